@@ -1,0 +1,110 @@
+#include "Currency.h"
+#include "Erro.h"
+
+#include <cmath>
+#include <limits>
+
+namespace {
+[[noreturn]] void overflow()
+{
+    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+}
+}  // namespace
+
+Currency Currency::deDouble(double v)
+{
+    const double escalado = v * Escala;
+    if (!std::isfinite(escalado) || std::fabs(escalado) >= 9.2233720368547748e18)
+        overflow();
+    return deUnidades(static_cast<int64_t>(std::nearbyint(escalado)));
+}
+
+Currency Currency::deTextoSql(const QString& texto, bool* ok)
+{
+    const QString t = texto.trimmed();
+    bool valido = !t.isEmpty();
+    int i = 0;
+    bool negativo = false;
+    if (valido && (t[0] == QLatin1Char('-') || t[0] == QLatin1Char('+'))) {
+        negativo = t[0] == QLatin1Char('-');
+        ++i;
+    }
+    int64_t inteiro = 0;
+    int64_t fracao = 0;
+    int casas = 0;
+    bool ponto = false;
+    bool arredondarAcima = false;
+    int digitosVistos = 0;
+    for (; valido && i < t.size(); ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('.') && !ponto) {
+            ponto = true;
+            continue;
+        }
+        if (!c.isDigit()) {
+            valido = false;
+            break;
+        }
+        ++digitosVistos;
+        const int d = c.digitValue();
+        if (!ponto) {
+            inteiro = inteiro * 10 + d;
+            if (inteiro > std::numeric_limits<int64_t>::max() / Escala)
+                valido = false;
+        } else if (casas < 4) {
+            fracao = fracao * 10 + d;
+            ++casas;
+        } else if (casas == 4) {
+            // Fifth place decides; text beyond four places is rare (numeric(19,4)).
+            arredondarAcima = d > 5 || (d == 5 && (fracao % 2) == 1);
+            ++casas;
+        }
+    }
+    valido = valido && digitosVistos > 0;
+    if (ok)
+        *ok = valido;
+    if (!valido)
+        return {};
+    while (casas < 4) {
+        fracao *= 10;
+        ++casas;
+    }
+    int64_t u;
+    if (__builtin_add_overflow(inteiro * Escala, fracao + (arredondarAcima ? 1 : 0), &u)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    return deUnidades(negativo ? -u : u);
+}
+
+QString Currency::paraTextoSql() const
+{
+    const bool negativo = m_valor < 0;
+    const uint64_t abs = negativo ? uint64_t(0) - uint64_t(m_valor) : uint64_t(m_valor);
+    QString s = QString::number(abs / Escala);
+    uint64_t frac = abs % Escala;
+    if (frac) {
+        QString f = QString::number(frac).rightJustified(4, QLatin1Char('0'));
+        while (f.endsWith(QLatin1Char('0')))
+            f.chop(1);
+        s += QLatin1Char('.') + f;
+    }
+    return negativo ? QLatin1Char('-') + s : s;
+}
+
+Currency Currency::operator+(Currency o) const
+{
+    int64_t r;
+    if (__builtin_add_overflow(m_valor, o.m_valor, &r))
+        overflow();
+    return deUnidades(r);
+}
+
+Currency Currency::operator-(Currency o) const
+{
+    int64_t r;
+    if (__builtin_sub_overflow(m_valor, o.m_valor, &r))
+        overflow();
+    return deUnidades(r);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QString>
+#include <compare>
+#include <cstdint>
+
+// Money as the original kept it: a 64-bit count of ten-thousandths.
+class Currency {
+public:
+    static constexpr int64_t Escala = 10000;
+
+    constexpr Currency() = default;
+    static constexpr Currency deUnidades(int64_t decimosMilesimos) { Currency c; c.m_valor = decimosMilesimos; return c; }
+    static constexpr Currency deInteiro(int64_t inteiro) { return deUnidades(inteiro * Escala); }
+    // Rounds to four places, half to even; raises overflow (6) out of range.
+    static Currency deDouble(double v);
+    // Reads "1234.5678" or "-0.5" (point as decimal separator) exactly.
+    static Currency deTextoSql(const QString& texto, bool* ok = nullptr);
+
+    constexpr int64_t unidades() const { return m_valor; }
+    double paraDouble() const { return static_cast<double>(m_valor) / Escala; }
+    // "1234.5678" with the point and no grouping, trailing zeros dropped.
+    QString paraTextoSql() const;
+
+    Currency operator-() const { return deUnidades(-m_valor); }
+    Currency operator+(Currency o) const;
+    Currency operator-(Currency o) const;
+    Currency& operator+=(Currency o) { return *this = *this + o; }
+    Currency& operator-=(Currency o) { return *this = *this - o; }
+    // Products and quotients are rounded half to even to four places.
+    Currency operator*(double f) const { return deDouble(paraDouble() * f); }
+    Currency operator/(double f) const { return deDouble(paraDouble() / f); }
+
+    constexpr auto operator<=>(const Currency&) const = default;
+
+private:
+    int64_t m_valor = 0;
+};

@@ -1,0 +1,31 @@
+#include "Erro.h"
+
+#include <new>
+
+Erro::Erro(int32_t numero, QString descricao, QString fonte, QString arquivoAjuda, int32_t contextoAjuda)
+    : m_numero(numero), m_descricao(std::move(descricao)), m_fonte(std::move(fonte)),
+      m_arquivoAjuda(std::move(arquivoAjuda)), m_contextoAjuda(contextoAjuda),
+      m_what(m_descricao.toUtf8())
+{
+}
+
+void Erro::setDescricao(const QString& d)
+{
+    m_descricao = d;
+    m_what = d.toUtf8();
+}
+
+Erro Erro::atual()
+{
+    try {
+        throw;
+    } catch (const Erro& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return Erro(ErroNumero::SemMemoria, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        return Erro(ErroNumero::ErroDeAutomacao, QString::fromUtf8(e.what()));
+    } catch (...) {
+        return Erro(ErroNumero::ErroDeAutomacao, QStringLiteral("Automation error"));
+    }
+}

@@ -1,0 +1,56 @@
+#include "ObjetoValor.h"
+#include "Erro.h"
+
+TabelaPropriedades::TabelaPropriedades(const char* classe, std::initializer_list<DescritorPropriedade> itens)
+    : m_classe(classe), m_itens(itens)
+{
+    for (int i = 0; i < int(m_itens.size()); ++i)
+        m_indice.insert(QString::fromLatin1(m_itens[i].nome).toLower(), i);
+}
+
+const DescritorPropriedade* TabelaPropriedades::achar(QStringView nome) const
+{
+    const auto it = m_indice.constFind(nome.toString().toLower());
+    return it == m_indice.cend() ? nullptr : &m_itens[*it];
+}
+
+void ObjetoValor::Default()
+{
+    for (const DescritorPropriedade& p : tabela().itens()) {
+        if (!p.restaurar)
+            continue;
+        try {
+            p.restaurar(*this);
+        } catch (...) {
+            Erro e = Erro::atual();
+            if (e.numero() == ErroNumero::ObjetoFechado)
+                continue;
+            e.acrescentarFonte(QStringLiteral(" -> %1.Default, ").arg(QLatin1String(tabela().classe())));
+            throw e;
+        }
+    }
+}
+
+namespace {
+[[noreturn]] void semPropriedade(QStringView nome)
+{
+    throw Erro(ErroNumero::PropriedadeInexistente,
+               QStringLiteral("Object doesn't support this property or method: %1").arg(nome));
+}
+}  // namespace
+
+Variant ObjetoValor::obter(QStringView nome) const
+{
+    const DescritorPropriedade* p = tabela().achar(nome);
+    if (!p)
+        semPropriedade(nome);
+    return p->obter(*this);
+}
+
+void ObjetoValor::definir(QStringView nome, const Variant& valor)
+{
+    const DescritorPropriedade* p = tabela().achar(nome);
+    if (!p)
+        semPropriedade(nome);
+    p->definir(*this, valor);
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "Data.h"
+#include "Variant.h"
+
+#include <QHash>
+#include <initializer_list>
+#include <vector>
+
+class ObjetoValor;
+
+// One property of a value object as the by-name access, default() and the
+// data-access row copier see it.
+struct DescritorPropriedade {
+    const char* nome;
+    VarType tipo;
+    Variant (*obter)(const ObjetoValor&);
+    void (*definir)(ObjetoValor&, const Variant&);
+    void (*restaurar)(ObjetoValor&);  // null: default() leaves the property alone
+};
+
+class TabelaPropriedades {
+public:
+    TabelaPropriedades(const char* classe, std::initializer_list<DescritorPropriedade> itens);
+
+    const char* classe() const { return m_classe; }
+    const std::vector<DescritorPropriedade>& itens() const { return m_itens; }
+    // Names are matched case-insensitively, as late binding did.
+    const DescritorPropriedade* achar(QStringView nome) const;
+
+private:
+    const char* m_classe;
+    std::vector<DescritorPropriedade> m_itens;
+    QHash<QString, int> m_indice;
+};
+
+// Base of every record class: properties by name, in the order of the
+// record's interface, and default().
+class ObjetoValor : public Objeto {
+public:
+    virtual const TabelaPropriedades& tabela() const = 0;
+
+    // Resets the properties that have a default, writing the fields directly
+    // (no event). Error 3704 is passed over; any other failure is raised again
+    // with " -> <Classe>.Default, " appended.
+    void Default();
+
+    bool temPropriedade(QStringView nome) const { return tabela().achar(nome) != nullptr; }
+    // Unknown names raise 438, as a late-bound call did.
+    Variant obter(QStringView nome) const;
+    void definir(QStringView nome, const Variant& valor);
+
+protected:
+    ObjetoValor() = default;
+    ObjetoValor(const ObjetoValor&) = default;
+    ObjetoValor& operator=(const ObjetoValor&) = default;
+};
+
+namespace vo {
+
+// Stands for the zero value of any property type (the zero date for dates).
+struct Zero {
+    template <class T> operator T() const
+    {
+        if constexpr (std::is_same_v<T, QDateTime>) return Data::zero();
+        else return T{};
+    }
+};
+inline constexpr Zero zero{};
+
+template <class C, class T, T C::*Campo>
+Variant obterCampo(const ObjetoValor& o)
+{
+    return Variant(static_cast<const C&>(o).*Campo);
+}
+
+template <class C, class T, T C::*Campo>
+void definirCampo(ObjetoValor& o, const Variant& v)
+{
+    static_cast<C&>(o).*Campo = v.template para<T>();
+}
+
+template <class C, class T, T (C::*Obter)() const>
+Variant obterAcessor(const ObjetoValor& o)
+{
+    return Variant((static_cast<const C&>(o).*Obter)());
+}
+
+template <class C, class T, void (C::*Definir)(T)>
+void definirAcessor(ObjetoValor& o, const Variant& v)
+{
+    (static_cast<C&>(o).*Definir)(v.template para<T>());
+}
+
+}  // namespace vo
+
+// A record's properties are one list macro with three kinds of rows:
+//   P(type, Name, default)  plain data field, reset by Default()
+//   A(type, Name, default)  field with behaviour: private m_Name, getter
+//                           Name(), and a setter setName(type) the class defines
+//   K(type, Name)           plain data field that Default() leaves alone
+// Zero defaults are written vo::zero (the zero date for dates).
+// VO_PROPRIEDADES(LISTA) in the class body declares them; VO_TABELA(Classe,
+// LISTA) in its source file builds the property table in the list's order.
+#define VO_DECL_P(T, N, D) T N = vo::zero;
+#define VO_DECL_A(T, N, D) \
+private: \
+    T m_##N = vo::zero; \
+public: \
+    T N() const { return m_##N; } \
+    void set##N(T valor);
+#define VO_DECL_K(T, N) T N = vo::zero;
+
+#define VO_PROPRIEDADES(LISTA) \
+public: \
+    LISTA(VO_DECL_P, VO_DECL_A, VO_DECL_K) \
+    static const TabelaPropriedades& Tabela(); \
+    const TabelaPropriedades& tabela() const override { return Tabela(); }
+
+#define VO_LINHA_P(T, N, D) \
+    {#N, varTypeDe<T>(), &vo::obterCampo<Classe, T, &Classe::N>, &vo::definirCampo<Classe, T, &Classe::N>, \
+     [](ObjetoValor& o) { static_cast<Classe&>(o).N = []() -> T { return D; }(); }},
+#define VO_LINHA_A(T, N, D) \
+    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
+     [](ObjetoValor& o) { static_cast<Classe&>(o).m_##N = []() -> T { return D; }(); }},
+#define VO_LINHA_K(T, N) \
+    {#N, varTypeDe<T>(), &vo::obterCampo<Classe, T, &Classe::N>, &vo::definirCampo<Classe, T, &Classe::N>, nullptr},
+
+#define VO_TABELA(CLASSE, LISTA) \
+    const TabelaPropriedades& CLASSE::Tabela() \
+    { \
+        using Classe = CLASSE; \
+        static const TabelaPropriedades tabela(#CLASSE, {LISTA(VO_LINHA_P, VO_LINHA_A, VO_LINHA_K)}); \
+        return tabela; \
+    }
