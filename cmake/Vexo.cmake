@@ -25,3 +25,21 @@ function(vexo_tests)
       PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   endif()
 endfunction()
+
+# vexo_library_tests(name libs...): tests/*.cpp of the current folder become
+# <name>_tests; tests/db/*.cpp become <name>_db_tests, run on both engines.
+function(vexo_library_tests nome)
+  file(GLOB unit CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  file(GLOB banco CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/db/*.cpp)
+  if(unit)
+    vexo_tests(NAME ${nome}_tests SOURCES ${unit} LIBS ${ARGN})
+  endif()
+  if(banco)
+    vexo_tests(NAME ${nome}_db_tests SOURCES ${banco} LIBS ${ARGN} DATABASE)
+  endif()
+endfunction()
+
+# vexo_sources(var): the .cpp files of the current folder.
+macro(vexo_sources var)
+  file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+endmacro()

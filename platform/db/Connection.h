@@ -1,0 +1,68 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSqlDatabase;
+class Variant;
+
+namespace db {
+
+enum class Motor { SQLite, PostgreSQL };
+
+// ADO's object states.
+constexpr int adStateClosed = 0;
+constexpr int adStateOpen = 1;
+
+// The stand-in of an ADO connection over QtSql. The connection string names
+// the engine:
+//   Provider=SQLite;Data Source=<file>;
+//   Provider=PostgreSQL;Data Source=<host>[:port|,port];Initial Catalog=<db>;User ID=<u>;Password=<p>;
+// Keys are case-insensitive; a value may be quoted with " or ' (doubled
+// inside) when it holds ';'. Failures raise Erro with the numbers the
+// original's database interface gave (0x80004005 cannot connect,
+// 0x80040E4D login failure, 0x80040E2F integrity, 3704/3705/3709 ...).
+class Connection {
+public:
+    Connection();
+    virtual ~Connection();  // closes, rolling back an open transaction
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    QString ConnectionString() const;
+    void setConnectionString(const QString& texto);  // 3705 while open
+    int ConnectionTimeout() const;                   // seconds, 15 by default
+    void setConnectionTimeout(int segundos);         // 3705 while open
+    int CommandTimeout() const;                      // seconds, 30 by default
+    void setCommandTimeout(int segundos);
+
+    int State() const;
+    void Open();
+    void Close();  // refused (3246) while a transaction runs
+
+    // Flat transactions: SQLite begins IMMEDIATE; on PostgreSQL each statement
+    // inside runs under a savepoint, so a failed one leaves the rest usable.
+    void BeginTrans();
+    void CommitTrans();
+    void RollbackTrans();
+    bool emTransacao() const;
+
+    // Runs one statement (a text of several is split on ';' outside quotes).
+    void Execute(const QString& sql);
+
+    Motor motor() const;
+    // The Qt connection of an open connection (for the record sets).
+    QSqlDatabase banco() const;
+
+protected:
+    // Opening the engine's connection; tests override it to inject failures.
+    virtual void abrirNativo();
+
+private:
+    friend class Recordset;
+    friend class Command;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace db

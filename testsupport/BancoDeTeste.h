@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+namespace teste {
+
+// True when this run's database tests target PostgreSQL (VEXO_TEST_BD=postgresql).
+bool emPostgreSQL();
+
+// A fresh, empty database of the engine under test: an SQLite file in a
+// temporary folder, or a new database on the PostgreSQL server given by
+// VEXO_PG_HOST (127.0.0.1), VEXO_PG_PORT, VEXO_PG_USER and VEXO_PG_PASSWORD.
+// The destructor removes it.
+class BancoDeTeste {
+public:
+    BancoDeTeste();
+    ~BancoDeTeste();
+    BancoDeTeste(const BancoDeTeste&) = delete;
+    BancoDeTeste& operator=(const BancoDeTeste&) = delete;
+
+    // Whether the engine under test is reachable; database tests call
+    // GTEST_SKIP() when it is not (PostgreSQL without VEXO_PG_PORT).
+    bool disponivel() const { return m_disponivel; }
+
+    // The settings a system record needs to reach it.
+    int cdBD() const;                        // 11 SQLite, 21 PostgreSQL
+    QString provider() const;                // "SQLite" or "PostgreSQL"
+    QString servidor() const { return m_servidor; }  // file path, or host:port
+    QString nomeBanco() const { return m_nomeBanco; }
+    QString usuario() const { return m_usuario; }
+    QString senha() const { return m_senha; }
+    // A full connection string in the database layer's grammar.
+    QString stringConexao() const;
+
+private:
+    bool m_disponivel = false;
+    QString m_servidor;
+    QString m_nomeBanco;
+    QString m_usuario;
+    QString m_senha;
+    QString m_pasta;
+};
+
+}  // namespace teste

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+class Currency;
+
+// The one fixed pt-BR convention for numbers and dates shown or written as
+// text (decimal comma, "." grouping, dd/mm/yyyy, Portuguese month names),
+// whatever the machine's locale.
+namespace FormatoBR {
+// VB's Format with a numeric pattern such as "###,##0", "#,##0.00", "0.000",
+// "00000": "," groups thousands, "." is the decimal point of the pattern, both
+// written the Brazilian way.
+QString numero(double valor, const QString& padrao);
+QString numero(const Currency& valor, const QString& padrao);
+// VB's Format with a date pattern: d dd ddd dddd m mm mmm mmmm yy yyyy h hh n nn s ss
+// ("m" after h or before s is minutes, as in VB); month and day names Portuguese.
+QString data(const QDateTime& valor, const QString& padrao);
+// Reads a number written the Brazilian way ("1.234,56"); false when unreadable.
+bool lerNumero(const QString& texto, double& valor);
+}  // namespace FormatoBR
