@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the point of sale on the embedded
+# database of a program folder (./run, or VEXO_HOME when set).
+set -euo pipefail
+VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
+source "$VEXO_RAIZ/scripts/dependencias.sh"
+
+vexo_instalar "${VEXO_PACOTES[@]}"
+vexo_compilar "$VEXO_RAIZ/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_TESTS=OFF
+
+export VEXO_HOME=${VEXO_HOME:-$VEXO_RAIZ/run}
+mkdir -p "$VEXO_HOME"
+exec "$VEXO_RAIZ/build-run/bin/ZAV" "$@"

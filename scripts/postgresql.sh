@@ -1,0 +1,48 @@
+# A throw-away PostgreSQL 15 cluster for the tests, owned by an unprivileged
+# user (initdb refuses root), on a free port of 127.0.0.1. Sourced by test.sh.
+
+vexo_pg_porta_livre() {
+  local p
+  for p in $(seq 55433 55633); do
+    if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then
+      echo "$p"
+      return 0
+    fi
+  done
+  return 1
+}
+
+vexo_pg_iniciar() {
+  local bin
+  bin=$(dirname "$(dpkg -L postgresql-15 | grep 'bin/initdb$')")
+  VEXO_PG_DIR=$(mktemp -d /tmp/vexo-pg.XXXXXX)
+  VEXO_PG_PORT=$(vexo_pg_porta_livre)
+  VEXO_PG_DONO=$(id -un)
+  if [ "$(id -u)" -eq 0 ]; then
+    VEXO_PG_DONO=vexotest
+    id "$VEXO_PG_DONO" >/dev/null 2>&1 || useradd --system --no-create-home --shell /usr/sbin/nologin "$VEXO_PG_DONO"
+    chown "$VEXO_PG_DONO" "$VEXO_PG_DIR"
+  fi
+  VEXO_PG_CTL="$bin/pg_ctl"
+  vexo_pg_como_dono "$bin/initdb" -D "$VEXO_PG_DIR/data" -U vexo --auth=trust -E UTF8 >/dev/null
+  vexo_pg_como_dono "$VEXO_PG_CTL" -D "$VEXO_PG_DIR/data" -l "$VEXO_PG_DIR/log" -w \
+    -o "-p $VEXO_PG_PORT -k $VEXO_PG_DIR -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
+  echo "PostgreSQL test cluster on 127.0.0.1:$VEXO_PG_PORT"
+}
+
+vexo_pg_como_dono() {
+  if [ "$VEXO_PG_DONO" = "$(id -un)" ]; then
+    "$@"
+  else
+    runuser -u "$VEXO_PG_DONO" -- "$@"
+  fi
+}
+
+vexo_pg_parar() {
+  local rc=$?
+  if [ -n "${VEXO_PG_DIR:-}" ]; then
+    vexo_pg_como_dono "$VEXO_PG_CTL" -D "$VEXO_PG_DIR/data" -m immediate stop >/dev/null 2>&1 || true
+    rm -rf "$VEXO_PG_DIR"
+  fi
+  return $rc
+}
