@@ -11,4 +11,6 @@ QByteArray codificar(QStringView texto);
 // Lossy form: unmappable characters become '?'.
 QByteArray codificarComSubstituicao(QStringView texto);
 QString decodificar(const QByteArray& bytes);
+// Whether the code page holds the character.
+bool contem(QChar c);
 }  // namespace Cp1252
