@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+// Checks of Brazilian document numbers. A failure is raised again with
+// " -> BOModulo.<routine>, " appended to its source.
+namespace Modulo {
+// The CMC-7 line of a cheque in its compact form of 30 digits. Raises type
+// mismatch (13) for a non-digit among the first 30 characters of a text whose
+// trimmed length is 30.
+bool ValidarCmc7(const QString& texto);
+// Company taxpayer number, plain (14) or with its separators (18). Trims the
+// caller's text of its spaces first, whatever the outcome.
+bool ValidarCnpj(QString& texto);
+// Individual taxpayer number, plain (11) or with its separators (14). Trims
+// the caller's text of its spaces first; raises overflow (6) when the text is
+// still longer than 255 characters.
+bool ValidarCPF(QString& texto);
+// Check digit of a cheque number (its last six characters) with modulus 10
+// or 11; any other modulus counts as 11.
+int16_t DigCheque(const QString& numero, uint8_t modulo);
+}  // namespace Modulo
