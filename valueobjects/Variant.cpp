@@ -1,6 +1,7 @@
 #include "Variant.h"
 #include "Data.h"
 #include "Erro.h"
+#include "FormatoBR.h"
 
 #include <QVariant>
 #include <cmath>
@@ -23,19 +24,6 @@ namespace {
     throw Erro(ErroNumero::UsoInvalidoDeNull, QStringLiteral("Invalid use of Null"));
 }
 
-// pt-BR number text: "." groups thousands, "," separates decimals.
-bool lerNumeroBR(const QString& texto, double& v)
-{
-    QString t = texto.trimmed();
-    if (t.isEmpty())
-        return false;
-    t.remove(QLatin1Char('.'));
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    v = t.toDouble(&ok);
-    return ok;
-}
-
 bool lerBooleano(const QString& texto, bool& v)
 {
     const QString t = texto.trimmed();
@@ -50,7 +38,7 @@ bool lerBooleano(const QString& texto, bool& v)
         return true;
     }
     double d;
-    if (!lerNumeroBR(t, d))
+    if (!FormatoBR::lerNumero(t, d))
         return false;
     v = d != 0;
     return true;
@@ -108,7 +96,7 @@ bool Variant::ehNumerico() const
         return true;
     case VarType::String: {
         double d;
-        return lerNumeroBR(std::get<QString>(m_v), d);
+        return FormatoBR::lerNumero(std::get<QString>(m_v), d);
     }
     default:
         return false;
@@ -130,7 +118,7 @@ double Variant::paraDouble() const
     case VarType::Boolean: return std::get<bool>(m_v) ? -1 : 0;
     case VarType::String: {
         double d;
-        if (lerNumeroBR(std::get<QString>(m_v), d))
+        if (FormatoBR::lerNumero(std::get<QString>(m_v), d))
             return d;
         bool b;
         if (lerBooleano(std::get<QString>(m_v), b))
@@ -201,7 +189,7 @@ QDateTime Variant::paraData() const
         if (lerData(std::get<QString>(m_v), d))
             return d;
         double dias;
-        if (lerNumeroBR(std::get<QString>(m_v), dias))
+        if (FormatoBR::lerNumero(std::get<QString>(m_v), dias))
             return Data::deDias(dias);
         tipoIncompativel();
     }
