@@ -1,0 +1,3 @@
+#include "ColunaBusca.h"
+
+VO_TABELA(ColunaBusca, COLUNABUSCA_PROPRIEDADES)

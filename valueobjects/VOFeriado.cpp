@@ -1,0 +1,3 @@
+#include "VOFeriado.h"
+
+VO_TABELA(VOFeriado, VOFERIADO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOLayOutCamposNotaFiscalSaida.h"
+
+VO_TABELA(VOLayOutCamposNotaFiscalSaida, VOLAYOUTCAMPOSNOTAFISCALSAIDA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOLayOutNotaFiscalSaida.h"
+
+VO_TABELA(VOLayOutNotaFiscalSaida, VOLAYOUTNOTAFISCALSAIDA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOLayoutCheque.h"
+
+VO_TABELA(VOLayoutCheque, VOLAYOUTCHEQUE_PROPRIEDADES)

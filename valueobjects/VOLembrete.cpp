@@ -1,0 +1,3 @@
+#include "VOLembrete.h"
+
+VO_TABELA(VOLembrete, VOLEMBRETE_PROPRIEDADES)

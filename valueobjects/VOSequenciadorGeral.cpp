@@ -1,0 +1,3 @@
+#include "VOSequenciadorGeral.h"
+
+VO_TABELA(VOSequenciadorGeral, VOSEQUENCIADORGERAL_PROPRIEDADES)
