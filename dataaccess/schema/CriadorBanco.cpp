@@ -1,0 +1,61 @@
+#include "CriadorBanco.h"
+
+#include "Connection.h"
+#include "Erro.h"
+#include "Recordset.h"
+
+namespace {
+
+QString consultaTabelaDeVersao(db::Motor motor)
+{
+    const QString origem = motor == db::Motor::SQLite
+                               ? QStringLiteral("sqlite_master WHERE type = 'table' AND lower(name)")
+                               : QStringLiteral("information_schema.tables WHERE table_schema = current_schema()"
+                                                " AND lower(table_name)");
+    return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1 = 'parametro'").arg(origem);
+}
+
+// The first failure is the one worth reporting; a rollback that fails too adds nothing.
+void desfazer(db::Connection& conexao) noexcept
+{
+    try {
+        conexao.RollbackTrans();
+    } catch (...) {
+    }
+}
+
+}  // namespace
+
+bool CriadorBanco::bancoNovo(db::Connection& conexao) const
+{
+    return relancarComFonte("CriadorBanco", "bancoNovo", [&] {
+        db::Recordset rs;
+        rs.Open(consultaTabelaDeVersao(conexao.motor()), &conexao, db::adOpenStatic, db::adLockReadOnly);
+        return rs.valor(QStringLiteral("Qt_Tabelas")).paraLong() == 0;
+    });
+}
+
+void CriadorBanco::criar(db::Connection& conexao) const
+{
+    relancarComFonte("CriadorBanco", "criar", [&] {
+        conexao.BeginTrans();
+        try {
+            for (const QString& comando : m_catalogo.ddl(conexao.motor())) conexao.Execute(comando);
+            conexao.Execute(
+                QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual));
+            conexao.CommitTrans();
+        } catch (...) {
+            desfazer(conexao);
+            throw;
+        }
+    });
+}
+
+bool CriadorBanco::criarSeNovo(db::Connection& conexao) const
+{
+    return relancarComFonte("CriadorBanco", "criarSeNovo", [&] {
+        if (!bancoNovo(conexao)) return false;
+        criar(conexao);
+        return true;
+    });
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Catalogo.h"
+
+namespace db {
+class Connection;
+}
+
+// Creates a new database from a catalogue at the current schema version, and
+// tells a new database (no version table) from one already in use.
+class CriadorBanco {
+public:
+    explicit CriadorBanco(const Catalogo& catalogo = Catalogo::padrao()) : m_catalogo(catalogo) {}
+
+    // Whether the database behind the open connection has no Parametro table.
+    bool bancoNovo(db::Connection& conexao) const;
+    // Every table and index of the catalogue, then Parametro.No_VersaoBD set to
+    // the current version, all in one transaction: a failure leaves nothing.
+    void criar(db::Connection& conexao) const;
+    // Creates the database when it is new; true when it did.
+    bool criarSeNovo(db::Connection& conexao) const;
+
+private:
+    const Catalogo& m_catalogo;
+};

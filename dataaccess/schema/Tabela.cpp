@@ -1,0 +1,68 @@
+#include "Tabela.h"
+
+namespace {
+
+QString lista(const QStringList& nomes)
+{
+    return QLatin1String(" (") + nomes.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+}  // namespace
+
+Tabela& Tabela::coluna(const QString& nome, TipoColuna tipo, Nulidade nulidade, const QString& padrao)
+{
+    m_colunas.append({nome, tipo, nulidade == Nulidade::Anulavel, padrao});
+    return *this;
+}
+
+Tabela& Tabela::chave(const QStringList& colunas)
+{
+    m_chave = colunas;
+    return *this;
+}
+
+Tabela& Tabela::indice(const QString& nome, const QStringList& colunas)
+{
+    m_indices.append({nome, colunas, false});
+    return *this;
+}
+
+Tabela& Tabela::indiceUnico(const QString& nome, const QStringList& colunas)
+{
+    m_indices.append({nome, colunas, true});
+    return *this;
+}
+
+Tabela& Tabela::estrangeira(const QString& nome, const QStringList& colunas, const QString& tabelaPai,
+                            const QStringList& colunasPai)
+{
+    m_estrangeiras.append({nome, colunas, tabelaPai, colunasPai});
+    return *this;
+}
+
+const Coluna* Tabela::achar(const QString& coluna) const
+{
+    for (const Coluna& c : m_colunas)
+        if (c.nome.compare(coluna, Qt::CaseInsensitive) == 0) return &c;
+    return nullptr;
+}
+
+QStringList Tabela::ddl(db::Motor motor) const
+{
+    QStringList comandos{criacao(motor)};
+    for (const Indice& i : m_indices)
+        comandos << (i.unico ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) + i.nome +
+                        QLatin1String(" ON ") + m_nome + lista(i.colunas);
+    return comandos;
+}
+
+QString Tabela::criacao(db::Motor motor) const
+{
+    QStringList partes;
+    for (const Coluna& c : m_colunas) partes << c.ddl(motor);
+    if (!m_chave.isEmpty()) partes << QLatin1String("PRIMARY KEY") + lista(m_chave);
+    for (const Estrangeira& e : m_estrangeiras)
+        partes << QLatin1String("CONSTRAINT ") + e.nome + QLatin1String(" FOREIGN KEY") + lista(e.colunas) +
+                      QLatin1String(" REFERENCES ") + e.tabelaPai + lista(e.colunasPai);
+    return QLatin1String("CREATE TABLE ") + m_nome + lista(partes);
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "Coluna.h"
+
+#include <QList>
+#include <QStringList>
+
+class Catalogo;
+
+// One table of the catalogue as declared once, chaining its parts:
+//   c.tabela("ZAV")
+//       .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+//       .coluna("Cd_ZAV", Long, NaoNulo)
+//       .coluna("Nm_ZAV", VarChar(40))
+//       .chave({"Cd_PessoaUsuaria", "Cd_ZAV"})
+//       .indiceUnico("ZAV_01", {"Cd_PessoaUsuaria", "Nm_ZAV"})
+//       .estrangeira("FK_ZAV_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+// Key columns are NOT NULL whatever their declaration says. A foreign key
+// without parent columns references the parent's primary key.
+class Tabela {
+public:
+    struct Indice {
+        QString nome;
+        QStringList colunas;
+        bool unico = false;
+    };
+    struct Estrangeira {
+        QString nome;
+        QStringList colunas;
+        QString tabelaPai;
+        QStringList colunasPai;
+    };
+
+    explicit Tabela(QString nome) : m_nome(std::move(nome)) {}
+
+    Tabela& coluna(const QString& nome, TipoColuna tipo, Nulidade nulidade = Nulidade::Anulavel,
+                   const QString& padrao = {});
+    Tabela& chave(const QStringList& colunas);
+    Tabela& indice(const QString& nome, const QStringList& colunas);
+    Tabela& indiceUnico(const QString& nome, const QStringList& colunas);
+    Tabela& estrangeira(const QString& nome, const QStringList& colunas, const QString& tabelaPai,
+                        const QStringList& colunasPai = {});
+
+    const QString& nome() const { return m_nome; }
+    const QList<Coluna>& colunas() const { return m_colunas; }
+    const Coluna* achar(const QString& coluna) const;  // case-insensitive
+    const QStringList& chavePrimaria() const { return m_chave; }
+    const QList<Indice>& indices() const { return m_indices; }
+    const QList<Estrangeira>& estrangeiras() const { return m_estrangeiras; }
+    // The columns as the database layer sees them (filled when the catalogue concludes).
+    const QList<db::InfoColuna>& info() const { return m_info; }
+
+    // CREATE TABLE, with its keys inside, then one CREATE INDEX per index.
+    QStringList ddl(db::Motor motor) const;
+
+private:
+    friend class Catalogo;
+    QString criacao(db::Motor motor) const;
+
+    QString m_nome;
+    QList<Coluna> m_colunas;
+    QStringList m_chave;
+    QList<Indice> m_indices;
+    QList<Estrangeira> m_estrangeiras;
+    QList<db::InfoColuna> m_info;
+};

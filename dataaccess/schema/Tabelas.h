@@ -1,0 +1,14 @@
+#pragma once
+
+class Catalogo;
+
+// The system's tables, one function per group of tables, each in a file of
+// its own (Tabelas<Grupo>.cpp) that declares its tables with
+// `using namespace tipos;` and Catalogo::tabela. A new group adds its
+// function here and to the list; the list's order is the declaration order,
+// and a foreign key may point at a table of any group.
+void declararTabelasSistema(Catalogo& c);
+
+inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
+    declararTabelasSistema,
+};

@@ -1,0 +1,128 @@
+#include "../CatalogoDeTeste.h"
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "Tabelas.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+struct CriadorBancoTest : ::testing::Test {
+    void SetUp() override
+    {
+        if (!banco.disponivel()) GTEST_SKIP() << "database engine not reachable";
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+    }
+
+    Variant ler(const QString& sql, const QString& campo)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        EXPECT_EQ(rs.RecordCount(), 1) << sql.toStdString();
+        return rs.valor(campo);
+    }
+
+    int32_t versao()
+    {
+        return ler(QStringLiteral("SELECT No_VersaoBD FROM Parametro"), QStringLiteral("No_VersaoBD")).paraLong();
+    }
+
+    int32_t numeroDoErro(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const Erro& e) {
+            return e.numero();
+        }
+        return 0;
+    }
+
+    teste::BancoDeTeste banco;
+    db::Connection conexao;
+};
+
+// The system's groups plus the test tables, whose DDL uses every type.
+struct CatalogoCompleto : Catalogo {
+    CatalogoCompleto()
+    {
+        for (auto declarar : gruposDeTabelas) declarar(*this);
+        declararTabelasDeTeste(*this);
+        concluir();
+    }
+};
+
+TEST_F(CriadorBancoTest, BancoNovoRecebeAVersaoAtual)
+{
+    CriadorBanco criador;
+    EXPECT_TRUE(criador.bancoNovo(conexao));
+    criador.criar(conexao);
+    EXPECT_FALSE(conexao.emTransacao());
+    EXPECT_FALSE(criador.bancoNovo(conexao));
+    EXPECT_EQ(versao(), 501);
+}
+
+TEST_F(CriadorBancoTest, CriarSeNovoAbreOBancoExistenteSemMexerNele)
+{
+    CriadorBanco criador;
+    EXPECT_TRUE(criador.criarSeNovo(conexao));
+    conexao.Execute(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 400"));
+    EXPECT_FALSE(criador.criarSeNovo(conexao));
+    EXPECT_EQ(versao(), 400);
+}
+
+TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
+{
+    CatalogoCompleto catalogo;
+    CriadorBanco(catalogo).criar(conexao);
+    EXPECT_EQ(versao(), 501);
+
+    conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (1, 'Lubrificantes')"));
+    conexao.Execute(QStringLiteral(
+        "INSERT INTO Amostra (Cd_Amostra, Qt_Itens, Vl_Preco, Tx_Fator, Tx_Icms, Dt_Cadastro, Nm_Amostra, Cd_Grupo) "
+        "VALUES (7, -3, 12.3456, 0.125, 0.5, '2009-03-05 14:05:09', 'Oleo 20W50', 1)"));
+    const QString amostra = QStringLiteral("SELECT * FROM Amostra WHERE Cd_Amostra = 7");
+    EXPECT_EQ(ler(amostra, QStringLiteral("No_Tipo")).paraLong(), 0);
+    EXPECT_TRUE(ler(amostra, QStringLiteral("Ic_Ativo")).paraBoolean());
+    EXPECT_EQ(ler(amostra, QStringLiteral("Sg_UF")).paraString(), QStringLiteral("SP"));
+    EXPECT_EQ(ler(amostra, QStringLiteral("Qt_Itens")).paraLong(), -3);
+    EXPECT_EQ(ler(amostra, QStringLiteral("Vl_Preco")).paraCurrency(), Currency::deDouble(12.3456));
+    EXPECT_EQ(ler(amostra, QStringLiteral("Nm_Amostra")).paraString(), QStringLiteral("Oleo 20W50"));
+
+    const struct {
+        const char* caso;
+        const char* sql;
+    } recusados[] = {
+        {"unknown parent", "INSERT INTO Amostra (Cd_Amostra, Nm_Amostra, Cd_Grupo) VALUES (8, 'x', 99)"},
+        {"repeated key", "INSERT INTO Amostra (Cd_Amostra, Nm_Amostra) VALUES (7, 'x')"},
+        {"null key", "INSERT INTO Amostra (Cd_Amostra, Nm_Amostra) VALUES (NULL, 'x')"},
+        {"null in a NOT NULL column", "INSERT INTO Amostra (Cd_Amostra, Nm_Amostra) VALUES (9, NULL)"},
+        {"repeated unique index", "INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (2, 'Lubrificantes')"},
+        {"null key declared nullable", "INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (NULL, 'Filtros')"},
+    };
+    for (const auto& r : recusados)
+        EXPECT_EQ(numeroDoErro([&] { conexao.Execute(QLatin1String(r.sql)); }), ErroNumero::ViolacaoIntegridade)
+            << r.caso;
+}
+
+TEST_F(CriadorBancoTest, FalhaNaCriacaoNaoDeixaNada)
+{
+    conexao.Execute(QStringLiteral("CREATE TABLE Amostra (Cd_Amostra INT)"));
+    CatalogoCompleto catalogo;
+    CriadorBanco criador(catalogo);
+    try {
+        criador.criar(conexao);
+        FAIL() << "created over an existing table";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> CriadorBanco.criar, "))) << e.fonte().toStdString();
+    }
+    EXPECT_FALSE(conexao.emTransacao());
+    EXPECT_TRUE(criador.bancoNovo(conexao));
+}
+
+}  // namespace
