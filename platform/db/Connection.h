@@ -8,6 +8,8 @@ class Variant;
 
 namespace db {
 
+class Sessao;
+
 enum class Motor { SQLite, PostgreSQL };
 
 // ADO's object states.
@@ -59,6 +61,10 @@ protected:
     virtual void abrirNativo();
 
 private:
+    // The open session, null while closed; record sets keep a weak reference.
+    std::shared_ptr<Sessao> sessao() const;
+    std::shared_ptr<Sessao> sessaoAberta(const QString& fonte) const;  // 3704 while closed
+
     friend class Recordset;
     friend class Command;
     struct Impl;

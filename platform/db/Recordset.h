@@ -2,8 +2,10 @@
 
 #include "Variant.h"
 
+#include <QList>
 #include <QString>
 #include <memory>
+#include <utility>
 
 namespace db {
 
@@ -43,6 +45,8 @@ private:
 // count is exact and the set stays readable once detached or the connection
 // closes. AddNew/Update write back as INSERT, or UPDATE by the base table's
 // primary key, unless the lock type is read-only (<= 1).
+// A source that is a bare table name reads the table's rows only when they
+// are first read: opened to add rows, it holds just the rows it added.
 class Recordset {
 public:
     Recordset();
@@ -81,6 +85,12 @@ public:
 
 private:
     friend class Field;
+    friend class Command;
+    // Opens on a query whose "?" markers take the values, each converted to
+    // its subtype (Empty: the value's own).
+    void abrirConsulta(const QString& sql, Connection* conexao, const QList<std::pair<Variant, VarType>>& valores,
+                       const QString& fonte);
+
     struct Impl;
     std::unique_ptr<Impl> d;
 };

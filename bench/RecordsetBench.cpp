@@ -1,0 +1,199 @@
+// 20,000 rows written through Recordset AddNew/Update in one transaction and
+// read back through a record set, beside the same work done with plain
+// prepared QSqlQuery statements, on SQLite. Prints the ratio of the two.
+// The baseline formats and reads dates with the layer's own routines (Qt's
+// toString/fromString alone cost more than the whole record set), so the
+// ratio measures the record set's own overhead.
+#include "Connection.h"
+#include "Currency.h"
+#include "EsquemaEmMemoria.h"
+#include "Recordset.h"
+#include "TiposAdo.h"
+#include "ValorSql.h"
+
+#include <QCoreApplication>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <vector>
+
+namespace {
+
+constexpr int linhas = 20000;
+
+struct Linha {
+    int32_t chave;
+    int32_t quantidade;
+    Currency preco;
+    double peso;
+    QDateTime movimento;
+    QString nome;
+    bool ativo;
+};
+
+const QString ddl = QStringLiteral(
+    "CREATE TABLE Bench (Cd_Chave INTEGER NOT NULL, Nr_Quantidade INTEGER, Vl_Preco NUMERIC, Vl_Peso REAL, "
+    "Dt_Movimento TEXT, Ds_Nome TEXT, Fl_Ativo INTEGER, CONSTRAINT PK_Bench PRIMARY KEY (Cd_Chave))");
+
+const std::vector<Linha>& dados()
+{
+    static const std::vector<Linha> lista = [] {
+        std::vector<Linha> l;
+        const QDateTime inicio(QDate(2024, 1, 1), QTime(8, 0));
+        for (int i = 0; i < linhas; ++i)
+            l.push_back({i + 1, i % 97, Currency::deUnidades(i * 12345LL), i * 0.25, inicio.addSecs(i * 37),
+                         QStringLiteral("Produto número %1").arg(i), i % 2 == 0});
+        return l;
+    }();
+    return lista;
+}
+
+const db::EsquemaEmMemoria& esquema()
+{
+    static const db::EsquemaEmMemoria e = [] {
+        using db::InfoColuna;
+        db::EsquemaEmMemoria s;
+        s.adicionarTabela(QStringLiteral("Bench"),
+                          {
+                              {QStringLiteral("Cd_Chave"), VarType::Long, db::adInteger, 0, false},
+                              {QStringLiteral("Nr_Quantidade"), VarType::Long, db::adInteger, 0, true},
+                              {QStringLiteral("Vl_Preco"), VarType::Currency, db::adCurrency, 0, true},
+                              {QStringLiteral("Vl_Peso"), VarType::Double, db::adDouble, 0, true},
+                              {QStringLiteral("Dt_Movimento"), VarType::Date, db::adDate, 0, true},
+                              {QStringLiteral("Ds_Nome"), VarType::String, db::adVarChar, 60, true},
+                              {QStringLiteral("Fl_Ativo"), VarType::Boolean, db::adBoolean, 0, true},
+                          },
+                          {QStringLiteral("Cd_Chave")});
+        return s;
+    }();
+    return e;
+}
+
+void BM_Recordset(benchmark::State& state)
+{
+    QTemporaryDir pasta;
+    db::Esquema::instalar(&esquema());
+    db::Connection c;
+    c.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=%1/rs.db;").arg(pasta.path()));
+    c.Open();
+    for (auto _ : state) {
+        state.PauseTiming();
+        c.Execute(QStringLiteral("DROP TABLE IF EXISTS Bench"));
+        c.Execute(ddl);
+        state.ResumeTiming();
+
+        c.BeginTrans();
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Bench WHERE Cd_Chave = 0"), &c, db::adOpenKeyset, db::adLockOptimistic);
+        for (const Linha& l : dados()) {
+            rs.AddNew();
+            rs.Fields(QStringLiteral("Cd_Chave")).setValue(l.chave);
+            rs.Fields(QStringLiteral("Nr_Quantidade")).setValue(l.quantidade);
+            rs.Fields(QStringLiteral("Vl_Preco")).setValue(l.preco);
+            rs.Fields(QStringLiteral("Vl_Peso")).setValue(l.peso);
+            rs.Fields(QStringLiteral("Dt_Movimento")).setValue(l.movimento);
+            rs.Fields(QStringLiteral("Ds_Nome")).setValue(l.nome);
+            rs.Fields(QStringLiteral("Fl_Ativo")).setValue(l.ativo);
+            rs.Update();
+        }
+        rs.Close();
+        c.CommitTrans();
+
+        db::Recordset leitura;
+        leitura.Open(QStringLiteral("SELECT * FROM Bench"), &c);
+        for (; !leitura.Eof(); leitura.MoveNext())
+            for (int i = 0; i < leitura.FieldCount(); ++i)
+                benchmark::DoNotOptimize(leitura.Fields(i).Value());
+        if (leitura.RecordCount() != linhas)
+            state.SkipWithError("wrong row count");
+    }
+    c.Close();
+    db::Esquema::instalar(nullptr);
+}
+
+void BM_QSqlQuery(benchmark::State& state)
+{
+    QTemporaryDir pasta;
+    {
+        QSqlDatabase banco = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bench"));
+        banco.setDatabaseName(pasta.path() + QStringLiteral("/qt.db"));
+        banco.open();
+        QSqlQuery q(banco);
+        q.exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        q.exec(QStringLiteral("PRAGMA synchronous = FULL"));
+        q.exec(QStringLiteral("PRAGMA foreign_keys = ON"));
+        for (auto _ : state) {
+            state.PauseTiming();
+            q.exec(QStringLiteral("DROP TABLE IF EXISTS Bench"));
+            q.exec(ddl);
+            state.ResumeTiming();
+
+            q.exec(QStringLiteral("BEGIN IMMEDIATE"));
+            QSqlQuery insert(banco);
+            insert.prepare(QStringLiteral("INSERT INTO Bench (Cd_Chave, Nr_Quantidade, Vl_Preco, Vl_Peso, Dt_Movimento, "
+                                          "Ds_Nome, Fl_Ativo) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+            for (const Linha& l : dados()) {
+                insert.bindValue(0, l.chave);
+                insert.bindValue(1, l.quantidade);
+                insert.bindValue(2, l.preco.paraDouble());
+                insert.bindValue(3, l.peso);
+                insert.bindValue(4, db::ValorSql::textoData(l.movimento));
+                insert.bindValue(5, l.nome);
+                insert.bindValue(6, l.ativo ? 1 : 0);
+                insert.exec();
+            }
+            q.exec(QStringLiteral("COMMIT"));
+
+            QSqlQuery leitura(banco);
+            leitura.setForwardOnly(true);
+            leitura.exec(QStringLiteral("SELECT * FROM Bench"));
+            std::vector<Linha> lidas;
+            while (leitura.next()) {
+                QDateTime movimento;
+                db::ValorSql::lerTextoData(leitura.value(4).toString(), movimento);
+                lidas.push_back({leitura.value(0).toInt(), leitura.value(1).toInt(),
+                                 Currency::deDouble(leitura.value(2).toDouble()), leitura.value(3).toDouble(), movimento,
+                                 leitura.value(5).toString(), leitura.value(6).toInt() != 0});
+            }
+            benchmark::DoNotOptimize(lidas.data());
+            if (lidas.size() != linhas)
+                state.SkipWithError("wrong row count");
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("bench"));
+}
+
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// Keeps each benchmark's time per iteration to print the ratio at the end.
+class Relator : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override
+    {
+        for (const Run& r : runs)
+            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
+                tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> tempos;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    Relator relator;
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    const auto rs = relator.tempos.find("BM_Recordset");
+    const auto qt = relator.tempos.find("BM_QSqlQuery");
+    if (rs != relator.tempos.end() && qt != relator.tempos.end() && qt->second > 0)
+        std::printf("Recordset / QSqlQuery = %.2f (target: at most 2)\n", rs->second / qt->second);
+    benchmark::Shutdown();
+    return 0;
+}

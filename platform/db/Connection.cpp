@@ -1,0 +1,178 @@
+#include "Connection.h"
+#include "MapaErros.h"
+#include "ParametrosConexao.h"
+#include "Sessao.h"
+#include "TextoSql.h"
+
+namespace db {
+
+namespace {
+
+[[noreturn]] void objetoAberto(const QString& oQue, const QString& fonte)
+{
+    throw Erro(ErroNumero::ObjetoAberto,
+               QStringLiteral("Operação não permitida com a conexão aberta: %1.").arg(oQue), fonte);
+}
+
+}  // namespace
+
+struct Connection::Impl {
+    QString connectionString;
+    int connectionTimeout = 15;
+    int commandTimeout = 30;
+    std::shared_ptr<Sessao> sessao;
+};
+
+Connection::Connection() : d(std::make_unique<Impl>())
+{
+}
+
+Connection::~Connection()
+{
+    if (!d->sessao)
+        return;
+    try {
+        if (d->sessao->emTransacao())
+            d->sessao->cancelarTransacao(QStringLiteral("Connection.Close"));
+    } catch (const Erro&) {
+        // Closing the engine's connection rolls the transaction back anyway.
+    }
+    d->sessao.reset();
+}
+
+std::shared_ptr<Sessao> Connection::sessao() const
+{
+    return d->sessao;
+}
+
+std::shared_ptr<Sessao> Connection::sessaoAberta(const QString& fonte) const
+{
+    if (!d->sessao)
+        throw Erro(ErroNumero::ObjetoFechado, QStringLiteral("Operação não permitida com a conexão fechada."), fonte);
+    return d->sessao;
+}
+
+QString Connection::ConnectionString() const
+{
+    return d->connectionString;
+}
+
+void Connection::setConnectionString(const QString& texto)
+{
+    if (d->sessao)
+        objetoAberto(QStringLiteral("mudar a string de conexão"), QStringLiteral("Connection.ConnectionString"));
+    d->connectionString = texto;
+}
+
+int Connection::ConnectionTimeout() const
+{
+    return d->connectionTimeout;
+}
+
+void Connection::setConnectionTimeout(int segundos)
+{
+    if (d->sessao)
+        objetoAberto(QStringLiteral("mudar o tempo de conexão"), QStringLiteral("Connection.ConnectionTimeout"));
+    d->connectionTimeout = segundos;
+}
+
+int Connection::CommandTimeout() const
+{
+    return d->commandTimeout;
+}
+
+void Connection::setCommandTimeout(int segundos)
+{
+    if (d->sessao)
+        d->sessao->aplicarCommandTimeout(segundos);
+    d->commandTimeout = segundos;
+}
+
+int Connection::State() const
+{
+    return d->sessao ? adStateOpen : adStateClosed;
+}
+
+void Connection::Open()
+{
+    const QString fonte = QStringLiteral("Connection.Open");
+    if (d->sessao)
+        objetoAberto(QStringLiteral("abrir de novo"), fonte);
+    try {
+        abrirNativo();
+    } catch (...) {
+        d->sessao.reset();
+        Erro e = Erro::atual();
+        if (e.fonte().isEmpty())
+            e.setFonte(fonte);
+        throw e;
+    }
+}
+
+void Connection::abrirNativo()
+{
+    d->sessao = Sessao::abrir(ParametrosConexao::ler(d->connectionString), d->connectionTimeout, d->commandTimeout);
+}
+
+void Connection::Close()
+{
+    const QString fonte = QStringLiteral("Connection.Close");
+    const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    if (sessao->emTransacao())
+        throw Erro(ErroNumero::TransacaoEmAndamento,
+                   QStringLiteral("Não é possível fechar a conexão com o banco %1 durante uma transação.")
+                       .arg(sessao->local()),
+                   fonte);
+    d->sessao.reset();
+}
+
+void Connection::BeginTrans()
+{
+    const QString fonte = QStringLiteral("Connection.BeginTrans");
+    sessaoAberta(fonte)->iniciarTransacao(fonte);
+}
+
+void Connection::CommitTrans()
+{
+    const QString fonte = QStringLiteral("Connection.CommitTrans");
+    sessaoAberta(fonte)->gravarTransacao(fonte);
+}
+
+void Connection::RollbackTrans()
+{
+    const QString fonte = QStringLiteral("Connection.RollbackTrans");
+    sessaoAberta(fonte)->cancelarTransacao(fonte);
+}
+
+bool Connection::emTransacao() const
+{
+    return d->sessao && d->sessao->emTransacao();
+}
+
+void Connection::Execute(const QString& sql)
+{
+    const QString fonte = QStringLiteral("Connection.Execute");
+    const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    for (const QString& instrucao : TextoSql::instrucoes(sql))
+        sessao->executar(instrucao, fonte);
+}
+
+Motor Connection::motor() const
+{
+    if (d->sessao)
+        return d->sessao->motor();
+    const auto motor = ParametrosConexao::ler(d->connectionString).motor();
+    if (!motor)
+        throw Erro(ErroAdo::ProvedorNaoEncontrado,
+                   QStringLiteral("Provedor não encontrado: \"%1\".")
+                       .arg(ParametrosConexao::ler(d->connectionString).provider()),
+                   QStringLiteral("Connection.motor"));
+    return *motor;
+}
+
+QSqlDatabase Connection::banco() const
+{
+    return sessaoAberta(QStringLiteral("Connection.banco"))->banco();
+}
+
+}  // namespace db

@@ -1,0 +1,104 @@
+#include "MapaErros.h"
+#include "Connection.h"
+
+#include <QRegularExpression>
+#include <QSqlError>
+
+namespace db {
+
+namespace {
+
+constexpr int sqliteConstraint = 19;
+constexpr int sqliteMascaraPrimaria = 0xff;
+
+// Primary SQLite result codes of a busy engine or a broken file: BUSY,
+// LOCKED, READONLY, IOERR, CORRUPT, FULL, CANTOPEN, PROTOCOL, NOTADB.
+bool sqliteIndisponivel(int primario)
+{
+    switch (primario) {
+    case 5: case 6: case 8: case 10: case 11: case 13: case 14: case 15: case 26:
+        return true;
+    default:
+        return false;
+    }
+}
+
+int32_t numeroSQLite(const QSqlError& erro)
+{
+    bool ok = false;
+    const int codigo = erro.nativeErrorCode().toInt(&ok);
+    if (!ok)
+        return erro.type() == QSqlError::ConnectionError ? ErroNumero::FalhaGenerica : ErroAdo::ErroNoComando;
+    const int primario = codigo & sqliteMascaraPrimaria;
+    if (primario == sqliteConstraint)
+        return ErroNumero::ViolacaoIntegridade;
+    return sqliteIndisponivel(primario) ? ErroNumero::FalhaGenerica : ErroAdo::ErroNoComando;
+}
+
+// SQLSTATE classes of a connection or server in trouble: connection
+// exception, insufficient resources, operator intervention (a statement
+// cancelled by its time-out included), system error, lock not available.
+bool pgIndisponivel(const QString& sqlstate)
+{
+    static const char* const classes[] = {"08", "53", "57", "58", "40"};
+    for (const char* c : classes)
+        if (sqlstate.startsWith(QLatin1String(c)))
+            return true;
+    return sqlstate == QLatin1String("55P03");
+}
+
+int32_t numeroPostgreSQL(const QSqlError& erro)
+{
+    const QString sqlstate = erro.nativeErrorCode();
+    if (sqlstate.isEmpty())
+        return ErroNumero::FalhaGenerica;  // no answer from the server: the link failed
+    if (sqlstate.startsWith(QLatin1String("23")))
+        return ErroNumero::ViolacaoIntegridade;
+    if (sqlstate.startsWith(QLatin1String("28")))
+        return ErroNumero::FalhaLogin;
+    return pgIndisponivel(sqlstate) ? ErroNumero::FalhaGenerica : ErroAdo::ErroNoComando;
+}
+
+// libpq reports a refused login only in its message text.
+bool loginRecusado(const QString& texto)
+{
+    static const char* const sinais[] = {"authentication failed", "no pg_hba.conf entry", "no password supplied"};
+    for (const char* s : sinais)
+        if (texto.contains(QLatin1String(s), Qt::CaseInsensitive))
+            return true;
+    static const QRegularExpression usuarioDesconhecido(QStringLiteral("role \".*\" does not exist"));
+    return usuarioDesconhecido.match(texto).hasMatch();
+}
+
+}  // namespace
+
+QString MapaErros::mensagem(const QSqlError& erro)
+{
+    QString texto = erro.databaseText().trimmed();
+    if (texto.isEmpty())
+        texto = erro.driverText().trimmed();
+    return texto.simplified();
+}
+
+int32_t MapaErros::numeroDaInstrucao(const QSqlError& erro, Motor motor)
+{
+    return motor == Motor::SQLite ? numeroSQLite(erro) : numeroPostgreSQL(erro);
+}
+
+int32_t MapaErros::numeroDaAbertura(const QSqlError& erro)
+{
+    const bool login = erro.nativeErrorCode().startsWith(QLatin1String("28")) || loginRecusado(erro.databaseText());
+    return login ? ErroNumero::FalhaLogin : ErroNumero::FalhaGenerica;
+}
+
+Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)
+{
+    return Erro(numeroDaInstrucao(erro, motor), oQue + QStringLiteral(": ") + mensagem(erro), fonte);
+}
+
+Erro MapaErros::daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte)
+{
+    return Erro(numeroDaAbertura(erro), oQue + QStringLiteral(": ") + mensagem(erro), fonte);
+}
+
+}  // namespace db

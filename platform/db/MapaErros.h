@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Erro.h"
+
+class QSqlError;
+
+namespace db {
+
+enum class Motor;
+
+// Numbers the original's database interface gave beyond those the handlers
+// tell apart (ErroNumero).
+namespace ErroAdo {
+constexpr int32_t ProvedorNaoEncontrado = ErroNumero::hr(0x800A0E7A);
+constexpr int32_t NaoAtualizavel = 3251;
+constexpr int32_t ErroNoComando = ErroNumero::hr(0x80040E14);
+constexpr int32_t ParametroSemValor = ErroNumero::hr(0x80040E10);
+constexpr int32_t LinhaNaoLocalizada = ErroNumero::hr(0x80040E38);
+constexpr int32_t SemTransacao = ErroNumero::hr(0x8004D00E);
+constexpr int32_t TransacaoJaAtiva = ErroNumero::hr(0x8004D013);
+}  // namespace ErroAdo
+
+// Turns the engines' failures into the numbered errors the original's
+// database interface raised.
+class MapaErros {
+public:
+    // A statement's failure: integrity violations 0x80040E2F, lost connection,
+    // I/O and waits past the time-out 0x80004005, anything else 0x80040E14.
+    // The description is oQue, ": " and the engine's message.
+    static Erro daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte);
+    // A failed open: refused logins 0x80040E4D, anything else 0x80004005.
+    static Erro daAbertura(const QSqlError& erro, const QString& oQue, const QString& fonte);
+
+    // The numbered error the original gave for a class of failure.
+    static int32_t numeroDaInstrucao(const QSqlError& erro, Motor motor);
+    static int32_t numeroDaAbertura(const QSqlError& erro);
+
+    // The engine's own text, on one line.
+    static QString mensagem(const QSqlError& erro);
+
+    // Runs f; a failure raised without a source (a value conversion) gets
+    // the layer's member as its source.
+    template <class F> static auto comFonte(const QString& fonte, F&& f) -> decltype(f())
+    {
+        try {
+            return f();
+        } catch (Erro& e) {
+            if (e.fonte().isEmpty())
+                e.setFonte(fonte);
+            throw;
+        }
+    }
+};
+
+}  // namespace db

@@ -1,0 +1,211 @@
+#include "Sessao.h"
+#include "Connection.h"
+#include "MapaErros.h"
+#include "ParametrosConexao.h"
+#include "SessaoPostgreSQL.h"
+#include "SessaoSQLite.h"
+#include "TextoSql.h"
+
+#include <QSqlError>
+#include <atomic>
+
+namespace db {
+
+namespace {
+
+const QString fonteAbrir = QStringLiteral("Connection.Open");
+constexpr qsizetype limitePreparados = 200;
+
+QString nomeUnico()
+{
+    static std::atomic<unsigned> contador{0};
+    return QStringLiteral("vexo.db.%1").arg(++contador);
+}
+
+std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
+{
+    const auto motor = p.motor();
+    if (!motor) {
+        const QString descricao = p.provider().isEmpty()
+            ? QStringLiteral("Provedor não encontrado: a string de conexão não informa Provider (SQLite ou PostgreSQL).")
+            : QStringLiteral("Provedor não encontrado: \"%1\" (os provedores são SQLite e PostgreSQL).").arg(p.provider());
+        throw Erro(ErroAdo::ProvedorNaoEncontrado, descricao, fonteAbrir);
+    }
+    if (*motor == Motor::SQLite)
+        return std::make_shared<SessaoSQLite>();
+    return std::make_shared<SessaoPostgreSQL>();
+}
+
+}  // namespace
+
+std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
+{
+    std::shared_ptr<Sessao> sessao = criar(parametros);
+    if (!sessao->m_banco.isValid())
+        throw Erro(ErroAdo::ProvedorNaoEncontrado,
+                   QStringLiteral("Provedor não encontrado: o driver %1 do Qt não está instalado.")
+                       .arg(sessao->m_banco.driverName()),
+                   fonteAbrir);
+    sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
+    return sessao;
+}
+
+Sessao::Sessao(Motor motor, const char* driver)
+    : m_motor(motor), m_nome(nomeUnico()), m_banco(QSqlDatabase::addDatabase(QLatin1String(driver), m_nome))
+{
+}
+
+Sessao::~Sessao()
+{
+    m_preparados.clear();
+    m_banco.close();
+    m_banco = QSqlDatabase();
+    QSqlDatabase::removeDatabase(m_nome);
+}
+
+Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte) const
+{
+    const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
+    return MapaErros::daInstrucao(q.lastError(), m_motor, oQue, fonte);
+}
+
+QSqlQuery Sessao::novaConsulta()
+{
+    QSqlQuery q(m_banco);
+    q.setForwardOnly(true);
+    return q;
+}
+
+void Sessao::executarDireto(const QString& sql, const QString& fonte)
+{
+    QSqlQuery q = novaConsulta();
+    if (!q.exec(sql))
+        throw falha(q, sql, fonte);
+}
+
+// PostgreSQL aborts the whole transaction at a failed statement; under a
+// savepoint only the statement is undone, as the original's engine did.
+template <class F> auto Sessao::protegido(const QString& fonte, F&& passo) -> decltype(passo())
+{
+    if (!m_emTransacao || !protegeInstrucoes())
+        return passo();
+    executarDireto(QStringLiteral("SAVEPOINT vexo_instrucao"), fonte);
+    try {
+        if constexpr (std::is_void_v<decltype(passo())>) {
+            passo();
+            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
+        } else {
+            auto resultado = passo();
+            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
+            return resultado;
+        }
+    } catch (...) {
+        try {
+            executarDireto(QStringLiteral("ROLLBACK TO SAVEPOINT vexo_instrucao"), fonte);
+            executarDireto(QStringLiteral("RELEASE SAVEPOINT vexo_instrucao"), fonte);
+        } catch (...) {
+            // The statement's own failure is the one to report.
+        }
+        throw;
+    }
+}
+
+void Sessao::executar(const QString& sql, const QString& fonte)
+{
+    protegido(fonte, [&] { executarDireto(sql, fonte); });
+}
+
+void Sessao::vincular(QSqlQuery& q, const QList<QVariant>& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        q.bindValue(static_cast<int>(i), valores[i]);
+}
+
+QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
+{
+    auto it = m_preparados.find(sql);
+    if (it != m_preparados.end())
+        return *it;
+    if (m_preparados.size() >= limitePreparados)
+        m_preparados.clear();
+    QSqlQuery q = novaConsulta();
+    if (!q.prepare(sql))
+        throw falha(q, sql, fonte);
+    return *m_preparados.insert(sql, q);
+}
+
+void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
+                       const std::function<void(QSqlQuery&)>& ler, const QString& fonte)
+{
+    if (valores.isEmpty()) {
+        protegido(fonte, [&] {
+            QSqlQuery q = novaConsulta();
+            if (!q.exec(sql))
+                throw falha(q, sql, fonte);
+            ler(q);
+        });
+        return;
+    }
+    try {
+        protegido(fonte, [&] {
+            QSqlQuery& q = preparado(sql, fonte);
+            vincular(q, valores);
+            if (!q.exec())
+                throw falha(q, sql, fonte);
+            ler(q);
+            q.finish();
+        });
+    } catch (...) {
+        m_preparados.remove(sql);
+        throw;
+    }
+}
+
+int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
+{
+    try {
+        return protegido(fonte, [&] {
+            QSqlQuery& q = preparado(sql, fonte);
+            vincular(q, valores);
+            if (!q.exec())
+                throw falha(q, sql, fonte);
+            const int linhas = q.numRowsAffected();
+            q.finish();
+            return linhas;
+        });
+    } catch (...) {
+        // A failed statement is prepared again next time (the table may have changed).
+        m_preparados.remove(sql);
+        throw;
+    }
+}
+
+void Sessao::iniciarTransacao(const QString& fonte)
+{
+    if (m_emTransacao)
+        throw Erro(ErroAdo::TransacaoJaAtiva,
+                   QStringLiteral("Já há uma transação em andamento no banco %1.").arg(m_local), fonte);
+    executarDireto(comandoInicio(), fonte);
+    m_emTransacao = true;
+}
+
+void Sessao::gravarTransacao(const QString& fonte)
+{
+    if (!m_emTransacao)
+        throw Erro(ErroAdo::SemTransacao,
+                   QStringLiteral("Não há transação em andamento para gravar no banco %1.").arg(m_local), fonte);
+    executarDireto(QStringLiteral("COMMIT"), fonte);
+    m_emTransacao = false;
+}
+
+void Sessao::cancelarTransacao(const QString& fonte)
+{
+    if (!m_emTransacao)
+        throw Erro(ErroAdo::SemTransacao,
+                   QStringLiteral("Não há transação em andamento para cancelar no banco %1.").arg(m_local), fonte);
+    executarDireto(QStringLiteral("ROLLBACK"), fonte);
+    m_emTransacao = false;
+    restaurarAposCancelar();
+}
+
+}  // namespace db

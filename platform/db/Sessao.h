@@ -1,0 +1,84 @@
+#pragma once
+
+#include "Erro.h"
+
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <functional>
+#include <memory>
+
+namespace db {
+
+enum class Motor;
+class ParametrosConexao;
+
+// One open connection to an engine: its own named Qt connection, its
+// transaction and its prepared statements. A Connection holds it while open;
+// record sets keep a weak reference, so closing the connection detaches them.
+class Sessao {
+public:
+    // Opens a session on the engine the provider names; raises the numbered
+    // error of the failure and leaves nothing open behind.
+    static std::shared_ptr<Sessao> abrir(const ParametrosConexao& parametros, int connectionTimeout,
+                                         int commandTimeout);
+    virtual ~Sessao();
+    Sessao(const Sessao&) = delete;
+    Sessao& operator=(const Sessao&) = delete;
+
+    Motor motor() const { return m_motor; }
+    QSqlDatabase banco() const { return m_banco; }
+    bool emTransacao() const { return m_emTransacao; }
+    // The engine and database, as error descriptions name them.
+    const QString& local() const { return m_local; }
+
+    virtual void aplicarCommandTimeout(int segundos) = 0;
+    void iniciarTransacao(const QString& fonte);
+    void gravarTransacao(const QString& fonte);
+    void cancelarTransacao(const QString& fonte);
+
+    // Runs one statement given as text.
+    void executar(const QString& sql, const QString& fonte);
+    // Runs a query, with the values bound to its "?" markers when there are
+    // any, and hands the active query to `ler`, which reads every row.
+    void consultar(const QString& sql, const QList<QVariant>& valores, const std::function<void(QSqlQuery&)>& ler,
+                   const QString& fonte);
+    // Runs a statement prepared once per text and kept for reuse; returns the
+    // count of rows it changed.
+    int executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
+
+    // The canonical spelling of a column name the engine returned.
+    virtual QString nomeDeColuna(const QString& nome) const { return nome; }
+
+protected:
+    Sessao(Motor motor, const char* driver);
+
+    void setLocal(const QString& local) { m_local = local; }
+    QSqlDatabase& bancoQt() { return m_banco; }
+    // Runs a statement of the layer's own, outside the statement protection.
+    void executarDireto(const QString& sql, const QString& fonte);
+    Erro falha(const QSqlQuery& q, const QString& sql, const QString& fonte) const;
+
+private:
+    virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
+    virtual QString comandoInicio() const = 0;
+    // Whether each statement inside a transaction runs under a savepoint.
+    virtual bool protegeInstrucoes() const { return false; }
+    // The session settings a rollback undid.
+    virtual void restaurarAposCancelar() {}
+
+    template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
+    QSqlQuery novaConsulta();
+    QSqlQuery& preparado(const QString& sql, const QString& fonte);
+    static void vincular(QSqlQuery& q, const QList<QVariant>& valores);
+
+    Motor m_motor;
+    QString m_nome;
+    QSqlDatabase m_banco;
+    QString m_local;
+    bool m_emTransacao = false;
+    QHash<QString, QSqlQuery> m_preparados;
+};
+
+}  // namespace db

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Sessao.h"
+
+namespace db {
+
+// A PostgreSQL server: connect time-out from ConnectionTimeout,
+// statement_timeout from CommandTimeout, the session in the local time zone,
+// NUMERIC read as exact text, and a savepoint around each statement of a
+// transaction so that a failed one leaves the transaction usable.
+class SessaoPostgreSQL : public Sessao {
+public:
+    SessaoPostgreSQL();
+    void aplicarCommandTimeout(int segundos) override;
+    QString nomeDeColuna(const QString& nome) const override;
+
+private:
+    void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
+    QString comandoInicio() const override { return QStringLiteral("BEGIN"); }
+    bool protegeInstrucoes() const override { return true; }
+    void restaurarAposCancelar() override;
+    void configurar();
+    void ajustarFusoHorario();
+
+    int m_commandTimeout = 0;
+};
+
+}  // namespace db

@@ -1,0 +1,69 @@
+#include "SessaoSQLite.h"
+#include "Connection.h"
+#include "MapaErros.h"
+#include "ParametrosConexao.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSqlError>
+#include <limits>
+
+namespace db {
+
+namespace {
+
+const QString fonteAbrir = QStringLiteral("Connection.Open");
+
+[[noreturn]] void recusar(const QString& arquivo, const QString& motivo)
+{
+    throw Erro(ErroNumero::FalhaGenerica,
+               QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2").arg(arquivo, motivo), fonteAbrir);
+}
+
+}  // namespace
+
+SessaoSQLite::SessaoSQLite() : Sessao(Motor::SQLite, "QSQLITE")
+{
+}
+
+void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int commandTimeout)
+{
+    const QString arquivo = parametros.dataSource();
+    if (arquivo.isEmpty())
+        recusar(arquivo, QStringLiteral("a string de conexão não informa o arquivo (Data Source)."));
+    const QFileInfo info(arquivo);
+    if (!info.absoluteDir().exists())
+        recusar(arquivo, QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath())));
+    if (info.isDir())
+        recusar(arquivo, QStringLiteral("o caminho é uma pasta."));
+    setLocal(QStringLiteral("SQLite \"%1\"").arg(arquivo));
+    bancoQt().setDatabaseName(arquivo);
+    if (!bancoQt().open())
+        throw MapaErros::daAbertura(bancoQt().lastError(),
+                                    QStringLiteral("Não foi possível abrir o banco SQLite \"%1\"").arg(arquivo),
+                                    fonteAbrir);
+    try {
+        configurar(commandTimeout);
+    } catch (const Erro& e) {
+        // The first read of a file that is not a database fails here.
+        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
+    }
+}
+
+void SessaoSQLite::configurar(int commandTimeout)
+{
+    executarDireto(QStringLiteral("PRAGMA journal_mode = WAL"), fonteAbrir);
+    executarDireto(QStringLiteral("PRAGMA synchronous = FULL"), fonteAbrir);
+    executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
+    aplicarCommandTimeout(commandTimeout);
+}
+
+void SessaoSQLite::aplicarCommandTimeout(int segundos)
+{
+    // A time-out of 0 waits without limit, as ADO's did.
+    const qint64 ms = segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max();
+    executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMin<qint64>(ms, std::numeric_limits<int>::max())),
+                   QStringLiteral("Connection.CommandTimeout"));
+}
+
+}  // namespace db

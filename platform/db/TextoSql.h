@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace db {
+
+// What the database layer reads from SQL text: the statements of a batch,
+// the tables a query reads and its "?" markers. Quoted text and comments are
+// skipped; CR, like any blank, separates words.
+class TextoSql {
+public:
+    // The statements of a text, split on ';', without the empty ones.
+    static QStringList instrucoes(const QString& sql);
+    // Whether a record-set source is a bare table name rather than a query.
+    static bool ehNomeDeTabela(const QString& fonte);
+    // The table a SELECT reads when it reads exactly one (no join, no
+    // sub-query in its FROM, no UNION); empty otherwise.
+    static QString tabelaBase(const QString& sql);
+    // Every table named after FROM or JOIN, in order of appearance.
+    static QStringList tabelas(const QString& sql);
+    // The count of positional "?" markers.
+    static int marcadores(const QString& sql);
+    // The statement's opening words for an error description: blanks
+    // collapsed, cut before the first quoted value (values stay out of logs)
+    // and after 80 characters.
+    static QString resumo(const QString& sql);
+};
+
+}  // namespace db

@@ -1,0 +1,192 @@
+#include "ValorSql.h"
+#include "Connection.h"
+#include "Data.h"
+
+#include <QVariant>
+#include <charconv>
+
+namespace db {
+
+namespace {
+
+QVariant nulo()
+{
+    return QVariant(QMetaType::fromType<QString>());
+}
+
+// The shortest decimal that reads back as the same float, so that 1.1f is
+// stored as 1.1 and a query comparing with 1.1 finds it.
+QString textoSingle(float f)
+{
+    char buffer[32];
+    const auto r = std::to_chars(buffer, buffer + sizeof buffer, f);
+    return QString::fromLatin1(buffer, r.ptr - buffer);
+}
+
+QString textoDouble(double d)
+{
+    return QString::number(d, 'g', QLocale::FloatingPointShortest);
+}
+
+int digitos(QStringView t, qsizetype inicio, qsizetype n, bool& ok)
+{
+    int v = 0;
+    for (qsizetype i = inicio; i < inicio + n; ++i) {
+        const char16_t c = t[i].unicode();
+        ok = ok && c >= u'0' && c <= u'9';
+        v = v * 10 + (c - u'0');
+    }
+    return v;
+}
+
+void doisDigitos(QChar* p, int v)
+{
+    p[0] = QChar(u'0' + v / 10);
+    p[1] = QChar(u'0' + v % 10);
+}
+
+// Numbers come from the engines as numbers or, for NUMERIC on PostgreSQL,
+// as text with a point: never as pt-BR text.
+Variant numeroLido(const QVariant& v)
+{
+    if (v.typeId() == QMetaType::QString) {
+        bool ok = false;
+        const double d = v.toString().toDouble(&ok);
+        return ok ? Variant(d) : Variant(v.toString());
+    }
+    return Variant::deQVariant(v);
+}
+
+Currency moedaLida(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QString: {
+        bool ok = false;
+        const Currency c = Currency::deTextoSql(v.toString(), &ok);
+        return ok ? c : Variant(v.toString()).paraCurrency();
+    }
+    case QMetaType::Int: case QMetaType::LongLong: case QMetaType::UInt: case QMetaType::ULongLong:
+        return Currency::deInteiro(v.toLongLong());
+    default:
+        return Currency::deDouble(v.toDouble());
+    }
+}
+
+QDateTime dataLida(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime d = v.toDateTime();
+        return QDateTime(d.date(), d.time());
+    }
+    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
+    case QMetaType::QTime: return QDateTime(Data::zero().date(), v.toTime());
+    case QMetaType::QString: {
+        QDateTime d;
+        if (ValorSql::lerTextoData(v.toString(), d))
+            return d;
+        return Variant(v.toString()).paraData();
+    }
+    default: return numeroLido(v).paraData();
+    }
+}
+
+Variant livre(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: case QMetaType::QDate: case QMetaType::QTime:
+        return dataLida(v);
+    default:
+        return Variant::deQVariant(v);
+    }
+}
+
+}  // namespace
+
+QString ValorSql::textoData(const QDateTime& data)
+{
+    // From the parts, not toString(): a wall-clock time that the local zone
+    // skips (a daylight-saving gap) is still a stored value.
+    const QDate d = data.date();
+    const QTime h = data.time();
+    QString t(19, Qt::Uninitialized);
+    QChar* p = t.data();
+    const int ano = d.year();
+    doisDigitos(p, ano / 100);
+    doisDigitos(p + 2, ano % 100);
+    p[4] = p[7] = QLatin1Char('-');
+    doisDigitos(p + 5, d.month());
+    doisDigitos(p + 8, d.day());
+    p[10] = QLatin1Char(' ');
+    doisDigitos(p + 11, h.hour());
+    p[13] = p[16] = QLatin1Char(':');
+    doisDigitos(p + 14, h.minute());
+    doisDigitos(p + 17, h.second());
+    return t;
+}
+
+bool ValorSql::lerTextoData(QStringView t, QDateTime& data)
+{
+    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
+        return false;
+    bool ok = true;
+    const QDate d(digitos(t, 0, 4, ok), digitos(t, 5, 2, ok), digitos(t, 8, 2, ok));
+    const QTime h(digitos(t, 11, 2, ok), digitos(t, 14, 2, ok), digitos(t, 17, 2, ok));
+    if (!ok || !d.isValid() || !h.isValid())
+        return false;
+    data = QDateTime(d, h);
+    return true;
+}
+
+QVariant ValorSql::paraGravar(const Variant& valor, VarType tipoColuna, Motor motor)
+{
+    if (valor.ehNull() || valor.ehEmpty())
+        return nulo();
+    const bool pg = motor == Motor::PostgreSQL;
+    switch (tipoColuna == VarType::Empty || tipoColuna == VarType::Null ? valor.tipo() : tipoColuna) {
+    case VarType::Boolean: return QVariant(valor.paraBoolean() ? 1 : 0);
+    case VarType::Byte: return QVariant(int(valor.paraByte()));
+    case VarType::Integer: return QVariant(int(valor.paraInteger()));
+    case VarType::Long: return QVariant(valor.paraLong());
+    case VarType::Single: {
+        const QString t = textoSingle(valor.paraSingle());
+        return pg ? QVariant(t) : QVariant(t.toDouble());
+    }
+    case VarType::Double: {
+        const double d = valor.paraDouble();
+        return pg ? QVariant(textoDouble(d)) : QVariant(d);
+    }
+    case VarType::Currency: {
+        const Currency c = valor.paraCurrency();
+        return pg ? QVariant(c.paraTextoSql()) : QVariant(c.paraDouble());
+    }
+    case VarType::Date: return QVariant(textoData(valor.paraData()));
+    default: {
+        // The drivers bind a null QString as NULL; an empty text is a value.
+        const QString texto = valor.paraString();
+        return QVariant(texto.isNull() ? QStringLiteral("") : texto);
+    }
+    }
+}
+
+Variant ValorSql::lido(const QVariant& valor, VarType tipoColuna)
+{
+    if (!valor.isValid() || valor.isNull())
+        return Variant::null();
+    switch (tipoColuna) {
+    case VarType::Boolean:
+        return Variant(valor.typeId() == QMetaType::Bool ? valor.toBool() : numeroLido(valor).paraDouble() != 0);
+    case VarType::Byte: return Variant(numeroLido(valor).paraByte());
+    case VarType::Integer: return Variant(numeroLido(valor).paraInteger());
+    case VarType::Long: return Variant(numeroLido(valor).paraLong());
+    case VarType::Single: return Variant(static_cast<float>(numeroLido(valor).paraDouble()));
+    case VarType::Double: return Variant(numeroLido(valor).paraDouble());
+    case VarType::Currency: return Variant(moedaLida(valor));
+    case VarType::Date: return Variant(dataLida(valor));
+    case VarType::String:
+        return Variant(valor.typeId() == QMetaType::QDateTime ? textoData(dataLida(valor)) : valor.toString());
+    default: return livre(valor);
+    }
+}
+
+}  // namespace db

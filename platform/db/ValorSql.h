@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Variant.h"
+
+class QVariant;
+
+namespace db {
+
+enum class Motor;
+
+// Values between Variant and the engines. Both engines get the same forms:
+// dates as 'YYYY-MM-DD HH:MM:SS' text, booleans as 1 and 0, money exact
+// (NUMERIC text on PostgreSQL), single precision by its shortest decimal.
+class ValorSql {
+public:
+    // The value to bind for a column of the subtype (Empty: the value's own).
+    // Conversions follow Variant's rules (overflow 6, type mismatch 13).
+    static QVariant paraGravar(const Variant& valor, VarType tipoColuna, Motor motor);
+    // A value the engine returned, as the column's subtype; Empty keeps the
+    // engine's own kind. Dates keep their wall-clock reading.
+    static Variant lido(const QVariant& valor, VarType tipoColuna);
+
+    static QString textoData(const QDateTime& data);
+    // Reads exactly the form textoData() writes.
+    static bool lerTextoData(QStringView texto, QDateTime& data);
+};
+
+}  // namespace db

@@ -1,0 +1,51 @@
+#include "TextoSql.h"
+
+#include <gtest/gtest.h>
+
+using db::TextoSql;
+
+TEST(TextoSql, InstrucoesSeparadasForaDeAspasEComentarios)
+{
+    const QString sql = QStringLiteral("INSERT INTO a VALUES ('x;y');\rUPDATE a SET b = 'it''s;'\r;"
+                                       "-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */;  ;\r\n");
+    EXPECT_EQ(TextoSql::instrucoes(sql),
+              (QStringList{QStringLiteral("INSERT INTO a VALUES ('x;y')"), QStringLiteral("UPDATE a SET b = 'it''s;'"),
+                           QStringLiteral("-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */")}));
+}
+
+// The base table decides where AddNew/Update write; anything that reads more
+// than one table must give none.
+TEST(TextoSql, TabelaBaseSoDeConsultaDeUmaTabela)
+{
+    struct Caso {
+        const char* sql;
+        const char* tabela;
+    };
+    const Caso casos[] = {
+        {"SELECT * FROM Feriado WHERE Dt_Feriado = '2009-01-01 00:00:00'", "Feriado"},
+        {"SELECT   *\rFROM     Caixa \rWHERE    Cd_PessoaUsuaria = 1\rand No_Caixa = 2", "Caixa"},
+        {"select a, (select max(x) from Outra) from Tabela t order by a", "Tabela"},
+        {"SELECT * FROM Tabela AS t WHERE 1 = 0;", "Tabela"},
+        {"SELECT * FROM A, B WHERE A.x = B.x", ""},
+        {"SELECT * FROM A INNER JOIN B ON A.x = B.x", ""},
+        {"SELECT * FROM A a LEFT JOIN B b ON a.x = b.x", ""},
+        {"SELECT * FROM (SELECT * FROM A) s", ""},
+        {"SELECT x FROM A UNION SELECT x FROM B", ""},
+        {"UPDATE A SET x = 1", ""},
+        {"SELECT 'FROM Falsa' FROM Verdadeira", "Verdadeira"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::tabelaBase(QString::fromUtf8(c.sql)), QString::fromUtf8(c.tabela)) << c.sql;
+}
+
+TEST(TextoSql, TabelasMarcadoresENomeDeTabela)
+{
+    EXPECT_EQ(TextoSql::tabelas(QStringLiteral("SELECT * FROM A a, B AS b JOIN C ON 1 = 1 WHERE x IN (SELECT y FROM D)")),
+              (QStringList{"A", "B", "C", "D"}));
+    EXPECT_EQ(TextoSql::marcadores(QStringLiteral("SELECT ? FROM t WHERE a = '?' AND b = ? -- ?")), 2);
+    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral(" SequenciadorGeral ")));
+    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("Vexo.dbo.LogDocumentoEmitidoECF")));
+    EXPECT_FALSE(TextoSql::ehNomeDeTabela(QStringLiteral("SELECT * FROM ZAV")));
+    EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT *\r FROM   Usuario WHERE Ds_Senha = 'segredo'")).toStdString(),
+              "SELECT * FROM Usuario WHERE Ds_Senha = ...");
+}

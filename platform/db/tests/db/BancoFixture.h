@@ -1,0 +1,30 @@
+#pragma once
+
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "EsquemaEmMemoria.h"
+
+#include <gtest/gtest.h>
+#include <functional>
+#include <memory>
+
+// A fresh database of the engine under test holding the table Valores, one
+// column per value kind, declared to the layer through a schema in memory.
+class BancoFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The table's DDL in the engine's types.
+    QString ddlValores() const;
+    // A number read by a query of one value.
+    int contar(const QString& sql);
+
+    std::unique_ptr<teste::BancoDeTeste> banco;
+    db::EsquemaEmMemoria esquema;
+    db::Connection conexao;
+};
+
+// The error f raises; a default Erro (number 0) when it raises none.
+Erro erroDe(const std::function<void()>& f);

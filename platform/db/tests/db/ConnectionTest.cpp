@@ -1,0 +1,233 @@
+#include "BancoFixture.h"
+#include "MapaErros.h"
+#include "Recordset.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QTemporaryDir>
+#include <QTimeZone>
+
+using namespace db;
+
+namespace {
+
+void inserir(Connection& c, int chave)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 0"), &c, adOpenKeyset, adLockOptimistic);
+    rs.AddNew();
+    rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(chave));
+    rs.Fields(QStringLiteral("Ds_Texto")).setValue(QStringLiteral("linha %1").arg(chave));
+    rs.Update();
+}
+
+QString configuracao(Connection& c, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, &c);
+    return rs.Fields(0).Value().paraString();
+}
+
+}  // namespace
+
+class ConnectionBanco : public BancoFixture {};
+
+TEST_F(ConnectionBanco, ChaveDuplicadaNaTransacaoDeixaATransacaoUtilizavel)
+{
+    conexao.BeginTrans();
+    inserir(conexao, 1);
+    const Erro pelaGravacao = erroDe([&] { inserir(conexao, 1); });
+    EXPECT_EQ(pelaGravacao.numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(pelaGravacao.fonte(), QStringLiteral("Recordset.Update"));
+    const Erro pelaInstrucao =
+        erroDe([&] { conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)")); });
+    EXPECT_EQ(pelaInstrucao.numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_TRUE(pelaInstrucao.descricao().contains(QStringLiteral("INSERT INTO Valores")))
+        << pelaInstrucao.descricao().toStdString();
+
+    inserir(conexao, 2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 2);
+    conexao.CommitTrans();
+    EXPECT_FALSE(conexao.emTransacao());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 2);
+}
+
+TEST_F(ConnectionBanco, CancelarDesfazEFecharDuranteATransacaoERecusado)
+{
+    conexao.BeginTrans();
+    inserir(conexao, 1);
+    const Erro recusa = erroDe([&] { conexao.Close(); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::TransacaoEmAndamento);
+    EXPECT_EQ(conexao.State(), adStateOpen);
+    EXPECT_TRUE(conexao.emTransacao());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+
+    conexao.RollbackTrans();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
+    EXPECT_EQ(erroDe([&] { conexao.CommitTrans(); }).numero(), ErroAdo::SemTransacao);
+    conexao.Close();
+    EXPECT_EQ(conexao.State(), adStateClosed);
+}
+
+TEST_F(ConnectionBanco, ChaveEstrangeiraRecusadaComoViolacaoDeIntegridade)
+{
+    conexao.Execute(QStringLiteral("CREATE TABLE Filha (Cd_Filha INTEGER PRIMARY KEY, Cd_Chave INTEGER "
+                                   "REFERENCES Valores (Cd_Chave))"));
+    const Erro e = erroDe([&] { conexao.Execute(QStringLiteral("INSERT INTO Filha VALUES (1, 99)")); });
+    EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
+}
+
+TEST_F(ConnectionBanco, ExecuteSeparaInstrucoesForaDasAspas)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto)\rVALUES (1, 'a;b');\r"
+                                   "-- a comment; with a semicolon\r\n"
+                                   "INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (2, 'it''s');;"));
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT Ds_Texto FROM Valores ORDER BY Cd_Chave"), &conexao);
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_TRUE(rs.Fields(0).Value() == Variant(QStringLiteral("a;b")));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields(0).Value() == Variant(QStringLiteral("it's")));
+}
+
+TEST_F(ConnectionBanco, AjustesDaSessaoSeguemOsTemposDaConexao)
+{
+    if (teste::emPostgreSQL()) {
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("30s"));
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW TimeZone")),
+                  QString::fromLatin1(QTimeZone::systemTimeZoneId()));
+        // A time-out set inside a transaction survives its rollback.
+        conexao.BeginTrans();
+        conexao.setCommandTimeout(240);
+        conexao.RollbackTrans();
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("4min"));
+    } else {
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2"));
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("1"));
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("30000"));
+        conexao.setCommandTimeout(240);
+        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("240000"));
+    }
+    EXPECT_EQ(conexao.CommandTimeout(), 240);
+}
+
+TEST_F(ConnectionBanco, OperacoesForaDoEstadoCerto)
+{
+    EXPECT_EQ(erroDe([&] { conexao.Open(); }).numero(), ErroNumero::ObjetoAberto);
+    EXPECT_EQ(erroDe([&] { conexao.setConnectionString(QString()); }).numero(), ErroNumero::ObjetoAberto);
+    EXPECT_EQ(erroDe([&] { conexao.setConnectionTimeout(600); }).numero(), ErroNumero::ObjetoAberto);
+    EXPECT_EQ(conexao.ConnectionTimeout(), 15);
+    conexao.Close();
+
+    conexao.setConnectionTimeout(600);
+    EXPECT_EQ(conexao.ConnectionTimeout(), 600);
+    for (const auto& operacao : std::initializer_list<std::function<void()>>{
+             [&] { conexao.Execute(QStringLiteral("SELECT 1")); }, [&] { conexao.BeginTrans(); },
+             [&] { conexao.Close(); }}) {
+        const Erro e = erroDe(operacao);
+        EXPECT_EQ(e.numero(), ErroNumero::ObjetoFechado);
+        EXPECT_TRUE(e.fonte().startsWith(QStringLiteral("Connection.")));
+    }
+    Recordset rs;
+    EXPECT_EQ(erroDe([&] { rs.Open(QStringLiteral("Valores"), &conexao); }).numero(), ErroNumero::ConexaoInvalida);
+}
+
+// Opening with a bad connection string gives a numbered error that says what
+// and where, and leaves the connection closed with no Qt connection behind.
+TEST_F(ConnectionBanco, AberturaComDadosRuinsFalhaLimpa)
+{
+    QTemporaryDir pasta;
+    const QString semPasta = pasta.path() + QStringLiteral("/nao/existe/vexo.db");
+    const QString naoEBanco = pasta.path() + QStringLiteral("/texto.db");
+    QFile arquivo(naoEBanco);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(QByteArray(4096, 'x'));
+    arquivo.close();
+    struct Caso {
+        QString string;
+        int32_t numero;
+        QString naDescricao;
+    };
+    QList<Caso> casos = {
+        {QStringLiteral("Provider=Oracle;Data Source=x;"), ErroAdo::ProvedorNaoEncontrado, QStringLiteral("Oracle")},
+        {QStringLiteral("Data Source=x;"), ErroAdo::ProvedorNaoEncontrado, QStringLiteral("Provider")},
+        {QStringLiteral("Provider=SQLite;Data Source=%1;").arg(semPasta), ErroNumero::FalhaGenerica,
+         QDir::toNativeSeparators(pasta.path() + QStringLiteral("/nao/existe"))},
+        {QStringLiteral("Provider=SQLite;Data Source=%1;").arg(naoEBanco), ErroNumero::FalhaGenerica, naoEBanco},
+        {QStringLiteral("Provider=PostgreSQL;Data Source=127.0.0.1,1;Initial Catalog=x;User ID=vexo;"),
+         ErroNumero::FalhaGenerica, QStringLiteral("127.0.0.1:1")},
+    };
+    if (teste::emPostgreSQL()) {
+        casos.append({QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=ninguem_vexo;")
+                          .arg(banco->servidor(), banco->nomeBanco()),
+                      ErroNumero::FalhaLogin, QStringLiteral("ninguem_vexo")});
+    }
+    const QStringList conexoesAntes = QSqlDatabase::connectionNames();
+    for (const Caso& c : casos) {
+        Connection nova;
+        nova.setConnectionString(c.string);
+        nova.setConnectionTimeout(5);
+        const Erro e = erroDe([&] { nova.Open(); });
+        EXPECT_EQ(e.numero(), c.numero) << c.string.toStdString() << ": " << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(c.naDescricao)) << e.descricao().toStdString();
+        EXPECT_EQ(e.fonte(), QStringLiteral("Connection.Open"));
+        EXPECT_EQ(nova.State(), adStateClosed);
+        EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
+    }
+}
+
+TEST_F(ConnectionBanco, CadaConexaoTemSuaConexaoQtRemovidaAoDestruir)
+{
+    const qsizetype antes = QSqlDatabase::connectionNames().size();
+    {
+        Connection a;
+        Connection b;
+        a.setConnectionString(banco->stringConexao());
+        b.setConnectionString(banco->stringConexao());
+        a.Open();
+        b.Open();
+        EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + 2);
+        a.BeginTrans();
+        inserir(a, 7);
+        // Destroying a connection inside its transaction rolls it back.
+    }
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
+}
+
+TEST_F(ConnectionBanco, SqliteCriaOArquivoNovoNumaPastaExistente)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "SQLite only";
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.path() + QStringLiteral("/novo;banco.db");
+    Connection nova;
+    nova.setConnectionString(QStringLiteral("Provider=SQLite;Data Source=\"%1\";").arg(arquivo));
+    nova.Open();
+    nova.Execute(QStringLiteral("CREATE TABLE t (a INTEGER)"));
+    nova.Close();
+    EXPECT_TRUE(QFileInfo::exists(arquivo));
+}
+
+// A writer that meets another's lock waits for the command time-out and then
+// fails as busy: BEGIN IMMEDIATE on SQLite, the row's key lock on PostgreSQL.
+TEST_F(ConnectionBanco, EscritorConcorrenteEsperaOTempoDoComandoEFalhaComoOcupado)
+{
+    Connection outra;
+    outra.setConnectionString(banco->stringConexao());
+    outra.Open();
+    outra.setCommandTimeout(1);
+    conexao.BeginTrans();
+    inserir(conexao, 1);
+    const Erro e = erroDe([&] {
+        outra.BeginTrans();
+        inserir(outra, 1);
+    });
+    EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+    conexao.CommitTrans();
+    if (outra.emTransacao())
+        outra.RollbackTrans();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+}

@@ -1,0 +1,270 @@
+#include "BancoFixture.h"
+#include "Data.h"
+#include "MapaErros.h"
+#include "Recordset.h"
+#include "TiposAdo.h"
+
+using namespace db;
+
+namespace {
+
+const QStringList nomes = {"Cd_Chave", "Nr_Byte", "Nr_Integer", "Nr_Long", "Tx_Single", "Vl_Double",
+                           "Vl_Moeda", "Dt_Data", "Ds_Texto", "Fl_Logico"};
+
+using Linha = QList<Variant>;
+
+// Rows of every kind, their extremes, and one of nulls.
+QList<Linha> linhasDeTeste()
+{
+    return {
+        {int32_t(1), uint8_t(7), int16_t(-3), int32_t(123456), 1.1f, 0.1, Currency::deUnidades(1234567891234),
+         QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9)), QStringLiteral("Ação 'cotada' \"dupla\" ç;"), true},
+        {int32_t(2), uint8_t(255), int16_t(-32768), int32_t(2147483647), -3.4e38f, -1.0e-300,
+         Currency::deUnidades(-56789), Data::zero(), QString(), false},
+        {int32_t(3), uint8_t(0), int16_t(32767), int32_t(-2147483647 - 1), 0.0f, 1e300, Currency::deUnidades(1),
+         QDateTime(Data::zero().date(), QTime(23, 59, 59)), QStringLiteral("x"), true},
+        {int32_t(4), Variant::null(), Variant::null(), Variant::null(), Variant::null(), Variant::null(),
+         Variant::null(), Variant::null(), Variant::null(), Variant::null()},
+    };
+}
+
+void incluir(Recordset& rs, const Linha& linha)
+{
+    rs.AddNew();
+    for (int i = 0; i < nomes.size(); ++i)
+        rs.Fields(nomes[i]).setValue(linha[i]);
+    rs.Update();
+}
+
+Recordset abrirGravavel(Connection& c, const QString& fonte)
+{
+    Recordset rs;
+    rs.Open(fonte, &c, adOpenKeyset, adLockOptimistic);
+    return rs;
+}
+
+}  // namespace
+
+class RecordsetBanco : public BancoFixture {};
+
+TEST_F(RecordsetBanco, CadaTipoDeValorVoltaComoFoiGravado)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 0"));
+    for (const Linha& l : linhasDeTeste())
+        incluir(rs, l);
+
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT * FROM Valores ORDER BY Cd_Chave"), &conexao);
+    ASSERT_EQ(lido.RecordCount(), linhasDeTeste().size());
+    for (const Linha& esperada : linhasDeTeste()) {
+        for (int i = 0; i < nomes.size(); ++i) {
+            const Variant v = lido.Fields(nomes[i]).Value();
+            EXPECT_EQ(v.tipo(), esperada[i].ehNull() ? VarType::Null : esperada[i].tipo()) << nomes[i].toStdString();
+            EXPECT_TRUE(v == esperada[i]) << nomes[i].toStdString() << " linha " << esperada[0].paraLong();
+        }
+        lido.MoveNext();
+    }
+    EXPECT_TRUE(lido.Eof());
+}
+
+TEST_F(RecordsetBanco, CamposTrazemNomeCanonicoTipoAdoETamanho)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("select cd_chave, nr_byte, nr_integer, nr_long, tx_single, vl_double, vl_moeda, dt_data, "
+                           "ds_texto, fl_logico from valores"),
+            &conexao);
+    const int tipos[] = {adInteger, adUnsignedTinyInt, adSmallInt, adInteger, adSingle,
+                         adDouble,  adCurrency,        adDate,     adVarChar, adBoolean};
+    ASSERT_EQ(rs.FieldCount(), nomes.size());
+    for (int i = 0; i < nomes.size(); ++i) {
+        EXPECT_EQ(rs.Fields(i).Name(), nomes[i]);
+        EXPECT_EQ(rs.Fields(i).Type(), tipos[i]) << nomes[i].toStdString();
+        EXPECT_FALSE(rs.Fields(i).IsAutoIncrement());
+    }
+    EXPECT_EQ(rs.Fields(QStringLiteral("DS_TEXTO")).DefinedSize(), 40);
+}
+
+TEST_F(RecordsetBanco, ValoresGravadosNaFormaQueOSqlDasConsultasCompara)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(rs, linhasDeTeste()[0]);
+    incluir(rs, linhasDeTeste()[1]);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Dt_Data = '2009-03-05 14:05:09'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Dt_Data = '1899-12-30 00:00:00'")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Fl_Logico = 1")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Vl_Moeda = 123456789.1234")), 1);
+
+    // A flag written as -1 by a statement still reads as true.
+    conexao.Execute(QStringLiteral("UPDATE Valores SET Fl_Logico = -1 WHERE Cd_Chave = 2"));
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT Fl_Logico FROM Valores WHERE Cd_Chave = 2"), &conexao);
+    EXPECT_TRUE(lido.Fields(0).Value() == Variant(true));
+}
+
+TEST_F(RecordsetBanco, ColunaDeDataForaDoCatalogoEDataNosDoisMotores)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(rs, linhasDeTeste()[0]);
+    incluir(rs, linhasDeTeste()[1]);
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT MAX(Dt_Data) AS Ultima, MIN(Ds_Texto) AS Texto FROM Valores v"), &conexao);
+    EXPECT_EQ(lido.Fields(QStringLiteral("Ultima")).Type(), adDate);
+    EXPECT_TRUE(lido.Fields(QStringLiteral("Ultima")).Value() == Variant(QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9))));
+    EXPECT_EQ(lido.Fields(QStringLiteral("Texto")).Type(), adVarChar);
+}
+
+TEST_F(RecordsetBanco, AlteracaoGravaSoALinhaDaChave)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(rs, linhasDeTeste()[0]);
+    incluir(rs, linhasDeTeste()[1]);
+
+    Recordset um = abrirGravavel(conexao, QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 2"));
+    um.Fields(QStringLiteral("ds_texto")).setValue(QStringLiteral("mudado"));
+    um.Fields(QStringLiteral("Vl_Moeda")).setValue(Currency::deUnidades(-1));
+    um.Update();
+    EXPECT_TRUE(um.valor(QStringLiteral("Ds_Texto")) == Variant(QStringLiteral("mudado")));
+
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT Cd_Chave, Ds_Texto, Vl_Moeda FROM Valores ORDER BY Cd_Chave"), &conexao);
+    EXPECT_TRUE(lido.valor(QStringLiteral("Ds_Texto")) == linhasDeTeste()[0][8]);
+    lido.MoveNext();
+    EXPECT_TRUE(lido.valor(QStringLiteral("Ds_Texto")) == Variant(QStringLiteral("mudado")));
+    EXPECT_TRUE(lido.valor(QStringLiteral("Vl_Moeda")) == Variant(Currency::deUnidades(-1)));
+}
+
+TEST_F(RecordsetBanco, AlterarAChavePrimariaUsaOValorOriginal)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(rs, linhasDeTeste()[0]);
+    Recordset um = abrirGravavel(conexao, QStringLiteral("SELECT Cd_Chave FROM Valores"));
+    um.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(10));
+    um.Update();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Cd_Chave = 10")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+}
+
+TEST_F(RecordsetBanco, EscritaRecusadaSemChaveSemLinhaOuSomenteLeitura)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(rs, linhasDeTeste()[0]);
+
+    Recordset leitura;
+    leitura.Open(QStringLiteral("SELECT * FROM Valores"), &conexao);
+    EXPECT_EQ(erroDe([&] { leitura.AddNew(); }).numero(), ErroAdo::NaoAtualizavel);
+    EXPECT_EQ(erroDe([&] { leitura.Fields(1).setValue(uint8_t(1)); }).numero(), ErroAdo::NaoAtualizavel);
+
+    // A row deleted since it was read.
+    Recordset um = abrirGravavel(conexao, QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 1"));
+    conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+    um.Fields(QStringLiteral("Nr_Long")).setValue(int32_t(5));
+    const Erro sumiu = erroDe([&] { um.Update(); });
+    EXPECT_EQ(sumiu.numero(), ErroAdo::LinhaNaoLocalizada);
+    EXPECT_TRUE(sumiu.descricao().contains(QStringLiteral("Valores")));
+    um.CancelUpdate();
+
+    // A join names no table to write to; a table without a declared key cannot be updated.
+    conexao.Execute(QStringLiteral("CREATE TABLE SemChave (Cd_X INTEGER, Ds_Y VARCHAR(10))"));
+    conexao.Execute(QStringLiteral("INSERT INTO SemChave (Cd_X, Ds_Y) VALUES (1, 'a')"));
+    Recordset semChave = abrirGravavel(conexao, QStringLiteral("SELECT * FROM SemChave"));
+    semChave.Fields(1).setValue(QStringLiteral("b"));
+    const Erro recusa = erroDe([&] { semChave.Update(); });
+    EXPECT_EQ(recusa.numero(), ErroNumero::FalhaGenerica);
+    EXPECT_TRUE(recusa.descricao().contains(QStringLiteral("chave primária"))) << recusa.descricao().toStdString();
+    Recordset juncao = abrirGravavel(conexao, QStringLiteral("SELECT * FROM SemChave s JOIN Valores v ON 1 = 1"));
+    juncao.AddNew();
+    EXPECT_EQ(erroDe([&] { juncao.Update(); }).numero(), ErroNumero::FalhaGenerica);
+}
+
+TEST_F(RecordsetBanco, NavegacaoELimites)
+{
+    Recordset vazio;
+    vazio.Open(QStringLiteral("SELECT * FROM Valores"), &conexao);
+    EXPECT_TRUE(vazio.BOF() && vazio.Eof());
+    EXPECT_EQ(vazio.RecordCount(), 0);
+    EXPECT_EQ(erroDe([&] { vazio.MoveFirst(); }).numero(), ErroNumero::SemRegistroAtual);
+    EXPECT_EQ(erroDe([&] { vazio.Fields(0).Value(); }).numero(), ErroNumero::SemRegistroAtual);
+
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    for (const Linha& l : linhasDeTeste())
+        incluir(rs, l);
+    Recordset nav;
+    nav.Open(QStringLiteral("SELECT Cd_Chave FROM Valores ORDER BY Cd_Chave"), &conexao);
+    nav.MoveLast();
+    EXPECT_EQ(nav.Fields(0).Value().paraLong(), 4);
+    nav.MoveNext();
+    EXPECT_TRUE(nav.Eof());
+    EXPECT_EQ(erroDe([&] { nav.MoveNext(); }).numero(), ErroNumero::SemRegistroAtual);
+    nav.MoveFirst();
+    nav.MovePrevious();
+    EXPECT_TRUE(nav.BOF());
+    EXPECT_EQ(erroDe([&] { nav.MovePrevious(); }).numero(), ErroNumero::SemRegistroAtual);
+
+    const Erro desconhecido = erroDe([&] { nav.Fields(QStringLiteral("Nm_Nada")); });
+    EXPECT_EQ(desconhecido.numero(), ErroNumero::CampoInexistente);
+    EXPECT_EQ(desconhecido.fonte(), QStringLiteral("Recordset.Fields"));
+    EXPECT_EQ(erroDe([&] { nav.Fields(1); }).numero(), ErroNumero::CampoInexistente);
+
+    nav.Close();
+    EXPECT_EQ(erroDe([&] { nav.RecordCount(); }).numero(), ErroNumero::ObjetoFechado);
+    EXPECT_EQ(erroDe([&] { nav.Close(); }).numero(), ErroNumero::ObjetoFechado);
+}
+
+TEST_F(RecordsetBanco, TabelaAbertaPeloNomeSoLeAsLinhasQuandoLidas)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    Recordset inclusao = abrirGravavel(conexao, QStringLiteral("Valores"));
+    incluir(inclusao, linhasDeTeste()[1]);
+    EXPECT_EQ(inclusao.RecordCount(), 1);  // the row it added, not the table
+
+    Recordset leitura;
+    leitura.Open(QStringLiteral("Valores"), &conexao);
+    EXPECT_EQ(leitura.RecordCount(), 2);
+}
+
+TEST_F(RecordsetBanco, ConjuntoDesligadoContinuaLegivelComAConexaoFechada)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    for (const Linha& l : linhasDeTeste())
+        incluir(rs, l);
+    Recordset desligado;
+    desligado.Open(QStringLiteral("SELECT * FROM Valores ORDER BY Cd_Chave"), &conexao, adOpenStatic, adLockOptimistic);
+    desligado.setActiveConnection(nullptr);
+    Recordset ligado;
+    ligado.Open(QStringLiteral("SELECT * FROM Valores ORDER BY Cd_Chave"), &conexao, adOpenStatic, adLockOptimistic);
+    conexao.Close();
+
+    for (Recordset* r : {&desligado, &ligado}) {
+        EXPECT_EQ(r->ActiveConnection(), nullptr);
+        EXPECT_EQ(r->RecordCount(), 4);
+        r->MoveLast();
+        r->MovePrevious();
+        EXPECT_EQ(r->valor(QStringLiteral("Cd_Chave")).paraLong(), 3);
+        EXPECT_TRUE(r->valor(QStringLiteral("Dt_Data")) == linhasDeTeste()[2][7]);
+        r->Fields(QStringLiteral("Nr_Long")).setValue(int32_t(1));
+        EXPECT_EQ(erroDe([&] { r->Update(); }).numero(), ErroNumero::ConexaoInvalida);
+        r->CancelUpdate();
+    }
+}
+
+TEST_F(RecordsetBanco, ChaveCompostaAlteraSoALinhaDela)
+{
+    esquema.adicionarTabela(QStringLiteral("Par"),
+                            {{QStringLiteral("Cd_A"), VarType::Long, adInteger, 0, false},
+                             {QStringLiteral("Cd_B"), VarType::Long, adInteger, 0, false},
+                             {QStringLiteral("Ds_Valor"), VarType::String, adVarChar, 10, true}},
+                            {QStringLiteral("Cd_A"), QStringLiteral("Cd_B")});
+    conexao.Execute(QStringLiteral("CREATE TABLE Par (Cd_A INTEGER NOT NULL, Cd_B INTEGER NOT NULL, "
+                                   "Ds_Valor VARCHAR(10), PRIMARY KEY (Cd_A, Cd_B));"
+                                   "INSERT INTO Par VALUES (1, 1, 'a');INSERT INTO Par VALUES (1, 2, 'b');"
+                                   "INSERT INTO Par VALUES (2, 1, 'c')"));
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("SELECT * FROM Par WHERE Cd_A = 1 AND Cd_B = 2"));
+    rs.Fields(QStringLiteral("Ds_Valor")).setValue(QStringLiteral("novo"));
+    rs.Update();
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT Ds_Valor FROM Par ORDER BY Cd_A, Cd_B"), &conexao);
+    QStringList valores;
+    for (; !lido.Eof(); lido.MoveNext())
+        valores << lido.Fields(0).Value().paraString();
+    EXPECT_EQ(valores.join(QLatin1Char(',')).toStdString(), "a,novo,c");
+}

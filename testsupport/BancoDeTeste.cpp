@@ -1,0 +1,119 @@
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "Enumeracoes.h"
+#include "Erro.h"
+#include "ParametrosConexao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <atomic>
+
+namespace teste {
+
+namespace {
+
+QString ambiente(const char* nome, const QString& padrao = {})
+{
+    const QString v = qEnvironmentVariable(nome);
+    return v.isEmpty() ? padrao : v;
+}
+
+QString nomeUnico()
+{
+    static std::atomic<int> contador{0};
+    return QStringLiteral("vexo_teste_%1_%2").arg(QCoreApplication::applicationPid()).arg(++contador);
+}
+
+QString stringPostgreSQL(const QString& servidor, const QString& banco, const QString& usuario, const QString& senha)
+{
+    using db::ParametrosConexao;
+    return QStringLiteral("Provider=PostgreSQL;Data Source=%1;Initial Catalog=%2;User ID=%3;Password=%4;")
+        .arg(ParametrosConexao::citar(servidor), ParametrosConexao::citar(banco), ParametrosConexao::citar(usuario),
+             ParametrosConexao::citar(senha));
+}
+
+// Runs statements on the server's maintenance database.
+void administrar(const QString& servidor, const QString& usuario, const QString& senha, const QStringList& comandos)
+{
+    db::Connection c;
+    c.setConnectionString(stringPostgreSQL(servidor, QStringLiteral("postgres"), usuario, senha));
+    c.Open();
+    for (const QString& sql : comandos)
+        c.Execute(sql);
+    c.Close();
+}
+
+}  // namespace
+
+bool emPostgreSQL()
+{
+    return qEnvironmentVariable("VEXO_TEST_BD").compare(QLatin1String("postgresql"), Qt::CaseInsensitive) == 0;
+}
+
+BancoDeTeste::BancoDeTeste()
+{
+    if (!emPostgreSQL()) {
+        QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/vexo-teste-XXXXXX"));
+        pasta.setAutoRemove(false);
+        m_pasta = pasta.path();
+        m_servidor = m_pasta + QStringLiteral("/vexo.db");
+        m_disponivel = pasta.isValid();
+        return;
+    }
+    const QString porta = ambiente("VEXO_PG_PORT");
+    if (porta.isEmpty())
+        return;
+    m_servidor = ambiente("VEXO_PG_HOST", QStringLiteral("127.0.0.1")) + QLatin1Char(':') + porta;
+    m_usuario = ambiente("VEXO_PG_USER", QStringLiteral("vexo"));
+    m_senha = ambiente("VEXO_PG_PASSWORD");
+    m_nomeBanco = nomeUnico();
+    try {
+        // A name left by a crashed run of a process with the same id goes first.
+        administrar(m_servidor, m_usuario, m_senha,
+                    {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nomeBanco),
+                     QStringLiteral("CREATE DATABASE %1").arg(m_nomeBanco)});
+        m_disponivel = true;
+    } catch (const Erro& e) {
+        ADD_FAILURE() << "PostgreSQL de teste indisponível em " << m_servidor.toStdString() << ": "
+                      << e.descricao().toStdString();
+    }
+}
+
+BancoDeTeste::~BancoDeTeste()
+{
+    if (!emPostgreSQL()) {
+        if (!m_pasta.isEmpty())
+            QDir(m_pasta).removeRecursively();
+        return;
+    }
+    if (!m_disponivel)
+        return;
+    try {
+        administrar(m_servidor, m_usuario, m_senha,
+                    {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nomeBanco)});
+    } catch (const Erro& e) {
+        ADD_FAILURE() << "Banco de teste " << m_nomeBanco.toStdString()
+                      << " não foi removido: " << e.descricao().toStdString();
+    }
+}
+
+int BancoDeTeste::cdBD() const
+{
+    return emPostgreSQL() ? BancoDadosSqlServer2000 : BancoDadosAcess1997;
+}
+
+QString BancoDeTeste::provider() const
+{
+    return emPostgreSQL() ? QStringLiteral("PostgreSQL") : QStringLiteral("SQLite");
+}
+
+QString BancoDeTeste::stringConexao() const
+{
+    if (emPostgreSQL())
+        return stringPostgreSQL(m_servidor, m_nomeBanco, m_usuario, m_senha);
+    return QStringLiteral("Provider=SQLite;Data Source=%1;").arg(db::ParametrosConexao::citar(m_servidor));
+}
+
+}  // namespace teste
