@@ -50,6 +50,7 @@ constexpr int32_t ObjetoNaoDefinido = 91;
 constexpr int32_t UsoInvalidoDeNull = 94;
 constexpr int32_t PropriedadeInexistente = 438;
 constexpr int32_t ErroDeAutomacao = 440;
+constexpr int32_t PropriedadeSemLet = 451;
 
 constexpr int32_t SemRegistroAtual = 3021;
 constexpr int32_t TransacaoEmAndamento = 3246;

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// Where the Windows paths of the original land on this machine.
+namespace Caminhos {
+
+// The program folder: VEXO_HOME when set, else the folder of the running
+// executable (the current folder when there is no application object).
+QString pastaPrograma();
+
+// The folder that stands for drive C: VEXO_DRIVE_C when set, else the
+// program folder's "drive_c".
+QString raizDrive();
+
+// base (a native folder) joined with a relative path written the Windows way
+// ("\LogErros\x.log"); each component takes the spelling of the entry that
+// exists with that name in any letter case, so "\Bkp" finds "bkp".
+QString juntar(const QString& base, const QString& relativo);
+
+}  // namespace Caminhos

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDateTime>
+
+// The one clock-and-wait seam of the system: the current time, sleeping and
+// yielding to the event loop. Every wait and every "now" goes through the
+// installed clock, so tests can replace it with RelogioFalso.
+class Relogio {
+public:
+    virtual ~Relogio() = default;
+
+    virtual QDateTime agora() = 0;           // local date and time
+    virtual void dormir(int ms) = 0;
+    virtual void cederInterface() = 0;       // lets pending events run
+
+    // The time as the original's Now gave it: whole seconds.
+    QDateTime agoraEmSegundos();
+
+    // The installed clock; the machine's own unless another was installed.
+    static Relogio& atual();
+    // Installs a clock (not owned; nullptr restores the machine's) and
+    // returns the one it replaces.
+    static Relogio* instalar(Relogio* relogio);
+};

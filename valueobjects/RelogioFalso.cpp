@@ -1,0 +1,24 @@
+#include "RelogioFalso.h"
+
+RelogioFalso::RelogioFalso(const QDateTime& inicio)
+    : m_agora(inicio), m_anterior(Relogio::instalar(this))
+{
+}
+
+RelogioFalso::~RelogioFalso()
+{
+    Relogio::instalar(m_anterior);
+}
+
+void RelogioFalso::dormir(int ms)
+{
+    m_sonos.push_back(ms);
+    avancar(ms);
+}
+
+void RelogioFalso::cederInterface()
+{
+    ++m_cedeu;
+    if (aoCeder)
+        aoCeder();
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Relogio.h"
+
+#include <functional>
+#include <vector>
+
+// A test clock: time stands still until a sleep or the test moves it, so
+// waits of seconds run at once. While it lives it is the installed clock.
+class RelogioFalso : public Relogio {
+public:
+    explicit RelogioFalso(const QDateTime& inicio = QDateTime(QDate(2024, 1, 2), QTime(10, 0)));
+    ~RelogioFalso() override;
+    RelogioFalso(const RelogioFalso&) = delete;
+    RelogioFalso& operator=(const RelogioFalso&) = delete;
+
+    QDateTime agora() override { return m_agora; }
+    void dormir(int ms) override;           // advances the time by ms
+    void cederInterface() override;         // runs aoCeder, if set
+
+    void definir(const QDateTime& momento) { m_agora = momento; }
+    void avancar(qint64 ms) { m_agora = m_agora.addMSecs(ms); }
+
+    // Every sleep asked for, in order.
+    const std::vector<int>& sonos() const { return m_sonos; }
+    int vezesQueCedeu() const { return m_cedeu; }
+
+    // What "the rest of the program" does while a wait yields (a simulated
+    // device answering, a timer firing).
+    std::function<void()> aoCeder;
+
+private:
+    QDateTime m_agora;
+    std::vector<int> m_sonos;
+    int m_cedeu = 0;
+    Relogio* m_anterior;
+};

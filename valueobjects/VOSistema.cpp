@@ -1,0 +1,280 @@
+#include "VOSistema.h"
+#include "Caminhos.h"
+#include "CapturaErro.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "GravaLogConexaoAberta.h"
+#include "ParametrosConexao.h"
+#include "Recordset.h"
+#include "Relogio.h"
+
+#include <QSysInfo>
+
+namespace {
+
+// The developer's identification is deployment data: each deployment
+// supplies its own, and these neutral placeholders stand until it does.
+struct DadosDesenvolvedor {
+    QString nome, cnpj, inscricaoEstadual, inscricaoMunicipal, endereco, telefone, contato;
+};
+const DadosDesenvolvedor desenvolvedorDaImplantacao = {
+    QStringLiteral("Vexo Sistemas"),
+    QStringLiteral("00.000.000/0000-00"),
+    QStringLiteral("000000000"),
+    QStringLiteral("000000"),
+    QStringLiteral("Endereço a informar na implantação"),
+    QStringLiteral("Telefone a informar na implantação"),
+    QStringLiteral("Contato a informar na implantação"),
+};
+
+namespace padrao {
+
+QString nomeBanco()
+{
+    return QStringLiteral("Vexo");
+}
+
+QString provider()
+{
+    return QStringLiteral("SQLite");
+}
+
+// A new installation runs on the embedded database file in the program folder.
+QString bancoEmbutido()
+{
+    return Caminhos::pastaPrograma() + QLatin1Char('/') + nomeBanco() + QStringLiteral(".db");
+}
+
+QString pastaBkp()
+{
+    return Caminhos::pastaPrograma() + QStringLiteral("/Bkp");
+}
+
+QDateTime ontem()
+{
+    return Data::semHora(Relogio::atual().agora()).addDays(-1);
+}
+
+QString versao()
+{
+    return QStringLiteral("%1.%2.%3").arg(VEXO_VERSAO_MAIOR).arg(VEXO_VERSAO_MENOR).arg(VEXO_VERSAO_REVISAO);
+}
+
+}  // namespace padrao
+
+const QString rotuloFechaQualquerDono = QStringLiteral("Erros.GravaLogEMostraErro");
+const QString rotuloCancelaQualquerDono = QStringLiteral("GravaLogEMostraErro");
+const QString rotuloDaRegraDoTempo = QStringLiteral("AbrirConexao");
+
+// Runs one step of AbrirConexao; the database's generic failure repeats it
+// after 100 ms, at most twice in all within one call.
+template <class F>
+void passoDaAbertura(int& falhasGenericas, F&& passo)
+{
+    for (;;) {
+        try {
+            passo();
+            return;
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::FalhaGenerica || ++falhasGenericas >= 3)
+                throw;
+        }
+        Relogio::atual().dormir(100);
+    }
+}
+
+// Settings go into the connection strings quoted when they could change
+// the string's other keys (a ';', a quote, blanks at the ends).
+QString citar(const QString& valor)
+{
+    return db::ParametrosConexao::citar(valor);
+}
+
+}  // namespace
+
+VO_TABELA(VOSistema, VOSISTEMA_PROPRIEDADES)
+
+VOSistema::VOSistema()
+{
+    Default();
+}
+
+VOSistema::~VOSistema() = default;
+
+// Read-only: a write by name fails as a late-bound let of a get-only property did.
+void VOSistema::setIc_DentroDeTransacao(bool)
+{
+    throw Erro(ErroNumero::PropriedadeSemLet,
+               QStringLiteral("Property let procedure not defined and property get procedure did not return an object"));
+}
+
+QString VOSistema::StringConexao() const
+{
+    switch (Cd_BD) {
+    case BancoDadosAcess1997:
+        return QStringLiteral("Provider=") + citar(Provider) + QStringLiteral(";Data Source=")
+               + citar(ServidorBd) + QLatin1Char(';');
+    case BancoDadosSqlServer2000:
+        return QStringLiteral("Provider=PostgreSQL;Persist Security Info=False;User ID=") + citar(Nm_UsuarioBD)
+               + QStringLiteral(";Password=") + citar(Ds_SenhaDB) + QStringLiteral(";Initial Catalog=")
+               + citar(Nm_BancoDeDados) + QStringLiteral(";Data Source=") + citar(ServidorBd);
+    }
+    return {};
+}
+
+QString VOSistema::StringConexaoDataReport() const
+{
+    switch (Cd_BD) {
+    case BancoDadosAcess1997:
+        return StringConexao();
+    case BancoDadosSqlServer2000:
+        return QStringLiteral("Provider=PostgreSQL;Persist Security Info=True;Data Source=") + citar(ServidorBd)
+               + QStringLiteral(";User ID=") + citar(Nm_UsuarioBD) + QStringLiteral(";Password=")
+               + citar(Ds_SenhaDB) + QStringLiteral(";Initial Catalog=") + citar(Nm_BancoDeDados);
+    }
+    return {};
+}
+
+QString VOSistema::Nm_Computador()
+{
+    const QString nome = qEnvironmentVariable("COMPUTERNAME");
+    return nome.isEmpty() ? QSysInfo::machineHostName() : nome;
+}
+
+db::Connection& VOSistema::ConnectionDb()
+{
+    if (!m_conexao)
+        m_conexao = std::make_unique<db::Connection>();
+    return *m_conexao;
+}
+
+void VOSistema::setConnectionDb(std::unique_ptr<db::Connection> conexao)
+{
+    m_conexao = std::move(conexao);
+}
+
+bool VOSistema::AbrirConexao(const QString& Metodo)
+{
+    return relancarComFonte("VOSistema", "AbrirConexao", [&] {
+        int falhasGenericas = 0;
+        db::Connection& conexao = ConnectionDb();
+        if (conexao.State() == db::adStateClosed) {
+            passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
+            passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
+            Nm_MetodoAbriuConexao = Metodo;
+            m_abriuConexao = Relogio::atual().agoraEmSegundos();
+            MudouEstadoConexao(Metodo);
+        } else {
+            aplicarLimitesDeTempo(falhasGenericas);
+        }
+        return true;
+    });
+}
+
+int VOSistema::idadeDaConexao() const
+{
+    return static_cast<int>(m_abriuConexao.secsTo(Relogio::atual().agoraEmSegundos()));
+}
+
+// A nested open polices how long the connection has been held since its
+// last fresh open; each rule reads the clock again.
+void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
+{
+    db::Connection& conexao = *m_conexao;
+    if (idadeDaConexao() >= 180) {
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+        passoDaAbertura(falhasGenericas, [&] { CancelarTransacao(rotuloDaRegraDoTempo); });
+        passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
+        Nm_MetodoAbriuConexao.clear();
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("Conexão aberta a mais de %1 segundos.").arg(idadeDaConexao()),
+                   QStringLiteral("VOSistema.AbrirConexao"));
+    }
+    if (idadeDaConexao() >= 60 && !m_Ic_DentroDeTransacao) {
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+        passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
+        passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
+        passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
+    } else if (idadeDaConexao() >= 40) {
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+    }
+}
+
+bool VOSistema::FecharConexao(const QString& vData)
+{
+    return relancarComFonte("VOSistema", "FecharConexao", [&] {
+        db::Connection& conexao = ConnectionDb();
+        const bool fechada = conexao.State() == db::adStateClosed;
+        const bool podeFechar = vData == Nm_MetodoAbriuConexao || vData == rotuloFechaQualquerDono;
+        if (!fechada && podeFechar && !m_Ic_DentroDeTransacao) {
+            conexao.Close();
+            Nm_MetodoAbriuConexao.clear();
+            MudouEstadoConexao(Nm_MetodoAbriuConexao);
+        } else if (fechada) {
+            Nm_MetodoAbriuConexao.clear();
+            MudouEstadoConexao(QString());
+        }
+        return true;
+    });
+}
+
+bool VOSistema::IniciarTransacao(const QString& Metodo)
+{
+    return relancarComFonte("VOSistema", "IniciarTransacao", [&] {
+        if (Nm_MetodoIniciouTransacao.isEmpty() || !m_Ic_DentroDeTransacao) {
+            ConnectionDb().BeginTrans();
+            m_Ic_DentroDeTransacao = true;
+            Nm_MetodoIniciouTransacao = Metodo;
+        }
+        return true;
+    });
+}
+
+// The flag and the owner are cleared only once the database has ended the
+// transaction, so after a failed end the owner can still cancel it.
+void VOSistema::encerrarTransacao(void (db::Connection::*encerrar)())
+{
+    (ConnectionDb().*encerrar)();
+    m_Ic_DentroDeTransacao = false;
+    Nm_MetodoIniciouTransacao.clear();
+}
+
+bool VOSistema::GravarTransacao(const QString& Metodo)
+{
+    return relancarComFonte("VOSistema", "GravarTransacao", [&] {
+        if (Metodo == Nm_MetodoIniciouTransacao && m_Ic_DentroDeTransacao)
+            encerrarTransacao(&db::Connection::CommitTrans);
+        return true;
+    });
+}
+
+bool VOSistema::CancelarTransacao(const QString& Metodo)
+{
+    return relancarComFonte("VOSistema", "CancelarTransacao", [&] {
+        if (m_Ic_DentroDeTransacao && (Metodo == Nm_MetodoIniciouTransacao || Metodo == rotuloCancelaQualquerDono))
+            encerrarTransacao(&db::Connection::RollbackTrans);
+        return true;
+    });
+}
+
+db::Recordset VOSistema::CarregarRs(const QString& strConexao, const QString& strSql) const
+{
+    try {
+        db::Connection conexao;
+        conexao.setConnectionString(strConexao);
+        conexao.Open();
+        db::Recordset rs;
+        rs.CursorLocation = db::adUseClient;
+        rs.CursorType = db::adOpenStatic;
+        rs.LockType = db::adLockReadOnly;
+        rs.Open(strSql, &conexao);
+        rs.setActiveConnection(nullptr);
+        if (conexao.State() != db::adStateClosed)
+            conexao.Close();
+        return rs;
+    } catch (...) {
+        // The private connection and the record set are already released here.
+        errosCambrel().CapturaErro(QString());
+        errosCambrel().LancaErro(QStringLiteral("VOSistema.CarregarRecordSet"));
+    }
+}

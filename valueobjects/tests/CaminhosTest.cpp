@@ -1,0 +1,90 @@
+#include "PastaDeProgramaTemporaria.h"
+
+#include "Caminhos.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+void criarArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(caminho);
+}
+
+// Sets or clears an environment variable for one test.
+class VariavelDeAmbiente {
+public:
+    VariavelDeAmbiente(const char* nome, const QString& valor)
+        : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_anterior(qgetenv(nome))
+    {
+        if (valor.isNull())
+            qunsetenv(nome);
+        else
+            qputenv(nome, valor.toLocal8Bit());
+    }
+    ~VariavelDeAmbiente()
+    {
+        if (m_tinha)
+            qputenv(m_nome, m_anterior);
+        else
+            qunsetenv(m_nome);
+    }
+
+private:
+    const char* m_nome;
+    bool m_tinha;
+    QByteArray m_anterior;
+};
+
+}  // namespace
+
+TEST(Caminhos, PastaDoProgramaERaizDoDrive)
+{
+    {
+        VariavelDeAmbiente semHome("VEXO_HOME", QString());
+        VariavelDeAmbiente semDrive("VEXO_DRIVE_C", QString());
+        EXPECT_EQ(Caminhos::pastaPrograma(), QCoreApplication::applicationDirPath());
+        EXPECT_EQ(Caminhos::raizDrive(), QCoreApplication::applicationDirPath() + QStringLiteral("/drive_c"));
+    }
+    PastaDeProgramaTemporaria pasta;
+    EXPECT_EQ(Caminhos::pastaPrograma(), pasta.caminho());
+    EXPECT_EQ(Caminhos::raizDrive(), pasta.caminho() + QStringLiteral("/drive_c"));
+    VariavelDeAmbiente drive("VEXO_DRIVE_C", QStringLiteral("/srv/c"));
+    EXPECT_EQ(Caminhos::raizDrive(), QStringLiteral("/srv/c"));
+}
+
+TEST(Caminhos, JuntarAchaOsNomesEmQualquerCaixa)
+{
+    PastaDeProgramaTemporaria pasta;
+    const QString base = pasta.caminho();
+    QDir(base).mkpath(QStringLiteral("TEF_DIAL/Req"));
+    criarArquivo(base + QStringLiteral("/TEF_DIAL/Req/IntPos.001"));
+    QDir(base).mkdir(QStringLiteral("bkp"));
+
+    struct Caso { QString relativo, esperado; };
+    const Caso casos[] = {
+        {"\\tef_dial\\req\\INTPOS.001", "/TEF_DIAL/Req/IntPos.001"},
+        {"\\logerros\\2024-03-01ConexaoAberta.log", "/LogErros/2024-03-01ConexaoAberta.log"},
+        {"\\Bkp", "/bkp"},
+        {"Tef_Dial\\NOVO\\resp", "/TEF_DIAL/NOVO/resp"},   // what does not exist keeps its spelling
+        {"\\\\Tef_Dial\\\\", "/TEF_DIAL"},                 // doubled separators
+        {"/tef_dial/req", "/TEF_DIAL/Req"},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(Caminhos::juntar(base, c.relativo), base + c.esperado) << qPrintable(c.relativo);
+    EXPECT_EQ(Caminhos::juntar(base + QLatin1Char('/'), QStringLiteral("\\BKP")), base + QStringLiteral("/bkp"));
+}
+
+TEST(Caminhos, GrafiaExataGanhaQuandoHaDuas)
+{
+    PastaDeProgramaTemporaria pasta(false);
+    criarArquivo(pasta.caminho() + QStringLiteral("/Retorno.txt"));
+    criarArquivo(pasta.caminho() + QStringLiteral("/RETORNO.TXT"));
+    EXPECT_EQ(Caminhos::juntar(pasta.caminho(), QStringLiteral("\\RETORNO.TXT")),
+              pasta.caminho() + QStringLiteral("/RETORNO.TXT"));
+    EXPECT_EQ(Caminhos::juntar(pasta.caminho(), QStringLiteral("\\Retorno.txt")),
+              pasta.caminho() + QStringLiteral("/Retorno.txt"));
+}
