@@ -1,0 +1,15 @@
+#include "ProtegerMembro.h"
+
+#include "CapturaErro.h"
+
+namespace detalhe {
+
+void relancarDoMembro(ModuloErro& modulo, const char* classe, const char* membro,
+                      const std::function<void()>& limpeza)
+{
+    modulo.CapturaErro(QString());
+    limpeza();
+    modulo.LancaErro(QStringLiteral(" -> %1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
+}
+
+}  // namespace detalhe
