@@ -1,0 +1,117 @@
+#include "ComponenteCifra.h"
+#include "Criptografia.h"
+#include "Erro.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+Erro erroDe(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const Erro& e) {
+        return e;
+    }
+    ADD_FAILURE() << "nenhum erro";
+    return {};
+}
+
+// The key variable for as long as it lives.
+class ChaveNoAmbiente {
+public:
+    explicit ChaveNoAmbiente(const char* chave) { qputenv("VEXO_CHAVE_CIFRA", chave); }
+    ~ChaveNoAmbiente() { qunsetenv("VEXO_CHAVE_CIFRA"); }
+};
+
+// A component that reports a code of its own choosing.
+class ComponenteComCodigo : public ComponenteCifra {
+public:
+    explicit ComponenteComCodigo(int32_t codigo) : m_codigo(codigo) {}
+    QString Encrypt(const QString&, int32_t, const QString&) override
+    {
+        definirUltimoErro(m_codigo);
+        return QStringLiteral("devolvido");
+    }
+
+private:
+    int32_t m_codigo;
+};
+
+}  // namespace
+
+TEST(Criptografia, VazioViraUmBrancoTambemNaVariavelDoChamador)
+{
+    QString texto;
+    const QString cifrado = Criptografia::Encriptar(texto);
+    EXPECT_EQ(texto, QLatin1String(" "));
+    QString volta = cifrado;
+    EXPECT_EQ(Criptografia::Desencriptar(volta), QLatin1String(" "));
+
+    QString vazio;
+    const Erro e = erroDe([&] { Criptografia::Desencriptar(vazio); });
+    EXPECT_EQ(vazio, QLatin1String(" "));  // one blank went to the component, not the empty text
+    EXPECT_EQ(e.descricao(), QLatin1String("Base64 decode error"));
+}
+
+TEST(Criptografia, IdaEVoltaComAcentosEOMaisLongoQueCabe)
+{
+    for (const QString& t : {QStringLiteral("Ação, pão e café"), QStringLiteral("12345678"), QString(173, u'é')}) {
+        const QString cifrado = Criptografia::Encriptar(t);
+        EXPECT_LE(cifrado.size(), 254);
+        EXPECT_EQ(Criptografia::Desencriptar(cifrado), t);
+    }
+    EXPECT_GT(Criptografia::Encriptar(QString(174, u'é')).size(), 254);
+}
+
+TEST(Criptografia, TextoClaroERecusadoComAFonteDoModulo)
+{
+    struct Caso { const char* texto; const char* descricao; };
+    const Caso casos[] = {
+        {"senha123", "Malformed input"},
+        {"minha senha", "Base64 decode error"},
+        {"abcdefghijklmnopqrstuvwxyz012345", "Decrypt error."},
+    };
+    for (const Caso& c : casos) {
+        const Erro e = erroDe([&] { Criptografia::Desencriptar(QString::fromLatin1(c.texto)); });
+        EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada) << c.texto;
+        EXPECT_EQ(e.descricao(), QLatin1String(c.descricao)) << c.texto;
+        EXPECT_EQ(e.fonte(), QLatin1String("Desencriptar -> Criptografia.Desencriptar")) << c.texto;
+    }
+    const Erro e = erroDe([] { Criptografia::Encriptar(QStringLiteral("日本")); });
+    EXPECT_EQ(e.descricao(), QLatin1String("Malformed input"));
+    EXPECT_EQ(e.fonte(), QLatin1String("Encriptar -> Criptografia.Encriptar"));
+}
+
+TEST(Criptografia, ChaveDoAmbiente)
+{
+    const QString comPadrao = Criptografia::Encriptar(QStringLiteral("segredo"));
+    EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("tevibrasodunemix"));
+    {
+        ChaveNoAmbiente chave("zyxwvutsrqponmlk");
+        EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("zyxwvutsrqponmlk"));
+        const QString comOutra = Criptografia::Encriptar(QStringLiteral("segredo"));
+        EXPECT_NE(comOutra, comPadrao);
+        EXPECT_EQ(Criptografia::Desencriptar(comOutra), QLatin1String("segredo"));
+        EXPECT_EQ(erroDe([&] { Criptografia::Desencriptar(comPadrao); }).descricao(), QLatin1String("Decrypt error."));
+    }
+    {
+        ChaveNoAmbiente curta("curta");
+        const Erro e = erroDe([] { Criptografia::Encriptar(QStringLiteral("segredo")); });
+        EXPECT_EQ(e.descricao(), QLatin1String("Key is too short"));
+    }
+}
+
+TEST(Criptografia, CodigoDoComponenteSemMensagemNaoELevantado)
+{
+    ComponenteComCodigo semMensagem(140);
+    EXPECT_EQ(Criptografia::cifrarCom(semMensagem, QStringLiteral("x")), QLatin1String("devolvido"));
+
+    ComponenteComCodigo comMensagem(119);
+    const Erro e = erroDe([&] { Criptografia::cifrarCom(comMensagem, QStringLiteral("x")); });
+    EXPECT_EQ(e.descricao(), QLatin1String("Bad key."));
+    EXPECT_EQ(e.fonte(), QLatin1String("Encriptar"));
+
+    ComponenteComCodigo grande(70000);
+    EXPECT_EQ(erroDe([&] { Criptografia::cifrarCom(grande, QStringLiteral("x")); }).numero(), ErroNumero::Overflow);
+}
