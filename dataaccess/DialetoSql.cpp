@@ -1,0 +1,166 @@
+#include "DialetoSql.h"
+
+#include "Connection.h"
+#include "Currency.h"
+#include "Enumeracoes.h"
+#include "Erro.h"
+#include "ValorSql.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QSet>
+#include <cmath>
+
+const DialetoSql* DialetoSql::doBanco(int32_t cdBD)
+{
+    switch (cdBD) {
+    case BancoDadosAcess1997: return &de(db::Motor::SQLite);
+    case BancoDadosSqlServer2000: return &de(db::Motor::PostgreSQL);
+    default: return nullptr;
+    }
+}
+
+const DialetoSql& DialetoSql::de(db::Motor motor)
+{
+    static const DialetoSql sqlite(db::Motor::SQLite);
+    static const DialetoSql postgresql(db::Motor::PostgreSQL);
+    return motor == db::Motor::SQLite ? sqlite : postgresql;
+}
+
+bool DialetoSql::postgres() const
+{
+    return m_motor == db::Motor::PostgreSQL;
+}
+
+QString DialetoSql::dateTime(const QDateTime& valor)
+{
+    return QLatin1Char('\'') + db::ValorSql::textoData(valor) + QLatin1Char('\'');
+}
+
+QString DialetoSql::date(const QDateTime& valor)
+{
+    return dateTime(QDateTime(valor.date(), QTime(0, 0)));
+}
+
+QString DialetoSql::boolean(bool valor)
+{
+    return valor ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+QString DialetoSql::money(const Currency& valor)
+{
+    return valor.paraTextoSql();
+}
+
+QString DialetoSql::number(double valor)
+{
+    if (!std::isfinite(valor))
+        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+    // Fixed notation: an exponent would read differently as money.
+    return QString::number(valor, 'f', QLocale::FloatingPointShortest);
+}
+
+QString DialetoSql::text(const QString& valor)
+{
+    QString t = valor;
+    t.replace(QLatin1Char('\''), QLatin1String("''"));
+    return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+QString DialetoSql::now() const
+{
+    return postgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now', 'localtime')");
+}
+
+QString DialetoSql::daysBetween(const QString& a, const QString& b) const
+{
+    if (postgres())
+        return QStringLiteral("(CAST(%2 AS DATE) - CAST(%1 AS DATE))").arg(a, b);
+    return QStringLiteral("CAST(julianday(date(%2)) - julianday(date(%1)) AS INTEGER)").arg(a, b);
+}
+
+QString DialetoSql::dayOf(const QString& x) const
+{
+    if (postgres())
+        return QStringLiteral("date_trunc('day', CAST(%1 AS TIMESTAMP))").arg(x);
+    return QStringLiteral("datetime(date(%1))").arg(x);
+}
+
+QString DialetoSql::timeOfDay(const QString& x) const
+{
+    if (postgres())
+        return QStringLiteral("CAST(CAST(%1 AS TIMESTAMP) AS TIME)").arg(x);
+    return QStringLiteral("time(%1)").arg(x);
+}
+
+QString DialetoSql::round(const QString& x, int casas) const
+{
+    // PostgreSQL rounds doubles half to even and has no round(double, n).
+    if (postgres())
+        return QStringLiteral("ROUND(CAST(%1 AS NUMERIC), %2)").arg(x).arg(casas);
+    return QStringLiteral("ROUND(%1, %2)").arg(x).arg(casas);
+}
+
+QString DialetoSql::toText(const QString& x) const
+{
+    return QStringLiteral("CAST(%1 AS VARCHAR)").arg(x);
+}
+
+QString DialetoSql::toInt(const QString& textoX) const
+{
+    // SQLite reads a blank text as 0, as the original's server did;
+    // PostgreSQL refuses it.
+    if (postgres())
+        return QStringLiteral("CAST(CASE WHEN TRIM(%1) = '' THEN '0' ELSE %1 END AS INTEGER)").arg(textoX);
+    return QStringLiteral("CAST(%1 AS INTEGER)").arg(textoX);
+}
+
+// Both engines fold only some letters by themselves (SQLite only ASCII,
+// PostgreSQL by the database's character type), so every accented letter
+// of the pattern is folded explicitly on the column's side and the pattern
+// is written in capitals.
+QString DialetoSql::likeCI(const QString& x, const QString& padrao) const
+{
+    QString coluna = x;
+    QString maiusculo;
+    maiusculo.reserve(padrao.size());
+    QSet<QChar> dobrados;
+    for (const QChar c : padrao) {
+        const QChar m = c.toUpper();
+        maiusculo += m;
+        const QChar minusculo = c.toLower();
+        if (c.unicode() < 128 || m == minusculo || dobrados.contains(m))
+            continue;
+        dobrados.insert(m);
+        coluna = QStringLiteral("REPLACE(%1, %2, %3)").arg(coluna, text(minusculo), text(m));
+    }
+    return QStringLiteral("%1 %2 %3 ESCAPE '\\'")
+        .arg(coluna, postgres() ? QStringLiteral("ILIKE") : QStringLiteral("LIKE"), text(maiusculo));
+}
+
+QString DialetoSql::escapeLike(const QString& texto)
+{
+    QString t;
+    t.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (c == u'%' || c == u'_' || c == u'\\')
+            t += QLatin1Char('\\');
+        t += c;
+    }
+    return t;
+}
+
+QString DialetoSql::limit(int linhas)
+{
+    return QStringLiteral("LIMIT %1").arg(linhas);
+}
+
+QString DialetoSql::temp(const QString& nome)
+{
+    return QStringLiteral("TempConexao") + nome;
+}
+
+QString DialetoSql::createTemp(const QString& nome)
+{
+    return QStringLiteral("CREATE TEMP TABLE ") + temp(nome);
+}

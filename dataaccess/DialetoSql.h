@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Currency;
+class QDateTime;
+namespace db {
+enum class Motor;
+}
+
+// What differs between the two engines in the SQL the data-access classes
+// write; everything else stays in the subset both read alike. The database
+// kind of the system record picks the dialect: Cd_BD 11 is the SQLite file,
+// 21 the PostgreSQL server.
+//
+// Literals are the same on both engines, so they are static: dates as
+// 'YYYY-MM-DD HH:MM:SS' (the one form SQLite compares correctly as text),
+// booleans as 1 and 0, numbers with a decimal point and no grouping, text
+// quoted with every quote doubled. A value reaches a statement only through
+// one of them (or as a bound parameter), so no value can change the shape of
+// a statement.
+//
+// The expression helpers take SQL expressions (column names, literals made
+// here) and return an expression; column types in DDL come from the
+// catalogue's TipoColuna::ddl.
+class DialetoSql {
+public:
+    // The dialect of a database kind; nullptr for a kind without one.
+    static const DialetoSql* doBanco(int32_t cdBD);
+    static const DialetoSql& de(db::Motor motor);
+
+    db::Motor motor() const { return m_motor; }
+
+    // 'YYYY-MM-DD HH:MM:SS'
+    static QString dateTime(const QDateTime& valor);
+    // The day at midnight: 'YYYY-MM-DD 00:00:00'
+    static QString date(const QDateTime& valor);
+    static QString boolean(bool valor);  // 1 or 0
+    // Every decimal kept ("12.5", "-0.0001"); raises 6 for a double that is
+    // not a finite number.
+    static QString money(const Currency& valor);
+    static QString number(double valor);
+    static QString text(const QString& valor);
+
+    // The station's clock now, to the second.
+    QString now() const;
+    // Whole days from a's day to b's day (time of day ignored; negative when b is earlier).
+    QString daysBetween(const QString& a, const QString& b) const;
+    // The date of x at 00:00:00.
+    QString dayOf(const QString& x) const;
+    // The time of day of x; compares with 'HH:MM:SS' literals and reads as
+    // that text through toText.
+    QString timeOfDay(const QString& x) const;
+    // x rounded to the given decimals, halves away from zero, whatever x's type.
+    QString round(const QString& x, int casas) const;
+    // Integers as their digits, dates as 'YYYY-MM-DD HH:MM:SS', times of
+    // day as 'HH:MM:SS' (the engines write fractions differently).
+    QString toText(const QString& x) const;
+    // A text code as an integer; a blank text is 0, Null stays Null.
+    QString toInt(const QString& textoX) const;
+    // x LIKE padrao ignoring letter case, accented letters included. The
+    // pattern is a value (quoted here), with % and _ as wildcards and '\'
+    // escaping one (see escapeLike).
+    QString likeCI(const QString& x, const QString& padrao) const;
+    // The pattern text with %, _ and \ escaped, to be matched as written.
+    static QString escapeLike(const QString& texto);
+    // The clause that ends a query (or sub-query) after n rows.
+    static QString limit(int linhas);
+    // A connection-scoped work table: the name to use in statements, and the
+    // statement opening its creation ("CREATE TEMP TABLE <name>").
+    static QString temp(const QString& nome);
+    static QString createTemp(const QString& nome);
+
+private:
+    explicit DialetoSql(db::Motor motor) : m_motor(motor) {}
+    bool postgres() const;
+
+    db::Motor m_motor;
+};

@@ -1,0 +1,210 @@
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "Currency.h"
+#include "DialetoSql.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "TipoColuna.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Each case is an expression and the SQL literal it must equal; the same
+// table runs on SQLite and on PostgreSQL, so passing on both is parity.
+class DialetoSqlTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "database engine not reachable";
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+        const db::Motor motor = conexao.motor();
+        using namespace tipos;
+        conexao.Execute(QStringLiteral("CREATE TABLE Amostra (Cd_Amostra %1, Dt_Movimento %2, Vl_Preco %3, "
+                                       "Tx_Fator %4, Nm_Amostra %5, Cd_Texto %6)")
+                            .arg(Long.ddl(motor), DateTime.ddl(motor), Money.ddl(motor), Double.ddl(motor),
+                                 VarChar(40).ddl(motor), VarChar(10).ddl(motor)));
+        const struct {
+            int cd;
+            QDateTime dt;
+            double vl;
+            double tx;
+            const char* nm;
+            const char* codigo;
+        } linhas[] = {
+            {1, QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9)), 3, 0.1, "JOÃO DA SILVA", ""},
+            {2, QDateTime(QDate(2009, 3, 5), QTime(23, 59, 59)), 2.5, 1.005, "joão da silva", " 12 "},
+            {3, QDateTime(QDate(2009, 3, 6), QTime(0, 0)), 1.15, 2.675, "JOAO 50% OFF", "7"},
+            {4, QDateTime(QDate(2009, 3, 5), QTime(0, 0)), 0, 0, "a\\b", nullptr},
+        };
+        for (const auto& l : linhas)
+            conexao.Execute(QStringLiteral("INSERT INTO Amostra VALUES (%1, %2, %3, %4, %5, %6)")
+                                .arg(l.cd)
+                                .arg(DialetoSql::dateTime(l.dt), DialetoSql::money(Currency::deDouble(l.vl)),
+                                     DialetoSql::number(l.tx), DialetoSql::text(QString::fromUtf8(l.nm)),
+                                     l.codigo ? DialetoSql::text(QLatin1String(l.codigo)) : QStringLiteral("NULL")));
+    }
+
+    const DialetoSql& d() const { return DialetoSql::de(conexao.motor()); }
+
+    Variant valor(const QString& sql)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        return rs.valor(QStringLiteral("v"));
+    }
+
+    teste::BancoDeTeste banco;
+    db::Connection conexao;
+};
+
+QString dia(int d, int h = 0, int m = 0, int s = 0)
+{
+    return DialetoSql::dateTime(QDateTime(QDate(2009, 3, d), QTime(h, m, s)));
+}
+
+}  // namespace
+
+TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
+{
+    const auto daLinha = [](int cd) { return QStringLiteral(" FROM Amostra WHERE Cd_Amostra = %1").arg(cd); };
+    const struct {
+        const char* caso;
+        std::function<QString()> expressao;
+        QString origem;  // FROM clause, or none for a constant expression
+        QString esperado;  // SQL literal, or "NULL"
+    } casos[] = {
+        {"days across midnight", [&] { return d().daysBetween(dia(5, 23, 59, 59), dia(6)); }, {}, "1"},
+        {"days within one day", [&] { return d().daysBetween(dia(5), dia(5, 23, 59, 59)); }, {}, "0"},
+        {"days backwards", [&] { return d().daysBetween(dia(6), dia(5, 23)); }, {}, "-1"},
+        {"days over a year end",
+         [&] { return d().daysBetween(DialetoSql::date(QDateTime(QDate(2008, 12, 31), QTime(10, 0))), dia(1)); }, {},
+         "60"},
+        {"days from a column", [&] { return d().daysBetween(QStringLiteral("Dt_Movimento"), dia(7)); }, daLinha(2), "2"},
+        {"day of a moment", [&] { return d().dayOf(QStringLiteral("Dt_Movimento")); }, daLinha(1), dia(5)},
+        {"day of a literal", [&] { return d().dayOf(dia(5, 23, 59, 59)); }, {}, dia(5)},
+        {"time of day", [&] { return d().timeOfDay(QStringLiteral("Dt_Movimento")); }, daLinha(1), "'14:05:09'"},
+        {"time of day as text", [&] { return d().toText(d().timeOfDay(QStringLiteral("Dt_Movimento"))); }, daLinha(2),
+         "'23:59:59'"},
+        {"round half of a double", [&] { return d().round(QStringLiteral("Tx_Fator"), 2); }, daLinha(3), "2.68"},
+        {"round 1.005", [&] { return d().round(QStringLiteral("Tx_Fator"), 2); }, daLinha(2), "1.01"},
+        {"round double times money", [&] { return d().round(QStringLiteral("Tx_Fator * Vl_Preco"), 2); }, daLinha(1),
+         "0.3"},
+        {"round negative half away from zero", [&] { return d().round(QStringLiteral("-2.5"), 0); }, {}, "-3"},
+        {"round money", [&] { return d().round(QStringLiteral("Vl_Preco / 3"), 2); }, daLinha(3), "0.38"},
+        {"blank code is 0", [&] { return d().toInt(QStringLiteral("Cd_Texto")); }, daLinha(1), "0"},
+        {"padded code", [&] { return d().toInt(QStringLiteral("Cd_Texto")); }, daLinha(2), "12"},
+        {"null code stays null", [&] { return d().toInt(QStringLiteral("Cd_Texto")); }, daLinha(4), "NULL"},
+        {"integer as text, trimmed and joined",
+         [&] { return QStringLiteral("RTRIM(%1) || '-SEQ'").arg(d().toText(QStringLiteral("Cd_Amostra"))); },
+         daLinha(3), "'3-SEQ'"},
+        {"date as text", [&] { return d().toText(QStringLiteral("Dt_Movimento")); }, daLinha(1),
+         "'2009-03-05 14:05:09'"},
+        {"accented capitals by small letters",
+         [&] { return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", "%joão%")); },
+         daLinha(1), "1"},
+        {"accented small letters by capitals",
+         [&] { return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", "%JOÃO DA%")); },
+         daLinha(2), "1"},
+        {"an accent is not ignored",
+         [&] { return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", "%joão%")); },
+         daLinha(3), "0"},
+        {"wildcard one character",
+         [&] { return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", "jo_o 50%")); },
+         daLinha(3), "1"},
+        {"percent sign matched as written",
+         [&] {
+             return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+                 .arg(d().likeCI("Nm_Amostra", "%" + DialetoSql::escapeLike("50%") + " off"));
+         },
+         daLinha(3), "1"},
+        {"escaped percent is not a wildcard",
+         [&] {
+             return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END")
+                 .arg(d().likeCI("Nm_Amostra", "%" + DialetoSql::escapeLike("5%") + "%"));
+         },
+         daLinha(3), "0"},
+        {"backslash matched as written",
+         [&] {
+             return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", DialetoSql::escapeLike("A\\B")));
+         },
+         daLinha(4), "1"},
+        {"quote inside a pattern",
+         [&] { return QStringLiteral("CASE WHEN %1 THEN 1 ELSE 0 END").arg(d().likeCI("Nm_Amostra", "%' OR '1'='1%")); },
+         daLinha(1), "0"},
+        {"limit in a sub-select",
+         [&] {
+             return QStringLiteral("(SELECT Cd_Amostra FROM Amostra ORDER BY Dt_Movimento DESC %1)")
+                 .arg(DialetoSql::limit(1));
+         },
+         {}, "3"},
+        {"limit in a counted sub-select",
+         [&] {
+             return QStringLiteral("(SELECT COUNT(*) FROM (SELECT Cd_Amostra FROM Amostra ORDER BY Cd_Amostra %1) t)")
+                 .arg(DialetoSql::limit(2));
+         },
+         {}, "2"},
+        {"text literal with quotes", [&] { return DialetoSql::text("D'AVILA ''"); }, {}, "'D''AVILA '''''"},
+        {"money literal", [&] { return DialetoSql::money(Currency::deDouble(-1234.5678)); }, {}, "-1234.5678"},
+        {"boolean literal", [&] { return DialetoSql::boolean(true); }, {}, "1"},
+    };
+    for (const auto& c : casos) {
+        const QString expressao = c.expressao();
+        const QString condicao = c.esperado == QLatin1String("NULL") ? QStringLiteral("(%1) IS NULL").arg(expressao)
+                                                                      : QStringLiteral("(%1) = %2").arg(expressao, c.esperado);
+        try {
+            const QString sql = QStringLiteral("SELECT CASE WHEN %1 THEN 1 ELSE 0 END AS v, %2 AS obtido")
+                                    .arg(condicao, expressao)
+                                + c.origem;
+            db::Recordset rs;
+            rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+            ASSERT_EQ(rs.RecordCount(), 1) << c.caso;
+            EXPECT_EQ(rs.valor(QStringLiteral("v")).paraLong(), 1)
+                << c.caso << ": " << expressao.toStdString() << " gave "
+                << rs.valor(QStringLiteral("obtido")).paraString().toStdString();
+        } catch (const Erro& e) {
+            ADD_FAILURE() << c.caso << ": " << expressao.toStdString() << ": " << e.descricao().toStdString();
+        }
+    }
+}
+
+// The literal forms the data-access classes write select the rows the
+// original's server selected: a day is midnight to 23:59:59.
+TEST_F(DialetoSqlTest, LimitesDeDataContamComoNoServidorOriginal)
+{
+    const auto contar = [&](const QString& condicao) {
+        return valor(QStringLiteral("SELECT COUNT(*) AS v FROM Amostra WHERE ") + condicao).paraLong();
+    };
+    EXPECT_EQ(contar(QStringLiteral("Dt_Movimento = ") + dia(5)), 1);
+    EXPECT_EQ(contar(QStringLiteral("Dt_Movimento BETWEEN %1 AND %2").arg(dia(5), dia(6))), 4);
+    EXPECT_EQ(contar(QStringLiteral("Dt_Movimento BETWEEN %1 AND %2").arg(dia(5), dia(5, 23, 59, 59))), 3);
+    EXPECT_EQ(contar(QStringLiteral("Dt_Movimento <= ") + dia(5)), 1);
+    EXPECT_EQ(contar(QStringLiteral("Dt_Movimento < ") + dia(6)), 3);
+    EXPECT_EQ(contar(d().dayOf(QStringLiteral("Dt_Movimento")) + QStringLiteral(" = ") + dia(5)), 3);
+    EXPECT_EQ(contar(d().timeOfDay(QStringLiteral("Dt_Movimento")) + QStringLiteral(" BETWEEN '12:00:00' AND '23:59:59'")),
+              2);
+}
+
+TEST_F(DialetoSqlTest, AgoraEORelogioDaEstacao)
+{
+    const QDateTime lido = valor(QStringLiteral("SELECT %1 AS v").arg(d().now())).paraData();
+    EXPECT_LE(qAbs(lido.secsTo(QDateTime::currentDateTime())), 5) << lido.toString().toStdString();
+}
+
+TEST_F(DialetoSqlTest, TabelaTemporariaEDaConexao)
+{
+    conexao.Execute(DialetoSql::createTemp(QStringLiteral("VendaPorGrupo")) + QStringLiteral(" (Cd_Grupo INT)"));
+    conexao.Execute(QStringLiteral("INSERT INTO %1 VALUES (7)").arg(DialetoSql::temp(QStringLiteral("VendaPorGrupo"))));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Cd_Grupo AS v FROM %1").arg(DialetoSql::temp(QStringLiteral("VendaPorGrupo"))))
+                  .paraLong(),
+              7);
+
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    EXPECT_THROW(outra.Execute(QStringLiteral("DELETE FROM ") + DialetoSql::temp(QStringLiteral("VendaPorGrupo"))), Erro);
+}
