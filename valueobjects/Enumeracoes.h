@@ -95,3 +95,72 @@ enum Tp_VendaEnum : int32_t {
     Tp_VendaAcertadaSemEmissaoNF = 21,
     Tp_VendaAcertadaComEmissaoNF = 22,
 };
+
+// Registry records: persons, customers, cards, special prices and products.
+
+enum Tp_PessoaEnum : int32_t {
+    Tp_PessoaNaoDefinida = 0,
+    Tp_PessoaFisica = 1,    // identified by a CPF
+    Tp_PessoaJuridica = 2,  // identified by a CNPJ
+};
+
+enum Tp_CondicaoEnum : int32_t {
+    Tp_CondicaoDescontoPercentual = 11,
+    Tp_CondicaoDescontoValor = 12,
+    Tp_CondicaoAcrescimoPercentual = 21,
+    Tp_CondicaoAcrescimoValor = 22,
+    Tp_CondicaoPrecoFixo = 30,
+};
+
+enum NoPessoaImpressaNoCupomEnum : int32_t {
+    ImprimirNomeCliente = 1,
+    ImprimirNomeCartao = 2,
+};
+
+enum Cd_SituacaoCreditoEnum : int32_t {
+    SituacaoCreditoADefinir = 1,
+    SituacaoCreditoLiberado = 2,
+    SituacaoCreditoBloqueado = 3,
+    SituacaoCreditoCancelado = 4,
+    SituacaoCreditoInsolvente = 5,
+};
+
+enum DigitarCampoExtraEnum : int32_t {
+    NaoDigitarCampoExtra = 0,
+    SimDigitarCampoExtraNaoRestringir = 1,
+    SimDigitarCampoExtraRestringir = 2,  // the value must be registered for the customer
+};
+
+enum Tp_ImpNfEnum : int32_t {
+    Tp_ImpNfEnumNao = 1,
+    Tp_ImpNfEnumNaVenda = 11,
+    Tp_ImpNfEnumNaFatura = 12,
+};
+
+enum TipoRestricaoDeVenda : int32_t {
+    NaoDefinido = 0,
+    TodosDesdeQueNaoConsteProibicao = 1,
+    SomenteItensComLiberacao = 2,
+    AtravesDeEmpenho = 3,
+};
+
+enum TipoLayOutArqImpConvCartCliente : int32_t {
+    TipoLayOutNENHUM = 0,
+    TipoLayOutCALU = 1,
+};
+
+enum TipoProdutoServico : int32_t {
+    TipoIndefino = 0,
+    TipoProdutos = 1,
+    TipoServicos = 2,
+};
+
+enum TipoCalculoValorTotal : int32_t {
+    Arredondamento = 1,
+    Truncamento = 2,
+};
+
+enum TipoProducao : int32_t {
+    ProducaoPropria = 1,
+    ProducaoTerceiro = 2,
+};

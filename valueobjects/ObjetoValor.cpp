@@ -54,3 +54,10 @@ void ObjetoValor::definir(QStringView nome, const Variant& valor)
         semPropriedade(nome);
     p->definir(*this, valor);
 }
+
+// A get-only property written by name fails as a late-bound let did.
+void vo::semEscrita(ObjetoValor&, const Variant&)
+{
+    throw Erro(ErroNumero::PropriedadeSemLet,
+               QStringLiteral("Property let procedure not defined and property get procedure did not return an object"));
+}

@@ -133,3 +133,21 @@ public: \
         static const TabelaPropriedades tabela(#CLASSE, {LISTA(VO_LINHA_P, VO_LINHA_A, VO_LINHA_K)}); \
         return tabela; \
     }
+
+// A fourth row kind for records with computed properties:
+//   R(type, Name)  read-only, computed on every read by the getter Name() the
+//                  class defines; no field, nothing for Default() to reset,
+//                  and a write by name fails with 451
+// Such a list takes (P, A, K, R) and is handed to the macros above through
+// VO_R, which picks the R form that matches the P form given:
+//   #define VOX_CAMPOS(P, A, K, R) ... R(Currency, Vl_Total)
+//   #define VOX_PROPRIEDADES(P, A, K) VOX_CAMPOS(P, A, K, VO_R(P))
+namespace vo {
+[[noreturn]] void semEscrita(ObjetoValor&, const Variant&);
+}  // namespace vo
+
+#define VO_DECL_R(T, N) T N() const;
+#define VO_LINHA_R(T, N) {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::semEscrita, nullptr},
+#define VO_R(P) VO_R_##P
+#define VO_R_VO_DECL_P VO_DECL_R
+#define VO_R_VO_LINHA_P VO_LINHA_R

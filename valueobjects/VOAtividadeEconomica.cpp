@@ -1,0 +1,3 @@
+#include "VOAtividadeEconomica.h"
+
+VO_TABELA(VOAtividadeEconomica, VOATIVIDADEECONOMICA_PROPRIEDADES)

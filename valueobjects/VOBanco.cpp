@@ -1,0 +1,3 @@
+#include "VOBanco.h"
+
+VO_TABELA(VOBanco, VOBANCO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOCartao.h"
+
+VO_TABELA(VOCartao, VOCARTAO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOEstadoCivil.h"
+
+VO_TABELA(VOEstadoCivil, VOESTADOCIVIL_PROPRIEDADES)

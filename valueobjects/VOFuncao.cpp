@@ -1,0 +1,3 @@
+#include "VOFuncao.h"
+
+VO_TABELA(VOFuncao, VOFUNCAO_PROPRIEDADES)

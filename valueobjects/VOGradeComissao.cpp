@@ -1,0 +1,3 @@
+#include "VOGradeComissao.h"
+
+VO_TABELA(VOGradeComissao, VOGRADECOMISSAO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOGrauInstrucao.h"
+
+VO_TABELA(VOGrauInstrucao, VOGRAUINSTRUCAO_PROPRIEDADES)

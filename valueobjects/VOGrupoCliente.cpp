@@ -1,0 +1,3 @@
+#include "VOGrupoCliente.h"
+
+VO_TABELA(VOGrupoCliente, VOGRUPOCLIENTE_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOGrupoProduto.h"
+
+VO_TABELA(VOGrupoProduto, VOGRUPOPRODUTO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOHorarioTrabalho.h"
+
+VO_TABELA(VOHorarioTrabalho, VOHORARIOTRABALHO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOItemTransfEmbalagem.h"
+
+VO_TABELA(VOItemTransfEmbalagem, VOITEMTRANSFEMBALAGEM_PROPRIEDADES)

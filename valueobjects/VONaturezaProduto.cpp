@@ -1,0 +1,3 @@
+#include "VONaturezaProduto.h"
+
+VO_TABELA(VONaturezaProduto, VONATUREZAPRODUTO_PROPRIEDADES)

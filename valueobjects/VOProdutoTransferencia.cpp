@@ -1,0 +1,3 @@
+#include "VOProdutoTransferencia.h"
+
+VO_TABELA(VOProdutoTransferencia, VOPRODUTOTRANSFERENCIA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoCartao.h"
+
+VO_TABELA(VOTipoCartao, VOTIPOCARTAO_PROPRIEDADES)

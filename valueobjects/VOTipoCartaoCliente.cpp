@@ -1,0 +1,3 @@
+#include "VOTipoCartaoCliente.h"
+
+VO_TABELA(VOTipoCartaoCliente, VOTIPOCARTAOCLIENTE_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoLogradouro.h"
+
+VO_TABELA(VOTipoLogradouro, VOTIPOLOGRADOURO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTituloEPatente.h"
+
+VO_TABELA(VOTituloEPatente, VOTITULOEPATENTE_PROPRIEDADES)
