@@ -4,6 +4,7 @@
 #include "ComponenteCifra.h"
 #include "Erros.h"
 #include "ProtegerMembro.h"
+#include "RegistroAplicacao.h"
 #include "Variant.h"
 
 namespace {
@@ -29,7 +30,11 @@ namespace Criptografia {
 QString ChaveConfigurada()
 {
     const QString doAmbiente = qEnvironmentVariable("VEXO_CHAVE_CIFRA");
-    return doAmbiente.isEmpty() ? QString::fromLatin1(ChavePadrao) : doAmbiente;
+    if (!doAmbiente.isEmpty())
+        return doAmbiente;
+    const QString doUsuario = RegistroAplicacao::GetSetting(QStringLiteral("Vexo"), QStringLiteral("Cifra"),
+                                                            QStringLiteral("Chave"));
+    return doUsuario.isEmpty() ? QString::fromLatin1(ChavePadrao) : doUsuario;
 }
 
 QString cifrarCom(ComponenteCifra& componente, const QString& texto)

@@ -13,8 +13,10 @@ namespace Criptografia {
 constexpr int32_t CodigoAlgoritmo = 6;
 constexpr const char* ChavePadrao = "tevibrasodunemix";
 
-// The settings key: the variable VEXO_CHAVE_CIFRA when set, else the
-// installation default. Never kept in the settings file it protects.
+// The settings key, one for every program of the installation and never kept
+// in the settings file it protects: the variable VEXO_CHAVE_CIFRA when set,
+// else key "Chave" of section "Cifra" of the per-user settings of application
+// "Vexo" ($XDG_CONFIG_HOME/vexo/Vexo.ini), else ChavePadrao.
 QString ChaveConfigurada();
 
 // One operation on a component object with the code and the key; a non-zero

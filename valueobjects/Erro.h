@@ -46,6 +46,7 @@ constexpr int32_t ArgumentoInvalido = 5;
 constexpr int32_t Overflow = 6;
 constexpr int32_t SemMemoria = 7;
 constexpr int32_t TipoIncompativel = 13;
+constexpr int32_t AcessoAoCaminho = 75;
 constexpr int32_t ObjetoNaoDefinido = 91;
 constexpr int32_t UsoInvalidoDeNull = 94;
 constexpr int32_t PropriedadeInexistente = 438;

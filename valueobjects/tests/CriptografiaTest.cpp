@@ -1,6 +1,9 @@
 #include "ComponenteCifra.h"
 #include "Criptografia.h"
 #include "Erro.h"
+#include "RegistroAplicacao.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -38,9 +41,18 @@ private:
     int32_t m_codigo;
 };
 
+// Per-user settings of a folder of the test's own, so the machine's do not count.
+class CriptografiaTest : public ::testing::Test {
+protected:
+    void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    QTemporaryDir config;
+};
+
 }  // namespace
 
-TEST(Criptografia, VazioViraUmBrancoTambemNaVariavelDoChamador)
+TEST_F(CriptografiaTest, VazioViraUmBrancoTambemNaVariavelDoChamador)
 {
     QString texto;
     const QString cifrado = Criptografia::Encriptar(texto);
@@ -54,7 +66,7 @@ TEST(Criptografia, VazioViraUmBrancoTambemNaVariavelDoChamador)
     EXPECT_EQ(e.descricao(), QLatin1String("Base64 decode error"));
 }
 
-TEST(Criptografia, IdaEVoltaComAcentosEOMaisLongoQueCabe)
+TEST_F(CriptografiaTest, IdaEVoltaComAcentosEOMaisLongoQueCabe)
 {
     for (const QString& t : {QStringLiteral("Ação, pão e café"), QStringLiteral("12345678"), QString(173, u'é')}) {
         const QString cifrado = Criptografia::Encriptar(t);
@@ -64,7 +76,7 @@ TEST(Criptografia, IdaEVoltaComAcentosEOMaisLongoQueCabe)
     EXPECT_GT(Criptografia::Encriptar(QString(174, u'é')).size(), 254);
 }
 
-TEST(Criptografia, TextoClaroERecusadoComAFonteDoModulo)
+TEST_F(CriptografiaTest, TextoClaroERecusadoComAFonteDoModulo)
 {
     struct Caso { const char* texto; const char* descricao; };
     const Caso casos[] = {
@@ -83,7 +95,7 @@ TEST(Criptografia, TextoClaroERecusadoComAFonteDoModulo)
     EXPECT_EQ(e.fonte(), QLatin1String("Encriptar -> Criptografia.Encriptar"));
 }
 
-TEST(Criptografia, ChaveDoAmbiente)
+TEST_F(CriptografiaTest, ChaveDoAmbiente)
 {
     const QString comPadrao = Criptografia::Encriptar(QStringLiteral("segredo"));
     EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("tevibrasodunemix"));
@@ -102,7 +114,20 @@ TEST(Criptografia, ChaveDoAmbiente)
     }
 }
 
-TEST(Criptografia, CodigoDoComponenteSemMensagemNaoELevantado)
+TEST_F(CriptografiaTest, ChaveDasConfiguracoesDoUsuarioEAVariavelPorCima)
+{
+    const QString comPadrao = Criptografia::Encriptar(QStringLiteral("segredo"));
+    RegistroAplicacao::SaveSetting(QStringLiteral("Vexo"), QStringLiteral("Cifra"), QStringLiteral("Chave"),
+                                   QStringLiteral("qwertyuiopasdfgh"));
+    EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("qwertyuiopasdfgh"));
+    EXPECT_NE(Criptografia::Encriptar(QStringLiteral("segredo")), comPadrao);
+    {
+        ChaveNoAmbiente chave("zyxwvutsrqponmlk");
+        EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("zyxwvutsrqponmlk"));
+    }
+}
+
+TEST_F(CriptografiaTest, CodigoDoComponenteSemMensagemNaoELevantado)
 {
     ComponenteComCodigo semMensagem(140);
     EXPECT_EQ(Criptografia::cifrarCom(semMensagem, QStringLiteral("x")), QLatin1String("devolvido"));

@@ -1,0 +1,82 @@
+#include "ArquivoIni.h"
+#include "GravacaoAtomica.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray ler(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The hook for as long as it lives.
+class Interrupcao {
+public:
+    explicit Interrupcao(GravacaoAtomica::Gancho g) { GravacaoAtomica::definirGanchoAntesDeRenomear(std::move(g)); }
+    ~Interrupcao() { GravacaoAtomica::definirGanchoAntesDeRenomear({}); }
+};
+
+}  // namespace
+
+TEST(GravacaoAtomica, InterrompidaAntesDeRenomearDeixaOArquivoAntigoInteiro)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("Vexo.ini"));
+    const QByteArray antigo = "[Persistencia]\r\nCursor=3\r\nLockType=3\r\n";
+    ASSERT_TRUE(GravacaoAtomica::gravar(caminho, antigo));
+
+    QByteArray noTemporario;
+    {
+        Interrupcao crash([&](const QString& temporario) {
+            noTemporario = ler(temporario);  // already whole and synced when the crash comes
+            return false;
+        });
+        ArquivoIni ini(caminho);
+        ini.carregar();
+        ini.definir(u"Persistencia", u"Cursor", u"1");
+        ini.definir(u"Backup", u"Ds_PathBkpLocal", QString(200, u'x'));
+        EXPECT_FALSE(ini.salvar());
+        EXPECT_FALSE(ini.motivo().isEmpty());
+    }
+    EXPECT_EQ(ler(caminho), antigo);
+    EXPECT_TRUE(noTemporario.startsWith("[Persistencia]\r\nCursor=1\r\n"));
+    EXPECT_TRUE(noTemporario.endsWith(QByteArray(200, 'x') + "\r\n"));
+
+    ArquivoIni depois(caminho);
+    EXPECT_EQ(depois.carregar(), ArquivoIni::Estado::Lido);
+    EXPECT_EQ(depois.ler(u"Persistencia", u"Cursor"), QStringLiteral("3"));
+}
+
+TEST(GravacaoAtomica, SubstituiInteiroEGuardaAsPermissoes)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("Source"));
+    ASSERT_TRUE(GravacaoAtomica::gravar(caminho, QByteArray(1000, 'a')));
+    const auto permissoes = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup
+                            | QFileDevice::WriteGroup;
+    QFile::setPermissions(caminho, permissoes);
+    ASSERT_TRUE(GravacaoAtomica::gravar(caminho, "servidor\r\n"));
+    EXPECT_EQ(ler(caminho), QByteArray("servidor\r\n"));
+    EXPECT_EQ(QFile::permissions(caminho) & QFileDevice::Permissions(0x7077), permissoes);  // owner, group, other
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Source")});
+
+    // through a link the linked file is replaced and the link stays
+    const QString link = pasta.filePath(QStringLiteral("Link"));
+    ASSERT_TRUE(QFile::link(caminho, link));
+    ASSERT_TRUE(GravacaoAtomica::gravar(link, "outro\r\n"));
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    EXPECT_EQ(ler(caminho), QByteArray("outro\r\n"));
+}
+
+TEST(GravacaoAtomica, PastaAusenteDaMotivo)
+{
+    QTemporaryDir pasta;
+    QString motivo;
+    EXPECT_FALSE(GravacaoAtomica::gravar(pasta.filePath(QStringLiteral("falta/Vexo.ini")), "x", &motivo));
+    EXPECT_FALSE(motivo.isEmpty());
+}
