@@ -164,3 +164,102 @@ enum TipoProducao : int32_t {
     ProducaoPropria = 1,
     ProducaoTerceiro = 2,
 };
+
+// Finance and document records: cash shifts, receipts, invoices, stock card
+// and payments.
+
+enum Cd_SituacaoEnum : int32_t {
+    Cd_SituacaoAberto = 1,
+    Cd_SituacaoFechado = 2,
+    Cd_SituacaoConferido = 3,
+};
+
+enum TipoLancamentoEnum : int32_t {
+    TipoLancamentoCredito = 1,
+    TipoLancamentoDebito = 2,
+};
+
+enum TipoPagamentoEnum : int32_t {
+    PagamentoIndefinido = 0,
+    PagamentoCredito = 1,
+    PagamentoCheque = 2,
+    PagamentoDinheiro = 3,
+    PagamentoCartao = 4,
+};
+
+enum TipoVencimentoEnum : int32_t {
+    VencimentoIndefinido = 0,
+    VencimentoAVista = 1,
+    VencimentoAPrazo = 2,
+};
+
+// 10 to 19 raise the stock, 20 to 29 lower it; the day closing also writes
+// 14 and 24, which have no member.
+enum No_TipoEstoqueEnum : int32_t {
+    TipoEstoqueInvalido = 0,
+    EntradaCompras = 10,
+    Sobras = 11,
+    EntradaDevVendas = 12,
+    EntradaTransfEmbalagem = 13,
+    SaidaVendas = 20,
+    Perdas = 21,
+    SaidaTransfEmbalagem = 23,
+};
+
+enum OperacaoEntrada : int32_t {
+    OperacaoEntradaIndefinida = 0,
+    OperacaoEntradaCompraParaComercializacao = 10,
+    OperacaoEntradaBonificacaoDoacaoBrinde = 20,
+    OperacaoEntradaMercadoriaParaDemonstracao = 32,
+    OperacaoEntradaCompraParaConsumo = 40,
+    OperacaoEntradaMaterialParaPromocaoVenda = 90,
+};
+
+enum OperacaoNotaSaida : int32_t {
+    OperacaoIndefinida = 0,
+    OperacaoVendaComercializacao = 10,
+    OperacaoVendaImobilizado = 11,
+    OperacaoDevolucaoCompras = 30,
+    OperacaoDevolucaoComodato = 31,
+    OperacaoDevolucaoMercParaDemo = 32,
+    OperacaoBonificacaoDoacaoOuBrinde = 81,
+    OperacaoOutrasSaidas = 90,
+    OperacaoNotaCupom = 91,
+    OperacaoRemessaConserto = 92,
+    OperacaoReclamacaoGarantia = 93,
+};
+
+enum DestacadoIcmsST : int32_t {
+    EmitidaAntesImplementacao = 0,
+    NaoFoiDestacadoIcmsST = 1,
+    FoiDestacadoIcmsST = 2,
+};
+
+enum TipoEmissaoNF : int32_t {
+    Manuscrita = 1,
+    Impressora = 2,
+};
+
+enum TipoControleNumeracaoNF : int32_t {
+    InformadaPeloUsuario = 1,
+    ControladaPeloSistema = 2,
+};
+
+// There is no member 2.
+enum Tp_OperacaoEnum : int32_t {
+    Tp_OperacaoChequeEmitente = 1,
+    Tp_OperacaoChequeTerceiro = 3,
+};
+
+enum NoPagamentoDeEnum : int32_t {
+    OmitidoPagamentoDe = 0,
+    PagamentoDeConta = 1,
+    PagamentoDeDespesa = 2,
+};
+
+enum NoPagamentoPorEnum : int32_t {
+    OmitidoPagamentoPor = 0,
+    PagamentoPorCcBancaria = 1,
+    PagamentoPorCcPessoa = 2,
+    PagamentoPorCaixa = 3,
+};

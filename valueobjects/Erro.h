@@ -45,8 +45,8 @@ constexpr int32_t hr(uint32_t v) { return static_cast<int32_t>(v); }
 constexpr int32_t ArgumentoInvalido = 5;
 constexpr int32_t Overflow = 6;
 constexpr int32_t SemMemoria = 7;
+constexpr int32_t DivisaoPorZero = 11;
 constexpr int32_t TipoIncompativel = 13;
-constexpr int32_t AcessoAoCaminho = 75;
 constexpr int32_t ObjetoNaoDefinido = 91;
 constexpr int32_t UsoInvalidoDeNull = 94;
 constexpr int32_t PropriedadeInexistente = 438;

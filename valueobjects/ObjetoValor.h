@@ -151,3 +151,17 @@ namespace vo {
 #define VO_R(P) VO_R_##P
 #define VO_R_VO_DECL_P VO_DECL_R
 #define VO_R_VO_LINHA_P VO_LINHA_R
+
+// A fifth row kind, picked from the P form the same way through VO_C:
+//   C(type, Name)  computed, or kept in another record: no field; the class
+//                  defines the getter Name() and the setter setName(type), and
+//                  Default() leaves it alone
+#define VO_DECL_C(T, N) \
+    T N() const; \
+    void set##N(T valor);
+#define VO_LINHA_C(T, N) \
+    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
+     nullptr},
+#define VO_C(P) VO_C_##P
+#define VO_C_VO_DECL_P VO_DECL_C
+#define VO_C_VO_LINHA_P VO_LINHA_C

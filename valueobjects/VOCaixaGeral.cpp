@@ -1,0 +1,3 @@
+#include "VOCaixaGeral.h"
+
+VO_TABELA(VOCaixaGeral, VOCAIXAGERAL_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOCarCob.h"
+
+VO_TABELA(VOCarCob, VOCARCOB_PROPRIEDADES)

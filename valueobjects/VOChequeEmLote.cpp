@@ -1,0 +1,3 @@
+#include "VOChequeEmLote.h"
+
+VO_TABELA(VOChequeEmLote, VOCHEQUEEMLOTE_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOConBan.h"
+
+VO_TABELA(VOConBan, VOCONBAN_PROPRIEDADES)

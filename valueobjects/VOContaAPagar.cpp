@@ -1,0 +1,3 @@
+#include "VOContaAPagar.h"
+
+VO_TABELA(VOContaAPagar, VOCONTAAPAGAR_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOContaAPagarDeDespesa.h"
+
+VO_TABELA(VOContaAPagarDeDespesa, VOCONTAAPAGARDEDESPESA_PROPRIEDADES)

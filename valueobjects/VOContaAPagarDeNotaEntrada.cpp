@@ -1,0 +1,3 @@
+#include "VOContaAPagarDeNotaEntrada.h"
+
+VO_TABELA(VOContaAPagarDeNotaEntrada, VOCONTAAPAGARDENOTAENTRADA_PROPRIEDADES)

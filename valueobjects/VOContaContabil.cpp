@@ -1,0 +1,3 @@
+#include "VOContaContabil.h"
+
+VO_TABELA(VOContaContabil, VOCONTACONTABIL_PROPRIEDADES)

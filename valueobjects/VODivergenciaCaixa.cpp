@@ -1,0 +1,3 @@
+#include "VODivergenciaCaixa.h"
+
+VO_TABELA(VODivergenciaCaixa, VODIVERGENCIACAIXA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOEmpenho.h"
+
+VO_TABELA(VOEmpenho, VOEMPENHO_PROPRIEDADES)

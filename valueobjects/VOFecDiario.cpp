@@ -1,0 +1,3 @@
+#include "VOFecDiario.h"
+
+VO_TABELA(VOFecDiario, VOFECDIARIO_PROPRIEDADES)

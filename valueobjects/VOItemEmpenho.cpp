@@ -1,0 +1,3 @@
+#include "VOItemEmpenho.h"
+
+VO_TABELA(VOItemEmpenho, VOITEMEMPENHO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOLanCcBancaria.h"
+
+VO_TABELA(VOLanCcBancaria, VOLANCCBANCARIA_PROPRIEDADES)

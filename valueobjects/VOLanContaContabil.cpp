@@ -1,0 +1,3 @@
+#include "VOLanContaContabil.h"
+
+VO_TABELA(VOLanContaContabil, VOLANCONTACONTABIL_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOLanContaContabilConsolidado.h"
+
+VO_TABELA(VOLanContaContabilConsolidado, VOLANCONTACONTABILCONSOLIDADO_PROPRIEDADES)

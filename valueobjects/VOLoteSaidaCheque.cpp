@@ -1,0 +1,3 @@
+#include "VOLoteSaidaCheque.h"
+
+VO_TABELA(VOLoteSaidaCheque, VOLOTESAIDACHEQUE_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOPagamento.h"
+
+VO_TABELA(VOPagamento, VOPAGAMENTO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOPagamentoDeConta.h"
+
+VO_TABELA(VOPagamentoDeConta, VOPAGAMENTODECONTA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOPagamentoDeDespesa.h"
+
+VO_TABELA(VOPagamentoDeDespesa, VOPAGAMENTODEDESPESA_PROPRIEDADES)

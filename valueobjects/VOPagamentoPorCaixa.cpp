@@ -1,0 +1,3 @@
+#include "VOPagamentoPorCaixa.h"
+
+VO_TABELA(VOPagamentoPorCaixa, VOPAGAMENTOPORCAIXA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOPagamentoPorLanCcBancaria.h"
+
+VO_TABELA(VOPagamentoPorLanCcBancaria, VOPAGAMENTOPORLANCCBANCARIA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOPagamentoPorLanCcPessoa.h"
+
+VO_TABELA(VOPagamentoPorLanCcPessoa, VOPAGAMENTOPORLANCCPESSOA_PROPRIEDADES)

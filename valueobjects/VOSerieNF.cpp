@@ -1,0 +1,3 @@
+#include "VOSerieNF.h"
+
+VO_TABELA(VOSerieNF, VOSERIENF_PROPRIEDADES)

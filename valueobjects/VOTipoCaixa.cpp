@@ -1,0 +1,3 @@
+#include "VOTipoCaixa.h"
+
+VO_TABELA(VOTipoCaixa, VOTIPOCAIXA_PROPRIEDADES)

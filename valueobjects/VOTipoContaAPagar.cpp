@@ -1,0 +1,3 @@
+#include "VOTipoContaAPagar.h"
+
+VO_TABELA(VOTipoContaAPagar, VOTIPOCONTAAPAGAR_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoContaAReceber.h"
+
+VO_TABELA(VOTipoContaAReceber, VOTIPOCONTAARECEBER_PROPRIEDADES)

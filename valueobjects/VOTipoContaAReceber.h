@@ -1,0 +1,27 @@
+#pragma once
+
+#include "ObjetoValor.h"
+
+// One receivable type: what entering a receivable of it requires and what
+// the collection of an unpaid one involves (table TipoContaAReceber).
+#define VOTIPOCONTAARECEBER_PROPRIEDADES(P, A, K) \
+    P(QString, Nm_Mensagem, vo::zero) \
+    P(QString, Nm_MotivoReapresentar, vo::zero) \
+    P(bool, Fl_Reapresentar, vo::zero) \
+    P(bool, Fl_DigNumero, vo::zero) \
+    P(bool, Fl_DigConta, vo::zero) \
+    P(bool, Fl_DigAgencia, vo::zero) \
+    P(bool, Fl_DigBanco, vo::zero) \
+    P(bool, Fl_DigCmc7, vo::zero) \
+    P(bool, Fl_Cobrar, vo::zero) \
+    P(bool, Fl_Bloquear, vo::zero) \
+    P(bool, Fl_Negativar, vo::zero) \
+    P(QString, Nm_Descricao, vo::zero) \
+    P(QString, Nm_ContaReceber, vo::zero) \
+    P(int32_t, Cd_TipoContaAReceber, vo::zero)
+
+class VOTipoContaAReceber : public ObjetoValor {
+    VO_PROPRIEDADES(VOTIPOCONTAARECEBER_PROPRIEDADES)
+public:
+    VOTipoContaAReceber() { Default(); }
+};

@@ -1,0 +1,3 @@
+#include "VOTipoContasReceber.h"
+
+VO_TABELA(VOTipoContasReceber, VOTIPOCONTASRECEBER_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoDespesa.h"
+
+VO_TABELA(VOTipoDespesa, VOTIPODESPESA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoDivergenciaCaixa.h"
+
+VO_TABELA(VOTipoDivergenciaCaixa, VOTIPODIVERGENCIACAIXA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoLanCCBancaria.h"
+
+VO_TABELA(VOTipoLanCCBancaria, VOTIPOLANCCBANCARIA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoNF.h"
+
+VO_TABELA(VOTipoNF, VOTIPONF_PROPRIEDADES)

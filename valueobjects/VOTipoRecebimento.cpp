@@ -1,0 +1,3 @@
+#include "VOTipoRecebimento.h"
+
+VO_TABELA(VOTipoRecebimento, VOTIPORECEBIMENTO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOTipoSaidaCheque.h"
+
+VO_TABELA(VOTipoSaidaCheque, VOTIPOSAIDACHEQUE_PROPRIEDADES)

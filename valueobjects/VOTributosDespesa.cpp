@@ -1,0 +1,3 @@
+#include "VOTributosDespesa.h"
+
+VO_TABELA(VOTributosDespesa, VOTRIBUTOSDESPESA_PROPRIEDADES)
