@@ -108,3 +108,16 @@ Currency Currency::operator-(Currency o) const
         overflow();
     return deUnidades(r);
 }
+
+Currency Currency::operator*(Currency o) const
+{
+    const __int128 produto = static_cast<__int128>(m_valor) * o.m_valor;
+    __int128 quociente = produto / Escala;
+    const __int128 resto = produto % Escala;  // same sign as the product
+    const __int128 dobro = resto < 0 ? -2 * resto : 2 * resto;
+    if (dobro > Escala || (dobro == Escala && quociente % 2 != 0))
+        quociente += produto < 0 ? -1 : 1;
+    if (quociente > std::numeric_limits<int64_t>::max() || quociente < std::numeric_limits<int64_t>::min())
+        overflow();
+    return deUnidades(static_cast<int64_t>(quociente));
+}

@@ -30,6 +30,10 @@ public:
     // Products and quotients are rounded half to even to four places.
     Currency operator*(double f) const { return deDouble(paraDouble() * f); }
     Currency operator/(double f) const { return deDouble(paraDouble() / f); }
+    // The product of two amounts, worked out exactly and rounded to four
+    // places, a tie in the fifth going to the even neighbour; overflow (6)
+    // out of range.
+    Currency operator*(Currency o) const;
 
     constexpr auto operator<=>(const Currency&) const = default;
 

@@ -263,3 +263,64 @@ enum NoPagamentoPorEnum : int32_t {
     PagamentoPorCcPessoa = 2,
     PagamentoPorCaixa = 3,
 };
+
+// Fuel and pump records: deliveries, nozzles, pump automation and cheque
+// consultation.
+
+enum Tp_OrigemRegistroEnum : int32_t {
+    Tp_OrigemRegistroAutomacao = 1,  // reported by the automation box
+    Tp_OrigemRegistroGerado = 2,     // generated for a gap between two totaliser readings
+    Tp_OrigemRegistroDigitado = 3,   // typed by hand
+};
+
+enum Fl_TipoPedidoFeitoAutomacaoEnum : int32_t {
+    Fl_FoiPedidoOProximo = 1,
+    Fl_FoiPedidoPorNumero = 2,
+};
+
+enum TpAlteracaoPreco : int32_t {
+    AcrescimoPercentualEnum = 1,
+    AcrescimoValorEnum = 2,
+    DescontoPercentualEnum = 3,
+    DescontoValorEnum = 4,
+};
+
+enum TipoControleResponsabilidade : int32_t {
+    NaTrocaDeTurno = 1,
+    ACadaAbastecimento = 2,
+};
+
+enum ModoEncontrarQuantidadeEnum : int32_t {
+    DivisaoTotalPorPreco = 0,
+    QuantidadeRecebidaAutomacao = 1,
+};
+
+enum CdModeloAutomacaoBombasEnum : int32_t {
+    ModeloAutomacaoBombasNenhuma = 0,
+    ModeloAutomacaoBombasCBC04 = 1,
+    ModeloAutomacaoBombasIMS02 = 2,
+};
+
+enum TipoHardwareEnum : int32_t {
+    HardwarePc = 1,
+    HardwareTerminalWilbor = 2,  // a micro-terminal
+};
+
+enum ActionGMT : int32_t {
+    Inoperante = -1,
+    ActionMain = 0,
+    ActionResponsabilidade = 1,
+};
+
+// 600 plus the product code the consultation service sends. Scoped: its
+// CheckCheck would clash with the consultation kind of the settings.
+enum class TipoConsultaCheque : int32_t {
+    AntesCriacaoAtributoTipoConsultaCheque = 0,
+    CheckCadastro = 605,
+    CheckCheck = 655,
+    CheckPlus = 656,
+    CheckMaster = 657,
+    CheckGold = 658,
+    CheckMasterLite = 686,
+    CheckGoldLite = 687,
+};

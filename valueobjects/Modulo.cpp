@@ -134,6 +134,13 @@ int16_t digCheque(const QString& numero, uint8_t modulo)
     return static_cast<int16_t>(r >= 2 ? m - r : 0);
 }
 
+QString retiraCaracteresNaoNumericos(const QString& texto)
+{
+    if (texto.size() >= 255)
+        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+    return soDigitos(texto);
+}
+
 }  // namespace
 
 namespace Modulo {
@@ -156,6 +163,11 @@ bool ValidarCPF(QString& texto)
 int16_t DigCheque(const QString& numero, uint8_t modulo)
 {
     return relancarComFonte("BOModulo", "DigCheque", [&] { return digCheque(numero, modulo); });
+}
+
+QString RetiraCaracteresNaoNumericos(const QString& texto)
+{
+    return relancarComFonte("BOModulo", "RetiraCaracteresNaoNumericos", [&] { return retiraCaracteresNaoNumericos(texto); });
 }
 
 }  // namespace Modulo

@@ -20,4 +20,7 @@ bool ValidarCPF(QString& texto);
 // Check digit of a cheque number (its last six characters) with modulus 10
 // or 11; any other modulus counts as 11.
 int16_t DigCheque(const QString& numero, uint8_t modulo);
+// The digits of a text in their order. Raises overflow (6) for a text of 255
+// characters or more, as the original's byte-sized counter did.
+QString RetiraCaracteresNaoNumericos(const QString& texto);
 }  // namespace Modulo

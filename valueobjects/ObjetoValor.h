@@ -165,3 +165,16 @@ namespace vo {
 #define VO_C(P) VO_C_##P
 #define VO_C_VO_DECL_P VO_DECL_C
 #define VO_C_VO_LINHA_P VO_LINHA_C
+
+// A row kind for a field whose reset must go through its setter, picked from
+// the P form the same way through VO_L:
+//   L(type, Name, default)  as A, but Default() assigns the default through
+//                           setName, so the setter's event fires; its place
+//                           in the list is its place in the reset
+#define VO_DECL_L(T, N, D) VO_DECL_A(T, N, D)
+#define VO_LINHA_L(T, N, D) \
+    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
+     [](ObjetoValor& o) { static_cast<Classe&>(o).set##N([]() -> T { return D; }()); }},
+#define VO_L(P) VO_L_##P
+#define VO_L_VO_DECL_P VO_DECL_L
+#define VO_L_VO_LINHA_P VO_LINHA_L

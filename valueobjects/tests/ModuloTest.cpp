@@ -147,3 +147,19 @@ TEST(Modulo, DigCheque)
         EXPECT_EQ(Modulo::DigCheque(QString::fromUtf8(c.numero), c.modulo), c.digito) << c.numero << "/" << int(c.modulo);
     }
 }
+
+TEST(Modulo, RetiraCaracteresNaoNumericos)
+{
+    const std::pair<QString, QString> casos[] = {
+        {QStringLiteral("111.444.777-35"), QStringLiteral("11144477735")},
+        {QStringLiteral(" a1b2 "), QStringLiteral("12")},
+        {QStringLiteral("sem números"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("٣4"), QStringLiteral("4")},  // other scripts' digits are not 0-9
+        {QString(254, u'7'), QString(254, u'7')},
+    };
+    for (const auto& [texto, digitos] : casos)
+        EXPECT_EQ(Modulo::RetiraCaracteresNaoNumericos(texto), digitos) << texto.toStdString();
+    esperarErro([] { Modulo::RetiraCaracteresNaoNumericos(QString(255, u'x')); }, ErroNumero::Overflow,
+                " -> BOModulo.RetiraCaracteresNaoNumericos, ");
+}

@@ -1,0 +1,3 @@
+#include "VOAutomacaoBomba.h"
+
+VO_TABELA(VOAutomacaoBomba, VOAUTOMACAOBOMBA_PROPRIEDADES)

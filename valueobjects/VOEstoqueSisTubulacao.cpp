@@ -1,0 +1,3 @@
+#include "VOEstoqueSisTubulacao.h"
+
+VO_TABELA(VOEstoqueSisTubulacao, VOESTOQUESISTUBULACAO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOIdentificacaoDoCliente.h"
+
+VO_TABELA(VOIdentificacaoDoCliente, VOIDENTIFICACAODOCLIENTE_PROPRIEDADES)

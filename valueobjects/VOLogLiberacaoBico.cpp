@@ -1,0 +1,3 @@
+#include "VOLogLiberacaoBico.h"
+
+VO_TABELA(VOLogLiberacaoBico, VOLOGLIBERACAOBICO_PROPRIEDADES)

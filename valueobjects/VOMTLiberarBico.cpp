@@ -1,0 +1,3 @@
+#include "VOMTLiberarBico.h"
+
+VO_TABELA(VOMTLiberarBico, VOMTLIBERARBICO_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOMedidaTanque.h"
+
+VO_TABELA(VOMedidaTanque, VOMEDIDATANQUE_PROPRIEDADES)

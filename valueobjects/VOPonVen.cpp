@@ -1,0 +1,3 @@
+#include "VOPonVen.h"
+
+VO_TABELA(VOPonVen, VOPONVEN_PROPRIEDADES)

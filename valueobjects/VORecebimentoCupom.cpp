@@ -1,0 +1,3 @@
+#include "VORecebimentoCupom.h"
+
+VO_TABELA(VORecebimentoCupom, VORECEBIMENTOCUPOM_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VORespBomba.h"
+
+VO_TABELA(VORespBomba, VORESPBOMBA_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOSisTubulacao.h"
+
+VO_TABELA(VOSisTubulacao, VOSISTUBULACAO_PROPRIEDADES)
