@@ -15,6 +15,17 @@ QString consultaTabelaDeVersao(db::Motor motor)
     return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1 = 'parametro'").arg(origem);
 }
 
+// The rows a new database starts with: its version and, where the catalogue
+// has the table, the user company 1 (every other column Null, which the
+// company's record reads as its defaults).
+QStringList linhasIniciais(const Catalogo& catalogo)
+{
+    QStringList comandos{QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual)};
+    if (catalogo.achar(QStringLiteral("EmpresaUsuaria")))
+        comandos << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
+    return comandos;
+}
+
 // The first failure is the one worth reporting; a rollback that fails too adds nothing.
 void desfazer(db::Connection& conexao) noexcept
 {
@@ -41,8 +52,7 @@ void CriadorBanco::criar(db::Connection& conexao) const
         conexao.BeginTrans();
         try {
             for (const QString& comando : m_catalogo.ddl(conexao.motor())) conexao.Execute(comando);
-            conexao.Execute(
-                QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual));
+            for (const QString& comando : linhasIniciais(m_catalogo)) conexao.Execute(comando);
             conexao.CommitTrans();
         } catch (...) {
             desfazer(conexao);

@@ -8,7 +8,9 @@ class Catalogo;
 // function here and to the list; the list's order is the declaration order,
 // and a foreign key may point at a table of any group.
 void declararTabelasSistema(Catalogo& c);
+void declararTabelasNucleo(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
+    declararTabelasNucleo,
 };

@@ -1,0 +1,172 @@
+#include "DALBase.h"
+
+#include "Connection.h"
+#include "DALModulo.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "MapaErros.h"
+#include "ObjetoValor.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+#include <algorithm>
+
+namespace {
+
+[[noreturn]] void naoDefinido(const char* objeto)
+{
+    throw Erro(ErroNumero::ObjetoNaoDefinido,
+               QStringLiteral("Object variable or With block variable not set: %1").arg(QLatin1String(objeto)));
+}
+
+bool informado(const Variant& v)
+{
+    switch (v.tipo()) {
+    case VarType::String: return !v.paraString().isEmpty();
+    case VarType::Date: return !Data::ehZero(v.paraData());
+    case VarType::Byte: case VarType::Integer: case VarType::Long: case VarType::Single: case VarType::Double:
+    case VarType::Currency:
+        return v.paraDouble() != 0;
+    default: return false;
+    }
+}
+
+}  // namespace
+
+DALBase::DALBase(const char* classe, QString tabela, std::vector<Chave> chaves, QStringList camposSequenciais,
+                 std::shared_ptr<ObjetoValor> vo)
+    : m_classe(classe), m_tabela(std::move(tabela)), m_chaves(std::move(chaves)),
+      m_camposSequenciais(std::move(camposSequenciais)), m_vo(std::move(vo))
+{
+}
+
+DALBase::~DALBase() = default;
+
+VOSistema& DALBase::ObVOSistema() const
+{
+    if (!m_sistema)
+        naoDefinido("ObVOSistema");
+    return *m_sistema;
+}
+
+ObjetoValor& DALBase::ObVO() const
+{
+    if (!m_vo)
+        naoDefinido("ObVO");
+    return *m_vo;
+}
+
+const QStringList* DALBase::chaveInformada(Uso uso) const
+{
+    for (const Chave& chave : m_chaves) {
+        if (!(chave.usos & uso))
+            continue;
+        const bool completa = std::all_of(chave.colunas.cbegin(), chave.colunas.cend(),
+                                          [&](const QString& coluna) { return informado(ObVO().obter(coluna)); });
+        if (completa)
+            return &chave.colunas;
+    }
+    return nullptr;
+}
+
+QString DALBase::descricaoSemRegistroAoConsultar() const
+{
+    return Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(') + m_tabela
+           + QLatin1Char(')');
+}
+
+void DALBase::recusar(int32_t numero, const char* membro, const QString& descricao) const
+{
+    lancarRecusa(numero, m_classe, membro, descricao);
+}
+
+db::Recordset DALBase::abrir(const QString& origem) const
+{
+    VOSistema& sistema = ObVOSistema();
+    db::Recordset rs;
+    rs.Open(origem, &sistema.ConnectionDb(), sistema.Cursor, sistema.LockType != 0 ? sistema.LockType : -1);
+    return rs;
+}
+
+void DALBase::executar(const QString& sql) const
+{
+    if (sql.trimmed().isEmpty())
+        throw Erro(db::ErroAdo::ErroNoComando,
+                   QStringLiteral("O comando SQL está vazio: o tipo de banco de dados %1 não tem dialeto.")
+                       .arg(ObVOSistema().Cd_BD),
+                   QStringLiteral("Connection.Execute"));
+    ObVOSistema().ConnectionDb().Execute(sql);
+}
+
+void DALBase::Excluir()
+{
+    protegido("Excluir", [&] {
+        const QStringList* chave = chaveInformada(UsoExcluir);
+        if (!chave) {
+            ObVO().Default();
+            recusar(ErroNumero::ChaveNaoInformada, "Excluir");
+        }
+        executar(DALModulo::sqlDelete(ObVOSistema(), m_tabela, ObVO(), *chave));
+    });
+}
+
+ObjetoValor& DALBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> ObjetoValor& {
+        const auto recusarConsulta = [&](int32_t numero, const QString& descricao) {
+            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+                ObVO().Default();
+            recusar(numero, "Consultar", descricao);
+        };
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            recusarConsulta(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave));
+        if (rs.Eof())
+            recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
+        return ObVO();
+    });
+}
+
+bool DALBase::Existe()
+{
+    return protegido("Existe", [&] {
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        return chave && !abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave)).Eof();
+    });
+}
+
+void DALBase::Alterar(bool Ic_Salvando)
+{
+    protegido("Alterar", [&] {
+        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
+            if (!Ic_Salvando)
+                ObVO().Default();
+            recusar(numero, "Alterar", descricao);
+        };
+        const QStringList* chave = chaveInformada(UsoAlterar);
+        if (!chave)
+            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave));
+        if (rs.Eof())
+            recusarAlteracao(ErroNumero::RegistroNaoEncontrado,
+                             Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
+                                 + m_tabela + QLatin1Char(')'));
+        DALModulo::pegarValorCamposSequencial(*this, rs);
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        rs.Update();
+    });
+}
+
+void DALBase::Incluir()
+{
+    protegido("Incluir", [&] {
+        // Opened by the table's name: its columns, and no row read.
+        db::Recordset rs = abrir(m_tabela);
+        rs.AddNew();
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        rs.Update();
+    });
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "ErrosQuintor.h"
+#include "ObjetoDAL.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace db {
+class Recordset;
+}
+
+// The standard members of a table's data-access class, written once. A
+// table's class (through DAL<VO>) declares its table, its key variants and
+// its generated-key fields, and writes only its own queries; a member whose
+// Part departs from the family is overridden.
+//
+// The members work on the connection the caller opened (the owner rule of
+// VOSistema) and open no bracket of their own. Each runs under the family's
+// error handler: a failure is captured, FecharConexao is called with
+// "<Classe>.<Membro>" (closing nothing the member did not open) and the error
+// is raised again with " -> <Classe>.<Membro>" appended; the member's own
+// refusals carry " -> <Classe>.<Membro>, " first.
+class DALBase : public ObjetoDAL {
+public:
+    // The members a key variant serves (Existe uses Consultar's).
+    enum Uso : unsigned { UsoConsultar = 1, UsoAlterar = 2, UsoExcluir = 4, UsoTodos = 7 };
+    // A key variant: the columns that find a row, tried in declaration order;
+    // the first whose columns the record all holds (a number other than 0, a
+    // text other than "", a date other than the empty date) is used.
+    struct Chave {
+        QStringList colunas;
+        unsigned usos = UsoTodos;
+    };
+
+    ~DALBase() override;
+    DALBase(const DALBase&) = delete;
+    DALBase& operator=(const DALBase&) = delete;
+
+    VOSistema& ObVOSistema() const override;
+    // Must be set before any table operation; not owned (the system record
+    // outlives every object of the process).
+    void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
+    ObjetoValor& ObVO() const override;
+
+    // Deletes the rows of the record's key; without a key the record is reset
+    // and 0x80040201 raised.
+    virtual void Excluir();
+    // Reads the row of the record's key into the record and returns it.
+    // Without a key, or without a row, the record is reset first when the
+    // flag is set, and 0x80040201 or 0x80040202 raised.
+    virtual ObjetoValor& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // Whether a row of the record's key exists (false without a key); the
+    // record is not touched.
+    virtual bool Existe();
+    // Writes the record into its existing row, keeping the row's generated
+    // keys. Without a key or a row the record is reset first unless
+    // Ic_Salvando (a save goes on to Incluir with the record intact).
+    virtual void Alterar(bool Ic_Salvando = false);
+    // Inserts the record as a new row (its generated keys already assigned).
+    virtual void Incluir();
+
+    bool temCampoSequencial() const override { return !m_camposSequenciais.isEmpty(); }
+    QStringList nomeCamposSequencial() const override { return m_camposSequenciais; }
+
+protected:
+    DALBase(const char* classe, QString tabela, std::vector<Chave> chaves, QStringList camposSequenciais,
+            std::shared_ptr<ObjetoValor> vo);
+
+    const char* classe() const { return m_classe; }
+    const QString& tabela() const { return m_tabela; }
+    void trocarObVO(std::shared_ptr<ObjetoValor> vo) { m_vo = std::move(vo); }
+    const std::shared_ptr<ObjetoValor>& registro() const { return m_vo; }
+
+    // The description of the missing row in Consultar: "Registro nao
+    // encontrado(<Tabela>)" unless the table's Part says otherwise.
+    virtual QString descricaoSemRegistroAoConsultar() const;
+
+    // The columns of the first key variant serving `uso` that the record
+    // fills; nullptr when none does.
+    const QStringList* chaveInformada(Uso uso) const;
+
+    // A member's body under the family's error handler.
+    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())
+    {
+        return protegerMembroDAL(m_sistema, m_classe, membro, std::forward<F>(corpo));
+    }
+    // A refusal of the member itself (the error-message table's text when no
+    // description is given).
+    [[noreturn]] void recusar(int32_t numero, const char* membro, const QString& descricao = {}) const;
+
+    // A record set on the shared connection with the system record's cursor
+    // type and, when not 0, its lock type.
+    db::Recordset abrir(const QString& origem) const;
+    // Runs a statement on the shared connection; an empty one (a database kind
+    // without a dialect) is refused, as the original's database did.
+    void executar(const QString& sql) const;
+
+private:
+    const char* m_classe;
+    QString m_tabela;
+    std::vector<Chave> m_chaves;
+    QStringList m_camposSequenciais;
+    std::shared_ptr<ObjetoValor> m_vo;
+    VOSistema* m_sistema = nullptr;
+};
