@@ -1,0 +1,589 @@
+#include "BancoDeTeste.h"
+#include "Connection.h"
+#include "Cp1252.h"
+#include "CriadorBanco.h"
+#include "DALManutencaoBd.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "RegistroAplicacao.h"
+#include "RelogioFalso.h"
+#include "RestauracaoDeBackup.h"
+#include "VOSistema.h"
+#include "Variant.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+// Failures show texts, not their bytes.
+static void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace {
+
+const QString bak = QStringLiteral("VexoBkp.bak");
+const QString old = QStringLiteral("VexoBkp_Old.bak");
+const QString zip = QStringLiteral("VexoBkp.zip");
+const QDate hoje(2024, 3, 5);
+
+// An environment variable set for as long as it lives.
+class VariavelDeAmbiente {
+public:
+    VariavelDeAmbiente(const char* nome, const QString& valor)
+        : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_anterior(qgetenv(nome))
+    {
+        qputenv(nome, valor.toLocal8Bit());
+    }
+    ~VariavelDeAmbiente()
+    {
+        if (m_tinha)
+            qputenv(m_nome, m_anterior);
+        else
+            qunsetenv(m_nome);
+    }
+    VariavelDeAmbiente(const VariavelDeAmbiente&) = delete;
+    VariavelDeAmbiente& operator=(const VariavelDeAmbiente&) = delete;
+
+private:
+    const char* m_nome;
+    bool m_tinha;
+    QByteArray m_anterior;
+};
+
+// A folder that refuses new entries while it lives: no write permission, and
+// for root, who ignores permissions, the file system's immutable flag.
+class PastaSemEscrita {
+public:
+    explicit PastaSemEscrita(const QString& pasta) : m_pasta(pasta)
+    {
+        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
+        if (geteuid() == 0)
+            m_imutavel = mudarImutavel(true);
+    }
+    ~PastaSemEscrita()
+    {
+        if (m_imutavel)
+            mudarImutavel(false);
+        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    PastaSemEscrita(const PastaSemEscrita&) = delete;
+    PastaSemEscrita& operator=(const PastaSemEscrita&) = delete;
+
+    bool recusaEscrita() const
+    {
+        QFile f(m_pasta + QStringLiteral("/sonda"));
+        if (!f.open(QIODevice::WriteOnly))
+            return true;
+        f.remove();
+        return false;
+    }
+
+private:
+    bool mudarImutavel(bool ligar)
+    {
+        const int fd = ::open(QFile::encodeName(m_pasta).constData(), O_RDONLY | O_DIRECTORY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = ligar ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close(fd);
+        return ok;
+    }
+
+    QString m_pasta;
+    bool m_imutavel = false;
+};
+
+QByteArray conteudo(const QString& arquivo)
+{
+    QFile f(arquivo);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void escrever(const QString& arquivo, const QByteArray& bytes, const QDateTime& modificado = {})
+{
+    QFile f(arquivo);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << arquivo.toStdString();
+    f.write(bytes);
+    f.flush();  // or closing would stamp the time again
+    if (modificado.isValid())
+        f.setFileTime(modificado, QFileDevice::FileModificationTime);
+}
+
+// Every row of a query, one text per row, fields joined by '|'.
+QStringList linhas(const QString& stringConexao, const QString& sql)
+{
+    db::Connection conexao;
+    conexao.setConnectionString(stringConexao);
+    conexao.Open();
+    db::Recordset rs;
+    rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+    QStringList resultado;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const Variant v = rs.Fields(i).Value();
+            campos << (v.ehNull() ? QStringLiteral("<nulo>") : v.paraString());
+        }
+        resultado << campos.join(QLatin1Char('|'));
+    }
+    return resultado;
+}
+
+// The entries of a zip archive with their contents, in order.
+std::vector<std::pair<QString, QByteArray>> entradasDoZip(const QString& arquivo)
+{
+    std::vector<std::pair<QString, QByteArray>> entradas;
+    int erro = 0;
+    zip_t* z = zip_open(QFile::encodeName(arquivo).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &erro);
+    if (!z)
+        return entradas;
+    for (zip_int64_t i = 0; i < zip_get_num_entries(z, 0); ++i) {
+        zip_stat_t st;
+        zip_stat_index(z, static_cast<zip_uint64_t>(i), 0, &st);
+        QByteArray dados(static_cast<qsizetype>(st.size), '\0');
+        zip_file_t* f = zip_fopen_index(z, static_cast<zip_uint64_t>(i), 0);
+        zip_fread(f, dados.data(), st.size);
+        zip_fclose(f);
+        entradas.emplace_back(QString::fromUtf8(st.name), dados);
+    }
+    zip_close(z);
+    return entradas;
+}
+
+template <class F>
+Erro erroDe(F&& f)
+{
+    try {
+        f();
+    } catch (const Erro& e) {
+        return e;
+    }
+    ADD_FAILURE() << "nenhum erro";
+    return {};
+}
+
+// A backup run in a program folder of its own (Backup.log, the registry and
+// the drive root live there), against the test database, on a fake clock.
+class BackupTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        sistema.Cd_BD = static_cast<CdBancoDadosEnum>(banco.cdBD());
+        sistema.Provider = banco.provider();
+        sistema.ServidorBd = banco.servidor();
+        sistema.Nm_BancoDeDados = banco.nomeBanco();
+        sistema.Nm_UsuarioBD = banco.usuario();
+        sistema.Ds_SenhaDB = banco.senha();
+        sistema.Ds_PathBkpLocal = local();
+        sistema.Ds_PathBkpEspelho = espelho();
+        sistema.Ic_GravarLog = true;
+        QDir(pasta.path()).mkdir(QStringLiteral("drive_c"));
+        dal.setObVOSistema(&sistema);
+        dal.MudouAndamento.conectar([this](const QString& texto) { andamento << texto; });
+        executar({QStringLiteral("CREATE TABLE TesteBkp (Cd_Teste INTEGER PRIMARY KEY, Ds_Teste VARCHAR(40), "
+                                 "Vl_Teste NUMERIC(19,4))"),
+                  QStringLiteral("INSERT INTO TesteBkp VALUES (1, 'Pão de açúcar', 12.3456)"),
+                  QStringLiteral("INSERT INTO TesteBkp VALUES (2, 'D''Ávila', NULL)"),
+                  QStringLiteral("INSERT INTO TesteBkp VALUES (3, NULL, -0.5)")});
+    }
+
+    void executar(const QStringList& instrucoes)
+    {
+        sistema.AbrirConexao(QStringLiteral("teste"));
+        for (const QString& sql : instrucoes)
+            sistema.ConnectionDb().Execute(sql);
+        sistema.FecharConexao(QStringLiteral("teste"));
+    }
+
+    void agoraE(const QTime& hora, const QDate& dia = hoje) { relogio.definir(QDateTime(dia, hora)); }
+
+    QString local() const { return pasta.path() + QStringLiteral("/Bkp"); }
+    QString espelho() const { return pasta.path() + QStringLiteral("/Espelho"); }
+    QString local(const QString& nome) const { return local() + QLatin1Char('/') + nome; }
+    QString espelho(const QString& nome) const { return espelho() + QLatin1Char('/') + nome; }
+    QByteArray backupLog() const { return conteudo(pasta.path() + QStringLiteral("/Backup.log")); }
+    bool conexaoAberta() { return sistema.ConnectionDb().State() != db::adStateClosed; }
+
+    QString registro(const QString& chave) const
+    {
+        return RegistroAplicacao::GetSetting(RegistroAplicacao::nomeDoPrograma(), QStringLiteral("Backup"), chave);
+    }
+    void gravarRegistro(const QString& chave, const QString& valor)
+    {
+        RegistroAplicacao::SaveSetting(RegistroAplicacao::nomeDoPrograma(), QStringLiteral("Backup"), chave, valor);
+    }
+
+    QTemporaryDir pasta;
+    VariavelDeAmbiente home{"VEXO_HOME", pasta.path()};
+    VariavelDeAmbiente configuracao{"XDG_CONFIG_HOME", pasta.path() + QStringLiteral("/config")};
+    VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.path() + QStringLiteral("/drive_c")};
+    RelogioFalso relogio{QDateTime(hoje, QTime(10, 0))};
+    teste::BancoDeTeste banco;
+    VOSistema sistema;  // after the folder and the clock: its defaults read them
+    DALManutencaoBd dal;
+    QStringList andamento;
+};
+
+TEST_F(BackupTest, RestaurarOBackupNumBancoNovoDaAsMesmasLinhas)
+{
+    sistema.AbrirConexao(QStringLiteral("teste"));
+    CriadorBanco().criar(sistema.ConnectionDb());
+    sistema.FecharConexao(QStringLiteral("teste"));
+    const QString consulta = QStringLiteral("SELECT Cd_Teste, Ds_Teste, Vl_Teste FROM TesteBkp ORDER BY Cd_Teste");
+    const QString versao = QStringLiteral("SELECT No_VersaoBD FROM Parametro");
+
+    dal.Backup(false);
+    // Later the same day: the incremental backup takes the day's file with
+    // the new row in it.
+    executar({QStringLiteral("INSERT INTO TesteBkp VALUES (4, 'Depois do completo', 1)")});
+    agoraE(QTime(15, 0));
+    dal.Backup(false);
+    ASSERT_TRUE(andamento.contains(QStringLiteral("Concluído backup incremental")));
+    EXPECT_FALSE(QFile::exists(local(old)));
+
+    teste::BancoDeTeste restaurado;
+    ASSERT_TRUE(restaurado.disponivel());
+    teste::restaurarBackup(local(bak), restaurado);
+    const QStringList original = linhas(banco.stringConexao(), consulta);
+    ASSERT_EQ(original.size(), 4);
+    EXPECT_EQ(linhas(restaurado.stringConexao(), consulta), original);
+    EXPECT_EQ(linhas(restaurado.stringConexao(), versao), linhas(banco.stringConexao(), versao));
+    EXPECT_TRUE(andamento.contains(QStringLiteral("Não será copiado para espelho porque isso já foi feito hoje")));
+}
+
+// The folder reaches the engine as a value, whatever its name holds.
+TEST_F(BackupTest, PastaComAspasNoNomeRecebeOBackup)
+{
+    sistema.Ds_PathBkpLocal = pasta.path() + QStringLiteral("/Bkp d'Oeste'; DROP TABLE TesteBkp; --");
+    dal.Backup(false);
+
+    teste::BancoDeTeste restaurado;
+    ASSERT_TRUE(restaurado.disponivel());
+    teste::restaurarBackup(sistema.Ds_PathBkpLocal + QLatin1Char('/') + bak, restaurado);
+    const QString consulta = QStringLiteral("SELECT Ds_Teste FROM TesteBkp ORDER BY Cd_Teste");
+    EXPECT_EQ(linhas(restaurado.stringConexao(), consulta).size(), 3);
+    EXPECT_EQ(linhas(banco.stringConexao(), consulta).size(), 3);
+}
+
+TEST_F(BackupTest, PrimeiraExecucaoCriaAsPastasEGravaOLogEORegistro)
+{
+    agoraE(QTime(2, 30));  // before 04:00 the mirror still gets its first copy
+    dal.Backup(false);
+
+    const QStringList esperado = {
+        QStringLiteral("Iniciado 05/03/24 02:30:00"),
+        QStringLiteral("Iniciado conexão com banco de dados"),
+        QStringLiteral("Concluído conexão com banco de dados"),
+        QStringLiteral("Criado diretório bkp local"),
+        QStringLiteral("Definido tipo bkp completo porque não encontrou arquivo de backup"),
+        QStringLiteral("Iniciado o backup completo"),
+        QStringLiteral("Concluído backup completo"),
+        QStringLiteral("Tentando copiar bkp para caminho:") + espelho(bak),
+        QStringLiteral("Tentando criar caminho:") + espelho(bak),
+        QStringLiteral("Criado diretório para backup espelho"),
+        QStringLiteral("Iniciado copia do arquivo para o diretório de espelho (sem compactar)"),
+        QStringLiteral("Concluído copia do arquivo de backup para o diretório de espelho (sem compactar)"),
+        QStringLiteral("Fechado conexao com o banco de dados"),
+        QString(),
+    };
+    EXPECT_EQ(andamento, esperado);
+
+    QString log;
+    for (const QString& texto : esperado)
+        log += QStringLiteral("05/03/2024 02:30:00 - ") + texto + QStringLiteral("\r\n");
+    EXPECT_EQ(backupLog(), Cp1252::codificar(log));
+    EXPECT_TRUE(backupLog().contains("Iniciado conex\xE3o com banco de dados\r\n"));
+
+    EXPECT_TRUE(QFile::exists(local(bak)));
+    EXPECT_FALSE(QFile::exists(local(old)));
+    EXPECT_EQ(conteudo(espelho(bak)), conteudo(local(bak)));
+    EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), QStringLiteral("05/03/2024 02:30:00"));
+    EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")), QStringLiteral("05/03/2024 02:30:00"));
+    EXPECT_FALSE(conexaoAberta());
+    EXPECT_EQ(sistema.ConnectionDb().ConnectionTimeout(), 15);
+    EXPECT_EQ(sistema.ConnectionDb().CommandTimeout(), 600);
+}
+
+TEST_F(BackupTest, CopiaCompactadaTemUmaEntradaComONomeSimplesDoBackup)
+{
+    QDir().mkpath(local());
+    escrever(local(zip), "arquivo velho");
+    dal.Backup(true);
+
+    const auto entradas = entradasDoZip(espelho(zip));
+    ASSERT_EQ(entradas.size(), 1u);
+    EXPECT_EQ(entradas[0].first, bak);
+    EXPECT_EQ(entradas[0].second, conteudo(local(bak)));
+    EXPECT_EQ(conteudo(espelho(zip)), conteudo(local(zip)));
+    EXPECT_FALSE(QFile::exists(espelho(bak)));
+
+    const QStringList fim = andamento.mid(andamento.indexOf(QStringLiteral("Criado diretório para backup espelho")));
+    EXPECT_EQ(fim, (QStringList{
+                       QStringLiteral("Criado diretório para backup espelho"),
+                       QStringLiteral("Tentando Apagar arquivo compactado ") + local(zip),
+                       QStringLiteral("Apagado arquivo compactado ") + local(zip),
+                       QStringLiteral("Iniciando campactação do backup"),
+                       QStringLiteral("Compactação concluída"),
+                       QStringLiteral("Concluído campactação do backup"),
+                       QStringLiteral("Iniciado cópia do arquivo de backup para o diretório de espelho (compactado)"),
+                       QStringLiteral("Concluído cópia do arquivo de backup para o diretório de espelho (compactado)"),
+                       QStringLiteral("Fechado conexao com o banco de dados"),
+                       QString(),
+                   }));
+}
+
+// The kind of backup, from the file in the local folder, the registry's date
+// of the last full backup and the hour. Today is 05/03/2024.
+struct CasoTipo {
+    const char* nome;
+    bool temBackup;          // VexoBkp.bak (and an older VexoBkp_Old.bak) in the local folder
+    const char* registro;    // UltimoBackupCompleto as stored; "" missing
+    QTime hora;
+    const char* decisao;     // the progress text of the choice
+    bool completo;
+    const char* registroDepois;
+};
+
+const CasoTipo casosTipo[] = {
+    {"SemArquivoDeBackup", false, "05/03/2024 08:00:00", QTime(10, 0),
+     "Definido tipo bkp completo porque não encontrou arquivo de backup", true, "05/03/2024 10:00:00"},
+    {"MesmoDia", true, "05/03/2024 04:10:05", QTime(10, 0),
+     "Definido tipo bkp incremental, dia atual igual ao dia do último bkp, último bkp completo 05/03/24 04:10:05",
+     false, "05/03/2024 04:10:05"},
+    {"DiaNovoAntesDas4", true, "04/03/2024 09:00:00", QTime(2, 30),
+     "Definido tipo bkp incremental, hora menor que 4, último bkp completo em 04/03/24", false,
+     "04/03/2024 09:00:00"},
+    {"DiaNovoAs4", true, "04/03/2024 09:00:00", QTime(4, 0),
+     "Definido tipo bkp completo, último backup completo 04/03/24 09:00:00", true, "05/03/2024 04:00:00"},
+    {"MesmoDiaDoMesAnterior", true, "05/02/2024 10:00:00", QTime(10, 0),
+     "Definido tipo bkp completo, último backup completo 05/02/24 10:00:00", true, "05/03/2024 10:00:00"},
+    {"RegistroAusente", true, "", QTime(9, 0),
+     "Definido tipo bkp completo, último backup completo 30/12/99 00:00:00", true, "05/03/2024 09:00:00"},
+    {"RegistroIlegivel", true, "ontem", QTime(9, 0),
+     "Definido tipo bkp completo, último backup completo 30/12/99 00:00:00", true, "05/03/2024 09:00:00"},
+    {"RegistroNoFuturoFica", true, "06/03/2024 10:00:00", QTime(9, 0),
+     "Definido tipo bkp completo, último backup completo 06/03/24 10:00:00", true, "06/03/2024 10:00:00"},
+};
+
+void PrintTo(const CasoTipo& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class TipoDeBackup : public BackupTest, public ::testing::WithParamInterface<CasoTipo> {};
+
+TEST_P(TipoDeBackup, EscolheOTipoPeloArquivoPelaDataEPelaHora)
+{
+    const CasoTipo& c = GetParam();
+    sistema.Ds_PathBkpEspelho.clear();
+    if (c.temBackup) {
+        QDir().mkpath(local());
+        escrever(local(bak), "backup de antes");
+        escrever(local(old), "backup antigo");
+    }
+    if (*c.registro)
+        gravarRegistro(QStringLiteral("UltimoBackupCompleto"), QString::fromUtf8(c.registro));
+    agoraE(c.hora);
+
+    dal.Backup(false);
+
+    EXPECT_TRUE(andamento.contains(QString::fromUtf8(c.decisao))) << andamento.join(u'\n').toStdString();
+    EXPECT_EQ(andamento.contains(QStringLiteral("Iniciado o backup completo")), c.completo);
+    EXPECT_EQ(andamento.contains(QStringLiteral("Iniciado o backup incremental")), !c.completo);
+    EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), QString::fromUtf8(c.registroDepois));
+    const QByteArray novo = conteudo(local(bak));
+    EXPECT_FALSE(novo.isEmpty());
+    EXPECT_NE(novo, "backup de antes");
+    if (c.temBackup) {
+        EXPECT_EQ(conteudo(local(old)), c.completo ? QByteArray("backup de antes") : QByteArray("backup antigo"));
+    }
+    EXPECT_EQ(andamento.contains(QStringLiteral("Renomeado backup atual para backup antigo")),
+              c.temBackup && c.completo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TipoDeBackup, ::testing::ValuesIn(casosTipo),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// Whether the mirror gets a copy. Today is 05/03/2024.
+struct CasoEspelho {
+    const char* nome;
+    bool compactar;
+    bool semCaminho;         // Ds_PathBkpEspelho empty
+    const char* copiaAntes;  // the copy already in the mirror (the drive root without a path); "" none
+    const char* registro;    // UltimoEspelhamentoDeBackup as stored
+    QTime hora;
+    const char* recusa;      // the progress text that skips the copy; nullptr when it is made
+};
+
+const CasoEspelho casosEspelho[] = {
+    {"JaCopiadoHoje", false, false, "VexoBkp.bak", "05/03/2024 04:30:00", QTime(10, 0),
+     "Não será copiado para espelho porque isso já foi feito hoje"},
+    {"AntesDas4", false, false, "VexoBkp.bak", "04/03/2024 10:00:00", QTime(2, 30),
+     "Não será copiado para espelho porque a hora atual é menor que 4"},
+    {"PrimeiraDoDia", false, false, "VexoBkp.bak", "04/03/2024 10:00:00", QTime(4, 0), nullptr},
+    {"SoOutroTipoNoEspelho", true, false, "VexoBkp.bak", "05/03/2024 00:30:00", QTime(2, 30), nullptr},
+    {"EspelhoVazioAntesDas4", false, false, "", "05/03/2024 00:30:00", QTime(2, 30), nullptr},
+    {"SemCaminho", false, true, "", "04/03/2024 10:00:00", QTime(10, 0),
+     "Não foi configurado diretório de espelho do Bkp"},
+    {"SemCaminhoComCopiaNaRaiz", false, true, "VexoBkp.bak", "04/03/2024 10:00:00", QTime(10, 0),
+     "Não será copiado para espelho porque não foi configurado o caminho"},
+};
+
+void PrintTo(const CasoEspelho& c, std::ostream* os)
+{
+    *os << c.nome;
+}
+
+class Espelhamento : public BackupTest, public ::testing::WithParamInterface<CasoEspelho> {};
+
+TEST_P(Espelhamento, CopiaParaOEspelhoUmaVezPorDia)
+{
+    const CasoEspelho& c = GetParam();
+    const QString pastaDaCopia = c.semCaminho ? pasta.path() + QStringLiteral("/drive_c") : espelho();
+    if (c.semCaminho)
+        sistema.Ds_PathBkpEspelho.clear();
+    QDir().mkpath(pastaDaCopia);
+    if (*c.copiaAntes)
+        escrever(pastaDaCopia + QLatin1Char('/') + QString::fromUtf8(c.copiaAntes), "copia de antes",
+                 QDateTime(hoje, QTime(0, 0)));
+    gravarRegistro(QStringLiteral("UltimoEspelhamentoDeBackup"), QString::fromUtf8(c.registro));
+    agoraE(c.hora);
+
+    dal.Backup(c.compactar);
+
+    EXPECT_EQ(andamento.last(), QString());
+    const QString copia = espelho(c.compactar ? zip : bak);
+    if (c.recusa) {
+        EXPECT_TRUE(andamento.contains(QString::fromUtf8(c.recusa))) << andamento.join(u'\n').toStdString();
+        EXPECT_FALSE(andamento.join(u'\n').contains(QStringLiteral("Tentando copiar")));
+        EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")), QString::fromUtf8(c.registro));
+        if (*c.copiaAntes) {
+            EXPECT_EQ(conteudo(pastaDaCopia + QLatin1Char('/') + QString::fromUtf8(c.copiaAntes)), "copia de antes");
+        }
+        return;
+    }
+    EXPECT_EQ(conteudo(copia), conteudo(local(c.compactar ? zip : bak)));
+    EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")),
+              QDateTime(hoje, c.hora).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, Espelhamento, ::testing::ValuesIn(casosEspelho),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+TEST_F(BackupTest, CopiasDeDoisDiasAtrasSaemDoEspelhoEORestoFica)
+{
+    QDir().mkpath(espelho());
+    escrever(espelho(zip), "anteontem", QDateTime(hoje.addDays(-2), QTime(23, 59)));
+    escrever(espelho(bak), "ontem", QDateTime(hoje.addDays(-1), QTime(0, 1)));
+    escrever(espelho(QStringLiteral("outro.txt")), "outro", QDateTime(hoje.addDays(-10), QTime(8, 0)));
+
+    dal.Backup(true);
+
+    EXPECT_EQ(andamento.count(QStringLiteral("Tentando Apagar arquivo antigo de backup")), 1);
+    EXPECT_EQ(andamento.count(QStringLiteral("Apagado arquivo antigo de backup")), 1);
+    EXPECT_EQ(conteudo(espelho(zip)), conteudo(local(zip)));
+    EXPECT_EQ(conteudo(espelho(bak)), "ontem");
+    EXPECT_EQ(conteudo(espelho(QStringLiteral("outro.txt"))), "outro");
+}
+
+TEST_F(BackupTest, CopiaAntigaSomenteLeituraNoEspelhoFalhaAExecucao)
+{
+    QDir().mkpath(espelho());
+    escrever(espelho(bak), "anteontem", QDateTime(hoje.addDays(-3), QTime(8, 0)));
+    QFile::setPermissions(espelho(bak), QFile::ReadOwner);
+
+    const Erro e = erroDe([&] { dal.Backup(false); });
+
+    EXPECT_EQ(e.numero(), ErroNumero::PermissaoNegada);
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALManutencaoBd.Backup"));
+    EXPECT_EQ(conteudo(espelho(bak)), "anteontem");
+    EXPECT_EQ(andamento.last(), QStringLiteral("Tentando Apagar arquivo antigo de backup"));
+    EXPECT_FALSE(conexaoAberta());
+}
+
+// A folder that cannot be made (its parent is missing) ends the run as the
+// normal end does, then reaches the caller as error 76.
+TEST_F(BackupTest, PastaQueNaoPodeSerCriadaTerminaAExecucaoComErro76)
+{
+    struct Caso {
+        const char* nome;
+        QString local, espelho;
+        bool backupFeito;
+    };
+    const QString semPai = pasta.path() + QStringLiteral("/nao/existe");
+    for (const Caso& c : {Caso{"local", semPai + QStringLiteral("/Bkp"), espelho(), false},
+                          Caso{"espelho", local(), semPai + QStringLiteral("/Espelho"), true}}) {
+        SCOPED_TRACE(c.nome);
+        andamento.clear();
+        QDir(local()).removeRecursively();
+        sistema.Ds_PathBkpLocal = c.local;
+        sistema.Ds_PathBkpEspelho = c.espelho;
+
+        const Erro e = erroDe([&] { dal.Backup(false); });
+
+        EXPECT_EQ(e.numero(), ErroNumero::CaminhoNaoEncontrado);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALManutencaoBd.Backup"))) << e.fonte().toStdString();
+        EXPECT_EQ(andamento.mid(andamento.size() - 3),
+                  (QStringList{QStringLiteral("Erro na criação do diretório de backup ") + c.local,
+                               QStringLiteral("Fechado conexao com o banco de dados"), QString()}));
+        EXPECT_EQ(QFile::exists(local(bak)), c.backupFeito);
+        EXPECT_FALSE(conexaoAberta());
+    }
+}
+
+TEST_F(BackupTest, EspelhoSemPermissaoDeEscritaFalhaComErro70)
+{
+    QDir().mkpath(espelho());
+    PastaSemEscrita travada(espelho());
+    if (!travada.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos não recusa a escrita";
+
+    const Erro e = erroDe([&] { dal.Backup(false); });
+
+    EXPECT_EQ(e.numero(), ErroNumero::PermissaoNegada);
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALManutencaoBd.Backup"));
+    EXPECT_EQ(andamento.last(),
+              QStringLiteral("Iniciado copia do arquivo para o diretório de espelho (sem compactar)"));
+    EXPECT_TRUE(QFile::exists(local(bak)));
+    EXPECT_FALSE(conexaoAberta());
+}
+
+TEST_F(BackupTest, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
+{
+    sistema.AbrirConexao(QStringLiteral("Outra.Operacao"));
+
+    const Erro e = erroDe([&] { dal.Backup(false); });
+
+    EXPECT_EQ(e.numero(), ErroNumero::ObjetoAberto);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALManutencaoBd.Backup"))) << e.fonte().toStdString();
+    EXPECT_EQ(andamento.last(), QStringLiteral("Iniciado conexão com banco de dados"));
+    EXPECT_FALSE(QDir(local()).exists());
+    EXPECT_TRUE(conexaoAberta());
+    EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("Outra.Operacao"));
+    sistema.FecharConexao(QStringLiteral("Outra.Operacao"));
+}
+
+TEST_F(BackupTest, SemLogOsEventosContinuam)
+{
+    sistema.Ic_GravarLog = false;
+    dal.Backup(false);
+    EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/Backup.log")));
+    EXPECT_EQ(andamento.size(), 14);
+    EXPECT_EQ(andamento.last(), QString());
+}
+
+}  // namespace

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+namespace teste {
+
+class BancoDeTeste;
+
+// Puts a backup made by DALManutencaoBd into an empty test database of the
+// same engine: SQLite takes the file as it is, PostgreSQL runs pg_restore.
+void restaurarBackup(const QString& arquivo, const BancoDeTeste& destino);
+
+}  // namespace teste
