@@ -33,7 +33,10 @@ Currency Currency::deTextoSql(const QString& texto, bool* ok)
     int64_t fracao = 0;
     int casas = 0;
     bool ponto = false;
-    bool arredondarAcima = false;
+    // The fifth decimal place decides the rounding, half to even; a non-zero
+    // digit after it means more than half.
+    int quinta = 0;
+    bool restoAlemDaQuinta = false;
     int digitosVistos = 0;
     for (; valido && i < t.size(); ++i) {
         const QChar c = t[i];
@@ -55,11 +58,13 @@ Currency Currency::deTextoSql(const QString& texto, bool* ok)
             fracao = fracao * 10 + d;
             ++casas;
         } else if (casas == 4) {
-            // Fifth place decides; text beyond four places is rare (numeric(19,4)).
-            arredondarAcima = d > 5 || (d == 5 && (fracao % 2) == 1);
+            quinta = d;
             ++casas;
+        } else {
+            restoAlemDaQuinta |= d != 0;
         }
     }
+    const bool arredondarAcima = quinta > 5 || (quinta == 5 && (restoAlemDaQuinta || fracao % 2 == 1));
     valido = valido && digitosVistos > 0;
     if (ok)
         *ok = valido;

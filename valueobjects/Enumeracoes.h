@@ -324,3 +324,11 @@ enum class TipoConsultaCheque : int32_t {
     CheckMasterLite = 686,
     CheckGoldLite = 687,
 };
+
+// Fiscal printer records: coupon, summary map, printer, reduction Z.
+
+// Tax kind of one of the printer's twenty tax slots.
+enum Tp_TotalizadorECFEnum : int32_t {
+    No_TotalizadorECFIcms = 0,
+    No_TotalizadorECFIss = 1,  // a service slot
+};

@@ -51,6 +51,9 @@ TEST(Currency, ArredondaMetadeParaParETextoExato)
     EXPECT_EQ(Currency::deDouble(-1.23454).unidades(), -12345);
     EXPECT_EQ(Currency::deTextoSql(QStringLiteral("0.00025")).unidades(), 2);
     EXPECT_EQ(Currency::deTextoSql(QStringLiteral("0.00035")).unidades(), 4);
+    // Digits past the fifth place make a tie more than half.
+    EXPECT_EQ(Currency::deTextoSql(QStringLiteral("0.000250001")).unidades(), 3);
+    EXPECT_EQ(Currency::deTextoSql(QStringLiteral("-0.00004999")).unidades(), 0);
     bool ok = false;
     EXPECT_EQ(Currency::deTextoSql(QStringLiteral("-922337203685477.5807"), &ok).unidades(),
               std::numeric_limits<int64_t>::min() + 1);

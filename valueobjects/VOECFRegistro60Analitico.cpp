@@ -1,0 +1,3 @@
+#include "VOECFRegistro60Analitico.h"
+
+VO_TABELA(VOECFRegistro60Analitico, VOECFREGISTRO60ANALITICO_PROPRIEDADES)

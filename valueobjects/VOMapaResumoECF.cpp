@@ -1,0 +1,3 @@
+#include "VOMapaResumoECF.h"
+
+VO_TABELA(VOMapaResumoECF, VOMAPARESUMOECF_PROPRIEDADES)

@@ -1,0 +1,3 @@
+#include "VOReducaoZ.h"
+
+VO_TABELA(VOReducaoZ, VOREDUCAOZ_PROPRIEDADES)
