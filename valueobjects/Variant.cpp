@@ -103,6 +103,12 @@ bool Variant::ehNumerico() const
     }
 }
 
+bool Variant::ehData() const
+{
+    QDateTime d;
+    return tipo() == VarType::Date || (tipo() == VarType::String && lerData(std::get<QString>(m_v), d));
+}
+
 double Variant::paraDouble() const
 {
     switch (tipo()) {

@@ -61,6 +61,8 @@ public:
     bool ehEmpty() const { return tipo() == VarType::Empty; }
     bool ehNull() const { return tipo() == VarType::Null; }
     bool ehNumerico() const;
+    // IsDate: a date, or text that reads as one (a bare number does not).
+    bool ehData() const;
 
     uint8_t paraByte() const;
     int16_t paraInteger() const;
