@@ -8,6 +8,7 @@
 #include "ObjetoDAL.h"
 #include "ObjetoValor.h"
 #include "Recordset.h"
+#include "SistemaDeArquivos.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
@@ -24,9 +25,6 @@ namespace {
 const QString CR = QStringLiteral("\r");
 const QString recuo = QStringLiteral("         ");  // continuation lines: nine spaces
 
-constexpr int32_t ErroDeEntradaESaida = 57;
-constexpr int32_t PermissaoNegada = 70;
-constexpr int32_t CaminhoNaoEncontrado = 76;
 
 // The formatters re-raise with " -> , vexo.<routine>, " appended, as the
 // library always did.
@@ -551,15 +549,7 @@ QString FixaTamanhoVariavel(QString& valor, int16_t largura, const QString& pree
 void GravaLinhaArquivoTexto(const QString& caminho, const QString& linha)
 {
     relancarComFonte("DALModule", "GravaLinhaArquivoTexto", [&] {
-        QFile arquivo(caminho);
-        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            if (!QFileInfo(caminho).absoluteDir().exists())
-                throw Erro(CaminhoNaoEncontrado, QStringLiteral("Path not found: ") + caminho);
-            throw Erro(PermissaoNegada, QStringLiteral("Permission denied: ") + caminho);
-        }
-        const QByteArray bytes = Cp1252::codificarComSubstituicao(linha) + QByteArrayLiteral("\r\n");
-        if (arquivo.write(bytes) != bytes.size() || !arquivo.flush())
-            throw Erro(ErroDeEntradaESaida, QStringLiteral("Device I/O error: ") + caminho);
+        SistemaDeArquivos::gravarArquivo(caminho, Cp1252::codificarComSubstituicao(linha) + QByteArrayLiteral("\r\n"));
     });
 }
 
@@ -571,7 +561,7 @@ QString LeLinhaArquivoTexto(const QString& caminho)
             return QString();
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
-            throw Erro(PermissaoNegada, QStringLiteral("Permission denied: ") + caminho);
+            throw Erro(ErroNumero::PermissaoNegada, QStringLiteral("Permission denied: ") + caminho);
         const QByteArray bytes = arquivo.readLine();
         qsizetype fim = 0;
         while (fim < bytes.size() && bytes.at(fim) != '\r' && bytes.at(fim) != '\n')

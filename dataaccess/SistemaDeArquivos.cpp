@@ -1,4 +1,5 @@
 #include "SistemaDeArquivos.h"
+#include "GravacaoAtomica.h"
 #include "Erro.h"
 
 #include <QDir>
@@ -135,6 +136,14 @@ void copiarArquivo(const QString& de, const QString& para)
     std::error_code ec;
     fs::copy_file(nativo(de), nativo(para), fs::copy_options::overwrite_existing, ec);
     verificar(ec, para);
+}
+
+void gravarArquivo(const QString& caminho, const QByteArray& bytes)
+{
+    if (!pastaExiste(QFileInfo(caminho).absolutePath()))
+        falhar(ErroNumero::CaminhoNaoEncontrado, caminho);
+    if (!GravacaoAtomica::gravar(caminho, bytes))
+        falhar(ErroNumero::PermissaoNegada, caminho);
 }
 
 }  // namespace SistemaDeArquivos

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QStringList>
 
@@ -27,5 +28,9 @@ void substituirArquivo(const QString& de, const QString& para);
 // Overwrites the destination unless it is read-only (70); 76 when the
 // destination's folder is missing.
 void copiarArquivo(const QString& de, const QString& para);
+// Replaces the file's content whole (temporary file, sync, rename), so a crash
+// leaves the old content or the new; 76 when the folder is missing, 70 when
+// the file or folder refuses writing.
+void gravarArquivo(const QString& caminho, const QByteArray& bytes);
 
 }  // namespace SistemaDeArquivos

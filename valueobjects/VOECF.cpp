@@ -6,10 +6,17 @@ VO_TABELA(VOECF, VOECF_PROPRIEDADES)
 
 namespace {
 
-// A cipher failure is not caught: it reaches the reader as the cipher raised it.
+// A column never written (a new printer, a row from before the column was
+// filled) reads as empty instead of failing the till's grand-total check; any
+// other cipher failure reaches the reader as the cipher raised it.
+QString textoDecifrado(const QString& cifrado)
+{
+    return cifrado.isEmpty() ? QString() : Criptografia::Desencriptar(cifrado);
+}
+
 Variant decifrado(const QString& cifrado)
 {
-    return Variant(Criptografia::Desencriptar(cifrado));
+    return Variant(textoDecifrado(cifrado));
 }
 
 // Text that does not read as a date gives the zero date.
@@ -47,10 +54,10 @@ QDateTime VOECF::Dt_SWBasico() const
 
 QString VOECF::Ds_MFAdicional() const
 {
-    return Criptografia::Desencriptar(Ds_MFAdicionalCriptografado);
+    return textoDecifrado(Ds_MFAdicionalCriptografado);
 }
 
 QString VOECF::Ds_VersaoSoftwareBasico() const
 {
-    return Criptografia::Desencriptar(Ds_VersaoSoftwareBasicoCriptografado);
+    return textoDecifrado(Ds_VersaoSoftwareBasicoCriptografado);
 }

@@ -181,21 +181,17 @@ TEST(VOECF, FalhaDaCifraChegaIntactaAQuemLe)
     }
 }
 
-// A new record's enciphered texts are empty, which the cipher reads as one
-// blank; the deciphered properties answer as the cipher does for it.
-TEST(VOECF, NovoRegistroDecifraOBranco)
+// A printer whose enciphered columns were never written (a new record)
+// reads a zero grand total, zero dates and empty texts: the till's
+// grand-total check must not fail on it.
+TEST(VOECF, NovoRegistroLeZeroSemPassarPelaCifra)
 {
     const VOECF r;
-    try {
-        const QString branco = Criptografia::Desencriptar(QString());
-        EXPECT_EQ(r.Ds_MFAdicional(), branco);
-        EXPECT_EQ(r.Vl_GTotal(), Currency());
-        EXPECT_EQ(r.Dt_Usuario(), Data::zero());
-    } catch (const Erro& cifra) {
-        esperarMesmoErro(erroDe([&] { r.Vl_GTotal(); }), cifra);
-        esperarMesmoErro(erroDe([&] { r.Dt_SWBasico(); }), cifra);
-        esperarMesmoErro(erroDe([&] { r.Ds_VersaoSoftwareBasico(); }), cifra);
-    }
+    EXPECT_EQ(r.Vl_GTotal(), Currency());
+    EXPECT_EQ(r.Dt_Usuario(), Data::zero());
+    EXPECT_EQ(r.Dt_SWBasico(), Data::zero());
+    EXPECT_TRUE(r.Ds_MFAdicional().isEmpty());
+    EXPECT_TRUE(r.Ds_VersaoSoftwareBasico().isEmpty());
 }
 
 class ChaveNoAmbiente {
