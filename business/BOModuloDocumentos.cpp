@@ -1,0 +1,183 @@
+#include "BOModuloDocumentos.h"
+
+#include "DALModulo.h"
+#include "DigitoModulo10.h"
+#include "Erro.h"
+#include "InscricaoEstadual.h"
+#include "Modulo.h"
+
+#include <algorithm>
+#include <array>
+#include <vector>
+
+namespace {
+
+bool ehDigito(QChar c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+std::vector<int> valores(const QString& digitos)
+{
+    std::vector<int> v;
+    for (const QChar c : digitos)
+        v.push_back(c.unicode() - u'0');
+    return v;
+}
+
+// VB's Trim: spaces only.
+QString semEspacos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == u' ')
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+[[noreturn]] void overflow()
+{
+    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+}
+
+QString retiraCaracteresEspeciais(const QString& texto)
+{
+    // Codes 32-57, 65-90 and 97-122 of the ANSI page; no other character
+    // maps into them.
+    const auto mantido = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= 32 && u <= 57) || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
+    };
+    QString resultado;
+    std::ranges::copy_if(texto, std::back_inserter(resultado), mantido);
+    return resultado;
+}
+
+uint8_t digitoVerificadorMod10(QString& texto)
+{
+    texto = DALModulo::RetiraCaracteresNaoNumericos(texto);
+    return static_cast<uint8_t>(digitoModulo10(valores(texto), 1));
+}
+
+uint8_t digitoVerificadorMod11(QString& texto)
+{
+    texto = DALModulo::RetiraCaracteresNaoNumericos(texto);
+    const std::vector<int> d = valores(texto);
+    int soma = 0;
+    int peso = 2;
+    for (auto i = d.rbegin(); i != d.rend(); ++i) {
+        soma += *i * peso;
+        peso = peso == 9 ? 2 : peso + 1;
+    }
+    const int resto = soma % 11;
+    return static_cast<uint8_t>(resto < 2 ? 0 : 11 - resto);
+}
+
+bool validarCmc7(const QString& texto)
+{
+    const QString linha = semEspacos(texto);
+    if (linha.size() != 30)
+        return false;
+    if (!std::ranges::all_of(linha, ehDigito))
+        throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"));
+    const std::vector<int> d = valores(linha);
+    const std::span<const int> todos(d);
+    // Each group's digit has the group's rightmost digit weighed 2.
+    const auto grupo = [&](size_t primeiro, size_t ultimo) {
+        return digitoModulo10(todos.subspan(primeiro - 1, ultimo - primeiro + 1), 2);
+    };
+    return grupo(1, 7) == d[18] && grupo(9, 18) == d[7] && grupo(20, 29) == d[29];
+}
+
+QString retiraMarcadoCnpjCpf(const QString& texto)
+{
+    QString digitos;
+    std::ranges::copy_if(texto, std::back_inserter(digitos), ehDigito);
+    return digitos;
+}
+
+bool validarCnpj(const QString& texto)
+{
+    if (semEspacos(texto).size() >= 255)  // the original counted in a byte
+        overflow();
+    QString digitos = retiraMarcadoCnpjCpf(texto);
+    return digitos.size() == 14 && Modulo::ValidarCnpj(digitos);
+}
+
+bool validarCPF(const QString& texto)
+{
+    if (texto.size() > 255)
+        overflow();
+    const QString digitos = retiraMarcadoCnpjCpf(texto);
+    if (digitos.size() > 14)
+        return false;
+    // Only the first eleven digits count; fewer than eleven never pass.
+    QString onze = digitos.left(11);
+    return Modulo::ValidarCPF(onze);
+}
+
+bool validarInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    if (inscricao.isEmpty() || uf.isEmpty())
+        return false;
+    // A São Paulo rural producer's registration is told apart by its "P".
+    const bool produtorRural = uf.trimmed().compare(u"SP", Qt::CaseInsensitive) == 0
+        && semEspacos(inscricao).startsWith(u'P', Qt::CaseInsensitive);
+    const QString digitos = DALModulo::RetiraCaracteresNaoNumericos(inscricao);
+    const QString numero = produtorRural ? u'P' + digitos : digitos;
+    return InscricaoEstadual::ConsisteInscricaoEstadual(numero, uf) == InscricaoEstadual::Valida;
+}
+
+template <class F>
+auto rotina(const char* nome, F&& corpo)
+{
+    return relancarComFonte("BOModulo", nome, std::forward<F>(corpo));
+}
+
+}  // namespace
+
+namespace BOModulo {
+
+QString RetiraCaracteresEspeciais(const QString& texto)
+{
+    return rotina("RetiraCaracteresEspeciais", [&] { return retiraCaracteresEspeciais(texto); });
+}
+
+uint8_t DigitoVerificadorMod10(QString& texto)
+{
+    return rotina("DigitoVerificadorMod10", [&] { return digitoVerificadorMod10(texto); });
+}
+
+uint8_t DigitoVerificadorMod11(QString& texto)
+{
+    return rotina("DigitoVerificadorMod11", [&] { return digitoVerificadorMod11(texto); });
+}
+
+bool ValidarCmc7(const QString& texto)
+{
+    return rotina("ValidarCmc7", [&] { return validarCmc7(texto); });
+}
+
+QString RetiraMarcadoCnpjCpf(const QString& texto)
+{
+    return rotina("RetiraMarcadoCnpjCpf", [&] { return retiraMarcadoCnpjCpf(texto); });
+}
+
+bool ValidarCnpj(const QString& texto)
+{
+    return rotina("ValidarCnpj", [&] { return validarCnpj(texto); });
+}
+
+bool ValidarCPF(const QString& texto)
+{
+    return rotina("ValidarCPF", [&] { return validarCPF(texto); });
+}
+
+bool ValidarInscricaoEstadual(const QString& inscricao, const QString& uf)
+{
+    return rotina("ValidarInscricaoEstadual", [&] { return validarInscricaoEstadual(inscricao, uf); });
+}
+
+}  // namespace BOModulo
