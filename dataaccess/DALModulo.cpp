@@ -5,6 +5,7 @@
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "Modulo.h"
 #include "ObjetoDAL.h"
 #include "ObjetoValor.h"
 #include "Recordset.h"
@@ -48,18 +49,6 @@ auto relancarFormatador(const char* rotina, F&& corpo) -> decltype(corpo())
 [[noreturn]] void overflow()
 {
     throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-
-// Spaces only, as the original's Trim.
-QString semEspacosNasPontas(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
 }
 
 // ---- Builders ----
@@ -412,7 +401,7 @@ bool pegarValorCamposSequencial(const ObjetoDAL& dal, db::Recordset& rs)
 
 QString SubstituirVirgulaPorPonto(const QString& texto)
 {
-    QString r = semEspacosNasPontas(texto);
+    QString r = Modulo::semEspacos(texto);
     r.remove(QLatin1Char('.'));
     r.replace(QLatin1Char(','), QLatin1Char('.'));
     return r;
@@ -510,14 +499,14 @@ QString RetiraCaracteresNaoNumericos(const QString& texto)
 {
     return relancarComFonte("DALModulo", "RetiraCaracteresNaoNumericos", [&] {
         exigirMenosDe255(texto);
-        return manter(texto, ehDigito);
+        return Modulo::soDigitos(texto);
     });
 }
 
 QString FixaTamanhoVariavel(QString& valor, int16_t largura, const QString& preenchimento, int32_t alinhamento)
 {
     return relancarFormatador("FixaTamanhoVariavel", [&] {
-        const QString aparado = semEspacosNasPontas(valor);
+        const QString aparado = Modulo::semEspacos(valor);
         if (largura < 0)
             argumentoInvalido(QStringLiteral("largura %1").arg(largura));
         QString resultado;

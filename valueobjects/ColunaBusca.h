@@ -6,7 +6,7 @@
 // its variant type code (how a filter value is written and how the grid
 // aligns it) and what the search does with it. No_TipoDado takes any code,
 // not only the ones the searches use.
-#define COLUNABUSCA_PROPRIEDADES(P, A, K) \
+#define COLUNABUSCA_PROPRIEDADES(P, A, K, R, C, L) \
     K(bool, Ic_Retornar) \
     K(bool, Ic_EFiltro) \
     K(VarType, No_TipoDado) \

@@ -17,28 +17,6 @@ int valorDe(QChar c)
     return c.unicode() - u'0';
 }
 
-// VB's Trim: spaces only, not tabs or line breaks.
-QString semEspacos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
-QString soDigitos(const QString& texto)
-{
-    QString digitos;
-    for (const QChar c : texto) {
-        if (ehDigito(c))
-            digitos += c;
-    }
-    return digitos;
-}
-
 // Modulo 10, weights 2 and 1 alternating with 2 on the last position; each
 // product adds its own digits.
 int digitoModulo10(std::span<const int> digitos)
@@ -79,7 +57,7 @@ int digitoDoTexto(const QString& digitos, qsizetype posicao)
 bool validarCmc7(const QString& texto)
 {
     constexpr qsizetype tamanho = 30;
-    if (semEspacos(texto).size() != tamanho)
+    if (Modulo::semEspacos(texto).size() != tamanho)
         return false;
     std::array<int, tamanho> d{};
     for (qsizetype i = 0; i < tamanho; ++i) {
@@ -95,10 +73,10 @@ bool validarCmc7(const QString& texto)
 
 bool validarCnpj(QString& texto)
 {
-    texto = semEspacos(texto);
+    texto = Modulo::semEspacos(texto);
     if (texto.size() != 14 && texto.size() != 18)
         return false;
-    const QString digitos = soDigitos(texto);
+    const QString digitos = Modulo::soDigitos(texto);
     if (digitos.size() != 14)
         return false;
     static constexpr std::array pesos = {6, 5, 4, 3, 2, 9, 8, 7, 6, 5, 4, 3, 2};
@@ -109,12 +87,12 @@ bool validarCnpj(QString& texto)
 
 bool validarCPF(QString& texto)
 {
-    texto = semEspacos(texto);
+    texto = Modulo::semEspacos(texto);
     if (texto.size() > 255)  // the original held the length in a byte
         throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
     if (texto.size() != 11 && texto.size() != 14)
         return false;
-    const QString digitos = soDigitos(texto);
+    const QString digitos = Modulo::soDigitos(texto);
     static constexpr std::array pesos = {11, 10, 9, 8, 7, 6, 5, 4, 3, 2};
     const std::span<const int> todos(pesos);
     const QStringView nove = QStringView(digitos).left(9);
@@ -138,12 +116,33 @@ QString retiraCaracteresNaoNumericos(const QString& texto)
 {
     if (texto.size() >= 255)
         throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-    return soDigitos(texto);
+    return Modulo::soDigitos(texto);
 }
 
 }  // namespace
 
 namespace Modulo {
+
+QString semEspacos(const QString& texto)
+{
+    qsizetype inicio = 0;
+    qsizetype fim = texto.size();
+    while (inicio < fim && texto.at(inicio) == u' ')
+        ++inicio;
+    while (fim > inicio && texto.at(fim - 1) == u' ')
+        --fim;
+    return texto.mid(inicio, fim - inicio);
+}
+
+QString soDigitos(const QString& texto)
+{
+    QString digitos;
+    for (const QChar c : texto) {
+        if (ehDigito(c))
+            digitos += c;
+    }
+    return digitos;
+}
 
 bool ValidarCmc7(const QString& texto)
 {

@@ -23,4 +23,12 @@ int16_t DigCheque(const QString& numero, uint8_t modulo);
 // The digits of a text in their order. Raises overflow (6) for a text of 255
 // characters or more, as the original's byte-sized counter did.
 QString RetiraCaracteresNaoNumericos(const QString& texto);
+
+// Text helpers the checks share with the records and the data access; they
+// raise nothing and add no source.
+// The text without the spaces at its ends, as the original's Trim: tabs and
+// line breaks stay.
+QString semEspacos(const QString& texto);
+// The digits 0-9 of a text in their order, whatever its length.
+QString soDigitos(const QString& texto);
 }  // namespace Modulo

@@ -92,16 +92,36 @@ void definirAcessor(ObjetoValor& o, const Variant& v)
     (static_cast<C&>(o).*Definir)(v.template para<T>());
 }
 
+// A get-only property written by name fails with 451, as a late-bound let did.
+[[noreturn]] void semEscrita(ObjetoValor&, const Variant&);
+
 }  // namespace vo
 
-// A record's properties are one list macro with three kinds of rows:
-//   P(type, Name, default)  plain data field, reset by Default()
-//   A(type, Name, default)  field with behaviour: private m_Name, getter
-//                           Name(), and a setter setName(type) the class defines
-//   K(type, Name)           plain data field that Default() leaves alone
-// Zero defaults are written vo::zero (the zero date for dates).
+// A record's properties are one list macro over six row kinds, one row a
+// line, in the order of the record's interface:
+//   #define VOX_PROPRIEDADES(P, A, K, R, C, L)  (lines continued with a backslash)
+//       P(int32_t, Cd_X, vo::zero)
+//       R(Currency, Vl_Total)
 // VO_PROPRIEDADES(LISTA) in the class body declares them; VO_TABELA(Classe,
 // LISTA) in its source file builds the property table in the list's order.
+// A run of rows that several records share is a fragment macro over the same
+// six parameters (BlocoPessoa.h, BlocoDocumentoFiscal.h), written into each
+// list where the run stands.
+//
+//   row               declares                               Default()        write by name
+//   P(type, Name, d)  public field Name                      Name = d         sets the field
+//   A(type, Name, d)  private m_Name and getter Name(); the  m_Name = d,      setName(value)
+//                     class defines setName(type)            no event
+//   K(type, Name)     public field Name                      left alone       sets the field
+//   R(type, Name)     getter Name() the class defines,       left alone       fails with 451
+//                     computed on every read; no field
+//   C(type, Name)     getter Name() and setName(type) the    left alone       setName(value)
+//                     class defines; no field (computed or
+//                     kept in another record)
+//   L(type, Name, d)  as A                                   setName(d), so   setName(value)
+//                                                            its event fires
+// Default() resets in the list's order.
+// Zero defaults are written vo::zero (the zero date for dates).
 #define VO_DECL_P(T, N, D) T N = vo::zero;
 #define VO_DECL_A(T, N, D) \
 private: \
@@ -110,10 +130,15 @@ public: \
     T N() const { return m_##N; } \
     void set##N(T valor);
 #define VO_DECL_K(T, N) T N = vo::zero;
+#define VO_DECL_R(T, N) T N() const;
+#define VO_DECL_C(T, N) \
+    T N() const; \
+    void set##N(T valor);
+#define VO_DECL_L(T, N, D) VO_DECL_A(T, N, D)
 
 #define VO_PROPRIEDADES(LISTA) \
 public: \
-    LISTA(VO_DECL_P, VO_DECL_A, VO_DECL_K) \
+    LISTA(VO_DECL_P, VO_DECL_A, VO_DECL_K, VO_DECL_R, VO_DECL_C, VO_DECL_L) \
     static const TabelaPropriedades& Tabela(); \
     const TabelaPropriedades& tabela() const override { return Tabela(); }
 
@@ -125,56 +150,19 @@ public: \
      [](ObjetoValor& o) { static_cast<Classe&>(o).m_##N = []() -> T { return D; }(); }},
 #define VO_LINHA_K(T, N) \
     {#N, varTypeDe<T>(), &vo::obterCampo<Classe, T, &Classe::N>, &vo::definirCampo<Classe, T, &Classe::N>, nullptr},
+#define VO_LINHA_R(T, N) {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::semEscrita, nullptr},
+#define VO_LINHA_C(T, N) \
+    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
+     nullptr},
+#define VO_LINHA_L(T, N, D) \
+    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
+     [](ObjetoValor& o) { static_cast<Classe&>(o).set##N([]() -> T { return D; }()); }},
 
 #define VO_TABELA(CLASSE, LISTA) \
     const TabelaPropriedades& CLASSE::Tabela() \
     { \
         using Classe = CLASSE; \
-        static const TabelaPropriedades tabela(#CLASSE, {LISTA(VO_LINHA_P, VO_LINHA_A, VO_LINHA_K)}); \
+        static const TabelaPropriedades tabela( \
+            #CLASSE, {LISTA(VO_LINHA_P, VO_LINHA_A, VO_LINHA_K, VO_LINHA_R, VO_LINHA_C, VO_LINHA_L)}); \
         return tabela; \
     }
-
-// A fourth row kind for records with computed properties:
-//   R(type, Name)  read-only, computed on every read by the getter Name() the
-//                  class defines; no field, nothing for Default() to reset,
-//                  and a write by name fails with 451
-// Such a list takes (P, A, K, R) and is handed to the macros above through
-// VO_R, which picks the R form that matches the P form given:
-//   #define VOX_CAMPOS(P, A, K, R) ... R(Currency, Vl_Total)
-//   #define VOX_PROPRIEDADES(P, A, K) VOX_CAMPOS(P, A, K, VO_R(P))
-namespace vo {
-[[noreturn]] void semEscrita(ObjetoValor&, const Variant&);
-}  // namespace vo
-
-#define VO_DECL_R(T, N) T N() const;
-#define VO_LINHA_R(T, N) {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::semEscrita, nullptr},
-#define VO_R(P) VO_R_##P
-#define VO_R_VO_DECL_P VO_DECL_R
-#define VO_R_VO_LINHA_P VO_LINHA_R
-
-// A fifth row kind, picked from the P form the same way through VO_C:
-//   C(type, Name)  computed, or kept in another record: no field; the class
-//                  defines the getter Name() and the setter setName(type), and
-//                  Default() leaves it alone
-#define VO_DECL_C(T, N) \
-    T N() const; \
-    void set##N(T valor);
-#define VO_LINHA_C(T, N) \
-    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
-     nullptr},
-#define VO_C(P) VO_C_##P
-#define VO_C_VO_DECL_P VO_DECL_C
-#define VO_C_VO_LINHA_P VO_LINHA_C
-
-// A row kind for a field whose reset must go through its setter, picked from
-// the P form the same way through VO_L:
-//   L(type, Name, default)  as A, but Default() assigns the default through
-//                           setName, so the setter's event fires; its place
-//                           in the list is its place in the reset
-#define VO_DECL_L(T, N, D) VO_DECL_A(T, N, D)
-#define VO_LINHA_L(T, N, D) \
-    {#N, varTypeDe<T>(), &vo::obterAcessor<Classe, T, &Classe::N>, &vo::definirAcessor<Classe, T, &Classe::set##N>, \
-     [](ObjetoValor& o) { static_cast<Classe&>(o).set##N([]() -> T { return D; }()); }},
-#define VO_L(P) VO_L_##P
-#define VO_L_VO_DECL_P VO_DECL_L
-#define VO_L_VO_LINHA_P VO_LINHA_L

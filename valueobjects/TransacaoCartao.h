@@ -5,7 +5,7 @@
 // The fields of one transaction of an outside card program as its response
 // file reports them; VOTEF and VOTecBan are this same record under the name
 // of their exchange. The transaction number is text and resets to "0".
-#define TRANSACAOCARTAO_PROPRIEDADES(P, A, K) \
+#define TRANSACAOCARTAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Ds_TipoOperacao, vo::zero) \
     P(QDateTime, Dt_PreDatado, vo::zero) \

@@ -7,7 +7,7 @@
 // the amount over the price on every read, and a write to them is ignored.
 // The closing totaliser reading keeps two decimals; the request mode is held
 // in 16 bits. Default() leaves the box's own litres alone.
-#define VOABASTECIMENTO_CAMPOS(P, A, K, C) \
+#define VOABASTECIMENTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, Cd_Abastecimento, vo::zero) \
     A(double, No_EncerranteFechamento, vo::zero) \
@@ -31,7 +31,6 @@
     P(bool, Ic_Afericao, vo::zero) \
     P(Currency, Tx_DescontoAbastecimento, vo::zero) \
     P(int32_t, No_Hodometro, vo::zero)
-#define VOABASTECIMENTO_PROPRIEDADES(P, A, K) VOABASTECIMENTO_CAMPOS(P, A, K, VO_C(P))
 
 class VOAbastecimento : public ObjetoValor {
     VO_PROPRIEDADES(VOABASTECIMENTO_PROPRIEDADES)

@@ -5,7 +5,7 @@
 
 // The pump-automation settings of a user company (one row each). The port
 // takes any number, not only the ones the settings screen offers.
-#define VOAUTOMACAOBOMBA_PROPRIEDADES(P, A, K) \
+#define VOAUTOMACAOBOMBA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(Tp_BytesimNao, No_CompativelPreset, vo::zero) \
     P(ModoEncontrarQuantidadeEnum, No_ModoEncontrarQuantidade, vo::zero) \

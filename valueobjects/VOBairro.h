@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // A district of a city (table Bairro).
-#define VOBAIRRO_PROPRIEDADES(P, A, K) \
+#define VOBAIRRO_PROPRIEDADES(P, A, K, R, C, L) \
     A(int32_t, Cd_Cidade, vo::zero) \
     P(QString, Nm_Bairro, vo::zero) \
     P(int32_t, Cd_Bairro, vo::zero)

@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A bank, coded by its number (table Banco).
-#define VOBANCO_PROPRIEDADES(P, A, K) \
+#define VOBANCO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Nm_Banco, vo::zero) \
     P(int32_t, Cd_Banco, vo::zero)
 

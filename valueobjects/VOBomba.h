@@ -12,7 +12,7 @@
 // table price. Default() leaves the table price, the last electronic reading
 // and the responsibility-control type alone, and resets the product without
 // announcing it.
-#define VOBOMBA_CAMPOS(P, A, K, R) \
+#define VOBOMBA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, De_Status, vo::zero) \
     A(QString, De_EnderecoLogicoBico, vo::zero) \
@@ -52,7 +52,6 @@
     P(bool, Ic_PermitirDigitacaoAbastecimento, vo::zero) \
     P(int32_t, Qt_LitrosReinicioAutomacao, vo::zero) \
     P(int32_t, Qt_ReinicioAutomacao, vo::zero)
-#define VOBOMBA_PROPRIEDADES(P, A, K) VOBOMBA_CAMPOS(P, A, K, VO_R(P))
 
 class VOBomba : public ObjetoValor {
     VO_PROPRIEDADES(VOBOMBA_PROPRIEDADES)

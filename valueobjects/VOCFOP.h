@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A fiscal operation code with its description (table CFOP).
-#define VOCFOP_PROPRIEDADES(P, A, K) \
+#define VOCFOP_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Ds_Cfop, vo::zero) \
     P(int32_t, Cd_Cfop, vo::zero)
 

@@ -7,7 +7,7 @@
 // One cashier's shift at one user company, from opening to reconciliation
 // (table Caixa). The totals are filled by the shift calculation; the marks and
 // totals Default() leaves alone are K rows.
-#define VOCAIXA_PROPRIEDADES(P, A, K) \
+#define VOCAIXA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(uint8_t, Fl_Conferido, vo::zero) \
     P(uint8_t, Cd_TipoCaixa, vo::zero) \

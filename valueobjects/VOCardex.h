@@ -6,7 +6,7 @@
 // One movement of a product's stock, with the stock and average costs as
 // they stand after it (table Cardex). No_Tipo takes any value: the day closing
 // writes kinds no member names.
-#define VOCARDEX_PROPRIEDADES(P, A, K) \
+#define VOCARDEX_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(uint8_t, Cd_SisTubulacao, vo::zero) \
     P(double, Vl_CredIcmsMedio, vo::zero) \

@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // An agreement card issued to a holder on behalf of a customer (table Cartao).
-#define VOCARTAO_PROPRIEDADES(P, A, K) \
+#define VOCARTAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, Cd_TipoCartao, vo::zero) \
     P(int32_t, Cd_Cartao, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One received cheque placed in an outgoing cheque batch (table
 // ChequeEmLote).
-#define VOCHEQUEEMLOTE_PROPRIEDADES(P, A, K) \
+#define VOCHEQUEEMLOTE_PROPRIEDADES(P, A, K, R, C, L) \
     P(QDateTime, Dt_Compensacao, vo::zero) \
     P(int32_t, No_Recebimento, vo::zero) \
     P(int32_t, No_LoteSaidaCheque, vo::zero) \

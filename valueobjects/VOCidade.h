@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // A city of a state (table Cidade).
-#define VOCIDADE_PROPRIEDADES(P, A, K) \
+#define VOCIDADE_PROPRIEDADES(P, A, K, R, C, L) \
     A(int32_t, Cd_UF, vo::zero) \
     P(QString, Nm_Cidade, vo::zero) \
     P(int32_t, Cd_Cidade, vo::zero)

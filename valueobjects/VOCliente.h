@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlocoPessoa.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
@@ -7,27 +8,19 @@
 // A person as the customer of one user company: the person columns live in
 // Pessoa, the rest in Cliente, joined on the customer code that is also the
 // person code. The accumulations are filled by the data access; the credit
-// figures are worked out from them on every read.
-#define VOCLIENTE_CAMPOS(P, A, K, R) \
+// figures are worked out from them on every read. The billing district and
+// street codes raise events here, so the billing run is written out rather
+// than taken from BlocoPessoa.h.
+#define VOCLIENTE_PROPRIEDADES(P, A, K, R, C, L) \
     P(bool, Fl_IssRetido, vo::zero) \
     A(int32_t, Cd_BairroCob, vo::zero) \
     P(QString, Ds_ComplementoCob, vo::zero) \
     P(int32_t, No_ImovelCob, vo::zero) \
     A(int32_t, Cd_LogradouroCob, vo::zero) \
-    A(int32_t, Cd_Bairro, vo::zero) \
-    P(QString, Ds_Complemento, vo::zero) \
-    P(int32_t, No_Imovel, vo::zero) \
-    A(int32_t, Cd_Logradouro, vo::zero) \
-    P(QDateTime, Dt_FundNasc, vo::zero) \
-    P(QString, Cd_Telefone, vo::zero) \
-    P(QString, Cd_IEstRg, vo::zero) \
+    BLOCO_PESSOA_ENDERECO(P, A, K, R, C, L) \
     P(QString, Cd_Ep, vo::zero) \
     P(QString, Cd_EpCob, vo::zero) \
-    P(QString, Nm_Filiacao, vo::zero) \
-    P(QString, Cd_CgcCpf, vo::zero) \
-    P(uint8_t, No_TipoPessoa, vo::zero) \
-    P(QString, Nm_Fantasia, vo::zero) \
-    P(QString, Nm_Pessoa, vo::zero) \
+    BLOCO_PESSOA_IDENTIFICACAO(P, A, K, R, C, L) \
     P(QString, Ic_MascaraCampoExtraCF, vo::zero) \
     P(QString, Te_LblCampoExtraCF, vo::zero) \
     P(DigitarCampoExtraEnum, Fl_DigCampoExtraCF, vo::zero) \
@@ -99,7 +92,6 @@
     K(bool, Ic_ExigirHodometroNaVenda) \
     P(int32_t, Cd_GrupoCliente, vo::zero) \
     P(TipoLayOutArqImpConvCartCliente, No_LayOutArqImpCartoes, vo::zero)
-#define VOCLIENTE_PROPRIEDADES(P, A, K) VOCLIENTE_CAMPOS(P, A, K, VO_R(P))
 
 class VOCliente : public ObjetoValor {
     VO_PROPRIEDADES(VOCLIENTE_PROPRIEDADES)

@@ -4,7 +4,7 @@
 
 // One bank account of the user company, known by bank, branch and account
 // number (table ConBan).
-#define VOCONBAN_PROPRIEDADES(P, A, K) \
+#define VOCONBAN_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_ClienteBanco, vo::zero) \
     P(Currency, Vl_LimiteChequeEsp, vo::zero) \
     P(QString, Nm_Gerente, vo::zero) \

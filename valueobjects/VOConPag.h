@@ -4,7 +4,7 @@
 
 // One set of payment terms: up to five billing periods, in days of the week
 // or of the month, or a fixed term in days (table ConPag).
-#define VOCONPAG_PROPRIEDADES(P, A, K) \
+#define VOCONPAG_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(uint8_t, Qt_Pagamento5, vo::zero) \
     P(uint8_t, Qt_Pagamento4, vo::zero) \

@@ -5,7 +5,7 @@
 
 // The difference found for one piping system when a tank reconciliation is
 // concluded: its tanks' measured stock minus its stock of that day.
-#define VOCONCILIACAOESTOQUESISTUBULACAO_PROPRIEDADES(P, A, K) \
+#define VOCONCILIACAOESTOQUESISTUBULACAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(float, Qt_Diferenca, vo::zero) \
     P(QDateTime, Dt_Conciliacao, vo::zero) \
     A(uint8_t, Cd_SisTubulacao, vo::zero) \

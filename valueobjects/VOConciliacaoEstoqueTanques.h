@@ -5,7 +5,7 @@
 
 // The physical stock measured in one tank at one moment of a tank
 // reconciliation; a day's entries are summed per piping system.
-#define VOCONCILIACAOESTOQUETANQUES_PROPRIEDADES(P, A, K) \
+#define VOCONCILIACAOESTOQUETANQUES_PROPRIEDADES(P, A, K, R, C, L) \
     P(float, Qt_Estoque, vo::zero) \
     P(QDateTime, Dt_Conciliacao, vo::zero) \
     A(uint8_t, No_Tanque, vo::zero) \

@@ -6,7 +6,7 @@
 
 // The special price of one product for one customer (table
 // CondEspecialPreco): a discount or increase, in percent or value, or a fixed price.
-#define VOCONDESPECIALPRECO_PROPRIEDADES(P, A, K) \
+#define VOCONDESPECIALPRECO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(Currency, Vl_Alteracao, vo::zero) \
     P(Tp_CondicaoEnum, Tp_Condicao, vo::zero) \

@@ -11,28 +11,16 @@ namespace {
 
 constexpr int32_t CpfOuCnpjInvalido = ErroNumero::hr(0x8004032C);
 
-// Blanks only, as the original's Trim.
-QString semBrancos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
 }  // namespace
 
 void VOConsultaCheque::setTp_Consulta1(QString valor)
 {
-    m_Tp_Consulta1 = semBrancos(valor);
+    m_Tp_Consulta1 = Modulo::semEspacos(valor);
 }
 
 void VOConsultaCheque::setNm_ResConsulta0(QString valor)
 {
-    m_Nm_ResConsulta0 = semBrancos(valor);
+    m_Nm_ResConsulta0 = Modulo::semEspacos(valor);
 }
 
 // The line is kept as given; only a line whose check digits are right is

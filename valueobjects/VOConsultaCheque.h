@@ -11,7 +11,7 @@
 // number and account; the number fills its check digit; a CPF/CNPJ is checked
 // and its change announced. Default() keeps the telephones and the due date
 // of the previous cheque.
-#define VOCONSULTACHEQUE_PROPRIEDADES(P, A, K) \
+#define VOCONSULTACHEQUE_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, No_Maquina, vo::zero) \
     P(bool, Fl_Consultado, vo::zero) \
     A(QString, Tp_Consulta1, vo::zero) \

@@ -5,7 +5,7 @@
 // One bill a user company owes a supplier (table ContaAPagar).
 // Ds_Documento, Cd_SeqDespesa, Nm_FormularioEdicao and Ic_BaixandoConta have no
 // column and live in the record only; Default() leaves Ic_BaixandoConta alone.
-#define VOCONTAAPAGAR_PROPRIEDADES(P, A, K) \
+#define VOCONTAAPAGAR_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_SeqDespesa, vo::zero) \
     P(Currency, Vl_SaldoDebito, vo::zero) \
     P(Currency, Vl_Pagamentos, vo::zero) \

@@ -4,7 +4,7 @@
 
 // Links a payable to the expense that raised it (table
 // ContaAPagarDeDespesa); Cd_Fornecedor has no column.
-#define VOCONTAAPAGARDEDESPESA_PROPRIEDADES(P, A, K) \
+#define VOCONTAAPAGARDEDESPESA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, No_Despesa, vo::zero) \
     P(int32_t, No_ContasAPagar, vo::zero) \
     P(int32_t, Cd_Fornecedor, vo::zero) \

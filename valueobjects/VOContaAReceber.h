@@ -5,7 +5,7 @@
 
 // One receivable: what a debtor owes the user company, the payments against
 // it and its collection state (table ContaAReceber).
-#define VOCONTAARECEBER_CAMPOS(P, A, K, C) \
+#define VOCONTAARECEBER_PROPRIEDADES(P, A, K, R, C, L) \
     A(int32_t, Cd_Pessoa, vo::zero) \
     P(int32_t, Cd_CarCob, vo::zero) \
     P(uint8_t, Cd_RecebimentoOrigem, vo::zero) \
@@ -41,7 +41,6 @@
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Ds_Observacao, vo::zero) \
     A(int32_t, Cd_PessoaAvalista, vo::zero)
-#define VOCONTAARECEBER_PROPRIEDADES(P, A, K) VOCONTAARECEBER_CAMPOS(P, A, K, VO_C(P))
 
 class VOContaAReceber : public ObjetoValor {
     VO_PROPRIEDADES(VOCONTAARECEBER_PROPRIEDADES)

@@ -4,7 +4,7 @@
 
 // One account of a user company's three-level chart of accounts (table
 // ContaContabil): level codes 2 and 3 at 0 make a first-level account.
-#define VOCONTACONTABIL_PROPRIEDADES(P, A, K) \
+#define VOCONTACONTABIL_PROPRIEDADES(P, A, K, R, C, L) \
     P(int16_t, Cd_Despesa, vo::zero) \
     P(int16_t, Cd_LancDespesa, vo::zero) \
     P(QString, Nm_ContaContabil, vo::zero) \

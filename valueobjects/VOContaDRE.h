@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // One line of a user company's income statement (table ContaDRE).
-#define VOCONTADRE_PROPRIEDADES(P, A, K) \
+#define VOCONTADRE_PROPRIEDADES(P, A, K, R, C, L) \
     P(int16_t, Cd_Despesa, vo::zero) \
     P(int16_t, Cd_LancDespesa, vo::zero) \
     P(QString, Ds_ContaDRE, vo::zero) \

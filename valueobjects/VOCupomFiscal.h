@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlocoDocumentoFiscal.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
@@ -9,7 +10,7 @@
 // tax class, the printer's counters at the sale and the invoicing state of a
 // credit sale. The fiscal day and the conclusion time survive Default(): the
 // sale screen sets both for every coupon it opens and concludes.
-#define VOCUPOMFISCAL_PROPRIEDADES(P, A, K) \
+#define VOCUPOMFISCAL_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Id_CampoExtraCF, vo::zero) \
     P(int32_t, Cd_SequenciaNotaServico, vo::zero) \
@@ -41,12 +42,7 @@
     P(Currency, Vl_IssRetido, vo::zero) \
     P(Currency, Vl_DesAcr, vo::zero) \
     P(Currency, Vl_Total, vo::zero) \
-    P(Currency, Vl_Iss, vo::zero) \
-    P(Currency, Vl_BasCalIss, vo::zero) \
-    P(Currency, Vl_TotSer, vo::zero) \
-    P(Currency, Vl_Icms, vo::zero) \
-    P(Currency, Vl_BasCalIcms, vo::zero) \
-    P(Currency, Vl_TotProd, vo::zero) \
+    BLOCO_TOTAIS_ISS_ICMS(P, A, K, R, C, L) \
     P(int32_t, Cd_Funcionario, vo::zero) \
     P(QString, Hr_Emissao, vo::zero) \
     A(QDateTime, Dt_Emissao, vo::zero) \

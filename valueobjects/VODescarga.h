@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // One fuel discharge of a purchase invoice into one tank.
-#define VODESCARGA_PROPRIEDADES(P, A, K) \
+#define VODESCARGA_PROPRIEDADES(P, A, K, R, C, L) \
     P(float, Qt_UnidadeDescarga, vo::zero) \
     A(int32_t, Cd_ProdutoDescarga, vo::zero) \
     A(uint8_t, No_Tanque, vo::zero) \

@@ -5,7 +5,7 @@
 
 // One expense of a user company: a cost from a supplier posted on a date
 // (table Despesa); its items carry the accounts and values.
-#define VODESPESA_PROPRIEDADES(P, A, K) \
+#define VODESPESA_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Total, vo::zero) \
     P(int32_t, No_Nota, vo::zero) \
     A(int32_t, Cd_Fornecedor, vo::zero) \

@@ -10,7 +10,7 @@
 // of the printer, read through their deciphered properties. Default() resets
 // the key, the serial texts and the printing settings it knows defaults for;
 // model, tax slots and enciphered texts keep what they hold.
-#define VOECF_CAMPOS(P, A, K, C, R) \
+#define VOECF_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(uint8_t, No_Impressora, vo::zero) \
     K(NmModeloECFEnum, Cd_ModeloECF) \
@@ -70,7 +70,6 @@
     K(QString, Ds_VersaoSoftwareBasicoCriptografado) \
     R(QString, Ds_VersaoSoftwareBasico) \
     P(QString, No_Serie, vo::zero)
-#define VOECF_PROPRIEDADES(P, A, K) VOECF_CAMPOS(P, A, K, VO_C(P), VO_R(P))
 
 class VOECF : public ObjetoValor {
     VO_PROPRIEDADES(VOECF_PROPRIEDADES)

@@ -5,7 +5,7 @@
 // One tax situation of a fiscal day from the printer's type-60 analytic
 // report (table ECFRegistro60Analitico): a four-character rate code, or "FF"
 // tax substitution, "II" exemption, "NN" non-incidence.
-#define VOECFREGISTRO60ANALITICO_PROPRIEDADES(P, A, K) \
+#define VOECFREGISTRO60ANALITICO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Ds_Transferiu, vo::zero) \
     P(Currency, Vl_PorAliquota, vo::zero) \
     P(Currency, Vl_Descontos, vo::zero) \

@@ -5,7 +5,7 @@
 // What a fiscal printer's type-60 master report gives for one fiscal day
 // (table ECFRegistro60Mestre): first and last coupon, reduction and restart
 // counters, grand total at the start and end of the day.
-#define VOECFREGISTRO60MESTRE_PROPRIEDADES(P, A, K) \
+#define VOECFREGISTRO60MESTRE_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Ds_Transferiu, vo::zero) \
     P(Currency, Vl_GTotalFinal, vo::zero) \
     P(Currency, Vl_GTotalInicial, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One commitment: what a customer may buy under its number (table Empenho).
 // A reset commitment reads the number "0", not empty text.
-#define VOEMPENHO_PROPRIEDADES(P, A, K) \
+#define VOEMPENHO_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, No_Situacao, vo::zero) \
     P(QString, Ds_Observacao, vo::zero) \
     P(Currency, Vl_Total, vo::zero) \

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlocoPessoa.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
@@ -7,7 +8,7 @@
 // The user company: the station that owns the data of a database, its own
 // person data and its company-wide operating options. Every column of its row
 // is a property, so the whole row round-trips whether a rule reads it or not.
-#define VOEMPRESAUSUARIA_PROPRIEDADES(P, A, K) \
+#define VOEMPRESAUSUARIA_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Cd_AtividadeEconomica, vo::zero) \
     P(bool, Ic_ConsiderarCondEspecialVendaAcertada, vo::zero) \
     P(bool, Ic_BloquearVendaQuandoEstoqueForNegativo, vo::zero) \
@@ -49,26 +50,12 @@
     P(Currency, Tx_Iss, vo::zero) \
     P(Currency, Tx_Mora, vo::zero) \
     A(int32_t, Cd_PessoaUsuaria, vo::zero) \
-    P(bool, Fl_IssRetido, vo::zero) \
-    P(int32_t, Cd_BairroCob, vo::zero) \
-    P(QString, Ds_ComplementoCob, vo::zero) \
-    P(int32_t, No_ImovelCob, vo::zero) \
-    P(int32_t, Cd_LogradouroCob, vo::zero) \
-    A(int32_t, Cd_Bairro, vo::zero) \
-    P(QString, Ds_Complemento, vo::zero) \
-    P(int32_t, No_Imovel, vo::zero) \
-    A(int32_t, Cd_Logradouro, vo::zero) \
-    P(QDateTime, Dt_FundNasc, vo::zero) \
-    P(QString, Cd_Telefone, vo::zero) \
-    P(QString, Cd_IEstRg, vo::zero) \
+    BLOCO_PESSOA_COBRANCA(P, A, K, R, C, L) \
+    BLOCO_PESSOA_ENDERECO(P, A, K, R, C, L) \
     P(QString, Cd_IMunicipal, vo::zero) \
     P(QString, Cd_Ep, vo::zero) \
     P(QString, Cd_EpCob, vo::zero) \
-    P(QString, Nm_Filiacao, vo::zero) \
-    P(QString, Cd_CgcCpf, vo::zero) \
-    P(uint8_t, No_TipoPessoa, vo::zero) \
-    P(QString, Nm_Fantasia, vo::zero) \
-    P(QString, Nm_Pessoa, vo::zero) \
+    BLOCO_PESSOA_IDENTIFICACAO(P, A, K, R, C, L) \
     P(int32_t, Cd_Pessoa, vo::zero) \
     P(int32_t, Cd_UF, vo::zero) \
     P(uint8_t, Cd_TipoNfFaturamento, vo::zero) \

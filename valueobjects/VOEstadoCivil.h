@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A marital state (table EstadoCivil).
-#define VOESTADOCIVIL_PROPRIEDADES(P, A, K) \
+#define VOESTADOCIVIL_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Nm_EstadoCivil, vo::zero) \
     P(uint8_t, Cd_EstadoCivil, vo::zero)
 

@@ -5,7 +5,7 @@
 // The stock of one piping system at the end of one day and the movements
 // that lead to it from the previous day's stock. Default() clears it like
 // the other stock records, so a failed read leaves no stale day behind.
-#define VOESTOQUESISTUBULACAO_PROPRIEDADES(P, A, K) \
+#define VOESTOQUESISTUBULACAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(bool, Fl_CalcFecDiario, vo::zero) \
     P(float, Qt_Estoque, vo::zero) \
     P(float, Qt_Perdas, vo::zero) \

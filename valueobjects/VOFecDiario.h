@@ -4,7 +4,7 @@
 
 // The closing record of one day of one user company (table FecDiario); the
 // day figures only travel between the record and the table.
-#define VOFECDIARIO_PROPRIEDADES(P, A, K) \
+#define VOFECDIARIO_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_SalAtuProIns, vo::zero) \
     P(Currency, Vl_InsRecDia, vo::zero) \
     P(Currency, Vl_NovInsDia, vo::zero) \

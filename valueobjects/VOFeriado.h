@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A holiday.
-#define VOFERIADO_PROPRIEDADES(P, A, K) \
+#define VOFERIADO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Ds_Feriado, vo::zero) \
     P(QDateTime, Dt_Feriado, vo::zero)
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlocoPessoa.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
@@ -7,7 +8,7 @@
 // An employee of the user company: its person columns live in Pessoa, the
 // rest in Funcionario, joined on the employee code that is also the person
 // code. It carries no billing address.
-#define VOFUNCIONARIO_PROPRIEDADES(P, A, K) \
+#define VOFUNCIONARIO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int16_t, Qt_HorasBancoHoras, vo::zero) \
     A(Tp_BytesimNao, Fl_PermitirDigNumCracha, vo::zero) \
     P(QString, Cd_Conta, vo::zero) \
@@ -38,19 +39,9 @@
     P(uint8_t, Tp_Sexo, vo::zero) \
     A(int32_t, Cd_Funcionario, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
-    A(int32_t, Cd_Bairro, vo::zero) \
-    P(QString, Ds_Complemento, vo::zero) \
-    P(int32_t, No_Imovel, vo::zero) \
-    A(int32_t, Cd_Logradouro, vo::zero) \
-    P(QDateTime, Dt_FundNasc, vo::zero) \
-    P(QString, Cd_Telefone, vo::zero) \
-    P(QString, Cd_IEstRg, vo::zero) \
+    BLOCO_PESSOA_ENDERECO(P, A, K, R, C, L) \
     P(QString, Cd_Ep, vo::zero) \
-    P(QString, Nm_Filiacao, vo::zero) \
-    P(QString, Cd_CgcCpf, vo::zero) \
-    P(uint8_t, No_TipoPessoa, vo::zero) \
-    P(QString, Nm_Fantasia, vo::zero) \
-    P(QString, Nm_Pessoa, vo::zero) \
+    BLOCO_PESSOA_IDENTIFICACAO(P, A, K, R, C, L) \
     A(int32_t, Cd_Pessoa, vo::zero) \
     P(QString, Ds_Endereco, vo::zero) \
     P(int32_t, Cd_Cidade, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One cell of the commission grid (table GradeComissao): the rate for sales
 // of a product group to a customer group by an employee of a job function.
-#define VOGRADECOMISSAO_PROPRIEDADES(P, A, K) \
+#define VOGRADECOMISSAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(Currency, Tx_Comissao, vo::zero) \
     P(int32_t, Cd_Funcao, vo::zero) \

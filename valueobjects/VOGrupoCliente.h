@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A customer group (table GrupoCliente).
-#define VOGRUPOCLIENTE_PROPRIEDADES(P, A, K) \
+#define VOGRUPOCLIENTE_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Nm_GrupoCliente, vo::zero) \
     P(int32_t, Cd_GrupoCliente, vo::zero)
 

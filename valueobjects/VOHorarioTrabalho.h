@@ -5,7 +5,7 @@
 // A working-hours schedule of the user company (table HorarioTrabalho): the
 // day in two periods, before the break (_AI) and after it (_DI). Only the time
 // of day of the four times counts. The table's name column is not carried.
-#define VOHORARIOTRABALHO_PROPRIEDADES(P, A, K) \
+#define VOHORARIOTRABALHO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int16_t, Qt_MinutosTrabalhado, vo::zero) \
     P(int16_t, Qt_MinutosIntervaloDiluido, vo::zero) \
     P(int16_t, Qt_MinutosPermanenciaEmpresa, vo::zero) \

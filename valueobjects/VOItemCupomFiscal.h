@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BlocoDocumentoFiscal.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
@@ -8,13 +9,8 @@
 // or a fill of fuel. The pump keyed for the item survives Default(), so the
 // cashier keeps it when an item is started over; No_Tipo lives in memory
 // only (no column).
-#define VOITEMCUPOMFISCAL_PROPRIEDADES(P, A, K) \
-    P(int32_t, Cd_PessoaUsuaria, vo::zero) \
-    P(uint8_t, Cd_SisTubulacao, vo::zero) \
-    P(int32_t, Cd_LancamentoCardex, vo::zero) \
-    P(int32_t, Cd_Abastecimento, vo::zero) \
-    P(QString, No_TribIcms, vo::zero) \
-    P(float, Tx_BaseCalculo, vo::zero) \
+#define VOITEMCUPOMFISCAL_PROPRIEDADES(P, A, K, R, C, L) \
+    BLOCO_ITEM_VENDIDO(P, A, K, R, C, L) \
     P(float, Tx_Icms, vo::zero) \
     P(QString, Cd_Unidade, vo::zero) \
     P(QString, No_SitTributaria, vo::zero) \

@@ -5,7 +5,7 @@
 
 // One line of an expense: a value posted to one accounting account (table
 // ItemDespesa).
-#define VOITEMDESPESA_PROPRIEDADES(P, A, K) \
+#define VOITEMDESPESA_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Lancamento, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Nm_HistoricoComplementar, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One line of a commitment (table ItemEmpenho). Default() leaves the
 // quantity and unit value alone.
-#define VOITEMEMPENHO_PROPRIEDADES(P, A, K) \
+#define VOITEMEMPENHO_PROPRIEDADES(P, A, K, R, C, L) \
     K(Currency, Vl_Unitario) \
     K(Currency, Qt_Unidade) \
     P(int32_t, Cd_Cliente, vo::zero) \

@@ -6,7 +6,7 @@
 // One item of a purchase invoice, with the shares of the invoice's freight,
 // expenses, discount and addition that fall on one unit of it (table
 // ItemNotaEntrada). Default() leaves No_Nota alone.
-#define VOITEMNOTAENTRADA_CAMPOS(P, A, K, C) \
+#define VOITEMNOTAENTRADA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, Cd_LancamentoCardex, vo::zero) \
     P(QString, Cd_CfopItem, vo::zero) \
@@ -33,7 +33,6 @@
     P(float, Vl_RateioDescontoGeral, vo::zero) \
     P(Currency, Vl_IcmsStAnterior, vo::zero) \
     P(Currency, Vl_BaseCalculoIcmsStAnterior, vo::zero)
-#define VOITEMNOTAENTRADA_PROPRIEDADES(P, A, K) VOITEMNOTAENTRADA_CAMPOS(P, A, K, VO_C(P))
 
 class VOItemNotaEntrada : public ObjetoValor {
     VO_PROPRIEDADES(VOITEMNOTAENTRADA_PROPRIEDADES)

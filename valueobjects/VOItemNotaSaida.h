@@ -1,17 +1,13 @@
 #pragma once
 
+#include "BlocoDocumentoFiscal.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
 
 // One item, goods or a service, of an invoice the station issues (table
 // ItemNotaSaida).
-#define VOITEMNOTASAIDA_PROPRIEDADES(P, A, K) \
-    P(int32_t, Cd_PessoaUsuaria, vo::zero) \
-    P(uint8_t, Cd_SisTubulacao, vo::zero) \
-    P(int32_t, Cd_LancamentoCardex, vo::zero) \
-    P(int32_t, Cd_Abastecimento, vo::zero) \
-    P(QString, No_TribIcms, vo::zero) \
-    P(float, Tx_BaseCalculo, vo::zero) \
+#define VOITEMNOTASAIDA_PROPRIEDADES(P, A, K, R, C, L) \
+    BLOCO_ITEM_VENDIDO(P, A, K, R, C, L) \
     P(QString, Cd_CfopItem, vo::zero) \
     P(bool, Fl_IssRetido, vo::zero) \
     P(float, Tx_Icms, vo::zero) \

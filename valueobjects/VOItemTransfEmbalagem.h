@@ -5,7 +5,7 @@
 // A packaging transfer carried out (table ItemTransfEmbalagem), with the two
 // stock-card movements that take the write-off quantity out and put the
 // entry quantity in.
-#define VOITEMTRANSFEMBALAGEM_PROPRIEDADES(P, A, K) \
+#define VOITEMTRANSFEMBALAGEM_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, Cd_LancamentoCardexEntrada, vo::zero) \
     P(int32_t, Cd_LancamentoCardexBaixa, vo::zero) \

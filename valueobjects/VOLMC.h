@@ -9,7 +9,7 @@
 // generation's to keep; the record stores what it is given. Two groups do not
 // run from their highest index down: the nozzle lines' tanks and the invoice
 // numbers, as the table's interface has them.
-#define VOLMC_PROPRIEDADES(P, A, K) \
+#define VOLMC_PROPRIEDADES(P, A, K, R, C, L) \
     P(double, Qt_TotEstFechamento, vo::zero) \
     P(double, Qt_EstFecTanq6, vo::zero) \
     P(double, Qt_EstFecTanq5, vo::zero) \

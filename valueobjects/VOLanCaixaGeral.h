@@ -5,7 +5,7 @@
 // One entry of a user company's general cash book (table LanCaixaGeral).
 // Fl_Digitado and Ic_LancamentoFeitoPeloSistema are one stored value seen from
 // both sides.
-#define VOLANCAIXAGERAL_CAMPOS(P, A, K, R) \
+#define VOLANCAIXAGERAL_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Saldo, vo::zero) \
     P(Currency, Vl_Lancamento, vo::zero) \
     P(QString, Ds_Historico, vo::zero) \
@@ -15,7 +15,6 @@
     R(bool, Fl_Digitado) \
     P(bool, Ic_LancamentoFeitoPeloSistema, vo::zero) \
     P(int32_t, Cd_Caixa, vo::zero)
-#define VOLANCAIXAGERAL_PROPRIEDADES(P, A, K) VOLANCAIXAGERAL_CAMPOS(P, A, K, VO_R(P))
 
 class VOLanCaixaGeral : public ObjetoValor {
     VO_PROPRIEDADES(VOLANCAIXAGERAL_PROPRIEDADES)

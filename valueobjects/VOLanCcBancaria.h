@@ -4,7 +4,7 @@
 
 // One entry of a bank account, planned or carried out (table LanCcBancaria).
 // Amounts keep their sign; the record checks nothing.
-#define VOLANCCBANCARIA_PROPRIEDADES(P, A, K) \
+#define VOLANCCBANCARIA_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Saldo, vo::zero) \
     P(Currency, Vl_Lancamento, vo::zero) \
     P(bool, Ic_Conciliado, vo::zero) \

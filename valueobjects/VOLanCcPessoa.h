@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // One entry of a person's current account (table LanCcPessoa).
-#define VOLANCCPESSOA_PROPRIEDADES(P, A, K) \
+#define VOLANCCPESSOA_PROPRIEDADES(P, A, K, R, C, L) \
     P(bool, Fl_Digitado, vo::zero) \
     P(uint8_t, Tp_Lancamento, vo::zero) \
     P(Currency, Vl_Saldo, vo::zero) \

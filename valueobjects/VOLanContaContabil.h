@@ -4,7 +4,7 @@
 
 // One posting of an amount to an account on a date (table
 // LanContaContabil).
-#define VOLANCONTACONTABIL_PROPRIEDADES(P, A, K) \
+#define VOLANCONTACONTABIL_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, No_OrdemLancFecDiario, vo::zero) \
     P(bool, Fl_IncluidoPorFecDiario, vo::zero) \
     P(Currency, Vl_Lancamento, vo::zero) \

@@ -4,7 +4,7 @@
 
 // The result of one account in one month, with the results of the twelve
 // months before it (table LanContaContabilConsolidado).
-#define VOLANCONTACONTABILCONSOLIDADO_PROPRIEDADES(P, A, K) \
+#define VOLANCONTACONTABILCONSOLIDADO_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Resultado12, vo::zero) \
     P(Currency, Vl_Resultado11, vo::zero) \
     P(Currency, Vl_Resultado10, vo::zero) \

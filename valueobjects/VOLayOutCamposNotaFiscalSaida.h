@@ -4,7 +4,7 @@
 
 // Where one named field goes on a company's invoice form, in millimetres from
 // the top and left edges.
-#define VOLAYOUTCAMPOSNOTAFISCALSAIDA_PROPRIEDADES(P, A, K) \
+#define VOLAYOUTCAMPOSNOTAFISCALSAIDA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Qt_Caracter, vo::zero) \
     P(int32_t, Qt_DistanciaTopoEmMilimetro, vo::zero) \
     P(int32_t, Qt_DistanciaEsquerdaEmMilimetro, vo::zero) \

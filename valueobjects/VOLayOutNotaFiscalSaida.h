@@ -4,7 +4,7 @@
 
 // Page layout of a company's pre-printed outgoing invoice form: distances in
 // millimetres from the top, the usable line width in twips.
-#define VOLAYOUTNOTAFISCALSAIDA_PROPRIEDADES(P, A, K) \
+#define VOLAYOUTNOTAFISCALSAIDA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Qt_LarguraPapel, vo::zero) \
     P(int32_t, Qt_ComprimentoPapel, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \

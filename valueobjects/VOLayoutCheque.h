@@ -4,7 +4,7 @@
 
 // Where the parts of a cheque are written on one bank's cheque form:
 // distances in millimetres, widths in characters.
-#define VOLAYOUTCHEQUE_PROPRIEDADES(P, A, K) \
+#define VOLAYOUTCHEQUE_PROPRIEDADES(P, A, K, R, C, L) \
     P(int16_t, Cd_Banco, vo::zero) \
     P(int32_t, Qt_DistanciaTopoValor, vo::zero) \
     P(int32_t, Qt_DistanciaEsquerdaValor, vo::zero) \

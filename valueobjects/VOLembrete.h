@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A reminder for a user about a person or a document.
-#define VOLEMBRETE_PROPRIEDADES(P, A, K) \
+#define VOLEMBRETE_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_Usuario, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(uint8_t, No_TipoDocumento, vo::zero) \

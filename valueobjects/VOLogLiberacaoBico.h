@@ -7,7 +7,7 @@
 // and on which hardware. The payment and due types are kept in one byte each
 // (TipoPagamentoEnum and TipoVencimentoEnum values); Default() leaves the
 // hardware alone.
-#define VOLOGLIBERACAOBICO_PROPRIEDADES(P, A, K) \
+#define VOLOGLIBERACAOBICO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QDateTime, Dt_Liberacao, vo::zero) \
     P(int32_t, Cd_Funcionario, vo::zero) \
     P(QString, Cd_Veiculo, vo::zero) \

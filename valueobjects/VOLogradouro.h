@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // A street of a city (table Logradouro).
-#define VOLOGRADOURO_PROPRIEDADES(P, A, K) \
+#define VOLOGRADOURO_PROPRIEDADES(P, A, K, R, C, L) \
     A(int32_t, Cd_Cidade, vo::zero) \
     A(int32_t, Cd_TipoLogradouro, vo::zero) \
     P(QString, Nm_Logradouro, vo::zero) \

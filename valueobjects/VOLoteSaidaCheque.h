@@ -4,7 +4,7 @@
 
 // One batch of received cheques leaving the station, to a bank account or
 // a supplier (table LoteSaidaCheque). Cd_Banco is a long here.
-#define VOLOTESAIDACHEQUE_PROPRIEDADES(P, A, K) \
+#define VOLOTESAIDACHEQUE_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_TotChequeMaior, vo::zero) \
     P(int16_t, Qt_ChequeMaior, vo::zero) \
     P(Currency, Vl_TotChequeMenor, vo::zero) \

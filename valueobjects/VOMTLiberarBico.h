@@ -7,7 +7,7 @@
 // the keys typed in the current step, the step, the action and the input
 // format. It starts empty at step 0 of the main action and has no reset: the
 // process that owns it clears it when a terminal's dialog starts over.
-#define VOMTLIBERARBICO_PROPRIEDADES(P, A, K) \
+#define VOMTLIBERARBICO_PROPRIEDADES(P, A, K, R, C, L) \
     K(QString, Tx_Linha2) \
     K(QString, Tx_Linha1) \
     K(QString, Tx_Buffer) \

@@ -8,7 +8,7 @@
 // (rate, sales, ICMS or ISS) and per tax class. The record only carries them;
 // the summary-map business object fills and checks them. The user company's
 // order number in the printer survives Default().
-#define VOMAPARESUMOECF_PROPRIEDADES(P, A, K) \
+#define VOMAPARESUMOECF_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(Currency, Al_T20, vo::zero) \
     P(Currency, Vl_T20, vo::zero) \

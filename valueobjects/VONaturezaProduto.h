@@ -5,7 +5,7 @@
 // A product nature (table NaturezaProduto): the CFOPs and their complements
 // a product's operations take, in-state and inter-state. The inter-state
 // repair-remittance complement is spelt CFOPComp, as its column is.
-#define VONATUREZAPRODUTO_PROPRIEDADES(P, A, K) \
+#define VONATUREZAPRODUTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Cd_CFOPDevolucaoInterestadual, vo::zero) \
     P(QString, Cd_CFOPDevolucaoEstadual, vo::zero) \
     P(QString, Cd_CFOPCompraInterestadual, vo::zero) \

@@ -6,7 +6,7 @@
 
 // The header of a purchase invoice as entered from the supplier's document
 // (table NotaEntrada).
-#define VONOTAENTRADA_PROPRIEDADES(P, A, K) \
+#define VONOTAENTRADA_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, No_TipoFrete, vo::zero) \
     P(OperacaoEntrada, Cd_Operacao, vo::zero) \
     P(int32_t, No_Entrada, vo::zero) \

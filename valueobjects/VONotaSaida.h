@@ -1,12 +1,13 @@
 #pragma once
 
+#include "BlocoDocumentoFiscal.h"
 #include "Enumeracoes.h"
 #include "Evento.h"
 #include "ObjetoValor.h"
 
 // The header of an invoice the station issues, with its totals and taxes
 // (table NotaSaida). Default() leaves the IPI and ICMS ST amounts alone.
-#define VONOTASAIDA_PROPRIEDADES(P, A, K) \
+#define VONOTASAIDA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Nm_Observacao, vo::zero) \
     P(bool, Fl_FatUnicoCupom, vo::zero) \
@@ -19,12 +20,7 @@
     P(Currency, Vl_IssRetido, vo::zero) \
     P(QString, Cd_Cfop, vo::zero) \
     P(Currency, Tx_Iss, vo::zero) \
-    P(Currency, Vl_Iss, vo::zero) \
-    P(Currency, Vl_BasCalIss, vo::zero) \
-    P(Currency, Vl_TotSer, vo::zero) \
-    P(Currency, Vl_Icms, vo::zero) \
-    P(Currency, Vl_BasCalIcms, vo::zero) \
-    P(Currency, Vl_TotProd, vo::zero) \
+    BLOCO_TOTAIS_ISS_ICMS(P, A, K, R, C, L) \
     P(QString, Hr_Emissao, vo::zero) \
     P(QString, Nm_IdCliente, vo::zero) \
     P(int32_t, Cd_Caixa, vo::zero) \

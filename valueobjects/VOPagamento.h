@@ -5,7 +5,7 @@
 
 // One payment made by a user company (table Pagamento). No_PagamentoDe and
 // No_PagamentoPor say which link records apply; they take any value.
-#define VOPAGAMENTO_PROPRIEDADES(P, A, K) \
+#define VOPAGAMENTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Vl_Principal, vo::zero) \
     P(Currency, Vl_MoraOuMulta, vo::zero) \
     P(Currency, Vl_Pagamento, vo::zero) \

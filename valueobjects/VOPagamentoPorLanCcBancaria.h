@@ -4,7 +4,7 @@
 
 // Links a payment to the bank-account entry it was made through (table
 // PagamentoPorLanCcBancaria); the account fields have no column.
-#define VOPAGAMENTOPORLANCCBANCARIA_PROPRIEDADES(P, A, K) \
+#define VOPAGAMENTOPORLANCCBANCARIA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, No_LanCcBancaria, vo::zero) \
     P(int32_t, Cd_Conta, vo::zero) \
     P(int16_t, Cd_Agencia, vo::zero) \

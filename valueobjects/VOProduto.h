@@ -6,7 +6,7 @@
 
 // A product or service of one user company (table Produto): description,
 // unit, group, fiscal nature and tax classes, price, costs and stock figures.
-#define VOPRODUTO_PROPRIEDADES(P, A, K) \
+#define VOPRODUTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_ProdutoSEF, vo::zero) \
     P(uint8_t, Fl_Complemento, vo::zero) \
     P(float, Qt_Emitir, vo::zero) \

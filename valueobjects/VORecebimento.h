@@ -13,7 +13,7 @@ class VORecebimentoCupom;
 // No_CupomFiscal and No_Impressora are the link's own fields; the link itself
 // (ObVORecebimentoCupom, after No_Recebimento in the interface) is a record,
 // held outside the property table.
-#define VORECEBIMENTO_CAMPOS(P, A, K, C) \
+#define VORECEBIMENTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     C(QDateTime, Dt_Emissao) \
     C(int32_t, No_CupomFiscal) \
@@ -47,7 +47,6 @@ class VORecebimentoCupom;
     P(bool, Ic_CreditarJuros, vo::zero) \
     P(bool, Ic_Suprimento, vo::zero) \
     P(bool, Ic_AjusteTipoRecebimento, vo::zero)
-#define VORECEBIMENTO_PROPRIEDADES(P, A, K) VORECEBIMENTO_CAMPOS(P, A, K, VO_C(P))
 
 class VORecebimento : public ObjetoValor {
     VO_PROPRIEDADES(VORECEBIMENTO_PROPRIEDADES)

@@ -7,7 +7,7 @@
 // total and tax totalisers the printer reports after closing a fiscal day,
 // and the printer's identification, which Default() leaves alone. A new
 // record starts zeroed without running Default().
-#define VOREDUCAOZ_PROPRIEDADES(P, A, K) \
+#define VOREDUCAOZ_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QDateTime, Dt_Movimento, vo::zero) \
     P(int32_t, No_Impressora, vo::zero) \

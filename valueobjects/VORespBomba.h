@@ -4,7 +4,7 @@
 
 // The responsibility of one cash shift for one nozzle, from take-over to
 // hand-over, with the totaliser readings at both ends and the litres sold.
-#define VORESPBOMBA_PROPRIEDADES(P, A, K) \
+#define VORESPBOMBA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(double, No_EncerranteEletronicoFechamento, vo::zero) \
     P(double, No_EncerranteEletronicoAbertura, vo::zero) \

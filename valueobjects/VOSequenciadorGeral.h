@@ -4,7 +4,7 @@
 
 // One counter of the general sequencer: the next number of the key column
 // it is named after.
-#define VOSEQUENCIADORGERAL_PROPRIEDADES(P, A, K) \
+#define VOSEQUENCIADORGERAL_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, No_Sequencial, vo::zero) \
     P(QString, Nm_Atributo, vo::zero)
 

@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // One invoice series of a user company (table SerieNF).
-#define VOSERIENF_PROPRIEDADES(P, A, K) \
+#define VOSERIENF_PROPRIEDADES(P, A, K, R, C, L) \
     P(bool, Ic_Utilizado, vo::zero) \
     P(bool, Ic_ObrigatorioDigPessoa, vo::zero) \
     P(bool, Ic_PermitirDevolucoes, vo::zero) \

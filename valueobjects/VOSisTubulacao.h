@@ -5,7 +5,7 @@
 // A piping system: tanks of one fuel joined by pipes, from which the nozzles
 // draw. Qt_Diferenca is the reconciliation difference still to be posted to
 // the fuel book.
-#define VOSISTUBULACAO_PROPRIEDADES(P, A, K) \
+#define VOSISTUBULACAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(double, Qt_Diferenca, vo::zero) \
     P(double, Qt_EstoqueInicial, vo::zero) \

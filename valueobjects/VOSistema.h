@@ -17,7 +17,7 @@ class Recordset;
 // developer data) are named in VOSistema.cpp. Settings default() leaves
 // alone are K rows; Tp_ConsultaCredCliente(2) are held in one byte, so a
 // value over 255 fails with overflow through the by-name let.
-#define VOSISTEMA_PROPRIEDADES(P, A, K) \
+#define VOSISTEMA_PROPRIEDADES(P, A, K, R, C, L) \
     K(QString, Ds_PathArquivos) \
     P(QString, Provider, padrao::provider()) \
     P(QString, ServidorBdPadrao, padrao::bancoEmbutido()) \

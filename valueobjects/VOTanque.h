@@ -7,7 +7,7 @@
 // belongs to, its capacity and the strapping table that turns its dipstick
 // level into litres. The product is reset last and through its let, so every
 // Default() announces it once, with the rest of the tank already at zero.
-#define VOTANQUE_CAMPOS(P, A, K, L) \
+#define VOTANQUE_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, Tp_MedidaTanque, vo::zero) \
     P(double, Qt_Estoque, vo::zero) \
     P(uint8_t, Cd_SisTubulacao, vo::zero) \
@@ -15,7 +15,6 @@
     P(uint8_t, No_Tanque, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     L(int32_t, Cd_Produto, vo::zero)
-#define VOTANQUE_PROPRIEDADES(P, A, K) VOTANQUE_CAMPOS(P, A, K, VO_L(P))
 
 class VOTanque : public ObjetoValor {
     VO_PROPRIEDADES(VOTANQUE_PROPRIEDADES)

@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // One cash group; every shift belongs to one (table TipoCaixa).
-#define VOTIPOCAIXA_PROPRIEDADES(P, A, K) \
+#define VOTIPOCAIXA_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Nm_TipoCaixa, vo::zero) \
     P(int32_t, Cd_TipoCaixa, vo::zero)
 

@@ -4,7 +4,7 @@
 #include "ObjetoValor.h"
 
 // A kind of agreement card (table TipoCartao).
-#define VOTIPOCARTAO_PROPRIEDADES(P, A, K) \
+#define VOTIPOCARTAO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_TipoCartao, vo::zero) \
     P(int32_t, Cd_Cartao, vo::zero) \
     P(QString, Nm_TipoCartao, vo::zero) \

@@ -4,7 +4,7 @@
 
 // A card type as configured for one customer, with how its sales are
 // authorised (table TipoCartaoCliente).
-#define VOTIPOCARTAOCLIENTE_PROPRIEDADES(P, A, K) \
+#define VOTIPOCARTAOCLIENTE_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, No_ProcedimentoAutorizacao, vo::zero) \
     P(int32_t, No_Estabelecimento, vo::zero) \
     P(int32_t, Cd_Cliente, vo::zero) \

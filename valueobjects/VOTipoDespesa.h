@@ -4,7 +4,7 @@
 
 // One expense type (table TipoDespesa). Apart from Cd_Despesa its settings
 // only travel between the record and the table.
-#define VOTIPODESPESA_PROPRIEDADES(P, A, K) \
+#define VOTIPODESPESA_PROPRIEDADES(P, A, K, R, C, L) \
     P(Currency, Tx_Provisao13, vo::zero) \
     P(Currency, Tx_ProvisaoFerias, vo::zero) \
     P(bool, Fl_HabLanBan, vo::zero) \

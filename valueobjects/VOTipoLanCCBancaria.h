@@ -4,7 +4,7 @@
 
 // One kind of bank entry and the rules its entries follow (table
 // TipoLanCCBancaria).
-#define VOTIPOLANCCBANCARIA_PROPRIEDADES(P, A, K) \
+#define VOTIPOLANCCBANCARIA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_ContaDespesa, vo::zero) \
     P(bool, Fl_PermitirNaoDigDt_LanConta, vo::zero) \
     P(bool, Fl_PermitirValorNegativo, vo::zero) \

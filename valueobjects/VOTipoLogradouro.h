@@ -3,7 +3,7 @@
 #include "ObjetoValor.h"
 
 // A street type (table TipoLogradouro); its abbreviation begins a printed address.
-#define VOTIPOLOGRADOURO_PROPRIEDADES(P, A, K) \
+#define VOTIPOLOGRADOURO_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, Ds_AbreviadoTipoLogradouro, vo::zero) \
     P(QString, Nm_TipoLogradouro, vo::zero) \
     P(int32_t, Cd_TipoLogradouro, vo::zero)

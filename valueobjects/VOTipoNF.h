@@ -5,7 +5,7 @@
 
 // One invoice type, shared by all user companies: model, series, who numbers
 // its invoices and how they are printed (table TipoNF).
-#define VOTIPONF_PROPRIEDADES(P, A, K) \
+#define VOTIPONF_PROPRIEDADES(P, A, K, R, C, L) \
     P(uint8_t, Cd_SubSerie, vo::zero) \
     P(QString, Ds_Serie, vo::zero) \
     P(uint8_t, Cd_Modelo, vo::zero) \

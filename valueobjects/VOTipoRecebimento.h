@@ -6,7 +6,7 @@
 // One means of payment and the rules its receipts follow (table
 // TipoRecebimento); the business objects read the flags, the record checks
 // nothing.
-#define VOTIPORECEBIMENTO_PROPRIEDADES(P, A, K) \
+#define VOTIPORECEBIMENTO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_TipoRecebimento, vo::zero) \
     P(QString, Nm_Mensagem, vo::zero) \
     P(bool, Fl_SomarNoFaturamento, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One way cheques may leave the station and what a batch of it asks for
 // (table TipoSaidaCheque).
-#define VOTIPOSAIDACHEQUE_PROPRIEDADES(P, A, K) \
+#define VOTIPOSAIDACHEQUE_PROPRIEDADES(P, A, K, R, C, L) \
     P(bool, Fl_PedirConfirmacaoChDataFutura, vo::zero) \
     P(bool, Fl_AceitarChDataFutura, vo::zero) \
     P(uint8_t, No_Relatorio, vo::zero) \

@@ -4,7 +4,7 @@
 
 // One tax line of an expense: the part of its value under one CFOP, CST and
 // ICMS rate (table TributosDespesa).
-#define VOTRIBUTOSDESPESA_PROPRIEDADES(P, A, K) \
+#define VOTRIBUTOSDESPESA_PROPRIEDADES(P, A, K, R, C, L) \
     P(QString, No_SitTributaria, vo::zero) \
     P(Currency, Tx_Icms, vo::zero) \
     P(Currency, Vl_TotalItem, vo::zero) \

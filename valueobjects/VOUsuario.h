@@ -7,7 +7,7 @@
 // One login of a user company (table Usuario): the employee it belongs to,
 // its password and one right per screen and operation. The rights are also
 // the column names, odd spellings included.
-#define VOUSUARIO_PROPRIEDADES(P, A, K) \
+#define VOUSUARIO_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     A(QString, Ds_Senha, vo::zero) \
     P(QString, Nm_Usuario, vo::zero) \

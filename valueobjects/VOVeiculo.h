@@ -6,7 +6,7 @@
 // A customer's vehicle, known by its plate within the user company, with its
 // own credit limit and sale rules (table Veiculo). The data access fills the
 // accumulation of the current billing period and the average consumption.
-#define VOVEICULO_CAMPOS(P, A, K, R) \
+#define VOVEICULO_PROPRIEDADES(P, A, K, R, C, L) \
     A(int32_t, Cd_Cliente, vo::zero) \
     P(uint8_t, Fl_AbastecerSomento1VezDia, vo::zero) \
     P(Currency, Vl_Limite, vo::zero) \
@@ -25,7 +25,6 @@
     R(bool, Ic_VeiculoTemLimite) \
     P(QDateTime, Dt_Faturamento, vo::zero) \
     P(int32_t, Qt_ConsumoMedio, vo::zero)
-#define VOVEICULO_PROPRIEDADES(P, A, K) VOVEICULO_CAMPOS(P, A, K, VO_R(P))
 
 class VOVeiculo : public ObjetoValor {
     VO_PROPRIEDADES(VOVEICULO_PROPRIEDADES)

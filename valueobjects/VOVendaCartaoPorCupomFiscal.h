@@ -4,7 +4,7 @@
 
 // A fiscal coupon sold on an agreement card: the card, its type and the
 // approval of the sale. Both dates keep the day only.
-#define VOVENDACARTAOPORCUPOMFISCAL_PROPRIEDADES(P, A, K) \
+#define VOVENDACARTAOPORCUPOMFISCAL_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, No_CupomFiscal, vo::zero) \
     P(uint8_t, No_Impressora, vo::zero) \

@@ -15,7 +15,7 @@
 namespace {
 
 // One property of every kind the builders meet.
-#define VOAMOSTRA_PROPRIEDADES(P, A, K) \
+#define VOAMOSTRA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, 1) \
     P(int32_t, Cd_Usuario, 5) \
     P(QString, Nm_Usuario, QStringLiteral("ANA")) \

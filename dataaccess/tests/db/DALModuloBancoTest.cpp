@@ -10,7 +10,7 @@ namespace {
 // and a long text column, a column the record lacks (Nm_SoNaTabela) and a
 // property the table lacks (Ds_SoNoRegistro); Qt_Convertido is text in the
 // record and a number in the table.
-#define VOAMOSTRA_PROPRIEDADES(P, A, K) \
+#define VOAMOSTRA_PROPRIEDADES(P, A, K, R, C, L) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(int32_t, Cd_Amostra, vo::zero) \
     P(int32_t, Cd_Cliente, vo::zero) \
