@@ -45,6 +45,7 @@ constexpr int32_t hr(uint32_t v) { return static_cast<int32_t>(v); }
 constexpr int32_t ArgumentoInvalido = 5;
 constexpr int32_t Overflow = 6;
 constexpr int32_t SemMemoria = 7;
+constexpr int32_t IndiceForaDoIntervalo = 9;
 constexpr int32_t DivisaoPorZero = 11;
 constexpr int32_t TipoIncompativel = 13;
 constexpr int32_t ArquivoNaoEncontrado = 53;
@@ -54,6 +55,7 @@ constexpr int32_t AcessoAoCaminho = 75;
 constexpr int32_t CaminhoNaoEncontrado = 76;
 constexpr int32_t ObjetoNaoDefinido = 91;
 constexpr int32_t UsoInvalidoDeNull = 94;
+constexpr int32_t FormatoDeArquivoInvalido = 321;
 constexpr int32_t PropriedadeInexistente = 438;
 constexpr int32_t ErroDeAutomacao = 440;
 constexpr int32_t PropriedadeSemLet = 451;
