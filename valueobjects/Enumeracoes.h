@@ -39,6 +39,15 @@ enum Tp_BytesimNao : int32_t {
     sim = 1,
 };
 
+// The edit type a business object validates its record for.
+enum Tp_EdicaoEnum : int32_t {
+    Tp_EdicaoOmitido = 0,
+    Tp_EdicaoInclusao = 1,
+    Tp_EdicaoAlteracao = 2,
+    Tp_EdicaoConsulta = 3,
+    Tp_EdicaoExclusao = 4,
+};
+
 enum No_PortaSerialEnum : int32_t {
     PortaSerialPadrao = 0,  // "default" in the original, a C++ keyword here
     Com1 = 1,

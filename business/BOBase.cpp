@@ -1,0 +1,108 @@
+#include "BOBase.h"
+
+#include "BOSistema.h"
+#include "CamposSequenciais.h"
+#include "DALBase.h"
+#include "Erro.h"
+#include "FalhasDeValidacao.h"
+
+BOBase::~BOBase() = default;
+
+void BOBase::setObBOSistema(BOSistema* sistema)
+{
+    m_sistema = sistema;
+    dal().setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
+}
+
+BOSistema& BOBase::sistema() const
+{
+    if (!m_sistema)
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+    return *m_sistema;
+}
+
+void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
+
+bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
+{
+    return protegido("Validar", [&] {
+        FalhasDeValidacao falhas;
+        regras(falhas, No_TipoEdicao);
+        falhas.lancarSeHouver(m_classe);
+        return true;
+    });
+}
+
+void BOBase::Excluir()
+{
+    protegido("Excluir", [&] {
+        Validar(Tp_EdicaoExclusao);
+        dal().Excluir();
+        emit RegistroExcluido();
+    });
+}
+
+ObjetoValor& BOBase::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> ObjetoValor& {
+        Validar(Tp_EdicaoConsulta);
+        dal().Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        return dal().ObVO();
+    });
+}
+
+void BOBase::Alterar(bool Ic_Salvando)
+{
+    protegido("Alterar", [&] {
+        Validar(Tp_EdicaoAlteracao);
+        dal().Alterar(Ic_Salvando);
+        emit RegistroAlterado();
+    });
+}
+
+void BOBase::Incluir()
+{
+    protegido("Incluir", [&] {
+        uint8_t retentativas = 0;
+        // Runs one step; a duplicate key moves the generated keys past the
+        // value that collided and runs the step again.
+        const auto passo = [&](const auto& executar) {
+            for (;;) {
+                try {
+                    executar();
+                    return;
+                } catch (const Erro& e) {
+                    if (e.numero() != ErroNumero::ViolacaoIntegridade || retentativas >= maxRetentativas)
+                        throw;
+                }
+                ++retentativas;
+                BOModulo::incrementarValorComposSequencial(dal(), sistema());
+                BOModulo::atribuirValorComposSequencial(dal(), sistema());
+            }
+        };
+        passo([&] { Validar(Tp_EdicaoInclusao); });
+        passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
+        passo([&] { dal().Incluir(); });
+        passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });
+        emit RegistroIncluido();
+    });
+}
+
+void BOBase::Salvar()
+{
+    protegido("Salvar", [&] {
+        Tp_EdicaoEnum tipo = Tp_EdicaoAlteracao;
+        try {
+            Alterar(true);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::ChaveNaoInformada && e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            tipo = Tp_EdicaoInclusao;
+        }
+        // A missing key or row raised by the insert itself reaches the caller.
+        if (tipo == Tp_EdicaoInclusao)
+            Incluir();
+        emit RegistroSalvo();
+    });
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "Enumeracoes.h"
+#include "ErrosMelvane.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+
+class BOSistema;
+class DALBase;
+class FalhasDeValidacao;
+class ObjetoValor;
+
+// The members every business object shares, over its data-access object
+// (see BO.h). Each member runs under the family's error handler (ErrosMelvane.h)
+// and raises its event only after it succeeded; Consultar raises none. The
+// caller owns the connection bracket and any transaction.
+class BOBase : public QObject {
+    Q_OBJECT
+public:
+    // A duplicate key on insert is retried this many times, the generated
+    // keys moved on before each retry.
+    static constexpr uint8_t maxRetentativas = 10;
+
+    ~BOBase() override;
+
+    BOSistema* ObBOSistema() const { return m_sistema; }
+    // Required before any member reads or writes data: its record is the
+    // data-access object's system record. Not owned.
+    virtual void setObBOSistema(BOSistema* sistema);
+
+    // The class's rules for the edit type; failures raise 0x80040661.
+    bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
+    void Excluir();
+    // Updates the record's row; with Ic_Salvando a missing key or row leaves
+    // the record as it is (Salvar goes on to insert it).
+    virtual void Alterar(bool Ic_Salvando = false);
+    // Inserts the record with its generated keys.
+    virtual void Incluir();
+    // Updates the record's row, or inserts it when it has no key or no row.
+    void Salvar();
+
+signals:
+    void RegistroAlterado();
+    void RegistroIncluido();
+    void RegistroExcluido();
+    void RegistroSalvo();
+    void MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
+    void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL);
+
+protected:
+    explicit BOBase(const char* classe) : m_classe(classe) {}
+
+    virtual DALBase& dal() = 0;
+    // The class's rules in its order; none unless the class adds them.
+    virtual void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
+
+    ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+
+    // A member's body under the family's error handler.
+    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())
+    {
+        return protegerMembroBO(m_sistema, m_classe, membro, std::forward<F>(corpo));
+    }
+    BOSistema& sistema() const;
+    const char* classe() const { return m_classe; }
+
+private:
+    const char* m_classe;
+    BOSistema* m_sistema = nullptr;
+};

@@ -1,0 +1,3 @@
+#include "BOSequenciadorGeral.h"
+
+BOSequenciadorGeral::BOSequenciadorGeral() : BO("BOSequenciadorGeral") {}

@@ -1,0 +1,95 @@
+#include "BOSistema.h"
+
+#include "DALSistema.h"
+#include "Erro.h"
+#include "FalhasDeValidacao.h"
+#include "Relogio.h"
+#include "VOSistema.h"
+#include "Variant.h"
+
+BOSistema::BOSistema() : m_dal(std::make_unique<DALSistema>())
+{
+    seguir(std::make_shared<VOSistema>());
+}
+
+BOSistema::~BOSistema()
+{
+    deixarDeSeguir();
+}
+
+void BOSistema::seguir(std::shared_ptr<VOSistema> vo)
+{
+    deixarDeSeguir();
+    m_vo = std::move(vo);
+    m_ouvinte = m_vo->MudouEstadoConexao.conectar([this](const QString& metodo) { mObVO_MudouEstadoConexao(metodo); });
+    m_dal->setObVO(m_vo);
+}
+
+// The record may outlive this object in another holder's hands.
+void BOSistema::deixarDeSeguir()
+{
+    if (m_vo)
+        m_vo->MudouEstadoConexao.desconectar(m_ouvinte);
+}
+
+void BOSistema::setObVO(std::shared_ptr<VOSistema> vo)
+{
+    seguir(std::move(vo));
+}
+
+// The status bar that names the connection's owner repaints at once.
+void BOSistema::mObVO_MudouEstadoConexao(const QString& Nm_Metodo)
+{
+    emit MudouEstadoConexao(Nm_Metodo);
+    Relogio::atual().cederInterface();
+}
+
+bool BOSistema::Validar(Tp_EdicaoEnum)
+{
+    return relancarComFonte("BOSistema", "Validar", [&] {
+        FalhasDeValidacao falhas;
+        falhas.se(m_vo->Ic_TemTEF == sim && (m_vo->No_ViasTEF < 1 || m_vo->No_ViasTEF > 2),
+                  QStringLiteral(") NUmero de vias para TEF invalida ou nao informada (Minimo 1, Maximo 2)"));
+        falhas.lancarSeHouver("BOSistema");
+        return true;
+    });
+}
+
+VOSistema& BOSistema::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return relancarComFonte("BOSistema", "Consultar", [&]() -> VOSistema& {
+        Validar(Tp_EdicaoConsulta);
+        m_dal->Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        return *m_vo;
+    });
+}
+
+void BOSistema::Salvar()
+{
+    relancarComFonte("BOSistema", "Salvar", [&] {
+        m_dal->Salvar();
+        emit RegistroSalvo();
+    });
+}
+
+bool BOSistema::AbrirConexao(const QString& Metodo)
+{
+    return relancarComFonte("BOSistema", "AbrirConexao", [&] { return m_vo->AbrirConexao(Metodo); });
+}
+
+bool BOSistema::FecharConexao(const QString& vData)
+{
+    return relancarComFonte("BOSistema", "FecharConexao", [&] { return m_vo->FecharConexao(vData); });
+}
+
+QString BOSistema::Encriptar(QString& entrada)
+{
+    return m_dal->Encriptar(entrada);
+}
+
+QString BOSistema::Desencriptar(QString& entrada)
+{
+    if (entrada.isEmpty())
+        entrada = QStringLiteral(" ");
+    return m_dal->Desencriptar(entrada);
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "Enumeracoes.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <memory>
+
+class BOEmpresaUsuaria;
+class DALSistema;
+class VOSistema;
+
+// The root object every program creates first and hands to every other
+// object of the libraries: the settings (Consultar, Salvar), the one shared
+// connection (AbrirConexao, FecharConexao, whose owner rule belongs to the
+// record), the settings cipher, and the user company the program hands in.
+// Its members re-raise at once with " -> BOSistema.<Membro>, " appended and
+// release no bracket.
+class BOSistema : public QObject {
+    Q_OBJECT
+public:
+    // A new record with its defaults and a settings store sharing it.
+    BOSistema();
+    ~BOSistema() override;
+    BOSistema(const BOSistema&) = delete;
+    BOSistema& operator=(const BOSistema&) = delete;
+
+    // The one rule for every edit type: with TEF on, 1 or 2 voucher copies.
+    bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
+
+    // The user company handed in by the program; never read or refreshed here.
+    BOEmpresaUsuaria* ObBOEmpresaUsuaria() const { return m_empresaUsuaria.get(); }
+    void setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa) { m_empresaUsuaria = std::move(empresa); }
+
+    // The system record; the settings store always shares it, and its
+    // connection events are relayed from whichever record is held.
+    VOSistema& ObVO() const { return *m_vo; }
+    std::shared_ptr<VOSistema> ObVOCompartilhado() const { return m_vo; }
+    void setObVO(std::shared_ptr<VOSistema> vo);
+
+    // Validates the record as it is, then loads the settings into it; the
+    // result is the held record itself.
+    VOSistema& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // Writes every setting (no validation); RegistroSalvo after success.
+    void Salvar();
+    bool AbrirConexao(const QString& Metodo);
+    bool FecharConexao(const QString& vData);
+    // The settings cipher; an empty entrada becomes one blank, in the
+    // caller's variable too. Errors reach the caller unchanged.
+    QString Encriptar(QString& entrada);
+    QString Desencriptar(QString& entrada);
+
+signals:
+    void RegistroAlterado();
+    void RegistroIncluido();
+    void RegistroExcluido();
+    void RegistroSalvo();
+    void MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
+    void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL);
+    // The record's connection changed: the opener's label, or "" on close.
+    void MudouEstadoConexao(const QString& Nm_Metodo);
+
+private:
+    void seguir(std::shared_ptr<VOSistema> vo);
+    void deixarDeSeguir();
+    void mObVO_MudouEstadoConexao(const QString& Nm_Metodo);
+
+    std::unique_ptr<DALSistema> m_dal;
+    std::shared_ptr<VOSistema> m_vo;
+    int m_ouvinte = 0;
+    std::shared_ptr<BOEmpresaUsuaria> m_empresaUsuaria;
+};

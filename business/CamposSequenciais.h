@@ -1,0 +1,26 @@
+#pragma once
+
+class BOSistema;
+class ObjetoDAL;
+
+// The generated keys of an insert, drawn from the general sequencer: one
+// counter row per field name, the person codes (Cd_Cliente, Cd_Funcionario,
+// Cd_Fornecedor, in any letter case) sharing the row "Cd_Pessoa". Each
+// routine brackets its work under "BOModulo.<routine>" and re-raises a
+// failure, after the bracket is closed, with " -> BOModulo.<routine>, "
+// appended. The counter is read and rewritten without a lock: a collision
+// between stations surfaces as the table's duplicate key, which the inserting
+// member retries.
+namespace BOModulo {
+
+// Writes each generated field's next value into the data-access object's
+// record, in the order of its names; a missing counter row is created with 1.
+// A person field writes the record's "Cd_Pessoa".
+void atribuirValorComposSequencial(ObjetoDAL& dal, BOSistema& sistema);
+// Moves each generated field's counter on by one; a missing row is an error.
+void incrementarValorComposSequencial(ObjetoDAL& dal, BOSistema& sistema);
+// The person counter alone, whatever the table's generated fields.
+void atribuirValorCompoSequencialPessoa(ObjetoDAL& dal, BOSistema& sistema);
+void incrementarValorComposSequencialPessoa(BOSistema& sistema);
+
+}  // namespace BOModulo

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "../CadastroDeTeste.h"
+
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Esquema.h"
+#include "Recordset.h"
+#include "Tabelas.h"
+#include "VOSistema.h"
+
+#include <memory>
+
+// A new database of the engine under test, from the system's tables and the
+// test register's, with the system object's connection open under "Tela" as
+// a screen would hold it around its work. estacao() gives another station's
+// system object on the same database.
+class BancoDoNegocio : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        for (auto declarar : gruposDeTabelas)
+            declarar(catalogo);
+        catalogo.tabela(QStringLiteral("CadastroTeste"))
+            .coluna(QStringLiteral("Cd_Cadastro"), tipos::Long, Nulidade::NaoNulo)
+            .coluna(QStringLiteral("Nm_Cadastro"), tipos::VarChar(40), Nulidade::NaoNulo)
+            .chave({QStringLiteral("Cd_Cadastro")});
+        catalogo.concluir();
+        m_esquemaAnterior = db::Esquema::atual();
+        catalogo.tornarAtual();
+        apontar(sistema);
+        sistema.AbrirConexao(QStringLiteral("Tela"));
+        CriadorBanco(catalogo).criar(sistema.ObVO().ConnectionDb());
+    }
+
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        m_estacoes.clear();
+        sistema.FecharConexao(QStringLiteral("Tela"));
+        db::Esquema::instalar(m_esquemaAnterior);
+    }
+
+    void apontar(BOSistema& s)
+    {
+        VOSistema& vo = s.ObVO();
+        vo.Cd_BD = static_cast<CdBancoDadosEnum>(banco.cdBD());
+        vo.Provider = banco.provider();
+        vo.ServidorBd = banco.servidor();
+        vo.Nm_BancoDeDados = banco.nomeBanco();
+        vo.Nm_UsuarioBD = banco.usuario();
+        vo.Ds_SenhaDB = banco.senha();
+    }
+
+    // Another station on the same database, its connection open under "Tela".
+    BOSistema& estacao()
+    {
+        m_estacoes.push_back(std::make_unique<BOSistema>());
+        BOSistema& outra = *m_estacoes.back();
+        apontar(outra);
+        outra.AbrirConexao(QStringLiteral("Tela"));
+        return outra;
+    }
+
+    // The first row's field of a query on the shared connection.
+    Variant ler(const QString& sql, const QString& campo = QStringLiteral("v"))
+    {
+        db::Recordset rs;
+        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        return rs.Eof() ? Variant() : rs.valor(campo);
+    }
+    // The sequencer's counter of a row name; Empty without the row.
+    Variant contador(const QString& nome)
+    {
+        return ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")
+                       .arg(nome));
+    }
+    QString nomeDoCadastro(int32_t codigo)
+    {
+        return ler(QStringLiteral("SELECT Nm_Cadastro AS v FROM CadastroTeste WHERE Cd_Cadastro = %1").arg(codigo))
+            .paraString();
+    }
+    int32_t cadastros()
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM CadastroTeste")).paraLong();
+    }
+    void executar(const QString& sql) { sistema.ObVO().ConnectionDb().Execute(sql); }
+
+    PastaDoPrograma pasta;
+    teste::BancoDeTeste banco;
+    Catalogo catalogo;
+    BOSistema sistema;
+
+private:
+    std::vector<std::unique_ptr<BOSistema>> m_estacoes;
+    const db::Esquema* m_esquemaAnterior = nullptr;
+};

@@ -1,0 +1,5 @@
+#include "DALSequenciadorGeral.h"
+
+DALSequenciadorGeral::DALSequenciadorGeral() : DAL("DALSequenciadorGeral", "SequenciadorGeral", {{{"Nm_Atributo"}}})
+{
+}
