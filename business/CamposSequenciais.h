@@ -8,7 +8,7 @@ class ObjetoDAL;
 // Cd_Fornecedor, in any letter case) sharing the row "Cd_Pessoa". Each
 // routine brackets its work under "BOModulo.<routine>" and re-raises a
 // failure, after the bracket is closed, with " -> BOModulo.<routine>, "
-// appended. The counter is read and rewritten without a lock: a collision
+// appended; for a table without generated fields it does nothing at all. The counter is read and rewritten without a lock: a collision
 // between stations surfaces as the table's duplicate key, which the inserting
 // member retries.
 namespace BOModulo {
