@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "Modulo.h"
 #include "Variant.h"
 
 #include <limits>
@@ -14,18 +15,6 @@ namespace {
 [[noreturn]] void falhar(int32_t numero, const QString& descricao, const char* rotina)
 {
     throw Erro(numero, descricao, QStringLiteral(" -> , vexo.%1, ").arg(QLatin1String(rotina)));
-}
-
-// VB's Trim: spaces only.
-QString semEspacos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
 }
 
 // The formatted value kept up to its decimal separator and `casas` digits
@@ -42,7 +31,7 @@ namespace BOModulo {
 
 QString FixaTamanhoVariavel(QString& texto, int16_t largura, const QString& preenchimento, int32_t alinhamento)
 {
-    texto = semEspacos(texto);
+    texto = Modulo::semEspacos(texto);
     if (texto.size() > std::numeric_limits<int16_t>::max())
         falhar(ErroNumero::Overflow, QStringLiteral("Overflow"), "FixaTamanhoVariavel");
     return DALModulo::FixaTamanhoVariavel(texto, largura, preenchimento, alinhamento);
