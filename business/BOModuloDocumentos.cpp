@@ -25,23 +25,6 @@ std::vector<int> valores(const QString& digitos)
     return v;
 }
 
-// VB's Trim: spaces only.
-QString semEspacos(const QString& texto)
-{
-    qsizetype inicio = 0;
-    qsizetype fim = texto.size();
-    while (inicio < fim && texto.at(inicio) == u' ')
-        ++inicio;
-    while (fim > inicio && texto.at(fim - 1) == u' ')
-        --fim;
-    return texto.mid(inicio, fim - inicio);
-}
-
-[[noreturn]] void overflow()
-{
-    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-
 QString retiraCaracteresEspeciais(const QString& texto)
 {
     // Codes 32-57, 65-90 and 97-122 of the ANSI page; no other character
@@ -77,11 +60,11 @@ uint8_t digitoVerificadorMod11(QString& texto)
 
 bool validarCmc7(const QString& texto)
 {
-    const QString linha = semEspacos(texto);
+    const QString linha = Modulo::semEspacos(texto);
     if (linha.size() != 30)
         return false;
     if (!std::ranges::all_of(linha, ehDigito))
-        throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"));
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     const std::vector<int> d = valores(linha);
     const std::span<const int> todos(d);
     // Each group's digit has the group's rightmost digit weighed 2.
@@ -100,8 +83,8 @@ QString retiraMarcadoCnpjCpf(const QString& texto)
 
 bool validarCnpj(const QString& texto)
 {
-    if (semEspacos(texto).size() >= 255)  // the original counted in a byte
-        overflow();
+    if (Modulo::semEspacos(texto).size() >= 255)  // the original counted in a byte
+        throw Erro::doRuntime(ErroNumero::Overflow);
     QString digitos = retiraMarcadoCnpjCpf(texto);
     return digitos.size() == 14 && Modulo::ValidarCnpj(digitos);
 }
@@ -109,7 +92,7 @@ bool validarCnpj(const QString& texto)
 bool validarCPF(const QString& texto)
 {
     if (texto.size() > 255)
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     const QString digitos = retiraMarcadoCnpjCpf(texto);
     if (digitos.size() > 14)
         return false;
@@ -124,7 +107,7 @@ bool validarInscricaoEstadual(const QString& inscricao, const QString& uf)
         return false;
     // A São Paulo rural producer's registration is told apart by its "P".
     const bool produtorRural = uf.trimmed().compare(u"SP", Qt::CaseInsensitive) == 0
-        && semEspacos(inscricao).startsWith(u'P', Qt::CaseInsensitive);
+        && Modulo::semEspacos(inscricao).startsWith(u'P', Qt::CaseInsensitive);
     const QString digitos = DALModulo::RetiraCaracteresNaoNumericos(inscricao);
     const QString numero = produtorRural ? u'P' + digitos : digitos;
     return InscricaoEstadual::ConsisteInscricaoEstadual(numero, uf) == InscricaoEstadual::Valida;

@@ -46,11 +46,6 @@ auto relancarFormatador(const char* rotina, F&& corpo) -> decltype(corpo())
     throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument: ") + detalhe);
 }
 
-[[noreturn]] void overflow()
-{
-    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-
 // ---- Builders ----
 
 enum class Lista { Condicao, Having, Chave };
@@ -225,7 +220,7 @@ bool ignoradoAoLer(int32_t numero)
 QString textoDecimal(double valor, uint8_t casas)
 {
     if (!std::isfinite(valor))
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return SubstituirVirgulaPorPonto(
         FormatoBR::numero(valor, QStringLiteral("0.") + QString(casas, QLatin1Char('0'))));
 }
@@ -278,7 +273,7 @@ bool ehLetraAscii(uint8_t c)
 void exigirMenosDe255(const QString& texto)
 {
     if (texto.size() >= 255)
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
 }
 
 // Half of the shortfall, a half rounded to the even number.

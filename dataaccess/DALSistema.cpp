@@ -298,7 +298,7 @@ QString DALSistema::LerRegistro(const ArquivoIni& ini, const char* secao, const 
     return protegerMembro(errosQuintor(), "DALSistema", "LerRegistro", [&] {
         const QString texto = ini.ler(nome(secao), nome(chave)).value_or(QString()).trimmed();
         if (texto.isEmpty())
-            throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"), QStringLiteral("LerRegistro"));
+            throw Erro::doRuntime(ErroNumero::TipoIncompativel, QStringLiteral("LerRegistro"));
         return texto;
     });
 }

@@ -55,7 +55,7 @@ QString DialetoSql::money(const Currency& valor)
 QString DialetoSql::number(double valor)
 {
     if (!std::isfinite(valor))
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     // Fixed notation: an exponent would read differently as money.
     return QString::number(valor, 'f', QLocale::FloatingPointShortest);
 }

@@ -19,14 +19,9 @@ fs::path nativo(const QString& caminho)
 
 [[noreturn]] void falhar(int32_t numero, const QString& caminho)
 {
-    static const QHash<int32_t, QString> textos = {
-        {ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found")},
-        {ErroNumero::ArquivoJaExiste, QStringLiteral("File already exists")},
-        {ErroNumero::PermissaoNegada, QStringLiteral("Permission denied")},
-        {ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error")},
-        {ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Path not found")},
-    };
-    throw Erro(numero, textos.value(numero) + QStringLiteral(": ") + caminho);
+    Erro e = Erro::doRuntime(numero);
+    e.setDescricao(e.descricao() + QStringLiteral(": ") + caminho);
+    throw e;
 }
 
 // The runtime's number for what the system refused.

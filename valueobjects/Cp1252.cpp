@@ -49,7 +49,7 @@ namespace Cp1252 {
 QByteArray codificar(QStringView texto)
 {
     return codificarCom(texto, []() -> char {
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     });
 }
 

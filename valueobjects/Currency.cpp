@@ -4,18 +4,11 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-[[noreturn]] void overflow()
-{
-    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-}  // namespace
-
 Currency Currency::deDouble(double v)
 {
     const double escalado = v * Escala;
     if (!std::isfinite(escalado) || std::fabs(escalado) >= 9.2233720368547748e18)
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return deUnidades(static_cast<int64_t>(std::nearbyint(escalado)));
 }
 
@@ -102,7 +95,7 @@ Currency Currency::operator+(Currency o) const
 {
     int64_t r;
     if (__builtin_add_overflow(m_valor, o.m_valor, &r))
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return deUnidades(r);
 }
 
@@ -110,7 +103,7 @@ Currency Currency::operator-(Currency o) const
 {
     int64_t r;
     if (__builtin_sub_overflow(m_valor, o.m_valor, &r))
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return deUnidades(r);
 }
 
@@ -123,6 +116,6 @@ Currency Currency::operator*(Currency o) const
     if (dobro > Escala || (dobro == Escala && quociente % 2 != 0))
         quociente += produto < 0 ? -1 : 1;
     if (quociente > std::numeric_limits<int64_t>::max() || quociente < std::numeric_limits<int64_t>::min())
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return deUnidades(static_cast<int64_t>(quociente));
 }

@@ -1,5 +1,6 @@
 #include "Erro.h"
 
+#include <QHash>
 #include <new>
 
 Erro::Erro(int32_t numero, QString descricao, QString fonte, QString arquivoAjuda, int32_t contextoAjuda)
@@ -28,4 +29,23 @@ Erro Erro::atual()
     } catch (...) {
         return Erro(ErroNumero::ErroDeAutomacao, QStringLiteral("Automation error"));
     }
+}
+
+Erro Erro::doRuntime(int32_t numero, QString fonte)
+{
+    static const QHash<int32_t, QString> textos = {
+        {ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument")},
+        {ErroNumero::Overflow, QStringLiteral("Overflow")},
+        {ErroNumero::SemMemoria, QStringLiteral("Out of memory")},
+        {ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero")},
+        {ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch")},
+        {ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found")},
+        {ErroNumero::ArquivoJaExiste, QStringLiteral("File already exists")},
+        {ErroNumero::PermissaoNegada, QStringLiteral("Permission denied")},
+        {ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error")},
+        {ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Path not found")},
+        {ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set")},
+        {ErroNumero::UsoInvalidoDeNull, QStringLiteral("Invalid use of Null")},
+    };
+    return Erro(numero, textos.value(numero), std::move(fonte));
 }

@@ -27,6 +27,9 @@ public:
 
     // The error being handled inside a catch block, whatever was thrown.
     static Erro atual();
+    // One of the runtime's own errors (overflow, type mismatch, ...) with the
+    // runtime's standard text.
+    static Erro doRuntime(int32_t numero, QString fonte = {});
 
 private:
     int32_t m_numero = 0;

@@ -81,15 +81,10 @@ private:
     }
 };
 
-[[noreturn]] void overflow()
-{
-    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-
 Decimal decimalDe(double v)
 {
     if (!std::isfinite(v))
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     char texto[32];
     std::snprintf(texto, sizeof texto, "%.14e", std::fabs(v));  // d.dddddddddddddde±x
     const QString s = QString::fromLatin1(texto);

@@ -62,7 +62,7 @@ bool validarCmc7(const QString& texto)
     std::array<int, tamanho> d{};
     for (qsizetype i = 0; i < tamanho; ++i) {
         if (!ehDigito(texto.at(i)))
-            throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"));
+            throw Erro::doRuntime(ErroNumero::TipoIncompativel);
         d[i] = valorDe(texto.at(i));
     }
     const std::span<const int> linha(d);
@@ -89,7 +89,7 @@ bool validarCPF(QString& texto)
 {
     texto = Modulo::semEspacos(texto);
     if (texto.size() > 255)  // the original held the length in a byte
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     if (texto.size() != 11 && texto.size() != 14)
         return false;
     const QString digitos = Modulo::soDigitos(texto);
@@ -115,7 +115,7 @@ int16_t digCheque(const QString& numero, uint8_t modulo)
 QString retiraCaracteresNaoNumericos(const QString& texto)
 {
     if (texto.size() >= 255)
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return Modulo::soDigitos(texto);
 }
 

@@ -28,6 +28,6 @@ void VOAbastecimento::setFl_TipoPedidoFeitoAutomacao(Fl_TipoPedidoFeitoAutomacao
 {
     const int32_t v = valor;
     if (v < std::numeric_limits<int16_t>::min() || v > std::numeric_limits<int16_t>::max())
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     m_Fl_TipoPedidoFeitoAutomacao = valor;
 }

@@ -11,6 +11,6 @@ VO_TABELA(VOConPag, VOCONPAG_PROPRIEDADES)
 void VOConPag::setQt_DiasPrazo(int32_t valor)
 {
     if (valor < std::numeric_limits<int16_t>::min() || valor > std::numeric_limits<int16_t>::max())
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     m_Qt_DiasPrazo = valor;
 }

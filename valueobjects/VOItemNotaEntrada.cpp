@@ -18,8 +18,8 @@ double VOItemNotaEntrada::porUnidade(float valor) const
 {
     if (Qt_UnidadeItem == 0) {
         if (valor == 0)
-            throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-        throw Erro(ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero"));
+            throw Erro::doRuntime(ErroNumero::Overflow);
+        throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
     }
     return double(valor) / Qt_UnidadeItem;
 }
@@ -35,7 +35,7 @@ float VOItemNotaEntrada::Vl_UnitFinal() const
     const double comFrete = comDespesas + Vl_Frete;
     const float custo = static_cast<float>(comFrete + porUnidade(Vl_IpiItem));
     if (!std::isfinite(custo))
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return custo;
 }
 

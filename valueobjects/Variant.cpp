@@ -9,21 +9,6 @@
 
 namespace {
 
-[[noreturn]] void tipoIncompativel()
-{
-    throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"));
-}
-
-[[noreturn]] void overflow()
-{
-    throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-}
-
-[[noreturn]] void usoDeNull()
-{
-    throw Erro(ErroNumero::UsoInvalidoDeNull, QStringLiteral("Invalid use of Null"));
-}
-
 bool lerBooleano(const QString& texto, bool& v)
 {
     const QString t = texto.trimmed();
@@ -113,7 +98,7 @@ double Variant::paraDouble() const
 {
     switch (tipo()) {
     case VarType::Empty: return 0;
-    case VarType::Null: usoDeNull();
+    case VarType::Null: throw Erro::doRuntime(ErroNumero::UsoInvalidoDeNull);
     case VarType::Byte: return std::get<uint8_t>(m_v);
     case VarType::Integer: return std::get<int16_t>(m_v);
     case VarType::Long: return std::get<int32_t>(m_v);
@@ -129,18 +114,18 @@ double Variant::paraDouble() const
         bool b;
         if (lerBooleano(std::get<QString>(m_v), b))
             return b ? -1 : 0;
-        tipoIncompativel();
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     }
-    case VarType::Object: tipoIncompativel();
+    case VarType::Object: throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     }
-    tipoIncompativel();
+    throw Erro::doRuntime(ErroNumero::TipoIncompativel);
 }
 
 double Variant::paraDoubleChecado(double minimo, double maximo) const
 {
     const double d = std::nearbyint(paraDouble());
     if (!(d >= minimo && d <= maximo))
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return d;
 }
 
@@ -165,7 +150,7 @@ float Variant::paraSingle() const
 {
     const double d = paraDouble();
     if (std::fabs(d) > std::numeric_limits<float>::max())
-        overflow();
+        throw Erro::doRuntime(ErroNumero::Overflow);
     return static_cast<float>(d);
 }
 
@@ -189,7 +174,7 @@ QDateTime Variant::paraData() const
 {
     switch (tipo()) {
     case VarType::Date: return std::get<QDateTime>(m_v);
-    case VarType::Null: usoDeNull();
+    case VarType::Null: throw Erro::doRuntime(ErroNumero::UsoInvalidoDeNull);
     case VarType::String: {
         QDateTime d;
         if (lerData(std::get<QString>(m_v), d))
@@ -197,9 +182,9 @@ QDateTime Variant::paraData() const
         double dias;
         if (FormatoBR::lerNumero(std::get<QString>(m_v), dias))
             return Data::deDias(dias);
-        tipoIncompativel();
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     }
-    case VarType::Object: tipoIncompativel();
+    case VarType::Object: throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     default: return Data::deDias(paraDouble());
     }
 }
@@ -208,7 +193,7 @@ QString Variant::paraString() const
 {
     switch (tipo()) {
     case VarType::Empty: return {};
-    case VarType::Null: usoDeNull();
+    case VarType::Null: throw Erro::doRuntime(ErroNumero::UsoInvalidoDeNull);
     case VarType::String: return std::get<QString>(m_v);
     case VarType::Boolean: return std::get<bool>(m_v) ? QStringLiteral("True") : QStringLiteral("False");
     case VarType::Byte: return QString::number(std::get<uint8_t>(m_v));
@@ -229,9 +214,9 @@ QString Variant::paraString() const
             return d.toString(QStringLiteral("dd/MM/yyyy"));
         return d.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
     }
-    case VarType::Object: tipoIncompativel();
+    case VarType::Object: throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     }
-    tipoIncompativel();
+    throw Erro::doRuntime(ErroNumero::TipoIncompativel);
 }
 
 bool Variant::paraBoolean() const
@@ -242,7 +227,7 @@ bool Variant::paraBoolean() const
         bool b;
         if (lerBooleano(std::get<QString>(m_v), b))
             return b;
-        tipoIncompativel();
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
     }
     default: return paraDouble() != 0;
     }
@@ -254,7 +239,7 @@ Objeto* Variant::paraObjeto() const
         return std::get<Objeto*>(m_v);
     if (tipo() == VarType::Empty)
         return nullptr;
-    tipoIncompativel();
+    throw Erro::doRuntime(ErroNumero::TipoIncompativel);
 }
 
 QVariant Variant::paraQVariant() const
