@@ -3,6 +3,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "ParametrosConexao.h"
+#include "VOSistema.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,6 +115,16 @@ QString BancoDeTeste::stringConexao() const
     if (emPostgreSQL())
         return stringPostgreSQL(m_servidor, m_nomeBanco, m_usuario, m_senha);
     return QStringLiteral("Provider=SQLite;Data Source=%1;").arg(db::ParametrosConexao::citar(m_servidor));
+}
+
+void BancoDeTeste::apontar(VOSistema& sistema) const
+{
+    sistema.Cd_BD = static_cast<CdBancoDadosEnum>(cdBD());
+    sistema.Provider = provider();
+    sistema.ServidorBd = servidor();
+    sistema.Nm_BancoDeDados = nomeBanco();
+    sistema.Nm_UsuarioBD = usuario();
+    sistema.Ds_SenhaDB = senha();
 }
 
 }  // namespace teste

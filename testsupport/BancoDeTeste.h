@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class VOSistema;
+
 namespace teste {
 
 // True when this run's database tests target PostgreSQL (VEXO_TEST_BD=postgresql).
@@ -31,6 +33,8 @@ public:
     QString senha() const { return m_senha; }
     // A full connection string in the database layer's grammar.
     QString stringConexao() const;
+    // Gives a system record the settings above.
+    void apontar(VOSistema& sistema) const;
 
 private:
     bool m_disponivel = false;

@@ -1,6 +1,7 @@
 #include "BOModuloDocumentos.h"
 
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,9 @@ namespace {
 // The routine fails with `numero` and a source that ends with its own place.
 void esperaErro(const std::function<void()>& chamada, int32_t numero, const QString& fimDaFonte)
 {
-    try {
-        chamada();
-        ADD_FAILURE() << "no error raised";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), numero);
-        EXPECT_TRUE(e.fonte().endsWith(fimDaFonte)) << qPrintable(e.fonte());
-    }
+    const Erro e = teste::erroDe(chamada);
+    EXPECT_EQ(e.numero(), numero);
+    EXPECT_TRUE(e.fonte().endsWith(fimDaFonte)) << qPrintable(e.fonte());
 }
 
 TEST(RetiraCaracteresEspeciais, MantemEspacoPontuacaoAteABarraDigitosELetrasSemAcento)
@@ -29,41 +26,40 @@ TEST(RetiraCaracteresEspeciais, MantemEspacoPontuacaoAteABarraDigitosELetrasSemA
     EXPECT_EQ(BOModulo::RetiraCaracteresEspeciais(QStringLiteral("\t[\\]^`{|}~\x7f\u00c7\u20ac;?x")), QStringLiteral("x"));
 }
 
+// A check digit of one modulus: the routine, the text given, the digit and
+// what the routine leaves in its argument.
 struct Digito {
+    uint8_t (*rotina)(QString&);
     const char* texto;
     uint8_t esperado;
     const char* argumentoDepois;
 };
 
-class DigitoMod10 : public testing::TestWithParam<Digito> {};
+class DigitoDoModulo : public testing::TestWithParam<Digito> {};
 
-TEST_P(DigitoMod10, DigitoEArgumentoSoComDigitos)
+TEST_P(DigitoDoModulo, DigitoEArgumentoSoComDigitos)
 {
     QString texto = QString::fromUtf8(GetParam().texto);
-    EXPECT_EQ(BOModulo::DigitoVerificadorMod10(texto), GetParam().esperado);
+    EXPECT_EQ(GetParam().rotina(texto), GetParam().esperado);
     EXPECT_EQ(texto, QString::fromLatin1(GetParam().argumentoDepois));
 }
 
-INSTANTIATE_TEST_SUITE_P(Casos, DigitoMod10,
-                         testing::Values(Digito{"123", 2, "123"}, Digito{"12-3", 2, "123"}, Digito{"", 0, ""},
+constexpr auto mod10 = &BOModulo::DigitoVerificadorMod10;
+constexpr auto mod11 = &BOModulo::DigitoVerificadorMod11;
+
+INSTANTIATE_TEST_SUITE_P(Mod10, DigitoDoModulo,
+                         testing::Values(Digito{mod10, "123", 2, "123"}, Digito{mod10, "12-3", 2, "123"},
+                                         Digito{mod10, "", 0, ""},
                                          // 9·1 + (5·2 = 10 → 1 + 0): a sum of 10 gives 0
-                                         Digito{"59", 0, "59"}, Digito{"a7b", 3, "7"}));
+                                         Digito{mod10, "59", 0, "59"}, Digito{mod10, "a7b", 3, "7"}));
 
-class DigitoMod11 : public testing::TestWithParam<Digito> {};
-
-TEST_P(DigitoMod11, DigitoEArgumentoSoComDigitos)
-{
-    QString texto = QString::fromUtf8(GetParam().texto);
-    EXPECT_EQ(BOModulo::DigitoVerificadorMod11(texto), GetParam().esperado);
-    EXPECT_EQ(texto, QString::fromLatin1(GetParam().argumentoDepois));
-}
-
-INSTANTIATE_TEST_SUITE_P(Casos, DigitoMod11,
-                         testing::Values(Digito{"123", 6, "123"}, Digito{"1.2.3", 6, "123"}, Digito{"", 0, ""},
-                                         Digito{"6", 0, "6"},   // remainder 1 gives 0, not 10
-                                         Digito{"0", 0, "0"},   // remainder 0
+INSTANTIATE_TEST_SUITE_P(Mod11, DigitoDoModulo,
+                         testing::Values(Digito{mod11, "123", 6, "123"}, Digito{mod11, "1.2.3", 6, "123"},
+                                         Digito{mod11, "", 0, ""},
+                                         Digito{mod11, "6", 0, "6"},  // remainder 1 gives 0, not 10
+                                         Digito{mod11, "0", 0, "0"},  // remainder 0
                                          // the ninth digit from the right weighs 2 again
-                                         Digito{"100000000", 9, "100000000"}));
+                                         Digito{mod11, "100000000", 9, "100000000"}));
 
 TEST(DigitoVerificador, TextoLongoFalhaComOverflowEDeixaOArgumento)
 {
@@ -200,14 +196,10 @@ TEST(ValidarInscricaoEstadual, IsentoNaoEInscricao)
 
 TEST(ValidarInscricaoEstadual, TextoLongoFalhaNoFiltroDeDigitos)
 {
-    try {
-        BOModulo::ValidarInscricaoEstadual(QString(255, u'1'), QStringLiteral("SP"));
-        ADD_FAILURE() << "no error raised";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-        EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALModulo.RetiraCaracteresNaoNumericos, "
-                                            " -> BOModulo.ValidarInscricaoEstadual, "));
-    }
+    const Erro e = teste::erroDe([] { BOModulo::ValidarInscricaoEstadual(QString(255, u'1'), QStringLiteral("SP")); });
+    EXPECT_EQ(e.numero(), ErroNumero::Overflow);
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALModulo.RetiraCaracteresNaoNumericos, "
+                                        " -> BOModulo.ValidarInscricaoEstadual, "));
 }
 
 }  // namespace

@@ -1,23 +1,14 @@
 #include "BOModuloTexto.h"
 #include "Currency.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest.h>
 
-#include <functional>
 
 namespace {
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "sem erro";
-    return {};
-}
+using teste::erroDe;
 
 Currency moeda(const char* texto)
 {

@@ -1,11 +1,15 @@
 #include "CadastroDeTeste.h"
 
 #include "BOSistema.h"
+#include "ErroLancado.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "VOSistema.h"
 
 #include <QFile>
 
 namespace {
+
+using teste::erroDe;
 
 const QString viasInvalidas =
     QStringLiteral("Erro:\r01) NUmero de vias para TEF invalida ou nao informada (Minimo 1, Maximo 2).");
@@ -20,7 +24,7 @@ protected:
         f.write(conteudo);
     }
 
-    PastaDoPrograma pasta;
+    teste::PastaDeProgramaTemporaria pasta;
     BOSistema sistema;
 };
 

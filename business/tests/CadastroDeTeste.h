@@ -6,8 +6,6 @@
 #include "FalhasDeValidacao.h"
 #include "ObjetoValor.h"
 
-#include <QDir>
-#include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
 
@@ -69,41 +67,4 @@ inline void gravarEventos(BOBase& bo, QStringList& eventos)
     QObject::connect(&bo, &BOBase::RegistroIncluido, [&] { eventos << QStringLiteral("RegistroIncluido"); });
     QObject::connect(&bo, &BOBase::RegistroExcluido, [&] { eventos << QStringLiteral("RegistroExcluido"); });
     QObject::connect(&bo, &BOBase::RegistroSalvo, [&] { eventos << QStringLiteral("RegistroSalvo"); });
-}
-
-// A throw-away program folder (VEXO_HOME) and settings folder
-// (XDG_CONFIG_HOME) while it lives.
-class PastaDoPrograma {
-public:
-    PastaDoPrograma()
-    {
-        qputenv("VEXO_HOME", m_pasta.path().toLocal8Bit());
-        qputenv("XDG_CONFIG_HOME", m_pasta.path().toLocal8Bit());
-        QDir(m_pasta.path()).mkdir(QStringLiteral("LogErros"));
-    }
-    ~PastaDoPrograma()
-    {
-        qunsetenv("VEXO_HOME");
-        qunsetenv("XDG_CONFIG_HOME");
-    }
-    PastaDoPrograma(const PastaDoPrograma&) = delete;
-    PastaDoPrograma& operator=(const PastaDoPrograma&) = delete;
-
-    QString caminho(const QString& nome) const { return m_pasta.path() + QLatin1Char('/') + nome; }
-
-private:
-    QTemporaryDir m_pasta;
-};
-
-// The error a call raised, or a test failure when it raised none.
-template <class F>
-Erro erroDe(F&& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
 }

@@ -1,6 +1,7 @@
 #include "Currency.h"
 #include "Data.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "PastaDeTrabalho.h"
 
 #include <QFile>
@@ -15,16 +16,7 @@ namespace {
 
 using Partes = std::vector<std::pair<const char*, QByteArray>>;
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "sem erro";
-    return {};
-}
+using teste::erroDe;
 
 void gravarZip(const QString& caminho, const Partes& partes)
 {

@@ -1,8 +1,12 @@
 #include "CadastroDeTeste.h"
 
 #include "BOSistema.h"
+#include "ErroLancado.h"
+#include "PastaDeProgramaTemporaria.h"
 
 namespace {
+
+using teste::erroDe;
 
 const QString semCodigo = QStringLiteral(") É obrigatório informar o código do cadastro");
 const QString semNome = QStringLiteral(") É obrigatório informar o nome do cadastro");
@@ -15,7 +19,7 @@ protected:
         gravarEventos(bo, eventos);
     }
 
-    PastaDoPrograma pasta;
+    teste::PastaDeProgramaTemporaria pasta;
     BOSistema sistema;
     BOCadastroTeste bo;
     QStringList eventos;

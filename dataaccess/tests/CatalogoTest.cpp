@@ -1,6 +1,7 @@
 #include "CatalogoDeTeste.h"
 #include "Connection.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest.h>
 
@@ -111,13 +112,9 @@ TEST_F(CatalogoTest, NomeCanonicoDeColunasEApelidos)
 TEST_F(CatalogoTest, ApelidoComOutraGrafiaERecusado)
 {
     catalogo.registrarNomes({"Nm_Amostra"});  // the same spelling is welcome
-    try {
-        catalogo.registrarNomes({"NM_AMOSTRA"});
-        FAIL();
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
-        EXPECT_TRUE(e.descricao().contains(QLatin1String("Nm_Amostra")));
-    }
+    const Erro e = teste::erroDe([&] { catalogo.registrarNomes({"NM_AMOSTRA"}); });
+    EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
+    EXPECT_TRUE(e.descricao().contains(QLatin1String("Nm_Amostra")));
     EXPECT_EQ(catalogo.nomeCanonico(QStringLiteral("nm_amostra")), QStringLiteral("Nm_Amostra"));
 }
 
@@ -197,14 +194,10 @@ TEST(CatalogoRecusa, DeclaracoesDefeituosas)
         Catalogo c;
         declararTabelasDeTeste(c);
         caso.declarar(c);
-        try {
-            c.concluir();
-            ADD_FAILURE() << "accepted";
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
-            EXPECT_TRUE(e.descricao().contains(QLatin1String(caso.trecho))) << e.descricao().toStdString();
-            EXPECT_EQ(e.fonte(), QStringLiteral(" -> Catalogo.concluir, "));
-        }
+        const Erro e = teste::erroDe([&] { c.concluir(); });
+        EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
+        EXPECT_TRUE(e.descricao().contains(QLatin1String(caso.trecho))) << e.descricao().toStdString();
+        EXPECT_EQ(e.fonte(), QStringLiteral(" -> Catalogo.concluir, "));
     }
 }
 

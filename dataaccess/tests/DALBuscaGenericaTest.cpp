@@ -4,6 +4,7 @@
 #include "DALBuscaGenerica.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOSistema.h"
 
 #include <QRegularExpression>
@@ -50,13 +51,7 @@ struct BuscaGenericaTest : ::testing::Test {
 
     Erro erroDoWhere()
     {
-        try {
-            dal.Ds_ClausulaWHERE();
-        } catch (const Erro& e) {
-            return e;
-        }
-        ADD_FAILURE() << "nenhum erro";
-        return {};
+        return teste::erroDe([&] { dal.Ds_ClausulaWHERE(); });
     }
 
     VOSistema sistema;

@@ -1,12 +1,13 @@
 #include "Cp1252.h"
 #include "DALModulo.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "ObjetoValor.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "VOSistema.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -35,16 +36,7 @@ public:
 
 VO_TABELA(VOAmostra, VOAMOSTRA_PROPRIEDADES)
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
+using teste::erroDe;
 
 std::string visivel(QString t)
 {
@@ -53,12 +45,9 @@ std::string visivel(QString t)
 
 class DALModuloTest : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("VEXO_HOME", pasta.path().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("VEXO_HOME"); }
+    QString arquivo(const QString& nome) const { return pasta.caminho(nome); }
 
-    QString arquivo(const QString& nome) const { return pasta.path() + QLatin1Char('/') + nome; }
-
-    QTemporaryDir pasta;
+    teste::PastaDeProgramaTemporaria pasta{false};
 };
 
 using namespace DALModulo;
@@ -338,7 +327,7 @@ TEST_F(DALModuloTest, LeituraDeArquivoSemLinhaDaVazio)
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("duas"), "um\r\ndois\r\n")), QLatin1String("um"));
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("sem-fim"), "so")), QLatin1String("so"));
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("ansi"), "S\xc3O")), QStringLiteral("SÃO"));
-    QDir(pasta.path()).mkdir(QStringLiteral("pasta"));
+    QDir(pasta.caminho()).mkdir(QStringLiteral("pasta"));
     EXPECT_EQ(LeLinhaArquivoTexto(arquivo(QStringLiteral("pasta"))), QString());
 }
 

@@ -1,30 +1,20 @@
-#include "../../valueobjects/tests/PastaDeProgramaTemporaria.h"
-
 #include "ArquivoIni.h"
 #include "ComponenteCifra.h"
 #include "Criptografia.h"
 #include "DALSistema.h"
 #include "Erro.h"
+#include "ErroLancado.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
 
 #include <QFile>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
+using teste::erroDe;
 
 // Settings the store neither writes nor reads.
 const QStringList naoGuardadas = {
@@ -58,9 +48,6 @@ QHash<QString, Variant> propriedades(const VOSistema& vo)
 
 class DALSistemaTest : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     QString caminho(const char* nome) const { return pasta.caminho() + QLatin1Char('/') + QLatin1String(nome); }
     void escrever(const char* nome, const QByteArray& bytes) const
     {
@@ -79,8 +66,7 @@ protected:
     }
 
     RelogioFalso relogio{QDateTime(QDate(2024, 3, 2), QTime(9, 0))};
-    PastaDeProgramaTemporaria pasta;
-    QTemporaryDir config;
+    teste::PastaDeProgramaTemporaria pasta;
 };
 
 }  // namespace
@@ -329,11 +315,10 @@ TEST_F(DALSistemaTest, PastaOuArquivoSemEscrita)
     EXPECT_EQ(e.fonte(), QLatin1String(" -> DALSistema.Salvar"));
     EXPECT_EQ(conteudo("Vexo.ini"), QByteArray("[Persistencia]\r\nCursor=2\r\n"));
 
-    qputenv("VEXO_HOME", (pasta.caminho() + QStringLiteral("/nao/existe")).toLocal8Bit());
+    const teste::VariavelDeAmbiente semPasta("VEXO_HOME", pasta.caminho(QStringLiteral("nao/existe")));
     e = erroDe([&] { dal.Salvar(); });
     EXPECT_NE(e.numero(), 0);  // the server file's own error, first to be written
     EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALSistema.Salvar")));
-    qputenv("VEXO_HOME", pasta.caminho().toLocal8Bit());
 }
 
 TEST_F(DALSistemaTest, CriacaoRemoveVexoTxtEObVO)

@@ -1,30 +1,19 @@
 #include "CapturaErro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "ErrosQuintor.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "VOSistema.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
+using teste::erroDe;
 
 class ErrosQuintor : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("VEXO_HOME", pasta.path().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("VEXO_HOME"); }
-
-    QTemporaryDir pasta;
+    teste::PastaDeProgramaTemporaria pasta{false};
 };
 
 }  // namespace

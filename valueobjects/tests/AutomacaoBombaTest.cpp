@@ -1,80 +1,64 @@
 #include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOAutomacaoBomba.h"
 #include "VOLogLiberacaoBico.h"
 #include "VOMTLiberarBico.h"
 #include "VORespBomba.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const std::vector<Coluna> colunasMT = {
-    {"Tx_Linha2", VarType::String}, {"Tx_Linha1", VarType::String}, {"Tx_Buffer", VarType::String},
-    {"No_Andamento", VarType::Integer}, {"No_Action", VarType::Long}, {"Ds_Formato", VarType::String},
+const Colunas colunasMT = {
+    {"Tx_Linha2", Texto}, {"Tx_Linha1", Texto}, {"Tx_Buffer", Texto},
+    {"No_Andamento", Int}, {"No_Action", Long}, {"Ds_Formato", Texto},
 };
 
-QSet<QString> nomes(const std::vector<Coluna>& colunas)
-{
-    QSet<QString> r;
-    for (const Coluna& c : colunas)
-        r.insert(QString::fromLatin1(c.nome));
-    return r;
-}
-
-const std::vector<Ficha> fichas = {
-    {"VORespBomba", criar<VORespBomba>(),
-     {{"Cd_PessoaUsuaria", VarType::Long},
-      {"No_EncerranteEletronicoFechamento", VarType::Double},
-      {"No_EncerranteEletronicoAbertura", VarType::Double},
-      {"No_EncerranteMecanicoFechamento", VarType::Double},
-      {"No_EncerranteMecanicoAbertura", VarType::Double},
-      {"Cd_Bomba", VarType::Long},
-      {"Dt_RespBomba", VarType::Date},
-      {"Cd_Caixa", VarType::Long},
-      {"Qt_Venda", VarType::Double}}},
-    {"VOAutomacaoBomba", criar<VOAutomacaoBomba>(),
-     {{"Cd_PessoaUsuaria", VarType::Long},
-      {"No_CompativelPreset", VarType::Long},
-      {"No_ModoEncontrarQuantidade", VarType::Long},
-      {"No_PortaAutomacao", VarType::Long},
-      {"Qt_AbastecimentosPerdidos", VarType::Long},
-      {"Qt_TempoVerificarAbastecimentosPerdidos", VarType::Long},
-      {"No_ContadorAutomacaoBombas", VarType::Long},
-      {"Cd_ModeloAutomacaoBombas", VarType::Long},
-      {"Nm_ComputadorAutomacao", VarType::String},
-      {"Ic_GerarAbastecimentoDasDiferencasDeEncerrante", VarType::Boolean}},
-     {{"No_PortaAutomacao", Com1}, {"Ic_GerarAbastecimentoDasDiferencasDeEncerrante", true}},
-     {},
-     {{"No_PortaAutomacao", int32_t(7)}}},
-    {"VOLogLiberacaoBico", criar<VOLogLiberacaoBico>(),
-     {{"Dt_Liberacao", VarType::Date},
-      {"Cd_Funcionario", VarType::Long},
-      {"Cd_Veiculo", VarType::String},
-      {"No_TipoPagamento", VarType::Byte},
-      {"Ic_BaixaAutomatica", VarType::Boolean},
-      {"No_TipoVencimento", VarType::Byte},
-      {"Cd_Bomba", VarType::Long},
-      {"No_Liberacao", VarType::Long},
-      {"Cd_PessoaUsuaria", VarType::Long},
-      {"Cd_Caixa", VarType::Long},
-      {"No_TipoHardware", VarType::Long}},
-     {},
-     {"No_TipoHardware"}},
+const std::vector<Registro> registros = {
+    {.nome = "VORespBomba",
+     .criar = criar<VORespBomba>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"No_EncerranteEletronicoFechamento", Double},
+                 {"No_EncerranteEletronicoAbertura", Double},
+                 {"No_EncerranteMecanicoFechamento", Double},
+                 {"No_EncerranteMecanicoAbertura", Double},
+                 {"Cd_Bomba", Long},
+                 {"Dt_RespBomba", Date},
+                 {"Cd_Caixa", Long},
+                 {"Qt_Venda", Double}}},
+    {.nome = "VOAutomacaoBomba",
+     .criar = criar<VOAutomacaoBomba>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"No_CompativelPreset", Long},
+                 {"No_ModoEncontrarQuantidade", Long},
+                 {"No_PortaAutomacao", Long},
+                 {"Qt_AbastecimentosPerdidos", Long},
+                 {"Qt_TempoVerificarAbastecimentosPerdidos", Long},
+                 {"No_ContadorAutomacaoBombas", Long},
+                 {"Cd_ModeloAutomacaoBombas", Long},
+                 {"Nm_ComputadorAutomacao", Texto},
+                 {"Ic_GerarAbastecimentoDasDiferencasDeEncerrante", Bool}},
+     .padroes = {{"No_PortaAutomacao", Com1}, {"Ic_GerarAbastecimentoDasDiferencasDeEncerrante", true}},
+     .cargas = {{"No_PortaAutomacao", int32_t(7)}}},
+    {.nome = "VOLogLiberacaoBico",
+     .criar = criar<VOLogLiberacaoBico>(),
+     .colunas = {{"Dt_Liberacao", Date},
+                 {"Cd_Funcionario", Long},
+                 {"Cd_Veiculo", Texto},
+                 {"No_TipoPagamento", Byte},
+                 {"Ic_BaixaAutomatica", Bool},
+                 {"No_TipoVencimento", Byte},
+                 {"Cd_Bomba", Long},
+                 {"No_Liberacao", Long},
+                 {"Cd_PessoaUsuaria", Long},
+                 {"Cd_Caixa", Long},
+                 {"No_TipoHardware", Long}},
+     .mantidos = {"No_TipoHardware"}},
     // No reset of its own: the base's Default() finds nothing to reset.
-    {"VOMTLiberarBico", criar<VOMTLiberarBico>(), colunasMT, {}, nomes(colunasMT)},
+    {.nome = "VOMTLiberarBico", .criar = criar<VOMTLiberarBico>(), .colunas = colunasMT, .mantidos = nomes(colunasMT)},
 };
 
-class AutomacaoDeBombas : public testing::TestWithParam<Ficha> {};
-
-TEST_P(AutomacaoDeBombas, Colunas) { verificarColunas(GetParam()); }
-TEST_P(AutomacaoDeBombas, NovoRegistro) { verificarNovo(GetParam()); }
-TEST_P(AutomacaoDeBombas, CargaEDefault) { verificarCargaEDefault(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, AutomacaoDeBombas, testing::ValuesIn(fichas),
-                         [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(AutomacaoDeBombas, registros);
 
 template <class T>
 concept TemDefault = requires(T& r) { r.Default(); };
@@ -98,15 +82,12 @@ TEST(VOLogLiberacaoBico, TiposDePagamentoEVencimentoCabemEmUmByte)
         EXPECT_EQ(r.obter(nome), Variant(uint8_t(4)));
         r.definir(nome, int32_t(255));
         for (const int32_t foraDoByte : {256, -1}) {
-            try {
-                r.definir(nome, foraDoByte);
-                ADD_FAILURE() << propriedade << " aceitou " << foraDoByte;
-            } catch (const Erro& e) {
-                EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-            }
+            const Erro e = teste::erroDe([&] { r.definir(nome, foraDoByte); });
+            EXPECT_EQ(e.numero(), ErroNumero::Overflow) << propriedade << " " << foraDoByte;
             EXPECT_EQ(r.obter(nome), Variant(uint8_t(255))) << propriedade;
         }
     }
 }
 
 }  // namespace
+}  // namespace contrato

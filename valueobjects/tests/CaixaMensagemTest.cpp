@@ -1,6 +1,7 @@
 #include "CaixaMensagem.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
@@ -14,12 +15,10 @@ const CaixaMensagemRoteirizada::Caixa excluir{QStringLiteral("Confirma exclusão
 
 TEST(CaixaMensagem, SemCaixaInstaladaFalhaEmVezDeEsperar)
 {
-    try {
+    const Erro e = teste::erroDe([] {
         CaixaMensagem::atual().mostrar(QStringLiteral("Texto"), QStringLiteral("Título"), vbOKOnly, vbInformation);
-        FAIL() << "sem erro";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::ObjetoNaoDefinido);
-    }
+    });
+    EXPECT_EQ(e.numero(), ErroNumero::ObjetoNaoDefinido);
 }
 
 TEST(CaixaMensagem, RoteiroRespondeNaOrdemERegistraAsCaixas)

@@ -1,6 +1,6 @@
-#include "PastaDeProgramaTemporaria.h"
-
 #include "Caminhos.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -14,30 +14,8 @@ void criarArquivo(const QString& caminho)
     ASSERT_TRUE(f.open(QIODevice::WriteOnly)) << qPrintable(caminho);
 }
 
-// Sets or clears an environment variable for one test.
-class VariavelDeAmbiente {
-public:
-    VariavelDeAmbiente(const char* nome, const QString& valor)
-        : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_anterior(qgetenv(nome))
-    {
-        if (valor.isNull())
-            qunsetenv(nome);
-        else
-            qputenv(nome, valor.toLocal8Bit());
-    }
-    ~VariavelDeAmbiente()
-    {
-        if (m_tinha)
-            qputenv(m_nome, m_anterior);
-        else
-            qunsetenv(m_nome);
-    }
-
-private:
-    const char* m_nome;
-    bool m_tinha;
-    QByteArray m_anterior;
-};
+using teste::PastaDeProgramaTemporaria;
+using teste::VariavelDeAmbiente;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "Cp1252.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest.h>
 #include <iconv.h>
@@ -89,11 +90,7 @@ TEST(Cp1252, CaractereForaDaPagina)
          }) {
         const QString texto = QString::fromUtf16(c.texto);
         EXPECT_EQ(Cp1252::codificarComSubstituicao(texto), QByteArray(c.substituido)) << texto.toStdString();
-        try {
-            Cp1252::codificar(texto);
-            ADD_FAILURE() << "sem erro: " << texto.toStdString();
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-        }
+        const Erro e = teste::erroDe([&] { Cp1252::codificar(texto); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << texto.toStdString();
     }
 }

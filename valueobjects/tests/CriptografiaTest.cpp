@@ -1,31 +1,15 @@
 #include "ComponenteCifra.h"
 #include "Criptografia.h"
 #include "Erro.h"
+#include "ErroLancado.h"
+#include "PastaNoAmbiente.h"
 #include "RegistroAplicacao.h"
-
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
-
-// The key variable for as long as it lives.
-class ChaveNoAmbiente {
-public:
-    explicit ChaveNoAmbiente(const char* chave) { qputenv("VEXO_CHAVE_CIFRA", chave); }
-    ~ChaveNoAmbiente() { qunsetenv("VEXO_CHAVE_CIFRA"); }
-};
+using teste::erroDe;
 
 // A component that reports a code of its own choosing.
 class ComponenteComCodigo : public ComponenteCifra {
@@ -44,10 +28,7 @@ private:
 // Per-user settings of a folder of the test's own, so the machine's do not count.
 class CriptografiaTest : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
-    QTemporaryDir config;
+    teste::PastaNoAmbiente config{"XDG_CONFIG_HOME"};
 };
 
 }  // namespace
@@ -100,7 +81,7 @@ TEST_F(CriptografiaTest, ChaveDoAmbiente)
     const QString comPadrao = Criptografia::Encriptar(QStringLiteral("segredo"));
     EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("tevibrasodunemix"));
     {
-        ChaveNoAmbiente chave("zyxwvutsrqponmlk");
+        const teste::VariavelDeAmbiente chave("VEXO_CHAVE_CIFRA", QStringLiteral("zyxwvutsrqponmlk"));
         EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("zyxwvutsrqponmlk"));
         const QString comOutra = Criptografia::Encriptar(QStringLiteral("segredo"));
         EXPECT_NE(comOutra, comPadrao);
@@ -108,7 +89,7 @@ TEST_F(CriptografiaTest, ChaveDoAmbiente)
         EXPECT_EQ(erroDe([&] { Criptografia::Desencriptar(comPadrao); }).descricao(), QLatin1String("Decrypt error."));
     }
     {
-        ChaveNoAmbiente curta("curta");
+        const teste::VariavelDeAmbiente curta("VEXO_CHAVE_CIFRA", QStringLiteral("curta"));
         const Erro e = erroDe([] { Criptografia::Encriptar(QStringLiteral("segredo")); });
         EXPECT_EQ(e.descricao(), QLatin1String("Key is too short"));
     }
@@ -122,7 +103,7 @@ TEST_F(CriptografiaTest, ChaveDasConfiguracoesDoUsuarioEAVariavelPorCima)
     EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("qwertyuiopasdfgh"));
     EXPECT_NE(Criptografia::Encriptar(QStringLiteral("segredo")), comPadrao);
     {
-        ChaveNoAmbiente chave("zyxwvutsrqponmlk");
+        const teste::VariavelDeAmbiente chave("VEXO_CHAVE_CIFRA", QStringLiteral("zyxwvutsrqponmlk"));
         EXPECT_EQ(Criptografia::ChaveConfigurada(), QLatin1String("zyxwvutsrqponmlk"));
     }
 }

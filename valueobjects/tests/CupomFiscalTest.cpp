@@ -1,107 +1,63 @@
+#include "ContratoDeRegistro.h"
 #include "Erro.h"
-#include "PropriedadesDoRegistro.h"
+#include "ErroLancado.h"
 #include "VOCupomFiscal.h"
 #include "VOItemCupomFiscal.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
-
-const ListaEsperada propriedadesCupom = {
-    {"Cd_PessoaUsuaria", T::Long}, {"Id_CampoExtraCF", T::String}, {"Cd_SequenciaNotaServico", T::Long},
-    {"Vl_Cancelamentos", T::Currency}, {"Vl_SubTrib", T::Currency}, {"Vl_Isentas", T::Currency},
-    {"Vl_NaoTributadoICMS", T::Currency}, {"Qt_ContReducoes", T::Long}, {"Vl_GTotal", T::Currency},
-    {"Fl_IssRetido", T::Boolean}, {"Tx_Iss", T::Currency}, {"Nm_IdCliente", T::String},
-    {"Cd_FuncionarioEfeFechamento", T::Long}, {"Dt_EfeFechamento", T::Date}, {"Cd_Caixa", T::Long},
-    {"No_Requisicao", T::Long}, {"Cd_Cfop", T::String}, {"Dt_Vencimento", T::Date},
-    {"Cd_ContaAReceber", T::Long}, {"FL_Fechada", T::String}, {"Dt_Fechamento", T::Date},
-    {"No_NF", T::Long}, {"Tp_ImpNf", T::Long}, {"No_Km", T::Long},
-    {"Cd_Veiculo", T::String}, {"Cd_Cliente", T::Long}, {"Tp_Venda", T::Long},
-    {"Vl_TotalLiquido", T::Currency}, {"Vl_IssRetido", T::Currency}, {"Vl_DesAcr", T::Currency},
-    {"Vl_Total", T::Currency}, {"Vl_Iss", T::Currency}, {"Vl_BasCalIss", T::Currency},
-    {"Vl_TotSer", T::Currency}, {"Vl_Icms", T::Currency}, {"Vl_BasCalIcms", T::Currency},
-    {"Vl_TotProd", T::Currency}, {"Cd_Funcionario", T::Long}, {"Hr_Emissao", T::String},
-    {"Dt_Emissao", T::Date}, {"No_CupomFiscal", T::Long}, {"No_ContadorCupomFiscal", T::Long},
-    {"No_Impressora", T::Byte}, {"Vl_LimiteCredito", T::Currency}, {"Ic_CupomConcluido", T::Boolean},
-    {"Cd_SequenciaNotaCupom", T::Long}, {"Ic_BaixaAutomatica", T::Boolean}, {"Vl_DescontoCF", T::Currency},
-    {"Cd_Vendedor", T::Long}, {"Dt_Movimento", T::Date}, {"Id_Empenho", T::String},
-    {"Dt_Conclusao", T::Date},
+const Colunas propriedadesCupom = {
+    {"Cd_PessoaUsuaria", Long}, {"Id_CampoExtraCF", Texto}, {"Cd_SequenciaNotaServico", Long},
+    {"Vl_Cancelamentos", Money}, {"Vl_SubTrib", Money}, {"Vl_Isentas", Money},
+    {"Vl_NaoTributadoICMS", Money}, {"Qt_ContReducoes", Long}, {"Vl_GTotal", Money},
+    {"Fl_IssRetido", Bool}, {"Tx_Iss", Money}, {"Nm_IdCliente", Texto},
+    {"Cd_FuncionarioEfeFechamento", Long}, {"Dt_EfeFechamento", Date}, {"Cd_Caixa", Long},
+    {"No_Requisicao", Long}, {"Cd_Cfop", Texto}, {"Dt_Vencimento", Date},
+    {"Cd_ContaAReceber", Long}, {"FL_Fechada", Texto}, {"Dt_Fechamento", Date},
+    {"No_NF", Long}, {"Tp_ImpNf", Long}, {"No_Km", Long},
+    {"Cd_Veiculo", Texto}, {"Cd_Cliente", Long}, {"Tp_Venda", Long},
+    {"Vl_TotalLiquido", Money}, {"Vl_IssRetido", Money}, {"Vl_DesAcr", Money},
+    {"Vl_Total", Money}, {"Vl_Iss", Money}, {"Vl_BasCalIss", Money},
+    {"Vl_TotSer", Money}, {"Vl_Icms", Money}, {"Vl_BasCalIcms", Money},
+    {"Vl_TotProd", Money}, {"Cd_Funcionario", Long}, {"Hr_Emissao", Texto},
+    {"Dt_Emissao", Date}, {"No_CupomFiscal", Long}, {"No_ContadorCupomFiscal", Long},
+    {"No_Impressora", Byte}, {"Vl_LimiteCredito", Money}, {"Ic_CupomConcluido", Bool},
+    {"Cd_SequenciaNotaCupom", Long}, {"Ic_BaixaAutomatica", Bool}, {"Vl_DescontoCF", Money},
+    {"Cd_Vendedor", Long}, {"Dt_Movimento", Date}, {"Id_Empenho", Texto},
+    {"Dt_Conclusao", Date},
 };
 
-const ListaEsperada propriedadesItem = {
-    {"Cd_PessoaUsuaria", T::Long}, {"Cd_SisTubulacao", T::Byte}, {"Cd_LancamentoCardex", T::Long},
-    {"Cd_Abastecimento", T::Long}, {"No_TribIcms", T::String}, {"Tx_BaseCalculo", T::Single},
-    {"Tx_Icms", T::Single}, {"Cd_Unidade", T::String}, {"No_SitTributaria", T::String},
-    {"Vl_AltDig", T::Currency}, {"Vl_AltAut", T::Currency}, {"Vl_UnitVenda", T::Currency},
-    {"Vl_UnitTabela", T::Currency}, {"Qt_Unidade", T::Double}, {"No_Item", T::Byte},
-    {"Cd_Produto", T::Long}, {"Dt_Emissao", T::Date}, {"No_CupomFiscal", T::Long},
-    {"No_Impressora", T::Byte}, {"Cd_PonVen", T::Long}, {"Cd_Cfop", T::String},
-    {"Cd_CompCFOP", T::String}, {"Cd_Bomba", T::Byte}, {"Vl_ComissaoVendedor", T::Currency},
-    {"Qt_KmPorLitro", T::Currency}, {"No_Tipo", T::Byte},
+const Colunas propriedadesItem = {
+    {"Cd_PessoaUsuaria", Long}, {"Cd_SisTubulacao", Byte}, {"Cd_LancamentoCardex", Long},
+    {"Cd_Abastecimento", Long}, {"No_TribIcms", Texto}, {"Tx_BaseCalculo", Single},
+    {"Tx_Icms", Single}, {"Cd_Unidade", Texto}, {"No_SitTributaria", Texto},
+    {"Vl_AltDig", Money}, {"Vl_AltAut", Money}, {"Vl_UnitVenda", Money},
+    {"Vl_UnitTabela", Money}, {"Qt_Unidade", Double}, {"No_Item", Byte},
+    {"Cd_Produto", Long}, {"Dt_Emissao", Date}, {"No_CupomFiscal", Long},
+    {"No_Impressora", Byte}, {"Cd_PonVen", Long}, {"Cd_Cfop", Texto},
+    {"Cd_CompCFOP", Texto}, {"Cd_Bomba", Byte}, {"Vl_ComissaoVendedor", Money},
+    {"Qt_KmPorLitro", Money}, {"No_Tipo", Byte},
 };
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(
-    Cupom,
-    RegistroEsperado{"VOCupomFiscal", criarRegistro<VOCupomFiscal>(), propriedadesCupom,
-                     {{"Tp_ImpNf", Tp_ImpNfEnumNao}, {"Tp_Venda", Tp_VendaACreditoPlaca}},
-                     {"Dt_Movimento", "Dt_Conclusao"}, {}, {"Dt_Emissao"},
-                     {eventoDe<VOCupomFiscal, &VOCupomFiscal::mudouCliente>(),
-                      eventoDe<VOCupomFiscal, &VOCupomFiscal::mudouDescontoCF>()}},
-    RegistroEsperado{"VOItemCupomFiscal", criarRegistro<VOItemCupomFiscal>(), propriedadesItem,
-                     {{"No_Tipo", uint8_t(TipoProdutos)}}, {"Cd_Bomba"}, {}, {},
-                     {eventoDe<VOItemCupomFiscal, &VOItemCupomFiscal::mudouProduto>()}});
-
-// A change event: after each assignment, what its listener has read so far.
-struct CasoEvento {
-    const char* nome;
-    CriarRegistro criar;
-    const char* propriedade;
-    AcharEvento evento;
-    bool avisaValorIgual;
-    Variant valor;  // any value but the zero the record starts with
+const std::vector<Registro> registros = {
+    {.nome = "VOCupomFiscal",
+     .criar = criar<VOCupomFiscal>(),
+     .colunas = propriedadesCupom,
+     .padroes = {{"Tp_ImpNf", Tp_ImpNfEnumNao}, {"Tp_Venda", Tp_VendaACreditoPlaca}},
+     .mantidos = {"Dt_Movimento", "Dt_Conclusao"},
+     .eventos = {{"Cd_Cliente", evento<VOCupomFiscal, &VOCupomFiscal::mudouCliente>(), true},
+                 {"Vl_DescontoCF", evento<VOCupomFiscal, &VOCupomFiscal::mudouDescontoCF>(), true}},
+     .apenasData = {"Dt_Emissao"}},
+    {.nome = "VOItemCupomFiscal",
+     .criar = criar<VOItemCupomFiscal>(),
+     .colunas = propriedadesItem,
+     .padroes = {{"No_Tipo", uint8_t(TipoProdutos)}},
+     .mantidos = {"Cd_Bomba"},
+     .eventos = {{"Cd_Produto", evento<VOItemCupomFiscal, &VOItemCupomFiscal::mudouProduto>(), false}}},
 };
 
-void PrintTo(const CasoEvento& c, std::ostream* os) { *os << c.nome; }
-
-class EventoDeMudanca : public testing::TestWithParam<CasoEvento> {};
-
-TEST_P(EventoDeMudanca, AvisaDepoisDeGuardarQuandoDeveENuncaNoDefault)
-{
-    const CasoEvento& c = GetParam();
-    const auto r = c.criar();
-    const QString prop = QString::fromLatin1(c.propriedade);
-    const Variant zero = r->obter(prop);
-    std::vector<Variant> vistos;
-    c.evento(*r).conectar([&] { vistos.push_back(r->obter(prop)); });
-
-    struct Passo {
-        Variant dado;
-        bool muda;
-    };
-    const Passo passos[] = {{zero, false}, {c.valor, true}, {c.valor, false}, {zero, true}, {c.valor, true}};
-    std::vector<Variant> esperado;
-    for (const Passo& p : passos) {
-        r->definir(prop, p.dado);
-        if (p.muda || c.avisaValorIgual)
-            esperado.push_back(p.dado);
-        EXPECT_EQ(vistos, esperado) << "depois de " << p.dado.paraString().toStdString();
-    }
-
-    r->Default();
-    EXPECT_EQ(r->obter(prop), zero);
-    EXPECT_EQ(vistos, esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    , EventoDeMudanca,
-    testing::Values(
-        CasoEvento{"Cliente", criarRegistro<VOCupomFiscal>(), "Cd_Cliente",
-                   eventoDe<VOCupomFiscal, &VOCupomFiscal::mudouCliente>(), true, int32_t(5)},
-        CasoEvento{"DescontoCF", criarRegistro<VOCupomFiscal>(), "Vl_DescontoCF",
-                   eventoDe<VOCupomFiscal, &VOCupomFiscal::mudouDescontoCF>(), true, Currency::deUnidades(25000)},
-        CasoEvento{"Produto", criarRegistro<VOItemCupomFiscal>(), "Cd_Produto",
-                   eventoDe<VOItemCupomFiscal, &VOItemCupomFiscal::mudouProduto>(), false, int32_t(10)}),
-    [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(Cupom, registros);
 
 TEST(VOCupomFiscal, DataDeEmissaoGuardaSoODia)
 {
@@ -128,13 +84,10 @@ TEST(VOItemCupomFiscal, ErroDeQuemOuveOProdutoChegaAQuemAtribuiComOCodigoGuardad
 {
     VOItemCupomFiscal r;
     r.mudouProduto.conectar([] { throw Erro(ErroNumero::RegistroNaoEncontrado, QStringLiteral("Registro nao encontrado")); });
-    try {
-        r.definir(u"Cd_Produto", int32_t(10));
-        FAIL() << "esperado o erro de quem ouve";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
-    }
+    const Erro e = teste::erroDe([&] { r.definir(u"Cd_Produto", int32_t(10)); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_EQ(r.Cd_Produto(), 10);
 }
 
 }  // namespace
+}  // namespace contrato

@@ -1,5 +1,6 @@
 #include "Currency.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <gtest/gtest.h>
 
@@ -41,12 +42,8 @@ TEST(CurrencyProduto, ForaDoAlcanceEhOverflow)
     for (const auto& [a, b] : {std::pair{std::numeric_limits<int64_t>::max(), int64_t(10'001)},
                                {std::numeric_limits<int64_t>::min(), int64_t(-10'000)},
                                {int64_t(3'100'000'000'000'000'000), int64_t(30'000)}}) {
-        try {
-            (void)(Currency::deUnidades(a) * Currency::deUnidades(b));
-            ADD_FAILURE() << a << " x " << b;
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-        }
+        const Erro e = teste::erroDe([&] { (void)(Currency::deUnidades(a) * Currency::deUnidades(b)); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << a << " x " << b;
     }
 }
 

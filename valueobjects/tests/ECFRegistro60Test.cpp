@@ -1,22 +1,26 @@
-#include "PropriedadesDoRegistro.h"
+#include "ContratoDeRegistro.h"
 #include "VOECFRegistro60Analitico.h"
 #include "VOECFRegistro60Mestre.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
+const std::vector<Registro> registros = {
+    {.nome = "VOECFRegistro60Mestre",
+     .criar = criar<VOECFRegistro60Mestre>(),
+     .colunas = {{"Ds_Transferiu", Texto}, {"Vl_GTotalFinal", Money}, {"Vl_GTotalInicial", Money},
+                 {"No_ReinicioDaOperacao", Long}, {"Qt_ContReducoes", Long},
+                 {"No_CupomFiscalFinal", Long}, {"No_CupomFiscalInicial", Long},
+                 {"Ds_ModeloECF", Texto}, {"Dt_Movimento", Date}, {"No_Impressora", Int},
+                 {"Cd_PessoaUsuaria", Long}}},
+    {.nome = "VOECFRegistro60Analitico",
+     .criar = criar<VOECFRegistro60Analitico>(),
+     .colunas = {{"Ds_Transferiu", Texto}, {"Vl_PorAliquota", Money}, {"Vl_Descontos", Money},
+                 {"Vl_Cancelamentos", Money}, {"Dt_Movimento", Date}, {"Ds_TipoRegistro", Texto},
+                 {"No_Impressora", Int}, {"Cd_PessoaUsuaria", Long}}},
+};
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(
-    Registro60,
-    RegistroEsperado{"VOECFRegistro60Mestre", criarRegistro<VOECFRegistro60Mestre>(),
-                     {{"Ds_Transferiu", T::String}, {"Vl_GTotalFinal", T::Currency}, {"Vl_GTotalInicial", T::Currency},
-                      {"No_ReinicioDaOperacao", T::Long}, {"Qt_ContReducoes", T::Long},
-                      {"No_CupomFiscalFinal", T::Long}, {"No_CupomFiscalInicial", T::Long},
-                      {"Ds_ModeloECF", T::String}, {"Dt_Movimento", T::Date}, {"No_Impressora", T::Integer},
-                      {"Cd_PessoaUsuaria", T::Long}}},
-    RegistroEsperado{"VOECFRegistro60Analitico", criarRegistro<VOECFRegistro60Analitico>(),
-                     {{"Ds_Transferiu", T::String}, {"Vl_PorAliquota", T::Currency}, {"Vl_Descontos", T::Currency},
-                      {"Vl_Cancelamentos", T::Currency}, {"Dt_Movimento", T::Date}, {"Ds_TipoRegistro", T::String},
-                      {"No_Impressora", T::Integer}, {"Cd_PessoaUsuaria", T::Long}}});
+CONTRATO_INSTANCIAR(Registro60, registros);
 
 }  // namespace
+}  // namespace contrato

@@ -1,33 +1,34 @@
+#include "ContratoDeRegistro.h"
 #include "Criptografia.h"
 #include "Erro.h"
-#include "PropriedadesDoRegistro.h"
+#include "ErroLancado.h"
 #include "VOECF.h"
+#include "VariavelDeAmbiente.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
-
-ListaEsperada propriedadesECF()
+Colunas propriedadesECF()
 {
-    return ListaEsperada{{"Cd_PessoaUsuaria", T::Long}, {"No_Impressora", T::Byte}, {"Cd_ModeloECF", T::Long}}
-           + numeradas("Al_T", T::Currency, indices(20, 1), 2) + numeradas("Tp_T", T::Long, indices(20, 1), 2)
-           + ListaEsperada{
-               {"No_SerieCriptografadaBLOWFISH", T::String},
-               {"Ic_EmitirComprovanteVinculadoVendasACredito", T::Boolean},
-               {"Qt_ViasBobinaECF", T::Long},
-               {"Ds_GTotalCriptografado", T::String},
-               {"Vl_GTotal", T::Currency},
-               {"Ic_PermitirVendaDeItemEm1Linha", T::Boolean},
-               {"Ic_ImprimirNomeCnpjEnderecoFinalCupom", T::Boolean},
-               {"Ds_DataUsuarioCriptografado", T::String},
-               {"Ds_DataSWBasicoCriptografado", T::String},
-               {"Ds_MFAdicionalCriptografado", T::String},
-               {"Dt_Usuario", T::Date},
-               {"Dt_SWBasico", T::Date},
-               {"Ds_MFAdicional", T::String},
-               {"Ds_VersaoSoftwareBasicoCriptografado", T::String},
-               {"Ds_VersaoSoftwareBasico", T::String},
-               {"No_Serie", T::String},
+    return Colunas{{"Cd_PessoaUsuaria", Long}, {"No_Impressora", Byte}, {"Cd_ModeloECF", Long}}
+           + numeradas("Al_T", Money, indices(20, 1), 2) + numeradas("Tp_T", Long, indices(20, 1), 2)
+           + Colunas{
+               {"No_SerieCriptografadaBLOWFISH", Texto},
+               {"Ic_EmitirComprovanteVinculadoVendasACredito", Bool},
+               {"Qt_ViasBobinaECF", Long},
+               {"Ds_GTotalCriptografado", Texto},
+               {"Vl_GTotal", Money},
+               {"Ic_PermitirVendaDeItemEm1Linha", Bool},
+               {"Ic_ImprimirNomeCnpjEnderecoFinalCupom", Bool},
+               {"Ds_DataUsuarioCriptografado", Texto},
+               {"Ds_DataSWBasicoCriptografado", Texto},
+               {"Ds_MFAdicionalCriptografado", Texto},
+               {"Dt_Usuario", Date},
+               {"Dt_SWBasico", Date},
+               {"Ds_MFAdicional", Texto},
+               {"Ds_VersaoSoftwareBasicoCriptografado", Texto},
+               {"Ds_VersaoSoftwareBasico", Texto},
+               {"No_Serie", Texto},
            };
 }
 
@@ -40,35 +41,31 @@ QSet<QString> mantidosPeloDefaultECF()
                        "Ds_DataSWBasicoCriptografado",
                        "Ds_MFAdicionalCriptografado",
                        "Ds_VersaoSoftwareBasicoCriptografado"};
-    for (const auto& p : numeradas("Al_T", T::Currency, indices(1, 20), 2) + numeradas("Tp_T", T::Long, indices(1, 20), 2))
+    for (const auto& p : numeradas("Al_T", Money, indices(1, 20), 2) + numeradas("Tp_T", Long, indices(1, 20), 2))
         m.insert(p.nome);
     return m;
 }
 
-const QSet<QString> decifradas = {"Vl_GTotal", "Dt_Usuario", "Dt_SWBasico", "Ds_MFAdicional", "Ds_VersaoSoftwareBasico"};
+// Read through the cipher from the enciphered columns, which the walk fills
+// with texts that do not decipher.
+const std::map<QString, Calculo> decifradas = {
+    {"Vl_GTotal", Proprio}, {"Dt_Usuario", Proprio}, {"Dt_SWBasico", Proprio},
+    {"Ds_MFAdicional", Proprio}, {"Ds_VersaoSoftwareBasico", Proprio},
+};
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(
-    ECF, RegistroEsperado{"VOECF", criarRegistro<VOECF>(), propriedadesECF(),
-                          {{"Qt_ViasBobinaECF", int32_t(1)}, {"Ic_PermitirVendaDeItemEm1Linha", true}},
-                          mantidosPeloDefaultECF(), decifradas});
+const std::vector<Registro> registros = {
+    {.nome = "VOECF",
+     .criar = criar<VOECF>(),
+     .colunas = propriedadesECF(),
+     .padroes = {{"Qt_ViasBobinaECF", int32_t(1)}, {"Ic_PermitirVendaDeItemEm1Linha", true}},
+     .mantidos = mantidosPeloDefaultECF(),
+     .calculados = decifradas},
+};
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
+CONTRATO_INSTANCIAR(ECF, registros);
 
-void esperarMesmoErro(const Erro& e, const Erro& esperado)
-{
-    EXPECT_EQ(e.numero(), esperado.numero());
-    EXPECT_EQ(e.descricao(), esperado.descricao());
-    EXPECT_EQ(e.fonte(), esperado.fonte());
-}
+using teste::erroDe;
+using teste::esperarMesmoErro;
 
 TEST(VOECF, GrandeTotalVaiCifradoEVoltaComoValor)
 {
@@ -194,19 +191,13 @@ TEST(VOECF, NovoRegistroLeZeroSemPassarPelaCifra)
     EXPECT_TRUE(r.Ds_VersaoSoftwareBasico().isEmpty());
 }
 
-class ChaveNoAmbiente {
-public:
-    explicit ChaveNoAmbiente(const char* chave) { qputenv("VEXO_CHAVE_CIFRA", chave); }
-    ~ChaveNoAmbiente() { qunsetenv("VEXO_CHAVE_CIFRA"); }
-};
-
 TEST(VOECF, CifraQueFalhaDeixaOGrandeTotalGuardado)
 {
     VOECF r;
     r.setVl_GTotal(Currency::deInteiro(10));
     const QString antes = r.Ds_GTotalCriptografado;
     {
-        const ChaveNoAmbiente curta("curta");
+        const teste::VariavelDeAmbiente curta("VEXO_CHAVE_CIFRA", QStringLiteral("curta"));
         const Erro esperado = erroDe([] { Criptografia::Encriptar(QStringLiteral("20")); });
         EXPECT_NE(esperado.numero(), 0);
         esperarMesmoErro(erroDe([&] { r.setVl_GTotal(Currency::deInteiro(20)); }), esperado);
@@ -228,3 +219,4 @@ TEST(VOECF, DecifradasNaoSeEscrevemPorNome)
 }
 
 }  // namespace
+}  // namespace contrato

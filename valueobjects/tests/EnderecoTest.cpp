@@ -1,4 +1,4 @@
-#include "RegistroCadastro.h"
+#include "ContratoDeRegistro.h"
 
 #include "VOAtividadeEconomica.h"
 #include "VOBairro.h"
@@ -8,10 +8,10 @@
 #include "VOTipoLogradouro.h"
 #include "VOUF.h"
 
-namespace cadastro {
+namespace contrato {
 namespace {
 
-const Familia familias[] = {
+const std::vector<Registro> registros = {
     {.nome = "VOUF",
      .criar = criar<VOUF>(),
      .colunas = {
@@ -55,7 +55,7 @@ const Familia familias[] = {
      }},
 };
 
-CADASTRO_INSTANCIAR(Endereco, familias);
+CONTRATO_INSTANCIAR(Endereco, registros);
 
 }  // namespace
-}  // namespace cadastro
+}  // namespace contrato

@@ -1,65 +1,68 @@
 #include "CapturaErro.h"
 #include "Erro.h"
 #include "Erros.h"
+#include "ErroLancado.h"
 #include "ProtegerMembro.h"
 
 #include <gtest/gtest.h>
 
-TEST(Erros, RetornaDescricaoErroDaTodaATabelaEVazioSemLinha)
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+using teste::erroDe;
+
+QString descricao(uint32_t numero)
+{
+    return Erros::RetornaDescricaoErro(static_cast<int32_t>(numero));
+}
+
+}  // namespace
+
+// The two rows the data access reads, one of each band, and numbers that
+// have no row: the generic refusal and validation, the gap before the
+// printer's row, a database error, a runtime error.
+TEST(Erros, RetornaDescricaoErroDasLinhasEVazioSemLinha)
 {
     struct Caso { uint32_t numero; const char* texto; };
     const Caso casos[] = {
         {0x80040201, "Nao informado identificador do registro (chave, codigo ou PK ...)"},
         {0x80040202, "Registro nao encontrado"},
-        {0x80040267, "Erro no calculo do check sum"},
-        {0x80040268, "Erro na consulta do cheque"},
-        {0x80040269, "Venda nao liberado ao cliente"},
-        {0x8004026A, "Venda nao liberado ao veiculo"},
-        {0x8004026B, "Cheque nao consultado"},
-        {0x8004026C, "Nao foi autorizado o recebimento do cheque"},
-        {0x8004026E, "Acesso negado"},
         {0x8004026F, "Abastecimento baixado anteriormente"},
-        {0x80040270, "Não autorizado recebimento do cheque"},
         {0x800402CA, "Estoque insuficiente"},
         {0x8004032C, "CPF ou CNPJ inválido"},
-        {0x80040333, "Placa não informado ou inválida"},
-        {0x80040334, "Cliente não informado ou inválido"},
-        {0x80040336, "Data de recebimento não informada ou inválida"},
         {0x800405E8, "Erro na leitura do encerrante"},
-        {0x800405E9, "Erro na leitura do encerrante (Erro codigo bico)"},
-        {0x800405EA, "Erro na leitura do encerrante (Erro caracter de modo)"},
-        {0x800405EB, "Erro na leitura do encerrante (Erro timeout bomba)"},
-        {0x800405EC, "Erro na leitura do encerrante (Erro resposta bomba)"},
-        {0x800405ED, "Erro na abertura da porta de comunicacao"},
-        {0x800405EE, "Erro na comunicacao"},
-        {0x800405EF, "Arquivo ini não encontrado ou parâmetro inválido para o nome da porta."},
-        {0x800405F0, "Erro no Status da impressora"},
-        {0x800405F1, "Parametro invalido na funcao"},
-        {0x800405F3, "Aliquota nao cadastrada"},
-        {0x800405F4, "Nao houve resposta ao pedido de Conexao(check-express)"},
-        {0x800405F5, "Nao houve resposta a consulta check-express"},
-        {0x800405F6, "Nao houve resposta ao pedido de Conexao(Serasa)"},
-        {0x800405F7, "Nao houve resposta a consulta Serasa"},
-        {0x800405F8, "Nao e possivel liberar, bico nao esta bloqueado"},
-        {0x800405FF, "Impressora desligada ou cabo desconectado"},
         {0x80040601, "Função não suportada pelo modelo de ECF utilizado"},
-        {0x8004064C, "Erro de escrita do arquivo de requisicao TEF"},
-        {0x8004064D, "Erro de leitura do arquivo de resposta TEF"},
-        {0x8004064E, "Arquivo TEF de resposta nao encontrado"},
-        {0x8004064F, "Erro de leitura do arquivo de resposta TEF"},
-        {0x80040650, "Erro de escrita do arquivo de requisicao TecBan"},
-        {0x80040651, "Erro de leitura do arquivo de resposta TecBan"},
-        {0x80040652, "Arquivo TecBan de resposta nao encontrado"},
-        {0x80040653, "Erro de leitura do arquivo de resposta TecBan"},
-        {0x80040654, "TecBan nao esta ativo"},
         {0x80040655, "Erro quando gerava o arquivo de solicitacao TecBan"},
-        // numbers without a row
-        {0x80040600, ""}, {0x80040660, ""}, {0x80040661, ""}, {0x80040265, ""}, {0x800405F2, ""},
-        {0x80040E2F, ""}, {0, ""}, {13, ""}, {0xFFFFFFFF, ""}, {0x80040200, ""}, {0x80040656, ""},
+        {0x80040660, ""}, {0x80040661, ""}, {0x80040600, ""}, {0x80040E2F, ""}, {13, ""}, {0, ""}, {0xFFFFFFFF, ""},
     };
     for (const Caso& c : casos)
-        EXPECT_EQ(Erros::RetornaDescricaoErro(static_cast<int32_t>(c.numero)), QString::fromUtf8(c.texto))
-            << std::hex << c.numero;
+        EXPECT_EQ(descricao(c.numero), QString::fromUtf8(c.texto)) << std::hex << c.numero;
+}
+
+// Every row lies in a band the layers raise, holds a text, and answers only
+// to its whole number: the same low word under another facility or
+// severity has no row.
+TEST(Erros, LinhasSoNasFaixasDoSistema)
+{
+    const std::pair<uint32_t, uint32_t> faixas[] = {
+        {0x80040201, 0x80040336}, {0x800405E8, 0x80040601}, {0x8004064C, 0x80040661}};
+    int linhas = 0;
+    for (uint32_t numero = 0x80040000; numero <= 0x8004FFFF; ++numero) {
+        const QString texto = descricao(numero);
+        if (texto.isEmpty())
+            continue;
+        ++linhas;
+        EXPECT_TRUE(std::any_of(std::begin(faixas), std::end(faixas),
+                                [&](const auto& f) { return numero >= f.first && numero <= f.second; }))
+            << std::hex << numero;
+        EXPECT_FALSE(texto.trimmed().isEmpty()) << std::hex << numero;
+        EXPECT_FALSE(texto.contains(QChar::ReplacementCharacter)) << std::hex << numero;
+        for (const uint32_t alto : {0x80030000u, 0x80050000u, 0x00040000u, 0u})
+            EXPECT_TRUE(descricao(alto | (numero & 0xFFFF)).isEmpty()) << std::hex << (alto | (numero & 0xFFFF));
+    }
+    EXPECT_GE(linhas, 8);
 }
 
 TEST(Erros, DispararErroActiveCriptSoParaCodigoConhecido)
@@ -71,33 +74,14 @@ TEST(Erros, DispararErroActiveCriptSoParaCodigoConhecido)
         {130, "Key is too short"}, {132, "Sign verify error"},
     };
     for (const Caso& c : conhecidos) {
-        try {
-            Erros::DispararErroActiveCript(QStringLiteral("Encriptar"), c.codigo);
-            ADD_FAILURE() << "sem erro para " << c.codigo;
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada);
-            EXPECT_EQ(e.descricao(), QLatin1String(c.mensagem));
-            EXPECT_EQ(e.fonte(), QLatin1String("Encriptar"));
-        }
+        const Erro e = erroDe([&] { Erros::DispararErroActiveCript(QStringLiteral("Encriptar"), c.codigo); });
+        EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada) << c.codigo;
+        EXPECT_EQ(e.descricao(), QLatin1String(c.mensagem));
+        EXPECT_EQ(e.fonte(), QLatin1String("Encriptar"));
     }
     for (const int16_t codigo : {0, 100, 122, 133, -1, 32767})
         EXPECT_NO_THROW(Erros::DispararErroActiveCript(QStringLiteral("Desencriptar"), codigo)) << codigo;
 }
-
-namespace {
-
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
-
-}  // namespace
 
 TEST(ProtegerMembro, RelancaOErroSalvoComOMembroNoFimDaFonte)
 {

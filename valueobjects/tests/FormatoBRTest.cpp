@@ -1,5 +1,6 @@
 #include "Currency.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "FormatoBR.h"
 
 #include <gtest/gtest.h>
@@ -76,12 +77,8 @@ TEST(FormatoBR, NumeroDeCurrencyEExato)
 TEST(FormatoBR, NumeroNaoFinitoEOverflow)
 {
     for (const double v : {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()}) {
-        try {
-            FormatoBR::numero(v, QStringLiteral("0"));
-            ADD_FAILURE() << "sem erro para " << v;
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-        }
+        const Erro e = teste::erroDe([&] { FormatoBR::numero(v, QStringLiteral("0")); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << v;
     }
 }
 

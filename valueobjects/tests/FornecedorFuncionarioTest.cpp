@@ -1,4 +1,5 @@
-#include "RegistroCadastro.h"
+#include "ContratoDeRegistro.h"
+#include "ErroLancado.h"
 
 #include "VOEstadoCivil.h"
 #include "VOFornecedor.h"
@@ -11,10 +12,10 @@
 
 #include <limits>
 
-namespace cadastro {
+namespace contrato {
 namespace {
 
-const Familia familias[] = {
+const std::vector<Registro> registros = {
     {.nome = "VOFornecedor",
      .criar = criar<VOFornecedor>(),
      .colunas = {
@@ -87,7 +88,7 @@ const Familia familias[] = {
      }},
 };
 
-CADASTRO_INSTANCIAR(FornecedorEQuadroDePessoal, familias);
+CONTRATO_INSTANCIAR(FornecedorEQuadroDePessoal, registros);
 
 // Any byte is taken, members or not; outside a byte the previous value stays.
 TEST(VOFuncionario, PermitirDigitarCrachaCabeEmUmByte)
@@ -101,14 +102,14 @@ TEST(VOFuncionario, PermitirDigitarCrachaCabeEmUmByte)
         VOFuncionario r;
         r.setFl_PermitirDigNumCracha(sim);
         const int32_t esperado = c.aceito ? c.valor : int32_t(sim);
-        EXPECT_EQ(numeroDoErro([&] { r.definir(u"Fl_PermitirDigNumCracha", c.valor); }),
+        EXPECT_EQ(teste::numeroDoErro([&] { r.definir(u"Fl_PermitirDigNumCracha", c.valor); }),
                   c.aceito ? 0 : ErroNumero::Overflow);
         EXPECT_EQ(r.obter(u"Fl_PermitirDigNumCracha"), Variant(esperado));
-        EXPECT_EQ(numeroDoErro([&] { r.setFl_PermitirDigNumCracha(static_cast<Tp_BytesimNao>(c.valor)); }),
+        EXPECT_EQ(teste::numeroDoErro([&] { r.setFl_PermitirDigNumCracha(static_cast<Tp_BytesimNao>(c.valor)); }),
                   c.aceito ? 0 : ErroNumero::Overflow);
         EXPECT_EQ(r.Fl_PermitirDigNumCracha(), esperado);
     }
 }
 
 }  // namespace
-}  // namespace cadastro
+}  // namespace contrato

@@ -1,12 +1,13 @@
-#include "PastaDeProgramaTemporaria.h"
-
 #include "GravaLogConexaoAberta.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
+
+using teste::PastaDeProgramaTemporaria;
 
 QByteArray lerArquivo(const QString& caminho)
 {

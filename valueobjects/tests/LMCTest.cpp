@@ -1,34 +1,36 @@
+#include "ContratoDeRegistro.h"
 #include "Erro.h"
-#include "PropriedadesDoRegistro.h"
+#include "ErroLancado.h"
 #include "VOLMC.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
-
-ListaEsperada propriedadesLMC()
+Colunas propriedadesLMC()
 {
     const auto de6 = indices(6, 1);
     const auto de10 = indices(10, 1);
-    return ListaEsperada{{"Qt_TotEstFechamento", T::Double}} + numeradas("Qt_EstFecTanq", T::Double, de6)
-           + numeradas("Nm_EstFecTanq", T::String, de6)
-           + ListaEsperada{{"Vl_VendasAcuMes", T::Double}, {"Vl_VendasDia", T::Double}, {"Qt_PerdasSobras", T::Double},
-                           {"Qt_EstoqueFechamento", T::Double}, {"Qt_EstoqueEscritural", T::Double},
-                           {"Qt_VendaDia", T::Double}}
-           + numeradas("Qt_Venda", T::Double, de10) + numeradas("Qt_Afericoes", T::Double, de10)
-           + numeradas("No_EncAbe", T::Double, de10) + numeradas("No_EncFec", T::Double, de10)
-           + numeradas("No_Bico", T::Byte, de10)
-           + numeradas("No_Tanque", T::String, {10, 9, 8, 5, 7, 6, 4, 3, 2, 1})
-           + ListaEsperada{{"Qt_VolumeDisp", T::Double}, {"Qt_TotVolumeRec", T::Double}}
-           + numeradas("Qt_VolumeRec", T::Double, de6) + numeradas("No_TanqDes", T::Byte, de6)
-           + numeradas("Dt_NF", T::Date, de6) + numeradas("No_NF", T::Long, {5, 4, 3, 2, 6, 1})
-           + ListaEsperada{{"Qt_TotEstAbertura", T::Double}} + numeradas("Qt_EstAbeTanq", T::Double, de6)
-           + numeradas("Nm_EstAbeTanq", T::String, de6)
-           + ListaEsperada{{"No_Pagina", T::Integer}, {"Dt_Lmc", T::Date}, {"Cd_Produto", T::Long},
-                           {"Cd_PessoaUsuaria", T::Long}, {"Ds_Precos", T::String}};
+    return Colunas{{"Qt_TotEstFechamento", Double}} + numeradas("Qt_EstFecTanq", Double, de6)
+           + numeradas("Nm_EstFecTanq", Texto, de6)
+           + Colunas{{"Vl_VendasAcuMes", Double}, {"Vl_VendasDia", Double}, {"Qt_PerdasSobras", Double},
+                           {"Qt_EstoqueFechamento", Double}, {"Qt_EstoqueEscritural", Double},
+                           {"Qt_VendaDia", Double}}
+           + numeradas("Qt_Venda", Double, de10) + numeradas("Qt_Afericoes", Double, de10)
+           + numeradas("No_EncAbe", Double, de10) + numeradas("No_EncFec", Double, de10)
+           + numeradas("No_Bico", Byte, de10)
+           + numeradas("No_Tanque", Texto, {10, 9, 8, 5, 7, 6, 4, 3, 2, 1})
+           + Colunas{{"Qt_VolumeDisp", Double}, {"Qt_TotVolumeRec", Double}}
+           + numeradas("Qt_VolumeRec", Double, de6) + numeradas("No_TanqDes", Byte, de6)
+           + numeradas("Dt_NF", Date, de6) + numeradas("No_NF", Long, {5, 4, 3, 2, 6, 1})
+           + Colunas{{"Qt_TotEstAbertura", Double}} + numeradas("Qt_EstAbeTanq", Double, de6)
+           + numeradas("Nm_EstAbeTanq", Texto, de6)
+           + Colunas{{"No_Pagina", Int}, {"Dt_Lmc", Date}, {"Cd_Produto", Long},
+                           {"Cd_PessoaUsuaria", Long}, {"Ds_Precos", Texto}};
 }
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(LMC, RegistroEsperado{"VOLMC", criarRegistro<VOLMC>(), propriedadesLMC()});
+const std::vector<Registro> registros = {{.nome = "VOLMC", .criar = criar<VOLMC>(), .colunas = propriedadesLMC()}};
+
+CONTRATO_INSTANCIAR(LMC, registros);
 
 // The fuel-book generation builds the member name from prefix and index.
 TEST(VOLMC, GrupoNumeradoPorPrefixoEIndiceEhOProprioCampo)
@@ -47,13 +49,10 @@ TEST(VOLMC, IndiceComZeroAEsquerdaNaoEhMembro)
     VOLMC r;
     for (const char* nome : {"No_EncFec07", "No_Bico010", "Qt_Venda0", "Qt_Venda11", "No_NF7", "Nm_EstFecTanq01"}) {
         EXPECT_FALSE(r.temPropriedade(QString::fromLatin1(nome))) << nome;
-        try {
-            r.definir(QString::fromLatin1(nome), int32_t(1));
-            ADD_FAILURE() << nome;
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::PropriedadeInexistente) << nome;
-        }
+        const Erro e = teste::erroDe([&] { r.definir(QString::fromLatin1(nome), int32_t(1)); });
+        EXPECT_EQ(e.numero(), ErroNumero::PropriedadeInexistente) << nome;
     }
 }
 
 }  // namespace
+}  // namespace contrato

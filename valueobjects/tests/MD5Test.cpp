@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "MD5.h"
 
 #include <gtest/gtest.h>
@@ -27,13 +28,9 @@ TEST(MD5, ObterMd5deTextoMaiusculasEDigestoDeCaixaMista)
 TEST(MD5, CaractereForaDaPaginaRelancaOverflowComAFonte)
 {
     QString texto = QStringLiteral("senhaΩ");
-    try {
-        MD5::ObterMd5deTexto(texto);
-        FAIL() << "sem erro";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-        EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> Md5., "))) << e.fonte().toStdString();
-    }
+    const Erro e = teste::erroDe([&] { MD5::ObterMd5deTexto(texto); });
+    EXPECT_EQ(e.numero(), ErroNumero::Overflow);
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> Md5., "))) << e.fonte().toStdString();
     // The caller's text was already upper-cased when the conversion failed.
     EXPECT_EQ(texto, QStringLiteral("SENHAΩ"));
 }

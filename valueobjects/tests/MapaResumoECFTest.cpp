@@ -1,28 +1,34 @@
-#include "PropriedadesDoRegistro.h"
+#include "ContratoDeRegistro.h"
 #include "VOMapaResumoECF.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
-
-ListaEsperada propriedadesMapa()
+Colunas propriedadesMapa()
 {
-    ListaEsperada l = {{"Cd_PessoaUsuaria", T::Long}};
+    Colunas l = {{"Cd_PessoaUsuaria", Long}};
     for (int slot : indices(20, 1))
-        l = l + numeradas("Al_T", T::Currency, {slot}, 2) + numeradas("Vl_T", T::Currency, {slot}, 2);
-    return l + numeradas("Tp_T", T::Long, indices(20, 1), 2)
-           + ListaEsperada{
-               {"Vl_NaoIncidencia", T::Currency}, {"Vl_Isentas", T::Currency}, {"Vl_SubTrib", T::Currency},
-               {"Vl_Servicos", T::Currency}, {"Vl_Descontos", T::Currency}, {"Vl_Cancelamentos", T::Currency},
-               {"Vl_GTotalInicial", T::Currency}, {"Vl_GTotalFinal", T::Currency}, {"No_CupomFiscalFinal", T::Long},
-               {"No_CupomFiscalInicial", T::Long}, {"Qt_ContOperacoes", T::Long}, {"Qt_ContReducoes", T::Long},
-               {"No_Impressora", T::Byte}, {"Dt_Movimento", T::Date}, {"Vl_Acrescimos", T::Currency},
-               {"Dt_EmissaoReducaoZ", T::Date}, {"No_ContadorReinicioDeOperacao", T::Long},
-               {"No_OrdemUsuario", T::Long},
+        l = l + numeradas("Al_T", Money, {slot}, 2) + numeradas("Vl_T", Money, {slot}, 2);
+    return l + numeradas("Tp_T", Long, indices(20, 1), 2)
+           + Colunas{
+               {"Vl_NaoIncidencia", Money}, {"Vl_Isentas", Money}, {"Vl_SubTrib", Money},
+               {"Vl_Servicos", Money}, {"Vl_Descontos", Money}, {"Vl_Cancelamentos", Money},
+               {"Vl_GTotalInicial", Money}, {"Vl_GTotalFinal", Money}, {"No_CupomFiscalFinal", Long},
+               {"No_CupomFiscalInicial", Long}, {"Qt_ContOperacoes", Long}, {"Qt_ContReducoes", Long},
+               {"No_Impressora", Byte}, {"Dt_Movimento", Date}, {"Vl_Acrescimos", Money},
+               {"Dt_EmissaoReducaoZ", Date}, {"No_ContadorReinicioDeOperacao", Long},
+               {"No_OrdemUsuario", Long},
            };
 }
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(
-    Mapa, RegistroEsperado{"VOMapaResumoECF", criarRegistro<VOMapaResumoECF>(), propriedadesMapa(), {}, {"No_OrdemUsuario"}});
+const std::vector<Registro> registros = {
+    {.nome = "VOMapaResumoECF",
+     .criar = criar<VOMapaResumoECF>(),
+     .colunas = propriedadesMapa(),
+     .mantidos = {"No_OrdemUsuario"}},
+};
+
+CONTRATO_INSTANCIAR(Mapa, registros);
 
 }  // namespace
+}  // namespace contrato

@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "Modulo.h"
 
 #include <functional>
@@ -16,13 +17,9 @@ QString trocarPosicao(QString linha, int posicao, QChar c)
 
 void esperarErro(const std::function<void()>& f, int32_t numero, const char* fonte)
 {
-    try {
-        f();
-        ADD_FAILURE() << "sem erro";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), numero);
-        EXPECT_EQ(e.fonte(), QLatin1String(fonte));
-    }
+    const Erro e = teste::erroDe(f);
+    EXPECT_EQ(e.numero(), numero);
+    EXPECT_EQ(e.fonte(), QLatin1String(fonte));
 }
 
 }  // namespace

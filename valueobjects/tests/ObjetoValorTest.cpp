@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOPDV.h"
 
 #include <gtest/gtest.h>
@@ -35,12 +36,8 @@ TEST(ObjetoValor, AcessoPorNomeConverteEPropriedadeAusenteFalha)
     r.definir(u"Cd_ZAV", Variant(QStringLiteral("42")));
     EXPECT_EQ(r.Cd_ZAV, 42);
     EXPECT_EQ(r.obter(u"CD_ZAV").tipo(), VarType::Long);
-    try {
-        r.obter(u"Inexistente");
-        FAIL();
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::PropriedadeInexistente);
-    }
+    const Erro e = teste::erroDe([&] { r.obter(u"Inexistente"); });
+    EXPECT_EQ(e.numero(), ErroNumero::PropriedadeInexistente);
     const auto& itens = VOPDV::Tabela().itens();
     ASSERT_EQ(itens.size(), 5u);
     EXPECT_STREQ(itens[2].nome, "Nm_ZAV");

@@ -1,16 +1,17 @@
-#include "RegistroCadastro.h"
+#include "ContratoDeRegistro.h"
+#include "ErroLancado.h"
 
 #include "VOCliente.h"
 #include "VOPessoa.h"
 
 #include <limits>
 
-namespace cadastro {
+namespace contrato {
 namespace {
 
 const Currency Ilimitado = Currency::deUnidades(999'999'999'900);  // 99999999.99
 
-const Familia familias[] = {
+const std::vector<Registro> registros = {
     {.nome = "VOCliente",
      .criar = criar<VOCliente>(),
      .colunas = {
@@ -44,7 +45,9 @@ const Familia familias[] = {
                  {"No_RestricaoDeVenda", TodosDesdeQueNaoConsteProibicao},
                  {"Vl_LimiteDisponivel", Ilimitado}},
      .mantidos = {"Ic_ExigirHodometroNaVenda"},
-     .calculados = {"Vl_AcumuloTotal", "Vl_LimiteDisponivel", "Ic_ClienteTemLimite"},
+     .calculados = {{"Vl_AcumuloTotal", SemEscrita},
+                    {"Vl_LimiteDisponivel", SemEscrita},
+                    {"Ic_ClienteTemLimite", SemEscrita}},
      .mesmoValor = {{"Cd_Cliente", "Cd_Pessoa"}},
      .eventos = {{"Cd_Bairro", evento<VOCliente, &VOCliente::mudouBairro>(), true},
                  {"Cd_Logradouro", evento<VOCliente, &VOCliente::mudouLogradouro>(), true},
@@ -67,7 +70,7 @@ const Familia familias[] = {
                  {"Cd_Logradouro", evento<VOPessoa, &VOPessoa::mudouLogradouro>(), false}}},
 };
 
-CADASTRO_INSTANCIAR(Pessoa, familias);
+CONTRATO_INSTANCIAR(Pessoa, registros);
 
 Currency reais(int64_t v) { return Currency::deInteiro(v); }
 
@@ -124,8 +127,8 @@ TEST(VOCliente, CreditoForaDaFaixaDoDinheiroFalhaComOverflow)
     r.Vl_AcumuloFaturado = maximo;
     r.Vl_AcumuloChequeEmitente = Currency::deUnidades(1);
     r.Vl_Limite = reais(1000);
-    EXPECT_EQ(numeroDoErro([&] { r.Vl_AcumuloTotal(); }), ErroNumero::Overflow);
-    EXPECT_EQ(numeroDoErro([&] { r.obter(u"Vl_LimiteDisponivel"); }), ErroNumero::Overflow);
+    EXPECT_EQ(teste::numeroDoErro([&] { r.Vl_AcumuloTotal(); }), ErroNumero::Overflow);
+    EXPECT_EQ(teste::numeroDoErro([&] { r.obter(u"Vl_LimiteDisponivel"); }), ErroNumero::Overflow);
     EXPECT_EQ(r.Vl_AcumuloFaturado, maximo);
     EXPECT_EQ(r.Vl_Limite, reais(1000));
 
@@ -137,8 +140,8 @@ TEST(VOCliente, CreditoForaDaFaixaDoDinheiroFalhaComOverflow)
     VOCliente s;
     s.Vl_Limite = Currency::deUnidades(std::numeric_limits<int64_t>::min());
     s.Vl_AcumuloAFaturar = Currency::deUnidades(1);
-    EXPECT_EQ(numeroDoErro([&] { s.Vl_LimiteDisponivel(); }), ErroNumero::Overflow);
+    EXPECT_EQ(teste::numeroDoErro([&] { s.Vl_LimiteDisponivel(); }), ErroNumero::Overflow);
 }
 
 }  // namespace
-}  // namespace cadastro
+}  // namespace contrato

@@ -1,4 +1,4 @@
-#include "RegistroCadastro.h"
+#include "ContratoDeRegistro.h"
 
 #include "VOCFOP.h"
 #include "VOGrupoNBM.h"
@@ -8,10 +8,10 @@
 #include "VOProduto.h"
 #include "VOProdutoTransferencia.h"
 
-namespace cadastro {
+namespace contrato {
 namespace {
 
-const Familia familias[] = {
+const std::vector<Registro> registros = {
     {.nome = "VOProduto",
      .criar = criar<VOProduto>(),
      .colunas = {
@@ -81,7 +81,7 @@ const Familia familias[] = {
      }},
 };
 
-CADASTRO_INSTANCIAR(Produto, familias);
+CONTRATO_INSTANCIAR(Produto, registros);
 
 }  // namespace
-}  // namespace cadastro
+}  // namespace contrato

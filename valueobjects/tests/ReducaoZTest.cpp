@@ -1,42 +1,41 @@
-#include "PropriedadesDoRegistro.h"
+#include "ContratoDeRegistro.h"
 #include "VOReducaoZ.h"
 
+namespace contrato {
 namespace {
 
-using T = VarType;
-
-ListaEsperada propriedadesReducaoZ()
+Colunas propriedadesReducaoZ()
 {
-    const ListaEsperada inicio = {
-        {"Cd_PessoaUsuaria", T::Long}, {"Dt_Movimento", T::Date}, {"No_Impressora", T::Long},
-        {"Qt_ContReducoes", T::Long}, {"No_ModoEmissaoReducaoZ", T::Long}, {"Dt_EmissaoReducaoZ", T::Date},
-        {"No_OrdemUsuario", T::Long}, {"No_ContadorReinicioDeOperacao", T::Long}, {"No_ContadorReducaoZ", T::Long},
-        {"Qt_ContOperacoes", T::Long}, {"No_ContadorGeralOperacoesNaoFiscais", T::Long},
-        {"No_ContadorCupomFiscal", T::Long}, {"No_ContadorGeralRelatorioGerencial", T::Long},
-        {"No_ContadorFitaDetalheEmitida", T::Long}, {"No_ContadorOperacaoNaoFiscalCancelada", T::Long},
-        {"No_ContadorCupomFiscalCancelado", T::Long}, {"Ds_ContadorEspecificoOperacoesNaoFiscais", T::String},
-        {"Ds_ContadorEspecificoRelatoriosGerenciais", T::String}, {"No_ContadorComprovantesDebitoOuCredito", T::Long},
-        {"No_ContadorComprovantesDeDebitoOuCreditoNaoEmitidos", T::Long},
-        {"No_ContadorComprovantesDebitoOuCreditoCancelados", T::Long}, {"Vl_GTotalFinal", T::Currency},
+    const Colunas inicio = {
+        {"Cd_PessoaUsuaria", Long}, {"Dt_Movimento", Date}, {"No_Impressora", Long},
+        {"Qt_ContReducoes", Long}, {"No_ModoEmissaoReducaoZ", Long}, {"Dt_EmissaoReducaoZ", Date},
+        {"No_OrdemUsuario", Long}, {"No_ContadorReinicioDeOperacao", Long}, {"No_ContadorReducaoZ", Long},
+        {"Qt_ContOperacoes", Long}, {"No_ContadorGeralOperacoesNaoFiscais", Long},
+        {"No_ContadorCupomFiscal", Long}, {"No_ContadorGeralRelatorioGerencial", Long},
+        {"No_ContadorFitaDetalheEmitida", Long}, {"No_ContadorOperacaoNaoFiscalCancelada", Long},
+        {"No_ContadorCupomFiscalCancelado", Long}, {"Ds_ContadorEspecificoOperacoesNaoFiscais", Texto},
+        {"Ds_ContadorEspecificoRelatoriosGerenciais", Texto}, {"No_ContadorComprovantesDebitoOuCredito", Long},
+        {"No_ContadorComprovantesDeDebitoOuCreditoNaoEmitidos", Long},
+        {"No_ContadorComprovantesDebitoOuCreditoCancelados", Long}, {"Vl_GTotalFinal", Money},
     };
-    ListaEsperada l = inicio + numeradas("Tp_T", T::Long, {4, 3, 2, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 2)
-                      + numeradas("Vl_T", T::Currency, indices(1, 16), 2)
-                      + numeradas("Al_T", T::Currency, {9, 8, 7, 6, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16}, 2);
+    Colunas l = inicio + numeradas("Tp_T", Long, {4, 3, 2, 1, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}, 2)
+                      + numeradas("Vl_T", Money, indices(1, 16), 2)
+                      + numeradas("Al_T", Money, {9, 8, 7, 6, 1, 2, 3, 4, 5, 10, 11, 12, 13, 14, 15, 16}, 2);
     for (int t : indices(17, 20))
-        l = l + numeradas("Tp_T", T::Long, {t}) + numeradas("Vl_T", T::Currency, {t}) + numeradas("Al_T", T::Currency, {t});
-    return l + ListaEsperada{
-               {"Vl_IsentasICMS", T::Currency}, {"Vl_NaoIncidenciaICMS", T::Currency}, {"Vl_SubTribICMS", T::Currency},
-               {"Vl_IsentasISS", T::Currency}, {"Vl_NaoIncidenciaISS", T::Currency}, {"Vl_SubTribISS", T::Currency},
-               {"Vl_DescontosICMS", T::Currency}, {"Vl_DescontosISS", T::Currency}, {"Vl_AcrescimosICMS", T::Currency},
-               {"Vl_AcrescimosISS", T::Currency}, {"Vl_CancelamentosICMS", T::Currency},
-               {"Vl_CancelamentosISS", T::Currency}, {"Ds_TotalizadoresParciaisNaoSujeitosAoICMS", T::String},
-               {"Vl_TotalizadorSangria", T::Currency}, {"Vl_TotalizadorSuprimento", T::Currency},
-               {"Vl_TotalizadorCancelamentosNaoFiscais", T::Currency},
-               {"Vl_TotalizadorDescontosNaoFiscais", T::Currency}, {"Vl_TotalizadorAcrescimosNaoFiscais", T::Currency},
-               {"Ds_LetraIndicativaMemoriaAdicional", T::String}, {"Ds_TipoECF", T::String}, {"Ds_MarcaECF", T::String},
-               {"Ds_ModeloECF", T::String}, {"Ds_VersaoSoftwareBasicoECF", T::String},
-               {"Dt_InstalacaoSoftwareECF", T::Date}, {"No_CnpjEmpresaUsuariaECF", T::String},
-               {"Cd_IEstadualEmpresaUsuariaECF", T::String}, {"Ic_PermiteDescontoISS", T::Boolean},
+        l = l + numeradas("Tp_T", Long, {t}) + numeradas("Vl_T", Money, {t}) + numeradas("Al_T", Money, {t});
+    return l + Colunas{
+               {"Vl_IsentasICMS", Money}, {"Vl_NaoIncidenciaICMS", Money}, {"Vl_SubTribICMS", Money},
+               {"Vl_IsentasISS", Money}, {"Vl_NaoIncidenciaISS", Money}, {"Vl_SubTribISS", Money},
+               {"Vl_DescontosICMS", Money}, {"Vl_DescontosISS", Money}, {"Vl_AcrescimosICMS", Money},
+               {"Vl_AcrescimosISS", Money}, {"Vl_CancelamentosICMS", Money},
+               {"Vl_CancelamentosISS", Money}, {"Ds_TotalizadoresParciaisNaoSujeitosAoICMS", Texto},
+               {"Vl_TotalizadorSangria", Money}, {"Vl_TotalizadorSuprimento", Money},
+               {"Vl_TotalizadorCancelamentosNaoFiscais", Money},
+               {"Vl_TotalizadorDescontosNaoFiscais", Money}, {"Vl_TotalizadorAcrescimosNaoFiscais", Money},
+               {"Ds_LetraIndicativaMemoriaAdicional", Texto}, {"Ds_TipoECF", Texto}, {"Ds_MarcaECF", Texto},
+               {"Ds_ModeloECF", Texto}, {"Ds_VersaoSoftwareBasicoECF", Texto},
+               {"Dt_InstalacaoSoftwareECF", Date}, {"No_CnpjEmpresaUsuariaECF", Texto},
+               {"Cd_IEstadualEmpresaUsuariaECF", Texto}, {"Ic_PermiteDescontoISS", Bool},
            };
 }
 
@@ -46,7 +45,11 @@ const QSet<QString> identificacao = {
     "Dt_InstalacaoSoftwareECF", "No_CnpjEmpresaUsuariaECF", "Cd_IEstadualEmpresaUsuariaECF", "Ic_PermiteDescontoISS",
 };
 
-INSTANCIAR_PROPRIEDADES_DO_REGISTRO(
-    ReducaoZ, RegistroEsperado{"VOReducaoZ", criarRegistro<VOReducaoZ>(), propriedadesReducaoZ(), {}, identificacao});
+const std::vector<Registro> registros = {
+    {.nome = "VOReducaoZ", .criar = criar<VOReducaoZ>(), .colunas = propriedadesReducaoZ(), .mantidos = identificacao},
+};
+
+CONTRATO_INSTANCIAR(ReducaoZ, registros);
 
 }  // namespace
+}  // namespace contrato

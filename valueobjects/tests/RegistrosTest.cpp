@@ -1,4 +1,5 @@
 #include "ColunaBusca.h"
+#include "ContratoDeRegistro.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFeriado.h"
 #include "VOLayOutCamposNotaFiscalSaida.h"
@@ -8,154 +9,149 @@
 #include "VOSequenciadorGeral.h"
 #include "VOUsuario.h"
 
-#include <gtest/gtest.h>
-
-#include <QSet>
-#include <functional>
-#include <memory>
-
+namespace contrato {
 namespace {
 
-using Criar = std::function<std::unique_ptr<ObjetoValor>()>;
-using AcharEvento = std::function<Evento<>&(ObjetoValor&)>;
-
-template <class C> Criar criar()
-{
-    return [] { return std::make_unique<C>(); };
-}
-
-template <class C, Evento<> C::*E> AcharEvento evento()
-{
-    return [](ObjetoValor& o) -> Evento<>& { return static_cast<C&>(o).*E; };
-}
-
-struct Familia {
-    const char* nome;
-    Criar criar;
-    size_t propriedades;
-    std::vector<std::pair<QString, Variant>> padroesNaoZero;
-    bool temDefault = true;
-    QSet<QString> mantidosPeloDefault = {};
-    // Each fires exactly once while every property is loaded by name once.
-    std::vector<AcharEvento> eventos = {};
+// The user's rights, in the order of the interface, but for the last two,
+// which follow the password digest.
+const QStringList direitos = {
+    "FlMContasAPagar_E", "FlMContasAPagar_C", "FlMContasAPagar_A", "FlMContasAPagar_I",
+    "FlRBalancete_I", "FlcCondEspecialPreco_U", "FlMDespesas_A", "FlMDespesas_I",
+    "FlMDespesas_E", "FlMDespesas_C", "FlMContasReceberLibJuros_I", "FlMCobrancas_A",
+    "FlMCobrancas_I", "FlMCobrancas_E", "FlMCobrancas_C", "FlcCarCObA",
+    "FlcCarCObI", "FlcCarCObE", "FlcCarCObC", "FlEFecDiario_A",
+    "FlEFecDiario_I", "FlEFecDiario_E", "FlEFecDiario_C", "FlEFaturamento_U",
+    "FlMOS_A", "FlMOS_I", "FlMOS_E", "FlMOS_C",
+    "FlMNotaSaida_A", "FlMNotaSaida_I", "FlMNotaSaida_E", "FlMNotaSaida_C",
+    "FlMCupomFiscal_A", "FlMCupomFiscal_I", "FlMCupomFiscal_E", "FlMCupomFiscal_C",
+    "FlMTraEst_A", "FlMTraEst_I", "FlMTraEst_E", "FlMTraEst_C",
+    "FlMPosFin_I", "FlMLanBan_A", "FlMLanBan_I", "FlMLanBan_E",
+    "FlMLanBan_C", "FlmCaixaConferencia_U", "FlMFecCai_A", "FlMFecCai_I",
+    "FlMFecCai_E", "FlMFecCai_C", "FlMNotaEntrada_A", "FlMNotaEntrada_I",
+    "FlMNotaEntrada_E", "FlMNotaEntrada_C", "FlMConPag_A", "FlMConPag_I",
+    "FlMConPag_E", "FlMConPag_C", "FlMConCor_A", "FlMConCor_I",
+    "FlMConCor_E", "FlMConCor_C", "FlMPagamentos_I", "FlCVeiculos_A",
+    "FlCVeiculos_I", "FlCVeiculos_E", "FlCVeiculos_C", "FlCUsuarios_A",
+    "FlCUsuarios_I", "FlCUsuarios_E", "FlCUsuarios_C", "FlCSecoes_A",
+    "FlCSecoes_I", "FlCSecoes_E", "FlCSecoes_C", "FlCProdutos_A",
+    "FlCProdutos_I", "FlCProdutos_E", "FlCProdutos_C", "FlCPonVen_A",
+    "FlCPonVen_I", "FlCPonVen_E", "FlCPonVen_C", "FlCFuncionario_A",
+    "FlCFuncionario_I", "FlCFuncionario_E", "FlCFuncionario_C", "FlCFornecedor_A",
+    "FlCFornecedor_I", "FlCFornecedor_E", "FlCFornecedor_C", "FlCConBan_A",
+    "FlCConBan_I", "FlCConBan_E", "FlCConBan_C", "FlCCliente_A",
+    "FlCLiberarLimiteCreditoAcimaValorPadrao_I", "FlCClienteLibVendaCupomAssinado_I", "FlCClienteLibCredito_I",
+    "FlCClienteCred_I",
+    "FlcClienteCom_I", "FlcClienteCobBloq_I", "FlCCliente_I", "FlCCliente_E",
+    "FlCCliente_C", "FlCCartao_A", "FlCCartao_I", "FlCCartao_E",
+    "FlCCartao_C", "FlCBombas_A", "FlCBombas_I", "FlCBombas_E",
+    "FlCBombas_C", "FlCBancos_A", "FlCBancos_I", "FlcBancos_E",
+    "FlcBancos_C", "FlMLiberarChequeRestricao",
 };
 
-void PrintTo(const Familia& f, std::ostream* os) { *os << f.nome; }
-
-Variant zeroDe(VarType tipo)
+Colunas colunasDoUsuario()
 {
-    switch (tipo) {
-    case VarType::Boolean: return false;
-    case VarType::Byte: return uint8_t(0);
-    case VarType::Integer: return int16_t(0);
-    case VarType::Long: return int32_t(0);
-    case VarType::Currency: return Currency();
-    case VarType::Date: return Data::zero();
-    case VarType::String: return QString();
-    default: ADD_FAILURE() << "tipo sem zero: " << int(tipo); return {};
-    }
+    Colunas c = {{"Cd_PessoaUsuaria", Long}, {"Ds_Senha", Texto}, {"Nm_Usuario", Texto}, {"Cd_Usuario", Long},
+                 {"Cd_Funcionario", Long}};
+    for (const QString& direito : direitos)
+        c.push_back({direito, Enum});
+    return c + Colunas{{"Ds_CriptoSenha", Texto}, {"Fl_DescontoAbastecimento", Enum}, {"FlMPermitidoAfericoes", Enum}};
 }
 
-// A value no property has by default, different for each position so that a
-// property answering with another's field shows; at the edges of its type
-// where that matters (full byte, 16-bit and 32-bit ranges, time of day,
-// surrounding blanks).
-Variant valorNaoPadrao(VarType tipo, const Variant& atual, int i)
-{
-    switch (tipo) {
-    case VarType::Boolean: return !atual.paraBoolean();
-    case VarType::Byte: return uint8_t(255 - i % 50);
-    case VarType::Integer: return int16_t(32767 - i);
-    case VarType::Long: return int32_t(2'000'000'000 + i);
-    case VarType::Currency: return Currency::deUnidades(-123'456'789 - i);
-    case VarType::Date: return QDateTime(QDate(2024, 2, 29).addDays(i), QTime(13, 45, 30));
-    case VarType::String: return QStringLiteral("  texto %1  ").arg(i);
-    default: ADD_FAILURE() << "tipo sem valor: " << int(tipo); return {};
-    }
-}
-
-const std::vector<Familia> familias = {
-    {"VOUsuario", criar<VOUsuario>(), 126, {}, true, {"Ds_CriptoSenha"},
-     {evento<VOUsuario, &VOUsuario::mudouFuncionario>()}},
-    {"VOEmpresaUsuaria", criar<VOEmpresaUsuaria>(), 95,
-     {{"Ic_PermitirVisualizarRelRecebimentosNoCaixa", true},
-      {"No_TipoTelaInicialDeVendas", TipoTelaInicialIdentificarTipo},
-      {"No_TipoImpressaoBoleta", TipoImpressaoBoletaPreImpressa}},
-     true, {},
-     {evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouBairro>(),
-      evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouLogradouro>()}},
-    {"ColunaBusca", criar<ColunaBusca>(), 8, {}, false},
-    {"VOLayOutNotaFiscalSaida", criar<VOLayOutNotaFiscalSaida>(), 7, {}},
-    {"VOLayOutCamposNotaFiscalSaida", criar<VOLayOutCamposNotaFiscalSaida>(), 5, {}},
-    {"VOLayoutCheque", criar<VOLayoutCheque>(), 18, {}},
-    {"VOFeriado", criar<VOFeriado>(), 2, {}},
-    {"VOLembrete", criar<VOLembrete>(), 9, {}},
-    {"VOSequenciadorGeral", criar<VOSequenciadorGeral>(), 2, {}},
+const Colunas colunasDaBusca = {
+    {"Ic_Retornar", Bool}, {"Ic_EFiltro", Bool}, {"No_TipoDado", Enum}, {"Qt_TamanhoColuna", Long},
+    {"Nm_Campo", Texto},   {"Nm_Tabela", Texto}, {"Ds_Label", Texto},   {"Ic_OrdenarPorEssaColuna", Bool},
 };
 
-class Registros : public testing::TestWithParam<Familia> {};
+const std::vector<Registro> registros = {
+    {.nome = "VOUsuario",
+     .criar = criar<VOUsuario>(),
+     .colunas = colunasDoUsuario(),
+     .mantidos = {"Ds_CriptoSenha"},
+     .eventos = {{"Cd_Funcionario", evento<VOUsuario, &VOUsuario::mudouFuncionario>(), false}},
+     .escreveTambem = {{"Ds_Senha", "Ds_CriptoSenha"}}},
+    {.nome = "VOEmpresaUsuaria",
+     .criar = criar<VOEmpresaUsuaria>(),
+     .colunas = {{"Cd_AtividadeEconomica", Texto}, {"Ic_ConsiderarCondEspecialVendaAcertada", Bool},
+                 {"Ic_BloquearVendaQuandoEstoqueForNegativo", Bool}, {"Ds_MensagemZAV", Texto},
+                 {"Fl_ControlarLimiteCreditoVendaCheque", Bool}, {"Vl_PadraoLimiteCreditoCliente", Money},
+                 {"Cd_ContaPerdaEvaporacao", Long}, {"Cd_ContaContDesFatura", Long}, {"Cd_ContaContAcreFatura", Long},
+                 {"Cd_ContaContJurosRecebidos", Long}, {"Qt_DiasAtrasoPermitirLibCredito", Byte},
+                 {"Qt_DiasSemCobrarJuros", Byte}, {"Vl_ChequeMaior", Money}, {"Fl_EmitirNfServicosDeCupom", Bool},
+                 {"Fl_SempreConsultarCheque", Byte}, {"Dt_UltimaRotinaDiaria", Date}, {"Qt_ProAdmCobranca", Byte},
+                 {"Qt_CanCredito", Byte}, {"Qt_BloqAutCredito", Byte}, {"Qt_CarCob3", Byte}, {"Qt_CarCob2", Byte},
+                 {"Qt_CarCob1", Byte}, {"Fl_ProAdmCobranca", Byte}, {"Fl_CanCredito", Byte},
+                 {"Fl_BloqAutCredito", Byte}, {"Fl_CarCob3", Byte}, {"Fl_CarCob2", Byte}, {"Fl_CarCob1", Byte},
+                 {"Tx_MaxPerdaSobra", Money}, {"Qt_DiasConCobIns", Int}, {"Nm_MensagemBoleta", Texto},
+                 {"Fl_PerTpVenda22", Bool}, {"Fl_PerTpVenda21", Bool}, {"Fl_PerTpVenda13", Bool},
+                 {"Fl_PerTpVenda12", Bool}, {"Fl_PerTpVenda11", Bool}, {"Fl_ImpNfFechamento", Bool},
+                 {"Dt_UltimoFechamento", Date}, {"Tx_Iss", Money}, {"Tx_Mora", Money}, {"Cd_PessoaUsuaria", Long},
+                 {"Fl_IssRetido", Bool}, {"Cd_BairroCob", Long}, {"Ds_ComplementoCob", Texto}, {"No_ImovelCob", Long},
+                 {"Cd_LogradouroCob", Long}, {"Cd_Bairro", Long}, {"Ds_Complemento", Texto}, {"No_Imovel", Long},
+                 {"Cd_Logradouro", Long}, {"Dt_FundNasc", Date}, {"Cd_Telefone", Texto}, {"Cd_IEstRg", Texto},
+                 {"Cd_IMunicipal", Texto}, {"Cd_Ep", Texto}, {"Cd_EpCob", Texto}, {"Nm_Filiacao", Texto},
+                 {"Cd_CgcCpf", Texto}, {"No_TipoPessoa", Byte}, {"Nm_Fantasia", Texto}, {"Nm_Pessoa", Texto},
+                 {"Cd_Pessoa", Long}, {"Cd_UF", Long}, {"Cd_TipoNfFaturamento", Byte}, {"Vl_DespesaBoleta", Money},
+                 {"Vl_ContaAReceberAbaixoDesteDeveraCobrarDespesaBoleta", Money},
+                 {"Qt_SegundosBaixarAbastecimentoSemBaixaAutomatica", Long},
+                 {"Ic_BaixarAbastecimentoSemBaixaAutomatica", Bool}, {"Cd_ContaContabilInadiplencia", Long},
+                 {"Ic_PermitirDescontoCF", Bool}, {"Dt_InicialContEstoque", Date},
+                 {"Ic_ExigirDigitacaoContrapartidaDespesa", Bool},
+                 {"Ic_ExigirDigitacaoContasAPagarNotaEntrada", Bool}, {"Ic_EmpresaPagaComissao", Bool},
+                 {"Tx_ComissaoPadrao", Money}, {"Cd_GrupoClientePadrao", Long},
+                 {"Ic_AceitarChPreClienteNaoCadastrado", Bool}, {"Ic_AceitarChClienteNaoAutorizado", Bool},
+                 {"Ic_AceitarChClienteCreditoADefinir", Bool}, {"Qt_MaximaTransfEmbalagem", Long},
+                 {"Ic_PermitirVisualizarRelRecebimentosNoCaixa", Bool}, {"Ds_TextoFinalCF", Texto},
+                 {"Ic_UtilizaTransferenciaEmbalagem", Bool}, {"No_TipoTelaInicialDeVendas", Enum},
+                 {"Ic_PermitirSelecionarMuitosAbastecimentoNaBaixa", Bool}, {"No_TipoImpressaoBoleta", Enum},
+                 {"Cd_BancoEmissaoBoleta", Long}, {"Tx_MargemTransferenciaEmbalagemMinima", Money},
+                 {"Tx_MargemTransferenciaEmbalagemMaxima", Money},
+                 {"Ic_LancarInadiplenciaPerdidaNoFechamentoDiario", Bool},
+                 {"Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral", Bool}, {"Ic_AceitarClienteSemCpfOuCnpj", Bool},
+                 {"Ic_ExigirHodometroNaVenda", Bool}, {"Ic_FazerSangriaDeDinheiroPorLancamento", Bool},
+                 {"Ic_ConfirmarDiferencaGtEcfEmCupons", Bool}},
+     .padroes = {{"Ic_PermitirVisualizarRelRecebimentosNoCaixa", true},
+                 {"No_TipoTelaInicialDeVendas", TipoTelaInicialIdentificarTipo},
+                 {"No_TipoImpressaoBoleta", TipoImpressaoBoletaPreImpressa}},
+     .eventos = {{"Cd_Bairro", evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouBairro>(), false},
+                 {"Cd_Logradouro", evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouLogradouro>(), true}},
+     .escreveTambem = {{"Cd_PessoaUsuaria", "Cd_Pessoa"}}},
+    // A descriptor has no reset: the base's Default() finds nothing to reset.
+    {.nome = "ColunaBusca",
+     .criar = criar<ColunaBusca>(),
+     .colunas = colunasDaBusca,
+     .mantidos = nomes(colunasDaBusca)},
+    {.nome = "VOLayOutNotaFiscalSaida",
+     .criar = criar<VOLayOutNotaFiscalSaida>(),
+     .colunas = {{"Qt_LarguraPapel", Long}, {"Qt_ComprimentoPapel", Long}, {"Cd_PessoaUsuaria", Long},
+                 {"Qt_DistanciaDoTopoPrimeiroItem", Long}, {"Qt_DistanciaDoTopoUltimoItem", Long},
+                 {"Qt_DistanciaDoTopoLinhaObservacao", Long}, {"No_LocalNFCanhoto", Long}}},
+    {.nome = "VOLayOutCamposNotaFiscalSaida",
+     .criar = criar<VOLayOutCamposNotaFiscalSaida>(),
+     .colunas = {{"Qt_Caracter", Long}, {"Qt_DistanciaTopoEmMilimetro", Long},
+                 {"Qt_DistanciaEsquerdaEmMilimetro", Long}, {"Nm_Campo", Texto}, {"Cd_PessoaUsuaria", Long}}},
+    {.nome = "VOLayoutCheque",
+     .criar = criar<VOLayoutCheque>(),
+     .colunas = {{"Cd_Banco", Int}, {"Qt_DistanciaTopoValor", Long}, {"Qt_DistanciaEsquerdaValor", Long},
+                 {"Qt_CaracteresValor", Long}, {"Qt_DistanciaTopoExtenso1", Long},
+                 {"Qt_DistanciaEsquerdaExtenso1", Long}, {"Qt_CaracteresExtenso1", Long},
+                 {"Qt_DistanciaTopoExtenso2", Long}, {"Qt_DistanciaEsquerdaExtenso2", Long},
+                 {"Qt_CaracteresExtenso2", Long}, {"Qt_DistanciaTopoFavorecido", Long},
+                 {"Qt_DistanciaEsquerdaFavorecido", Long}, {"Qt_CaracteresFavorecido", Long},
+                 {"Qt_DistanciaTopoData", Long}, {"Qt_DistanciaEsquerdaLocalidade", Long},
+                 {"Qt_DistanciaEsquerdaDiaMes", Long}, {"Qt_DistanciaEsquerdaExtensoMes", Long},
+                 {"Qt_DistanciaEsquerdaAno", Long}}},
+    {.nome = "VOFeriado", .criar = criar<VOFeriado>(), .colunas = {{"Ds_Feriado", Texto}, {"Dt_Feriado", Date}}},
+    {.nome = "VOLembrete",
+     .criar = criar<VOLembrete>(),
+     .colunas = {{"Cd_Usuario", Long}, {"Cd_PessoaUsuaria", Long}, {"No_TipoDocumento", Byte}, {"Cd_Pessoa", Long},
+                 {"Dt_Lembrete", Date}, {"Te_Lembrete", Texto}, {"Nm_Assunto", Texto}, {"No_Documento", Long},
+                 {"Cd_Lembrete", Long}}},
+    {.nome = "VOSequenciadorGeral",
+     .criar = criar<VOSequenciadorGeral>(),
+     .colunas = {{"No_Sequencial", Long}, {"Nm_Atributo", Texto}}},
+};
 
-TEST_P(Registros, NomesUnicosSemDistinguirMaiusculas)
-{
-    const auto r = GetParam().criar();
-    const auto& itens = r->tabela().itens();
-    EXPECT_EQ(itens.size(), GetParam().propriedades);
-    for (const DescritorPropriedade& p : itens)
-        EXPECT_EQ(r->tabela().achar(QString::fromLatin1(p.nome).toUpper()), &p) << p.nome;
-}
-
-TEST_P(Registros, NovoRegistroTemOsPadroes)
-{
-    const Familia& f = GetParam();
-    const auto r = f.criar();
-    for (const DescritorPropriedade& p : r->tabela().itens()) {
-        Variant esperado = zeroDe(p.tipo);
-        for (const auto& [nome, valor] : f.padroesNaoZero)
-            if (nome == QLatin1String(p.nome))
-                esperado = valor;
-        const Variant lido = r->obter(QString::fromLatin1(p.nome));
-        EXPECT_EQ(lido.tipo(), p.tipo) << p.nome;
-        EXPECT_EQ(lido, esperado) << p.nome;
-    }
-}
-
-TEST_P(Registros, CargaPorNomeGuardaTudoEDefaultRestaura)
-{
-    const Familia& f = GetParam();
-    const auto novo = f.criar();
-    const auto r = f.criar();
-    const auto& itens = r->tabela().itens();
-
-    std::vector<int> disparos(f.eventos.size(), 0);
-    for (size_t e = 0; e < f.eventos.size(); ++e)
-        f.eventos[e](*r).conectar([&disparos, e] { ++disparos[e]; });
-
-    std::vector<Variant> gravados;
-    for (int i = 0; i < int(itens.size()); ++i) {
-        const QString nome = QString::fromLatin1(itens[i].nome);
-        gravados.push_back(valorNaoPadrao(itens[i].tipo, novo->obter(nome), i));
-        ASSERT_NE(gravados.back(), novo->obter(nome)) << itens[i].nome;
-        r->definir(nome, gravados.back());
-    }
-    for (int i = 0; i < int(itens.size()); ++i)
-        EXPECT_EQ(r->obter(QString::fromLatin1(itens[i].nome)), gravados[i]) << itens[i].nome;
-    for (int d : disparos)
-        EXPECT_EQ(d, 1);
-
-    if (!f.temDefault)
-        return;
-    r->Default();
-    for (int i = 0; i < int(itens.size()); ++i) {
-        const QString nome = QString::fromLatin1(itens[i].nome);
-        const bool mantido = f.mantidosPeloDefault.contains(nome);
-        EXPECT_EQ(r->obter(nome), mantido ? gravados[i] : novo->obter(nome)) << itens[i].nome;
-    }
-    for (int d : disparos)
-        EXPECT_EQ(d, 1) << "Default escreve os campos sem evento";
-}
-
-INSTANTIATE_TEST_SUITE_P(, Registros, testing::ValuesIn(familias),
-                         [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(Registros, registros);
 
 // Values arrive by name as a row or a screen gives them (32-bit); the
 // narrow properties must still take the whole range of their own type.
@@ -179,58 +175,6 @@ TEST(RegistrosLimites, PropriedadesEstreitasAceitamOLimiteDoSeuTipo)
     }
 }
 
-struct CasoEvento {
-    const char* nome;
-    Criar criar;
-    const char* propriedade;
-    AcharEvento evento;
-    bool disparaSemMudanca;
-};
-
-void PrintTo(const CasoEvento& c, std::ostream* os) { *os << c.nome; }
-
-class EventoDeCodigo : public testing::TestWithParam<CasoEvento> {};
-
-TEST_P(EventoDeCodigo, DisparaDepoisDeGuardarENuncaNoDefault)
-{
-    const CasoEvento& c = GetParam();
-    const auto r = c.criar();
-    const QString prop = QString::fromLatin1(c.propriedade);
-    std::vector<int32_t> vistos;  // what a listener reads when it is called
-    c.evento(*r).conectar([&] { vistos.push_back(r->obter(prop).paraLong()); });
-
-    const auto semMudanca = [&](int32_t v) { return c.disparaSemMudanca ? std::vector<int32_t>{v} : std::vector<int32_t>{}; };
-    std::vector<int32_t> esperado;
-
-    r->definir(prop, int32_t(0));
-    esperado = semMudanca(0);
-    EXPECT_EQ(vistos, esperado);
-
-    r->definir(prop, int32_t(12));
-    esperado.push_back(12);
-    EXPECT_EQ(vistos, esperado);
-
-    r->definir(prop, int32_t(12));
-    for (int32_t v : semMudanca(12))
-        esperado.push_back(v);
-    EXPECT_EQ(vistos, esperado);
-
-    r->Default();
-    EXPECT_EQ(r->obter(prop).paraLong(), 0);
-    EXPECT_EQ(vistos, esperado);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    , EventoDeCodigo,
-    testing::Values(
-        CasoEvento{"Funcionario", criar<VOUsuario>(), "Cd_Funcionario",
-                   evento<VOUsuario, &VOUsuario::mudouFuncionario>(), false},
-        CasoEvento{"Bairro", criar<VOEmpresaUsuaria>(), "Cd_Bairro",
-                   evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouBairro>(), false},
-        CasoEvento{"Logradouro", criar<VOEmpresaUsuaria>(), "Cd_Logradouro",
-                   evento<VOEmpresaUsuaria, &VOEmpresaUsuaria::mudouLogradouro>(), true}),
-    [](const auto& info) { return std::string(info.param.nome); });
-
 TEST(VOEmpresaUsuaria, CodigoDaEmpresaTambemEhOCodigoDaPessoa)
 {
     VOEmpresaUsuaria r;
@@ -242,3 +186,4 @@ TEST(VOEmpresaUsuaria, CodigoDaEmpresaTambemEhOCodigoDaPessoa)
 }
 
 }  // namespace
+}  // namespace contrato

@@ -4,70 +4,52 @@
 #include "VOEstoqueSisTubulacao.h"
 #include "VOSisTubulacao.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const std::vector<Ficha> fichas = {
-    {"VOSisTubulacao", criar<VOSisTubulacao>(),
-     {{"Cd_PessoaUsuaria", VarType::Long},
-      {"Qt_Diferenca", VarType::Double},
-      {"Qt_EstoqueInicial", VarType::Double},
-      {"Qt_Estoque", VarType::Currency},
-      {"Cd_Produto", VarType::Long},
-      {"Cd_SisTubulacao", VarType::Byte}}},
-    {"VOEstoqueSisTubulacao", criar<VOEstoqueSisTubulacao>(),
-     {{"Fl_CalcFecDiario", VarType::Boolean},
-      {"Qt_Estoque", VarType::Single},
-      {"Qt_Perdas", VarType::Single},
-      {"Qt_Saidas", VarType::Single},
-      {"Qt_Sobras", VarType::Single},
-      {"Qt_Entradas", VarType::Single},
-      {"Qt_EstoqueAnt", VarType::Single},
-      {"Cd_Produto", VarType::Long},
-      {"Cd_SisTubulacao", VarType::Byte},
-      {"Dt_Estoque", VarType::Date},
-      {"Cd_PessoaUsuaria", VarType::Long}}},
-    {"VOConciliacaoEstoqueSisTubulacao", criar<VOConciliacaoEstoqueSisTubulacao>(),
-     {{"Qt_Diferenca", VarType::Single},
-      {"Dt_Conciliacao", VarType::Date},
-      {"Cd_SisTubulacao", VarType::Byte},
-      {"Cd_PessoaUsuaria", VarType::Long}}},
-    {"VODescarga", criar<VODescarga>(),
-     {{"Qt_UnidadeDescarga", VarType::Single},
-      {"Cd_ProdutoDescarga", VarType::Long},
-      {"No_Tanque", VarType::Byte},
-      {"No_Entrada", VarType::Long},
-      {"Cd_PessoaUsuaria", VarType::Long}}},
+const std::vector<Registro> registros = {
+    {.nome = "VOSisTubulacao",
+     .criar = criar<VOSisTubulacao>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"Qt_Diferenca", Double},
+                 {"Qt_EstoqueInicial", Double},
+                 {"Qt_Estoque", Money},
+                 {"Cd_Produto", Long},
+                 {"Cd_SisTubulacao", Byte}}},
+    {.nome = "VOEstoqueSisTubulacao",
+     .criar = criar<VOEstoqueSisTubulacao>(),
+     .colunas = {{"Fl_CalcFecDiario", Bool},
+                 {"Qt_Estoque", Single},
+                 {"Qt_Perdas", Single},
+                 {"Qt_Saidas", Single},
+                 {"Qt_Sobras", Single},
+                 {"Qt_Entradas", Single},
+                 {"Qt_EstoqueAnt", Single},
+                 {"Cd_Produto", Long},
+                 {"Cd_SisTubulacao", Byte},
+                 {"Dt_Estoque", Date},
+                 {"Cd_PessoaUsuaria", Long}}},
+    {.nome = "VOConciliacaoEstoqueSisTubulacao",
+     .criar = criar<VOConciliacaoEstoqueSisTubulacao>(),
+     .colunas = {{"Qt_Diferenca", Single},
+                 {"Dt_Conciliacao", Date},
+                 {"Cd_SisTubulacao", Byte},
+                 {"Cd_PessoaUsuaria", Long}},
+     .eventos = {{"Cd_SisTubulacao",
+                  evento<VOConciliacaoEstoqueSisTubulacao, &VOConciliacaoEstoqueSisTubulacao::mudouSisTubulacao>(),
+                  true}}},
+    {.nome = "VODescarga",
+     .criar = criar<VODescarga>(),
+     .colunas = {{"Qt_UnidadeDescarga", Single},
+                 {"Cd_ProdutoDescarga", Long},
+                 {"No_Tanque", Byte},
+                 {"No_Entrada", Long},
+                 {"Cd_PessoaUsuaria", Long}},
+     .eventos = {{"Cd_ProdutoDescarga", evento<VODescarga, &VODescarga::mudouProduto>(), true},
+                 {"No_Tanque", evento<VODescarga, &VODescarga::mudouTanque>(), true}}},
 };
 
-class SistemasDeTubulacao : public testing::TestWithParam<Ficha> {};
-
-TEST_P(SistemasDeTubulacao, Colunas) { verificarColunas(GetParam()); }
-TEST_P(SistemasDeTubulacao, NovoRegistro) { verificarNovo(GetParam()); }
-TEST_P(SistemasDeTubulacao, CargaEDefault) { verificarCargaEDefault(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, SistemasDeTubulacao, testing::ValuesIn(fichas),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-class EventosDeTubulacao : public testing::TestWithParam<CasoEvento> {};
-
-TEST_P(EventosDeTubulacao, DisparaACadaAtribuicaoENuncaNoDefault) { verificarEvento(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    , EventosDeTubulacao,
-    testing::Values(
-        CasoEvento{"SisTubulacaoDaConciliacao", criar<VOConciliacaoEstoqueSisTubulacao>(), "Cd_SisTubulacao",
-                   evento<VOConciliacaoEstoqueSisTubulacao, &VOConciliacaoEstoqueSisTubulacao::mudouSisTubulacao>(),
-                   true},
-        CasoEvento{"TanqueDaDescarga", criar<VODescarga>(), "No_Tanque", evento<VODescarga, &VODescarga::mudouTanque>(),
-                   true, 0, {evento<VODescarga, &VODescarga::mudouProduto>()}},
-        CasoEvento{"ProdutoDaDescarga", criar<VODescarga>(), "Cd_ProdutoDescarga",
-                   evento<VODescarga, &VODescarga::mudouProduto>(), true, 0,
-                   {evento<VODescarga, &VODescarga::mudouTanque>()}}),
-    [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(SistemasDeTubulacao, registros);
 
 // The stock of a piping system keeps four decimals; the day's figures, the
 // reconciliation difference and the discharge keep single precision.
@@ -93,3 +75,4 @@ TEST(QuantidadesDeTubulacao, PrecisaoDeCadaColuna)
 }
 
 }  // namespace
+}  // namespace contrato

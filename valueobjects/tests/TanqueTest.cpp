@@ -1,54 +1,36 @@
 #include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOConciliacaoEstoqueTanques.h"
 #include "VOMedidaTanque.h"
 #include "VOTanque.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const std::vector<Ficha> fichas = {
-    {"VOTanque", criar<VOTanque>(),
-     {{"Tp_MedidaTanque", VarType::Byte},
-      {"Qt_Estoque", VarType::Double},
-      {"Cd_SisTubulacao", VarType::Byte},
-      {"Qt_Capacidade", VarType::Currency},
-      {"No_Tanque", VarType::Byte},
-      {"Cd_PessoaUsuaria", VarType::Long},
-      {"Cd_Produto", VarType::Long}}},
-    {"VOMedidaTanque", criar<VOMedidaTanque>(),
-     {{"Qt_Litros", VarType::Currency}, {"Qt_Centimetros", VarType::Currency}, {"Tp_MedidaTanque", VarType::Byte}}},
-    {"VOConciliacaoEstoqueTanques", criar<VOConciliacaoEstoqueTanques>(),
-     {{"Qt_Estoque", VarType::Single},
-      {"Dt_Conciliacao", VarType::Date},
-      {"No_Tanque", VarType::Byte},
-      {"Cd_PessoaUsuaria", VarType::Long}}},
+const std::vector<Registro> registros = {
+    {.nome = "VOTanque",
+     .criar = criar<VOTanque>(),
+     .colunas = {{"Tp_MedidaTanque", Byte},
+                 {"Qt_Estoque", Double},
+                 {"Cd_SisTubulacao", Byte},
+                 {"Qt_Capacidade", Money},
+                 {"No_Tanque", Byte},
+                 {"Cd_PessoaUsuaria", Long},
+                 {"Cd_Produto", Long}},
+     .eventos = {{"Cd_Produto", evento<VOTanque, &VOTanque::mudouProduto>(), true, 1}}},
+    {.nome = "VOMedidaTanque",
+     .criar = criar<VOMedidaTanque>(),
+     .colunas = {{"Qt_Litros", Money}, {"Qt_Centimetros", Money}, {"Tp_MedidaTanque", Byte}}},
+    {.nome = "VOConciliacaoEstoqueTanques",
+     .criar = criar<VOConciliacaoEstoqueTanques>(),
+     .colunas = {{"Qt_Estoque", Single}, {"Dt_Conciliacao", Date}, {"No_Tanque", Byte}, {"Cd_PessoaUsuaria", Long}},
+     .eventos = {{"No_Tanque",
+                  evento<VOConciliacaoEstoqueTanques, &VOConciliacaoEstoqueTanques::mudouTanque>(),
+                  true}}},
 };
 
-class Tanques : public testing::TestWithParam<Ficha> {};
-
-TEST_P(Tanques, Colunas) { verificarColunas(GetParam()); }
-TEST_P(Tanques, NovoRegistro) { verificarNovo(GetParam()); }
-TEST_P(Tanques, CargaEDefault) { verificarCargaEDefault(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, Tanques, testing::ValuesIn(fichas),
-                         [](const auto& info) { return std::string(info.param.nome); });
-
-class EventosDeTanque : public testing::TestWithParam<CasoEvento> {};
-
-TEST_P(EventosDeTanque, DisparaACadaAtribuicao) { verificarEvento(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(
-    , EventosDeTanque,
-    testing::Values(CasoEvento{"ProdutoDoTanque", criar<VOTanque>(), "Cd_Produto",
-                               evento<VOTanque, &VOTanque::mudouProduto>(), true, 1},
-                    CasoEvento{"TanqueDaConciliacao", criar<VOConciliacaoEstoqueTanques>(), "No_Tanque",
-                               evento<VOConciliacaoEstoqueTanques, &VOConciliacaoEstoqueTanques::mudouTanque>(),
-                               true, 0}),
-    [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(Tanques, registros);
 
 // The holder of a tank learns of the reset once, when the tank is already
 // empty of every value.
@@ -83,14 +65,10 @@ TEST(VOTanque, ErroDoOuvinteNoDefaultSaiComONomeDoDefault)
 
     VOTanque u;
     u.mudouProduto.conectar([] { throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("falhou"), QStringLiteral("BOTanque")); });
-    try {
-        u.Default();
-        FAIL() << "esperado o erro do ouvinte";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
-        EXPECT_EQ(e.descricao(), QStringLiteral("falhou"));
-        EXPECT_EQ(e.fonte(), QStringLiteral("BOTanque -> VOTanque.Default, "));
-    }
+    const Erro e = teste::erroDe([&] { u.Default(); });
+    EXPECT_EQ(e.numero(), ErroNumero::ArgumentoInvalido);
+    EXPECT_EQ(e.descricao(), QStringLiteral("falhou"));
+    EXPECT_EQ(e.fonte(), QStringLiteral("BOTanque -> VOTanque.Default, "));
 }
 
 TEST(MedidasDoTanque, QuantidadesGuardamQuatroCasasExatas)
@@ -114,3 +92,4 @@ TEST(MedidasDoTanque, QuantidadesGuardamQuatroCasasExatas)
 }
 
 }  // namespace
+}  // namespace contrato

@@ -2,35 +2,26 @@
 #include "VOTEF.h"
 #include "VOTecBan.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const std::vector<Coluna> colunas = {
-    {"Cd_PessoaUsuaria", VarType::Long},  {"Ds_TipoOperacao", VarType::String}, {"Dt_PreDatado", VarType::Date},
-    {"Dt_Transacao", VarType::Date},      {"Qt_Parcelas", VarType::Byte},       {"No_TipoParcelamento", VarType::Byte},
-    {"Hr_TransacaoLocal", VarType::Date}, {"Hr_TransacaoHost", VarType::Date},  {"No_Lote", VarType::Long},
-    {"No_Autorizacao", VarType::Long},    {"No_Transacao", VarType::String},    {"No_TipoTransacao", VarType::Byte},
-    {"Nm_Rede", VarType::String},         {"Ds_Status", VarType::String},       {"No_Identificacao", VarType::Long},
+const Colunas colunas = {
+    {"Cd_PessoaUsuaria", Long},  {"Ds_TipoOperacao", Texto}, {"Dt_PreDatado", Date},
+    {"Dt_Transacao", Date},      {"Qt_Parcelas", Byte},      {"No_TipoParcelamento", Byte},
+    {"Hr_TransacaoLocal", Date}, {"Hr_TransacaoHost", Date}, {"No_Lote", Long},
+    {"No_Autorizacao", Long},    {"No_Transacao", Texto},    {"No_TipoTransacao", Byte},
+    {"Nm_Rede", Texto},          {"Ds_Status", Texto},       {"No_Identificacao", Long},
 };
 
 // "0", not the empty text, after creation and after Default().
 const std::map<QString, Variant> padroes = {{"No_Transacao", "0"}};
 
-const std::vector<Ficha> fichas = {
-    {"VOTEF", criar<VOTEF>(), colunas, padroes},
-    {"VOTecBan", criar<VOTecBan>(), colunas, padroes},
+const std::vector<Registro> registros = {
+    {.nome = "VOTEF", .criar = criar<VOTEF>(), .colunas = colunas, .padroes = padroes},
+    {.nome = "VOTecBan", .criar = criar<VOTecBan>(), .colunas = colunas, .padroes = padroes},
 };
 
-class TransacoesDeCartao : public testing::TestWithParam<Ficha> {};
-
-TEST_P(TransacoesDeCartao, Colunas) { verificarColunas(GetParam()); }
-TEST_P(TransacoesDeCartao, NovoRegistro) { verificarNovo(GetParam()); }
-TEST_P(TransacoesDeCartao, CargaEDefault) { verificarCargaEDefault(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, TransacoesDeCartao, testing::ValuesIn(fichas),
-                         [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(TransacoesDeCartao, registros);
 
 }  // namespace
+}  // namespace contrato

@@ -1,48 +1,44 @@
 #include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOAbastecimento.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const Ficha ficha = {
-    "VOAbastecimento",
-    criar<VOAbastecimento>(),
-    {{"Cd_PessoaUsuaria", VarType::Long},
-     {"Cd_Abastecimento", VarType::Long},
-     {"No_EncerranteFechamento", VarType::Double},
-     {"Qt_TempoSegundos", VarType::Integer},
-     {"Dt_Termino", VarType::Date},
-     {"De_EnderecoLogicoBico", VarType::String},
-     {"No_Contador", VarType::Integer},
-     {"Vl_Preco", VarType::Currency},
-     {"Qt_Litros", VarType::Double},
-     {"Vl_Total", VarType::Currency},
-     {"Cd_Caixa", VarType::Long},
-     {"Tp_OrigemRegistro", VarType::Long},
-     {"Qt_LitrosAutomacao", VarType::Double},
-     {"Cd_Veiculo", VarType::String},
-     {"Ic_BaixaAutomatica", VarType::Boolean},
-     {"No_TipoPagamento", VarType::Long},
-     {"No_TipoVencimento", VarType::Long},
-     {"Cd_Cmc7", VarType::String},
-     {"Ic_Baixado", VarType::Boolean},
-     {"Fl_TipoPedidoFeitoAutomacao", VarType::Long},
-     {"Ic_Afericao", VarType::Boolean},
-     {"Tx_DescontoAbastecimento", VarType::Currency},
-     {"No_Hodometro", VarType::Long}},
-    {{"Tp_OrigemRegistro", Tp_OrigemRegistroAutomacao}, {"No_TipoPagamento", PagamentoCredito}},
-    {"Qt_LitrosAutomacao"},
-    {{"No_EncerranteFechamento", 98765.43}, {"Fl_TipoPedidoFeitoAutomacao", int32_t(32767)}},
-    {"Qt_Litros"},
+const std::vector<Registro> registros = {
+    {.nome = "VOAbastecimento",
+     .criar = criar<VOAbastecimento>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"Cd_Abastecimento", Long},
+                 {"No_EncerranteFechamento", Double},
+                 {"Qt_TempoSegundos", Int},
+                 {"Dt_Termino", Date},
+                 {"De_EnderecoLogicoBico", Texto},
+                 {"No_Contador", Int},
+                 {"Vl_Preco", Money},
+                 {"Qt_Litros", Double},
+                 {"Vl_Total", Money},
+                 {"Cd_Caixa", Long},
+                 {"Tp_OrigemRegistro", Long},
+                 {"Qt_LitrosAutomacao", Double},
+                 {"Cd_Veiculo", Texto},
+                 {"Ic_BaixaAutomatica", Bool},
+                 {"No_TipoPagamento", Long},
+                 {"No_TipoVencimento", Long},
+                 {"Cd_Cmc7", Texto},
+                 {"Ic_Baixado", Bool},
+                 {"Fl_TipoPedidoFeitoAutomacao", Long},
+                 {"Ic_Afericao", Bool},
+                 {"Tx_DescontoAbastecimento", Money},
+                 {"No_Hodometro", Long}},
+     .padroes = {{"Tp_OrigemRegistro", Tp_OrigemRegistroAutomacao}, {"No_TipoPagamento", PagamentoCredito}},
+     .mantidos = {"Qt_LitrosAutomacao"},
+     .calculados = {{"Qt_Litros", IgnoraEscrita}},
+     .cargas = {{"No_EncerranteFechamento", 98765.43}, {"Fl_TipoPedidoFeitoAutomacao", int32_t(32767)}}},
 };
 
-TEST(VOAbastecimento, Colunas) { verificarColunas(ficha); }
-TEST(VOAbastecimento, NovoRegistro) { verificarNovo(ficha); }
-TEST(VOAbastecimento, CargaEDefault) { verificarCargaEDefault(ficha); }
+CONTRATO_INSTANCIAR(Abastecimento, registros);
 
 Currency reais(const char* texto)
 {
@@ -110,14 +106,11 @@ TEST(VOAbastecimento, PedidoDaAutomacaoCabeEmDezesseisBits)
     for (const int32_t v : {32768, -32769, 2'000'000'000}) {
         VOAbastecimento a;
         a.definir(u"Fl_TipoPedidoFeitoAutomacao", int32_t(Fl_FoiPedidoOProximo));
-        try {
-            a.definir(u"Fl_TipoPedidoFeitoAutomacao", v);
-            ADD_FAILURE() << "esperado overflow para " << v;
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::Overflow) << v;
-        }
+        const Erro e = teste::erroDe([&] { a.definir(u"Fl_TipoPedidoFeitoAutomacao", v); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << v;
         EXPECT_EQ(a.Fl_TipoPedidoFeitoAutomacao(), Fl_FoiPedidoOProximo) << v;
     }
 }
 
 }  // namespace
+}  // namespace contrato

@@ -1,70 +1,61 @@
 #include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "RelogioFalso.h"
 #include "VOBomba.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
-
-const Ficha ficha = {
-    "VOBomba",
-    criar<VOBomba>(),
-    {{"Cd_PessoaUsuaria", VarType::Long},
-     {"De_Status", VarType::String},
-     {"De_EnderecoLogicoBico", VarType::String},
-     {"No_EncerranteInicial", VarType::Double},
-     {"Qt_Diferenca", VarType::Double},
-     {"Cd_SisTubulacao", VarType::Byte},
-     {"Vl_Acrescimo", VarType::Currency},
-     {"Tx_Acrescimo", VarType::Currency},
-     {"Vl_Desconto", VarType::Currency},
-     {"Tx_Desconto", VarType::Currency},
-     {"Cd_AltPreco", VarType::Long},
-     {"Qt_AbaMed", VarType::Double},
-     {"Qt_Emitir", VarType::Double},
-     {"No_UltEncerrante", VarType::Double},
-     {"Cd_Caixa", VarType::Long},
-     {"Cd_Produto", VarType::Long},
-     {"Cd_Bomba", VarType::Byte},
-     {"Vl_PrecoTabela", VarType::Currency},
-     {"Vl_PrecoVenda", VarType::Currency},
-     {"Fl_AlterarPrecoAutomacao", VarType::Boolean},
-     {"No_UltimoSequencialAutomacaoConferido", VarType::Long},
-     {"Hr_UltimaConferenciaEncerrante", VarType::Date},
-     {"Qt_DiferencaEncerranteMecanico", VarType::Double},
-     {"No_UltEncerranteAutomacao", VarType::Double},
-     {"Fl_AutorizarAbastecimento", VarType::Boolean},
-     {"Cd_Veiculo", VarType::String},
-     {"Ic_BaixaAutomatica", VarType::Boolean},
-     {"No_TipoPagamento", VarType::Long},
-     {"No_TipoVencimento", VarType::Long},
-     {"Cd_Cmc7", VarType::String},
-     {"Vl_Abastecimento", VarType::Currency},
-     {"Nm_ComputadorBaixaAutomatica", VarType::String},
-     {"No_TipoControleResponsabilidade", VarType::Long},
-     {"Fl_BloquearBico", VarType::Boolean},
-     {"Tx_DescontoAbastecimento", VarType::Currency},
-     {"No_Hodometro", VarType::Long},
-     {"Ic_PermitirDigitacaoAbastecimento", VarType::Boolean},
-     {"Qt_LitrosReinicioAutomacao", VarType::Long},
-     {"Qt_ReinicioAutomacao", VarType::Long}},
-    {{"Cd_AltPreco", AcrescimoPercentualEnum}, {"No_TipoPagamento", PagamentoCredito}},
-    {"Vl_PrecoTabela", "No_UltEncerranteAutomacao", "No_TipoControleResponsabilidade"},
-    {},
-    {"Vl_PrecoVenda"},
+const std::vector<Registro> registros = {
+    {.nome = "VOBomba",
+     .criar = criar<VOBomba>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"De_Status", Texto},
+                 {"De_EnderecoLogicoBico", Texto},
+                 {"No_EncerranteInicial", Double},
+                 {"Qt_Diferenca", Double},
+                 {"Cd_SisTubulacao", Byte},
+                 {"Vl_Acrescimo", Money},
+                 {"Tx_Acrescimo", Money},
+                 {"Vl_Desconto", Money},
+                 {"Tx_Desconto", Money},
+                 {"Cd_AltPreco", Long},
+                 {"Qt_AbaMed", Double},
+                 {"Qt_Emitir", Double},
+                 {"No_UltEncerrante", Double},
+                 {"Cd_Caixa", Long},
+                 {"Cd_Produto", Long},
+                 {"Cd_Bomba", Byte},
+                 {"Vl_PrecoTabela", Money},
+                 {"Vl_PrecoVenda", Money},
+                 {"Fl_AlterarPrecoAutomacao", Bool},
+                 {"No_UltimoSequencialAutomacaoConferido", Long},
+                 {"Hr_UltimaConferenciaEncerrante", Date},
+                 {"Qt_DiferencaEncerranteMecanico", Double},
+                 {"No_UltEncerranteAutomacao", Double},
+                 {"Fl_AutorizarAbastecimento", Bool},
+                 {"Cd_Veiculo", Texto},
+                 {"Ic_BaixaAutomatica", Bool},
+                 {"No_TipoPagamento", Long},
+                 {"No_TipoVencimento", Long},
+                 {"Cd_Cmc7", Texto},
+                 {"Vl_Abastecimento", Money},
+                 {"Nm_ComputadorBaixaAutomatica", Texto},
+                 {"No_TipoControleResponsabilidade", Long},
+                 {"Fl_BloquearBico", Bool},
+                 {"Tx_DescontoAbastecimento", Money},
+                 {"No_Hodometro", Long},
+                 {"Ic_PermitirDigitacaoAbastecimento", Bool},
+                 {"Qt_LitrosReinicioAutomacao", Long},
+                 {"Qt_ReinicioAutomacao", Long}},
+     .padroes = {{"Cd_AltPreco", AcrescimoPercentualEnum}, {"No_TipoPagamento", PagamentoCredito}},
+     .mantidos = {"Vl_PrecoTabela", "No_UltEncerranteAutomacao", "No_TipoControleResponsabilidade"},
+     .calculados = {{"Vl_PrecoVenda", SemEscrita}},
+     .eventos = {{"Cd_Produto", evento<VOBomba, &VOBomba::mudouProduto>(), true}}},
 };
 
-TEST(VOBomba, Colunas) { verificarColunas(ficha); }
-TEST(VOBomba, NovoRegistro) { verificarNovo(ficha); }
-TEST(VOBomba, CargaEDefault) { verificarCargaEDefault(ficha); }
-
-TEST(VOBomba, ProdutoAvisaACadaAtribuicaoENuncaNoDefault)
-{
-    verificarEvento({"Produto", criar<VOBomba>(), "Cd_Produto", evento<VOBomba, &VOBomba::mudouProduto>(), true});
-}
+CONTRATO_INSTANCIAR(Bomba, registros);
 
 Currency reais(const char* texto)
 {
@@ -164,12 +155,8 @@ TEST(VOBomba, ProdutoGuardaAvisaEDepoisCede)
 TEST(VOBomba, PrecoDeVendaSoLeitura)
 {
     VOBomba b;
-    try {
-        b.definir(u"Vl_PrecoVenda", Currency::deInteiro(3));
-        FAIL() << "esperado 451";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::PropriedadeSemLet);
-    }
+    const Erro e = teste::erroDe([&] { b.definir(u"Vl_PrecoVenda", Currency::deInteiro(3)); });
+    EXPECT_EQ(e.numero(), ErroNumero::PropriedadeSemLet);
 }
 
 TEST(VOBomba, FalhaDoPrecoDeVendaSaiComONomeDoMembro)
@@ -177,12 +164,8 @@ TEST(VOBomba, FalhaDoPrecoDeVendaSaiComONomeDoMembro)
     const auto fonteDe = [](const std::function<void(VOBomba&)>& preparar) {
         VOBomba b;
         preparar(b);
-        try {
-            b.Vl_PrecoVenda();
-        } catch (const Erro& e) {
-            return std::pair{e.numero(), e.fonte()};
-        }
-        return std::pair{0, QString()};
+        const Erro e = teste::erroDe([&] { b.Vl_PrecoVenda(); });
+        return std::pair{e.numero(), e.fonte()};
     };
     const auto maximo = Currency::deUnidades(std::numeric_limits<int64_t>::max());
 
@@ -236,3 +219,4 @@ TEST(VOBomba, DefaultMantemPrecoDeTabelaEPrecoDeVenda)
 }
 
 }  // namespace
+}  // namespace contrato

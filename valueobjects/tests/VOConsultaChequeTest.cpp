@@ -1,66 +1,62 @@
 #include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "RelogioFalso.h"
 #include "VOConsultaCheque.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
-
-using namespace contrato;
 
 const QString cpfValido = QStringLiteral("111.444.777-35");
 const QString cnpjValido = QStringLiteral("11.222.333/0001-81");
 
-const Ficha ficha = {
-    "VOConsultaCheque",
-    criar<VOConsultaCheque>(),
-    {{"No_Maquina", VarType::Byte},
-     {"Fl_Consultado", VarType::Boolean},
-     {"Tp_Consulta1", VarType::String},
-     {"Tp_Consulta0", VarType::String},
-     {"Nm_ResConsulta1", VarType::String},
-     {"Nm_ResConsulta0", VarType::String},
-     {"Cd_CgcCpf1", VarType::String},
-     {"Cd_CgcCpf0", VarType::String},
-     {"Cd_Tipo1", VarType::Long},
-     {"Cd_Tipo0", VarType::Long},
-     {"Hr_Consulta", VarType::String},
-     {"Dt_Consulta", VarType::Date},
-     {"Vl_Cheque", VarType::Currency},
-     {"Tp_Operacao", VarType::Long},
-     {"No_DigitoDocumento", VarType::String},
-     {"Cd_Cmc7", VarType::String},
-     {"Nm_IdDocumento", VarType::String},
-     {"Cd_Conta", VarType::String},
-     {"Cd_Agencia", VarType::Integer},
-     {"Cd_Banco", VarType::Integer},
-     {"Fl_ReceberCheque", VarType::Boolean},
-     {"Vl_LimiteRestante", VarType::Currency},
-     {"Ic_VerificarLimite", VarType::Boolean},
-     {"Ic_ConsultarCheque", VarType::Boolean},
-     {"No_Telefone1", VarType::Long},
-     {"No_Telefone0", VarType::Long},
-     {"No_DDD1", VarType::Byte},
-     {"No_DDD0", VarType::Byte},
-     {"Dt_Vencimento", VarType::Date},
-     {"No_TipoConsulta1", VarType::Long},
-     {"No_TipoConsulta0", VarType::Long},
-     {"Ic_LiberadoComRestricoes", VarType::Boolean}},
-    {{"Tp_Operacao", Tp_OperacaoChequeEmitente}},
-    {"No_Telefone1", "No_Telefone0", "No_DDD1", "No_DDD0", "Dt_Vencimento"},
-    {{"Tp_Consulta1", "S"},
-     {"Nm_ResConsulta0", "CHEQUE SEM RESTRICAO"},
-     {"Cd_CgcCpf1", cnpjValido},
-     {"Cd_CgcCpf0", cpfValido},
-     {"No_TipoConsulta1", TipoConsultaCheque::CheckGoldLite}},
-    // Filled by the cheque number's let, which the load reaches later.
-    {"No_DigitoDocumento"},
+const std::vector<Registro> registros = {
+    {.nome = "VOConsultaCheque",
+     .criar = criar<VOConsultaCheque>(),
+     .colunas = {{"No_Maquina", Byte},
+                 {"Fl_Consultado", Bool},
+                 {"Tp_Consulta1", Texto},
+                 {"Tp_Consulta0", Texto},
+                 {"Nm_ResConsulta1", Texto},
+                 {"Nm_ResConsulta0", Texto},
+                 {"Cd_CgcCpf1", Texto},
+                 {"Cd_CgcCpf0", Texto},
+                 {"Cd_Tipo1", Long},
+                 {"Cd_Tipo0", Long},
+                 {"Hr_Consulta", Texto},
+                 {"Dt_Consulta", Date},
+                 {"Vl_Cheque", Money},
+                 {"Tp_Operacao", Long},
+                 {"No_DigitoDocumento", Texto},
+                 {"Cd_Cmc7", Texto},
+                 {"Nm_IdDocumento", Texto},
+                 {"Cd_Conta", Texto},
+                 {"Cd_Agencia", Int},
+                 {"Cd_Banco", Int},
+                 {"Fl_ReceberCheque", Bool},
+                 {"Vl_LimiteRestante", Money},
+                 {"Ic_VerificarLimite", Bool},
+                 {"Ic_ConsultarCheque", Bool},
+                 {"No_Telefone1", Long},
+                 {"No_Telefone0", Long},
+                 {"No_DDD1", Byte},
+                 {"No_DDD0", Byte},
+                 {"Dt_Vencimento", Date},
+                 {"No_TipoConsulta1", Long},
+                 {"No_TipoConsulta0", Long},
+                 {"Ic_LiberadoComRestricoes", Bool}},
+     .padroes = {{"Tp_Operacao", Tp_OperacaoChequeEmitente}},
+     .mantidos = {"No_Telefone1", "No_Telefone0", "No_DDD1", "No_DDD0", "Dt_Vencimento"},
+     .cargas = {{"Tp_Consulta1", "S"},
+                {"Nm_ResConsulta0", "CHEQUE SEM RESTRICAO"},
+                {"Cd_CgcCpf1", cnpjValido},
+                {"Cd_CgcCpf0", cpfValido},
+                {"No_TipoConsulta1", TipoConsultaCheque::CheckGoldLite}},
+     // The cheque number's let fills its check digit.
+     .escreveTambem = {{"Nm_IdDocumento", "No_DigitoDocumento"}}},
 };
 
-TEST(VOConsultaCheque, Colunas) { verificarColunas(ficha); }
-TEST(VOConsultaCheque, NovoRegistro) { verificarNovo(ficha); }
-TEST(VOConsultaCheque, CargaEDefault) { verificarCargaEDefault(ficha); }
+CONTRATO_INSTANCIAR(ConsultaDeCheque, registros);
 
 TEST(VOConsultaCheque, DefaultLimpaODigitoDoNumero)
 {
@@ -136,13 +132,9 @@ TEST(VOConsultaCheque, LinhaCmc7ComBrancoNaFrenteFalhaComTipoIncompativel)
     VOConsultaCheque c = chequeAnterior();
     const Separados antes = separados(c);
     const QString linha = u' ' + linhaValida;
-    try {
-        c.setCd_Cmc7(linha);
-        FAIL() << "esperado tipo incompatível";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::TipoIncompativel);
-        EXPECT_EQ(e.fonte(), QStringLiteral(" -> BOModulo.ValidarCmc7,  -> VOConsultaCheque.Let Cd_Cmc7, "));
-    }
+    const Erro e = teste::erroDe([&] { c.setCd_Cmc7(linha); });
+    EXPECT_EQ(e.numero(), ErroNumero::TipoIncompativel);
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> BOModulo.ValidarCmc7,  -> VOConsultaCheque.Let Cd_Cmc7, "));
     EXPECT_EQ(c.Cd_Cmc7(), linha);
     esperarSeparados(c, antes, linha);
 }
@@ -260,14 +252,10 @@ TEST_P(DocumentoDaPessoa, DocumentoInvalidoEsvaziaEFalha)
                                     QStringLiteral("cpf 111.444.777-35")}) {
         definir(cpfValido);
         const int antes = avisos.size();
-        try {
-            definir(invalido);
-            ADD_FAILURE() << "aceitou " << invalido.toStdString();
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::hr(0x8004032C));
-            EXPECT_EQ(e.descricao(), QStringLiteral("CPF ou CNPJ inválido"));
-            EXPECT_EQ(e.fonte(), fonte);
-        }
+        const Erro e = teste::erroDe([&] { definir(invalido); });
+        EXPECT_EQ(e.numero(), ErroNumero::hr(0x8004032C)) << invalido.toStdString();
+        EXPECT_EQ(e.descricao(), QStringLiteral("CPF ou CNPJ inválido"));
+        EXPECT_EQ(e.fonte(), fonte);
         EXPECT_TRUE(lido().isEmpty()) << invalido.toStdString();
         EXPECT_EQ(avisos.size(), antes) << invalido.toStdString();
     }
@@ -277,14 +265,10 @@ TEST_P(DocumentoDaPessoa, TextoLongoDemaisFalhaEMantemOAnterior)
 {
     definir(cpfValido);
     for (const QString& longo : {QString(255, u'x'), QString(254, u' ') + cpfValido}) {
-        try {
-            definir(longo);
-            ADD_FAILURE() << "aceitou um texto de " << longo.size();
-        } catch (const Erro& e) {
-            EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-            EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> VOConsultaCheque.Let %1, ").arg(nome())))
-                << e.fonte().toStdString();
-        }
+        const Erro e = teste::erroDe([&] { definir(longo); });
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow) << longo.size();
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> VOConsultaCheque.Let %1, ").arg(nome())))
+            << e.fonte().toStdString();
         EXPECT_EQ(lido(), cpfValido);
     }
     definir(QString(254, u'x'));
@@ -317,3 +301,4 @@ TEST(VOConsultaCheque, DefaultMantemTelefonesEVencimentoEVoltaAoEmitente)
 }
 
 }  // namespace
+}  // namespace contrato

@@ -1,20 +1,16 @@
 #include "ContratoDeRegistro.h"
 #include "VOPonVen.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
 
-using namespace contrato;
+const std::vector<Registro> registros = {
+    {.nome = "VOPonVen",
+     .criar = criar<VOPonVen>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long}, {"Cd_Caixa", Long}, {"Nm_PonVen", Texto}, {"Cd_PonVen", Long}}},
+};
 
-const Ficha ficha = {"VOPonVen", criar<VOPonVen>(),
-                     {{"Cd_PessoaUsuaria", VarType::Long},
-                      {"Cd_Caixa", VarType::Long},
-                      {"Nm_PonVen", VarType::String},
-                      {"Cd_PonVen", VarType::Long}}};
-
-TEST(VOPonVen, Colunas) { verificarColunas(ficha); }
-TEST(VOPonVen, NovoRegistro) { verificarNovo(ficha); }
-TEST(VOPonVen, CargaEDefault) { verificarCargaEDefault(ficha); }
+CONTRATO_INSTANCIAR(PontoDeVenda, registros);
 
 }  // namespace
+}  // namespace contrato

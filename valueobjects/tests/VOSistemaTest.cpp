@@ -1,10 +1,12 @@
-#include "PastaDeProgramaTemporaria.h"
-
+#include "ContratoDeRegistro.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "ParametrosConexao.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "VOEmpresaUsuaria.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -13,28 +15,8 @@
 
 namespace {
 
-int32_t numeroDoErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e.numero();
-    }
-    return 0;
-}
-
-Variant zeroDo(VarType tipo)
-{
-    switch (tipo) {
-    case VarType::String: return QString();
-    case VarType::Long: return int32_t(0);
-    case VarType::Integer: return int16_t(0);
-    case VarType::Byte: return uint8_t(0);
-    case VarType::Boolean: return false;
-    case VarType::Date: return Data::zero();
-    default: ADD_FAILURE() << "tipo inesperado " << int(tipo); return {};
-    }
-}
+using teste::numeroDoErro;
+using teste::PastaDeProgramaTemporaria;
 
 Variant outroValorDo(VarType tipo)
 {
@@ -134,7 +116,7 @@ TEST_F(VOSistemaPadroes, NovoRegistroTemOsPadroesEZeroNoResto)
     conferirPadroes(r);
     for (const DescritorPropriedade& p : VOSistema::Tabela().itens()) {
         if (!p.restaurar) {
-            EXPECT_EQ(p.obter(r), zeroDo(p.tipo)) << p.nome;
+            EXPECT_EQ(p.obter(r), contrato::zeroDe(p.tipo)) << p.nome;
         }
     }
 }
@@ -225,13 +207,12 @@ TEST(VOSistema, DentroDeTransacaoNaoSeEscrevePorNome)
 
 TEST(VOSistema, NomeDoComputador)
 {
-    const QByteArray anterior = qgetenv("COMPUTERNAME");
-    qputenv("COMPUTERNAME", "POSTO-CAIXA1");
-    EXPECT_EQ(VOSistema::Nm_Computador(), QStringLiteral("POSTO-CAIXA1"));
-    qunsetenv("COMPUTERNAME");
+    {
+        const teste::VariavelDeAmbiente nome("COMPUTERNAME", QStringLiteral("POSTO-CAIXA1"));
+        EXPECT_EQ(VOSistema::Nm_Computador(), QStringLiteral("POSTO-CAIXA1"));
+    }
+    const teste::VariavelDeAmbiente semNome("COMPUTERNAME", QString());
     EXPECT_EQ(VOSistema::Nm_Computador(), QSysInfo::machineHostName());
-    if (!anterior.isEmpty())
-        qputenv("COMPUTERNAME", anterior);
 }
 
 namespace {

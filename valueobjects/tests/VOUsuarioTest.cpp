@@ -1,4 +1,5 @@
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "VOUsuario.h"
 
 #include <gtest/gtest.h>
@@ -73,12 +74,8 @@ TEST(VOUsuarioSenha, TextoForaDaPaginaDeCodigoGuardaOTextoEMantemODigestoAnterio
     VOUsuario r;
     r.setDs_Senha(QStringLiteral("velha"));
     const QString senha = QStringLiteral("nova\u03A9");
-    try {
-        r.setDs_Senha(senha);
-        FAIL() << "esperado overflow";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::Overflow);
-    }
+    const Erro e = teste::erroDe([&] { r.setDs_Senha(senha); });
+    EXPECT_EQ(e.numero(), ErroNumero::Overflow);
     EXPECT_EQ(r.Ds_Senha(), senha);
     EXPECT_EQ(r.Ds_CriptoSenha, digestoEsperado(QStringLiteral("velha")));
 }

@@ -1,19 +1,10 @@
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "Variant.h"
 
 #include <gtest/gtest.h>
 
-namespace {
-int32_t numeroDoErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e.numero();
-    }
-    return 0;
-}
-}  // namespace
+using teste::numeroDoErro;
 
 TEST(Variant, InteirosArredondamMetadeParaPar)
 {

@@ -1,4 +1,5 @@
-#include "RegistroCadastro.h"
+#include "ContratoDeRegistro.h"
+#include "ErroLancado.h"
 
 #include "VOCartao.h"
 #include "VOCondEspecialPreco.h"
@@ -10,10 +11,10 @@
 
 #include <limits>
 
-namespace cadastro {
+namespace contrato {
 namespace {
 
-const Familia familias[] = {
+const std::vector<Registro> registros = {
     {.nome = "VOVeiculo",
      .criar = criar<VOVeiculo>(),
      .colunas = {
@@ -24,7 +25,9 @@ const Familia familias[] = {
      {"Ic_VeiculoTemLimite", Bool}, {"Dt_Faturamento", Date}, {"Qt_ConsumoMedio", Long}
      },
      .padroes = {{"No_SituacaoCredito", uint8_t(1)}},
-     .calculados = {"Vl_AcumuloTotal", "Vl_LimiteDisponivel", "Ic_VeiculoTemLimite"},
+     .calculados = {{"Vl_AcumuloTotal", SemEscrita},
+                    {"Vl_LimiteDisponivel", SemEscrita},
+                    {"Ic_VeiculoTemLimite", SemEscrita}},
      .eventos = {{"Cd_Cliente", evento<VOVeiculo, &VOVeiculo::mudouCliente>(), true}}},
     {.nome = "VOGrupoCliente",
      .criar = criar<VOGrupoCliente>(),
@@ -68,7 +71,7 @@ const Familia familias[] = {
                  {"Cd_Produto", evento<VOCondEspecialPreco, &VOCondEspecialPreco::mudouProduto>(), false}}},
 };
 
-CADASTRO_INSTANCIAR(VeiculoECartao, familias);
+CONTRATO_INSTANCIAR(VeiculoECartao, registros);
 
 Currency centavos(int64_t v) { return Currency::deUnidades(v * 100); }
 
@@ -109,10 +112,10 @@ TEST(VOVeiculo, DisponivelForaDaFaixaDoDinheiroFalhaComOverflow)
         VOVeiculo r;
         r.Vl_Limite = Currency::deUnidades(c.limite);
         r.Vl_AcumuloPeriodoAtual = Currency::deUnidades(c.acumulo);
-        EXPECT_EQ(numeroDoErro([&] { r.obter(u"Vl_LimiteDisponivel"); }), ErroNumero::Overflow);
+        EXPECT_EQ(teste::numeroDoErro([&] { r.obter(u"Vl_LimiteDisponivel"); }), ErroNumero::Overflow);
         EXPECT_EQ(r.Vl_Limite.unidades(), c.limite);
     }
 }
 
 }  // namespace
-}  // namespace cadastro
+}  // namespace contrato

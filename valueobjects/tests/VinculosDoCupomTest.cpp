@@ -3,49 +3,40 @@
 #include "VORecebimentoCupom.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
-#include <gtest/gtest.h>
-
+namespace contrato {
 namespace {
-
-using namespace contrato;
 
 const QDateTime meiaNoite(QDate(2023, 12, 31), QTime(0, 0));
 const QDateTime comHora(QDate(2023, 12, 31), QTime(23, 59, 59, 999));
 
-const std::vector<Ficha> fichas = {
-    {"VORecebimentoCupom", criar<VORecebimentoCupom>(),
-     {{"Cd_PessoaUsuaria", VarType::Long},
-      {"No_Recebimento", VarType::Long},
-      {"Dt_Emissao", VarType::Date},
-      {"No_CupomFiscal", VarType::Long},
-      {"No_Impressora", VarType::Byte}}},
-    {"VOVendaCartaoPorCupomFiscal", criar<VOVendaCartaoPorCupomFiscal>(),
-     {{"Cd_PessoaUsuaria", VarType::Long},
-      {"No_CupomFiscal", VarType::Long},
-      {"No_Impressora", VarType::Byte},
-      {"Dt_Emissao", VarType::Date},
-      {"Cd_Cartao", VarType::Long},
-      {"Ic_Aprovado", VarType::Boolean},
-      {"Dt_Aprovacao", VarType::Date},
-      {"Cd_TipoCartao", VarType::Long}},
-     {},
-     {},
-     {{"Dt_Emissao", meiaNoite}, {"Dt_Aprovacao", meiaNoite.addDays(1)}}},
-    {"VOIdentificacaoDoCliente", criar<VOIdentificacaoDoCliente>(),
-     {{"Nm_IdentificacaoDoCliente", VarType::String},
-      {"Id_CampoExtraCF", VarType::String},
-      {"Cd_Cliente", VarType::Long},
-      {"Cd_PessoaUsuaria", VarType::Long}}},
+const std::vector<Registro> registros = {
+    {.nome = "VORecebimentoCupom",
+     .criar = criar<VORecebimentoCupom>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"No_Recebimento", Long},
+                 {"Dt_Emissao", Date},
+                 {"No_CupomFiscal", Long},
+                 {"No_Impressora", Byte}}},
+    {.nome = "VOVendaCartaoPorCupomFiscal",
+     .criar = criar<VOVendaCartaoPorCupomFiscal>(),
+     .colunas = {{"Cd_PessoaUsuaria", Long},
+                 {"No_CupomFiscal", Long},
+                 {"No_Impressora", Byte},
+                 {"Dt_Emissao", Date},
+                 {"Cd_Cartao", Long},
+                 {"Ic_Aprovado", Bool},
+                 {"Dt_Aprovacao", Date},
+                 {"Cd_TipoCartao", Long}},
+     .apenasData = {"Dt_Emissao", "Dt_Aprovacao"}},
+    {.nome = "VOIdentificacaoDoCliente",
+     .criar = criar<VOIdentificacaoDoCliente>(),
+     .colunas = {{"Nm_IdentificacaoDoCliente", Texto},
+                 {"Id_CampoExtraCF", Texto},
+                 {"Cd_Cliente", Long},
+                 {"Cd_PessoaUsuaria", Long}}},
 };
 
-class VinculosDoCupom : public testing::TestWithParam<Ficha> {};
-
-TEST_P(VinculosDoCupom, Colunas) { verificarColunas(GetParam()); }
-TEST_P(VinculosDoCupom, NovoRegistro) { verificarNovo(GetParam()); }
-TEST_P(VinculosDoCupom, CargaEDefault) { verificarCargaEDefault(GetParam()); }
-
-INSTANTIATE_TEST_SUITE_P(, VinculosDoCupom, testing::ValuesIn(fichas),
-                         [](const auto& info) { return std::string(info.param.nome); });
+CONTRATO_INSTANCIAR(VinculosDoCupom, registros);
 
 TEST(DatasDoCupom, SoAVendaNoCartaoGuardaApenasODia)
 {
@@ -72,3 +63,4 @@ TEST(DatasDoCupom, SoAVendaNoCartaoGuardaApenasODia)
 }
 
 }  // namespace
+}  // namespace contrato

@@ -8,6 +8,7 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Esquema.h"
+#include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "Tabelas.h"
 #include "VOSistema.h"
@@ -47,16 +48,7 @@ protected:
         db::Esquema::instalar(m_esquemaAnterior);
     }
 
-    void apontar(BOSistema& s)
-    {
-        VOSistema& vo = s.ObVO();
-        vo.Cd_BD = static_cast<CdBancoDadosEnum>(banco.cdBD());
-        vo.Provider = banco.provider();
-        vo.ServidorBd = banco.servidor();
-        vo.Nm_BancoDeDados = banco.nomeBanco();
-        vo.Nm_UsuarioBD = banco.usuario();
-        vo.Ds_SenhaDB = banco.senha();
-    }
+    void apontar(BOSistema& s) { banco.apontar(s.ObVO()); }
 
     // Another station on the same database, its connection open under "Tela".
     BOSistema& estacao()
@@ -92,7 +84,7 @@ protected:
     }
     void executar(const QString& sql) { sistema.ObVO().ConnectionDb().Execute(sql); }
 
-    PastaDoPrograma pasta;
+    teste::PastaDeProgramaTemporaria pasta;
     teste::BancoDeTeste banco;
     Catalogo catalogo;
     BOSistema sistema;

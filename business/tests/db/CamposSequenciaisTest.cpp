@@ -1,10 +1,13 @@
 #include "BancoDoNegocio.h"
 
 #include "CamposSequenciais.h"
+#include "ErroLancado.h"
 
 #include <limits>
 
 namespace {
+
+using teste::erroDe;
 
 // A record with two running numbers and a person code; the data access names
 // whichever generated fields a test gives it and needs no table of its own.

@@ -1,6 +1,9 @@
 #include "BancoDoNegocio.h"
+#include "ErroLancado.h"
 
 namespace {
+
+using teste::erroDe;
 
 class FamiliaTest : public BancoDoNegocio {
 protected:

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "../../../valueobjects/tests/db/SistemaNoBancoDeTeste.h"
-
 #include "Catalogo.h"
 #include "CriadorBanco.h"
+#include "ErroLancado.h"
 #include "Esquema.h"
+#include "Recordset.h"
+#include "SistemaNoBancoDeTeste.h"
 #include "Tabelas.h"
 #include "VOEmpresaUsuaria.h"
 
@@ -14,7 +15,7 @@
 // plus those a test declares, with the catalogue answering the record sets,
 // the shared connection open under "Teste" and the user company `empresa`
 // (code 1, the row every new database holds) on the system record.
-class BancoComCatalogo : public SistemaNoBancoDeTeste {
+class BancoComCatalogo : public teste::SistemaNoBancoDeTeste {
 protected:
     explicit BancoComCatalogo(std::function<void(Catalogo&)> tabelasDoTeste = {})
         : m_tabelasDoTeste(std::move(tabelasDoTeste))

@@ -3,12 +3,11 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "Recordset.h"
 #include "Tabelas.h"
 
 #include <gtest/gtest.h>
-
-#include <functional>
 
 namespace {
 
@@ -31,16 +30,6 @@ struct CriadorBancoTest : ::testing::Test {
     int32_t versao()
     {
         return ler(QStringLiteral("SELECT No_VersaoBD FROM Parametro"), QStringLiteral("No_VersaoBD")).paraLong();
-    }
-
-    int32_t numeroDoErro(const std::function<void()>& f)
-    {
-        try {
-            f();
-        } catch (const Erro& e) {
-            return e.numero();
-        }
-        return 0;
     }
 
     teste::BancoDeTeste banco;
@@ -106,7 +95,7 @@ TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
         {"null key declared nullable", "INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (NULL, 'Filtros')"},
     };
     for (const auto& r : recusados)
-        EXPECT_EQ(numeroDoErro([&] { conexao.Execute(QLatin1String(r.sql)); }), ErroNumero::ViolacaoIntegridade)
+        EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QLatin1String(r.sql)); }), ErroNumero::ViolacaoIntegridade)
             << r.caso;
 }
 
@@ -115,12 +104,8 @@ TEST_F(CriadorBancoTest, FalhaNaCriacaoNaoDeixaNada)
     conexao.Execute(QStringLiteral("CREATE TABLE Amostra (Cd_Amostra INT)"));
     CatalogoCompleto catalogo;
     CriadorBanco criador(catalogo);
-    try {
-        criador.criar(conexao);
-        FAIL() << "created over an existing table";
-    } catch (const Erro& e) {
-        EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> CriadorBanco.criar, "))) << e.fonte().toStdString();
-    }
+    const Erro e = teste::erroDe([&] { criador.criar(conexao); });
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> CriadorBanco.criar, "))) << e.fonte().toStdString();
     EXPECT_FALSE(conexao.emTransacao());
     EXPECT_TRUE(criador.bancoNovo(conexao));
 }

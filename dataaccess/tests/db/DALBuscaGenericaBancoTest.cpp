@@ -1,6 +1,5 @@
 #include "../FormularioBuscaGenericaFalso.h"
 
-#include "BancoDeTeste.h"
 #include "CaixaMensagem.h"
 #include "Catalogo.h"
 #include "ColunaBusca.h"
@@ -8,6 +7,7 @@
 #include "DALBuscaGenerica.h"
 #include "Erro.h"
 #include "Recordset.h"
+#include "SistemaNoBancoDeTeste.h"
 #include "VOSistema.h"
 
 #include <QCoreApplication>
@@ -99,17 +99,12 @@ ColecaoColunaBusca colunasDeArtigo()
 
 const char* const nomeHostil = "'; DROP TABLE Usuario; --";
 
-struct BuscaNoBancoTest : ::testing::Test {
+struct BuscaNoBancoTest : teste::SistemaNoBancoDeTeste {
     void SetUp() override
     {
-        if (!banco.disponivel())
-            GTEST_SKIP() << "banco de teste indisponivel";
-        sistema.Cd_BD = static_cast<CdBancoDadosEnum>(banco.cdBD());
-        sistema.Provider = banco.provider();
-        sistema.ServidorBd = banco.servidor();
-        sistema.Nm_BancoDeDados = banco.nomeBanco();
-        sistema.Nm_UsuarioBD = banco.usuario();
-        sistema.Ds_SenhaDB = banco.senha();
+        SistemaNoBancoDeTeste::SetUp();
+        if (IsSkipped())
+            return;
         catalogo.tornarAtual();
         sistema.AbrirConexao(QStringLiteral("Teste"));
         for (const QString& sql : catalogo.ddl(sistema.ConnectionDb().motor()))
@@ -142,17 +137,8 @@ struct BuscaNoBancoTest : ::testing::Test {
 
     void TearDown() override { db::Esquema::instalar(esquemaAnterior); }
 
-    void executar(const QString& sql) { sistema.ConnectionDb().Execute(sql); }
+    using SistemaNoBancoDeTeste::executar;
     void executar(const char* sql) { executar(QString::fromUtf8(sql)); }
-
-    bool aberta() { return sistema.ConnectionDb().State() != db::adStateClosed; }
-
-    int32_t contar(const char* tabela)
-    {
-        db::Recordset rs = sistema.CarregarRs(banco.stringConexao(),
-                                              QStringLiteral("SELECT COUNT(*) AS n FROM ") + QLatin1String(tabela));
-        return rs.valor(QStringLiteral("n")).paraLong();
-    }
 
     // The codes the grid shows, or the error the search raised.
     std::set<int> buscar(Erro* erro = nullptr)
@@ -172,9 +158,7 @@ struct BuscaNoBancoTest : ::testing::Test {
     }
 
     const db::Esquema* esquemaAnterior = db::Esquema::atual();
-    teste::BancoDeTeste banco;
     CatalogoDaBusca catalogo;
-    VOSistema sistema;
     ColecaoColunaBusca colunas = colunasDeArtigo();
     FormularioBuscaGenericaFalso form;
     CaixaQueAnota caixas;
@@ -291,8 +275,8 @@ TEST_P(BuscaHostilTest, LinhasOuNenhumaNuncaErroDoBanco)
     EXPECT_EQ(erro.numero(), caso.codigos.empty() ? ErroNumero::RegistroNaoEncontrado : 0)
         << erro.descricao().toStdString();
     EXPECT_TRUE(caixas.mostradas.empty());
-    EXPECT_EQ(contar("Usuario"), 1);
-    EXPECT_EQ(contar("Artigo"), 9);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Usuario")), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Artigo")), 9);
 }
 
 INSTANTIATE_TEST_SUITE_P(BuscaGenerica, BuscaHostilTest, ::testing::ValuesIn(casosHostis),
@@ -304,7 +288,7 @@ TEST_F(BuscaNoBancoTest, TextoMuitoLongoNaoAchaNadaSemErroDoBanco)
     Erro erro;
     EXPECT_TRUE(buscar(&erro).empty());
     EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado);
-    EXPECT_EQ(contar("Usuario"), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Usuario")), 1);
 }
 
 TEST_F(BuscaNoBancoTest, NenhumaLinhaRecusaComATabelaSemCaixaEMantemAContagem)
@@ -337,7 +321,7 @@ TEST_F(BuscaNoBancoTest, DinheiroQueNaoENumeroMostraCaixaEFalhaSemTocarNoBanco)
     EXPECT_EQ(caixas.mostradas[0].texto, erro.descricao());
     EXPECT_EQ(caixas.mostradas[0].titulo, QCoreApplication::applicationName());
     EXPECT_EQ(caixas.mostradas[0].botoes, vbOKOnly);
-    EXPECT_EQ(contar("Usuario"), 1);
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Usuario")), 1);
     EXPECT_FALSE(aberta());
 }
 

@@ -4,16 +4,17 @@
 #include "CriadorBanco.h"
 #include "DALManutencaoBd.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "Recordset.h"
 #include "RegistroAplicacao.h"
 #include "RelogioFalso.h"
 #include "RestauracaoDeBackup.h"
+#include "SistemaNoBancoDeTeste.h"
 #include "VOSistema.h"
 #include "Variant.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <zip.h>
 
@@ -34,30 +35,6 @@ const QString bak = QStringLiteral("VexoBkp.bak");
 const QString old = QStringLiteral("VexoBkp_Old.bak");
 const QString zip = QStringLiteral("VexoBkp.zip");
 const QDate hoje(2024, 3, 5);
-
-// An environment variable set for as long as it lives.
-class VariavelDeAmbiente {
-public:
-    VariavelDeAmbiente(const char* nome, const QString& valor)
-        : m_nome(nome), m_tinha(qEnvironmentVariableIsSet(nome)), m_anterior(qgetenv(nome))
-    {
-        qputenv(nome, valor.toLocal8Bit());
-    }
-    ~VariavelDeAmbiente()
-    {
-        if (m_tinha)
-            qputenv(m_nome, m_anterior);
-        else
-            qunsetenv(m_nome);
-    }
-    VariavelDeAmbiente(const VariavelDeAmbiente&) = delete;
-    VariavelDeAmbiente& operator=(const VariavelDeAmbiente&) = delete;
-
-private:
-    const char* m_nome;
-    bool m_tinha;
-    QByteArray m_anterior;
-};
 
 // A folder that refuses new entries while it lives: no write permission, and
 // for root, who ignores permissions, the file system's immutable flag.
@@ -162,36 +139,23 @@ std::vector<std::pair<QString, QByteArray>> entradasDoZip(const QString& arquivo
     return entradas;
 }
 
-template <class F>
-Erro erroDe(F&& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    ADD_FAILURE() << "nenhum erro";
-    return {};
-}
+using teste::erroDe;
 
 // A backup run in a program folder of its own (Backup.log, the registry and
 // the drive root live there), against the test database, on a fake clock.
-class BackupTest : public ::testing::Test {
+class BackupTest : public teste::SistemaNoBancoDeTeste {
 protected:
+    BackupTest() : SistemaNoBancoDeTeste(QDateTime(hoje, QTime(10, 0))) {}
+
     void SetUp() override
     {
-        if (!banco.disponivel())
-            GTEST_SKIP() << "banco de teste indisponivel";
-        sistema.Cd_BD = static_cast<CdBancoDadosEnum>(banco.cdBD());
-        sistema.Provider = banco.provider();
-        sistema.ServidorBd = banco.servidor();
-        sistema.Nm_BancoDeDados = banco.nomeBanco();
-        sistema.Nm_UsuarioBD = banco.usuario();
-        sistema.Ds_SenhaDB = banco.senha();
+        SistemaNoBancoDeTeste::SetUp();
+        if (IsSkipped())
+            return;
         sistema.Ds_PathBkpLocal = local();
         sistema.Ds_PathBkpEspelho = espelho();
         sistema.Ic_GravarLog = true;
-        QDir(pasta.path()).mkdir(QStringLiteral("drive_c"));
+        QDir(pasta.caminho()).mkdir(QStringLiteral("drive_c"));
         dal.setObVOSistema(&sistema);
         dal.MudouAndamento.conectar([this](const QString& texto) { andamento << texto; });
         executar({QStringLiteral("CREATE TABLE TesteBkp (Cd_Teste INTEGER PRIMARY KEY, Ds_Teste VARCHAR(40), "
@@ -211,12 +175,11 @@ protected:
 
     void agoraE(const QTime& hora, const QDate& dia = hoje) { relogio.definir(QDateTime(dia, hora)); }
 
-    QString local() const { return pasta.path() + QStringLiteral("/Bkp"); }
-    QString espelho() const { return pasta.path() + QStringLiteral("/Espelho"); }
+    QString local() const { return pasta.caminho() + QStringLiteral("/Bkp"); }
+    QString espelho() const { return pasta.caminho() + QStringLiteral("/Espelho"); }
     QString local(const QString& nome) const { return local() + QLatin1Char('/') + nome; }
     QString espelho(const QString& nome) const { return espelho() + QLatin1Char('/') + nome; }
-    QByteArray backupLog() const { return conteudo(pasta.path() + QStringLiteral("/Backup.log")); }
-    bool conexaoAberta() { return sistema.ConnectionDb().State() != db::adStateClosed; }
+    QByteArray backupLog() const { return conteudo(pasta.caminho() + QStringLiteral("/Backup.log")); }
 
     QString registro(const QString& chave) const
     {
@@ -227,13 +190,7 @@ protected:
         RegistroAplicacao::SaveSetting(RegistroAplicacao::nomeDoPrograma(), QStringLiteral("Backup"), chave, valor);
     }
 
-    QTemporaryDir pasta;
-    VariavelDeAmbiente home{"VEXO_HOME", pasta.path()};
-    VariavelDeAmbiente configuracao{"XDG_CONFIG_HOME", pasta.path() + QStringLiteral("/config")};
-    VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.path() + QStringLiteral("/drive_c")};
-    RelogioFalso relogio{QDateTime(hoje, QTime(10, 0))};
-    teste::BancoDeTeste banco;
-    VOSistema sistema;  // after the folder and the clock: its defaults read them
+    teste::VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.caminho(QStringLiteral("drive_c"))};
     DALManutencaoBd dal;
     QStringList andamento;
 };
@@ -268,7 +225,7 @@ TEST_F(BackupTest, RestaurarOBackupNumBancoNovoDaAsMesmasLinhas)
 // The folder reaches the engine as a value, whatever its name holds.
 TEST_F(BackupTest, PastaComAspasNoNomeRecebeOBackup)
 {
-    sistema.Ds_PathBkpLocal = pasta.path() + QStringLiteral("/Bkp d'Oeste'; DROP TABLE TesteBkp; --");
+    sistema.Ds_PathBkpLocal = pasta.caminho() + QStringLiteral("/Bkp d'Oeste'; DROP TABLE TesteBkp; --");
     dal.Backup(false);
 
     teste::BancoDeTeste restaurado;
@@ -313,7 +270,7 @@ TEST_F(BackupTest, PrimeiraExecucaoCriaAsPastasEGravaOLogEORegistro)
     EXPECT_EQ(conteudo(espelho(bak)), conteudo(local(bak)));
     EXPECT_EQ(registro(QStringLiteral("UltimoBackupCompleto")), QStringLiteral("05/03/2024 02:30:00"));
     EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")), QStringLiteral("05/03/2024 02:30:00"));
-    EXPECT_FALSE(conexaoAberta());
+    EXPECT_FALSE(aberta());
     EXPECT_EQ(sistema.ConnectionDb().ConnectionTimeout(), 15);
     EXPECT_EQ(sistema.ConnectionDb().CommandTimeout(), 600);
 }
@@ -453,7 +410,7 @@ class Espelhamento : public BackupTest, public ::testing::WithParamInterface<Cas
 TEST_P(Espelhamento, CopiaParaOEspelhoUmaVezPorDia)
 {
     const CasoEspelho& c = GetParam();
-    const QString pastaDaCopia = c.semCaminho ? pasta.path() + QStringLiteral("/drive_c") : espelho();
+    const QString pastaDaCopia = c.semCaminho ? pasta.caminho() + QStringLiteral("/drive_c") : espelho();
     if (c.semCaminho)
         sistema.Ds_PathBkpEspelho.clear();
     QDir().mkpath(pastaDaCopia);
@@ -512,7 +469,7 @@ TEST_F(BackupTest, CopiaAntigaSomenteLeituraNoEspelhoFalhaAExecucao)
     EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALManutencaoBd.Backup"));
     EXPECT_EQ(conteudo(espelho(bak)), "anteontem");
     EXPECT_EQ(andamento.last(), QStringLiteral("Tentando Apagar arquivo antigo de backup"));
-    EXPECT_FALSE(conexaoAberta());
+    EXPECT_FALSE(aberta());
 }
 
 // A folder that cannot be made (its parent is missing) ends the run as the
@@ -524,7 +481,7 @@ TEST_F(BackupTest, PastaQueNaoPodeSerCriadaTerminaAExecucaoComErro76)
         QString local, espelho;
         bool backupFeito;
     };
-    const QString semPai = pasta.path() + QStringLiteral("/nao/existe");
+    const QString semPai = pasta.caminho() + QStringLiteral("/nao/existe");
     for (const Caso& c : {Caso{"local", semPai + QStringLiteral("/Bkp"), espelho(), false},
                           Caso{"espelho", local(), semPai + QStringLiteral("/Espelho"), true}}) {
         SCOPED_TRACE(c.nome);
@@ -541,7 +498,7 @@ TEST_F(BackupTest, PastaQueNaoPodeSerCriadaTerminaAExecucaoComErro76)
                   (QStringList{QStringLiteral("Erro na criação do diretório de backup ") + c.local,
                                QStringLiteral("Fechado conexao com o banco de dados"), QString()}));
         EXPECT_EQ(QFile::exists(local(bak)), c.backupFeito);
-        EXPECT_FALSE(conexaoAberta());
+        EXPECT_FALSE(aberta());
     }
 }
 
@@ -559,7 +516,7 @@ TEST_F(BackupTest, EspelhoSemPermissaoDeEscritaFalhaComErro70)
     EXPECT_EQ(andamento.last(),
               QStringLiteral("Iniciado copia do arquivo para o diretório de espelho (sem compactar)"));
     EXPECT_TRUE(QFile::exists(local(bak)));
-    EXPECT_FALSE(conexaoAberta());
+    EXPECT_FALSE(aberta());
 }
 
 TEST_F(BackupTest, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
@@ -572,7 +529,7 @@ TEST_F(BackupTest, ConexaoAbertaPorOutraOperacaoRecusaOBackupAntesDeComecar)
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALManutencaoBd.Backup"))) << e.fonte().toStdString();
     EXPECT_EQ(andamento.last(), QStringLiteral("Iniciado conexão com banco de dados"));
     EXPECT_FALSE(QDir(local()).exists());
-    EXPECT_TRUE(conexaoAberta());
+    EXPECT_TRUE(aberta());
     EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("Outra.Operacao"));
     sistema.FecharConexao(QStringLiteral("Outra.Operacao"));
 }
@@ -581,7 +538,7 @@ TEST_F(BackupTest, SemLogOsEventosContinuam)
 {
     sistema.Ic_GravarLog = false;
     dal.Backup(false);
-    EXPECT_FALSE(QFile::exists(pasta.path() + QStringLiteral("/Backup.log")));
+    EXPECT_FALSE(QFile::exists(pasta.caminho() + QStringLiteral("/Backup.log")));
     EXPECT_EQ(andamento.size(), 14);
     EXPECT_EQ(andamento.last(), QString());
 }

@@ -4,6 +4,8 @@
 
 namespace {
 
+using teste::erroDe;
+
 constexpr const char* senhaOuUsuarioInvalido = "Senha ou usuario invalido";
 
 class DALUsuarioTest : public BancoComCatalogo {
@@ -57,6 +59,14 @@ protected:
     DALUsuario dal;
 };
 
+// A login tried: name or employee and the password typed.
+struct CasoDeLogin {
+    const char* caso;
+    QString nome;
+    QString senha;
+    int32_t funcionario;
+};
+
 void esperarErro(const Erro& e, int32_t numero, const QString& descricao, const char* membro)
 {
     EXPECT_EQ(e.numero(), numero);
@@ -84,12 +94,7 @@ TEST_F(DALUsuarioTest, PrimeiroUsuarioFicaNaEmpresaUsuaria)
 
 TEST_F(DALUsuarioTest, LoginPorNomeEPorFuncionarioComASenha)
 {
-    const struct {
-        const char* caso;
-        QString nome;
-        QString senha;
-        int32_t funcionario;
-    } casos[] = {
+    const CasoDeLogin casos[] = {
         {"by name", QStringLiteral("ANA"), QStringLiteral("segredo"), 0},
         {"password in capitals", QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 0},
         {"by employee", QString(), QStringLiteral("segredo"), 12},
@@ -110,12 +115,7 @@ TEST_F(DALUsuarioTest, LoginPorNomeEPorFuncionarioComASenha)
 
 TEST_F(DALUsuarioTest, SenhaErradaOuUsuarioDesconhecidoRecusamOLogin)
 {
-    const struct {
-        const char* caso;
-        QString nome;
-        QString senha;
-        int32_t funcionario;
-    } casos[] = {
+    const CasoDeLogin casos[] = {
         {"wrong password", QStringLiteral("ANA"), QStringLiteral("errada"), 0},
         {"unknown user", QStringLiteral("BIA"), QStringLiteral("segredo"), 0},
         {"employee with a wrong password", QString(), QStringLiteral("errada"), 12},

@@ -1,8 +1,9 @@
-#include "../../../valueobjects/tests/db/SistemaNoBancoDeTeste.h"
-
+#include "ErroLancado.h"
 #include "ErrosQuintor.h"
+#include "SistemaNoBancoDeTeste.h"
 
-using HandlerDoMembro = SistemaNoBancoDeTeste;
+using HandlerDoMembro = teste::SistemaNoBancoDeTeste;
+using teste::erroDe;
 
 namespace {
 

@@ -1,43 +1,33 @@
 #include "Erro.h"
+#include "ErroLancado.h"
+#include "PastaNoAmbiente.h"
 #include "RegistroAplicacao.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
 class RegistroAplicacaoTest : public ::testing::Test {
 protected:
-    void SetUp() override { qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit()); }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
-
     QByteArray arquivo(const QString& nome) const
     {
-        QFile f(config.filePath(QStringLiteral("vexo/") + nome));
+        QFile f(config.caminho(QStringLiteral("vexo/") + nome));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
 
-    QTemporaryDir config;
+    teste::PastaNoAmbiente config{"XDG_CONFIG_HOME"};
 };
 
-int32_t numeroDoErro(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e.numero();
-    }
-    return 0;
-}
+using teste::numeroDoErro;
 
 }  // namespace
 
 TEST_F(RegistroAplicacaoTest, UmArquivoPorAplicacaoNaPastaDoUsuario)
 {
     using namespace RegistroAplicacao;
-    EXPECT_EQ(pasta(), config.path() + QStringLiteral("/vexo"));
+    EXPECT_EQ(pasta(), config.caminho() + QStringLiteral("/vexo"));
     EXPECT_EQ(GetSetting(QStringLiteral("ZAV"), QStringLiteral("Backup"), QStringLiteral("UltimoBackupCompleto"),
                          QStringLiteral("nada")),
               QLatin1String("nada"));
@@ -71,7 +61,7 @@ TEST_F(RegistroAplicacaoTest, FalhasNumeradas)
               ErroNumero::ArgumentoInvalido);
 
     // the folder's place taken by a file: nothing can be saved there
-    QFile bloqueio(config.filePath(QStringLiteral("vexo")));
+    QFile bloqueio(config.caminho(QStringLiteral("vexo")));
     ASSERT_TRUE(bloqueio.open(QIODevice::WriteOnly));
     bloqueio.close();
     EXPECT_EQ(numeroDoErro([] { SaveSetting(QStringLiteral("ZAV"), QStringLiteral("S"), QStringLiteral("K"), QStringLiteral("v")); }),
@@ -80,8 +70,10 @@ TEST_F(RegistroAplicacaoTest, FalhasNumeradas)
 
 TEST_F(RegistroAplicacaoTest, PastaPadraoSemAVariavel)
 {
-    qputenv("XDG_CONFIG_HOME", "relativa/nao/vale");
-    EXPECT_EQ(RegistroAplicacao::pasta(), QDir::homePath() + QStringLiteral("/.config/vexo"));
-    qunsetenv("XDG_CONFIG_HOME");
+    {
+        const teste::VariavelDeAmbiente relativa("XDG_CONFIG_HOME", QStringLiteral("relativa/nao/vale"));
+        EXPECT_EQ(RegistroAplicacao::pasta(), QDir::homePath() + QStringLiteral("/.config/vexo"));
+    }
+    const teste::VariavelDeAmbiente semVariavel("XDG_CONFIG_HOME", QString());
     EXPECT_EQ(RegistroAplicacao::pasta(), QDir::homePath() + QStringLiteral("/.config/vexo"));
 }

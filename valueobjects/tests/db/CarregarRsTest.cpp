@@ -1,10 +1,12 @@
-#include "SistemaNoBancoDeTeste.h"
-
 #include "CapturaErro.h"
+#include "ErroLancado.h"
+#include "Recordset.h"
+#include "SistemaNoBancoDeTeste.h"
 
 #include <QSqlDatabase>
 
-using CarregarRs = SistemaNoBancoDeTeste;
+using CarregarRs = teste::SistemaNoBancoDeTeste;
+using teste::erroDe;
 
 TEST_F(CarregarRs, LeTudoDesligadoESoParaLeitura)
 {

@@ -1,9 +1,11 @@
-#include "SistemaNoBancoDeTeste.h"
-
 #include "ConexaoAberta.h"
+#include "ConexaoDeTeste.h"
+#include "ErroLancado.h"
+#include "SistemaNoBancoDeTeste.h"
 #include "TransacaoAberta.h"
 
-using ConexaoCompartilhada = SistemaNoBancoDeTeste;
+using ConexaoCompartilhada = teste::SistemaNoBancoDeTeste;
+using teste::erroDe;
 
 TEST_F(ConexaoCompartilhada, SoODonoFechaEOEventoLevaORotulo)
 {
@@ -133,16 +135,14 @@ TEST_F(ConexaoCompartilhada, BracketQueSaiPorFalhaDesfazEFecha)
     sistema.AbrirConexao(QStringLiteral("Preparar"));
     executar(QStringLiteral("CREATE TABLE Teste (Cd_Teste INTEGER PRIMARY KEY)"));
     sistema.FecharConexao(QStringLiteral("Preparar"));
-    try {
+    const Erro e = teste::erroDe([&] {
         ConexaoAberta conexaoAberta(sistema, QStringLiteral("Salvar"));
         TransacaoAberta transacao(sistema, QStringLiteral("Salvar"));
         executar(QStringLiteral("INSERT INTO Teste (Cd_Teste) VALUES (1)"));
         executar(QStringLiteral("INSERT INTO Teste (Cd_Teste) VALUES (1)"));  // duplicate key
         transacao.gravar();
-        FAIL() << "a chave duplicada nao falhou";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
-    }
+    });
+    EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
     EXPECT_FALSE(aberta());
     EXPECT_FALSE(sistema.Ic_DentroDeTransacao());
     EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Teste")), 0);

@@ -1,6 +1,9 @@
+#include "ConexaoDeTeste.h"
+#include "ErroLancado.h"
 #include "SistemaNoBancoDeTeste.h"
 
-using TempoDaConexao = SistemaNoBancoDeTeste;
+using TempoDaConexao = teste::SistemaNoBancoDeTeste;
+using teste::erroDe;
 
 TEST_F(TempoDaConexao, RegrasPelaIdadeNumAbrirAninhado)
 {

@@ -37,16 +37,6 @@ QString tipoSql(const InfoColuna& c, bool pg)
 
 }  // namespace
 
-Erro erroDe(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const Erro& e) {
-        return e;
-    }
-    return Erro();
-}
-
 void BancoFixture::SetUp()
 {
     banco = std::make_unique<teste::BancoDeTeste>();

@@ -2,11 +2,9 @@
 
 #include "BancoDeTeste.h"
 #include "Connection.h"
-#include "Erro.h"
 #include "EsquemaEmMemoria.h"
 
 #include <gtest/gtest.h>
-#include <functional>
 #include <memory>
 
 // A fresh database of the engine under test holding the table Valores, one
@@ -25,6 +23,3 @@ protected:
     db::EsquemaEmMemoria esquema;
     db::Connection conexao;
 };
-
-// The error f raises; a default Erro (number 0) when it raises none.
-Erro erroDe(const std::function<void()>& f);

@@ -1,9 +1,11 @@
 #include "BancoFixture.h"
+#include "ErroLancado.h"
 #include "Command.h"
 #include "MapaErros.h"
 #include "TiposAdo.h"
 
 using namespace db;
+using teste::erroDe;
 
 class CommandBanco : public BancoFixture {
 protected:

@@ -1,4 +1,5 @@
 #include "BancoFixture.h"
+#include "ErroLancado.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 
@@ -9,6 +10,7 @@
 #include <QTimeZone>
 
 using namespace db;
+using teste::erroDe;
 
 namespace {
 

@@ -1,10 +1,12 @@
 #include "BancoFixture.h"
+#include "ErroLancado.h"
 #include "Data.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "TiposAdo.h"
 
 using namespace db;
+using teste::erroDe;
 
 namespace {
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Connection.h"
+
+namespace teste {
+
+// The shared connection as the tests see it: it counts the engine's opens
+// and can fail the next ones with the generic failure.
+class ConexaoDeTeste : public db::Connection {
+public:
+    int aberturas = 0;
+    int falhasGenericasPendentes = 0;
+
+protected:
+    void abrirNativo() override;
+};
+
+}  // namespace teste

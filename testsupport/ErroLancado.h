@@ -1,0 +1,18 @@
+#pragma once
+
+#include "Erro.h"
+
+#include <functional>
+
+namespace teste {
+
+// The error f raises; a test failure, and a blank error, when it raises none.
+Erro erroDe(const std::function<void()>& f);
+
+// The number of the error f raises; 0 when it raises none.
+int32_t numeroDoErro(const std::function<void()>& f);
+
+// The same number, description and source.
+void esperarMesmoErro(const Erro& e, const Erro& esperado);
+
+}  // namespace teste
