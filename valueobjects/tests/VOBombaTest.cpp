@@ -105,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoPreco{"2.599", DescontoValorEnum, "3", "-0.401"},
                     CasoPreco{"2.599", DescontoPercentualEnum, "100", "0"},
                     // The product 1.02505 ties in its fifth place: to the even
-                    // 1.0250, whose hundredth part 0.010250 goes down to 0.0102.
+                    // 1.0250, whose hundredth, 0.010250, goes down to 0.0102.
                     CasoPreco{"0.5", AcrescimoPercentualEnum, "2.0501", "0.5102"},
                     CasoPreco{"0.5", DescontoPercentualEnum, "2.0501", "0.4898"},
                     CasoPreco{"-3", AcrescimoPercentualEnum, "10", "-3.3"},
