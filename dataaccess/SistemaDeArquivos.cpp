@@ -141,4 +141,17 @@ void gravarArquivo(const QString& caminho, const QByteArray& bytes)
         falhar(ErroNumero::PermissaoNegada, caminho);
 }
 
+void acrescentarArquivo(const QString& caminho, const QByteArray& bytes)
+{
+    if (!pastaExiste(QFileInfo(caminho).absolutePath()))
+        falhar(ErroNumero::CaminhoNaoEncontrado, caminho);
+    if (pastaExiste(caminho))
+        falhar(ErroNumero::AcessoAoCaminho, caminho);
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Append))
+        falhar(ErroNumero::PermissaoNegada, caminho);
+    if (arquivo.write(bytes) != bytes.size() || !arquivo.flush())
+        falhar(ErroNumero::AcessoAoCaminho, caminho);
+}
+
 }  // namespace SistemaDeArquivos

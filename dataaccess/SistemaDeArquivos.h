@@ -32,5 +32,9 @@ void copiarArquivo(const QString& de, const QString& para);
 // leaves the old content or the new; 76 when the folder is missing, 70 when
 // the file or folder refuses writing.
 void gravarArquivo(const QString& caminho, const QByteArray& bytes);
+// Adds the bytes at the end of the file, creating it when missing, and closes
+// it; 76 when the folder is missing, 75 when the name is a folder, 70 when the
+// file refuses writing.
+void acrescentarArquivo(const QString& caminho, const QByteArray& bytes);
 
 }  // namespace SistemaDeArquivos
