@@ -1,5 +1,6 @@
 #include "BOSistema.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "DALSistema.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
@@ -12,9 +13,26 @@ BOSistema::BOSistema() : m_dal(std::make_unique<DALSistema>())
     seguir(std::make_shared<VOSistema>());
 }
 
+// The record may outlive this object: it must not keep pointing at the
+// company record released here.
 BOSistema::~BOSistema()
 {
+    if (m_empresaUsuaria && m_vo->ObVOEmpresaUsuaria() == &m_empresaUsuaria->ObVO())
+        m_vo->setObVOEmpresaUsuaria(nullptr);
     deixarDeSeguir();
+}
+
+BOEmpresaUsuaria& BOSistema::ObBOEmpresaUsuaria()
+{
+    if (!m_empresaUsuaria)
+        setObBOEmpresaUsuaria(nullptr);
+    return *m_empresaUsuaria;
+}
+
+void BOSistema::setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa)
+{
+    m_empresaUsuaria = empresa ? std::move(empresa) : std::make_shared<BOEmpresaUsuaria>();
+    m_vo->setObVOEmpresaUsuaria(&m_empresaUsuaria->ObVO());
 }
 
 void BOSistema::seguir(std::shared_ptr<VOSistema> vo)

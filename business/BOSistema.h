@@ -29,9 +29,11 @@ public:
     // The one rule for every edit type: with TEF on, 1 or 2 voucher copies.
     bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
 
-    // The user company handed in by the program; never read or refreshed here.
-    BOEmpresaUsuaria* ObBOEmpresaUsuaria() const { return m_empresaUsuaria.get(); }
-    void setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa) { m_empresaUsuaria = std::move(empresa); }
+    // The user company the program hands in, shared with it; never read,
+    // refreshed or given this object here. Its record is linked into the
+    // system record. With none handed in (or nullptr), a new empty one.
+    BOEmpresaUsuaria& ObBOEmpresaUsuaria();
+    void setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa);
 
     // The system record; the settings store always shares it, and its
     // connection events are relayed from whichever record is held.

@@ -1,0 +1,49 @@
+#include "BOEmpresaUsuaria.h"
+
+#include "BOSistema.h"
+#include "ConexaoAberta.h"
+#include "Data.h"
+#include "FalhasDeValidacao.h"
+#include "Relogio.h"
+#include "VOSistema.h"
+
+BOEmpresaUsuaria::BOEmpresaUsuaria() : BO("BOEmpresaUsuaria") {}
+
+// Applies to every edit type, the query included: nothing is read without
+// the company's code.
+void BOEmpresaUsuaria::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
+{
+    falhas.se(ObVO().Cd_PessoaUsuaria() == 0, QStringLiteral(") É obrigatório informar codigo da pessoa usuaria"));
+}
+
+bool BOEmpresaUsuaria::RotinaDiaria()
+{
+    return protegido("RotinaDiaria", [&] {
+        return ObVO().Fl_BloqAutCredito == 1 && dal().BloqueiaAutomaticamenteCreditoClienteEmAtraso();
+    });
+}
+
+bool BOEmpresaUsuaria::rotinaPendente() const
+{
+    return Data::semHora(ObVO().Dt_UltimaRotinaDiaria) < Data::semHora(Relogio::atual().agora());
+}
+
+// Another station may have run the day's routine since this one read the
+// row: the date is checked again on the row just read. With the block off
+// nothing is stamped, so every tick reads the row again.
+bool BOEmpresaUsuaria::ExecutarRotinaDiariaPendente()
+{
+    return protegido("ExecutarRotinaDiariaPendente", [&] {
+        if (!rotinaPendente())
+            return false;
+        ConexaoAberta conexao(sistema().ObVO(), QStringLiteral("BOEmpresaUsuaria.ExecutarRotinaDiariaPendente"));
+        Consultar(false);
+        const bool executou = rotinaPendente() && RotinaDiaria();
+        if (executou) {
+            ObVO().Dt_UltimaRotinaDiaria = Data::semHora(Relogio::atual().agora());
+            Alterar(false);
+        }
+        conexao.fechar();
+        return executou;
+    });
+}

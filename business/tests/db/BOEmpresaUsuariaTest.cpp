@@ -1,0 +1,334 @@
+#include "BOEmpresaUsuaria.h"
+#include "BancoDoNegocio.h"
+#include "Currency.h"
+#include "ErroLancado.h"
+#include "RelogioFalso.h"
+
+namespace {
+
+using teste::erroDe;
+
+const QDateTime hoje(QDate(2024, 5, 10), QTime(9, 30));
+
+QString dia(int dias)
+{
+    return QStringLiteral("'%1 00:00:00'").arg(hoje.date().addDays(dias).toString(Qt::ISODate));
+}
+
+// A value of the property's kind that no default holds, different for each
+// position in the record.
+Variant valorDistinto(VarType tipo, int i)
+{
+    switch (tipo) {
+    case VarType::Boolean: return Variant(i % 2 == 0);
+    case VarType::Byte: return Variant(static_cast<uint8_t>(i % 200 + 1));
+    case VarType::Integer: return Variant(static_cast<int16_t>(i + 1));
+    case VarType::Long: return Variant(static_cast<int32_t>(i + 1));
+    case VarType::Single: return Variant(static_cast<float>(i) + 0.5F);
+    case VarType::Double: return Variant(i + 0.25);
+    case VarType::Currency: return Variant(Currency::deDouble(i + 0.1234));
+    case VarType::Date: return Variant(QDateTime(QDate(2023, 1, 1).addDays(i), QTime(8, 15)));
+    default: return Variant(QStringLiteral("t%1").arg(i));
+    }
+}
+
+// The user company 1 of the new database, with the receivables and customers
+// the daily routine works on; the clock stands at `hoje`.
+class BOEmpresaUsuariaTest : public BancoDoNegocio {
+protected:
+    void SetUp() override
+    {
+        if (!catalogo.achar(QStringLiteral("Cliente")))
+            catalogo.tabela(QStringLiteral("Cliente"))
+                .coluna(QStringLiteral("Cd_PessoaUsuaria"), tipos::Long, Nulidade::NaoNulo)
+                .coluna(QStringLiteral("Cd_Cliente"), tipos::Long, Nulidade::NaoNulo)
+                .coluna(QStringLiteral("No_SituacaoCredito"), tipos::Byte)
+                .coluna(QStringLiteral("Fl_BloqAutCredito"), tipos::Byte)
+                .coluna(QStringLiteral("Fl_CanCredito"), tipos::Byte)
+                .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Cliente")});
+        if (!catalogo.achar(QStringLiteral("ContaAReceber")))
+            catalogo.tabela(QStringLiteral("ContaAReceber"))
+                .coluna(QStringLiteral("Cd_PessoaUsuaria"), tipos::Long, Nulidade::NaoNulo)
+                .coluna(QStringLiteral("Cd_ContaAReceber"), tipos::Long, Nulidade::NaoNulo)
+                .coluna(QStringLiteral("Cd_Pessoa"), tipos::Long)
+                .coluna(QStringLiteral("Cd_PessoaAvalista"), tipos::Long)
+                .coluna(QStringLiteral("Dt_BloqueioCredito"), tipos::DateTime)
+                .coluna(QStringLiteral("Dt_VencPro"), tipos::DateTime)
+                .coluna(QStringLiteral("No_SituacaoPagamento"), tipos::Byte)
+                .coluna(QStringLiteral("Vl_Saldo"), tipos::Money)
+                .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaAReceber")});
+        BancoDoNegocio::SetUp();
+        if (IsSkipped())
+            return;
+        empresa.setObBOSistema(&sistema);
+        empresa.ObVO().setCd_PessoaUsuaria(1);
+    }
+
+    // A customer: situation, automatic block and automatic cancellation.
+    void cliente(int32_t codigo, int situacao, int bloqAut = 1, int canCredito = 0, int32_t empresaUsuaria = 1)
+    {
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, "
+                                "Fl_BloqAutCredito, Fl_CanCredito) VALUES (%1, %2, %3, %4, %5)")
+                     .arg(empresaUsuaria)
+                     .arg(codigo)
+                     .arg(situacao)
+                     .arg(bloqAut)
+                     .arg(canCredito));
+    }
+    // An unpaid receivable by default; dates are literals (or NULL).
+    void recebivel(int32_t devedor, const QString& bloqueio, const QString& vencimento = dia(0),
+                   const QString& avalista = QStringLiteral("NULL"), const QString& saldo = QStringLiteral("10"),
+                   int situacaoPagamento = 1)
+    {
+        executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                                "Cd_PessoaAvalista, Dt_BloqueioCredito, Dt_VencPro, No_SituacaoPagamento, Vl_Saldo) "
+                                "VALUES (1, %1, %2, %3, %4, %5, %6, %7)")
+                     .arg(++m_recebiveis)
+                     .arg(devedor)
+                     .arg(avalista, bloqueio, vencimento)
+                     .arg(situacaoPagamento)
+                     .arg(saldo));
+    }
+    int situacao(int32_t codigo, int32_t empresaUsuaria = 1)
+    {
+        return ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente WHERE Cd_Cliente = %1 AND "
+                                  "Cd_PessoaUsuaria = %2")
+                       .arg(codigo)
+                       .arg(empresaUsuaria))
+            .paraLong();
+    }
+    void configurarEmpresa(int bloqAut, int qtCanCredito = 0)
+    {
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_BloqAutCredito = %1, Qt_CanCredito = %2")
+                     .arg(bloqAut)
+                     .arg(qtCanCredito));
+    }
+    QDateTime ultimaRotinaNoBanco()
+    {
+        const Variant v =
+            ler(QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1"));
+        return v.ehNull() ? Data::zero() : v.paraData();
+    }
+
+    // The screen's connection is held for moments, never across hours.
+    void passarPara(const QDateTime& momento)
+    {
+        sistema.FecharConexao(QStringLiteral("Tela"));
+        relogio.definir(momento);
+        sistema.AbrirConexao(QStringLiteral("Tela"));
+    }
+
+    RelogioFalso relogio{hoje};
+    BOEmpresaUsuaria empresa;
+
+private:
+    int m_recebiveis = 0;
+};
+
+// Every property goes to the row and comes back as it was written.
+TEST_F(BOEmpresaUsuariaTest, LinhaLidaEGravadaInteira)
+{
+    empresa.Consultar();
+    const auto& itens = VOEmpresaUsuaria::Tabela().itens();
+    for (size_t i = 0; i < itens.size(); ++i) {
+        const DescritorPropriedade& p = itens[i];
+        const QString nome = QString::fromLatin1(p.nome);
+        if (p.definir == &vo::semEscrita || nome == QLatin1String("Cd_PessoaUsuaria") || nome == QLatin1String("Cd_Pessoa"))
+            continue;
+        empresa.ObVO().definir(nome, valorDistinto(p.tipo, static_cast<int>(i)));
+    }
+    QStringList eventos;
+    gravarEventos(empresa, eventos);
+    empresa.Alterar();
+    EXPECT_EQ(eventos, QStringList{QStringLiteral("RegistroAlterado")});
+
+    BOEmpresaUsuaria lida;
+    lida.setObBOSistema(&sistema);
+    lida.ObVO().setCd_PessoaUsuaria(1);
+    lida.Consultar();
+    for (const DescritorPropriedade& p : itens) {
+        SCOPED_TRACE(p.nome);
+        EXPECT_EQ(lida.ObVO().obter(QString::fromLatin1(p.nome)).paraString(),
+                  empresa.ObVO().obter(QString::fromLatin1(p.nome)).paraString());
+    }
+}
+
+// Each program writes back the whole row it read: a column another station
+// changed in between is overwritten.
+TEST_F(BOEmpresaUsuariaTest, UltimoAGravarVence)
+{
+    empresa.Consultar();
+    BOEmpresaUsuaria outra;
+    outra.setObBOSistema(&estacao());
+    outra.ObVO().setCd_PessoaUsuaria(1);
+    outra.Consultar();
+    outra.ObVO().Nm_Fantasia = QStringLiteral("Posto Novo");
+    outra.Alterar();
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).paraString(), QStringLiteral("Posto Novo"));
+
+    empresa.Alterar();
+    EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).ehNull()
+                || ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).paraString().isEmpty());
+}
+
+TEST_F(BOEmpresaUsuariaTest, SemCodigoRecusadaEmTodaEdicao)
+{
+    empresa.ObVO().setCd_PessoaUsuaria(0);
+    const QString esperado = QStringLiteral("Erro:\r01) É obrigatório informar codigo da pessoa usuaria.");
+    for (const Tp_EdicaoEnum tipo :
+         {Tp_EdicaoOmitido, Tp_EdicaoInclusao, Tp_EdicaoAlteracao, Tp_EdicaoConsulta, Tp_EdicaoExclusao}) {
+        SCOPED_TRACE(tipo);
+        const Erro e = erroDe([&] { empresa.Validar(tipo); });
+        EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+        EXPECT_EQ(e.descricao(), esperado);
+    }
+    empresa.ObVO().Nm_Fantasia = QStringLiteral("fica");
+    const Erro e = erroDe([&] { empresa.Consultar(true); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.fonte(), QStringLiteral("BOEmpresaUsuaria.Validar -> BOEmpresaUsuaria.Validar -> BOEmpresaUsuaria.Consultar"));
+    EXPECT_EQ(empresa.ObVO().Nm_Fantasia, QStringLiteral("fica")) << "refused before anything was read";
+}
+
+TEST_F(BOEmpresaUsuariaTest, EmpresaInexistente)
+{
+    empresa.ObVO().setCd_PessoaUsuaria(9);
+    const Erro e = erroDe([&] { empresa.Consultar(); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Registro nao encontrado(EmpresaUsuaria)"));
+}
+
+// The credit policy, one customer per case, company cancellation term 30 days.
+TEST_F(BOEmpresaUsuariaTest, BloqueioAutomaticoDeCredito)
+{
+    struct Caso {
+        const char* nome;
+        int32_t codigo;
+        int situacao, bloqAut, canCredito;
+        QString bloqueio, vencimento, saldo;
+        int situacaoPagamento;
+        int esperada;
+    };
+    const QString nulo = QStringLiteral("NULL");
+    const QString dez = QStringLiteral("10");
+    const Caso casos[] = {
+        {"bloqueio vencido ontem", 10, 2, 1, 0, dia(-1), dia(-1), dez, 1, 3},
+        {"bloqueio vencido hoje cedo", 11, 2, 1, 0, QStringLiteral("'2024-05-10 08:00:00'"), dia(-1), dez, 1, 3},
+        {"bloqueio amanha", 12, 2, 1, 0, dia(1), dia(-1), dez, 1, 2},
+        {"sem data de bloqueio", 13, 2, 1, 0, nulo, dia(-1), dez, 1, 2},
+        {"saldo zero", 14, 2, 1, 0, dia(-1), dia(-1), QStringLiteral("0"), 1, 2},
+        {"quitado", 15, 2, 1, 0, dia(-1), dia(-1), dez, 3, 2},
+        {"sem bloqueio automatico", 16, 2, 0, 0, dia(-1), dia(-1), dez, 1, 2},
+        {"a definir nao e bloqueado", 17, 1, 1, 0, dia(-1), dia(-1), dez, 1, 1},
+        {"cancela com 30 dias", 18, 2, 0, 1, dia(-1), dia(-30), dez, 1, 4},
+        {"29 dias nao cancela", 19, 2, 0, 1, dia(-1), dia(-29), dez, 1, 2},
+        {"bloqueado e cancelado", 20, 2, 1, 1, dia(-1), dia(-40), dez, 1, 4},
+        {"insolvente fica", 21, 5, 1, 1, dia(-1), dia(-40), dez, 1, 5},
+    };
+    configurarEmpresa(1, 30);
+    for (const Caso& c : casos) {
+        cliente(c.codigo, c.situacao, c.bloqAut, c.canCredito);
+        recebivel(c.codigo, c.bloqueio, c.vencimento, nulo, c.saldo, c.situacaoPagamento);
+    }
+    empresa.Consultar();
+    EXPECT_TRUE(empresa.RotinaDiaria());
+    for (const Caso& c : casos)
+        EXPECT_EQ(situacao(c.codigo), c.esperada) << c.nome;
+}
+
+// The guarantor of a qualifying receivable is blocked whatever its own flags,
+// from 1 or 2 only; a customer code shared by two companies changes in both.
+TEST_F(BOEmpresaUsuariaTest, AvalistaEClienteDeDuasEmpresas)
+{
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    configurarEmpresa(1);
+    cliente(10, 2);
+    cliente(10, 2, 1, 0, 2);
+    cliente(30, 1, 0);
+    cliente(31, 4, 0);
+    cliente(32, 2, 0);
+    recebivel(10, dia(-1), dia(0), QStringLiteral("30"));
+    recebivel(10, dia(-1), dia(0), QStringLiteral("31"));
+    recebivel(10, dia(-1), dia(0), QStringLiteral("0"));
+    empresa.Consultar();
+    EXPECT_TRUE(empresa.RotinaDiaria());
+    EXPECT_EQ(situacao(10), 3);
+    EXPECT_EQ(situacao(10, 2), 3);
+    EXPECT_EQ(situacao(30), 3);
+    EXPECT_EQ(situacao(31), 4);
+    EXPECT_EQ(situacao(32), 2);
+}
+
+// Off (0 or any value but 1) the routine does nothing and says so.
+TEST_F(BOEmpresaUsuariaTest, RotinaDesligada)
+{
+    cliente(10, 2);
+    recebivel(10, dia(-1));
+    for (const int bloqAut : {0, 2}) {
+        SCOPED_TRACE(bloqAut);
+        configurarEmpresa(bloqAut);
+        empresa.Consultar();
+        EXPECT_FALSE(empresa.RotinaDiaria());
+        EXPECT_FALSE(empresa.ExecutarRotinaDiariaPendente());
+        EXPECT_EQ(situacao(10), 2);
+        EXPECT_TRUE(Data::ehZero(ultimaRotinaNoBanco())) << "never stamped";
+    }
+}
+
+// Once a calendar day: the day is stamped only when the routine ran, and the
+// next day it runs again.
+TEST_F(BOEmpresaUsuariaTest, RotinaDiariaUmaVezPorDia)
+{
+    configurarEmpresa(1);
+    cliente(10, 2);
+    recebivel(10, dia(-1));
+    empresa.Consultar();
+
+    EXPECT_TRUE(empresa.ExecutarRotinaDiariaPendente());
+    EXPECT_EQ(situacao(10), 3);
+    EXPECT_EQ(ultimaRotinaNoBanco(), QDateTime(hoje.date(), QTime(0, 0)));
+    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, QDateTime(hoje.date(), QTime(0, 0)));
+
+    cliente(11, 2);
+    recebivel(11, dia(-1));
+    passarPara(QDateTime(hoje.date(), QTime(23, 59)));
+    EXPECT_FALSE(empresa.ExecutarRotinaDiariaPendente()) << "done for today";
+    EXPECT_EQ(situacao(11), 2);
+
+    passarPara(QDateTime(hoje.date().addDays(1), QTime(0, 1)));
+    EXPECT_TRUE(empresa.ExecutarRotinaDiariaPendente());
+    EXPECT_EQ(situacao(11), 3);
+    EXPECT_EQ(ultimaRotinaNoBanco(), QDateTime(hoje.date().addDays(1), QTime(0, 0)));
+}
+
+// Another station ran today's routine after this one read the row: the row
+// read again says so, and nothing runs.
+TEST_F(BOEmpresaUsuariaTest, OutraEstacaoJaRodouHoje)
+{
+    configurarEmpresa(1);
+    empresa.Consultar();
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimaRotinaDiaria = %1").arg(dia(0)));
+    cliente(10, 2);
+    recebivel(10, dia(-1));
+    EXPECT_FALSE(empresa.ExecutarRotinaDiariaPendente());
+    EXPECT_EQ(situacao(10), 2);
+    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, QDateTime(hoje.date(), QTime(0, 0)));
+}
+
+// A failing block leaves the day unstamped, and the bracket the tick opened
+// is closed again.
+TEST_F(BOEmpresaUsuariaTest, FalhaNaoCarimbaODia)
+{
+    configurarEmpresa(1);
+    executar(QStringLiteral("DROP TABLE ContaAReceber"));
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    const Erro e = erroDe([&] { empresa.ExecutarRotinaDiariaPendente(); });
+    EXPECT_TRUE(e.fonte().endsWith(
+        QLatin1String("DALEmpresaUsuaria.BloqueiaAutomaticamenteCreditoClienteEmAtraso -> BOEmpresaUsuaria.RotinaDiaria"
+                      " -> BOEmpresaUsuaria.ExecutarRotinaDiariaPendente")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed) << "the tick's bracket is closed";
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    EXPECT_TRUE(Data::ehZero(ultimaRotinaNoBanco()));
+}
+
+}  // namespace
