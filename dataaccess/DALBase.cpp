@@ -163,8 +163,8 @@ void DALBase::Alterar(bool Ic_Salvando)
 void DALBase::Incluir()
 {
     protegido("Incluir", [&] {
-        // Opened by the table's name: its columns, and no row read.
-        db::Recordset rs = abrir(m_tabela);
+        // The columns and no row: the table by name, or a query selecting nothing.
+        db::Recordset rs = abrir(origemDaInclusao());
         rs.AddNew();
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         rs.Update();

@@ -78,6 +78,9 @@ protected:
     // The description of the missing row in Consultar: "Registro nao
     // encontrado(<Tabela>)" unless the table's Part says otherwise.
     virtual QString descricaoSemRegistroAoConsultar() const;
+    // What Incluir opens to add its row: the table by name unless the
+    // table's class names a query of its own.
+    virtual QString origemDaInclusao() const { return m_tabela; }
 
     // The columns of the first key variant serving `uso` that the record
     // fills; nullptr when none does.

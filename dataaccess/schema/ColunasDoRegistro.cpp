@@ -30,12 +30,13 @@ TipoColuna tipoDaPropriedade(const QString& tabela, const DescritorPropriedade& 
 
 }  // namespace
 
-void colunasDoRegistro(Tabela& t, const TabelaPropriedades& registro, const TiposProprios& proprios,
-                       const QStringList& exceto)
+Tabela& colunasDoRegistro(Tabela& t, const TabelaPropriedades& registro, const TiposProprios& proprios,
+                          const QStringList& exceto)
 {
     for (const DescritorPropriedade& p : registro.itens()) {
         const QString nome = QLatin1String(p.nome);
         if (!exceto.contains(nome))
             t.coluna(nome, tipoDaPropriedade(t.nome(), p, proprios));
     }
+    return t;
 }

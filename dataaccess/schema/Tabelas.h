@@ -9,8 +9,10 @@ class Catalogo;
 // and a foreign key may point at a table of any group.
 void declararTabelasSistema(Catalogo& c);
 void declararTabelasNucleo(Catalogo& c);
+void declararTabelasCadastrosGerais(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
     declararTabelasNucleo,
+    declararTabelasCadastrosGerais,
 };

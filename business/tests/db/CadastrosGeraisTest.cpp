@@ -1,0 +1,323 @@
+#include "BancoDoNegocio.h"
+#include "BOEstadoCivil.h"
+#include "BOFeriado.h"
+#include "BOFuncao.h"
+#include "BOGrauInstrucao.h"
+#include "BOLembrete.h"
+#include "BOTpRecebimento.h"
+#include "Data.h"
+#include "ErroLancado.h"
+#include "Erros.h"
+
+namespace {
+
+using teste::erroDe;
+
+// What the shared tests need of each register: its table, a key (n = 0 a
+// missing one), the other fields in two versions, and what a query must hold
+// beforehand to pass validation. Keys sit where the register's key type
+// makes them interesting (the byte's 255, codes beyond 16 bits, negatives).
+struct RegistroTpRecebimento {
+    using BO = BOTpRecebimento;
+    static constexpr const char* tabela = "TipoRecebimento";
+    static void chave(VOTipoRecebimento& vo, int n) { vo.Cd_TipoRecebimento = n == 0 ? 0 : n == 1 ? 7 : 100000; }
+    static void dados(VOTipoRecebimento& vo, int versao)
+    {
+        vo.Nm_TipoRecebimento = versao == 1 ? QStringLiteral("Cheque") : QStringLiteral("Cheque pré");
+        vo.No_TipoPagamento = PagamentoCheque;
+        vo.No_TipoVencimento = versao == 1 ? VencimentoAVista : VencimentoAPrazo;
+        vo.Fl_DisNaVenda = versao == 1;
+        vo.Fl_DisParaSuprimento = versao != 1;
+        vo.Vl_AdmitidoDiferencaValorCompraERecebimento = Currency::deUnidades(versao * 12345);
+    }
+    static void paraConsultar(VOTipoRecebimento&) {}
+};
+
+struct RegistroEstadoCivil {
+    using BO = BOEstadoCivil;
+    static constexpr const char* tabela = "EstadoCivil";
+    static void chave(VOEstadoCivil& vo, int n) { vo.Cd_EstadoCivil = n == 0 ? 0 : n == 1 ? 255 : 1; }
+    static void dados(VOEstadoCivil& vo, int versao)
+    {
+        vo.Nm_EstadoCivil = versao == 1 ? QStringLiteral("Casado") : QStringLiteral("Casada");
+    }
+    static void paraConsultar(VOEstadoCivil&) {}
+};
+
+struct RegistroFuncao {
+    using BO = BOFuncao;
+    static constexpr const char* tabela = "Funcao";
+    static void chave(VOFuncao& vo, int n) { vo.Cd_Funcao = n == 0 ? 0 : n == 1 ? 70000 : -5; }
+    static void dados(VOFuncao& vo, int versao)
+    {
+        vo.Nm_Funcao = versao == 1 ? QStringLiteral("Frentista") : QStringLiteral("Frentista líder");
+        vo.Vl_Salario = Currency::deTextoSql(versao == 1 ? QStringLiteral("1812.5") : QStringLiteral("-0.0001"));
+        vo.Tx_AdicionalPericulosidade = Currency::deInteiro(30 * versao);
+    }
+    static void paraConsultar(VOFuncao&) {}
+};
+
+struct RegistroGrauInstrucao {
+    using BO = BOGrauInstrucao;
+    static constexpr const char* tabela = "GrauInstrucao";
+    static void chave(VOGrauInstrucao& vo, int n) { vo.Cd_GrauInstrucao = n == 0 ? 0 : n == 1 ? 255 : 2; }
+    static void dados(VOGrauInstrucao& vo, int versao)
+    {
+        vo.Nm_GrauInstrucao = versao == 1 ? QStringLiteral("Médio") : QStringLiteral("Médio completo");
+    }
+    // A query of a schooling level needs a name, whatever it is.
+    static void paraConsultar(VOGrauInstrucao& vo) { vo.Nm_GrauInstrucao = QStringLiteral("?"); }
+};
+
+struct RegistroFeriado {
+    using BO = BOFeriado;
+    static constexpr const char* tabela = "Feriado";
+    static void chave(VOFeriado& vo, int n)
+    {
+        vo.Dt_Feriado = n == 0 ? Data::zero() : QDateTime(QDate(2026, n == 1 ? 12 : 11, n == 1 ? 25 : 2), QTime(0, 0));
+    }
+    static void dados(VOFeriado& vo, int versao)
+    {
+        vo.Ds_Feriado = versao == 1 ? QStringLiteral("Natal") : QStringLiteral("Natal de Jesus");
+    }
+    static void paraConsultar(VOFeriado&) {}
+};
+
+struct RegistroLembrete {
+    using BO = BOLembrete;
+    static constexpr const char* tabela = "Lembrete";
+    static void chave(VOLembrete& vo, int n)
+    {
+        vo.Cd_PessoaUsuaria = 1;
+        vo.Cd_Lembrete = n == 0 ? 0 : n == 1 ? 12 : -3;
+    }
+    static void dados(VOLembrete& vo, int versao)
+    {
+        vo.Cd_Usuario = versao;
+        vo.Cd_Pessoa = 40 + versao;
+        vo.Dt_Lembrete = QDateTime(QDate(2026, 12, 18), QTime(9, 30 * versao));
+        vo.Nm_Assunto = versao == 1 ? QStringLiteral("Cobrança") : QString();
+        vo.Te_Lembrete = versao == 1 ? QStringLiteral("Ligar para o cliente") : QStringLiteral("Cliente pagou");
+        vo.No_TipoDocumento = static_cast<uint8_t>(versao == 1 ? 2 : 0);
+        vo.No_Documento = versao == 1 ? 5501 : 0;
+    }
+    // A query needs person, text, date and user beforehand; the row overwrites them.
+    static void paraConsultar(VOLembrete& vo)
+    {
+        vo.Cd_Pessoa = 99;
+        vo.Cd_Usuario = 1;
+        vo.Te_Lembrete = QStringLiteral("?");
+        vo.Dt_Lembrete = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+    }
+};
+
+// Every property of two records, by the record's property table.
+template <class VO> void esperarIguais(const VO& lido, const VO& esperado)
+{
+    for (const DescritorPropriedade& p : VO::Tabela().itens())
+        EXPECT_TRUE(p.obter(lido) == p.obter(esperado))
+            << p.nome << ": " << p.obter(lido).paraString().toStdString() << " / "
+            << p.obter(esperado).paraString().toStdString();
+}
+
+template <class R>
+class CadastrosGeraisTest : public BancoDoNegocio {
+protected:
+    using BO = typename R::BO;
+    using VO = std::remove_reference_t<decltype(std::declval<BO&>().ObVO())>;
+
+    void SetUp() override
+    {
+        BancoDoNegocio::SetUp();
+        if (IsSkipped())
+            return;
+        // The users a reminder names.
+        executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 1, 'ANA')"));
+        executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 2, 'BIA')"));
+        bo.setObBOSistema(&sistema);
+        gravarEventos(bo, eventos);
+    }
+
+    // A record of key n, its other fields in version `versao`.
+    void preencher(int n, int versao)
+    {
+        bo.ObVO().Default();
+        R::chave(bo.ObVO(), n);
+        R::dados(bo.ObVO(), versao);
+    }
+
+    // The row of key n read by another business object.
+    VO consultar(int n, bool restaurar = false)
+    {
+        BO leitor;
+        leitor.setObBOSistema(&sistema);
+        R::chave(leitor.ObVO(), n);
+        R::paraConsultar(leitor.ObVO());
+        leitor.Consultar(restaurar);
+        return leitor.ObVO();
+    }
+
+    int32_t linhas()
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM %1").arg(QLatin1String(R::tabela))).paraLong();
+    }
+
+    BO bo;
+    QStringList eventos;
+};
+
+using Registros = ::testing::Types<RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
+                                   RegistroFeriado, RegistroLembrete>;
+TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
+
+// The key is the caller's: no generated field, no sequencer row.
+TYPED_TEST(CadastrosGeraisTest, IncluirConsultarAlterarExcluir)
+{
+    this->preencher(1, 1);
+    this->bo.Incluir();
+    EXPECT_EQ(this->linhas(), 1);
+    EXPECT_EQ(this->ler(QStringLiteral("SELECT COUNT(*) AS v FROM SequenciadorGeral")).paraLong(), 0);
+    esperarIguais(this->consultar(1), this->bo.ObVO());
+
+    this->preencher(1, 2);
+    this->bo.Alterar();
+    esperarIguais(this->consultar(1), this->bo.ObVO());
+    EXPECT_EQ(this->linhas(), 1);
+
+    this->preencher(2, 1);
+    this->bo.Incluir();
+    this->preencher(1, 1);
+    this->bo.Excluir();
+    EXPECT_EQ(this->linhas(), 1) << "only the row of the key";
+    this->consultar(2);
+    this->bo.Excluir();  // its row is gone: nothing deleted, no error
+    EXPECT_EQ(this->linhas(), 1);
+    EXPECT_EQ(this->eventos, (QStringList{"RegistroIncluido", "RegistroAlterado", "RegistroIncluido",
+                                          "RegistroExcluido", "RegistroExcluido"}));
+}
+
+TYPED_TEST(CadastrosGeraisTest, SalvarIncluiSobAChaveDadaOuAltera)
+{
+    this->preencher(0, 1);
+    EXPECT_EQ(erroDe([&] { this->bo.Salvar(); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(this->linhas(), 0) << "a save without key inserts nothing";
+
+    this->preencher(2, 1);
+    this->bo.Salvar();
+    esperarIguais(this->consultar(2), this->bo.ObVO());
+    this->preencher(2, 2);
+    this->bo.Salvar();
+    esperarIguais(this->consultar(2), this->bo.ObVO());
+    EXPECT_EQ(this->linhas(), 1);
+    EXPECT_EQ(this->eventos, (QStringList{"RegistroIncluido", "RegistroSalvo", "RegistroAlterado", "RegistroSalvo"}));
+}
+
+// The retries draw no new key, so the duplicate reaches the caller.
+TYPED_TEST(CadastrosGeraisTest, IncluirChaveExistenteFalhaComDuplicidade)
+{
+    this->preencher(1, 1);
+    this->bo.Incluir();
+    this->eventos.clear();
+    this->preencher(1, 2);
+    EXPECT_EQ(erroDe([&] { this->bo.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(this->linhas(), 1);
+    this->preencher(1, 1);
+    esperarIguais(this->consultar(1), this->bo.ObVO());
+    EXPECT_TRUE(this->eventos.isEmpty());
+}
+
+TYPED_TEST(CadastrosGeraisTest, ConsultarSemLinhaRestauraERecusa)
+{
+    typename TestFixture::BO leitor;
+    leitor.setObBOSistema(&this->sistema);
+    TypeParam::chave(leitor.ObVO(), 2);
+    TypeParam::paraConsultar(leitor.ObVO());
+    const Erro e = erroDe([&] { leitor.Consultar(true); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(e.descricao(), Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
+                                 + QLatin1String(TypeParam::tabela) + QLatin1Char(')'));
+    esperarIguais(leitor.ObVO(), typename TestFixture::VO());
+}
+
+class TpRecebimentoTest : public BancoDoNegocio {};
+
+// The business object always reads by code, never by the payment and due kinds.
+TEST_F(TpRecebimentoTest, ConsultarSemCodigoFalhaNaValidacaoMesmoComOsTipos)
+{
+    executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, No_TipoPagamento, "
+                            "No_TipoVencimento, Fl_DisNaVenda) VALUES (3, 'Dinheiro', 3, 1, 1)"));
+    BOTpRecebimento bo;
+    bo.setObBOSistema(&sistema);
+    bo.ObVO().No_TipoPagamento = PagamentoDinheiro;
+    bo.ObVO().No_TipoVencimento = VencimentoAVista;
+    EXPECT_EQ(erroDe([&] { bo.Consultar(true); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(bo.ObVO().Cd_TipoRecebimento, 0);
+    EXPECT_EQ(bo.ObVO().No_TipoPagamento, PagamentoDinheiro) << "validation resets nothing";
+}
+
+class LembreteTest : public BancoDoNegocio {
+protected:
+    void SetUp() override
+    {
+        BancoDoNegocio::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+        for (const int empresa : {1, 2})
+            executar(
+                QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (%1, 1, 'ANA')")
+                    .arg(empresa));
+        bo.setObBOSistema(&sistema);
+    }
+
+    void preencher(int32_t empresa, int32_t codigo, const QString& texto)
+    {
+        bo.ObVO().Default();
+        RegistroLembrete::dados(bo.ObVO(), 1);
+        bo.ObVO().Cd_PessoaUsuaria = empresa;
+        bo.ObVO().Cd_Lembrete = codigo;
+        bo.ObVO().Te_Lembrete = texto;
+    }
+
+    QString texto(int32_t empresa, int32_t codigo)
+    {
+        return ler(QStringLiteral("SELECT Te_Lembrete AS v FROM Lembrete WHERE Cd_PessoaUsuaria = %1 AND "
+                                  "Cd_Lembrete = %2")
+                       .arg(empresa)
+                       .arg(codigo))
+            .paraString();
+    }
+
+    BOLembrete bo;
+};
+
+TEST_F(LembreteTest, MesmoCodigoEmDuasEmpresasSaoDoisLembretes)
+{
+    preencher(1, 5, QStringLiteral("da empresa 1"));
+    bo.Incluir();
+    preencher(2, 5, QStringLiteral("da empresa 2"));
+    bo.Incluir();
+
+    preencher(2, 5, QStringLiteral("alterado na 2"));
+    bo.Alterar();
+    EXPECT_EQ(texto(1, 5), QStringLiteral("da empresa 1"));
+    EXPECT_EQ(texto(2, 5), QStringLiteral("alterado na 2"));
+
+    bo.Excluir();
+    EXPECT_EQ(texto(1, 5), QStringLiteral("da empresa 1"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Lembrete")).paraLong(), 1);
+}
+
+// New reminders take no code from the table: one inserted without its code
+// is refused by the database and nothing is stored.
+TEST_F(LembreteTest, IncluirSemCodigoRecusadoPeloBanco)
+{
+    preencher(1, 0, QStringLiteral("sem código"));
+    EXPECT_TRUE(bo.Validar(Tp_EdicaoInclusao));
+    const Erro e = erroDe([&] { bo.Incluir(); });
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALLembrete.Incluir -> BOLembrete.Incluir")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Lembrete")).paraLong(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,5 @@
+#include "DALEstadoCivil.h"
+
+DALEstadoCivil::DALEstadoCivil() : DAL("DALEstadoCivil", "EstadoCivil", {{{"Cd_EstadoCivil"}}})
+{
+}

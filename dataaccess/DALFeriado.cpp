@@ -1,0 +1,5 @@
+#include "DALFeriado.h"
+
+DALFeriado::DALFeriado() : DAL("DALFeriado", "Feriado", {{{"Dt_Feriado"}}})
+{
+}

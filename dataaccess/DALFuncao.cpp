@@ -1,0 +1,5 @@
+#include "DALFuncao.h"
+
+DALFuncao::DALFuncao() : DAL("DALFuncao", "Funcao", {{{"Cd_Funcao"}}})
+{
+}

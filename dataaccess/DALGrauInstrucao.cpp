@@ -1,0 +1,5 @@
+#include "DALGrauInstrucao.h"
+
+DALGrauInstrucao::DALGrauInstrucao() : DAL("DALGrauInstrucao", "GrauInstrucao", {{{"Cd_GrauInstrucao"}}})
+{
+}

@@ -1,0 +1,43 @@
+#include "Catalogo.h"
+#include "ColunasDoRegistro.h"
+#include "Tabelas.h"
+#include "VOEstadoCivil.h"
+#include "VOFeriado.h"
+#include "VOFuncao.h"
+#include "VOGrauInstrucao.h"
+#include "VOLembrete.h"
+#include "VOTipoRecebimento.h"
+
+using namespace tipos;
+
+// Code tables whose codes the user gives, one list for every company, and
+// each company's reminders.
+void declararTabelasCadastrosGerais(Catalogo& c)
+{
+    // The means of payment and the flags that drive their handling.
+    colunasDoRegistro(c.tabela("TipoRecebimento"), VOTipoRecebimento::Tabela(),
+                      {{"Nm_TipoRecebimento", VarChar(40)}, {"Nm_Mensagem", VarChar(200)}})
+        .chave({"Cd_TipoRecebimento"});
+
+    colunasDoRegistro(c.tabela("EstadoCivil"), VOEstadoCivil::Tabela(), {{"Nm_EstadoCivil", VarChar(30)}})
+        .chave({"Cd_EstadoCivil"});
+
+    // The hazard-pay rate is a percentage held as money.
+    colunasDoRegistro(c.tabela("Funcao"), VOFuncao::Tabela(), {{"Nm_Funcao", VarChar(40)}})
+        .chave({"Cd_Funcao"});
+
+    colunasDoRegistro(c.tabela("GrauInstrucao"), VOGrauInstrucao::Tabela(), {{"Nm_GrauInstrucao", VarChar(40)}})
+        .chave({"Cd_GrauInstrucao"});
+
+    // One row per date; the statements compare the day alone, so a holiday
+    // is stored at midnight by whoever means to find it again.
+    colunasDoRegistro(c.tabela("Feriado"), VOFeriado::Tabela(), {{"Ds_Feriado", VarChar(60)}})
+        .chave({"Dt_Feriado"});
+
+    // The caller gives the reminder's code: no column numbers itself.
+    colunasDoRegistro(c.tabela("Lembrete"), VOLembrete::Tabela(),
+                      {{"Te_Lembrete", VarChar(500)}, {"Nm_Assunto", VarChar(60)}})
+        .chave({"Cd_PessoaUsuaria", "Cd_Lembrete"})
+        .estrangeira("FK_Lembrete_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("FK_Lembrete_Usuario", {"Cd_PessoaUsuaria", "Cd_Usuario"}, "Usuario");
+}

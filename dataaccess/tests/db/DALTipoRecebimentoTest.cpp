@@ -1,0 +1,124 @@
+#include "BancoComCatalogo.h"
+
+#include "DALTipoRecebimento.h"
+
+namespace {
+
+using teste::erroDe;
+
+const QString semRegistro = QStringLiteral("Registro nao encontrado(TipoRecebimento)");
+
+class DALTipoRecebimentoTest : public BancoComCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoComCatalogo::SetUp();
+        if (IsSkipped())
+            return;
+        dal.setObVOSistema(&sistema);
+        // Two cheque types that differ by due kind, one not offered at sale.
+        inserir(3, "Dinheiro", PagamentoDinheiro, VencimentoAVista, true);
+        inserir(7, "Cheque a vista", PagamentoCheque, VencimentoAVista, true);
+        inserir(8, "Cheque pre", PagamentoCheque, VencimentoAPrazo, false);
+    }
+
+    void inserir(int32_t codigo, const char* nome, TipoPagamentoEnum pagamento, TipoVencimentoEnum vencimento,
+                 bool naVenda)
+    {
+        executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                "No_TipoPagamento, No_TipoVencimento, Fl_DisNaVenda) VALUES (%1, '%2', %3, %4, %5)")
+                     .arg(codigo)
+                     .arg(QLatin1String(nome))
+                     .arg(static_cast<int>(pagamento))
+                     .arg(static_cast<int>(vencimento))
+                     .arg(naVenda ? 1 : 0));
+    }
+
+    VOTipoRecebimento& tipos(int32_t codigo, TipoPagamentoEnum pagamento, TipoVencimentoEnum vencimento)
+    {
+        VOTipoRecebimento& vo = dal.ObVO();
+        vo.Default();
+        vo.Cd_TipoRecebimento = codigo;
+        vo.No_TipoPagamento = pagamento;
+        vo.No_TipoVencimento = vencimento;
+        return vo;
+    }
+
+    DALTipoRecebimento dal;
+};
+
+TEST_F(DALTipoRecebimentoTest, CodigoPrevaleceSobreOsTipos)
+{
+    tipos(7, PagamentoDinheiro, VencimentoAPrazo);
+    dal.Consultar(false, true);
+    EXPECT_EQ(dal.ObVO().Nm_TipoRecebimento, QStringLiteral("Cheque a vista"));
+    EXPECT_EQ(dal.ObVO().No_TipoPagamento, PagamentoCheque);
+}
+
+TEST_F(DALTipoRecebimentoTest, PelosTiposPreencheTambemOCodigo)
+{
+    tipos(0, PagamentoCheque, VencimentoAPrazo);
+    dal.Consultar(false, false);
+    EXPECT_EQ(dal.ObVO().Cd_TipoRecebimento, 8);
+    EXPECT_EQ(dal.ObVO().Nm_TipoRecebimento, QStringLiteral("Cheque pre"));
+
+    // Only types offered at sale: the one match is not.
+    for (const bool restaurar : {false, true}) {
+        SCOPED_TRACE(restaurar);
+        tipos(0, PagamentoCheque, VencimentoAPrazo);
+        const Erro e = erroDe([&] { dal.Consultar(restaurar, true); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+        EXPECT_EQ(e.descricao(), semRegistro);
+        EXPECT_EQ(dal.ObVO().No_TipoPagamento, restaurar ? PagamentoIndefinido : PagamentoCheque);
+    }
+    tipos(0, PagamentoCheque, VencimentoAVista);
+    EXPECT_EQ(dal.Consultar(false, true).Cd_TipoRecebimento, 7);
+}
+
+TEST_F(DALTipoRecebimentoTest, SemCodigoENemOsDoisTiposRecusa)
+{
+    for (const bool restaurar : {false, true}) {
+        SCOPED_TRACE(restaurar);
+        tipos(0, PagamentoDinheiro, VencimentoIndefinido);
+        const Erro e = erroDe([&] { dal.Consultar(restaurar); });
+        EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada);
+        EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALTipoRecebimento.Consultar,  -> DALTipoRecebimento.Consultar"));
+        EXPECT_EQ(dal.ObVO().No_TipoPagamento, restaurar ? PagamentoIndefinido : PagamentoDinheiro);
+    }
+}
+
+// The member brackets the connection itself: it reads with the connection
+// closed and leaves it as it found it, after a refusal too.
+TEST_F(DALTipoRecebimentoTest, ConsultarAbreEFechaAConexao)
+{
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    ASSERT_FALSE(aberta());
+    tipos(3, PagamentoIndefinido, VencimentoIndefinido);
+    EXPECT_EQ(dal.Consultar().Nm_TipoRecebimento, QStringLiteral("Dinheiro"));
+    EXPECT_FALSE(aberta());
+    tipos(99, PagamentoIndefinido, VencimentoIndefinido);
+    EXPECT_EQ(erroDe([&] { dal.Consultar(); }).numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_FALSE(aberta());
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+
+    tipos(3, PagamentoIndefinido, VencimentoIndefinido);
+    dal.Consultar();
+    EXPECT_TRUE(aberta()) << "the caller's bracket stays open";
+}
+
+// No test of the key: code 0 is looked up and finds no row.
+TEST_F(DALTipoRecebimentoTest, AlterarCodigoZeroNaoEncontraLinha)
+{
+    for (const bool salvando : {false, true}) {
+        SCOPED_TRACE(salvando);
+        tipos(0, PagamentoCheque, VencimentoAVista);
+        dal.ObVO().Nm_TipoRecebimento = QStringLiteral("Novo");
+        const Erro e = erroDe([&] { dal.Alterar(salvando); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+        EXPECT_EQ(e.descricao(), semRegistro);
+        EXPECT_EQ(dal.ObVO().Nm_TipoRecebimento, salvando ? QStringLiteral("Novo") : QString());
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM TipoRecebimento"), QStringLiteral("n")).paraLong(), 3);
+}
+
+}  // namespace
