@@ -315,6 +315,7 @@ TEST_F(LembreteTest, IncluirSemCodigoRecusadoPeloBanco)
     preencher(1, 0, QStringLiteral("sem código"));
     EXPECT_TRUE(bo.Validar(Tp_EdicaoInclusao));
     const Erro e = erroDe([&] { bo.Incluir(); });
+    EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
     EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALLembrete.Incluir -> BOLembrete.Incluir")))
         << e.fonte().toStdString();
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Lembrete")).paraLong(), 0);

@@ -1,6 +1,7 @@
 #include "BancoComCatalogo.h"
 
 #include "DALTipoRecebimento.h"
+#include "DALTiposRecebimento.h"
 
 namespace {
 
@@ -119,6 +120,38 @@ TEST_F(DALTipoRecebimentoTest, AlterarCodigoZeroNaoEncontraLinha)
         EXPECT_EQ(dal.ObVO().Nm_TipoRecebimento, salvando ? QStringLiteral("Novo") : QString());
     }
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM TipoRecebimento"), QStringLiteral("n")).paraLong(), 3);
+}
+
+// Every type, those not offered at sale too, by name; the set outlives the
+// connection and does not follow later changes.
+TEST_F(DALTipoRecebimentoTest, TodosPorNomeDesligadosDaConexao)
+{
+    DALTiposRecebimento todos;
+    todos.setObVOSistema(&sistema);
+    db::Recordset& rs = todos.ConsultarTodasRs();
+    executar(QStringLiteral("DELETE FROM TipoRecebimento WHERE Cd_TipoRecebimento = 3"));
+    sistema.FecharConexao(QStringLiteral("Teste"));
+
+    QStringList nomes;
+    for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext())
+        nomes << rs.valor(QStringLiteral("Nm_TipoRecebimento")).paraString();
+    EXPECT_EQ(nomes, (QStringList{"Cheque a vista", "Cheque pre", "Dinheiro"}));
+    EXPECT_EQ(rs.ActiveConnection(), nullptr);
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+
+    executar(QStringLiteral("DELETE FROM TipoRecebimento"));
+    EXPECT_EQ(todos.ConsultarTodasRs().RecordCount(), 0);
+}
+
+TEST_F(DALTipoRecebimentoTest, TodosSemConexaoFalhaComAFonte)
+{
+    DALTiposRecebimento todos;
+    todos.setObVOSistema(&sistema);
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    const Erro e = erroDe([&] { todos.ConsultarTodasRs(); });
+    EXPECT_EQ(e.numero(), ErroNumero::ConexaoInvalida);
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALTiposRecebimento.ConsultarTodasRs"))) << e.fonte().toStdString();
+    sistema.AbrirConexao(QStringLiteral("Teste"));
 }
 
 }  // namespace
