@@ -2,8 +2,8 @@
 
 #include "Enumeracoes.h"
 #include "ErrosMelvane.h"
+#include "EventosDeRegistro.h"
 
-#include <QObject>
 #include <QString>
 #include <cstdint>
 
@@ -16,7 +16,7 @@ class ObjetoValor;
 // (see BO.h). Each member runs under the family's error handler (ErrosMelvane.h)
 // and raises its event only after it succeeded; Consultar raises none. The
 // caller owns the connection bracket and any transaction.
-class BOBase : public QObject {
+class BOBase : public EventosDeRegistro {
     Q_OBJECT
 public:
     // A duplicate key on insert is retried this many times, the generated
@@ -40,14 +40,6 @@ public:
     virtual void Incluir();
     // Updates the record's row, or inserts it when it has no key or no row.
     void Salvar();
-
-signals:
-    void RegistroAlterado();
-    void RegistroIncluido();
-    void RegistroExcluido();
-    void RegistroSalvo();
-    void MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
-    void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL);
 
 protected:
     explicit BOBase(const char* classe) : m_classe(classe) {}

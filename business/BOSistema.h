@@ -1,8 +1,8 @@
 #pragma once
 
 #include "Enumeracoes.h"
+#include "EventosDeRegistro.h"
 
-#include <QObject>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -17,7 +17,7 @@ class VOSistema;
 // record), the settings cipher, and the user company the program hands in.
 // Its members re-raise at once with " -> BOSistema.<Membro>, " appended and
 // release no bracket.
-class BOSistema : public QObject {
+class BOSistema : public EventosDeRegistro {
     Q_OBJECT
 public:
     // A new record with its defaults and a settings store sharing it.
@@ -54,12 +54,6 @@ public:
     QString Desencriptar(QString& entrada);
 
 signals:
-    void RegistroAlterado();
-    void RegistroIncluido();
-    void RegistroExcluido();
-    void RegistroSalvo();
-    void MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
-    void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL);
     // The record's connection changed: the opener's label, or "" on close.
     void MudouEstadoConexao(const QString& Nm_Metodo);
 

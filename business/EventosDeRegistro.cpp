@@ -1,0 +1,3 @@
+#include "EventosDeRegistro.h"
+
+EventosDeRegistro::~EventosDeRegistro() = default;
