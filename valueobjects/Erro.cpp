@@ -46,6 +46,8 @@ Erro Erro::doRuntime(int32_t numero, QString fonte)
         {ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Path not found")},
         {ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set")},
         {ErroNumero::UsoInvalidoDeNull, QStringLiteral("Invalid use of Null")},
+        {ErroNumero::ChaveJaAssociada,
+         QStringLiteral("This key is already associated with an element of this collection")},
     };
     return Erro(numero, textos.value(numero), std::move(fonte));
 }

@@ -62,6 +62,7 @@ constexpr int32_t FormatoDeArquivoInvalido = 321;
 constexpr int32_t PropriedadeInexistente = 438;
 constexpr int32_t ErroDeAutomacao = 440;
 constexpr int32_t PropriedadeSemLet = 451;
+constexpr int32_t ChaveJaAssociada = 457;
 
 constexpr int32_t SemRegistroAtual = 3021;
 constexpr int32_t TransacaoEmAndamento = 3246;

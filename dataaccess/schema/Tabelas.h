@@ -10,9 +10,13 @@ class Catalogo;
 void declararTabelasSistema(Catalogo& c);
 void declararTabelasNucleo(Catalogo& c);
 void declararTabelasCadastrosGerais(Catalogo& c);
+void declararTabelasEnderecos(Catalogo& c);
+void declararTabelasPontosDeVenda(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
     declararTabelasNucleo,
     declararTabelasCadastrosGerais,
+    declararTabelasEnderecos,
+    declararTabelasPontosDeVenda,
 };

@@ -1,0 +1,16 @@
+#include "BOCidade.h"
+
+#include "FalhasDeValidacao.h"
+
+BOCidade::BOCidade() : BO("BOCidade") {}
+
+// An insert goes without the code, which it generates; a query or a delete
+// needs the code alone. The state is not looked up.
+void BOCidade::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    const bool gravando = No_TipoEdicao != Tp_EdicaoConsulta && No_TipoEdicao != Tp_EdicaoExclusao;
+    falhas.se(ObVO().Cd_Cidade == 0 && No_TipoEdicao != Tp_EdicaoInclusao,
+              QStringLiteral(") É obrigatório informar o código da cidade"));
+    falhas.se(gravando && ObVO().Nm_Cidade.isEmpty(), QStringLiteral(") É obrigatório informar o nome da cidade"));
+    falhas.se(gravando && ObVO().Cd_UF() == 0, QStringLiteral(") É obrigatório informar o código da UF"));
+}
