@@ -1,0 +1,75 @@
+#include "CarregadorDeCodigos.h"
+
+#include "Erro.h"
+#include "ErrosQuintor.h"
+#include "ListaDeCodigos.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+namespace {
+
+const QString membro = QStringLiteral("CarregarComboBox");
+
+// A step on the control; the errors a control raises of itself are passed
+// over and the filler goes on with the next step.
+template <class F> void naLista(F&& passo)
+{
+    try {
+        passo();
+    } catch (const Erro& e) {
+        const int32_t n = e.numero();
+        if (n != ErroNumero::TipoIncompativel && n != ErroNumero::PropriedadeInexistente
+            && n != ErroNumero::ErroDeAutomacao && n != ErroNumero::PropriedadeSemLet)
+            throw;
+    }
+}
+
+ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
+{
+    if (!Ob_ComboBox)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return *Ob_ComboBox;
+}
+
+// A null name shows as an empty entry that still carries its own code.
+QString texto(const Variant& nome)
+{
+    return nome.ehNull() ? QString() : nome.paraString();
+}
+
+}  // namespace
+
+void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const
+{
+    const QChar cr(13);
+    protegerMembroDAL(
+        sistema, classe, "CarregarComboBox",
+        [&] {
+            if (!sistema)
+                throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+            sistema->AbrirConexao(membro);
+            ListaDeCodigos& combo = lista(Ob_ComboBox);
+            naLista([&] { combo.Clear(); });
+            const QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
+                                + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr
+                                + QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
+            db::Recordset rs;
+            rs.CursorLocation = db::adUseClient;
+            rs.Open(sql, &sistema->ConnectionDb(), db::adOpenStatic);
+            rs.setActiveConnection(nullptr);
+            if (!(rs.BOF() && rs.Eof())) {
+                naLista([&] { combo.AddItem(QStringLiteral("SELECIONE ->")); });
+                naLista([&] { combo.setItemData(combo.NewIndex(), 0); });
+                for (; !rs.Eof(); rs.MoveNext()) {
+                    naLista([&] { combo.AddItem(texto(rs.valor(campoNome))); });
+                    naLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoCodigo).paraLong()); });
+                }
+            }
+            rs.Close();
+            sistema->FecharConexao(membro);
+        },
+        [&] {
+            if (sistema)
+                sistema->FecharConexao(membro);
+        });
+}

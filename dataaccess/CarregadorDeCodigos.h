@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+class ListaDeCodigos;
+class VOSistema;
+
+// The code-list filler of the register tables: empties the list and, when the
+// table (or the rows the condition keeps) has rows, adds "SELECIONE ->" with
+// code 0 and one entry per row by name, each carrying its row's code. The
+// condition is the caller's clause with its own keyword (" Where Cd_Uf = 35").
+// It joins the connection the caller holds or brackets its own; a failure of
+// the control itself (13, 438, 440, 451) is passed over, any other is raised
+// again with " -> <classe>.CarregarComboBox".
+struct CarregadorDeCodigos {
+    const char* classe;
+    QString tabela;
+    QString campoCodigo;
+    QString campoNome;
+
+    void carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const;
+};
