@@ -8,6 +8,7 @@
 #include "Data.h"
 #include "ErroLancado.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "ValidacaoEsperada.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -17,34 +18,13 @@ namespace {
 
 using teste::erroDe;
 
-const Tp_EdicaoEnum Omitido = Tp_EdicaoOmitido, Inclusao = Tp_EdicaoInclusao, Alteracao = Tp_EdicaoAlteracao,
-                    Consulta = Tp_EdicaoConsulta, Exclusao = Tp_EdicaoExclusao;
+using teste::Alteracao;
+using teste::Consulta;
+using teste::esperarValidacao;
+using teste::Exclusao;
+using teste::Inclusao;
+using teste::Omitido;
 const Tp_EdicaoEnum ForaDaLista = static_cast<Tp_EdicaoEnum>(9);
-
-// The validation error's text for the failed items, in order.
-QString mensagem(const QStringList& itens)
-{
-    QStringList numerados;
-    for (int i = 0; i < itens.size(); ++i)
-        numerados << QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')) + itens[i];
-    return (itens.size() == 1 ? QStringLiteral("Erro:\r") : QStringLiteral("Erros:\r"))
-           + numerados.join(QStringLiteral(",\r")) + QLatin1Char('.');
-}
-
-// Validar passes when no item is expected, else fails with exactly these items.
-void esperarValidacao(BOBase& bo, const char* classe, Tp_EdicaoEnum tipo, const QStringList& itens)
-{
-    SCOPED_TRACE(testing::Message() << classe << ", tipo " << tipo);
-    if (itens.isEmpty()) {
-        EXPECT_TRUE(bo.Validar(tipo));
-        return;
-    }
-    const Erro e = erroDe([&] { bo.Validar(tipo); });
-    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
-    EXPECT_EQ(e.descricao(), mensagem(itens));
-    EXPECT_EQ(e.fonte(), QLatin1String(classe) + QStringLiteral(".Validar -> ") + QLatin1String(classe)
-                             + QStringLiteral(".Validar"));
-}
 
 class CadastrosGeraisValidarTest : public ::testing::Test {
 public:

@@ -5,6 +5,7 @@
 #include "BOSistema.h"
 #include "ErroLancado.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "ValidacaoEsperada.h"
 
 #include <gtest/gtest.h>
 
@@ -12,30 +13,12 @@ namespace {
 
 using teste::erroDe;
 
-const Tp_EdicaoEnum Omitido = Tp_EdicaoOmitido, Inclusao = Tp_EdicaoInclusao, Alteracao = Tp_EdicaoAlteracao,
-                    Consulta = Tp_EdicaoConsulta, Exclusao = Tp_EdicaoExclusao;
-
-// The validation error's text for the failed items, in order.
-QString mensagem(const QStringList& itens)
-{
-    QStringList numerados;
-    for (int i = 0; i < itens.size(); ++i)
-        numerados << QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0')) + itens[i];
-    return (itens.size() == 1 ? QStringLiteral("Erro:\r") : QStringLiteral("Erros:\r"))
-           + numerados.join(QStringLiteral(",\r")) + QLatin1Char('.');
-}
-
-void esperarValidacao(BOBase& bo, Tp_EdicaoEnum tipo, const QStringList& itens)
-{
-    SCOPED_TRACE(testing::Message() << "tipo " << tipo);
-    if (itens.isEmpty()) {
-        EXPECT_TRUE(bo.Validar(tipo));
-        return;
-    }
-    const Erro e = erroDe([&] { bo.Validar(tipo); });
-    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
-    EXPECT_EQ(e.descricao(), mensagem(itens));
-}
+using teste::Alteracao;
+using teste::Consulta;
+using teste::esperarValidacao;
+using teste::Exclusao;
+using teste::Inclusao;
+using teste::Omitido;
 
 class EnderecosEPontosDeVendaTest : public ::testing::Test {
 protected:
@@ -71,7 +54,7 @@ TEST_F(EnderecosEPontosDeVendaTest, ValidarCidade)
         bo.ObVO().Cd_Cidade = caso.codigo;
         bo.ObVO().Nm_Cidade = QString::fromUtf8(caso.nome);
         bo.ObVO().setCd_UF(caso.uf);
-        esperarValidacao(bo, caso.tipo, caso.itens);
+        esperarValidacao(bo, "BOCidade", caso.tipo, caso.itens);
     }
 }
 
@@ -101,7 +84,7 @@ TEST_F(EnderecosEPontosDeVendaTest, ValidarBairroSemConsultarCidade)
         bo.ObVO().Cd_Bairro = caso.codigo;
         bo.ObVO().Nm_Bairro = QString::fromUtf8(caso.nome);
         bo.ObVO().setCd_Cidade(caso.cidade);
-        esperarValidacao(bo, caso.tipo, caso.itens);
+        esperarValidacao(bo, "BOBairro", caso.tipo, caso.itens);
     }
 }
 
@@ -123,7 +106,7 @@ TEST_F(EnderecosEPontosDeVendaTest, ValidarPonVen)
     for (const auto& caso : casos) {
         bo.ObVO().Cd_PonVen = caso.codigo;
         bo.ObVO().Nm_PonVen = QString::fromUtf8(caso.nome);
-        esperarValidacao(bo, caso.tipo, caso.itens);
+        esperarValidacao(bo, "BOPonVen", caso.tipo, caso.itens);
     }
 }
 
