@@ -12,6 +12,7 @@ void declararTabelasNucleo(Catalogo& c);
 void declararTabelasCadastrosGerais(Catalogo& c);
 void declararTabelasEnderecos(Catalogo& c);
 void declararTabelasPontosDeVenda(Catalogo& c);
+void declararTabelasPessoas(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -19,4 +20,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasCadastrosGerais,
     declararTabelasEnderecos,
     declararTabelasPontosDeVenda,
+    declararTabelasPessoas,
 };

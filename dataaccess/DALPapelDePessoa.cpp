@@ -1,0 +1,135 @@
+#include "DALPapelDePessoa.h"
+
+#include "DALModulo.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "ObjetoValor.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "VOSistema.h"
+
+namespace {
+const QString pessoa = QStringLiteral("Pessoa");
+
+// The text is compared exactly, as a literal whose quotes are doubled.
+QString documentoLiteral(const ObjetoValor& vo)
+{
+    const QString documento = vo.obter(u"Cd_CgcCpf").paraString();
+    return DALModulo::VarCharToSql(documento, static_cast<int16_t>(documento.size()), false);
+}
+}  // namespace
+
+const QString& DALPapelDePessoa::codigoDoPapel() const
+{
+    return nomeCamposSequencial().constFirst();
+}
+
+int32_t DALPapelDePessoa::inteiro(const char* campo) const
+{
+    return ObVO().obter(QString::fromLatin1(campo)).paraLong();
+}
+
+bool DALPapelDePessoa::temCampoSequencial() const
+{
+    return ObVO().obter(codigoDoPapel()).paraLong() == 0;
+}
+
+ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("ConsultarPessoa", [&]() -> ObjetoValor& {
+        const auto recusarConsulta = [&](int32_t numero, const QString& descricao) {
+            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+                ObVO().Default();
+            recusar(numero, "ConsultarPessoa", descricao);
+        };
+        if (inteiro("Cd_PessoaUsuaria") == 0 || inteiro("Cd_Pessoa") == 0)
+            recusarConsulta(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), pessoa, ObVO(), {}, {"Cd_Pessoa"}));
+        if (rs.Eof())
+            recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
+        return ObVO();
+    });
+}
+
+void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)
+{
+    protegido("AlterarPessoa", [&] {
+        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
+            if (!Ic_Salvando)
+                ObVO().Default();
+            recusar(numero, "AlterarPessoa", descricao);
+        };
+        if (inteiro("Cd_Pessoa") == 0)
+            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), pessoa, ObVO(), {}, {"Cd_Pessoa"}));
+        if (rs.Eof())
+            recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        rs.Update();
+    });
+}
+
+void DALPapelDePessoa::IncluirPessoa()
+{
+    protegido("IncluirPessoa", [&] {
+        db::Recordset rs = abrir(pessoa);
+        rs.AddNew();
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        // The row alone keeps the day of inclusion; the record is left as it was.
+        rs.Fields(QStringLiteral("Dt_Inclusao"))
+            .setValue(Variant(QDateTime(Relogio::atual().agora().date(), QTime(0, 0))));
+        rs.Update();
+    });
+}
+
+void DALPapelDePessoa::SalvarPessoa()
+{
+    protegido("SalvarPessoa", [&] {
+        try {
+            AlterarPessoa(true);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::ChaveNaoInformada && e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            IncluirPessoa();
+        }
+    });
+}
+
+bool DALPapelDePessoa::documentoPesquisavel() const
+{
+    return !ObVO().obter(u"Cd_CgcCpf").paraString().isEmpty() && inteiro("Cd_PessoaUsuaria") != 0;
+}
+
+bool DALPapelDePessoa::tomarCodigoEncontrado(const QString& sql, const QString& campo)
+{
+    db::Recordset rs = abrir(sql);
+    if (rs.Eof())
+        return false;
+    ObVO().definir(codigoDoPapel(), rs.valor(campo));
+    return true;
+}
+
+bool DALPapelDePessoa::CnpjOuCpfCadastradoComoPessoa()
+{
+    return protegido("CnpjOuCpfCadastradoComoPessoa", [&] {
+        return documentoPesquisavel()
+               && tomarCodigoEncontrado(
+                   QStringLiteral("SELECT Cd_Pessoa FROM Pessoa WHERE Cd_CgcCpf = ") + documentoLiteral(ObVO()),
+                   QStringLiteral("Cd_Pessoa"));
+    });
+}
+
+bool DALPapelDePessoa::cnpjOuCpfCadastradoNoPapel(const char* membro)
+{
+    return protegido(membro, [&] {
+        if (!documentoPesquisavel())
+            return false;
+        const QString papel = tabela() + QLatin1Char('.') + codigoDoPapel();
+        return tomarCodigoEncontrado(QStringLiteral("SELECT %1 FROM Pessoa INNER JOIN %2 ON Pessoa.Cd_Pessoa = %1"
+                                                    " WHERE Pessoa.Cd_CgcCpf = %3 AND %2.Cd_PessoaUsuaria = %4")
+                                         .arg(papel, tabela(), documentoLiteral(ObVO()))
+                                         .arg(inteiro("Cd_PessoaUsuaria")),
+                                     codigoDoPapel());
+    });
+}

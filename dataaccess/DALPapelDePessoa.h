@@ -1,0 +1,44 @@
+#pragma once
+
+#include "DALBase.h"
+
+// A person's role (supplier, employee): the shared person row in Pessoa and
+// the role's own row under the same number, the role's code being the person
+// code. The role table's class gives its code field as its one generated
+// field, and writes its role steps with the family members; the person steps
+// are here. None of them opens the connection.
+class DALPapelDePessoa : public DALBase {
+public:
+    // The code is to be generated while the role's code is 0.
+    bool temCampoSequencial() const override;
+
+    // Copies the person row of Cd_Pessoa into the record, over what it held;
+    // a company or person code of 0 gives 0x80040201, no row 0x80040202
+    // ("...(<role table>)"), the record being reset first when the flag says so.
+    virtual ObjetoValor& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // Whether any person holds exactly the record's CPF/CNPJ text; the record
+    // then takes that person's code. False without reading when the text is
+    // empty or the company is 0.
+    bool CnpjOuCpfCadastradoComoPessoa();
+
+protected:
+    using DALBase::DALBase;
+
+    // Updates the person row of Cd_Pessoa from the record; a code of 0 gives
+    // 0x80040201, no row 0x80040202, the record reset first unless saving.
+    void AlterarPessoa(bool Ic_Salvando);
+    // Inserts the person row, stamped with today's date.
+    void IncluirPessoa();
+    // Updates the person row, or inserts it when the code is 0 or no row has it.
+    void SalvarPessoa();
+    // As CnpjOuCpfCadastradoComoPessoa, the person having to hold this role
+    // in the record's company; reported under `membro`.
+    bool cnpjOuCpfCadastradoNoPapel(const char* membro);
+
+private:
+    const QString& codigoDoPapel() const;
+    int32_t inteiro(const char* campo) const;
+    bool documentoPesquisavel() const;
+    // The code of the first row of the lookup into the role's code.
+    bool tomarCodigoEncontrado(const QString& sql, const QString& campo);
+};

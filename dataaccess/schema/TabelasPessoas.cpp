@@ -1,0 +1,39 @@
+#include "Catalogo.h"
+#include "ColunasDoRegistro.h"
+#include "Tabelas.h"
+#include "VOFornecedor.h"
+#include "VOPessoa.h"
+
+using namespace tipos;
+
+namespace {
+
+// The person's texts, as wide as the user company's own person columns.
+const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Complemento", VarChar(40)},
+                                   {"Cd_Telefone", VarChar(20)},       {"Cd_IEstRg", VarChar(20)},
+                                   {"Cd_Ep", VarChar(10)},             {"Cd_EpCob", VarChar(10)},
+                                   {"Nm_Filiacao", VarChar(60)},       {"Cd_CgcCpf", VarChar(18)},
+                                   {"Nm_Fantasia", VarChar(60)},       {"Nm_Pessoa", VarChar(60)}};
+
+// A role row leaves out what its record carries of the person (stored in
+// Pessoa) and the names shown beside its codes (never stored).
+QStringList foraDoPapel(QStringList exibidas)
+{
+    for (const DescritorPropriedade& p : VOPessoa::Tabela().itens())
+        exibidas << QLatin1String(p.nome);
+    return exibidas;
+}
+
+}  // namespace
+
+// Persons and their roles: one Pessoa row shared by every user company, and a
+// role row per company under the same number (the role's code is the person's
+// code). The address codes are kept as given: no foreign key.
+void declararTabelasPessoas(Catalogo& c)
+{
+    colunasDoRegistro(c.tabela("Pessoa"), VOPessoa::Tabela(), textosDaPessoa).chave({"Cd_Pessoa"});
+
+    colunasDoRegistro(c.tabela("Fornecedor"), VOFornecedor::Tabela(), {{"Nm_Observacao", VarChar(255)}},
+                      foraDoPapel({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco"}))
+        .chave({"Cd_PessoaUsuaria", "Cd_Fornecedor"});
+}
