@@ -17,9 +17,6 @@ public:
     VOFornecedor& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     // Updates the person row, then the supplier row; inserts neither.
     void Alterar(bool Ic_Salvando = false) override;
-    // Saves the person row (update or insert), then inserts the supplier row;
-    // a duplicate key comes back as the database gave it.
-    void Incluir() override;
     // Whether a person holding exactly the record's CPF/CNPJ is a supplier of
     // the record's company; the record then takes that supplier's code.
     bool CnpjOuCpfCadastradoComoFornecedor();

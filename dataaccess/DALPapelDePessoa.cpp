@@ -6,6 +6,7 @@
 #include "ObjetoValor.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
@@ -32,6 +33,28 @@ int32_t DALPapelDePessoa::inteiro(const char* campo) const
 bool DALPapelDePessoa::temCampoSequencial() const
 {
     return ObVO().obter(codigoDoPapel()).paraLong() == 0;
+}
+
+ObjetoValor& DALPapelDePessoa::consultarPessoaEPapel(bool restaurarPessoa,
+                                                     bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> ObjetoValor& {
+        ConsultarPessoa(restaurarPessoa);
+        const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
+        if (!empresa)
+            throw Erro(ErroNumero::ObjetoNaoDefinido,
+                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+        ObVO().definir(u"Cd_PessoaUsuaria", empresa->Cd_PessoaUsuaria());
+        return DALBase::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    });
+}
+
+void DALPapelDePessoa::Incluir()
+{
+    protegido("Incluir", [&] {
+        SalvarPessoa();
+        DALBase::Incluir();
+    });
 }
 
 ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
@@ -66,6 +89,7 @@ void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)
         if (rs.Eof())
             recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        completarLinhaDaPessoa(rs);
         rs.Update();
     });
 }
@@ -79,6 +103,7 @@ void DALPapelDePessoa::IncluirPessoa()
         // The row alone keeps the day of inclusion; the record is left as it was.
         rs.Fields(QStringLiteral("Dt_Inclusao"))
             .setValue(Variant(QDateTime(Relogio::atual().agora().date(), QTime(0, 0))));
+        completarLinhaDaPessoa(rs);
         rs.Update();
     });
 }

@@ -12,6 +12,10 @@ public:
     // The code is to be generated while the role's code is 0.
     bool temCampoSequencial() const override;
 
+    // Saves the person row (update or insert), then inserts the role row; a
+    // duplicate key comes back as the database gave it.
+    void Incluir() override;
+
     // Copies the person row of Cd_Pessoa into the record, over what it held;
     // a company or person code of 0 gives 0x80040201, no row 0x80040202
     // ("...(<role table>)"), the record being reset first when the flag says so.
@@ -23,6 +27,12 @@ public:
 
 protected:
     using DALBase::DALBase;
+
+    // The person part (resetting the record on failure when
+    // `restaurarPessoa`), the user company into the record, then the role row.
+    ObjetoValor& consultarPessoaEPapel(bool restaurarPessoa, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // A role's own finishing of the person row before it is stored.
+    virtual void completarLinhaDaPessoa(db::Recordset&) const {}
 
     // Updates the person row of Cd_Pessoa from the record; a code of 0 gives
     // 0x80040201, no row 0x80040202, the record reset first unless saving.

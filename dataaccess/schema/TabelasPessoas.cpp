@@ -2,6 +2,7 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOFornecedor.h"
+#include "VOFuncionario.h"
 #include "VOPessoa.h"
 
 using namespace tipos;
@@ -36,4 +37,23 @@ void declararTabelasPessoas(Catalogo& c)
     colunasDoRegistro(c.tabela("Fornecedor"), VOFornecedor::Tabela(), {{"Nm_Observacao", VarChar(255)}},
                       foraDoPapel({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco"}))
         .chave({"Cd_PessoaUsuaria", "Cd_Fornecedor"});
+
+    colunasDoRegistro(c.tabela("Funcionario"), VOFuncionario::Tabela(),
+                      {{"Cd_Conta", VarChar(20)},
+                       {"Cd_Agencia", VarChar(10)},
+                       {"No_PisPasep", VarChar(14)},
+                       {"Nm_CategoriaCertAlistamento", VarChar(20)},
+                       {"Nm_SerieCertAlistamento", VarChar(10)},
+                       {"Nm_CertAlistamento", VarChar(20)},
+                       {"Nm_SerieCTPS", VarChar(10)},
+                       {"Nm_CTPS", VarChar(20)},
+                       {"No_SecaoEleitoral", VarChar(10)},
+                       {"No_ZonaEleitoral", VarChar(10)},
+                       {"No_TituloEleitor", VarChar(20)},
+                       {"Nm_CatCNH", VarChar(5)},
+                       {"Nm_CNH", VarChar(20)},
+                       {"Nm_Conjuge", VarChar(60)},
+                       {"Cd_UFNaturalidade", VarChar(2)}},
+                      foraDoPapel({"Ds_Endereco"}))
+        .chave({"Cd_PessoaUsuaria", "Cd_Funcionario"});
 }
