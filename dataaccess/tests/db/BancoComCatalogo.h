@@ -64,3 +64,24 @@ private:
     std::function<void(Catalogo&)> m_tabelasDoTeste;
     const db::Esquema* m_esquemaAnterior = nullptr;
 };
+
+// The same database with a data-access object of class D reading through the
+// system record; dados() adds the rows every test of the fixture starts with.
+template <class D>
+class BancoComDAL : public BancoComCatalogo {
+protected:
+    using BancoComCatalogo::BancoComCatalogo;
+
+    void SetUp() override
+    {
+        BancoComCatalogo::SetUp();
+        if (IsSkipped())
+            return;
+        dal.setObVOSistema(&sistema);
+        dados();
+    }
+    virtual void dados() {}
+
+    D dal;
+};
+

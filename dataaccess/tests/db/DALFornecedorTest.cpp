@@ -9,16 +9,8 @@ using teste::erroDe;
 
 const QString semRegistro = QStringLiteral("Registro nao encontrado(Fornecedor)");
 
-class DALFornecedorTest : public BancoComCatalogo {
+class DALFornecedorTest : public BancoComDAL<DALFornecedor> {
 protected:
-    void SetUp() override
-    {
-        BancoComCatalogo::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
-    }
-
     void pessoa(int32_t codigo, const char* nome, const char* documento)
     {
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf, No_TipoPessoa) "
@@ -50,7 +42,6 @@ protected:
         return vo;
     }
 
-    DALFornecedor dal;
 };
 
 // A new person gets its row, stamped with the day alone, and the supplier row

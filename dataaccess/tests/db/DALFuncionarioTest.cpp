@@ -6,14 +6,10 @@ namespace {
 
 using teste::erroDe;
 
-class DALFuncionarioTest : public BancoComCatalogo {
+class DALFuncionarioTest : public BancoComDAL<DALFuncionario> {
 protected:
-    void SetUp() override
+    void dados() override
     {
-        BancoComCatalogo::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
         // A customer's person, with a billing address and no person type.
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf, No_TipoPessoa, Cd_BairroCob, "
                                 "Fl_IssRetido, Dt_Inclusao) VALUES (5, 'Cliente', '529.982.247-25', 0, 77, 1, "
@@ -42,7 +38,6 @@ protected:
         return vo;
     }
 
-    DALFuncionario dal;
 };
 
 // A customer found by CPF becomes an employee under its own code; the

@@ -9,14 +9,10 @@ using teste::erroDe;
 
 const QString semRegistro = QStringLiteral("Registro nao encontrado(TipoRecebimento)");
 
-class DALTipoRecebimentoTest : public BancoComCatalogo {
+class DALTipoRecebimentoTest : public BancoComDAL<DALTipoRecebimento> {
 protected:
-    void SetUp() override
+    void dados() override
     {
-        BancoComCatalogo::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
         // Two cheque types that differ by due kind, one not offered at sale.
         inserir(3, "Dinheiro", PagamentoDinheiro, VencimentoAVista, true);
         inserir(7, "Cheque a vista", PagamentoCheque, VencimentoAVista, true);
@@ -45,7 +41,6 @@ protected:
         return vo;
     }
 
-    DALTipoRecebimento dal;
 };
 
 TEST_F(DALTipoRecebimentoTest, CodigoPrevaleceSobreOsTipos)

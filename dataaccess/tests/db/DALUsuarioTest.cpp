@@ -8,14 +8,10 @@ using teste::erroDe;
 
 constexpr const char* senhaOuUsuarioInvalido = "Senha ou usuario invalido";
 
-class DALUsuarioTest : public BancoComCatalogo {
+class DALUsuarioTest : public BancoComDAL<DALUsuario> {
 protected:
-    void SetUp() override
+    void dados() override
     {
-        BancoComCatalogo::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
         // The first user of a new database: company 0 becomes the user company.
         incluir(0, 1, QStringLiteral("ANA"), 12, QStringLiteral("segredo"));
         incluir(1, 2, QStringLiteral("D'AVILA"), 0, QStringLiteral("outra"));
@@ -56,7 +52,6 @@ protected:
         return ler(QStringLiteral("SELECT COUNT(*) AS n FROM Usuario WHERE ") + condicao, QStringLiteral("n")).paraLong();
     }
 
-    DALUsuario dal;
 };
 
 // A login tried: name or employee and the password typed.
