@@ -13,6 +13,13 @@ void declararTabelasCadastrosGerais(Catalogo& c);
 void declararTabelasEnderecos(Catalogo& c);
 void declararTabelasPontosDeVenda(Catalogo& c);
 void declararTabelasPessoas(Catalogo& c);
+void declararTabelasProdutos(Catalogo& c);
+void declararTabelasEstoqueConsolidado(Catalogo& c);
+void declararTabelasFinanceiro(Catalogo& c);
+void declararTabelasBombas(Catalogo& c);
+void declararTabelasCupomFiscal(Catalogo& c);
+void declararTabelasNotaFiscalSaida(Catalogo& c);
+void declararTabelasImpressoraFiscal(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -21,4 +28,11 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasEnderecos,
     declararTabelasPontosDeVenda,
     declararTabelasPessoas,
+    declararTabelasProdutos,
+    declararTabelasEstoqueConsolidado,
+    declararTabelasFinanceiro,
+    declararTabelasBombas,
+    declararTabelasCupomFiscal,
+    declararTabelasNotaFiscalSaida,
+    declararTabelasImpressoraFiscal,
 };

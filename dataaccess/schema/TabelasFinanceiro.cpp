@@ -1,0 +1,8 @@
+#include "Catalogo.h"
+#include "Tabelas.h"
+
+// Chart of accounts, expenses and their items.
+void declararTabelasFinanceiro(Catalogo& c)
+{
+    (void)c;
+}
