@@ -1,0 +1,163 @@
+#pragma once
+
+#include "BibliotecaECF.h"
+#include "EstadoECF.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+#include <vector>
+
+// A software fiscal printer behind the library interface. Its state lives in
+// "estado.json" of its folder and is read and saved around every call (under
+// a lock file), so a restarted program finds the printer as it left it and
+// the command-line tool can change it, faults included, while a program runs.
+// What it prints goes to "bobina.txt" (the tape), each call to "jornal.txt";
+// return files go to the root of drive C ("Retorno.txt").
+//
+// A command the printer refuses (wrong document state, a day waiting for its
+// reduction Z, no paper) flags ST1 and answers -27 while the extended return
+// is on, 1 otherwise, as the library reports a status error.
+class SimuladorECF : public BibliotecaECF {
+public:
+    // raizDrive: the folder standing for drive C; empty takes Caminhos::raizDrive().
+    explicit SimuladorECF(QString pasta, QString raizDrive = {});
+    ~SimuladorECF() override;
+    SimuladorECF(const SimuladorECF&) = delete;
+    SimuladorECF& operator=(const SimuladorECF&) = delete;
+
+    QString pasta() const { return m_pasta; }
+    QString arquivoEstado() const;
+    QString arquivoBobina() const;
+    QString arquivoJornal() const;
+    QString arquivoRetorno() const;
+
+    // Calls made through this object, in order, with their argument texts as
+    // sent (answer buffers as the library left them) and the code returned.
+    struct Chamada {
+        QString funcao;
+        QList<QByteArray> argumentos;
+        int codigo = 0;
+    };
+    const std::vector<Chamada>& chamadas() const { return m_chamadas; }
+    QStringList funcoesChamadas() const;
+    void limparChamadas() { m_chamadas.clear(); }
+
+    // The state as saved now.
+    EstadoECF estado() const;
+    // Changes the state under the lock and saves it.
+    void alterar(const std::function<void(EstadoECF&)>& mudanca);
+
+    // Faults. A code injected for a function is returned by its next calls
+    // (one per injection) without the printer acting; a reply injected for a
+    // function is written into the answer of its next call instead of the
+    // printer's (integers: the text "a,b,c").
+    void injetarCodigo(const QString& funcao, int codigo, int vezes = 1);
+    void injetarResposta(const QString& funcao, const QByteArray& bytes);
+    void injetarStatus(int st1, int st2);     // after the next accepted command
+    void definirPapel(EstadoPapelECF papel);
+    void definirLigada(bool ligada);
+    void definirPortaIndisponivel(bool indisponivel);
+    void definirBibliotecaAusente(bool ausente);
+    void limparFalhas();
+
+    bool portaAberta() const { return m_portaAberta; }
+    // The printer's clock now.
+    QDateTime relogio() const;
+
+    // BibliotecaECF
+    int AbrePortaSerial() override;
+    int FechaPortaSerial() override;
+    int RetornoImpressora(qint16& ack, qint16& st1, qint16& st2) override;
+    int VerificaEstadoImpressora(qint16& ack, qint16& st1, qint16& st2) override;
+    int VerificaImpressoraLigada() override;
+    int ResetaImpressora() override;
+    int VerificaTipoImpressora(QByteArray& tipo) override;
+    int MonitoramentoPapel(QByteArray& linhas) override;
+
+    int ProgramaHorarioVerao() override;
+    int AlteraSimboloMoeda(const QByteArray& simbolo) override;
+    int ProgramaAliquota(const QByteArray& aliquota, qint16 vinculo) override;
+    int NomeiaTotalizadorNaoSujeitoIcms(qint16 indice, const QByteArray& nome) override;
+    int ProgramaArredondamento() override;
+    int LinhasEntreCupons(qint16 linhas) override;
+    int ForcaImpactoAgulhas(qint16 forca) override;
+    int HabilitaDesabilitaRetornoEstendidoMFD(const QByteArray& flag) override;
+    int VerificaCancelamentoCupom2HorasMFD(QByteArray& flag) override;
+    int AtivaDesativaCancelamentoCupom2HorasMFD(qint16 ativar) override;
+    int AtivaDesativaVendaUmaLinhaMFD(qint16 ativar) override;
+
+    int AbreCupom(const QByteArray& cnpjCpf) override;
+    int AbreCupomMFD(const QByteArray& cnpjCpf, const QByteArray& nome,
+                     const QByteArray& endereco) override;
+    int VendeItemDepartamento(const QByteArray& codigo, const QByteArray& descricao,
+                              const QByteArray& aliquota, const QByteArray& valorUnitario,
+                              const QByteArray& quantidade, const QByteArray& acrescimo,
+                              const QByteArray& desconto, const QByteArray& indiceDepartamento,
+                              const QByteArray& unidade) override;
+    int VendeItem(const QByteArray& codigo, const QByteArray& descricao, const QByteArray& aliquota,
+                  const QByteArray& tipoQuantidade, const QByteArray& quantidade, qint16 casasDecimais,
+                  const QByteArray& valorUnitario, const QByteArray& tipoDesconto,
+                  const QByteArray& desconto) override;
+    int CancelaItemAnterior() override;
+    int CancelaItemGenerico(const QByteArray& numeroItem) override;
+    int IniciaFechamentoCupom(const QByteArray& acrescimoDesconto, const QByteArray& tipo,
+                              const QByteArray& valor) override;
+    int EfetuaFormaPagamento(const QByteArray& forma, const QByteArray& valorCentavos) override;
+    int ValorPagoUltimoCupom(QByteArray& valor) override;
+    int TerminaFechamentoCupom(const QByteArray& mensagem) override;
+    int CancelaCupom() override;
+
+    int LeituraX() override;
+    int ReducaoZ(const QByteArray& data, const QByteArray& hora) override;
+    int LeituraMemoriaFiscalData(const QByteArray& inicial, const QByteArray& final_) override;
+    int LeituraMemoriaFiscalReducao(const QByteArray& inicial, const QByteArray& final_) override;
+    int LeituraMemoriaFiscalDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                    const QByteArray& tipo) override;
+    int RelatorioTipo60Mestre() override;
+    int RelatorioTipo60Analitico() override;
+
+    int Sangria(const QByteArray& valorCentavos) override;
+    int Suprimento(const QByteArray& valor, QByteArray& forma) override;
+    int AbreComprovanteNaoFiscalVinculado(QByteArray& forma, const QByteArray& valor,
+                                          const QByteArray& numeroCupom) override;
+    int UsaComprovanteNaoFiscalVinculado(const QByteArray& texto) override;
+    int UsaComprovanteNaoFiscalVinculadoTEF(const QByteArray& texto) override;
+    int FechaComprovanteNaoFiscalVinculado() override;
+    int RelatorioGerencial(const QByteArray& texto) override;
+    int FechaRelatorioGerencial() override;
+    int AcionaGaveta() override;
+    int VerificaEstadoGaveta(qint16& estado) override;
+
+    int FlagsFiscais(qint16& flags) override;
+    int NumeroSerie(QByteArray& serie) override;
+    int NumeroLoja(QByteArray& loja) override;
+    int NumeroCaixa(QByteArray& caixa) override;
+    int ValorTotalizadorNaoFiscal(QByteArray& totalizador, QByteArray& valor) override;
+    int ValorFormaPagamento(QByteArray& forma, QByteArray& valor) override;
+    int Acrescimos(QByteArray& valor) override;
+    int Cancelamentos(QByteArray& valor) override;
+    int Descontos(QByteArray& valor) override;
+    int SubTotal(QByteArray& valor) override;
+    int GrandeTotal(QByteArray& valor) override;
+    int DataMovimento(QByteArray& data) override;
+    int DataHoraImpressora(QByteArray& data, QByteArray& hora) override;
+    int DataHoraUltimoDocumentoMFD(QByteArray& dataHora) override;
+    int UltimoItemVendido(QByteArray& item) override;
+    int NumeroReducoes(QByteArray& reducoes) override;
+    int NumeroCuponsCancelados(QByteArray& cancelados) override;
+    int NumeroOperacoesNaoFiscais(QByteArray& gnf) override;
+    int NumeroCupom(QByteArray& coo) override;
+    int ContadorCupomFiscalMFD(QByteArray& ccf) override;
+    int ContadorRelatoriosGerenciaisMFD(QByteArray& grg) override;
+    int VerificaTotalizadoresParciais(QByteArray& totalizadores) override;
+    int VerificaIndiceAliquotasIss(QByteArray& indices) override;
+
+private:
+    class Chamado;
+
+    QString m_pasta;
+    QString m_raizDrive;
+    bool m_portaAberta = false;
+    std::vector<Chamada> m_chamadas;
+};
