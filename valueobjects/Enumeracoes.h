@@ -202,17 +202,19 @@ enum TipoVencimentoEnum : int32_t {
     VencimentoAPrazo = 2,
 };
 
-// 10 to 19 raise the stock, 20 to 29 lower it; the day closing also writes
-// 14 and 24, which have no member.
+// 10 to 19 raise the stock, 20 to 29 lower it; 14 and 24 adjust the ledger
+// to the fuel book.
 enum No_TipoEstoqueEnum : int32_t {
     TipoEstoqueInvalido = 0,
     EntradaCompras = 10,
     Sobras = 11,
     EntradaDevVendas = 12,
     EntradaTransfEmbalagem = 13,
+    AjusteEntradaKardexLmc = 14,
     SaidaVendas = 20,
     Perdas = 21,
     SaidaTransfEmbalagem = 23,
+    AjusteSaidaKardexLmc = 24,
 };
 
 enum OperacaoEntrada : int32_t {
@@ -340,4 +342,21 @@ enum class TipoConsultaCheque : int32_t {
 enum Tp_TotalizadorECFEnum : int32_t {
     No_TotalizadorECFIcms = 0,
     No_TotalizadorECFIss = 1,  // a service slot
+};
+
+// Data-access queries of the sale documents.
+
+// Which items of a coupon or outgoing invoice a query returns, by the
+// product's kind.
+enum TipoConsultaItensEnum : int32_t {
+    TodosItens = 1,
+    SomenteProdutos = 2,  // product kind 1
+    SomenteServicos = 3,  // product kind 2
+};
+
+// How an outgoing invoice is deleted: the row and its items, or the row kept
+// cancelled with its items deleted.
+enum CdTipoExclusao : int32_t {
+    CdTipoExclusaoFisica = 1,
+    CdTipoExclusaoLogica = 2,
 };
