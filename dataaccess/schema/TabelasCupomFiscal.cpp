@@ -1,8 +1,84 @@
 #include "Catalogo.h"
+#include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOCupomFiscal.h"
+#include "VOItemCupomFiscal.h"
+#include "VOMapaResumoECF.h"
+#include "VORecebimento.h"
+#include "VORecebimentoCupom.h"
 
-// Fiscal coupons, their items and receipts, and the summary map.
+using namespace tipos;
+
+namespace {
+
+// The printer's twenty tax slots keep their kind (ICMS or ISS) in a byte.
+TiposProprios tiposDosTotalizadores()
+{
+    TiposProprios tipos;
+    for (int slot = 1; slot <= 20; ++slot)
+        tipos.insert(QStringLiteral("Tp_T%1").arg(slot, 2, 10, QLatin1Char('0')), Byte);
+    return tipos;
+}
+
+// A coupon's own key, which its items and receipt links repeat.
+const QStringList chaveDoCupom{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"};
+
+}  // namespace
+
+// Fiscal coupons, their items, the receipts paying them and their links, and the printers' daily
+// summary maps. Coupons and items are never removed: Ic_Excluido marks a
+// deleted row and most readers skip it. The coupon number comes from the
+// printer, so no column numbers itself.
 void declararTabelasCupomFiscal(Catalogo& c)
 {
-    (void)c;
+    colunasDoRegistro(c.tabela("CupomFiscal"), VOCupomFiscal::Tabela(),
+                      {{"Id_CampoExtraCF", VarChar(50)},
+                       {"Nm_IdCliente", VarChar(30)},
+                       {"Cd_Cfop", VarChar(7)},
+                       {"FL_Fechada", VarChar(1)},
+                       {"Cd_Veiculo", VarChar(8)},
+                       {"Hr_Emissao", VarChar(8)},
+                       {"Id_Empenho", VarChar(18)}})
+        .coluna("Ic_Excluido", Bit, NaoNulo, "0")
+        .chave(chaveDoCupom)
+        .indice("CupomFiscal_10", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
+        .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
+        .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
+    // final discount per unit of the item, Null until the summary map
+    // spreads it.
+    colunasDoRegistro(c.tabela("ItemCupomFiscal"), VOItemCupomFiscal::Tabela(),
+                      {{"No_TribIcms", VarChar(1)},
+                       {"Cd_Unidade", VarChar(2)},
+                       {"No_SitTributaria", VarChar(3)},
+                       {"Cd_Cfop", VarChar(4)},
+                       {"Cd_CompCFOP", VarChar(2)}},
+                      {"No_Tipo"})
+        .coluna("Vl_AltFinalCupom", Money)
+        .coluna("Ic_Excluido", Bit, NaoNulo, "0")
+        .chave(chaveDoCupom + QStringList{"No_Item"})
+        .indice("ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"})
+        .estrangeira("FK_ItemCupomFiscal_CupomFiscal", chaveDoCupom, "CupomFiscal");
+
+    // A payment received in a cash shift. The coupon it pays is its link's
+    // (RecebimentoCupom), not its own columns.
+    colunasDoRegistro(c.tabela("Recebimento"), VORecebimento::Tabela(),
+                      {{"Cd_CgcCpf1", VarChar(18)},
+                       {"Cd_CgcCpf0", VarChar(18)},
+                       {"Nm_IdDocumentoRec", VarChar(20)},
+                       {"Cd_ContaRec", VarChar(20)},
+                       {"Cd_Cmc7Rec", VarChar(30)}},
+                      {"Dt_Emissao", "No_CupomFiscal", "No_Impressora"})
+        .chave({"Cd_PessoaUsuaria", "No_Recebimento"})
+        .estrangeira("FK_Recebimento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // Which receipts pay which coupon.
+    colunasDoRegistro(c.tabela("RecebimentoCupom"), VORecebimentoCupom::Tabela(), {})
+        .chave(chaveDoCupom + QStringList{"No_Recebimento"});
+
+    // One map per printer, movement day and reduction counter.
+    colunasDoRegistro(c.tabela("MapaResumoECF"), VOMapaResumoECF::Tabela(), tiposDosTotalizadores())
+        .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora", "Qt_ContReducoes"})
+        .estrangeira("FK_MapaResumoECF_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }
