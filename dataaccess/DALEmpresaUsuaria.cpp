@@ -1,9 +1,16 @@
 #include "DALEmpresaUsuaria.h"
 
+#include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Erro.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TipoColuna.h"
+#include "VOSistema.h"
+
+#include <QScopeGuard>
+#include <QTime>
 
 namespace {
 
@@ -58,5 +65,150 @@ bool DALEmpresaUsuaria::BloqueiaAutomaticamenteCreditoClienteEmAtraso()
         for (; !cancelar.Eof(); cancelar.MoveNext())
             elevarSituacao(cancelar.valor(QStringLiteral("Cd_Pessoa")).paraLong(), Cancelado);
         return true;
+    });
+}
+
+namespace {
+
+// A work table of the nozzle query: the nozzle code and one value.
+struct TabelaDeTrabalho {
+    const char* nome;
+    const char* coluna;
+    TipoColuna tipo;
+};
+const TabelaDeTrabalho abastecimentoInicial{"AbastecimentoInicial", "Cd_AbastecimentoInicial", tipos::Long};
+const TabelaDeTrabalho abastecimentoFinal{"AbastecimentoFinal", "Cd_AbastecimentoFinal", tipos::Long};
+const TabelaDeTrabalho encerranteInicial{"EncerranteInicial", "No_EncerranteInicial", tipos::Double};
+const TabelaDeTrabalho encerranteFinal{"EncerranteFinal", "No_EncerranteFinal", tipos::Double};
+const TabelaDeTrabalho venda{"Venda", "SomaDeQt_Litros", tipos::Double};
+const TabelaDeTrabalho tabelasDoEncerrante[] = {abastecimentoInicial, abastecimentoFinal, encerranteInicial,
+                                                encerranteFinal, venda};
+
+QString nomeDe(const TabelaDeTrabalho& t)
+{
+    return DialetoSql::temp(QLatin1String(t.nome));
+}
+
+QString criacao(const TabelaDeTrabalho& t, db::Motor motor)
+{
+    return DialetoSql::createTemp(QLatin1String(t.nome))
+           + QStringLiteral(" (Cd_Bomba %1 NOT NULL, %2 %3 NOT NULL)")
+                 .arg(tipos::Byte.ddl(motor), QLatin1String(t.coluna), t.tipo.ddl(motor));
+}
+
+// The company's deliveries joined to their nozzle by the logical address.
+QString abastecimentosDosBicos(int32_t empresa)
+{
+    return QStringLiteral(" FROM Bomba INNER JOIN Abastecimento"
+                          " ON Abastecimento.Cd_PessoaUsuaria = Bomba.Cd_PessoaUsuaria"
+                          " AND Abastecimento.De_EnderecoLogicoBico = Bomba.De_EnderecoLogicoBico"
+                          " WHERE Bomba.Cd_PessoaUsuaria = %1 AND ")
+        .arg(empresa);
+}
+
+}  // namespace
+
+db::Recordset DALEmpresaUsuaria::rsEncerranteInicialFinalEVenda(const QDateTime& Dt_Inicial,
+                                                                const QDateTime& Dt_Final)
+{
+    return protegido("rsEncerranteInicialFinalEVenda", [&] {
+        const int32_t empresa = ObVO().Cd_PessoaUsuaria();
+        const db::Motor motor = ObVOSistema().ConnectionDb().motor();
+        const QString inicio = DialetoSql::date(Dt_Inicial);
+        const QString fim = DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59)));
+        const QString dosBicos = abastecimentosDosBicos(empresa);
+        // Dropped on every path, so the member can run again on the same connection.
+        const auto descartar = qScopeGuard([&] {
+            for (const TabelaDeTrabalho& t : tabelasDoEncerrante) {
+                try {
+                    executar(QStringLiteral("DROP TABLE IF EXISTS ") + nomeDe(t));
+                } catch (...) {
+                }
+            }
+        });
+        const auto ultimoAntesDe = [&](const TabelaDeTrabalho& t, const QString& limite) {
+            executar(criacao(t, motor));
+            executar(QStringLiteral("INSERT INTO %1 (Cd_Bomba, %2) SELECT Bomba.Cd_Bomba, MAX(Abastecimento.Cd_Abastecimento)")
+                         .arg(nomeDe(t), QLatin1String(t.coluna))
+                     + dosBicos + QStringLiteral("Abastecimento.Dt_Termino < ") + limite
+                     + QStringLiteral(" GROUP BY Bomba.Cd_Bomba"));
+        };
+        const auto encerranteDo = [&](const TabelaDeTrabalho& t, const TabelaDeTrabalho& ultimo) {
+            executar(criacao(t, motor));
+            executar(QStringLiteral("INSERT INTO %1 (Cd_Bomba, %2) SELECT U.Cd_Bomba, Abastecimento.No_EncerranteFechamento"
+                                    " FROM %3 U INNER JOIN Abastecimento ON Abastecimento.Cd_PessoaUsuaria = %4"
+                                    " AND Abastecimento.Cd_Abastecimento = U.%5")
+                         .arg(nomeDe(t), QLatin1String(t.coluna), nomeDe(ultimo))
+                         .arg(empresa)
+                         .arg(QLatin1String(ultimo.coluna)));
+        };
+        ultimoAntesDe(abastecimentoInicial, inicio);
+        ultimoAntesDe(abastecimentoFinal, fim);
+        encerranteDo(encerranteInicial, abastecimentoInicial);
+        encerranteDo(encerranteFinal, abastecimentoFinal);
+        executar(criacao(venda, motor));
+        executar(QStringLiteral("INSERT INTO %1 (Cd_Bomba, SomaDeQt_Litros)"
+                                " SELECT Bomba.Cd_Bomba, SUM(COALESCE(Abastecimento.Qt_Litros, 0))")
+                     .arg(nomeDe(venda))
+                 + dosBicos + QStringLiteral("Abastecimento.Dt_Termino BETWEEN %1 AND %2 GROUP BY Bomba.Cd_Bomba").arg(inicio, fim));
+
+        db::Recordset rs = abrir(
+            QStringLiteral("SELECT Bomba.Ds_Bomba, Bomba.Ds_Bico, Bomba.Cd_Bomba, Produto.Nm_Produto,"
+                           " COALESCE(EI.No_EncerranteInicial, 0) AS No_EncerranteInicial,"
+                           " COALESCE(EF.No_EncerranteFinal, 0) AS No_EncerranteFinal,"
+                           " COALESCE(V.SomaDeQt_Litros, 0) AS SomaDeQt_Litros"
+                           " FROM Bomba INNER JOIN Produto ON Produto.Cd_PessoaUsuaria = Bomba.Cd_PessoaUsuaria"
+                           " AND Produto.Cd_Produto = Bomba.Cd_Produto"
+                           " LEFT JOIN %1 EI ON EI.Cd_Bomba = Bomba.Cd_Bomba"
+                           " LEFT JOIN %2 EF ON EF.Cd_Bomba = Bomba.Cd_Bomba"
+                           " LEFT JOIN %3 V ON V.Cd_Bomba = Bomba.Cd_Bomba"
+                           " WHERE Bomba.Cd_PessoaUsuaria = %4 ORDER BY Bomba.Cd_Bomba")
+                .arg(nomeDe(encerranteInicial), nomeDe(encerranteFinal), nomeDe(venda))
+                .arg(empresa));
+        rs.setActiveConnection(nullptr);
+        return rs;
+    });
+}
+
+int32_t DALEmpresaUsuaria::empresaDoSistema() const
+{
+    const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
+    if (!empresa)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return empresa->Cd_PessoaUsuaria();
+}
+
+db::Recordset DALEmpresaUsuaria::rsMargemContribuicaoPorProdutoEDia(const QDateTime& Dt_Inicial,
+                                                                    const QDateTime& Dt_Final,
+                                                                    bool Ic_SomenteCombustiveis)
+{
+    return protegido("rsMargemContribuicaoPorProdutoEDia", [&] {
+        const DialetoSql& d = DialetoSql::de(ObVOSistema().ConnectionDb().motor());
+        const QString venda = QStringLiteral("SUM(%1)").arg(d.round(QStringLiteral("Cardex.Qt_Unidade * Cardex.Vl_Unitario"), 2));
+        const QString custo = QStringLiteral("SUM(%1)").arg(d.round(QStringLiteral("Cardex.Qt_Unidade * Cardex.Vl_CustoMedio"), 2));
+        const QString margem = d.round(venda + QStringLiteral(" - ") + custo, 2);
+        const QString quantidade = QStringLiteral("SUM(Cardex.Qt_Unidade)");
+        QString sql =
+            QStringLiteral("SELECT Cardex.Dt_Emissao, Cardex.Cd_Produto, Produto.Nm_Produto, GrupoProduto.Nm_GrupoProduto,"
+                           " %1 AS Qt_Unidade, %2 / %1 AS Vl_VendaMedio, %3 AS Vl_TotalVenda,"
+                           " %4 / %1 AS Vl_CustoMedio, %5 AS Vl_TotalCusto,"
+                           " %6 / %1 AS Vl_MargemContribuicaoUnitaria, %6 AS Vl_TotalMargemContribuicao"
+                           " FROM Cardex INNER JOIN Produto ON Produto.Cd_PessoaUsuaria = Cardex.Cd_PessoaUsuaria"
+                           " AND Produto.Cd_Produto = Cardex.Cd_Produto"
+                           " INNER JOIN GrupoProduto ON GrupoProduto.Cd_GrupoProduto = Produto.Cd_GrupoProduto")
+                .arg(quantidade, venda, d.round(venda, 2), custo, d.round(custo, 2), margem)
+            + QStringLiteral(" WHERE Cardex.Cd_PessoaUsuaria = %1 AND Cardex.Dt_Emissao BETWEEN %2 AND %3"
+                             " AND Cardex.No_Tipo = %4")
+                  .arg(empresaDoSistema())
+                  .arg(DialetoSql::date(Dt_Inicial),
+                       DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59))))
+                  .arg(SaidaVendas);
+        if (Ic_SomenteCombustiveis)
+            sql += QStringLiteral(" AND Produto.Fl_VendBomba <> 0");
+        sql += QStringLiteral(" GROUP BY Cardex.Dt_Emissao, GrupoProduto.Nm_GrupoProduto, Produto.Nm_Produto, Cardex.Cd_Produto"
+                              " ORDER BY GrupoProduto.Nm_GrupoProduto, Produto.Nm_Produto, Cardex.Cd_Produto");
+        db::Recordset rs = abrir(sql);
+        rs.setActiveConnection(nullptr);
+        return rs;
     });
 }

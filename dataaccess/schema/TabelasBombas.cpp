@@ -1,8 +1,53 @@
 #include "Catalogo.h"
+#include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOAbastecimento.h"
+#include "VOAutomacaoBomba.h"
+#include "VOBomba.h"
+
+using namespace tipos;
+
+namespace {
+
+// The texts a nozzle and its deliveries share: the nozzle's address on the
+// automation box, the released vehicle and the paying cheque's CMC7.
+const TiposProprios textosDoBico{{"De_EnderecoLogicoBico", VarChar(2)},
+                                 {"Cd_Veiculo", VarChar(8)},
+                                 {"Cd_Cmc7", VarChar(30)}};
+
+TiposProprios com(TiposProprios tipos, const TiposProprios& mais)
+{
+    tipos.insert(mais);
+    return tipos;
+}
+
+}  // namespace
 
 // Pumps, nozzles, dispensings and the automation settings.
 void declararTabelasBombas(Catalogo& c)
 {
-    (void)c;
+    // The prices the record works out (table price, sale price) are not
+    // stored; the pump and nozzle labels have no property in the record.
+    colunasDoRegistro(c.tabela("Bomba"), VOBomba::Tabela(),
+                      com(textosDoBico, {{"De_Status", VarChar(2)}, {"Nm_ComputadorBaixaAutomatica", VarChar(30)}}),
+                      {"Vl_PrecoTabela", "Vl_PrecoVenda"})
+        .coluna("Ds_Bomba", VarChar(2))
+        .coluna("Ds_Bico", VarChar(2))
+        .chave({"Cd_PessoaUsuaria", "Cd_Bomba"})
+        .indice("Bomba_01", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
+        .estrangeira("FK_Bomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // A delivery names its nozzle by the logical address, not by a key.
+    colunasDoRegistro(c.tabela("Abastecimento"), VOAbastecimento::Tabela(), textosDoBico)
+        .chave({"Cd_PessoaUsuaria", "Cd_Abastecimento"})
+        .indice("Abastecimento_01", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico", "No_EncerranteFechamento"})
+        .indice("Abastecimento_02", {"Cd_PessoaUsuaria", "Dt_Termino"});
+
+    colunasDoRegistro(c.tabela("AutomacaoBomba"), VOAutomacaoBomba::Tabela(),
+                      {{"Nm_ComputadorAutomacao", VarChar(30)}, {"Cd_ModeloAutomacaoBombas", Integer}})
+        .chave({"Cd_PessoaUsuaria"})
+        .estrangeira("FK_AutomacaoBomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // The figures of the totaliser and sales per nozzle.
+    c.registrarNomes({"No_EncerranteFinal", "SomaDeQt_Litros"});
 }

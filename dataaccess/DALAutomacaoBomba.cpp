@@ -1,0 +1,3 @@
+#include "DALAutomacaoBomba.h"
+
+DALAutomacaoBomba::DALAutomacaoBomba() : DAL("DALAutomacaoBomba", "AutomacaoBomba", {{{"Cd_PessoaUsuaria"}}}) {}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "Catalogo.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+// Rows of nozzles, deliveries, products and stock-card sales for the fuel
+// queries, written as plain INSERTs through the given runner. The product,
+// group and stock-card tables are declared here, with the columns these
+// rows use, only when the system's catalogue does not declare them yet.
+namespace vendas {
+
+inline void declararTabelasQueFaltam(Catalogo& c)
+{
+    using namespace tipos;
+    if (!c.achar(QStringLiteral("GrupoProduto")))
+        c.tabela(QStringLiteral("GrupoProduto"))
+            .coluna(QStringLiteral("Cd_GrupoProduto"), Long)
+            .coluna(QStringLiteral("Nm_GrupoProduto"), VarChar(40))
+            .chave({QStringLiteral("Cd_GrupoProduto")});
+    if (!c.achar(QStringLiteral("Produto")))
+        c.tabela(QStringLiteral("Produto"))
+            .coluna(QStringLiteral("Cd_PessoaUsuaria"), Long)
+            .coluna(QStringLiteral("Cd_Produto"), Long)
+            .coluna(QStringLiteral("Nm_Produto"), VarChar(40))
+            .coluna(QStringLiteral("Cd_GrupoProduto"), Long)
+            .coluna(QStringLiteral("Fl_VendBomba"), Bit)
+            .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")});
+    if (!c.achar(QStringLiteral("Cardex")))
+        c.tabela(QStringLiteral("Cardex"))
+            .coluna(QStringLiteral("Cd_PessoaUsuaria"), Long)
+            .coluna(QStringLiteral("Cd_LancamentoCardex"), Long)
+            .coluna(QStringLiteral("Cd_Produto"), Long)
+            .coluna(QStringLiteral("Dt_Emissao"), DateTime)
+            .coluna(QStringLiteral("No_Tipo"), Integer)
+            .coluna(QStringLiteral("Qt_Unidade"), Double)
+            .coluna(QStringLiteral("Vl_Unitario"), Double)
+            .coluna(QStringLiteral("Vl_CustoMedio"), Double)
+            .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_LancamentoCardex")});
+}
+
+using Executar = std::function<void(const QString&)>;
+
+inline void grupo(const Executar& executar, int32_t codigo, const char* nome)
+{
+    executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (%1, '%2')")
+                 .arg(codigo)
+                 .arg(QLatin1String(nome)));
+}
+
+inline void produto(const Executar& executar, int32_t codigo, const char* nome, int32_t grupo, bool bomba)
+{
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, "
+                            "Fl_VendBomba) VALUES (1, %1, '%2', %3, %4)")
+                 .arg(codigo)
+                 .arg(QLatin1String(nome))
+                 .arg(grupo)
+                 .arg(bomba ? 1 : 0));
+}
+
+// One stock-card movement of company 1; `quando` as 'YYYY-MM-DD HH:MM:SS'.
+inline void movimento(const Executar& executar, int32_t lancamento, int32_t produto, const char* quando, int tipo,
+                      double quantidade, double unitario, double custo)
+{
+    executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                            "No_Tipo, Qt_Unidade, Vl_Unitario, Vl_CustoMedio) VALUES (1, %1, %2, '%3', %4, %5, %6, %7)")
+                 .arg(lancamento)
+                 .arg(produto)
+                 .arg(QLatin1String(quando))
+                 .arg(tipo)
+                 .arg(quantidade)
+                 .arg(unitario)
+                 .arg(custo));
+}
+
+}  // namespace vendas
