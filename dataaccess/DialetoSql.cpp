@@ -164,3 +164,8 @@ QString DialetoSql::createTemp(const QString& nome)
 {
     return QStringLiteral("CREATE TEMP TABLE ") + temp(nome);
 }
+
+QString DialetoSql::dropTemp(const QString& nome)
+{
+    return QStringLiteral("DROP TABLE IF EXISTS ") + temp(nome);
+}

@@ -71,6 +71,9 @@ public:
     // statement opening its creation ("CREATE TEMP TABLE <name>").
     static QString temp(const QString& nome);
     static QString createTemp(const QString& nome);
+    // Drops the connection's work table when it exists, so that a routine
+    // run again on the same connection starts afresh.
+    static QString dropTemp(const QString& nome);
 
 private:
     explicit DialetoSql(db::Motor motor) : m_motor(motor) {}
