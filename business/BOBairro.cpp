@@ -1,21 +1,8 @@
 #include "BOBairro.h"
 
 #include "BOCidade.h"
-#include "BOSistema.h"
-#include "Erro.h"
 #include "FalhasDeValidacao.h"
-
-namespace {
-const QString rotuloAtualizar = QStringLiteral("BOBairro.AtualizarCidade");
-
-// The refusals that mean "no such city": the city's own validation of a code
-// of 0, a missing key, a missing row.
-bool cidadeAusente(int32_t numero)
-{
-    return numero == ErroNumero::Validacao || numero == ErroNumero::ChaveNaoInformada
-           || numero == ErroNumero::RegistroNaoEncontrado;
-}
-}  // namespace
+#include "ObjetoRelacionado.h"
 
 BOBairro::BOBairro() : BO("BOBairro"), m_cidade(std::make_shared<BOCidade>()) {}
 
@@ -40,23 +27,7 @@ void BOBairro::setObBOCidade(std::shared_ptr<BOCidade> cidade)
 
 void BOBairro::AtualizarCidade() const
 {
-    protegerMembroBO(ObBOSistema(), classe(), "AtualizarCidade", [&] {
-        sistema().AbrirConexao(rotuloAtualizar);
-        BOCidade& cidade = *m_cidade;
-        if (cidade.ObVO().Cd_Cidade != ObVO().Cd_Cidade()) {
-            cidade.setObBOSistema(ObBOSistema());
-            cidade.ObVO().Default();
-            cidade.ObVO().Cd_Cidade = ObVO().Cd_Cidade();
-            try {
-                cidade.Consultar(true);
-            } catch (const Erro& e) {
-                if (!cidadeAusente(e.numero()))
-                    throw;
-                cidade.ObVO().Default();
-            }
-        }
-        sistema().FecharConexao(rotuloAtualizar);
-    });
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarCidade", *m_cidade, "Cd_Cidade", ObVO().Cd_Cidade());
 }
 
 // The name and the city unless querying or deleting; a city code that names

@@ -61,25 +61,31 @@ void BOBase::Alterar(bool Ic_Salvando)
     });
 }
 
+void BOBase::passoComRetentativa(uint8_t& retentativas, const std::function<void()>& passo,
+                                 const std::function<void()>& renumerar)
+{
+    for (;;) {
+        try {
+            passo();
+            return;
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::ViolacaoIntegridade || retentativas >= maxRetentativas)
+                throw;
+        }
+        ++retentativas;
+        renumerar();
+    }
+}
+
 void BOBase::Incluir()
 {
     protegido("Incluir", [&] {
         uint8_t retentativas = 0;
-        // Runs one step; a duplicate key moves the generated keys past the
-        // value that collided and runs the step again.
-        const auto passo = [&](const auto& executar) {
-            for (;;) {
-                try {
-                    executar();
-                    return;
-                } catch (const Erro& e) {
-                    if (e.numero() != ErroNumero::ViolacaoIntegridade || retentativas >= maxRetentativas)
-                        throw;
-                }
-                ++retentativas;
+        const auto passo = [&](const std::function<void()>& executar) {
+            passoComRetentativa(retentativas, executar, [&] {
                 BOModulo::incrementarValorComposSequencial(dal(), sistema());
                 BOModulo::atribuirValorComposSequencial(dal(), sistema());
-            }
+            });
         };
         passo([&] { Validar(Tp_EdicaoInclusao); });
         passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class BOSistema;
 class DALBase;
@@ -49,6 +50,12 @@ protected:
     virtual void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
 
     ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // One step of an insert: a duplicate key, while fewer than
+    // maxRetentativas retries were counted in `retentativas`, counts one,
+    // runs `renumerar` (which moves the generated keys past the value that
+    // collided) and runs the step again.
+    static void passoComRetentativa(uint8_t& retentativas, const std::function<void()>& passo,
+                                    const std::function<void()>& renumerar);
 
     // A member's body under the family's error handler.
     template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())

@@ -1,8 +1,34 @@
 #include "BOCidade.h"
 
+#include "BOUF.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
 
-BOCidade::BOCidade() : BO("BOCidade") {}
+BOCidade::BOCidade() : BO("BOCidade"), m_uf(std::make_shared<BOUF>()) {}
+
+BOCidade::~BOCidade() = default;
+
+void BOCidade::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_uf->setObBOSistema(sistema);
+}
+
+BOUF& BOCidade::ObBOUF() const
+{
+    AtualizarUF();
+    return *m_uf;
+}
+
+void BOCidade::setObBOUF(std::shared_ptr<BOUF> uf)
+{
+    m_uf = std::move(uf);
+}
+
+void BOCidade::AtualizarUF() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarUF", *m_uf, "Cd_UF", ObVO().Cd_UF());
+}
 
 // An insert goes without the code, which it generates; a query or a delete
 // needs the code alone. The state is not looked up.

@@ -1,10 +1,54 @@
 #include "BOUsuario.h"
 
+#include "BOEmpresaUsuaria.h"
+#include "BOFuncionario.h"
 #include "BOSistema.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
 
-BOUsuario::BOUsuario() : BO("BOUsuario") {}
+BOUsuario::BOUsuario() : BO("BOUsuario"), m_funcionario(std::make_shared<BOFuncionario>()) {}
+
+BOUsuario::~BOUsuario() = default;
+
+void BOUsuario::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_funcionario->setObBOSistema(sistema);
+}
+
+BOFuncionario& BOUsuario::ObBOFuncionario() const
+{
+    AtualizarFuncionario();
+    return *m_funcionario;
+}
+
+void BOUsuario::setObBOFuncionario(std::shared_ptr<BOFuncionario> funcionario)
+{
+    m_funcionario = std::move(funcionario);
+}
+
+// An employee that cannot be read keeps the keys just set and whatever its
+// record then holds.
+void BOUsuario::AtualizarFuncionario() const
+{
+    BOSistema* sistema = ObBOSistema();
+    BOFuncionario& funcionario = *m_funcionario;
+    const auto empresaAtual = [&] { return sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(); };
+    atualizarRelacionado(
+        sistema, classe(), "AtualizarFuncionario",
+        [&] {
+            return funcionario.ObVO().Cd_Funcionario() != ObVO().Cd_Funcionario()
+                   || ObVO().Cd_PessoaUsuaria != empresaAtual();
+        },
+        [&] {
+            funcionario.setObBOSistema(sistema);
+            funcionario.ObVO().Cd_PessoaUsuaria = empresaAtual();
+            funcionario.ObVO().setCd_Funcionario(ObVO().Cd_Funcionario());
+            funcionario.Consultar(true);
+        },
+        [] {});
+}
 
 // A query or a delete checks nothing: the login screens query a record that
 // has no user code yet. Only an insert checks that the login name is free.

@@ -2,6 +2,7 @@
 
 #include "BOSequenciadorGeral.h"
 #include "BOSistema.h"
+#include "DALSequenciadorGeral.h"
 #include "Erro.h"
 #include "ObjetoDAL.h"
 #include "ObjetoValor.h"
@@ -62,6 +63,9 @@ void atribuirDaLinha(BOSequenciadorGeral& sequenciador, ObjetoValor& vo, const Q
     vo.definir(contador.Nm_Atributo, Variant(contador.No_Sequencial));
 }
 
+// Checks the row (a missing one is an error) and its limit, then moves it on
+// in the database itself: two stations incrementing from the same value both
+// count, so the counter never falls back behind a code already handed out.
 void incrementarLinha(BOSequenciadorGeral& sequenciador, const QString& linha)
 {
     VOSequenciadorGeral& contador = sequenciador.ObVO();
@@ -69,8 +73,10 @@ void incrementarLinha(BOSequenciadorGeral& sequenciador, const QString& linha)
     sequenciador.Consultar(false);
     if (contador.No_Sequencial == std::numeric_limits<int32_t>::max())
         throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
-    ++contador.No_Sequencial;
-    sequenciador.Alterar(false);
+    DALSequenciadorGeral contadorNoBanco;
+    contadorNoBanco.setObVOSistema(&sequenciador.ObBOSistema()->ObVO());
+    contadorNoBanco.ObVO().Nm_Atributo = linha;
+    contadorNoBanco.Incrementar();
 }
 
 }  // namespace

@@ -8,9 +8,10 @@ class ObjetoDAL;
 // Cd_Fornecedor, in any letter case) sharing the row "Cd_Pessoa". Each
 // routine brackets its work under "BOModulo.<routine>" and re-raises a
 // failure, after the bracket is closed, with " -> BOModulo.<routine>, "
-// appended; for a table without generated fields it does nothing at all. The counter is read and rewritten without a lock: a collision
-// between stations surfaces as the table's duplicate key, which the inserting
-// member retries.
+// appended; for a table without generated fields it does nothing at all. A
+// counter is read without a lock, so two stations may draw the same value: the
+// collision surfaces as the table's duplicate key, which the inserting member
+// retries. It is moved on in one statement, so no station's step is lost.
 namespace BOModulo {
 
 // Writes each generated field's next value into the data-access object's

@@ -6,7 +6,7 @@
 
 ModuloErro& errosMelvane()
 {
-    static ModuloErro modulo;
+    static thread_local ModuloErro modulo;
     return modulo;
 }
 

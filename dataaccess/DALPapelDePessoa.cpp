@@ -20,7 +20,7 @@ QString documentoLiteral(const ObjetoValor& vo)
 }
 }  // namespace
 
-const QString& DALPapelDePessoa::codigoDoPapel() const
+QString DALPapelDePessoa::codigoDoPapel() const
 {
     return nomeCamposSequencial().constFirst();
 }
@@ -53,6 +53,14 @@ void DALPapelDePessoa::Incluir()
 {
     protegido("Incluir", [&] {
         SalvarPessoa();
+        DALBase::Incluir();
+    });
+}
+
+void DALPapelDePessoa::IncluirComCodigoNovo()
+{
+    protegido("Incluir", [&] {
+        IncluirPessoa();
         DALBase::Incluir();
     });
 }

@@ -15,6 +15,11 @@ public:
     // Saves the person row (update or insert), then inserts the role row; a
     // duplicate key comes back as the database gave it.
     void Incluir() override;
+    // As Incluir for a code just drawn from the person sequence: the person
+    // row is inserted, never updated, so a person another station stored
+    // under the same code meanwhile is not written over but refused as a
+    // duplicate key.
+    void IncluirComCodigoNovo();
 
     // Copies the person row of Cd_Pessoa into the record, over what it held;
     // a company or person code of 0 gives 0x80040201, no row 0x80040202
@@ -45,8 +50,11 @@ protected:
     // in the record's company; reported under `membro`.
     bool cnpjOuCpfCadastradoNoPapel(const char* membro);
 
+    // The record's field that takes a found person's code: the role's
+    // generated code, unless the role says otherwise.
+    virtual QString codigoDoPapel() const;
+
 private:
-    const QString& codigoDoPapel() const;
     int32_t inteiro(const char* campo) const;
     bool documentoPesquisavel() const;
     // The code of the first row of the lookup into the role's code.

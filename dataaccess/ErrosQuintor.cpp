@@ -7,7 +7,7 @@
 
 ModuloErro& errosQuintor()
 {
-    static ModuloErro modulo;
+    static thread_local ModuloErro modulo;
     return modulo;
 }
 

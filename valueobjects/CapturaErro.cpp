@@ -16,6 +16,6 @@ void ModuloErro::LancaErro(const QString& texto) const
 
 ModuloErro& errosCambrel()
 {
-    static ModuloErro modulo;
+    static thread_local ModuloErro modulo;
     return modulo;
 }

@@ -1,0 +1,35 @@
+#include "ObjetoRelacionado.h"
+
+#include "BOSistema.h"
+#include "Erro.h"
+#include "ErrosMelvane.h"
+
+namespace {
+bool semLinha(int32_t numero)
+{
+    return numero == ErroNumero::Validacao || numero == ErroNumero::ChaveNaoInformada
+           || numero == ErroNumero::RegistroNaoEncontrado;
+}
+}  // namespace
+
+void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* procedimento,
+                          const std::function<bool()>& desatualizado, const std::function<void()>& ler,
+                          const std::function<void()>& limpar)
+{
+    protegerMembroBO(sistema, classe, procedimento, [&] {
+        if (!sistema)
+            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        const QString rotulo = QLatin1String(classe) + QLatin1Char('.') + QLatin1String(procedimento);
+        sistema->AbrirConexao(rotulo);
+        if (desatualizado()) {
+            try {
+                ler();
+            } catch (const Erro& e) {
+                if (!semLinha(e.numero()))
+                    throw;
+                limpar();
+            }
+        }
+        sistema->FecharConexao(rotulo);
+    });
+}
