@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QList>
 #include <QString>
+#include <optional>
 #include <vector>
 
 // Everything the software fiscal printer keeps between calls and between
@@ -216,6 +217,11 @@ struct EstadoECF {
     // A printer as it leaves the factory: rates, payment forms and non-fiscal
     // totalizers programmed.
     static EstadoECF deFabrica();
+
+    // The state file's text (JSON), and back; fields missing from the text
+    // keep their factory values.
+    QByteArray paraJson() const;
+    static std::optional<EstadoECF> deJson(const QByteArray& texto);
 
     DocumentoECF documentoAberto() const { return static_cast<DocumentoECF>(documento); }
     bool cupomAberto() const;

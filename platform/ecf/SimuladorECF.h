@@ -154,7 +154,24 @@ public:
     int VerificaIndiceAliquotasIss(QByteArray& indices) override;
 
 private:
-    class Chamado;
+    struct Contexto;
+    using Acao = std::function<int(Contexto&)>;
+    // Where a call leaves its answers, for the journal and injected replies.
+    struct Saidas {
+        QList<QByteArray*> textos;
+        QList<qint16*> inteiros;
+    };
+
+    // One call: lock, read the state, faults and gates, the action, injected
+    // replies, save, tape and journal.
+    int executar(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
+                 const Saidas& saidas = {});
+    int despachar(Contexto& c, const QString& funcao, const Acao& acao);
+    // A query answering one buffer with the given text.
+    int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
+    EstadoECF lerEstado() const;
+    void gravarEstado(const EstadoECF& e) const;
+    void registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas, int codigo);
 
     QString m_pasta;
     QString m_raizDrive;

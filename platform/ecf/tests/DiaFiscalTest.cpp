@@ -1,0 +1,136 @@
+#include "SimuladorDeTeste.h"
+
+using teste::SimuladorDeTeste;
+
+namespace {
+
+class DiaFiscal : public SimuladorDeTeste {};
+
+constexpr int DiaEncerrado = 8;
+constexpr int ReducaoPendente = 32;
+
+TEST_F(DiaFiscal, LeituraXAbreODiaEContaUmDocumento)
+{
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("000000"));
+    ASSERT_EQ(sim.LeituraX(), 1);
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("010324"));
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 1);
+    EXPECT_TRUE(bobina().contains(QStringLiteral("LEITURA X")));
+}
+
+TEST_F(DiaFiscal, ReducaoZGravaAMemoriaFiscalZeraODiaEEncerraAData)
+{
+    abrirCupomComItem("00010,000");
+    fecharCupom();
+    ASSERT_EQ(sim.Sangria("0000000000500"), 1);
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "18:00:00"), 1);
+
+    EXPECT_EQ(numero(&SimuladorECF::NumeroReducoes, 4), 1);
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 3);
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("000000"));
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1000);
+    const QByteArray parciais = resposta(&SimuladorECF::VerificaTotalizadoresParciais, 424);
+    EXPECT_EQ(parciais.mid(0, 14).toLongLong(), 0);
+    EXPECT_EQ(parciais.mid(378, 14).toLongLong(), 0);
+    const EstadoECF e = sim.estado();
+    ASSERT_EQ(e.memoriaFiscal.size(), 1u);
+    EXPECT_EQ(e.memoriaFiscal[0].vendaBruta, 1000);
+    EXPECT_EQ(e.memoriaFiscal[0].cooInicial, 1);
+    EXPECT_EQ(e.memoriaFiscal[0].cooFinal, 3);
+    EXPECT_EQ(e.memoriaFiscal[0].movimento, QDate(2024, 3, 1));
+
+    EXPECT_EQ(flags() & DiaEncerrado, DiaEncerrado);
+    EXPECT_EQ(sim.AbreCupom(""), -27);
+    EXPECT_EQ(sim.ReducaoZ("01/03/24", "18:05:00"), -27);
+    relogio.avancar(24LL * 3600 * 1000);
+    EXPECT_EQ(sim.AbreCupom(""), 1);
+}
+
+TEST_F(DiaFiscal, ReducaoPendenteBloqueiaVendasAteAReducao)
+{
+    abrirCupomComItem();
+    fecharCupom();
+    relogio.avancar(24LL * 3600 * 1000);
+    EXPECT_EQ(flags() & ReducaoPendente, ReducaoPendente);
+    EXPECT_EQ(sim.AbreCupom(""), -27);
+    QByteArray dinheiro = "Dinheiro";
+    EXPECT_EQ(sim.Suprimento("00000000010,00", dinheiro), -27);
+    ASSERT_EQ(sim.ReducaoZ("02/03/24", "08:00:00"), 1);
+    // the pending day was the 1st: the 2nd is still free for sales
+    EXPECT_EQ(flags() & (ReducaoPendente | DiaEncerrado), 0);
+    EXPECT_EQ(sim.AbreCupom(""), 1);
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("020324"));
+}
+
+TEST_F(DiaFiscal, ReducaoZComCupomAbertoCancelaOCupom)
+{
+    abrirCupomComItem("00007,000");
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "23:59:00"), 1);
+    EXPECT_EQ(flags() & 1, 0);
+    EXPECT_EQ(sim.estado().memoriaFiscal.at(0).cancelamentos, 700);
+    EXPECT_EQ(sim.ReducaoZ("1/3/2024", "23:59:00"), -2);
+}
+
+TEST_F(DiaFiscal, SangriaESuprimentoSomamNosTotalizadoresNaoFiscais)
+{
+    ASSERT_EQ(sim.Sangria("0000000002550"), 1);
+    QByteArray forma;
+    ASSERT_EQ(sim.Suprimento("00000000025,50", forma), 1);
+    EXPECT_EQ(forma, QByteArray("Dinheiro"));
+    EXPECT_EQ(sim.Sangria("25,50"), -2);
+
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 2);
+    EXPECT_EQ(numero(&SimuladorECF::NumeroOperacoesNaoFiscais, 6), 2);
+    const QByteArray parciais = resposta(&SimuladorECF::VerificaTotalizadoresParciais, 424);
+    EXPECT_EQ(parciais.mid(378, 14).toLongLong(), 2550);
+    EXPECT_EQ(parciais.mid(392, 14).toLongLong(), 2550);
+    QByteArray nome = "SANGRIA";
+    QByteArray valor(14, ' ');
+    ASSERT_EQ(sim.ValorTotalizadorNaoFiscal(nome, valor), 1);
+    EXPECT_EQ(valor.toLongLong(), 2550);
+    EXPECT_EQ(resposta(&SimuladorECF::DataMovimento, 6), QByteArray("010324"));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("SUPRIMENTO")));
+}
+
+TEST_F(DiaFiscal, RelatorioGerencialContaGRGEBloqueiaOCupom)
+{
+    ASSERT_EQ(sim.RelatorioGerencial("LINHA 1"), 1);
+    ASSERT_EQ(sim.RelatorioGerencial("LINHA 2"), 1);
+    EXPECT_EQ(sim.AbreCupom(""), -27);
+    ASSERT_EQ(sim.FechaRelatorioGerencial(), 1);
+    EXPECT_EQ(numero(&SimuladorECF::ContadorRelatoriosGerenciaisMFD, 6), 1);
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 1);
+}
+
+TEST_F(DiaFiscal, HorarioDeVeraoSoForaDoDiaEAdiantaORelogio)
+{
+    ASSERT_EQ(sim.ProgramaHorarioVerao(), 1);
+    EXPECT_EQ(flags() & 4, 4);
+    QByteArray data(6, ' '), hora(6, ' ');
+    sim.DataHoraImpressora(data, hora);
+    EXPECT_EQ(hora, QByteArray("110000"));
+    ASSERT_EQ(sim.LeituraX(), 1);
+    EXPECT_EQ(sim.ProgramaHorarioVerao(), -27);
+    EXPECT_EQ(flags() & 4, 4);
+}
+
+TEST_F(DiaFiscal, AliquotasSeProgramamForaDoDiaEIndicamAsDeIss)
+{
+    ASSERT_EQ(sim.ProgramaAliquota("0300", 1), 1);
+    EXPECT_EQ(resposta(&SimuladorECF::VerificaIndiceAliquotasIss, 48).left(6), QByteArray("06,07,"));
+    EXPECT_EQ(sim.ProgramaAliquota("3,00", 0), -2);
+    ASSERT_EQ(sim.LeituraX(), 1);
+    EXPECT_EQ(sim.ProgramaAliquota("0400", 0), -27);
+}
+
+TEST_F(DiaFiscal, LeiturasDaMemoriaFiscalValidamAFaixa)
+{
+    EXPECT_EQ(sim.LeituraMemoriaFiscalData("01/03/24", "31/03/24"), 1);
+    EXPECT_EQ(sim.LeituraMemoriaFiscalData("31/02/24", "31/03/24"), -2);
+    EXPECT_EQ(sim.LeituraMemoriaFiscalReducao("0007", "12345"), 1);
+    EXPECT_EQ(sim.LeituraMemoriaFiscalDataMFD("01/03/24", "02/03/24", "s"), 1);
+    EXPECT_EQ(sim.LeituraMemoriaFiscalDataMFD("01/03/24", "02/03/24", "x"), -2);
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 3);
+}
+
+}  // namespace
