@@ -1,11 +1,18 @@
 #include "BOEmpresaUsuaria.h"
 
+#include "AplicacaoPlanilha.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Data.h"
 #include "FalhasDeValidacao.h"
+#include "ImportacaoDeDespesas.h"
+#include "MapaVendaCombustivel.h"
+#include "PastaDeTrabalho.h"
+#include "Recordset.h"
 #include "Relogio.h"
 #include "VOSistema.h"
+
+#include <QFileInfo>
 
 BOEmpresaUsuaria::BOEmpresaUsuaria() : BO("BOEmpresaUsuaria") {}
 
@@ -45,5 +52,33 @@ bool BOEmpresaUsuaria::ExecutarRotinaDiariaPendente()
         }
         conexao.fechar();
         return executou;
+    });
+}
+
+bool BOEmpresaUsuaria::GerarArquivoExcelVendaCombustivel(const QString& Ds_CaminhoArquivoExcel,
+                                                         const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return protegido("GerarArquivoExcelVendaCombustivel", [&] {
+        static const QString rotulo = QStringLiteral("BOEmpresaUsuaria.GerarArquivoExcelVendaCombustivel");
+        sistema().AbrirConexao(rotulo);
+        db::Recordset vendas = dal().rsMargemContribuicaoPorProdutoEDia(Dt_Inicial, Dt_Final, true);
+        sistema().FecharConexao(rotulo);
+
+        AplicacaoPlanilha& aplicacao = AplicacaoPlanilha::atual();
+        PastaDeTrabalho pasta = QFileInfo::exists(Ds_CaminhoArquivoExcel)
+                                    ? PastaDeTrabalho::abrir(Ds_CaminhoArquivoExcel)
+                                    : PastaDeTrabalho();
+        MapaVendaCombustivel::preencher(pasta, sistema().ObBOEmpresaUsuaria().ObVO().Nm_Fantasia, Dt_Inicial, vendas);
+        aplicacao.mostrar(pasta);
+        return false;
+    });
+}
+
+void BOEmpresaUsuaria::ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, const QString& Ds_pathArquivoExcel,
+                                                      int16_t No_Despesa, int16_t& No_ItemDespesa)
+{
+    protegido("ImportarDespesasDeArquivoExcel", [&] {
+        ImportacaoDeDespesas(sistema(), ObVO().Cd_PessoaUsuaria(), ObAndamento)
+            .importar(Ds_pathArquivoExcel, No_Despesa, No_ItemDespesa);
     });
 }

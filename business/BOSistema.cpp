@@ -1,5 +1,6 @@
 #include "BOSistema.h"
 
+#include "BOAutomacaoBomba.h"
 #include "BOEmpresaUsuaria.h"
 #include "DALSistema.h"
 #include "Erro.h"
@@ -33,6 +34,54 @@ void BOSistema::setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa)
 {
     m_empresaUsuaria = empresa ? std::move(empresa) : std::make_shared<BOEmpresaUsuaria>();
     m_vo->setObVOEmpresaUsuaria(&m_empresaUsuaria->ObVO());
+}
+
+BOAutomacaoBomba& BOSistema::ObBOAutomacaoBomba()
+{
+    if (!m_automacaoBomba)
+        setObBOAutomacaoBomba(std::make_shared<BOAutomacaoBomba>());
+    AtualizarAutomacaoBomba();
+    return *m_automacaoBomba;
+}
+
+void BOSistema::setObBOAutomacaoBomba(std::shared_ptr<BOAutomacaoBomba> automacao)
+{
+    if (m_automacaoBomba)
+        QObject::disconnect(m_automacaoBomba.get(), nullptr, this, nullptr);
+    m_automacaoBomba = std::move(automacao);
+    if (!m_automacaoBomba)
+        return;
+    const auto mudou = [this] { m_automacaoCarregada = false; };
+    connect(m_automacaoBomba.get(), &BOBase::RegistroAlterado, this, mudou);
+    connect(m_automacaoBomba.get(), &BOBase::RegistroIncluido, this, mudou);
+    connect(m_automacaoBomba.get(), &BOBase::RegistroSalvo, this, mudou);
+}
+
+// A refused or missing row is passed over: the flag stays down and the next
+// use reads again.
+void BOSistema::AtualizarAutomacaoBomba()
+{
+    static const QString rotulo = QStringLiteral("BOSistema.AtualizarAutomacaoBomba");
+    BOAutomacaoBomba& automacao = *m_automacaoBomba;
+    automacao.setObBOSistema(this);
+    if (m_automacaoCarregada)
+        return;
+    relancarComFonte("BOSistema", "AtualizarAutomacaoBomba", [&] {
+        try {
+            automacao.ObVO().Default();
+            automacao.ObVO().Cd_PessoaUsuaria = m_vo->Cd_PessoaUsuaria;
+            automacao.ObBOSistema()->AbrirConexao(rotulo);
+            automacao.Consultar(true);
+            m_automacaoCarregada = true;
+        } catch (const Erro& e) {
+            automacao.ObBOSistema()->FecharConexao(rotulo);
+            if (e.numero() != ErroNumero::Validacao && e.numero() != ErroNumero::ChaveNaoInformada
+                && e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            return;
+        }
+        automacao.ObBOSistema()->FecharConexao(rotulo);
+    });
 }
 
 void BOSistema::seguir(std::shared_ptr<VOSistema> vo)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <memory>
 
+class BOAutomacaoBomba;
 class BOEmpresaUsuaria;
 class DALSistema;
 class VOSistema;
@@ -35,6 +36,16 @@ public:
     BOEmpresaUsuaria& ObBOEmpresaUsuaria();
     void setObBOEmpresaUsuaria(std::shared_ptr<BOEmpresaUsuaria> empresa);
 
+    // The pump-automation settings of the settings' company, read from the
+    // database on the first use and again after the held object changed,
+    // inserted or saved them. A refused or missing row is not reported: the
+    // object keeps the record the read left (its defaults after a missing
+    // row) and the next use reads again.
+    BOAutomacaoBomba& ObBOAutomacaoBomba();
+    // Holds the given object from now on (its changes are followed); whether
+    // the settings count as read is left as it was.
+    void setObBOAutomacaoBomba(std::shared_ptr<BOAutomacaoBomba> automacao);
+
     // The system record; the settings store always shares it, and its
     // connection events are relayed from whichever record is held.
     VOSistema& ObVO() const { return *m_vo; }
@@ -61,9 +72,12 @@ private:
     void seguir(std::shared_ptr<VOSistema> vo);
     void deixarDeSeguir();
     void mObVO_MudouEstadoConexao(const QString& Nm_Metodo);
+    void AtualizarAutomacaoBomba();
 
     std::unique_ptr<DALSistema> m_dal;
     std::shared_ptr<VOSistema> m_vo;
     int m_ouvinte = 0;
     std::shared_ptr<BOEmpresaUsuaria> m_empresaUsuaria;
+    std::shared_ptr<BOAutomacaoBomba> m_automacaoBomba;
+    bool m_automacaoCarregada = false;
 };

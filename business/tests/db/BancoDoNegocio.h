@@ -27,6 +27,7 @@ protected:
             GTEST_SKIP() << "banco de teste indisponivel";
         for (auto declarar : gruposDeTabelas)
             declarar(catalogo);
+        tabelasDoTeste(catalogo);
         catalogo.tabela(QStringLiteral("CadastroTeste"))
             .coluna(QStringLiteral("Cd_Cadastro"), tipos::Long, Nulidade::NaoNulo)
             .coluna(QStringLiteral("Nm_Cadastro"), tipos::VarChar(40), Nulidade::NaoNulo)
@@ -47,6 +48,9 @@ protected:
         sistema.FecharConexao(QStringLiteral("Tela"));
         db::Esquema::instalar(m_esquemaAnterior);
     }
+
+    // Tables a test adds to the system's.
+    virtual void tabelasDoTeste(Catalogo&) {}
 
     void apontar(BOSistema& s) { banco.apontar(s.ObVO()); }
 

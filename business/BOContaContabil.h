@@ -1,0 +1,15 @@
+#pragma once
+
+#include "BO.h"
+#include "DALContaContabil.h"
+#include "VOContaContabil.h"
+
+// One account of a user company's chart of accounts; the caller gives the
+// code.
+class BOContaContabil : public BO<VOContaContabil, DALContaContabil> {
+public:
+    BOContaContabil() : BO("BOContaContabil") {}
+
+protected:
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+};
