@@ -22,6 +22,38 @@ const QString emAberto = QStringLiteral(" AND ContaAReceber.No_SituacaoPagamento
 
 DALEmpresaUsuaria::DALEmpresaUsuaria() : DAL("DALEmpresaUsuaria", "EmpresaUsuaria", {{{"Cd_PessoaUsuaria"}}}) {}
 
+QString DALEmpresaUsuaria::codigoDoPapel() const
+{
+    return QStringLiteral("Cd_PessoaUsuaria");
+}
+
+// The company row is read last, so its code is the one the record keeps.
+VOEmpresaUsuaria& DALEmpresaUsuaria::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> VOEmpresaUsuaria& {
+        ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        return DAL::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    });
+}
+
+void DALEmpresaUsuaria::Alterar(bool Ic_Salvando)
+{
+    protegido("Alterar", [&] {
+        SalvarPessoa();
+        AlterarEmpresaUsuaria(Ic_Salvando);
+    });
+}
+
+void DALEmpresaUsuaria::AlterarEmpresaUsuaria(bool Ic_Salvando)
+{
+    protegido("AlterarEmpresaUsuaria", [&] { DALBase::Alterar(Ic_Salvando); });
+}
+
+bool DALEmpresaUsuaria::CnpjOuCpfCadastradoComoEmpresaUsuaria()
+{
+    return cnpjOuCpfCadastradoNoPapel("CnpjOuCpfCadastradoComoEmpresaUsuaria");
+}
+
 QString DALEmpresaUsuaria::listaDeRecebiveis(const QString& condicoes) const
 {
     return QStringLiteral("SELECT ContaAReceber.Cd_Pessoa, ContaAReceber.Cd_PessoaAvalista FROM ContaAReceber"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DAL.h"
+#include "DALPapelDePessoa.h"
 #include "VOEmpresaUsuaria.h"
 
 class QDateTime;
@@ -8,11 +9,25 @@ namespace db {
 class Recordset;
 }
 
-// The user company's row: its person data and the station's operating
-// settings. The caller supplies the code; nothing is generated.
-class DALEmpresaUsuaria : public DAL<VOEmpresaUsuaria> {
+// The user company: its person row in Pessoa and the station's operating
+// settings in EmpresaUsuaria under the same code. The caller supplies the
+// code; nothing is generated.
+class DALEmpresaUsuaria : public DAL<VOEmpresaUsuaria, DALPapelDePessoa> {
 public:
     DALEmpresaUsuaria();
+
+    // The person row, then the company row, each with the caller's flag.
+    VOEmpresaUsuaria& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    // Saves the person row (update, or insert when missing), then updates the
+    // company row.
+    void Alterar(bool Ic_Salvando = false) override;
+    // Updates the company row alone.
+    void AlterarEmpresaUsuaria(bool Ic_Salvando = false);
+    bool temCampoSequencial() const override { return false; }
+    // Whether the company of the record's own code is stored with a person
+    // holding exactly the record's CPF/CNPJ.
+    bool CnpjOuCpfCadastradoComoEmpresaUsuaria();
+    using DALPapelDePessoa::SalvarPessoa;
 
     // The daily credit policy over every receivable of the database: blocks
     // (3) released customers with automatic block whose unpaid receivable's
@@ -38,6 +53,9 @@ public:
     // Ic_SomenteCombustiveis. Detached; the caller holds the connection.
     db::Recordset rsMargemContribuicaoPorProdutoEDia(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
                                                      bool Ic_SomenteCombustiveis);
+
+protected:
+    QString codigoDoPapel() const override;
 
 private:
     // The user company of the system record.

@@ -16,11 +16,13 @@ QString consultaTabelaDeVersao(db::Motor motor)
 }
 
 // The rows a new database starts with: its version and, where the catalogue
-// has the table, the user company 1 (every other column Null, which the
-// company's record reads as its defaults).
+// has the tables, the user company 1 with its person row (every other column
+// Null, which the company's record reads as its defaults).
 QStringList linhasIniciais(const Catalogo& catalogo)
 {
     QStringList comandos{QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual)};
+    if (catalogo.achar(QStringLiteral("Pessoa")))
+        comandos << QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa) VALUES (1)");
     if (catalogo.achar(QStringLiteral("EmpresaUsuaria")))
         comandos << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
     return comandos;

@@ -1,4 +1,5 @@
 #include "Catalogo.h"
+#include "ColunasDaPessoa.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOEmpresaUsuaria.h"
@@ -9,25 +10,17 @@ using namespace tipos;
 // The user company, its users and the general sequencer.
 void declararTabelasNucleo(Catalogo& c)
 {
-    // One row per company whose data the database holds; a new database
-    // holds company 1 (see CriadorBanco).
+    // One row per company whose data the database holds, its person part in
+    // Pessoa under the same code; a new database holds company 1 (see
+    // CriadorBanco).
     Tabela& empresa = c.tabela("EmpresaUsuaria");
     colunasDoRegistro(empresa, VOEmpresaUsuaria::Tabela(),
                       {{"Cd_AtividadeEconomica", VarChar(10)},
                        {"Ds_MensagemZAV", VarChar(200)},
                        {"Nm_MensagemBoleta", VarChar(200)},
-                       {"Ds_ComplementoCob", VarChar(40)},
-                       {"Ds_Complemento", VarChar(40)},
-                       {"Cd_Telefone", VarChar(20)},
-                       {"Cd_IEstRg", VarChar(20)},
                        {"Cd_IMunicipal", VarChar(20)},
-                       {"Cd_Ep", VarChar(10)},
-                       {"Cd_EpCob", VarChar(10)},
-                       {"Nm_Filiacao", VarChar(60)},
-                       {"Cd_CgcCpf", VarChar(18)},
-                       {"Nm_Fantasia", VarChar(60)},
-                       {"Nm_Pessoa", VarChar(60)},
-                       {"Ds_TextoFinalCF", VarChar(500)}});
+                       {"Ds_TextoFinalCF", VarChar(500)}},
+                      foraDaPessoa());
     empresa.chave({"Cd_PessoaUsuaria"});
 
     // One row per login; the typed password is never stored, only its

@@ -1,4 +1,5 @@
 #include "Catalogo.h"
+#include "ColunasDaPessoa.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOFornecedor.h"
@@ -16,15 +17,6 @@ const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Comp
                                    {"Nm_Filiacao", VarChar(60)},       {"Cd_CgcCpf", VarChar(18)},
                                    {"Nm_Fantasia", VarChar(60)},       {"Nm_Pessoa", VarChar(60)}};
 
-// A role row leaves out what its record carries of the person (stored in
-// Pessoa) and the names shown beside its codes (never stored).
-QStringList foraDoPapel(QStringList exibidas)
-{
-    for (const DescritorPropriedade& p : VOPessoa::Tabela().itens())
-        exibidas << QLatin1String(p.nome);
-    return exibidas;
-}
-
 }  // namespace
 
 // Persons and their roles: one Pessoa row shared by every user company, and a
@@ -35,7 +27,7 @@ void declararTabelasPessoas(Catalogo& c)
     colunasDoRegistro(c.tabela("Pessoa"), VOPessoa::Tabela(), textosDaPessoa).chave({"Cd_Pessoa"});
 
     colunasDoRegistro(c.tabela("Fornecedor"), VOFornecedor::Tabela(), {{"Nm_Observacao", VarChar(255)}},
-                      foraDoPapel({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco"}))
+                      foraDaPessoa({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco"}))
         .chave({"Cd_PessoaUsuaria", "Cd_Fornecedor"});
 
     colunasDoRegistro(c.tabela("Funcionario"), VOFuncionario::Tabela(),
@@ -54,6 +46,6 @@ void declararTabelasPessoas(Catalogo& c)
                        {"Nm_CNH", VarChar(20)},
                        {"Nm_Conjuge", VarChar(60)},
                        {"Cd_UFNaturalidade", VarChar(2)}},
-                      foraDoPapel({"Ds_Endereco"}))
+                      foraDaPessoa({"Ds_Endereco"}))
         .chave({"Cd_PessoaUsuaria", "Cd_Funcionario"});
 }

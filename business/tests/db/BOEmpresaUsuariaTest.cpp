@@ -164,11 +164,11 @@ TEST_F(BOEmpresaUsuariaTest, UltimoAGravarVence)
     outra.Consultar();
     outra.ObVO().Nm_Fantasia = QStringLiteral("Posto Novo");
     outra.Alterar();
-    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).paraString(), QStringLiteral("Posto Novo"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).paraString(), QStringLiteral("Posto Novo"));
 
     empresa.Alterar();
-    EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).ehNull()
-                || ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM EmpresaUsuaria")).paraString().isEmpty());
+    EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).ehNull()
+                || ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).paraString().isEmpty());
 }
 
 TEST_F(BOEmpresaUsuariaTest, SemCodigoRecusadaEmTodaEdicao)
