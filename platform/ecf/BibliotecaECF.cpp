@@ -1,9 +1,7 @@
 #include "BibliotecaECF.h"
 
-#include "Caminhos.h"
 #include "SimuladorECF.h"
 
-#include <QDir>
 #include <memory>
 
 namespace {
@@ -15,12 +13,8 @@ BibliotecaECF* g_instalada = nullptr;
 BibliotecaECF& padrao()
 {
     static std::unique_ptr<SimuladorECF> simulador;
-    if (!simulador) {
-        const QString pasta = qEnvironmentVariableIsEmpty("VEXO_ECF")
-            ? QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("ecf"))
-            : qEnvironmentVariable("VEXO_ECF");
-        simulador = std::make_unique<SimuladorECF>(pasta);
-    }
+    if (!simulador)
+        simulador = std::make_unique<SimuladorECF>(SimuladorECF::pastaPadrao());
     return *simulador;
 }
 

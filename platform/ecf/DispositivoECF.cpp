@@ -290,9 +290,12 @@ int DispositivoECF::terminarFechamento(const QString& mensagem)
         return ParametroInvalido;
     if (!e.cupomAberto() || e.cupom.faseAtual() != FaseCupomECF::Pago)
         return recusar(St1DocumentoImpede);
-    const qint64 troco = e.cupom.pago() - e.cupom.liquido();
-    if (troco > 0)
+    const qint64 troco = e.cupom.troco();
+    if (troco > 0) {
+        // the change leaves the drawer through the last form paid
         imprimir(BobinaECF::colunas(QStringLiteral("TROCO R$"), TextoECF::valor(troco)));
+        formaProgramada(e.cupom.pagamentos.back().forma)->total -= troco;
+    }
     imprimir(BobinaECF::traco());
     m_impressao << BobinaECF::quebrar(mensagem);
     rodape();
@@ -311,6 +314,8 @@ void DispositivoECF::estornarCupom()
     for (const PagamentoECF& p : e.cupom.pagamentos)
         if (TotalizadorECF* f = formaProgramada(p.forma))
             f->total -= p.valor;
+    if (e.cupom.faseAtual() == FaseCupomECF::Fechado && e.cupom.troco() > 0)
+        formaProgramada(e.cupom.pagamentos.back().forma)->total += e.cupom.troco();
     e.cancelamentos += e.cupom.liquido();
     ++e.cancelados;
     e.cupom.fase = static_cast<int>(FaseCupomECF::Cancelado);
@@ -479,7 +484,7 @@ int DispositivoECF::sangria(qint64 valor)
     e.sangria += valor;
     if (!e.naoFiscais.empty())
         e.naoFiscais[0].total += valor;
-    imprimir(BobinaECF::colunas(QStringLiteral("GNF:") + numero(e.gnf, 6), QString()));
+    imprimir(QStringLiteral("GNF:") + numero(e.gnf, 6));
     imprimir(BobinaECF::colunas(QStringLiteral("SANGRIA"), TextoECF::valor(valor)));
     rodape();
     return Feito;
@@ -502,7 +507,7 @@ int DispositivoECF::suprimento(qint64 valor, QString& nomeForma)
         e.naoFiscais[1].total += valor;
     if (TotalizadorECF* f = formaProgramada(nomeForma))
         f->total += valor;
-    imprimir(BobinaECF::colunas(QStringLiteral("GNF:") + numero(e.gnf, 6), QString()));
+    imprimir(QStringLiteral("GNF:") + numero(e.gnf, 6));
     imprimir(BobinaECF::colunas(QStringLiteral("SUPRIMENTO"), TextoECF::valor(valor)));
     imprimir(BobinaECF::colunas(nomeForma, TextoECF::valor(valor)));
     rodape();

@@ -98,6 +98,7 @@ struct CupomECF {
     qint64 bruto() const;                // items not cancelled
     qint64 liquido() const;              // bruto plus the adjustment
     qint64 pago() const;
+    qint64 troco() const { return qMax<qint64>(0, pago() - liquido()); }
     qint64 pagoNaForma(const QString& forma) const;
 
     template <class V> void visitar(V& v)

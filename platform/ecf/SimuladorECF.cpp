@@ -62,6 +62,12 @@ SimuladorECF::SimuladorECF(QString pasta, QString raizDrive)
 
 SimuladorECF::~SimuladorECF() = default;
 
+QString SimuladorECF::pastaPadrao()
+{
+    return qEnvironmentVariableIsEmpty("VEXO_ECF") ? QDir(Caminhos::pastaPrograma()).filePath(QStringLiteral("ecf"))
+                                                   : qEnvironmentVariable("VEXO_ECF");
+}
+
 QString SimuladorECF::arquivoEstado() const { return QDir(m_pasta).filePath(QStringLiteral("estado.json")); }
 QString SimuladorECF::arquivoBobina() const { return QDir(m_pasta).filePath(QStringLiteral("bobina.txt")); }
 QString SimuladorECF::arquivoJornal() const { return QDir(m_pasta).filePath(QStringLiteral("jornal.txt")); }

@@ -26,6 +26,9 @@ public:
     SimuladorECF(const SimuladorECF&) = delete;
     SimuladorECF& operator=(const SimuladorECF&) = delete;
 
+    // The station's printer folder: VEXO_ECF, or the program folder's "ecf".
+    static QString pastaPadrao();
+
     QString pasta() const { return m_pasta; }
     QString arquivoEstado() const;
     QString arquivoBobina() const;

@@ -33,7 +33,7 @@ TEST_F(CupomFiscal, UmCupomCompletoMoveContadoresGrandeTotalETotaisDoDia)
     QByteArray forma = "dinheiro";
     QByteArray valor(14, ' ');
     ASSERT_EQ(sim.ValorFormaPagamento(forma, valor), 1);
-    EXPECT_EQ(valor, QByteArray("00000000005000"));
+    EXPECT_EQ(valor, QByteArray("00000000004000"));  // 50,00 received less 10,00 change
     const QByteArray parciais = resposta(&SimuladorECF::VerificaTotalizadoresParciais, 424);
     EXPECT_EQ(parciais.mid(0, 14).toLongLong(), 3099);     // T01 17,00
     EXPECT_EQ(parciais.mid(5 * 14, 14).toLongLong(), 1000);  // T06 ISS 5,00
@@ -131,7 +131,9 @@ TEST_F(CupomFiscal, CancelarOCupomAbertoNaoGeraDocumentoNovo)
 TEST_F(CupomFiscal, CancelarOUltimoCupomEstornaFormasEContaUmDocumento)
 {
     abrirCupomComItem("00020,000");
-    fecharCupom();
+    ASSERT_EQ(sim.IniciaFechamentoCupom("A", "$", "00000000000.00"), 1);
+    ASSERT_EQ(sim.EfetuaFormaPagamento("Dinheiro", "3000"), 1);
+    ASSERT_EQ(sim.TerminaFechamentoCupom(""), 1);
     ASSERT_EQ(sim.CancelaCupom(), 1);
     EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 2);
     EXPECT_EQ(numero(&SimuladorECF::Cancelamentos, 14), 2000);
