@@ -1,0 +1,220 @@
+#include "BancoComCatalogo.h"
+#include "LinhasDeProdutos.h"
+
+#include "Connection.h"
+#include "DALCardex.h"
+
+namespace {
+
+using produtos::dia;
+using teste::erroDe;
+
+class DALCardexTest : public BancoComDAL<DALCardex> {
+protected:
+    DALCardexTest() : BancoComDAL(produtos::declararVizinhos) {}
+
+    void dados() override { produtos::cadastrosBasicos(sistema.ConnectionDb()); }
+
+    void produto(int32_t codigo, double estoque, double custo = 0, double credito = 0,
+                 TipoProdutoServico tipo = TipoProdutos)
+    {
+        produtos::Produto p = produtos::produto(codigo, estoque, tipo);
+        p.custoMedio = Currency::deDouble(custo);
+        p.credIcmsMedio = Currency::deDouble(credito);
+        produtos::inserir(sistema.ConnectionDb(), p);
+    }
+
+    VOCardex& movimento(int32_t lancamento, int32_t produto, No_TipoEstoqueEnum tipo, double quantidade,
+                        double unitario = 0, double icms = 0)
+    {
+        VOCardex& vo = dal.ObVO();
+        vo.Default();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.Cd_LancamentoCardex = lancamento;
+        vo.Cd_Produto = produto;
+        vo.Dt_Emissao = dia(5);
+        vo.setNm_Doc(QStringLiteral("NF-123"));
+        vo.No_Tipo = tipo;
+        vo.Qt_Unidade = quantidade;
+        vo.Vl_Unitario = unitario;
+        vo.Tx_Icms = Currency::deDouble(icms);
+        return vo;
+    }
+
+    Variant doProduto(int32_t codigo, const char* campo)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM Produto WHERE Cd_Produto = %2").arg(QLatin1String(campo)).arg(codigo),
+                   QLatin1String(campo));
+    }
+    Variant doLancamento(int32_t codigo, const char* campo)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM Cardex WHERE Cd_LancamentoCardex = %2")
+                       .arg(QLatin1String(campo))
+                       .arg(codigo),
+                   QLatin1String(campo));
+    }
+};
+
+// 20 units at 4.00 (credit 0.60) receive 10 at 5.00 with 17 % ICMS:
+// cost (20 x 4 + 10 x 5) / 30 = 130 / 30 = 4.333333;
+// credit (20 x 0.60 + 17 x 50 / 100) / 30 = 20.5 / 30 = 0.683333.
+TEST_F(DALCardexTest, CompraRecalculaMediasEGravaNoProdutoENoLancamento)
+{
+    produto(10, 20, 4.0, 0.6);
+    VOCardex& vo = movimento(100, 10, EntradaCompras, 10, 5.0, 17);
+    EXPECT_FLOAT_EQ(dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao), 30.0f);
+    EXPECT_DOUBLE_EQ(vo.Qt_Estoque, 30);
+    EXPECT_DOUBLE_EQ(vo.Vl_CustoMedio, 4.333333);
+    EXPECT_DOUBLE_EQ(vo.Vl_CredIcmsMedio, 0.683333);
+    dal.Incluir();
+
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 30);
+    // The product keeps money: four places.
+    EXPECT_EQ(Currency::deDouble(doProduto(10, "Vl_CustoMedio").paraDouble()), Currency::deDouble(4.3333));
+    EXPECT_EQ(Currency::deDouble(doProduto(10, "Vl_CredIcmsMedio").paraDouble()), Currency::deDouble(0.6833));
+    EXPECT_DOUBLE_EQ(doLancamento(100, "Qt_Estoque").paraDouble(), 30);
+    EXPECT_NEAR(doLancamento(100, "Vl_CustoMedio").paraDouble(), 4.333333, 1e-6);
+}
+
+// A product holding nothing (or less than nothing, the sum still positive)
+// takes the entry's cost as it is: 5.00 and 17 % of 5.00 = 0.85.
+TEST_F(DALCardexTest, CompraSemEstoqueAnteriorTomaOCustoDaEntrada)
+{
+    struct Caso {
+        double estoque;
+        double custo, credito, resultante;
+    };
+    const Caso casos[] = {{0, 5.0, 0.85, 10}, {-4, 5.0, 0.85, 6}, {-30, 0, 0, -20}};
+    int32_t codigo = 20;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.estoque);
+        produto(++codigo, c.estoque, 9.0, 1.0);
+        VOCardex& vo = movimento(codigo, codigo, EntradaCompras, 10, 5.0, 17);
+        dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao, false);
+        EXPECT_DOUBLE_EQ(vo.Qt_Estoque, c.resultante);
+        EXPECT_DOUBLE_EQ(vo.Vl_CustoMedio, c.custo);
+        EXPECT_DOUBLE_EQ(vo.Vl_CredIcmsMedio, c.credito);
+    }
+    // Still below zero after the entry: refused too when asked.
+    produto(30, -30);
+    VOCardex& vo = movimento(30, 30, EntradaCompras, 10, 5.0, 17);
+    EXPECT_EQ(teste::numeroDoErro([&] { dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao, true); }),
+              ErroNumero::EstoqueInsuficiente);
+}
+
+TEST_F(DALCardexTest, VendaQueDeixariaEstoqueNegativoERecusadaComAQuantidadeDisponivel)
+{
+    produto(10, 3, 4.1234567, 0.5);
+    VOCardex& vo = movimento(100, 10, SaidaVendas, 5);
+    const Erro e = erroDe([&] { dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao, true); });
+    EXPECT_EQ(e.numero(), ErroNumero::EstoqueInsuficiente);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Estoque insuficiente, quantidade disponível: 3,0"));
+    EXPECT_TRUE(e.fonte().startsWith(QStringLiteral(" -> DALCardex.AtualizarEstoqueProduto, ")))
+        << e.fonte().toStdString();
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALCardex.AtualizarEstoqueProduto")));
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 3);
+
+    // Let through: the exit carries the product's averages.
+    vo = movimento(100, 10, SaidaVendas, 5);
+    EXPECT_FLOAT_EQ(dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao, false), -2.0f);
+    EXPECT_DOUBLE_EQ(vo.Vl_CustoMedio, 4.1235);
+    EXPECT_DOUBLE_EQ(vo.Vl_CredIcmsMedio, 0.5);
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), -2);
+
+    // Down to exactly zero is no shortage.
+    produto(11, 5);
+    VOCardex& zero = movimento(101, 11, SaidaVendas, 5);
+    EXPECT_FLOAT_EQ(dal.AtualizarEstoqueProduto(zero, Tp_EdicaoInclusao, true), 0.0f);
+}
+
+TEST_F(DALCardexTest, ServicoNaoTemEstoque)
+{
+    produto(10, 7, 1.0, 0, TipoServicos);
+    VOCardex& vo = movimento(100, 10, SaidaVendas, 50);
+    vo.Qt_Estoque = 123;
+    vo.Vl_CustoMedio = 4;
+    EXPECT_FLOAT_EQ(dal.AtualizarEstoqueProduto(vo, Tp_EdicaoInclusao, true), 0.0f);
+    EXPECT_DOUBLE_EQ(vo.Qt_Estoque, 123);
+    EXPECT_DOUBLE_EQ(vo.Vl_CustoMedio, 4);
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 7);
+}
+
+TEST_F(DALCardexTest, AlteracaoTrocaAQuantidadeAntigaPelaNova)
+{
+    produto(10, 20);
+    produtos::inserir(sistema.ConnectionDb(), produtos::lancamento(100, 10, dia(4), SaidaVendas, 5));
+    VOCardex& vo = movimento(100, 10, SaidaVendas, 8);
+    EXPECT_FLOAT_EQ(dal.AtualizarEstoqueProduto(vo, Tp_EdicaoAlteracao, true), 17.0f);
+}
+
+// The stored movement comes off the product: a purchase of 10 leaves 30 at
+// 20 with the deleted row's averages; a sale of 5 gives 5 back, never refused.
+TEST_F(DALCardexTest, ExclusaoDesfazOMovimentoAntesDeApagar)
+{
+    produto(10, 30, 9.0, 9.0);
+    produtos::Lancamento compra = produtos::lancamento(100, 10, dia(4), EntradaCompras, 10);
+    compra.estoque = 30;
+    compra.custoMedio = 4.5;
+    compra.credIcmsMedio = 0.7;
+    produtos::inserir(sistema.ConnectionDb(), compra);
+    produto(11, -20);
+    produtos::inserir(sistema.ConnectionDb(), produtos::lancamento(101, 11, dia(4), SaidaVendas, 5));
+    movimento(100, 0, TipoEstoqueInvalido, 0);
+    dal.Excluir();
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 20);
+    EXPECT_DOUBLE_EQ(doProduto(10, "Vl_CustoMedio").paraDouble(), 4.5);
+    EXPECT_DOUBLE_EQ(doProduto(10, "Vl_CredIcmsMedio").paraDouble(), 0.7);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM Cardex WHERE Cd_LancamentoCardex = 100"),
+                  QStringLiteral("n")).paraLong(),
+              0);
+
+    movimento(101, 0, TipoEstoqueInvalido, 0);
+    dal.Excluir();
+    EXPECT_DOUBLE_EQ(doProduto(11, "Qt_Estoque").paraDouble(), -15);
+
+    // An absent row changes neither table.
+    movimento(999, 0, TipoEstoqueInvalido, 0);
+    EXPECT_EQ(teste::numeroDoErro([&] { dal.Excluir(); }), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(dal.ObVO().Cd_LancamentoCardex, 0);
+}
+
+TEST_F(DALCardexTest, InsercaoEAlteracaoEscrevemCadaColunaASuaManeira)
+{
+    produto(10, 0);
+    VOCardex& vo = movimento(100, 10, EntradaCompras, 123456.789, 2.5, 17.126);
+    dal.Incluir(false);
+    EXPECT_TRUE(doLancamento(100, "Cd_SisTubulacao").ehNull());
+    EXPECT_EQ(Currency::deDouble(doLancamento(100, "Tx_Icms").paraDouble()), Currency::deDouble(17.126));
+    // Kept only to single precision.
+    const double quantidade = doLancamento(100, "Qt_Unidade").paraDouble();
+    EXPECT_EQ(static_cast<float>(quantidade), static_cast<float>(123456.789));
+    EXPECT_NE(quantidade, 123456.789);
+    EXPECT_EQ(doLancamento(100, "Nm_Doc").paraString(), QStringLiteral("NF-123"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Emissao FROM Cardex"), QStringLiteral("Dt_Emissao")).paraData(), dia(5));
+
+    vo.setNm_Doc(QStringLiteral("D'AVILA"));
+    vo.Qt_Unidade = 3;
+    dal.Alterar();
+    EXPECT_EQ(Currency::deDouble(doLancamento(100, "Tx_Icms").paraDouble()), Currency::deDouble(17.13));
+    EXPECT_EQ(doLancamento(100, "Nm_Doc").paraString(), QStringLiteral("D'AVILA"));
+    EXPECT_TRUE(doLancamento(100, "Cd_SisTubulacao").ehNull());
+    // Rewriting the row applies no stock.
+    EXPECT_DOUBLE_EQ(doProduto(10, "Qt_Estoque").paraDouble(), 0);
+
+    // A key without row updates nothing and raises nothing.
+    vo.Cd_LancamentoCardex = 555;
+    dal.Alterar();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM Cardex"), QStringLiteral("n")).paraLong(), 1);
+}
+
+TEST_F(DALCardexTest, AlteracaoSemChaveRecusaERestauraSalvoAoSalvar)
+{
+    for (const bool salvando : {false, true}) {
+        SCOPED_TRACE(salvando);
+        VOCardex& vo = movimento(0, 10, EntradaCompras, 4);
+        EXPECT_EQ(teste::numeroDoErro([&] { dal.Alterar(salvando, true); }), ErroNumero::ChaveNaoInformada);
+        EXPECT_DOUBLE_EQ(vo.Qt_Unidade, salvando ? 4 : 0);
+    }
+}
+
+}  // namespace
