@@ -43,6 +43,11 @@ void BOBase::Excluir()
     });
 }
 
+bool BOBase::Existe()
+{
+    return protegido("Existe", [&] { return dal().Existe(); });
+}
+
 ObjetoValor& BOBase::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("Consultar", [&]() -> ObjetoValor& {

@@ -41,6 +41,8 @@ public:
     virtual void Incluir();
     // Updates the record's row, or inserts it when it has no key or no row.
     void Salvar();
+    // Whether the row of the record's key exists; no validation, no event.
+    bool Existe();
 
 protected:
     explicit BOBase(const char* classe) : m_classe(classe) {}

@@ -155,6 +155,17 @@ TEST_F(FamiliaTest, AlterarConsultarExcluir)
     EXPECT_EQ(eventos, (QStringList{"RegistroIncluido", "RegistroAlterado", "RegistroExcluido"}));
 }
 
+// Existe answers for the record's key without validating or raising events.
+TEST_F(FamiliaTest, ExisteSemValidarNemEvento)
+{
+    const int32_t codigo = incluir(bo, QStringLiteral("Bia"));
+    eventos.clear();
+    EXPECT_TRUE(bo.Existe());
+    bo.ObVO().Cd_Cadastro = codigo + 1;
+    EXPECT_FALSE(bo.Existe());
+    EXPECT_TRUE(eventos.isEmpty());
+}
+
 TEST_F(FamiliaTest, ConsultarSemLinhaRestauraSoComOIndicador)
 {
     for (const bool restaurar : {false, true}) {
