@@ -1,0 +1,29 @@
+#pragma once
+
+#include "ImpressoraFiscal.h"
+
+// The driver of the MP-2x FI printers (models 2 and 3): coupons open with
+// the buyer's document alone, the needle impact is programmable, and the
+// detail-tape functions of the thermal printers answer fixed values or do
+// nothing.
+class BOECFBematechMP2xFIx : public ImpressoraFiscal {
+public:
+    BOECFBematechMP2xFIx();
+
+    void DefinirImpactoAgulhaImpressao(No_ImpactoImpressaoEnum No_ImpactoImpressao) override;
+    void ImprimirLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                             QString& Ds_Tipo) override;
+    int32_t No_ContadorCupomFiscal() override { return 0; }
+    int16_t Qt_LinhasImpressasAposStatusPoucoPapel() override;
+
+    void setIc_ModoEstendido(bool) override {}
+    bool Ic_HabilitadoCancelamentoCupom2Horas() override { return true; }
+    void DefinirCancelamentoCupom2Horas(bool) override {}
+    QDateTime Dt_UltimoDocumento() override;
+    int32_t No_ContadorGRG() override { return 0; }
+
+protected:
+    int abrirCupomNaBiblioteca(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,
+                               const QString& Ds_Endereco) override;
+    void setIc_PermitirVendaDeItemEm1Linha(bool) override {}
+};

@@ -1,0 +1,931 @@
+#include "ImpressoraFiscal.h"
+
+#include "BOECFBematechMP2xFIx.h"
+#include "BOECFBematechTermica.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOModuloTexto.h"
+#include "BOSistema.h"
+#include "BibliotecaECF.h"
+#include "Currency.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "FormatoBR.h"
+#include "GeradorRegistro60.h"
+#include "Modulo.h"
+#include "RegistroECF.h"
+#include "Relogio.h"
+#include "TextosECF.h"
+#include "VOECF.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOItemCupomFiscal.h"
+#include "VOMapaResumoECF.h"
+#include "VOProduto.h"
+#include "VOSistema.h"
+#include "Variant.h"
+
+using TextosECF::dataCurta;
+using TextosECF::paraBiblioteca;
+
+namespace {
+
+constexpr int32_t ErroComunicacao = ErroNumero::hr(0x800405EE);
+constexpr int32_t ErroStatus = ErroNumero::hr(0x800405F0);
+constexpr int32_t BobinaAcabando = ErroNumero::hr(0x80040600);
+constexpr int32_t ErroExecucao = ErroNumero::hr(0x800405FE);
+const QString PrefixoComunicacao = QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. ");
+
+// A failure the creation and the release of a driver pass over.
+template <class F>
+void semFalhar(F&& passo)
+{
+    try {
+        passo();
+    } catch (...) {
+    }
+}
+
+QString formatar(double valor, const char* padrao)
+{
+    return FormatoBR::numero(valor, QLatin1String(padrao));
+}
+
+// A plain number the Brazilian way: 2.5 as "2,5", 2 as "2".
+QString numeroSimples(const Currency& valor)
+{
+    return valor.paraTextoSql().replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+// A rate in percent as the printer takes it: hundredths in four digits.
+QString textoAliquota(const Currency& taxa)
+{
+    return FormatoBR::numero(taxa * Currency::deInteiro(100), QStringLiteral("0000"));
+}
+
+// An amount of the closing with the point: 12.5 as "12.50".
+QString textoComPonto(const Currency& valor)
+{
+    return BOModulo::SubstituirVirgulaPorPonto(
+        FormatoBR::numero(TextosECF::arredondarCentavos(valor), QStringLiteral("##########0.00")));
+}
+
+}  // namespace
+
+ImpressoraFiscal::ImpressoraFiscal(const char* classe)
+    : m_classe(classe), m_proximoComando(Relogio::atual().agoraEmSegundos())
+{
+}
+
+ImpressoraFiscal::~ImpressoraFiscal()
+{
+    semFalhar([&] { FecharPortaSerial(); });
+}
+
+void ImpressoraFiscal::iniciar()
+{
+    semFalhar([&] { FecharPortaSerial(); });
+    semFalhar([&] { AbrirPortaSerial(); });
+    semFalhar([&] { setIc_ModoEstendido(true); });
+    semFalhar([&] { m_registro = RegistroECF::criar(); });
+}
+
+std::unique_ptr<ImpressoraFiscal> ImpressoraFiscal::criar(int32_t Cd_ModeloECF)
+{
+    switch (Cd_ModeloECF) {
+    case ModeloECFBematechMP20FI2:
+    case ModeloECFBematechMp25Fi: return std::make_unique<BOECFBematechMP2xFIx>();
+    case ModeloECFBematechMP2000FITH:
+    case ModeloECFBematechMP3000FITH: return std::make_unique<BOECFBematechTermica>();
+    default: return nullptr;
+    }
+}
+
+BibliotecaECF& ImpressoraFiscal::biblioteca() const
+{
+    return BibliotecaECF::atual();
+}
+
+// ---- frame ----------------------------------------------------------------
+
+void ImpressoraFiscal::AguardarParaEnviarProximoComando()
+{
+    Relogio& relogio = Relogio::atual();
+    while (relogio.agoraEmSegundos() < m_proximoComando)
+        relogio.dormir(static_cast<int>(std::max<qint64>(1, relogio.agora().msecsTo(m_proximoComando))));
+}
+
+void ImpressoraFiscal::adiarProximoComando(int segundos)
+{
+    m_proximoComando = Relogio::atual().agoraEmSegundos().addSecs(segundos);
+}
+
+void ImpressoraFiscal::aplicarRetorno(int codigo, const char* membro, uint32_t degraus)
+{
+    struct Linha {
+        int codigo;
+        Degrau degrau;
+        uint32_t numero;
+    };
+    static const Linha escada[] = {
+        {0, Zero, 0x800405EE},         {0, ZeroSemPrefixo, 0x800405EE}, {-2, MenosDois, 0x800405F1},
+        {-3, MenosTres, 0x800405F3},   {-4, MenosQuatro, 0x800405EF},   {-5, MenosCinco, 0x800405ED},
+        {-6, MenosSeis, 0x800405FF},   {-8, MenosOito, 0x800405F0},     {-24, MenosVinteQuatro, 0x800405F0},
+        {-27, MenosVinteSete, 0x800405F0},
+    };
+    const QString fonte = QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro));
+    if (codigo == -1 && (degraus & MenosUm)) {
+        ResetarImpressora();
+        throw Erro(ErroExecucao, QStringLiteral("Erro na execução do comando (ECF)"), fonte);
+    }
+    for (const Linha& l : escada) {
+        if (l.codigo != codigo || !(degraus & l.degrau))
+            continue;
+        const int32_t numero = ErroNumero::hr(l.numero);
+        const QString texto = Erros::RetornaDescricaoErro(numero);
+        throw Erro(numero, l.degrau == Zero ? PrefixoComunicacao + texto : texto, fonte);
+    }
+}
+
+bool ImpressoraFiscal::aceito(int codigo)
+{
+    return codigo != 0 && codigo != -2 && codigo != -4 && codigo != -5 && codigo != -27;
+}
+
+void ImpressoraFiscal::recusar(const char* membro, const QString& descricao) const
+{
+    throw Erro(ErroNumero::RegraDeNegocio, descricao,
+               QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+}
+
+void ImpressoraFiscal::recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const
+{
+    throw Erro(numero, descricao, QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+}
+
+QByteArray ImpressoraFiscal::consultar(const char* membro, Consulta funcao, int tamanho, uint32_t degraus)
+{
+    QByteArray resposta(tamanho, ' ');
+    AguardarParaEnviarProximoComando();
+    aplicarRetorno((biblioteca().*funcao)(resposta), membro, degraus);
+    return resposta;
+}
+
+void ImpressoraFiscal::comandar(const char* membro, Comando funcao, uint32_t degraus)
+{
+    noMembro(membro, [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno((biblioteca().*funcao)(), membro, degraus);
+    });
+}
+
+int64_t ImpressoraFiscal::consultarInteiro(const char* membro, Consulta funcao, int tamanho, int64_t minimo,
+                                           int64_t maximo, uint32_t degraus)
+{
+    return noMembro(membro, [&] {
+        return TextosECF::lerInteiro(consultar(membro, funcao, tamanho, degraus), minimo, maximo);
+    });
+}
+
+Currency ImpressoraFiscal::consultarValor(const char* membro, Consulta funcao, int tamanho)
+{
+    return noMembro(membro, [&] { return TextosECF::lerCentavos(consultar(membro, funcao, tamanho)); });
+}
+
+Currency ImpressoraFiscal::consultarValorNomeado(const char* membro,
+                                                 int (BibliotecaECF::*funcao)(QByteArray&, QByteArray&),
+                                                 QString& nome)
+{
+    return noMembro(membro, [&] {
+        QByteArray resposta(BibliotecaECF::TamanhoValor, ' ');
+        QByteArray nomeNaBiblioteca = paraBiblioteca(nome);
+        AguardarParaEnviarProximoComando();
+        const int codigo = (biblioteca().*funcao)(nomeNaBiblioteca, resposta);
+        nome = TextosECF::daBiblioteca(nomeNaBiblioteca);
+        aplicarRetorno(codigo, membro);
+        return TextosECF::lerCentavos(resposta);
+    });
+}
+
+// ---- object state and port ----------------------------------------------------
+
+void ImpressoraFiscal::setObBOSistema(BOSistema* sistema)
+{
+    m_sistema = sistema;
+    if (m_registro)
+        m_registro->setObBOSistema(sistema);
+}
+
+void ImpressoraFiscal::setObBOECF(std::shared_ptr<RegistroECF> registro)
+{
+    m_registro = std::move(registro);
+}
+
+RegistroECF& ImpressoraFiscal::ObBOECF()
+{
+    if (!m_registro)
+        m_registro = RegistroECF::criar();
+    VOECF& vo = m_registro->ObVO();
+    if (vo.No_Impressora != 0)
+        return *m_registro;
+    if (!m_sistema || !m_registro->ObBOSistema())
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    vo.Cd_PessoaUsuaria = m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.No_Impressora = m_sistema->ObVO().No_Ecf;
+    const QString rotulo = QStringLiteral("%1.Get ObBOECF").arg(QLatin1String(m_classe));
+    BOSistema& sistemaDoRegistro = *m_registro->ObBOSistema();
+    sistemaDoRegistro.AbrirConexao(rotulo);
+    m_registro->Consultar(false);
+    sistemaDoRegistro.FecharConexao(rotulo);
+    return *m_registro;
+}
+
+namespace {
+// The port members' own trap: the error again, named and explained.
+template <class F>
+void naPorta(const char* classe, const char* membro, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.setDescricao(PrefixoComunicacao + e.descricao());
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2, ").arg(QLatin1String(classe), QLatin1String(membro)));
+        throw e;
+    }
+}
+}  // namespace
+
+void ImpressoraFiscal::AbrirPortaSerial()
+{
+    naPorta(m_classe, "AbrirPortaSerial", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().AbrePortaSerial(), "AbrirPortaSerial", Zero | MenosQuatro | MenosCinco);
+    });
+}
+
+void ImpressoraFiscal::FecharPortaSerial()
+{
+    naPorta(m_classe, "FecharPortaSerial", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FechaPortaSerial(), "FecharPortaSerial", Zero | MenosQuatro | MenosCinco);
+    });
+}
+
+bool ImpressoraFiscal::TeveSucessoUltimoComando()
+{
+    return noMembro("TeveSucessoUltimoComando", [&] {
+        qint16 ack = 0, st1 = 0, st2 = 0;
+        AguardarParaEnviarProximoComando();
+        if (!aceito(biblioteca().RetornoImpressora(ack, st1, st2)))
+            return false;
+        return st1 == 0;
+    });
+}
+
+// ---- day opening and programming --------------------------------------------
+
+bool ImpressoraFiscal::AbrirDia()
+{
+    return noMembro("AbrirDia", [&] {
+        GeraRegistro60Mestre();
+        GeraRegistro60Analitico();
+        if (Ic_HabilitadoCancelamentoCupom2Horas())
+            DefinirCancelamentoCupom2Horas(false);
+        ProgramarParaModoArredondamento();
+        setIc_PermitirVendaDeItemEm1Linha(false);
+        return true;
+    });
+}
+
+namespace {
+template <class F>
+void naGeracao60(const char* classe, const char* membro, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
+        throw e;
+    }
+}
+}  // namespace
+
+void ImpressoraFiscal::GeraRegistro60Mestre()
+{
+    naGeracao60(m_classe, "GeraRegistro60Mestre", [&] {
+        if (!m_gerador60)
+            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        m_gerador60->GeraRegistro60Mestre(*this);
+    });
+}
+
+void ImpressoraFiscal::GeraRegistro60Analitico()
+{
+    naGeracao60(m_classe, "GeraRegistro60Analitico", [&] {
+        if (!m_gerador60)
+            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        m_gerador60->GeraRegistro60Analitico(*this);
+    });
+}
+
+void ImpressoraFiscal::EntradaSaidaHorarioVerao()
+{
+    comandar("EntradaSaidaHorarioVerao", &BibliotecaECF::ProgramaHorarioVerao);
+}
+
+void ImpressoraFiscal::AlterarsimboloMoeda(const QString& Cd_simbolo)
+{
+    noMembro("AlterarSimboloMoeda", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().AlteraSimboloMoeda(paraBiblioteca(Cd_simbolo)), "AlterarSimboloMoeda");
+    });
+}
+
+void ImpressoraFiscal::ProgramarAliquota(const Currency& Pc_Aliquota, Ic_TipoAliquotaEnum Ic_TipoAliquota)
+{
+    noMembro("ProgramarAliquota", [&] {
+        const QString taxa = QStringLiteral("%1").arg(TextosECF::centavos(Pc_Aliquota), 4, 10, QLatin1Char('0'));
+        AguardarParaEnviarProximoComando();
+        const qint16 vinculo = Variant(static_cast<int32_t>(Ic_TipoAliquota)).paraInteger();
+        aplicarRetorno(biblioteca().ProgramaAliquota(paraBiblioteca(taxa), vinculo), "ProgramarAliquota");
+    });
+}
+
+void ImpressoraFiscal::NomearTotalizadorNaoSujeitoIcms(uint8_t No_Totalizador, const QString& De_Totalizador)
+{
+    noMembro("NomearTotalizadorNaoSujeitoIcms", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().NomeiaTotalizadorNaoSujeitoIcms(No_Totalizador, paraBiblioteca(De_Totalizador)),
+                       "NomearTotalizadorNaoSujeitoIcms");
+    });
+}
+
+void ImpressoraFiscal::ProgramarParaModoArredondamento()
+{
+    comandar("ProgramarParaModoArredondamento", &BibliotecaECF::ProgramaArredondamento);
+}
+
+void ImpressoraFiscal::DefinirQuantidadeLinhasEntreCupom(uint8_t Qt_Linhas)
+{
+    noMembro("DefinirQuantidadeLinhasEntreCupom", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().LinhasEntreCupons(Qt_Linhas), "DefinirQuantidadeLinhasEntreCupom");
+    });
+}
+
+// ---- coupon opening and items --------------------------------------------------
+
+void ImpressoraFiscal::AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,
+                                        const QString& Ds_Endereco)
+{
+    const char* membro = "AbrirCupomFiscal";
+    noMembro(membro, [&] {
+        if (No_EstadoPapel() == Tp_EstadoPapelFimPapel)
+            recusarSemCadeia(ErroNumero::RegraDeNegocio, membro, QStringLiteral("Impressora sem papel."));
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(abrirCupomNaBiblioteca(Cd_CnpjCpf, Nm_Pessoa, Ds_Endereco), membro);
+        if (!CupomFiscalEstaAberto())
+            recusarSemCadeia(ErroNumero::RegraDeNegocio, membro,
+                             QStringLiteral("Erro, não foi possível abrir o cupom fiscal."));
+    });
+}
+
+bool ImpressoraFiscal::CupomFiscalEstaAberto()
+{
+    return noMembro("CupomFiscalEstaAberto", [&] {
+        qint16 flags = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FlagsFiscais(flags), "CupomFiscalEstaAberto");
+        return flags > 0 && (flags & 1) != 0;
+    });
+}
+
+namespace {
+// The tax code of goods: the fixed codes, or the rate.
+QString tributacaoDaMercadoria(const VOProduto& produto)
+{
+    switch (produto.No_TribIcms) {
+    case 6: return QStringLiteral("FF");
+    case 4: return QStringLiteral("II");
+    case 8: return QStringLiteral("NN");
+    default: return textoAliquota(produto.Tx_Icms);
+    }
+}
+}  // namespace
+
+void ImpressoraFiscal::VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& ObVOProduto,
+                                  BOEmpresaUsuaria& mObBOEmpresaUsuaria)
+{
+    const char* membro = "VenderItem";
+    noMembro(membro, [&] {
+        QString codigo = QString::number(ObVOItem.Cd_Produto());
+        codigo = BOModulo::FixaTamanhoVariavel(codigo, 13, QStringLiteral(" "), 0);
+        const QString descricao = ObVOProduto.Nm_Produto.left(29);
+        ObVOItem.Qt_Unidade = TextosECF::ajustarQuantidade(ObVOItem.Qt_Unidade, ObVOItem.Vl_UnitTabela);
+        const QString preco = FormatoBR::numero(ObVOItem.Vl_UnitTabela, QStringLiteral("00000.000"));
+        int codigoRetorno = 0;
+        if (ObVOProduto.No_Tipo == TipoProdutos) {
+            AguardarParaEnviarProximoComando();
+            QString unidade = ObVOProduto.Cd_Unidade;
+            unidade = BOModulo::FixaTamanhoVariavel(unidade, 2, QStringLiteral(" "), 0);
+            codigoRetorno = biblioteca().VendeItemDepartamento(
+                paraBiblioteca(codigo), paraBiblioteca(descricao), paraBiblioteca(tributacaoDaMercadoria(ObVOProduto)),
+                paraBiblioteca(preco), paraBiblioteca(formatar(ObVOItem.Qt_Unidade, "0000.000")), "00,00", "00,00",
+                "1", paraBiblioteca(unidade));
+        } else if (ObVOProduto.No_Tipo == TipoServicos) {
+            AguardarParaEnviarProximoComando();
+            codigoRetorno = biblioteca().VendeItem(
+                paraBiblioteca(codigo), paraBiblioteca(descricao),
+                paraBiblioteca(textoAliquota(mObBOEmpresaUsuaria.ObVO().Tx_Iss)), "I",
+                paraBiblioteca(formatar(ObVOItem.Qt_Unidade, "0000")), 3, paraBiblioteca(preco), "$", "00,00");
+        }
+        aplicarRetorno(codigoRetorno, membro, Padrao | MenosTres);
+        conferirItemRegistrado();
+        if (No_EstadoPapel() == Tp_EstadoPapelPoucoPapel)
+            recusarSemCadeia(BobinaAcabando, membro, QStringLiteral("Bobina acabando"));
+    });
+}
+
+void ImpressoraFiscal::VenderItemPP(int32_t Cd_Produto, const Currency& Qt_Unidade, const Currency& Vl_Unitario,
+                                    const QString& Nm_Produto, const QString& Ds_Tributacao)
+{
+    noMembro("VenderItemPP", [&] {
+        AguardarParaEnviarProximoComando();
+        const QString milesimos = (Qt_Unidade * Currency::deInteiro(1000)).paraTextoSql();
+        const bool fracionaria = !milesimos.endsWith(QLatin1String("000"));
+        const QString quantidade = fracionaria ? BOModulo::PStr(milesimos, 7, QStringLiteral("0"), QStringLiteral("E"))
+                                               : numeroSimples(Qt_Unidade);
+        aplicarRetorno(biblioteca().VendeItem(QByteArray::number(Cd_Produto), paraBiblioteca(Nm_Produto),
+                                              paraBiblioteca(Ds_Tributacao), fracionaria ? "F" : "I",
+                                              paraBiblioteca(quantidade), 3, paraBiblioteca(numeroSimples(Vl_Unitario)),
+                                              "$", "00000000"),
+                       "VenderItemPP", Padrao | MenosTres);
+    });
+}
+
+void ImpressoraFiscal::CancelarVendaItemAnterior()
+{
+    comandar("CancelarVendaItemAnterior", &BibliotecaECF::CancelaItemAnterior);
+}
+
+void ImpressoraFiscal::CancelarVendaItemEspecifico(uint8_t No_Item)
+{
+    noMembro("CancelarVendaItemEspecifico", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().CancelaItemGenerico(paraBiblioteca(formatar(No_Item, "000"))),
+                       "CancelarVendaItemEspecifico");
+    });
+}
+
+// ---- closing, payment and cancellation -----------------------------------------
+
+void ImpressoraFiscal::IniciarFechamentoDeCupom(const Currency& Vl_Desconto, const Currency& Vl_Acrescimo)
+{
+    noMembro("IniciarFechamentoDeCupom", [&] {
+        QString tipo = QStringLiteral("A");
+        QString valor = QStringLiteral("00000000000.00");
+        if (Vl_Desconto > Vl_Acrescimo) {
+            tipo = QStringLiteral("D");
+            valor = textoComPonto(Vl_Desconto - Vl_Acrescimo);
+        } else if (Vl_Acrescimo > Vl_Desconto) {
+            valor = textoComPonto(Vl_Acrescimo - Vl_Desconto);
+        }
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().IniciaFechamentoCupom(paraBiblioteca(tipo), "$", paraBiblioteca(valor));
+        adiarProximoComando(1);
+        aplicarRetorno(codigo, "IniciarFechamentoDeCupom");
+    });
+}
+
+bool ImpressoraFiscal::LancarRecebimento(const QString& Ds_FormaPagamento, const Currency& Vl_Pagamento)
+{
+    const char* membro = "LancarRecebimento";
+    return noMembro(membro, [&] {
+        const QByteArray valor = QByteArray::number(static_cast<qlonglong>(TextosECF::centavos(Vl_Pagamento)));
+        const QString forma = Modulo::semEspacos(Ds_FormaPagamento).left(16);
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().EfetuaFormaPagamento(paraBiblioteca(forma), valor);
+        adiarProximoComando(1);
+        if (codigo == -24)
+            throw Erro(ErroStatus, QStringLiteral("Forma de pagamento não programada"),
+                       QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        aplicarRetorno(codigo, membro);
+        if (No_EstadoPapel() == Tp_EstadoPapelPoucoPapel)
+            recusarSemCadeia(BobinaAcabando, membro, QStringLiteral("Bobina acabando"));
+        return true;
+    });
+}
+
+Currency ImpressoraFiscal::ValorPagoCupom()
+{
+    return noMembro("ValorPagoCupom", [&] {
+        QByteArray resposta(BibliotecaECF::TamanhoValor, ' ');
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().ValorPagoUltimoCupom(resposta);
+        adiarProximoComando(1);
+        aplicarRetorno(codigo, "ValorPagoCupom", Padrao | MenosVinteQuatro);
+        return TextosECF::lerCentavos(resposta);
+    });
+}
+
+bool ImpressoraFiscal::TerminarFechamentoDeCupom(QString& Ds_Mensagem)
+{
+    const char* membro = "TerminarFechamentoDeCupom";
+    return noMembro(membro, [&] {
+        Ds_Mensagem.truncate(BibliotecaECF::MaximoMensagemFechamento);
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().TerminaFechamentoCupom(paraBiblioteca(Ds_Mensagem));
+        adiarProximoComando(1);
+        aplicarRetorno(codigo, membro);
+        if (No_EstadoPapel() == Tp_EstadoPapelPoucoPapel)
+            recusarSemCadeia(BobinaAcabando, membro, QStringLiteral("Bobina acabando"));
+        return true;
+    });
+}
+
+bool ImpressoraFiscal::CancelarUltimoCupom()
+{
+    comandar("CancelarUltimoCupom", &BibliotecaECF::CancelaCupom);
+    return true;
+}
+
+// ---- readings, reduction Z and checks ------------------------------------------
+
+void ImpressoraFiscal::ImprimirLeituraX()
+{
+    noMembro("ImprimirLeituraX", [&] {
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().LeituraX();
+        adiarProximoComando(15);
+        aplicarRetorno(codigo, "ImprimirLeituraX");
+        conferirLeituraX();
+    });
+}
+
+void ImpressoraFiscal::ImprimirReducaoZ()
+{
+    noMembro("ImprimirReducaoZ", [&] {
+        AguardarParaEnviarProximoComando();
+        const QDateTime agora = Relogio::atual().agora();
+        aplicarRetorno(biblioteca().ReducaoZ(dataCurta(agora),
+                                             paraBiblioteca(FormatoBR::data(agora, QStringLiteral("hh:nn:ss")))),
+                       "ImprimirReducaoZ");
+    });
+}
+
+void ImpressoraFiscal::ImprimirLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final)
+{
+    noMembro("ImprimirLeituraMemoriaFiscalPorContador", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().LeituraMemoriaFiscalReducao(paraBiblioteca(formatar(No_Inicial, "0000")),
+                                                                paraBiblioteca(formatar(No_Final, "0000"))),
+                       "ImprimirLeituraMemoriaFiscalPorContador");
+    });
+}
+
+bool ImpressoraFiscal::VerificarSeEstaLigada()
+{
+    return noMembro("VerificarSeEstaLigada", [&] {
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().VerificaImpressoraLigada(), "VerificarSeEstaLigada",
+                       Zero | MenosQuatro | MenosCinco | MenosSeis);
+        return true;
+    });
+}
+
+void ImpressoraFiscal::ResetarImpressora()
+{
+    noMembro("ResetarImpressora", [&] {
+        antesDeResetar();
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().ResetaImpressora(), "ResetarImpressora");
+    });
+}
+
+// ---- cash, vouchers and drawer ---------------------------------------------------
+
+void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
+                                                 const std::function<int()>& enviar)
+{
+    noMembro(membro, [&] {
+        AguardarParaEnviarProximoComando();
+        const QDateTime emissao = Dt_HoraImpressora();
+        const int32_t coo = No_Cupom() + 1;
+        const int codigo = enviar();
+        const QDateTime fim = Dt_UltimoDocumento();
+        aplicarRetorno(codigo, membro);
+        if (!TeveSucessoUltimoComando())
+            recusar(membro, CupomFiscalEstaAberto()
+                                ? QStringLiteral("Erro na execução do comando no ECF, existe Cupom Fiscal aberto")
+                                : QStringLiteral("Erro na execução do comando no ECF"));
+        const int32_t gnf = No_ContadorGNF();
+        const int32_t grg = No_ContadorGRG();
+        ObBOECF().IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, ComprovanteNaoFiscalEnum, emissao, fim,
+                                                sangria, !sangria, valor);
+    });
+}
+
+namespace {
+QString centavosEm13(const Currency& valor)
+{
+    return formatar(static_cast<double>(TextosECF::centavos(valor)), "0000000000000");
+}
+}  // namespace
+
+void ImpressoraFiscal::SangrarCaixa(const Currency& Vl_Sangria)
+{
+    const QByteArray valor = paraBiblioteca(centavosEm13(Vl_Sangria));
+    registrarDocumentoDeCaixa("SangrarCaixa", true, Vl_Sangria, [&] { return biblioteca().Sangria(valor); });
+}
+
+void ImpressoraFiscal::SuprirCaixa(const Currency& Vl_Suprimento, QString& Ds_Forma)
+{
+    const QString c = centavosEm13(Vl_Suprimento);
+    const QByteArray valor = paraBiblioteca(c.left(11) + QLatin1Char(',') + c.mid(11, 2));
+    registrarDocumentoDeCaixa("SuprirCaixa", false, Vl_Suprimento, [&] {
+        QByteArray forma = paraBiblioteca(Ds_Forma);
+        const int codigo = biblioteca().Suprimento(valor, forma);
+        Ds_Forma = TextosECF::daBiblioteca(forma);
+        return codigo;
+    });
+}
+
+void ImpressoraFiscal::EmitirComprovanteNaoFiscalVinculadoParaUltimoCupom(QString& Ds_FormaPagamento,
+                                                                          const QString& De_Texto)
+{
+    noMembro("EmitirComprovanteNaoFiscalVinculadoParaUltimoCupom", [&] {
+        AguardarParaEnviarProximoComando();
+        AbrirComprovanteNaoFiscalVinculadoUltimoCupom(Ds_FormaPagamento);
+        adiarProximoComando(1);
+        AguardarParaEnviarProximoComando();
+        UsarComprovanteNaoFiscalVinculado(De_Texto);
+        adiarProximoComando(2);
+        AguardarParaEnviarProximoComando();
+        FecharComprovanteNaoFiscalVinculado();
+    });
+}
+
+bool ImpressoraFiscal::AbrirComprovanteNaoFiscalVinculadoUltimoCupom(QString& Ds_FormaPagamento)
+{
+    return noMembro("AbrirComprovanteNaoFiscalVinculadoUltimoCupom", [&] {
+        QByteArray forma = paraBiblioteca(Ds_FormaPagamento);
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().AbreComprovanteNaoFiscalVinculado(forma, "", "");
+        Ds_FormaPagamento = TextosECF::daBiblioteca(forma);
+        adiarProximoComando(0);
+        return aceito(codigo);
+    });
+}
+
+bool ImpressoraFiscal::UsarComprovanteNaoFiscalVinculado(const QString& Ds_Texto)
+{
+    const char* membro = "UsarComprovanteNaoFiscalVinculado";
+    return noMembro(membro, [&] {
+        constexpr int Peca = BibliotecaECF::MaximoTextoVinculado;
+        AguardarParaEnviarProximoComando();
+        for (int n = 1;; ++n) {
+            const QString peca = Ds_Texto.mid((n - 1) * Peca, Peca);
+            aplicarRetorno(biblioteca().UsaComprovanteNaoFiscalVinculado(paraBiblioteca(peca)), membro);
+            // The piece count was a 16-bit integer.
+            if (n * Peca > 32767)
+                throw Erro::doRuntime(ErroNumero::Overflow);
+            if (Ds_Texto.size() <= n * Peca)
+                return true;
+        }
+    });
+}
+
+bool ImpressoraFiscal::UsarComprovanteNaoFiscalVinculadoTEF(QString& De_Texto)
+{
+    return noMembro("UsarComprovanteNaoFiscalVinculadoTEF", [&] {
+        AguardarParaEnviarProximoComando();
+        De_Texto.truncate(BibliotecaECF::MaximoTextoVinculadoTEF);
+        return aceito(biblioteca().UsaComprovanteNaoFiscalVinculadoTEF(paraBiblioteca(De_Texto)));
+    });
+}
+
+bool ImpressoraFiscal::FecharComprovanteNaoFiscalVinculado()
+{
+    return noMembro("FecharComprovanteNaoFiscalVinculado", [&] {
+        AguardarParaEnviarProximoComando();
+        return aceito(biblioteca().FechaComprovanteNaoFiscalVinculado());
+    });
+}
+
+void ImpressoraFiscal::AbrirGaveta()
+{
+    comandar("AbrirGaveta", &BibliotecaECF::AcionaGaveta);
+}
+
+bool ImpressoraFiscal::GavetaEstaAberta()
+{
+    return noMembro("GavetaEstaAberta", [&] {
+        qint16 estado = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().VerificaEstadoGaveta(estado), "GavetaEstaAberta");
+        return estado == 0;
+    });
+}
+
+// ---- identity, counters, clock, totals and state --------------------------------
+
+QString ImpressoraFiscal::No_SerieFabricacao()
+{
+    return noMembro("No_SerieFabricacao", [&] {
+        QByteArray serie = consultar("No_SerieFabricacao", &BibliotecaECF::NumeroSerie,
+                                     BibliotecaECF::TamanhoNumeroSerie);
+        return TextosECF::daBiblioteca(serie.replace('\0', QByteArray()));
+    });
+}
+
+uint8_t ImpressoraFiscal::No_Filial()
+{
+    return static_cast<uint8_t>(
+        consultarInteiro("No_Filial", &BibliotecaECF::NumeroLoja, BibliotecaECF::TamanhoContador4, 0, 255));
+}
+
+Tp_EstadoGavetaEnum ImpressoraFiscal::No_EstadoGaveta()
+{
+    return noMembro("No_EstadoGaveta", [&] {
+        qint16 estado = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().VerificaEstadoGaveta(estado), "No_EstadoGaveta");
+        return static_cast<Tp_EstadoGavetaEnum>(Variant(estado).paraByte());
+    });
+}
+
+uint8_t ImpressoraFiscal::No_CheckOut()
+{
+    return static_cast<uint8_t>(
+        consultarInteiro("No_CheckOut", &BibliotecaECF::NumeroCaixa, BibliotecaECF::TamanhoContador4, 0, 255));
+}
+
+Currency ImpressoraFiscal::Vl_TotalizadorNaoFiscal(QString& Ds_Totalizador)
+{
+    return consultarValorNomeado("Vl_TotalizadorNaoFiscal", &BibliotecaECF::ValorTotalizadorNaoFiscal,
+                                 Ds_Totalizador);
+}
+
+Currency ImpressoraFiscal::Vl_FormaPagamento(QString& Ds_FormaPagamento)
+{
+    return consultarValorNomeado("Vl_FormaPagamento", &BibliotecaECF::ValorFormaPagamento, Ds_FormaPagamento);
+}
+
+Tp_ECFEnum ImpressoraFiscal::Ds_RetornoImpressora()
+{
+    return noMembro("Ds_RetornoImpressora", [&] {
+        QByteArray tipo(" ");
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().VerificaTipoImpressora(tipo), "Ds_RetornoImpressora");
+        return static_cast<Tp_ECFEnum>(TextosECF::lerInteiro(tipo, 0, 255));
+    });
+}
+
+Currency ImpressoraFiscal::Vl_Acrescimos()
+{
+    return consultarValor("Vl_Acrescimos", &BibliotecaECF::Acrescimos, BibliotecaECF::TamanhoValor);
+}
+
+QDateTime ImpressoraFiscal::Dt_Movimento()
+{
+    return noMembro("Dt_Movimento", [&] {
+        const QByteArray data =
+            consultar("Dt_Movimento", &BibliotecaECF::DataMovimento, BibliotecaECF::TamanhoData);
+        return data == "000000" ? Data::zero() : TextosECF::lerData(data);
+    });
+}
+
+QDateTime ImpressoraFiscal::Dt_HoraImpressora()
+{
+    return noMembro("Dt_HoraImpressora", [&] {
+        QByteArray data(BibliotecaECF::TamanhoData, ' ');
+        QByteArray hora(BibliotecaECF::TamanhoHora, ' ');
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().DataHoraImpressora(data, hora), "Dt_HoraImpressora");
+        return TextosECF::lerDataHora(data, hora);
+    });
+}
+
+bool ImpressoraFiscal::Ic_HorarioVerao()
+{
+    return noMembro("Ic_HorarioVerao", [&] {
+        qint16 flags = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FlagsFiscais(flags), "Ic_HorarioVerao");
+        return flags > 0 && (flags & 4) != 0;
+    });
+}
+
+uint8_t ImpressoraFiscal::No_UltimoItemVendido()
+{
+    return static_cast<uint8_t>(consultarInteiro("No_UltimoItemVendido", &BibliotecaECF::UltimoItemVendido,
+                                                 BibliotecaECF::TamanhoContador4, 0, 255));
+}
+
+namespace {
+constexpr int64_t MenorLong = INT32_MIN;
+constexpr int64_t MaiorLong = INT32_MAX;
+}  // namespace
+
+int32_t ImpressoraFiscal::No_ContadorReducoes()
+{
+    return static_cast<int32_t>(consultarInteiro("No_ContadorReducoes", &BibliotecaECF::NumeroReducoes,
+                                                 BibliotecaECF::TamanhoContador4, MenorLong, MaiorLong - 1) +
+                                1);
+}
+
+int32_t ImpressoraFiscal::Qt_CuponsCancelados()
+{
+    return static_cast<int32_t>(consultarInteiro("Qt_CuponsCancelados", &BibliotecaECF::NumeroCuponsCancelados,
+                                                 BibliotecaECF::TamanhoContador4, MenorLong, MaiorLong));
+}
+
+int32_t ImpressoraFiscal::Qt_OperacoesNaoFiscais()
+{
+    return static_cast<int32_t>(consultarInteiro("Qt_OperacoesNaoFiscais",
+                                                 &BibliotecaECF::NumeroOperacoesNaoFiscais,
+                                                 BibliotecaECF::TamanhoContador6, MenorLong, MaiorLong));
+}
+
+int32_t ImpressoraFiscal::No_Cupom()
+{
+    return static_cast<int32_t>(consultarInteiro("No_Cupom", &BibliotecaECF::NumeroCupom,
+                                                 BibliotecaECF::TamanhoContador6, MenorLong, MaiorLong));
+}
+
+int32_t ImpressoraFiscal::No_ContadorGNF()
+{
+    return static_cast<int32_t>(consultarInteiro("No_ContadorGNF", &BibliotecaECF::NumeroOperacoesNaoFiscais,
+                                                 BibliotecaECF::TamanhoContador6, MenorLong, MaiorLong,
+                                                 Padrao | MenosOito));
+}
+
+Currency ImpressoraFiscal::Vl_Cancelamentos()
+{
+    return consultarValor("Vl_Cancelamentos", &BibliotecaECF::Cancelamentos, BibliotecaECF::TamanhoValor);
+}
+
+Currency ImpressoraFiscal::Vl_Descontos()
+{
+    return consultarValor("Vl_Descontos", &BibliotecaECF::Descontos, BibliotecaECF::TamanhoValor);
+}
+
+Currency ImpressoraFiscal::Vl_GTotal()
+{
+    return consultarValor("Vl_GTotal", &BibliotecaECF::GrandeTotal, BibliotecaECF::TamanhoGrandeTotal);
+}
+
+Currency ImpressoraFiscal::Vl_SubTotal()
+{
+    return consultarValor("Vl_SubTotal", &BibliotecaECF::SubTotal, BibliotecaECF::TamanhoValor);
+}
+
+Currency ImpressoraFiscal::Vl_Totalizador(No_TotalizadorECFEnum No_TipoTotalizador)
+{
+    return noMembro("Vl_Totalizador", [&] {
+        const QByteArray resposta = consultar("Vl_Totalizador", &BibliotecaECF::VerificaTotalizadoresParciais,
+                                              BibliotecaECF::TamanhoTotalizadoresParciais);
+        const int n = No_TipoTotalizador;
+        int inicio = 0;
+        int tamanho = 14;
+        if (n >= No_TotalizadorECF01 && n <= No_TotalizadorECF16)
+            inicio = 1 + 14 * (n - 1);
+        else if (n >= No_TotalizadorECFIsencao && n <= No_TotalizadorECFSubstituicao)
+            inicio = 225 + 14 * (n - No_TotalizadorECFIsencao);
+        else if (n == No_TotalizadorECFSangria || n == No_TotalizadorECFSuprimento)
+            inicio = 379 + 14 * (n - No_TotalizadorECFSangria);
+        else if (n == No_TotalizadorECFGrandeTotal)
+            inicio = 407, tamanho = 18;
+        else
+            throw Erro::doRuntime(ErroNumero::ArgumentoInvalido);
+        return TextosECF::lerCentavos(resposta.mid(inicio - 1, tamanho));
+    });
+}
+
+Tp_EstadoPapelEnum ImpressoraFiscal::No_EstadoPapel()
+{
+    return noMembro("No_EstadoPapel", [&] {
+        qint16 ack = 0, papel = 0, st2 = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().VerificaEstadoImpressora(ack, papel, st2), "No_EstadoPapel",
+                       MenosDois | MenosQuatro | MenosCinco | MenosVinteSete);
+        if (papel >= 128)
+            return Tp_EstadoPapelFimPapel;
+        return papel >= 64 ? Tp_EstadoPapelPoucoPapel : Tp_EstadoPapelPapelSuficiente;
+    });
+}
+
+void ImpressoraFiscal::VerificarindicesISS(VOMapaResumoECF& ObVOMapaResumoECF)
+{
+    noMembro("VerificarIndicesISS", [&] {
+        const QByteArray indices = consultar("VerificarIndicesISS", &BibliotecaECF::VerificaIndiceAliquotasIss,
+                                             BibliotecaECF::TamanhoIndicesIss);
+        for (int k = 0; k < 16; ++k) {
+            const int64_t n = TextosECF::numeroInicial(indices.mid(3 * k, 2), 0, 255);
+            if (n != 0)
+                ObVOMapaResumoECF.definir(QStringLiteral("Tp_T%1").arg(n, 2, 10, QLatin1Char('0')),
+                                          Variant(No_TotalizadorECFIss));
+        }
+    });
+}

@@ -1,0 +1,220 @@
+#pragma once
+
+#include "EnumeracoesECF.h"
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class BOEmpresaUsuaria;
+class BOSistema;
+class BibliotecaECF;
+class Currency;
+class GeradorRegistro60;
+class RegistroECF;
+class VOItemCupomFiscal;
+class VOMapaResumoECF;
+class VOProduto;
+
+// The fiscal-printer driver the programs hold, whatever the printer model:
+// one object per point-of-sale process, created for the model the settings
+// name (criar). It holds the system object, the printer record and the time
+// before which no command may go to the printer; everything about documents
+// is asked of the printer when needed. Each member waits for that time, calls
+// the printer library, turns its return code into a numbered error and
+// raises its failures with " -> <class>.<member>" appended to their source.
+// What the printer models share lives here; each model's class adds what
+// differs.
+class ImpressoraFiscal {
+public:
+    virtual ~ImpressoraFiscal();
+    ImpressoraFiscal(const ImpressoraFiscal&) = delete;
+    ImpressoraFiscal& operator=(const ImpressoraFiscal&) = delete;
+
+    // The driver of a printer model (2 and 3 MP-2x FI, 4 and 7 thermal);
+    // none for any other model.
+    static std::unique_ptr<ImpressoraFiscal> criar(int32_t Cd_ModeloECF);
+
+    const char* nomeDaClasse() const { return m_classe; }
+
+    // Object state and port.
+    virtual void setObBOSistema(BOSistema* sistema);
+    virtual BOSistema* ObBOSistema() const { return m_sistema; }
+    virtual void setObBOECF(std::shared_ptr<RegistroECF> registro);
+    virtual RegistroECF& ObBOECF();
+    virtual uint8_t Qt_Colunas() const { return 48; }
+    virtual void AbrirPortaSerial();
+    virtual void FecharPortaSerial();
+
+    // Day opening and programming.
+    virtual bool AbrirDia();
+    virtual void EntradaSaidaHorarioVerao();
+    virtual void AlterarsimboloMoeda(const QString& Cd_simbolo);
+    virtual void ProgramarAliquota(const Currency& Pc_Aliquota, Ic_TipoAliquotaEnum Ic_TipoAliquota);
+    virtual void NomearTotalizadorNaoSujeitoIcms(uint8_t No_Totalizador, const QString& De_Totalizador);
+    virtual void ProgramarParaModoArredondamento();
+    virtual void DefinirQuantidadeLinhasEntreCupom(uint8_t Qt_Linhas);
+    virtual void DefinirImpactoAgulhaImpressao(No_ImpactoImpressaoEnum No_ImpactoImpressao) = 0;
+
+    // Coupon opening and items. VenderItem takes the item's record, its
+    // product's record and the user company; it may raise the item's quantity.
+    virtual void AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa, const QString& Ds_Endereco);
+    virtual bool CupomFiscalEstaAberto();
+    virtual void VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& ObVOProduto,
+                            BOEmpresaUsuaria& mObBOEmpresaUsuaria);
+    virtual void VenderItemPP(int32_t Cd_Produto, const Currency& Qt_Unidade, const Currency& Vl_Unitario,
+                              const QString& Nm_Produto, const QString& Ds_Tributacao);
+    virtual void CancelarVendaItemAnterior();
+    virtual void CancelarVendaItemEspecifico(uint8_t No_Item);
+
+    // Closing, payment and cancellation.
+    virtual void IniciarFechamentoDeCupom(const Currency& Vl_Desconto, const Currency& Vl_Acrescimo);
+    virtual bool LancarRecebimento(const QString& Ds_FormaPagamento, const Currency& Vl_Pagamento);
+    virtual Currency ValorPagoCupom();
+    virtual bool TerminarFechamentoDeCupom(QString& Ds_Mensagem);
+    virtual bool CancelarUltimoCupom();
+
+    // Readings, reduction Z and checks.
+    virtual void ImprimirLeituraX();
+    virtual void ImprimirReducaoZ();
+    virtual void ImprimirLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                     QString& Ds_Tipo) = 0;
+    virtual void ImprimirLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final);
+    virtual bool VerificarSeEstaLigada();
+    virtual void ResetarImpressora();
+
+    // Cash withdrawal and supply, linked vouchers, drawer.
+    virtual void SangrarCaixa(const Currency& Vl_Sangria);
+    virtual void SuprirCaixa(const Currency& Vl_Suprimento, QString& Ds_Forma);
+    virtual void EmitirComprovanteNaoFiscalVinculadoParaUltimoCupom(QString& Ds_FormaPagamento,
+                                                                    const QString& De_Texto);
+    virtual bool AbrirComprovanteNaoFiscalVinculadoUltimoCupom(QString& Ds_FormaPagamento);
+    virtual bool UsarComprovanteNaoFiscalVinculado(const QString& Ds_Texto);
+    virtual bool UsarComprovanteNaoFiscalVinculadoTEF(QString& De_Texto);
+    virtual bool FecharComprovanteNaoFiscalVinculado();
+    virtual void AbrirGaveta();
+    virtual bool GavetaEstaAberta();
+
+    // Identity, counters, clock, totals and state.
+    virtual QString No_SerieFabricacao();
+    virtual uint8_t No_Filial();
+    virtual Tp_EstadoGavetaEnum No_EstadoGaveta();
+    virtual uint8_t No_CheckOut();
+    virtual Currency Vl_TotalizadorNaoFiscal(QString& Ds_Totalizador);
+    virtual Currency Vl_FormaPagamento(QString& Ds_FormaPagamento);
+    virtual Tp_ECFEnum Ds_RetornoImpressora();
+    virtual Currency Vl_Acrescimos();
+    virtual QDateTime Dt_Movimento();
+    virtual QDateTime Dt_HoraImpressora();
+    virtual bool Ic_HorarioVerao();
+    virtual uint8_t No_UltimoItemVendido();
+    virtual int32_t No_ContadorReducoes();
+    virtual int32_t Qt_CuponsCancelados();
+    virtual int32_t Qt_OperacoesNaoFiscais();
+    virtual int32_t No_Cupom();
+    virtual int32_t No_ContadorCupomFiscal() = 0;
+    virtual Currency Vl_Cancelamentos();
+    virtual Currency Vl_Descontos();
+    virtual Currency Vl_GTotal();
+    virtual int16_t Qt_LinhasImpressasAposStatusPoucoPapel() = 0;
+    virtual Currency Vl_SubTotal();
+    virtual Currency Vl_Totalizador(No_TotalizadorECFEnum No_TipoTotalizador);
+    virtual Tp_EstadoPapelEnum No_EstadoPapel();
+    virtual void VerificarindicesISS(VOMapaResumoECF& ObVOMapaResumoECF);
+    virtual bool TeveSucessoUltimoComando();
+
+    // The fiscal-side members the members above rely on.
+    virtual void setIc_ModoEstendido(bool ligado) = 0;
+    virtual bool Ic_HabilitadoCancelamentoCupom2Horas() = 0;
+    virtual void DefinirCancelamentoCupom2Horas(bool Ic_Cancelar) = 0;
+    virtual QDateTime Dt_UltimoDocumento() = 0;
+    virtual int32_t No_ContadorGNF();
+    virtual int32_t No_ContadorGRG() = 0;
+    virtual void GeraRegistro60Mestre();
+    virtual void GeraRegistro60Analitico();
+    // Who stores the type-60 records of the day; none set makes the day
+    // opening fail as a call on an unset object.
+    void setGeradorRegistro60(std::shared_ptr<GeradorRegistro60> gerador) { m_gerador60 = std::move(gerador); }
+
+protected:
+    explicit ImpressoraFiscal(const char* classe);
+    // The creation steps that need the model's own members; each model's
+    // constructor runs them last. A step that fails is passed over.
+    void iniciar();
+
+    BibliotecaECF& biblioteca() const;
+    // Spins (sleeping on the clock seam) until the next-command time.
+    void AguardarParaEnviarProximoComando();
+    // The next-command time becomes the clock's reading plus segundos.
+    void adiarProximoComando(int segundos);
+
+    // The rungs of a return-code ladder: which library codes raise.
+    enum Degrau : uint32_t {
+        Zero = 1u << 0,            // 0x800405EE behind "Problemas ao acessar ..."
+        ZeroSemPrefixo = 1u << 1,  // 0x800405EE with the table text alone
+        MenosUm = 1u << 2,         // reset, then 0x800405FE
+        MenosDois = 1u << 3,
+        MenosTres = 1u << 4,
+        MenosQuatro = 1u << 5,
+        MenosCinco = 1u << 6,
+        MenosSeis = 1u << 7,
+        MenosOito = 1u << 8,
+        MenosVinteQuatro = 1u << 9,
+        MenosVinteSete = 1u << 10,
+        Padrao = Zero | MenosDois | MenosQuatro | MenosCinco | MenosVinteSete,
+    };
+    // Raises the error of a rung the code matches; any other code returns.
+    void aplicarRetorno(int codigo, const char* membro, uint32_t degraus = Padrao);
+    // The Boolean members: the five failure codes give False, others True.
+    static bool aceito(int codigo);
+    // A refusal of the driver: 0x80040660 with the description, the source
+    // as the ladder writes it.
+    [[noreturn]] void recusar(const char* membro, const QString& descricao) const;
+    // A refusal whose source is "<class>.<member>" alone.
+    [[noreturn]] void recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const;
+
+    // The member's error path: capture, release of the member's connection
+    // label, re-raise with the member appended.
+    template <class F>
+    auto noMembro(const char* membro, F&& corpo) -> decltype(corpo());
+
+    // One query: wait, call with a buffer of tamanho blanks, ladder; the reply.
+    using Consulta = int (BibliotecaECF::*)(QByteArray&);
+    QByteArray consultar(const char* membro, Consulta funcao, int tamanho, uint32_t degraus = Padrao);
+    // One command without arguments: wait, call, ladder.
+    using Comando = int (BibliotecaECF::*)();
+    void comandar(const char* membro, Comando funcao, uint32_t degraus = Padrao);
+    int64_t consultarInteiro(const char* membro, Consulta funcao, int tamanho, int64_t minimo, int64_t maximo,
+                             uint32_t degraus = Padrao);
+    Currency consultarValor(const char* membro, Consulta funcao, int tamanho);
+    Currency consultarValorNomeado(const char* membro, int (BibliotecaECF::*funcao)(QByteArray&, QByteArray&),
+                                   QString& nome);
+
+    // Hooks where the models differ inside a shared member.
+    virtual int abrirCupomNaBiblioteca(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,
+                                       const QString& Ds_Endereco) = 0;
+    virtual void conferirItemRegistrado() {}
+    virtual void conferirLeituraX() {}
+    virtual void antesDeResetar() {}
+    virtual void setIc_PermitirVendaDeItemEm1Linha(bool permitir) = 0;
+
+private:
+    void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
+                                   const std::function<int()>& enviar);
+
+    const char* m_classe;
+    BOSistema* m_sistema = nullptr;
+    std::shared_ptr<RegistroECF> m_registro;
+    std::shared_ptr<GeradorRegistro60> m_gerador60;
+    QDateTime m_proximoComando;
+};
+
+#include "ErrosMelvane.h"
+
+template <class F>
+auto ImpressoraFiscal::noMembro(const char* membro, F&& corpo) -> decltype(corpo())
+{
+    return protegerMembroBO(m_sistema, m_classe, membro, std::forward<F>(corpo));
+}

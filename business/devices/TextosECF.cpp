@@ -1,0 +1,155 @@
+#include "TextosECF.h"
+
+#include "BOModuloTexto.h"
+#include "Cp1252.h"
+#include "Currency.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+
+#include <cmath>
+
+namespace TextosECF {
+
+namespace {
+
+[[noreturn]] void tipoIncompativel()
+{
+    throw Erro::doRuntime(ErroNumero::TipoIncompativel);
+}
+
+int64_t noIntervalo(int64_t valor, int64_t minimo, int64_t maximo)
+{
+    if (valor < minimo || valor > maximo)
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return valor;
+}
+
+// Two digits of a reply starting at inicio (0-based), as a number.
+int doisDigitos(const QByteArray& texto, int inicio)
+{
+    return static_cast<int>(lerInteiro(texto.mid(inicio, 2), 0, 99));
+}
+
+// The century of a two-digit year: 00-29 this century, 30-99 the last.
+int anoCompleto(int ano)
+{
+    return ano < 30 ? 2000 + ano : 1900 + ano;
+}
+
+}  // namespace
+
+QByteArray paraBiblioteca(const QString& texto)
+{
+    return Cp1252::codificarComSubstituicao(texto);
+}
+
+QString daBiblioteca(const QByteArray& bytes)
+{
+    return Cp1252::decodificar(bytes);
+}
+
+QByteArray dataCurta(const QDateTime& data)
+{
+    return paraBiblioteca(FormatoBR::data(data, QStringLiteral("dd/mm/yy")));
+}
+
+QByteArray ateNulo(const QByteArray& resposta)
+{
+    const int nulo = resposta.indexOf('\0');
+    return nulo < 0 ? resposta : resposta.left(nulo);
+}
+
+int64_t dividirAoPar(int64_t valor, int64_t divisor)
+{
+    int64_t q = valor / divisor;
+    const int64_t r = valor % divisor;
+    const int64_t dobro = 2 * (r < 0 ? -r : r);
+    const int64_t sinal = valor < 0 ? -1 : 1;
+    if (dobro > divisor || (dobro == divisor && q % 2 != 0))
+        q += sinal;
+    return q;
+}
+
+int64_t centavos(const Currency& valor)
+{
+    return dividirAoPar(valor.unidades(), Currency::Escala / 100);
+}
+
+Currency arredondarCentavos(const Currency& valor)
+{
+    return Currency::deUnidades(centavos(valor) * (Currency::Escala / 100));
+}
+
+double ajustarQuantidade(double quantidade, const Currency& precoUnitario)
+{
+    const Currency preco =
+        Currency::deUnidades(dividirAoPar(precoUnitario.unidades(), 10) * 10);
+    for (;;) {
+        const double q = std::nearbyint(quantidade * 1000) / 1000;
+        const Currency valor = Currency::deDouble(q) * preco;
+        const Currency arredondado = arredondarCentavos(valor);
+        const Currency cortado = BOModulo::trunc(valor.paraDouble(), 2);
+        if (!(cortado < arredondado))
+            return quantidade;
+        quantidade += 0.001;
+    }
+}
+
+int64_t lerInteiro(const QByteArray& resposta, int64_t minimo, int64_t maximo)
+{
+    const QByteArray t = ateNulo(resposta).trimmed();
+    int inicio = (t.startsWith('-') || t.startsWith('+')) ? 1 : 0;
+    if (t.size() == inicio)
+        tipoIncompativel();
+    for (int i = inicio; i < t.size(); ++i)
+        if (t[i] < '0' || t[i] > '9')
+            tipoIncompativel();
+    bool ok = false;
+    const int64_t valor = t.toLongLong(&ok);
+    if (!ok)
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return noIntervalo(valor, minimo, maximo);
+}
+
+int64_t numeroInicial(const QByteArray& texto, int64_t minimo, int64_t maximo)
+{
+    int i = 0;
+    while (i < texto.size() && texto[i] == ' ')
+        ++i;
+    int fim = i;
+    while (fim < texto.size() && texto[fim] >= '0' && texto[fim] <= '9')
+        ++fim;
+    if (fim == i)
+        return noIntervalo(0, minimo, maximo);
+    bool ok = false;
+    const int64_t valor = texto.mid(i, fim - i).toLongLong(&ok);
+    if (!ok)
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return noIntervalo(valor, minimo, maximo);
+}
+
+Currency lerCentavos(const QByteArray& resposta)
+{
+    // Money holds whole numbers up to 922,337,203,685,477.
+    constexpr int64_t maiorInteiro = INT64_MAX / Currency::Escala;
+    const int64_t c = lerInteiro(resposta, -maiorInteiro, maiorInteiro);
+    return Currency::deUnidades(c * (Currency::Escala / 100));
+}
+
+QDateTime lerData(const QByteArray& ddmmaa)
+{
+    return lerDataHora(ddmmaa, QByteArray("000000"));
+}
+
+QDateTime lerDataHora(const QByteArray& ddmmaa, const QByteArray& hhmmss)
+{
+    if (ddmmaa.size() < 6 || hhmmss.size() < 6)
+        tipoIncompativel();
+    const QDate dia(anoCompleto(doisDigitos(ddmmaa, 4)), doisDigitos(ddmmaa, 2), doisDigitos(ddmmaa, 0));
+    const QTime hora(doisDigitos(hhmmss, 0), doisDigitos(hhmmss, 2), doisDigitos(hhmmss, 4));
+    if (!dia.isValid() || !hora.isValid())
+        tipoIncompativel();
+    return QDateTime(dia, hora);
+}
+
+}  // namespace TextosECF

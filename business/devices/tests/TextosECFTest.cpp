@@ -1,0 +1,60 @@
+#include "TextosECF.h"
+
+#include "Currency.h"
+#include "ErroLancado.h"
+
+#include <gtest/gtest.h>
+
+using teste::numeroDoErro;
+
+namespace {
+
+struct Ajuste {
+    double quantidade;
+    int64_t preco;   // ten-thousandths
+    double ajustada;
+};
+
+class AjusteDaQuantidade : public ::testing::TestWithParam<Ajuste> {};
+
+TEST_P(AjusteDaQuantidade, SobeMilesimosAteOCorteIgualarOArredondamento)
+{
+    EXPECT_DOUBLE_EQ(TextosECF::ajustarQuantidade(GetParam().quantidade, Currency::deUnidades(GetParam().preco)),
+                     GetParam().ajustada);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AjusteDaQuantidade,
+                         ::testing::Values(Ajuste{10.333, 29990, 10.334}, Ajuste{2, 34590, 2.001},
+                                           Ajuste{0.5, 69700, 0.5}, Ajuste{1.5, 23300, 1.503},
+                                           Ajuste{20.5, 27890, 20.5}, Ajuste{3.7, 0, 3.7}));
+
+TEST(TextosECF, CentavosComMeioParaOPar)
+{
+    EXPECT_EQ(TextosECF::centavos(Currency::deUnidades(1250)), 12);
+    EXPECT_EQ(TextosECF::centavos(Currency::deUnidades(1350)), 14);
+    EXPECT_EQ(TextosECF::centavos(Currency::deUnidades(-1250)), -12);
+    EXPECT_EQ(TextosECF::centavos(Currency::deUnidades(-1351)), -14);
+    EXPECT_EQ(TextosECF::dividirAoPar(181250, 100), 1812);
+    EXPECT_EQ(TextosECF::dividirAoPar(181350, 100), 1814);
+}
+
+TEST(TextosECF, NumerosDasRespostas)
+{
+    EXPECT_EQ(TextosECF::lerInteiro(QByteArray("12\0 ", 4), 0, 255), 12);
+    EXPECT_EQ(TextosECF::lerInteiro("  7 ", 0, 255), 7);
+    EXPECT_EQ(numeroDoErro([] { TextosECF::lerInteiro("    ", 0, 255); }), ErroNumero::TipoIncompativel);
+    EXPECT_EQ(numeroDoErro([] { TextosECF::lerInteiro("1 2", 0, 255); }), ErroNumero::TipoIncompativel);
+    EXPECT_EQ(numeroDoErro([] { TextosECF::lerInteiro("256", 0, 255); }), ErroNumero::Overflow);
+    EXPECT_EQ(TextosECF::numeroInicial("  42x", 0, 99), 42);
+    EXPECT_EQ(TextosECF::numeroInicial("x", 0, 99), 0);
+}
+
+TEST(TextosECF, DatasComAnoDeDoisDigitos)
+{
+    EXPECT_EQ(TextosECF::lerDataHora("010110", "083005"), QDateTime(QDate(2010, 1, 1), QTime(8, 30, 5)));
+    EXPECT_EQ(TextosECF::lerData("311299"), QDateTime(QDate(1999, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(numeroDoErro([] { TextosECF::lerData("310224"); }), ErroNumero::TipoIncompativel);
+    EXPECT_EQ(numeroDoErro([] { TextosECF::lerData("      "); }), ErroNumero::TipoIncompativel);
+}
+
+}  // namespace
