@@ -148,6 +148,20 @@ TEST_F(Consultas, NumerosLidosComBrancosNuloEFaixa)
     EXPECT_EQ(driver->Qt_OperacoesNaoFiscais(), 0);
 }
 
+TEST_F(Consultas, DataDoUltimoDocumentoNaoExecutadaReiniciaAImpressora)
+{
+    auto driver = termica();
+    sim->injetarResposta("DataHoraUltimoDocumentoMFD", "010110083005");
+    EXPECT_EQ(driver->Dt_UltimoDocumento(), QDateTime(QDate(2010, 1, 1), QTime(8, 30, 5)));
+    sim->injetarCodigo("DataHoraUltimoDocumentoMFD", -1);
+    const Erro e = erroDe([&] { driver->Dt_UltimoDocumento(); });
+    EXPECT_EQ(static_cast<uint32_t>(e.numero()), 0x800405FEu);
+    EXPECT_EQ(e.descricao(), "Erro na execução do comando (ECF)");
+    EXPECT_EQ(vezes("ResetaImpressora"), 1);
+    sim->injetarCodigo("DataHoraUltimoDocumentoMFD", -2);
+    EXPECT_EQ(numeroDoErro([&] { driver->Dt_UltimoDocumento(); }), ErroNumero::TipoIncompativel);
+}
+
 TEST_F(Consultas, HorarioDeVeraoPeloBitQuatro)
 {
     auto driver = termica();

@@ -92,6 +92,9 @@ TEST_F(Leituras, MemoriaFiscalPorDataNaTermicaPassaOTipoEmMinusculas)
                                                 QDateTime(QDate(2009, 3, 2), QTime()), tipo);
     EXPECT_EQ(tipo, "c");
     EXPECT_EQ(argumentosDe("LeituraMemoriaFiscalDataMFD"), QList<QByteArray>({"01/03/09", "02/03/09", "c"}));
+    // The reading holds the next command two seconds.
+    driver->AbrirGaveta();
+    EXPECT_EQ(esperado(), 2000);
     tipo = QStringLiteral("x");
     const Erro e = erroDe([&] { driver->ImprimirLeituraMemoriaFiscalPorData(relogio.agora(), relogio.agora(), tipo); });
     EXPECT_EQ(e.descricao(), "Parametro inválido, informe 'c' ou 's' para o parametro Ds_Tipo");
