@@ -266,7 +266,8 @@ int SimuladorECF::responder(const QString& funcao, QByteArray& buffer,
                             const std::function<QByteArray(const EstadoECF&)>& resposta)
 {
     return executar(funcao, {}, [&](Contexto& c) {
-        TextoECF::escrever(buffer, resposta(c.e));
+        // the library ends its text with a NUL, which stays when the answer is short
+        TextoECF::escrever(buffer, resposta(c.e) + '\0');
         return D::Feito;
     }, {{&buffer}, {}});
 }
@@ -784,7 +785,7 @@ int SimuladorECF::FlagsFiscais(qint16& flags)
 int SimuladorECF::NumeroSerie(QByteArray& serie)
 {
     return responder(QStringLiteral("NumeroSerie"), serie, [](const EstadoECF& e) {
-        return Cp1252::codificarComSubstituicao(e.serie.leftJustified(TamanhoNumeroSerie, u' ', true));
+        return Cp1252::codificarComSubstituicao(e.serie.left(TamanhoNumeroSerie));
     });
 }
 

@@ -128,6 +128,13 @@ TEST_F(FalhasECF_, RespostaInjetadaEscreveOBufferSemMudarSeuTamanho)
     EXPECT_EQ(data + hora, QByteArray("251209140509"));
 }
 
+TEST_F(FalhasECF_, RespostaCurtaTerminaEmNuloComoABibliotecaEscreve)
+{
+    sim.alterar([](EstadoECF& e) { e.serie = QStringLiteral("BE1234567890"); });
+    EXPECT_EQ(resposta(&SimuladorECF::NumeroSerie, 15), QByteArray("BE1234567890\0  ", 15));
+    EXPECT_EQ(resposta(&SimuladorECF::VerificaIndiceAliquotasIss, 48).left(5), QByteArray("06,\0 ", 5));
+}
+
 TEST_F(FalhasECF_, StatusInjetadoApareceDepoisDoProximoComandoAceito)
 {
     sim.injetarStatus(2, 0);
