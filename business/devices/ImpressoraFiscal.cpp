@@ -29,7 +29,6 @@ using TextosECF::paraBiblioteca;
 
 namespace {
 
-constexpr int32_t ErroComunicacao = ErroNumero::hr(0x800405EE);
 constexpr int32_t ErroStatus = ErroNumero::hr(0x800405F0);
 constexpr int32_t BobinaAcabando = ErroNumero::hr(0x80040600);
 constexpr int32_t ErroExecucao = ErroNumero::hr(0x800405FE);
