@@ -4,9 +4,9 @@ using teste::SimuladorDeTeste;
 
 namespace {
 
-class CupomFiscal : public SimuladorDeTeste {};
+class CupomNoSimulador : public SimuladorDeTeste {};
 
-TEST_F(CupomFiscal, UmCupomCompletoMoveContadoresGrandeTotalETotaisDoDia)
+TEST_F(CupomNoSimulador, UmCupomCompletoMoveContadoresGrandeTotalETotaisDoDia)
 {
     ASSERT_EQ(sim.AbreCupomMFD("12345678909", "FULANO", "RUA A, 1"), 1);
     EXPECT_EQ(flags() & 1, 1);
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ValorDoItem,
                                            Arredondamento{true, "0000,500", "00006,970", 348},   // 3.485: half to even
                                            Arredondamento{true, "0001,500", "00002,330", 350})); // 3.495
 
-TEST_F(CupomFiscal, ComandosForaDeFaseSaoRecusadosComStatus)
+TEST_F(CupomNoSimulador, ComandosForaDeFaseSaoRecusadosComStatus)
 {
     EXPECT_EQ(sim.VendeItemDepartamento("1", "ITEM", "1700", "00001,000", "0001,000", "00,00", "00,00", "1", "UN"), -27);
     EXPECT_NE(st1(), 0);
@@ -84,7 +84,7 @@ TEST_F(CupomFiscal, ComandosForaDeFaseSaoRecusadosComStatus)
     EXPECT_EQ(flags() & 1, 1);
 }
 
-TEST_F(CupomFiscal, ParametrosInvalidosAliquotaEFormaNaoProgramadas)
+TEST_F(CupomNoSimulador, ParametrosInvalidosAliquotaEFormaNaoProgramadas)
 {
     abrirCupomComItem();
     EXPECT_EQ(sim.VendeItemDepartamento("1", "ITEM", "1900", "00001,000", "0001,000", "00,00", "00,00", "1", "UN"), -3);
@@ -98,7 +98,7 @@ TEST_F(CupomFiscal, ParametrosInvalidosAliquotaEFormaNaoProgramadas)
     EXPECT_EQ(numero(&SimuladorECF::SubTotal, 14), 1000);
 }
 
-TEST_F(CupomFiscal, CancelarItensSomaNosCancelamentosSemTocarOGrandeTotal)
+TEST_F(CupomNoSimulador, CancelarItensSomaNosCancelamentosSemTocarOGrandeTotal)
 {
     abrirCupomComItem("00010,000");
     ASSERT_EQ(sim.VendeItemDepartamento("2", "OLEO", "II", "00025,000", "0002,000", "00,00", "00,00", "1", "UN"), 1);
@@ -116,7 +116,7 @@ TEST_F(CupomFiscal, CancelarItensSomaNosCancelamentosSemTocarOGrandeTotal)
     EXPECT_EQ(parciais.mid(238, 14).toLongLong(), 0);     // N
 }
 
-TEST_F(CupomFiscal, CancelarOCupomAbertoNaoGeraDocumentoNovo)
+TEST_F(CupomNoSimulador, CancelarOCupomAbertoNaoGeraDocumentoNovo)
 {
     abrirCupomComItem("00012,340");
     ASSERT_EQ(sim.CancelaCupom(), 1);
@@ -128,7 +128,7 @@ TEST_F(CupomFiscal, CancelarOCupomAbertoNaoGeraDocumentoNovo)
     EXPECT_EQ(sim.CancelaCupom(), -27);  // nothing left to cancel
 }
 
-TEST_F(CupomFiscal, CancelarOUltimoCupomEstornaFormasEContaUmDocumento)
+TEST_F(CupomNoSimulador, CancelarOUltimoCupomEstornaFormasEContaUmDocumento)
 {
     abrirCupomComItem("00020,000");
     ASSERT_EQ(sim.IniciaFechamentoCupom("A", "$", "00000000000.00"), 1);
@@ -146,7 +146,7 @@ TEST_F(CupomFiscal, CancelarOUltimoCupomEstornaFormasEContaUmDocumento)
     EXPECT_TRUE(bobina().contains(QStringLiteral("CUPOM FISCAL CANCELADO")));
 }
 
-TEST_F(CupomFiscal, OUltimoCupomSoSeCancelaLogoApósOuDentroDeDuasHoras)
+TEST_F(CupomNoSimulador, OUltimoCupomSoSeCancelaLogoApósOuDentroDeDuasHoras)
 {
     ASSERT_EQ(sim.AtivaDesativaCancelamentoCupom2HorasMFD(0), 1);
     abrirCupomComItem();
@@ -161,7 +161,7 @@ TEST_F(CupomFiscal, OUltimoCupomSoSeCancelaLogoApósOuDentroDeDuasHoras)
     EXPECT_EQ(sim.CancelaCupom(), 1);
 }
 
-TEST_F(CupomFiscal, VinculadoSoDepoisDoCupomPagoNaForma)
+TEST_F(CupomNoSimulador, VinculadoSoDepoisDoCupomPagoNaForma)
 {
     abrirCupomComItem("00030,000");
     fecharCupom("Cartao");
@@ -180,7 +180,7 @@ TEST_F(CupomFiscal, VinculadoSoDepoisDoCupomPagoNaForma)
     EXPECT_TRUE(bobina().contains(QStringLiteral("AUTORIZACAO 123")));
 }
 
-TEST_F(CupomFiscal, ReinicioNoMeioDoCupomMantemOCupomAberto)
+TEST_F(CupomNoSimulador, ReinicioNoMeioDoCupomMantemOCupomAberto)
 {
     abrirCupomComItem("00010,000");
     {
@@ -200,7 +200,7 @@ TEST_F(CupomFiscal, ReinicioNoMeioDoCupomMantemOCupomAberto)
     EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 1);
 }
 
-TEST_F(CupomFiscal, GavetaAbreEFicaAbertaAteAlguemFechar)
+TEST_F(CupomNoSimulador, GavetaAbreEFicaAbertaAteAlguemFechar)
 {
     qint16 estado = -1;
     ASSERT_EQ(sim.VerificaEstadoGaveta(estado), 1);

@@ -9,7 +9,7 @@ using teste::SimuladorDeTeste;
 
 namespace {
 
-class FalhasECF_ : public SimuladorDeTeste {};
+class FalhasDoSimulador : public SimuladorDeTeste {};
 
 struct CodigoInjetado {
     const char* funcao;
@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, CodigoPorFuncao,
                                            CodigoInjetado{"RelatorioTipo60Mestre", -8},
                                            CodigoInjetado{"DataHoraUltimoDocumentoMFD", -1}));
 
-TEST_F(FalhasECF_, ImpressoraDesligadaNaoResponde)
+TEST_F(FalhasDoSimulador, ImpressoraDesligadaNaoResponde)
 {
     sim.definirLigada(false);
     EXPECT_EQ(sim.VerificaImpressoraLigada(), -6);
@@ -59,7 +59,7 @@ TEST_F(FalhasECF_, ImpressoraDesligadaNaoResponde)
     EXPECT_EQ(sim.VerificaImpressoraLigada(), 1);
 }
 
-TEST_F(FalhasECF_, PortaIndisponivelNaoAbreENadaPassa)
+TEST_F(FalhasDoSimulador, PortaIndisponivelNaoAbreENadaPassa)
 {
     ASSERT_EQ(sim.FechaPortaSerial(), 1);
     sim.definirPortaIndisponivel(true);
@@ -71,7 +71,7 @@ TEST_F(FalhasECF_, PortaIndisponivelNaoAbreENadaPassa)
     EXPECT_EQ(sim.LeituraX(), 1);
 }
 
-TEST_F(FalhasECF_, BibliotecaAusenteFalhaACadaChamada)
+TEST_F(FalhasDoSimulador, BibliotecaAusenteFalhaACadaChamada)
 {
     sim.definirBibliotecaAusente(true);
     try {
@@ -84,7 +84,7 @@ TEST_F(FalhasECF_, BibliotecaAusenteFalhaACadaChamada)
     EXPECT_EQ(sim.LeituraX(), 1);
 }
 
-TEST_F(FalhasECF_, PapelAcabandoEContadoEPapelNoFimImpedeImprimir)
+TEST_F(FalhasDoSimulador, PapelAcabandoEContadoEPapelNoFimImpedeImprimir)
 {
     sim.definirPapel(EstadoPapelECF::Pouco);
     qint16 ack = 0, s1 = 0, s2 = 0;
@@ -107,7 +107,7 @@ TEST_F(FalhasECF_, PapelAcabandoEContadoEPapelNoFimImpedeImprimir)
     EXPECT_EQ(sim.AbreCupom(""), 1);
 }
 
-TEST_F(FalhasECF_, RespostaInjetadaEscreveOBufferSemMudarSeuTamanho)
+TEST_F(FalhasDoSimulador, RespostaInjetadaEscreveOBufferSemMudarSeuTamanho)
 {
     sim.injetarResposta(QStringLiteral("NumeroSerie"), QByteArray("ABC\0DEF", 7));
     const QByteArray serie = resposta(&SimuladorECF::NumeroSerie, 15);
@@ -128,14 +128,14 @@ TEST_F(FalhasECF_, RespostaInjetadaEscreveOBufferSemMudarSeuTamanho)
     EXPECT_EQ(data + hora, QByteArray("251209140509"));
 }
 
-TEST_F(FalhasECF_, RespostaCurtaTerminaEmNuloComoABibliotecaEscreve)
+TEST_F(FalhasDoSimulador, RespostaCurtaTerminaEmNuloComoABibliotecaEscreve)
 {
     sim.alterar([](EstadoECF& e) { e.serie = QStringLiteral("BE1234567890"); });
     EXPECT_EQ(resposta(&SimuladorECF::NumeroSerie, 15), QByteArray("BE1234567890\0  ", 15));
     EXPECT_EQ(resposta(&SimuladorECF::VerificaIndiceAliquotasIss, 48).left(5), QByteArray("06,\0 ", 5));
 }
 
-TEST_F(FalhasECF_, StatusInjetadoApareceDepoisDoProximoComandoAceito)
+TEST_F(FalhasDoSimulador, StatusInjetadoApareceDepoisDoProximoComandoAceito)
 {
     sim.injetarStatus(2, 0);
     EXPECT_EQ(st1(), 0);
@@ -145,7 +145,7 @@ TEST_F(FalhasECF_, StatusInjetadoApareceDepoisDoProximoComandoAceito)
     EXPECT_EQ(st1(), 0);
 }
 
-TEST_F(FalhasECF_, FalhasValemParaOutroProcessoELimparDevolveAImpressora)
+TEST_F(FalhasDoSimulador, FalhasValemParaOutroProcessoELimparDevolveAImpressora)
 {
     SimuladorECF ferramenta(pastaImpressora(), raizDrive());
     ferramenta.definirLigada(false);
@@ -155,7 +155,7 @@ TEST_F(FalhasECF_, FalhasValemParaOutroProcessoELimparDevolveAImpressora)
     EXPECT_EQ(sim.LeituraX(), 1);
 }
 
-TEST_F(FalhasECF_, JornalRegistraArgumentosRespostasECodigos)
+TEST_F(FalhasDoSimulador, JornalRegistraArgumentosRespostasECodigos)
 {
     sim.limparChamadas();
     sim.EfetuaFormaPagamento("Dinheiro", "1250");
@@ -170,14 +170,14 @@ TEST_F(FalhasECF_, JornalRegistraArgumentosRespostasECodigos)
     EXPECT_TRUE(jornal.readAll().contains("CancelaItemGenerico(\"007\") -> -27"));
 }
 
-TEST_F(FalhasECF_, SemRetornoEstendidoARecusaVoltaUmComStatus)
+TEST_F(FalhasDoSimulador, SemRetornoEstendidoARecusaVoltaUmComStatus)
 {
     ASSERT_EQ(sim.HabilitaDesabilitaRetornoEstendidoMFD("0"), 1);
     EXPECT_EQ(sim.CancelaCupom(), 1);
     EXPECT_NE(st1(), 0);
 }
 
-TEST_F(FalhasECF_, ABibliotecaInstaladaEAQueOsDriversUsam)
+TEST_F(FalhasDoSimulador, ABibliotecaInstaladaEAQueOsDriversUsam)
 {
     BibliotecaECF* anterior = BibliotecaECF::instalar(&sim);
     EXPECT_EQ(&BibliotecaECF::atual(), &sim);
