@@ -20,6 +20,11 @@ void declararTabelasBombas(Catalogo& c);
 void declararTabelasCupomFiscal(Catalogo& c);
 void declararTabelasNotaFiscalSaida(Catalogo& c);
 void declararTabelasImpressoraFiscal(Catalogo& c);
+void declararTabelasClientes(Catalogo& c);
+void declararTabelasContasAPagar(Catalogo& c);
+void declararTabelasRelatorios(Catalogo& c);
+void declararTabelasLmc(Catalogo& c);
+void declararTabelasLayOuts(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -35,4 +40,9 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasCupomFiscal,
     declararTabelasNotaFiscalSaida,
     declararTabelasImpressoraFiscal,
+    declararTabelasClientes,
+    declararTabelasContasAPagar,
+    declararTabelasRelatorios,
+    declararTabelasLmc,
+    declararTabelasLayOuts,
 };

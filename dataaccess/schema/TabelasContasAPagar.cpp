@@ -1,0 +1,8 @@
+#include "Catalogo.h"
+#include "Tabelas.h"
+
+// Payables and their payments.
+void declararTabelasContasAPagar(Catalogo& c)
+{
+    (void)c;
+}
