@@ -145,6 +145,16 @@ public:
     // Two-digit slot numbers of the ISS rates, "01,03," ... blank-filled.
     virtual int VerificaIndiceAliquotasIss(QByteArray& indices) = 0;            // 48
 
+    // Identity.
+    virtual int MarcaModeloTipoImpressoraMFD(QByteArray& marca, QByteArray& modelo, QByteArray& tipo) = 0;  // 15, 20, 7
+    virtual int VersaoFirmwareMFD(QByteArray& versao) = 0;                // 6
+    // "dd/mm/yyyy hh:mm:ss" of the user's and of the firmware's recording, and
+    // the additional memory's letter (20, 20, 5 or 19, 19, 1).
+    virtual int DataHoraGravacaoUsuarioSWBasicoMFAdicional(QByteArray& usuario, QByteArray& softwareBasico,
+                                                           QByteArray& letra) = 0;
+    virtual int CNPJMFD(QByteArray& cnpj) = 0;                            // 20
+    virtual int InscricaoEstadualMFD(QByteArray& ie) = 0;                 // 20
+
     // The library the drivers use: the one installed, or else the process's
     // software printer kept in VEXO_ECF (default: the program folder's "ecf").
     static BibliotecaECF& atual();

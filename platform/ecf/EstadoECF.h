@@ -154,7 +154,8 @@ struct EstadoECF {
     int loja = 1;
     int caixa = 1;
     int tipoImpressora = 1;
-    QDateTime instalacao = QDateTime(QDate(2024, 1, 1), QTime(8, 0));
+    QDateTime gravacaoUsuario = QDateTime(QDate(2024, 1, 2), QTime(9, 0));
+    QDateTime instalacao = QDateTime(QDate(2024, 1, 1), QTime(8, 0));   // of the basic software
 
     // settings
     bool retornoEstendido = false;
@@ -232,7 +233,8 @@ struct EstadoECF {
     {
         v("serie", serie); v("marca", marca); v("modelo", modelo); v("tipo", tipo); v("firmware", firmware);
         v("cnpj", cnpj); v("ie", ie); v("letraMF", letraMF); v("usuario", usuario); v("loja", loja);
-        v("caixa", caixa); v("tipoImpressora", tipoImpressora); v("instalacao", instalacao);
+        v("caixa", caixa); v("tipoImpressora", tipoImpressora); v("gravacaoUsuario", gravacaoUsuario);
+        v("instalacao", instalacao);
         v("retornoEstendido", retornoEstendido); v("arredondamento", arredondamento);
         v("cancelamento2Horas", cancelamento2Horas); v("vendaUmaLinha", vendaUmaLinha);
         v("linhasEntreCupons", linhasEntreCupons); v("impactoAgulhas", impactoAgulhas);

@@ -951,3 +951,58 @@ int SimuladorECF::VerificaIndiceAliquotasIss(QByteArray& indices)
         return r;
     });
 }
+
+// ---- identity
+
+namespace {
+
+QByteArray comNulo(const QString& texto)
+{
+    return Cp1252::codificarComSubstituicao(texto) + '\0';
+}
+
+QByteArray dataHora(const QDateTime& momento)
+{
+    return comNulo(momento.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+}
+
+}  // namespace
+
+int SimuladorECF::MarcaModeloTipoImpressoraMFD(QByteArray& marca, QByteArray& modelo, QByteArray& tipo)
+{
+    return executar(QStringLiteral("MarcaModeloTipoImpressoraMFD"), {}, [&](Contexto& c) {
+        TextoECF::escrever(marca, comNulo(c.e.marca));
+        TextoECF::escrever(modelo, comNulo(c.e.modelo));
+        TextoECF::escrever(tipo, comNulo(c.e.tipo));
+        return D::Feito;
+    }, {{&marca, &modelo, &tipo}, {}});
+}
+
+int SimuladorECF::VersaoFirmwareMFD(QByteArray& versao)
+{
+    return responder(QStringLiteral("VersaoFirmwareMFD"), versao,
+                     [](const EstadoECF& e) { return Cp1252::codificarComSubstituicao(e.firmware); });
+}
+
+int SimuladorECF::DataHoraGravacaoUsuarioSWBasicoMFAdicional(QByteArray& usuario, QByteArray& softwareBasico,
+                                                             QByteArray& letra)
+{
+    return executar(QStringLiteral("DataHoraGravacaoUsuarioSWBasicoMFAdicional"), {}, [&](Contexto& c) {
+        TextoECF::escrever(usuario, dataHora(c.e.gravacaoUsuario));
+        TextoECF::escrever(softwareBasico, dataHora(c.e.instalacao));
+        TextoECF::escrever(letra, comNulo(c.e.letraMF));
+        return D::Feito;
+    }, {{&usuario, &softwareBasico, &letra}, {}});
+}
+
+int SimuladorECF::CNPJMFD(QByteArray& cnpj)
+{
+    return responder(QStringLiteral("CNPJMFD"), cnpj,
+                     [](const EstadoECF& e) { return Cp1252::codificarComSubstituicao(e.cnpj); });
+}
+
+int SimuladorECF::InscricaoEstadualMFD(QByteArray& ie)
+{
+    return responder(QStringLiteral("InscricaoEstadualMFD"), ie,
+                     [](const EstadoECF& e) { return Cp1252::codificarComSubstituicao(e.ie); });
+}

@@ -156,6 +156,13 @@ public:
     int VerificaTotalizadoresParciais(QByteArray& totalizadores) override;
     int VerificaIndiceAliquotasIss(QByteArray& indices) override;
 
+    int MarcaModeloTipoImpressoraMFD(QByteArray& marca, QByteArray& modelo, QByteArray& tipo) override;
+    int VersaoFirmwareMFD(QByteArray& versao) override;
+    int DataHoraGravacaoUsuarioSWBasicoMFAdicional(QByteArray& usuario, QByteArray& softwareBasico,
+                                                   QByteArray& letra) override;
+    int CNPJMFD(QByteArray& cnpj) override;
+    int InscricaoEstadualMFD(QByteArray& ie) override;
+
 private:
     struct Contexto;
     using Acao = std::function<int(Contexto&)>;

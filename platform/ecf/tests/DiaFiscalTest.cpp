@@ -133,4 +133,22 @@ TEST_F(DiaFiscal, LeiturasDaMemoriaFiscalValidamAFaixa)
     EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 3);
 }
 
+TEST_F(DiaFiscal, IdentidadeDaImpressoraNosBuffersDeLarguraFixa)
+{
+    QByteArray marca(15, ' '), modelo(20, ' '), tipo(7, ' ');
+    ASSERT_EQ(sim.MarcaModeloTipoImpressoraMFD(marca, modelo, tipo), 1);
+    EXPECT_EQ(marca, QByteArray("VEXO\0          ", 15));
+    EXPECT_EQ(modelo.left(13), QByteArray("SIMULADOR ECF"));
+    EXPECT_EQ(tipo, QByteArray("ECF-IF\0", 7));
+    QByteArray usuario(20, ' '), softwareBasico(20, ' '), letra(5, ' ');
+    ASSERT_EQ(sim.DataHoraGravacaoUsuarioSWBasicoMFAdicional(usuario, softwareBasico, letra), 1);
+    EXPECT_EQ(softwareBasico.left(19), QByteArray("01/01/2024 08:00:00"));
+    QByteArray curto(19, ' ');
+    sim.DataHoraGravacaoUsuarioSWBasicoMFAdicional(curto, curto, letra);
+    EXPECT_EQ(curto, QByteArray("01/01/2024 08:00:00"));
+    EXPECT_EQ(resposta(&SimuladorECF::VersaoFirmwareMFD, 6), QByteArray("010000"));
+    EXPECT_EQ(resposta(&SimuladorECF::CNPJMFD, 20).left(14), QByteArray("00000000000191"));
+    EXPECT_EQ(resposta(&SimuladorECF::InscricaoEstadualMFD, 20).left(7), QByteArray("ISENTO\0", 7));
+}
+
 }  // namespace
