@@ -40,7 +40,7 @@ QString taxa(float valor, uint8_t casas)
 }  // namespace
 
 DALItemCupomFiscal::DALItemCupomFiscal()
-    : DAL("DALItemCupomFiscal", "ItemCupomFiscal",
+    : DALItemVendido("DALItemCupomFiscal", "ItemCupomFiscal",
           {{chaveDoItem, UsoConsultar | UsoExcluir}, {chaveDaAlteracao, UsoAlterar}})
 {
 }
@@ -86,27 +86,6 @@ VOItemCupomFiscal& DALItemCupomFiscal::Consultar(bool Ic_RestaurarDefaulSeNaoEco
         TransferirDadosDeBdParaVO(rs, ObVO());
         rs.Close();
         return ConsultarProduto(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-    });
-}
-
-VOItemCupomFiscal& DALItemCupomFiscal::ConsultarProduto(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
-{
-    return protegido("ConsultarProduto", [&]() -> VOItemCupomFiscal& {
-        const auto recusarConsulta = [&](int32_t numero, const QString& descricao) {
-            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
-                ObVO().Default();
-            recusar(numero, "ConsultarProduto", descricao);
-        };
-        if (ObVO().Cd_PessoaUsuaria == 0 || ObVO().Cd_Produto() == 0)
-            recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(sqlSelect(ObVOSistema(), QStringLiteral("Produto"), ObVO(), {},
-                                           {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")}));
-        // The missing product is told with the item table's name.
-        if (rs.Eof())
-            recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
-        TransferirDadosDeBdParaVO(rs, ObVO());
-        rs.Close();
-        return ObVO();
     });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DAL.h"
+#include "DALItemVendido.h"
 #include "VOItemCupomFiscal.h"
 
 // The items of the fiscal coupons, keyed by the coupon's key and the item
@@ -9,7 +9,7 @@
 // the update are written column by column, each value in a fixed literal
 // form (the two forms differ, as the point of sale has always written them).
 // The members run on the connection the caller holds open.
-class DALItemCupomFiscal : public DAL<VOItemCupomFiscal> {
+class DALItemCupomFiscal : public DALItemVendido<VOItemCupomFiscal> {
 public:
     DALItemCupomFiscal();
 
@@ -26,9 +26,6 @@ public:
     // Inserts the record as it stands; a duplicate key is the database's
     // 0x80040E2F.
     void Incluir() override;
-    // Copies the item's product row over the item record: its kind and its
-    // current unit and tax fields.
-    VOItemCupomFiscal& ConsultarProduto(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
 
 private:
     QString instrucaoInsert();

@@ -31,6 +31,7 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
                        {"No_SitTributaria", VarChar(3)},
                        {"No_TribIcms", VarChar(1)}},
                       {"Cd_Abastecimento", "Cd_SisTubulacao", "Fl_IssRetido", "Dt_Emissao", "Ic_BaixarEstoque",
-                       "No_Tipo"})
+                       "No_Tipo", "Cd_Produto"})
+        .coluna("Cd_Produto", Long, NaoNulo)
         .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"});
 }
