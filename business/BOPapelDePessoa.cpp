@@ -85,6 +85,8 @@ bool BOPapelDePessoa<VO, D>::cnpjOuCpfNoPapel(const char* membro, bool (D::*cons
     return this->protegido(membro, [&] { return (this->dal().*consulta)(); });
 }
 
+// A drawn code is reserved as it is drawn: the person counter is already past
+// it, so it is not moved again after the insert.
 template <class VO, class D>
 void BOPapelDePessoa<VO, D>::Incluir()
 {
@@ -92,21 +94,19 @@ void BOPapelDePessoa<VO, D>::Incluir()
         D& dal = this->dal();
         BOSistema& sistema = this->sistema();
         // Asked before the code is filled in: is it to be drawn?
-        const bool gerado = dal.temCampoSequencial();
-        bool codigoNovo = gerado;
+        bool codigoNovo = dal.temCampoSequencial();
         uint8_t retentativas = 0;
+        const auto reservar = [&] { BOModulo::reservarValorCompoSequencialPessoa(dal, sistema); };
         const auto passo = [&](const std::function<void()>& executar) {
             BOBase::passoComRetentativa(retentativas, executar, [&] {
-                BOModulo::incrementarValorComposSequencialPessoa(sistema);
-                BOModulo::atribuirValorCompoSequencialPessoa(dal, sistema);
+                reservar();
                 codigoNovo = true;
             });
         };
         passo([&] { this->Validar(Tp_EdicaoInclusao); });
-        passo([&] { BOModulo::atribuirValorComposSequencial(dal, sistema); });
+        if (codigoNovo)
+            passo(reservar);
         passo([&] { codigoNovo ? dal.IncluirComCodigoNovo() : dal.Incluir(); });
-        if (gerado)
-            passo([&] { BOModulo::incrementarValorComposSequencialPessoa(sistema); });
         emit this->RegistroIncluido();
     });
 }

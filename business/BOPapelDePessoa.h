@@ -41,11 +41,10 @@ public:
     // then takes that person's code.
     bool CnpjOuCpfCadastradoComoPessoa();
 
-    // Validates, takes a code from the person sequence when the record has
-    // none, writes the person row and then the role row, and moves the
-    // sequence on when the code was drawn. A fresh code never writes over a
-    // stored person: its person row is inserted. A duplicate key (another
-    // station took the code) renumbers the record from the person sequence
+    // Validates, reserves a code of the person sequence when the record has
+    // none, then writes the person row and the role row. A drawn code never
+    // writes over a stored person: its person row is inserted. A duplicate
+    // key (the code is taken) renumbers the record from the person sequence
     // and retries, at most maxRetentativas times.
     void Incluir() override;
 

@@ -6,6 +6,7 @@
 #include "Erro.h"
 #include "ObjetoDAL.h"
 #include "ObjetoValor.h"
+#include "VOSistema.h"
 
 #include <limits>
 
@@ -79,6 +80,30 @@ void incrementarLinha(BOSequenciadorGeral& sequenciador, const QString& linha)
     contadorNoBanco.Incrementar();
 }
 
+// Moves the row on and reads the value it held, inside one transaction: the
+// update locks the row until the commit, so two stations never read the same
+// value.
+void reservarLinha(BOSistema& sistema, BOSequenciadorGeral& sequenciador, ObjetoValor& vo, const QString& linha)
+{
+    const QString rotulo = QStringLiteral("BOModulo.reservarValorCompoSequencialPessoa");
+    VOSistema& registro = sistema.ObVO();
+    registro.IniciarTransacao(rotulo);
+    try {
+        DALSequenciadorGeral contadorNoBanco;
+        contadorNoBanco.setObVOSistema(&registro);
+        contadorNoBanco.ObVO().Nm_Atributo = linha;
+        contadorNoBanco.Incrementar();
+        VOSequenciadorGeral& contador = sequenciador.ObVO();
+        contador.Nm_Atributo = linha;
+        sequenciador.Consultar(false);
+        registro.GravarTransacao(rotulo);
+        vo.definir(linha, Variant(contador.No_Sequencial - 1));
+    } catch (...) {
+        registro.CancelarTransacao(rotulo);
+        throw;
+    }
+}
+
 }  // namespace
 
 namespace BOModulo {
@@ -111,6 +136,14 @@ void atribuirValorCompoSequencialPessoa(ObjetoDAL& dal, BOSistema& sistema)
 {
     naRotina(sistema, "atribuirValorCompoSequencialPessoa",
              [&](BOSequenciadorGeral& sequenciador) { atribuirDaLinha(sequenciador, dal.ObVO(), linhaPessoa); });
+}
+
+void reservarValorCompoSequencialPessoa(ObjetoDAL& dal, BOSistema& sistema)
+{
+    naRotina(sistema, "reservarValorCompoSequencialPessoa", [&](BOSequenciadorGeral& sequenciador) {
+        atribuirDaLinha(sequenciador, dal.ObVO(), linhaPessoa);  // creates a missing row
+        reservarLinha(sistema, sequenciador, dal.ObVO(), linhaPessoa);
+    });
 }
 
 void incrementarValorComposSequencialPessoa(BOSistema& sistema)

@@ -23,5 +23,10 @@ void incrementarValorComposSequencial(ObjetoDAL& dal, BOSistema& sistema);
 // The person counter alone, whatever the table's generated fields.
 void atribuirValorCompoSequencialPessoa(ObjetoDAL& dal, BOSistema& sistema);
 void incrementarValorComposSequencialPessoa(BOSistema& sistema);
+// Takes the person counter's next value into the record's "Cd_Pessoa" and
+// moves the counter past it in one transaction, so no other station can be
+// handed the same value; a missing counter row is created with 1. An insert
+// drawing its code this way does not move the counter again afterwards.
+void reservarValorCompoSequencialPessoa(ObjetoDAL& dal, BOSistema& sistema);
 
 }  // namespace BOModulo
