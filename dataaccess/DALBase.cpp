@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -76,6 +77,11 @@ QString DALBase::descricaoSemRegistroAoConsultar() const
            + QLatin1Char(')');
 }
 
+QString DALBase::sqlDaChave(const QStringList& chave) const
+{
+    return DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, chave);
+}
+
 void DALBase::recusar(int32_t numero, const char* membro, const QString& descricao) const
 {
     lancarRecusa(numero, m_classe, membro, descricao);
@@ -87,6 +93,25 @@ db::Recordset DALBase::abrir(const QString& origem) const
     db::Recordset rs;
     rs.Open(origem, &sistema.ConnectionDb(), sistema.Cursor, sistema.LockType != 0 ? sistema.LockType : -1);
     return rs;
+}
+
+db::Recordset DALBase::abrirDesligada(const QString& sql) const
+{
+    db::Recordset rs;
+    rs.CursorLocation = db::adUseClient;
+    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    rs.setActiveConnection(nullptr);
+    return rs;
+}
+
+db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql)
+{
+    return protegido(membro, [&] { return abrirDesligada(sql); });
+}
+
+const DialetoSql& DALBase::dialeto() const
+{
+    return DialetoSql::de(ObVOSistema().ConnectionDb().motor());
 }
 
 void DALBase::executar(const QString& sql) const
@@ -122,7 +147,7 @@ ObjetoValor& DALBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
         const QStringList* chave = chaveInformada(UsoConsultar);
         if (!chave)
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave));
+        db::Recordset rs = abrir(sqlDaChave(*chave));
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
@@ -134,7 +159,7 @@ bool DALBase::Existe()
 {
     return protegido("Existe", [&] {
         const QStringList* chave = chaveInformada(UsoConsultar);
-        return chave && !abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave)).Eof();
+        return chave && !abrir(sqlDaChave(*chave)).Eof();
     });
 }
 
@@ -149,14 +174,17 @@ void DALBase::Alterar(bool Ic_Salvando)
         const QStringList* chave = chaveInformada(UsoAlterar);
         if (!chave)
             recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, *chave));
+        db::Recordset rs = abrir(sqlDaChave(*chave));
         if (rs.Eof())
             recusarAlteracao(ErroNumero::RegistroNaoEncontrado,
                              Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
                                  + m_tabela + QLatin1Char(')'));
         DALModulo::pegarValorCamposSequencial(*this, rs);
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        completarLinha(rs);
         rs.Update();
+        rs.Close();
+        depoisDeAlterar();
     });
 }
 

@@ -24,6 +24,8 @@ class Recordset;
 // "<Classe>.<Membro>" (closing nothing the member did not open) and the error
 // is raised again with " -> <Classe>.<Membro>" appended; the member's own
 // refusals carry " -> <Classe>.<Membro>, " first.
+class DialetoSql;
+
 class DALBase : public ObjetoDAL {
 public:
     // The members a key variant serves (Existe uses Consultar's).
@@ -81,6 +83,13 @@ protected:
     // What Incluir opens to add its row: the table by name unless the
     // table's class names a query of its own.
     virtual QString origemDaInclusao() const { return m_tabela; }
+    // The row of a key for Consultar, Existe and Alterar: sqlSelect of the
+    // table unless the table's class reads it its own way.
+    virtual QString sqlDaChave(const QStringList& chave) const;
+    // Alterar's last word on the row before it is written, and its step
+    // after the row is written.
+    virtual void completarLinha(db::Recordset&) {}
+    virtual void depoisDeAlterar() {}
 
     // The columns of the first key variant serving `uso` that the record
     // fills; nullptr when none does.
@@ -98,6 +107,13 @@ protected:
     // A record set on the shared connection with the system record's cursor
     // type and, when not 0, its lock type.
     db::Recordset abrir(const QString& origem) const;
+    // A static client-side set of the query, detached from the shared
+    // connection: readable after it closes, blind to later changes.
+    db::Recordset abrirDesligada(const QString& sql) const;
+    // The same as a whole member's body, under its handler.
+    db::Recordset abrirDesligada(const char* membro, const QString& sql);
+    // The SQL dialect of the shared connection's engine.
+    const DialetoSql& dialeto() const;
     // Runs a statement on the shared connection; an empty one (a database kind
     // without a dialect) is refused, as the original's database did.
     void executar(const QString& sql) const;

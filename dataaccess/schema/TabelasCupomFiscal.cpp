@@ -81,4 +81,11 @@ void declararTabelasCupomFiscal(Catalogo& c)
     colunasDoRegistro(c.tabela("MapaResumoECF"), VOMapaResumoECF::Tabela(), tiposDosTotalizadores())
         .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora", "Qt_ContReducoes"})
         .estrangeira("FK_MapaResumoECF_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // The names the coupon and summary-map queries give their computed columns.
+    c.registrarNomes({"SomaDeVl_Recebimento", "SomaDeQt_Unidade", "No_EncerranteAbertura", "Vl_TotalVenda",
+                      "MinimoDeNo_CupomFiscal", "MaximoDeNo_CupomFiscal", "MinimoDeVl_GTotal", "MaximoDeVl_GTotal",
+                      "MaximoDeVl_Cancelamentos", "SomaDeVl_Isentas", "SomaDeVl_SubTrib", "SomaDeVl_DescontoCF",
+                      "SomaDeVl_TotSer", "SomaDeVl_DesAcr", "Vl_Descontos", "Vl_Acrescimos", "Vl_DescontoFinalCupom",
+                      "Vl_DescontoFinalCupomST", "Vl_DescontoFinalCupomTributado", "Vl_FatorDescontoFinalCupom"});
 }

@@ -1,0 +1,238 @@
+#include "DALMapaResumoECF.h"
+
+#include "Currency.h"
+#include "DALModulo.h"
+#include "DialetoSql.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+using namespace DALModulo;
+
+namespace {
+
+QString inteiro(int32_t valor)
+{
+    return IntToSql(valor, false);
+}
+
+// Items (alias `item`) joined to their coupon (alias `cupom`).
+QString itensDoCupom(const QString& item, const QString& cupom)
+{
+    return QStringLiteral("FROM   ItemCupomFiscal %1\r"
+                          "       INNER JOIN CupomFiscal %2\r"
+                          "          ON %1.Cd_PessoaUsuaria = %2.Cd_PessoaUsuaria\r"
+                          "         AND %1.No_Impressora = %2.No_Impressora\r"
+                          "         AND %1.No_CupomFiscal = %2.No_CupomFiscal\r"
+                          "         AND %1.Dt_Emissao = %2.Dt_Emissao\r")
+        .arg(item, cupom);
+}
+
+}  // namespace
+
+DALMapaResumoECF::DALMapaResumoECF()
+    : DAL("DALMapaResumoECF", "MapaResumoECF",
+          {{{"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora", "Qt_ContReducoes"}, UsoExcluir},
+           {{"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora"}, UsoConsultar | UsoAlterar}})
+{
+}
+
+// ---- The map row -----------------------------------------------------------
+
+VOMapaResumoECF& DALMapaResumoECF::consultarVizinho(const char* membro, bool restaurar, const QString& sql)
+{
+    return protegido(membro, [&]() -> VOMapaResumoECF& {
+        db::Recordset rs = abrir(sql);
+        if (rs.Eof()) {
+            if (restaurar)
+                ObVO().Default();
+            recusar(ErroNumero::RegistroNaoEncontrado, membro, descricaoSemRegistroAoConsultar());
+        }
+        rs.MoveLast();
+        TransferirDadosDeBdParaVO(rs, ObVO());
+        return ObVO();
+    });
+}
+
+VOMapaResumoECF& DALMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    const VOMapaResumoECF& v = ObVO();
+    return consultarVizinho("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                            QStringLiteral("SELECT MapaResumoECF.*\rFROM   MapaResumoECF\r"
+                                           "WHERE  MapaResumoECF.Cd_PessoaUsuaria = %1\r"
+                                           "  AND  MapaResumoECF.No_Impressora = %2\r"
+                                           "  AND  MapaResumoECF.Dt_Movimento <= %3\r"
+                                           "ORDER BY MapaResumoECF.Dt_Movimento\r")
+                                .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
+                                     DateSemHoraToSql(v.Dt_Movimento)));
+}
+
+// SQL Server's TOP 1 is the LIMIT that ends the query.
+VOMapaResumoECF& DALMapaResumoECF::ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    const VOMapaResumoECF& v = ObVO();
+    return consultarVizinho("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                            QStringLiteral("SELECT MapaResumoECF.*\rFROM   MapaResumoECF\r"
+                                           "WHERE  MapaResumoECF.Cd_PessoaUsuaria = %1\r"
+                                           "  AND  MapaResumoECF.No_Impressora = %2\r"
+                                           "  AND  MapaResumoECF.Dt_Movimento < %3\r"
+                                           "ORDER BY MapaResumoECF.Dt_Movimento DESC\r%4")
+                                .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
+                                     DateSemHoraToSql(v.Dt_Movimento), DialetoSql::limit(1)));
+}
+
+// ---- The day's sales from the coupons -----------------------------------------
+
+QString DALMapaResumoECF::doDiaDaImpressora(const QString& alias) const
+{
+    const VOMapaResumoECF& v = ObVO();
+    return QStringLiteral("%1.Cd_PessoaUsuaria = %2\r  AND  %1.No_Impressora = %3\r  AND  %1.Dt_Movimento = %4\r")
+        .arg(alias, inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora), DateSemHoraToSql(v.Dt_Movimento));
+}
+
+// The rate column is single precision: compared at its two decimals, as SQL
+// Server compared it after turning the literal into a real.
+Currency DALMapaResumoECF::ConsultaVendaParaAliquota(const Currency& Pc_Aliquota)
+{
+    return protegido("ConsultaVendaParaAliquota", [&] {
+        const DialetoSql& d = dialeto();
+        db::Recordset rs = abrir(
+            QStringLiteral("SELECT SUM(%1) AS Vl_TotalVenda\r%2WHERE  %3  AND  %4 = %5\r")
+                .arg(d.round(QStringLiteral("A.Qt_Unidade * (A.Vl_UnitVenda - A.Vl_AltFinalCupom)"), 2),
+                     itensDoCupom(QStringLiteral("A"), QStringLiteral("B")), doDiaDaImpressora(QStringLiteral("B")),
+                     d.round(QStringLiteral("A.Tx_Icms"), 2), MoneyToSql(Pc_Aliquota, 2)));
+        const Variant venda = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("Vl_TotalVenda"));
+        return venda.ehNull() ? Currency() : venda.paraCurrency();
+    });
+}
+
+db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
+{
+    return protegido("Rs_SomaVendasCFAgrupadosPorECF", [&] {
+        const DialetoSql& d = dialeto();
+        const VOMapaResumoECF& v = ObVO();
+        // The exempt goods of every coupon of the company's day, 0 for a
+        // coupon without any: the original's reset to 0 and its update of
+        // the coupons that have such items, in one statement.
+        executar(QStringLiteral("UPDATE CupomFiscal\r"
+                                "SET    Vl_Isentas = COALESCE((\r"
+                                "       SELECT SUM(%1)\r"
+                                "       FROM   ItemCupomFiscal I\r"
+                                "              INNER JOIN Produto P\r"
+                                "                 ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                                "                AND P.Cd_Produto = I.Cd_Produto\r"
+                                "       WHERE  I.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
+                                "         AND  I.No_Impressora = CupomFiscal.No_Impressora\r"
+                                "         AND  I.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+                                "         AND  I.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
+                                "         AND  I.No_SitTributaria = '040'\r"
+                                "         AND  P.No_Tipo = %2), 0)\r"
+                                "WHERE  Cd_PessoaUsuaria = %3\r"
+                                "  AND  Dt_Movimento = %4\r")
+                     .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
+                          inteiro(TipoProdutos), inteiro(v.Cd_PessoaUsuaria), DateSemHoraToSql(v.Dt_Movimento)));
+
+        const auto descontoFinal = [&](const QString& filtro) {
+            return QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4)")
+                .arg(d.round(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
+                     itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
+                     filtro);
+        };
+        const auto tributacao = [&](int codigo) {
+            return QStringLiteral("  AND  %1 = %2\r").arg(d.toInt(QStringLiteral("D.No_TribIcms"))).arg(codigo);
+        };
+        return abrirDesligada(
+            QStringLiteral("SELECT X.No_Impressora,\r"
+                           "       COALESCE(MIN(X.No_CupomFiscal), 0) AS MinimoDeNo_CupomFiscal,\r"
+                           "       COALESCE(MAX(X.No_CupomFiscal), 0) AS MaximoDeNo_CupomFiscal,\r"
+                           "       COALESCE(MIN(X.Vl_GTotal), 0) AS MinimoDeVl_GTotal,\r"
+                           "       COALESCE(MAX(X.Vl_GTotal), 0) AS MaximoDeVl_GTotal,\r"
+                           "       COALESCE(MAX(X.Vl_Cancelamentos), 0) AS MaximoDeVl_Cancelamentos,\r"
+                           "       COALESCE(SUM(X.Vl_Isentas), 0) AS SomaDeVl_Isentas,\r"
+                           "       COALESCE(SUM(X.Vl_SubTrib), 0) AS SomaDeVl_SubTrib,\r"
+                           "       COALESCE(SUM(X.Vl_DescontoCF), 0) AS SomaDeVl_DescontoCF,\r"
+                           "       COALESCE(SUM(X.Vl_TotSer), 0) AS SomaDeVl_TotSer,\r"
+                           "       COALESCE(SUM(X.Vl_DesAcr), 0) AS SomaDeVl_DesAcr,\r"
+                           "       (SELECT SUM(B.Vl_DesAcr) FROM CupomFiscal B\r"
+                           "        WHERE  %1  AND  B.Vl_DesAcr > 0) AS Vl_Descontos,\r"
+                           "       (SELECT SUM(C.Vl_DesAcr) * -1 FROM CupomFiscal C\r"
+                           "        WHERE  %2  AND  C.Vl_DesAcr < 0) AS Vl_Acrescimos,\r"
+                           "       %3 AS Vl_DescontoFinalCupom,\r"
+                           "       %4 AS Vl_DescontoFinalCupomST,\r"
+                           "       %5 AS Vl_DescontoFinalCupomTributado\r"
+                           "FROM   CupomFiscal X\r"
+                           "WHERE  %6"
+                           "GROUP BY X.No_Impressora\r")
+                .arg(doDiaDaImpressora(QStringLiteral("B")), doDiaDaImpressora(QStringLiteral("C")),
+                     descontoFinal({}), descontoFinal(tributacao(6)), descontoFinal(tributacao(0)),
+                     doDiaDaImpressora(QStringLiteral("X"))));
+    });
+}
+
+db::Recordset DALMapaResumoECF::rsCupomFiscais()
+{
+    return abrirDesligada("rsCupomFiscais", QStringLiteral("SELECT *\rFROM   CupomFiscal X\rWHERE  %1"
+                                                           "ORDER BY X.No_CupomFiscal\r")
+                                                .arg(doDiaDaImpressora(QStringLiteral("X"))));
+}
+
+db::Recordset DALMapaResumoECF::rsCupomFiscaisDataMovimentoEProximoDia()
+{
+    const VOMapaResumoECF& v = ObVO();
+    return abrirDesligada("rsCupomFiscaisDataMovimentoEProximoDia",
+                          QStringLiteral("SELECT *\rFROM   CupomFiscal\r"
+                                         "WHERE  Cd_PessoaUsuaria = %1\r  AND  No_Impressora = %2\r"
+                                         "  AND  Dt_Emissao >= %3\r"
+                                         "ORDER BY No_CupomFiscal\r")
+                              .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
+                                   DateSemHoraToSql(v.Dt_Movimento)));
+}
+
+// The factor is money over money, which SQL Server answered as money: four
+// decimals, whatever each engine's division gives.
+db::Recordset DALMapaResumoECF::rsCupomFiscaisComDescontoFinalCupom()
+{
+    return protegido("rsCupomFiscaisComDescontoFinalCupom", [&] {
+        const DialetoSql& d = dialeto();
+        return abrirDesligada(
+            QStringLiteral("SELECT X.Cd_PessoaUsuaria, X.No_Impressora, X.No_CupomFiscal, X.Dt_Emissao,\r"
+                           "       X.Vl_DescontoCF, X.Vl_TotalLiquido,\r"
+                           "       %1 AS Vl_FatorDescontoFinalCupom\r"
+                           "FROM   CupomFiscal X\r"
+                           "WHERE  %2  AND  X.Vl_DescontoCF > 0\r")
+                .arg(d.round(QStringLiteral("1.0 * X.Vl_DescontoCF / (X.Vl_TotalLiquido + X.Vl_DescontoCF)"), 4),
+                     doDiaDaImpressora(QStringLiteral("X"))));
+    });
+}
+
+// The product goes into a money column: SQL Server kept four decimals of it,
+// so the statement rounds it there for an engine that would keep them all.
+bool DALMapaResumoECF::RatearDescontoFinalCupom(int32_t Cd_PessoaUsuaria, int32_t No_Impressora,
+                                                int32_t No_CupomFiscal, const QDateTime& Dt_Emissao,
+                                                double Vl_FatorDescontoFinalCupom)
+{
+    return protegido("RatearDescontoFinalCupom", [&] {
+        const DialetoSql& d = dialeto();
+        executar(QStringLiteral("UPDATE ItemCupomFiscal\r"
+                                "SET    Vl_AltFinalCupom = %1\r"
+                                "WHERE  Cd_PessoaUsuaria = %2\r  AND  No_Impressora = %3\r"
+                                "  AND  No_CupomFiscal = %4\r  AND  Dt_Emissao = %5\r")
+                     .arg(d.round(QStringLiteral("Vl_UnitVenda * ") + DoubleToSql(Vl_FatorDescontoFinalCupom, 12), 4),
+                          inteiro(Cd_PessoaUsuaria), inteiro(No_Impressora), inteiro(No_CupomFiscal),
+                          DateSemHoraToSql(Dt_Emissao)));
+        return true;
+    });
+}
+
+bool DALMapaResumoECF::ZerarDescontoFinalCupomNulo(int32_t Cd_PessoaUsuaria, const QDateTime& Dt_Emissao)
+{
+    return protegido("ZerarDescontoFinalCupomNulo", [&] {
+        executar(QStringLiteral("UPDATE ItemCupomFiscal\r"
+                                "SET    Vl_AltFinalCupom = 0\r"
+                                "WHERE  Cd_PessoaUsuaria = %1\r  AND  Vl_AltFinalCupom IS NULL\r"
+                                "  AND  Dt_Emissao BETWEEN %2 AND %3\r")
+                     .arg(inteiro(Cd_PessoaUsuaria), DateSemHoraToSql(Dt_Emissao.addDays(-1)),
+                          DateSemHoraToSql(Dt_Emissao.addDays(1))));
+        return true;
+    });
+}
