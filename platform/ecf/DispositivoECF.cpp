@@ -66,6 +66,17 @@ void DispositivoECF::abrirDiaSeFechado()
     e.gtInicialDia = e.gt;
 }
 
+std::optional<int> DispositivoECF::abrirDocumentoDoDia(const QString& titulo)
+{
+    if (e.documentoAberto() != DocumentoECF::Nenhum)
+        return recusar(St1DocumentoImpede);
+    if (const auto impedimento = impedimentoFiscal())
+        return recusar(*impedimento);
+    abrirDiaSeFechado();
+    novoDocumento(titulo);
+    return std::nullopt;
+}
+
 void DispositivoECF::novoDocumento(const QString& titulo)
 {
     ++e.coo;
@@ -106,9 +117,9 @@ int DispositivoECF::programar(const std::function<void(EstadoECF&)>& mudanca)
 
 int DispositivoECF::programarAliquota(const QString& valor, bool iss)
 {
-    if (e.aliquotas.size() >= 16)
+    if (e.dia.aliquotas.size() >= 16)
         return recusar(St1DocumentoImpede);
-    return programar([&](EstadoECF& x) { x.aliquotas.push_back({valor, iss, 0}); });
+    return programar([&](EstadoECF& x) { x.dia.aliquotas.push_back({valor, iss, 0}); });
 }
 
 int DispositivoECF::nomearTotalizador(int indice, const QString& nome)
@@ -126,12 +137,8 @@ int DispositivoECF::abrirCupom(const QString& cnpjCpf, const QString& nome, cons
 {
     if (cnpjCpf.size() > 29 || nome.size() > 30 || endereco.size() > 80)
         return ParametroInvalido;
-    if (e.documentoAberto() != DocumentoECF::Nenhum)
-        return recusar(St1DocumentoImpede);
-    if (const auto impedimento = impedimentoFiscal())
-        return recusar(*impedimento);
-    abrirDiaSeFechado();
-    novoDocumento(QStringLiteral("CUPOM FISCAL"));
+    if (const auto recusa = abrirDocumentoDoDia(QStringLiteral("CUPOM FISCAL")))
+        return *recusa;
     ++e.ccf;
     e.cupom = CupomECF();
     e.cupom.coo = e.coo;
@@ -158,8 +165,8 @@ std::optional<QString> DispositivoECF::tributo(const QString& tributacao) const
     const QString t = tributacao.trimmed().toUpper();
     if (t == u"FF" || t == u"II" || t == u"NN")
         return t.left(1);
-    for (size_t i = 0; i < e.aliquotas.size(); ++i)
-        if (e.aliquotas[i].valor == t)
+    for (size_t i = 0; i < e.dia.aliquotas.size(); ++i)
+        if (e.dia.aliquotas[i].valor == t)
             return QStringLiteral("T") + numero(static_cast<qint64>(i) + 1, 2);
     return std::nullopt;
 }
@@ -167,12 +174,12 @@ std::optional<QString> DispositivoECF::tributo(const QString& tributacao) const
 qint64& DispositivoECF::totalDoTributo(const QString& tributo)
 {
     if (tributo == u"F")
-        return e.substituicao;
+        return e.dia.substituicao;
     if (tributo == u"I")
-        return e.isento;
+        return e.dia.isento;
     if (tributo == u"N")
-        return e.naoTributado;
-    return e.aliquotas[static_cast<size_t>(tributo.mid(1).toInt() - 1)].total;
+        return e.dia.naoTributado;
+    return e.dia.aliquotas[static_cast<size_t>(tributo.mid(1).toInt() - 1)].total;
 }
 
 int DispositivoECF::venderItem(ItemCupomECF item, const QString& tributacao, qint64 acrescimo, qint64 desconto)
@@ -196,7 +203,7 @@ int DispositivoECF::venderItem(ItemCupomECF item, const QString& tributacao, qin
     item.valor = bruto + acrescimo - desconto;
     e.cupom.itens.push_back(item);
     e.gt += item.valor;
-    e.vendaBruta += item.valor;
+    e.dia.vendaBruta += item.valor;
     totalDoTributo(*t) += item.valor;
     imprimir(numero(item.numero, 3) + u' ' + item.codigo + u' ' + item.descricao);
     imprimir(BobinaECF::colunas(QStringLiteral("    ") + TextoECF::milesimosTexto(item.quantidadeMilesimos) + u' '
@@ -219,7 +226,7 @@ int DispositivoECF::cancelarItem(int numeroItem)
     if (item.cancelado)
         return recusar(St1DocumentoImpede, St2CancelamentoNegado);
     item.cancelado = true;
-    e.cancelamentos += item.valor;
+    e.dia.cancelamentos += item.valor;
     totalDoTributo(item.tributo) -= item.valor;
     imprimir(BobinaECF::colunas(QStringLiteral("CANCELAMENTO ITEM ") + numero(alvo, 3), u'-' + TextoECF::valor(item.valor)));
     return Feito;
@@ -234,7 +241,7 @@ int DispositivoECF::iniciarFechamento(bool acrescimo, bool percentual, qint64 mi
     if (!acrescimo && valor >= bruto)
         return ParametroInvalido;
     e.cupom.ajuste = acrescimo ? valor : -valor;
-    (acrescimo ? e.acrescimos : e.descontos) += valor;
+    (acrescimo ? e.dia.acrescimos : e.dia.descontos) += valor;
     if (acrescimo)
         e.gt += valor;
     e.cupom.fase = static_cast<int>(FaseCupomECF::Totalizado);
@@ -316,7 +323,7 @@ void DispositivoECF::estornarCupom()
             f->total -= p.valor;
     if (e.cupom.faseAtual() == FaseCupomECF::Fechado && e.cupom.troco() > 0)
         formaProgramada(e.cupom.pagamentos.back().forma)->total += e.cupom.troco();
-    e.cancelamentos += e.cupom.liquido();
+    e.dia.cancelamentos += e.cupom.liquido();
     ++e.cancelados;
     e.cupom.fase = static_cast<int>(FaseCupomECF::Cancelado);
     e.documento = static_cast<int>(DocumentoECF::Nenhum);
@@ -356,14 +363,7 @@ ReducaoZECF DispositivoECF::diaAtual() const
     dia.emissao = m_agora;
     dia.gtInicial = e.movimento.isValid() ? e.gtInicialDia : e.gt;
     dia.gtFinal = e.gt;
-    dia.vendaBruta = e.vendaBruta;
-    dia.cancelamentos = e.cancelamentos;
-    dia.descontos = e.descontos;
-    dia.acrescimos = e.acrescimos;
-    dia.isento = e.isento;
-    dia.naoTributado = e.naoTributado;
-    dia.substituicao = e.substituicao;
-    dia.aliquotas = e.aliquotas;
+    dia.totais = e.dia;
     return dia;
 }
 
@@ -380,19 +380,19 @@ void DispositivoECF::imprimirTotaisDoDia(const ReducaoZECF& dia)
     imprimir(BobinaECF::colunas(QStringLiteral("CRZ / CRO"), numero(dia.crz, 4) + u'/' + numero(dia.cro, 4)));
     imprimir(BobinaECF::colunas(QStringLiteral("GT inicial"), TextoECF::valor(dia.gtInicial)));
     imprimir(BobinaECF::colunas(QStringLiteral("GT final"), TextoECF::valor(dia.gtFinal)));
-    imprimir(BobinaECF::colunas(QStringLiteral("Venda bruta"), TextoECF::valor(dia.vendaBruta)));
-    imprimir(BobinaECF::colunas(QStringLiteral("Cancelamentos"), TextoECF::valor(dia.cancelamentos)));
-    imprimir(BobinaECF::colunas(QStringLiteral("Descontos"), TextoECF::valor(dia.descontos)));
-    imprimir(BobinaECF::colunas(QStringLiteral("Acréscimos"), TextoECF::valor(dia.acrescimos)));
-    for (size_t i = 0; i < dia.aliquotas.size(); ++i) {
-        const AliquotaECF& a = dia.aliquotas[i];
+    imprimir(BobinaECF::colunas(QStringLiteral("Venda bruta"), TextoECF::valor(dia.totais.vendaBruta)));
+    imprimir(BobinaECF::colunas(QStringLiteral("Cancelamentos"), TextoECF::valor(dia.totais.cancelamentos)));
+    imprimir(BobinaECF::colunas(QStringLiteral("Descontos"), TextoECF::valor(dia.totais.descontos)));
+    imprimir(BobinaECF::colunas(QStringLiteral("Acréscimos"), TextoECF::valor(dia.totais.acrescimos)));
+    for (size_t i = 0; i < dia.totais.aliquotas.size(); ++i) {
+        const AliquotaECF& a = dia.totais.aliquotas[i];
         imprimir(BobinaECF::colunas(QStringLiteral("T") + numero(static_cast<qint64>(i) + 1, 2)
                                         + (a.iss ? QStringLiteral(" ISS ") : QStringLiteral(" ICMS ")) + a.valor,
                                     TextoECF::valor(a.total)));
     }
-    imprimir(BobinaECF::colunas(QStringLiteral("F substituição"), TextoECF::valor(dia.substituicao)));
-    imprimir(BobinaECF::colunas(QStringLiteral("I isento"), TextoECF::valor(dia.isento)));
-    imprimir(BobinaECF::colunas(QStringLiteral("N não incidência"), TextoECF::valor(dia.naoTributado)));
+    imprimir(BobinaECF::colunas(QStringLiteral("F substituição"), TextoECF::valor(dia.totais.substituicao)));
+    imprimir(BobinaECF::colunas(QStringLiteral("I isento"), TextoECF::valor(dia.totais.isento)));
+    imprimir(BobinaECF::colunas(QStringLiteral("N não incidência"), TextoECF::valor(dia.totais.naoTributado)));
 }
 
 int DispositivoECF::leituraX()
@@ -415,10 +415,12 @@ int DispositivoECF::leituraX()
 
 void DispositivoECF::zerarDia()
 {
-    e.vendaBruta = e.cancelamentos = e.descontos = e.acrescimos = 0;
-    e.isento = e.naoTributado = e.substituicao = e.sangria = e.suprimento = 0;
-    for (AliquotaECF& a : e.aliquotas)
+    std::vector<AliquotaECF> aliquotas = std::move(e.dia.aliquotas);
+    for (AliquotaECF& a : aliquotas)
         a.total = 0;
+    e.dia = TotaisDiaECF();
+    e.dia.aliquotas = std::move(aliquotas);
+    e.sangria = e.suprimento = 0;
     for (TotalizadorECF& f : e.formas)
         f.total = 0;
     for (TotalizadorECF& t : e.naoFiscais)
@@ -459,7 +461,7 @@ int DispositivoECF::leituraMemoriaFiscal(const QString& titulo, const std::funct
             continue;
         imprimir(BobinaECF::colunas(QStringLiteral("CRZ ") + numero(r.crz, 4) + u' '
                                         + r.movimento.toString(QStringLiteral("dd/MM/yyyy")),
-                                    TextoECF::valor(r.vendaBruta - r.cancelamentos - r.descontos + r.acrescimos)));
+                                    TextoECF::valor(r.totais.vendaLiquida())));
     }
     rodape();
     return Feito;
@@ -474,12 +476,8 @@ int DispositivoECF::sangria(qint64 valor)
 {
     if (valor <= 0)
         return ParametroInvalido;
-    if (e.documentoAberto() != DocumentoECF::Nenhum)
-        return recusar(St1DocumentoImpede);
-    if (const auto impedimento = impedimentoFiscal())
-        return recusar(*impedimento);
-    abrirDiaSeFechado();
-    novoDocumento(QStringLiteral("COMPROVANTE NÃO-FISCAL"));
+    if (const auto recusa = abrirDocumentoDoDia(QStringLiteral("COMPROVANTE NÃO-FISCAL")))
+        return *recusa;
     ++e.gnf;
     e.sangria += valor;
     if (!e.naoFiscais.empty())
@@ -494,13 +492,9 @@ int DispositivoECF::suprimento(qint64 valor, QString& nomeForma)
 {
     if (valor <= 0)
         return ParametroInvalido;
-    if (e.documentoAberto() != DocumentoECF::Nenhum)
-        return recusar(St1DocumentoImpede);
-    if (const auto impedimento = impedimentoFiscal())
-        return recusar(*impedimento);
+    if (const auto recusa = abrirDocumentoDoDia(QStringLiteral("COMPROVANTE NÃO-FISCAL")))
+        return *recusa;
     nomeForma = nomeForma.trimmed().isEmpty() ? QStringLiteral("Dinheiro") : nomeForma.trimmed().left(16);
-    abrirDiaSeFechado();
-    novoDocumento(QStringLiteral("COMPROVANTE NÃO-FISCAL"));
     ++e.gnf;
     e.suprimento += valor;
     if (e.naoFiscais.size() > 1)
@@ -563,9 +557,8 @@ int DispositivoECF::fecharDocumento(DocumentoECF documento)
 int DispositivoECF::relatorioGerencial(const QString& texto)
 {
     if (e.documentoAberto() == DocumentoECF::Nenhum) {
-        if (const auto impedimento = impedimentoFiscal())
-            return recusar(*impedimento);
-        novoDocumento(QStringLiteral("RELATÓRIO GERENCIAL"));
+        if (const auto recusa = abrirDocumentoDoDia(QStringLiteral("RELATÓRIO GERENCIAL")))
+            return *recusa;
         ++e.gnf;
         ++e.grg;
         e.documento = static_cast<int>(DocumentoECF::Gerencial);

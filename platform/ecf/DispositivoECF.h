@@ -90,6 +90,8 @@ private:
 
     std::optional<int> impedimentoFiscal() const;
     void abrirDiaSeFechado();
+    // Starts a document of the fiscal day, or answers why the printer refuses.
+    std::optional<int> abrirDocumentoDoDia(const QString& titulo);
     void novoDocumento(const QString& titulo);
     void rodape();
     void imprimir(const QString& linha) { m_impressao << linha; }

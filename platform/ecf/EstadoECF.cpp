@@ -166,7 +166,7 @@ EstadoECF EstadoECF::deFabrica()
     const struct { const char* valor; bool iss; } aliquotas[] = {
         {"1700", false}, {"1200", false}, {"0700", false}, {"2500", false}, {"1800", false}, {"0500", true}};
     for (const auto& a : aliquotas)
-        e.aliquotas.push_back({QString::fromLatin1(a.valor), a.iss, 0});
+        e.dia.aliquotas.push_back({QString::fromLatin1(a.valor), a.iss, 0});
     for (const char* forma : {"Dinheiro", "Cheque", "Cartao", "Cartao Credito", "Cartao Debito", "TEF",
                               "Ticket", "A CRÉDITO"})
         e.formas.push_back({QString::fromUtf8(forma), 0});

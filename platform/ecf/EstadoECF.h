@@ -109,6 +109,28 @@ struct CupomECF {
     }
 };
 
+// What a fiscal day sold, by totalizer; the rate table carries the programmed
+// rates with their totals.
+struct TotaisDiaECF {
+    qint64 vendaBruta = 0;
+    qint64 cancelamentos = 0;
+    qint64 descontos = 0;
+    qint64 acrescimos = 0;
+    qint64 isento = 0;
+    qint64 naoTributado = 0;
+    qint64 substituicao = 0;
+    std::vector<AliquotaECF> aliquotas;
+
+    qint64 vendaLiquida() const { return vendaBruta - cancelamentos - descontos + acrescimos; }
+
+    template <class V> void visitar(V& v)
+    {
+        v("vendaBruta", vendaBruta); v("cancelamentos", cancelamentos); v("descontos", descontos);
+        v("acrescimos", acrescimos); v("isento", isento); v("naoTributado", naoTributado);
+        v("substituicao", substituicao); v("aliquotas", aliquotas);
+    }
+};
+
 // One record of the fiscal memory, written by each reduction Z.
 struct ReducaoZECF {
     int crz = 0;
@@ -119,22 +141,13 @@ struct ReducaoZECF {
     QDateTime emissao;
     qint64 gtInicial = 0;
     qint64 gtFinal = 0;
-    qint64 vendaBruta = 0;
-    qint64 cancelamentos = 0;
-    qint64 descontos = 0;
-    qint64 acrescimos = 0;
-    qint64 isento = 0;
-    qint64 naoTributado = 0;
-    qint64 substituicao = 0;
-    std::vector<AliquotaECF> aliquotas;
+    TotaisDiaECF totais;
 
     template <class V> void visitar(V& v)
     {
         v("crz", crz); v("cro", cro); v("cooInicial", cooInicial); v("cooFinal", cooFinal);
         v("movimento", movimento); v("emissao", emissao); v("gtInicial", gtInicial); v("gtFinal", gtFinal);
-        v("vendaBruta", vendaBruta); v("cancelamentos", cancelamentos); v("descontos", descontos);
-        v("acrescimos", acrescimos); v("isento", isento); v("naoTributado", naoTributado);
-        v("substituicao", substituicao); v("aliquotas", aliquotas);
+        v("totais", totais);
     }
 };
 
@@ -189,16 +202,9 @@ struct EstadoECF {
     qint64 gt = 0;
     qint64 gtInicialDia = 0;
     int cooInicialDia = 0;
-    qint64 vendaBruta = 0;
-    qint64 cancelamentos = 0;
-    qint64 descontos = 0;
-    qint64 acrescimos = 0;
-    qint64 isento = 0;
-    qint64 naoTributado = 0;
-    qint64 substituicao = 0;
+    TotaisDiaECF dia;
     qint64 sangria = 0;
     qint64 suprimento = 0;
-    std::vector<AliquotaECF> aliquotas;
     std::vector<TotalizadorECF> formas;
     std::vector<TotalizadorECF> naoFiscais;
 
@@ -243,10 +249,7 @@ struct EstadoECF {
         v("coo", coo); v("ccf", ccf); v("gnf", gnf); v("grg", grg); v("cdc", cdc); v("cro", cro);
         v("crz", crz); v("cancelados", cancelados); v("ultimoDocumento", ultimoDocumento);
         v("gt", gt); v("gtInicialDia", gtInicialDia); v("cooInicialDia", cooInicialDia);
-        v("vendaBruta", vendaBruta); v("cancelamentos", cancelamentos); v("descontos", descontos);
-        v("acrescimos", acrescimos); v("isento", isento); v("naoTributado", naoTributado);
-        v("substituicao", substituicao); v("sangria", sangria); v("suprimento", suprimento);
-        v("aliquotas", aliquotas); v("formas", formas); v("naoFiscais", naoFiscais);
+        v("dia", dia); v("sangria", sangria); v("suprimento", suprimento); v("formas", formas); v("naoFiscais", naoFiscais);
         v("documento", documento); v("cupom", cupom); v("haCupom", haCupom);
         v("linhasAposPoucoPapel", linhasAposPoucoPapel); v("gavetaAberta", gavetaAberta);
         v("st1", st1); v("st2", st2); v("memoriaFiscal", memoriaFiscal); v("falhas", falhas);

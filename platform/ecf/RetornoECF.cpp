@@ -43,7 +43,7 @@ QStringList mestre(const ReducaoZECF& dia, int equipamento)
         campo(QStringLiteral("COO final"), numero(dia.cooFinal, 9), 52),
         campo(QStringLiteral("Contador de reduções"), numero(dia.crz, 4), 52),
         campo(QStringLiteral("Reinicio de operação"), numero(dia.cro, 4), 52),
-        dinheiro(QStringLiteral("Venda Bruta"), dia.vendaBruta),
+        dinheiro(QStringLiteral("Venda Bruta"), dia.totais.vendaBruta),
         dinheiro(QStringLiteral("Totalizador geral"), dia.gtFinal),
     };
 }
@@ -53,14 +53,14 @@ QStringList analitico(const ReducaoZECF& dia, const QString& serie, int equipame
     QStringList linhas{
         dataEmissao(dia),
         campo(QStringLiteral("Número de série ") + serie.left(15), numero(equipamento, 15), 53),
-        dinheiro(QStringLiteral("Cancelamentos"), dia.cancelamentos),
-        dinheiro(QStringLiteral("Descontos"), dia.descontos),
-        dinheiro(QStringLiteral("F  substituição tributária"), dia.substituicao),
-        dinheiro(QStringLiteral("I  isento"), dia.isento),
-        dinheiro(QStringLiteral("N  não incidência"), dia.naoTributado),
+        dinheiro(QStringLiteral("Cancelamentos"), dia.totais.cancelamentos),
+        dinheiro(QStringLiteral("Descontos"), dia.totais.descontos),
+        dinheiro(QStringLiteral("F  substituição tributária"), dia.totais.substituicao),
+        dinheiro(QStringLiteral("I  isento"), dia.totais.isento),
+        dinheiro(QStringLiteral("N  não incidência"), dia.totais.naoTributado),
     };
     qint64 iss = 0;
-    for (const AliquotaECF& a : dia.aliquotas) {
+    for (const AliquotaECF& a : dia.totais.aliquotas) {
         if (a.iss)
             iss += a.total;
         else

@@ -830,17 +830,17 @@ int SimuladorECF::ValorFormaPagamento(QByteArray& forma, QByteArray& valor)
 
 int SimuladorECF::Acrescimos(QByteArray& valor)
 {
-    return responder(QStringLiteral("Acrescimos"), valor, [](const EstadoECF& e) { return valor14(e.acrescimos); });
+    return responder(QStringLiteral("Acrescimos"), valor, [](const EstadoECF& e) { return valor14(e.dia.acrescimos); });
 }
 
 int SimuladorECF::Cancelamentos(QByteArray& valor)
 {
-    return responder(QStringLiteral("Cancelamentos"), valor, [](const EstadoECF& e) { return valor14(e.cancelamentos); });
+    return responder(QStringLiteral("Cancelamentos"), valor, [](const EstadoECF& e) { return valor14(e.dia.cancelamentos); });
 }
 
 int SimuladorECF::Descontos(QByteArray& valor)
 {
-    return responder(QStringLiteral("Descontos"), valor, [](const EstadoECF& e) { return valor14(e.descontos); });
+    return responder(QStringLiteral("Descontos"), valor, [](const EstadoECF& e) { return valor14(e.dia.descontos); });
 }
 
 int SimuladorECF::SubTotal(QByteArray& valor)
@@ -931,10 +931,10 @@ int SimuladorECF::VerificaTotalizadoresParciais(QByteArray& totalizadores)
     return responder(QStringLiteral("VerificaTotalizadoresParciais"), totalizadores, [](const EstadoECF& e) {
         QByteArray r;
         for (size_t i = 0; i < 16; ++i)
-            r += valor14(i < e.aliquotas.size() ? e.aliquotas[i].total : 0);
-        r += valor14(e.isento) + valor14(e.naoTributado) + valor14(e.substituicao);
+            r += valor14(i < e.dia.aliquotas.size() ? e.dia.aliquotas[i].total : 0);
+        r += valor14(e.dia.isento) + valor14(e.dia.naoTributado) + valor14(e.dia.substituicao);
         // 267 to 378: cancellations, discounts, surcharges and five unused fields
-        r += valor14(e.cancelamentos) + valor14(e.descontos) + valor14(e.acrescimos);
+        r += valor14(e.dia.cancelamentos) + valor14(e.dia.descontos) + valor14(e.dia.acrescimos);
         r += QByteArray(5 * TamanhoValor, '0');
         r += valor14(e.sangria) + valor14(e.suprimento) + TextoECF::digitos(e.gt, TamanhoGrandeTotal);
         return r;
@@ -945,8 +945,8 @@ int SimuladorECF::VerificaIndiceAliquotasIss(QByteArray& indices)
 {
     return responder(QStringLiteral("VerificaIndiceAliquotasIss"), indices, [](const EstadoECF& e) {
         QByteArray r;
-        for (size_t i = 0; i < e.aliquotas.size(); ++i)
-            if (e.aliquotas[i].iss)
+        for (size_t i = 0; i < e.dia.aliquotas.size(); ++i)
+            if (e.dia.aliquotas[i].iss)
                 r += TextoECF::digitos(static_cast<qint64>(i) + 1, 2) + ',';
         return r;
     });

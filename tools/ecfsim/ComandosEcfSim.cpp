@@ -190,14 +190,14 @@ QString ComandosEcfSim::estado() const
       << "  redução Z pendente: " << simNao(d.reducaoPendente()) << "  encerrado: " << simNao(d.diaEncerrado())
       << "\nContadores   COO " << seis(e.coo) << "  CCF " << seis(e.ccf) << "  GNF " << seis(e.gnf) << "  GRG "
       << seis(e.grg) << "  CDC " << e.cdc << "  CRO " << e.cro << "  CRZ " << e.crz << "  cancelados " << e.cancelados
-      << "\nTotais       GT " << TextoECF::valor(e.gt) << "  venda bruta " << TextoECF::valor(e.vendaBruta)
-      << "  cancelamentos " << TextoECF::valor(e.cancelamentos) << "  descontos " << TextoECF::valor(e.descontos)
-      << "  acréscimos " << TextoECF::valor(e.acrescimos) << "\n             sangria " << TextoECF::valor(e.sangria)
-      << "  suprimento " << TextoECF::valor(e.suprimento) << "  F " << TextoECF::valor(e.substituicao) << "  I "
-      << TextoECF::valor(e.isento) << "  N " << TextoECF::valor(e.naoTributado) << "\nAlíquotas   ";
-    for (size_t i = 0; i < e.aliquotas.size(); ++i)
-        s << " T" << QString::number(i + 1).rightJustified(2, u'0') << (e.aliquotas[i].iss ? " ISS " : " ICMS ")
-          << e.aliquotas[i].valor << '=' << TextoECF::valor(e.aliquotas[i].total);
+      << "\nTotais       GT " << TextoECF::valor(e.gt) << "  venda bruta " << TextoECF::valor(e.dia.vendaBruta)
+      << "  cancelamentos " << TextoECF::valor(e.dia.cancelamentos) << "  descontos " << TextoECF::valor(e.dia.descontos)
+      << "  acréscimos " << TextoECF::valor(e.dia.acrescimos) << "\n             sangria " << TextoECF::valor(e.sangria)
+      << "  suprimento " << TextoECF::valor(e.suprimento) << "  F " << TextoECF::valor(e.dia.substituicao) << "  I "
+      << TextoECF::valor(e.dia.isento) << "  N " << TextoECF::valor(e.dia.naoTributado) << "\nAlíquotas   ";
+    for (size_t i = 0; i < e.dia.aliquotas.size(); ++i)
+        s << " T" << QString::number(i + 1).rightJustified(2, u'0') << (e.dia.aliquotas[i].iss ? " ISS " : " ICMS ")
+          << e.dia.aliquotas[i].valor << '=' << TextoECF::valor(e.dia.aliquotas[i].total);
     s << "\nFormas      ";
     for (const TotalizadorECF& f : e.formas)
         s << ' ' << f.nome << '=' << TextoECF::valor(f.total);

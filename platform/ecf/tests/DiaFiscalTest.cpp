@@ -34,7 +34,7 @@ TEST_F(DiaFiscal, ReducaoZGravaAMemoriaFiscalZeraODiaEEncerraAData)
     EXPECT_EQ(parciais.mid(378, 14).toLongLong(), 0);
     const EstadoECF e = sim.estado();
     ASSERT_EQ(e.memoriaFiscal.size(), 1u);
-    EXPECT_EQ(e.memoriaFiscal[0].vendaBruta, 1000);
+    EXPECT_EQ(e.memoriaFiscal[0].totais.vendaBruta, 1000);
     EXPECT_EQ(e.memoriaFiscal[0].cooInicial, 1);
     EXPECT_EQ(e.memoriaFiscal[0].cooFinal, 3);
     EXPECT_EQ(e.memoriaFiscal[0].movimento, QDate(2024, 3, 1));
@@ -67,7 +67,7 @@ TEST_F(DiaFiscal, ReducaoZComCupomAbertoCancelaOCupom)
     abrirCupomComItem("00007,000");
     ASSERT_EQ(sim.ReducaoZ("01/03/24", "23:59:00"), 1);
     EXPECT_EQ(flags() & 1, 0);
-    EXPECT_EQ(sim.estado().memoriaFiscal.at(0).cancelamentos, 700);
+    EXPECT_EQ(sim.estado().memoriaFiscal.at(0).totais.cancelamentos, 700);
     EXPECT_EQ(sim.ReducaoZ("1/3/2024", "23:59:00"), -2);
 }
 
