@@ -10,20 +10,6 @@ namespace {
 
 const QString membro = QStringLiteral("CarregarComboBox");
 
-// A step on the control; the errors a control raises of itself are passed
-// over and the filler goes on with the next step.
-template <class F> void naLista(F&& passo)
-{
-    try {
-        passo();
-    } catch (const Erro& e) {
-        const int32_t n = e.numero();
-        if (n != ErroNumero::TipoIncompativel && n != ErroNumero::PropriedadeInexistente
-            && n != ErroNumero::ErroDeAutomacao && n != ErroNumero::PropriedadeSemLet)
-            throw;
-    }
-}
-
 ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
 {
     if (!Ob_ComboBox)
@@ -49,7 +35,7 @@ void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboB
                 throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
             sistema->AbrirConexao(membro);
             ListaDeCodigos& combo = lista(Ob_ComboBox);
-            naLista([&] { combo.Clear(); });
+            passoNaLista([&] { combo.Clear(); });
             const QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
                                 + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr
                                 + QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
@@ -58,11 +44,11 @@ void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboB
             rs.Open(sql, &sistema->ConnectionDb(), db::adOpenStatic);
             rs.setActiveConnection(nullptr);
             if (!(rs.BOF() && rs.Eof())) {
-                naLista([&] { combo.AddItem(QStringLiteral("SELECIONE ->")); });
-                naLista([&] { combo.setItemData(combo.NewIndex(), 0); });
+                passoNaLista([&] { combo.AddItem(QStringLiteral("SELECIONE ->")); });
+                passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
                 for (; !rs.Eof(); rs.MoveNext()) {
-                    naLista([&] { combo.AddItem(texto(rs.valor(campoNome))); });
-                    naLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoCodigo).paraLong()); });
+                    passoNaLista([&] { combo.AddItem(texto(rs.valor(campoNome))); });
+                    passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoCodigo).paraLong()); });
                 }
             }
             rs.Close();

@@ -25,20 +25,6 @@ QString n(int64_t valor)
     return QString::number(valor);
 }
 
-// A step on the list control; the errors a control raises of itself are
-// passed over and the filling goes on.
-template <class F> void naLista(F&& passo)
-{
-    try {
-        passo();
-    } catch (const Erro& e) {
-        const int32_t numero = e.numero();
-        if (numero != ErroNumero::TipoIncompativel && numero != ErroNumero::PropriedadeInexistente
-            && numero != ErroNumero::ErroDeAutomacao && numero != ErroNumero::PropriedadeSemLet)
-            throw;
-    }
-}
-
 // "ECF:001-SERIE:<serial>"
 QString entradaDaImpressora(const Variant& numero, const Variant& serieCifrada)
 {
@@ -77,15 +63,15 @@ void DALECF::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Con
         if (!Ob_ComboBox)
             throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
         ListaDeCodigos& combo = *Ob_ComboBox;
-        naLista([&] { combo.Clear(); });
+        passoNaLista([&] { combo.Clear(); });
         const QString sql = comCR({QStringLiteral("SELECT   No_Impressora,"),
                                    QStringLiteral("         No_SerieCriptografadaBLOWFISH"),
                                    QStringLiteral("FROM     ECF "), Ds_Condicao,
                                    QStringLiteral("ORDER BY No_Impressora ")});
         db::Recordset rs = consultaDesligada(ObVOSistema(), sql);
         if (!rs.Eof()) {
-            naLista([&] { combo.AddItem(QString()); });
-            naLista([&] { combo.setItemData(combo.NewIndex(), 0); });
+            passoNaLista([&] { combo.AddItem(QString()); });
+            passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
             for (; !rs.Eof(); rs.MoveNext()) {
                 // A printer stored without a serial (Null, or the empty text a
                 // record without one writes) has nothing to decipher.
@@ -94,8 +80,8 @@ void DALECF::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Con
                     continue;
                 const Variant numero = rs.valor(QStringLiteral("No_Impressora"));
                 const QString entrada = entradaDaImpressora(numero, serie);
-                naLista([&] { combo.AddItem(entrada); });
-                naLista([&] { combo.setItemData(combo.NewIndex(), numero.paraLong()); });
+                passoNaLista([&] { combo.AddItem(entrada); });
+                passoNaLista([&] { combo.setItemData(combo.NewIndex(), numero.paraLong()); });
             }
         }
         rs.Close();

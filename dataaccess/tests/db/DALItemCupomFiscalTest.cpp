@@ -35,8 +35,8 @@ protected:
                                 "VALUES (1, 40, 'LAVAGEM', 2, 'SV', '090', 6, 12, 100)"));
     }
 
-    // A full item of the coupon above.
-    VOItemCupomFiscal& item(uint8_t numero = 1)
+    // The key of an item of the coupon above, on a reset record.
+    VOItemCupomFiscal& chave(uint8_t numero)
     {
         VOItemCupomFiscal& vo = dal.ObVO();
         vo.Default();
@@ -45,6 +45,13 @@ protected:
         vo.No_CupomFiscal = 300;
         vo.Dt_Emissao = dia;
         vo.No_Item = numero;
+        return vo;
+    }
+
+    // A full item of the coupon above.
+    VOItemCupomFiscal& item(uint8_t numero = 1)
+    {
+        VOItemCupomFiscal& vo = chave(numero);
         vo.setCd_Produto(40);
         vo.Qt_Unidade = 2.5;
         vo.Vl_UnitTabela = reais(4.1995);
@@ -97,12 +104,7 @@ TEST_F(DALItemCupomFiscalTest, IncluiELeComOsDadosDoProduto)
         EXPECT_TRUE(coluna(nulo).ehNull()) << nulo;
     EXPECT_FALSE(coluna("Ic_Excluido").paraBoolean());
 
-    vo.Default();
-    vo.Cd_PessoaUsuaria = 1;
-    vo.No_Impressora = 2;
-    vo.No_CupomFiscal = 300;
-    vo.Dt_Emissao = dia;
-    vo.No_Item = 1;
+    chave(1);
     dal.Consultar();
     EXPECT_EQ(vo.Cd_Produto(), 40);
     EXPECT_DOUBLE_EQ(vo.Qt_Unidade, 2.5);

@@ -10,6 +10,14 @@ inline void declararTabelasVizinhas(Catalogo& c)
     using namespace tipos;
     const auto faltando = [&](const char* tabela) { return c.achar(QLatin1String(tabela)) == nullptr; };
     const QStringList chaveDoCupom{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"};
+    // A table whose rows belong to a coupon, starting with the coupon's key.
+    const auto doCupom = [&](const char* tabela) -> Tabela& {
+        return c.tabela(QLatin1String(tabela))
+            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+            .coluna("No_Impressora", Byte, NaoNulo)
+            .coluna("No_CupomFiscal", Long, NaoNulo)
+            .coluna("Dt_Emissao", DateTime, NaoNulo);
+    };
 
     if (faltando("NaturezaProduto"))
         c.tabela("NaturezaProduto")
@@ -32,11 +40,7 @@ inline void declararTabelasVizinhas(Catalogo& c)
             .coluna("Vl_BaseCalculoIcmsStAnterior", Money)
             .chave({"Cd_PessoaUsuaria", "Cd_Produto"});
     if (faltando("CupomFiscal"))
-        c.tabela("CupomFiscal")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("No_Impressora", Byte, NaoNulo)
-            .coluna("No_CupomFiscal", Long, NaoNulo)
-            .coluna("Dt_Emissao", DateTime, NaoNulo)
+        doCupom("CupomFiscal")
             .coluna("Dt_Movimento", DateTime)
             .coluna("Vl_GTotal", Money)
             .coluna("Cd_ContaAReceber", Long)
@@ -44,11 +48,7 @@ inline void declararTabelasVizinhas(Catalogo& c)
             .coluna("Ic_Excluido", Bit, NaoNulo, "0")
             .chave(chaveDoCupom);
     if (faltando("ItemCupomFiscal"))
-        c.tabela("ItemCupomFiscal")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("No_Impressora", Byte, NaoNulo)
-            .coluna("No_CupomFiscal", Long, NaoNulo)
-            .coluna("Dt_Emissao", DateTime, NaoNulo)
+        doCupom("ItemCupomFiscal")
             .coluna("No_Item", Byte, NaoNulo)
             .coluna("Cd_Produto", Long, NaoNulo)
             .coluna("Qt_Unidade", Double)
@@ -84,11 +84,7 @@ inline void declararTabelasVizinhas(Catalogo& c)
             .coluna("Ic_Suprimento", Bit)
             .chave({"Cd_PessoaUsuaria", "No_Recebimento"});
     if (faltando("RecebimentoCupom"))
-        c.tabela("RecebimentoCupom")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("No_Impressora", Byte, NaoNulo)
-            .coluna("No_CupomFiscal", Long, NaoNulo)
-            .coluna("Dt_Emissao", DateTime, NaoNulo)
+        doCupom("RecebimentoCupom")
             .coluna("No_Recebimento", Long, NaoNulo)
             .chave(chaveDoCupom + QStringList{"No_Recebimento"});
     if (faltando("ContaAReceber"))
