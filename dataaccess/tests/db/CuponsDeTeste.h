@@ -27,27 +27,9 @@ inline QDateTime data(int d, int m = 3, int a = 2009)
     return QDateTime(QDate(a, m, d), QTime(0, 0));
 }
 
-// The coupon tables with the product table the queries join, declared here
-// only while the product group has not declared it.
-inline void declararProdutoSeFaltar(Catalogo& c)
-{
-    using namespace tipos;
-    if (c.achar(QStringLiteral("Produto")))
-        return;
-    c.tabela("Produto")
-        .coluna("Cd_PessoaUsuaria", Long)
-        .coluna("Cd_Produto", Long)
-        .coluna("Nm_Produto", VarChar(40))
-        .coluna("No_Tipo", Byte)
-        .coluna("Fl_VendBomba", Bit)
-        .chave({"Cd_PessoaUsuaria", "Cd_Produto"});
-}
-
 template <class D>
 class CuponsNoBanco : public BancoComDAL<D> {
 protected:
-    CuponsNoBanco() : BancoComDAL<D>(declararProdutoSeFaltar) {}
-
     void inserir(const QString& tabela, const Colunas& colunas)
     {
         QStringList nomes;
