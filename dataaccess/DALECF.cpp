@@ -1,7 +1,6 @@
 #include "DALECF.h"
 
 #include "ConexaoAberta.h"
-#include "ConsultaDesligada.h"
 #include "Criptografia.h"
 #include "DALModulo.h"
 #include "Data.h"
@@ -45,15 +44,6 @@ QString DALECF::condicaoDaImpressora() const
                   QStringLiteral("       And No_Impressora = ") + n(ObVO().No_Impressora)});
 }
 
-const DialetoSql& DALECF::dialeto() const
-{
-    const DialetoSql* dialeto = DialetoSql::doBanco(ObVOSistema().Cd_BD);
-    if (!dialeto)
-        throw Erro(ErroNumero::ArgumentoInvalido,
-                   QStringLiteral("Tipo de banco de dados sem dialeto SQL: %1").arg(static_cast<int>(ObVOSistema().Cd_BD)));
-    return *dialeto;
-}
-
 // ---- The code list -----------------------------------------------------------
 
 void DALECF::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao)
@@ -68,7 +58,7 @@ void DALECF::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Con
                                    QStringLiteral("         No_SerieCriptografadaBLOWFISH"),
                                    QStringLiteral("FROM     ECF "), Ds_Condicao,
                                    QStringLiteral("ORDER BY No_Impressora ")});
-        db::Recordset rs = consultaDesligada(ObVOSistema(), sql);
+        db::Recordset rs = abrirDesligada(sql);
         if (!rs.Eof()) {
             passoNaLista([&] { combo.AddItem(QString()); });
             passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
@@ -192,7 +182,7 @@ db::Recordset DALECF::Rs_VolumeCombustiveisVendidos(const QDateTime& Dt_Emissao)
             QStringLiteral("GROUP BY Produto.Nm_Produto,"),
             QStringLiteral("         ItemCupomFiscal.Cd_Bomba"),
         });
-        return consultaDesligada(ObVOSistema(), sql);
+        return abrirDesligada(sql);
     });
 }
 
@@ -222,7 +212,7 @@ db::Recordset DALECF::registro60(const char* membro, const QString& tabela, cons
                             + condicaoDaImpressora()
                             + comCR({QStringLiteral("       And Dt_Movimento = ")
                                      + DALModulo::DateSemHoraToSql(Dt_Movimento)});
-        return consultaDesligada(ObVOSistema(), sql);
+        return abrirDesligada(sql);
     });
 }
 
@@ -282,12 +272,11 @@ db::Recordset DALECF::rsRecebimentosPorPeriodo(const QDateTime& Dt_Inicial, cons
             QStringLiteral("         And Recebimento.Dt_Lancamento Between ") + periodo,
             QStringLiteral("         And Recebimento.Ic_Suprimento = 1;"),
         }));
-        return consultaDesligada(ObVOSistema(),
-                                 comCR({QStringLiteral("SELECT   Nm_TipoRecebimento,"),
-                                        QStringLiteral("         Sum(Vl_RecebimentoFiscal) as Vl_RecebimentoFiscal,"),
-                                        QStringLiteral("         SUM(Vl_RecebimentoNaoFiscal) as Vl_RecebimentoNaoFiscal"),
-                                        QStringLiteral("FROM     ") + tabela,
-                                        QStringLiteral("GROUP BY Nm_TipoRecebimento")}));
+        return abrirDesligada(comCR({QStringLiteral("SELECT   Nm_TipoRecebimento,"),
+                                     QStringLiteral("         Sum(Vl_RecebimentoFiscal) as Vl_RecebimentoFiscal,"),
+                                     QStringLiteral("         SUM(Vl_RecebimentoNaoFiscal) as Vl_RecebimentoNaoFiscal"),
+                                     QStringLiteral("FROM     ") + tabela,
+                                     QStringLiteral("GROUP BY Nm_TipoRecebimento")}));
     });
 }
 
@@ -304,6 +293,6 @@ db::Recordset DALECF::rsIdentificacaoECF(const QString& Ds_TipoECF, const QStrin
             QStringLiteral("        And Ds_ModeloECF = ") + DialetoSql::text(Modulo::semEspacos(Ds_ModeloECF)),
             QStringLiteral("        And Ds_VersaoSoftwareBasicoECF = ") + DialetoSql::text(versao),
         });
-        return consultaDesligada(ObVOSistema(), sql);
+        return abrirDesligada(sql);
     });
 }

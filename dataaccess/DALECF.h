@@ -4,7 +4,6 @@
 #include "VOECF.h"
 
 class Currency;
-class DialetoSql;
 class ListaDeCodigos;
 class QDateTime;
 
@@ -62,5 +61,4 @@ private:
     // "WHERE  Cd_PessoaUsuaria = <company>\r       And No_Impressora = <printer>\r"
     QString condicaoDaImpressora() const;
     db::Recordset registro60(const char* membro, const QString& tabela, const QDateTime& Dt_Movimento);
-    const DialetoSql& dialeto() const;
 };

@@ -1,6 +1,5 @@
 #include "DALNotaSaida.h"
 
-#include "ConsultaDesligada.h"
 #include "DALModulo.h"
 #include "Erro.h"
 #include "LinhasSql.h"
@@ -127,8 +126,7 @@ db::Recordset& DALNotaSaida::ConsultarItens(TipoConsultaItensEnum Tp_Consulta)
             sql += comCR({porTipo});
         sql += comCR({QStringLiteral(" ORDER BY"), QStringLiteral("          A.No_Item")}) + QStringLiteral(" ;");
         m_rs.reset();
-        const int32_t trava = ObVOSistema().LockType;
-        return guardar(consultaDesligada(ObVOSistema(), sql, trava != 0 ? trava : -1));
+        return guardar(abrirDesligada(sql));
     });
 }
 
@@ -152,8 +150,7 @@ db::Recordset DALNotaSaida::ConsultarCupons()
             QStringLiteral("         And CupomFiscal.No_NF = ") + n(vo.No_Nota),
             QStringLiteral("ORDER BY 2 "),
         });
-        const int32_t trava = ObVOSistema().LockType;
-        return consultaDesligada(ObVOSistema(), sql, trava != 0 ? trava : -1);
+        return abrirDesligada(sql);
     });
 }
 
