@@ -54,31 +54,29 @@ VOMapaResumoECF& DALMapaResumoECF::consultarVizinho(const char* membro, bool res
     });
 }
 
-VOMapaResumoECF& DALMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+// The printer's maps up to the record's day, the nearest last.
+QString DALMapaResumoECF::sqlDaImpressoraAte(const char* comparacao, const char* ordem) const
 {
     const VOMapaResumoECF& v = ObVO();
-    return consultarVizinho("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
-                            QStringLiteral("SELECT MapaResumoECF.*\rFROM   MapaResumoECF\r"
-                                           "WHERE  MapaResumoECF.Cd_PessoaUsuaria = %1\r"
-                                           "  AND  MapaResumoECF.No_Impressora = %2\r"
-                                           "  AND  MapaResumoECF.Dt_Movimento <= %3\r"
-                                           "ORDER BY MapaResumoECF.Dt_Movimento\r")
-                                .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
-                                     DateSemHoraToSql(v.Dt_Movimento)));
+    return QStringLiteral("SELECT MapaResumoECF.*\rFROM   MapaResumoECF\r"
+                          "WHERE  MapaResumoECF.Cd_PessoaUsuaria = %1\r"
+                          "  AND  MapaResumoECF.No_Impressora = %2\r"
+                          "  AND  MapaResumoECF.Dt_Movimento %3 %4\r"
+                          "ORDER BY MapaResumoECF.Dt_Movimento%5\r")
+        .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora), QLatin1String(comparacao),
+             DateSemHoraToSql(v.Dt_Movimento), QLatin1String(ordem));
+}
+
+VOMapaResumoECF& DALMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return consultarVizinho("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro, sqlDaImpressoraAte("<=", ""));
 }
 
 // SQL Server's TOP 1 is the LIMIT that ends the query.
 VOMapaResumoECF& DALMapaResumoECF::ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    const VOMapaResumoECF& v = ObVO();
     return consultarVizinho("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
-                            QStringLiteral("SELECT MapaResumoECF.*\rFROM   MapaResumoECF\r"
-                                           "WHERE  MapaResumoECF.Cd_PessoaUsuaria = %1\r"
-                                           "  AND  MapaResumoECF.No_Impressora = %2\r"
-                                           "  AND  MapaResumoECF.Dt_Movimento < %3\r"
-                                           "ORDER BY MapaResumoECF.Dt_Movimento DESC\r%4")
-                                .arg(inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora),
-                                     DateSemHoraToSql(v.Dt_Movimento), DialetoSql::limit(1)));
+                            sqlDaImpressoraAte("<", " DESC") + DialetoSql::limit(1));
 }
 
 // ---- The day's sales from the coupons -----------------------------------------

@@ -49,6 +49,7 @@ public:
     bool ZerarDescontoFinalCupomNulo(int32_t Cd_PessoaUsuaria, const QDateTime& Dt_Emissao);
 
 private:
+    QString sqlDaImpressoraAte(const char* comparacao, const char* ordem) const;
     VOMapaResumoECF& consultarVizinho(const char* membro, bool restaurar, const QString& sql);
     // Company, printer and movement day of the record, for the coupons of
     // `alias`.

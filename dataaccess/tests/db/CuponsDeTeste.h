@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoComCatalogo.h"
+#include "Currency.h"
 #include "DALModulo.h"
 #include "Data.h"
 
@@ -14,6 +15,10 @@ namespace teste {
 
 using Colunas = QList<std::pair<QString, QString>>;
 
+inline Currency reais(const char* texto)
+{
+    return Currency::deTextoSql(QLatin1String(texto));
+}
 inline QString dia(int d, int m = 3, int a = 2009)
 {
     return DALModulo::DateSemHoraToSql(QDateTime(QDate(a, m, d), QTime(0, 0)));

@@ -1,6 +1,5 @@
 #include "CuponsDeTeste.h"
 
-#include "Currency.h"
 #include "DALCupomFiscal.h"
 
 namespace {
@@ -8,12 +7,8 @@ namespace {
 using teste::data;
 using teste::dia;
 using teste::erroDe;
+using teste::reais;
 using teste::numeroDoErro;
-
-Currency reais(const char* texto)
-{
-    return Currency::deTextoSql(QLatin1String(texto));
-}
 
 class DALCupomFiscalTest : public teste::CuponsNoBanco<DALCupomFiscal> {
 protected:

@@ -1,6 +1,5 @@
 #include "CuponsDeTeste.h"
 
-#include "Currency.h"
 #include "DALMapaResumoECF.h"
 
 namespace {
@@ -9,11 +8,7 @@ using teste::data;
 using teste::dia;
 using teste::diaHora;
 using teste::erroDe;
-
-Currency reais(const char* texto)
-{
-    return Currency::deTextoSql(QLatin1String(texto));
-}
+using teste::reais;
 
 // ---- The map row ------------------------------------------------------------
 
