@@ -1,0 +1,16 @@
+#include "InstalacaoDasJanelas.h"
+
+#include "AplicacaoPlanilhaPadrao.h"
+#include "JanelaFormularioDialogo.h"
+
+#include <gtest/gtest.h>
+
+TEST(InstalacaoDasJanelas, NegocioPassaAUsarAsJanelasDaAreaDeTrabalho)
+{
+    instalarJanelasDaAreaDeTrabalho();
+    const std::unique_ptr<FormularioDialogo> dialogo = FormularioDialogo::criar();
+    EXPECT_NE(dynamic_cast<JanelaFormularioDialogo*>(dialogo.get()), nullptr);
+    EXPECT_NE(dynamic_cast<AplicacaoPlanilhaPadrao*>(&AplicacaoPlanilha::atual()), nullptr);
+    FormularioDialogo::instalar({});
+    AplicacaoPlanilha::instalar(nullptr);
+}
