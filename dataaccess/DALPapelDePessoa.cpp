@@ -52,6 +52,11 @@ ObjetoValor& DALPapelDePessoa::consultarPessoaEPapel(bool restaurarPessoa,
 void DALPapelDePessoa::Incluir()
 {
     protegido("Incluir", [&] {
+        // The role row would be refused anyway; its person must not be
+        // written over on the way.
+        if (DALBase::Existe())
+            recusar(ErroNumero::ViolacaoIntegridade, "Incluir",
+                    QStringLiteral("Chave duplicada(%1)").arg(tabela()));
         SalvarPessoa();
         DALBase::Incluir();
     });

@@ -21,8 +21,12 @@ QString consultaTabelaDeVersao(db::Motor motor)
 QStringList linhasIniciais(const Catalogo& catalogo)
 {
     QStringList comandos{QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual)};
-    if (catalogo.achar(QStringLiteral("Pessoa")))
+    if (catalogo.achar(QStringLiteral("Pessoa"))) {
         comandos << QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa) VALUES (1)");
+        // The company holds person code 1; the people's counter starts past it.
+        if (catalogo.achar(QStringLiteral("SequenciadorGeral")))
+            comandos << QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_Pessoa', 2)");
+    }
     if (catalogo.achar(QStringLiteral("EmpresaUsuaria")))
         comandos << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
     return comandos;

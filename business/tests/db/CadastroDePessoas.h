@@ -17,7 +17,11 @@ protected:
         if (IsSkipped())
             return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        // The register starts with no people and no counter, so codes count
+        // from 1 (a new database keeps its company's person under 1).
         for (const char* sql : {
+                 "DELETE FROM Pessoa",
+                 "DELETE FROM SequenciadorGeral",
                  "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'São Paulo')",
                  "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (33, 'RJ', 'Rio de Janeiro')",
                  "INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (10, 'Santos', 35)",

@@ -173,10 +173,12 @@ TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 // The key is the caller's: no generated field, no sequencer row.
 TYPED_TEST(CadastrosGeraisTest, IncluirConsultarAlterarExcluir)
 {
+    const QString contadores = QStringLiteral("SELECT COUNT(*) AS v FROM SequenciadorGeral");
+    const int32_t contadoresAntes = this->ler(contadores).paraLong();
     this->preencher(1, 1);
     this->bo.Incluir();
     EXPECT_EQ(this->linhas(), 1);
-    EXPECT_EQ(this->ler(QStringLiteral("SELECT COUNT(*) AS v FROM SequenciadorGeral")).paraLong(), 0);
+    EXPECT_EQ(this->ler(contadores).paraLong(), contadoresAntes);
     esperarIguais(this->consultar(1), this->bo.ObVO());
 
     this->preencher(1, 2);

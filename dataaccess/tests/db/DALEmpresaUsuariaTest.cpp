@@ -31,6 +31,11 @@ TEST_F(DALEmpresaUsuariaTest, ConsultarLeAPessoaEDepoisAEmpresa)
     EXPECT_EQ(vo.Cd_CgcCpf, QStringLiteral("11.222.333/0001-81"));
     EXPECT_EQ(vo.Qt_CanCredito, 45);
     EXPECT_EQ(vo.Cd_Pessoa, 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_Pessoa'"),
+                  QStringLiteral("No_Sequencial"))
+                  .paraLong(),
+              2)
+        << "the people's counter starts past the company's person";
 }
 
 TEST_F(DALEmpresaUsuariaTest, SemCodigoFalhaNaPessoa)

@@ -96,8 +96,12 @@ TEST_F(DALFornecedorTest, FornecedorRepetidoEhChaveDuplicada)
 {
     pessoa(7, "Antigo", "123");
     fornecedor(1, 7);
-    chave(7).Nm_Pessoa = QStringLiteral("Antigo");
+    chave(7).Nm_Pessoa = QStringLiteral("Outro Nome");
     EXPECT_EQ(erroDe([&] { dal.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
+    // The supplier already there keeps its person as it was.
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = 7"), QStringLiteral("Nm_Pessoa"))
+                  .paraString(),
+              QStringLiteral("Antigo"));
 }
 
 TEST_F(DALFornecedorTest, AlterarGravaAsDuasLinhas)
