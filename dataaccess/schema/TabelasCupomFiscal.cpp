@@ -40,6 +40,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
                        {"Hr_Emissao", VarChar(8)},
                        {"Id_Empenho", VarChar(18)}})
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
+        .coluna("No_TipoEnvioNF", Byte)
         .chave(chaveDoCupom)
         .indice("CupomFiscal_10", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
@@ -47,7 +48,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
 
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
     // final discount per unit of the item, Null until the summary map
-    // spreads it.
+    // spreads it. Fl_Tipo marks a service item ("SERVIcO") for invoicing.
     colunasDoRegistro(c.tabela("ItemCupomFiscal"), VOItemCupomFiscal::Tabela(),
                       {{"No_TribIcms", VarChar(1)},
                        {"Cd_Unidade", VarChar(2)},
@@ -56,6 +57,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
                        {"Cd_CompCFOP", VarChar(2)}},
                       {"No_Tipo"})
         .coluna("Vl_AltFinalCupom", Money)
+        .coluna("Fl_Tipo", VarChar(10))
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
         .chave(chaveDoCupom + QStringList{"No_Item"})
         .indice("ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"})

@@ -23,12 +23,6 @@ protected:
         BancoComCatalogo::SetUp();
         if (IsSkipped())
             return;
-        // The service mark of an item and the coupon's invoice mark, where
-        // the coupon tables do not declare them.
-        if (!catalogo.achar(QStringLiteral("ItemCupomFiscal"))->achar(QStringLiteral("Fl_Tipo")))
-            executar(QStringLiteral("ALTER TABLE ItemCupomFiscal ADD COLUMN Fl_Tipo VARCHAR(10)"));
-        if (!catalogo.achar(QStringLiteral("CupomFiscal"))->achar(QStringLiteral("No_TipoEnvioNF")))
-            executar(QStringLiteral("ALTER TABLE CupomFiscal ADD COLUMN No_TipoEnvioNF SMALLINT"));
         lista.setObVOSistema(&sistema);
     }
 
