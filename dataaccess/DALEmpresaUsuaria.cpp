@@ -1,9 +1,12 @@
 #include "DALEmpresaUsuaria.h"
 
+#include "ConexaoAberta.h"
 #include "Connection.h"
+#include "DALModulo.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "Erro.h"
+#include "FormatoBR.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TipoColuna.h"
@@ -242,5 +245,211 @@ db::Recordset DALEmpresaUsuaria::rsMargemContribuicaoPorProdutoEDia(const QDateT
         db::Recordset rs = abrir(sql);
         rs.setActiveConnection(nullptr);
         return rs;
+    });
+}
+
+// ---- Consolidated stock ----
+
+QString DALEmpresaUsuaria::linhasDoDia(const QDateTime& Dt_Referencia) const
+{
+    return QStringLiteral(" FROM EstoqueConsolidado WHERE Cd_PessoaUsuaria = %1 AND Dt_Referencia = %2")
+        .arg(empresaDoSistema())
+        .arg(DALModulo::DateSemHoraToSql(Dt_Referencia));
+}
+
+db::Recordset DALEmpresaUsuaria::rsProdutosComVendaNoCardexAtePeriodo(const QDateTime& Dt_Referencia)
+{
+    return protegido("rsProdutosComVendaNoCardexAtePeriodo", [&] {
+        const int32_t empresa = empresaDoSistema();
+        const QString dia = DALModulo::DateSemHoraToSql(Dt_Referencia);
+        executar(QStringLiteral("DELETE") + linhasDoDia(Dt_Referencia));
+        executar(QStringLiteral("INSERT INTO EstoqueConsolidado (Cd_PessoaUsuaria, Dt_Referencia, Cd_Produto,"
+                                " Vl_CustoMedio, Qt_Estoque, Vl_IcmsRecuperar)"
+                                " SELECT Cd_PessoaUsuaria, %2, Cd_Produto, Vl_CustoMedioInicial, Qt_EstoqueInicial,"
+                                " Vl_CredIcmsMedioInicial FROM Produto WHERE Cd_PessoaUsuaria = %1 AND No_Tipo = %3")
+                     .arg(empresa)
+                     .arg(dia)
+                     .arg(TipoProdutos));
+        // Joined on the company too: another company's product of the same
+        // code must not decide whether this one is goods.
+        return abrirDesligada(QStringLiteral("SELECT Cardex.Cd_Produto FROM Cardex INNER JOIN Produto"
+                                             " ON Produto.Cd_PessoaUsuaria = Cardex.Cd_PessoaUsuaria"
+                                             " AND Produto.Cd_Produto = Cardex.Cd_Produto"
+                                             " WHERE Cardex.Cd_PessoaUsuaria = %1 AND Cardex.Dt_Emissao <= %2"
+                                             " AND Produto.No_Tipo = %3 GROUP BY Cardex.Cd_Produto")
+                                  .arg(empresa)
+                                  .arg(dia)
+                                  .arg(TipoProdutos));
+    });
+}
+
+namespace {
+
+// A ledger figure as the full build writes it: one to six decimals. A Null
+// has no figure to write and fails the build (94).
+QString figuraDoKardex(const db::Recordset& rs, const char* campo)
+{
+    return DALModulo::SubstituirVirgulaPorPonto(
+        FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("########0.0#####")));
+}
+
+}  // namespace
+
+void DALEmpresaUsuaria::BuscaEGravaEstoqueConsolidado(const QDateTime& Dt_Referencia, int32_t Cd_Produto,
+                                                      int32_t MaxCd_LancamentoCardex)
+{
+    protegido("BuscaEGravaEstoqueConsolidado", [&] {
+        const QString dia = DALModulo::DateSemHoraToSql(Dt_Referencia);
+        db::Recordset ultimo = abrir(QStringLiteral("SELECT * FROM Cardex WHERE Cd_PessoaUsuaria = %1"
+                                                    " AND Cd_Produto = %2 AND Dt_Emissao <= %3"
+                                                    " AND Cd_LancamentoCardex <= %4"
+                                                    " ORDER BY Dt_Emissao DESC, Cd_LancamentoCardex DESC ")
+                                         .arg(empresaDoSistema())
+                                         .arg(Cd_Produto)
+                                         .arg(dia)
+                                         .arg(MaxCd_LancamentoCardex)
+                                     + DialetoSql::limit(1));
+        if (ultimo.Eof())
+            return;
+        executar(QStringLiteral("UPDATE EstoqueConsolidado SET Vl_CustoMedio = %1, Qt_Estoque = %2,"
+                                " Vl_IcmsRecuperar = %3 WHERE Cd_PessoaUsuaria = %4 AND Cd_Produto = %5"
+                                " AND Dt_Referencia = %6")
+                     .arg(figuraDoKardex(ultimo, "Vl_CustoMedio"), figuraDoKardex(ultimo, "Qt_Estoque"),
+                          figuraDoKardex(ultimo, "Vl_CredIcmsMedio"))
+                     .arg(ultimo.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
+                     .arg(ultimo.valor(QStringLiteral("Cd_Produto")).paraLong())
+                     .arg(dia));
+    });
+}
+
+void DALEmpresaUsuaria::ApagaEstoqueConsolidado(const QDateTime& Dt_Referencia)
+{
+    protegido("ApagaEstoqueConsolidado", [&] { executar(QStringLiteral("DELETE") + linhasDoDia(Dt_Referencia)); });
+}
+
+void DALEmpresaUsuaria::ApagaEstoqueConsolidadoIgualZero(const QDateTime& Dt_Referencia)
+{
+    protegido("ApagaEstoqueConsolidadoIgualZero", [&] {
+        executar(QStringLiteral("DELETE") + linhasDoDia(Dt_Referencia) + QStringLiteral(" AND Qt_Estoque = 0"));
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsEstoqueConsolidado(const QDateTime& Dt_Referencia, orderByEstoqueConsolidado Order)
+{
+    return protegido("rsEstoqueConsolidado", [&] {
+        QString sql = QStringLiteral("SELECT GrupoProduto.Cd_GrupoProduto, GrupoProduto.Nm_GrupoProduto,"
+                                     " EstoqueConsolidado.Cd_Produto, Produto.Nm_Produto, Produto.Vl_Preco,"
+                                     " EstoqueConsolidado.Qt_Estoque, EstoqueConsolidado.Vl_CustoMedio, %1 AS Vl_Total"
+                                     " FROM EstoqueConsolidado INNER JOIN Produto"
+                                     " ON Produto.Cd_PessoaUsuaria = EstoqueConsolidado.Cd_PessoaUsuaria"
+                                     " AND Produto.Cd_Produto = EstoqueConsolidado.Cd_Produto"
+                                     " INNER JOIN GrupoProduto ON GrupoProduto.Cd_GrupoProduto = Produto.Cd_GrupoProduto"
+                                     " WHERE EstoqueConsolidado.Cd_PessoaUsuaria = %2"
+                                     " AND EstoqueConsolidado.Dt_Referencia = %3")
+                          .arg(dialeto().round(
+                                   QStringLiteral("EstoqueConsolidado.Qt_Estoque * EstoqueConsolidado.Vl_CustoMedio"), 2))
+                          .arg(ObVO().Cd_PessoaUsuaria())
+                          .arg(DALModulo::DateSemHoraToSql(Dt_Referencia));
+        if (Order == orderByEstoqueConsolidadoNm_GrupoENm_Produto)
+            sql += QStringLiteral(" ORDER BY GrupoProduto.Nm_GrupoProduto, Produto.Nm_Produto");
+        else if (Order == orderByEstoqueConsolidadoCd_Produto)
+            sql += QStringLiteral(" ORDER BY EstoqueConsolidado.Cd_Produto");
+        return abrirDesligada(sql);
+    });
+}
+
+namespace {
+
+// The ledger figure of the row, else the product's initial one, else 0, as
+// a single-precision value with six decimals.
+QString figuraFechada(const db::Recordset& rs, const char* doKardex, const char* inicial)
+{
+    Variant v = rs.valor(QLatin1String(doKardex));
+    if (v.ehNull())
+        v = rs.valor(QLatin1String(inicial));
+    return DALModulo::FloatToSql(v.ehNull() ? 0.0f : v.paraSingle(), 6);
+}
+
+}  // namespace
+
+QString DALEmpresaUsuaria::insercaoFechada(const QDateTime& Dt_Referencia, const db::Recordset& estoque) const
+{
+    return QStringLiteral("INSERT INTO EstoqueConsolidado (Cd_PessoaUsuaria, Dt_Referencia, Cd_Produto,"
+                          " Vl_CustoMedio, Qt_Estoque, Vl_IcmsRecuperar) VALUES (%1, %2, %3, %4, %5, %6)")
+        .arg(DALModulo::IntToSql(ObVO().Cd_PessoaUsuaria(), true), DALModulo::DateSemHoraToSql(Dt_Referencia),
+             DALModulo::IntToSql(estoque.valor(QStringLiteral("Cd_Produto")).paraLong(), true),
+             figuraFechada(estoque, "Vl_CustoMedio", "Vl_CustoMedioInicial"),
+             figuraFechada(estoque, "Qt_Estoque", "Qt_EstoqueInicial"),
+             figuraFechada(estoque, "Vl_CredIcmsMedio", "Vl_CredIcmsMedioInicial"));
+}
+
+void DALEmpresaUsuaria::PreparaEstoqueConsolidadoFechado(const QDateTime& Dt_Referencia,
+                                                         AndamentoDaPreparacao& Ob_Andamento)
+{
+    protegido("PreparaEstoqueConsolidadoFechado", [&] {
+        static const QString rotulo = QStringLiteral("DALEmpresaUsuaria.PreparaEstoqueConsolidadoFechado");
+        VOSistema& sistema = ObVOSistema();
+        Ob_Andamento.iniciar();
+        ConexaoAberta apagar(sistema, rotulo);
+        ApagaEstoqueConsolidado(Dt_Referencia);
+        apagar.fechar();
+
+        ConexaoAberta ler(sistema, rotulo);
+        db::Recordset estoque = rsEstoque(Dt_Referencia);
+        ler.fechar();
+        if (estoque.RecordCount() > 0)
+            Ob_Andamento.definirTotal(static_cast<int>(estoque.RecordCount()));
+
+        for (int contador = 1; !estoque.Eof(); estoque.MoveNext(), ++contador) {
+            Ob_Andamento.passo(contador);
+            ConexaoAberta inserir(sistema, rotulo);
+            executar(insercaoFechada(Dt_Referencia, estoque));
+            inserir.fechar();
+        }
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsEstoque(const QDateTime& Dt_Movimento)
+{
+    return protegido("rsEstoque", [&] {
+        db::Connection& conexao = ObVOSistema().ConnectionDb();
+        const int tempoAnterior = conexao.CommandTimeout();
+        conexao.setCommandTimeout(120);
+        const auto restaurar = qScopeGuard([&] { conexao.setCommandTimeout(tempoAnterior); });
+        // One figure of the product's latest ledger row up to the day.
+        const auto doUltimoKardex = [&](const char* campo) {
+            return QStringLiteral("(SELECT C.%1 FROM Cardex C WHERE C.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria"
+                                  " AND C.Cd_Produto = A.Cd_Produto AND C.Dt_Emissao <= %2"
+                                  " ORDER BY C.Cd_PessoaUsuaria, C.Dt_Emissao DESC, C.Cd_LancamentoCardex DESC %3) AS %1")
+                .arg(QLatin1String(campo), DALModulo::DateSemHoraToSql(Dt_Movimento), DialetoSql::limit(1));
+        };
+        return abrirDesligada(QStringLiteral("SELECT A.Cd_PessoaUsuaria, B.Nm_GrupoProduto, A.Cd_Produto, A.Nm_Produto,"
+                                             " A.Qt_EstoqueInicial, A.Vl_CustoMedioInicial, A.Vl_CredIcmsMedioInicial,"
+                                             " %1, %2, %3 FROM Produto A INNER JOIN GrupoProduto B"
+                                             " ON A.Cd_GrupoProduto = B.Cd_GrupoProduto WHERE A.Cd_PessoaUsuaria = %4"
+                                             " ORDER BY B.Nm_GrupoProduto, A.Nm_Produto")
+                                  .arg(doUltimoKardex("Qt_Estoque"), doUltimoKardex("Vl_CustoMedio"),
+                                       doUltimoKardex("Vl_CredIcmsMedio"))
+                                  .arg(ObVO().Cd_PessoaUsuaria()));
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsEstoqueAtual(bool Ic_IncluirEstoqueNegativo, bool Ic_IncluirEstoquePositivo,
+                                                bool Ic_IncluirEstoqueIgualZero)
+{
+    return protegido("rsEstoqueAtual", [&] {
+        QStringList sinais;
+        if (!(Ic_IncluirEstoqueNegativo && Ic_IncluirEstoquePositivo && Ic_IncluirEstoqueIgualZero)) {
+            if (Ic_IncluirEstoqueNegativo)
+                sinais << QStringLiteral("Qt_Estoque < 0");
+            if (Ic_IncluirEstoquePositivo)
+                sinais << QStringLiteral("Qt_Estoque > 0");
+            if (Ic_IncluirEstoqueIgualZero)
+                sinais << QStringLiteral("Qt_Estoque = 0");
+        }
+        QString sql = QStringLiteral("SELECT * FROM Produto WHERE Cd_PessoaUsuaria = %1").arg(ObVO().Cd_PessoaUsuaria());
+        if (!sinais.isEmpty())
+            sql += QStringLiteral(" AND (") + sinais.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+        return abrirDesligada(sql + QStringLiteral(" ORDER BY Nm_Produto"));
     });
 }

@@ -2,6 +2,7 @@
 
 #include "DAL.h"
 #include "DALPapelDePessoa.h"
+#include "Enumeracoes.h"
 #include "VOEmpresaUsuaria.h"
 
 class QDateTime;
@@ -54,6 +55,55 @@ public:
     db::Recordset rsMargemContribuicaoPorProdutoEDia(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
                                                      bool Ic_SomenteCombustiveis);
 
+    // The consolidated stock (table EstoqueConsolidado) of a day: rows are
+    // written and sought under the day alone, so a time of day is dropped.
+    // The members below build and clear the rows of the system record's
+    // company; the list and the closed build take this record's company.
+    // Record sets come detached. The caller holds the connection, except
+    // for the closed build, which brackets its own steps.
+
+    // Reseeds the day: its rows deleted, then one per goods product at the
+    // product's initial figures (nulls kept). Returns, one row each, the
+    // codes (Cd_Produto) of the goods products with ledger rows up to the
+    // day, in no particular order.
+    db::Recordset rsProdutosComVendaNoCardexAtePeriodo(const QDateTime& Dt_Referencia);
+    // The product's day row takes the stock, average cost and ICMS credit of
+    // its latest ledger row up to the day (by date, then entry number)
+    // numbered no higher than MaxCd_LancamentoCardex; without one, or
+    // without a day row, nothing changes.
+    void BuscaEGravaEstoqueConsolidado(const QDateTime& Dt_Referencia, int32_t Cd_Produto,
+                                       int32_t MaxCd_LancamentoCardex);
+    void ApagaEstoqueConsolidado(const QDateTime& Dt_Referencia);
+    // Only the rows whose stock is exactly 0: negative and null stay.
+    void ApagaEstoqueConsolidadoIgualZero(const QDateTime& Dt_Referencia);
+    // The day's rows with their grouped product: Cd_GrupoProduto,
+    // Nm_GrupoProduto, Cd_Produto, Nm_Produto, Vl_Preco, Qt_Estoque,
+    // Vl_CustoMedio and Vl_Total (stock times cost to cents).
+    db::Recordset rsEstoqueConsolidado(const QDateTime& Dt_Referencia, orderByEstoqueConsolidado Order);
+
+    // What the closed build tells its caller's progress window.
+    class AndamentoDaPreparacao {
+    public:
+        virtual ~AndamentoDaPreparacao() = default;
+        virtual void iniciar() = 0;                // before the day's rows go
+        virtual void definirTotal(int produtos) = 0;  // only when there are any
+        virtual void passo(int contador) = 0;      // before the product's row, from 1
+    };
+    // Rebuilds the day from the ledger as it stands: every grouped product
+    // of this record's company, services too, at its latest ledger figures
+    // up to the day, else its initial ones, else 0. One bracket per step.
+    void PreparaEstoqueConsolidadoFechado(const QDateTime& Dt_Referencia, AndamentoDaPreparacao& Ob_Andamento);
+
+    // Every grouped product of the company by group then product name: its
+    // initial figures, and Qt_Estoque, Vl_CustoMedio, Vl_CredIcmsMedio of its
+    // latest ledger row up to the day (Null without one). Runs under a
+    // 120-second command time-out.
+    db::Recordset rsEstoque(const QDateTime& Dt_Movimento);
+    // Every column of the company's products, by name, whose stored stock
+    // has one of the chosen signs; none chosen, or all, gives every product.
+    db::Recordset rsEstoqueAtual(bool Ic_IncluirEstoqueNegativo, bool Ic_IncluirEstoquePositivo,
+                                 bool Ic_IncluirEstoqueIgualZero);
+
 protected:
     QString codigoDoPapel() const override;
 
@@ -63,4 +113,7 @@ private:
     // The distinct debtor and guarantor pairs of the qualifying receivables.
     QString listaDeRecebiveis(const QString& condicoes) const;
     void elevarSituacao(int32_t Cd_Cliente, int situacao) const;
+    // The consolidated rows of the system record's company and the day.
+    QString linhasDoDia(const QDateTime& Dt_Referencia) const;
+    QString insercaoFechada(const QDateTime& Dt_Referencia, const db::Recordset& estoque) const;
 };

@@ -360,3 +360,9 @@ enum CdTipoExclusao : int32_t {
     CdTipoExclusaoFisica = 1,
     CdTipoExclusaoLogica = 2,
 };
+
+// The order of the consolidated-stock list; any other value gives none.
+enum orderByEstoqueConsolidado : int32_t {
+    orderByEstoqueConsolidadoNm_GrupoENm_Produto = 1,
+    orderByEstoqueConsolidadoCd_Produto = 2,
+};

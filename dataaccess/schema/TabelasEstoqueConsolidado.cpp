@@ -1,8 +1,29 @@
 #include "Catalogo.h"
 #include "Tabelas.h"
 
-// Consolidated stock of a reference date.
+using namespace tipos;
+
+// Consolidated stock of a reference date: each product's stock, average cost
+// and ICMS credit to recover on that day, one set of rows per company and
+// date (the date alone, no time). The fixed-point columns hold what the
+// original's numeric(10,4) and numeric(10,3) held; the catalogue's money
+// type is the closest fixed-point kind both engines share.
 void declararTabelasEstoqueConsolidado(Catalogo& c)
 {
-    (void)c;
+    c.tabela("EstoqueConsolidado")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Dt_Referencia", DateTime, NaoNulo)
+        .coluna("Cd_Produto", Long, NaoNulo)
+        .coluna("Vl_CustoMedio", Money)
+        .coluna("Qt_Estoque", Money)
+        .coluna("Vl_IcmsRecuperar", Money)
+        .chave({"Cd_PessoaUsuaria", "Dt_Referencia", "Cd_Produto"})
+        .indice("EstoqueConsolidado_Empresa", {"Cd_PessoaUsuaria"})
+        .indice("EstoqueConsolidado_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"})
+        .indice("EstoqueConsolidado_01", {"Cd_PessoaUsuaria", "Dt_Referencia", "Qt_Estoque"})
+        .estrangeira("FK_EstoqueConsolidado_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .estrangeira("FK_EstoqueConsolidado_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // The list's computed total.
+    c.registrarNomes({"Vl_Total"});
 }
