@@ -1,9 +1,13 @@
 #include "BOEmpresaUsuaria.h"
 
 #include "AplicacaoPlanilha.h"
+#include "BOItemTransfEmbalagem.h"
+#include "BOProduto.h"
+#include "BOProdutoTransferencia.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Data.h"
+#include "Erro.h"
 #include "FalhasDeValidacao.h"
 #include "ImportacaoDeDespesas.h"
 #include "MapaVendaCombustivel.h"
@@ -13,6 +17,7 @@
 #include "VOSistema.h"
 
 #include <QFileInfo>
+#include <cmath>
 
 BOEmpresaUsuaria::BOEmpresaUsuaria() : BO("BOEmpresaUsuaria") {}
 
@@ -80,5 +85,45 @@ void BOEmpresaUsuaria::ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, co
     protegido("ImportarDespesasDeArquivoExcel", [&] {
         ImportacaoDeDespesas(sistema(), ObVO().Cd_PessoaUsuaria(), ObAndamento)
             .importar(Ds_pathArquivoExcel, No_Despesa, No_ItemDespesa);
+    });
+}
+
+bool BOEmpresaUsuaria::TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, double Qt_UnidadeVenda,
+                                                         QDateTime Dt_Transferencia)
+{
+    return protegido("TransferenciaAutomaticaEmbalagem", [&] {
+        if (Data::ehZero(Dt_Transferencia))
+            Dt_Transferencia = Relogio::atual().agora();
+        const QString rotulo = QStringLiteral("BOEmpresaUsuaria.TransferenciaAutomaticaEmbalagem");
+        sistema().AbrirConexao(rotulo);
+        bool transferiu = false;
+        try {
+            BOProdutoTransferencia regra;
+            regra.setObBOSistema(ObBOSistema());
+            regra.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria();
+            regra.ObVO().Cd_ProdutoEntrada = ObBOProduto.ObVO().Cd_Produto;
+            regra.ObVO().Ic_TransferenciaAutomatica = true;
+            regra.Consultar(true);
+
+            // One pack more than the shortfall, rounded half to even.
+            const double fator = regra.ObVO().Qt_FatorMultiplicacao.paraDouble();
+            const double pacotes = std::nearbyint((Qt_UnidadeVenda - ObBOProduto.ObVO().Qt_Estoque) / fator) + 1;
+            BOItemTransfEmbalagem item;
+            item.setObBOSistema(ObBOSistema());
+            VOItemTransfEmbalagem& vo = item.ObVO();
+            vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria();
+            vo.Dt_Transferencia = Dt_Transferencia;
+            vo.Cd_ProdutoBaixa = regra.ObVO().Cd_ProdutoBaixa;
+            vo.Qt_UnidadeBaixa = pacotes;
+            vo.Cd_ProdutoEntrada = ObBOProduto.ObVO().Cd_Produto;
+            vo.Qt_UnidadeEntrada = fator * pacotes;
+            item.Incluir(false);
+            transferiu = true;
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+        }
+        sistema().FecharConexao(rotulo);
+        return transferiu;
     });
 }

@@ -5,6 +5,7 @@
 #include "VOEmpresaUsuaria.h"
 
 class Andamento;
+class BOProduto;
 class QDateTime;
 
 // The user company: the station whose data the database holds, with the
@@ -37,6 +38,13 @@ public:
     // No_ItemDespesa on; all items or none. ObAndamento may be null.
     void ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, const QString& Ds_pathArquivoExcel,
                                         int16_t No_Despesa, int16_t& No_ItemDespesa);
+
+    // One automatic packaging transfer into the product, enough packs of the
+    // source of its automatic rule to cover Qt_UnidadeVenda beyond the stock
+    // its record holds, with one pack over; the write-off may leave the
+    // source short. A zero date is now. False when the product has no
+    // automatic rule.
+    bool TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, double Qt_UnidadeVenda, QDateTime Dt_Transferencia);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

@@ -3,6 +3,7 @@
 #include "Tabelas.h"
 #include "VOCardex.h"
 #include "VOCondEspecialPreco.h"
+#include "VOGrupoNBM.h"
 #include "VOGrupoProduto.h"
 #include "VONaturezaProduto.h"
 #include "VOProduto.h"
@@ -35,6 +36,10 @@ void declararProdutoECadastros(Catalogo& c)
     colunasDoRegistro(c.tabela("GrupoProduto"), VOGrupoProduto::Tabela(), {{"Nm_GrupoProduto", VarChar(40)}})
         .chave({"Cd_GrupoProduto"});
 
+    // No foreign key guards a product's NBM group.
+    colunasDoRegistro(c.tabela("GrupoNBM"), VOGrupoNBM::Tabela(), {{"Nm_GrupoNBM", VarChar(30)}})
+        .chave({"Cd_GrupoNBM"});
+
     // The last purchase cost and the wish to see the stock live only in the
     // record; the item-total text column is kept for older readers and never
     // written. The stock figures are kept by the stock ledger.
@@ -56,7 +61,9 @@ void declararProdutoECadastros(Catalogo& c)
         .indice("Produto_CodBarras", {"Cd_CodBarras"})
         .estrangeira("FK_Produto_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("FK_Produto_NaturezaProduto", {"Cd_Natureza"}, "NaturezaProduto")
-        .estrangeira("FK_Produto_GrupoProduto", {"Cd_GrupoProduto"}, "GrupoProduto");
+        .estrangeira("FK_Produto_GrupoProduto", {"Cd_GrupoProduto"}, "GrupoProduto")
+        .estrangeira("FK_Produto_ContaContabil", {"Cd_PessoaUsuaria", "Cd_ContaMargemContribuicao"},
+                     "ContaContabil");
 }
 
 void declararEstoque(Catalogo& c)
@@ -122,6 +129,6 @@ void declararTabelasProdutos(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Cd_Produto"})
         .estrangeira("Pro_ConEspPre", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
-    // The sums of the fuelling queries.
-    c.registrarNomes({"SomaDeQt_Litros"});
+    // The sums of the fuelling and stock-check queries.
+    c.registrarNomes({"SomaDeQt_Litros", "Qt_TotUnidade"});
 }

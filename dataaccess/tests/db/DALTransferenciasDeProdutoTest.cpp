@@ -38,14 +38,7 @@ protected:
 
     void regra(int32_t empresa, int32_t baixa, int32_t entrada, int fator, bool automatica)
     {
-        executar(QStringLiteral("INSERT INTO ProdutoTransferencia (Cd_PessoaUsuaria, Cd_ProdutoBaixa, "
-                                "Cd_ProdutoEntrada, Qt_FatorMultiplicacao, Ic_TransferenciaAutomatica) "
-                                "VALUES (%1, %2, %3, %4, %5)")
-                     .arg(empresa)
-                     .arg(baixa)
-                     .arg(entrada)
-                     .arg(fator)
-                     .arg(automatica ? 1 : 0));
+        produtos::inserirRegra(sistema.ConnectionDb(), empresa, baixa, entrada, fator, automatica);
     }
 
     VOProdutoTransferencia& busca(int32_t empresa, int32_t baixa, int32_t entrada, bool automatica)
@@ -61,13 +54,7 @@ protected:
 
     bool automatica(int32_t baixa, int32_t entrada)
     {
-        return ler(QStringLiteral("SELECT Ic_TransferenciaAutomatica AS f FROM ProdutoTransferencia "
-                                  "WHERE Cd_ProdutoBaixa = %1 AND Cd_ProdutoEntrada = %2")
-                       .arg(baixa)
-                       .arg(entrada),
-                   QStringLiteral("f"))
-                   .paraLong()
-               != 0;
+        return ler(produtos::sqlAutomatica(baixa, entrada), QStringLiteral("v")).paraLong() != 0;
     }
 };
 

@@ -128,4 +128,26 @@ inline void inserir(db::Connection& con, const Lancamento& l)
                          DialetoSql::number(l.credIcmsMedio)));
 }
 
+// A packaging-transfer rule: one unit of `baixa` yields `fator` of `entrada`.
+inline void inserirRegra(db::Connection& con, int32_t empresa, int32_t baixa, int32_t entrada, int fator,
+                         bool automatica)
+{
+    con.Execute(QStringLiteral("INSERT INTO ProdutoTransferencia (Cd_PessoaUsuaria, Cd_ProdutoBaixa, Cd_ProdutoEntrada, "
+                               "Qt_FatorMultiplicacao, Ic_TransferenciaAutomatica) VALUES (%1, %2, %3, %4, %5)")
+                    .arg(empresa)
+                    .arg(baixa)
+                    .arg(entrada)
+                    .arg(fator)
+                    .arg(automatica ? 1 : 0));
+}
+
+// Whether the rule from `baixa` into `entrada` is the automatic one.
+inline QString sqlAutomatica(int32_t baixa, int32_t entrada)
+{
+    return QStringLiteral("SELECT Ic_TransferenciaAutomatica AS v FROM ProdutoTransferencia "
+                          "WHERE Cd_ProdutoBaixa = %1 AND Cd_ProdutoEntrada = %2")
+        .arg(baixa)
+        .arg(entrada);
+}
+
 }  // namespace produtos

@@ -1,0 +1,98 @@
+#include "BOFecDiario.h"
+
+#include "BOCardex.h"
+#include "BOSistema.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int repeticoesPermitidas = 3;
+constexpr int tempoLongo = 240;
+constexpr int tempoPadrao = 30;
+
+// The shared connection's command time-out raised for a long query and put
+// back to the default however the query ends.
+class TempoLongo {
+public:
+    explicit TempoLongo(db::Connection& conexao) : m_conexao(conexao) { m_conexao.setCommandTimeout(tempoLongo); }
+    ~TempoLongo() { m_conexao.setCommandTimeout(tempoPadrao); }
+    TempoLongo(const TempoLongo&) = delete;
+    TempoLongo& operator=(const TempoLongo&) = delete;
+
+private:
+    db::Connection& m_conexao;
+};
+}  // namespace
+
+BOFecDiario::BOFecDiario() : BO("BOFecDiario") {}
+
+bool BOFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizacao, int32_t Cd_Produto,
+                                        float& Qt_EstoqueAnt, float& Vl_CustoMedioAnt, float& Vl_CredIcmsMedioAnt,
+                                        bool Ic_AtualizarKardex)
+{
+    return protegido("AtualizaEstoqueCardex", [&] {
+        int repeticoes = 0;
+        // The repeats are counted together for both steps.
+        const auto repetindo = [&](const auto& passo) {
+            for (;;) {
+                try {
+                    return passo();
+                } catch (const Erro&) {
+                    if (repeticoes >= repeticoesPermitidas)
+                        throw;
+                    ++repeticoes;
+                }
+            }
+        };
+        QString resultado;
+        if (!repetindo([&] { return ExcluirCardexSemVenda(Cd_Produto, resultado); }))
+            return false;
+        const bool feito = repetindo([&] {
+            return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, Qt_EstoqueAnt, Vl_CustoMedioAnt,
+                                               Vl_CredIcmsMedioAnt, Ic_AtualizarKardex);
+        });
+        sistema().FecharConexao(QStringLiteral("BOFecDiario.AtualizaEstoqueCardex"));
+        return feito;
+    });
+}
+
+bool BOFecDiario::ExcluirCardexSemVenda(int32_t Cd_Produto, QString&)
+{
+    return protegido("ExcluirCardexSemVenda", [&] {
+        const QString rotulo = QStringLiteral("BOFecDiario.ExcluirCardexSemVenda");
+        BOCardex lancamento;
+        lancamento.setObBOSistema(ObBOSistema());
+        sistema().AbrirConexao(rotulo);
+        db::Recordset rs = [&] {
+            TempoLongo tempo(sistema().ObVO().ConnectionDb());
+            return dal().RsCardexSemVenda(Cd_Produto);
+        }();
+        sistema().FecharConexao(rotulo);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            lancamento.ObVO().Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            lancamento.ObVO().Cd_LancamentoCardex = rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong();
+            sistema().AbrirConexao(rotulo);
+            lancamento.Excluir();
+            sistema().FecharConexao(rotulo);
+        }
+        return true;
+    });
+}
+
+bool BOFecDiario::ConferirCalculoEstoque(const QDateTime& Dt_InicialDeAtualizacao, int32_t Cd_Produto,
+                                         QString& Ds_Resultado, int16_t Qt_Tentativas)
+{
+    return protegido("ConferirCalculoEstoque", [&] {
+        const QString rotulo = QStringLiteral("BOFecDiario.ConferirCalculoEstoque");
+        sistema().AbrirConexao(rotulo);
+        TempoLongo tempo(sistema().ObVO().ConnectionDb());
+        const bool conferido = dal().ConferirCalculoEstoque(Dt_InicialDeAtualizacao, Cd_Produto, Ds_Resultado,
+                                                            Qt_Tentativas);
+        sistema().FecharConexao(rotulo);
+        return conferido;
+    });
+}

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "BO.h"
+#include "DALGrupoNBM.h"
+#include "VOGrupoNBM.h"
+
+// An NBM goods-classification group; the caller gives the code.
+class BOGrupoNBM : public BO<VOGrupoNBM, DALGrupoNBM> {
+public:
+    BOGrupoNBM();
+
+protected:
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+};
