@@ -49,13 +49,15 @@ void declararTabelasCupomFiscal(Catalogo& c)
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
     // final discount per unit of the item, Null until the summary map
     // spreads it. Fl_Tipo marks a service item ("SERVIcO") for invoicing.
+    // An item always names its product: one stored without is refused.
     colunasDoRegistro(c.tabela("ItemCupomFiscal"), VOItemCupomFiscal::Tabela(),
                       {{"No_TribIcms", VarChar(1)},
                        {"Cd_Unidade", VarChar(2)},
                        {"No_SitTributaria", VarChar(3)},
                        {"Cd_Cfop", VarChar(4)},
                        {"Cd_CompCFOP", VarChar(2)}},
-                      {"No_Tipo"})
+                      {"No_Tipo", "Cd_Produto"})
+        .coluna("Cd_Produto", Long, NaoNulo)
         .coluna("Vl_AltFinalCupom", Money)
         .coluna("Fl_Tipo", VarChar(10))
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")

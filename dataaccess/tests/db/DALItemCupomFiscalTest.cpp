@@ -127,11 +127,10 @@ TEST_F(DALItemCupomFiscalTest, InclusaoRecusadaPeloBanco)
     EXPECT_EQ(duplicado.numero(), ErroNumero::ViolacaoIntegridade);
     EXPECT_TRUE(duplicado.fonte().endsWith(QStringLiteral(" -> DALItemCupomFiscal.Incluir")));
 
-    // Company and product 0 are written as Null (the table decides whether
-    // it takes them); printer, coupon and item 0 as 0.
+    // Product 0 is written as Null, which the table refuses: an item always
+    // names its product.
     item(2).setCd_Produto(0);
-    dal.Incluir();
-    EXPECT_TRUE(coluna("Cd_Produto", 2).ehNull());
+    EXPECT_EQ(erroDe([&] { dal.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
 }
 
 // The update writes prices with 4 decimals (through single precision) and
