@@ -166,6 +166,7 @@ TEST_F(DALProdutoTest, EstoqueNoFimDoDiaELancamentosDoPeriodo)
     EXPECT_TRUE(dal.rsEstoque(dia(4)).Eof());
 
     EXPECT_EQ(linhas(dal.rsKardex(dia(5), dia(7))), 2);
+    EXPECT_EQ(linhas(dal.rsKardex(dia(5, 3, 2024, QTime(23, 59, 59)), dia(7, 3, 2024, QTime(23, 59, 59)))), 2);
     EXPECT_EQ(linhas(dal.rsKardex(dia(7), dia(5))), 0);
     EXPECT_EQ(linhas(dal.rsKardexNegativo(dia(1), dia(31))), 1);
 }
