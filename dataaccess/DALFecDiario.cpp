@@ -96,15 +96,6 @@ int32_t DALFecDiario::empresaDoSistema() const
     return empresa->Cd_PessoaUsuaria();
 }
 
-db::Recordset DALFecDiario::desligada(const QString& sql) const
-{
-    db::Recordset rs;
-    rs.CursorLocation = db::adUseClient;
-    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic);
-    rs.setActiveConnection(nullptr);
-    return rs;
-}
-
 db::Recordset DALFecDiario::RsCardexSemVenda(int32_t Cd_Produto)
 {
     return protegido("RsCardexSemVenda", [&] {
@@ -117,7 +108,7 @@ db::Recordset DALFecDiario::RsCardexSemVenda(int32_t Cd_Produto)
                                   "                               And I.Cd_LancamentoCardex = Cardex.Cd_LancamentoCardex)\r")
                 .arg(QLatin1String(tabela));
         };
-        return desligada(QStringLiteral("SELECT   Cardex.Cd_PessoaUsuaria, Cardex.Cd_LancamentoCardex, Cardex.Nm_Doc,\r"
+        return abrirDesligada(QStringLiteral("SELECT   Cardex.Cd_PessoaUsuaria, Cardex.Cd_LancamentoCardex, Cardex.Nm_Doc,\r"
                                         "         Cardex.Cd_Produto, Cardex.Qt_Unidade\r"
                                         "FROM     Cardex\r"
                                         "WHERE    Cardex.Cd_PessoaUsuaria = %1\r"
@@ -156,7 +147,7 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
             ObVOSistema().FecharConexao(rotuloAtualizar);
         };
         ObVOSistema().AbrirConexao(rotuloAtualizar);
-        db::Recordset rs = desligada(sql);
+        db::Recordset rs = abrirDesligada(sql);
         ObVOSistema().FecharConexao(rotuloAtualizar);
 
         Saldo saldo{Qt_EstoqueAnt, Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt};
@@ -204,7 +195,7 @@ bool DALFecDiario::ConferirCalculoEstoque(const QDateTime& Dt_InicialDeAtualizac
                                           QString& Ds_Resultado, int16_t Qt_Tentativa)
 {
     return protegido("ConferirCalculoEstoque", [&] {
-        db::Recordset rs = desligada(
+        db::Recordset rs = abrirDesligada(
             QStringLiteral("SELECT   Produto.Cd_Produto, Cardex.No_Tipo, Produto.Qt_EstoqueInicial, Produto.Qt_Estoque,\r"
                            "         Produto.Fl_VendBomba, Sum(Cardex.Qt_Unidade) As Qt_TotUnidade\r"
                            "FROM     Produto\r"
@@ -251,7 +242,7 @@ bool DALFecDiario::ConferirAtualizacaoCardex(const QDateTime& Dt_InicialDeAtuali
                                              const QString&, double Qt_Estoque)
 {
     return protegido("ConferirAtualizacaoCardex", [&] {
-        db::Recordset rs = desligada(QStringLiteral("SELECT   *\r"
+        db::Recordset rs = abrirDesligada(QStringLiteral("SELECT   *\r"
                                                     "FROM     Cardex\r"
                                                     "WHERE    Cd_PessoaUsuaria = %1\r"
                                                     "         And Cd_Produto = %2\r"

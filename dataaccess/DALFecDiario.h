@@ -37,6 +37,5 @@ public:
                                    const QString& Ds_Resultado, double Qt_Estoque);
 
 private:
-    db::Recordset desligada(const QString& sql) const;
     int32_t empresaDoSistema() const;
 };

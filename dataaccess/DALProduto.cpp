@@ -119,17 +119,6 @@ bool DALProduto::UltimoEstoqueDeKardexAtualizado(const QDateTime& Dt_InicialDeAt
     });
 }
 
-db::Recordset DALProduto::consultaDesconectada(const char* membro, const QString& sql)
-{
-    return protegido(membro, [&] {
-        db::Recordset rs;
-        rs.CursorLocation = db::adUseClient;
-        rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic);
-        rs.setActiveConnection(nullptr);
-        return rs;
-    });
-}
-
 db::Recordset DALProduto::rsEstoque(const QDateTime& Dt_Movimento)
 {
     // The running stock of the newest ledger row of the product up to the day.
@@ -142,7 +131,7 @@ db::Recordset DALProduto::rsEstoque(const QDateTime& Dt_Movimento)
                                                 "                   Cardex.Cd_LancamentoCardex Desc\r"
                                                 "          %2)")
                                      .arg(DALModulo::DateSemHoraToSql(Dt_Movimento), DialetoSql::limit(1));
-    return consultaDesconectada("rsEstoque",
+    return abrirDesligada("rsEstoque",
                                 QStringLiteral("SELECT   A.Cd_PessoaUsuaria,\r"
                                                "         B.Nm_GrupoProduto,\r"
                                                "         A.Cd_Produto,\r"
@@ -175,12 +164,12 @@ QString DALProduto::sqlKardex(const QDateTime& Dt_Inicial, const QDateTime& Dt_F
 
 db::Recordset DALProduto::rsKardex(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
 {
-    return consultaDesconectada("rsKardex", sqlKardex(Dt_Inicial, Dt_Final));
+    return abrirDesligada("rsKardex", sqlKardex(Dt_Inicial, Dt_Final));
 }
 
 db::Recordset DALProduto::rsKardexNegativo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
 {
-    return consultaDesconectada("rsKardexNegativo",
+    return abrirDesligada("rsKardexNegativo",
                                 sqlKardex(Dt_Inicial, Dt_Final) + QStringLiteral("       And Qt_Estoque < 0"));
 }
 
@@ -188,7 +177,7 @@ db::Recordset DALProduto::rsKardexNegativo(const QDateTime& Dt_Inicial, const QD
 // items of two coupons counts once per item.
 db::Recordset DALProduto::rsSomaDeAbastecimentoDoDiaBaixadoEmOutraData(const QDateTime& Dt_Termino)
 {
-    return consultaDesconectada(
+    return abrirDesligada(
         "rsSomaDeAbastecimentoDoDiaBaixadoEmOutraData",
         QStringLiteral("SELECT   Sum(Abastecimento.Qt_Litros) As SomaDeQt_Litros\r"
                        "FROM     Abastecimento\r"
@@ -214,7 +203,7 @@ db::Recordset DALProduto::rsSomaDeAbastecimentoDoDiaBaixadoEmOutraData(const QDa
 // product decides.
 db::Recordset DALProduto::rsSomaDeAbastecimentoDeOutraDataBaixadoNoDia(const QDateTime& Dt_Termino)
 {
-    return consultaDesconectada(
+    return abrirDesligada(
         "rsSomaDeAbastecimentoDeOutraDataBaixadoNoDia",
         QStringLiteral("SELECT   Sum(Abastecimento.Qt_Litros) As SomaDeQt_Litros\r"
                        "FROM     ItemCupomFiscal\r"

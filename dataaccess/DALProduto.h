@@ -50,6 +50,5 @@ protected:
 
 private:
     Currency UltimoCusto();
-    db::Recordset consultaDesconectada(const char* membro, const QString& sql);
     QString sqlKardex(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final) const;
 };

@@ -57,12 +57,7 @@ bool DALProdutoTransferencia::Existe()
         const std::optional<QStringList> condicoes = condicoesDaBusca();
         if (!condicoes)
             recusar(ErroNumero::ChaveNaoInformada, "Existe");
-        db::Recordset rs;
-        rs.CursorLocation = db::adUseClient;
-        rs.Open(DALModulo::sqlSelect(ObVOSistema(), tabela(), ObVO(), {}, *condicoes),
-                &ObVOSistema().ConnectionDb(), db::adOpenStatic);
-        rs.setActiveConnection(nullptr);
-        return !rs.Eof();
+        return !abrirDesligada(DALModulo::sqlSelect(ObVOSistema(), tabela(), ObVO(), {}, *condicoes)).Eof();
     });
 }
 
