@@ -150,6 +150,11 @@ QString DialetoSql::escapeLike(const QString& texto)
     return t;
 }
 
+QString DialetoSql::forUpdate() const
+{
+    return postgres() ? QStringLiteral(" FOR UPDATE") : QString();
+}
+
 QString DialetoSql::limit(int linhas)
 {
     return QStringLiteral("LIMIT %1").arg(linhas);

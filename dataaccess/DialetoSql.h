@@ -67,6 +67,11 @@ public:
     static QString escapeLike(const QString& texto);
     // The clause that ends a query (or sub-query) after n rows.
     static QString limit(int linhas);
+    // What ends a query whose rows the transaction means to change, so that
+    // another station's transaction waits for them: " FOR UPDATE" where the
+    // engine locks rows; nothing on SQLite, whose writing transactions
+    // already take turns.
+    QString forUpdate() const;
     // A connection-scoped work table: the name to use in statements, and the
     // statement opening its creation ("CREATE TEMP TABLE <name>").
     static QString temp(const QString& nome);

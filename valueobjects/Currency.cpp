@@ -12,6 +12,12 @@ Currency Currency::deDouble(double v)
     return deUnidades(static_cast<int64_t>(std::nearbyint(escalado)));
 }
 
+Currency Currency::deDouble(double v, int casas)
+{
+    const double fator = std::pow(10.0, casas);
+    return deDouble(std::nearbyint(v * fator) / fator);
+}
+
 Currency Currency::deTextoSql(const QString& texto, bool* ok)
 {
     const QString t = texto.trimmed();

@@ -14,6 +14,8 @@ public:
     static constexpr Currency deInteiro(int64_t inteiro) { return deUnidades(inteiro * Escala); }
     // Rounds to four places, half to even; raises overflow (6) out of range.
     static Currency deDouble(double v);
+    // Rounds to `casas` places (0 to 4), half to even.
+    static Currency deDouble(double v, int casas);
     // Reads "1234.5678" or "-0.5" (point as decimal separator) exactly.
     static Currency deTextoSql(const QString& texto, bool* ok = nullptr);
 

@@ -21,6 +21,7 @@ void declararTabelasCupomFiscal(Catalogo& c);
 void declararTabelasNotaFiscalSaida(Catalogo& c);
 void declararTabelasImpressoraFiscal(Catalogo& c);
 void declararTabelasClientes(Catalogo& c);
+void declararTabelasVenda(Catalogo& c);
 void declararTabelasContasAPagar(Catalogo& c);
 void declararTabelasRelatorios(Catalogo& c);
 void declararTabelasLmc(Catalogo& c);
@@ -41,6 +42,7 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasNotaFiscalSaida,
     declararTabelasImpressoraFiscal,
     declararTabelasClientes,
+    declararTabelasVenda,
     declararTabelasContasAPagar,
     declararTabelasRelatorios,
     declararTabelasLmc,

@@ -1,0 +1,7 @@
+#include "DALBomba.h"
+
+DALBomba::DALBomba()
+    : DAL("DALBomba", "Bomba",
+          {{{"Cd_PessoaUsuaria", "Cd_Bomba"}}, {{"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}}})
+{
+}
