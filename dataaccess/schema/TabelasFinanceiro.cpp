@@ -1,13 +1,15 @@
 #include "Catalogo.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOConPag.h"
 #include "VOContaContabil.h"
 #include "VODespesa.h"
 #include "VOItemDespesa.h"
 
 using namespace tipos;
 
-// Chart of accounts, expenses and their items.
+// Chart of accounts, expenses and their items, and the customers' payment
+// terms.
 void declararTabelasFinanceiro(Catalogo& c)
 {
     // An absent level is stored as Null, which sorts before every code: each
@@ -33,4 +35,8 @@ void declararTabelasFinanceiro(Catalogo& c)
     // The figures of the contribution margin per product and day.
     c.registrarNomes({"Vl_VendaMedio", "Vl_TotalVenda", "Vl_TotalCusto", "Vl_MargemContribuicaoUnitaria",
                       "Vl_TotalMargemContribuicao"});
+
+    colunasDoRegistro(c.tabela("ConPag"), VOConPag::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "Cd_ConPag"})
+        .estrangeira("FK_ConPag_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }
