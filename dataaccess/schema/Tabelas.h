@@ -26,6 +26,7 @@ void declararTabelasContasAPagar(Catalogo& c);
 void declararTabelasRelatorios(Catalogo& c);
 void declararTabelasLmc(Catalogo& c);
 void declararTabelasLayOuts(Catalogo& c);
+void declararTabelasNotasEntrada(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -47,4 +48,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasRelatorios,
     declararTabelasLmc,
     declararTabelasLayOuts,
+    declararTabelasNotasEntrada,
 };

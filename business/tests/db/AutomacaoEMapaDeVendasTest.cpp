@@ -97,8 +97,6 @@ public:
 
 class MapaDeVendasTest : public BancoDoNegocio {
 protected:
-    void tabelasDoTeste(Catalogo& c) override { vendas::declararTabelasQueFaltam(c); }
-
     void SetUp() override
     {
         BancoDoNegocio::SetUp();

@@ -16,10 +16,6 @@ protected:
         BancoDoNegocio::SetUp();
         if (IsSkipped())
             return;
-        // Purchase items point at their ledger rows; their own table is
-        // someone else's to declare.
-        if (!catalogo.achar(QStringLiteral("ItemNotaEntrada")))
-            executar(QStringLiteral("CREATE TABLE ItemNotaEntrada (Cd_PessoaUsuaria INTEGER, Cd_LancamentoCardex INTEGER)"));
         // As the programs do: the user company works with the system object.
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         empresa().setCd_PessoaUsuaria(1);

@@ -11,7 +11,7 @@ using teste::erroDe;
 
 class DALCardexTest : public BancoComDAL<DALCardex> {
 protected:
-    DALCardexTest() : BancoComDAL(produtos::declararVizinhos) {}
+    DALCardexTest() = default;
 
     void dados() override { produtos::cadastrosBasicos(sistema.ConnectionDb()); }
 

@@ -10,7 +10,7 @@ namespace {
 // Nozzles 1 to 3 of company 1, and nozzle 4 whose product is not registered.
 class EncerrantesTest : public BancoComDAL<DALEmpresaUsuaria> {
 protected:
-    EncerrantesTest() : BancoComDAL(vendas::declararTabelasQueFaltam) {}
+    EncerrantesTest() = default;
 
     void dados() override
     {
@@ -111,7 +111,7 @@ TEST_F(EncerrantesTest, SemConexaoAbertaFalhaComOMembroNaFonte)
 
 class MargemTest : public BancoComDAL<DALEmpresaUsuaria> {
 protected:
-    MargemTest() : BancoComDAL(vendas::declararTabelasQueFaltam) {}
+    MargemTest() = default;
 
     void dados() override
     {

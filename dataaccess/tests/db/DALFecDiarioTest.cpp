@@ -8,21 +8,8 @@ namespace {
 
 using produtos::dia;
 
-void tabelasDoTeste(Catalogo& c)
-{
-    produtos::declararVizinhos(c);
-    if (!c.achar(QStringLiteral("ItemNotaEntrada")))
-        c.tabela("ItemNotaEntrada")
-            .coluna("Cd_PessoaUsuaria", tipos::Long, tipos::NaoNulo)
-            .coluna("No_Entrada", tipos::Long, tipos::NaoNulo)
-            .coluna("Cd_LancamentoCardex", tipos::Long)
-            .chave({"Cd_PessoaUsuaria", "No_Entrada"});
-}
-
 class DALFecDiarioTest : public BancoComDAL<DALFecDiario> {
 protected:
-    DALFecDiarioTest() : BancoComDAL(tabelasDoTeste) {}
-
     void dados() override
     {
         produtos::cadastrosBasicos(sistema.ConnectionDb());

@@ -13,7 +13,7 @@ using teste::numeroDoErro;
 
 class DALProdutoTest : public BancoComDAL<DALProduto> {
 protected:
-    DALProdutoTest() : BancoComDAL(produtos::declararVizinhos) {}
+    DALProdutoTest() = default;
 
     void dados() override
     {

@@ -13,28 +13,6 @@
 // does not declare them (yet).
 namespace produtos {
 
-inline void declararVizinhos(Catalogo& c)
-{
-    using namespace tipos;
-    if (!c.achar(QStringLiteral("Bomba")))
-        c.tabela("Bomba")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("Cd_Bomba", Long, NaoNulo)
-            .coluna("De_EnderecoLogicoBico", VarChar(2))
-            .coluna("Cd_Produto", Long)
-            .coluna("Fl_AlterarPrecoAutomacao", Bit)
-            .chave({"Cd_PessoaUsuaria", "Cd_Bomba"});
-    if (!c.achar(QStringLiteral("Abastecimento")))
-        c.tabela("Abastecimento")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("Cd_Abastecimento", Long, NaoNulo)
-            .coluna("De_EnderecoLogicoBico", VarChar(2))
-            .coluna("Qt_Litros", Double)
-            .coluna("Dt_Termino", DateTime)
-            .coluna("Ic_Baixado", Bit)
-            .chave({"Cd_PessoaUsuaria", "Cd_Abastecimento"});
-}
-
 inline QDateTime dia(int d, int m = 3, int a = 2024, QTime hora = QTime(0, 0))
 {
     return QDateTime(QDate(a, m, d), hora);

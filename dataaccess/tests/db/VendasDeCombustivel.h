@@ -7,39 +7,8 @@
 #include <functional>
 
 // Rows of nozzles, deliveries, products and stock-card sales for the fuel
-// queries, written as plain INSERTs through the given runner. The product,
-// group and stock-card tables are declared here, with the columns these
-// rows use, only when the system's catalogue does not declare them yet.
+// queries, written as plain INSERTs through the given runner.
 namespace vendas {
-
-inline void declararTabelasQueFaltam(Catalogo& c)
-{
-    using namespace tipos;
-    if (!c.achar(QStringLiteral("GrupoProduto")))
-        c.tabela(QStringLiteral("GrupoProduto"))
-            .coluna(QStringLiteral("Cd_GrupoProduto"), Long)
-            .coluna(QStringLiteral("Nm_GrupoProduto"), VarChar(40))
-            .chave({QStringLiteral("Cd_GrupoProduto")});
-    if (!c.achar(QStringLiteral("Produto")))
-        c.tabela(QStringLiteral("Produto"))
-            .coluna(QStringLiteral("Cd_PessoaUsuaria"), Long)
-            .coluna(QStringLiteral("Cd_Produto"), Long)
-            .coluna(QStringLiteral("Nm_Produto"), VarChar(40))
-            .coluna(QStringLiteral("Cd_GrupoProduto"), Long)
-            .coluna(QStringLiteral("Fl_VendBomba"), Bit)
-            .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto")});
-    if (!c.achar(QStringLiteral("Cardex")))
-        c.tabela(QStringLiteral("Cardex"))
-            .coluna(QStringLiteral("Cd_PessoaUsuaria"), Long)
-            .coluna(QStringLiteral("Cd_LancamentoCardex"), Long)
-            .coluna(QStringLiteral("Cd_Produto"), Long)
-            .coluna(QStringLiteral("Dt_Emissao"), DateTime)
-            .coluna(QStringLiteral("No_Tipo"), Integer)
-            .coluna(QStringLiteral("Qt_Unidade"), Double)
-            .coluna(QStringLiteral("Vl_Unitario"), Double)
-            .coluna(QStringLiteral("Vl_CustoMedio"), Double)
-            .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_LancamentoCardex")});
-}
 
 using Executar = std::function<void(const QString&)>;
 

@@ -1,0 +1,22 @@
+#include "Catalogo.h"
+#include "ColunasDoRegistro.h"
+#include "Tabelas.h"
+#include "VOItemNotaEntrada.h"
+#include "VONotaEntrada.h"
+
+using namespace tipos;
+
+// Purchase invoices and their items; an item that moved stock keeps its
+// stock-ledger entry.
+void declararTabelasNotasEntrada(Catalogo& c)
+{
+    colunasDoRegistro(c.tabela("NotaEntrada"), VONotaEntrada::Tabela(),
+                      {{"Cd_Cfop", VarChar(5)}, {"Cd_Veiculo1", VarChar(8)}, {"Cd_Veiculo2", VarChar(8)}})
+        .chave({"Cd_PessoaUsuaria", "No_Entrada"})
+        .estrangeira("FK_NotaEntrada_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    colunasDoRegistro(c.tabela("ItemNotaEntrada"), VOItemNotaEntrada::Tabela(),
+                      {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}})
+        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
+        .estrangeira("FK_ItemNotaEntrada_NotaEntrada", {"Cd_PessoaUsuaria", "No_Entrada"}, "NotaEntrada");
+}
