@@ -1,23 +1,23 @@
 #include "BOEmpresaUsuaria.h"
 
+#include "Andamento.h"
 #include "AplicacaoPlanilha.h"
-#include "BOItemTransfEmbalagem.h"
-#include "BOProduto.h"
-#include "BOProdutoTransferencia.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Data.h"
-#include "Erro.h"
+#include "ExportacaoInventarioEstoque.h"
 #include "FalhasDeValidacao.h"
 #include "ImportacaoDeDespesas.h"
+#include "ImportacaoInventarioEstoque.h"
 #include "MapaVendaCombustivel.h"
 #include "PastaDeTrabalho.h"
+#include "PreparacaoEstoqueConsolidado.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TransferenciaAutomaticaDeEmbalagem.h"
 #include "VOSistema.h"
 
 #include <QFileInfo>
-#include <cmath>
 
 BOEmpresaUsuaria::BOEmpresaUsuaria() : BO("BOEmpresaUsuaria") {}
 
@@ -88,42 +88,66 @@ void BOEmpresaUsuaria::ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, co
     });
 }
 
+void BOEmpresaUsuaria::PreparaEstoqueConsolidado(const QDateTime& Dt_Referencia, Andamento& ObAndamento,
+                                                 bool Ic_ApagaEstoqueConsolidadoIgualZero)
+{
+    protegido("PreparaEstoqueConsolidado", [&] {
+        PreparacaoEstoqueConsolidado(sistema(), dal(), ObAndamento)
+            .preparar(Dt_Referencia, Ic_ApagaEstoqueConsolidadoIgualZero);
+    });
+}
+
+void BOEmpresaUsuaria::PreparaEstoqueConsolidadoFechado(const QDateTime& Dt_Referencia, Andamento& ObAndamento)
+{
+    protegido("PreparaEstoqueConsolidadoFechado", [&] {
+        PreparacaoEstoqueConsolidado(sistema(), dal(), ObAndamento).prepararFechado(Dt_Referencia);
+    });
+}
+
+db::Recordset BOEmpresaUsuaria::rsEstoque(const QDateTime& Dt_Movimento)
+{
+    return protegido("rsEstoque", [&] { return dal().rsEstoque(Dt_Movimento); });
+}
+
+db::Recordset BOEmpresaUsuaria::rsEstoqueConsolidado(const QDateTime& Dt_Movimento, orderByEstoqueConsolidado Order)
+{
+    return protegido("rsEstoqueConsolidado", [&] { return dal().rsEstoqueConsolidado(Dt_Movimento, Order); });
+}
+
+bool BOEmpresaUsuaria::GerarArquivoExcelInventarioEstoque(Andamento& ObAndamento, QString& Ds_CaminhoArquivoExcel,
+                                                          int32_t Cd_ProdutoInicial, int32_t Cd_ProdutoFinal,
+                                                          int16_t Cd_GrupoProdutoInicial, int16_t Cd_GrupoProdutoFinal)
+{
+    return protegido("GerarArquivoExcelInventarioEstoque", [&] {
+        const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+        PreparaEstoqueConsolidado(hoje, ObAndamento, false);
+        ObAndamento.Hide();
+        const ExportacaoInventarioEstoque::Selecao selecao{Cd_ProdutoInicial, Cd_ProdutoFinal, Cd_GrupoProdutoInicial,
+                                                           Cd_GrupoProdutoFinal};
+        Ds_CaminhoArquivoExcel = ExportacaoInventarioEstoque(sistema(), dal(), ObAndamento).exportar(hoje, selecao);
+        return false;
+    });
+}
+
+bool BOEmpresaUsuaria::importarArquivoExcelInventarioEstoque(Andamento& ObAndamento, const QString& Ds_pathArquivoExcel)
+{
+    return protegido("importarArquivoExcelInventarioEstoque", [&] {
+        ImportacaoInventarioEstoque(sistema(), ObAndamento).importar(Ds_pathArquivoExcel);
+        return false;
+    });
+}
+
+bool BOEmpresaUsuaria::GerarTransferenciaEmbalagemTodosProdutos(Andamento& ObAndamento, QDateTime& Dt_Transferencia)
+{
+    return protegido("GerarTransferenciaEmbalagemTodosProdutos", [&] {
+        return TransferenciaAutomaticaDeEmbalagem(*this).transferirTodos(dal(), ObAndamento, Dt_Transferencia);
+    });
+}
+
 bool BOEmpresaUsuaria::TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, double Qt_UnidadeVenda,
-                                                         QDateTime Dt_Transferencia)
+                                                        QDateTime Dt_Transferencia)
 {
     return protegido("TransferenciaAutomaticaEmbalagem", [&] {
-        if (Data::ehZero(Dt_Transferencia))
-            Dt_Transferencia = Relogio::atual().agora();
-        const QString rotulo = QStringLiteral("BOEmpresaUsuaria.TransferenciaAutomaticaEmbalagem");
-        sistema().AbrirConexao(rotulo);
-        bool transferiu = false;
-        try {
-            BOProdutoTransferencia regra;
-            regra.setObBOSistema(ObBOSistema());
-            regra.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria();
-            regra.ObVO().Cd_ProdutoEntrada = ObBOProduto.ObVO().Cd_Produto;
-            regra.ObVO().Ic_TransferenciaAutomatica = true;
-            regra.Consultar(true);
-
-            // One pack more than the shortfall, rounded half to even.
-            const double fator = regra.ObVO().Qt_FatorMultiplicacao.paraDouble();
-            const double pacotes = std::nearbyint((Qt_UnidadeVenda - ObBOProduto.ObVO().Qt_Estoque) / fator) + 1;
-            BOItemTransfEmbalagem item;
-            item.setObBOSistema(ObBOSistema());
-            VOItemTransfEmbalagem& vo = item.ObVO();
-            vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria();
-            vo.Dt_Transferencia = Dt_Transferencia;
-            vo.Cd_ProdutoBaixa = regra.ObVO().Cd_ProdutoBaixa;
-            vo.Qt_UnidadeBaixa = pacotes;
-            vo.Cd_ProdutoEntrada = ObBOProduto.ObVO().Cd_Produto;
-            vo.Qt_UnidadeEntrada = fator * pacotes;
-            item.Incluir(false);
-            transferiu = true;
-        } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
-                throw;
-        }
-        sistema().FecharConexao(rotulo);
-        return transferiu;
+        return TransferenciaAutomaticaDeEmbalagem(*this).transferir(ObBOProduto, Qt_UnidadeVenda, Dt_Transferencia);
     });
 }

@@ -4,6 +4,10 @@
 #include "DALEmpresaUsuaria.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <QString>
+#include <cstdint>
+#include <limits>
+
 class Andamento;
 class BOProduto;
 class QDateTime;
@@ -27,6 +31,41 @@ public:
     // it stamped.
     bool ExecutarRotinaDiariaPendente();
 
+    // The consolidated stock of a day for the system object's user company
+    // (see PreparacaoEstoqueConsolidado): for a day after the last closed
+    // one, with the ledger recomputed first; with the flag the rows whose
+    // stock is 0 are deleted at the end. The window is shown and left shown.
+    void PreparaEstoqueConsolidado(const QDateTime& Dt_Referencia, Andamento& ObAndamento,
+                                   bool Ic_ApagaEstoqueConsolidadoIgualZero = true);
+    // For a closed day: copied from the ledger, zero-stock rows deleted.
+    void PreparaEstoqueConsolidadoFechado(const QDateTime& Dt_Referencia, Andamento& ObAndamento);
+    db::Recordset rsEstoque(const QDateTime& Dt_Movimento);
+    db::Recordset rsEstoqueConsolidado(const QDateTime& Dt_Movimento, orderByEstoqueConsolidado Order);
+
+    // Rebuilds today's consolidated stock (zero stock kept) and writes the
+    // stock-count workbook of the products within the bounds (see
+    // ExportacaoInventarioEstoque); Ds_CaminhoArquivoExcel receives its full
+    // path. The result is always false.
+    bool GerarArquivoExcelInventarioEstoque(Andamento& ObAndamento, QString& Ds_CaminhoArquivoExcel,
+                                            int32_t Cd_ProdutoInicial = 0,
+                                            int32_t Cd_ProdutoFinal = std::numeric_limits<int32_t>::max(),
+                                            int16_t Cd_GrupoProdutoInicial = 0,
+                                            int16_t Cd_GrupoProdutoFinal = std::numeric_limits<int16_t>::max());
+    // Posts the counts typed into a stock-count workbook as stock-ledger
+    // surpluses and losses (see ImportacaoInventarioEstoque). The result is
+    // always false.
+    bool importarArquivoExcelInventarioEstoque(Andamento& ObAndamento, const QString& Ds_pathArquivoExcel);
+    // Covers every product whose stock has gone below zero through its
+    // automatic packaging rule (see TransferenciaAutomaticaDeEmbalagem). A
+    // zero date becomes now, in the caller's variable too, and every transfer
+    // of the run bears it.
+    bool GerarTransferenciaEmbalagemTodosProdutos(Andamento& ObAndamento, QDateTime& Dt_Transferencia);
+    // One automatic packaging transfer into the product of ObBOProduto, large
+    // enough to cover Qt_UnidadeVenda beyond the stock its record holds; a
+    // zero date is now. False when the product has no automatic rule (or
+    // needs no pack).
+    bool TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, double Qt_UnidadeVenda, QDateTime Dt_Transferencia);
+
     // Lays the period's pump sales out day by day (one month) on the first
     // three worksheets of the workbook at the path, or of a new one when no
     // file is there, and leaves it open in the spreadsheet application; the
@@ -38,13 +77,6 @@ public:
     // No_ItemDespesa on; all items or none. ObAndamento may be null.
     void ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, const QString& Ds_pathArquivoExcel,
                                         int16_t No_Despesa, int16_t& No_ItemDespesa);
-
-    // One automatic packaging transfer into the product, enough packs of the
-    // source of its automatic rule to cover Qt_UnidadeVenda beyond the stock
-    // its record holds, with one pack over; the write-off may leave the
-    // source short. A zero date is now. False when the product has no
-    // automatic rule.
-    bool TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, double Qt_UnidadeVenda, QDateTime Dt_Transferencia);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

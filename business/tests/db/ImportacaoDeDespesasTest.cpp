@@ -1,10 +1,10 @@
 #include "BancoDoNegocio.h"
 
 #include "../AndamentoGravado.h"
+#include "../DialogoGravado.h"
 #include "../ValidacaoEsperada.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOItemDespesa.h"
-#include "FormularioDialogo.h"
 #include "PastaDeTrabalho.h"
 
 #include <QFile>
@@ -13,20 +13,6 @@ namespace {
 
 using teste::erroDe;
 
-// The wait window's calls, in order, across every window the task made.
-class DialogoGravado : public FormularioDialogo {
-public:
-    explicit DialogoGravado(QStringList& chamadas) : m_chamadas(chamadas) {}
-    void setLblTitulo(const QString& c) override { m_chamadas << QStringLiteral("Titulo=") + c; }
-    void setLblMensagem(const QString& c) override { m_chamadas << QStringLiteral("Mensagem=") + c; }
-    void Show() override { m_chamadas << QStringLiteral("Show"); }
-    void Refresh() override {}
-    void Hide() override { m_chamadas << QStringLiteral("Hide"); }
-
-private:
-    QStringList& m_chamadas;
-};
-
 class ImportacaoDeDespesasTest : public BancoDoNegocio {
 protected:
     void SetUp() override
@@ -34,21 +20,12 @@ protected:
         BancoDoNegocio::SetUp();
         if (IsSkipped())
             return;
-        m_fabricaAnterior = FormularioDialogo::instalar(
-            [this] { return std::make_unique<DialogoGravado>(dialogo); });
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         empresa.setObBOSistema(&sistema);
         empresa.ObVO().setCd_PessoaUsuaria(1);
         conta(310, "ENERGIA ELETRICA");
         conta(320, "AGUA E ESGOTO");
     }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            FormularioDialogo::instalar(m_fabricaAnterior);
-        BancoDoNegocio::TearDown();
-    }
-
     void conta(int32_t codigo, const char* nome)
     {
         executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, "
@@ -113,10 +90,7 @@ protected:
     }
 
     BOEmpresaUsuaria empresa;
-    QStringList dialogo;
-
-private:
-    FormularioDialogo::Fabrica m_fabricaAnterior;
+    DialogosGravados dialogos;
 };
 
 TEST_F(ImportacaoDeDespesasTest, CadaValorDiferenteDeZeroViraUmItemDaDespesa)
@@ -132,8 +106,8 @@ TEST_F(ImportacaoDeDespesasTest, CadaValorDiferenteDeZeroViraUmItemDaDespesa)
     EXPECT_EQ(item, 8);
     EXPECT_EQ(andamento.chamadas.mid(0, 2), (QStringList{QStringLiteral("Progresso.Max=2"), QStringLiteral("Show")}));
     EXPECT_TRUE(andamento.chamadas.contains(QStringLiteral("Acao=Linha 4 de 2")));
-    EXPECT_TRUE(dialogo.contains(QStringLiteral("Mensagem=Validando arquivo Excel, linha:2")));
-    EXPECT_EQ(dialogo.last(), QStringLiteral("Hide"));
+    EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral("Mensagem=Validando arquivo Excel, linha:2")));
+    EXPECT_EQ(dialogos.chamadas.last(), QStringLiteral("Hide"));
 }
 
 TEST_F(ImportacaoDeDespesasTest, SemLinhasNadaEGravado)
