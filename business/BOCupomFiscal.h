@@ -16,12 +16,14 @@ class BOFuncionario;
 class BOIdentificacaoDoCliente;
 class BOItemCupomFiscal;
 class BONotaSaida;
+class BOProduto;
 class BORecebimento;
 class BORecebimentos;
 class BOSistema;
 class BOVeiculo;
 class BOVendaCartaoPorCupomFiscal;
 class Currency;
+class FalhasDeValidacao;
 class QDateTime;
 class VOCupomFiscal;
 
@@ -193,6 +195,14 @@ private:
 
     // Validation
     void verificarDiaFechado(Tp_EdicaoEnum No_TipoEdicao, bool Ic_Faturando);
+    void regrasDeGravacao(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados);
+    void regrasDosTotais(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados,
+                         const Currency& recebido);
+    void regrasDoCampoExtra(FalhasDeValidacao& falhas);
+    void regrasDoFaturamento(FalhasDeValidacao& falhas);
+
+    // Totals
+    void somarItem(db::Recordset& item, BOProduto& produto);
 
     // The sale's private steps
     bool LimiteDisponivelSuficiente(Currency& Vl_LimiteDisponivel);

@@ -27,6 +27,7 @@ void declararTabelasRelatorios(Catalogo& c);
 void declararTabelasLmc(Catalogo& c);
 void declararTabelasLayOuts(Catalogo& c);
 void declararTabelasNotasEntrada(Catalogo& c);
+void declararTabelasCaixa(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -49,4 +50,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasLmc,
     declararTabelasLayOuts,
     declararTabelasNotasEntrada,
+    declararTabelasCaixa,
 };

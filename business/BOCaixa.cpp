@@ -1,0 +1,3 @@
+#include "BOCaixa.h"
+
+BOCaixa::BOCaixa() : BO("BOCaixa") {}

@@ -1,0 +1,3 @@
+#include "BOContaAReceber.h"
+
+BOContaAReceber::BOContaAReceber() : BO("BOContaAReceber") {}

@@ -1,0 +1,3 @@
+#include "BOIdentificacaoDoCliente.h"
+
+BOIdentificacaoDoCliente::BOIdentificacaoDoCliente() : BO("BOIdentificacaoDoCliente") {}

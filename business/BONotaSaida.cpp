@@ -1,0 +1,3 @@
+#include "BONotaSaida.h"
+
+BONotaSaida::BONotaSaida() : BO("BONotaSaida") {}

@@ -1,0 +1,3 @@
+#include "BORecebimento.h"
+
+BORecebimento::BORecebimento() : BO("BORecebimento") {}
