@@ -13,7 +13,6 @@
 #include "VOSistema.h"
 
 const QString ExportacaoInventarioEstoque::Rotulo = QStringLiteral("BOEmpresaUsuaria.GerarArquivoExcelInventarioEstoque");
-const QString ExportacaoInventarioEstoque::SenhaPadrao = QStringLiteral("pobtaz");
 
 namespace {
 
@@ -37,8 +36,7 @@ ExportacaoInventarioEstoque::ExportacaoInventarioEstoque(BOSistema& sistema, DAL
 {
 }
 
-QString ExportacaoInventarioEstoque::exportar(const QDateTime& Dt_Referencia, const Selecao& selecao,
-                                              const QString& senha)
+QString ExportacaoInventarioEstoque::exportar(const QDateTime& Dt_Referencia, const Selecao& selecao)
 {
     ConexaoAberta conexao(m_sistema.ObVO(), Rotulo);
     db::Recordset estoque = m_dal.rsEstoqueConsolidado(Dt_Referencia, orderByEstoqueConsolidadoNm_GrupoENm_Produto);
@@ -62,7 +60,7 @@ QString ExportacaoInventarioEstoque::exportar(const QDateTime& Dt_Referencia, co
                            estoque.valor(QStringLiteral("Cd_GrupoProduto")).paraLong()))
             escreverLinha(contagem, controle, linha++, estoque);
     }
-    controle.proteger(senha);
+    controle.proteger(m_sistema.ObVO().Ds_SenhaProtecaoInventario);
 
     const QString caminho = Caminhos::juntar(m_sistema.ObVO().Ds_PathArquivos,
                                              QStringLiteral("\\Inventario\\")

@@ -24,8 +24,6 @@ class Recordset;
 class ExportacaoInventarioEstoque {
 public:
     static const QString Rotulo;
-    // The control sheet's password unless the caller gives another.
-    static const QString SenhaPadrao;
 
     // A bound other than its default switches its filter on; bounds included.
     struct Selecao {
@@ -39,8 +37,9 @@ public:
 
     ExportacaoInventarioEstoque(BOSistema& sistema, DALEmpresaUsuaria& dal, Andamento& ObAndamento);
 
-    // The full path of the saved workbook.
-    QString exportar(const QDateTime& Dt_Referencia, const Selecao& selecao, const QString& senha = SenhaPadrao);
+    // The full path of the saved workbook. The control sheet is protected
+    // with the station's setting Ds_SenhaProtecaoInventario.
+    QString exportar(const QDateTime& Dt_Referencia, const Selecao& selecao);
 
 private:
     static void escreverCabecalhos(Planilha& contagem, Planilha& controle, const QDateTime& momento);

@@ -114,6 +114,7 @@ class Recordset;
     P(bool, Ic_SolicitarInsercaoDePapelImpressoraNF, false) \
     P(QString, Ds_SenhaDB, vo::zero) \
     P(QString, Nm_UsuarioBD, QStringLiteral("sa")) \
+    P(QString, Ds_SenhaProtecaoInventario, QStringLiteral("pobtaz")) \
     P(bool, Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral, false) \
     P(TipoRegistroImpressaoTEFEnum, No_TipoRegistroImpressaoTEF, Todos) \
     P(QString, Nm_ImpressoraCheque, vo::zero) \

@@ -77,7 +77,7 @@ std::vector<Padrao> padroesEsperados(const QString& pasta)
         {"Ds_FormaPagamentoTEF", "CARTAO"}, {"Ds_FormaPagamentoTecban", "CARTAO"},
         {"No_SerieConsultaCheque2", vazio}, {"No_SerieConsultaCheque1", vazio}, {"Nm_ProvedorCheck2", vazio},
         {"Nm_ProvedorCheck1", vazio}, {"Ic_SolicitarInsercaoDePapelImpressoraNF", false}, {"Ds_SenhaDB", vazio},
-        {"Nm_UsuarioBD", "sa"}, {"Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral", false},
+        {"Nm_UsuarioBD", "sa"}, {"Ds_SenhaProtecaoInventario", "pobtaz"}, {"Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral", false},
         {"No_TipoRegistroImpressaoTEF", int32_t(0)}, {"Nm_ImpressoraCheque", vazio},
         {"Nm_DriverImpressoraCheque", vazio}, {"Nm_PortaImpressoraCheque", vazio},
         {"Nm_FonteImpressoraCheque", vazio}, {"Qt_TamanhoFonteImpressoraCheque", uint8_t(0)},
