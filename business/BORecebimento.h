@@ -9,4 +9,13 @@
 class BORecebimento : public BO<VORecebimento, DALRecebimento> {
 public:
     BORecebimento();
+
+    // The receipt with its generated number and, when it pays a sale and is
+    // no cash supply, its link to the coupon it pays.
+    void Incluir() override;
+    // As Incluir; true once the receipt is stored.
+    bool Incluir(bool Ic_ImportandoDados);
+
+private:
+    bool pagaCupom() const;
 };

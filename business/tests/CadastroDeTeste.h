@@ -61,10 +61,11 @@ protected:
 };
 
 // The events of a business object in the order they came.
-inline void gravarEventos(BOBase& bo, QStringList& eventos)
+inline void gravarEventos(EventosDeRegistro& bo, QStringList& eventos)
 {
-    QObject::connect(&bo, &BOBase::RegistroAlterado, [&] { eventos << QStringLiteral("RegistroAlterado"); });
-    QObject::connect(&bo, &BOBase::RegistroIncluido, [&] { eventos << QStringLiteral("RegistroIncluido"); });
-    QObject::connect(&bo, &BOBase::RegistroExcluido, [&] { eventos << QStringLiteral("RegistroExcluido"); });
-    QObject::connect(&bo, &BOBase::RegistroSalvo, [&] { eventos << QStringLiteral("RegistroSalvo"); });
+    using E = EventosDeRegistro;
+    QObject::connect(&bo, &E::RegistroAlterado, [&] { eventos << QStringLiteral("RegistroAlterado"); });
+    QObject::connect(&bo, &E::RegistroIncluido, [&] { eventos << QStringLiteral("RegistroIncluido"); });
+    QObject::connect(&bo, &E::RegistroExcluido, [&] { eventos << QStringLiteral("RegistroExcluido"); });
+    QObject::connect(&bo, &E::RegistroSalvo, [&] { eventos << QStringLiteral("RegistroSalvo"); });
 }

@@ -1,0 +1,3 @@
+#include "BOItemNotaSaida.h"
+
+BOItemNotaSaida::BOItemNotaSaida() : BO("BOItemNotaSaida") {}

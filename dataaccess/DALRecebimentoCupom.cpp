@@ -1,0 +1,7 @@
+#include "DALRecebimentoCupom.h"
+
+DALRecebimentoCupom::DALRecebimentoCupom()
+    : DAL("DALRecebimentoCupom", "RecebimentoCupom",
+          {{{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Recebimento"}}})
+{
+}
