@@ -4,6 +4,7 @@
 #include "BOLogradouro.h"
 #include "BOSistema.h"
 #include "CamposSequenciais.h"
+#include "DALCliente.h"
 #include "DALFornecedor.h"
 #include "DALFuncionario.h"
 #include "ObjetoRelacionado.h"
@@ -113,3 +114,4 @@ void BOPapelDePessoa<VO, D>::Incluir()
 
 template class BOPapelDePessoa<VOFuncionario, DALFuncionario>;
 template class BOPapelDePessoa<VOFornecedor, DALFornecedor>;
+template class BOPapelDePessoa<VOCliente, DALCliente>;

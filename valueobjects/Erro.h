@@ -79,6 +79,8 @@ constexpr int32_t ChaveNaoInformada = hr(0x80040201);
 constexpr int32_t RegistroNaoEncontrado = hr(0x80040202);
 constexpr int32_t RegraDeNegocio = hr(0x80040660);
 constexpr int32_t Validacao = hr(0x80040661);
+constexpr int32_t VendaNaoLiberadaAoCliente = hr(0x80040269);
+constexpr int32_t VendaNaoLiberadaAoVeiculo = hr(0x8004026A);
 constexpr int32_t EstoqueInsuficiente = hr(0x800402CA);
 }  // namespace ErroNumero
 

@@ -1,0 +1,197 @@
+#include "BOCliente.h"
+
+#include "BOConPag.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOModuloTexto.h"
+#include "ConexaoAberta.h"
+#include "BOSistema.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "ErrosQuintor.h"
+#include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+#include "Relogio.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+
+#include <QStringList>
+#include <array>
+
+namespace {
+const QString rotuloConsultar = QStringLiteral("BOCliente.Consultar");
+const QString rotuloFaturamento = QStringLiteral("BOCliente.PegaDataProximoFaturamento");
+
+// Sunday 1 to Saturday 7.
+int diaDaSemana(const QDate& d)
+{
+    return d.dayOfWeek() % 7 + 1;
+}
+}  // namespace
+
+BOCliente::BOCliente() : BOPapelDePessoa("BOCliente"), m_conPag(std::make_shared<BOConPag>()) {}
+
+BOCliente::~BOCliente() = default;
+
+void BOCliente::setObBOSistema(BOSistema* sistema)
+{
+    BOPapelDePessoa::setObBOSistema(sistema);
+    m_conPag->setObBOSistema(sistema);
+}
+
+BOConPag& BOCliente::ObBOConPag() const
+{
+    AtualizarConPag();
+    return *m_conPag;
+}
+
+void BOCliente::setObBOConPag(std::shared_ptr<BOConPag> conPag)
+{
+    m_conPag = std::move(conPag);
+}
+
+void BOCliente::AtualizarConPag() const
+{
+    const VOCliente& cliente = ObVO();
+    VOConPag& conPag = m_conPag->ObVO();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), "AtualizarConPag",
+        [&] { return conPag.Cd_PessoaUsuaria != cliente.Cd_PessoaUsuaria || conPag.Cd_ConPag != cliente.Cd_Pag(); },
+        [&] {
+            m_conPag->setObBOSistema(ObBOSistema());
+            conPag.Default();
+            conPag.Cd_PessoaUsuaria = cliente.Cd_PessoaUsuaria;
+            conPag.Cd_ConPag = cliente.Cd_Pag();
+            m_conPag->Consultar(true);
+        },
+        [&] { conPag.Default(); });
+}
+
+// The company always; the code unless a CPF/CNPJ can find the customer.
+void BOCliente::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
+{
+    const VOCliente& vo = ObVO();
+    falhas.se(vo.Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+    falhas.se(vo.Cd_Cliente() == 0 && BOModulo::RetiraCaracteresNaoNumericos(vo.Cd_CgcCpf).isEmpty(),
+              QStringLiteral(") É obrigatório informar o código do cliente"));
+}
+
+VOCliente& BOCliente::Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> VOCliente& {
+        Validar(Tp_EdicaoConsulta);
+        ConexaoAberta conexao(sistema().ObVO(), rotuloConsultar);
+        VOCliente& vo = dal().Consultar(Ic_CalcularAcumulo, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        conexao.fechar();
+        return vo;
+    });
+}
+
+void BOCliente::VerificarAcumulos()
+{
+    protegido("VerificarAcumulos", [&] { dal().VerificarAcumulos(); });
+}
+
+Currency BOCliente::ValorDasContasVencida()
+{
+    return protegido("ValorDasContasVencida", [&] { return dal().ValorDasContasVencida(); });
+}
+
+bool BOCliente::VendaACreditoLiberada()
+{
+    return protegido("VendaACreditoLiberada", [&] {
+        const VOCliente& vo = ObVO();
+        QStringList motivos;
+        const auto se = [&](bool falhou, const QString& motivo) {
+            if (falhou)
+                motivos << motivo;
+        };
+        se(vo.Fl_CupomAssinado == 0, QStringLiteral("não autorizado comprar com cupom fiscal assinado"));
+        se(vo.Cd_Pag() == 0, QStringLiteral("não definido a forma de pagamento"));
+        se(vo.No_SituacaoCredito == SituacaoCreditoADefinir,
+           QStringLiteral("situacão do crédito nao foi definida para liberado ou cancelado"));
+        se(vo.No_SituacaoCredito == SituacaoCreditoBloqueado, QStringLiteral("Credito do cliente encontra-se bloqueado"));
+        se(vo.No_SituacaoCredito == SituacaoCreditoCancelado, QStringLiteral("situação do crédito encontra-se cancelado"));
+        se(vo.No_SituacaoCredito == SituacaoCreditoInsolvente,
+           QStringLiteral("situacão do crédito encontra-se insolvente"));
+        if (!motivos.isEmpty())
+            lancarRecusa(ErroNumero::VendaNaoLiberadaAoCliente, "BOCliente", "VendaACreditoLiberada",
+                         Erros::RetornaDescricaoErro(ErroNumero::VendaNaoLiberadaAoCliente) + QStringLiteral(", ")
+                             + motivos.join(QStringLiteral(", ")) + QLatin1Char('.'));
+        return true;
+    });
+}
+
+QDateTime BOCliente::PegaDataProximoFaturamento()
+{
+    return protegido("PegaDataProximoFaturamento", [&] {
+        ConexaoAberta conexao(sistema().ObVO(), rotuloFaturamento);
+        const QDateTime data = dataDoProximoFaturamento();
+        conexao.fechar();
+        return data;
+    });
+}
+
+QDateTime BOCliente::dataDoProximoFaturamento()
+{
+    Consultar(true, false);
+    VOConPag& conPag = m_conPag->ObVO();
+    conPag.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    conPag.Cd_ConPag = ObVO().Cd_Pag();
+    m_conPag->Consultar(false);
+
+    const QDate hoje = Relogio::atual().agora().date();
+    QString tipo;
+    int dia = 0;
+    if (conPag.No_TipoFaturamento == 2) {
+        tipo = QStringLiteral("D");
+        dia = hoje.day();
+    } else if (conPag.No_TipoFaturamento == 1) {
+        tipo = QStringLiteral("S");
+        dia = diaDaSemana(hoje);
+    } else {
+        return Data::zero();
+    }
+    const std::array<uint8_t, 5> de = {conPag.Qt_De1, conPag.Qt_De2, conPag.Qt_De3, conPag.Qt_De4, conPag.Qt_De5};
+    const std::array<uint8_t, 5> a = {conPag.Qt_A1, conPag.Qt_A2, conPag.Qt_A3, conPag.Qt_A4, conPag.Qt_A5};
+    const std::array<uint8_t, 5> fechamento = {conPag.Qt_Fechamento1, conPag.Qt_Fechamento2,
+                                               conPag.Qt_Fechamento3, conPag.Qt_Fechamento4,
+                                               conPag.Qt_Fechamento5};
+    // The last period holding today wins.
+    for (size_t n = de.size(); n-- > 0;) {
+        if (de[n] <= dia && dia <= a[n])
+            return EncontrarDataFaturamento(hoje, a[n], fechamento[n], tipo);
+    }
+    return Data::zero();
+}
+
+QDateTime BOCliente::EncontrarDataFaturamento(const QDate& hoje, int fim, int fechamento, const QString& tipo)
+{
+    const auto meiaNoite = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
+    if (tipo == QLatin1String("D")) {
+        // Day by day within the month, so a short month ends the walk on its
+        // last day.
+        const auto ateODia = [](QDate d, int limite) {
+            const int mes = d.month();
+            while (d.day() <= limite && d.month() == mes)
+                d = d.addDays(1);
+            return d.addDays(-1);
+        };
+        const QDate fimDoPeriodo = ateODia(hoje, fim);
+        return meiaNoite(ateODia(fimDoPeriodo.addDays(1), fechamento));
+    }
+    if (tipo == QLatin1String("S")) {
+        // A day number no weekday has ends the walk after a week with no date.
+        const auto proximo = [](const QDate& inicio, int dia) {
+            for (int i = 0; i < 7; ++i) {
+                if (diaDaSemana(inicio.addDays(i)) == dia)
+                    return inicio.addDays(i);
+            }
+            return QDate();
+        };
+        const QDate fimDoPeriodo = proximo(hoje, fim);
+        const QDate fechamentoData = fimDoPeriodo.isValid() ? proximo(fimDoPeriodo.addDays(1), fechamento) : QDate();
+        return fechamentoData.isValid() ? meiaNoite(fechamentoData) : Data::zero();
+    }
+    return Data::zero();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "BOPapelDePessoa.h"
+#include "DALCliente.h"
+#include "VOCliente.h"
+
+#include <QDateTime>
+#include <memory>
+
+class BOConPag;
+
+// A customer of a user company, a person whose customer code is the person
+// code, with the credit questions a sale asks: the credit figures in use, the
+// release of a credit sale and the closing date of the billing period of
+// today under the customer's payment terms.
+class BOCliente : public BOPapelDePessoa<VOCliente, DALCliente> {
+public:
+    BOCliente();
+    ~BOCliente() override;
+
+    // Also hands the system object to the payment terms.
+    void setObBOSistema(BOSistema* sistema) override;
+
+    // The payment terms of the record's company and Cd_Pag, read only when
+    // the object holds other keys; a code of 0 or one that names no terms
+    // leaves it empty and raises nothing.
+    BOConPag& ObBOConPag() const;
+    void setObBOConPag(std::shared_ptr<BOConPag> conPag);
+
+    // Validates for a query, then, inside its own connection bracket, reads
+    // the person and the customer row of the user company into the record,
+    // with the credit figures when asked.
+    VOCliente& Consultar(bool Ic_CalcularAcumulo = true, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // The four credit figures into the record.
+    void VerificarAcumulos();
+    Currency ValorDasContasVencida();
+    // True when the customer, as the record holds it, may buy on credit;
+    // otherwise 0x80040269 with every reason found. Never false.
+    bool VendaACreditoLiberada();
+    // Reads the customer again and its payment terms, and answers the closing
+    // date of the billing period that holds today; the empty date for fixed
+    // terms, terms of no type, or a today no period holds.
+    QDateTime PegaDataProximoFaturamento();
+
+protected:
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+
+private:
+    void AtualizarConPag() const;
+    QDateTime dataDoProximoFaturamento();
+    // The closing date of the period ending on day `fim` (of the month for
+    // "D", of the week from Sunday 1 for "S") that holds today, closing on
+    // day `fechamento`.
+    static QDateTime EncontrarDataFaturamento(const QDate& hoje, int fim, int fechamento, const QString& tipo);
+
+    std::shared_ptr<BOConPag> m_conPag;
+};

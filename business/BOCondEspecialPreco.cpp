@@ -1,0 +1,127 @@
+#include "BOCondEspecialPreco.h"
+
+#include "BOCliente.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOProduto.h"
+#include "BOSistema.h"
+#include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+#include "VOEmpresaUsuaria.h"
+
+BOCondEspecialPreco::BOCondEspecialPreco()
+    : BO("BOCondEspecialPreco"), m_produto(std::make_shared<BOProduto>()), m_cliente(std::make_shared<BOCliente>())
+{
+}
+
+BOCondEspecialPreco::~BOCondEspecialPreco() = default;
+
+void BOCondEspecialPreco::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_produto->setObBOSistema(sistema);
+    m_cliente->setObBOSistema(sistema);
+}
+
+BOProduto& BOCondEspecialPreco::ObBOProduto() const
+{
+    AtualizarProduto();
+    return *m_produto;
+}
+
+void BOCondEspecialPreco::setObBOProduto(std::shared_ptr<BOProduto> produto)
+{
+    m_produto = std::move(produto);
+}
+
+BOCliente& BOCondEspecialPreco::ObBOCliente() const
+{
+    AtualizarCliente();
+    return *m_cliente;
+}
+
+void BOCondEspecialPreco::setObBOCliente(std::shared_ptr<BOCliente> cliente)
+{
+    m_cliente = std::move(cliente);
+}
+
+// Both refreshers compare with the system's user company, not the
+// condition's own.
+void BOCondEspecialPreco::AtualizarProduto() const
+{
+    VOProduto& produto = m_produto->ObVO();
+    const int32_t codigo = ObVO().Cd_Produto();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), "AtualizarProduto",
+        [&] {
+            return produto.Cd_Produto != codigo
+                   || produto.Cd_PessoaUsuaria != sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        },
+        [&] {
+            produto.Default();
+            m_produto->setObBOSistema(ObBOSistema());
+            produto.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            produto.Cd_Produto = codigo;
+            m_produto->Consultar(true, true);
+        },
+        [&] { produto.Default(); });
+}
+
+void BOCondEspecialPreco::AtualizarCliente() const
+{
+    VOCliente& cliente = m_cliente->ObVO();
+    const int32_t codigo = ObVO().Cd_Cliente();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), "AtualizarCliente",
+        [&] {
+            return cliente.Cd_Cliente() != codigo
+                   || cliente.Cd_PessoaUsuaria != sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        },
+        [&] {
+            m_cliente->setObBOSistema(ObBOSistema());
+            cliente.Default();
+            cliente.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            cliente.setCd_Cliente(codigo);
+            m_cliente->Consultar(false, true);
+        },
+        [&] { cliente.Default(); });
+}
+
+// The keys with their customer and product for every edit type; the kind
+// and a change not below 0 when writing (any kind but 0 passes).
+void BOCondEspecialPreco::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    const VOCondEspecialPreco& vo = ObVO();
+    falhas.se(vo.Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o codigo da pessoa usuaria"));
+    if (vo.Cd_Cliente() == 0)
+        falhas.se(true, QStringLiteral(") É obrigatório informar o código do cliente"));
+    else
+        falhas.se(ObBOCliente().ObVO().Nm_Pessoa.isEmpty(), QStringLiteral(") Cliente inválido"));
+    if (vo.Cd_Produto() == 0)
+        falhas.se(true, QStringLiteral(") É obrigatório informar o código do produto"));
+    else
+        falhas.se(ObBOProduto().ObVO().Nm_Produto.isEmpty(), QStringLiteral(") Produto inválido"));
+    if (No_TipoEdicao == Tp_EdicaoConsulta || No_TipoEdicao == Tp_EdicaoExclusao)
+        return;
+    falhas.se(vo.Tp_Condicao == 0, QStringLiteral(") É obrigatório informar o tipo da condição"));
+    falhas.se(vo.Vl_Alteracao < Currency(),
+              QStringLiteral(") Não é permitido valor negativo na alteração do preço"));
+}
+
+Currency BOCondEspecialPreco::PrecoDeVenda(const Currency& Vl_UnitTabela)
+{
+    return protegido("PrecoDeVenda", [&] {
+        const Currency& alteracao = ObVO().Vl_Alteracao;
+        switch (ObVO().Tp_Condicao) {
+        case Tp_CondicaoDescontoPercentual:
+            // The product in money to four places, then the hundredth through
+            // a double.
+            return Currency::deDouble((Vl_UnitTabela * (Currency::deInteiro(100) - alteracao)).paraDouble() / 100);
+        case Tp_CondicaoDescontoValor: return Vl_UnitTabela - alteracao;
+        case Tp_CondicaoAcrescimoPercentual:
+            return Currency::deDouble(Vl_UnitTabela.paraDouble() * (alteracao.paraDouble() / 100 + 1));
+        case Tp_CondicaoAcrescimoValor: return Vl_UnitTabela + alteracao;
+        case Tp_CondicaoPrecoFixo: return alteracao;
+        }
+        return Currency();
+    });
+}

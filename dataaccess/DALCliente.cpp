@@ -1,0 +1,171 @@
+#include "DALCliente.h"
+
+#include "DALModulo.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+
+namespace {
+QDateTime hoje()
+{
+    return QDateTime(Relogio::atual().agora().date(), QTime(0, 0));
+}
+}  // namespace
+
+DALCliente::DALCliente() : DAL("DALCliente", "Cliente", {{{"Cd_PessoaUsuaria", "Cd_Cliente"}}}, {"Cd_Cliente"}) {}
+
+VOCliente& DALCliente::Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar", [&]() -> VOCliente& {
+        ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
+        if (!empresa)
+            throw Erro(ErroNumero::ObjetoNaoDefinido,
+                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+        ObVO().Cd_PessoaUsuaria = empresa->Cd_PessoaUsuaria();
+        return ConsultarCliente(Ic_CalcularAcumulo, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    });
+}
+
+VOCliente& DALCliente::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return Consultar(false, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+}
+
+VOCliente& DALCliente::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return static_cast<VOCliente&>(DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
+}
+
+VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("ConsultarCliente", [&]() -> VOCliente& {
+        m_calculadoAcumulo = false;
+        VOCliente& vo = ObVO();
+        const auto recusarConsulta = [&](int32_t numero, const QString& descricao) {
+            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+                vo.Default();
+            recusar(numero, "ConsultarCliente", descricao);
+        };
+        if (vo.Cd_PessoaUsuaria == 0 || vo.Cd_Cliente() == 0)
+            recusarConsulta(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs =
+            abrir(DALModulo::sqlSelect(ObVOSistema(), tabela(), vo, {}, {"Cd_PessoaUsuaria", "Cd_Cliente"}));
+        if (rs.Eof()) {
+            if (Ic_CalcularAcumulo)
+                VerificarAcumulos();
+            recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        }
+        DALModulo::TransferirDadosDeBdParaVO(rs, vo);
+        rs.Close();
+        if (Ic_CalcularAcumulo)
+            VerificarAcumulos();
+        return vo;
+    });
+}
+
+void DALCliente::Alterar(bool Ic_Salvando)
+{
+    protegido("Alterar", [&] {
+        SalvarPessoa();
+        DAL::Alterar(Ic_Salvando);
+    });
+}
+
+void DALCliente::VerificarAcumulos()
+{
+    protegido("VerificarAcumulos", [&] {
+        AcumulosChequeEmitente();
+        AcumulosChequeTerceiro();
+        AcumulosAFaturar();
+        AcumulosFaturados();
+        m_calculadoAcumulo = true;
+    });
+}
+
+void DALCliente::AcumulosChequeEmitente()
+{
+    protegido("AcumulosChequeEmitente",
+              [&] { ObVO().Vl_AcumuloChequeEmitente = chequesEmCompensacao("Cd_CgcCpf0"); });
+}
+
+void DALCliente::AcumulosChequeTerceiro()
+{
+    protegido("AcumulosChequeTerceiro",
+              [&] { ObVO().Vl_AcumuloChequeTerceiro = chequesEmCompensacao("Cd_CgcCpf1"); });
+}
+
+// A person's cheques count in every user company.
+Currency DALCliente::chequesEmCompensacao(const char* colunaDoDocumento)
+{
+    const QString& documento = ObVO().Cd_CgcCpf;
+    if (documento.isEmpty())
+        return {};
+    return soma(QStringLiteral("SELECT SUM(R.Vl_Recebimento) AS Soma\r"
+                               "FROM   Recebimento R\r"
+                               "       INNER JOIN TipoRecebimento T\r"
+                               "          ON R.Cd_TipoRecebimento = T.Cd_TipoRecebimento\r"
+                               "WHERE  R.%1 = %2\r"
+                               "  AND  R.Dt_Recebimento >= %3\r"
+                               "  AND  T.Fl_eCheque <> 0")
+                    .arg(QLatin1String(colunaDoDocumento),
+                         DALModulo::VarCharToSql(documento, static_cast<int16_t>(documento.size()), false),
+                         DALModulo::DateSemHoraToSql(hoje().addDays(-5))));
+}
+
+void DALCliente::AcumulosAFaturar()
+{
+    protegido("AcumulosAFaturar", [&] {
+        VOCliente& vo = ObVO();
+        vo.Vl_AcumuloAFaturar = vo.Cd_Cliente() == 0
+                                    ? Currency()
+                                    : soma(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS Soma\r"
+                                                          "FROM   CupomFiscal\r"
+                                                          "WHERE  Cd_PessoaUsuaria = %1\r"
+                                                          "  AND  Cd_Cliente = %2\r"
+                                                          "  AND  Fl_Fechada = 'N'\r"
+                                                          "  AND  Tp_Venda BETWEEN 10 AND 19")
+                                               .arg(vo.Cd_PessoaUsuaria)
+                                               .arg(vo.Cd_Cliente()));
+    });
+}
+
+void DALCliente::AcumulosFaturados()
+{
+    protegido("AcumulosFaturados", [&] {
+        VOCliente& vo = ObVO();
+        vo.Vl_AcumuloFaturado = soma(QStringLiteral("SELECT SUM(Vl_Saldo) AS Soma\r"
+                                                    "FROM   ContaAReceber\r"
+                                                    "WHERE  Cd_PessoaUsuaria = %1\r"
+                                                    "  AND  Cd_Pessoa = %2\r"
+                                                    "  AND  No_SituacaoPagamento = 1")
+                                         .arg(vo.Cd_PessoaUsuaria)
+                                         .arg(vo.Cd_Pessoa()));
+    });
+}
+
+Currency DALCliente::ValorDasContasVencida()
+{
+    return protegido("ValorDasContasVencida", [&] {
+        const VOCliente& vo = ObVO();
+        return soma(QStringLiteral("SELECT SUM(Vl_Saldo) AS Soma\r"
+                                   "FROM   ContaAReceber\r"
+                                   "WHERE  Cd_PessoaUsuaria = %1\r"
+                                   "  AND  Cd_Pessoa = %2\r"
+                                   "  AND  No_SituacaoPagamento = 1\r"
+                                   "  AND  Dt_VencPro < %3")
+                        .arg(vo.Cd_PessoaUsuaria)
+                        .arg(vo.Cd_Pessoa())
+                        .arg(DALModulo::DateSemHoraToSql(hoje())));
+    });
+}
+
+Currency DALCliente::soma(const QString& sql)
+{
+    db::Recordset rs = abrir(sql);
+    const Variant valor = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("Soma"));
+    rs.Close();
+    return valor.ehNull() ? Currency() : valor.paraCurrency();
+}

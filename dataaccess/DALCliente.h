@@ -1,0 +1,49 @@
+#pragma once
+
+#include "DAL.h"
+#include "DALPapelDePessoa.h"
+#include "VOCliente.h"
+
+// A customer of the user company: its person row in Pessoa and its customer
+// row in Cliente, keyed by the company and the customer code, which is the
+// person code and is generated. A read may also work out the four figures of
+// the credit the customer has in use; they live in the record only.
+class DALCliente : public DAL<VOCliente, DALPapelDePessoa> {
+public:
+    DALCliente();
+
+    // The person row (resetting the record on failure when the flag is set),
+    // the user company into the record, then the customer row with, when
+    // asked, the credit figures, worked out also when the customer row is
+    // missing, before the record is reset and 0x80040202 raised.
+    VOCliente& Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // The family's read, without the credit figures.
+    VOCliente& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    VOCliente& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    // Saves the person row (update or insert), then updates the customer row.
+    void Alterar(bool Ic_Salvando = false) override;
+
+    // The own cheques and the cheques of other issuers passed on in the last
+    // five days and today, the credit sales not yet invoiced and the open
+    // receivables, into the record; then the flag below is set.
+    void VerificarAcumulos();
+    // The balance of the customer's open receivables due before today.
+    Currency ValorDasContasVencida();
+
+    bool Ic_CalculadoAcumuloNaConsulta() const { return m_calculadoAcumulo; }
+    void setIc_CalculadoAcumuloNaConsulta(bool valor) { m_calculadoAcumulo = valor; }
+
+private:
+    VOCliente& ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    void AcumulosChequeEmitente();
+    void AcumulosChequeTerceiro();
+    void AcumulosAFaturar();
+    void AcumulosFaturados();
+    // The cheques received in the last five days and today whose issuer (or
+    // whose passer-on) column holds the customer's CPF/CNPJ.
+    Currency chequesEmCompensacao(const char* colunaDoDocumento);
+    // The sum of the query's one column; 0 for no row or Null.
+    Currency soma(const QString& sql);
+
+    bool m_calculadoAcumulo = false;
+};
