@@ -2,6 +2,7 @@
 
 #include "DALCupomFiscal.h"
 #include "Enumeracoes.h"
+#include "ErrosMelvane.h"
 #include "EventosDeRegistro.h"
 
 #include <QMetaObject>
@@ -144,8 +145,8 @@ public:
     db::Recordset CuponsSemEmissaoDeNfRs(int32_t Cd_PessoaUsuaria, int32_t Cd_Produto,
                                          const QDateTime& Dt_EmissaoInicial, const QDateTime& Dt_EmissaoFinal,
                                          const Currency& Qt_UnidadeInicial, const Currency& Qt_UnidadeFinal,
-                                         const Currency& Vl_UnitVenda, int32_t Cd_Cliente,
-                                         int32_t Cd_TipoRecebimento, int32_t Qt_Recebimento);
+                                         const Currency& Vl_UnitVenda, int32_t Cd_Cliente, int32_t Cd_TipoRecebimento,
+                                         int32_t Qt_Recebimento);
     db::Recordset ObterItensPeloCodigoAbastecimento(const QString& InCd_Abastecimento);
     void AssociarCupomANotaFiscalPeloCodigoAbastecimento(int32_t No_Nota, const QString& InCd_Abastecimento);
     // Marks the stored row invoiced; the record in memory is left as it is.
@@ -169,7 +170,23 @@ private:
     friend class NotaDoCupom;
 
     // The body of member `membro` under the family's error handler.
-    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo());
+    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())
+    {
+        return protegerMembroBO(m_sistema, "BOCupomFiscal", membro, std::forward<F>(corpo));
+    }
+    // The same inside the connection bracket labelled with the member.
+    template <class F> auto naConexao(const char* membro, F&& corpo) -> decltype(corpo())
+    {
+        return protegido(membro, [&] {
+            abrirConexao(membro);
+            auto resultado = corpo();
+            fecharConexao(membro);
+            return resultado;
+        });
+    }
+    // BOSistema's bracket under "BOCupomFiscal.<membro>".
+    void abrirConexao(const char* membro) const;
+    void fecharConexao(const char* membro) const;
     BOSistema& sistema() const;
     DALCupomFiscal& dal() const { return *m_dal; }
     // Related objects as held, without their refresh.

@@ -1,0 +1,726 @@
+#include "BOCupomFiscal.h"
+
+#include "BOCaixa.h"
+#include "BOCliente.h"
+#include "BOContaAReceber.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOFuncionario.h"
+#include "BOIdentificacaoDoCliente.h"
+#include "BOItemCupomFiscal.h"
+#include "BONotaSaida.h"
+#include "BOProduto.h"
+#include "BORecebimento.h"
+#include "BORecebimentos.h"
+#include "BOSistema.h"
+#include "BOVeiculo.h"
+#include "BOVendaCartaoPorCupomFiscal.h"
+#include "Currency.h"
+#include "Data.h"
+#include "Erro.h"
+#include "ErrosMelvane.h"
+#include "ErrosQuintor.h"
+#include "FalhasDeValidacao.h"
+#include "FormatoBR.h"
+#include "ObjetoRelacionado.h"
+#include "Recordset.h"
+#include "RelacaoDeAbastecimentos.h"
+#include "VOCupomFiscal.h"
+
+namespace {
+
+constexpr const char* Classe = "BOCupomFiscal";
+
+QString rotulo(const char* membro)
+{
+    return QLatin1String(Classe) + QLatin1Char('.') + QLatin1String(membro);
+}
+
+bool aCredito(Tp_VendaEnum t)
+{
+    return t > 10 && t < 20;
+}
+
+bool acertada(Tp_VendaEnum t)
+{
+    return t > 20 && t < 30;
+}
+
+// The coupon's money results of floating-point arithmetic keep two places.
+Currency emCentavos(double valor)
+{
+    return Currency::deDouble(valor, 2);
+}
+
+}  // namespace
+
+BOCupomFiscal::BOCupomFiscal()
+    : m_vo(std::make_shared<VOCupomFiscal>()), m_dal(std::make_unique<DALCupomFiscal>()),
+      m_cliente(std::make_shared<BOCliente>()), m_veiculo(std::make_shared<BOVeiculo>()),
+      m_vendedor(std::make_shared<BOFuncionario>()), m_contaAReceber(std::make_shared<BOContaAReceber>()),
+      m_funcionario(std::make_shared<BOFuncionario>()), m_nota(std::make_shared<BONotaSaida>()),
+      m_caixa(std::make_shared<BOCaixa>()), m_item(std::make_shared<BOItemCupomFiscal>()),
+      m_recebimentos(std::make_shared<BORecebimentos>()), m_recebimento(std::make_shared<BORecebimento>()),
+      m_vendaCartao(std::make_shared<BOVendaCartaoPorCupomFiscal>()),
+      m_identificacao(std::make_shared<BOIdentificacaoDoCliente>())
+{
+    seguirRegistro();
+    seguirItem();
+    seguirRecebimento();
+    m_dal->setObVO(m_vo);
+}
+
+BOCupomFiscal::~BOCupomFiscal()
+{
+    m_vo->mudouDescontoCF.desconectar(m_ouvinteDesconto);
+}
+
+BOSistema& BOCupomFiscal::sistema() const
+{
+    if (!m_sistema)
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+    return *m_sistema;
+}
+
+void BOCupomFiscal::abrirConexao(const char* membro) const
+{
+    sistema().AbrirConexao(rotulo(membro));
+}
+
+void BOCupomFiscal::fecharConexao(const char* membro) const
+{
+    sistema().FecharConexao(rotulo(membro));
+}
+
+void BOCupomFiscal::setObBOSistema(BOSistema* sistema)
+{
+    m_dal->setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
+    m_sistema = sistema;
+    m_cliente->setObBOSistema(sistema);
+    m_veiculo->setObBOSistema(sistema);
+    m_vendedor->setObBOSistema(sistema);
+    m_contaAReceber->setObBOSistema(sistema);
+    m_funcionario->setObBOSistema(sistema);
+    m_nota->setObBOSistema(sistema);
+    m_caixa->setObBOSistema(sistema);
+    m_item->setObBOSistema(sistema);
+    m_recebimentos->setObBOSistema(sistema);
+    m_recebimento->setObBOSistema(sistema);
+    m_vendaCartao->setObBOSistema(sistema);
+    m_identificacao->setObBOSistema(sistema);
+}
+
+// ---- The record and the relays ----
+
+void BOCupomFiscal::setObVO(std::shared_ptr<VOCupomFiscal> vo)
+{
+    m_vo->mudouDescontoCF.desconectar(m_ouvinteDesconto);
+    m_vo = std::move(vo);
+    seguirRegistro();
+    m_dal->setObVO(m_vo);
+}
+
+void BOCupomFiscal::seguirRegistro()
+{
+    m_ouvinteDesconto = m_vo->mudouDescontoCF.conectar([this] { mObVO_mudouDescontoCF(); });
+}
+
+void BOCupomFiscal::seguirItem()
+{
+    const auto mudou = [this] { mObBOItemCupomFiscal_RegistroMudou(); };
+    BOItemCupomFiscal* item = m_item.get();
+    m_ouvinteItem[0] = connect(item, &EventosDeRegistro::RegistroIncluido, this, mudou);
+    m_ouvinteItem[1] = connect(item, &EventosDeRegistro::RegistroAlterado, this, mudou);
+    m_ouvinteItem[2] = connect(item, &EventosDeRegistro::RegistroExcluido, this, mudou);
+    m_ouvinteItem[3] = connect(item, &EventosDeRegistro::RegistroSalvo, this, mudou);
+}
+
+void BOCupomFiscal::seguirRecebimento()
+{
+    BORecebimento* recebimento = m_recebimento.get();
+    m_ouvinteRecebimento[0] =
+        connect(recebimento, &EventosDeRegistro::MostrarMensagem, this, &EventosDeRegistro::MostrarMensagem);
+    m_ouvinteRecebimento[1] =
+        connect(recebimento, &EventosDeRegistro::MostrarMensagemTTL, this, &EventosDeRegistro::MostrarMensagemTTL);
+}
+
+void BOCupomFiscal::setObBOItemCupomFiscal(std::shared_ptr<BOItemCupomFiscal> item)
+{
+    for (const auto& c : m_ouvinteItem)
+        disconnect(c);
+    m_item = std::move(item);
+    seguirItem();
+}
+
+void BOCupomFiscal::setObBORecebimento(std::shared_ptr<BORecebimento> recebimento)
+{
+    for (const auto& c : m_ouvinteRecebimento)
+        disconnect(c);
+    m_recebimento = std::move(recebimento);
+    seguirRecebimento();
+}
+
+void BOCupomFiscal::setObBORecebimentos(std::shared_ptr<BORecebimentos> recebimentos)
+{
+    m_recebimentos = std::move(recebimentos);
+}
+
+// ---- Related objects ----
+
+namespace {
+
+int32_t empresaUsuaria(BOSistema* sistema)
+{
+    return sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
+
+// A related object of the coupon read again when its record's company is not
+// the user company or `difere` finds its key apart from the coupon's; `chave`
+// copies the coupon's key into the reset record before `ler` reads it.
+template <class R, class Difere, class Chave, class Ler>
+void atualizar(BOSistema* sistema, const char* procedimento, R& relacionado, Difere difere, Chave chave, Ler ler)
+{
+    atualizarRelacionado(
+        sistema, Classe, procedimento,
+        [&] { return relacionado.ObVO().Cd_PessoaUsuaria != empresaUsuaria(sistema) || difere(relacionado.ObVO()); },
+        [&] {
+            relacionado.setObBOSistema(sistema);
+            relacionado.ObVO().Default();
+            relacionado.ObVO().Cd_PessoaUsuaria = empresaUsuaria(sistema);
+            chave(relacionado.ObVO());
+            ler(relacionado);
+        },
+        [&] { relacionado.ObVO().Default(); });
+}
+
+template <class R> void lerRestaurando(R& relacionado)
+{
+    relacionado.Consultar(true);
+}
+
+}  // namespace
+
+void BOCupomFiscal::AtualizarCliente() const
+{
+    const int32_t codigo = m_vo->Cd_Cliente();
+    atualizar(
+        m_sistema, "AtualizarCliente", *m_cliente, [&](const VOCliente& c) { return c.Cd_Cliente() != codigo; },
+        [&](VOCliente& c) { c.setCd_Cliente(codigo); }, [](BOCliente& c) { c.Consultar(true, false); });
+}
+
+void BOCupomFiscal::AtualizarVeiculo() const
+{
+    const QString placa = m_vo->Cd_Veiculo;
+    atualizar(
+        m_sistema, "AtualizarVeiculo", *m_veiculo, [&](const VOVeiculo& v) { return v.Cd_Veiculo != placa; },
+        [&](VOVeiculo& v) { v.Cd_Veiculo = placa; }, [](BOVeiculo& v) { v.Consultar(true); });
+}
+
+void BOCupomFiscal::AtualizarFuncionario() const
+{
+    const int32_t codigo = m_vo->Cd_Funcionario;
+    atualizar(
+        m_sistema, "AtualizarFuncionario", *m_funcionario,
+        [&](const VOFuncionario& f) { return f.Cd_Funcionario() != codigo; },
+        [&](VOFuncionario& f) { f.setCd_Funcionario(codigo); }, lerRestaurando<BOFuncionario>);
+}
+
+void BOCupomFiscal::AtualizarVendedor() const
+{
+    const int32_t codigo = m_vo->Cd_Vendedor;
+    atualizar(
+        m_sistema, "AtualizarVendedor", *m_vendedor,
+        [&](const VOFuncionario& f) { return f.Cd_Funcionario() != codigo; },
+        [&](VOFuncionario& f) { f.setCd_Funcionario(codigo); }, lerRestaurando<BOFuncionario>);
+}
+
+void BOCupomFiscal::AtualizarContaAReceber() const
+{
+    const int32_t codigo = m_vo->Cd_ContaAReceber;
+    atualizar(
+        m_sistema, "AtualizarContaAReceber", *m_contaAReceber,
+        [&](const VOContaAReceber& c) { return c.Cd_ContaAReceber != codigo; },
+        [&](VOContaAReceber& c) { c.Cd_ContaAReceber = codigo; }, lerRestaurando<BOContaAReceber>);
+}
+
+// The invoice follows the coupon's number and the user company's billing
+// invoice type.
+void BOCupomFiscal::AtualizarNotaSaida() const
+{
+    const int32_t numero = m_vo->No_NF;
+    const auto tipo = [this] { return m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_TipoNfFaturamento; };
+    atualizar(
+        m_sistema, "AtualizarNotaSaida", *m_nota,
+        [&](const VONotaSaida& n) { return n.Cd_TipoNF() != tipo() || n.No_Nota != numero; },
+        [&](VONotaSaida& n) {
+            n.setCd_TipoNF(tipo());
+            n.No_Nota = numero;
+        },
+        lerRestaurando<BONotaSaida>);
+}
+
+void BOCupomFiscal::AtualizarCaixa() const
+{
+    const int32_t codigo = m_vo->Cd_Caixa;
+    atualizar(
+        m_sistema, "AtualizarCaixa", *m_caixa, [&](const VOCaixa& c) { return c.Cd_Caixa != codigo; },
+        [&](VOCaixa& c) { c.Cd_Caixa = codigo; }, lerRestaurando<BOCaixa>);
+}
+
+void BOCupomFiscal::AtualizarVendaCartaoPorCupomFiscal() const
+{
+    const VOCupomFiscal& cupom = *m_vo;
+    atualizar(
+        m_sistema, "AtualizarVendaCartaoPorCupomFiscal", *m_vendaCartao,
+        [&](const VOVendaCartaoPorCupomFiscal& v) {
+            return v.No_Impressora != cupom.No_Impressora || v.No_CupomFiscal != cupom.No_CupomFiscal ||
+                   v.Dt_Emissao() != cupom.Dt_Emissao();
+        },
+        [&](VOVendaCartaoPorCupomFiscal& v) {
+            v.No_Impressora = cupom.No_Impressora;
+            v.No_CupomFiscal = cupom.No_CupomFiscal;
+            v.setDt_Emissao(cupom.Dt_Emissao());
+        },
+        lerRestaurando<BOVendaCartaoPorCupomFiscal>);
+}
+
+// Read at every get: the customer may register the typed value meanwhile.
+void BOCupomFiscal::AtualizarIdentificacaoDoCliente() const
+{
+    const VOCupomFiscal& cupom = *m_vo;
+    atualizar(
+        m_sistema, "AtualizarIdentificacaoDoCliente", *m_identificacao,
+        [](const VOIdentificacaoDoCliente&) { return true; },
+        [&](VOIdentificacaoDoCliente& i) {
+            i.Cd_Cliente = cupom.Cd_Cliente();
+            i.Id_CampoExtraCF = cupom.Id_CampoExtraCF;
+        },
+        lerRestaurando<BOIdentificacaoDoCliente>);
+}
+
+BOCliente& BOCupomFiscal::ObBOCliente() const
+{
+    AtualizarCliente();
+    return *m_cliente;
+}
+
+void BOCupomFiscal::setObBOCliente(std::shared_ptr<BOCliente> cliente)
+{
+    m_cliente = std::move(cliente);
+    m_vo->setCd_Cliente(m_cliente->ObVO().Cd_Cliente());
+}
+
+BOVendaCartaoPorCupomFiscal& BOCupomFiscal::ObBOVendaCartaoPorCupomFiscal() const
+{
+    AtualizarVendaCartaoPorCupomFiscal();
+    return *m_vendaCartao;
+}
+
+void BOCupomFiscal::setObBOVendaCartaoPorCupomFiscal(std::shared_ptr<BOVendaCartaoPorCupomFiscal> venda)
+{
+    m_vendaCartao = std::move(venda);
+}
+
+BOVeiculo& BOCupomFiscal::ObBOVeiculo() const
+{
+    AtualizarVeiculo();
+    return *m_veiculo;
+}
+
+void BOCupomFiscal::setObBOVeiculo(std::shared_ptr<BOVeiculo> veiculo)
+{
+    m_veiculo = std::move(veiculo);
+    m_vo->Cd_Veiculo = m_veiculo->ObVO().Cd_Veiculo;
+}
+
+BOFuncionario& BOCupomFiscal::ObBOFuncionario() const
+{
+    AtualizarFuncionario();
+    return *m_funcionario;
+}
+
+void BOCupomFiscal::setObBOFuncionario(std::shared_ptr<BOFuncionario> funcionario)
+{
+    m_funcionario = std::move(funcionario);
+}
+
+BOFuncionario& BOCupomFiscal::ObBOVendedor() const
+{
+    AtualizarVendedor();
+    return *m_vendedor;
+}
+
+void BOCupomFiscal::setObBOVendedor(std::shared_ptr<BOFuncionario> vendedor)
+{
+    m_vendedor = std::move(vendedor);
+}
+
+BOContaAReceber& BOCupomFiscal::ObBOContaAReceber() const
+{
+    AtualizarContaAReceber();
+    return *m_contaAReceber;
+}
+
+void BOCupomFiscal::setObBOContaAReceber(std::shared_ptr<BOContaAReceber> conta)
+{
+    m_contaAReceber = std::move(conta);
+}
+
+BONotaSaida& BOCupomFiscal::ObBONotaSaida() const
+{
+    AtualizarNotaSaida();
+    return *m_nota;
+}
+
+void BOCupomFiscal::setObBONotaSaida(std::shared_ptr<BONotaSaida> nota)
+{
+    m_nota = std::move(nota);
+}
+
+BOCaixa& BOCupomFiscal::ObBOCaixa() const
+{
+    AtualizarCaixa();
+    return *m_caixa;
+}
+
+void BOCupomFiscal::setObBOCaixa(std::shared_ptr<BOCaixa> caixa)
+{
+    m_caixa = std::move(caixa);
+}
+
+BOIdentificacaoDoCliente& BOCupomFiscal::ObBOIdentificacaoDoCliente() const
+{
+    AtualizarIdentificacaoDoCliente();
+    return *m_identificacao;
+}
+
+void BOCupomFiscal::setObBOIdentificacaoDoCliente(std::shared_ptr<BOIdentificacaoDoCliente> identificacao)
+{
+    m_identificacao = std::move(identificacao);
+}
+
+// ---- Validation ----
+
+// A coupon of a day already closed may only be queried or billed.
+void BOCupomFiscal::verificarDiaFechado(Tp_EdicaoEnum No_TipoEdicao, bool Ic_Faturando)
+{
+    if (Ic_Faturando || No_TipoEdicao == Tp_EdicaoConsulta)
+        return;
+    abrirConexao("Validar");
+    BOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria();
+    empresa.Consultar(false);
+    if (m_vo->Dt_Emissao() <= empresa.ObVO().Dt_UltimoFechamento)
+        lancarRecusa(ErroNumero::Validacao, Classe, "Validar",
+                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
+    fecharConexao("Validar");
+}
+
+bool BOCupomFiscal::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_Faturando, bool Ic_ImportandoDados)
+{
+    return protegido("Validar", [&] {
+        verificarDiaFechado(No_TipoEdicao, Ic_Faturando);
+        const VOCupomFiscal& v = *m_vo;
+        FalhasDeValidacao falhas;
+        falhas.se(v.Cd_PessoaUsuaria == 0 && No_TipoEdicao != Tp_EdicaoInclusao,
+                  QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+        falhas.se(v.No_Impressora == 0, QStringLiteral(") É obrigatório informar o número da impressora"));
+        falhas.se(v.No_CupomFiscal == 0, QStringLiteral(") É obrigatório informar o número do cupom fiscal"));
+        const VOCaixa& caixa = ObBOCaixa().ObVO();
+        falhas.se(v.Vl_Total > Currency() && No_TipoEdicao == Tp_EdicaoExclusao &&
+                      caixa.Cd_Situacao != Cd_SituacaoAberto,
+                  QStringLiteral(") Não é permitido excluir esse registro porque o caixa correspondente não está "
+                                 "aberto, funcionário:%1, data de abertura:%2, sequencial:%3, caixa:%4")
+                      .arg(caixa.Cd_Funcionario())
+                      .arg(FormatoBR::data(caixa.Dt_Abertura, QStringLiteral("dd/mm/yyyy")))
+                      .arg(caixa.No_Sequencial)
+                      .arg(caixa.Cd_Caixa));
+        if (No_TipoEdicao != Tp_EdicaoConsulta && No_TipoEdicao != Tp_EdicaoExclusao)
+            regrasDeGravacao(falhas, No_TipoEdicao, Ic_ImportandoDados);
+        falhas.lancarSeHouver(Classe);
+        return true;
+    });
+}
+
+// The checks of an insert, an update or an omitted edit type, in their
+// order; they bring the totals up to date on the way.
+void BOCupomFiscal::regrasDeGravacao(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados)
+{
+    const VOCupomFiscal& v = *m_vo;
+    const bool credito = aCredito(v.Tp_Venda);
+    if (credito) {
+        if (v.Cd_Cliente() != 0) {
+            const VOCliente& cliente = ObBOCliente().ObVO();
+            falhas.se(cliente.Nm_Pessoa.isEmpty(), QStringLiteral(") Pessoa inválida"));
+            falhas.se(!cliente.Nm_Pessoa.isEmpty() && cliente.Fl_CupomAssinado == 0,
+                      QStringLiteral(") Cliente não autorizado a operar com cupom fiscal a crédito"));
+        } else {
+            falhas.se(true, QStringLiteral(") Para cupons a crédito é obrigatório informar o código do cliente"));
+        }
+        falhas.se(v.Ic_CupomConcluido && Data::ehZero(v.Dt_Fechamento),
+                  QStringLiteral(") É obrigatório informar a data de faturamento"));
+        falhas.se(v.Ic_CupomConcluido && Data::ehZero(v.Dt_Vencimento),
+                  QStringLiteral(") É obrigatório informar data de vencimento"));
+    }
+    falhas.se(Data::ehZero(v.Dt_Emissao()), QStringLiteral(") É obrigatório informar a data de emissão"));
+    falhas.se(Data::ehZero(v.Dt_Movimento), QStringLiteral(") É obrigatório informar a data de movimento"));
+    falhas.se(v.Dt_Vencimento < v.Dt_Fechamento,
+              QStringLiteral(") A data de vencimento não pode ser menor que a data de faturamento"));
+    falhas.se(v.Hr_Emissao.trimmed().isEmpty(), QStringLiteral(") É obrigatório informar a hora da emissão"));
+    falhas.se(v.Cd_Veiculo.trimmed().isEmpty() && v.Tp_Venda == Tp_VendaACreditoPlaca,
+              QStringLiteral(") Para cupons a crédito é obrigatório informar a placa do veiculo"));
+    const Currency recebido = m_dal->ConsultarTotalRecebimentos();
+    falhas.se(credito && recebido > Currency(),
+              QStringLiteral(") Não é permitido recebimento para venda a crédito, o cupom deverá ser cancelado"));
+    regrasDosTotais(falhas, No_TipoEdicao, Ic_ImportandoDados, recebido);
+    regrasDoCampoExtra(falhas);
+    regrasDoFaturamento(falhas);
+}
+
+// A concluded coupon is always summed again; a settled one must have been
+// paid exactly, and a concluded one must be worth something.
+void BOCupomFiscal::regrasDosTotais(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados,
+                                    const Currency& recebido)
+{
+    const VOCupomFiscal& v = *m_vo;
+    if (v.Ic_CupomConcluido)
+        m_totaisAtualizados = false;
+    if (Ic_ImportandoDados || !v.Ic_CupomConcluido) {
+        if (!Ic_ImportandoDados)
+            AtualizarSomaDosItens(TodosItens, false);
+        return;
+    }
+    AtualizarSomaDosItens(TodosItens, false);
+    const QString formato = QStringLiteral("###,###,##0.00");
+    falhas.se(acertada(v.Tp_Venda) && recebido != v.Vl_TotalLiquido,
+              QStringLiteral(") O valor recebido:%1 não confere com o valor do cupom:%2")
+                  .arg(FormatoBR::numero(recebido, formato), FormatoBR::numero(v.Vl_TotalLiquido, formato)));
+    falhas.se(
+        (No_TipoEdicao == Tp_EdicaoInclusao || No_TipoEdicao == Tp_EdicaoAlteracao) && v.Vl_TotalLiquido == Currency(),
+        QStringLiteral(") O valor total do cupom é inválido:%1").arg(FormatoBR::numero(v.Vl_TotalLiquido, formato)));
+}
+
+// The customer's extra identification: typed when the customer asks for it,
+// and registered beforehand when the customer restricts it.
+void BOCupomFiscal::regrasDoCampoExtra(FalhasDeValidacao& falhas)
+{
+    const VOCliente& cliente = ObBOCliente().ObVO();
+    const QString rotuloDoCampo = cliente.Te_LblCampoExtraCF.trimmed();
+    if (m_vo->Id_CampoExtraCF.trimmed().isEmpty() && cliente.Fl_DigCampoExtraCF != 0) {
+        falhas.se(true, QStringLiteral(") É obrigatório informar ") + rotuloDoCampo);
+        return;
+    }
+    const bool naoRegistrada = ObBOIdentificacaoDoCliente().ObVO().Nm_IdentificacaoDoCliente.trimmed().isEmpty();
+    falhas.se(cliente.Fl_DigCampoExtraCF == 2 && naoRegistrada,
+              QStringLiteral(") No cadastro do cliente consta que é obrigatório cadastrar a ") + rotuloDoCampo +
+                  QStringLiteral(" antes de utilizá-la."));
+}
+
+// A billed coupon names its receivable, and the receivable's debtor is the
+// coupon's customer.
+void BOCupomFiscal::regrasDoFaturamento(FalhasDeValidacao& falhas)
+{
+    const VOCupomFiscal& v = *m_vo;
+    const bool faturado = v.FL_Fechada == QLatin1String("S");
+    const bool comConta = v.Cd_ContaAReceber != 0;
+    falhas.se(faturado && !comConta,
+              QStringLiteral(") O cupom consta como faturado mas não existe número da conta a receber"));
+    falhas.se(!faturado && comConta,
+              QStringLiteral(") O cupom não consta como faturado mas existe número da conta a receber"));
+    falhas.se(faturado && comConta && ObBOContaAReceber().ObVO().Cd_Pessoa() != v.Cd_Cliente(),
+              QStringLiteral(") A pessoa do cupom fiscal é diferente da pessoa da conta a receber"));
+}
+
+// ---- Totals ----
+
+bool BOCupomFiscal::AtualizarSomaDosItens(TipoConsultaItensEnum Tp_Consulta, bool Ic_ObrigatorioRefreshBd)
+{
+    if (m_totaisAtualizados)
+        return true;
+    return naConexao("AtualizarSomaDosItens", [&] {
+        BOProduto produto;
+        produto.setObBOSistema(&sistema());
+        Recordset itens = m_dal->ConsultarItens(Tp_Consulta, Ic_ObrigatorioRefreshBd);
+        VOCupomFiscal& v = *m_vo;
+        v.Vl_TotProd = v.Vl_BasCalIcms = v.Vl_Icms = v.Vl_Isentas = v.Vl_NaoTributadoICMS = v.Vl_SubTrib = Currency();
+        v.Vl_TotSer = v.Vl_BasCalIss = v.Vl_Iss = v.Vl_Total = v.Vl_TotalLiquido = v.Vl_DesAcr = Currency();
+        if (!itens->BOF() || !itens->Eof())
+            itens->MoveFirst();
+        for (; !itens->Eof(); itens->MoveNext())
+            somarItem(*itens, produto);
+        v.Vl_TotalLiquido = v.Vl_TotalLiquido - v.Vl_DescontoCF();
+        v.Vl_DesAcr = v.Vl_Total - v.Vl_TotalLiquido - v.Vl_DescontoCF();
+        m_totaisAtualizados = true;
+        return true;
+    });
+}
+
+// One item row into the coupon's totals: every item at table and sale price,
+// a product by its product's ICMS taxation, a service under the company's
+// ISS rate.
+void BOCupomFiscal::somarItem(db::Recordset& item, BOProduto& produto)
+{
+    VOCupomFiscal& v = *m_vo;
+    VOProduto& p = produto.ObVO();
+    p.Cd_PessoaUsuaria = empresaUsuaria(m_sistema);
+    p.Cd_Produto = item.valor(QStringLiteral("Cd_Produto")).paraLong();
+    produto.Consultar(false, false);
+    const double quantidade = item.valor(QStringLiteral("Qt_Unidade")).paraDouble();
+    const Currency tabela = emCentavos(item.valor(QStringLiteral("Vl_UnitTabela")).paraDouble() * quantidade);
+    const Currency venda = emCentavos(item.valor(QStringLiteral("Vl_UnitVenda")).paraDouble() * quantidade);
+    const auto tipo = item.valor(QStringLiteral("No_Tipo")).paraByte();
+    if (tipo == TipoProdutos) {
+        v.Vl_TotProd += venda;
+        const double icms = item.valor(QStringLiteral("Tx_Icms")).paraSingle();
+        const double base = item.valor(QStringLiteral("Tx_BaseCalculo")).paraSingle();
+        switch (p.No_TribIcms) {
+        case 0:
+        case 2:
+            if (icms > 0) {
+                v.Vl_BasCalIcms += emCentavos(base * venda.paraDouble() / 100.0);
+                v.Vl_Icms += emCentavos(icms * venda.paraDouble() / 100.0);
+            }
+            break;
+        case 4:
+            v.Vl_Isentas += venda;
+            break;
+        case 8:
+            v.Vl_NaoTributadoICMS += venda;
+            break;
+        case 6:
+            v.Vl_SubTrib += venda;
+            break;
+        default:
+            break;
+        }
+    } else if (tipo == TipoServicos) {
+        v.Vl_TotSer += venda;
+        const Currency iss = m_sistema->ObBOEmpresaUsuaria().ObVO().Tx_Iss;
+        if (iss > Currency()) {
+            v.Vl_BasCalIss += venda;
+            v.Vl_Iss += emCentavos(venda.paraDouble() * iss.paraDouble() / 100.0);
+        }
+    }
+    v.Vl_Total += tabela;
+    v.Vl_TotalLiquido += venda;
+}
+
+// ---- Items, receipts and dispensings ----
+
+BOCupomFiscal::Recordset BOCupomFiscal::rsItens()
+{
+    return naConexao("rsItens", [&] { return m_dal->ConsultarItens(TodosItens, false); });
+}
+
+BOCupomFiscal::Recordset BOCupomFiscal::adorsItens()
+{
+    return m_dal->adorsItens();
+}
+
+db::Recordset BOCupomFiscal::adorsRecebimentos()
+{
+    return m_dal->adorsRecebimentos();
+}
+
+Currency BOCupomFiscal::ConsultarTotalRecebimentos()
+{
+    return naConexao("ConsultarTotalRecebimentos", [&] { return m_dal->ConsultarTotalRecebimentos(); });
+}
+
+db::Recordset BOCupomFiscal::rsAbastecimentos()
+{
+    return naConexao("rsAbastecimentos", [&] { return m_dal->rsAbastecimentos(); });
+}
+
+// The coupon's items in item order, each through a private item object so
+// that its write-offs are reversed; the first refusal stops the run.
+bool BOCupomFiscal::ExcluirItens()
+{
+    return protegido("ExcluirItens", [&] {
+        BOItemCupomFiscal item;
+        item.setObBOSistema(&sistema());
+        Recordset itens = m_dal->ConsultarItens(TodosItens, false);
+        if (!itens->BOF() || !itens->Eof())
+            itens->MoveFirst();
+        for (; !itens->Eof(); itens->MoveNext()) {
+            VOItemCupomFiscal& i = item.ObVO();
+            i.Cd_PessoaUsuaria = empresaUsuaria(m_sistema);
+            i.No_Impressora = itens->valor(QStringLiteral("No_Impressora")).paraByte();
+            i.No_CupomFiscal = itens->valor(QStringLiteral("No_CupomFiscal")).paraLong();
+            i.Dt_Emissao = itens->valor(QStringLiteral("Dt_Emissao")).paraData();
+            i.No_Item = itens->valor(QStringLiteral("No_Item")).paraByte();
+            item.Consultar(m_vo->Tp_Venda, false);
+            if (!item.Excluir(m_vo->Tp_Venda))
+                return false;
+        }
+        return true;
+    });
+}
+
+bool BOCupomFiscal::ExcluirItem(uint8_t No_Item)
+{
+    return protegido("ExcluirItem", [&] {
+        const VOCupomFiscal& v = *m_vo;
+        VOItemCupomFiscal& i = m_item->ObVO();
+        i.Cd_PessoaUsuaria = v.Cd_PessoaUsuaria;
+        i.No_Impressora = v.No_Impressora;
+        i.No_CupomFiscal = v.No_CupomFiscal;
+        i.Dt_Emissao = v.Dt_Emissao();
+        i.No_Item = No_Item;
+        m_item->Consultar(v.Tp_Venda, false);
+        if (!m_item->Excluir(v.Tp_Venda))
+            return false;
+        m_dal->setIc_adoRsItensAtualizado(false);
+        AtualizarSomaDosItens(TodosItens, true);
+        return true;
+    });
+}
+
+bool BOCupomFiscal::ExcluirRecebimentos()
+{
+    return protegido("ExcluirRecebimentos", [&] { return m_dal->ExcluirRecebimentos(); });
+}
+
+// ---- End of the sale ----
+
+// Kilometres per litre since the vehicle's previous reading; 0 whenever it
+// cannot be worked out. A reading below the previous one is written as the
+// negative figure it gives.
+void BOCupomFiscal::CalcularConsumo()
+{
+    protegido("CalcularConsumo", [&] {
+        const auto lido = [&](auto ler) {
+            abrirConexao("CalcularConsumo");
+            const float valor = ler();
+            fecharConexao("CalcularConsumo");
+            return valor;
+        };
+        float consumo = 0;
+        if (m_vo->No_Km != 0 && !m_vo->Cd_Veiculo.isEmpty()) {
+            const float anterior = lido([&] { return static_cast<float>(m_dal->No_UltimoKm()); });
+            const float litros = anterior > 0 ? lido([&] { return m_dal->Qt_Combustivel(); }) : 0.0f;
+            if (litros > 0) {
+                const auto distancia = static_cast<float>(static_cast<double>(m_vo->No_Km) - anterior);
+                consumo = distancia / litros;
+            }
+        }
+        abrirConexao("CalcularConsumo");
+        m_dal->GravarConsumoCombustivel(consumo);
+        fecharConexao("CalcularConsumo");
+    });
+}
+
+QString BOCupomFiscal::ObterRelacaoAbastecimentos(int16_t Qt_Colunas)
+{
+    return protegido("ObterRelacaoAbastecimentos", [&] {
+        db::Recordset rs = rsAbastecimentos();
+        QList<AbastecimentoDoCupom> abastecimentos;
+        if (!rs.BOF() || !rs.Eof())
+            rs.MoveFirst();
+        for (; !rs.Eof(); rs.MoveNext())
+            abastecimentos.append({rs.valor(QStringLiteral("Ds_Bomba")).paraString(),
+                                   rs.valor(QStringLiteral("Ds_Bico")).paraString(),
+                                   rs.valor(QStringLiteral("No_EncerranteAbertura")).paraDouble(),
+                                   rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble()});
+        return relacaoDeAbastecimentos(abastecimentos, Qt_Colunas);
+    });
+}
