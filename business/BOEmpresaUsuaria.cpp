@@ -2,6 +2,9 @@
 
 #include "Andamento.h"
 #include "AplicacaoPlanilha.h"
+#include "BOBairro.h"
+#include "BOLayOutNotaFiscalSaida.h"
+#include "BOLogradouro.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Data.h"
@@ -10,6 +13,7 @@
 #include "ImportacaoDeDespesas.h"
 #include "ImportacaoInventarioEstoque.h"
 #include "MapaVendaCombustivel.h"
+#include "ObjetoRelacionado.h"
 #include "PastaDeTrabalho.h"
 #include "PreparacaoEstoqueConsolidado.h"
 #include "Recordset.h"
@@ -19,7 +23,80 @@
 
 #include <QFileInfo>
 
-BOEmpresaUsuaria::BOEmpresaUsuaria() : BO("BOEmpresaUsuaria") {}
+BOEmpresaUsuaria::BOEmpresaUsuaria()
+    : BO("BOEmpresaUsuaria"),
+      m_bairro(std::make_shared<BOBairro>()),
+      m_logradouro(std::make_shared<BOLogradouro>()),
+      m_layout(std::make_shared<BOLayOutNotaFiscalSaida>())
+{
+}
+
+BOEmpresaUsuaria::~BOEmpresaUsuaria() = default;
+
+void BOEmpresaUsuaria::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_bairro->setObBOSistema(sistema);
+    m_logradouro->setObBOSistema(sistema);
+    m_layout->setObBOSistema(sistema);
+}
+
+BOBairro& BOEmpresaUsuaria::ObBOBairro() const
+{
+    AtualizarBairro();
+    return *m_bairro;
+}
+
+void BOEmpresaUsuaria::setObBOBairro(std::shared_ptr<BOBairro> bairro)
+{
+    m_bairro = std::move(bairro);
+}
+
+BOLogradouro& BOEmpresaUsuaria::ObBOLogradouro() const
+{
+    AtualizarLogradouro();
+    return *m_logradouro;
+}
+
+void BOEmpresaUsuaria::setObBOLogradouro(std::shared_ptr<BOLogradouro> logradouro)
+{
+    m_logradouro = std::move(logradouro);
+}
+
+BOLayOutNotaFiscalSaida& BOEmpresaUsuaria::ObBOLayOutNotaFiscalSaida() const
+{
+    AtualizarLayOutNotaFiscalSaida();
+    return *m_layout;
+}
+
+void BOEmpresaUsuaria::setObBOLayOutNotaFiscalSaida(std::shared_ptr<BOLayOutNotaFiscalSaida> layout)
+{
+    m_layout = std::move(layout);
+}
+
+void BOEmpresaUsuaria::AtualizarBairro() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarBairro", *m_bairro, "Cd_Bairro", ObVO().Cd_Bairro());
+}
+
+void BOEmpresaUsuaria::AtualizarLogradouro() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarLogradouro", *m_logradouro, "Cd_Logradouro",
+                       ObVO().Cd_Logradouro());
+}
+
+// A company without a layout row gets the record's defaults: every measure 0.
+void BOEmpresaUsuaria::AtualizarLayOutNotaFiscalSaida() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarLayOutNotaFiscalSaida", *m_layout, "Cd_PessoaUsuaria",
+                       ObVO().Cd_PessoaUsuaria());
+}
+
+template <auto membro, class... Args>
+auto BOEmpresaUsuaria::encaminhar(const char* nome, const Args&... args)
+{
+    return protegido(nome, [&] { return (dal().*membro)(args...); });
+}
 
 // Applies to every edit type, the query included: nothing is read without
 // the company's code.
@@ -106,12 +183,12 @@ void BOEmpresaUsuaria::PreparaEstoqueConsolidadoFechado(const QDateTime& Dt_Refe
 
 db::Recordset BOEmpresaUsuaria::rsEstoque(const QDateTime& Dt_Movimento)
 {
-    return protegido("rsEstoque", [&] { return dal().rsEstoque(Dt_Movimento); });
+    return encaminhar<&DALEmpresaUsuaria::rsEstoque>("rsEstoque", Dt_Movimento);
 }
 
 db::Recordset BOEmpresaUsuaria::rsEstoqueConsolidado(const QDateTime& Dt_Movimento, orderByEstoqueConsolidado Order)
 {
-    return protegido("rsEstoqueConsolidado", [&] { return dal().rsEstoqueConsolidado(Dt_Movimento, Order); });
+    return encaminhar<&DALEmpresaUsuaria::rsEstoqueConsolidado>("rsEstoqueConsolidado", Dt_Movimento, Order);
 }
 
 bool BOEmpresaUsuaria::GerarArquivoExcelInventarioEstoque(Andamento& ObAndamento, QString& Ds_CaminhoArquivoExcel,
@@ -150,4 +227,108 @@ bool BOEmpresaUsuaria::TransferenciaAutomaticaEmbalagem(BOProduto& ObBOProduto, 
     return protegido("TransferenciaAutomaticaEmbalagem", [&] {
         return TransferenciaAutomaticaDeEmbalagem(*this).transferir(ObBOProduto, Qt_UnidadeVenda, Dt_Transferencia);
     });
+}
+
+bool BOEmpresaUsuaria::AtualizarPrecoCondicaoEspecial()
+{
+    return encaminhar<&DALEmpresaUsuaria::AtualizarPrecoCondicaoEspecial>("AtualizarPrecoCondicaoEspecial");
+}
+
+bool BOEmpresaUsuaria::CnpjOuCpfCadastradoComoEmpresaUsuaria()
+{
+    return encaminhar<&DALEmpresaUsuaria::CnpjOuCpfCadastradoComoEmpresaUsuaria>(
+        "CnpjOuCpfCadastradoComoEmpresaUsuaria");
+}
+
+bool BOEmpresaUsuaria::CnpjOuCpfCadastradoComoPessoa()
+{
+    return encaminhar<&DALEmpresaUsuaria::CnpjOuCpfCadastradoComoPessoa>("CnpjOuCpfCadastradoComoPessoa");
+}
+
+db::Recordset BOEmpresaUsuaria::rsTipoRecebimento()
+{
+    return encaminhar<&DALEmpresaUsuaria::rsTipoRecebimento>("rsTipoRecebimento");
+}
+
+db::Recordset BOEmpresaUsuaria::rsBombas()
+{
+    return encaminhar<&DALEmpresaUsuaria::rsBombas>("rsBombas");
+}
+
+db::Recordset BOEmpresaUsuaria::rsTransferenciaEntrada()
+{
+    return encaminhar<&DALEmpresaUsuaria::rsTransferenciaEntrada>("rsTransferenciaEntrada");
+}
+
+db::Recordset BOEmpresaUsuaria::rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo(const QDateTime& Dt_Inicial,
+                                                                                 const QDateTime& Dt_Final)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo>(
+        "rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo", Dt_Inicial, Dt_Final);
+}
+
+db::Recordset BOEmpresaUsuaria::rsPagamentoDeContasNoPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsPagamentoDeContasNoPeriodo>("rsPagamentoDeContasNoPeriodo", Dt_Inicial,
+                                                                        Dt_Final);
+}
+
+db::Recordset BOEmpresaUsuaria::rsContaAPagarEmAbertoVencimentoMenorIgualA(const QDateTime& Dt_Vencimento)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsContaAPagarEmAbertoVencimentoMenorIgualA>(
+        "rsContaAPagarEmAbertoVencimentoMenorIgualA", Dt_Vencimento);
+}
+
+db::Recordset BOEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsRecebimentosDasVendas>("rsRecebimentosDasVendas", Dt_Inicial, Dt_Final);
+}
+
+void BOEmpresaUsuaria::GerarResumoContaAReceber(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    encaminhar<&DALEmpresaUsuaria::GerarResumoContaAReceber>("GerarResumoContaAReceber", Dt_Inicial, Dt_Final);
+}
+
+db::Recordset BOEmpresaUsuaria::rsEtiquetaProdutos(const QString& Produtos)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsEtiquetaProdutos>("rsEtiquetaProdutos", Produtos);
+}
+
+bool BOEmpresaUsuaria::ExisteControleResponsabilidadePorTrocaTurno()
+{
+    return encaminhar<&DALEmpresaUsuaria::ExisteControleResponsabilidadePorTrocaTurno>(
+        "ExisteControleResponsabilidadePorTrocaTurno");
+}
+
+bool BOEmpresaUsuaria::ExisteControleResponsabilidadePorDesbloqueioDeBico()
+{
+    return encaminhar<&DALEmpresaUsuaria::ExisteControleResponsabilidadePorDesbloqueioDeBico>(
+        "ExisteControleResponsabilidadePorDesbloqueioDeBico");
+}
+
+db::Recordset BOEmpresaUsuaria::rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsCuponsDeContaAReceber>("rsCuponsDeContaAReceber", Cd_ContaAReceber);
+}
+
+QDateTime BOEmpresaUsuaria::ObterDataUltimoLmc()
+{
+    return encaminhar<&DALEmpresaUsuaria::ObterDataUltimoLmc>("ObterDataUltimoLmc");
+}
+
+db::Recordset BOEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao>("rsConciliacaoEstoqueSisTubulacao",
+                                                                            Dt_Conciliacao);
+}
+
+db::Recordset BOEmpresaUsuaria::rsEncerranteInicialFinalEVenda(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return encaminhar<&DALEmpresaUsuaria::rsEncerranteInicialFinalEVenda>("rsEncerranteInicialFinalEVenda", Dt_Inicial,
+                                                                          Dt_Final);
+}
+
+db::Recordset BOEmpresaUsuaria::rsECFsCadastrados()
+{
+    return encaminhar<&DALEmpresaUsuaria::rsECFsCadastrados>("rsECFsCadastrados");
 }

@@ -7,8 +7,12 @@
 #include <QString>
 #include <cstdint>
 #include <limits>
+#include <memory>
 
 class Andamento;
+class BOBairro;
+class BOLayOutNotaFiscalSaida;
+class BOLogradouro;
 class BOProduto;
 class QDateTime;
 
@@ -19,6 +23,22 @@ class QDateTime;
 class BOEmpresaUsuaria : public BO<VOEmpresaUsuaria, DALEmpresaUsuaria> {
 public:
     BOEmpresaUsuaria();
+    ~BOEmpresaUsuaria() override;
+
+    // Also hands the system object to the district, street and layout.
+    void setObBOSistema(BOSistema* sistema) override;
+
+    // The company's district (Cd_Bairro), street (Cd_Logradouro) and invoice
+    // print layout (its own code), each read again only when it holds
+    // another code. A code of 0 is never read; one naming no row (or refused)
+    // leaves an empty object, read again at the next access.
+    BOBairro& ObBOBairro() const;
+    void setObBOBairro(std::shared_ptr<BOBairro> bairro);
+    BOLogradouro& ObBOLogradouro() const;
+    void setObBOLogradouro(std::shared_ptr<BOLogradouro> logradouro);
+    BOLayOutNotaFiscalSaida& ObBOLayOutNotaFiscalSaida() const;
+    void setObBOLayOutNotaFiscalSaida(std::shared_ptr<BOLayOutNotaFiscalSaida> layout);
+
 
     // The automatic credit block, when the company has it switched on
     // (Fl_BloqAutCredito 1); false, and nothing done, otherwise. The caller
@@ -78,9 +98,42 @@ public:
     void ImportarDespesasDeArquivoExcel(Andamento* ObAndamento, const QString& Ds_pathArquivoExcel,
                                         int16_t No_Despesa, int16_t& No_ItemDespesa);
 
+    // Company-wide queries, as the data access gives them (see
+    // DALEmpresaUsuaria): the same arguments, the same result. Unless the
+    // data access opens its own bracket the caller holds the connection.
+    bool AtualizarPrecoCondicaoEspecial();
+    bool CnpjOuCpfCadastradoComoEmpresaUsuaria();
+    bool CnpjOuCpfCadastradoComoPessoa();
+    db::Recordset rsTipoRecebimento();
+    db::Recordset rsBombas();
+    db::Recordset rsTransferenciaEntrada();
+    db::Recordset rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo(const QDateTime& Dt_Inicial,
+                                                                   const QDateTime& Dt_Final);
+    db::Recordset rsPagamentoDeContasNoPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    db::Recordset rsContaAPagarEmAbertoVencimentoMenorIgualA(const QDateTime& Dt_Vencimento);
+    db::Recordset rsRecebimentosDasVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void GerarResumoContaAReceber(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    db::Recordset rsEtiquetaProdutos(const QString& Produtos);
+    bool ExisteControleResponsabilidadePorTrocaTurno();
+    bool ExisteControleResponsabilidadePorDesbloqueioDeBico();
+    db::Recordset rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber);
+    QDateTime ObterDataUltimoLmc();
+    db::Recordset rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao);
+    db::Recordset rsEncerranteInicialFinalEVenda(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    db::Recordset rsECFsCadastrados();
+
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
 
 private:
     bool rotinaPendente() const;
+    void AtualizarBairro() const;
+    void AtualizarLogradouro() const;
+    void AtualizarLayOutNotaFiscalSaida() const;
+    // The data-access member of the same name under this member's handler.
+    template <auto membro, class... Args> auto encaminhar(const char* nome, const Args&... args);
+
+    std::shared_ptr<BOBairro> m_bairro;
+    std::shared_ptr<BOLogradouro> m_logradouro;
+    std::shared_ptr<BOLayOutNotaFiscalSaida> m_layout;
 };

@@ -2,9 +2,11 @@
 
 #include "ConexaoAberta.h"
 #include "Connection.h"
+#include "Currency.h"
 #include "DALModulo.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Enumeracoes.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
@@ -14,6 +16,8 @@
 
 #include <QScopeGuard>
 #include <QTime>
+
+#include <optional>
 
 namespace {
 
@@ -452,4 +456,582 @@ db::Recordset DALEmpresaUsuaria::rsEstoqueAtual(bool Ic_IncluirEstoqueNegativo, 
             sql += QStringLiteral(" AND (") + sinais.join(QStringLiteral(" OR ")) + QLatin1Char(')');
         return abrirDesligada(sql + QStringLiteral(" ORDER BY Nm_Produto"));
     });
+}
+
+QString DALEmpresaUsuaria::rotulo(const char* membro) const
+{
+    return QLatin1String(classe()) + QLatin1Char('.') + QLatin1String(membro);
+}
+
+void DALEmpresaUsuaria::executarComConexao(const char* membro, const QString& sql) const
+{
+    ConexaoAberta conexao(ObVOSistema(), rotulo(membro));
+    executar(sql);
+    conexao.fechar();
+}
+
+db::Recordset DALEmpresaUsuaria::desligadaComConexao(const char* membro, const QString& sql) const
+{
+    ConexaoAberta conexao(ObVOSistema(), rotulo(membro));
+    db::Recordset rs = abrirDesligada(sql);
+    conexao.fechar();
+    return rs;
+}
+
+namespace {
+
+// The period of a report: from the first day's start to the last second of
+// the last day, both included.
+QString periodo(const QString& coluna, const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return QStringLiteral("%1 BETWEEN %2 AND %3")
+        .arg(coluna, DialetoSql::date(Dt_Inicial), DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59))));
+}
+
+QString fimDoDia(const QDateTime& dia)
+{
+    return DialetoSql::dateTime(QDateTime(dia.date(), QTime(23, 59, 59)));
+}
+
+// The new price of a condition of kind `tipo` over the list price T and the
+// condition's value A; no value for a kind it does not know. A Null that
+// the kind uses fails the conversion (94).
+std::optional<Currency> precoDaCondicao(int tipo, const Variant& T, const Variant& A)
+{
+    const Currency cem = Currency::deInteiro(100);
+    switch (tipo) {
+    case Tp_CondicaoDescontoPercentual: return (cem - A.paraCurrency()) * T.paraCurrency() / 100.0;
+    case Tp_CondicaoDescontoValor: return T.paraCurrency() - A.paraCurrency();
+    case Tp_CondicaoAcrescimoPercentual: return T.paraCurrency() * (A.paraCurrency() / 100.0 + Currency::deInteiro(1));
+    case Tp_CondicaoAcrescimoValor: return T.paraCurrency() + A.paraCurrency();
+    case Tp_CondicaoPrecoFixo: return A.paraCurrency();
+    default: return std::nullopt;
+    }
+}
+
+// Three decimals at most, halves away from zero, as the price is written.
+Currency emMilesimos(Currency valor)
+{
+    const int64_t u = valor.unidades();
+    const int64_t milesimos = (u < 0 ? -(-u + 5) : u + 5) / 10;
+    return Currency::deUnidades(milesimos * 10);
+}
+
+}  // namespace
+
+bool DALEmpresaUsuaria::AtualizarPrecoCondicaoEspecial()
+{
+    static const char* const membro = "AtualizarPrecoCondicaoEspecial";
+    return protegido(membro, [&] {
+        const QString label = rotulo(membro);
+        ConexaoAberta conexao(ObVOSistema(), label);
+        const int32_t empresa = ObVO().Cd_PessoaUsuaria();
+        db::Recordset rs = abrir(QStringLiteral("SELECT CondEspecialPreco.*, Produto.Vl_Preco AS Vl_UnitTabela"
+                                                " FROM CondEspecialPreco INNER JOIN Produto"
+                                                " ON Produto.Cd_PessoaUsuaria = CondEspecialPreco.Cd_PessoaUsuaria"
+                                                " AND Produto.Cd_Produto = CondEspecialPreco.Cd_Produto"
+                                                " WHERE CondEspecialPreco.Cd_PessoaUsuaria = %1")
+                                     .arg(empresa));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const std::optional<Currency> preco =
+                precoDaCondicao(rs.valor(QStringLiteral("Tp_Condicao")).paraLong(),
+                                rs.valor(QStringLiteral("Vl_UnitTabela")), rs.valor(QStringLiteral("Vl_Alteracao")));
+            if (!preco)
+                continue;
+            ObVOSistema().AbrirConexao(label);
+            executar(QStringLiteral("UPDATE CondEspecialPreco SET Vl_Preco = %1 WHERE Cd_PessoaUsuaria = %2"
+                                    " AND Cd_Cliente = %3 AND Cd_Produto = %4")
+                         .arg(DialetoSql::money(emMilesimos(*preco)))
+                         .arg(empresa)
+                         .arg(rs.valor(QStringLiteral("Cd_Cliente")).paraLong())
+                         .arg(rs.valor(QStringLiteral("Cd_Produto")).paraLong()));
+        }
+        rs.Close();
+        conexao.fechar();
+        return true;
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsTipoRecebimento()
+{
+    return abrirDesligada("rsTipoRecebimento", QStringLiteral("SELECT * FROM TipoRecebimento"));
+}
+
+db::Recordset DALEmpresaUsuaria::rsBombas()
+{
+    return abrirDesligada("rsBombas", QStringLiteral("SELECT * FROM Bomba WHERE Cd_PessoaUsuaria = %1").arg(ObVO().Cd_PessoaUsuaria()));
+}
+
+db::Recordset DALEmpresaUsuaria::rsTransferenciaEntrada()
+{
+    return abrirDesligada("rsTransferenciaEntrada", QStringLiteral("SELECT * FROM ItemTransfEmbalagem"));
+}
+
+db::Recordset DALEmpresaUsuaria::rsECFsCadastrados()
+{
+    return abrirDesligada("rsECFsCadastrados",
+                 QStringLiteral("SELECT * FROM ECF WHERE Cd_PessoaUsuaria = %1").arg(ObVO().Cd_PessoaUsuaria()));
+}
+
+db::Recordset DALEmpresaUsuaria::rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber)
+{
+    return abrirDesligada("rsCuponsDeContaAReceber",
+                 QStringLiteral("SELECT Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao FROM CupomFiscal"
+                                " WHERE Cd_ContaAReceber = %1")
+                     .arg(Cd_ContaAReceber));
+}
+
+namespace {
+
+// Payments of the company in the period reaching an expense or a purchase
+// invoice through their link rows; each selection gives the nine columns of
+// the report table in its order.
+QString pagamentosDeDespesa(const QString& ligacao, const QString& condicoes)
+{
+    return QStringLiteral("SELECT 'DESPESA' AS Ds_Origem, Pessoa.Cd_Pessoa, Pessoa.Nm_Pessoa, Pagamento.Dt_Pagamento,"
+                          " 0 AS No_ContasAPagar, Pagamento.Dt_Pagamento AS Dt_Vencimento, Despesa.No_Nota,"
+                          " '' AS Id_DocumentoFornecedor, ABS(Pagamento.Vl_Pagamento) AS Vl_Pagamento"
+                          " FROM Pagamento ")
+           + ligacao
+           + QStringLiteral(" INNER JOIN Despesa ON Despesa.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+                            " AND Despesa.No_Despesa = L.No_Despesa"
+                            " LEFT JOIN Pessoa ON Pessoa.Cd_Pessoa = Despesa.Cd_Fornecedor WHERE ")
+           + condicoes;
+}
+
+const QString pagamentoDeConta = QStringLiteral(
+    "INNER JOIN PagamentoDeConta ON PagamentoDeConta.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+    " AND PagamentoDeConta.Cd_Pagamento = Pagamento.Cd_Pagamento"
+    " INNER JOIN ContaAPagar ON ContaAPagar.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+    " AND ContaAPagar.No_ContasAPagar = PagamentoDeConta.No_ContasAPagar");
+
+// Nulls first among the names, as the report was laid out.
+const QString ordemDosPagamentos =
+    QStringLiteral(" ORDER BY Ds_Origem, Dt_Pagamento, CASE WHEN Nm_Pessoa IS NULL THEN 0 ELSE 1 END, Nm_Pessoa");
+
+}  // namespace
+
+db::Recordset DALEmpresaUsuaria::pagamentosNoPeriodo(const char* membro, const QDateTime& Dt_Inicial,
+                                                     const QDateTime& Dt_Final, bool somenteComNota)
+{
+    return protegido(membro, [&] {
+        const QString doPeriodo = QStringLiteral("Pagamento.Cd_PessoaUsuaria = %1 AND ").arg(empresaDoSistema())
+                                  + periodo(QStringLiteral("Pagamento.Dt_Pagamento"), Dt_Inicial, Dt_Final);
+        const QString notaDespesa = somenteComNota ? QStringLiteral(" AND Despesa.No_Nota > 0") : QString();
+        const QString notaEntrada = somenteComNota ? QStringLiteral(" AND NotaEntrada.No_Nota > 0") : QString();
+        const QString porConta =
+            pagamentosDeDespesa(pagamentoDeConta
+                                    + QStringLiteral(" INNER JOIN ContaAPagarDeDespesa L"
+                                                     " ON L.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+                                                     " AND L.No_ContasAPagar = ContaAPagar.No_ContasAPagar"),
+                                doPeriodo + notaDespesa);
+        const QString direto = pagamentosDeDespesa(
+            QStringLiteral("INNER JOIN PagamentoDeDespesa L ON L.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+                           " AND L.Cd_Pagamento = Pagamento.Cd_Pagamento"),
+            doPeriodo + notaDespesa);
+        const QString compras =
+            QStringLiteral("SELECT 'COMPRA P/COMERCIALIZAÇÃO', Pessoa.Cd_Pessoa, Pessoa.Nm_Pessoa, Pagamento.Dt_Pagamento,"
+                           " ContaAPagar.No_ContasAPagar, ContaAPagar.Dt_Vencimento, NotaEntrada.No_Nota,"
+                           " ContaAPagar.Id_DocumentoFornecedor, ABS(Pagamento.Vl_Pagamento) FROM Pagamento ")
+            + pagamentoDeConta
+            + QStringLiteral(" INNER JOIN ContaAPagarDeNotaEntrada L ON L.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+                             " AND L.No_ContasAPagar = ContaAPagar.No_ContasAPagar"
+                             " INNER JOIN NotaEntrada ON NotaEntrada.Cd_PessoaUsuaria = Pagamento.Cd_PessoaUsuaria"
+                             " AND NotaEntrada.No_Nota = L.No_Nota AND NotaEntrada.Cd_Fornecedor = L.Cd_Fornecedor"
+                             " LEFT JOIN Pessoa ON Pessoa.Cd_Pessoa = NotaEntrada.Cd_Fornecedor WHERE ")
+            + doPeriodo + notaEntrada;
+        executar(QStringLiteral("DELETE FROM TempRelPagamento1"));
+        executar(QStringLiteral("INSERT INTO TempRelPagamento1 SELECT * FROM (%1 UNION ALL %2 UNION ALL %3) U")
+                     .arg(porConta, direto, compras)
+                 + ordemDosPagamentos);
+        return abrirDesligada(QStringLiteral("SELECT * FROM TempRelPagamento1") + ordemDosPagamentos);
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo(const QDateTime& Dt_Inicial,
+                                                                                  const QDateTime& Dt_Final)
+{
+    return pagamentosNoPeriodo("rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo", Dt_Inicial, Dt_Final, true);
+}
+
+db::Recordset DALEmpresaUsuaria::rsPagamentoDeContasNoPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return pagamentosNoPeriodo("rsPagamentoDeContasNoPeriodo", Dt_Inicial, Dt_Final, false);
+}
+
+db::Recordset DALEmpresaUsuaria::rsContaAPagarEmAbertoVencimentoMenorIgualA(const QDateTime& Dt_Vencimento)
+{
+    return protegido("rsContaAPagarEmAbertoVencimentoMenorIgualA", [&] {
+        return abrirDesligada(
+            QStringLiteral("SELECT ContaAPagar.No_ContasAPagar, Pessoa.Nm_Pessoa, ContaAPagar.Id_DocumentoFornecedor,"
+                           " Banco.Cd_Banco, Banco.Nm_Banco, ContaAPagar.No_Situacao, ContaAPagar.Dt_Vencimento,"
+                           " ContaAPagar.Vl_Debito, ContaAPagar.Vl_Pagamentos, ContaAPagar.Vl_SaldoDebito"
+                           " FROM ContaAPagar INNER JOIN Pessoa ON ContaAPagar.Cd_Fornecedor = Pessoa.Cd_Pessoa"
+                           " LEFT JOIN Banco ON ContaAPagar.Cd_BancoContaAPagar = Banco.Cd_Banco"
+                           " WHERE ContaAPagar.Cd_PessoaUsuaria = %1 AND ContaAPagar.No_Situacao <> 3"
+                           " AND ContaAPagar.Vl_SaldoDebito > 0 AND ContaAPagar.Dt_Vencimento <= %2"
+                           " ORDER BY ContaAPagar.Dt_Vencimento, Pessoa.Nm_Pessoa")
+                .arg(empresaDoSistema())
+                .arg(fimDoDia(Dt_Vencimento)));
+    });
+}
+
+namespace {
+
+// The work tables of the receipts report, on the running connection only.
+const QString porGrupo = QStringLiteral("VendaPorGrupo");
+const QString porForma = QStringLiteral("VendaPorForma");
+const QString total = QStringLiteral("VendaTotal");
+
+const QString grupoDoTipo = QStringLiteral(
+    "CASE TipoRecebimento.No_TipoPagamento WHEN 0 THEN 'OUTROS' WHEN 1 THEN 'CREDITO*' WHEN 2 THEN 'CHEQUE'"
+    " WHEN 3 THEN 'DINHEIRO' WHEN 4 THEN 'CARTAO' ELSE 'INDEFINIDO' END");
+
+}  // namespace
+
+db::Recordset DALEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    return protegido("rsRecebimentosDasVendas", [&] {
+        const DialetoSql& d = dialeto();
+        const db::Motor motor = d.motor();
+        const QString texto = tipos::VarChar(40).ddl(motor);
+        const QString dinheiro = tipos::Money.ddl(motor);
+        const QString cupons = QStringLiteral(" FROM CupomFiscal WHERE CupomFiscal.Cd_PessoaUsuaria = %1 AND ")
+                                   .arg(empresaDoSistema())
+                               + periodo(QStringLiteral("CupomFiscal.Dt_Emissao"), Dt_Inicial, Dt_Final);
+        const QString recebimentos =
+            QStringLiteral(" FROM CupomFiscal INNER JOIN RecebimentoCupom"
+                           " ON RecebimentoCupom.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria"
+                           " AND RecebimentoCupom.No_Impressora = CupomFiscal.No_Impressora"
+                           " AND RecebimentoCupom.No_CupomFiscal = CupomFiscal.No_CupomFiscal"
+                           " AND RecebimentoCupom.Dt_Emissao = CupomFiscal.Dt_Emissao"
+                           " INNER JOIN Recebimento ON Recebimento.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria"
+                           " AND Recebimento.No_Recebimento = RecebimentoCupom.No_Recebimento"
+                           " INNER JOIN TipoRecebimento ON TipoRecebimento.Cd_TipoRecebimento = Recebimento.Cd_TipoRecebimento"
+                           " WHERE CupomFiscal.Cd_PessoaUsuaria = %1 AND ")
+                .arg(empresaDoSistema())
+            + periodo(QStringLiteral("CupomFiscal.Dt_Emissao"), Dt_Inicial, Dt_Final);
+        const QString vendasACredito =
+            QStringLiteral("SUM(CupomFiscal.Vl_TotalLiquido)") + cupons + QStringLiteral(" AND CupomFiscal.Tp_Venda BETWEEN 11 AND 19");
+        // Each share over whole units of both totals; none over a total of
+        // no whole unit.
+        const auto parte = [&](const QString& a, const QString& b) {
+            return d.round(QStringLiteral("%1 / NULLIF(%2, 0)").arg(d.round(a, 0), d.round(b, 0)), 4);
+        };
+
+        executar(QStringLiteral("DELETE FROM TempRelRecebimento4"));
+        for (const QString& t : {porGrupo, porForma, total})
+            executar(DialetoSql::dropTemp(t));
+        executar(DialetoSql::createTemp(porGrupo)
+                 + QStringLiteral(" (Nm_GrupoRecebimento %1, Vl_TotalRecebimento %2)").arg(texto, dinheiro));
+        executar(QStringLiteral("INSERT INTO %1 SELECT %2, SUM(Recebimento.Vl_Recebimento)")
+                     .arg(DialetoSql::temp(porGrupo), grupoDoTipo)
+                 + recebimentos + QStringLiteral(" GROUP BY TipoRecebimento.No_TipoPagamento"));
+        executar(QStringLiteral("INSERT INTO %1 SELECT 'A CREDITO', ").arg(DialetoSql::temp(porGrupo)) + vendasACredito);
+        executar(DialetoSql::createTemp(porForma)
+                 + QStringLiteral(" (Nm_GrupoRecebimento %1, Nm_TipoRecebimento %1, Vl_TotalRecebimento %2)")
+                       .arg(texto, dinheiro));
+        executar(QStringLiteral("INSERT INTO %1 SELECT %2, TipoRecebimento.Nm_TipoRecebimento, SUM(Recebimento.Vl_Recebimento)")
+                     .arg(DialetoSql::temp(porForma), grupoDoTipo)
+                 + recebimentos
+                 + QStringLiteral(" GROUP BY TipoRecebimento.Nm_TipoRecebimento, TipoRecebimento.No_TipoPagamento"));
+        executar(QStringLiteral("INSERT INTO %1 SELECT 'A CREDITO', 'CUPOM FISCAL', ").arg(DialetoSql::temp(porForma))
+                 + vendasACredito);
+        executar(DialetoSql::createTemp(total) + QStringLiteral(" (Vl_TotalRecebimento %1)").arg(dinheiro));
+        executar(QStringLiteral("INSERT INTO %1 SELECT SUM(Vl_TotalRecebimento) FROM %2")
+                     .arg(DialetoSql::temp(total), DialetoSql::temp(porGrupo)));
+        executar(QStringLiteral("INSERT INTO TempRelRecebimento4 SELECT G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento,"
+                                " G.Vl_TotalRecebimento, F.Vl_TotalRecebimento, T.Vl_TotalRecebimento, %1, %2, %3"
+                                " FROM %4 G INNER JOIN %5 F ON F.Nm_GrupoRecebimento = G.Nm_GrupoRecebimento, %6 T")
+                     .arg(parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("G.Vl_TotalRecebimento")),
+                          parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
+                          parte(QStringLiteral("G.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
+                          DialetoSql::temp(porGrupo), DialetoSql::temp(porForma), DialetoSql::temp(total)));
+        return abrirDesligada(QStringLiteral("SELECT * FROM TempRelRecebimento4"));
+    });
+}
+
+namespace {
+
+// The texts and sums of the receivables summary. Dates are the period's
+// first second, its last second and the next day's first second.
+struct ResumoContaAReceber {
+    const DialetoSql& d;
+    QString inicio, fim, diaSeguinte;
+
+    static constexpr const char* cupomACredito = "CF.Tp_Venda BETWEEN 10 AND 19";
+    static constexpr const char* digitada = "(C.Ic_EFechamento = 0 OR C.Ic_EFechamento IS NULL)";
+    static constexpr const char* recebimentoEmConta = "R.Tp_DocDebito = 10";
+
+    QString noPeriodo(const char* coluna) const
+    {
+        return QStringLiteral("%1 BETWEEN %2 AND %3").arg(QLatin1String(coluna), inicio, fim);
+    }
+    static QString soma(const char* valor) { return QStringLiteral("COALESCE(SUM(COALESCE(%1, 0)), 0)").arg(QLatin1String(valor)); }
+    QString texto(const char* x) const { return d.toText(QLatin1String(x)); }
+    // dd/mm/yyyy of a date column.
+    QString diaMesAno(const char* x) const
+    {
+        const QString t = texto(x);
+        return QStringLiteral("SUBSTR(%1, 9, 2) || '/' || SUBSTR(%1, 6, 2) || '/' || SUBSTR(%1, 1, 4)").arg(t);
+    }
+    // A row of a summary or detail section: its four fixed columns.
+    static QString linha(int grupo, const char* nomeGrupo, int lancamento, const char* label)
+    {
+        return QStringLiteral("SELECT %1, %2, %3, %4, ")
+            .arg(grupo)
+            .arg(DialetoSql::text(QString::fromUtf8(nomeGrupo)))
+            .arg(lancamento)
+            .arg(DialetoSql::text(QString::fromUtf8(label)));
+    }
+    static QString resumo(int grupo, const char* nomeGrupo, int lancamento, const char* descricao, const QString& valor)
+    {
+        return linha(grupo, nomeGrupo, lancamento, "DESCRICAO") + DialetoSql::text(QString::fromUtf8(descricao))
+               + QStringLiteral(", ") + valor;
+    }
+
+    QString recebimentosDoPeriodo() const
+    {
+        return QStringLiteral(" FROM Recebimento R INNER JOIN TipoRecebimento T ON T.Cd_TipoRecebimento = R.Cd_TipoRecebimento"
+                              " INNER JOIN ContaAReceber C ON C.Cd_ContaAReceber = R.No_DocDebito"
+                              " INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Pessoa WHERE ")
+               + QLatin1String(recebimentoEmConta) + QStringLiteral(" AND ") + noPeriodo("R.Dt_Lancamento");
+    }
+
+    // Sources 1 to 13: the summaries and the per-movement detail.
+    QStringList movimento() const
+    {
+        static const char* const cupons = "RESUMO CUPONS A RECEBER (NÃO FATURADO)";
+        static const char* const contas = "RESUMO CONTAS A RECEBER";
+        const QString deCupons = QStringLiteral(" FROM CupomFiscal CF WHERE ") + QLatin1String(cupomACredito);
+        const QString deContas = QStringLiteral(" FROM ContaAReceber C WHERE ");
+        const QString nome = QStringLiteral("RTRIM(P.Nm_Pessoa)");
+        const QString nomeEConta = nome + QStringLiteral(" || '-' || ") + texto("%1.Cd_ContaAReceber");
+        const QString cuponsDoCliente = QStringLiteral(" FROM CupomFiscal CF INNER JOIN Pessoa P ON P.Cd_Pessoa = CF.Cd_Cliente WHERE ")
+                                        + QLatin1String(cupomACredito);
+        const QString textoDoRecebimento = nomeEConta.arg(QStringLiteral("C"))
+                                           + QStringLiteral(" || '-' || RTRIM(T.Nm_TipoRecebimento) || '-' || ")
+                                           + texto("R.No_Recebimento");
+        return {
+            resumo(1, cupons, 1, "SALDO ANTERIOR", soma("CF.Vl_TotalLiquido")) + deCupons
+                + QStringLiteral(" AND CF.Dt_Emissao < %1 AND (CF.Dt_EfeFechamento IS NULL OR CF.Dt_EfeFechamento >= %1)").arg(inicio),
+            resumo(1, cupons, 2, "VENDA A CREDITO NO PERIODO(*1)", soma("CF.Vl_TotalLiquido")) + deCupons
+                + QStringLiteral(" AND ") + noPeriodo("CF.Dt_Emissao"),
+            resumo(1, cupons, 3, "FATURADAS NO PERIODO(*2)", QStringLiteral("-") + soma("CF.Vl_TotalLiquido")) + deCupons
+                + QStringLiteral(" AND ") + noPeriodo("CF.Dt_EfeFechamento"),
+            resumo(2, contas, 1, "SALDO ANTERIOR",
+                   QStringLiteral("(SELECT %1 FROM ContaAReceber C WHERE C.Dt_Lanc < %2)"
+                                  " - (SELECT %3 FROM Recebimento R INNER JOIN ContaAReceber C ON C.Cd_ContaAReceber = R.No_DocDebito"
+                                  " WHERE %4 AND R.Dt_Lancamento < %2 AND C.Dt_Lanc < %2)")
+                       .arg(soma("C.Vl_Debito"), inicio, soma("R.Vl_Amortizacao"), QLatin1String(recebimentoEmConta))),
+            resumo(2, contas, 2, "DIGITADAS NO PERIODO(*3)", soma("C.Vl_Debito")) + deContas + QLatin1String(digitada)
+                + QStringLiteral(" AND ") + noPeriodo("C.Dt_Lanc"),
+            resumo(2, contas, 3, "FATURADAS NO PERIODO(*2)",
+                   soma("C.Vl_Debito") + QStringLiteral(" - ") + soma("C.Vl_DesPag") + QStringLiteral(" + ") + soma("C.Vl_AcrPag"))
+                + deContas + QStringLiteral("C.Ic_EFechamento <> 0 AND ") + noPeriodo("C.Dt_Lanc"),
+            resumo(2, contas, 4, "RECEBIDAS NO PERIODO(*5)", QStringLiteral("-") + soma("R.Vl_Recebimento"))
+                + recebimentosDoPeriodo(),
+            resumo(2, contas, 5, "JUROS RECEBIDOS NO PERIODO(*6)", soma("R.Vl_JurosRec")) + recebimentosDoPeriodo(),
+            linha(3, "VENDA A CREDITO NO PERIODO(*1)", 2, "PESSOA") + nome + QStringLiteral(", SUM(CF.Vl_TotalLiquido)")
+                + cuponsDoCliente + QStringLiteral(" AND ") + noPeriodo("CF.Dt_Emissao") + QStringLiteral(" GROUP BY ") + nome,
+            linha(4, "FATURADAS NO PERIODO(*2)", 3, "PESSOA - CONTA") + nomeEConta.arg(QStringLiteral("CF"))
+                + QStringLiteral(", -") + soma("CF.Vl_TotalLiquido") + cuponsDoCliente + QStringLiteral(" AND ")
+                + noPeriodo("CF.Dt_EfeFechamento") + QStringLiteral(" GROUP BY ") + nomeEConta.arg(QStringLiteral("CF")),
+            linha(5, "DIGITADAS NO PERIODO(*3)", 2, "PESSOA - CONTA") + nomeEConta.arg(QStringLiteral("C")) + QStringLiteral(", ")
+                + soma("C.Vl_Debito") + QStringLiteral(" FROM ContaAReceber C INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Pessoa WHERE ")
+                + QLatin1String(digitada) + QStringLiteral(" AND ") + noPeriodo("C.Dt_Lanc") + QStringLiteral(" GROUP BY ")
+                + nomeEConta.arg(QStringLiteral("C")),
+            linha(7, "RECEBIDAS NO PERIODO(*5)", 4, "PESSOA - CONTA - RECEBIMENTO - OBSERVAÇÃO")
+                + QStringLiteral("SUBSTR(%1 || '-' || COALESCE(RTRIM(C.Ds_Observacao), ''), 1, 200), -R.Vl_Recebimento")
+                      .arg(textoDoRecebimento)
+                + recebimentosDoPeriodo(),
+            linha(8, "JUROS RECEBIDOS NO PERIODO(*6)", 5, "PESSOA - CONTA - TIPO - RECEBIMENTO") + textoDoRecebimento
+                + QStringLiteral(", R.Vl_JurosRec") + recebimentosDoPeriodo() + QStringLiteral(" AND R.Vl_JurosRec <> 0"),
+        };
+    }
+
+    // Source 14: credit coupons still not invoiced at the end of the last day.
+    QString cuponsEmAberto() const
+    {
+        return linha(9, "CUPONS A RECEBER NÃO FATURADO (ANALÍTICO)", 6, "CLIENTE - CODIGO - VENCIMENTO")
+               + QStringLiteral("COALESCE(P.Nm_Pessoa, '') || ' - ' || %1 || ' - ' || COALESCE(%2, ''), %3"
+                                " FROM CupomFiscal CF INNER JOIN Pessoa P ON P.Cd_Pessoa = CF.Cd_Cliente WHERE ")
+                     .arg(texto("CF.Cd_Cliente"), diaMesAno("CF.Dt_Vencimento"), soma("CF.Vl_TotalLiquido"))
+               + QLatin1String(cupomACredito)
+               + QStringLiteral(" AND CF.Dt_Emissao < %1 AND (CF.Dt_EfeFechamento IS NULL OR CF.Dt_EfeFechamento >= %1)"
+                                " GROUP BY CF.Cd_Cliente, P.Nm_Pessoa, CF.Dt_Vencimento HAVING %2 > 0"
+                                " ORDER BY P.Nm_Pessoa, CASE WHEN CF.Dt_Vencimento IS NULL THEN 0 ELSE 1 END,"
+                                " CF.Dt_Vencimento")
+                     .arg(diaSeguinte, soma("CF.Vl_TotalLiquido"));
+    }
+
+    // Source 15: every receivable posted up to the end that still has a
+    // balance at the end, by its amortisations posted up to then.
+    QString contasEmAberto() const
+    {
+        return QStringLiteral("SELECT 10, 'CONTAS A RECEBER (ANALÍTICO)', 7, 'PESSOA - CONTA - VENCIMENTO',"
+                              " RTRIM(S.Nm_Pessoa) || ' - ' || %1 || ' - ' || %2, S.Vl_Saldo FROM"
+                              " (SELECT P.Nm_Pessoa, C.Cd_ContaAReceber, C.Dt_Vencimento, COALESCE(C.Vl_Debito, 0)"
+                              " - (SELECT %3 FROM Recebimento R WHERE %4 AND R.No_DocDebito = C.Cd_ContaAReceber"
+                              " AND R.Dt_Lancamento <= %5) AS Vl_Saldo"
+                              " FROM ContaAReceber C INNER JOIN Pessoa P ON P.Cd_Pessoa = C.Cd_Pessoa WHERE C.Dt_Lanc <= %5) S"
+                              " WHERE S.Vl_Saldo <> 0 ORDER BY S.Nm_Pessoa, S.Cd_ContaAReceber")
+            .arg(texto("S.Cd_ContaAReceber"), diaMesAno("S.Dt_Vencimento"), soma("R.Vl_Amortizacao"),
+                 QLatin1String(recebimentoEmConta), fim);
+    }
+};
+
+}  // namespace
+
+void DALEmpresaUsuaria::GerarResumoContaAReceber(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    static const char* const membro = "GerarResumoContaAReceber";
+    protegido(membro, [&] {
+        const ResumoContaAReceber r{dialeto(), DialetoSql::date(Dt_Inicial),
+                                    fimDoDia(Dt_Final), DialetoSql::date(Dt_Final.addDays(1))};
+        executarComConexao(membro, QStringLiteral("DELETE FROM TempContaAReceber10"));
+        executarComConexao(membro, QStringLiteral("INSERT INTO TempContaAReceber10 ")
+                                       + r.movimento().join(QStringLiteral(" UNION ALL ")));
+        executarComConexao(membro, QStringLiteral("INSERT INTO TempContaAReceber10 ") + r.cuponsEmAberto());
+        executarComConexao(membro, QStringLiteral("INSERT INTO TempContaAReceber10 ") + r.contasEmAberto());
+    });
+}
+
+namespace {
+
+// A label's four fields as the list gives them: code, name, bar code, price.
+enum CampoEtiqueta { Codigo, Nome, CodBarras, Preco };
+
+// A number of the list: empty is 0, anything else must read as a number.
+template <class T, class Ler>
+T numeroDaEtiqueta(const QString& texto, Ler ler)
+{
+    const QString t = texto.trimmed();
+    if (t.isEmpty())
+        return 0;
+    bool ok = false;
+    const T valor = ler(t, &ok);
+    if (!ok)
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
+    return valor;
+}
+
+int32_t codigoDaEtiqueta(const QString& texto)
+{
+    return numeroDaEtiqueta<int32_t>(texto, [](const QString& t, bool* ok) { return t.toInt(ok); });
+}
+
+// The price with a decimal comma or point.
+double precoDaEtiqueta(QString texto)
+{
+    texto.replace(QLatin1Char(','), QLatin1Char('.'));
+    return numeroDaEtiqueta<double>(texto, [](const QString& t, bool* ok) { return t.toDouble(ok); });
+}
+
+// A text wider than its column is refused on both engines alike.
+QString textoDaEtiqueta(const QString& texto, qsizetype largura, const QString& coluna)
+{
+    if (texto.size() > largura)
+        throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("Texto maior que a coluna %1").arg(coluna));
+    return DialetoSql::text(texto);
+}
+
+}  // namespace
+
+void DALEmpresaUsuaria::inserirEtiquetas(const QStringList (&linha)[3]) const
+{
+    QStringList colunas;
+    QStringList valores;
+    for (int i = 0; i < 3; ++i) {
+        const QString n = QString::number(i + 1);
+        const QStringList& e = linha[i];
+        const auto campo = [&](CampoEtiqueta c) { return e.isEmpty() ? QString() : e.at(c); };
+        colunas << QStringLiteral("Cd_Produto") + n << QStringLiteral("Nm_Produto") + n << QStringLiteral("Vl_Preco") + n
+                << QStringLiteral("Cd_CodBarras") + n;
+        valores << QString::number(codigoDaEtiqueta(campo(Codigo)))
+                << textoDaEtiqueta(campo(Nome), 40, QStringLiteral("Nm_Produto") + n)
+                << DialetoSql::number(precoDaEtiqueta(campo(Preco)))
+                << textoDaEtiqueta(campo(CodBarras), 15, QStringLiteral("Cd_CodBarras") + n);
+    }
+    executarComConexao("rsEtiquetaProdutos", QStringLiteral("INSERT INTO TempRelProduto5 (%1) VALUES (%2)")
+                                                 .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+}
+
+// A slot is free while its code is empty: a label without a code is taken
+// over by the next one, except in the third slot, which completes the row.
+db::Recordset DALEmpresaUsuaria::rsEtiquetaProdutos(const QString& Produtos)
+{
+    static const char* const membro = "rsEtiquetaProdutos";
+    return protegido(membro, [&] {
+        const QStringList registros = Produtos.isEmpty() ? QStringList() : Produtos.split(QLatin1Char('|'));
+        executarComConexao(membro, QStringLiteral("DELETE FROM TempRelProduto5"));
+        QStringList linha[3];
+        const auto livre = [&](int i) { return linha[i].isEmpty() || linha[i].at(Codigo).isEmpty(); };
+        for (const QString& registro : registros) {
+            const QStringList campos = registro.split(QLatin1Char(';'));
+            if (campos.size() < 4)
+                throw Erro::doRuntime(ErroNumero::IndiceForaDoIntervalo);
+            const QStringList etiqueta = campos.mid(0, 4);
+            if (livre(0)) {
+                linha[0] = etiqueta;
+            } else if (livre(1)) {
+                linha[1] = etiqueta;
+            } else {
+                linha[2] = etiqueta;
+                inserirEtiquetas(linha);
+                linha[0] = linha[1] = linha[2] = QStringList();
+            }
+        }
+        if (!livre(0))
+            inserirEtiquetas(linha);
+        return desligadaComConexao(membro, QStringLiteral("SELECT * FROM TempRelProduto5"));
+    });
+}
+
+bool DALEmpresaUsuaria::existeControleResponsabilidade(const char* membro, int tipo)
+{
+    return protegido(membro, [&] {
+        db::Recordset rs = desligadaComConexao(
+            membro, QStringLiteral("SELECT COUNT(*) AS Qt_Bombas FROM Bomba WHERE Cd_PessoaUsuaria = %1"
+                                   " AND No_TipoControleResponsabilidade = %2")
+                        .arg(empresaDoSistema())
+                        .arg(tipo));
+        if (rs.Eof())
+            return false;
+        const Variant quantidade = rs.valor(QStringLiteral("Qt_Bombas"));
+        return !quantidade.ehNull() && quantidade.paraLong() > 0;
+    });
+}
+
+bool DALEmpresaUsuaria::ExisteControleResponsabilidadePorTrocaTurno()
+{
+    return existeControleResponsabilidade("ExisteControleResponsabilidadePorTrocaTurno", NaTrocaDeTurno);
+}
+
+bool DALEmpresaUsuaria::ExisteControleResponsabilidadePorDesbloqueioDeBico()
+{
+    return existeControleResponsabilidade("ExisteControleResponsabilidadePorDesbloqueioDeBico", ACadaAbastecimento);
+}
+
+QDateTime DALEmpresaUsuaria::ObterDataUltimoLmc()
+{
+    return protegido("ObterDataUltimoLmc", [&] {
+        db::Recordset rs = abrirDesligada(
+            QStringLiteral("SELECT MAX(Dt_Lmc) AS Dt_Lmc FROM Lmc WHERE Cd_PessoaUsuaria = %1").arg(ObVO().Cd_PessoaUsuaria()));
+        const Variant ultimo = rs.Eof() ? Variant() : rs.valor(QStringLiteral("Dt_Lmc"));
+        return ultimo.ehNull() ? Data::zero() : ultimo.paraData();
+    });
+}
+
+db::Recordset DALEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao)
+{
+    return abrirDesligada("rsConciliacaoEstoqueSisTubulacao",
+                 QStringLiteral("SELECT S.Cd_SisTubulacao, P.Nm_Produto,"
+                                " (SELECT COUNT(*) FROM ConciliacaoEstoqueSisTubulacao C"
+                                " WHERE C.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND C.Cd_SisTubulacao = S.Cd_SisTubulacao"
+                                " AND C.Dt_Conciliacao BETWEEN %2 AND %3) AS Qt_Conciliacao"
+                                " FROM SisTubulacao S INNER JOIN Produto P ON P.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria"
+                                " AND P.Cd_Produto = S.Cd_Produto WHERE S.Cd_PessoaUsuaria = %1 ORDER BY S.Cd_SisTubulacao")
+                     .arg(ObVO().Cd_PessoaUsuaria())
+                     .arg(DialetoSql::date(Dt_Conciliacao), fimDoDia(Dt_Conciliacao)));
 }

@@ -104,6 +104,63 @@ public:
     db::Recordset rsEstoqueAtual(bool Ic_IncluirEstoqueNegativo, bool Ic_IncluirEstoquePositivo,
                                  bool Ic_IncluirEstoqueIgualZero);
 
+    // Recomputes the stored price of every special price condition of the
+    // company (ObVO) from its product's list price by the condition's kind;
+    // a kind it does not know is left as stored. Own connection bracket, no
+    // transaction: each row is written on its own. True when all were done.
+    bool AtualizarPrecoCondicaoEspecial();
+
+    // The lists below are static copies detached from the connection, so they
+    // stay readable after it closes. Unless marked "own bracket" the caller
+    // holds the connection.
+
+    // Every receipt type, of no company in particular.
+    db::Recordset rsTipoRecebimento();
+    // Every nozzle row of the company (ObVO).
+    db::Recordset rsBombas();
+    // Every packaging-transfer item row, of no company in particular.
+    db::Recordset rsTransferenciaEntrada();
+
+    // Refill the payments report table TempRelPagamento1 with the company's
+    // (system record) payments of the period, both days whole, of expenses
+    // ("DESPESA") and of purchase-invoice payables ("COMPRA
+    // P/COMERCIALIZAÇÃO"), by origin, date and supplier name, and return its
+    // rows; the first keeps only documents with an invoice number.
+    db::Recordset rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo(const QDateTime& Dt_Inicial,
+                                                                   const QDateTime& Dt_Final);
+    db::Recordset rsPagamentoDeContasNoPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // The company's (system record) payables with a balance, not settled,
+    // due up to the day, with supplier name and bank, by due date and name.
+    db::Recordset rsContaAPagarEmAbertoVencimentoMenorIgualA(const QDateTime& Dt_Vencimento);
+    // Refills TempRelRecebimento4 with what the company's (system record)
+    // coupons of the period were paid with, by payment kind and receipt
+    // type, plus the credit sales ("A CREDITO"), with each type's and group's
+    // share worked out on whole currency units, and returns its rows. A share
+    // over a total of no whole unit is Null.
+    db::Recordset rsRecebimentosDasVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // Rebuilds TempContaAReceber10, the receivables summary of the period over
+    // the whole database: credit coupons not yet invoiced, receivables,
+    // receipts and interest, with per-customer detail and the open items at
+    // the end. Own bracket per statement.
+    void GerarResumoContaAReceber(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // Rebuilds TempRelProduto5 from the list "code;name;bar code;price|..."
+    // three labels to a row, and returns its rows. Own bracket per statement.
+    db::Recordset rsEtiquetaProdutos(const QString& Produtos);
+
+    // Whether a nozzle of the company (system record) records its attendant
+    // at shift change, respectively at each delivery. Own bracket.
+    bool ExisteControleResponsabilidadePorTrocaTurno();
+    bool ExisteControleResponsabilidadePorDesbloqueioDeBico();
+    // The coupons, of any company, invoiced into the receivable.
+    db::Recordset rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber);
+    // The company's (ObVO) last fuel-book day; the empty date when none.
+    QDateTime ObterDataUltimoLmc();
+    // Each pipe system of the company (ObVO) whose product exists, with the
+    // product's name and the number of its reconciliations on the day.
+    db::Recordset rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao);
+    // Every fiscal printer row of the company (ObVO).
+    db::Recordset rsECFsCadastrados();
+
 protected:
     QString codigoDoPapel() const override;
 
@@ -116,4 +173,12 @@ private:
     // The consolidated rows of the system record's company and the day.
     QString linhasDoDia(const QDateTime& Dt_Referencia) const;
     QString insercaoFechada(const QDateTime& Dt_Referencia, const db::Recordset& estoque) const;
+    QString rotulo(const char* membro) const;
+    // One statement or query inside the member's own connection bracket.
+    void executarComConexao(const char* membro, const QString& sql) const;
+    db::Recordset desligadaComConexao(const char* membro, const QString& sql) const;
+    bool existeControleResponsabilidade(const char* membro, int tipo);
+    db::Recordset pagamentosNoPeriodo(const char* membro, const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                      bool somenteComNota);
+    void inserirEtiquetas(const QStringList (&linha)[3]) const;
 };

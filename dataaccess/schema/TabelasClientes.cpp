@@ -1,8 +1,51 @@
 #include "Catalogo.h"
+#include "ColunasDaPessoa.h"
+#include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOCliente.h"
+#include "VOContaAReceber.h"
+
+using namespace tipos;
+
+namespace {
+
+TiposProprios textosDoCliente()
+{
+    TiposProprios tipos{{"Ic_MascaraCampoExtraCF", VarChar(30)}, {"Te_LblCampoExtraCF", VarChar(30)},
+                        {"Nm_EMailAtualizacao", VarChar(100)},   {"Nm_EMailContasPagar", VarChar(100)},
+                        {"Nm_Observacao", VarChar(255)},         {"Nm_InfFreAba", VarChar(255)},
+                        {"Ds_ObservacaoNfFatura", VarChar(255)}};
+    for (const char* referencia : {"Pes", "Com", "Ban"}) {
+        for (int i = 1; i <= 3; ++i) {
+            tipos.insert(QStringLiteral("Nm_Ref%1%2").arg(QLatin1String(referencia)).arg(i), VarChar(40));
+            tipos.insert(QStringLiteral("Tl_Ref%1%2").arg(QLatin1String(referencia)).arg(i), VarChar(20));
+        }
+    }
+    tipos.insert(QStringLiteral("TL_RefBan1"), VarChar(20));
+    return tipos;
+}
+
+}  // namespace
 
 // Customers and their receivables.
 void declararTabelasClientes(Catalogo& c)
 {
-    (void)c;
+    // The person part lives in Pessoa under the customer's code; the credit
+    // figures the record works out and the address names it shows are not
+    // stored.
+    colunasDoRegistro(c.tabela("Cliente"), VOCliente::Tabela(), textosDoCliente(),
+                      foraDaPessoa({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco", "Vl_AcumuloTotal",
+                                    "Vl_LimiteDisponivel", "Ic_ClienteTemLimite"}))
+        .chave({"Cd_PessoaUsuaria", "Cd_Cliente"});
+
+    // The balance is stored as the record works it out (debit less payments),
+    // so the collection queries filter on it.
+    colunasDoRegistro(c.tabela("ContaAReceber"), VOContaAReceber::Tabela(),
+                      {{"Tp_ProCarCob", VarChar(1)},
+                       {"Nm_IdDocumento", VarChar(20)},
+                       {"Cd_Conta", VarChar(20)},
+                       {"Cd_Cmc7", VarChar(30)},
+                       {"Ds_Observacao", VarChar(255)}})
+        .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
+        .indice("ContaAReceber_01", {"Cd_Pessoa"});
 }

@@ -1,8 +1,45 @@
 #include "Catalogo.h"
+#include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOConciliacaoEstoqueSisTubulacao.h"
+#include "VOLMC.h"
+#include "VOSisTubulacao.h"
+
+using namespace tipos;
+
+namespace {
+
+// The tank labels and tank lists of a fuel-book page, and its price line.
+TiposProprios textosDoLmc()
+{
+    TiposProprios tipos{{"Ds_Precos", VarChar(40)}};
+    for (int i = 1; i <= 6; ++i) {
+        tipos.insert(QStringLiteral("Nm_EstAbeTanq%1").arg(i), VarChar(20));
+        tipos.insert(QStringLiteral("Nm_EstFecTanq%1").arg(i), VarChar(20));
+    }
+    for (int i = 1; i <= 10; ++i)
+        tipos.insert(QStringLiteral("No_Tanque%1").arg(i), VarChar(20));
+    return tipos;
+}
+
+}  // namespace
 
 // Fuel book pages, pipe systems and their stock reconciliations.
 void declararTabelasLmc(Catalogo& c)
 {
-    (void)c;
+    colunasDoRegistro(c.tabela("SisTubulacao"), VOSisTubulacao::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao"});
+
+    colunasDoRegistro(c.tabela("ConciliacaoEstoqueSisTubulacao"), VOConciliacaoEstoqueSisTubulacao::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao", "Dt_Conciliacao"})
+        .estrangeira("R_295", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"},
+                     "SisTubulacao");
+
+    // One page per fuel and day; the observation lines the printed book
+    // carries have no property in the record.
+    Tabela& lmc = colunasDoRegistro(c.tabela("Lmc"), VOLMC::Tabela(), textosDoLmc());
+    for (int i = 1; i <= 5; ++i)
+        lmc.coluna(QStringLiteral("Ds_Observacao%1").arg(i), VarChar(50));
+    lmc.chave({"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Lmc"})
+        .estrangeira("Pro_Lmc", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 }

@@ -1,4 +1,7 @@
+#include "BOBairro.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOLayOutNotaFiscalSaida.h"
+#include "BOLogradouro.h"
 #include "BancoDoNegocio.h"
 #include "Currency.h"
 #include "ErroLancado.h"
@@ -38,25 +41,6 @@ class BOEmpresaUsuariaTest : public BancoDoNegocio {
 protected:
     void SetUp() override
     {
-        if (!catalogo.achar(QStringLiteral("Cliente")))
-            catalogo.tabela(QStringLiteral("Cliente"))
-                .coluna(QStringLiteral("Cd_PessoaUsuaria"), tipos::Long, Nulidade::NaoNulo)
-                .coluna(QStringLiteral("Cd_Cliente"), tipos::Long, Nulidade::NaoNulo)
-                .coluna(QStringLiteral("No_SituacaoCredito"), tipos::Byte)
-                .coluna(QStringLiteral("Fl_BloqAutCredito"), tipos::Byte)
-                .coluna(QStringLiteral("Fl_CanCredito"), tipos::Byte)
-                .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Cliente")});
-        if (!catalogo.achar(QStringLiteral("ContaAReceber")))
-            catalogo.tabela(QStringLiteral("ContaAReceber"))
-                .coluna(QStringLiteral("Cd_PessoaUsuaria"), tipos::Long, Nulidade::NaoNulo)
-                .coluna(QStringLiteral("Cd_ContaAReceber"), tipos::Long, Nulidade::NaoNulo)
-                .coluna(QStringLiteral("Cd_Pessoa"), tipos::Long)
-                .coluna(QStringLiteral("Cd_PessoaAvalista"), tipos::Long)
-                .coluna(QStringLiteral("Dt_BloqueioCredito"), tipos::DateTime)
-                .coluna(QStringLiteral("Dt_VencPro"), tipos::DateTime)
-                .coluna(QStringLiteral("No_SituacaoPagamento"), tipos::Byte)
-                .coluna(QStringLiteral("Vl_Saldo"), tipos::Money)
-                .chave({QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaAReceber")});
         BancoDoNegocio::SetUp();
         if (IsSkipped())
             return;
@@ -329,6 +313,82 @@ TEST_F(BOEmpresaUsuariaTest, FalhaNaoCarimbaODia)
     EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed) << "the tick's bracket is closed";
     sistema.AbrirConexao(QStringLiteral("Tela"));
     EXPECT_TRUE(Data::ehZero(ultimaRotinaNoBanco()));
+}
+
+// A district code of 0 is never read: the district object keeps whatever it
+// holds. A code naming a district reads it; another code reads again.
+TEST_F(BOEmpresaUsuariaTest, BairroSegueOCodigoDaEmpresa)
+{
+    auto bairro = std::make_shared<BOBairro>();
+    bairro->ObVO().Nm_Bairro = QStringLiteral("NUNCA LIDO");
+    empresa.setObBOBairro(bairro);
+    EXPECT_EQ(empresa.ObBOBairro().ObVO().Nm_Bairro, QStringLiteral("NUNCA LIDO"));
+
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Nm_Bairro) VALUES (5, 'CENTRO')"));
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Nm_Bairro) VALUES (6, 'PRAIA')"));
+    empresa.ObVO().setCd_Bairro(5);
+    EXPECT_EQ(empresa.ObBOBairro().ObVO().Nm_Bairro, QStringLiteral("CENTRO"));
+    empresa.ObVO().setCd_Bairro(6);
+    EXPECT_EQ(empresa.ObBOBairro().ObVO().Nm_Bairro, QStringLiteral("PRAIA"));
+    EXPECT_EQ(empresa.ObBOBairro().ObBOSistema(), &sistema);
+}
+
+TEST_F(BOEmpresaUsuariaTest, LogradouroSemLinhaFicaVazioSemErro)
+{
+    executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Nm_Logradouro) VALUES (7, 'RUA A')"));
+    empresa.ObVO().setCd_Logradouro(8);
+    EXPECT_EQ(empresa.ObBOLogradouro().ObVO().Cd_Logradouro, 0);
+    empresa.ObVO().setCd_Logradouro(7);
+    EXPECT_EQ(empresa.ObBOLogradouro().ObVO().Nm_Logradouro, QStringLiteral("RUA A"));
+}
+
+// Without a layout row the measures are 0 and nothing is raised; the next
+// access reads again and finds the row once it is there. A loaded layout is
+// kept while the company stays the same.
+TEST_F(BOEmpresaUsuariaTest, LayoutAusenteDaMedidasZeroELeDeNovo)
+{
+    const VOLayOutNotaFiscalSaida& layout = empresa.ObBOLayOutNotaFiscalSaida().ObVO();
+    EXPECT_EQ(layout.Cd_PessoaUsuaria, 0);
+    EXPECT_EQ(layout.Qt_LarguraPapel, 0);
+    EXPECT_EQ(layout.Qt_DistanciaDoTopoPrimeiroItem, 0);
+
+    executar(QStringLiteral("INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, Qt_ComprimentoPapel,"
+                            " Qt_DistanciaDoTopoPrimeiroItem, No_LocalNFCanhoto) VALUES (1, 11520, 16000, 95, 2)"));
+    const VOLayOutNotaFiscalSaida& lido = empresa.ObBOLayOutNotaFiscalSaida().ObVO();
+    EXPECT_EQ(lido.Cd_PessoaUsuaria, 1);
+    EXPECT_EQ(lido.Qt_LarguraPapel, 11520);
+    EXPECT_EQ(lido.Qt_DistanciaDoTopoPrimeiroItem, 95);
+    EXPECT_EQ(lido.No_LocalNFCanhoto, 2);
+
+    executar(QStringLiteral("UPDATE LayOutNotaFiscalSaida SET Qt_LarguraPapel = 1"));
+    EXPECT_EQ(empresa.ObBOLayOutNotaFiscalSaida().ObVO().Qt_LarguraPapel, 11520);
+}
+
+// A refresher's own failure (not a missing row) reaches the caller under its
+// label.
+TEST_F(BOEmpresaUsuariaTest, FalhaDoLayoutLevaORotuloDoAtualizador)
+{
+    executar(QStringLiteral("DROP TABLE LayOutCamposNotaFiscalSaida"));
+    executar(QStringLiteral("DROP TABLE LayOutNotaFiscalSaida"));
+    const Erro e = erroDe([&] { empresa.ObBOLayOutNotaFiscalSaida(); });
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String("BOEmpresaUsuaria.AtualizarLayOutNotaFiscalSaida")))
+        << e.fonte().toStdString();
+}
+
+// The query members hand the data access's result on, and a failure on with
+// both labels. The nozzle checks ask for the system record's company.
+TEST_F(BOEmpresaUsuariaTest, ConsultaEncaminhadaEFonteDoErro)
+{
+    sistema.ObVO().setObVOEmpresaUsuaria(&empresa.ObVO());
+    executar(QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, No_TipoControleResponsabilidade) VALUES (1, 1, 2)"));
+    EXPECT_TRUE(empresa.ExisteControleResponsabilidadePorDesbloqueioDeBico());
+    EXPECT_FALSE(empresa.ExisteControleResponsabilidadePorTrocaTurno());
+    EXPECT_EQ(empresa.ObterDataUltimoLmc(), Data::zero());
+
+    executar(QStringLiteral("DROP TABLE Lmc"));
+    const Erro e = erroDe([&] { empresa.ObterDataUltimoLmc(); });
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String("DALEmpresaUsuaria.ObterDataUltimoLmc -> BOEmpresaUsuaria.ObterDataUltimoLmc")))
+        << e.fonte().toStdString();
 }
 
 }  // namespace

@@ -87,9 +87,4 @@ inline void declararTabelasVizinhas(Catalogo& c)
         doCupom("RecebimentoCupom")
             .coluna("No_Recebimento", Long, NaoNulo)
             .chave(chaveDoCupom + QStringList{"No_Recebimento"});
-    if (faltando("ContaAReceber"))
-        c.tabela("ContaAReceber")
-            .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-            .coluna("Cd_ContaAReceber", Long, NaoNulo)
-            .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"});
 }

@@ -1,0 +1,3 @@
+#include "BOLayOutNotaFiscalSaida.h"
+
+BOLayOutNotaFiscalSaida::BOLayOutNotaFiscalSaida() : BO("BOLayOutNotaFiscalSaida") {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "BO.h"
+#include "DALLayOutNotaFiscalSaida.h"
+#include "VOLayOutNotaFiscalSaida.h"
+
+// A company's outgoing-invoice print layout. Every record passes Validar: a
+// missing key is the data access's refusal.
+class BOLayOutNotaFiscalSaida : public BO<VOLayOutNotaFiscalSaida, DALLayOutNotaFiscalSaida> {
+public:
+    BOLayOutNotaFiscalSaida();
+};

@@ -1,0 +1,6 @@
+#include "DALLayOutNotaFiscalSaida.h"
+
+DALLayOutNotaFiscalSaida::DALLayOutNotaFiscalSaida()
+    : DAL("DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida", {{{"Cd_PessoaUsuaria"}}})
+{
+}
