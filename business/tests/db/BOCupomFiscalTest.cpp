@@ -404,6 +404,77 @@ TEST_F(CupomFiscalDeTeste, FaturamentoExigeContaAReceberSoComS)
                   {QStringLiteral(") O cupom não consta como faturado mas existe número da conta a receber")});
 }
 
+// ---- Checks on the customer ----
+
+class ClienteDoCupom : public CupomFiscalDeTeste {
+protected:
+    // Customer 5 of company 1, registered as a person, under its own rules.
+    void cliente(int cupomAssinado, int campoExtra = 0)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (5, 'JOAO DA SILVA')"));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, "
+                                "Fl_DigCampoExtraCF, Te_LblCampoExtraCF) VALUES (1, 5, %1, %2, 'FROTA ')")
+                     .arg(cupomAssinado)
+                     .arg(campoExtra));
+        cupom.ObVO().setCd_Cliente(5);
+    }
+    void identificacao(const char* valor)
+    {
+        executar(QStringLiteral("INSERT INTO IdentificacaoDoCliente (Cd_PessoaUsuaria, Cd_Cliente, Id_CampoExtraCF, "
+                                "Nm_IdentificacaoDoCliente) VALUES (1, 5, '%1', 'CAMINHAO 7')")
+                     .arg(QLatin1String(valor)));
+    }
+};
+
+TEST_F(ClienteDoCupom, CreditoPedeClienteCadastradoEAutorizado)
+{
+    cupom.ObVO().Tp_Venda = Tp_VendaACreditoCartao;
+    cupom.ObVO().setCd_Cliente(99);
+    esperarFalhas(Tp_EdicaoAlteracao, {QStringLiteral(") Pessoa inválida")});
+
+    cliente(0);
+    esperarFalhas(Tp_EdicaoAlteracao, {QStringLiteral(") Cliente não autorizado a operar com cupom fiscal a crédito")});
+
+    executar(QStringLiteral("UPDATE Cliente SET Fl_CupomAssinado = 1"));
+    cupom.ObVO().setCd_Cliente(0);
+    cupom.ObBOCliente();
+    cupom.ObVO().setCd_Cliente(5);
+    EXPECT_TRUE(cupom.Validar(Tp_EdicaoAlteracao));
+}
+
+TEST_F(ClienteDoCupom, CampoExtraDigitadoERegistrado)
+{
+    cliente(1, 1);
+    esperarFalhas(Tp_EdicaoAlteracao, {QStringLiteral(") É obrigatório informar FROTA")});
+    cupom.ObVO().Id_CampoExtraCF = QStringLiteral("AB-7");
+    EXPECT_TRUE(cupom.Validar(Tp_EdicaoAlteracao)) << "typed without restriction: any value";
+
+    executar(QStringLiteral("UPDATE Cliente SET Fl_DigCampoExtraCF = 2"));
+    cupom.ObVO().setCd_Cliente(0);
+    cupom.ObBOCliente();
+    cupom.ObVO().setCd_Cliente(5);
+    esperarFalhas(Tp_EdicaoAlteracao, {QStringLiteral(") No cadastro do cliente consta que é obrigatório cadastrar "
+                                                      "a FROTA antes de utilizá-la.")});
+    identificacao("AB-7");
+    EXPECT_TRUE(cupom.Validar(Tp_EdicaoAlteracao)) << "the identification is read again at every validation";
+}
+
+TEST_F(ClienteDoCupom, ContaAReceberDeOutraPessoa)
+{
+    cliente(1);
+    executar(
+        QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa) VALUES (1, 4, 6)"));
+    cupom.ObVO().FL_Fechada = QStringLiteral("S");
+    cupom.ObVO().Cd_ContaAReceber = 4;
+    esperarFalhas(Tp_EdicaoAlteracao,
+                  {QStringLiteral(") A pessoa do cupom fiscal é diferente da pessoa da conta a receber")});
+    executar(QStringLiteral("UPDATE ContaAReceber SET Cd_Pessoa = 5"));
+    cupom.ObVO().Cd_ContaAReceber = 0;
+    cupom.ObBOContaAReceber();
+    cupom.ObVO().Cd_ContaAReceber = 4;
+    EXPECT_TRUE(cupom.Validar(Tp_EdicaoAlteracao));
+}
+
 // ---- Related objects and relays ----
 
 TEST_F(CupomFiscalDeTeste, SemClienteDevolveClienteVazioSemErro)
@@ -421,6 +492,18 @@ TEST_F(CupomFiscalDeTeste, ClienteDadoCopiaOCodigoParaOCupom)
     cupom.setObBOCliente(cliente);
     EXPECT_EQ(cupom.ObVO().Cd_Cliente(), 42);
     EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(CupomFiscalDeTeste, OutraEmpresaUsuariaReleOsRelacionados)
+{
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    for (int empresa : {1, 2})
+        executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, No_Sequencial) VALUES (%1, 3, %1)")
+                     .arg(empresa));
+    cupom.ObVO().Cd_Caixa = 3;
+    EXPECT_EQ(cupom.ObBOCaixa().ObVO().No_Sequencial, 1);
+    empresa().setCd_PessoaUsuaria(2);
+    EXPECT_EQ(cupom.ObBOCaixa().ObVO().No_Sequencial, 2) << "same key, another user company";
 }
 
 // The invoice follows the coupon's number and the company's billing invoice
