@@ -135,7 +135,10 @@ QDateTime BOCliente::PegaDataProximoFaturamento()
 QDateTime BOCliente::dataDoProximoFaturamento()
 {
     Consultar(true, false);
+    // Reset first: a period column left Null in the row must not keep the
+    // period of terms read before.
     VOConPag& conPag = m_conPag->ObVO();
+    conPag.Default();
     conPag.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     conPag.Cd_ConPag = ObVO().Cd_Pag();
     m_conPag->Consultar(false);
