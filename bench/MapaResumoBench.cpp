@@ -13,7 +13,8 @@
 #include "Recordset.h"
 #include "VOSistema.h"
 
-#include <QCoreApplication>
+#include "RelatorDeTempos.h"
+
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -170,32 +171,17 @@ void BM_ConsultaUnica(benchmark::State& state)
 BENCHMARK(BM_DALMapaResumoECF)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_ConsultaUnica)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-class Relator : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Relator relator;
-    benchmark::RunSpecifiedBenchmarks(&relator);
+    RelatorDeTempos relator;
+    relator.executar(argc, argv);
     if (resultado["dal17"] != resultado["sql17"] || resultado["dalDescontos"] != resultado["sqlDescontos"])
         std::printf("The two paths disagree on the day's totals\n");
-    const auto dal = relator.tempos.find("BM_DALMapaResumoECF");
-    const auto sql = relator.tempos.find("BM_ConsultaUnica");
-    if (dal != relator.tempos.end() && sql != relator.tempos.end() && sql->second > 0)
-        std::printf("DALMapaResumoECF / one query = %.2f (target: at most 3)\n", dal->second / sql->second);
+    double razao = 0;
+    if (relator.razao("BM_DALMapaResumoECF", "BM_ConsultaUnica", razao))
+        std::printf("DALMapaResumoECF / one query = %.2f (target: at most 3)\n", razao);
     benchmark::Shutdown();
     return 0;
 }

@@ -11,7 +11,8 @@
 #include "TiposAdo.h"
 #include "ValorSql.h"
 
-#include <QCoreApplication>
+#include "RelatorDeTempos.h"
+
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -169,31 +170,15 @@ void BM_QSqlQuery(benchmark::State& state)
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps each benchmark's time per iteration to print the ratio at the end.
-class Relator : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred)
-                tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> tempos;
-};
-
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    Relator relator;
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    const auto rs = relator.tempos.find("BM_Recordset");
-    const auto qt = relator.tempos.find("BM_QSqlQuery");
-    if (rs != relator.tempos.end() && qt != relator.tempos.end() && qt->second > 0)
-        std::printf("Recordset / QSqlQuery = %.2f (target: at most 2)\n", rs->second / qt->second);
+    RelatorDeTempos relator;
+    relator.executar(argc, argv);
+    double razao = 0;
+    if (relator.razao("BM_Recordset", "BM_QSqlQuery", razao))
+        std::printf("Recordset / QSqlQuery = %.2f (target: at most 2)\n", razao);
     benchmark::Shutdown();
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "BOCupomFiscal.h"
 
+#include "AjusteDoCupom.h"
 #include "BOCaixa.h"
 #include "BOCliente.h"
+#include "BOConPag.h"
 #include "BOContaAReceber.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOFuncionario.h"
@@ -20,10 +22,17 @@
 #include "ErrosMelvane.h"
 #include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
+#include "FaturamentoDoCupom.h"
 #include "FormatoBR.h"
+#include "LiberacaoDeVenda.h"
+#include "NotaDoCupom.h"
 #include "ObjetoRelacionado.h"
 #include "Recordset.h"
+#include "RegistroDoCupom.h"
 #include "RelacaoDeAbastecimentos.h"
+#include "Relogio.h"
+#include "VendaDeItem.h"
+#include "VOConPag.h"
 #include "VOCupomFiscal.h"
 
 namespace {
@@ -722,5 +731,195 @@ QString BOCupomFiscal::ObterRelacaoAbastecimentos(int16_t Qt_Colunas)
                                    rs.valor(QStringLiteral("No_EncerranteAbertura")).paraDouble(),
                                    rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble()});
         return relacaoDeAbastecimentos(abastecimentos, Qt_Colunas);
+    });
+}
+
+// ---- Record operations ----
+
+bool BOCupomFiscal::Excluir()
+{
+    return protegido("Excluir", [&] { return RegistroDoCupom(*this).excluir(); });
+}
+
+bool BOCupomFiscal::ConsultarUltimo()
+{
+    return protegido("ConsultarUltimo", [&] { return RegistroDoCupom(*this).consultarUltimo(); });
+}
+
+VOCupomFiscal& BOCupomFiscal::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return protegido("Consultar",
+                     [&]() -> VOCupomFiscal& { return RegistroDoCupom(*this).consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro); });
+}
+
+void BOCupomFiscal::Salvar(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir, bool Ic_ImportandoDados)
+{
+    protegido("Salvar",
+              [&] { RegistroDoCupom(*this).salvar(Ic_GerarNotaFiscalSeOTipoDoCupomExigir, Ic_ImportandoDados); });
+}
+
+void BOCupomFiscal::Alterar(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir, bool Ic_Salvando, bool Ic_FaturandoCupom,
+                            bool Ic_ImportandoDados)
+{
+    protegido("Alterar", [&] {
+        RegistroDoCupom(*this).alterar(Ic_GerarNotaFiscalSeOTipoDoCupomExigir, Ic_Salvando, Ic_FaturandoCupom,
+                                       Ic_ImportandoDados);
+    });
+}
+
+void BOCupomFiscal::Incluir(bool Ic_GerarNotaFiscalSeOTipoDoCupomExigir, bool Ic_ImportandoDados)
+{
+    protegido("Incluir",
+              [&] { RegistroDoCupom(*this).incluir(Ic_GerarNotaFiscalSeOTipoDoCupomExigir, Ic_ImportandoDados); });
+}
+
+// ---- The sale ----
+
+void BOCupomFiscal::Ajustar()
+{
+    protegido("Ajustar", [&] { AjusteDoCupom(*this).ajustar(); });
+}
+
+bool BOCupomFiscal::VendaEstaLiberada(Currency& Vl_LimiteDisponivel)
+{
+    return protegido("VendaEstaLiberada",
+                     [&] { return LiberacaoDeVenda(*this).vendaEstaLiberada(Vl_LimiteDisponivel); });
+}
+
+bool BOCupomFiscal::LimiteDisponivelSuficiente(Currency& Vl_LimiteDisponivel)
+{
+    return protegido("LimiteDisponivelSuficiente", [&] {
+        return LiberacaoDeVenda::limiteDisponivelSuficiente(m_cliente->ObVO(), m_veiculo->ObVO(),
+                                                            m_vo->Vl_TotalLiquido, Vl_LimiteDisponivel);
+    });
+}
+
+bool BOCupomFiscal::RecebimentosLiberados()
+{
+    return true;
+}
+
+bool BOCupomFiscal::VenderItem(bool Ic_BloquearVendaQuandoCardexForNegativo)
+{
+    return protegido("VenderItem",
+                     [&] { return VendaDeItem(*this).vender(Ic_BloquearVendaQuandoCardexForNegativo); });
+}
+
+void BOCupomFiscal::VerificarCondicaoEspecialPreco()
+{
+    protegido("VerificarCondicaoEspecialPreco", [&] { VendaDeItem(*this).verificarCondicaoEspecialPreco(); });
+}
+
+void BOCupomFiscal::IncluirNotaFiscal()
+{
+    protegido("IncluirNotaFiscal", [&] { NotaDoCupom(*this).incluirNota(); });
+}
+
+void BOCupomFiscal::IncluirItemNotaFiscal()
+{
+    protegido("IncluirItemNotaFiscal", [&] { NotaDoCupom(*this).incluirItens(); });
+}
+
+void BOCupomFiscal::ExcluirNotaFiscal()
+{
+    protegido("ExcluirNotaFiscal", [&] { NotaDoCupom(*this).excluirNota(); });
+}
+
+// ---- Billing and due dates ----
+
+void BOCupomFiscal::VerificarFaturamentoEVencimento()
+{
+    naConexao("VerificarFaturamentoEVencimento", [&] {
+        // The customer as held: its reader already followed the coupon.
+        BOCliente& cliente = clienteMantido();
+        cliente.Consultar(true, false);
+        BOConPag& condicao = cliente.ObBOConPag();
+        condicao.ObVO().Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        condicao.ObVO().Cd_ConPag = cliente.ObVO().Cd_Pag();
+        condicao.Consultar(false);
+        FaturamentoDoCupom(*m_vo).aplicarCondicao(condicao.ObVO(), Relogio::atual().agora().date());
+        return true;
+    });
+}
+
+void BOCupomFiscal::EncontrarDataFaturamentoEVencimento(const QDateTime& Dt_Emissao, uint8_t No_ultimoDiaPeriodo,
+                                                        uint8_t No_DiaFaturamento, const QString& Tp_Fechamento,
+                                                        uint8_t No_DiaVencimento)
+{
+    protegido("EncontrarDataFaturamentoEVencimento", [&] {
+        FaturamentoDoCupom(*m_vo).encontrarDatas(Dt_Emissao.date(), No_ultimoDiaPeriodo, No_DiaFaturamento,
+                                                 Tp_Fechamento, No_DiaVencimento);
+    });
+}
+
+// ---- Queries for invoicing and invoice marks ----
+
+db::Recordset BOCupomFiscal::Rs_CuponsNaoConcluidos(const QDateTime& Dt_UltimoMovimento, int32_t No_Impressora)
+{
+    return protegido("Rs_CuponsNaoConcluidos",
+                     [&] { return m_dal->Rs_CuponsNaoConcluidos(Dt_UltimoMovimento, No_Impressora); });
+}
+
+db::Recordset BOCupomFiscal::ItensPeloKardexRs(const QString& inCd_LancamentoCardex)
+{
+    return protegido("ItensPeloKardexRs", [&] { return m_dal->ItensPeloKardexRs(inCd_LancamentoCardex); });
+}
+
+db::Recordset BOCupomFiscal::ItensPeloKardexSomadosPorProdutoRs(const QString& inCd_LancamentoCardex)
+{
+    return protegido("ItensPeloKardexSomadosPorProdutoRs",
+                     [&] { return m_dal->ItensPeloKardexSomadosPorProdutoRs(inCd_LancamentoCardex); });
+}
+
+db::Recordset BOCupomFiscal::CuponsSemEmissaoDeNfRs(int32_t Cd_PessoaUsuaria, int32_t Cd_Produto,
+                                                    const QDateTime& Dt_EmissaoInicial,
+                                                    const QDateTime& Dt_EmissaoFinal,
+                                                    const Currency& Qt_UnidadeInicial,
+                                                    const Currency& Qt_UnidadeFinal, const Currency& Vl_UnitVenda,
+                                                    int32_t Cd_Cliente, int32_t Cd_TipoRecebimento,
+                                                    int32_t Qt_Recebimento)
+{
+    return protegido("CuponsSemEmissaoDeNfRs", [&] {
+        return m_dal->CuponsSemEmissaoDeNfRs(Cd_PessoaUsuaria, Cd_Produto, Dt_EmissaoInicial, Dt_EmissaoFinal,
+                                             Qt_UnidadeInicial, Qt_UnidadeFinal, Vl_UnitVenda, Cd_Cliente,
+                                             Cd_TipoRecebimento, Qt_Recebimento);
+    });
+}
+
+db::Recordset BOCupomFiscal::ObterItensPeloCodigoAbastecimento(const QString& InCd_Abastecimento)
+{
+    return naConexao("ObterItensPeloCodigoAbastecimento",
+                     [&] { return m_dal->ObterItensPeloCodigoAbastecimento(InCd_Abastecimento); });
+}
+
+void BOCupomFiscal::AssociarCupomANotaFiscalPeloCodigoAbastecimento(int32_t No_Nota,
+                                                                   const QString& InCd_Abastecimento)
+{
+    protegido("AssociarCupomANotaFiscalPeloCodigoAbastecimento", [&] {
+        db::Recordset cupons = m_dal->ObterCuponsFiscaisPeloCodigoAbastecimento(InCd_Abastecimento);
+        for (cupons.MoveFirst(); !cupons.Eof(); cupons.MoveNext()) {
+            m_vo->Default();
+            m_vo->Cd_PessoaUsuaria = cupons.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            m_vo->No_Impressora = cupons.valor(QStringLiteral("No_Impressora")).paraByte();
+            m_vo->No_CupomFiscal = cupons.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+            m_vo->setDt_Emissao(cupons.valor(QStringLiteral("Dt_Emissao")).paraData());
+            abrirConexao("AssociarCupomANotaFiscalPeloCodigoAbastecimento");
+            Consultar(false);
+            // Straight to the row: no validation, closed-day check or event.
+            m_vo->No_NF = No_Nota;
+            m_dal->Alterar(false);
+            fecharConexao("AssociarCupomANotaFiscalPeloCodigoAbastecimento");
+        }
+    });
+}
+
+void BOCupomFiscal::AlterarParaFaturado(int32_t Cd_ContaAReceber, const QDateTime& Dt_EfeFechamento,
+                                        int32_t Cd_FuncionarioEfeFechamento, const QDateTime& Dt_Vencimento,
+                                        const QDateTime& Dt_Fechamento)
+{
+    protegido("AlterarParaFaturado", [&] {
+        m_dal->AlterarParaFaturado(Cd_ContaAReceber, Dt_EfeFechamento, Cd_FuncionarioEfeFechamento, Dt_Vencimento,
+                                   Dt_Fechamento);
+        emit RegistroExcluido();
     });
 }

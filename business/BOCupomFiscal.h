@@ -168,6 +168,8 @@ private:
     friend class LiberacaoDeVenda;
     friend class FaturamentoDoCupom;
     friend class NotaDoCupom;
+    friend class RegistroDoCupom;
+    friend class AjusteDoCupom;
 
     // The body of member `membro` under the family's error handler.
     template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())
