@@ -2,9 +2,11 @@
 
 #include "BOCliente.h"
 #include "BOVeiculo.h"
+#include "BOVendaCartaoPorCupomFiscal.h"
 #include "ErroLancado.h"
 #include "VOCliente.h"
 #include "VOItemCupomFiscal.h"
+#include "VOVendaCartaoPorCupomFiscal.h"
 
 namespace {
 
@@ -276,6 +278,38 @@ TEST_F(CupomACreditoTest, NotaNaVendaComUmItemPorItemECanceladaComOCupom)
     EXPECT_TRUE(cupom.Excluir());
     EXPECT_NE(ler(QStringLiteral("SELECT Ic_Cancelada AS v FROM NotaSaida")).paraLong(), 0);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM ItemNotaSaida")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CupomACreditoTest, VendaComCartaoConvenioGuardaOCartaoACadaItemEAoConcluir)
+{
+    const auto tipoGravado = [&] {
+        return ler(QStringLiteral("SELECT Cd_TipoCartao AS v FROM VendaCartaoPorCupomFiscal WHERE No_CupomFiscal = %1")
+                       .arg(numero));
+    };
+    cupom.Salvar();
+    BOVendaCartaoPorCupomFiscal& cartao = cupom.ObBOVendaCartaoPorCupomFiscal();
+    cartao.ObVO().Cd_Cartao = 77;
+    cartao.ObVO().Cd_TipoCartao = 2;
+    ASSERT_TRUE(vender(loja, 1, 1));
+    EXPECT_EQ(tipoGravado().paraLong(), 2);
+
+    // A card-sale record its own rules refuse is left as stored, without error.
+    cartao.ObVO().Cd_TipoCartao = 0;
+    VOCupomFiscal& vo = cupom.ObVO();
+    vo.Ic_CupomConcluido = true;
+    vo.Dt_Fechamento = produtos::dia(5, 4);
+    vo.Dt_Vencimento = produtos::dia(10, 4);
+    cupom.Alterar();
+    EXPECT_NE(doCupom("Ic_CupomConcluido").paraLong(), 0);
+    EXPECT_EQ(tipoGravado().paraLong(), 2);
+
+    cartao.ObVO().Cd_TipoCartao = 3;
+    cupom.Alterar();
+    EXPECT_EQ(tipoGravado().paraLong(), 3);
 }
 
 }  // namespace
