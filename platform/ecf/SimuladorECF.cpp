@@ -514,9 +514,9 @@ int SimuladorECF::VendeItem(const QByteArray& codigo, const QByteArray& descrica
                     [&](Contexto& c) {
         // "I": whole units; "F": thousandths, "0002500" being 2.5
         const bool fracionaria = tipoQuantidade == "F";
-        const auto inteira = TextoECF::inteiro(quantidade);
-        const auto qtd = fracionaria ? TextoECF::inteiro(quantidade)
-                                     : (inteira ? std::optional<qint64>(*inteira * 1000) : std::nullopt);
+        std::optional<qint64> qtd = TextoECF::inteiro(quantidade);
+        if (qtd && !fracionaria)
+            *qtd *= 1000;
         const auto unitario = TextoECF::milesimos(valorUnitario);
         const auto desc = TextoECF::milesimos(desconto);
         if ((tipoQuantidade != "I" && !fracionaria) || !qtd || !unitario || !desc
