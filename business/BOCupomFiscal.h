@@ -158,7 +158,6 @@ public:
     // Kilometres per litre since the vehicle's previous reading, on every
     // item of the coupon (0 when it cannot be worked out).
     void CalcularConsumo();
-    bool VendaCartaoConvenioAutorizada();
     // The coupon's dispensings as one text laid out in lines of Qt_Colunas
     // characters (no line breaks); empty when there is none.
     QString ObterRelacaoAbastecimentos(int16_t Qt_Colunas);
