@@ -48,42 +48,20 @@ void BOCondEspecialPreco::setObBOCliente(std::shared_ptr<BOCliente> cliente)
 // condition's own.
 void BOCondEspecialPreco::AtualizarProduto() const
 {
-    VOProduto& produto = m_produto->ObVO();
     const int32_t codigo = ObVO().Cd_Produto();
-    atualizarRelacionado(
-        ObBOSistema(), classe(), "AtualizarProduto",
-        [&] {
-            return produto.Cd_Produto != codigo
-                   || produto.Cd_PessoaUsuaria != sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        },
-        [&] {
-            produto.Default();
-            m_produto->setObBOSistema(ObBOSistema());
-            produto.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            produto.Cd_Produto = codigo;
-            m_produto->Consultar(true, true);
-        },
-        [&] { produto.Default(); });
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarProduto", *m_produto,
+        [&](const VOProduto& p) { return p.Cd_Produto != codigo; }, [&](VOProduto& p) { p.Cd_Produto = codigo; },
+        [](BOProduto& p) { p.Consultar(true, true); });
 }
 
 void BOCondEspecialPreco::AtualizarCliente() const
 {
-    VOCliente& cliente = m_cliente->ObVO();
     const int32_t codigo = ObVO().Cd_Cliente();
-    atualizarRelacionado(
-        ObBOSistema(), classe(), "AtualizarCliente",
-        [&] {
-            return cliente.Cd_Cliente() != codigo
-                   || cliente.Cd_PessoaUsuaria != sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        },
-        [&] {
-            m_cliente->setObBOSistema(ObBOSistema());
-            cliente.Default();
-            cliente.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            cliente.setCd_Cliente(codigo);
-            m_cliente->Consultar(false, true);
-        },
-        [&] { cliente.Default(); });
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarCliente", *m_cliente,
+        [&](const VOCliente& c) { return c.Cd_Cliente() != codigo; }, [&](VOCliente& c) { c.setCd_Cliente(codigo); },
+        [](BOCliente& c) { c.Consultar(false, true); });
 }
 
 // The keys with their customer and product for every edit type; the kind

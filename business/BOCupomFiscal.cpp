@@ -178,28 +178,11 @@ void BOCupomFiscal::setObBORecebimentos(std::shared_ptr<BORecebimentos> recebime
 
 namespace {
 
-int32_t empresaUsuaria(BOSistema* sistema)
-{
-    return sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-}
-
-// A related object of the coupon read again when its record's company is not
-// the user company or `difere` finds its key apart from the coupon's; `chave`
-// copies the coupon's key into the reset record before `ler` reads it.
+// A related object of the coupon, under the coupon's labels.
 template <class R, class Difere, class Chave, class Ler>
 void atualizar(BOSistema* sistema, const char* procedimento, R& relacionado, Difere difere, Chave chave, Ler ler)
 {
-    atualizarRelacionado(
-        sistema, Classe, procedimento,
-        [&] { return relacionado.ObVO().Cd_PessoaUsuaria != empresaUsuaria(sistema) || difere(relacionado.ObVO()); },
-        [&] {
-            relacionado.setObBOSistema(sistema);
-            relacionado.ObVO().Default();
-            relacionado.ObVO().Cd_PessoaUsuaria = empresaUsuaria(sistema);
-            chave(relacionado.ObVO());
-            ler(relacionado);
-        },
-        [&] { relacionado.ObVO().Default(); });
+    atualizarNaEmpresa(sistema, Classe, procedimento, relacionado, difere, chave, ler);
 }
 
 template <class R> void lerRestaurando(R& relacionado)

@@ -22,11 +22,6 @@ namespace {
 
 constexpr int32_t AbastecimentoJaBaixado = ErroNumero::hr(0x8004032D);
 
-int32_t empresaUsuaria(BOSistema* sistema)
-{
-    return sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-}
-
 // Reads the related object again when its key `campo` differs from the
 // item's code (and, with `daEmpresa`, when it belongs to another company
 // than the user company): reset, the user company and the code set, then

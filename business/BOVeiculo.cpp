@@ -39,22 +39,11 @@ void BOVeiculo::setObBOCliente(std::shared_ptr<BOCliente> cliente)
 // Compared with the system's user company, not the vehicle's own.
 void BOVeiculo::AtualizarCliente() const
 {
-    VOCliente& cliente = m_cliente->ObVO();
     const int32_t codigo = ObVO().Cd_Cliente();
-    atualizarRelacionado(
-        ObBOSistema(), classe(), "AtualizarCliente",
-        [&] {
-            return cliente.Cd_Cliente() != codigo
-                   || cliente.Cd_PessoaUsuaria != sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        },
-        [&] {
-            m_cliente->setObBOSistema(ObBOSistema());
-            cliente.Default();
-            cliente.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            cliente.setCd_Cliente(codigo);
-            m_cliente->Consultar(false, true);
-        },
-        [&] { cliente.Default(); });
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarCliente", *m_cliente,
+        [&](const VOCliente& c) { return c.Cd_Cliente() != codigo; }, [&](VOCliente& c) { c.setCd_Cliente(codigo); },
+        [](BOCliente& c) { c.Consultar(false, true); });
 }
 
 // The keys always; a released vehicle needs a registered customer, and every

@@ -1,5 +1,6 @@
 #include "ObjetoRelacionado.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "Erro.h"
 #include "ErrosMelvane.h"
@@ -11,6 +12,11 @@ bool semLinha(int32_t numero)
            || numero == ErroNumero::RegistroNaoEncontrado;
 }
 }  // namespace
+
+int32_t empresaUsuaria(BOSistema* sistema)
+{
+    return sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
 
 void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* procedimento,
                           const std::function<bool()>& desatualizado, const std::function<void()>& ler,

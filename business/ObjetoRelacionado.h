@@ -37,3 +37,27 @@ void atualizarPorCodigo(BOSistema* sistema, const char* classe, const char* proc
         },
         [&] { relacionado.ObVO().Default(); });
 }
+
+// The user company's code, which a company-keyed related record must hold.
+int32_t empresaUsuaria(BOSistema* sistema);
+
+// A related object keyed by the user company and a key of the owner's: stale
+// when its record's company is not the user company or `difere` finds its key
+// apart; `chave` copies the owner's key into the reset record, with the
+// company, before `ler` reads it.
+template <class R, class Difere, class Chave, class Ler>
+void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
+                        Difere difere, Chave chave, Ler ler)
+{
+    atualizarRelacionado(
+        sistema, classe, procedimento,
+        [&] { return relacionado.ObVO().Cd_PessoaUsuaria != empresaUsuaria(sistema) || difere(relacionado.ObVO()); },
+        [&] {
+            relacionado.setObBOSistema(sistema);
+            relacionado.ObVO().Default();
+            relacionado.ObVO().Cd_PessoaUsuaria = empresaUsuaria(sistema);
+            chave(relacionado.ObVO());
+            ler(relacionado);
+        },
+        [&] { relacionado.ObVO().Default(); });
+}
