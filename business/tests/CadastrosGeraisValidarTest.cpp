@@ -1,3 +1,5 @@
+#include "BOAtividadeEconomica.h"
+#include "BOBanco.h"
 #include "BOEstadoCivil.h"
 #include "BOFeriado.h"
 #include "BOFuncao.h"
@@ -69,6 +71,14 @@ TEST_F(CadastrosGeraisValidarTest, ChaveSempreNomeAoGravar)
              bo->ObVO().Nm_EstadoCivil = nome;
              return bo;
          }},
+        {"BOAtividadeEconomica", QStringLiteral(") É obrigatório informar código da atividade econômica"),
+         QStringLiteral(") É obrigatório informar o nome da atividade econômica"),
+         [](CadastrosGeraisValidarTest& t, bool chave, const QString& nome) -> std::unique_ptr<BOBase> {
+             auto bo = t.criar<BOAtividadeEconomica>();
+             bo->ObVO().Cd_AtividadeEconomica = chave ? QStringLiteral("4731-8") : QString();
+             bo->ObVO().Nm_AtividadeEconomica = nome;
+             return bo;
+         }},
         {"BOFeriado", QStringLiteral(") É obrigatório informar a data do feriado"),
          QStringLiteral(") É obrigatório informar a  descrição do feriado"),
          [](CadastrosGeraisValidarTest& t, bool chave, const QString& nome) -> std::unique_ptr<BOBase> {
@@ -104,6 +114,26 @@ TEST_F(CadastrosGeraisValidarTest, ChaveSempreNomeAoGravar)
             esperarValidacao(*bo, cadastro.classe, caso.tipo, itens);
         }
     }
+}
+
+// A bank has no rule: an empty record passes for every edit type.
+TEST_F(CadastrosGeraisValidarTest, BancoSemRegra)
+{
+    auto bo = criar<BOBanco>();
+    for (const Tp_EdicaoEnum tipo : {Omitido, Inclusao, Alteracao, Consulta, Exclusao, ForaDaLista})
+        EXPECT_TRUE(bo->Validar(tipo)) << tipo;
+}
+
+// The failures in one error, reaching the caller of Incluir with the whole chain.
+TEST_F(CadastrosGeraisValidarTest, AtividadeVaziaRecusadaNaInclusaoComACadeia)
+{
+    auto bo = criar<BOAtividadeEconomica>();
+    const Erro e = erroDe([&] { bo->Incluir(); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erros:\r01) É obrigatório informar código da atividade econômica,\r"
+                                            "02) É obrigatório informar o nome da atividade econômica."));
+    EXPECT_EQ(e.fonte(), QStringLiteral("BOAtividadeEconomica.Validar -> BOAtividadeEconomica.Validar -> "
+                                        "BOAtividadeEconomica.Incluir"));
 }
 
 // Only the empty date at midnight is missing.

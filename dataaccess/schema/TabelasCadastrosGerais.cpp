@@ -1,6 +1,7 @@
 #include "Catalogo.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VOAtividadeEconomica.h"
 #include "VOEstadoCivil.h"
 #include "VOFeriado.h"
 #include "VOFuncao.h"
@@ -18,6 +19,11 @@ void declararTabelasCadastrosGerais(Catalogo& c)
     colunasDoRegistro(c.tabela("TipoRecebimento"), VOTipoRecebimento::Tabela(),
                       {{"Nm_TipoRecebimento", VarChar(40)}, {"Nm_Mensagem", VarChar(200)}})
         .chave({"Cd_TipoRecebimento"});
+
+    // The company's line of business; its code is a text the user gives.
+    colunasDoRegistro(c.tabela("AtividadeEconomica"), VOAtividadeEconomica::Tabela(),
+                      {{"Cd_AtividadeEconomica", VarChar(10)}, {"Nm_AtividadeEconomica", VarChar(60)}})
+        .chave({"Cd_AtividadeEconomica"});
 
     colunasDoRegistro(c.tabela("EstadoCivil"), VOEstadoCivil::Tabela(), {{"Nm_EstadoCivil", VarChar(30)}})
         .chave({"Cd_EstadoCivil"});

@@ -1,4 +1,6 @@
 #include "BancoDoNegocio.h"
+#include "BOAtividadeEconomica.h"
+#include "BOBanco.h"
 #include "BOEstadoCivil.h"
 #include "BOFeriado.h"
 #include "BOFuncao.h"
@@ -31,6 +33,35 @@ struct RegistroTpRecebimento {
         vo.Vl_AdmitidoDiferencaValorCompraERecebimento = Currency::deUnidades(versao * 12345);
     }
     static void paraConsultar(VOTipoRecebimento&) {}
+};
+
+// No rule: a save without key reaches the table, which refuses the Null key.
+struct RegistroBanco {
+    using BO = BOBanco;
+    static constexpr bool semRegra = true;
+    static constexpr const char* tabela = "Banco";
+    static void chave(VOBanco& vo, int n) { vo.Cd_Banco = n == 0 ? 0 : n == 1 ? 341 : 1; }
+    static void dados(VOBanco& vo, int versao)
+    {
+        vo.Nm_Banco = versao == 1 ? QStringLiteral("Itaú") : QStringLiteral("Itaú Unibanco");
+    }
+    static void paraConsultar(VOBanco&) {}
+};
+
+// A text key: the empty text is the missing one.
+struct RegistroAtividadeEconomica {
+    using BO = BOAtividadeEconomica;
+    static constexpr const char* tabela = "AtividadeEconomica";
+    static void chave(VOAtividadeEconomica& vo, int n)
+    {
+        vo.Cd_AtividadeEconomica = n == 0 ? QString() : n == 1 ? QStringLiteral("4731-8") : QStringLiteral("O'1");
+    }
+    static void dados(VOAtividadeEconomica& vo, int versao)
+    {
+        vo.Nm_AtividadeEconomica = versao == 1 ? QStringLiteral("Comércio de combustíveis") : QStringLiteral("Posto");
+        vo.Ic_VendeCombustiveis = versao == 1;
+    }
+    static void paraConsultar(VOAtividadeEconomica&) {}
 };
 
 struct RegistroEstadoCivil {
@@ -112,6 +143,16 @@ struct RegistroLembrete {
 };
 
 // Every property of two records, by the record's property table.
+// What a save without key raises: the register's validation, or the table's
+// key for a register without rules.
+template <class R> int32_t erroSemChave()
+{
+    if constexpr (requires { R::semRegra; })
+        return ErroNumero::ViolacaoIntegridade;
+    else
+        return ErroNumero::Validacao;
+}
+
 template <class VO> void esperarIguais(const VO& lido, const VO& esperado)
 {
     for (const DescritorPropriedade& p : VO::Tabela().itens())
@@ -166,7 +207,7 @@ protected:
     QStringList eventos;
 };
 
-using Registros = ::testing::Types<RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
+using Registros = ::testing::Types<RegistroBanco, RegistroAtividadeEconomica, RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
                                    RegistroFeriado, RegistroLembrete>;
 TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 
@@ -201,7 +242,7 @@ TYPED_TEST(CadastrosGeraisTest, IncluirConsultarAlterarExcluir)
 TYPED_TEST(CadastrosGeraisTest, SalvarIncluiSobAChaveDadaOuAltera)
 {
     this->preencher(0, 1);
-    EXPECT_EQ(erroDe([&] { this->bo.Salvar(); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(erroDe([&] { this->bo.Salvar(); }).numero(), erroSemChave<TypeParam>());
     EXPECT_EQ(this->linhas(), 0) << "a save without key inserts nothing";
 
     this->preencher(2, 1);

@@ -1,0 +1,3 @@
+#include "BOBanco.h"
+
+BOBanco::BOBanco() : BO("BOBanco") {}

@@ -1,0 +1,6 @@
+#include "DALAtividadeEconomica.h"
+
+DALAtividadeEconomica::DALAtividadeEconomica()
+    : DAL("DALAtividadeEconomica", "AtividadeEconomica", {{{"Cd_AtividadeEconomica"}}})
+{
+}

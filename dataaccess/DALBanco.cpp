@@ -1,0 +1,3 @@
+#include "DALBanco.h"
+
+DALBanco::DALBanco() : DAL("DALBanco", "Banco", {{{"Cd_Banco"}}}) {}
