@@ -2,6 +2,7 @@
 
 #include "AjusteDoCupom.h"
 #include "BOCaixa.h"
+#include "BOCartao.h"
 #include "BOCliente.h"
 #include "BOConPag.h"
 #include "BOContaAReceber.h"
@@ -9,11 +10,14 @@
 #include "BOFuncionario.h"
 #include "BOIdentificacaoDoCliente.h"
 #include "BOItemCupomFiscal.h"
+#include "BOModuloLog.h"
 #include "BONotaSaida.h"
 #include "BOProduto.h"
 #include "BORecebimento.h"
 #include "BORecebimentos.h"
 #include "BOSistema.h"
+#include "BOTipoCartao.h"
+#include "BOTipoCartaoCliente.h"
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "Currency.h"
@@ -698,6 +702,21 @@ void BOCupomFiscal::CalcularConsumo()
         abrirConexao("CalcularConsumo");
         m_dal->GravarConsumoCombustivel(consumo);
         fecharConexao("CalcularConsumo");
+    });
+}
+
+// The log lines only tell what the card sale will find; the answer is the
+// card sale's either way.
+bool BOCupomFiscal::VendaCartaoConvenioAutorizada()
+{
+    return protegido("VendaCartaoConvenioAutorizada", [&] {
+        BOVendaCartaoPorCupomFiscal& venda = ObBOVendaCartaoPorCupomFiscal();
+        if (venda.ObVO().Ic_Aprovado)
+            BOModulo::GravaLogSage(QStringLiteral("Cartão tinha sido aprovado anteriormente"), m_sistema);
+        if (venda.ObBOCartao().ObBOTipoCartao().ObBOTipoCartaoCliente().ObVO().No_ProcedimentoAutorizacao == 0)
+            BOModulo::GravaLogSage(QStringLiteral("Para esse tipo de cartão, não é necessário autorização"),
+                                   m_sistema);
+        return venda.VendaCartaoConvenioAutorizada(*this);
     });
 }
 

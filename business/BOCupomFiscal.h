@@ -158,6 +158,10 @@ public:
     // Kilometres per litre since the vehicle's previous reading, on every
     // item of the coupon (0 when it cannot be worked out).
     void CalcularConsumo();
+    // Whether the coupon's agreement-card sale is authorised, asked of its
+    // card sale every time (an approval already given is noted in the card
+    // log, not taken as the answer).
+    bool VendaCartaoConvenioAutorizada();
     // The coupon's dispensings as one text laid out in lines of Qt_Colunas
     // characters (no line breaks); empty when there is none.
     QString ObterRelacaoAbastecimentos(int16_t Qt_Colunas);

@@ -1,10 +1,80 @@
 #include "BOVendaCartaoPorCupomFiscal.h"
 
+#include "BOAutorizarCartaoConvenioP01.h"
+#include "BOCartao.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BOTipoCartao.h"
+#include "BOTipoCartaoCliente.h"
 #include "Data.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
 
-BOVendaCartaoPorCupomFiscal::BOVendaCartaoPorCupomFiscal() : BO("BOVendaCartaoPorCupomFiscal") {}
+namespace {
+// The only procedure with an authorisation of its own: the file exchange.
+constexpr int32_t ProcedimentoTrocaDeArquivos = 1;
+}  // namespace
+
+BOVendaCartaoPorCupomFiscal::BOVendaCartaoPorCupomFiscal()
+    : BO("BOVendaCartaoPorCupomFiscal"), m_cartao(std::make_shared<BOCartao>())
+{
+}
+
+BOVendaCartaoPorCupomFiscal::~BOVendaCartaoPorCupomFiscal() = default;
+
+void BOVendaCartaoPorCupomFiscal::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_cartao->setObBOSistema(sistema);
+}
+
+BOCartao& BOVendaCartaoPorCupomFiscal::ObBOCartao() const
+{
+    AtualizarCartao();
+    return *m_cartao;
+}
+
+void BOVendaCartaoPorCupomFiscal::setObBOCartao(std::shared_ptr<BOCartao> cartao)
+{
+    m_cartao = std::move(cartao);
+}
+
+// The card belongs to the process's user company, not to the sale's own.
+void BOVendaCartaoPorCupomFiscal::AtualizarCartao() const
+{
+    BOSistema* sistema = ObBOSistema();
+    const auto& venda = ObVO();
+    VOCartao& cartao = m_cartao->ObVO();
+    atualizarRelacionado(
+        sistema, classe(), "AtualizarCartao",
+        [&] {
+            return cartao.Cd_Cartao != venda.Cd_Cartao || cartao.Cd_TipoCartao != venda.Cd_TipoCartao
+                   || cartao.Cd_PessoaUsuaria != sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        },
+        [&] {
+            m_cartao->setObBOSistema(sistema);
+            cartao.Default();
+            cartao.Cd_PessoaUsuaria = sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            cartao.Cd_TipoCartao = venda.Cd_TipoCartao;
+            cartao.Cd_Cartao = venda.Cd_Cartao;
+            m_cartao->Consultar(true);
+        },
+        [&] { cartao.Default(); });
+}
+
+bool BOVendaCartaoPorCupomFiscal::VendaCartaoConvenioAutorizada(BOCupomFiscal& ObBOCupomFiscal)
+{
+    return protegido("VendaCartaoConvenioAutorizada", [&] {
+        const int32_t procedimento =
+            ObBOCartao().ObBOTipoCartao().ObBOTipoCartaoCliente().ObVO().No_ProcedimentoAutorizacao;
+        if (procedimento != ProcedimentoTrocaDeArquivos)
+            return false;
+        BOAutorizarCartaoConvenioP01 autorizador;
+        autorizador.setObBOSistema(ObBOSistema());
+        return autorizador.VendaCartaoConvenioAutorizada(ObBOCupomFiscal);
+    });
+}
 
 bool BOVendaCartaoPorCupomFiscal::eValido(Tp_EdicaoEnum No_TipoEdicao)
 {

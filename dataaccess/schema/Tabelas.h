@@ -22,6 +22,7 @@ void declararTabelasNotaFiscalSaida(Catalogo& c);
 void declararTabelasImpressoraFiscal(Catalogo& c);
 void declararTabelasClientes(Catalogo& c);
 void declararTabelasVenda(Catalogo& c);
+void declararTabelasCartoes(Catalogo& c);
 void declararTabelasContasAPagar(Catalogo& c);
 void declararTabelasRelatorios(Catalogo& c);
 void declararTabelasLmc(Catalogo& c);
@@ -45,6 +46,7 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasImpressoraFiscal,
     declararTabelasClientes,
     declararTabelasVenda,
+    declararTabelasCartoes,
     declararTabelasContasAPagar,
     declararTabelasRelatorios,
     declararTabelasLmc,

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "BO.h"
+#include "DALCartao.h"
+#include "VOCartao.h"
+
+#include <memory>
+
+class BOTipoCartao;
+
+// An agreement card issued to a holder on behalf of a customer, with its
+// card type.
+class BOCartao : public BO<VOCartao, DALCartao> {
+public:
+    BOCartao();
+    ~BOCartao() override;
+
+    // Also hands the system object to the card type.
+    void setObBOSistema(BOSistema* sistema) override;
+
+    // The card type of the card's Cd_TipoCartao, read again only when it
+    // holds another code; a type that does not exist leaves it reset.
+    BOTipoCartao& ObBOTipoCartao() const;
+    // Replaces the held object; no refresh.
+    void setObBOTipoCartao(std::shared_ptr<BOTipoCartao> tipo);
+
+protected:
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+
+private:
+    void AtualizarTipoCartao() const;
+
+    std::shared_ptr<BOTipoCartao> m_tipo;
+};

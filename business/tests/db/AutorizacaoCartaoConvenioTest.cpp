@@ -1,0 +1,277 @@
+#include "BancoDoNegocio.h"
+
+#include "../DialogoGravado.h"
+#include "BOAutorizarCartaoConvenioP01.h"
+#include "BOCupomFiscal.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOVendaCartaoPorCupomFiscal.h"
+#include "Caminhos.h"
+#include "Currency.h"
+#include "ErroLancado.h"
+#include "RelogioFalso.h"
+#include "VOCupomFiscal.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOVendaCartaoPorCupomFiscal.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using teste::erroDe;
+
+const QString pedidoDoExemplo = QStringLiteral("1215032020930452177000008716000567872");
+const QDateTime emissao(QDate(2009, 3, 15), QTime(0, 0));
+
+QByteArray lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void gravarArquivo(const QString& caminho, const QByteArray& conteudo)
+{
+    QFile f(caminho);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(conteudo);
+}
+
+// Company 1's card 4521 of type 3, whose customer card type (merchant 12)
+// authorises by the file exchange, sold on coupon 5678 of printer 1 issued
+// 15/03/2009 for 87.60. The card administrator's program is a stand-in that
+// answers `resposta` once it finds the request, noting what it read.
+class AutorizacaoCartaoConvenioTest : public BancoDoNegocio {
+protected:
+    void SetUp() override
+    {
+        BancoDoNegocio::SetUp();
+        if (IsSkipped())
+            return;
+        sistema.ObVO().Ic_GravarLog = true;
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, No_PessoaImpressaNoCupom, "
+                                "Qt_PendenciasPermitidas) VALUES (3, 'FROTA', 1, 2)"));
+        procedimento(1);
+        executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, "
+                                "Cd_Cliente) VALUES (1, 3, 4521, 'TRANSPORTES ALFA', 40)"));
+        vendaNoBanco(false);
+
+        preparar(cupom);
+        relogio.aoCeder = [this] { programaDoCartao(); };
+    }
+
+    void preparar(BOCupomFiscal& c)
+    {
+        c.setObBOSistema(&sistema);
+        VOCupomFiscal& vo = c.ObVO();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.No_Impressora = 1;
+        vo.No_CupomFiscal = 5678;
+        vo.setDt_Emissao(emissao);
+        vo.Vl_TotalLiquido = Currency::deTextoSql(QStringLiteral("87.60"));
+    }
+
+    void procedimento(int32_t No_ProcedimentoAutorizacao)
+    {
+        executar(QStringLiteral("DELETE FROM TipoCartaoCliente"));
+        executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                                "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (3, 40, 1, 12, %1)")
+                     .arg(No_ProcedimentoAutorizacao));
+    }
+
+    void vendaNoBanco(bool aprovada, const QDateTime& dia = emissao)
+    {
+        BOVendaCartaoPorCupomFiscal venda;
+        venda.setObBOSistema(&sistema);
+        VOVendaCartaoPorCupomFiscal& v = venda.ObVO();
+        v.Cd_PessoaUsuaria = 1;
+        v.No_Impressora = 1;
+        v.No_CupomFiscal = 5678;
+        v.setDt_Emissao(dia);
+        v.Cd_TipoCartao = 3;
+        v.Cd_Cartao = 4521;
+        v.Ic_Aprovado = aprovada;
+        venda.Salvar();
+    }
+
+    void programaDoCartao()
+    {
+        const QString pedido = BOAutorizarCartaoConvenioP01::arquivoSolicitacao();
+        if (resposta.isEmpty() || !QFile::exists(pedido) || QFile::exists(BOAutorizarCartaoConvenioP01::arquivoRetorno()))
+            return;
+        pedidoLido = lerArquivo(pedido);
+        gravarArquivo(BOAutorizarCartaoConvenioP01::arquivoRetorno(), resposta);
+    }
+
+    // The card-system log of the day, without the time stamps.
+    QStringList logDoCartao()
+    {
+        QStringList linhas;
+        const QString texto = QString::fromLatin1(lerArquivo(pasta.logErros() + QStringLiteral("/2009-03-15Sage.txt")));
+        for (const QString& linha : texto.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            linhas << linha.mid(22);
+        return linhas;
+    }
+
+    QStringList arquivosDeTroca() const
+    {
+        return QDir(BOAutorizarCartaoConvenioP01::pastaDeTroca()).entryList(QDir::Files);
+    }
+
+    RelogioFalso relogio{QDateTime(QDate(2009, 3, 15), QTime(10, 0))};
+    DialogosGravados dialogos;
+    BOCupomFiscal cupom;
+    QByteArray resposta;
+    QByteArray pedidoLido;
+};
+
+const QString tracos(80, QLatin1Char('-'));
+const QString aguardando = QStringLiteral(
+    "Mensagem=Aguardando processamento SAGE. Cupom:005.678, emitido em:15/03/09, no valor de:87,60");
+
+TEST_F(AutorizacaoCartaoConvenioTest, AprovadaPeloProgramaDoCartao)
+{
+    resposta = "0123456789045210099\r\n";
+
+    EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
+
+    EXPECT_EQ(pedidoLido, (pedidoDoExemplo + QStringLiteral("\r\n")).toLatin1());
+    EXPECT_EQ(logDoCartao(), QStringList({tracos, QStringLiteral("Solicitação:") + pedidoDoExemplo,
+                                          QStringLiteral("Resposta...:0123456789045210099"),
+                                          QStringLiteral("Autorizado, resposta:00")}));
+    EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral("Titulo=Aguardando SAGE")));
+    EXPECT_TRUE(dialogos.chamadas.contains(aguardando));
+    EXPECT_EQ(dialogos.chamadas.last(), QStringLiteral("Hide"));
+    EXPECT_TRUE(arquivosDeTroca().isEmpty());
+    EXPECT_TRUE(relogio.sonos().empty());
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, RecusadaPeloProgramaDoCartao)
+{
+    resposta = "0123456789045210599";
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+    EXPECT_EQ(logDoCartao().last(), QStringLiteral("Não autorizado, resposta:05"));
+    EXPECT_TRUE(arquivosDeTroca().isEmpty());
+}
+
+// A reply for another card stays where it is and is read again at every
+// look; the wait ends on the clock, not on that reply.
+TEST_F(AutorizacaoCartaoConvenioTest, RespostaDeOutroCartaoAteOTempoAcabar)
+{
+    resposta = "0123456789099990099";
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+    const QDateTime fim = relogio.agora();
+    EXPECT_EQ(QDateTime(QDate(2009, 3, 15), QTime(10, 0)).secsTo(fim), BOAutorizarCartaoConvenioP01::Qt_SegundosEspera);
+    EXPECT_GT(relogio.sonos().size(), 100u);
+    EXPECT_EQ(logDoCartao(), QStringList({tracos, QStringLiteral("Solicitação:") + pedidoDoExemplo,
+                                          QStringLiteral("Resposta...:0123456789099990099"),
+                                          QStringLiteral("Tempo esgotado aguardando SAGE")}));
+    EXPECT_TRUE(dialogos.chamadas.contains(
+        QStringLiteral("Mensagem=Aguardando processamento SAGE, foi recebido resposta do cartão: 09999 esperado 04521")));
+    EXPECT_TRUE(arquivosDeTroca().isEmpty());
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, RespostasIncompletasNaoDecidem)
+{
+    struct Caso {
+        QByteArray conteudo;
+        const char* aviso;
+    } casos[] = {
+        {"012345678904521009", nullptr},  // 18 bytes: not even read
+        {"012345678904521009912\r\n",
+         "Mensagem=Aguardando processamento SAGE, resposta recebida tem 21 caracteres, o correto seriam 19"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.conteudo.constData());
+        resposta = caso.conteudo;
+        dialogos.chamadas.clear();
+        relogio.definir(QDateTime(QDate(2009, 3, 15), QTime(10, 0)));
+
+        EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+        const bool lida = caso.aviso != nullptr;
+        EXPECT_EQ(logDoCartao().filter(QStringLiteral("Resposta...:")).size(), lida ? 1 : 0);
+        if (lida) {
+            EXPECT_TRUE(dialogos.chamadas.contains(QLatin1String(caso.aviso)));
+        }
+        QFile::remove(pasta.logErros() + QStringLiteral("/2009-03-15Sage.txt"));
+    }
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, CupomAntigoAvisaPendencia)
+{
+    const QDateTime vespera(QDate(2009, 3, 14), QTime(0, 0));
+    vendaNoBanco(false, vespera);
+    cupom.ObVO().setDt_Emissao(vespera);
+    resposta = "0123456789045210099";
+
+    EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
+    EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral(
+        "Mensagem=Aguardando processamento SAGE (PENDENCIA ANTIGA). Cupom:005.678, emitido em:14/03/09, no valor de:87,60")));
+}
+
+// Only procedure 0 is noted in the log; neither asks the program.
+TEST_F(AutorizacaoCartaoConvenioTest, OutroProcedimentoNaoFazTroca)
+{
+    for (int32_t outro : {0, 2}) {
+        SCOPED_TRACE(outro);
+        procedimento(outro);
+        resposta = "0123456789045210099";
+        BOCupomFiscal outroCupom;
+        preparar(outroCupom);
+
+        EXPECT_FALSE(outroCupom.VendaCartaoConvenioAutorizada());
+
+        EXPECT_FALSE(QDir(BOAutorizarCartaoConvenioP01::pastaDeTroca()).exists());
+        EXPECT_TRUE(dialogos.chamadas.isEmpty());
+    }
+    EXPECT_EQ(logDoCartao(), QStringList{QStringLiteral("Para esse tipo de cartão, não é necessário autorização")});
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, SemTipoDeCartaoDoClienteNaoFazTroca)
+{
+    executar(QStringLiteral("DELETE FROM TipoCartaoCliente"));
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+    EXPECT_FALSE(QDir(BOAutorizarCartaoConvenioP01::pastaDeTroca()).exists());
+}
+
+// An approval already given is noted, and the program is asked again.
+TEST_F(AutorizacaoCartaoConvenioTest, JaAprovadaPerguntaDeNovo)
+{
+    vendaNoBanco(true);
+    resposta = "0123456789045210599";
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+    const QStringList log = logDoCartao();
+    ASSERT_GE(log.size(), 2);
+    EXPECT_EQ(log[0], QStringLiteral("Cartão tinha sido aprovado anteriormente"));
+    EXPECT_EQ(log[1], tracos);
+    EXPECT_EQ(log.last(), QStringLiteral("Não autorizado, resposta:05"));
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, PedidoQueNaoSeGravaELevantadoComAsFontes)
+{
+    QDir().mkpath(Caminhos::raizDrive());
+    gravarArquivo(Caminhos::juntar(Caminhos::raizDrive(), QStringLiteral("\\DADOS")), "um arquivo, não uma pasta");
+
+    const Erro e = erroDe([&] { cupom.VendaCartaoConvenioAutorizada(); });
+
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.descricao().startsWith(QStringLiteral("Erro na geração do arquivo de solicitação (")))
+        << e.descricao().toStdString();
+    EXPECT_TRUE(e.fonte().startsWith(QStringLiteral("BOAutorizarCartaoConvenioP01.VendaCartaoConvenioAutorizada -> "
+                                                    "BOAutorizarCartaoConvenioP01.VendaCartaoConvenioAutorizada")))
+        << e.fonte().toStdString();
+    EXPECT_TRUE(e.fonte().contains(QStringLiteral("BOVendaCartaoPorCupomFiscal.VendaCartaoConvenioAutorizada")));
+    EXPECT_TRUE(e.fonte().contains(QStringLiteral("BOCupomFiscal.VendaCartaoConvenioAutorizada")));
+    EXPECT_TRUE(dialogos.chamadas.isEmpty());
+    EXPECT_TRUE(logDoCartao().last().startsWith(QStringLiteral("Erro no método que gera o arquivo de solicitação (")));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+#include "DALCartao.h"
+
+DALCartao::DALCartao() : DAL("DALCartao", "Cartao", {{{"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"}}}) {}

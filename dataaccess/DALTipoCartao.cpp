@@ -1,0 +1,3 @@
+#include "DALTipoCartao.h"
+
+DALTipoCartao::DALTipoCartao() : DAL("DALTipoCartao", "TipoCartao", {{{"Cd_TipoCartao"}}}) {}

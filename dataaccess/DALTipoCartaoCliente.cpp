@@ -1,0 +1,5 @@
+#include "DALTipoCartaoCliente.h"
+
+DALTipoCartaoCliente::DALTipoCartaoCliente() : DAL("DALTipoCartaoCliente", "TipoCartaoCliente", {{{"Cd_TipoCartao"}}})
+{
+}

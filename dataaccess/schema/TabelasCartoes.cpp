@@ -1,0 +1,33 @@
+#include "Catalogo.h"
+#include "ColunasDoRegistro.h"
+#include "Tabelas.h"
+#include "VOCartao.h"
+#include "VOTipoCartao.h"
+#include "VOTipoCartaoCliente.h"
+
+using namespace tipos;
+
+// Agreement cards: the kinds of card, the customer a kind is configured for
+// with its authorisation procedure, and the cards themselves.
+void declararTabelasCartoes(Catalogo& c)
+{
+    // The record's card code is carried for the screens only; no column holds it.
+    colunasDoRegistro(c.tabela("TipoCartao"), VOTipoCartao::Tabela(),
+                      {{"Nm_TipoCartao", VarChar(20)}, {"No_PessoaImpressaNoCupom", Byte}}, {"Cd_Cartao"})
+        .chave({"Cd_TipoCartao"});
+
+    // One row per card type at most: the type alone is the key.
+    colunasDoRegistro(c.tabela("TipoCartaoCliente"), VOTipoCartaoCliente::Tabela(), {})
+        .chave({"Cd_TipoCartao"})
+        .indice("XIF202TipoCartaoCliente", {"Cd_PessoaUsuaria", "Cd_Cliente"});
+
+    colunasDoRegistro(c.tabela("Cartao"), VOCartao::Tabela(),
+                      {{"Nm_Pessoa", VarChar(40)},
+                       {"No_TipoPessoa", Byte},
+                       {"Cd_CnpjCpf", VarChar(18)},
+                       {"Cd_IEstRg", VarChar(25)}})
+        .chave({"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"})
+        .indice("XIF203Cartao", {"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .estrangeira("R_265", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao");
+}
