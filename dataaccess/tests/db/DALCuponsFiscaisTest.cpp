@@ -1,5 +1,4 @@
 #include "BancoComCatalogo.h"
-#include "TabelasVizinhas.h"
 
 #include "Currency.h"
 #include "DALCuponsFiscais.h"
@@ -16,8 +15,6 @@ QDateTime em(int dia, int h = 0, int m = 0, int s = 0)
 
 class DALCuponsFiscaisTest : public BancoComCatalogo {
 protected:
-    DALCuponsFiscaisTest() : BancoComCatalogo(declararTabelasVizinhas) {}
-
     void SetUp() override
     {
         BancoComCatalogo::SetUp();

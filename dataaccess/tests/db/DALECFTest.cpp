@@ -1,5 +1,4 @@
 #include "BancoComCatalogo.h"
-#include "TabelasVizinhas.h"
 
 #include "Criptografia.h"
 #include "Currency.h"
@@ -34,8 +33,6 @@ Currency reais(double v)
 
 class DALECFTest : public BancoComDAL<DALECF> {
 protected:
-    DALECFTest() : BancoComDAL(declararTabelasVizinhas) {}
-
     VOECF& impressora(uint8_t numero, int32_t empresa = 1)
     {
         VOECF& vo = dal.ObVO();

@@ -1,5 +1,4 @@
 #include "BancoComCatalogo.h"
-#include "TabelasVizinhas.h"
 
 #include "Currency.h"
 #include "DALItemCupomFiscal.h"
@@ -22,8 +21,6 @@ Currency reais(double v)
 
 class DALItemCupomFiscalTest : public BancoComDAL<DALItemCupomFiscal> {
 protected:
-    DALItemCupomFiscalTest() : BancoComDAL(declararTabelasVizinhas) {}
-
     void dados() override
     {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "

@@ -1,5 +1,4 @@
 #include "BancoComCatalogo.h"
-#include "TabelasVizinhas.h"
 
 #include "Currency.h"
 #include "DALItemNotaSaida.h"
@@ -34,8 +33,6 @@ void produtosENatureza(const std::function<void(const QString&)>& executar)
 
 class DALNotaSaidaTest : public BancoComDAL<DALNotaSaida> {
 protected:
-    DALNotaSaidaTest() : BancoComDAL(declararTabelasVizinhas) {}
-
     void dados() override
     {
         produtosENatureza([&](const QString& sql) { executar(sql); });
@@ -230,8 +227,6 @@ TEST_F(DALNotaSaidaTest, CuponsDaNotaECFOPs)
 
 class DALItemNotaSaidaTest : public BancoComDAL<DALItemNotaSaida> {
 protected:
-    DALItemNotaSaidaTest() : BancoComDAL(declararTabelasVizinhas) {}
-
     void dados() override { produtosENatureza([&](const QString& sql) { executar(sql); }); }
 
     VOItemNotaSaida& item(uint8_t numero, int32_t produto = 40)
