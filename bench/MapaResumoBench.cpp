@@ -10,6 +10,7 @@
 #include "Currency.h"
 #include "DALMapaResumoECF.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -23,7 +24,7 @@
 namespace {
 
 constexpr int cupons = 2000;
-const QDateTime dia(QDate(2009, 3, 10), QTime(0, 0));
+const QDateTime dia = Data::civil(QDate(2009, 3, 10), QTime(0, 0));
 const char* const aliquotas[] = {"25", "17", "12", "0"};
 
 // The day's rows, written once: every coupon with three items of rotating

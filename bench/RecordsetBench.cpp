@@ -6,6 +6,7 @@
 // ratio measures the record set's own overhead.
 #include "Connection.h"
 #include "Currency.h"
+#include "Data.h"
 #include "EsquemaEmMemoria.h"
 #include "Recordset.h"
 #include "TiposAdo.h"
@@ -43,7 +44,7 @@ const std::vector<Linha>& dados()
 {
     static const std::vector<Linha> lista = [] {
         std::vector<Linha> l;
-        const QDateTime inicio(QDate(2024, 1, 1), QTime(8, 0));
+        const QDateTime inicio = Data::civil(QDate(2024, 1, 1), QTime(8, 0));
         for (int i = 0; i < linhas; ++i)
             l.push_back({i + 1, i % 97, Currency::deUnidades(i * 12345LL), i * 0.25, inicio.addSecs(i * 37),
                          QStringLiteral("Produto número %1").arg(i), i % 2 == 0});

@@ -3,8 +3,8 @@
 #include "BOConPag.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloTexto.h"
-#include "ConexaoAberta.h"
 #include "BOSistema.h"
+#include "ConexaoAberta.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -170,7 +170,7 @@ QDateTime BOCliente::dataDoProximoFaturamento()
 
 QDateTime BOCliente::EncontrarDataFaturamento(const QDate& hoje, int fim, int fechamento, const QString& tipo)
 {
-    const auto meiaNoite = [](const QDate& d) { return QDateTime(d, QTime(0, 0)); };
+    const auto meiaNoite = [](const QDate& d) { return Data::civil(d, QTime(0, 0)); };
     if (tipo == QLatin1String("D")) {
         // Day by day within the month, so a short month ends the walk on its
         // last day.

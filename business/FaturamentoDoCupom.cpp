@@ -1,5 +1,6 @@
 #include "FaturamentoDoCupom.h"
 
+#include "Data.h"
 #include "Erro.h"
 #include "VOConPag.h"
 #include "VOCupomFiscal.h"
@@ -26,7 +27,7 @@ int diaDaSemana(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
 
 bool ehDiaDaSemana(int dia) { return dia >= 1 && dia <= 7; }
 
-QDateTime meiaNoite(const QDate& d) { return QDateTime(d, QTime(0, 0)); }
+QDateTime meiaNoite(const QDate& d) { return Data::civil(d, QTime(0, 0)); }
 
 QDate proximoComDiaDaSemana(QDate d, int dia)
 {

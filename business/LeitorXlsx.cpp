@@ -401,7 +401,9 @@ private:
 
     Variant dataIso(const QString& valor, Planilha::Posicao p) const
     {
-        const QDateTime d = QDateTime::fromString(valor, Qt::ISODate);
+        QDateTime d = Data::deTexto(valor, u"yyyy-MM-dd", u"THH:mm:ss");
+        if (!d.isValid())
+            d = Data::deTexto(valor, u"yyyy-MM-dd");
         if (!d.isValid())
             falhaNaCelula(p, QStringLiteral("\"%1\" onde cabe uma data").arg(valor));
         return d;

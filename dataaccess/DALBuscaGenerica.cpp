@@ -5,6 +5,7 @@
 #include "Connection.h"
 #include "Currency.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -105,7 +106,7 @@ QString dataProcurada(const QString& procura)
     for (const char* formato : {"dd/MM/yyyy", "d/M/yyyy"}) {
         const QDate data = QDate::fromString(texto, QLatin1String(formato));
         if (data.isValid())
-            return DALModulo::DateSemHoraToSql(QDateTime(data, QTime(0, 0)));
+            return DALModulo::DateSemHoraToSql(Data::civil(data, QTime(0, 0)));
     }
     return QStringLiteral("NULL");
 }

@@ -1,6 +1,7 @@
 #include "DALCliente.h"
 
 #include "DALModulo.h"
+#include "Data.h"
 #include "Erro.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -10,7 +11,7 @@
 namespace {
 QDateTime hoje()
 {
-    return QDateTime(Relogio::atual().agora().date(), QTime(0, 0));
+    return Data::civil(Relogio::atual().agora().date(), QTime(0, 0));
 }
 }  // namespace
 

@@ -154,7 +154,7 @@ db::Recordset DALEmpresaUsuaria::rsEncerranteInicialFinalEVenda(const QDateTime&
         const int32_t empresa = ObVO().Cd_PessoaUsuaria();
         const db::Motor motor = ObVOSistema().ConnectionDb().motor();
         const QString inicio = DialetoSql::date(Dt_Inicial);
-        const QString fim = DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59)));
+        const QString fim = DialetoSql::dateTime(Data::civil(Dt_Final.date(), QTime(23, 59, 59)));
         const QString dosBicos = abastecimentosDosBicos(empresa);
         // Dropped on every path, so the member can run again on the same connection.
         const auto descartar = qScopeGuard([&] {
@@ -240,7 +240,7 @@ db::Recordset DALEmpresaUsuaria::rsMargemContribuicaoPorProdutoEDia(const QDateT
                              " AND Cardex.No_Tipo = %4")
                   .arg(empresaDoSistema())
                   .arg(DialetoSql::date(Dt_Inicial),
-                       DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59))))
+                       DialetoSql::dateTime(Data::civil(Dt_Final.date(), QTime(23, 59, 59))))
                   .arg(SaidaVendas);
         if (Ic_SomenteCombustiveis)
             sql += QStringLiteral(" AND Produto.Fl_VendBomba <> 0");
@@ -485,12 +485,12 @@ namespace {
 QString periodo(const QString& coluna, const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
 {
     return QStringLiteral("%1 BETWEEN %2 AND %3")
-        .arg(coluna, DialetoSql::date(Dt_Inicial), DialetoSql::dateTime(QDateTime(Dt_Final.date(), QTime(23, 59, 59))));
+        .arg(coluna, DialetoSql::date(Dt_Inicial), DialetoSql::dateTime(Data::civil(Dt_Final.date(), QTime(23, 59, 59))));
 }
 
 QString fimDoDia(const QDateTime& dia)
 {
-    return DialetoSql::dateTime(QDateTime(dia.date(), QTime(23, 59, 59)));
+    return DialetoSql::dateTime(Data::civil(dia.date(), QTime(23, 59, 59)));
 }
 
 // The new price of a condition of kind `tipo` over the list price T and the

@@ -1,4 +1,5 @@
 #include "DALModulo.h"
+#include "Data.h"
 
 #include "Cp1252.h"
 #include "Currency.h"
@@ -183,7 +184,7 @@ int32_t empresaUsuaria(const ObjetoDAL& dal)
 // The value the field takes for the record's value, by the copier's rules.
 Variant valorParaCampo(const ObjetoDAL& dal, const db::Field& campo, const Variant& valor)
 {
-    static const QDateTime inicio1900(QDate(1900, 1, 1), QTime(0, 0));
+    static const QDateTime inicio1900 = Data::civil(QDate(1900, 1, 1), QTime(0, 0));
     if (valor.tipo() == VarType::Date)
         return valor.paraData() < inicio1900 ? Variant::null() : valor;
     const QString nome = campo.Name();

@@ -1,6 +1,7 @@
 #include "DALPapelDePessoa.h"
 
 #include "DALModulo.h"
+#include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "ObjetoValor.h"
@@ -115,7 +116,7 @@ void DALPapelDePessoa::IncluirPessoa()
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         // The row alone keeps the day of inclusion; the record is left as it was.
         rs.Fields(QStringLiteral("Dt_Inclusao"))
-            .setValue(Variant(QDateTime(Relogio::atual().agora().date(), QTime(0, 0))));
+            .setValue(Variant(Data::civil(Relogio::atual().agora().date(), QTime(0, 0))));
         completarLinhaDaPessoa(rs);
         rs.Update();
     });

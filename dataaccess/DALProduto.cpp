@@ -2,6 +2,7 @@
 
 #include "Currency.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "Recordset.h"
@@ -23,7 +24,7 @@ QString inicioDoDia(const QDateTime& dia)
 }
 QString fimDoDia(const QDateTime& dia)
 {
-    return DALModulo::DateComHoraToSql(QDateTime(dia.date(), QTime(23, 59, 59)));
+    return DALModulo::DateComHoraToSql(Data::civil(dia.date(), QTime(23, 59, 59)));
 }
 
 }  // namespace

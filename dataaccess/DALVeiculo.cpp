@@ -97,7 +97,7 @@ db::Recordset DALVeiculo::Rs_AbastecimentosVeiculoNoDia(QDateTime& Dt_Pesquisa)
 {
     return protegido("Rs_AbastecimentosVeiculoNoDia", [&] {
         if (Data::ehZero(Dt_Pesquisa))
-            Dt_Pesquisa = QDateTime(Relogio::atual().agora().date(), QTime(0, 0));
+            Dt_Pesquisa = Data::civil(Relogio::atual().agora().date(), QTime(0, 0));
         const VOVeiculo& v = ObVO();
         ObVOSistema().AbrirConexao(veiculoLabel);
         db::Recordset rs = abrirDesligada(QStringLiteral("SELECT *\r"

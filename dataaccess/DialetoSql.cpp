@@ -2,6 +2,7 @@
 
 #include "Connection.h"
 #include "Currency.h"
+#include "Data.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "ValorSql.h"
@@ -39,7 +40,7 @@ QString DialetoSql::dateTime(const QDateTime& valor)
 
 QString DialetoSql::date(const QDateTime& valor)
 {
-    return dateTime(QDateTime(valor.date(), QTime(0, 0)));
+    return dateTime(Data::civil(valor.date(), QTime(0, 0)));
 }
 
 QString DialetoSql::boolean(bool valor)

@@ -1,6 +1,7 @@
 #include "SistemaDeArquivos.h"
-#include "GravacaoAtomica.h"
+#include "Data.h"
 #include "Erro.h"
+#include "GravacaoAtomica.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,9 +83,10 @@ QStringList arquivos(const QString& pasta)
     return QDir(pasta).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
 }
 
+// The wall-clock reading of the file's time, as the station's dates are kept.
 QDateTime modificadoEm(const QString& arquivo)
 {
-    return QFileInfo(arquivo).lastModified();
+    return Data::civil(QFileInfo(arquivo).lastModified());
 }
 
 void criarPasta(const QString& caminho)

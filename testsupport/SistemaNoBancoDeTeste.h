@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BancoDeTeste.h"
+#include "Data.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
@@ -17,7 +18,7 @@ class ConexaoDeTeste;
 // events written down as "label|owner at the time of the event".
 class SistemaNoBancoDeTeste : public ::testing::Test {
 protected:
-    static QDateTime inicioPadrao() { return QDateTime(QDate(2024, 3, 1), QTime(14, 0)); }
+    static QDateTime inicioPadrao() { return Data::civil(QDate(2024, 3, 1), QTime(14, 0)); }
 
     explicit SistemaNoBancoDeTeste(const QDateTime& inicio = inicioPadrao());
     void SetUp() override;

@@ -3,6 +3,7 @@
 #include "BOModuloTexto.h"
 #include "Cp1252.h"
 #include "Currency.h"
+#include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 
@@ -149,7 +150,7 @@ QDateTime lerDataHora(const QByteArray& ddmmaa, const QByteArray& hhmmss)
     const QTime hora(doisDigitos(hhmmss, 0), doisDigitos(hhmmss, 2), doisDigitos(hhmmss, 4));
     if (!dia.isValid() || !hora.isValid())
         tipoIncompativel();
-    return QDateTime(dia, hora);
+    return Data::civil(dia, hora);
 }
 
 }  // namespace TextosECF

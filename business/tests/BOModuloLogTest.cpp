@@ -1,10 +1,11 @@
 #include "BOModuloLog.h"
 #include "BOSistema.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "Data.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
-#include "VOSistema.h"
 #include "Variant.h"
+#include "VOSistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,9 +71,9 @@ TEST(GravaLogEMostraErro, MesmoArquivoAtravesDosDiasCadaRegistroComDuasLinhasVaz
 {
     PastaDeProgramaTemporaria pasta;
     CaixaMensagemRoteirizada caixa;  // no box expected
-    RelogioFalso relogio(QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7, 800)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 12, 16), QTime(9, 5, 7, 800)));
     gravarErro(naoEncontrado, QStringLiteral("Cartão não encontrado"), false);
-    relogio.definir(QDateTime(QDate(2026, 12, 17), QTime(23, 0, 1)));
+    relogio.definir(Data::civil(QDate(2026, 12, 17), QTime(23, 0, 1)));
     gravarErro(5, QStringLiteral("Invalid procedure call"), false);
 
     EXPECT_EQ(QDir(pasta.logErros()).entryList(QDir::Files), QStringList{QStringLiteral("Melvane.log")});
@@ -84,7 +85,7 @@ TEST(GravaLogEMostraErro, MesmoArquivoAtravesDosDiasCadaRegistroComDuasLinhasVaz
 TEST(GravaLogEMostraErro, FalhaDeAutenticacaoMostradaEmPalavrasERegistradaComoVeio)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 12, 16), QTime(9, 5, 7)));
     CaixaMensagemRoteirizada caixa;
     caixa.esperar({semConexao, QStringLiteral("Melvane"), vbOKOnly, vbCritical}, vbOK);
     caixa.esperar({QStringLiteral("Tempo esgotado"), QStringLiteral("Melvane"), vbOKOnly, vbCritical}, vbOK);
@@ -121,7 +122,7 @@ TEST(GravaLogEMostraErro, SemAPastaMostraACaixaENaoGravaNada)
 TEST(GravaLogEMostraErro, CaixaQueFalhaNaoImpedeORegistro)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2026, 1, 2), QTime(3, 4, 5)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 1, 2), QTime(3, 4, 5)));
     CaixaMensagem* anterior = CaixaMensagem::instalar(nullptr);  // showing raises 91
     EXPECT_NO_THROW(gravarErro(7, QStringLiteral("Out of memory"), true));
     CaixaMensagem::instalar(anterior);
@@ -143,7 +144,7 @@ TEST(GravaLogAutomacao, UmArquivoPorDiaSemExtensaoComATextoComoVeio)
 {
     PastaDeProgramaTemporaria pasta;
     QDir(pasta.caminho()).mkdir(QStringLiteral("LogAutomacao"));
-    RelogioFalso relogio(QDateTime(QDate(2026, 12, 16), QTime(23, 59, 59, 900)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 12, 16), QTime(23, 59, 59, 900)));
     BOModulo::GravaLogAutomacao(QStringLiteral("  Bico 03: 12,345 L  "));
     BOModulo::GravaLogAutomacao(QStringLiteral("Preço € Ω"));  // Ω is not in the code page
     relogio.avancar(100);
@@ -178,13 +179,13 @@ TEST(GravaLogSage, DesligadoOuSemSistemaNaoTocaEmArquivo)
 TEST(GravaLogSage, LigadoAcrescentaLinhaCarimbadaNoArquivoDoDia)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2026, 12, 16), QTime(9, 5, 7, 999)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 12, 16), QTime(9, 5, 7, 999)));
     BOSistema sistema;
     sistema.ObVO().Ic_GravarLog = true;
     BOModulo::GravaLogSage(QStringLiteral("Requisição enviada"), &sistema);
     relogio.avancar(3'000);
     BOModulo::GravaLogSage(QStringLiteral("Aprovado"), &sistema);
-    relogio.definir(QDateTime(QDate(2026, 12, 17), QTime(0, 0, 0)));
+    relogio.definir(Data::civil(QDate(2026, 12, 17), QTime(0, 0, 0)));
     BOModulo::GravaLogSage(QStringLiteral("Cancelado pelo usuário"), &sistema);
 
     EXPECT_EQ(lerArquivo(pasta.logErros() + QStringLiteral("/2026-12-16Sage.txt")),

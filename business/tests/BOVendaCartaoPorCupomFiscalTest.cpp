@@ -20,7 +20,7 @@ void chaveDoCupom(VOVendaCartaoPorCupomFiscal& v)
 {
     v.No_Impressora = 1;
     v.No_CupomFiscal = 10;
-    v.setDt_Emissao(QDateTime(QDate(2024, 3, 5), QTime(0, 0)));
+    v.setDt_Emissao(Data::civil(QDate(2024, 3, 5), QTime(0, 0)));
 }
 
 class VendaCartaoValidar : public ::testing::Test {

@@ -83,7 +83,7 @@ TEST_F(CadastrosGeraisValidarTest, ChaveSempreNomeAoGravar)
          QStringLiteral(") É obrigatório informar a  descrição do feriado"),
          [](CadastrosGeraisValidarTest& t, bool chave, const QString& nome) -> std::unique_ptr<BOBase> {
              auto bo = t.criar<BOFeriado>();
-             bo->ObVO().Dt_Feriado = chave ? QDateTime(QDate(2026, 12, 25), QTime(0, 0)) : Data::zero();
+             bo->ObVO().Dt_Feriado = chave ? Data::civil(QDate(2026, 12, 25), QTime(0, 0)) : Data::zero();
              bo->ObVO().Ds_Feriado = nome;
              return bo;
          }},
@@ -140,7 +140,7 @@ TEST_F(CadastrosGeraisValidarTest, AtividadeVaziaRecusadaNaInclusaoComACadeia)
 TEST_F(CadastrosGeraisValidarTest, FeriadoNoDiaZeroComHoraTemData)
 {
     auto bo = criar<BOFeriado>();
-    bo->ObVO().Dt_Feriado = QDateTime(Data::zero().date(), QTime(10, 0));
+    bo->ObVO().Dt_Feriado = Data::civil(Data::zero().date(), QTime(10, 0));
     bo->ObVO().Ds_Feriado = QStringLiteral("Feriado");
     EXPECT_TRUE(bo->Validar(Alteracao));
 }
@@ -230,7 +230,7 @@ TEST_F(CadastrosGeraisValidarTest, LembreteExigeCodigoSalvoNaInclusao)
         vo.Cd_Pessoa = 40;
         vo.Cd_Usuario = 2;
         vo.Te_Lembrete = QStringLiteral("Ligar para o cliente");
-        vo.Dt_Lembrete = QDateTime(QDate(2026, 12, 18), QTime(9, 0));
+        vo.Dt_Lembrete = Data::civil(QDate(2026, 12, 18), QTime(9, 0));
     };
 
     preencher(0);
@@ -241,7 +241,7 @@ TEST_F(CadastrosGeraisValidarTest, LembreteExigeCodigoSalvoNaInclusao)
     preencher(12);
     for (const Tp_EdicaoEnum tipo : {Inclusao, Alteracao, Consulta, Exclusao, Omitido})
         esperarValidacao(*bo, "BOLembrete", tipo, {});
-    vo.Dt_Lembrete = QDateTime(Data::zero().date(), QTime(0, 0, 1));  // a second past the empty date
+    vo.Dt_Lembrete = Data::civil(Data::zero().date(), QTime(0, 0, 1));  // a second past the empty date
     esperarValidacao(*bo, "BOLembrete", Alteracao, {});
     vo.Te_Lembrete = QStringLiteral(" ");
     esperarValidacao(*bo, "BOLembrete", Alteracao, {});

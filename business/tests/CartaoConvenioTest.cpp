@@ -3,6 +3,7 @@
 #include "BOTipoCartao.h"
 #include "BOTipoCartaoCliente.h"
 #include "Currency.h"
+#include "Data.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "ValidacaoEsperada.h"
 
@@ -14,7 +15,7 @@ using namespace teste;
 
 QString pedido(int32_t estabelecimento, int32_t tipo, int32_t cartao, const char* total, int32_t cupom)
 {
-    return BOAutorizarCartaoConvenioP01::montarSolicitacao(estabelecimento, QDateTime(QDate(2009, 3, 15), QTime(0, 0)),
+    return BOAutorizarCartaoConvenioP01::montarSolicitacao(estabelecimento, Data::civil(QDate(2009, 3, 15), QTime(0, 0)),
                                                            tipo, cartao, Currency::deTextoSql(QLatin1String(total)),
                                                            cupom);
 }

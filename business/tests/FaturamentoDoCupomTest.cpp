@@ -67,17 +67,17 @@ TEST(FaturamentoDoCupomTest, DatasPelasCondicoesDePagamento)
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         VOCupomFiscal cupom;
-        cupom.setDt_Emissao(QDateTime(caso.emissao, QTime(0, 0)));
+        cupom.setDt_Emissao(Data::civil(caso.emissao, QTime(0, 0)));
         FaturamentoDoCupom(cupom).aplicarCondicao(condicao(caso.tipo, caso.periodos), dia(1, 7, 2025));
-        EXPECT_EQ(cupom.Dt_Fechamento, QDateTime(caso.fechamento, QTime(0, 0)));
-        EXPECT_EQ(cupom.Dt_Vencimento, QDateTime(caso.vencimento, QTime(0, 0)));
+        EXPECT_EQ(cupom.Dt_Fechamento, Data::civil(caso.fechamento, QTime(0, 0)));
+        EXPECT_EQ(cupom.Dt_Vencimento, Data::civil(caso.vencimento, QTime(0, 0)));
     }
 }
 
 TEST(FaturamentoDoCupomTest, PrazoFixoContaDeHoje)
 {
     VOCupomFiscal cupom;
-    cupom.setDt_Emissao(QDateTime(dia(3, 1, 2020), QTime(0, 0)));
+    cupom.setDt_Emissao(Data::civil(dia(3, 1, 2020), QTime(0, 0)));
     VOConPag c = condicao(3, {});
     c.setQt_DiasPrazo(30);
     FaturamentoDoCupom(cupom).aplicarCondicao(c, dia(20, 2, 2024));
@@ -87,12 +87,12 @@ TEST(FaturamentoDoCupomTest, PrazoFixoContaDeHoje)
 
 TEST(FaturamentoDoCupomTest, SemRegraAsDatasFicam)
 {
-    const QDateTime antes(dia(1, 1, 2024), QTime(0, 0));
+    const QDateTime antes = Data::civil(dia(1, 1, 2024), QTime(0, 0));
     const VOConPag semRegra[] = {condicao(0, {{1, 31, 5, 10}}), condicao(2, {}), condicao(1, {}),
                                  condicao(2, {{1, 10, 12, 20}})};
     for (const VOConPag& c : semRegra) {
         VOCupomFiscal cupom;
-        cupom.setDt_Emissao(QDateTime(dia(15, 3, 2024), QTime(0, 0)));
+        cupom.setDt_Emissao(Data::civil(dia(15, 3, 2024), QTime(0, 0)));
         cupom.Dt_Fechamento = antes;
         cupom.Dt_Vencimento = antes;
         FaturamentoDoCupom(cupom).aplicarCondicao(c, dia(1, 7, 2025));

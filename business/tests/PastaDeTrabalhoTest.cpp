@@ -94,7 +94,7 @@ Partes pacoteDeUmaPlanilha(const QByteArray& planilha, const QByteArray& textos 
 
 QDateTime momento(int ano, int mes, int dia, int h = 0, int m = 0, int s = 0)
 {
-    return QDateTime(QDate(ano, mes, dia), QTime(h, m, s));
+    return Data::civil(QDate(ano, mes, dia), QTime(h, m, s));
 }
 
 class PastaDeTrabalhoTest : public ::testing::Test {

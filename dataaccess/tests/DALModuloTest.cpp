@@ -1,5 +1,6 @@
 #include "Cp1252.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "ObjetoValor.h"
@@ -25,7 +26,7 @@ namespace {
     P(Currency, Vl_Preco, Currency::deDouble(12.36)) \
     P(double, Tx_Fator, 12.36) \
     P(float, Tx_Icms, 1.5f) \
-    P(QDateTime, Dt_Movimento, QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9))) \
+    P(QDateTime, Dt_Movimento, Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9))) \
     P(bool, Ic_Excluido, false)
 
 class VOAmostra : public ObjetoValor {
@@ -185,7 +186,7 @@ TEST_F(DALModuloTest, BancoSemDialetoNaoRecebeComando)
 
 TEST_F(DALModuloTest, FormatadoresDeLiterais)
 {
-    const QDateTime natal(QDate(2009, 12, 25), QTime(14, 5, 9));
+    const QDateTime natal = Data::civil(QDate(2009, 12, 25), QTime(14, 5, 9));
     const struct {
         const char* caso;
         QString obtido;
@@ -211,7 +212,7 @@ TEST_F(DALModuloTest, FormatadoresDeLiterais)
         {"cut before doubling", VarCharToSql("D'AVILA", 2, true), "'D'''"},
         {"date without time", DateSemHoraToSql(natal), "'2009-12-25 00:00:00'"},
         {"date with time", DateComHoraToSql(natal), "'2009-12-25 14:05:09'"},
-        {"empty date", DateSemHoraToSql(QDateTime(QDate(1899, 12, 30), QTime(0, 0))), "'1899-12-30 00:00:00'"},
+        {"empty date", DateSemHoraToSql(Data::civil(QDate(1899, 12, 30), QTime(0, 0))), "'1899-12-30 00:00:00'"},
         {"bit true", BitToSql(true), "1"},
         {"bit false", BitToSql(false), "0"},
     };

@@ -2,6 +2,7 @@
 #include "ComponenteCifra.h"
 #include "Criptografia.h"
 #include "DALSistema.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "PastaDeProgramaTemporaria.h"
@@ -22,7 +23,7 @@ const QStringList naoGuardadas = {
     "Nm_ArquivoIni", "Nm_MetodoAbriuConexao", "Nm_MetodoIniciouTransacao", "Ic_DentroDeTransacao",
 };
 
-const QDateTime momento(QDate(2024, 3, 1), QTime(14, 5, 9, 250));
+const QDateTime momento = Data::civil(QDate(2024, 3, 1), QTime(14, 5, 9, 250));
 
 Variant outroValor(const char* nome, VarType tipo)
 {
@@ -65,7 +66,7 @@ protected:
         return ArquivoIni::lerPerfil(caminho("Vexo.ini"), QString::fromLatin1(secao), QString::fromLatin1(chave));
     }
 
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 2), QTime(9, 0))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 2), QTime(9, 0))};
     teste::PastaDeProgramaTemporaria pasta;
 };
 
@@ -165,8 +166,8 @@ TEST_F(DALSistemaTest, CasosDeLeitura)
          [](const VOSistema& vo) {
              EXPECT_TRUE(vo.Ic_GravarLog);
              EXPECT_TRUE(vo.Ic_CompactarEspelhamentoBkp);
-             EXPECT_EQ(vo.Dt_UltimoBackupCompleto, QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
-             EXPECT_EQ(vo.Dt_UltimoEspelhamentoBkp, QDateTime(QDate(1899, 12, 30), QTime(14, 5, 9)));
+             EXPECT_EQ(vo.Dt_UltimoBackupCompleto, Data::civil(QDate(2024, 3, 1), QTime(0, 0)));
+             EXPECT_EQ(vo.Dt_UltimoEspelhamentoBkp, Data::civil(QDate(1899, 12, 30), QTime(14, 5, 9)));
              EXPECT_FALSE(vo.Ic_SolicitarInsercaoDePapelImpressoraNF);
          }},
         {"senha do cheque em texto claro", "[ConsultaCheque]\r\nDs_Senha=minha senha\r\nDs_Senha2=senha123\r\n", 0,

@@ -146,7 +146,7 @@ struct Recordset::Impl {
 
     void descrever(const QSqlRecord& registro, const QStringList& tabelas, const Sessao& s);
     void indexar();
-    void ler(QSqlQuery& q);
+    void ler(QSqlQuery& q, const Sessao& s);
     void ajustarColunasLivres(Motor motor);
     void lerDatasDeTexto(size_t coluna);
     void carregar(const std::shared_ptr<Sessao>& s, const QString& sql, const QList<QVariant>& valores,
@@ -197,14 +197,14 @@ void Recordset::Impl::indexar()
     }
 }
 
-void Recordset::Impl::ler(QSqlQuery& q)
+void Recordset::Impl::ler(QSqlQuery& q, const Sessao& s)
 {
     const size_t n = colunas.size();
     while (q.next()) {
         Linha linha;
         linha.reserve(n);
         for (size_t i = 0; i < n; ++i)
-            linha.push_back(ValorSql::lido(q.value(static_cast<int>(i)), colunas[i].tipo));
+            linha.push_back(ValorSql::lido(s.valor(q, static_cast<int>(i)), colunas[i].tipo));
         linhas.push_back(std::move(linha));
     }
 }
@@ -259,7 +259,7 @@ void Recordset::Impl::carregar(const std::shared_ptr<Sessao>& s, const QString& 
     linhas.clear();
     s->consultar(sql, valores, [&](QSqlQuery& q) {
         descrever(q.record(), tabelas, *s);
-        ler(q);
+        ler(q, *s);
     }, fonte);
     ajustarColunasLivres(s->motor());
     posicao = 0;

@@ -69,6 +69,11 @@ Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
     return MapaErros::daInstrucao(q.lastError(), m_motor, oQue, fonte);
 }
 
+QVariant Sessao::valor(const QSqlQuery& q, int i) const
+{
+    return q.value(i);
+}
+
 QSqlQuery Sessao::novaConsulta()
 {
     QSqlQuery q(m_banco);

@@ -50,6 +50,8 @@ public:
 
     // The canonical spelling of a column name the engine returned.
     virtual QString nomeDeColuna(const QString& nome) const { return nome; }
+    // Column i of the query's current row.
+    virtual QVariant valor(const QSqlQuery& q, int i) const;
 
 protected:
     Sessao(Motor motor, const char* driver);

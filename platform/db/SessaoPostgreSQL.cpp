@@ -3,10 +3,13 @@
 #include "Esquema.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
+#include "ValorSql.h"
 
 #include <QDateTime>
 #include <QSqlError>
+#include <QSqlResult>
 #include <QTimeZone>
+#include <libpq-fe.h>
 #include <limits>
 
 namespace db {
@@ -24,6 +27,27 @@ QString deslocamentoLocal()
         .arg(segundos < 0 ? QLatin1Char('-') : QLatin1Char('+'))
         .arg(minutos / 60, 2, 10, QLatin1Char('0'))
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
+}
+
+bool ehDataOuHora(const QMetaType& tipo)
+{
+    const int id = tipo.id();
+    return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
+}
+
+// The driver's own result of the query, whose row is the current one when it
+// fetched row by row, or the whole result otherwise.
+const char* textoDoServidor(const QSqlQuery& q, int i)
+{
+    const QVariant alca = q.result()->handle();
+    // The driver names the type by its typedef or by the struct behind it.
+    if (qstrcmp(alca.typeName(), "PGresult*") != 0 && qstrcmp(alca.typeName(), "pg_result*") != 0)
+        return nullptr;
+    const PGresult* resultado = *static_cast<PGresult* const*>(alca.constData());
+    if (!resultado)
+        return nullptr;
+    const int linha = PQntuples(resultado) == 1 ? 0 : q.at();
+    return linha < PQntuples(resultado) ? PQgetvalue(resultado, linha, i) : nullptr;
 }
 
 }  // namespace
@@ -100,6 +124,20 @@ void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 void SessaoPostgreSQL::restaurarAposCancelar()
 {
     aplicarCommandTimeout(m_commandTimeout);
+}
+
+// The driver reads a timestamp in the machine's zone, which loses the wall-clock
+// times its daylight-saving gaps skip: dates come from the server's text.
+QVariant SessaoPostgreSQL::valor(const QSqlQuery& q, int i) const
+{
+    const QVariant lido = q.value(i);
+    if (lido.isNull() || !ehDataOuHora(lido.metaType()))
+        return lido;
+    const char* texto = textoDoServidor(q, i);
+    if (!texto)
+        return lido;
+    QDateTime data;
+    return ValorSql::lerTextoDoMotor(QString::fromLatin1(texto), data) ? QVariant(data) : lido;
 }
 
 QString SessaoPostgreSQL::nomeDeColuna(const QString& nome) const

@@ -6,13 +6,15 @@ namespace db {
 
 // A PostgreSQL server: connect time-out from ConnectionTimeout,
 // statement_timeout from CommandTimeout, the session in the local time zone,
-// NUMERIC read as exact text, and a savepoint around each statement of a
+// NUMERIC read as exact text, dates and times read from the server's own
+// text as civil values, and a savepoint around each statement of a
 // transaction so that a failed one leaves the transaction usable.
 class SessaoPostgreSQL : public Sessao {
 public:
     SessaoPostgreSQL();
     void aplicarCommandTimeout(int segundos) override;
     QString nomeDeColuna(const QString& nome) const override;
+    QVariant valor(const QSqlQuery& q, int i) const override;
 
 private:
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;

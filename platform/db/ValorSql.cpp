@@ -3,6 +3,7 @@
 #include "Data.h"
 
 #include <QVariant>
+#include <algorithm>
 #include <charconv>
 
 namespace db {
@@ -75,12 +76,9 @@ Currency moedaLida(const QVariant& v)
 QDateTime dataLida(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::QDateTime: {
-        const QDateTime d = v.toDateTime();
-        return QDateTime(d.date(), d.time());
-    }
-    case QMetaType::QDate: return QDateTime(v.toDate(), QTime(0, 0));
-    case QMetaType::QTime: return QDateTime(Data::zero().date(), v.toTime());
+    case QMetaType::QDateTime: return Data::civil(v.toDateTime());
+    case QMetaType::QDate: return Data::civil(v.toDate());
+    case QMetaType::QTime: return Data::civil(Data::zero().date(), v.toTime());
     case QMetaType::QString: {
         QDateTime d;
         if (ValorSql::lerTextoData(v.toString(), d))
@@ -127,14 +125,40 @@ QString ValorSql::textoData(const QDateTime& data)
 
 bool ValorSql::lerTextoData(QStringView t, QDateTime& data)
 {
-    if (t.size() != 19 || t[4] != u'-' || t[7] != u'-' || t[10] != u' ' || t[13] != u':' || t[16] != u':')
-        return false;
+    return t.size() == 19 && t[4] == u'-' && lerTextoDoMotor(t, data);
+}
+
+bool ValorSql::lerTextoDoMotor(QStringView t, QDateTime& data)
+{
     bool ok = true;
-    const QDate d(digitos(t, 0, 4, ok), digitos(t, 5, 2, ok), digitos(t, 8, 2, ok));
-    const QTime h(digitos(t, 11, 2, ok), digitos(t, 14, 2, ok), digitos(t, 17, 2, ok));
-    if (!ok || !d.isValid() || !h.isValid())
+    QDate dia = Data::zero().date();
+    if (t.size() >= 10 && t[4] == u'-') {
+        if (t[7] != u'-')
+            return false;
+        dia = QDate(digitos(t, 0, 4, ok), digitos(t, 5, 2, ok), digitos(t, 8, 2, ok));
+        if (t.size() == 10) {
+            data = Data::civil(dia);
+            return ok && dia.isValid();
+        }
+        if (t[10] != u' ')
+            return false;
+        t = t.mid(11);
+    }
+    if (t.size() < 8 || t[2] != u':' || t[5] != u':')
         return false;
-    data = QDateTime(d, h);
+    int ms = 0;
+    if (t.size() > 8) {
+        const QStringView decimais = t.mid(9);
+        if (t[8] != u'.' || decimais.isEmpty()
+            || !std::all_of(decimais.begin(), decimais.end(), [](QChar c) { return c >= u'0' && c <= u'9'; }))
+            return false;
+        for (qsizetype i = 0; i < 3; ++i)
+            ms = ms * 10 + (i < decimais.size() ? decimais[i].digitValue() : 0);
+    }
+    const QTime hora(digitos(t, 0, 2, ok), digitos(t, 3, 2, ok), digitos(t, 6, 2, ok), ms);
+    if (!ok || !dia.isValid() || !hora.isValid())
+        return false;
+    data = Data::civil(dia, hora);
     return true;
 }
 

@@ -23,6 +23,10 @@ public:
     static QString textoData(const QDateTime& data);
     // Reads exactly the form textoData() writes.
     static bool lerTextoData(QStringView texto, QDateTime& data);
+    // Reads a date, a time or both as an engine writes them in ISO style:
+    // 'YYYY-MM-DD', 'HH:MM:SS' or 'YYYY-MM-DD HH:MM:SS', seconds with any
+    // decimals (kept to the millisecond).
+    static bool lerTextoDoMotor(QStringView texto, QDateTime& data);
 };
 
 }  // namespace db

@@ -1,4 +1,5 @@
 #include "EstadoECF.h"
+#include "Data.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -10,7 +11,8 @@ namespace {
 template <class T>
 concept Registro = requires(T& t, int& v) { t.visitar(v); };
 
-const QString FormatoDataHora = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+const QString FormatoDia = QStringLiteral("yyyy-MM-dd");
+const QString FormatoHora = QStringLiteral(" HH:mm:ss");
 
 // Writes each visited field into a JSON object.
 struct Escritor {
@@ -21,7 +23,7 @@ struct Escritor {
     void operator()(const char* nome, bool v) { objeto[QLatin1String(nome)] = v; }
     void operator()(const char* nome, const QString& v) { objeto[QLatin1String(nome)] = v; }
     void operator()(const char* nome, const QDate& v) { objeto[QLatin1String(nome)] = v.toString(Qt::ISODate); }
-    void operator()(const char* nome, const QDateTime& v) { objeto[QLatin1String(nome)] = v.toString(FormatoDataHora); }
+    void operator()(const char* nome, const QDateTime& v) { objeto[QLatin1String(nome)] = v.toString(FormatoDia + FormatoHora); }
     void operator()(const char* nome, const QHash<QString, QList<int>>& v)
     {
         QJsonObject o;
@@ -77,7 +79,7 @@ struct Leitor {
     void operator()(const char* nome, QDateTime& v)
     {
         if (valor(nome).isString())
-            v = QDateTime::fromString(valor(nome).toString(), FormatoDataHora);
+            v = Data::deTexto(valor(nome).toString(), FormatoDia, FormatoHora);
     }
     void operator()(const char* nome, QHash<QString, QList<int>>& v)
     {

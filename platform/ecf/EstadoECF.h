@@ -8,6 +8,7 @@
 #include <QString>
 #include <optional>
 #include <vector>
+#include "Data.h"
 
 // Everything the software fiscal printer keeps between calls and between
 // program runs. Money is held in cents. Each record lists its fields once in
@@ -167,8 +168,8 @@ struct EstadoECF {
     int loja = 1;
     int caixa = 1;
     int tipoImpressora = 1;
-    QDateTime gravacaoUsuario = QDateTime(QDate(2024, 1, 2), QTime(9, 0));
-    QDateTime instalacao = QDateTime(QDate(2024, 1, 1), QTime(8, 0));   // of the basic software
+    QDateTime gravacaoUsuario = Data::civil(QDate(2024, 1, 2), QTime(9, 0));
+    QDateTime instalacao = Data::civil(QDate(2024, 1, 1), QTime(8, 0));   // of the basic software
 
     // settings
     bool retornoEstendido = false;

@@ -12,9 +12,35 @@ const QDate& diaZero()
 
 namespace Data {
 
+QDateTime civil(const QDate& dia, const QTime& hora)
+{
+    return QDateTime(dia, hora.isValid() ? hora : QTime(0, 0), Qt::UTC);
+}
+
+QDateTime civil(const QDateTime& d)
+{
+    if (!d.isValid() || d.timeSpec() == Qt::UTC)
+        return d;
+    return civil(d.date(), d.time());
+}
+
+QDateTime deTexto(QStringView texto, QStringView formatoDia, QStringView formatoHora)
+{
+    if (formatoHora.isEmpty()) {
+        const QDate dia = QDate::fromString(texto.toString(), formatoDia.toString());
+        return dia.isValid() ? civil(dia) : QDateTime();
+    }
+    const qsizetype corte = formatoDia.size();
+    if (texto.size() <= corte)
+        return {};
+    const QDate dia = QDate::fromString(texto.left(corte).toString(), formatoDia.toString());
+    const QTime hora = QTime::fromString(texto.mid(corte).toString(), formatoHora.toString());
+    return dia.isValid() && hora.isValid() ? civil(dia, hora) : QDateTime();
+}
+
 QDateTime zero()
 {
-    return QDateTime(diaZero(), QTime(0, 0));
+    return civil(diaZero());
 }
 
 bool ehZero(const QDateTime& d)
@@ -36,13 +62,13 @@ QDateTime deDias(double dias)
     const qint64 ms = std::llround(fracao * 86400000.0);
     QDate dia = diaZero().addDays(static_cast<qint64>(inteiro));
     if (ms >= 86400000)
-        return QDateTime(dia.addDays(1), QTime(0, 0));
-    return QDateTime(dia, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
+        return civil(dia.addDays(1));
+    return civil(dia, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
 QDateTime semHora(const QDateTime& d)
 {
-    return QDateTime(d.date(), QTime(0, 0));
+    return civil(d.date());
 }
 
 }  // namespace Data

@@ -1,4 +1,5 @@
 #include "Relogio.h"
+#include "Data.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -7,7 +8,7 @@ namespace {
 
 class RelogioDaMaquina : public Relogio {
 public:
-    QDateTime agora() override { return QDateTime::currentDateTime(); }
+    QDateTime agora() override { return Data::civil(QDateTime::currentDateTime()); }
     void dormir(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
     void cederInterface() override
     {

@@ -9,7 +9,7 @@ class Relogio {
 public:
     virtual ~Relogio() = default;
 
-    virtual QDateTime agora() = 0;           // local date and time
+    virtual QDateTime agora() = 0;           // the wall-clock time, civil (see Data.h)
     virtual void dormir(int ms) = 0;
     virtual void cederInterface() = 0;       // lets pending events run
 

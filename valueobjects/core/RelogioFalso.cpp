@@ -1,7 +1,7 @@
 #include "RelogioFalso.h"
 
 RelogioFalso::RelogioFalso(const QDateTime& inicio)
-    : m_agora(inicio), m_anterior(Relogio::instalar(this))
+    : m_agora(Data::civil(inicio)), m_anterior(Relogio::instalar(this))
 {
 }
 

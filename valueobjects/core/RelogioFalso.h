@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data.h"
 #include "Relogio.h"
 
 #include <functional>
@@ -9,7 +10,7 @@
 // waits of seconds run at once. While it lives it is the installed clock.
 class RelogioFalso : public Relogio {
 public:
-    explicit RelogioFalso(const QDateTime& inicio = QDateTime(QDate(2024, 1, 2), QTime(10, 0)));
+    explicit RelogioFalso(const QDateTime& inicio = Data::civil(QDate(2024, 1, 2), QTime(10, 0)));
     ~RelogioFalso() override;
     RelogioFalso(const RelogioFalso&) = delete;
     RelogioFalso& operator=(const RelogioFalso&) = delete;
@@ -18,7 +19,7 @@ public:
     void dormir(int ms) override;           // advances the time by ms
     void cederInterface() override;         // runs aoCeder, if set
 
-    void definir(const QDateTime& momento) { m_agora = momento; }
+    void definir(const QDateTime& momento) { m_agora = Data::civil(momento); }
     void avancar(qint64 ms) { m_agora = m_agora.addMSecs(ms); }
 
     // Every sleep asked for, in order.

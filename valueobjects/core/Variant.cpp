@@ -32,12 +32,13 @@ bool lerBooleano(const QString& texto, bool& v)
 bool lerData(const QString& texto, QDateTime& v)
 {
     const QString t = texto.trimmed();
-    static const char* const formatos[] = {
-        "dd/MM/yyyy HH:mm:ss", "dd/MM/yyyy HH:mm", "dd/MM/yyyy", "d/M/yyyy",
-        "yyyy-MM-dd HH:mm:ss", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd HH:mm:ss.zzz", "yyyy-MM-dd",
+    static const char16_t* const formatos[][2] = {
+        {u"dd/MM/yyyy", u" HH:mm:ss"}, {u"dd/MM/yyyy", u" HH:mm"}, {u"dd/MM/yyyy", u""}, {u"d/M/yyyy", u""},
+        {u"yyyy-MM-dd", u" HH:mm:ss"}, {u"yyyy-MM-dd", u"THH:mm:ss"}, {u"yyyy-MM-dd", u" HH:mm:ss.zzz"},
+        {u"yyyy-MM-dd", u""},
     };
-    for (const char* f : formatos) {
-        const QDateTime d = QDateTime::fromString(t, QLatin1String(f));
+    for (const auto& f : formatos) {
+        const QDateTime d = Data::deTexto(t, f[0], f[1]);
         if (d.isValid()) {
             v = d;
             return true;
@@ -46,7 +47,7 @@ bool lerData(const QString& texto, QDateTime& v)
     for (const char* f : {"HH:mm:ss", "HH:mm"}) {
         const QTime h = QTime::fromString(t, QLatin1String(f));
         if (h.isValid()) {
-            v = QDateTime(Data::zero().date(), h);
+            v = Data::civil(Data::zero().date(), h);
             return true;
         }
     }
@@ -63,6 +64,10 @@ QString numeroBR(double v)
 }
 
 }  // namespace
+
+Variant::Variant(const QDateTime& v) : m_v(Data::civil(v))
+{
+}
 
 VarType Variant::tipo() const
 {
@@ -281,8 +286,8 @@ Variant Variant::deQVariant(const QVariant& v)
         return Variant(static_cast<double>(n));
     }
     case QMetaType::QDateTime: return Variant(v.toDateTime());
-    case QMetaType::QDate: return Variant(v.toDate().startOfDay());
-    case QMetaType::QTime: return Variant(QDateTime(Data::zero().date(), v.toTime()));
+    case QMetaType::QDate: return Variant(Data::civil(v.toDate()));
+    case QMetaType::QTime: return Variant(Data::civil(Data::zero().date(), v.toTime()));
     default: return Variant(v.toString());
     }
 }

@@ -47,7 +47,7 @@ public:
     Variant(float v) : m_v(v) {}
     Variant(double v) : m_v(v) {}
     Variant(Currency v) : m_v(v) {}
-    Variant(const QDateTime& v) : m_v(v) {}
+    Variant(const QDateTime& v);  // kept as its civil reading
     Variant(const QString& v) : m_v(v) {}
     Variant(const char* v) : m_v(QString::fromUtf8(v)) {}
     Variant(bool v) : m_v(v) {}

@@ -1,6 +1,7 @@
 #include "ContratoDeRegistro.h"
 #include "ErroLancado.h"
 
+#include "Data.h"
 #include "Erro.h"
 #include "VOCaixa.h"
 #include "VOCaixaGeral.h"
@@ -168,7 +169,7 @@ const std::vector<Registro> registros = {
 
 CONTRATO_INSTANCIAR(Caixa, registros);
 
-QDateTime emissao(int dia) { return QDateTime(QDate(2024, 3, dia), QTime(9, 30)); }
+QDateTime emissao(int dia) { return Data::civil(QDate(2024, 3, dia), QTime(9, 30)); }
 
 TEST(VORecebimento, LinkDoCupomNasceNaPrimeiraLeituraEFicaOMesmo)
 {

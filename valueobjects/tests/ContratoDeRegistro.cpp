@@ -1,5 +1,6 @@
 #include "ContratoDeRegistro.h"
 
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 
@@ -120,7 +121,7 @@ Variant valorNaoPadrao(VarType tipo, const Variant& atual, int i)
     case VarType::Single: return -1000.25f - float(i);
     case VarType::Double: return -1e10 - i - 0.56789;
     case VarType::Currency: return Currency::deUnidades(-922'337'203'685'477'000 + i);
-    case VarType::Date: return QDateTime(QDate(2024, 2, 29).addDays(i), QTime(13, 45, 30));
+    case VarType::Date: return Data::civil(QDate(2024, 2, 29).addDays(i), QTime(13, 45, 30));
     case VarType::String: return QStringLiteral("  texto %1  ").arg(i);
     default: ADD_FAILURE() << "tipo sem valor: " << int(tipo); return {};
     }

@@ -1,4 +1,5 @@
 #include "ContratoDeRegistro.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "VOCupomFiscal.h"
@@ -65,11 +66,11 @@ TEST(VOCupomFiscal, DataDeEmissaoGuardaSoODia)
         QDateTime dado;
         QDateTime guardado;
     } casos[] = {
-        {QDateTime(QDate(2009, 3, 14), QTime(17, 45)), QDateTime(QDate(2009, 3, 14), QTime(0, 0))},
-        {QDateTime(QDate(2009, 3, 14), QTime(23, 59, 59, 999)), QDateTime(QDate(2009, 3, 14), QTime(0, 0))},
+        {Data::civil(QDate(2009, 3, 14), QTime(17, 45)), Data::civil(QDate(2009, 3, 14), QTime(0, 0))},
+        {Data::civil(QDate(2009, 3, 14), QTime(23, 59, 59, 999)), Data::civil(QDate(2009, 3, 14), QTime(0, 0))},
         {Data::zero(), Data::zero()},
         {Data::zero().addSecs(3600), Data::zero()},
-        {QDateTime(QDate(1899, 12, 29), QTime(6, 0)), QDateTime(QDate(1899, 12, 29), QTime(0, 0))},
+        {Data::civil(QDate(1899, 12, 29), QTime(6, 0)), Data::civil(QDate(1899, 12, 29), QTime(0, 0))},
     };
     for (const auto& c : casos) {
         VOCupomFiscal r;

@@ -1,9 +1,10 @@
 #include "ContratoDeRegistro.h"
 #include "Criptografia.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
-#include "VOECF.h"
 #include "VariavelDeAmbiente.h"
+#include "VOECF.h"
 
 namespace contrato {
 namespace {
@@ -128,8 +129,8 @@ TEST(VOECF, DatasDecifradasOuDataZero)
         const char* decifrado;
         QDateTime data;
     } casos[] = {
-        {"14/03/2009", QDateTime(QDate(2009, 3, 14), QTime(0, 0))},
-        {"01/10/2007 08:30:15", QDateTime(QDate(2007, 10, 1), QTime(8, 30, 15))},
+        {"14/03/2009", Data::civil(QDate(2009, 3, 14), QTime(0, 0))},
+        {"01/10/2007 08:30:15", Data::civil(QDate(2007, 10, 1), QTime(8, 30, 15))},
         {"31/02/2009", Data::zero()},
         {"12345", Data::zero()},
         {"texto", Data::zero()},

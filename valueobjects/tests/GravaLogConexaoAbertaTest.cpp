@@ -1,3 +1,4 @@
+#include "Data.h"
 #include "GravaLogConexaoAberta.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RelogioFalso.h"
@@ -29,13 +30,13 @@ QByteArray entradaEsperada(const char* data, const char* metodo, const char* ida
 TEST(GravaLogConexaoAberta, AcrescentaCincoLinhasEmWindows1252)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2008, 3, 5), QTime(9, 7, 3, 600)));
-    const QDateTime abriu(QDate(2008, 3, 5), QTime(8, 46, 29));
+    RelogioFalso relogio(Data::civil(QDate(2008, 3, 5), QTime(9, 7, 3, 600)));
+    const QDateTime abriu = Data::civil(QDate(2008, 3, 5), QTime(8, 46, 29));
 
     EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("DALUsuario.Excluir"), abriu));
     relogio.avancar(45'000);
-    EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("Ação"), QDateTime(QDate(2008, 3, 5), QTime(9, 7, 8))));
-    relogio.definir(QDateTime(QDate(2008, 3, 5), QTime(8, 46, 29)));
+    EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("Ação"), Data::civil(QDate(2008, 3, 5), QTime(9, 7, 8))));
+    relogio.definir(Data::civil(QDate(2008, 3, 5), QTime(8, 46, 29)));
     EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("VenderItem"), abriu));
 
     EXPECT_EQ(lerArquivo(pasta.logErros() + QStringLiteral("/2008-03-05ConexaoAberta.log")),
@@ -47,7 +48,7 @@ TEST(GravaLogConexaoAberta, AcrescentaCincoLinhasEmWindows1252)
 TEST(GravaLogConexaoAberta, CadaDiaTemOSeuArquivo)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 30)));
+    RelogioFalso relogio(Data::civil(QDate(2024, 2, 29), QTime(23, 59, 30)));
     const QDateTime abriu = relogio.agora().addSecs(-50);
     EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("A"), abriu));
     relogio.avancar(60'000);
@@ -69,7 +70,7 @@ TEST(GravaLogConexaoAberta, SemAPastaPerdeAEntradaSemFalhar)
 TEST(GravaLogConexaoAberta, ArquivoQueNaoSeAbrePerdeAEntrada)
 {
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio(QDateTime(QDate(2024, 1, 2), QTime(10, 0)));
+    RelogioFalso relogio(Data::civil(QDate(2024, 1, 2), QTime(10, 0)));
     // a folder where the day's file should be: the open fails
     QDir(pasta.logErros()).mkdir(QStringLiteral("2024-01-02ConexaoAberta.log"));
     EXPECT_FALSE(GravaLogConexaoAberta(QStringLiteral("A"), relogio.agora().addSecs(-45)));
@@ -79,7 +80,7 @@ TEST(GravaLogConexaoAberta, UsaAPastaLogErrosComoElaExiste)
 {
     PastaDeProgramaTemporaria pasta(false);
     QDir(pasta.caminho()).mkdir(QStringLiteral("logerros"));
-    RelogioFalso relogio(QDateTime(QDate(2024, 1, 2), QTime(10, 0)));
+    RelogioFalso relogio(Data::civil(QDate(2024, 1, 2), QTime(10, 0)));
     EXPECT_TRUE(GravaLogConexaoAberta(QStringLiteral("A"), relogio.agora().addSecs(-41)));
     EXPECT_EQ(lerArquivo(pasta.caminho() + QStringLiteral("/logerros/2024-01-02ConexaoAberta.log")),
               entradaEsperada("02/01/2024 10:00:00", "A", "41"));

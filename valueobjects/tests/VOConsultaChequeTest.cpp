@@ -1,4 +1,5 @@
 #include "ContratoDeRegistro.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "RelogioFalso.h"
@@ -286,7 +287,7 @@ TEST(VOConsultaCheque, DefaultMantemTelefonesEVencimentoEVoltaAoEmitente)
     VOConsultaCheque c;
     c.No_Telefone0 = 33334444;
     c.No_DDD0 = 61;
-    c.Dt_Vencimento = QDateTime(QDate(2024, 5, 10), QTime(0, 0));
+    c.Dt_Vencimento = Data::civil(QDate(2024, 5, 10), QTime(0, 0));
     c.Tp_Operacao = Tp_OperacaoChequeTerceiro;
     c.setCd_CgcCpf0(cpfValido);
     int avisos = 0;
@@ -294,7 +295,7 @@ TEST(VOConsultaCheque, DefaultMantemTelefonesEVencimentoEVoltaAoEmitente)
     c.Default();
     EXPECT_EQ(c.No_Telefone0, 33334444);
     EXPECT_EQ(c.No_DDD0, 61);
-    EXPECT_EQ(c.Dt_Vencimento, QDateTime(QDate(2024, 5, 10), QTime(0, 0)));
+    EXPECT_EQ(c.Dt_Vencimento, Data::civil(QDate(2024, 5, 10), QTime(0, 0)));
     EXPECT_EQ(c.Tp_Operacao, Tp_OperacaoChequeEmitente);
     EXPECT_TRUE(c.Cd_CgcCpf0().isEmpty());
     EXPECT_EQ(avisos, 0);

@@ -1,12 +1,13 @@
 #include "ContratoDeRegistro.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "ParametrosConexao.h"
 #include "PastaDeProgramaTemporaria.h"
-#include "VOEmpresaUsuaria.h"
 #include "RelogioFalso.h"
-#include "VOSistema.h"
 #include "VariavelDeAmbiente.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
 
 #include <QRegularExpression>
 #include <QSet>
@@ -26,7 +27,7 @@ Variant outroValorDo(VarType tipo)
     case VarType::Integer: return int16_t(-7);
     case VarType::Byte: return uint8_t(7);
     case VarType::Boolean: return true;
-    case VarType::Date: return QDateTime(QDate(2001, 2, 3), QTime(4, 5, 6));
+    case VarType::Date: return Data::civil(QDate(2001, 2, 3), QTime(4, 5, 6));
     default: ADD_FAILURE() << "tipo inesperado " << int(tipo); return {};
     }
 }
@@ -63,7 +64,7 @@ struct Padrao {
 std::vector<Padrao> padroesEsperados(const QString& pasta)
 {
     const Variant vazio = QString();
-    const Variant ontem = QDateTime(QDate(2024, 2, 29), QTime(0, 0));
+    const Variant ontem = Data::civil(QDate(2024, 2, 29), QTime(0, 0));
     return {
         {"Provider", "SQLite"}, {"ServidorBdPadrao", pasta + "/Vexo.db"}, {"Nm_BancoDeDados", "Vexo"},
         {"Cd_ModeloECF", int32_t(0)}, {"Cd_BD", int32_t(11)}, {"Nm_DllDAL", int32_t(1)}, {"LockType", int32_t(3)},
@@ -95,7 +96,7 @@ std::vector<Padrao> padroesEsperados(const QString& pasta)
 class VOSistemaPadroes : public ::testing::Test {
 protected:
     PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 1), QTime(0, 0, 1))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 1), QTime(0, 0, 1))};
 
     void conferirPadroes(const VOSistema& r)
     {
@@ -151,10 +152,10 @@ TEST_F(VOSistemaPadroes, CadaPropriedadeEstaDoLadoCerto)
 
 TEST_F(VOSistemaPadroes, DatasDeOntemSemHoraNoAnoBissexto)
 {
-    relogio.definir(QDateTime(QDate(2024, 3, 1), QTime(23, 59, 59)));
+    relogio.definir(Data::civil(QDate(2024, 3, 1), QTime(23, 59, 59)));
     VOSistema r;
-    EXPECT_EQ(r.Dt_UltimoBackupCompleto, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
-    EXPECT_EQ(r.Dt_UltimoEspelhamentoBkp, QDateTime(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(r.Dt_UltimoBackupCompleto, Data::civil(QDate(2024, 2, 29), QTime(0, 0)));
+    EXPECT_EQ(r.Dt_UltimoEspelhamentoBkp, Data::civil(QDate(2024, 2, 29), QTime(0, 0)));
 }
 
 TEST(VOSistema, AcessoPorNomeDevolveExatamenteOQueFoiPosto)

@@ -1,4 +1,5 @@
 #include "ContratoDeRegistro.h"
+#include "Data.h"
 #include "VOIdentificacaoDoCliente.h"
 #include "VORecebimentoCupom.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
@@ -6,8 +7,8 @@
 namespace contrato {
 namespace {
 
-const QDateTime meiaNoite(QDate(2023, 12, 31), QTime(0, 0));
-const QDateTime comHora(QDate(2023, 12, 31), QTime(23, 59, 59, 999));
+const QDateTime meiaNoite = Data::civil(QDate(2023, 12, 31), QTime(0, 0));
+const QDateTime comHora = Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59, 999));
 
 const std::vector<Registro> registros = {
     {.nome = "VORecebimentoCupom",
@@ -50,8 +51,8 @@ TEST(DatasDoCupom, SoAVendaNoCartaoGuardaApenasODia)
         {criar<VOVendaCartaoPorCupomFiscal>(), "Dt_Aprovacao", comHora, meiaNoite},
         {criar<VOVendaCartaoPorCupomFiscal>(), "Dt_Aprovacao", Data::zero(), Data::zero()},
         {criar<VOVendaCartaoPorCupomFiscal>(), "Dt_Emissao", Data::zero().addSecs(3600), Data::zero()},
-        {criar<VOVendaCartaoPorCupomFiscal>(), "Dt_Emissao", QDateTime(QDate(1899, 12, 29), QTime(18, 0)),
-         QDateTime(QDate(1899, 12, 29), QTime(0, 0))},
+        {criar<VOVendaCartaoPorCupomFiscal>(), "Dt_Emissao", Data::civil(QDate(1899, 12, 29), QTime(18, 0)),
+         Data::civil(QDate(1899, 12, 29), QTime(0, 0))},
         {criar<VORecebimentoCupom>(), "Dt_Emissao", comHora, comHora},
     };
     for (const auto& c : casos) {

@@ -1,5 +1,6 @@
 #include "ImpressoraDeTeste.h"
 
+#include "Data.h"
 #include "ErroLancado.h"
 
 using namespace teste;
@@ -17,7 +18,7 @@ TEST_F(CaixaEVinculados, SangriaEmCentavosRegistradaNoLogComOProximoCOO)
     auto driver = termica();
     const int32_t coo = driver->No_Cupom();
     const int32_t gnf = driver->No_ContadorGNF();
-    relogio.definir(QDateTime(QDate(2024, 3, 1), QTime(11, 30, 15)));
+    relogio.definir(Data::civil(QDate(2024, 3, 1), QTime(11, 30, 15)));
     driver->SangrarCaixa(Currency::deUnidades(255000));
     EXPECT_EQ(argumentosDe("Sangria"), QList<QByteArray>({"0000000002550"}));
     EXPECT_EQ(driver->No_Cupom(), coo + 1);
@@ -27,9 +28,9 @@ TEST_F(CaixaEVinculados, SangriaEmCentavosRegistradaNoLogComOProximoCOO)
     EXPECT_EQ(d.No_ContadorGNF, gnf + 1);
     EXPECT_EQ(d.No_ContadorCDC, 0);
     EXPECT_EQ(d.No_TipoDocumento, ComprovanteNaoFiscalEnum);
-    EXPECT_EQ(d.Dt_Emissao, QDateTime(QDate(2024, 3, 1), QTime(11, 30, 15)));
+    EXPECT_EQ(d.Dt_Emissao, Data::civil(QDate(2024, 3, 1), QTime(11, 30, 15)));
     EXPECT_EQ(d.Dt_Inicio, d.Dt_Emissao);
-    EXPECT_EQ(d.Dt_Fim, QDateTime(QDate(2024, 3, 1), QTime(11, 30, 15)));
+    EXPECT_EQ(d.Dt_Fim, Data::civil(QDate(2024, 3, 1), QTime(11, 30, 15)));
     EXPECT_TRUE(d.Ic_Sangria);
     EXPECT_FALSE(d.Ic_Suprimento);
     EXPECT_EQ(d.Vl_Documento, Currency::deUnidades(255000));

@@ -121,9 +121,9 @@ TEST_F(Consultas, DatasDaImpressora)
     sim->injetarResposta("DataMovimento", "000000");
     EXPECT_TRUE(Data::ehZero(driver->Dt_Movimento()));
     sim->injetarResposta("DataMovimento", "251209");
-    EXPECT_EQ(driver->Dt_Movimento(), QDateTime(QDate(2009, 12, 25), QTime(0, 0)));
+    EXPECT_EQ(driver->Dt_Movimento(), Data::civil(QDate(2009, 12, 25), QTime(0, 0)));
     sim->injetarResposta("DataHoraImpressora", "251209|140509");
-    EXPECT_EQ(driver->Dt_HoraImpressora(), QDateTime(QDate(2009, 12, 25), QTime(14, 5, 9)));
+    EXPECT_EQ(driver->Dt_HoraImpressora(), Data::civil(QDate(2009, 12, 25), QTime(14, 5, 9)));
     sim->injetarResposta("DataHoraImpressora", "000000|140509");
     EXPECT_EQ(numeroDoErro([&] { driver->Dt_HoraImpressora(); }), ErroNumero::TipoIncompativel);
     EXPECT_EQ(driver->Dt_HoraImpressora(), sim->relogio());
@@ -152,7 +152,7 @@ TEST_F(Consultas, DataDoUltimoDocumentoNaoExecutadaReiniciaAImpressora)
 {
     auto driver = termica();
     sim->injetarResposta("DataHoraUltimoDocumentoMFD", "010110083005");
-    EXPECT_EQ(driver->Dt_UltimoDocumento(), QDateTime(QDate(2010, 1, 1), QTime(8, 30, 5)));
+    EXPECT_EQ(driver->Dt_UltimoDocumento(), Data::civil(QDate(2010, 1, 1), QTime(8, 30, 5)));
     sim->injetarCodigo("DataHoraUltimoDocumentoMFD", -1);
     const Erro e = erroDe([&] { driver->Dt_UltimoDocumento(); });
     EXPECT_EQ(static_cast<uint32_t>(e.numero()), 0x800405FEu);

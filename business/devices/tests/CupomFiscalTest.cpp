@@ -1,6 +1,7 @@
 #include "ImpressoraDeTeste.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "Data.h"
 #include "ErroLancado.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOItemCupomFiscal.h"
@@ -59,7 +60,7 @@ TEST_F(CupomFiscal, CupomCompletoDaAberturaAoPagamentoEFechamento)
     EXPECT_EQ(driver->Vl_Descontos(), Currency::deUnidades(9900));
     EXPECT_EQ(driver->No_Cupom(), 1);
     EXPECT_EQ(driver->No_ContadorCupomFiscal(), 1);
-    EXPECT_EQ(driver->Dt_Movimento(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(driver->Dt_Movimento(), Data::civil(QDate(2024, 3, 1), QTime(0, 0)));
     // The payment and each closing step hold the next command one second.
     EXPECT_EQ(esperado(), 4000);
 }

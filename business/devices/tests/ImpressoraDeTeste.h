@@ -2,6 +2,7 @@
 
 #include "BOSistema.h"
 #include "Currency.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ImpressoraFiscal.h"
 #include "RegistroECF.h"
@@ -87,7 +88,7 @@ protected:
     qint64 esperado();
 
     QTemporaryDir pasta;
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 1), QTime(10, 0))};
     std::unique_ptr<SimuladorECF> sim;
     BOSistema sistema;
     std::shared_ptr<RegistroECFEmMemoria> registro;

@@ -36,11 +36,11 @@ TEST_F(Leituras, ReducaoZComODiaEAHoraDoComputadorFechaODiaEContaAReducao)
     auto driver = termica();
     driver->AbrirGaveta();
     driver->ImprimirLeituraX();
-    EXPECT_EQ(driver->Dt_Movimento(), QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    EXPECT_EQ(driver->Dt_Movimento(), Data::civil(QDate(2024, 3, 1), QTime(0, 0)));
     EXPECT_EQ(driver->No_ContadorReducoes(), 1);
     const int32_t coo = driver->No_Cupom();
 
-    relogio.definir(QDateTime(QDate(2024, 3, 1), QTime(14, 5, 9)));
+    relogio.definir(Data::civil(QDate(2024, 3, 1), QTime(14, 5, 9)));
     driver->ImprimirReducaoZ();
     EXPECT_EQ(argumentosDe("ReducaoZ"), QList<QByteArray>({"01/03/24", "14:05:09"}));
     EXPECT_EQ(driver->No_ContadorReducoes(), 2);
@@ -72,8 +72,8 @@ TEST_F(Leituras, MemoriaFiscalPorDataNaMP2xRecusaASimplificadaSemEsperar)
 
     tipo = QStringLiteral("C");
     sim->injetarCodigo("LeituraMemoriaFiscalData", 1);
-    driver->ImprimirLeituraMemoriaFiscalPorData(QDateTime(QDate(2009, 3, 1), QTime()),
-                                                QDateTime(QDate(2009, 3, 31), QTime()), tipo);
+    driver->ImprimirLeituraMemoriaFiscalPorData(Data::civil(QDate(2009, 3, 1), QTime()),
+                                                Data::civil(QDate(2009, 3, 31), QTime()), tipo);
     EXPECT_EQ(argumentosDe("LeituraMemoriaFiscalData"), QList<QByteArray>({"01/03/09", "31/03/09"}));
     EXPECT_EQ(tipo, "C");
     EXPECT_EQ(esperado(), 0);
@@ -88,8 +88,8 @@ TEST_F(Leituras, MemoriaFiscalPorDataNaTermicaPassaOTipoEmMinusculas)
     auto driver = termica();
     QString tipo = QStringLiteral("C");
     sim->injetarCodigo("LeituraMemoriaFiscalDataMFD", 1);
-    driver->ImprimirLeituraMemoriaFiscalPorData(QDateTime(QDate(2009, 3, 1), QTime()),
-                                                QDateTime(QDate(2009, 3, 2), QTime()), tipo);
+    driver->ImprimirLeituraMemoriaFiscalPorData(Data::civil(QDate(2009, 3, 1), QTime()),
+                                                Data::civil(QDate(2009, 3, 2), QTime()), tipo);
     EXPECT_EQ(tipo, "c");
     EXPECT_EQ(argumentosDe("LeituraMemoriaFiscalDataMFD"), QList<QByteArray>({"01/03/09", "02/03/09", "c"}));
     // The reading holds the next command two seconds.

@@ -1,6 +1,7 @@
 #include "TextosECF.h"
 
 #include "Currency.h"
+#include "Data.h"
 #include "ErroLancado.h"
 
 #include <gtest/gtest.h>
@@ -51,8 +52,8 @@ TEST(TextosECF, NumerosDasRespostas)
 
 TEST(TextosECF, DatasComAnoDeDoisDigitos)
 {
-    EXPECT_EQ(TextosECF::lerDataHora("010110", "083005"), QDateTime(QDate(2010, 1, 1), QTime(8, 30, 5)));
-    EXPECT_EQ(TextosECF::lerData("311299"), QDateTime(QDate(1999, 12, 31), QTime(0, 0)));
+    EXPECT_EQ(TextosECF::lerDataHora("010110", "083005"), Data::civil(QDate(2010, 1, 1), QTime(8, 30, 5)));
+    EXPECT_EQ(TextosECF::lerData("311299"), Data::civil(QDate(1999, 12, 31), QTime(0, 0)));
     EXPECT_EQ(numeroDoErro([] { TextosECF::lerData("310224"); }), ErroNumero::TipoIncompativel);
     EXPECT_EQ(numeroDoErro([] { TextosECF::lerData("      "); }), ErroNumero::TipoIncompativel);
 }

@@ -5,6 +5,7 @@
 #include "AplicacaoPlanilha.h"
 #include "BOAutomacaoBomba.h"
 #include "BOEmpresaUsuaria.h"
+#include "Data.h"
 #include "PastaDeTrabalho.h"
 #include "VariavelDeAmbiente.h"
 
@@ -129,8 +130,8 @@ protected:
 
     const PastaDeTrabalho& gerar(const QString& caminho)
     {
-        EXPECT_FALSE(empresa.GerarArquivoExcelVendaCombustivel(caminho, QDateTime(QDate(2024, 3, 1), QTime()),
-                                                               QDateTime(QDate(2024, 3, 31), QTime())));
+        EXPECT_FALSE(empresa.GerarArquivoExcelVendaCombustivel(caminho, Data::civil(QDate(2024, 3, 1), QTime()),
+                                                               Data::civil(QDate(2024, 3, 31), QTime())));
         return *aplicacao.mostrada;
     }
 

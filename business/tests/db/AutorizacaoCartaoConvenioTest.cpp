@@ -7,6 +7,7 @@
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "Caminhos.h"
 #include "Currency.h"
+#include "Data.h"
 #include "ErroLancado.h"
 #include "RelogioFalso.h"
 #include "VOCupomFiscal.h"
@@ -21,7 +22,7 @@ namespace {
 using teste::erroDe;
 
 const QString pedidoDoExemplo = QStringLiteral("1215032020930452177000008716000567872");
-const QDateTime emissao(QDate(2009, 3, 15), QTime(0, 0));
+const QDateTime emissao = Data::civil(QDate(2009, 3, 15), QTime(0, 0));
 
 QByteArray lerArquivo(const QString& caminho)
 {
@@ -118,7 +119,7 @@ protected:
         return QDir(BOAutorizarCartaoConvenioP01::pastaDeTroca()).entryList(QDir::Files);
     }
 
-    RelogioFalso relogio{QDateTime(QDate(2009, 3, 15), QTime(10, 0))};
+    RelogioFalso relogio{Data::civil(QDate(2009, 3, 15), QTime(10, 0))};
     DialogosGravados dialogos;
     BOCupomFiscal cupom;
     QByteArray resposta;
@@ -165,7 +166,7 @@ TEST_F(AutorizacaoCartaoConvenioTest, RespostaDeOutroCartaoAteOTempoAcabar)
     EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
 
     const QDateTime fim = relogio.agora();
-    EXPECT_EQ(QDateTime(QDate(2009, 3, 15), QTime(10, 0)).secsTo(fim), BOAutorizarCartaoConvenioP01::Qt_SegundosEspera);
+    EXPECT_EQ(Data::civil(QDate(2009, 3, 15), QTime(10, 0)).secsTo(fim), BOAutorizarCartaoConvenioP01::Qt_SegundosEspera);
     EXPECT_GT(relogio.sonos().size(), 100u);
     EXPECT_EQ(logDoCartao(), QStringList({tracos, QStringLiteral("Solicitação:") + pedidoDoExemplo,
                                           QStringLiteral("Resposta...:0123456789099990099"),
@@ -189,7 +190,7 @@ TEST_F(AutorizacaoCartaoConvenioTest, RespostasIncompletasNaoDecidem)
         SCOPED_TRACE(caso.conteudo.constData());
         resposta = caso.conteudo;
         dialogos.chamadas.clear();
-        relogio.definir(QDateTime(QDate(2009, 3, 15), QTime(10, 0)));
+        relogio.definir(Data::civil(QDate(2009, 3, 15), QTime(10, 0)));
 
         EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
 
@@ -204,7 +205,7 @@ TEST_F(AutorizacaoCartaoConvenioTest, RespostasIncompletasNaoDecidem)
 
 TEST_F(AutorizacaoCartaoConvenioTest, CupomAntigoAvisaPendencia)
 {
-    const QDateTime vespera(QDate(2009, 3, 14), QTime(0, 0));
+    const QDateTime vespera = Data::civil(QDate(2009, 3, 14), QTime(0, 0));
     vendaNoBanco(false, vespera);
     cupom.ObVO().setDt_Emissao(vespera);
     resposta = "0123456789045210099";

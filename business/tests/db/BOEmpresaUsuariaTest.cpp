@@ -1,9 +1,10 @@
+#include "BancoDoNegocio.h"
 #include "BOBairro.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOLayOutNotaFiscalSaida.h"
 #include "BOLogradouro.h"
-#include "BancoDoNegocio.h"
 #include "Currency.h"
+#include "Data.h"
 #include "ErroLancado.h"
 #include "RelogioFalso.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using teste::erroDe;
 
-const QDateTime hoje(QDate(2024, 5, 10), QTime(9, 30));
+const QDateTime hoje = Data::civil(QDate(2024, 5, 10), QTime(9, 30));
 
 QString dia(int dias)
 {
@@ -30,7 +31,7 @@ Variant valorDistinto(VarType tipo, int i)
     case VarType::Single: return Variant(static_cast<float>(i) + 0.5F);
     case VarType::Double: return Variant(i + 0.25);
     case VarType::Currency: return Variant(Currency::deDouble(i + 0.1234));
-    case VarType::Date: return Variant(QDateTime(QDate(2023, 1, 1).addDays(i), QTime(8, 15)));
+    case VarType::Date: return Variant(Data::civil(QDate(2023, 1, 1).addDays(i), QTime(8, 15)));
     default: return Variant(QStringLiteral("t%1").arg(i));
     }
 }
@@ -269,19 +270,19 @@ TEST_F(BOEmpresaUsuariaTest, RotinaDiariaUmaVezPorDia)
 
     EXPECT_TRUE(empresa.ExecutarRotinaDiariaPendente());
     EXPECT_EQ(situacao(10), 3);
-    EXPECT_EQ(ultimaRotinaNoBanco(), QDateTime(hoje.date(), QTime(0, 0)));
-    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, QDateTime(hoje.date(), QTime(0, 0)));
+    EXPECT_EQ(ultimaRotinaNoBanco(), Data::civil(hoje.date(), QTime(0, 0)));
+    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, Data::civil(hoje.date(), QTime(0, 0)));
 
     cliente(11, 2);
     recebivel(11, dia(-1));
-    passarPara(QDateTime(hoje.date(), QTime(23, 59)));
+    passarPara(Data::civil(hoje.date(), QTime(23, 59)));
     EXPECT_FALSE(empresa.ExecutarRotinaDiariaPendente()) << "done for today";
     EXPECT_EQ(situacao(11), 2);
 
-    passarPara(QDateTime(hoje.date().addDays(1), QTime(0, 1)));
+    passarPara(Data::civil(hoje.date().addDays(1), QTime(0, 1)));
     EXPECT_TRUE(empresa.ExecutarRotinaDiariaPendente());
     EXPECT_EQ(situacao(11), 3);
-    EXPECT_EQ(ultimaRotinaNoBanco(), QDateTime(hoje.date().addDays(1), QTime(0, 0)));
+    EXPECT_EQ(ultimaRotinaNoBanco(), Data::civil(hoje.date().addDays(1), QTime(0, 0)));
 }
 
 // Another station ran today's routine after this one read the row: the row
@@ -295,7 +296,7 @@ TEST_F(BOEmpresaUsuariaTest, OutraEstacaoJaRodouHoje)
     recebivel(10, dia(-1));
     EXPECT_FALSE(empresa.ExecutarRotinaDiariaPendente());
     EXPECT_EQ(situacao(10), 2);
-    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, QDateTime(hoje.date(), QTime(0, 0)));
+    EXPECT_EQ(empresa.ObVO().Dt_UltimaRotinaDiaria, Data::civil(hoje.date(), QTime(0, 0)));
 }
 
 // A failing block leaves the day unstamped, and the bracket the tick opened

@@ -2,6 +2,7 @@
 
 #include "BancoDoNegocio.h"
 #include "BOEmpresaUsuaria.h"
+#include "Data.h"
 #include "VOFornecedor.h"
 #include "VOFuncionario.h"
 
@@ -44,7 +45,7 @@ protected:
         vo.Cd_CgcCpf = QStringLiteral("123.456.789-09");
         vo.Tp_Sexo = 2;
         vo.Nm_Filiacao = QStringLiteral("Maria e José");
-        vo.Dt_FundNasc = QDateTime(QDate(1990, 5, 1), QTime(0, 0));
+        vo.Dt_FundNasc = Data::civil(QDate(1990, 5, 1), QTime(0, 0));
         vo.Tp_Nacionalidade = 1;
         vo.Cd_UFNaturalidade = QStringLiteral("35");
         vo.Cd_CidadeNaturalidade = 10;

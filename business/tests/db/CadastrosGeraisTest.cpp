@@ -105,7 +105,7 @@ struct RegistroFeriado {
     static constexpr const char* tabela = "Feriado";
     static void chave(VOFeriado& vo, int n)
     {
-        vo.Dt_Feriado = n == 0 ? Data::zero() : QDateTime(QDate(2026, n == 1 ? 12 : 11, n == 1 ? 25 : 2), QTime(0, 0));
+        vo.Dt_Feriado = n == 0 ? Data::zero() : Data::civil(QDate(2026, n == 1 ? 12 : 11, n == 1 ? 25 : 2), QTime(0, 0));
     }
     static void dados(VOFeriado& vo, int versao)
     {
@@ -126,7 +126,7 @@ struct RegistroLembrete {
     {
         vo.Cd_Usuario = versao;
         vo.Cd_Pessoa = 40 + versao;
-        vo.Dt_Lembrete = QDateTime(QDate(2026, 12, 18), QTime(9, 30 * versao));
+        vo.Dt_Lembrete = Data::civil(QDate(2026, 12, 18), QTime(9, 30 * versao));
         vo.Nm_Assunto = versao == 1 ? QStringLiteral("Cobrança") : QString();
         vo.Te_Lembrete = versao == 1 ? QStringLiteral("Ligar para o cliente") : QStringLiteral("Cliente pagou");
         vo.No_TipoDocumento = static_cast<uint8_t>(versao == 1 ? 2 : 0);
@@ -138,7 +138,7 @@ struct RegistroLembrete {
         vo.Cd_Pessoa = 99;
         vo.Cd_Usuario = 1;
         vo.Te_Lembrete = QStringLiteral("?");
-        vo.Dt_Lembrete = QDateTime(QDate(2000, 1, 1), QTime(0, 0));
+        vo.Dt_Lembrete = Data::civil(QDate(2000, 1, 1), QTime(0, 0));
     }
 };
 

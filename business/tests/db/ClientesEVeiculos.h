@@ -2,6 +2,7 @@
 
 #include "BancoDoNegocio.h"
 #include "BOEmpresaUsuaria.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "RelogioFalso.h"
 #include "VOEmpresaUsuaria.h"
@@ -22,7 +23,7 @@ protected:
     }
 
     static Currency dinheiro(const char* texto) { return Currency::deTextoSql(QLatin1String(texto)); }
-    static QDateTime dia(int d, int m = 3, int a = 2024) { return QDateTime(QDate(a, m, d), QTime(0, 0)); }
+    static QDateTime dia(int d, int m = 3, int a = 2024) { return Data::civil(QDate(a, m, d), QTime(0, 0)); }
     static QString data(int d, int m = 3, int a = 2024) { return DialetoSql::date(dia(d, m, a)); }
 
     struct Periodo {
@@ -95,5 +96,5 @@ protected:
         sistema.AbrirConexao(QStringLiteral("Tela"));
     }
 
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 5), QTime(10, 30))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(10, 30))};
 };

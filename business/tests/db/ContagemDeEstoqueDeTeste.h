@@ -4,6 +4,7 @@
 
 #include "../AndamentoGravado.h"
 #include "BOCardex.h"
+#include "Data.h"
 #include "RelogioFalso.h"
 
 // The stock database with the clock standing at 05/03/2024 14:07:09 and
@@ -69,6 +70,6 @@ protected:
 
     BOEmpresaUsuaria& empresaDoSistema() { return sistema.ObBOEmpresaUsuaria(); }
 
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9))};
     AndamentoGravado andamento;
 };

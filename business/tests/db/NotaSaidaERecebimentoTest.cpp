@@ -1,4 +1,5 @@
 #include "BancoDoNegocio.h"
+#include "Data.h"
 
 #include "BOItemNotaSaida.h"
 #include "BONotaSaida.h"
@@ -11,7 +12,7 @@
 
 namespace {
 
-const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+const QDateTime dia = Data::civil(QDate(2024, 3, 5), QTime(0, 0));
 
 class NotaSaidaERecebimentoTest : public BancoDoNegocio {
 protected:

@@ -115,7 +115,7 @@ TEST_F(TransferenciaDeEmbalagemTest, TodosOsProdutosAbaixoDeZero)
     QDateTime data = Data::zero();
     EXPECT_TRUE(empresaDoSistema().GerarTransferenciaEmbalagemTodosProdutos(andamento, data));
     relogio.aoCeder = {};
-    EXPECT_EQ(data, QDateTime(QDate(2024, 3, 5), QTime(14, 7, 9)));
+    EXPECT_EQ(data, Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9)));
     EXPECT_EQ(transferencias(), QStringList{QStringLiteral("40 x1 -> 41 x6")});
     EXPECT_DOUBLE_EQ(estoque(41), 7);
     EXPECT_DOUBLE_EQ(estoque(40), 3);

@@ -93,11 +93,11 @@ TEST_F(VendaACreditoTest, FigurasDeCreditoDoCliente)
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Fl_eCheque) VALUES (5, 1)"));
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Fl_eCheque) VALUES (6, 0)"));
     const char* doc = "11.222.333/0001-81";
-    cheque(1, doc, "", QDateTime(QDate(2024, 2, 29), QTime(8, 0)), "100");  // five days before: counts
-    cheque(2, doc, "", QDateTime(QDate(2024, 2, 28), QTime(23, 0)), "200"); // six days before
-    cheque(3, doc, "", QDateTime(QDate(2024, 3, 5), QTime(9, 0)), "30", 6);  // not a cheque
-    cheque(4, "999", doc, QDateTime(QDate(2024, 3, 4), QTime(9, 0)), "40");  // passed on by him
-    cheque(5, doc, "", QDateTime(QDate(2024, 3, 5), QTime(9, 0)), "7");
+    cheque(1, doc, "", Data::civil(QDate(2024, 2, 29), QTime(8, 0)), "100");  // five days before: counts
+    cheque(2, doc, "", Data::civil(QDate(2024, 2, 28), QTime(23, 0)), "200"); // six days before
+    cheque(3, doc, "", Data::civil(QDate(2024, 3, 5), QTime(9, 0)), "30", 6);  // not a cheque
+    cheque(4, "999", doc, Data::civil(QDate(2024, 3, 4), QTime(9, 0)), "40");  // passed on by him
+    cheque(5, doc, "", Data::civil(QDate(2024, 3, 5), QTime(9, 0)), "7");
     for (const Cupom& c : {Cupom{.numero = 1, .cliente = 7, .tpVenda = 11, .total = "10"},
                            Cupom{.numero = 2, .cliente = 7, .tpVenda = 12, .total = "20"},
                            Cupom{.numero = 3, .cliente = 7, .tpVenda = 13, .total = "30"},
@@ -186,7 +186,7 @@ TEST_F(VendaACreditoTest, DataDoProximoFaturamento)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         executar(QStringLiteral("UPDATE Cliente SET Cd_Pag = %1 WHERE Cd_Cliente = 7").arg(c.prazo));
-        agora(QDateTime(c.hoje, QTime(16, 0)));
+        agora(Data::civil(c.hoje, QTime(16, 0)));
         bo.ObVO().setCd_Cliente(7);
         EXPECT_EQ(bo.PegaDataProximoFaturamento(), c.esperado);
         EXPECT_EQ(bo.ObVO().Cd_Pag(), c.prazo);
@@ -402,7 +402,7 @@ TEST_F(VendaACreditoTest, VendaPorCupomACreditoDoVeiculo)
 // The empty date stands for today, in the caller's variable and the message.
 TEST_F(VendaACreditoTest, DataVaziaEHoje)
 {
-    agora(QDateTime(QDate(2024, 3, 6), QTime(9, 15)));
+    agora(Data::civil(QDate(2024, 3, 6), QTime(9, 15)));
     veiculoGravado("ABC1234", 2, 1);
     cupom({.numero = 3, .emissao = dia(6), .placa = "ABC1234"});
     veiculo.ObVO().Cd_PessoaUsuaria = 1;

@@ -21,7 +21,7 @@ inline Currency reais(const char* texto)
 }
 inline QString dia(int d, int m = 3, int a = 2009)
 {
-    return DALModulo::DateSemHoraToSql(QDateTime(QDate(a, m, d), QTime(0, 0)));
+    return DALModulo::DateSemHoraToSql(Data::civil(QDate(a, m, d), QTime(0, 0)));
 }
 inline QString diaHora(int d, const char* hora, int m = 3, int a = 2009)
 {
@@ -29,7 +29,7 @@ inline QString diaHora(int d, const char* hora, int m = 3, int a = 2009)
 }
 inline QDateTime data(int d, int m = 3, int a = 2009)
 {
-    return QDateTime(QDate(a, m, d), QTime(0, 0));
+    return Data::civil(QDate(a, m, d), QTime(0, 0));
 }
 
 template <class D>

@@ -3,6 +3,7 @@
 #include "Currency.h"
 #include "DALCuponsFiscais.h"
 #include "DALModulo.h"
+#include "Data.h"
 
 #include <map>
 
@@ -10,7 +11,7 @@ namespace {
 
 QDateTime em(int dia, int h = 0, int m = 0, int s = 0)
 {
-    return QDateTime(QDate(2024, 3, dia), QTime(h, m, s));
+    return Data::civil(QDate(2024, 3, dia), QTime(h, m, s));
 }
 
 class DALCuponsFiscaisTest : public BancoComCatalogo {

@@ -18,7 +18,7 @@ using teste::erroDe;
 
 QDateTime em(int dia, int h = 0, int m = 0, int s = 0)
 {
-    return QDateTime(QDate(2024, 3, dia), QTime(h, m, s));
+    return Data::civil(QDate(2024, 3, dia), QTime(h, m, s));
 }
 
 QString data(const QDateTime& d)

@@ -12,7 +12,7 @@ using teste::erroDe;
 
 QDateTime dia(const char* iso)
 {
-    return QDateTime(QDate::fromString(QLatin1String(iso), Qt::ISODate), QTime(0, 0));
+    return Data::civil(QDate::fromString(QLatin1String(iso), Qt::ISODate), QTime(0, 0));
 }
 
 // A value as the expectations write it: "-" for Null, dates as
@@ -538,7 +538,7 @@ TEST_F(ConsultasDaEmpresaTest, ConciliacoesDosSistemasDeTubulacaoNoDia)
                                 " Dt_Conciliacao) VALUES (1, 1, '%1')")
                      .arg(QLatin1String(momento)));
 
-    EXPECT_EQ(linhas(dal.rsConciliacaoEstoqueSisTubulacao(QDateTime(QDate(2024, 3, 10), QTime(14, 0))),
+    EXPECT_EQ(linhas(dal.rsConciliacaoEstoqueSisTubulacao(Data::civil(QDate(2024, 3, 10), QTime(14, 0))),
                      {"Cd_SisTubulacao", "Nm_Produto", "Qt_Conciliacao"}),
               QStringList({"1|GASOLINA|2", "2|ETANOL|0"}));
 }

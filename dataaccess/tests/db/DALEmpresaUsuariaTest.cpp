@@ -1,6 +1,7 @@
 #include "BancoComCatalogo.h"
 
 #include "DALEmpresaUsuaria.h"
+#include "Data.h"
 #include "RelogioFalso.h"
 
 namespace {
@@ -63,7 +64,7 @@ TEST_F(DALEmpresaUsuariaTest, PessoaSemEmpresaFalhaDepoisDeCopiarAPessoa)
 // with the day alone; the company row is then updated.
 TEST_F(DALEmpresaUsuariaTest, AlterarInsereAPessoaQueFalta)
 {
-    RelogioFalso relogio(QDateTime(QDate(2026, 5, 4), QTime(18, 30)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 5, 4), QTime(18, 30)));
     executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (3)"));
     VOEmpresaUsuaria& vo = chave(3);
     vo.Nm_Pessoa = QStringLiteral("Auto Posto Três");
@@ -74,7 +75,7 @@ TEST_F(DALEmpresaUsuariaTest, AlterarInsereAPessoaQueFalta)
               QStringLiteral("Auto Posto Três"));
     EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Inclusao FROM Pessoa WHERE Cd_Pessoa = 3"), QStringLiteral("Dt_Inclusao"))
                   .paraData(),
-              QDateTime(QDate(2026, 5, 4), QTime(0, 0)));
+              Data::civil(QDate(2026, 5, 4), QTime(0, 0)));
     EXPECT_EQ(ler(QStringLiteral("SELECT Qt_CanCredito FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 3"),
                   QStringLiteral("Qt_CanCredito"))
                   .paraLong(),

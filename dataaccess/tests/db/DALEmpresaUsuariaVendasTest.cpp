@@ -2,6 +2,7 @@
 #include "VendasDeCombustivel.h"
 
 #include "DALEmpresaUsuaria.h"
+#include "Data.h"
 
 #include <algorithm>
 
@@ -50,7 +51,7 @@ protected:
     // Each nozzle's row as "Cd_Bomba Ds_Bomba/Ds_Bico produto: inicial final litros".
     QStringList linhas(QDate inicio, QDate fim)
     {
-        db::Recordset rs = dal.rsEncerranteInicialFinalEVenda(QDateTime(inicio, QTime(15, 0)), QDateTime(fim, QTime(8, 0)));
+        db::Recordset rs = dal.rsEncerranteInicialFinalEVenda(Data::civil(inicio, QTime(15, 0)), Data::civil(fim, QTime(8, 0)));
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext())
             r << QStringLiteral("%1 %2/%3 %4: %5 %6 %7")
@@ -92,8 +93,8 @@ TEST_F(EncerrantesTest, TotalizadoresEVolumePorBicoNasFronteirasDoPeriodo)
 TEST_F(EncerrantesTest, ConjuntoDesligadoDaConexao)
 {
     abastecimento(1, 110, "01", "2024-03-10 08:00:00", 1050, 30);
-    db::Recordset rs = dal.rsEncerranteInicialFinalEVenda(QDateTime(QDate(2024, 3, 10), QTime()),
-                                                          QDateTime(QDate(2024, 3, 10), QTime()));
+    db::Recordset rs = dal.rsEncerranteInicialFinalEVenda(Data::civil(QDate(2024, 3, 10), QTime()),
+                                                          Data::civil(QDate(2024, 3, 10), QTime()));
     sistema.FecharConexao(QStringLiteral("Teste"));
     EXPECT_EQ(rs.RecordCount(), 3);
     EXPECT_DOUBLE_EQ(rs.valor(QStringLiteral("SomaDeQt_Litros")).paraDouble(), 30);
@@ -132,8 +133,8 @@ protected:
 
     QStringList linhas(bool somenteCombustiveis)
     {
-        db::Recordset rs = dal.rsMargemContribuicaoPorProdutoEDia(QDateTime(QDate(2024, 3, 10), QTime()),
-                                                                  QDateTime(QDate(2024, 3, 12), QTime()),
+        db::Recordset rs = dal.rsMargemContribuicaoPorProdutoEDia(Data::civil(QDate(2024, 3, 10), QTime()),
+                                                                  Data::civil(QDate(2024, 3, 12), QTime()),
                                                                   somenteCombustiveis);
         QStringList r;
         for (; !rs.Eof(); rs.MoveNext()) {

@@ -1,6 +1,7 @@
 #include "BancoComCatalogo.h"
 
 #include "DALFornecedor.h"
+#include "Data.h"
 #include "RelogioFalso.h"
 
 namespace {
@@ -48,7 +49,7 @@ protected:
 // under the same number; both parts read back into one record.
 TEST_F(DALFornecedorTest, IncluirGravaAPessoaEDepoisOFornecedor)
 {
-    RelogioFalso relogio(QDateTime(QDate(2026, 3, 9), QTime(23, 59, 30)));
+    RelogioFalso relogio(Data::civil(QDate(2026, 3, 9), QTime(23, 59, 30)));
     VOFornecedor& vo = chave(40);
     vo.Nm_Pessoa = QStringLiteral("Distribuidora Sul");
     vo.Cd_CgcCpf = QStringLiteral("11.222.333/0001-81");
@@ -60,7 +61,7 @@ TEST_F(DALFornecedorTest, IncluirGravaAPessoaEDepoisOFornecedor)
 
     EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Inclusao AS d FROM Pessoa WHERE Cd_Pessoa = 40"), QStringLiteral("d"))
                   .paraData(),
-              QDateTime(QDate(2026, 3, 9), QTime(0, 0)));
+              Data::civil(QDate(2026, 3, 9), QTime(0, 0)));
     EXPECT_EQ(contar(QStringLiteral("Fornecedor"), 40), 1);
 
     VOFornecedor& lido = chave(40);

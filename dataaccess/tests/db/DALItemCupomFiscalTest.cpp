@@ -11,7 +11,7 @@ namespace {
 
 using teste::erroDe;
 
-const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+const QDateTime dia = Data::civil(QDate(2024, 3, 5), QTime(0, 0));
 const QString semRegistro = QStringLiteral("Registro nao encontrado(ItemCupomFiscal)");
 
 Currency reais(double v)

@@ -3,6 +3,7 @@
 #include "Cp1252.h"
 #include "CriadorBanco.h"
 #include "DALManutencaoBd.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "Recordset.h"
@@ -10,8 +11,8 @@
 #include "RelogioFalso.h"
 #include "RestauracaoDeBackup.h"
 #include "SistemaNoBancoDeTeste.h"
-#include "VOSistema.h"
 #include "Variant.h"
+#include "VOSistema.h"
 
 #include <QDir>
 #include <QFile>
@@ -95,7 +96,8 @@ void escrever(const QString& arquivo, const QByteArray& bytes, const QDateTime& 
     f.write(bytes);
     f.flush();  // or closing would stamp the time again
     if (modificado.isValid())
-        f.setFileTime(modificado, QFileDevice::FileModificationTime);
+        f.setFileTime(QDateTime(modificado.date(), modificado.time(), Qt::LocalTime),  // the station's clock
+                      QFileDevice::FileModificationTime);
 }
 
 // Every row of a query, one text per row, fields joined by '|'.
@@ -145,7 +147,7 @@ using teste::erroDe;
 // the drive root live there), against the test database, on a fake clock.
 class BackupTest : public teste::SistemaNoBancoDeTeste {
 protected:
-    BackupTest() : SistemaNoBancoDeTeste(QDateTime(hoje, QTime(10, 0))) {}
+    BackupTest() : SistemaNoBancoDeTeste(Data::civil(hoje, QTime(10, 0))) {}
 
     void SetUp() override
     {
@@ -173,7 +175,7 @@ protected:
         sistema.FecharConexao(QStringLiteral("teste"));
     }
 
-    void agoraE(const QTime& hora, const QDate& dia = hoje) { relogio.definir(QDateTime(dia, hora)); }
+    void agoraE(const QTime& hora, const QDate& dia = hoje) { relogio.definir(Data::civil(dia, hora)); }
 
     QString local() const { return pasta.caminho() + QStringLiteral("/Bkp"); }
     QString espelho() const { return pasta.caminho() + QStringLiteral("/Espelho"); }
@@ -416,7 +418,7 @@ TEST_P(Espelhamento, CopiaParaOEspelhoUmaVezPorDia)
     QDir().mkpath(pastaDaCopia);
     if (*c.copiaAntes)
         escrever(pastaDaCopia + QLatin1Char('/') + QString::fromUtf8(c.copiaAntes), "copia de antes",
-                 QDateTime(hoje, QTime(0, 0)));
+                 Data::civil(hoje, QTime(0, 0)));
     gravarRegistro(QStringLiteral("UltimoEspelhamentoDeBackup"), QString::fromUtf8(c.registro));
     agoraE(c.hora);
 
@@ -435,7 +437,7 @@ TEST_P(Espelhamento, CopiaParaOEspelhoUmaVezPorDia)
     }
     EXPECT_EQ(conteudo(copia), conteudo(local(c.compactar ? zip : bak)));
     EXPECT_EQ(registro(QStringLiteral("UltimoEspelhamentoDeBackup")),
-              QDateTime(hoje, c.hora).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
+              Data::civil(hoje, c.hora).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, Espelhamento, ::testing::ValuesIn(casosEspelho),
@@ -444,9 +446,9 @@ INSTANTIATE_TEST_SUITE_P(Casos, Espelhamento, ::testing::ValuesIn(casosEspelho),
 TEST_F(BackupTest, CopiasDeDoisDiasAtrasSaemDoEspelhoEORestoFica)
 {
     QDir().mkpath(espelho());
-    escrever(espelho(zip), "anteontem", QDateTime(hoje.addDays(-2), QTime(23, 59)));
-    escrever(espelho(bak), "ontem", QDateTime(hoje.addDays(-1), QTime(0, 1)));
-    escrever(espelho(QStringLiteral("outro.txt")), "outro", QDateTime(hoje.addDays(-10), QTime(8, 0)));
+    escrever(espelho(zip), "anteontem", Data::civil(hoje.addDays(-2), QTime(23, 59)));
+    escrever(espelho(bak), "ontem", Data::civil(hoje.addDays(-1), QTime(0, 1)));
+    escrever(espelho(QStringLiteral("outro.txt")), "outro", Data::civil(hoje.addDays(-10), QTime(8, 0)));
 
     dal.Backup(true);
 
@@ -460,7 +462,7 @@ TEST_F(BackupTest, CopiasDeDoisDiasAtrasSaemDoEspelhoEORestoFica)
 TEST_F(BackupTest, CopiaAntigaSomenteLeituraNoEspelhoFalhaAExecucao)
 {
     QDir().mkpath(espelho());
-    escrever(espelho(bak), "anteontem", QDateTime(hoje.addDays(-3), QTime(8, 0)));
+    escrever(espelho(bak), "anteontem", Data::civil(hoje.addDays(-3), QTime(8, 0)));
     QFile::setPermissions(espelho(bak), QFile::ReadOwner);
 
     const Erro e = erroDe([&] { dal.Backup(false); });

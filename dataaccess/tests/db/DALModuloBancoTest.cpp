@@ -2,6 +2,7 @@
 
 #include "DAL.h"
 #include "DALModulo.h"
+#include "Data.h"
 #include "Erros.h"
 
 namespace {
@@ -107,8 +108,8 @@ TEST_F(CopiaDeLinhas, CadaTipoDeValorVoltaIgual)
     vo.Vl_Preco = Currency::deDouble(-12345.6789);
     vo.Tx_Fator = 0.1 + 0.2;
     vo.Tx_Icms = 1.1f;
-    vo.Dt_Movimento = QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9));
-    vo.Dt_Inicio = QDateTime(QDate(1900, 1, 1), QTime(0, 0));
+    vo.Dt_Movimento = Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9));
+    vo.Dt_Inicio = Data::civil(QDate(1900, 1, 1), QTime(0, 0));
     vo.Ic_Ativo = true;
     vo.Qt_Convertido = QStringLiteral("12");
     vo.Nm_Curto = QStringLiteral("D'ÁVILA");
@@ -143,20 +144,20 @@ TEST_F(CopiaDeLinhas, DataVaziaEHoraSozinhaViramNull)
     vo.Cd_PessoaUsuaria = 1;
     vo.Cd_Amostra = 1;
     vo.Dt_Movimento = Data::zero();
-    vo.Dt_Inicio = QDateTime(QDate(1899, 12, 30), QTime(14, 0));
+    vo.Dt_Inicio = Data::civil(QDate(1899, 12, 30), QTime(14, 0));
     dal.Incluir();
     EXPECT_TRUE(nulo(QStringLiteral("Dt_Movimento")));
     EXPECT_TRUE(nulo(QStringLiteral("Dt_Inicio")));
 
     VOAmostra r;
-    r.Dt_Movimento = QDateTime(QDate(2001, 1, 1), QTime(0, 0));
+    r.Dt_Movimento = Data::civil(QDate(2001, 1, 1), QTime(0, 0));
     DALAmostra leitor;
     leitor.setObVOSistema(&sistema);
     leitor.setObVO(std::shared_ptr<VOAmostra>(&r, [](VOAmostra*) {}));
     r.Cd_PessoaUsuaria = 1;
     r.Cd_Amostra = 1;
     leitor.Consultar();
-    EXPECT_EQ(r.Dt_Movimento, QDateTime(QDate(2001, 1, 1), QTime(0, 0))) << "a Null column leaves the property";
+    EXPECT_EQ(r.Dt_Movimento, Data::civil(QDate(2001, 1, 1), QTime(0, 0))) << "a Null column leaves the property";
 }
 
 TEST_F(CopiaDeLinhas, CodigosZeradosViramNullOuAEmpresaUsuaria)

@@ -1,4 +1,5 @@
 #include "BancoComCatalogo.h"
+#include "Data.h"
 
 #include "Currency.h"
 #include "DALItemNotaSaida.h"
@@ -11,7 +12,7 @@ namespace {
 
 using teste::erroDe;
 
-const QDateTime dia(QDate(2024, 3, 5), QTime(0, 0));
+const QDateTime dia = Data::civil(QDate(2024, 3, 5), QTime(0, 0));
 
 Currency reais(double v)
 {

@@ -1,9 +1,11 @@
 #include "BancoDeTeste.h"
 #include "Connection.h"
 #include "Currency.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "Recordset.h"
+#include "Relogio.h"
 #include "TipoColuna.h"
 
 #include <gtest/gtest.h>
@@ -36,10 +38,10 @@ protected:
             const char* nm;
             const char* codigo;
         } linhas[] = {
-            {1, QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9)), 3, 0.1, "JOÃO DA SILVA", ""},
-            {2, QDateTime(QDate(2009, 3, 5), QTime(23, 59, 59)), 2.5, 1.005, "joão da silva", " 12 "},
-            {3, QDateTime(QDate(2009, 3, 6), QTime(0, 0)), 1.15, 2.675, "JOAO 50% OFF", "7"},
-            {4, QDateTime(QDate(2009, 3, 5), QTime(0, 0)), 0, 0, "a\\b", nullptr},
+            {1, Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9)), 3, 0.1, "JOÃO DA SILVA", ""},
+            {2, Data::civil(QDate(2009, 3, 5), QTime(23, 59, 59)), 2.5, 1.005, "joão da silva", " 12 "},
+            {3, Data::civil(QDate(2009, 3, 6), QTime(0, 0)), 1.15, 2.675, "JOAO 50% OFF", "7"},
+            {4, Data::civil(QDate(2009, 3, 5), QTime(0, 0)), 0, 0, "a\\b", nullptr},
         };
         for (const auto& l : linhas)
             conexao.Execute(QStringLiteral("INSERT INTO Amostra VALUES (%1, %2, %3, %4, %5, %6)")
@@ -64,7 +66,7 @@ protected:
 
 QString dia(int d, int h = 0, int m = 0, int s = 0)
 {
-    return DialetoSql::dateTime(QDateTime(QDate(2009, 3, d), QTime(h, m, s)));
+    return DialetoSql::dateTime(Data::civil(QDate(2009, 3, d), QTime(h, m, s)));
 }
 
 }  // namespace
@@ -82,7 +84,7 @@ TEST_F(DialetoSqlTest, ExpressoesDaoOMesmoValorNosDoisBancos)
         {"days within one day", [&] { return d().daysBetween(dia(5), dia(5, 23, 59, 59)); }, {}, "0"},
         {"days backwards", [&] { return d().daysBetween(dia(6), dia(5, 23)); }, {}, "-1"},
         {"days over a year end",
-         [&] { return d().daysBetween(DialetoSql::date(QDateTime(QDate(2008, 12, 31), QTime(10, 0))), dia(1)); }, {},
+         [&] { return d().daysBetween(DialetoSql::date(Data::civil(QDate(2008, 12, 31), QTime(10, 0))), dia(1)); }, {},
          "60"},
         {"days from a column", [&] { return d().daysBetween(QStringLiteral("Dt_Movimento"), dia(7)); }, daLinha(2), "2"},
         {"day of a moment", [&] { return d().dayOf(QStringLiteral("Dt_Movimento")); }, daLinha(1), dia(5)},
@@ -192,7 +194,7 @@ TEST_F(DialetoSqlTest, LimitesDeDataContamComoNoServidorOriginal)
 TEST_F(DialetoSqlTest, AgoraEORelogioDaEstacao)
 {
     const QDateTime lido = valor(QStringLiteral("SELECT %1 AS v").arg(d().now())).paraData();
-    EXPECT_LE(qAbs(lido.secsTo(QDateTime::currentDateTime())), 5) << lido.toString().toStdString();
+    EXPECT_LE(qAbs(lido.secsTo(Relogio::atual().agora())), 5) << lido.toString().toStdString();
 }
 
 TEST_F(DialetoSqlTest, TabelaTemporariaEDaConexao)

@@ -3,6 +3,7 @@
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Currency.h"
+#include "Data.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 
@@ -15,7 +16,7 @@ namespace produtos {
 
 inline QDateTime dia(int d, int m = 3, int a = 2024, QTime hora = QTime(0, 0))
 {
-    return QDateTime(QDate(a, m, d), hora);
+    return Data::civil(QDate(a, m, d), hora);
 }
 
 // Group 1 "LUBRIFICANTES" and nature 1, which every product below uses.

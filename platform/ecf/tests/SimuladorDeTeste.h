@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Data.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
 
@@ -30,7 +31,7 @@ protected:
     void fecharCupom(const QByteArray& forma = "Dinheiro");
 
     QTemporaryDir m_pasta;
-    RelogioFalso relogio{QDateTime(QDate(2024, 3, 1), QTime(10, 0))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 1), QTime(10, 0))};
     SimuladorECF sim;
 };
 

@@ -1,4 +1,5 @@
 #include "ComandosEcfSim.h"
+#include "Data.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
 
@@ -21,7 +22,7 @@ protected:
     }
 
     QTemporaryDir pasta;
-    RelogioFalso relogio{QDateTime(QDate(2024, 5, 10), QTime(9, 30))};
+    RelogioFalso relogio{Data::civil(QDate(2024, 5, 10), QTime(9, 30))};
     SimuladorECF sim;
     QString saida;
 };
@@ -73,7 +74,7 @@ TEST_F(ComandosEcfSimTest, BobinaEJornalMostramAsUltimasLinhas)
 TEST_F(ComandosEcfSimTest, RelogioFormaEGaveta)
 {
     ASSERT_EQ(rodar({QStringLiteral("relogio"), QStringLiteral("-600")}), 0);
-    EXPECT_EQ(sim.relogio(), QDateTime(QDate(2024, 5, 10), QTime(9, 20)));
+    EXPECT_EQ(sim.relogio(), Data::civil(QDate(2024, 5, 10), QTime(9, 20)));
     ASSERT_EQ(rodar({QStringLiteral("forma"), QStringLiteral("VALE"), QStringLiteral("FROTA")}), 0);
     sim.AbreCupom("");
     sim.VendeItemDepartamento("1", "DIESEL", "1700", "00005,000", "0001,000", "00,00", "00,00", "1", "LI");

@@ -1,4 +1,5 @@
 #include "Currency.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "FormatoBR.h"
@@ -84,8 +85,8 @@ TEST(FormatoBR, NumeroNaoFinitoEOverflow)
 
 TEST(FormatoBR, DataComoOFormatDoVB)
 {
-    const QDateTime quinta(QDate(2009, 3, 5), QTime(14, 5, 9));
-    const QDateTime domingo(QDate(2011, 1, 2), QTime(0, 7, 0));
+    const QDateTime quinta = Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9));
+    const QDateTime domingo = Data::civil(QDate(2011, 1, 2), QTime(0, 7, 0));
     struct Caso { QDateTime valor; const char* padrao; const char16_t* esperado; };
     for (const Caso& c : {
              Caso{quinta, "dd/mm/yyyy", u"05/03/2009"},
@@ -105,7 +106,7 @@ TEST(FormatoBR, DataComoOFormatDoVB)
              {quinta, "\"Data: \"dd", u"Data: 05"},
              {domingo, "dddd ddd mmmm mmm", u"domingo dom janeiro jan"},
              {domingo, "h:nn", u"0:07"},
-             {QDateTime(QDate(2010, 12, 25), QTime()), "dddd ddd mmmm", u"sábado sáb dezembro"},
+             {Data::civil(QDate(2010, 12, 25), QTime()), "dddd ddd mmmm", u"sábado sáb dezembro"},
              {domingo.addMonths(1), "mmmm mmm", u"fevereiro fev"},
          }) {
         EXPECT_EQ(FormatoBR::data(c.valor, QString::fromUtf8(c.padrao)), QString::fromUtf16(c.esperado)) << c.padrao;

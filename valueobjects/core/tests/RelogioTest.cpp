@@ -1,27 +1,29 @@
+#include "Data.h"
 #include "RelogioFalso.h"
 
 #include <gtest/gtest.h>
 
 TEST(Relogio, SemRelogioInstaladoEhOdaMaquina)
 {
-    const QDateTime antes = QDateTime::currentDateTime();
+    const QDateTime antes = Data::civil(QDateTime::currentDateTime());
     const QDateTime agora = Relogio::atual().agora();
     EXPECT_LE(antes, agora);
-    EXPECT_LE(agora, QDateTime::currentDateTime());
+    EXPECT_LE(agora, Data::civil(QDateTime::currentDateTime()));
+    EXPECT_EQ(agora.timeSpec(), Qt::UTC) << "a civil reading, never a local instant";
 }
 
 TEST(Relogio, FalsoValeEnquantoViveEAvancaSoNoSono)
 {
-    const QDateTime inicio(QDate(2024, 2, 29), QTime(23, 59, 59, 900));
+    const QDateTime inicio = Data::civil(QDate(2024, 2, 29), QTime(23, 59, 59, 900));
     {
         RelogioFalso relogio(inicio);
         EXPECT_EQ(&Relogio::atual(), &relogio);
         EXPECT_EQ(Relogio::atual().agora(), inicio);
         EXPECT_EQ(Relogio::atual().agora(), inicio);
-        EXPECT_EQ(Relogio::atual().agoraEmSegundos(), QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59)));
+        EXPECT_EQ(Relogio::atual().agoraEmSegundos(), Data::civil(QDate(2024, 2, 29), QTime(23, 59, 59)));
         Relogio::atual().dormir(100);
         Relogio::atual().dormir(15000);
-        EXPECT_EQ(relogio.agora(), QDateTime(QDate(2024, 3, 1), QTime(0, 0, 15)));
+        EXPECT_EQ(relogio.agora(), Data::civil(QDate(2024, 3, 1), QTime(0, 0, 15)));
         EXPECT_EQ(relogio.sonos(), (std::vector<int>{100, 15000}));
         {
             RelogioFalso interno;

@@ -1,3 +1,4 @@
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "Variant.h"
@@ -32,7 +33,7 @@ TEST(Variant, TextoSegueOPadraoBrasileiro)
     EXPECT_EQ(Variant(QStringLiteral("0,0001")).paraCurrency(), Currency::deUnidades(1));
     EXPECT_TRUE(Variant(QStringLiteral("Verdadeiro")).paraBoolean());
     EXPECT_EQ(Variant(true).paraLong(), -1);
-    EXPECT_EQ(Variant(QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9))).paraString(),
+    EXPECT_EQ(Variant(Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9))).paraString(),
               QStringLiteral("05/03/2009 14:05:09"));
 }
 

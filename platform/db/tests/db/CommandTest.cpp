@@ -1,6 +1,7 @@
 #include "BancoFixture.h"
-#include "ErroLancado.h"
 #include "Command.h"
+#include "Data.h"
+#include "ErroLancado.h"
 #include "MapaErros.h"
 #include "TiposAdo.h"
 
@@ -38,8 +39,8 @@ TEST_F(CommandBanco, ParametrosPosicionaisConvertidosPeloTipoAdo)
                                        "AND Dt_Data BETWEEN ? AND ? ORDER BY Cd_Chave"));
     c.adicionarParametro(adBoolean);
     c.adicionarParametro(adUnsignedTinyInt);
-    c.adicionarParametro(adDate, QDateTime(QDate(2009, 3, 5), QTime(0, 0)));
-    c.adicionarParametro(adDate, QDateTime(QDate(2009, 3, 5), QTime(23, 59, 59)));
+    c.adicionarParametro(adDate, Data::civil(QDate(2009, 3, 5), QTime(0, 0)));
+    c.adicionarParametro(adDate, Data::civil(QDate(2009, 3, 5), QTime(23, 59, 59)));
     struct Caso {
         Variant logico;
         Variant tipo;

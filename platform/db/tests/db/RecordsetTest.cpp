@@ -1,6 +1,6 @@
 #include "BancoFixture.h"
-#include "ErroLancado.h"
 #include "Data.h"
+#include "ErroLancado.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "TiposAdo.h"
@@ -20,11 +20,11 @@ QList<Linha> linhasDeTeste()
 {
     return {
         {int32_t(1), uint8_t(7), int16_t(-3), int32_t(123456), 1.1f, 0.1, Currency::deUnidades(1234567891234),
-         QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9)), QStringLiteral("Ação 'cotada' \"dupla\" ç;"), true},
+         Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9)), QStringLiteral("Ação 'cotada' \"dupla\" ç;"), true},
         {int32_t(2), uint8_t(255), int16_t(-32768), int32_t(2147483647), -3.4e38f, -1.0e-300,
          Currency::deUnidades(-56789), Data::zero(), QString(), false},
         {int32_t(3), uint8_t(0), int16_t(32767), int32_t(-2147483647 - 1), 0.0f, 1e300, Currency::deUnidades(1),
-         QDateTime(Data::zero().date(), QTime(23, 59, 59)), QStringLiteral("x"), true},
+         Data::civil(Data::zero().date(), QTime(23, 59, 59)), QStringLiteral("x"), true},
         {int32_t(4), Variant::null(), Variant::null(), Variant::null(), Variant::null(), Variant::null(),
          Variant::null(), Variant::null(), Variant::null(), Variant::null()},
     };
@@ -111,8 +111,54 @@ TEST_F(RecordsetBanco, ColunaDeDataForaDoCatalogoEDataNosDoisMotores)
     Recordset lido;
     lido.Open(QStringLiteral("SELECT MAX(Dt_Data) AS Ultima, MIN(Ds_Texto) AS Texto FROM Valores v"), &conexao);
     EXPECT_EQ(lido.Fields(QStringLiteral("Ultima")).Type(), adDate);
-    EXPECT_TRUE(lido.Fields(QStringLiteral("Ultima")).Value() == Variant(QDateTime(QDate(2009, 3, 5), QTime(14, 5, 9))));
+    EXPECT_TRUE(lido.Fields(QStringLiteral("Ultima")).Value() == Variant(Data::civil(QDate(2009, 3, 5), QTime(14, 5, 9))));
     EXPECT_EQ(lido.Fields(QStringLiteral("Texto")).Type(), adVarChar);
+}
+
+// Days whose midnight America/Sao_Paulo skipped (the tests run in that zone).
+TEST_F(RecordsetBanco, DiaQueOFusoPulaVoltaComoFoiGravado)
+{
+    const QDate dias[] = {QDate(2018, 11, 4), QDate(2017, 10, 15), QDate(2016, 10, 16), QDate(1999, 10, 3),
+                          QDate(1932, 10, 3)};
+    QList<QDateTime> gravadas;
+    for (const QDate& dia : dias)
+        gravadas << Data::civil(dia, QTime(0, 0)) << Data::civil(dia, QTime(0, 30));
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    for (int i = 0; i < gravadas.size(); ++i) {
+        rs.AddNew();
+        rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(i + 1));
+        rs.Fields(QStringLiteral("Dt_Data")).setValue(gravadas[i]);
+        rs.Update();
+    }
+
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT Cd_Chave, Dt_Data, MAX(Dt_Data) AS Livre FROM Valores GROUP BY Cd_Chave, Dt_Data "
+                             "ORDER BY Cd_Chave"),
+              &conexao);
+    ASSERT_EQ(lido.RecordCount(), gravadas.size());
+    for (const QDateTime& esperada : gravadas) {
+        SCOPED_TRACE(esperada.toString(Qt::ISODate).toStdString());
+        EXPECT_EQ(lido.Fields(QStringLiteral("Dt_Data")).Value().paraData(), esperada);
+        EXPECT_EQ(lido.Fields(QStringLiteral("Livre")).Value().paraData(), esperada);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores WHERE Dt_Data = '%1'")
+                             .arg(esperada.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))),
+                  1);
+        lido.MoveNext();
+    }
+}
+
+TEST_F(RecordsetBanco, DataCalculadaPeloMotorComFracaoDeSegundo)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "SQLite computes dates as text, which the stored-form test covers";
+    Recordset lido;
+    lido.Open(QStringLiteral("SELECT CAST('2018-11-04 00:30:00.2507' AS TIMESTAMP) AS Momento, "
+                             "CAST('2018-11-04' AS DATE) AS Dia, CAST('00:15:00' AS TIME) AS Hora"),
+              &conexao);
+    EXPECT_EQ(lido.Fields(QStringLiteral("Momento")).Value().paraData(),
+              Data::civil(QDate(2018, 11, 4), QTime(0, 30, 0, 250)));
+    EXPECT_EQ(lido.Fields(QStringLiteral("Dia")).Value().paraData(), Data::civil(QDate(2018, 11, 4)));
+    EXPECT_EQ(lido.Fields(QStringLiteral("Hora")).Value().paraData(), Data::civil(Data::zero().date(), QTime(0, 15)));
 }
 
 TEST_F(RecordsetBanco, AlteracaoGravaSoALinhaDaChave)
