@@ -59,6 +59,8 @@ public:
     static Posicao posicaoDe(const QString& endereco);
     // "AB" -> 28; 0 when the letters name no column of the sheet.
     static int colunaDeLetras(QStringView letras);
+    // 12, 28 -> "AB12", for a cell of the sheet.
+    static QString enderecoDe(int linha, int coluna);
 
 private:
     QString m_nome;
