@@ -10,7 +10,8 @@
 // row and column (both from 1), column widths and protection. Cells hold
 // numbers (as doubles), texts, booleans and dates; a text beginning with "="
 // is kept as a formula, which is not evaluated here: its value is the result
-// the file held when it was read, Empty when written here.
+// the file held when it was read, Empty when written here. A saved file
+// carries each formula's result as AvaliadorDeFormulas works it out.
 //
 // A bad address or column (5), a text over 32,767 characters (5) or an
 // object (13) is refused when set.

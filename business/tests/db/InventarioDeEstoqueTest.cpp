@@ -118,6 +118,12 @@ TEST_F(InventarioDeEstoqueTest, ExportacaoEscreveAPlanilhaDeContagem)
                                    QStringLiteral("||||||")}));
     EXPECT_EQ(contagem.formula(QStringLiteral("H3")), QStringLiteral("= E3 - D3"));
     EXPECT_EQ(contagem.formula(QStringLiteral("H7")), QStringLiteral("= E7 - D7"));
+    // Each difference is stored with its result, the system stock until a
+    // count is typed, so a program that shows stored results shows it.
+    QList<double> diferencas;
+    for (int linha = 3; linha <= 7; ++linha)
+        diferencas << contagem.valor(linha, 8).paraDouble();
+    EXPECT_EQ(diferencas, (QList<double>{5, 10, 10, 10, 0}));
     for (const char* oculta : {"B", "F", "G"})
         EXPECT_EQ(contagem.larguraColuna(QLatin1String(oculta)), 0) << oculta;
     EXPECT_EQ(contagem.larguraColuna(QStringLiteral("C")), 40);
@@ -176,6 +182,13 @@ TEST_F(InventarioDeEstoqueTest, ContagemDigitadaViraSobrasEPerdas)
         contagem.definirValor(QStringLiteral("D5"), 7);
         contagem.definirValor(QStringLiteral("D6"), QStringLiteral("12,5"));
     });
+    // The workbook saved with the counts stores the differences they make;
+    // a count typed as text is left for the spreadsheet program to reckon.
+    const Planilha contada = PastaDeTrabalho::abrir(caminho).planilha(1);
+    EXPECT_EQ(contada.valor(QStringLiteral("H4")).paraDouble(), 0);
+    EXPECT_EQ(contada.valor(QStringLiteral("H5")).paraDouble(), 3);
+    EXPECT_EQ(contada.valor(QStringLiteral("H6")), Variant(QString()));
+    EXPECT_EQ(contada.valor(QStringLiteral("H7")).paraDouble(), 0);
     importar(caminho);
 
     EXPECT_EQ(lancamentosDoDia(), (QStringList{QStringLiteral("12 11 ENTRADA INVEN 0"),
