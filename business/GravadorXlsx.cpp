@@ -1,5 +1,6 @@
 #include "GravadorXlsx.h"
 
+#include "AvaliadorDeFormulas.h"
 #include "Data.h"
 #include "Erro.h"
 #include "PastaDeTrabalho.h"
@@ -42,8 +43,14 @@ public:
 
     void escrever(lxw_worksheet* folha, const Planilha& planilha) const
     {
-        for (const auto& [posicao, celula] : planilha.celulas())
-            verificar(escreverCelula(folha, posicao.first - 1, posicao.second - 1, celula));
+        AvaliadorDeFormulas avaliador(planilha);
+        for (const auto& [posicao, celula] : planilha.celulas()) {
+            const lxw_row_t linha = posicao.first - 1;
+            const lxw_col_t coluna = posicao.second - 1;
+            verificar(celula.formula.isEmpty()
+                          ? escreverValor(folha, linha, coluna, celula.valor)
+                          : escreverFormula(folha, linha, coluna, celula.formula, avaliador.resultado(posicao)));
+        }
         for (const auto& [coluna, largura] : planilha.larguras())
             verificar(escreverLargura(folha, coluna - 1, largura));
         if (planilha.protegida())
@@ -59,12 +66,8 @@ private:
         return f;
     }
 
-    lxw_error escreverCelula(lxw_worksheet* folha, lxw_row_t linha, lxw_col_t coluna,
-                             const Planilha::Celula& celula) const
+    lxw_error escreverValor(lxw_worksheet* folha, lxw_row_t linha, lxw_col_t coluna, const Variant& v) const
     {
-        const Variant& v = celula.valor;
-        if (!celula.formula.isEmpty())
-            return escreverFormula(folha, linha, coluna, celula);
         switch (v.tipo()) {
         case VarType::Double: return worksheet_write_number(folha, linha, coluna, v.paraDouble(), nullptr);
         case VarType::Boolean: return worksheet_write_boolean(folha, linha, coluna, v.paraBoolean(), nullptr);
@@ -77,20 +80,17 @@ private:
         }
     }
 
-    // The formula keeps the result it was read with, so a reader that does
-    // not recalculate still sees it.
-    static lxw_error escreverFormula(lxw_worksheet* folha, lxw_row_t linha, lxw_col_t coluna,
-                                     const Planilha::Celula& celula)
+    // The formula carries its result, so a program that does not recalculate
+    // on opening (LibreOffice keeps the stored results) shows the right
+    // figure. A result we cannot work out is stored empty, which has every
+    // program recalculate it, rather than a stale or a zero one.
+    static lxw_error escreverFormula(lxw_worksheet* folha, lxw_row_t linha, lxw_col_t coluna, const QString& formula,
+                                     std::optional<double> resultado)
     {
-        const QByteArray formula = celula.formula.toUtf8();
-        const Variant& resultado = celula.valor;
-        if (resultado.tipo() == VarType::Double)
-            return worksheet_write_formula_num(folha, linha, coluna, formula.constData(), nullptr,
-                                               resultado.paraDouble());
-        if (resultado.tipo() == VarType::String)
-            return worksheet_write_formula_str(folha, linha, coluna, formula.constData(), nullptr,
-                                               resultado.paraString().toUtf8().constData());
-        return worksheet_write_formula(folha, linha, coluna, formula.constData(), nullptr);
+        const QByteArray texto = formula.toUtf8();
+        if (resultado)
+            return worksheet_write_formula_num(folha, linha, coluna, texto.constData(), nullptr, *resultado);
+        return worksheet_write_formula_str(folha, linha, coluna, texto.constData(), nullptr, "");
     }
 
     static lxw_error escreverLargura(lxw_worksheet* folha, lxw_col_t coluna, double largura)

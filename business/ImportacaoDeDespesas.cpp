@@ -7,6 +7,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "FormularioDialogo.h"
+#include "NumeroDigitado.h"
 #include "PastaDeTrabalho.h"
 #include "Relogio.h"
 #include "TransacaoAberta.h"
@@ -136,7 +137,7 @@ void ImportacaoDeDespesas::importarLinha(const Planilha& planilha, int linha, in
 void ImportacaoDeDespesas::incluirItem(const Planilha& planilha, int linha, int coluna, int16_t No_Despesa,
                                        int16_t& No_ItemDespesa)
 {
-    const Currency valor = planilha.valor(linha, coluna).paraCurrency();
+    const Currency valor = NumeroDigitado(planilha, linha, coluna).paraCurrency();
     if (valor == Currency())
         return;
     BOItemDespesa item;

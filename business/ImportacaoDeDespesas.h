@@ -12,7 +12,9 @@ class Planilha;
 // first worksheet becomes one item of an existing expense. Row 1 holds each
 // column's account, row 2 its title (the first empty title, from B, ends the
 // columns; no further than AZ), column A from row 3 the line labels (the
-// first empty one ends the lines). The items are written all or none: a
+// first empty one ends the lines). An amount may be typed as text the pt-BR
+// way (see NumeroDigitado); one that is no number stops the import with
+// type mismatch (13) naming its cell. The items are written all or none: a
 // failure anywhere leaves the database and the item number as they were.
 class ImportacaoDeDespesas {
 public:

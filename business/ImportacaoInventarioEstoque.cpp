@@ -8,6 +8,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "FormularioDialogo.h"
+#include "NumeroDigitado.h"
 #include "PassoDeAndamento.h"
 #include "PastaDeTrabalho.h"
 #include "Relogio.h"
@@ -34,6 +35,42 @@ void mostrar(FormularioDialogo& dialogo, const QString& titulo, const QString& m
 bool textoNumerico(const Variant& celula)
 {
     return Variant(celula.paraString()).ehNumerico();
+}
+
+// What a row of the count sheet posts: its system stock less the count
+// typed, when it has a code and both numbers.
+struct NumerosDaLinha {
+    NumerosDaLinha(const Planilha& contagem, int linha)
+        : temCodigo(contagem.valor(linha, Codigo).ehNumerico())
+        , sistema(contagem, linha, EstoqueSistema)
+        , fisico(contagem, linha, Contagem)
+    {
+    }
+
+    bool lanca() const { return temCodigo && sistema.ehNumero() && fisico.ehNumero(); }
+
+    bool temCodigo;
+    NumeroDigitado sistema;
+    NumeroDigitado fisico;
+};
+
+void acrescentar(QStringList& alteracoes, const char* texto, int linha)
+{
+    alteracoes << QStringLiteral("%1").arg(alteracoes.size() + 1, 2, 10, QLatin1Char('0')) + QString::fromUtf8(texto)
+                      + QString::number(linha);
+}
+
+// A count typed that is no number, or typed against a system stock that is
+// none, would be passed over or misread: the row is refused instead.
+void conferirNumeros(const Planilha& contagem, int linha, QStringList& alteracoes)
+{
+    const NumerosDaLinha numeros(contagem, linha);
+    if (!numeros.temCodigo || numeros.fisico.vazio())
+        return;
+    if (!numeros.fisico.ehNumero())
+        acrescentar(alteracoes, ") O estoque físico digitado não é um número na linha ", linha);
+    if (!numeros.sistema.ehNumero() && !numeros.sistema.vazio())
+        acrescentar(alteracoes, ") O estoque do sistema não é um número na linha ", linha);
 }
 
 enum class Classe { Vazia, Numero, Texto, Outra };
@@ -110,13 +147,14 @@ int ImportacaoInventarioEstoque::conferir(const Planilha& contagem, const Planil
         if (textoNumerico(controle.valor(linha, Codigo))) {
             for (const auto& [coluna, texto] : protegidas) {
                 if (!mesmoValor(controle.valor(linha, coluna), contagem.valor(linha, coluna)))
-                    alteracoes << QStringLiteral("%1").arg(alteracoes.size() + 1, 2, 10, QLatin1Char('0'))
-                                      + QString::fromUtf8(texto) + QString::number(linha);
+                    acrescentar(alteracoes, texto, linha);
             }
         }
+        conferirNumeros(contagem, linha, alteracoes);
         dialogo.setLblMensagem(QStringLiteral("Validando arquivo Excel, linha:") + QString::number(linha));
         dialogo.Refresh();
     }
+    conferirNumeros(contagem, linha, alteracoes);  // the posting pass visits this row too
     return linha;
 }
 
@@ -130,18 +168,16 @@ void ImportacaoInventarioEstoque::lancar(const Planilha& contagem, int ultimaLin
     TransacaoAberta transacao(m_sistema.ObVO(), Rotulo);
     for (int linha = 1; linha <= ultimaLinha; ++linha) {
         PassoDeAndamento::mostrarLinha(m_andamento, QStringLiteral("Importando planilha Excel"), linha, true);
-        if (contagem.valor(linha, Codigo).ehNumerico() && textoNumerico(contagem.valor(linha, EstoqueSistema))
-            && textoNumerico(contagem.valor(linha, Contagem)))
-            lancarLinha(contagem, linha, cardex);
+        const NumerosDaLinha numeros(contagem, linha);
+        if (numeros.lanca())
+            lancarLinha(contagem, linha, float(numeros.sistema.paraDouble() - numeros.fisico.paraDouble()), cardex);
     }
     transacao.gravar();
     conexao.fechar();
 }
 
-void ImportacaoInventarioEstoque::lancarLinha(const Planilha& contagem, int linha, BOCardex& cardex)
+void ImportacaoInventarioEstoque::lancarLinha(const Planilha& contagem, int linha, float diferenca, BOCardex& cardex)
 {
-    const float diferenca =
-        float(contagem.valor(linha, EstoqueSistema).paraDouble() - contagem.valor(linha, Contagem).paraDouble());
     VOCardex& vo = cardex.ObVO();
     vo.Default();
     vo.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();

@@ -139,6 +139,15 @@ int Planilha::colunaDeLetras(QStringView letras)
     return coluna <= MaxColunas ? coluna : 0;
 }
 
+QString Planilha::enderecoDe(int linha, int coluna)
+{
+    exigirPosicao(linha, coluna);
+    QString letras;
+    for (; coluna > 0; coluna = (coluna - 1) / 26)
+        letras.prepend(QChar(u'A' + (coluna - 1) % 26));
+    return letras + QString::number(linha);
+}
+
 Planilha::Posicao Planilha::posicaoDe(const QString& endereco)
 {
     QString a = endereco.trimmed();

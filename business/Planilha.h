@@ -10,7 +10,8 @@
 // row and column (both from 1), column widths and protection. Cells hold
 // numbers (as doubles), texts, booleans and dates; a text beginning with "="
 // is kept as a formula, which is not evaluated here: its value is the result
-// the file held when it was read, Empty when written here.
+// the file held when it was read, Empty when written here. A saved file
+// carries each formula's result as AvaliadorDeFormulas works it out.
 //
 // A bad address or column (5), a text over 32,767 characters (5) or an
 // object (13) is refused when set.
@@ -59,6 +60,8 @@ public:
     static Posicao posicaoDe(const QString& endereco);
     // "AB" -> 28; 0 when the letters name no column of the sheet.
     static int colunaDeLetras(QStringView letras);
+    // 12, 28 -> "AB12", for a cell of the sheet.
+    static QString enderecoDe(int linha, int coluna);
 
 private:
     QString m_nome;

@@ -255,6 +255,33 @@ TEST_F(PastaDeTrabalhoTest, GravaELeDeVolta)
     EXPECT_FALSE(controle.contains("pobtaz")) << "only the password's hash is stored";
 }
 
+// A saved formula carries the result worked out at saving, not the one it
+// was read with, so a program that shows stored results shows the figure;
+// one beyond the evaluator is stored with an empty result, which has the
+// program recalculate it.
+TEST_F(PastaDeTrabalhoTest, FormulasSaemComOResultadoDoMomento)
+{
+    PastaDeTrabalho pasta;
+    Planilha& p = pasta.planilha(1);
+    p.definirValor(QStringLiteral("B1"), 10);
+    p.definirValor(QStringLiteral("C1"), 4);
+    p.definirValor(QStringLiteral("D1"), QStringLiteral("= B1 - C1"));
+    p.definirCelula(1, 5, {Variant(999.0), QStringLiteral("=SUM(B1:D1)")});  // as read from an older file
+    p.definirCelula(1, 6, {Variant(7.0), QStringLiteral("=AVERAGE(B1:C1)")});
+    const QString arquivo = caminho("formulas.xlsx");
+    pasta.salvarComo(arquivo);
+
+    const QByteArray xml = parteDoZip(arquivo, "xl/worksheets/sheet1.xml");
+    EXPECT_TRUE(xml.contains("<c r=\"D1\"><f> B1 - C1</f><v>6</v></c>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"E1\"><f>SUM(B1:D1)</f><v>20</v></c>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<c r=\"F1\" t=\"str\"><f>AVERAGE(B1:C1)</f><v></v></c>")) << xml.toStdString();
+
+    const PastaDeTrabalho lida = PastaDeTrabalho::abrir(arquivo);
+    EXPECT_EQ(lida.planilha(1).valor(QStringLiteral("D1")), Variant(6.0));
+    EXPECT_EQ(lida.planilha(1).valor(QStringLiteral("E1")), Variant(20.0));
+    EXPECT_EQ(lida.planilha(1).formula(QStringLiteral("F1")), QStringLiteral("=AVERAGE(B1:C1)"));
+}
+
 TEST_F(PastaDeTrabalhoTest, SalvarSubstituiOArquivoOuFalhaSemTocarNele)
 {
     const QString arquivo = caminho("pasta.xlsx");
@@ -323,7 +350,7 @@ TEST_F(PastaDeTrabalhoTest, LePastaFeitaPorOutraPlanilhaEGravaDeNovo)
     const QString arquivo = caminho("despesas.xlsx");
     gravarZip(arquivo, partes);
 
-    const auto conferir = [](const PastaDeTrabalho& pasta, bool comFormulaCompartilhada) {
+    const auto conferir = [](const PastaDeTrabalho& pasta, bool comFormulaCompartilhada, const char* resultadoDeF5) {
         ASSERT_EQ(pasta.quantidadePlanilhas(), 2) << "the chart sheet is no worksheet";
         EXPECT_EQ(pasta.planilha(2).nome(), QLatin1String("Outra"));
         EXPECT_EQ(pasta.ativa(), 2);
@@ -344,7 +371,7 @@ TEST_F(PastaDeTrabalhoTest, LePastaFeitaPorOutraPlanilhaEGravaDeNovo)
         EXPECT_EQ(p.formula(QStringLiteral("E4")), QLatin1String("=B1+1"));
         EXPECT_EQ(p.valor(QStringLiteral("E5")), Variant(3103.0));
         EXPECT_EQ(p.formula(QStringLiteral("E5")).isEmpty(), comFormulaCompartilhada);
-        EXPECT_EQ(p.valor(QStringLiteral("F5")), Variant(QStringLiteral("ab")));
+        EXPECT_EQ(p.valor(QStringLiteral("F5")), Variant(QString::fromUtf8(resultadoDeF5)));
         EXPECT_EQ(p.formula(QStringLiteral("F5")), QLatin1String("=\"a\"&\"b\""));
         EXPECT_TRUE(p.valor(QStringLiteral("G5")).ehEmpty());
         EXPECT_DOUBLE_EQ(p.larguraColuna(QStringLiteral("B")), 20);
@@ -355,12 +382,14 @@ TEST_F(PastaDeTrabalhoTest, LePastaFeitaPorOutraPlanilhaEGravaDeNovo)
         EXPECT_FALSE(pasta.planilha(2).protegida());
     };
     const PastaDeTrabalho lida = PastaDeTrabalho::abrir(arquivo);
-    conferir(lida, true);
+    conferir(lida, true, "ab");
 
-    // Saved again, as a template is shown after its cells are filled.
+    // Saved again, as a template is shown after its cells are filled: the
+    // sums are worked out again; a text formula is left for the spreadsheet
+    // program to recalculate.
     const QString copia = caminho("copia.xlsx");
     lida.salvarComo(copia);
-    conferir(PastaDeTrabalho::abrir(copia), true);
+    conferir(PastaDeTrabalho::abrir(copia), true, "");
 }
 
 TEST_F(PastaDeTrabalhoTest, DatasDeUmLivroQueContaDesde1904)

@@ -11,7 +11,9 @@
 // 254 characters; a write changes one line in place, or adds the key at the
 // end of its section, or the section at the end of the file, and leaves every
 // other line (comments, unknown keys, their order) as it was. The file is
-// Windows-1252 text with CR LF line ends, saved through GravacaoAtomica.
+// Windows-1252 text with CR LF line ends, saved through GravacaoAtomica; one
+// that an editor saved as UTF-8 with a byte-order mark is read as such and
+// saved back as Windows-1252, without the mark.
 //
 // The document lives in memory between carregar() and salvar(), so a caller
 // that writes many keys rewrites the file once. lerPerfil and gravarPerfil are

@@ -197,6 +197,52 @@ TEST_F(MapaDeVendasTest, PastaInicialGuardaOQueOMapaNaoEscreve)
     EXPECT_EQ(mapa.planilha(1).valor(QStringLiteral("B5")).paraDouble(), 0);
 }
 
+// A template's totals are saved with the sums of the map just filled, not
+// with the ones its file held, so the sheet shows them as it opens.
+TEST_F(MapaDeVendasTest, TotaisDoModeloSaemComAsSomasNovas)
+{
+    PastaDeTrabalho modelo;
+    for (int f = 1; f <= 3; ++f) {
+        Planilha& p = modelo.planilha(f);
+        for (int linha = 4; linha <= 34; ++linha)
+            p.definirValor(linha, 6, QStringLiteral("=SUM(B%1:E%1)").arg(linha));
+        for (const char* coluna : {"B", "C", "D", "E", "F"})
+            p.definirValor(QStringLiteral("%1%2").arg(QLatin1String(coluna)).arg(35),
+                           QStringLiteral("=SUM(%1%2:%1%3)").arg(QLatin1String(coluna)).arg(4).arg(34));
+        p.definirValor(QStringLiteral("G35"), QStringLiteral("=B35+C35+D35+E35"));
+        p.definirValor(QStringLiteral("H35"), QStringLiteral("=AVERAGE(B4:E34)"));
+        p.definirValor(QStringLiteral("B4"), 5000);  // an old month's figures
+        p.definirValor(QStringLiteral("E20"), 777);
+    }
+    const QString caminho = pasta.caminho(QStringLiteral("modelo.xlsx"));
+    modelo.salvarComo(caminho);
+    ASSERT_EQ(PastaDeTrabalho::abrir(caminho).planilha(1).valor(QStringLiteral("F35")).paraDouble(), 5777);
+
+    const QString mostrado = pasta.caminho(QStringLiteral("mostrado.xlsx"));
+    gerar(caminho).salvarComo(mostrado);
+    const PastaDeTrabalho mapa = PastaDeTrabalho::abrir(mostrado);
+    // Day 1 gasoline, day 15 diesel, day 31 gasoline, per sheet.
+    const double valores[3][3] = {{12, 100, 1}, {70.79, 410, 6}, {54, 325, 5}};
+    for (int f = 0; f < 3; ++f) {
+        SCOPED_TRACE(f + 1);
+        const Planilha& p = mapa.planilha(f + 1);
+        const auto valor = [&](const char* celula) { return p.valor(QLatin1String(celula)).paraDouble(); };
+        EXPECT_NEAR(valor("F4"), valores[f][0], 1e-9);
+        EXPECT_NEAR(valor("F18"), valores[f][1], 1e-9);
+        EXPECT_NEAR(valor("F34"), valores[f][2], 1e-9);
+        EXPECT_EQ(valor("F20"), 0);
+        EXPECT_NEAR(valor("B35"), valores[f][0] + valores[f][2], 1e-9);
+        EXPECT_EQ(valor("C35"), 0);
+        EXPECT_NEAR(valor("E35"), valores[f][1], 1e-9);
+        const double total = valores[f][0] + valores[f][1] + valores[f][2];
+        EXPECT_NEAR(valor("F35"), total, 1e-9);
+        EXPECT_NEAR(valor("G35"), total, 1e-9);
+        EXPECT_EQ(p.formula(QStringLiteral("F35")), QStringLiteral("=SUM(F4:F34)"));
+        // Beyond the sums: no stale figure, the program recalculates it.
+        EXPECT_EQ(p.valor(QStringLiteral("H35")), Variant(QString()));
+    }
+}
+
 TEST_F(MapaDeVendasTest, SemAplicacaoDePlanilhaFalhaComAFonteDoMembro)
 {
     AplicacaoPlanilha::instalar(nullptr);

@@ -110,6 +110,23 @@ TEST_F(ImportacaoDeDespesasTest, CadaValorDiferenteDeZeroViraUmItemDaDespesa)
     EXPECT_EQ(dialogos.chamadas.last(), QStringLiteral("Hide"));
 }
 
+// Amounts typed as text are read the Brazilian way, thousands grouped or
+// not.
+TEST_F(ImportacaoDeDespesasTest, ValoresDigitadosComoTexto)
+{
+    PastaDeTrabalho livro = planilhaDigitada();
+    Planilha& p = livro.planilha(1);
+    p.definirValor(QStringLiteral("B3"), QStringLiteral("1.234,56"));
+    p.definirValor(QStringLiteral("C3"), QStringLiteral(" 0,00 "));
+    p.definirValor(QStringLiteral("B4"), QStringLiteral("-12,5"));
+    p.definirValor(QStringLiteral("C4"), QStringLiteral("30256"));
+    int16_t item = 5;
+    importar(salvar(livro), item);
+    EXPECT_EQ(itens(), (QStringList{QStringLiteral("7/5 310 LUZ - JANEIRO 1234.56 (1)"),
+                                    QStringLiteral("7/6 310 LUZ - FEVEREIRO/24 -12.5 (1)"),
+                                    QStringLiteral("7/7 320 ÁGUA - FEVEREIRO/24 30256 (1)")}));
+}
+
 TEST_F(ImportacaoDeDespesasTest, SemLinhasNadaEGravado)
 {
     PastaDeTrabalho livro = planilhaDigitada();
@@ -143,6 +160,12 @@ TEST_F(ImportacaoDeDespesasTest, PlanilhaRuimNaoGravaNada)
         {"texto num valor da segunda linha",
          alterada([](Planilha& p) { p.definirValor(QStringLiteral("C4"), QStringLiteral("trinta")); }),
          ErroNumero::TipoIncompativel, nullptr},
+        {"valor digitado com um ponto que nao agrupa milhares",
+         alterada([](Planilha& p) { p.definirValor(QStringLiteral("C4"), QStringLiteral("30.25")); }),
+         ErroNumero::TipoIncompativel, "Type mismatch: a célula C4 (\"30.25\") não é um número"},
+        {"valor digitado com o simbolo da moeda",
+         alterada([](Planilha& p) { p.definirValor(QStringLiteral("B3"), QStringLiteral("R$ 100,00")); }),
+         ErroNumero::TipoIncompativel, "Type mismatch: a célula B3 (\"R$ 100,00\") não é um número"},
         {"conta fora do plano",
          alterada([](Planilha& p) { p.definirValor(QStringLiteral("C1"), 999); }), ErroNumero::Validacao,
          "Erro:\r01) Conta despesa inválida."},

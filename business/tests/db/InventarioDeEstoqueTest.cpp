@@ -118,6 +118,12 @@ TEST_F(InventarioDeEstoqueTest, ExportacaoEscreveAPlanilhaDeContagem)
                                    QStringLiteral("||||||")}));
     EXPECT_EQ(contagem.formula(QStringLiteral("H3")), QStringLiteral("= E3 - D3"));
     EXPECT_EQ(contagem.formula(QStringLiteral("H7")), QStringLiteral("= E7 - D7"));
+    // Each difference is stored with its result, the system stock until a
+    // count is typed, so a program that shows stored results shows it.
+    QList<double> diferencas;
+    for (int linha = 3; linha <= 7; ++linha)
+        diferencas << contagem.valor(linha, 8).paraDouble();
+    EXPECT_EQ(diferencas, (QList<double>{5, 10, 10, 10, 0}));
     for (const char* oculta : {"B", "F", "G"})
         EXPECT_EQ(contagem.larguraColuna(QLatin1String(oculta)), 0) << oculta;
     EXPECT_EQ(contagem.larguraColuna(QStringLiteral("C")), 40);
@@ -168,15 +174,21 @@ TEST_F(InventarioDeEstoqueTest, ExportacaoSoDosProdutosEGruposPedidos)
 
 // A count typed as a number or as text the Brazilian way posts its
 // difference as a loss or a surplus dated today, a zero difference too; an
-// empty count or a word posts nothing.
+// empty count posts nothing.
 TEST_F(InventarioDeEstoqueTest, ContagemDigitadaViraSobrasEPerdas)
 {
     const QString caminho = contar([](Planilha& contagem) {
         contagem.definirValor(QStringLiteral("D4"), 10);
         contagem.definirValor(QStringLiteral("D5"), 7);
         contagem.definirValor(QStringLiteral("D6"), QStringLiteral("12,5"));
-        contagem.definirValor(QStringLiteral("D7"), QStringLiteral("sete"));
     });
+    // The workbook saved with the counts stores the differences they make;
+    // a count typed as text is left for the spreadsheet program to reckon.
+    const Planilha contada = PastaDeTrabalho::abrir(caminho).planilha(1);
+    EXPECT_EQ(contada.valor(QStringLiteral("H4")).paraDouble(), 0);
+    EXPECT_EQ(contada.valor(QStringLiteral("H5")).paraDouble(), 3);
+    EXPECT_EQ(contada.valor(QStringLiteral("H6")), Variant(QString()));
+    EXPECT_EQ(contada.valor(QStringLiteral("H7")).paraDouble(), 0);
     importar(caminho);
 
     EXPECT_EQ(lancamentosDoDia(), (QStringList{QStringLiteral("12 11 ENTRADA INVEN 0"),
@@ -197,6 +209,33 @@ TEST_F(InventarioDeEstoqueTest, ContagemDigitadaViraSobrasEPerdas)
     importar(caminho);
     EXPECT_EQ(lancamentosDoDia().size(), 6);
     EXPECT_EQ(estoques(), (QList<double>{5, 4, 15, 10, 0}));
+}
+
+// A count typed as text is read the Brazilian way and strictly: a dot
+// that groups no thousands or a currency sign refuses the whole workbook,
+// naming the rows, before anything is posted; mended, it posts.
+TEST_F(InventarioDeEstoqueTest, ContagemQueNaoENumeroRecusaAPlanilha)
+{
+    const auto digitar = [](const char* d5, const char* d6) {
+        return [=](Planilha& contagem) {
+            contagem.definirValor(QStringLiteral("D3"), QStringLiteral("7,5"));
+            contagem.definirValor(QStringLiteral("D4"), QStringLiteral("1.234,5"));
+            contagem.definirValor(QStringLiteral("D5"), QString::fromUtf8(d5));
+            contagem.definirValor(QStringLiteral("D6"), QString::fromUtf8(d6));
+        };
+    };
+    const Erro e = erroDe([&] { importar(contar(digitar("7.5", "R$ 3,00"))); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.descricao(), QStringLiteral("01) O estoque físico digitado não é um número na linha 5,\r"
+                                            "02) O estoque físico digitado não é um número na linha 6"));
+    EXPECT_TRUE(lancamentosDoDia().isEmpty());
+    EXPECT_EQ(estoques(), (QList<double>{5, 10, 10, 10, 0}));
+
+    relogio.avancar(1000);  // a file of its own
+    importar(contar(digitar("", "")));
+    EXPECT_EQ(lancamentosDoDia(), (QStringList{QStringLiteral("20 11 ENTRADA INVEN 2.5"),
+                                               QStringLiteral("12 11 ENTRADA INVEN 1224.5")}));
+    EXPECT_EQ(estoques(), (QList<double>{7.5, 10, 10, 1234.5, 0}));
 }
 
 // The sheet ends at the first empty group cell; a row added below the
@@ -261,6 +300,21 @@ TEST_F(InventarioDeEstoqueTest, PlanilhaRuimNaoLancaNada)
          "03) Foi alterado a descrição do produto na linha 6,\r"
          "04) Foi alterado código do produto na linha 7,\r"
          "05) Foi alterado a descrição do produto na linha 7"},
+        {"contagem e estoque digitados que nao sao numeros, ate na linha que fecha a planilha",
+         alterada([](Planilha& p) {
+             p.definirValor(QStringLiteral("D7"), QStringLiteral("sete"));
+             p.definirValor(QStringLiteral("A8"), QStringLiteral("NOVOS"));
+             p.definirValor(QStringLiteral("B8"), 11);
+             p.definirValor(QStringLiteral("E8"), QStringLiteral("7.5"));
+             p.definirValor(QStringLiteral("D8"), 1);
+             p.definirValor(QStringLiteral("B9"), 12);
+             p.definirValor(QStringLiteral("E9"), 3);
+             p.definirValor(QStringLiteral("D9"), QStringLiteral("1e1"));
+         }),
+         ErroNumero::Validacao,
+         "01) O estoque físico digitado não é um número na linha 7,\r"
+         "02) O estoque do sistema não é um número na linha 8,\r"
+         "03) O estoque físico digitado não é um número na linha 9"},
         {"sem a planilha de controle",
          [this] {
              const QString caminho = pasta.caminho(QStringLiteral("uma.xlsx"));

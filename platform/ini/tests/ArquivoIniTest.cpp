@@ -79,6 +79,45 @@ TEST_F(ArquivoIniTest, LeituraComAsRegrasDoPerfil)
     EXPECT_EQ(ini.ler(u"Longa", u"Valor", -1)->size(), 300);
 }
 
+// A file an editor saved with a UTF-8 byte-order mark keeps its first
+// section; the text after the mark is UTF-8, or cp1252 when it does not
+// decode as UTF-8. Only the whole mark at the very start is skipped.
+TEST_F(ArquivoIniTest, MarcaDeOrdemDeBytesDoUtf8)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray bytes;
+        std::optional<QString> cursor;  // [Persistencia] Cursor
+        std::optional<QString> caminho;  // [Backup] Ds_PathBkpLocal
+    };
+    const QByteArray secoes = "[Persistencia]\r\nCursor=3\r\n[Backup]\r\nDs_PathBkpLocal=";
+    const Caso casos[] = {
+        {"utf-8 com marca", "\xEF\xBB\xBF" + secoes + "/bkp/a\xC3\xA7\xC3\xA3o\r\n", QStringLiteral("3"),
+         QStringLiteral("/bkp/ação")},
+        {"cp1252 com marca", "\xEF\xBB\xBF" + secoes + "/bkp/a\xE7\xE3o\r\n", QStringLiteral("3"),
+         QStringLiteral("/bkp/ação")},
+        {"marca sozinha", "\xEF\xBB\xBF", std::nullopt, std::nullopt},
+        {"marca pela metade", "\xEF\xBB" + secoes + "x\r\n", std::nullopt, QStringLiteral("x")},
+        {"marca fora do inicio", "\r\n\xEF\xBB\xBF" + secoes + "x\r\n", std::nullopt, QStringLiteral("x")},
+        {"utf-8 sem marca lido como cp1252", secoes + "/bkp/a\xC3\xA7\xC3\xA3o\r\n", QStringLiteral("3"),
+         QStringLiteral("/bkp/aÃ§Ã£o")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        escrever(c.bytes);
+        const ArquivoIni ini = carregado();
+        EXPECT_EQ(ini.ler(u"Persistencia", u"Cursor"), c.cursor);
+        EXPECT_EQ(ini.ler(u"Backup", u"Ds_PathBkpLocal"), c.caminho);
+    }
+
+    // Saved back as cp1252 without the mark, the first section whole.
+    escrever("\xEF\xBB\xBF" + secoes + "/bkp/a\xC3\xA7\xC3\xA3o\r\n");
+    ArquivoIni ini = carregado();
+    EXPECT_TRUE(ini.definir(u"Persistencia", u"Cursor", u"1"));
+    ASSERT_TRUE(ini.salvar());
+    EXPECT_EQ(conteudo(), "[Persistencia]\r\nCursor=1\r\n[Backup]\r\nDs_PathBkpLocal=/bkp/a\xE7\xE3o\r\n");
+}
+
 TEST_F(ArquivoIniTest, GravacaoNoLugarGuardaOResto)
 {
     escrever(exemplo);
