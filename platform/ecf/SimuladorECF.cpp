@@ -40,6 +40,11 @@ QByteArray valor14(qint64 centavos)
     return TextoECF::digitos(centavos, BibliotecaECF::TamanhoValor);
 }
 
+[[noreturn]] void falhar(int32_t numero, const QString& descricao)
+{
+    throw Erro(numero, descricao);
+}
+
 // How an argument or answer reads in the journal: NUL as \0.
 QString paraJornal(const QByteArray& bytes)
 {
@@ -89,10 +94,26 @@ QStringList SimuladorECF::funcoesChamadas() const
 EstadoECF SimuladorECF::lerEstado() const
 {
     QFile f(arquivoEstado());
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return EstadoECF::deFabrica();
-    const auto estado = EstadoECF::deJson(f.readAll());
-    return estado ? *estado : EstadoECF::deFabrica();
+    if (!f.open(QIODevice::ReadOnly))
+        recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
+    const QByteArray texto = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
+    QString defeito;
+    const auto estado = EstadoECF::deJson(texto, defeito);
+    if (!estado)
+        recusarEstado(ErroNumero::FormatoDeArquivoInvalido, defeito);
+    return *estado;
+}
+
+void SimuladorECF::recusarEstado(int32_t numero, const QString& motivo) const
+{
+    falhar(numero, QStringLiteral("O arquivo de estado da impressora fiscal %1 não pode ser lido (%2); a impressora "
+                                  "não trabalha sobre ele e o deixa como está: corrija-o, ou remova-o para começar "
+                                  "uma impressora nova de fábrica")
+                       .arg(arquivoEstado(), motivo));
 }
 
 void SimuladorECF::gravarEstado(const EstadoECF& e) const

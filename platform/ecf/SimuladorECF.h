@@ -18,6 +18,10 @@
 // A command the printer refuses (wrong document state, a day waiting for its
 // reduction Z, no paper) flags ST1 and answers -27 while the extended return
 // is on, 1 otherwise, as the library reports a status error.
+//
+// A state file it cannot read or parse stops every call with a numbered
+// error naming the file, which is never written over; no state file at all
+// is a new printer from the factory.
 class SimuladorECF : public BibliotecaECF {
 public:
     // raizDrive: the folder standing for drive C; empty takes Caminhos::raizDrive().
@@ -180,6 +184,7 @@ private:
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
     EstadoECF lerEstado() const;
+    [[noreturn]] void recusarEstado(int32_t numero, const QString& motivo) const;
     void gravarEstado(const EstadoECF& e) const;
     void registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas, int codigo);
 
