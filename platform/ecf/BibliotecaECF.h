@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QStringList>
 #include <QtGlobal>
 
 // The fiscal printer's library as the drivers see it: one method per library
@@ -154,6 +155,10 @@ public:
                                                            QByteArray& letra) = 0;
     virtual int CNPJMFD(QByteArray& cnpj) = 0;                            // 20
     virtual int InscricaoEstadualMFD(QByteArray& ie) = 0;                 // 20
+
+    // The names of the functions above, as the journal and the fault
+    // injection name them.
+    static const QStringList& funcoes();
 
     // The library the drivers use: the one installed, or else the process's
     // software printer kept in VEXO_ECF (default: the program folder's "ecf").

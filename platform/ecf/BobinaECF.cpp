@@ -46,7 +46,7 @@ bool acrescentar(const QString& arquivo, const QStringList& linhas)
     QByteArray bytes;
     for (const QString& linha : linhas)
         bytes += Cp1252::codificarComSubstituicao(linha) + "\r\n";
-    return f.write(bytes) == bytes.size();
+    return f.write(bytes) == bytes.size() && f.flush();
 }
 
 }  // namespace BobinaECF

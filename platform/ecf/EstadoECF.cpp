@@ -4,6 +4,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -61,63 +64,152 @@ struct Escritor {
     }
 };
 
-// Reads each visited field that the JSON object holds; others stay.
+// Integers travel as JSON numbers; one with a fraction or beyond int is no
+// integer of the state.
+std::optional<int> inteiro(const QJsonValue& v)
+{
+    const double d = v.toDouble();
+    if (!v.isDouble() || d != std::trunc(d) || d < std::numeric_limits<int>::min()
+        || d > std::numeric_limits<int>::max())
+        return std::nullopt;
+    return static_cast<int>(d);
+}
+
+// Reads each visited field from a JSON object. Every field the writer writes
+// must be there with the kind it writes: the first one missing or of another
+// kind stops the reading, noted in defeito with its place
+// ("dia.aliquotas[1].total"), so a damaged file is never taken for a printer.
 struct Leitor {
     const QJsonObject& objeto;
+    QString lugar;
+    QString& defeito;
 
-    QJsonValue valor(const char* nome) const { return objeto.value(QLatin1String(nome)); }
+    // The member when it is there with the type; else the defect is noted.
+    std::optional<QJsonValue> membro(const char* nome, QJsonValue::Type tipo, const char* descricao)
+    {
+        if (!defeito.isEmpty())
+            return std::nullopt;
+        const auto it = objeto.constFind(QLatin1String(nome));
+        if (it == objeto.constEnd()) {
+            defeito = QStringLiteral("falta o membro %1").arg(lugar + QLatin1String(nome));
+            return std::nullopt;
+        }
+        if (it->type() != tipo) {
+            recusar(nome, descricao);
+            return std::nullopt;
+        }
+        return *it;
+    }
+    void recusar(const char* nome, const char* descricao)
+    {
+        defeito = QStringLiteral("o membro %1 não é %2")
+                      .arg(lugar + QLatin1String(nome), QString::fromUtf8(descricao));
+    }
 
-    void operator()(const char* nome, int& v) { if (valor(nome).isDouble()) v = valor(nome).toInt(); }
-    void operator()(const char* nome, qint64& v) { if (valor(nome).isString()) v = valor(nome).toString().toLongLong(); }
-    void operator()(const char* nome, bool& v) { if (valor(nome).isBool()) v = valor(nome).toBool(); }
-    void operator()(const char* nome, QString& v) { if (valor(nome).isString()) v = valor(nome).toString(); }
+    void operator()(const char* nome, int& v)
+    {
+        if (const auto j = membro(nome, QJsonValue::Double, "um número inteiro")) {
+            if (const auto i = inteiro(*j))
+                v = *i;
+            else
+                recusar(nome, "um número inteiro");
+        }
+    }
+    void operator()(const char* nome, qint64& v)
+    {
+        if (const auto j = membro(nome, QJsonValue::String, "um número inteiro em texto")) {
+            bool ok = false;
+            v = j->toString().toLongLong(&ok);
+            if (!ok)
+                recusar(nome, "um número inteiro em texto");
+        }
+    }
+    void operator()(const char* nome, bool& v)
+    {
+        if (const auto j = membro(nome, QJsonValue::Bool, "verdadeiro ou falso"))
+            v = j->toBool();
+    }
+    void operator()(const char* nome, QString& v)
+    {
+        if (const auto j = membro(nome, QJsonValue::String, "um texto"))
+            v = j->toString();
+    }
+    // Dates and moments: an empty text is none.
+    template <class T> void momento(const char* nome, T& v, const std::function<T(const QString&)>& ler)
+    {
+        if (const auto j = membro(nome, QJsonValue::String, "uma data em texto")) {
+            const QString texto = j->toString();
+            v = texto.isEmpty() ? T() : ler(texto);
+            if (!texto.isEmpty() && !v.isValid())
+                recusar(nome, "uma data válida");
+        }
+    }
     void operator()(const char* nome, QDate& v)
     {
-        if (valor(nome).isString())
-            v = QDate::fromString(valor(nome).toString(), Qt::ISODate);
+        momento<QDate>(nome, v, [](const QString& t) { return QDate::fromString(t, Qt::ISODate); });
     }
     void operator()(const char* nome, QDateTime& v)
     {
-        if (valor(nome).isString())
-            v = Data::deTexto(valor(nome).toString(), FormatoDia, FormatoHora);
+        momento<QDateTime>(nome, v, [](const QString& t) { return Data::deTexto(t, FormatoDia, FormatoHora); });
     }
     void operator()(const char* nome, QHash<QString, QList<int>>& v)
     {
-        const QJsonObject o = valor(nome).toObject();
+        const auto j = membro(nome, QJsonValue::Object, "um objeto de listas de números inteiros");
+        if (!j)
+            return;
         v.clear();
+        const QJsonObject o = j->toObject();
         for (auto it = o.begin(); it != o.end(); ++it) {
             QList<int> codigos;
             for (const QJsonValue c : it.value().toArray())
-                codigos.append(c.toInt());
+                if (const auto i = inteiro(c))
+                    codigos.append(*i);
+            if (!it.value().isArray() || codigos.size() != it.value().toArray().size())
+                return recusar(nome, "um objeto de listas de números inteiros");
             v.insert(it.key(), codigos);
         }
     }
     void operator()(const char* nome, QHash<QString, QByteArray>& v)
     {
-        const QJsonObject o = valor(nome).toObject();
+        const auto j = membro(nome, QJsonValue::Object, "um objeto de textos hexadecimais");
+        if (!j)
+            return;
         v.clear();
-        for (auto it = o.begin(); it != o.end(); ++it)
-            v.insert(it.key(), QByteArray::fromHex(it.value().toString().toLatin1()));
+        const QJsonObject o = j->toObject();
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            const QByteArray hexa = it.value().toString().toLatin1();
+            const QByteArray bytes = QByteArray::fromHex(hexa);
+            if (!it.value().isString() || bytes.toHex() != hexa.toLower())
+                return recusar(nome, "um objeto de textos hexadecimais");
+            v.insert(it.key(), bytes);
+        }
     }
     template <Registro T> void operator()(const char* nome, T& registro)
     {
-        if (valor(nome).isObject())
-            ler(valor(nome).toObject(), registro);
+        if (const auto j = membro(nome, QJsonValue::Object, "um objeto"))
+            ler(j->toObject(), lugar + QLatin1String(nome) + u'.', defeito, registro);
     }
     template <Registro T> void operator()(const char* nome, std::vector<T>& lista)
     {
-        if (!valor(nome).isArray())
+        const auto j = membro(nome, QJsonValue::Array, "uma lista");
+        if (!j)
             return;
         lista.clear();
-        for (const QJsonValue item : valor(nome).toArray()) {
+        const QJsonArray itens = j->toArray();
+        for (qsizetype i = 0; i < itens.size() && defeito.isEmpty(); ++i) {
+            const QString lugarDoItem = lugar + QLatin1String(nome) + QStringLiteral("[%1]").arg(i);
+            if (!itens[i].isObject()) {
+                defeito = QStringLiteral("o membro %1 não é um objeto").arg(lugarDoItem);
+                return;
+            }
             T registro;
-            ler(item.toObject(), registro);
+            ler(itens[i].toObject(), lugarDoItem + u'.', defeito, registro);
             lista.push_back(std::move(registro));
         }
     }
-    template <Registro T> static void ler(const QJsonObject& o, T& registro)
+    template <Registro T> static void ler(const QJsonObject& o, const QString& lugar, QString& defeito, T& registro)
     {
-        Leitor l{o};
+        Leitor l{o, lugar, defeito};
         registro.visitar(l);
     }
 };
@@ -183,13 +275,26 @@ QByteArray EstadoECF::paraJson() const
     return QJsonDocument(Escritor::escrever(copia)).toJson(QJsonDocument::Indented);
 }
 
-std::optional<EstadoECF> EstadoECF::deJson(const QByteArray& texto)
+std::optional<EstadoECF> EstadoECF::deJson(const QByteArray& texto, QString& defeito)
 {
+    if (texto.trimmed().isEmpty()) {
+        defeito = QStringLiteral("o arquivo está vazio");
+        return std::nullopt;
+    }
     QJsonParseError erro;
     const QJsonDocument documento = QJsonDocument::fromJson(texto, &erro);
-    if (erro.error != QJsonParseError::NoError || !documento.isObject())
+    if (erro.error != QJsonParseError::NoError) {
+        defeito = QStringLiteral("JSON inválido na posição %1: %2").arg(erro.offset).arg(erro.errorString());
         return std::nullopt;
-    EstadoECF e = deFabrica();
-    Leitor::ler(documento.object(), e);
+    }
+    if (!documento.isObject()) {
+        defeito = QStringLiteral("o texto não é um objeto JSON");
+        return std::nullopt;
+    }
+    EstadoECF e;
+    defeito.clear();
+    Leitor::ler(documento.object(), {}, defeito, e);
+    if (!defeito.isEmpty())
+        return std::nullopt;
     return e;
 }

@@ -227,10 +227,11 @@ struct EstadoECF {
     // totalizers programmed.
     static EstadoECF deFabrica();
 
-    // The state file's text (JSON), and back; fields missing from the text
-    // keep their factory values.
+    // The state file's text (JSON), and back. A text that is not a whole
+    // state (empty, not JSON, a member missing or of another kind) gives
+    // nothing, with what is wrong in defeito.
     QByteArray paraJson() const;
-    static std::optional<EstadoECF> deJson(const QByteArray& texto);
+    static std::optional<EstadoECF> deJson(const QByteArray& texto, QString& defeito);
 
     DocumentoECF documentoAberto() const { return static_cast<DocumentoECF>(documento); }
     bool cupomAberto() const;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 
@@ -40,6 +41,11 @@ QByteArray valor14(qint64 centavos)
     return TextoECF::digitos(centavos, BibliotecaECF::TamanhoValor);
 }
 
+[[noreturn]] void falhar(int32_t numero, const QString& descricao)
+{
+    throw Erro(numero, descricao);
+}
+
 // How an argument or answer reads in the journal: NUL as \0.
 QString paraJornal(const QByteArray& bytes)
 {
@@ -57,7 +63,6 @@ struct SimuladorECF::Contexto {
 SimuladorECF::SimuladorECF(QString pasta, QString raizDrive)
     : m_pasta(std::move(pasta)), m_raizDrive(std::move(raizDrive))
 {
-    QDir().mkpath(m_pasta);
 }
 
 SimuladorECF::~SimuladorECF() = default;
@@ -71,6 +76,7 @@ QString SimuladorECF::pastaPadrao()
 QString SimuladorECF::arquivoEstado() const { return QDir(m_pasta).filePath(QStringLiteral("estado.json")); }
 QString SimuladorECF::arquivoBobina() const { return QDir(m_pasta).filePath(QStringLiteral("bobina.txt")); }
 QString SimuladorECF::arquivoJornal() const { return QDir(m_pasta).filePath(QStringLiteral("jornal.txt")); }
+QString SimuladorECF::arquivoTrava() const { return QDir(m_pasta).filePath(QStringLiteral("estado.lck")); }
 
 QString SimuladorECF::arquivoRetorno() const
 {
@@ -86,35 +92,68 @@ QStringList SimuladorECF::funcoesChamadas() const
     return funcoes;
 }
 
+void SimuladorECF::travar(QLockFile& trava) const
+{
+    if (QDir().mkpath(m_pasta) && trava.lock())
+        return;
+    const QFileInfo pasta(m_pasta);
+    if (pasta.exists() && !pasta.isDir())
+        falhar(ErroNumero::CaminhoNaoEncontrado,
+               QStringLiteral("A pasta da impressora fiscal %1 é um arquivo, não uma pasta").arg(m_pasta));
+    if (!pasta.exists())
+        falhar(ErroNumero::CaminhoNaoEncontrado,
+               QStringLiteral("A pasta da impressora fiscal %1 não existe e não pôde ser criada").arg(m_pasta));
+    falhar(ErroNumero::PermissaoNegada,
+           QStringLiteral("A pasta da impressora fiscal %1 não aceita gravação: a trava %2 não pôde ser criada")
+               .arg(m_pasta, arquivoTrava()));
+}
+
 EstadoECF SimuladorECF::lerEstado() const
 {
     QFile f(arquivoEstado());
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.exists())
         return EstadoECF::deFabrica();
-    const auto estado = EstadoECF::deJson(f.readAll());
-    return estado ? *estado : EstadoECF::deFabrica();
+    if (!f.open(QIODevice::ReadOnly))
+        recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
+    const QByteArray texto = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
+    QString defeito;
+    const auto estado = EstadoECF::deJson(texto, defeito);
+    if (!estado)
+        recusarEstado(ErroNumero::FormatoDeArquivoInvalido, defeito);
+    return *estado;
+}
+
+void SimuladorECF::recusarEstado(int32_t numero, const QString& motivo) const
+{
+    falhar(numero, QStringLiteral("O arquivo de estado da impressora fiscal %1 não pode ser lido (%2); a impressora "
+                                  "não trabalha sobre ele e o deixa como está: corrija-o, ou remova-o para começar "
+                                  "uma impressora nova de fábrica")
+                       .arg(arquivoEstado(), motivo));
 }
 
 void SimuladorECF::gravarEstado(const EstadoECF& e) const
 {
     QSaveFile f(arquivoEstado());
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(e.paraJson());
-        f.commit();
-    }
+    const QByteArray texto = e.paraJson();
+    if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
+        falhar(ErroNumero::AcessoAoCaminho,
+               QStringLiteral("O estado da impressora fiscal não pôde ser gravado em %1 (%2)")
+                   .arg(arquivoEstado(), f.errorString()));
 }
 
 EstadoECF SimuladorECF::estado() const
 {
-    QLockFile trava(QDir(m_pasta).filePath(QStringLiteral("estado.lck")));
-    trava.lock();
+    QLockFile trava(arquivoTrava());
+    travar(trava);
     return lerEstado();
 }
 
 void SimuladorECF::alterar(const std::function<void(EstadoECF&)>& mudanca)
 {
-    QLockFile trava(QDir(m_pasta).filePath(QStringLiteral("estado.lck")));
-    trava.lock();
+    QLockFile trava(arquivoTrava());
+    travar(trava);
     EstadoECF e = lerEstado();
     mudanca(e);
     gravarEstado(e);
@@ -182,8 +221,12 @@ void SimuladorECF::limparFalhas()
 int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
                            const Saidas& saidas)
 {
-    QLockFile trava(QDir(m_pasta).filePath(QStringLiteral("estado.lck")));
-    trava.lock();
+    QLockFile trava(arquivoTrava());
+    try {
+        travar(trava);
+    } catch (const Erro&) {
+        return registrar(funcao, argumentos, saidas, FalhaComunicacao);
+    }
     EstadoECF e = lerEstado();
     if (e.falhas.bibliotecaAusente) {
         registrar(funcao, argumentos, saidas, FalhaComunicacao);
@@ -194,6 +237,7 @@ int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argum
     QList<QByteArray> comoVieram;
     for (const QByteArray* t : saidas.textos)
         comoVieram << *t;
+    const bool portaAberta = m_portaAberta;
     const int codigo = despachar(c, funcao, acao);
     if (e.falhas.respostas.contains(funcao)) {
         // the injected bytes take the place of the printer's answer
@@ -209,10 +253,19 @@ int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argum
     const QStringList& impressao = c.dispositivo.impressao();
     if (e.papel() == EstadoPapelECF::Pouco)
         e.linhasAposPoucoPapel += static_cast<int>(impressao.size());
-    gravarEstado(e);
-    BobinaECF::acrescentar(arquivoBobina(), impressao);
-    registrar(funcao, argumentos, saidas, codigo);
-    return codigo;
+    // What the printer cannot keep fails the call as a printer that stops
+    // answering does: 0, which the drivers raise as a communication failure,
+    // the same as for a real device. The state goes first, so a refused save
+    // leaves the printer as it was; a tape or journal refused after it leaves
+    // the command done and its answer lost, as a line dropping at that moment.
+    try {
+        gravarEstado(e);
+    } catch (const Erro&) {
+        m_portaAberta = portaAberta;
+        return registrar(funcao, argumentos, saidas, FalhaComunicacao);
+    }
+    const bool imprimiu = BobinaECF::acrescentar(arquivoBobina(), impressao);
+    return registrar(funcao, argumentos, saidas, imprimiu ? codigo : FalhaComunicacao);
 }
 
 int SimuladorECF::despachar(Contexto& c, const QString& funcao, const Acao& acao)
@@ -242,8 +295,8 @@ int SimuladorECF::despachar(Contexto& c, const QString& funcao, const Acao& acao
     return codigo;
 }
 
-void SimuladorECF::registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas,
-                             int codigo)
+int SimuladorECF::registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas,
+                            int codigo)
 {
     Chamada chamada{funcao, argumentos, codigo};
     for (const QByteArray* t : saidas.textos)
@@ -253,13 +306,13 @@ void SimuladorECF::registrar(const QString& funcao, const QList<QByteArray>& arg
     QStringList textos;
     for (const QByteArray& a : chamada.argumentos)
         textos << paraJornal(a);
+    const QString linha = Relogio::atual().agoraEmSegundos().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u' '
+        + funcao + u'(' + textos.join(QStringLiteral(", ")) + QStringLiteral(") -> ") + QString::number(codigo);
+    // the journal shares the tape's file format: lines appended in Windows-1252
+    if (!BobinaECF::acrescentar(arquivoJornal(), {linha}))
+        chamada.codigo = FalhaComunicacao;
     m_chamadas.push_back(chamada);
-    QFile f(arquivoJornal());
-    if (f.open(QIODevice::Append)) {
-        const QString linha = Relogio::atual().agoraEmSegundos().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")) + u' '
-            + funcao + u'(' + textos.join(QStringLiteral(", ")) + QStringLiteral(") -> ") + QString::number(codigo);
-        f.write(Cp1252::codificarComSubstituicao(linha) + "\r\n");
-    }
+    return chamada.codigo;
 }
 
 int SimuladorECF::responder(const QString& funcao, QByteArray& buffer,

@@ -8,6 +8,8 @@
 #include <functional>
 #include <vector>
 
+class QLockFile;
+
 // A software fiscal printer behind the library interface. Its state lives in
 // "estado.json" of its folder and is read and saved around every call (under
 // a lock file), so a restarted program finds the printer as it left it and
@@ -18,6 +20,14 @@
 // A command the printer refuses (wrong document state, a day waiting for its
 // reduction Z, no paper) flags ST1 and answers -27 while the extended return
 // is on, 1 otherwise, as the library reports a status error.
+//
+// The printer never loses its memory quietly. A state file it cannot read or
+// parse stops every call with a numbered error naming the file, which is
+// never written over; no state file at all is a new printer from the factory.
+// A folder where the state cannot be locked or saved fails the library's
+// calls with 0, as a printer that stops answering, and the members that show
+// or change the state with a numbered error naming the folder or file; a
+// tape or journal that cannot be written fails the call with 0 as well.
 class SimuladorECF : public BibliotecaECF {
 public:
     // raizDrive: the folder standing for drive C; empty takes Caminhos::raizDrive().
@@ -179,9 +189,14 @@ private:
     int despachar(Contexto& c, const QString& funcao, const Acao& acao);
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
+    QString arquivoTrava() const;
+    // Takes the lock over the state, making the folder when it is missing.
+    void travar(QLockFile& trava) const;
     EstadoECF lerEstado() const;
+    [[noreturn]] void recusarEstado(int32_t numero, const QString& motivo) const;
     void gravarEstado(const EstadoECF& e) const;
-    void registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas, int codigo);
+    // Journals the call; the code returned, 0 when the journal refuses it.
+    int registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas, int codigo);
 
     QString m_pasta;
     QString m_raizDrive;

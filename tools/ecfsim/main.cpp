@@ -1,5 +1,4 @@
 #include "ComandosEcfSim.h"
-#include "SimuladorECF.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -9,15 +8,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
-    QStringList argumentos = app.arguments().mid(1);
-    QString pasta = SimuladorECF::pastaPadrao();
-    if (argumentos.size() >= 2 && argumentos.first() == u"--pasta") {
-        pasta = argumentos.at(1);
-        argumentos = argumentos.mid(2);
-    }
-    SimuladorECF simulador(pasta);
     QString saida;
-    const int codigo = ComandosEcfSim(simulador).executar(argumentos, saida);
-    QTextStream(codigo == 0 ? stdout : stderr) << saida;
+    const int codigo = ComandosEcfSim::rodar(app.arguments().mid(1), saida);
+    QTextStream(codigo == ComandosEcfSim::Feito ? stdout : stderr) << saida;
     return codigo;
 }

@@ -2,7 +2,9 @@
 
 #include "BancoDeTeste.h"
 #include "BibliotecaECF.h"
+#include "ConteudoDeArquivo.h"
 #include "ErroLancado.h"
+#include "PastaSemEscrita.h"
 #include "VOSistema.h"
 
 using namespace teste;
@@ -36,6 +38,29 @@ TEST_F(QuadroDoDriver, CriarComAImpressoraDesligadaOuSemBibliotecaNaoFalhaOPrime
     sim->definirBibliotecaAusente(true);
     auto semBiblioteca = mp2x();
     EXPECT_EQ(numeroDoErro([&] { semBiblioteca->AbrirGaveta(); }), ErroNumero::ArquivoNaoEncontrado);
+}
+
+// The software printer's own trouble reaches the drivers as a real printer's
+// would: a folder it cannot write is a printer that does not answer.
+TEST_F(QuadroDoDriver, PastaDaImpressoraSemEscritaChegaComoFalhaDeComunicacao)
+{
+    auto driver = termica();
+    PastaSemEscrita travada(sim->pasta());
+    if (!travada.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos não recusa a escrita";
+    esperarErro([&] { driver->AbrirGaveta(); }, 0x800405EE,
+                "Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao");
+}
+
+TEST_F(QuadroDoDriver, EstadoIlegivelDaImpressoraChegaComSeuNumeroEArquivo)
+{
+    auto driver = mp2x();
+    substituirConteudo(sim->arquivoEstado(), "{");
+    const Erro e = erroDe([&] { driver->AbrirGaveta(); });
+    EXPECT_EQ(e.numero(), ErroNumero::FormatoDeArquivoInvalido);
+    EXPECT_TRUE(e.descricao().contains(sim->arquivoEstado())) << e.descricao().toStdString();
+    EXPECT_EQ(e.fonte(), " -> BOECFBematechMP2xFIx.AbrirGaveta");
+    EXPECT_EQ(conteudo(sim->arquivoEstado()), QByteArray("{"));
 }
 
 TEST_F(QuadroDoDriver, DestruirFechaAPorta)

@@ -1,5 +1,6 @@
 #include "BancoDeTeste.h"
 #include "Connection.h"
+#include "ConteudoDeArquivo.h"
 #include "Cp1252.h"
 #include "CriadorBanco.h"
 #include "DALManutencaoBd.h"
@@ -7,6 +8,7 @@
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "Recordset.h"
+#include "PastaSemEscrita.h"
 #include "RegistroAplicacao.h"
 #include "RelogioFalso.h"
 #include "RestauracaoDeBackup.h"
@@ -18,11 +20,6 @@
 #include <QFile>
 #include <gtest/gtest.h>
 #include <zip.h>
-
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
 
 // Failures show texts, not their bytes.
 static void PrintTo(const QString& texto, std::ostream* os)
@@ -36,58 +33,6 @@ const QString bak = QStringLiteral("VexoBkp.bak");
 const QString old = QStringLiteral("VexoBkp_Old.bak");
 const QString zip = QStringLiteral("VexoBkp.zip");
 const QDate hoje(2024, 3, 5);
-
-// A folder that refuses new entries while it lives: no write permission, and
-// for root, who ignores permissions, the file system's immutable flag.
-class PastaSemEscrita {
-public:
-    explicit PastaSemEscrita(const QString& pasta) : m_pasta(pasta)
-    {
-        QFile::setPermissions(pasta, QFile::ReadOwner | QFile::ExeOwner);
-        if (geteuid() == 0)
-            m_imutavel = mudarImutavel(true);
-    }
-    ~PastaSemEscrita()
-    {
-        if (m_imutavel)
-            mudarImutavel(false);
-        QFile::setPermissions(m_pasta, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-    PastaSemEscrita(const PastaSemEscrita&) = delete;
-    PastaSemEscrita& operator=(const PastaSemEscrita&) = delete;
-
-    bool recusaEscrita() const
-    {
-        QFile f(m_pasta + QStringLiteral("/sonda"));
-        if (!f.open(QIODevice::WriteOnly))
-            return true;
-        f.remove();
-        return false;
-    }
-
-private:
-    bool mudarImutavel(bool ligar)
-    {
-        const int fd = ::open(QFile::encodeName(m_pasta).constData(), O_RDONLY | O_DIRECTORY);
-        if (fd < 0)
-            return false;
-        int flags = 0;
-        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = ligar ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
-        ok = ok && ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close(fd);
-        return ok;
-    }
-
-    QString m_pasta;
-    bool m_imutavel = false;
-};
-
-QByteArray conteudo(const QString& arquivo)
-{
-    QFile f(arquivo);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 void escrever(const QString& arquivo, const QByteArray& bytes, const QDateTime& modificado = {})
 {
@@ -141,6 +86,7 @@ std::vector<std::pair<QString, QByteArray>> entradasDoZip(const QString& arquivo
     return entradas;
 }
 
+using teste::conteudo;
 using teste::erroDe;
 
 // A backup run in a program folder of its own (Backup.log, the registry and
@@ -507,7 +453,7 @@ TEST_F(BackupTest, PastaQueNaoPodeSerCriadaTerminaAExecucaoComErro76)
 TEST_F(BackupTest, EspelhoSemPermissaoDeEscritaFalhaComErro70)
 {
     QDir().mkpath(espelho());
-    PastaSemEscrita travada(espelho());
+    teste::PastaSemEscrita travada(espelho());
     if (!travada.recusaEscrita())
         GTEST_SKIP() << "o sistema de arquivos não recusa a escrita";
 

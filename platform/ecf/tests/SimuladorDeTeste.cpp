@@ -1,9 +1,9 @@
 #include "SimuladorDeTeste.h"
 
+#include "ConteudoDeArquivo.h"
 #include "Cp1252.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace teste {
 
@@ -43,8 +43,12 @@ int SimuladorDeTeste::st1()
 
 QString SimuladorDeTeste::bobina() const
 {
-    QFile f(sim.arquivoBobina());
-    return f.open(QIODevice::ReadOnly) ? Cp1252::decodificar(f.readAll()) : QString();
+    return Cp1252::decodificar(conteudo(sim.arquivoBobina()));
+}
+
+QByteArray SimuladorDeTeste::estadoGravado() const
+{
+    return conteudo(sim.arquivoEstado());
 }
 
 void SimuladorDeTeste::abrirCupomComItem(const QByteArray& unitario)

@@ -24,6 +24,8 @@ protected:
     int flags();
     int st1();
     QString bobina() const;
+    // The state file's bytes as they are now.
+    QByteArray estadoGravado() const;
 
     // A coupon with one item of the amount given in cents (quantity 1), open.
     void abrirCupomComItem(const QByteArray& unitario = "00010,000");

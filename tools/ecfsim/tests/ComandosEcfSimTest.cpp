@@ -1,4 +1,5 @@
 #include "ComandosEcfSim.h"
+#include "ConteudoDeArquivo.h"
 #include "Data.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
@@ -87,15 +88,93 @@ TEST_F(ComandosEcfSimTest, RelogioFormaEGaveta)
     EXPECT_EQ(gaveta, 1);
 }
 
-TEST_F(ComandosEcfSimTest, ComandoDesconhecidoMostraOUso)
+TEST_F(ComandosEcfSimTest, SemComandoMostraOUso)
 {
-    for (const QStringList& argumentos : {QStringList{}, QStringList{QStringLiteral("voar")},
-                                          QStringList{QStringLiteral("papel"), QStringLiteral("azul")},
-                                          QStringList{QStringLiteral("falha"), QStringLiteral("codigo"),
-                                                      QStringLiteral("LeituraX"), QStringLiteral("x")}}) {
-        EXPECT_EQ(rodar(argumentos), 2);
-        EXPECT_TRUE(saida.startsWith(QStringLiteral("uso: ecfsim")));
+    EXPECT_EQ(rodar({}), ComandosEcfSim::NaoEntendido);
+    EXPECT_TRUE(saida.startsWith(QStringLiteral("uso: ecfsim"))) << saida.toStdString();
+}
+
+struct LinhaRecusada {
+    QStringList argumentos;
+    const char* motivo;
+};
+
+class LinhaDeComandoRecusada : public ComandosEcfSimTest, public ::testing::WithParamInterface<LinhaRecusada> {};
+
+// A sale behind the printer, so anything the tool wrote would show in the
+// state file's bytes.
+TEST_P(LinhaDeComandoRecusada, NomeiaOArgumentoMostraOUsoENadaGrava)
+{
+    sim.AbreCupom("");
+    sim.VendeItemDepartamento("1", "GASOLINA", "1700", "00005,000", "0002,000", "00,00", "00,00", "1", "LI");
+    const QByteArray antes = teste::conteudo(sim.arquivoEstado());
+    ASSERT_FALSE(antes.isEmpty());
+
+    EXPECT_EQ(rodar(GetParam().argumentos), ComandosEcfSim::NaoEntendido);
+    EXPECT_TRUE(saida.startsWith(QStringLiteral("ecfsim: erro 5: ") + QString::fromUtf8(GetParam().motivo) + u'\n'))
+        << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("\nuso: ecfsim")));
+    EXPECT_EQ(teste::conteudo(sim.arquivoEstado()), antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, LinhaDeComandoRecusada,
+    ::testing::Values(
+        LinhaRecusada{{"voar"}, "COMANDO desconhecido: voar"},
+        LinhaRecusada{{"estado", "agora"}, "argumento a mais em estado: agora"},
+        LinhaRecusada{{"papel"}, "falta ok|pouco|fim em papel"},
+        LinhaRecusada{{"papel", "azul"}, "papel não aceita azul (ok|pouco|fim)"},
+        LinhaRecusada{{"porta", "fechada"}, "porta não aceita fechada (ok|indisponivel)"},
+        LinhaRecusada{{"gaveta", "abrir"}, "gaveta não aceita abrir (fechar)"},
+        LinhaRecusada{{"bobina", "0"}, "N fora do intervalo de 1 a 2147483647: 0"},
+        LinhaRecusada{{"jornal", "muitas"}, "N não é um número inteiro: muitas"},
+        LinhaRecusada{{"falha"}, "falta codigo|resposta|status em falha"},
+        LinhaRecusada{{"falha", "quebra"}, "falha não aceita quebra (codigo|resposta|status)"},
+        LinhaRecusada{{"falha", "codigo", "LeituraZ", "-27"}, "FUNCAO desconhecida: LeituraZ"},
+        LinhaRecusada{{"falha", "codigo", "leiturax", "-27"}, "FUNCAO desconhecida: leiturax (quis dizer LeituraX?)"},
+        LinhaRecusada{{"falha", "codigo", "LeituraX", "x"}, "CODIGO não é um número inteiro: x"},
+        LinhaRecusada{{"falha", "codigo", "LeituraX", "40000"}, "CODIGO fora do intervalo de -32768 a 32767: 40000"},
+        LinhaRecusada{{"falha", "codigo", "LeituraX", "-27", "0"}, "VEZES fora do intervalo de 1 a 1000: 0"},
+        LinhaRecusada{{"falha", "codigo", "LeituraX", "-27", "2", "3"}, "argumento a mais em falha codigo: 3"},
+        LinhaRecusada{{"falha", "resposta", "NumeroCupon", "12"}, "FUNCAO desconhecida: NumeroCupon"},
+        LinhaRecusada{{"falha", "status", "2"}, "falta ST2 em falha status"},
+        LinhaRecusada{{"falha", "status", "256", "0"}, "ST1 fora do intervalo de 0 a 255: 256"},
+        LinhaRecusada{{"falha", "status", "0", "-1"}, "ST2 fora do intervalo de 0 a 255: -1"},
+        LinhaRecusada{{"relogio", "400000000"}, "SEGUNDOS fora do intervalo de -315360000 a 315360000: 400000000"},
+        LinhaRecusada{{"forma"}, "falta NOME em forma"},
+        LinhaRecusada{{"forma", "VALE", "COMBUSTIVEL", "FROTA"},
+                      "NOME passa de 16 caracteres: VALE COMBUSTIVEL FROTA"}));
+
+TEST_F(ComandosEcfSimTest, EstadoIlegivelRecusaComONumeroEOArquivoSemGravar)
+{
+    teste::substituirConteudo(sim.arquivoEstado(), "{\"coo\": 7");
+    for (const QStringList& argumentos :
+         {QStringList{QStringLiteral("estado")}, QStringList{QStringLiteral("desligar")}}) {
+        EXPECT_EQ(rodar(argumentos), ComandosEcfSim::Recusado);
+        EXPECT_TRUE(saida.startsWith(QStringLiteral("ecfsim: erro 321: O arquivo de estado da impressora fiscal ")
+                                     + sim.arquivoEstado()))
+            << saida.toStdString();
+        EXPECT_FALSE(saida.contains(QStringLiteral("uso: ecfsim")));
     }
+    EXPECT_EQ(teste::conteudo(sim.arquivoEstado()), QByteArray("{\"coo\": 7"));
+}
+
+TEST_F(ComandosEcfSimTest, PastaDaLinhaDeComando)
+{
+    const QString arquivo = pasta.filePath(QStringLiteral("nota.txt"));
+    teste::substituirConteudo(arquivo, "não é pasta");
+    EXPECT_EQ(ComandosEcfSim::rodar({QStringLiteral("--pasta"), arquivo, QStringLiteral("estado")}, saida),
+              ComandosEcfSim::Recusado);
+    EXPECT_EQ(saida, QStringLiteral("ecfsim: erro 76: A pasta da impressora fiscal %1 é um arquivo, não uma pasta\n")
+                         .arg(arquivo));
+    EXPECT_EQ(teste::conteudo(arquivo), QByteArray("não é pasta"));
+
+    EXPECT_EQ(ComandosEcfSim::rodar({QStringLiteral("--pasta")}, saida), ComandosEcfSim::NaoEntendido);
+    EXPECT_TRUE(saida.startsWith(QStringLiteral("ecfsim: erro 5: falta PASTA em --pasta\nuso: ecfsim")));
+
+    ASSERT_EQ(ComandosEcfSim::rodar({QStringLiteral("--pasta"), sim.pasta(), QStringLiteral("desligar")}, saida),
+              ComandosEcfSim::Feito);
+    EXPECT_EQ(sim.VerificaImpressoraLigada(), -6);
 }
 
 }  // namespace

@@ -1,0 +1,169 @@
+#include "SimuladorDeTeste.h"
+
+#include "ConteudoDeArquivo.h"
+#include "ErroLancado.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <functional>
+
+using teste::SimuladorDeTeste;
+
+namespace {
+
+// The state file's text with one change to its JSON.
+QByteArray mudarJson(const QByteArray& texto, const std::function<void(QJsonObject&)>& mudanca)
+{
+    QJsonObject raiz = QJsonDocument::fromJson(texto).object();
+    mudanca(raiz);
+    return QJsonDocument(raiz).toJson();
+}
+
+// Changes a member of the object held by a member of raiz.
+void mudarDentro(QJsonObject& raiz, const char* membro, const std::function<void(QJsonObject&)>& mudanca)
+{
+    QJsonObject interno = raiz[QLatin1String(membro)].toObject();
+    mudanca(interno);
+    raiz[QLatin1String(membro)] = interno;
+}
+
+struct Corrupcao {
+    const char* nome;
+    std::function<QByteArray(const QByteArray&)> estragar;
+    const char* motivo;
+};
+
+const Corrupcao corrupcoes[] = {
+    {"Vazio", [](const QByteArray&) { return QByteArray(); }, "o arquivo está vazio"},
+    {"SoEspacos", [](const QByteArray&) { return QByteArray(" \r\n"); }, "o arquivo está vazio"},
+    {"Truncado", [](const QByteArray& t) { return t.left(t.size() / 2); }, "JSON inválido na posição"},
+    {"SintaxeErrada", [](const QByteArray& t) { return QByteArray(t).replace("\"coo\":", "\"coo\""); },
+     "JSON inválido na posição"},
+    {"NaoEObjeto", [](const QByteArray&) { return QByteArray("[1, 2]"); }, "o texto não é um objeto JSON"},
+    {"ContadorEmTexto",
+     [](const QByteArray& t) { return mudarJson(t, [](QJsonObject& o) { o["coo"] = QStringLiteral("1"); }); },
+     "o membro coo não é um número inteiro"},
+    {"ContadorFracionario", [](const QByteArray& t) { return mudarJson(t, [](QJsonObject& o) { o["coo"] = 1.5; }); },
+     "o membro coo não é um número inteiro"},
+    {"GrandeTotalSemDigitos",
+     [](const QByteArray& t) { return mudarJson(t, [](QJsonObject& o) { o["gt"] = QStringLiteral("10,00"); }); },
+     "o membro gt não é um número inteiro em texto"},
+    {"GrandeTotalAusente", [](const QByteArray& t) { return mudarJson(t, [](QJsonObject& o) { o.remove("gt"); }); },
+     "falta o membro gt"},
+    {"MembroDeDentroAusente",
+     [](const QByteArray& t) {
+         return mudarJson(t, [](QJsonObject& o) {
+             mudarDentro(o, "dia", [](QJsonObject& d) { d.remove("vendaBruta"); });
+         });
+     },
+     "falta o membro dia.vendaBruta"},
+    {"ItemDeListaDeOutroTipo",
+     [](const QByteArray& t) {
+         return mudarJson(t, [](QJsonObject& o) {
+             mudarDentro(o, "dia", [](QJsonObject& d) {
+                 QJsonArray aliquotas = d["aliquotas"].toArray();
+                 QJsonObject primeira = aliquotas[0].toObject();
+                 primeira["total"] = true;
+                 aliquotas[0] = primeira;
+                 d["aliquotas"] = aliquotas;
+             });
+         });
+     },
+     "o membro dia.aliquotas[0].total não é um número inteiro em texto"},
+    {"ListaComNumeroNoLugarDeRegistro",
+     [](const QByteArray& t) {
+         return mudarJson(t, [](QJsonObject& o) {
+             QJsonArray formas = o["formas"].toArray();
+             formas[1] = 5;
+             o["formas"] = formas;
+         });
+     },
+     "o membro formas[1] não é um objeto"},
+    {"DataImpossivel",
+     [](const QByteArray& t) {
+         return mudarJson(t, [](QJsonObject& o) { o["movimento"] = QStringLiteral("2024-02-30"); });
+     },
+     "o membro movimento não é uma data válida"},
+    {"RespostaInjetadaNaoHexadecimal",
+     [](const QByteArray& t) {
+         return mudarJson(t, [](QJsonObject& o) {
+             mudarDentro(o, "falhas", [](QJsonObject& f) { f["respostas"] = QJsonObject{{"NumeroCupom", "zz"}}; });
+         });
+     },
+     "o membro falhas.respostas não é um objeto de textos hexadecimais"},
+};
+
+class EstadoCorrompido : public SimuladorDeTeste, public ::testing::WithParamInterface<Corrupcao> {};
+
+// A day with a sale behind it, so a reset would show in the counters and
+// the grand total.
+TEST_P(EstadoCorrompido, ImpressoraRecusaTrabalharENadaMudaNoArquivo)
+{
+    abrirCupomComItem();
+    fecharCupom();
+    teste::substituirConteudo(sim.arquivoEstado(), GetParam().estragar(estadoGravado()));
+    const QByteArray antes = estadoGravado();
+    const QString bobinaAntes = bobina();
+
+    const Erro chamada = teste::erroDe([&] { sim.AbreCupom(""); });
+    EXPECT_EQ(chamada.numero(), ErroNumero::FormatoDeArquivoInvalido);
+    EXPECT_TRUE(chamada.descricao().contains(sim.arquivoEstado())) << chamada.descricao().toStdString();
+    EXPECT_TRUE(chamada.descricao().contains(QString::fromUtf8(GetParam().motivo)))
+        << chamada.descricao().toStdString();
+    for (const auto& uso : std::vector<std::function<void()>>{
+             [&] { sim.LeituraX(); }, [&] { sim.estado(); }, [&] { sim.definirLigada(false); },
+             [&] { SimuladorECF(pastaImpressora(), raizDrive()).AbrePortaSerial(); }})
+        EXPECT_EQ(teste::numeroDoErro(uso), ErroNumero::FormatoDeArquivoInvalido);
+
+    EXPECT_EQ(estadoGravado(), antes);
+    EXPECT_EQ(bobina(), bobinaAntes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EstadoCorrompido, ::testing::ValuesIn(corrupcoes),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+class ArquivoDeEstado : public SimuladorDeTeste {};
+
+TEST_F(ArquivoDeEstado, SemArquivoAImpressoraENovaDeFabrica)
+{
+    abrirCupomComItem();
+    fecharCupom();
+    ASSERT_TRUE(QFile::remove(sim.arquivoEstado()));
+    EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 0);
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 0);
+    EXPECT_TRUE(QFile::exists(sim.arquivoEstado()));
+}
+
+TEST_F(ArquivoDeEstado, ArquivoQueNaoSeAbreERecusadoComSeuNome)
+{
+    ASSERT_TRUE(QFile::remove(sim.arquivoEstado()));
+    ASSERT_TRUE(QDir().mkdir(sim.arquivoEstado()));
+    const Erro e = teste::erroDe([&] { sim.LeituraX(); });
+    EXPECT_EQ(e.numero(), ErroNumero::AcessoAoCaminho);
+    EXPECT_TRUE(e.descricao().contains(sim.arquivoEstado())) << e.descricao().toStdString();
+    EXPECT_TRUE(QFileInfo(sim.arquivoEstado()).isDir());
+}
+
+// Every kind the writer gives a member must read back, faults and the fiscal
+// memory included.
+TEST_F(ArquivoDeEstado, OQueAImpressoraGravaElaLeDeVolta)
+{
+    abrirCupomComItem();
+    fecharCupom();
+    ASSERT_EQ(sim.ReducaoZ("01/03/24", "10:00:00"), 1);
+    sim.injetarCodigo(QStringLiteral("LeituraX"), -27, 2);
+    sim.injetarResposta(QStringLiteral("NumeroSerie"), QByteArray("A\0B", 3));
+    sim.injetarStatus(2, 1);
+    const QByteArray gravado = estadoGravado();
+    QString defeito;
+    const auto lido = EstadoECF::deJson(gravado, defeito);
+    ASSERT_TRUE(lido) << defeito.toStdString();
+    EXPECT_EQ(lido->paraJson(), gravado);
+    EXPECT_EQ(lido->memoriaFiscal.size(), 1u);
+    EXPECT_EQ(lido->falhas.respostas.value(QStringLiteral("NumeroSerie")), QByteArray("A\0B", 3));
+}
+
+}  // namespace
