@@ -137,12 +137,19 @@ QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
 void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
                        const std::function<void(QSqlQuery&)>& ler, const QString& fonte)
 {
+    // Rows arrive one by one: a failure met after the first ends the reading,
+    // and must not pass for the end of the rows.
+    const auto lerTudo = [&](QSqlQuery& q) {
+        ler(q);
+        if (q.lastError().isValid())
+            throw falha(q, sql, fonte);
+    };
     if (valores.isEmpty()) {
         protegido(fonte, [&] {
             QSqlQuery q = novaConsulta();
             if (!q.exec(sql))
                 throw falha(q, sql, fonte);
-            ler(q);
+            lerTudo(q);
         });
         return;
     }
@@ -152,7 +159,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             vincular(q, valores);
             if (!q.exec())
                 throw falha(q, sql, fonte);
-            ler(q);
+            lerTudo(q);
             q.finish();
         });
     } catch (...) {
