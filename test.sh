@@ -15,7 +15,7 @@ source "$VEXO_RAIZ/scripts/postgresql.sh"
 trap vexo_pg_parar EXIT
 vexo_pg_iniciar
 
-export VEXO_PG_HOST=127.0.0.1 VEXO_PG_PORT VEXO_PG_USER=vexo VEXO_PG_PASSWORD=
+export VEXO_PG_HOST=127.0.0.1 VEXO_PG_PORT VEXO_PG_USER=vexo VEXO_PG_PASSWORD= VEXO_PG_DONO
 export TZ=America/Sao_Paulo
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1

@@ -157,6 +157,12 @@ class Recordset;
 // connection with the owner rule that lets nested operations share it. The
 // first AbrirConexao owns the connection and only its own FecharConexao
 // closes it; transactions have an owner the same way.
+// A connection whose link to the server fell reports itself closed, so the
+// next AbrirConexao opens it again without the program restarting. A
+// transaction lost with it keeps Ic_DentroDeTransacao until its owner (or
+// the error log writer) cancels it, as its bracket does on leaving; until
+// then its commit, its statements and any open fail as lost, so none of its
+// work runs on a new link.
 class VOSistema : public ObjetoValor {
     VO_PROPRIEDADES(VOSISTEMA_PROPRIEDADES)
 public:

@@ -45,6 +45,11 @@ std::shared_ptr<Sessao> Connection::sessao() const
     return d->sessao;
 }
 
+bool Connection::aberta() const
+{
+    return d->sessao && !d->sessao->perdida();
+}
+
 std::shared_ptr<Sessao> Connection::sessaoAberta(const QString& fonte) const
 {
     if (!d->sessao)
@@ -59,7 +64,7 @@ QString Connection::ConnectionString() const
 
 void Connection::setConnectionString(const QString& texto)
 {
-    if (d->sessao)
+    if (aberta())
         objetoAberto(QStringLiteral("mudar a string de conexão"), QStringLiteral("Connection.ConnectionString"));
     d->connectionString = texto;
 }
@@ -71,7 +76,7 @@ int Connection::ConnectionTimeout() const
 
 void Connection::setConnectionTimeout(int segundos)
 {
-    if (d->sessao)
+    if (aberta())
         objetoAberto(QStringLiteral("mudar o tempo de conexão"), QStringLiteral("Connection.ConnectionTimeout"));
     d->connectionTimeout = segundos;
 }
@@ -83,21 +88,28 @@ int Connection::CommandTimeout() const
 
 void Connection::setCommandTimeout(int segundos)
 {
-    if (d->sessao)
+    if (aberta())
         d->sessao->aplicarCommandTimeout(segundos);
     d->commandTimeout = segundos;
 }
 
 int Connection::State() const
 {
-    return d->sessao ? adStateOpen : adStateClosed;
+    return aberta() ? adStateOpen : adStateClosed;
 }
 
 void Connection::Open()
 {
     const QString fonte = QStringLiteral("Connection.Open");
-    if (d->sessao)
+    if (aberta())
         objetoAberto(QStringLiteral("abrir de novo"), fonte);
+    if (d->sessao) {
+        // A transaction lost with the fallen link is cancelled before a new
+        // link could take its statements in autocommit.
+        if (d->sessao->emTransacao())
+            d->sessao->exigirViva(fonte);
+        d->sessao.reset();
+    }
     try {
         abrirNativo();
     } catch (...) {
@@ -118,11 +130,13 @@ void Connection::Close()
 {
     const QString fonte = QStringLiteral("Connection.Close");
     const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
-    if (sessao->emTransacao())
+    if (sessao->emTransacao()) {
+        sessao->exigirViva(fonte);
         throw Erro(ErroNumero::TransacaoEmAndamento,
                    QStringLiteral("Não é possível fechar a conexão com o banco %1 durante uma transação.")
                        .arg(sessao->local()),
                    fonte);
+    }
     d->sessao.reset();
 }
 

@@ -24,6 +24,13 @@ constexpr int adStateOpen = 1;
 // inside) when it holds ';'. Failures raise Erro with the numbers the
 // original's database interface gave (0x80004005 cannot connect,
 // 0x80040E4D login failure, 0x80040E2F integrity, 3704/3705/3709 ...).
+//
+// When the link to the engine falls (server stopped, backend terminated) the
+// statement that meets it fails with the engine's words and the connection
+// turns closed, so Open connects again. Later uses before that fail with 3709
+// and the same words. A transaction running then is lost: its statements,
+// CommitTrans and Open fail with ErroAdo::TransacaoPerdida until
+// RollbackTrans ends it, so none of its work goes on in autocommit.
 class Connection {
 public:
     Connection();
@@ -38,7 +45,7 @@ public:
     int CommandTimeout() const;                      // seconds, 30 by default
     void setCommandTimeout(int segundos);
 
-    int State() const;
+    int State() const;  // closed also once the link fell
     void Open();
     void Close();  // refused (3246) while a transaction runs
 
@@ -61,8 +68,10 @@ protected:
     virtual void abrirNativo();
 
 private:
-    // The open session, null while closed; record sets keep a weak reference.
+    // The session, null while closed, lost once its link fell; record sets
+    // keep a weak reference.
     std::shared_ptr<Sessao> sessao() const;
+    bool aberta() const;
     std::shared_ptr<Sessao> sessaoAberta(const QString& fonte) const;  // 3704 while closed
 
     friend class Recordset;

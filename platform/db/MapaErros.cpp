@@ -59,6 +59,25 @@ int32_t numeroPostgreSQL(const QSqlError& erro)
     return pgIndisponivel(sqlstate) ? ErroNumero::FalhaGenerica : ErroAdo::ErroNoComando;
 }
 
+// Connection exceptions (class 08) and a backend ended by an administrator,
+// a crash, a shutdown or its database being dropped (57P01..57P04); libpq's
+// own words where the socket died before the server could say why.
+bool pgConexaoPerdida(const QSqlError& erro)
+{
+    const QString sqlstate = erro.nativeErrorCode();
+    static const QRegularExpression terminada(QStringLiteral("^57P0[1-4]$"));
+    if (sqlstate.startsWith(QLatin1String("08")) || terminada.match(sqlstate).hasMatch())
+        return true;
+    static const char* const sinais[] = {"server closed the connection", "no connection to the server",
+                                         "could not send data to server", "could not receive data from server",
+                                         "connection to server was lost", "terminating connection"};
+    const QString texto = erro.databaseText() + QLatin1Char(' ') + erro.driverText();
+    for (const char* s : sinais)
+        if (texto.contains(QLatin1String(s), Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 // libpq reports a refused login only in its message text.
 bool loginRecusado(const QString& texto)
 {
@@ -89,6 +108,11 @@ int32_t MapaErros::numeroDaAbertura(const QSqlError& erro)
 {
     const bool login = erro.nativeErrorCode().startsWith(QLatin1String("28")) || loginRecusado(erro.databaseText());
     return login ? ErroNumero::FalhaLogin : ErroNumero::FalhaGenerica;
+}
+
+bool MapaErros::conexaoPerdida(const QSqlError& erro, Motor motor)
+{
+    return motor == Motor::PostgreSQL && pgConexaoPerdida(erro);
 }
 
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)

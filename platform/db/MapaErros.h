@@ -18,6 +18,8 @@ constexpr int32_t ParametroSemValor = ErroNumero::hr(0x80040E10);
 constexpr int32_t LinhaNaoLocalizada = ErroNumero::hr(0x80040E38);
 constexpr int32_t SemTransacao = ErroNumero::hr(0x8004D00E);
 constexpr int32_t TransacaoJaAtiva = ErroNumero::hr(0x8004D013);
+// The transaction ended without a commit: the link to the server fell under it.
+constexpr int32_t TransacaoPerdida = ErroNumero::hr(0x8004D019);
 }  // namespace ErroAdo
 
 // Turns the engines' failures into the numbered errors the original's
@@ -34,6 +36,11 @@ public:
     // The numbered error the original gave for a class of failure.
     static int32_t numeroDaInstrucao(const QSqlError& erro, Motor motor);
     static int32_t numeroDaAbertura(const QSqlError& erro);
+
+    // Whether a statement's failure means the link to the server is gone
+    // (server stopped, socket closed, backend terminated): nothing more can
+    // run on that connection. An embedded engine has no link to lose.
+    static bool conexaoPerdida(const QSqlError& erro, Motor motor);
 
     // The engine's own text, on one line.
     static QString mensagem(const QSqlError& erro);

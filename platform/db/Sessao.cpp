@@ -63,10 +63,41 @@ Sessao::~Sessao()
     QSqlDatabase::removeDatabase(m_nome);
 }
 
-Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte) const
+Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
 {
+    const QSqlError erro = q.lastError();
     const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
-    return MapaErros::daInstrucao(q.lastError(), m_motor, oQue, fonte);
+    // Qt closes its driver when the link fell, whatever the engine said.
+    if (!MapaErros::conexaoPerdida(erro, m_motor) && m_banco.isOpen())
+        return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
+    m_perdida = true;
+    m_motivoDaPerda = MapaErros::mensagem(erro);
+    if (m_motivoDaPerda.isEmpty())
+        m_motivoDaPerda = QStringLiteral("o driver fechou a conexão sem mensagem do servidor");
+    if (m_emTransacao)
+        return transacaoPerdida(fonte);
+    return Erro(ErroNumero::FalhaGenerica, oQue + QStringLiteral(": ") + m_motivoDaPerda, fonte);
+}
+
+Erro Sessao::transacaoPerdida(const QString& fonte) const
+{
+    return Erro(ErroAdo::TransacaoPerdida,
+                QStringLiteral("A transação em andamento foi perdida e nada dela foi gravado: "
+                               "a conexão com o banco %1 caiu (%2).")
+                    .arg(m_local, m_motivoDaPerda),
+                fonte);
+}
+
+void Sessao::exigirViva(const QString& fonte) const
+{
+    if (!m_perdida)
+        return;
+    if (m_emTransacao)
+        throw transacaoPerdida(fonte);
+    throw Erro(ErroNumero::ConexaoInvalida,
+               QStringLiteral("A conexão com o banco %1 caiu e precisa ser aberta de novo (%2).")
+                   .arg(m_local, m_motivoDaPerda),
+               fonte);
 }
 
 QVariant Sessao::valor(const QSqlQuery& q, int i) const
@@ -83,6 +114,7 @@ QSqlQuery Sessao::novaConsulta()
 
 void Sessao::executarDireto(const QString& sql, const QString& fonte)
 {
+    exigirViva(fonte);
     QSqlQuery q = novaConsulta();
     if (!q.exec(sql))
         throw falha(q, sql, fonte);
@@ -142,12 +174,20 @@ QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
 void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
                        const std::function<void(QSqlQuery&)>& ler, const QString& fonte)
 {
+    exigirViva(fonte);
+    // Rows arrive one by one: a failure met after the first (the link falling
+    // included) ends the reading, and must not pass for the end of the rows.
+    const auto lerTudo = [&](QSqlQuery& q) {
+        ler(q);
+        if (q.lastError().isValid())
+            throw falha(q, sql, fonte);
+    };
     if (valores.isEmpty()) {
         protegido(fonte, [&] {
             QSqlQuery q = novaConsulta();
             if (!q.exec(sql))
                 throw falha(q, sql, fonte);
-            ler(q);
+            lerTudo(q);
         });
         return;
     }
@@ -157,7 +197,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             vincular(q, valores);
             if (!q.exec())
                 throw falha(q, sql, fonte);
-            ler(q);
+            lerTudo(q);
             q.finish();
         });
     } catch (...) {
@@ -168,6 +208,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
 
 int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
 {
+    exigirViva(fonte);
     try {
         return protegido(fonte, [&] {
             QSqlQuery& q = preparado(sql, fonte);
@@ -187,6 +228,7 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
 
 void Sessao::iniciarTransacao(const QString& fonte)
 {
+    exigirViva(fonte);
     if (m_emTransacao)
         throw Erro(ErroAdo::TransacaoJaAtiva,
                    QStringLiteral("Já há uma transação em andamento no banco %1.").arg(m_local), fonte);
@@ -196,6 +238,7 @@ void Sessao::iniciarTransacao(const QString& fonte)
 
 void Sessao::gravarTransacao(const QString& fonte)
 {
+    exigirViva(fonte);
     if (!m_emTransacao)
         throw Erro(ErroAdo::SemTransacao,
                    QStringLiteral("Não há transação em andamento para gravar no banco %1.").arg(m_local), fonte);
@@ -208,9 +251,16 @@ void Sessao::cancelarTransacao(const QString& fonte)
     if (!m_emTransacao)
         throw Erro(ErroAdo::SemTransacao,
                    QStringLiteral("Não há transação em andamento para cancelar no banco %1.").arg(m_local), fonte);
-    executarDireto(QStringLiteral("ROLLBACK"), fonte);
+    try {
+        executarDireto(QStringLiteral("ROLLBACK"), fonte);
+    } catch (const Erro&) {
+        // With the link gone the server has undone the transaction already.
+        if (!m_perdida)
+            throw;
+    }
     m_emTransacao = false;
-    restaurarAposCancelar();
+    if (!m_perdida)
+        restaurarAposCancelar();
 }
 
 }  // namespace db

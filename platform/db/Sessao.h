@@ -17,6 +17,8 @@ class ParametrosConexao;
 // One open connection to an engine: its own named Qt connection, its
 // transaction and its prepared statements. A Connection holds it while open;
 // record sets keep a weak reference, so closing the connection detaches them.
+// A session whose link to the engine fell is lost: it runs nothing more, and
+// every later use fails with the engine's words for the fall.
 class Sessao {
 public:
     // Opens a session on the engine the provider names; raises the numbered
@@ -30,12 +32,18 @@ public:
     Motor motor() const { return m_motor; }
     QSqlDatabase banco() const { return m_banco; }
     bool emTransacao() const { return m_emTransacao; }
+    bool perdida() const { return m_perdida; }
+    // Raises, on a lost session, the error of using it: 3709, or the lost
+    // transaction's error while that transaction is not cancelled.
+    void exigirViva(const QString& fonte) const;
     // The engine and database, as error descriptions name them.
     const QString& local() const { return m_local; }
 
     virtual void aplicarCommandTimeout(int segundos) = 0;
     void iniciarTransacao(const QString& fonte);
     void gravarTransacao(const QString& fonte);
+    // On a lost session it only ends the bookkeeping: the server undid the
+    // transaction when the link fell.
     void cancelarTransacao(const QString& fonte);
 
     // Runs one statement given as text.
@@ -60,7 +68,9 @@ protected:
     QSqlDatabase& bancoQt() { return m_banco; }
     // Runs a statement of the layer's own, outside the statement protection.
     void executarDireto(const QString& sql, const QString& fonte);
-    Erro falha(const QSqlQuery& q, const QString& sql, const QString& fonte) const;
+    // The error of a failed statement; a failure that shows the link fell
+    // marks the session lost.
+    Erro falha(const QSqlQuery& q, const QString& sql, const QString& fonte);
 
 private:
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
@@ -74,12 +84,15 @@ private:
     QSqlQuery novaConsulta();
     QSqlQuery& preparado(const QString& sql, const QString& fonte);
     static void vincular(QSqlQuery& q, const QList<QVariant>& valores);
+    Erro transacaoPerdida(const QString& fonte) const;
 
     Motor m_motor;
     QString m_nome;
     QSqlDatabase m_banco;
     QString m_local;
     bool m_emTransacao = false;
+    bool m_perdida = false;
+    QString m_motivoDaPerda;  // the engine's words when the link fell
     QHash<QString, QSqlQuery> m_preparados;
 };
 

@@ -1,4 +1,6 @@
 #include "BancoFixture.h"
+#include "Command.h"
+#include "DerrubarLigacao.h"
 #include "ErroLancado.h"
 #include "MapaErros.h"
 #include "Recordset.h"
@@ -228,8 +230,97 @@ TEST_F(ConnectionBanco, EscritorConcorrenteEsperaOTempoDoComandoEFalhaComoOcupad
         inserir(outra, 1);
     });
     EXPECT_EQ(e.numero(), ErroNumero::FalhaGenerica) << e.descricao().toStdString();
+    EXPECT_EQ(outra.State(), adStateOpen);  // a wait cut short is no fallen link
     conexao.CommitTrans();
     if (outra.emTransacao())
         outra.RollbackTrans();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+}
+
+class LigacaoQueCai : public BancoFixture {
+protected:
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "an SQLite file has no server link that could fall";
+        BancoFixture::SetUp();
+    }
+
+    // The server's own words for a backend ended by an administrator.
+    static bool temTextoDoMotor(const Erro& e)
+    {
+        return e.descricao().contains(QStringLiteral("terminating connection due to administrator command"));
+    }
+};
+
+// The statement that meets the fall fails with the engine's words; the
+// connection turns closed, every later use says why, and Open connects again.
+TEST_F(LigacaoQueCai, ConexaoFechaFalhasSeguintesGuardamOTextoEAbrirReconecta)
+{
+    inserir(conexao, 1);
+    Recordset abertoAntes;
+    abertoAntes.Open(QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 0"), &conexao, adOpenKeyset,
+                     adLockOptimistic);
+    teste::derrubarLigacao(conexao, banco->stringConexao());
+
+    const Erro primeira = erroDe([&] { inserir(conexao, 2); });
+    EXPECT_EQ(primeira.numero(), ErroNumero::FalhaGenerica);
+    EXPECT_TRUE(temTextoDoMotor(primeira)) << primeira.descricao().toStdString();
+    EXPECT_EQ(conexao.State(), adStateClosed);
+
+    Command comando(&conexao, QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = ?"));
+    for (const auto& uso : std::initializer_list<std::function<void()>>{
+             [&] { conexao.Execute(QStringLiteral("DELETE FROM Valores")); },
+             [&] { contar(QStringLiteral("SELECT COUNT(*) FROM Valores")); },
+             [&] { comando.Execute({Variant(int32_t(1))}); },
+             [&] {
+                 abertoAntes.AddNew();
+                 abertoAntes.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(3));
+                 abertoAntes.Update();
+             },
+             [&] { conexao.BeginTrans(); },
+             [&] { conexao.CommitTrans(); }}) {
+        const Erro e = erroDe(uso);
+        EXPECT_EQ(e.numero(), ErroNumero::ConexaoInvalida) << e.descricao().toStdString();
+        EXPECT_TRUE(temTextoDoMotor(e)) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().contains(banco->nomeBanco())) << e.descricao().toStdString();
+    }
+
+    conexao.Open();
+    EXPECT_EQ(conexao.State(), adStateOpen);
+    inserir(conexao, 4);
+    EXPECT_EQ(contar(QStringLiteral("SELECT SUM(Cd_Chave) FROM Valores")), 5);
+}
+
+// A transaction under the fall is lost: none of its work stays, and no later
+// statement, commit or new link carries on as if it ran, until it is cancelled.
+TEST_F(LigacaoQueCai, TransacaoPerdidaNaoSeguePorOutraLigacaoAteSerCancelada)
+{
+    conexao.BeginTrans();
+    inserir(conexao, 1);
+    teste::derrubarLigacao(conexao, banco->stringConexao());
+
+    const Erro perda = erroDe([&] { inserir(conexao, 2); });
+    EXPECT_EQ(perda.numero(), ErroAdo::TransacaoPerdida);
+    EXPECT_TRUE(perda.descricao().startsWith(
+        QStringLiteral("A transação em andamento foi perdida e nada dela foi gravado")))
+        << perda.descricao().toStdString();
+    EXPECT_TRUE(temTextoDoMotor(perda)) << perda.descricao().toStdString();
+    EXPECT_EQ(conexao.State(), adStateClosed);
+    EXPECT_TRUE(conexao.emTransacao());
+
+    for (const auto& uso : std::initializer_list<std::function<void()>>{
+             [&] { conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (3)")); },
+             [&] { conexao.CommitTrans(); }, [&] { conexao.BeginTrans(); }, [&] { conexao.Open(); },
+             [&] { conexao.Close(); }}) {
+        const Erro e = erroDe(uso);
+        EXPECT_EQ(e.numero(), ErroAdo::TransacaoPerdida);
+        EXPECT_EQ(e.descricao(), perda.descricao());
+        EXPECT_EQ(conexao.State(), adStateClosed);
+    }
+
+    conexao.RollbackTrans();
+    EXPECT_FALSE(conexao.emTransacao());
+    conexao.Open();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
 }

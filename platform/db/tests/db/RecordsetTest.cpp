@@ -316,3 +316,21 @@ TEST_F(RecordsetBanco, ChaveCompostaAlteraSoALinhaDela)
         valores << lido.Fields(0).Value().paraString();
     EXPECT_EQ(valores.join(QLatin1Char(',')).toStdString(), "a,novo,c");
 }
+
+// Rows arrive one at a time: a failure after the first ones must fail the
+// open, never pass for the end of the rows with the set cut short. Like any
+// failed statement it leaves the transaction usable.
+TEST_F(RecordsetBanco, FalhaNoMeioDaLeituraNaoDaUmConjuntoPelaMetade)
+{
+    const QString sql = QStringLiteral(
+        "WITH RECURSIVE g (n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM g WHERE n < 3000) "
+        "SELECT n, ABS(CASE WHEN n = 2500 THEN -9223372036854775807 - 1 ELSE n END) AS a FROM g");
+    conexao.BeginTrans();
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1)"));
+    Recordset rs;
+    const Erro e = erroDe([&] { rs.Open(sql, &conexao); });
+    EXPECT_EQ(e.numero(), ErroAdo::ErroNoComando) << e.descricao().toStdString();
+    EXPECT_EQ(rs.State(), adStateClosed);
+    conexao.CommitTrans();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+}

@@ -1,0 +1,43 @@
+#include "Connection.h"
+#include "MapaErros.h"
+
+#include <QSqlError>
+#include <gtest/gtest.h>
+
+using namespace db;
+
+// Only a fallen link may close a connection: a statement cancelled by its
+// time-out, a deadlock or a refused key leave the connection and its
+// transaction usable.
+TEST(MapaErros, ConexaoPerdidaSoQuandoALigacaoCaiu)
+{
+    struct Caso {
+        const char* sqlstate;
+        const char* textoDoServidor;
+        const char* textoDoDriver;
+        bool perdida;
+    };
+    const Caso casos[] = {
+        {"57P01", "FATAL:  terminating connection due to administrator command", "QPSQL: Unable to create query", true},
+        {"57P02", "FATAL:  terminating connection because of crash of another server process", "", true},
+        {"57P03", "FATAL:  the database system is shutting down", "", true},
+        {"08006", "could not receive data from server: Connection reset by peer", "", true},
+        {"08003", "connection does not exist", "", true},
+        {"", "server closed the connection unexpectedly\n\tThis probably means the server terminated abnormally", "",
+         true},
+        {"", "no connection to the server\n", "QPSQL: Unable to send query", true},
+        {"", "could not send data to server: Broken pipe", "", true},
+        {"57014", "ERROR:  canceling statement due to statement timeout", "", false},
+        {"40P01", "ERROR:  deadlock detected", "", false},
+        {"55P03", "ERROR:  could not obtain lock on row", "", false},
+        {"23505", "ERROR:  duplicate key value violates unique constraint", "", false},
+        {"53300", "FATAL:  sorry, too many clients already", "", false},
+        {"42P01", "ERROR:  relation \"semtabela\" does not exist", "", false},
+    };
+    for (const Caso& c : casos) {
+        const QSqlError erro(QString::fromUtf8(c.textoDoDriver), QString::fromUtf8(c.textoDoServidor),
+                             QSqlError::StatementError, QString::fromUtf8(c.sqlstate));
+        EXPECT_EQ(MapaErros::conexaoPerdida(erro, Motor::PostgreSQL), c.perdida) << c.sqlstate << " " << c.textoDoServidor;
+        EXPECT_FALSE(MapaErros::conexaoPerdida(erro, Motor::SQLite)) << c.sqlstate;
+    }
+}

@@ -1,0 +1,31 @@
+#include "DerrubarLigacao.h"
+#include "Connection.h"
+#include "Recordset.h"
+
+#include <gtest/gtest.h>
+
+namespace teste {
+
+namespace {
+
+Variant valorDe(db::Connection& conexao, const QString& sql)
+{
+    db::Recordset rs;
+    rs.Open(sql, &conexao);
+    return rs.Fields(0).Value();
+}
+
+}  // namespace
+
+void derrubarLigacao(db::Connection& conexao, const QString& stringConexao)
+{
+    const int32_t processo = valorDe(conexao, QStringLiteral("SELECT pg_backend_pid()")).paraLong();
+    db::Connection administrador;
+    administrador.setConnectionString(stringConexao);
+    administrador.Open();
+    // Waits up to 10 s for the process to be gone.
+    const QString sql = QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(processo);
+    EXPECT_TRUE(valorDe(administrador, sql).paraBoolean()) << "o processo " << processo << " do servidor não terminou";
+}
+
+}  // namespace teste

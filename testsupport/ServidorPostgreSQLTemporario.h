@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+class VOSistema;
+
+namespace teste {
+
+// A PostgreSQL cluster of one test's own, in a temporary folder, on a free
+// port of 127.0.0.1, that the test stops and starts under a running program;
+// the cluster the other tests share is never touched. Built with the
+// installed server's initdb and pg_ctl, run by an unprivileged user when the
+// test runs as root (initdb refuses root): VEXO_PG_DONO, else "vexotest",
+// created as scripts/postgresql.sh does when missing. The destructor stops
+// it and removes the folder.
+class ServidorPostgreSQLTemporario {
+public:
+    ServidorPostgreSQLTemporario();
+    ~ServidorPostgreSQLTemporario();
+    ServidorPostgreSQLTemporario(const ServidorPostgreSQLTemporario&) = delete;
+    ServidorPostgreSQLTemporario& operator=(const ServidorPostgreSQLTemporario&) = delete;
+
+    // Whether initdb and pg_ctl are installed; tests skip when they are not.
+    bool instalado() const { return !m_binarios.isEmpty(); }
+    // Each returns false when its command failed; relato() then says why.
+    bool criar();    // initdb, then the first start
+    bool iniciar();  // waits until the server accepts connections
+    bool parar();    // a fast shutdown: the server ends every session
+    const QString& relato() const { return m_relato; }
+
+    QString servidor() const;  // "127.0.0.1:<port>"
+    // Gives a system record the settings of this server's maintenance database.
+    void apontar(VOSistema& sistema) const;
+
+private:
+    bool executar(const QString& programa, QStringList argumentos);
+    bool pgCtl(const QStringList& argumentos);
+    bool prepararDono();
+    QString dados() const;
+
+    QString m_binarios;
+    QTemporaryDir m_pasta;
+    QString m_dono;  // empty: the test's own user runs the server
+    int m_porta = 0;
+    bool m_ativo = false;
+    QString m_relato;
+};
+
+}  // namespace teste
