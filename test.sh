@@ -3,7 +3,8 @@
 # and UndefinedBehaviorSanitizer), starts a throw-away PostgreSQL 15 cluster on
 # a free port of 127.0.0.1 and runs every test in the stations' zone
 # (America/Sao_Paulo): the database tests run on SQLite
-# and again on PostgreSQL. Exits non-zero on any failure.
+# and again on PostgreSQL, and each bench runs once at a small size. Exits
+# non-zero on any failure.
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
 source "$VEXO_RAIZ/scripts/dependencias.sh"

@@ -1,4 +1,5 @@
-// The summary map of one printer's day of 2,000 coupons with 3 items each,
+// The summary map of one printer's day of 2,000 coupons (50 at the small
+// size) with 3 items each,
 // on SQLite: the day totals and the sale per ICMS rate through
 // DALMapaResumoECF (the exempt totals rewritten, then one query for the day
 // and one per rate), beside the same totals read by one hand-written query
@@ -14,6 +15,7 @@
 #include "Recordset.h"
 #include "VOSistema.h"
 
+#include "Escala.h"
 #include "RelatorDeTempos.h"
 
 #include <QTemporaryDir>
@@ -23,7 +25,7 @@
 
 namespace {
 
-constexpr int cupons = 2000;
+const int cupons = Escala::de(2000, 50);
 const QDateTime dia = Data::civil(QDate(2009, 3, 10), QTime(0, 0));
 const char* const aliquotas[] = {"25", "17", "12", "0"};
 
@@ -169,8 +171,8 @@ void BM_ConsultaUnica(benchmark::State& state)
     }
 }
 
-BENCHMARK(BM_DALMapaResumoECF)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_ConsultaUnica)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_DALMapaResumoECF)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_ConsultaUnica)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 }  // namespace
 
@@ -178,11 +180,13 @@ int main(int argc, char** argv)
 {
     RelatorDeTempos relator;
     relator.executar(argc, argv);
-    if (resultado["dal17"] != resultado["sql17"] || resultado["dalDescontos"] != resultado["sqlDescontos"])
+    const bool concordam =
+        resultado["dal17"] == resultado["sql17"] && resultado["dalDescontos"] == resultado["sqlDescontos"];
+    if (!concordam)
         std::printf("The two paths disagree on the day's totals\n");
     double razao = 0;
     if (relator.razao("BM_DALMapaResumoECF", "BM_ConsultaUnica", razao))
         std::printf("DALMapaResumoECF / one query = %.2f (target: at most 3)\n", razao);
     benchmark::Shutdown();
-    return 0;
+    return relator.status(concordam);
 }

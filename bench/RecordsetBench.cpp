@@ -1,6 +1,7 @@
-// 20,000 rows written through Recordset AddNew/Update in one transaction and
-// read back through a record set, beside the same work done with plain
-// prepared QSqlQuery statements, on SQLite. Prints the ratio of the two.
+// 20,000 rows (200 at the small size) written through Recordset
+// AddNew/Update in one transaction and read back through a record set, beside
+// the same work done with plain prepared QSqlQuery statements, on SQLite.
+// Prints the ratio of the two; both must read back the rows they wrote.
 // The baseline formats and reads dates with the layer's own routines (Qt's
 // toString/fromString alone cost more than the whole record set), so the
 // ratio measures the record set's own overhead.
@@ -12,6 +13,7 @@
 #include "TiposAdo.h"
 #include "ValorSql.h"
 
+#include "Escala.h"
 #include "RelatorDeTempos.h"
 
 #include <QSqlDatabase>
@@ -24,7 +26,7 @@
 
 namespace {
 
-constexpr int linhas = 20000;
+const int linhas = Escala::de(20000, 200);
 
 struct Linha {
     int32_t chave;
@@ -34,6 +36,8 @@ struct Linha {
     QDateTime movimento;
     QString nome;
     bool ativo;
+
+    bool operator==(const Linha&) const = default;
 };
 
 const QString ddl = QStringLiteral(
@@ -74,6 +78,24 @@ const db::EsquemaEmMemoria& esquema()
     return e;
 }
 
+// The rows each path read back, after its last pass.
+std::map<std::string, std::vector<Linha>> lidasPorCaminho;
+
+// The table as a record set reads it, outside the timing: the timed pass
+// only touches each field's value.
+std::vector<Linha> lerPeloRecordset(db::Connection& c)
+{
+    std::vector<Linha> l;
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Bench ORDER BY Cd_Chave"), &c);
+    for (; !rs.Eof(); rs.MoveNext())
+        l.push_back({rs.valor(QStringLiteral("Cd_Chave")).paraLong(), rs.valor(QStringLiteral("Nr_Quantidade")).paraLong(),
+                     rs.valor(QStringLiteral("Vl_Preco")).paraCurrency(), rs.valor(QStringLiteral("Vl_Peso")).paraDouble(),
+                     rs.valor(QStringLiteral("Dt_Movimento")).paraData(), rs.valor(QStringLiteral("Ds_Nome")).paraString(),
+                     rs.valor(QStringLiteral("Fl_Ativo")).paraBoolean()});
+    return l;
+}
+
 void BM_Recordset(benchmark::State& state)
 {
     QTemporaryDir pasta;
@@ -112,6 +134,7 @@ void BM_Recordset(benchmark::State& state)
         if (leitura.RecordCount() != linhas)
             state.SkipWithError("wrong row count");
     }
+    lidasPorCaminho["Recordset"] = lerPeloRecordset(c);
     c.Close();
     db::Esquema::instalar(nullptr);
 }
@@ -161,15 +184,16 @@ void BM_QSqlQuery(benchmark::State& state)
                                  leitura.value(5).toString(), leitura.value(6).toInt() != 0});
             }
             benchmark::DoNotOptimize(lidas.data());
-            if (lidas.size() != linhas)
+            if (lidas.size() != size_t(linhas))
                 state.SkipWithError("wrong row count");
+            lidasPorCaminho["QSqlQuery"] = std::move(lidas);
         }
     }
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
 
-BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 }  // namespace
 
@@ -177,9 +201,12 @@ int main(int argc, char** argv)
 {
     RelatorDeTempos relator;
     relator.executar(argc, argv);
+    const bool concordam = lidasPorCaminho["Recordset"] == dados() && lidasPorCaminho["QSqlQuery"] == dados();
+    if (!concordam)
+        std::printf("The rows read back differ from the rows written\n");
     double razao = 0;
     if (relator.razao("BM_Recordset", "BM_QSqlQuery", razao))
         std::printf("Recordset / QSqlQuery = %.2f (target: at most 2)\n", razao);
     benchmark::Shutdown();
-    return 0;
+    return relator.status(concordam);
 }

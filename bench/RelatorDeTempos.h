@@ -6,14 +6,17 @@
 #include <string>
 
 // The console report that also keeps each benchmark's time per iteration,
-// so that a bench can print the ratio of its two paths at the end.
+// so that a bench can print the ratio of its two paths at the end, and
+// notes whether any benchmark stopped with an error.
 class RelatorDeTempos : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override
     {
-        for (const Run& r : runs)
+        for (const Run& r : runs) {
+            falhou |= r.error_occurred;
             if (r.run_type == Run::RT_Iteration && !r.error_occurred)
                 tempos[r.run_name.function_name] = r.GetAdjustedRealTime();
+        }
         ConsoleReporter::ReportRuns(runs);
     }
 
@@ -38,5 +41,10 @@ public:
         return true;
     }
 
+    // The bench's exit status: failure when a benchmark stopped with an
+    // error or the two paths disagreed.
+    int status(bool concordam) const { return falhou || !concordam ? 1 : 0; }
+
     std::map<std::string, double> tempos;
+    bool falhou = false;
 };

@@ -1,7 +1,8 @@
 // 1,000 shop items sold through the business layer on SQLite, each in its own
 // transaction as the sale screen sells it (BOCupomFiscal.VenderItem: the
 // item's checks and commission, the stock-ledger entry moving the product's
-// stock, the item row), five coupons of 200 items; beside the same rows
+// stock, the item row), five coupons of 200 items (two of 10 at the small
+// size); beside the same rows
 // written by plain statements (the ledger counter, the ledger row, the
 // product's stock and the item row, one transaction per item). Prints the
 // ratio of the two and the mean time per item. No printer is involved.
@@ -21,6 +22,7 @@
 #include "VOItemCupomFiscal.h"
 #include "VOSistema.h"
 
+#include "Escala.h"
 #include "RelatorDeTempos.h"
 
 #include <QTemporaryDir>
@@ -30,8 +32,8 @@
 
 namespace {
 
-constexpr int itens = 1000;
-constexpr int itensPorCupom = 200;
+const int itens = Escala::de(1000, 20);
+const int itensPorCupom = Escala::de(200, 10);
 constexpr int32_t produto = 10;
 const QString rotulo = QStringLiteral("Bench");
 
@@ -192,7 +194,8 @@ int main(int argc, char** argv)
 {
     RelatorDeTempos relator;
     relator.executar(argc, argv);
-    if (estoqueFinal["negocio"] != estoqueFinal["instrucoes"])
+    const bool concordam = estoqueFinal["negocio"] == estoqueFinal["instrucoes"];
+    if (!concordam)
         std::printf("The two paths left different stock: %.0f and %.0f\n", estoqueFinal["negocio"],
                     estoqueFinal["instrucoes"]);
     double razao = 0;
@@ -202,5 +205,5 @@ int main(int argc, char** argv)
                     relator.tempos["BM_VenderItemPeloNegocio"] / itens);
     }
     benchmark::Shutdown();
-    return 0;
+    return relator.status(concordam);
 }

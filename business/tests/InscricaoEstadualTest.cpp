@@ -87,6 +87,47 @@ TEST_P(ExemploPublicado, ValidoEComQualquerOutroDigitoVerificadorInvalido)
 
 INSTANTIATE_TEST_SUITE_P(Estados, ExemploPublicado, testing::ValuesIn(exemplos));
 
+// Every check digit of these works out as 10, which these states write as 0:
+// any other digit there, 1 above all, is refused. Goiás' case and Rio Grande
+// do Norte's ten-digit one are among the examples above; Roraima's modulus 9
+// never gives 10.
+const Exemplo dezEscritoComoZero[] = {
+    {"AC", "0121590109200", {11, 12}},
+    {"AL", "240852800", {8}},
+    {"AP", "036372650", {8}},
+    {"AM", "033401870", {8}},
+    {"BA", "22832300", {6, 7}},    // modulus 10
+    {"BA", "62333500", {6, 7}},    // modulus 11
+    {"BA", "837407100", {7, 8}},   // modulus 10
+    {"BA", "099237300", {7, 8}},   // modulus 11
+    {"CE", "223999130", {8}},
+    {"DF", "0714170586400", {11, 12}},
+    {"ES", "587416220", {8}},
+    {"MA", "123334420", {8}},
+    {"MT", "77400515120", {10}},
+    {"MS", "289359970", {8}},
+    {"MG", "9285681254200", {11, 12}},
+    {"PA", "152118870", {8}},
+    {"PB", "881856070", {8}},
+    {"PR", "7831021700", {8, 9}},
+    {"PE", "693236400", {7, 8}},
+    {"PE", "03705990943980", {13}},
+    {"PI", "309998930", {8}},
+    {"RJ", "17913930", {7}},
+    {"RN", "201868610", {8}},
+    {"RS", "9372712600", {9}},
+    {"RO", "325687600", {8}},
+    {"RO", "74056111892740", {13}},
+    {"SC", "515791610", {8}},
+    {"SP", "176444230210", {8, 11}},
+    {"SP", "P053491950681", {9}},
+    {"SE", "967441960", {8}},
+    {"TO", "29019589340", {10}},
+    {"TO", "299254810", {8}},
+};
+
+INSTANTIATE_TEST_SUITE_P(DezEscritoComoZero, ExemploPublicado, testing::ValuesIn(dezEscritoComoZero));
+
 TEST(InscricaoEstadual, TodasAsVinteESeteUnidadesTemRegra)
 {
     const char* ufs[] = {"AC", "AL", "AP", "AM", "BA", "CE", "DF", "ES", "GO", "MA", "MT", "MS", "MG", "PA",

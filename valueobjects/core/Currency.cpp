@@ -73,13 +73,16 @@ Currency Currency::deTextoSql(const QString& texto, bool* ok)
         fracao *= 10;
         ++casas;
     }
-    int64_t u;
-    if (__builtin_add_overflow(inteiro * Escala, fracao + (arredondarAcima ? 1 : 0), &u)) {
+    // The sign goes on before the range check: the smallest value has no
+    // positive counterpart.
+    const __int128 modulo = static_cast<__int128>(inteiro) * Escala + fracao + (arredondarAcima ? 1 : 0);
+    const __int128 valor = negativo ? -modulo : modulo;
+    if (valor > std::numeric_limits<int64_t>::max() || valor < std::numeric_limits<int64_t>::min()) {
         if (ok)
             *ok = false;
         return {};
     }
-    return deUnidades(negativo ? -u : u);
+    return deUnidades(static_cast<int64_t>(valor));
 }
 
 QString Currency::paraTextoSql() const

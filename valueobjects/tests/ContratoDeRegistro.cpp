@@ -138,6 +138,10 @@ std::string descrever(const Variant& v)
     }
 }
 
+// GCC 12 warns falsely of overlapping copies inside libstdc++'s operator+
+// once inlined at -O2 and above (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
 std::string descrever(const std::vector<Variant>& valores)
 {
     std::string s = "{";
@@ -145,6 +149,7 @@ std::string descrever(const std::vector<Variant>& valores)
         s += " " + descrever(v);
     return s + " }";
 }
+#pragma GCC diagnostic pop
 
 testing::AssertionResult iguais(const Variant& lido, const Variant& esperado)
 {

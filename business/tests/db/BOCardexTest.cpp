@@ -62,6 +62,29 @@ TEST_F(BOCardexTest, EntradaAplicadaAoProdutoEGravadaComOSaldo)
     EXPECT_EQ(eventos, QStringList{QStringLiteral("RegistroIncluido")});
 }
 
+// Another station took code 41 behind the counter's back: the entry collides
+// on it, draws the next code and lands there. The row under 41 stays as it
+// was and the product's stock moves once.
+TEST_F(BOCardexTest, CodigoJaTomadoPassaAoProximo)
+{
+    produto(10, 20);
+    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_LancamentoCardex', 41)"));
+    produtos::inserir(con(), produtos::lancamento(41, 10, dia(4), EntradaCompras, 7));
+    const QString sqlDo41 = QStringLiteral("SELECT * FROM Cardex WHERE Cd_LancamentoCardex = 41");
+    const std::vector<Variant> ocupada = linha(sqlDo41);
+    movimento(10, SaidaVendas, 3);
+    cardex.Incluir(false);
+
+    EXPECT_EQ(cardex.ObVO().Cd_LancamentoCardex, 42);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Tipo AS v FROM Cardex WHERE Cd_LancamentoCardex = 42")).paraLong(),
+              SaidaVendas);
+    EXPECT_EQ(linha(sqlDo41), ocupada);
+    EXPECT_EQ(lancamentos(10), 2);
+    EXPECT_EQ(contador(QStringLiteral("Cd_LancamentoCardex")).paraLong(), 43);
+    EXPECT_DOUBLE_EQ(estoque(10), 17);
+    EXPECT_EQ(eventos, QStringList{QStringLiteral("RegistroIncluido")});
+}
+
 // Before the stock-control start nothing is written, yet the insert reports
 // success; on the start day itself the entry counts.
 TEST_F(BOCardexTest, LancamentoAnteriorAoInicioDoControleNaoEGravado)

@@ -7,6 +7,8 @@
 #include "BOEmpresaUsuaria.h"
 #include "DialetoSql.h"
 
+#include <vector>
+
 // The business database with user company 1 on the system object, product
 // group 1 and nature 1, and the purchase items the ledger repair looks at.
 class EstoqueDeTeste : public BancoDoNegocio {
@@ -52,6 +54,16 @@ protected:
     }
     double estoque(int32_t codigo) { return doProduto(codigo, "Qt_Estoque"); }
     int contar(const QString& sqlDeContagem) { return ler(sqlDeContagem).paraLong(); }
+    // Every field of a query's first row, to tell whether a row changed.
+    std::vector<Variant> linha(const QString& sql)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &con(), db::adOpenStatic, db::adLockReadOnly);
+        std::vector<Variant> campos;
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            campos.push_back(rs.Fields(i).Value());
+        return campos;
+    }
     int lancamentos(int32_t produto)
     {
         return contar(QStringLiteral("SELECT COUNT(*) AS v FROM Cardex WHERE Cd_Produto = %1").arg(produto));

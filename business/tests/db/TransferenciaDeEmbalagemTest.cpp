@@ -61,6 +61,32 @@ protected:
     BOProduto produtoLido;
 };
 
+// Another station took transfer number 7 behind the counter's back: the
+// transfer collides on it, draws the next number and lands there, and the
+// row under 7 stays as it was.
+TEST_F(TransferenciaDeEmbalagemTest, NumeroJaTomadoPassaAoProximo)
+{
+    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('No_Transferencia', 7)"));
+    produtos::inserir(con(), produtos::lancamento(900, 40, produtos::dia(4), SaidaTransfEmbalagem, 1));
+    produtos::inserir(con(), produtos::lancamento(901, 41, produtos::dia(4), EntradaTransfEmbalagem, 6));
+    executar(QStringLiteral("INSERT INTO ItemTransfEmbalagem (Cd_PessoaUsuaria, No_Transferencia, Cd_ProdutoBaixa, "
+                            "Cd_ProdutoEntrada, Cd_LancamentoCardexBaixa, Cd_LancamentoCardexEntrada, "
+                            "Qt_UnidadeBaixa, Qt_UnidadeEntrada) VALUES (1, 7, 40, 41, 900, 901, 1, 6)"));
+    const QString sqlDo7 = QStringLiteral("SELECT * FROM ItemTransfEmbalagem WHERE No_Transferencia = 7");
+    const std::vector<Variant> ocupada = linha(sqlDo7);
+
+    EXPECT_TRUE(empresaDoSistema().TransferenciaAutomaticaEmbalagem(ler(31), 0, Data::zero()));
+    EXPECT_EQ(transferencias(), (QStringList{QStringLiteral("40 x1 -> 41 x6"), QStringLiteral("30 x1 -> 31 x12")}));
+    EXPECT_EQ(linha(sqlDo7), ocupada);
+    EXPECT_EQ(BancoDoNegocio::ler(
+                  QStringLiteral("SELECT No_Transferencia AS v FROM ItemTransfEmbalagem WHERE Cd_ProdutoBaixa = 30"))
+                  .paraLong(),
+              8);
+    EXPECT_EQ(contador(QStringLiteral("No_Transferencia")).paraLong(), 9);
+    EXPECT_DOUBLE_EQ(estoque(30), 9);
+    EXPECT_DOUBLE_EQ(estoque(31), 7);
+}
+
 // Stock -5 and nothing about to leave: 5/12 rounds to 0, so one box goes
 // and 12 cans come in, both dated today.
 TEST_F(TransferenciaDeEmbalagemTest, UmaCaixaCobreOFaltante)

@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+#include <vector>
+
 using teste::numeroDoErro;
 
 TEST(Variant, InteirosArredondamMetadeParaPar)
@@ -52,4 +56,73 @@ TEST(Currency, ArredondaMetadeParaParETextoExato)
     EXPECT_TRUE(ok);
     EXPECT_EQ(Currency::deUnidades(-5000).paraTextoSql(), QStringLiteral("-0.5"));
     EXPECT_EQ(numeroDoErro([] { Currency::deDouble(1e300); }), ErroNumero::Overflow);
+}
+
+// The edges of every integral conversion from a Double, from pt-BR text, from
+// a Currency and from the integer subtypes the value fits: rounded half to
+// even first, then checked against the range, so x.5 just past an edge lands
+// inside it when the edge is even.
+TEST(Variant, ConversoesInteirasNasBordas)
+{
+    enum Destino { Byte, Integer, Long };
+    const char* const nomes[] = {"Byte", "Integer", "Long"};
+    const struct {
+        Destino destino;
+        double entrada;
+        bool cabe;
+        double esperado;
+    } casos[] = {
+        {Byte, 0, true, 0},
+        {Byte, 255, true, 255},
+        {Byte, -0.5, true, 0},
+        {Byte, 254.5, true, 254},
+        {Byte, 255.5, false, 0},
+        {Byte, 256, false, 0},
+        {Byte, -1, false, 0},
+        {Byte, -0.51, false, 0},
+        {Integer, 32767, true, 32767},
+        {Integer, -32768, true, -32768},
+        {Integer, 32766.5, true, 32766},
+        {Integer, -32768.5, true, -32768},
+        {Integer, 32767.5, false, 0},
+        {Integer, 32768, false, 0},
+        {Integer, -32769, false, 0},
+        {Integer, -32769.5, false, 0},
+        {Long, 2147483647, true, 2147483647},
+        {Long, -2147483648.0, true, -2147483648.0},
+        {Long, 2147483646.5, true, 2147483646},
+        {Long, -2147483648.5, true, -2147483648.0},
+        {Long, 2147483647.5, false, 0},
+        {Long, 2147483648.0, false, 0},
+        {Long, -2147483649.0, false, 0},
+    };
+    const auto converter = [](const Variant& v, Destino d) -> double {
+        switch (d) {
+        case Byte: return v.paraByte();
+        case Integer: return v.paraInteger();
+        case Long: return v.paraLong();
+        }
+        return 0;
+    };
+    const auto cabeEm = [](double x, auto tipo) {
+        using T = decltype(tipo);
+        return x == std::trunc(x) && x >= std::numeric_limits<T>::min() && x <= std::numeric_limits<T>::max();
+    };
+    for (const auto& c : casos) {
+        std::vector<Variant> origens{Variant(c.entrada), Variant(QString::number(c.entrada, 'f', 2).replace('.', ',')),
+                                     Variant(Currency::deDouble(c.entrada))};
+        if (cabeEm(c.entrada, int32_t()))
+            origens.emplace_back(static_cast<int32_t>(c.entrada));
+        if (cabeEm(c.entrada, int16_t()))
+            origens.emplace_back(static_cast<int16_t>(c.entrada));
+        for (const Variant& origem : origens) {
+            SCOPED_TRACE(testing::Message() << "para " << nomes[c.destino] << " de " << origem.paraString().toStdString()
+                                            << " (tipo " << int(origem.tipo()) << ")");
+            double obtido = 0;
+            EXPECT_EQ(numeroDoErro([&] { obtido = converter(origem, c.destino); }), c.cabe ? 0 : ErroNumero::Overflow);
+            if (c.cabe) {
+                EXPECT_EQ(obtido, c.esperado);
+            }
+        }
+    }
 }
