@@ -1,4 +1,5 @@
 #include "AvaliadorDeFormulas.h"
+#include "Data.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +19,7 @@ Planilha mapa()
     p.definirValor(QStringLiteral("A4"), QStringLiteral("DIA"));
     p.definirValor(QStringLiteral("G4"), QStringLiteral("texto"));
     p.definirValor(QStringLiteral("G5"), true);
-    p.definirValor(QStringLiteral("H4"), QDateTime(QDate(2024, 3, 5), QTime()));  // day number 45356
+    p.definirValor(QStringLiteral("H4"), Data::civil(QDate(2024, 3, 5)));  // day number 45356
     p.definirValor(QStringLiteral("F4"), QStringLiteral("=SUM(B4:E4)"));
     p.definirValor(QStringLiteral("F5"), QStringLiteral("=SUM(B5:E5)"));
     return p;

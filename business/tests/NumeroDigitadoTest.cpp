@@ -1,3 +1,4 @@
+#include "Data.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "NumeroDigitado.h"
@@ -91,7 +92,7 @@ TEST(NumeroDigitado, CelulasQueNaoSaoTexto)
         EXPECT_EQ(n.paraDouble(), 0);
         EXPECT_EQ(n.paraCurrency(), Currency());
     }
-    for (const Variant& v : {Variant(true), Variant(QDateTime(QDate(2024, 5, 7), QTime()))}) {
+    for (const Variant& v : {Variant(true), Variant(Data::civil(QDate(2024, 5, 7)))}) {
         const NumeroDigitado n = digitado(v);
         EXPECT_FALSE(n.vazio());
         EXPECT_FALSE(n.ehNumero());
