@@ -9,6 +9,7 @@
 #include "MapaErros.h"
 #include "ObjetoValor.h"
 #include "Recordset.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 #include <algorithm>
@@ -107,6 +108,14 @@ db::Recordset DALBase::abrirDesligada(const QString& sql) const
 db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql)
 {
     return protegido(membro, [&] { return abrirDesligada(sql); });
+}
+
+const VOEmpresaUsuaria& DALBase::ObVOEmpresaUsuaria() const
+{
+    const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
+    if (!empresa)
+        naoDefinido("ObVOEmpresaUsuaria");
+    return *empresa;
 }
 
 const DialetoSql& DALBase::dialeto() const

@@ -25,6 +25,7 @@ class Recordset;
 // is raised again with " -> <Classe>.<Membro>" appended; the member's own
 // refusals carry " -> <Classe>.<Membro>, " first.
 class DialetoSql;
+class VOEmpresaUsuaria;
 
 class DALBase : public ObjetoDAL {
 public:
@@ -112,6 +113,8 @@ protected:
     db::Recordset abrirDesligada(const QString& sql) const;
     // The same as a whole member's body, under its handler.
     db::Recordset abrirDesligada(const char* membro, const QString& sql);
+    // The user company the system record holds; 91 when it holds none.
+    const VOEmpresaUsuaria& ObVOEmpresaUsuaria() const;
     // The SQL dialect of the shared connection's engine.
     const DialetoSql& dialeto() const;
     // Runs a statement on the shared connection; an empty one (a database kind

@@ -1,7 +1,210 @@
 #include "DALBomba.h"
 
+#include "ConexaoAberta.h"
+#include "DialetoSql.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+
+namespace {
+
+// Written by every update.
+const QStringList ColunasSempre{
+    "De_EnderecoLogicoBico", "De_Status", "Cd_Produto", "Cd_SisTubulacao", "Cd_AltPreco", "Tx_Acrescimo",
+    "Vl_Acrescimo", "Tx_Desconto", "Vl_Desconto", "Qt_AbaMed", "Qt_Emitir", "Qt_Diferenca", "No_EncerranteInicial",
+    "No_UltEncerrante", "No_UltEncerranteAutomacao", "Hr_UltimaConferenciaEncerrante",
+    "Qt_DiferencaEncerranteMecanico", "No_UltimoSequencialAutomacaoConferido", "Nm_ComputadorBaixaAutomatica",
+    "No_TipoControleResponsabilidade", "Ic_PermitirDigitacaoAbastecimento", "Qt_LitrosReinicioAutomacao",
+    "Qt_ReinicioAutomacao", "Fl_AlterarPrecoAutomacao", "Fl_BloquearBico"};
+// The release of the next dispensing.
+const QStringList ColunasLiberacao{"Cd_Caixa",         "Cd_Veiculo",        "No_TipoPagamento",
+                                   "No_TipoVencimento", "Ic_BaixaAutomatica", "Vl_Abastecimento",
+                                   "Tx_DescontoAbastecimento", "Fl_AutorizarAbastecimento", "No_Hodometro"};
+
+Variant valorDaColuna(const VOBomba& vo, const QString& coluna)
+{
+    if (coluna == QLatin1String("Cd_Veiculo") && vo.Cd_Veiculo.trimmed().isEmpty())
+        return Variant::null();
+    return vo.obter(coluna);
+}
+
+}  // namespace
+
 DALBomba::DALBomba()
     : DAL("DALBomba", "Bomba",
-          {{{"Cd_PessoaUsuaria", "Cd_Bomba"}}, {{"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}}})
+          {{{"Cd_PessoaUsuaria", "Cd_Bomba"}},
+           {{"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}, UsoConsultar | UsoAlterar}})
 {
+}
+
+void DALBomba::lembrar(const QStringList& colunas)
+{
+    const VOBomba& vo = ObVO();
+    if (m_lido.empresa != vo.Cd_PessoaUsuaria || m_lido.bomba != vo.Cd_Bomba)
+        m_lido = {vo.Cd_PessoaUsuaria, vo.Cd_Bomba, {}};
+    for (const QString& coluna : colunas)
+        m_lido.valores.insert(coluna, valorDaColuna(vo, coluna));
+}
+
+bool DALBomba::mudou(const QString& coluna, db::Recordset& rs) const
+{
+    const bool mesmaLinha = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong() == m_lido.empresa
+                            && rs.valor(QStringLiteral("Cd_Bomba")).paraLong() == m_lido.bomba;
+    const auto lido = m_lido.valores.constFind(coluna);
+    return !mesmaLinha || lido == m_lido.valores.cend() || !(*lido == valorDaColuna(ObVO(), coluna));
+}
+
+VOBomba& DALBomba::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    VOBomba& vo = DAL::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    m_lido = {};
+    lembrar(ColunasSempre + ColunasLiberacao);
+    return vo;
+}
+
+void DALBomba::Alterar(bool Ic_Salvando)
+{
+    Alterar(Ic_Salvando, false, false);
+}
+
+void DALBomba::Alterar(bool Ic_Salvando, bool Ic_GravarResponsabilidades, bool Ic_GravarLiberacaoBomba)
+{
+    protegido("Alterar", [&] {
+        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
+            if (!Ic_Salvando)
+                ObVO().Default();
+            recusar(numero, "Alterar", descricao);
+        };
+        const QStringList* chave = chaveInformada(UsoAlterar);
+        if (!chave)
+            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
+        db::Recordset rs = abrir(sqlDaChave(*chave));
+        if (rs.Eof())
+            recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        const QStringList colunas =
+            Ic_GravarResponsabilidades || Ic_GravarLiberacaoBomba ? ColunasSempre + ColunasLiberacao : ColunasSempre;
+        QStringList gravadas;
+        for (const QString& coluna : colunas) {
+            if (!mudou(coluna, rs))
+                continue;
+            rs.Fields(coluna).setValue(valorDaColuna(ObVO(), coluna));
+            gravadas << coluna;
+        }
+        rs.Update();
+        rs.Close();
+        lembrar(gravadas);
+    });
+}
+
+void DALBomba::Incluir()
+{
+    DAL::Incluir();
+    m_lido = {};
+    lembrar(ColunasSempre + ColunasLiberacao);
+}
+
+void DALBomba::Salvar(bool Ic_GravarResponsabilidades)
+{
+    protegido("Salvar", [&] {
+        try {
+            Alterar(true, Ic_GravarResponsabilidades, false);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::ChaveNaoInformada && e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            Incluir();
+        }
+    });
+}
+
+QString DALBomba::doBico(const QString& alias) const
+{
+    return QStringLiteral("%1Cd_PessoaUsuaria = %2 AND %1De_EnderecoLogicoBico = %3")
+        .arg(alias)
+        .arg(ObVO().Cd_PessoaUsuaria)
+        .arg(DialetoSql::text(ObVO().De_EnderecoLogicoBico()));
+}
+
+QDateTime DALBomba::DataUltimoAbastecimento()
+{
+    return protegido("DataUltimoAbastecimento", [&] {
+        if (ObVO().De_EnderecoLogicoBico().isEmpty())
+            recusar(ErroNumero::ChaveNaoInformada, "DataUltimoAbastecimento");
+        db::Recordset rs =
+            abrir(QStringLiteral("SELECT MAX(Dt_Termino) AS MaxDeDt_Termino FROM Abastecimento WHERE ") + doBico());
+        const Variant ultimo = rs.valor(QStringLiteral("MaxDeDt_Termino"));
+        return ultimo.ehNull() ? Data::zero() : ultimo.paraData();
+    });
+}
+
+db::Recordset DALBomba::Rs_AbastecimentosPendentes()
+{
+    return protegido("Rs_AbastecimentosPendentes", [&] {
+        if (ObVO().De_EnderecoLogicoBico().isEmpty())
+            Consultar(false);
+        return abrir(QStringLiteral("SELECT A.*, P.Nm_Pessoa FROM Abastecimento A"
+                                    " LEFT JOIN Caixa B ON A.Cd_Caixa = B.Cd_Caixa"
+                                    " LEFT JOIN Funcionario C ON B.Cd_Funcionario = C.Cd_Funcionario"
+                                    " LEFT JOIN Pessoa P ON C.Cd_Funcionario = P.Cd_Pessoa"
+                                    " WHERE %1 AND A.Ic_Baixado = 0 ORDER BY A.Vl_Total, A.Dt_Termino")
+                         .arg(doBico(QStringLiteral("A."))));
+    });
+}
+
+db::Recordset DALBomba::Rs_AbastecimentosNaoConferido()
+{
+    return protegido("Rs_AbastecimentosNaoConferido", [&] {
+        return abrirDesligada(QStringLiteral("SELECT * FROM Abastecimento WHERE %1 AND Cd_Abastecimento >= %2"
+                                             " AND Dt_Termino > %3 ORDER BY Dt_Termino, No_Contador")
+                                  .arg(doBico())
+                                  .arg(ObVO().No_UltimoSequencialAutomacaoConferido)
+                                  .arg(DialetoSql::date(ObVOEmpresaUsuaria().Dt_UltimoFechamento)));
+    });
+}
+
+double DALBomba::EncerranteAnteriorAoDia(const QDateTime& Dt_Verificacao)
+{
+    return encerrante("EncerranteAnteriorAoDia",
+                      QStringLiteral(" AND Dt_Termino < %1").arg(DialetoSql::date(Dt_Verificacao)),
+                      QStringLiteral("Dt_Termino DESC, No_Contador DESC"));
+}
+
+db::Recordset DALBomba::Rs_AbastecimentoNaoVerificado(const QDateTime& Dt_Verificacao)
+{
+    return protegido("Rs_AbastecimentoNaoVerificado", [&] {
+        return abrirDesligada(QStringLiteral("SELECT * FROM Abastecimento WHERE %1 AND Dt_Termino BETWEEN %2 AND %3"
+                                             " ORDER BY Dt_Termino, No_Contador, Cd_Abastecimento")
+                                  .arg(doBico())
+                                  .arg(DialetoSql::date(Dt_Verificacao), DialetoSql::endOfDay(Dt_Verificacao)));
+    });
+}
+
+double DALBomba::UltimoEncerranteEletronico()
+{
+    static const char* const membro = "UltimoEncerranteEletronico";
+    return protegido(membro, [&] {
+        ConexaoAberta conexao(ObVOSistema(), QStringLiteral("DALBomba.") + QLatin1String(membro));
+        ObVO().Cd_PessoaUsuaria = ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
+        const double ultimo = encerrante(membro, {}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
+        conexao.fechar();
+        return ultimo;
+    });
+}
+
+// A dispensing without a closing totaliser fails the conversion, as a
+// reading the caller cannot judge against.
+double DALBomba::encerrante(const char* membro, const QString& condicao, const QString& ordem)
+{
+    return protegido(membro, [&] {
+        db::Recordset rs = abrirDesligada(QStringLiteral("SELECT No_EncerranteFechamento FROM Abastecimento"
+                                                         " WHERE %1%2 ORDER BY %3 %4")
+                                              .arg(doBico(), condicao, ordem, DialetoSql::limit(1)));
+        if (rs.Eof())
+            return 0.0;
+        const Variant valor = rs.valor(QStringLiteral("No_EncerranteFechamento"));
+        if (valor.ehNull())
+            throw Erro::doRuntime(ErroNumero::TipoIncompativel);
+        return valor.paraDouble();
+    });
 }

@@ -3,9 +3,68 @@
 #include "DAL.h"
 #include "VOBomba.h"
 
+#include <QHash>
+
+class QDateTime;
+namespace db {
+class Recordset;
+}
+
 // The nozzles of the user company, found by their number or, without one,
 // by their logical address on the automation box; no generated key.
+//
+// Three programs write a nozzle's row, each after reading it: an update
+// writes only the columns whose value the record changed since this object
+// last read or wrote that row, so a request or a release another program
+// stored in between is not put back.
 class DALBomba : public DAL<VOBomba> {
 public:
     DALBomba();
+
+    VOBomba& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    void Alterar(bool Ic_Salvando = false) override;
+    // The register, totaliser and request columns always; the release
+    // columns (shift, vehicle, payment, preset, discount, authorisation,
+    // odometer) only when either flag is set. A blank vehicle is Null.
+    void Alterar(bool Ic_Salvando, bool Ic_GravarResponsabilidades, bool Ic_GravarLiberacaoBomba);
+    void Incluir() override;
+    // Alterar, or Incluir when the record has no key or no row.
+    void Salvar(bool Ic_GravarResponsabilidades = false);
+
+    // The end of the nozzle's latest dispensing; the empty date without one.
+    QDateTime DataUltimoAbastecimento();
+    // The nozzle's pending dispensings with the name of their shift's
+    // cashier, the smallest amount first; a record without an address is
+    // read by number first.
+    db::Recordset Rs_AbastecimentosPendentes();
+    // The nozzle's dispensings from the last confirmed code on that ended
+    // after the company's last closing, in the order they ended; detached.
+    db::Recordset Rs_AbastecimentosNaoConferido();
+    // The closing totaliser of the nozzle's last dispensing before the day;
+    // 0 without one.
+    double EncerranteAnteriorAoDia(const QDateTime& Dt_Verificacao);
+    // The nozzle's dispensings of the day, in the order they ended; detached.
+    db::Recordset Rs_AbastecimentoNaoVerificado(const QDateTime& Dt_Verificacao);
+    // The closing totaliser of the user company's nozzle's latest
+    // dispensing; 0 without one. Brackets its own connection.
+    double UltimoEncerranteEletronico();
+
+private:
+    // The record's values of the columns as this object last read or wrote
+    // the row of that company and number.
+    struct Lido {
+        int32_t empresa = 0;
+        int32_t bomba = 0;
+        QHash<QString, Variant> valores;
+    };
+
+    void lembrar(const QStringList& colunas);
+    bool mudou(const QString& coluna, db::Recordset& rs) const;
+    // The nozzle's dispensings: the condition on its company and address.
+    QString doBico(const QString& alias = {}) const;
+    // The closing totaliser of the nozzle's first dispensing in that order
+    // among those meeting the condition; 0 without one.
+    double encerrante(const char* membro, const QString& condicao, const QString& ordem);
+
+    Lido m_lido;
 };

@@ -90,10 +90,7 @@ DALFecDiario::DALFecDiario() : DAL("DALFecDiario", "FecDiario", {{{"Cd_PessoaUsu
 
 int32_t DALFecDiario::empresaDoSistema() const
 {
-    const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
-    if (!empresa)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return empresa->Cd_PessoaUsuaria();
+    return ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
 }
 
 db::Recordset DALFecDiario::RsCardexSemVenda(int32_t Cd_Produto)

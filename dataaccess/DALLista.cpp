@@ -1,7 +1,11 @@
 #include "DALLista.h"
 
+#include "DALModulo.h"
 #include "Erro.h"
+#include "ObjetoValor.h"
 #include "Recordset.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
 
 DALLista::DALLista() = default;
 DALLista::~DALLista() = default;
@@ -12,4 +16,20 @@ VOSistema& DALLista::sistemaDefinido() const
         throw Erro(ErroNumero::ObjetoNaoDefinido,
                    QStringLiteral("Object variable or With block variable not set: ObVOSistema"));
     return *m_sistema;
+}
+
+db::Recordset& DALLista::consultarDaEmpresa(const char* classe, const char* membro, ObjetoValor&& filtro,
+                                            const QString& tabela, const QString& ordem)
+{
+    return consultar(classe, membro, [&](VOSistema& sistema) {
+        if (!sistema.ObVOEmpresaUsuaria())
+            throw Erro(ErroNumero::ObjetoNaoDefinido,
+                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+        filtro.definir(QStringLiteral("Cd_PessoaUsuaria"), sistema.ObVOEmpresaUsuaria()->Cd_PessoaUsuaria());
+        const QString sql =
+            DALModulo::sqlSelect(sistema, tabela, filtro, {}, {QStringLiteral("Cd_PessoaUsuaria")}, {}, {}, {ordem});
+        auto rs = std::make_unique<db::Recordset>();
+        rs->Open(sql, &sistema.ConnectionDb(), sistema.Cursor, sistema.LockType != 0 ? sistema.LockType : -1);
+        return rs;
+    });
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class ObjetoValor;
+class QString;
 class VOSistema;
 namespace db {
 class Recordset;
@@ -37,6 +39,12 @@ protected:
             return *m_rs;
         });
     }
+
+    // Every row of the table for the system record's user company, ordered
+    // by the column, open on the caller's connection with the settings'
+    // cursor and lock types; `filtro` is a fresh record of the table.
+    db::Recordset& consultarDaEmpresa(const char* classe, const char* membro, ObjetoValor&& filtro,
+                                      const QString& tabela, const QString& ordem);
 
 private:
     VOSistema& sistemaDefinido() const;

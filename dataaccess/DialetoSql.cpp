@@ -43,6 +43,11 @@ QString DialetoSql::date(const QDateTime& valor)
     return dateTime(Data::civil(valor.date(), QTime(0, 0)));
 }
 
+QString DialetoSql::endOfDay(const QDateTime& valor)
+{
+    return dateTime(Data::civil(valor.date(), QTime(23, 59, 59)));
+}
+
 QString DialetoSql::boolean(bool valor)
 {
     return valor ? QStringLiteral("1") : QStringLiteral("0");

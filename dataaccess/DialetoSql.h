@@ -36,6 +36,8 @@ public:
     static QString dateTime(const QDateTime& valor);
     // The day at midnight: 'YYYY-MM-DD 00:00:00'
     static QString date(const QDateTime& valor);
+    // The day's last second: 'YYYY-MM-DD 23:59:59'
+    static QString endOfDay(const QDateTime& valor);
     static QString boolean(bool valor);  // 1 or 0
     // Every decimal kept ("12.5", "-0.0001"); raises 6 for a double that is
     // not a finite number.

@@ -4,6 +4,7 @@
 #include "VOAbastecimento.h"
 #include "VOAutomacaoBomba.h"
 #include "VOBomba.h"
+#include "VORespBomba.h"
 
 using namespace tipos;
 
@@ -42,6 +43,10 @@ void declararTabelasBombas(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Abastecimento"})
         .indice("Abastecimento_01", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico", "No_EncerranteFechamento"})
         .indice("Abastecimento_02", {"Cd_PessoaUsuaria", "Dt_Termino"});
+
+    // A cash shift's spell at a nozzle, from take-over to hand-over.
+    colunasDoRegistro(c.tabela("RespBomba"), VORespBomba::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "Cd_Caixa", "Dt_RespBomba", "Cd_Bomba"});
 
     colunasDoRegistro(c.tabela("AutomacaoBomba"), VOAutomacaoBomba::Tabela(),
                       {{"Nm_ComputadorAutomacao", VarChar(30)}, {"Cd_ModeloAutomacaoBombas", Integer}})

@@ -2,8 +2,10 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOConciliacaoEstoqueSisTubulacao.h"
+#include "VOEstoqueSisTubulacao.h"
 #include "VOLMC.h"
 #include "VOSisTubulacao.h"
+#include "VOTanque.h"
 
 using namespace tipos;
 
@@ -24,11 +26,22 @@ TiposProprios textosDoLmc()
 
 }  // namespace
 
-// Fuel book pages, pipe systems and their stock reconciliations.
+// Fuel book pages, pipe systems with their tanks, day stock and stock
+// reconciliations.
 void declararTabelasLmc(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("SisTubulacao"), VOSisTubulacao::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao"});
+
+    // A tank's number belongs to its company; its pipe system and product
+    // may be left out.
+    colunasDoRegistro(c.tabela("Tanque"), VOTanque::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "No_Tanque"})
+        .estrangeira("R_199", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+
+    colunasDoRegistro(c.tabela("EstoqueSisTubulacao"), VOEstoqueSisTubulacao::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "Dt_Estoque", "Cd_SisTubulacao"})
+        .estrangeira("Pro_EstSisTub", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
     colunasDoRegistro(c.tabela("ConciliacaoEstoqueSisTubulacao"), VOConciliacaoEstoqueSisTubulacao::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao", "Dt_Conciliacao"})

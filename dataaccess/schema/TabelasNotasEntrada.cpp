@@ -1,13 +1,14 @@
 #include "Catalogo.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
+#include "VODescarga.h"
 #include "VOItemNotaEntrada.h"
 #include "VONotaEntrada.h"
 
 using namespace tipos;
 
-// Purchase invoices and their items; an item that moved stock keeps its
-// stock-ledger entry.
+// Purchase invoices, their items and their fuel discharges; an item that
+// moved stock keeps its stock-ledger entry.
 void declararTabelasNotasEntrada(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("NotaEntrada"), VONotaEntrada::Tabela(),
@@ -19,4 +20,8 @@ void declararTabelasNotasEntrada(Catalogo& c)
                       {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}})
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
         .estrangeira("FK_ItemNotaEntrada_NotaEntrada", {"Cd_PessoaUsuaria", "No_Entrada"}, "NotaEntrada");
+
+    // What an invoice unloaded into each tank: one row per invoice and tank.
+    colunasDoRegistro(c.tabela("Descarga"), VODescarga::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Tanque"});
 }

@@ -1,0 +1,5 @@
+#include "DALSisTubulacao.h"
+
+DALSisTubulacao::DALSisTubulacao() : DAL("DALSisTubulacao", "SisTubulacao", {{{"Cd_PessoaUsuaria", "Cd_SisTubulacao"}}})
+{
+}
