@@ -146,7 +146,8 @@ db::Recordset DALAbastecimento::ConsultarProximoAbastecimentosBaixaAutomatica()
                            " AND B.Nm_ComputadorBaixaAutomatica = %3 ORDER BY A.Dt_Termino %4")
                 .arg(sistema.Cd_PessoaUsuaria)
                 .arg(candidato, DialetoSql::text(VOSistema::Nm_Computador()), DialetoSql::limit(1));
-        ConexaoAberta conexao(sistema, QStringLiteral("DALAbastecimento.ConsultarProximoAbastecimentosBaixaAutomatica"));
+        ConexaoAberta conexao(sistema,
+                              QStringLiteral("DALAbastecimento.ConsultarProximoAbastecimentosBaixaAutomatica"));
         db::Recordset rs = abrirDesligada(sql);
         conexao.fechar();
         return rs;

@@ -14,7 +14,8 @@ public:
     // Newest end first (oldest with the flag off), then by nozzle; only
     // those of the cashier's shifts when one is given. Detached, so it is
     // read after the connection is closed.
-    db::Recordset& ConsultarAbastecimentoPendentesRs(int32_t Cd_Funcionario = 0, bool Ic_OrdemDecrescenteTermino = true);
+    db::Recordset& ConsultarAbastecimentoPendentesRs(int32_t Cd_Funcionario = 0,
+                                                     bool Ic_OrdemDecrescenteTermino = true);
     // Newest code first, open on the caller's connection.
     db::Recordset& ConsultarAbastecimentoPendentesOrdenadoPorCodigoRs();
     // Nothing to correct: no table records coupons missing from settled

@@ -165,9 +165,10 @@ db::Recordset DALBomba::Rs_AbastecimentosNaoConferido()
 
 double DALBomba::EncerranteAnteriorAoDia(const QDateTime& Dt_Verificacao)
 {
-    return encerrante("EncerranteAnteriorAoDia",
-                      QStringLiteral(" AND Dt_Termino < %1").arg(DialetoSql::date(Dt_Verificacao)),
-                      QStringLiteral("Dt_Termino DESC, No_Contador DESC"));
+    return protegido("EncerranteAnteriorAoDia", [&] {
+        return encerrante(QStringLiteral(" AND Dt_Termino < %1").arg(DialetoSql::date(Dt_Verificacao)),
+                          QStringLiteral("Dt_Termino DESC, No_Contador DESC"));
+    });
 }
 
 db::Recordset DALBomba::Rs_AbastecimentoNaoVerificado(const QDateTime& Dt_Verificacao)
@@ -182,11 +183,11 @@ db::Recordset DALBomba::Rs_AbastecimentoNaoVerificado(const QDateTime& Dt_Verifi
 
 double DALBomba::UltimoEncerranteEletronico()
 {
-    static const char* const membro = "UltimoEncerranteEletronico";
-    return protegido(membro, [&] {
-        ConexaoAberta conexao(ObVOSistema(), QStringLiteral("DALBomba.") + QLatin1String(membro));
+    return protegido("UltimoEncerranteEletronico", [&] {
+        ConexaoAberta conexao(ObVOSistema(), QStringLiteral("DALBomba.UltimoEncerranteEletronico"));
         ObVO().Cd_PessoaUsuaria = ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
-        const double ultimo = encerrante(membro, {}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
+        const double ultimo =
+            encerrante({}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
         conexao.fechar();
         return ultimo;
     });
@@ -194,17 +195,15 @@ double DALBomba::UltimoEncerranteEletronico()
 
 // A dispensing without a closing totaliser fails the conversion, as a
 // reading the caller cannot judge against.
-double DALBomba::encerrante(const char* membro, const QString& condicao, const QString& ordem)
+double DALBomba::encerrante(const QString& condicao, const QString& ordem) const
 {
-    return protegido(membro, [&] {
-        db::Recordset rs = abrirDesligada(QStringLiteral("SELECT No_EncerranteFechamento FROM Abastecimento"
-                                                         " WHERE %1%2 ORDER BY %3 %4")
-                                              .arg(doBico(), condicao, ordem, DialetoSql::limit(1)));
-        if (rs.Eof())
-            return 0.0;
-        const Variant valor = rs.valor(QStringLiteral("No_EncerranteFechamento"));
-        if (valor.ehNull())
-            throw Erro::doRuntime(ErroNumero::TipoIncompativel);
-        return valor.paraDouble();
-    });
+    db::Recordset rs = abrirDesligada(QStringLiteral("SELECT No_EncerranteFechamento FROM Abastecimento"
+                                                     " WHERE %1%2 ORDER BY %3 %4")
+                                          .arg(doBico(), condicao, ordem, DialetoSql::limit(1)));
+    if (rs.Eof())
+        return 0.0;
+    const Variant valor = rs.valor(QStringLiteral("No_EncerranteFechamento"));
+    if (valor.ehNull())
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
+    return valor.paraDouble();
 }

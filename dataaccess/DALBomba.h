@@ -64,7 +64,7 @@ private:
     QString doBico(const QString& alias = {}) const;
     // The closing totaliser of the nozzle's first dispensing in that order
     // among those meeting the condition; 0 without one.
-    double encerrante(const char* membro, const QString& condicao, const QString& ordem);
+    double encerrante(const QString& condicao, const QString& ordem) const;
 
     Lido m_lido;
 };

@@ -185,7 +185,8 @@ TEST_F(DALAbastecimentoTest, ConferirBaixaPelosItensDoAbastecimento)
         } else {
             const Erro e = erroDe([&] { dal.ConferirBaixa(); });
             EXPECT_EQ(e.numero(), caso.erro);
-            EXPECT_EQ(e.fonte(), QStringLiteral(" -> DALAbastecimento.ConferirBaixa,  -> DALAbastecimento.ConferirBaixa"));
+            EXPECT_EQ(e.fonte(),
+                      QStringLiteral(" -> DALAbastecimento.ConferirBaixa,  -> DALAbastecimento.ConferirBaixa"));
         }
         EXPECT_EQ(baixado(codigo), caso.baixadoDepois);
     }

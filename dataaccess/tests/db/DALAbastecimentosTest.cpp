@@ -62,7 +62,8 @@ TEST_F(PendenciasTest, PendentesPorTerminoDaEmpresaComBicoECaixaQuandoHa)
     EXPECT_EQ(linhas(todos), (QStringList{"1:1:30", "6:1:30", "8:2:30", "5:1:-", "4:-:30", "3:1:31"}));
     sistema.AbrirConexao(QStringLiteral("Teste"));
 
-    EXPECT_EQ(linhas(dal.ConsultarAbastecimentoPendentesRs(30, false)), (QStringList{"4:-:30", "8:2:30", "6:1:30", "1:1:30"}));
+    EXPECT_EQ(linhas(dal.ConsultarAbastecimentoPendentesRs(30, false)),
+              (QStringList{"4:-:30", "8:2:30", "6:1:30", "1:1:30"}));
     EXPECT_EQ(linhas(dal.ConsultarAbastecimentoPendentesRs(31)), (QStringList{"3:1:31"}));
 }
 

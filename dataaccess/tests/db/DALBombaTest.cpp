@@ -169,7 +169,8 @@ protected:
         patio::caixa(executor(), 5, 30);
         const auto a = [&](patio::Abastecimento linha) { patio::abastecimento(executor(), linha); };
         a({.codigo = 1, .endereco = "A1", .termino = "2024-03-04 23:59:59", .total = 50, .encerrante = 100});
-        a({.codigo = 2, .endereco = "A1", .termino = "2024-03-05 00:00:00", .total = 10, .caixa = 5, .encerrante = 110});
+        a({.codigo = 2, .endereco = "A1", .termino = "2024-03-05 00:00:00", .total = 10, .caixa = 5,
+           .encerrante = 110});
         a({.codigo = 3, .endereco = "A1", .termino = "2024-03-05 23:59:59", .total = 10, .encerrante = 130,
            .contador = 2});
         a({.codigo = 4, .endereco = "A1", .termino = "2024-03-05 23:59:59", .total = 20, .baixado = true,

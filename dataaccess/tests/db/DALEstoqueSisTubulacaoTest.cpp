@@ -17,7 +17,8 @@ protected:
     {
         const patio::Executar ex = [this](const QString& sql) { executar(sql); };
         patio::empresa(ex, 2);
-        for (const auto& [empresa, produto, bomba] : {std::tuple{1, 1, true}, {1, 2, true}, {1, 3, false}, {2, 1, true}})
+        for (const auto& [empresa, produto, bomba] :
+             {std::tuple{1, 1, true}, {1, 2, true}, {1, 3, false}, {2, 1, true}})
             executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba) "
                                     "VALUES (%1, %2, 'PRODUTO %2', %3)")
                          .arg(empresa)

@@ -99,9 +99,13 @@ TEST_F(DALRespBombaTest, ExcluirSoAChaveInteira)
     vo.Cd_Bomba = 1;
     vo.Dt_RespBomba = as(0);
     dal.Excluir();
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM RespBomba WHERE Cd_Caixa = 7"), QStringLiteral("n")).paraLong(),
-              2);
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM RespBomba"), QStringLiteral("n")).paraLong(), 5);
+    const auto contar = [&](const char* onde) {
+        return ler(QStringLiteral("SELECT COUNT(*) AS n FROM RespBomba WHERE ") + QLatin1String(onde),
+                   QStringLiteral("n"))
+            .paraLong();
+    };
+    EXPECT_EQ(contar("Cd_Caixa = 7"), 2);
+    EXPECT_EQ(contar("Cd_Caixa <> 7"), 3);
     vo.Cd_Caixa = 5;
     vo.Dt_RespBomba = Data::zero();
     EXPECT_EQ(erroDe([&] { dal.Excluir(); }).numero(), ErroNumero::ChaveNaoInformada);
