@@ -9,5 +9,9 @@ vexo_instalar "${VEXO_PACOTES[@]}"
 vexo_compilar "$VEXO_RAIZ/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_TESTS=OFF
 
 export VEXO_HOME=${VEXO_HOME:-$VEXO_RAIZ/run}
+# The programs are windowed; on a machine with no display they run offscreen.
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
+fi
 mkdir -p "$VEXO_HOME"
 exec "$VEXO_RAIZ/build-run/bin/ZAV" "$@"
