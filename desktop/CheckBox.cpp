@@ -3,7 +3,10 @@
 CheckBox::CheckBox(QWidget* pai)
     : QCheckBox(pai)
 {
-    connect(this, &QAbstractButton::clicked, this, &CheckBox::Click);
+    connect(this, &QAbstractButton::clicked, this, [this] {
+        if (!Locked())
+            emit Click();
+    });
 }
 
 int CheckBox::Value() const

@@ -5,6 +5,9 @@
 DTPicker::DTPicker(QWidget* pai)
     : QDateTimeEdit(pai)
 {
+    // Edited as a wall-clock reading: the machine's zone must not shift or
+    // refuse a midnight its daylight-saving rule skips.
+    setTimeSpec(Qt::UTC);
     setCalendarPopup(true);
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
 }

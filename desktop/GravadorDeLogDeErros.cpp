@@ -17,16 +17,6 @@ constexpr int32_t falhaDeAutenticacao = static_cast<int32_t>(0x80040E4D);
 const QString crlf = QStringLiteral("\r\n");
 const QString rotuloCancelar = QStringLiteral("GravaLogEMostraErro");
 
-// A step of the writer: whatever it raises is dropped, so the next step runs.
-template <class F>
-void passo(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
-
 QString caminhoDoDia(const QDateTime& momento, const QString& Nm_ArquivoLog)
 {
     return Caminhos::juntar(Caminhos::pastaPrograma(), QStringLiteral("\\LogErros\\")
@@ -51,8 +41,8 @@ bool GravadorDeLogDeErros::GravaLogEMostraErro(int32_t No_Erro, const QString& D
     if (Ic_FecharConexao)
         liberarConexao();
     if (Ic_MostrarMensagem)
-        passo([&] { mostrar(No_Erro, Ds_Erro); });
-    passo([&] {
+        semPropagarFalha([&] { mostrar(No_Erro, Ds_Erro); });
+    semPropagarFalha([&] {
         const QString texto = registro(No_Erro, Ds_Erro, Ds_Fonte, Ic_FecharConexao);
         SistemaDeArquivos::acrescentarArquivo(caminhoDoDia(Relogio::atual().agora(), Nm_ArquivoLog),
                                               Cp1252::codificarComSubstituicao(texto));
@@ -72,8 +62,8 @@ void GravadorDeLogDeErros::liberarConexao()
 {
     if (!m_sistema)
         return;
-    passo([&] { m_sistema->ObVO().CancelarTransacao(rotuloCancelar); });
-    passo([&] {
+    semPropagarFalha([&] { m_sistema->ObVO().CancelarTransacao(rotuloCancelar); });
+    semPropagarFalha([&] {
         try {
             m_sistema->FecharConexao(QStringLiteral("Erros.GravaLogEMostraErro"));
         } catch (const Erro& e) {

@@ -5,6 +5,7 @@
 #include "FlexGrid.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
+#include "ShapeFoco.h"
 #include "TextBox.h"
 #include "Timer.h"
 
@@ -114,9 +115,11 @@ TEST(CheckBox, ValoresDoOriginalEClick)
     EXPECT_EQ(caixa.Value(), 1);
     caixa.click();
     EXPECT_EQ(caixa.Value(), 0) << "the user never reaches grayed";
+    EXPECT_EQ(cliques.count(), 5);
     caixa.setLocked(true);
     caixa.click();
     EXPECT_EQ(caixa.Value(), 0);
+    EXPECT_EQ(cliques.count(), 5) << "a locked box is no click";
 }
 
 TEST(OptionButton, UmDoGrupoLigado)
@@ -169,6 +172,25 @@ TEST(DTPicker, ValorCivil)
     data.setValue(momento);
     EXPECT_EQ(data.Value(), momento);
     EXPECT_EQ(data.text(), QStringLiteral("31/07/2009 14:05:09"));
+    // Midnight of 04/11/2018 never happened on the stations' clocks.
+    const QDateTime semMeiaNoite = Data::civil(QDate(2018, 11, 4));
+    data.setValue(semMeiaNoite);
+    EXPECT_EQ(data.Value(), semMeiaNoite);
+    EXPECT_EQ(data.text(), QStringLiteral("04/11/2018 00:00:00"));
+}
+
+TEST(ShapeFoco, EmoldaOControleSemTomarCliques)
+{
+    QWidget janela;
+    auto* caixa = new TextBox(&janela);
+    caixa->setGeometry(40, 30, 100, 20);
+    ShapeFoco moldura;
+    moldura.envolver(caixa);
+    EXPECT_EQ(moldura.parentWidget(), &janela);
+    EXPECT_EQ(moldura.geometry(), QRect(38, 28, 104, 24));
+    EXPECT_TRUE(moldura.testAttribute(Qt::WA_TransparentForMouseEvents));
+    EXPECT_EQ(moldura.focusPolicy(), Qt::NoFocus);
+    moldura.setParent(nullptr);
 }
 
 TEST(Timer, TickSoDisparaLigadoEComIntervalo)
