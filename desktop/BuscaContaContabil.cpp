@@ -76,7 +76,8 @@ bool BuscaContaContabil::Form_Load()
         carregarArvore();
     } catch (...) {
         const Erro e = Erro::atual();
-        m_gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", BuscaContaContabil.Form_Load"),
+        m_gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
+                                       e.fonte() + QStringLiteral(", BuscaContaContabil.Form_Load"),
                                        QStringLiteral("Form_Load"), true, m_gravador.NomeArquivoLog(), false, true);
     }
     return true;

@@ -26,7 +26,9 @@ std::vector<Botao> botoesDe(BotoesMsgBox botoes)
     switch (botoes) {
     case vbOKCancel: return {ok, cancelar};
     case vbAbortRetryIgnore:
-        return {{"&Anular", QMessageBox::RejectRole, vbAbort}, repetir, {"&Ignorar", QMessageBox::AcceptRole, vbIgnore}};
+        return {{"&Anular", QMessageBox::RejectRole, vbAbort},
+                repetir,
+                {"&Ignorar", QMessageBox::AcceptRole, vbIgnore}};
     case vbYesNoCancel: return {sim, nao, cancelar};
     case vbYesNo: return {sim, nao};
     case vbRetryCancel: return {repetir, cancelar};

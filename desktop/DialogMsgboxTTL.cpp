@@ -19,7 +19,9 @@ DialogMsgboxTTL::DialogMsgboxTTL(QWidget* pai)
 {
     setObjectName(QStringLiteral("DialogMsgboxTTL"));
     construirControles({
-        {.nome = "lblMensagem", .tipo = TipoControle::Label, .twips = {240, 240, LarguraTwips - 480, AlturaTwips - 480}},
+        {.nome = "lblMensagem",
+         .tipo = TipoControle::Label,
+         .twips = {240, 240, LarguraTwips - 480, AlturaTwips - 480}},
     });
     m_mensagem = controle<QLabel>("lblMensagem");
     m_mensagem->setWordWrap(true);

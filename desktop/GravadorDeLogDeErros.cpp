@@ -100,5 +100,6 @@ QString GravadorDeLogDeErros::registro(int32_t No_Erro, const QString& Ds_Erro, 
 QString GravadorDeLogDeErros::estadoDaConexao() const
 {
     const int estado = m_sistema ? m_sistema->ObVO().ConnectionDb().State() : db::adStateClosed;
-    return estado == db::adStateClosed ? QStringLiteral("Fechada") : QStringLiteral("Aberta ") + QString::number(estado);
+    return estado == db::adStateClosed ? QStringLiteral("Fechada")
+                                       : QStringLiteral("Aberta ") + QString::number(estado);
 }

@@ -42,7 +42,8 @@ TEST(GravadorDeLogDeErros, RegistroDoDiaByteAByte)
     CaixaMensagemRoteirizada caixa;
     RelogioFalso relogio(Data::civil(QDate(2009, 7, 31), QTime(14, 5, 9, 700)));
     GravadorDeLogDeErros gravador(Programa::PontoDeVenda, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
-    caixa.esperar({QStringLiteral("Registro nao encontrado"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({QStringLiteral("Registro nao encontrado"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                  vbOK);
     EXPECT_TRUE(gravar(gravador, registroNaoEncontrado, QStringLiteral("Registro nao encontrado"), true));
     gravar(gravador, 5, QStringLiteral("Chamada inválida"), false);
     relogio.definir(Data::civil(QDate(2009, 8, 1), QTime(0, 0, 1)));

@@ -39,7 +39,9 @@ protected:
             QStringList filhos;
             for (int i = 0; i < item->childCount(); ++i)
                 filhos << descrever(item->child(i));
-            return filhos.isEmpty() ? item->text(0) : item->text(0) + QLatin1Char('(') + filhos.join(QStringLiteral(", ")) + QLatin1Char(')');
+            if (filhos.isEmpty())
+                return item->text(0);
+            return item->text(0) + QLatin1Char('(') + filhos.join(QStringLiteral(", ")) + QLatin1Char(')');
         };
         auto* t = d.findChild<QTreeWidget*>(QStringLiteral("tvwContas"));
         QStringList nos;
@@ -101,7 +103,5 @@ TEST_F(BuscaContaContabilTest, FalhaRegistradaEMostradaComArvoreVazia)
         QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdFechar")), Qt::LeftButton);
     });
     busca.MostrarModal();
-    EXPECT_TRUE(teste::conteudo(pasta.logErros() + QLatin1Char('/') + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
-                                + QStringLiteral("Varnelo.log"))
-                    .contains("DALContaContabil.rsContas"));
+    EXPECT_TRUE(teste::conteudo(gravador.ArquivoDoDia()).contains("DALContaContabil.rsContas"));
 }
