@@ -153,9 +153,12 @@ void Formulario::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+// Keys of the form's own window only: a drop-down list or calendar is a
+// window of its own and keeps its keys.
 bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
 {
-    if (evento->type() == QEvent::KeyPress && m_keyPreview && !m_reenviando)
+    const auto* w = qobject_cast<QWidget*>(alvo);
+    if (evento->type() == QEvent::KeyPress && m_keyPreview && !m_reenviando && w && w->window() == this)
         return anteciparTecla(alvo, static_cast<QKeyEvent*>(evento));
     return QDialog::eventFilter(alvo, evento);
 }

@@ -157,6 +157,20 @@ TEST(Formulario, TeclaIgnoradaPeloControleChegaAoFormularioUmaVez)
     EXPECT_EQ(f.teclas, std::vector<int>{27});
 }
 
+TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)
+{
+    FormularioDeTeste f;
+    f.setKeyPreview(true);
+    auto* lista = new TextBox(&f);
+    lista->setWindowFlags(Qt::Popup);
+    f.show();
+    lista->show();
+    QTest::keyClick(lista, Qt::Key_Return);
+    QTest::keyClicks(lista, QStringLiteral("x"));
+    EXPECT_TRUE(f.teclas.empty());
+    EXPECT_EQ(lista->Text(), QStringLiteral("x"));
+}
+
 TEST(TeclaVB, CodigosDoOriginal)
 {
     const struct {
