@@ -3,6 +3,7 @@
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
 #include "Cp1252.h"
+#include "Erro.h"
 #include "FormatoBR.h"
 #include "Relogio.h"
 #include "SistemaDeArquivos.h"
@@ -13,16 +14,6 @@ namespace {
 constexpr int32_t falhaDeAutenticacao = static_cast<int32_t>(0x80040E4D);
 
 const QString crlf = QStringLiteral("\r\n");
-
-// A step of a writer: whatever it raises is dropped.
-template <class F>
-void passo(F&& f)
-{
-    try {
-        f();
-    } catch (...) {
-    }
-}
 
 QString carimbo(const QDateTime& momento)
 {
@@ -66,8 +57,8 @@ void GravaLogEMostraErro(int32_t No_Erro, const QString& Ds_Erro, const QString&
                          const Variant& /*naoUsado*/)
 {
     if (Ic_Mostrar)
-        passo([&] { mostrarErro(No_Erro, Ds_Erro); });
-    passo([&] {
+        semPropagarFalha([&] { mostrarErro(No_Erro, Ds_Erro); });
+    semPropagarFalha([&] {
         acrescentar(QStringLiteral("\\LogErros\\") + Nm_Arquivo,
                     registroDeErro(Relogio::atual().agoraEmSegundos(), No_Erro, Ds_Erro, Ds_Fonte));
     });
@@ -75,7 +66,7 @@ void GravaLogEMostraErro(int32_t No_Erro, const QString& Ds_Erro, const QString&
 
 void GravaLogAutomacao(const QString& Ds_Texto)
 {
-    passo([&] {
+    semPropagarFalha([&] {
         acrescentar(QStringLiteral("\\LogAutomacao\\") + dataDoArquivo(Relogio::atual().agora()), Ds_Texto + crlf);
     });
 }
@@ -84,7 +75,7 @@ void GravaLogSage(const QString& Ds_Texto, const BOSistema* ObBOSistema)
 {
     if (!ObBOSistema || !ObBOSistema->ObVO().Ic_GravarLog)
         return;
-    passo([&] {
+    semPropagarFalha([&] {
         const QDateTime agora = Relogio::atual().agoraEmSegundos();
         acrescentar(QStringLiteral("\\LogErros\\") + dataDoArquivo(agora) + QStringLiteral("Sage.txt"),
                     carimbo(agora) + QStringLiteral(" - ") + Ds_Texto + crlf);

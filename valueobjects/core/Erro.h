@@ -98,3 +98,14 @@ auto relancarComFonte(const char* classe, const char* membro, F&& corpo) -> decl
         throw e;
     }
 }
+
+// Runs one step of a routine that must reach its end whatever fails (the
+// error log writers): whatever the step raises is dropped.
+template <class F>
+void semPropagarFalha(F&& passo)
+{
+    try {
+        passo();
+    } catch (...) {
+    }
+}
