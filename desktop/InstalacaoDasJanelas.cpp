@@ -1,10 +1,13 @@
 #include "InstalacaoDasJanelas.h"
 
 #include "AplicacaoPlanilhaPadrao.h"
+#include "CaixaMensagemQt.h"
 #include "JanelaFormularioDialogo.h"
 
 void instalarJanelasDaAreaDeTrabalho()
 {
+    static CaixaMensagemQt caixa;
+    CaixaMensagem::instalar(&caixa);
     static AplicacaoPlanilhaPadrao aplicacao;
     AplicacaoPlanilha::instalar(&aplicacao);
     FormularioDialogo::instalar([] { return std::make_unique<JanelaFormularioDialogo>(); });

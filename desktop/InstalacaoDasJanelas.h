@@ -1,8 +1,8 @@
 #pragma once
 
-// Gives the business library's wait dialog and spreadsheet application
-// their desktop faces. Each program calls it once, after its QApplication
-// exists. The progress and waiting windows need no installing: the program
+// Gives the library code's message box, the business library's wait dialog
+// and spreadsheet application their desktop faces. Each program calls it
+// once, after its QApplication exists. The progress and waiting windows need no installing: the program
 // creates a JanelaAndamento or JanelaMensagemProcessamento and hands it to
 // the task.
 void instalarJanelasDaAreaDeTrabalho();

@@ -1,0 +1,184 @@
+#include "Formulario.h"
+
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "Cp1252.h"
+#include "DTPicker.h"
+#include "ExecutorModal.h"
+#include "FlexGrid.h"
+#include "MaskEdBox.h"
+#include "OptionButton.h"
+#include "ShapeFoco.h"
+#include "TeclaVB.h"
+#include "TextBox.h"
+#include "Twips.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <algorithm>
+
+Formulario::Formulario(QWidget* pai)
+    : QDialog(pai)
+{
+}
+
+bool Formulario::Load()
+{
+    if (m_carregado)
+        return true;
+    m_carregado = Form_Load();
+    if (!m_carregado)
+        hide();
+    return m_carregado;
+}
+
+bool Formulario::Unload()
+{
+    bool cancelar = false;
+    Form_Unload(cancelar);
+    if (cancelar)
+        return false;
+    m_carregado = false;
+    m_descarregando = true;
+    close();
+    m_descarregando = false;
+    return true;
+}
+
+bool Formulario::MostrarModal()
+{
+    if (!Load())
+        return false;
+    ExecutorModal::executar(*this);
+    return true;
+}
+
+void Formulario::closeEvent(QCloseEvent* e)
+{
+    if (m_descarregando || Unload())
+        e->accept();
+    else
+        e->ignore();
+}
+
+void Formulario::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+        return;
+    QDialog::keyPressEvent(e);
+}
+
+void Formulario::definirTamanhoTwips(int largura, int altura)
+{
+    resize(Twips::pixels(largura), Twips::pixels(altura));
+}
+
+void Formulario::construirControles(std::initializer_list<DefinicaoControle> tabela)
+{
+    std::vector<std::pair<int, QWidget*>> focaveis;
+    for (const DefinicaoControle& d : tabela) {
+        QWidget* w = criar(d);
+        m_controles.push_back(w);
+        if (auto* c = dynamic_cast<ControleVB*>(w)) {
+            c->setTag(d.tag);
+            c->setTabIndex(d.tabIndex);
+        }
+        if (d.tabIndex >= 0 && w->focusPolicy() != Qt::NoFocus)
+            focaveis.emplace_back(d.tabIndex, w);
+    }
+    ordenarTabulacao(std::move(focaveis));
+}
+
+QWidget* Formulario::criar(const DefinicaoControle& d)
+{
+    QWidget* pai = d.dentro ? controle<QWidget>(d.dentro) : this;
+    QWidget* w = nullptr;
+    switch (d.tipo) {
+    case TipoControle::Label: w = new QLabel(d.caption, pai); break;
+    case TipoControle::TextBox: {
+        auto* t = new TextBox(pai);
+        t->setMaxLength(d.maxLength);
+        w = t;
+        break;
+    }
+    case TipoControle::MaskEdBox: w = new MaskEdBox(pai); break;
+    case TipoControle::ComboBox: w = new ComboBox(pai); break;
+    case TipoControle::FlexGrid: w = new FlexGrid(pai); break;
+    case TipoControle::DTPicker: w = new DTPicker(pai); break;
+    case TipoControle::CheckBox: w = new CheckBox(pai); static_cast<CheckBox*>(w)->setText(d.caption); break;
+    case TipoControle::OptionButton:
+        w = new OptionButton(pai);
+        static_cast<OptionButton*>(w)->setText(d.caption);
+        break;
+    case TipoControle::CommandButton: {
+        auto* b = new QPushButton(d.caption, pai);
+        b->setAutoDefault(false);
+        w = b;
+        break;
+    }
+    case TipoControle::Frame: w = new QGroupBox(d.caption, pai); break;
+    case TipoControle::ShapeFoco: w = new ShapeFoco(pai); break;
+    }
+    w->setObjectName(QLatin1String(d.nome));
+    if (!d.twips.isNull())
+        w->setGeometry(Twips::retangulo(d.twips.x(), d.twips.y(), d.twips.width(), d.twips.height()));
+    return w;
+}
+
+void Formulario::ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis)
+{
+    std::stable_sort(focaveis.begin(), focaveis.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < focaveis.size(); ++i)
+        setTabOrder(focaveis[i - 1].second, focaveis[i].second);
+}
+
+// Controls added after the table get the preview as well.
+void Formulario::showEvent(QShowEvent* e)
+{
+    installEventFilter(this);
+    for (QWidget* w : findChildren<QWidget*>())
+        w->installEventFilter(this);
+    QDialog::showEvent(e);
+}
+
+bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && m_keyPreview && !m_reenviando)
+        return anteciparTecla(alvo, static_cast<QKeyEvent*>(evento));
+    return QDialog::eventFilter(alvo, evento);
+}
+
+// The form sees the key first; what it leaves is delivered here, whole,
+// to the control (and on to its containers when the control ignores it),
+// so the containers' filters do not see the same key again.
+bool Formulario::anteciparTecla(QObject* alvo, QKeyEvent* e)
+{
+    int keyCode = TeclaVB::keyCode(*e);
+    if (keyCode != 0) {
+        Form_KeyDown(keyCode, TeclaVB::shift(*e));
+        if (keyCode == 0)
+            return true;
+    }
+    int keyAscii = TeclaVB::keyAscii(*e);
+    const int original = keyAscii;
+    if (keyAscii != 0) {
+        Form_KeyPress(keyAscii);
+        if (keyAscii == 0)
+            return true;
+    }
+    m_reenviando = true;
+    if (keyAscii == original) {
+        QCoreApplication::sendEvent(alvo, e);
+    } else {
+        const QString texto = Cp1252::decodificar(QByteArray(1, char(keyAscii)));
+        QKeyEvent trocada(QEvent::KeyPress, TeclaVB::teclaQt(keyAscii), Qt::NoModifier, texto);
+        QCoreApplication::sendEvent(alvo, &trocada);
+    }
+    m_reenviando = false;
+    e->accept();
+    return true;
+}

@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QDialog>
+#include <QRect>
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
+// The kinds of control a form's table can ask for.
+enum class TipoControle {
+    Label,
+    TextBox,
+    MaskEdBox,
+    ComboBox,
+    FlexGrid,
+    DTPicker,
+    CheckBox,
+    OptionButton,
+    CommandButton,
+    Frame,
+    ShapeFoco,
+};
+
+// One row of a form's control table. twips, when given, pins the control's
+// place (left, top, width, height) inside its container; dentro names the
+// frame that holds it.
+struct DefinicaoControle {
+    const char* nome;
+    TipoControle tipo;
+    QString caption = {};
+    int tabIndex = -1;
+    QRect twips = {};
+    QString tag = {};
+    int maxLength = 0;
+    const char* dentro = nullptr;
+};
+
+// The base of every form: its controls come from a short table, named as the
+// form names them; loading may refuse; unloading may be cancelled; with key
+// preview the form sees each key (as KeyCode and KeyAscii) before the
+// control that has the focus, and may change or swallow it. Esc alone does
+// not close a form.
+class Formulario : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Formulario(QWidget* pai = nullptr);
+
+    // Runs Form_Load the first time; false when the form refused to load (it
+    // is then hidden and counts as unloaded).
+    bool Load();
+    bool Carregado() const { return m_carregado; }
+    // Asks Form_Unload; false when the form cancelled. An unloaded form is hidden.
+    bool Unload();
+    // Loads it and shows it modally through the modal runner; false when it refused to load.
+    bool MostrarModal();
+
+    bool KeyPreview() const { return m_keyPreview; }
+    void setKeyPreview(bool KeyPreview) { m_keyPreview = KeyPreview; }
+
+    // The controls of the table in its order.
+    const std::vector<QWidget*>& Controles() const { return m_controles; }
+    template <class T>
+    T* controle(const char* nome) const
+    {
+        return findChild<T*>(QLatin1String(nome));
+    }
+
+protected:
+    // Builds the table's controls, in its order, and chains the tab order by TabIndex.
+    void construirControles(std::initializer_list<DefinicaoControle> tabela);
+    void definirTamanhoTwips(int largura, int altura);
+
+    virtual bool Form_Load() { return true; }
+    virtual void Form_Unload(bool& /*Cancel*/) {}
+    // Set KeyCode or KeyAscii to 0 to swallow the key; KeyAscii may be
+    // changed to another character.
+    virtual void Form_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+    virtual void Form_KeyPress(int& /*KeyAscii*/) {}
+
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    QWidget* criar(const DefinicaoControle& d);
+    void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
+    bool anteciparTecla(QObject* alvo, QKeyEvent* e);
+
+    std::vector<QWidget*> m_controles;
+    bool m_carregado = false;
+    bool m_descarregando = false;
+    bool m_keyPreview = false;
+    bool m_reenviando = false;
+};

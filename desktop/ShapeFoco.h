@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFrame>
+
+// The frame drawn around the control that has the focus. It lies over its
+// container and lets every click through to the controls under it.
+class ShapeFoco : public QFrame {
+    Q_OBJECT
+
+public:
+    explicit ShapeFoco(QWidget* pai = nullptr);
+
+    // Frames the control, a few pixels outside its edges, in the control's container.
+    void envolver(QWidget* controle);
+};

@@ -1,0 +1,77 @@
+#include "CaixaMensagemQt.h"
+#include "ExecutorModalRoteirizado.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Answers the box by clicking the button with that text, after checking what it shows.
+void responder(teste::ExecutorModalRoteirizado& executor, const QString& botao, const QString& textoEsperado,
+               QMessageBox::Icon iconeEsperado, const QString& padraoEsperado)
+{
+    executor.esperar(QStringLiteral("CaixaMensagem"), [=](QDialog& d) {
+        auto& caixa = static_cast<QMessageBox&>(d);
+        EXPECT_EQ(caixa.text(), textoEsperado);
+        EXPECT_EQ(caixa.windowTitle(), QStringLiteral("Vexo - Retaguarda"));
+        EXPECT_EQ(caixa.icon(), iconeEsperado);
+        EXPECT_EQ(caixa.defaultButton()->text(), padraoEsperado);
+        for (QAbstractButton* b : caixa.buttons())
+            if (b->text() == botao)
+                QTest::mouseClick(b, Qt::LeftButton);
+    });
+}
+
+}  // namespace
+
+TEST(CaixaMensagemQt, CadaBotaoDaARespostaDoOriginal)
+{
+    CaixaMensagemQt qt;
+    CaixaMensagem* anterior = CaixaMensagem::instalar(&qt);
+    const struct {
+        BotoesMsgBox botoes;
+        IconeMsgBox icone;
+        BotaoPadraoMsgBox padrao;
+        const char* clicar;
+        const char* padraoMostrado;
+        QMessageBox::Icon iconeQt;
+        RespostaMsgBox resposta;
+    } casos[] = {
+        {vbOKOnly, vbCritical, vbDefaultButton1, "OK", "OK", QMessageBox::Critical, vbOK},
+        {vbYesNo, vbQuestion, vbDefaultButton2, "&Sim", "&Não", QMessageBox::Question, vbYes},
+        {vbYesNo, vbQuestion, vbDefaultButton2, "&Não", "&Não", QMessageBox::Question, vbNo},
+        {vbYesNoCancel, vbExclamation, vbDefaultButton3, "Cancelar", "Cancelar", QMessageBox::Warning, vbCancel},
+        {vbYesNoCancel, vbExclamation, vbDefaultButton1, "&Não", "&Sim", QMessageBox::Warning, vbNo},
+        {vbOKCancel, vbInformation, vbDefaultButton1, "Cancelar", "OK", QMessageBox::Information, vbCancel},
+        {vbRetryCancel, vbCritical, vbDefaultButton1, "&Repetir", "&Repetir", QMessageBox::Critical, vbRetry},
+        {vbAbortRetryIgnore, vbSemIcone, vbDefaultButton2, "&Ignorar", "&Repetir", QMessageBox::NoIcon, vbIgnore},
+        {vbAbortRetryIgnore, vbSemIcone, vbDefaultButton1, "&Anular", "&Anular", QMessageBox::NoIcon, vbAbort},
+    };
+    for (const auto& c : casos) {
+        teste::ExecutorModalRoteirizado executor;
+        responder(executor, QString::fromUtf8(c.clicar), QStringLiteral("Confirma a exclusão?"), c.iconeQt,
+                  QString::fromUtf8(c.padraoMostrado));
+        EXPECT_EQ(CaixaMensagem::atual().mostrar(QStringLiteral("Confirma a exclusão?"),
+                                                 QStringLiteral("Vexo - Retaguarda"), c.botoes, c.icone, c.padrao),
+                  c.resposta)
+            << c.clicar;
+    }
+    CaixaMensagem::instalar(anterior);
+}
+
+TEST(CaixaMensagemQt, FechadaSemBotaoRecua)
+{
+    CaixaMensagemQt qt;
+    const struct {
+        BotoesMsgBox botoes;
+        RespostaMsgBox resposta;
+    } casos[] = {{vbOKOnly, vbOK}, {vbYesNo, vbNo}, {vbYesNoCancel, vbCancel}, {vbAbortRetryIgnore, vbAbort}};
+    for (const auto& c : casos) {
+        teste::ExecutorModalRoteirizado executor;
+        executor.esperar(QStringLiteral("CaixaMensagem"), [](QDialog& d) { d.hide(); });
+        EXPECT_EQ(qt.mostrar(QStringLiteral("x"), QStringLiteral("y"), c.botoes, vbSemIcone), c.resposta) << c.botoes;
+    }
+}

@@ -1,0 +1,210 @@
+#include "ComboBox.h"
+#include "ExecutorModalRoteirizado.h"
+#include "Formulario.h"
+#include "TeclaVB.h"
+#include "TextBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form of three fields whose tab order differs from the table's order.
+class FormularioDeTeste : public Formulario {
+public:
+    FormularioDeTeste()
+    {
+        setObjectName(QStringLiteral("FormularioDeTeste"));
+        construirControles({
+            {.nome = "lblNome", .tipo = TipoControle::Label, .caption = QStringLiteral("Nome:")},
+            {.nome = "Nm_Pessoa", .tipo = TipoControle::TextBox, .tabIndex = 2, .twips = {120, 120, 3000, 315},
+             .tag = QStringLiteral("Nome"), .maxLength = 40},
+            {.nome = "Cd_UF", .tipo = TipoControle::ComboBox, .tabIndex = 0},
+            {.nome = "cmdOk", .tipo = TipoControle::CommandButton, .caption = QStringLiteral("&Ok"), .tabIndex = 1},
+        });
+    }
+
+    bool aceitarCarga = true;
+    bool cancelarDescarga = false;
+    int cargas = 0;
+    std::vector<int> teclas;
+    std::function<void(int&)> aoTeclar = [](int&) {};
+    std::function<void(int&)> aoBaixarTecla = [](int&) {};
+
+protected:
+    bool Form_Load() override
+    {
+        ++cargas;
+        return aceitarCarga;
+    }
+    void Form_Unload(bool& Cancel) override { Cancel = cancelarDescarga; }
+    void Form_KeyDown(int& KeyCode, int) override { aoBaixarTecla(KeyCode); }
+    void Form_KeyPress(int& KeyAscii) override
+    {
+        teclas.push_back(KeyAscii);
+        aoTeclar(KeyAscii);
+    }
+};
+
+}  // namespace
+
+TEST(Formulario, ControlesDaTabelaNaOrdemComNomesTagEPosicao)
+{
+    FormularioDeTeste f;
+    QStringList nomes;
+    for (QWidget* w : f.Controles())
+        nomes << w->objectName();
+    EXPECT_EQ(nomes, QStringList({"lblNome", "Nm_Pessoa", "Cd_UF", "cmdOk"}));
+    auto* nome = f.controle<TextBox>("Nm_Pessoa");
+    ASSERT_NE(nome, nullptr);
+    EXPECT_EQ(nome->Tag(), QStringLiteral("Nome"));
+    EXPECT_EQ(nome->TabIndex(), 2);
+    EXPECT_EQ(nome->maxLength(), 40);
+    EXPECT_EQ(nome->geometry(), QRect(8, 8, 200, 21));
+    EXPECT_EQ(f.controle<QLabel>("lblNome")->text(), QStringLiteral("Nome:"));
+}
+
+TEST(Formulario, TabSegueOTabIndex)
+{
+    FormularioDeTeste f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.controle<ComboBox>("Cd_UF")->setFocus();
+    QStringList visitados;
+    for (int i = 0; i < 3; ++i) {
+        visitados << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visitados, QStringList({"Cd_UF", "cmdOk", "Nm_Pessoa"}));
+}
+
+TEST(Formulario, CargaRecusadaEDescargaCancelada)
+{
+    FormularioDeTeste f;
+    f.aceitarCarga = false;
+    EXPECT_FALSE(f.Load());
+    EXPECT_FALSE(f.Carregado());
+    EXPECT_FALSE(f.MostrarModal()) << "a refused form is never shown";
+    f.aceitarCarga = true;
+    EXPECT_TRUE(f.Load());
+    EXPECT_TRUE(f.Load());
+    EXPECT_EQ(f.cargas, 3) << "a loaded form does not load again";
+
+    f.show();
+    f.cancelarDescarga = true;
+    EXPECT_FALSE(f.Unload());
+    EXPECT_TRUE(f.isVisible());
+    f.close();
+    EXPECT_TRUE(f.isVisible()) << "closing by the window goes through Form_Unload";
+    f.cancelarDescarga = false;
+    EXPECT_TRUE(f.Unload());
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Carregado());
+}
+
+TEST(Formulario, EscSozinhoNaoFecha)
+{
+    FormularioDeTeste f;
+    f.show();
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_TRUE(f.isVisible());
+}
+
+TEST(Formulario, KeyPreviewVeAntesTrocaEEngoleTeclas)
+{
+    FormularioDeTeste f;
+    f.show();
+    auto* nome = f.controle<TextBox>("Nm_Pessoa");
+    QTest::keyClicks(nome, QStringLiteral("ab"));
+    EXPECT_TRUE(f.teclas.empty()) << "without key preview the form sees nothing";
+
+    f.setKeyPreview(true);
+    f.aoTeclar = [](int& k) {
+        if (k >= 'a' && k <= 'z')
+            k -= 32;
+        if (k == '#')
+            k = 0;
+    };
+    QKeyEvent cedilha(QEvent::KeyPress, Qt::Key_Ccedilla, Qt::NoModifier, QStringLiteral("ç"));
+    QApplication::sendEvent(nome, &cedilha);
+    QTest::keyClicks(nome, QStringLiteral("#d"));
+    QTest::keyClick(nome, Qt::Key_Return);
+    EXPECT_EQ(nome->Text(), QStringLiteral("abçD"));
+    EXPECT_EQ(f.teclas, (std::vector<int>{231, '#', 'd', 13}));
+
+    f.aoBaixarTecla = [](int& k) {
+        if (k == 46)
+            k = 0;
+    };
+    nome->setCursorPosition(0);
+    QTest::keyClick(nome, Qt::Key_Delete);
+    EXPECT_EQ(nome->Text(), QStringLiteral("abçD"));
+    EXPECT_EQ(f.teclas.size(), 4u) << "a key swallowed on KeyDown never reaches KeyPress";
+}
+
+// A key the control leaves (Esc in a text box) goes on to the form once, not
+// once per container.
+TEST(Formulario, TeclaIgnoradaPeloControleChegaAoFormularioUmaVez)
+{
+    FormularioDeTeste f;
+    f.setKeyPreview(true);
+    f.show();
+    QTest::keyClick(f.controle<TextBox>("Nm_Pessoa"), Qt::Key_Escape);
+    EXPECT_EQ(f.teclas, std::vector<int>{27});
+}
+
+TEST(TeclaVB, CodigosDoOriginal)
+{
+    const struct {
+        int tecla;
+        Qt::KeyboardModifiers mod;
+        QString texto;
+        int keyAscii;
+        int keyCode;
+        int shift;
+    } casos[] = {
+        {Qt::Key_A, Qt::NoModifier, "a", 97, 65, 0},
+        {Qt::Key_A, Qt::ShiftModifier, "A", 65, 65, 1},
+        {Qt::Key_C, Qt::ControlModifier, "", 3, 67, 2},
+        {Qt::Key_Return, Qt::NoModifier, "", 13, 13, 0},
+        {Qt::Key_Enter, Qt::NoModifier, "\r", 13, 13, 0},
+        {Qt::Key_Escape, Qt::NoModifier, "", 27, 27, 0},
+        {Qt::Key_Backspace, Qt::NoModifier, "", 8, 8, 0},
+        {Qt::Key_Tab, Qt::NoModifier, "", 9, 9, 0},
+        {Qt::Key_F1, Qt::NoModifier, "", 0, 112, 0},
+        {Qt::Key_F12, Qt::AltModifier, "", 0, 123, 4},
+        {Qt::Key_Down, Qt::NoModifier, "", 0, 40, 0},
+        {Qt::Key_5, Qt::NoModifier, "5", 53, 53, 0},
+        {Qt::Key_Ccedilla, Qt::NoModifier, "ç", 231, 0, 0},
+        {Qt::Key_unknown, Qt::NoModifier, "€", 128, 0, 0},
+    };
+    for (const auto& c : casos) {
+        const QKeyEvent e(QEvent::KeyPress, c.tecla, c.mod, c.texto);
+        EXPECT_EQ(TeclaVB::keyAscii(e), c.keyAscii) << c.texto.toStdString() << " " << c.tecla;
+        EXPECT_EQ(TeclaVB::keyCode(e), c.keyCode) << c.tecla;
+        EXPECT_EQ(TeclaVB::shift(e), c.shift) << c.tecla;
+    }
+    for (int ascii : {8, 9, 13, 27, 32, int('A'), int('7')})
+        EXPECT_EQ(TeclaVB::keyAscii(QKeyEvent(QEvent::KeyPress, TeclaVB::teclaQt(ascii), Qt::NoModifier,
+                                              QString(QChar(ascii)))),
+                  ascii);
+}
+
+TEST(ExecutorModalRoteirizado, RespondeCadaDialogoPeloNomeAtravesDosControles)
+{
+    teste::ExecutorModalRoteirizado executor;
+    FormularioDeTeste f;
+    QObject::connect(f.controle<QPushButton>("cmdOk"), &QPushButton::clicked, &f, &QDialog::accept);
+    executor.esperar(QStringLiteral("FormularioDeTeste"), [](QDialog& d) {
+        QTest::keyClicks(d.findChild<TextBox*>(QStringLiteral("Nm_Pessoa")), QStringLiteral("Ana"));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdOk")), Qt::LeftButton);
+    });
+    EXPECT_TRUE(f.MostrarModal());
+    EXPECT_EQ(f.result(), QDialog::Accepted);
+    EXPECT_EQ(f.controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("Ana"));
+    EXPECT_EQ(executor.executados(), QStringList{"FormularioDeTeste"});
+}
