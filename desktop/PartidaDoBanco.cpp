@@ -34,6 +34,21 @@ bool informarNovaFonte(const VOSistema& vo)
 
 }  // namespace
 
+bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
+                             const QString& servidor)
+{
+    VOSistema& vo = sistema.ObVO();
+    const QString embutido = vo.ServidorBdPadrao;
+    sistema.Consultar(false);
+    // A new installation has no server file yet: its embedded database.
+    if (!servidor.isEmpty())
+        vo.ServidorBdPadrao = servidor;
+    else if (vo.ServidorBdPadrao.trimmed().isEmpty())
+        vo.ServidorBdPadrao = embutido;
+    vo.ServidorBd = vo.ServidorBdPadrao;
+    return abrir(sistema, gravador, metodo);
+}
+
 bool PartidaDoBanco::abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo)
 {
     while (!abriu(sistema, gravador, metodo)) {

@@ -170,28 +170,44 @@ TEST_F(NovoCaminhoBDTest, SemProviderFalhaMostradaENadaGravado)
     EXPECT_FALSE(QFile::exists(arquivoDeConfiguracao()));
 }
 
-// A program whose database does not open asks for another source and opens
-// the screen; the source chosen there is opened and kept.
+// A program whose stored database does not open asks for another source
+// and opens the screen; the source chosen there is opened and kept.
 TEST_F(NovoCaminhoBDTest, PartidaSemBancoAbreATelaEDepoisOBanco)
 {
-    VOSistema& vo = sistema.ObVO();
-    vo.Cd_BD = BancoDadosAcess1997;
-    vo.Provider = QStringLiteral("SQLite");
-    vo.ServidorBd = pasta.caminho(QStringLiteral("nao/existe/vexo.db"));
+    VOSistema& guardado = sistema.ObVO();
+    guardado.Cd_BD = BancoDadosAcess1997;
+    guardado.Provider = QStringLiteral("SQLite");
+    guardado.ServidorBdPadrao = pasta.caminho(QStringLiteral("nao/existe/vexo.db"));
+    sistema.Salvar();
     const QString novo = pasta.caminho(QStringLiteral("vexo.db"));
     const QString pergunta = QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
-                             + vo.ServidorBd.toUpper() + QStringLiteral("' voce gostaria de informar uma nova fonte?");
+                             + guardado.ServidorBdPadrao.toUpper()
+                             + QStringLiteral("' voce gostaria de informar uma nova fonte?");
 
+    BOSistema partida;
     CaixaMensagemRoteirizada caixa;
     caixa.esperar({pergunta, QCoreApplication::applicationName(), vbYesNo, vbQuestion}, vbYes);
-    executor.esperar(QStringLiteral("BancoDeDados"), escolher(1, novo, pasta.caminho()));
-    EXPECT_TRUE(PartidaDoBanco::abrir(sistema, gravador, QStringLiteral("Teste.Main")));
-    EXPECT_EQ(vo.Nm_MetodoAbriuConexao, QStringLiteral("Teste.Main"));
+    executor.esperar(QStringLiteral("BancoDeDados"), [&](QDialog& d) {
+        EXPECT_EQ(static_cast<BancoDeDados&>(d).controle<TextBox>("DataSource")->Text(), guardado.ServidorBdPadrao);
+        escolher(1, novo, pasta.caminho())(d);
+    });
+    EXPECT_TRUE(PartidaDoBanco::iniciar(partida, gravador, QStringLiteral("Teste.Main")));
+    EXPECT_EQ(partida.ObVO().Nm_MetodoAbriuConexao, QStringLiteral("Teste.Main"));
     EXPECT_TRUE(QFile::exists(novo));
-    sistema.FecharConexao(QStringLiteral("Teste.Main"));
+    partida.FecharConexao(QStringLiteral("Teste.Main"));
     BOSistema lido;
     lido.Consultar(false);
     EXPECT_EQ(lido.ObVO().ServidorBdPadrao, novo);
+}
+
+// A new installation has no settings yet and opens its embedded database
+// without asking.
+TEST_F(NovoCaminhoBDTest, PartidaNovaAbreOBancoEmbutido)
+{
+    CaixaMensagemRoteirizada caixa;
+    EXPECT_TRUE(PartidaDoBanco::iniciar(sistema, gravador, QStringLiteral("Teste.Main")));
+    EXPECT_EQ(sistema.ObVO().ServidorBd, pasta.caminho(QStringLiteral("Vexo.db")));
+    sistema.FecharConexao(QStringLiteral("Teste.Main"));
 }
 
 TEST_F(NovoCaminhoBDTest, PartidaSemBancoTerminaQuandoOUsuarioRecusa)
