@@ -58,8 +58,8 @@ BuscaGenerica::BuscaGenerica(VOSistema& sistema, GravadorDeLogDeErros& gravador,
         {"Ds_Procura", TipoControle::MaskEdBox, {}, 5, QRect(4680, 540, 2900, 315)},
         {"cmdPesquisar", TipoControle::CommandButton, QStringLiteral("&Pesquisar"), 6, QRect(7680, 120, 1200, 735)},
         {"Grid", TipoControle::FlexGrid, {}, 7, QRect(120, 1000, 8760, 4200)},
-        {"lblEncontrados", TipoControle::Label, QStringLiteral("Encontrados:"), -1, QRect(120, 5300, 1100, 285)},
-        {"Qt_Encontrados", TipoControle::Label, QStringLiteral("0"), -1, QRect(1260, 5300, 1500, 285)},
+        {"lblEncontrados", TipoControle::Label, QStringLiteral("Encontrados:"), -1, QRect(120, 5300, 1400, 285)},
+        {"Qt_Encontrados", TipoControle::Label, QStringLiteral("0"), -1, QRect(1560, 5300, 1500, 285)},
     });
     definirTamanhoTwips(9000, 5760);
     setWindowTitle(m_configuracao.Caption);
