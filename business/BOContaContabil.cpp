@@ -1,6 +1,7 @@
 #include "BOContaContabil.h"
 
 #include "FalhasDeValidacao.h"
+#include "Recordset.h"
 
 // The key for every edit type, the name unless querying or deleting.
 void BOContaContabil::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
@@ -10,4 +11,9 @@ void BOContaContabil::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdi
     falhas.se(No_TipoEdicao != Tp_EdicaoConsulta && No_TipoEdicao != Tp_EdicaoExclusao
                   && ObVO().Nm_ContaContabil.isEmpty(),
               QStringLiteral(") É obrigatório informar o nome da conta contabil"));
+}
+
+db::Recordset BOContaContabil::rsContas()
+{
+    return protegido("rsContas", [&] { return dal().rsContas(); });
 }

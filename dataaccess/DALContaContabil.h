@@ -7,4 +7,10 @@
 class DALContaContabil : public DAL<VOContaContabil> {
 public:
     DALContaContabil();
+
+    // The accounts of the record's company in the chart's order (level 1,
+    // then 2, then 3, an absent level before every code), only those under
+    // the record's Cd_Nivel1 when it is not 0; open on the shared connection
+    // the caller opened. 0x80040201 without a company.
+    db::Recordset rsContas();
 };

@@ -48,6 +48,14 @@ bool Formulario::Unload()
     return true;
 }
 
+bool Formulario::Mostrar()
+{
+    if (!Load())
+        return false;
+    show();
+    return true;
+}
+
 bool Formulario::MostrarModal()
 {
     if (!Load())

@@ -52,6 +52,8 @@ public:
     bool Carregado() const { return m_carregado; }
     // Asks Form_Unload; false when the form cancelled. An unloaded form is hidden.
     bool Unload();
+    // Loads it and shows it modeless; false when it refused to load.
+    bool Mostrar();
     // Loads it and shows it modally through the modal runner; false when it refused to load.
     bool MostrarModal();
 

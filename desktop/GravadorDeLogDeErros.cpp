@@ -36,10 +36,10 @@ QString caminhoDoDia(const QDateTime& momento, const QString& Nm_ArquivoLog)
 
 }  // namespace
 
-GravadorDeLogDeErros::GravadorDeLogDeErros(QString tituloAplicacao, QString nomeExecutavel, Variante variante)
+GravadorDeLogDeErros::GravadorDeLogDeErros(Programa programa, QString tituloAplicacao, QString nomeExecutavel)
     : m_titulo(std::move(tituloAplicacao))
     , m_nomeExecutavel(std::move(nomeExecutavel))
-    , m_variante(variante)
+    , m_programa(programa)
 {
 }
 
@@ -87,7 +87,7 @@ void GravadorDeLogDeErros::liberarConexao()
 
 void GravadorDeLogDeErros::mostrar(int32_t No_Erro, const QString& Ds_Erro) const
 {
-    const bool emPalavras = No_Erro == falhaDeAutenticacao && m_variante == Variante::Retaguarda;
+    const bool emPalavras = No_Erro == falhaDeAutenticacao && m_programa != Programa::GerenciadorDeBombas;
     CaixaMensagem::atual().mostrar(emPalavras ? QStringLiteral("Erro na conexão com o banco de dados") : Ds_Erro,
                                    m_titulo, vbOKOnly, vbCritical);
 }

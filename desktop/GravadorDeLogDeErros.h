@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Programa.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -14,9 +16,7 @@ class GravadorDeLogDeErros {
 public:
     // The pump manager shows the error's own text even for the database login
     // failure; the back office and the point of sale show it in plain words.
-    enum class Variante { Retaguarda, GerenciadorDeBombas };
-
-    GravadorDeLogDeErros(QString tituloAplicacao, QString nomeExecutavel, Variante variante = Variante::Retaguarda);
+    GravadorDeLogDeErros(Programa programa, QString tituloAplicacao, QString nomeExecutavel);
 
     // The system object whose connection is released; none before it exists.
     void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
@@ -40,6 +40,6 @@ private:
 
     QString m_titulo;
     QString m_nomeExecutavel;
-    Variante m_variante;
+    Programa m_programa;
     BOSistema* m_sistema = nullptr;
 };

@@ -9,9 +9,13 @@ OptionButton::OptionButton(QWidget* pai)
     });
 }
 
+// Qt keeps the chosen button of a group from being turned off; code may.
 void OptionButton::setValue(bool Value)
 {
+    const bool exclusivo = autoExclusive();
+    setAutoExclusive(exclusivo && Value);
     setChecked(Value);
+    setAutoExclusive(exclusivo);
     if (Value)
         emit Click();
 }

@@ -130,6 +130,8 @@ TEST(OptionButton, UmDoGrupoLigado)
     EXPECT_FALSE(a->Value());
     EXPECT_TRUE(b->Value());
     EXPECT_EQ(cliquesB.count(), 1);
+    b->setValue(false);
+    EXPECT_FALSE(b->Value()) << "code turns the chosen one off";
     a->setLocked(true);
     a->click();
     EXPECT_FALSE(a->Value());

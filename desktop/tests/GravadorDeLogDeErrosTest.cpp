@@ -41,7 +41,7 @@ TEST(GravadorDeLogDeErros, RegistroDoDiaByteAByte)
     PastaDeProgramaTemporaria pasta;
     CaixaMensagemRoteirizada caixa;
     RelogioFalso relogio(Data::civil(QDate(2009, 7, 31), QTime(14, 5, 9, 700)));
-    GravadorDeLogDeErros gravador(QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
+    GravadorDeLogDeErros gravador(Programa::PontoDeVenda, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
     caixa.esperar({QStringLiteral("Registro nao encontrado"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
     EXPECT_TRUE(gravar(gravador, registroNaoEncontrado, QStringLiteral("Registro nao encontrado"), true));
     gravar(gravador, 5, QStringLiteral("Chamada inválida"), false);
@@ -64,17 +64,18 @@ TEST(GravadorDeLogDeErros, RegistroDoDiaByteAByte)
 TEST(GravadorDeLogDeErros, FalhaDeAutenticacaoMostradaPorVariante)
 {
     const struct {
-        GravadorDeLogDeErros::Variante variante;
+        Programa programa;
         const char* mostrado;
     } casos[] = {
-        {GravadorDeLogDeErros::Variante::Retaguarda, "Erro na conexão com o banco de dados"},
-        {GravadorDeLogDeErros::Variante::GerenciadorDeBombas, "password authentication failed"},
+        {Programa::Retaguarda, "Erro na conexão com o banco de dados"},
+        {Programa::PontoDeVenda, "Erro na conexão com o banco de dados"},
+        {Programa::GerenciadorDeBombas, "password authentication failed"},
     };
     for (const auto& c : casos) {
         PastaDeProgramaTemporaria pasta;
         RelogioFalso relogio(Data::civil(QDate(2009, 7, 31), QTime(14, 5, 9)));
         CaixaMensagemRoteirizada caixa;
-        GravadorDeLogDeErros gravador(QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"), c.variante);
+        GravadorDeLogDeErros gravador(c.programa, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
         caixa.esperar({QString::fromUtf8(c.mostrado), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
         gravar(gravador, falhaDeAutenticacao, QStringLiteral("password authentication failed"), true);
         EXPECT_EQ(teste::conteudo(pasta.logErros() + QStringLiteral("/2009-07-31ZAV.log")),
@@ -88,7 +89,7 @@ TEST(GravadorDeLogDeErros, SemPastaDeLogsMostraENaoLanca)
     PastaDeProgramaTemporaria pasta(false);
     RelogioFalso relogio;
     CaixaMensagemRoteirizada caixa;
-    GravadorDeLogDeErros gravador(QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo"));
+    GravadorDeLogDeErros gravador(Programa::Retaguarda, QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo"));
     caixa.esperar({QStringLiteral("Disco cheio"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
     bool resultado = false;
     EXPECT_NO_THROW(resultado = gravar(gravador, 61, QStringLiteral("Disco cheio"), true));
@@ -102,7 +103,7 @@ TEST(GravadorDeLogDeErros, CaixaQueFalhaNaoImpedeORegistro)
     PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio(Data::civil(QDate(2009, 7, 31), QTime(14, 5, 9)));
     CaixaMensagem* anterior = CaixaMensagem::instalar(nullptr);
-    GravadorDeLogDeErros gravador(QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
+    GravadorDeLogDeErros gravador(Programa::PontoDeVenda, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
     EXPECT_NO_THROW(gravar(gravador, 7, QStringLiteral("Sem memória"), true));
     CaixaMensagem::instalar(anterior);
     EXPECT_EQ(teste::conteudo(pasta.logErros() + QStringLiteral("/2009-07-31ZAV.log")),

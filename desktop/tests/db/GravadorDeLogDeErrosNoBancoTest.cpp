@@ -40,7 +40,7 @@ protected:
     RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(14, 5, 9))};
     BOSistema sistema;
     teste::CaixaMensagemRoteirizada caixa;
-    GravadorDeLogDeErros gravador{QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo")};
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo")};
 };
 
 }  // namespace

@@ -1,0 +1,59 @@
+#include "DialogoDeData.h"
+
+#include "CaixaMensagem.h"
+#include "DTPicker.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+
+DialogoDeData::DialogoDeData(const char* nome, const QString& caption, QWidget* pai)
+    : Formulario(pai)
+{
+    setObjectName(QLatin1String(nome));
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setKeyPreview(true);
+}
+
+void DialogoDeData::dispor(const char* botaoConfirmar, const char* botaoCancelar)
+{
+    auto* grade = new QGridLayout(this);
+    auto* botoes = new QHBoxLayout;
+    botoes->addStretch();
+    int linha = 0;
+    for (QWidget* w : Controles()) {
+        if (qobject_cast<QPushButton*>(w))
+            botoes->addWidget(w);
+        else if (qobject_cast<QLabel*>(w))
+            grade->addWidget(w, linha, 0);
+        else
+            grade->addWidget(w, linha++, 1);
+    }
+    grade->addLayout(botoes, linha, 0, 1, 2);
+    connect(controle<QPushButton>(botaoConfirmar), &QPushButton::clicked, this, [this] { confirmar(); });
+    connect(controle<QPushButton>(botaoCancelar), &QPushButton::clicked, this, [this] { cancelar(); });
+}
+
+DTPicker* DialogoDeData::picker(const char* nome) const
+{
+    return controle<DTPicker>(nome);
+}
+
+void DialogoDeData::avisar(const QString& texto)
+{
+    CaixaMensagem::atual().mostrar(texto, QStringLiteral("Erro na data"), vbOKOnly, vbExclamation);
+}
+
+void DialogoDeData::Form_KeyPress(int& KeyAscii)
+{
+    const bool naBotoeira = qobject_cast<QPushButton*>(QApplication::focusWidget()) != nullptr;
+    if (KeyAscii == 13 && !naBotoeira) {
+        KeyAscii = 0;
+        focusNextChild();
+    } else if (KeyAscii == 27) {
+        KeyAscii = 0;
+        focusPreviousChild();
+    }
+}
