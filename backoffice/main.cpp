@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     const QString metodo = QStringLiteral("Varnelo.Main");
     try {
         BOSistema sistema;
-        GravadorDeLogDeErros gravador(QStringLiteral("Vexo - Varnelo"), QStringLiteral("Varnelo"));
+        GravadorDeLogDeErros gravador(Programa::Retaguarda, QStringLiteral("Vexo - Varnelo"), QStringLiteral("Varnelo"));
         gravador.setObBOSistema(&sistema);
         if (!PartidaDoBanco::iniciar(sistema, gravador, metodo))
             return 1;

@@ -16,8 +16,8 @@ int main(int argc, char** argv)
     const QString metodo = QStringLiteral("Hidrax.Main");
     try {
         BOSistema sistema;
-        GravadorDeLogDeErros gravador(QStringLiteral("Vexo - Hidrax"), QStringLiteral("Hidrax"),
-                                      GravadorDeLogDeErros::Variante::GerenciadorDeBombas);
+        GravadorDeLogDeErros gravador(Programa::GerenciadorDeBombas, QStringLiteral("Vexo - Hidrax"),
+                                      QStringLiteral("Hidrax"));
         gravador.setObBOSistema(&sistema);
         if (!PartidaDoBanco::iniciar(sistema, gravador, metodo))
             return 1;

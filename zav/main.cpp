@@ -25,7 +25,7 @@ int iniciar(const QStringList& argumentos)
     const QString metodo = QStringLiteral("ZAV.Main");
     Catalogo::padrao().tornarAtual();
     BOSistema bo;
-    GravadorDeLogDeErros gravador(QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
+    GravadorDeLogDeErros gravador(Programa::PontoDeVenda, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
     gravador.setObBOSistema(&bo);
     if (!PartidaDoBanco::iniciar(bo, gravador, metodo, argumentos.value(1)))
         return 1;

@@ -111,7 +111,7 @@ protected:
 
     teste::PastaDeProgramaTemporaria pasta;
     BOSistema sistema;
-    GravadorDeLogDeErros gravador{QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
     ExecutorModalRoteirizado executor;
 };
 

@@ -103,7 +103,7 @@ protected:
     }
 
     BOSistema bo;
-    GravadorDeLogDeErros gravador{QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
 };
 
 struct Hostil {

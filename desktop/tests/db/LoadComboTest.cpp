@@ -64,7 +64,7 @@ protected:
         return r;
     }
 
-    GravadorDeLogDeErros gravador{QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
 };
 
 // The list is chosen by the start of its name in any case; the first entry
