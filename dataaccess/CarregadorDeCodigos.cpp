@@ -1,6 +1,7 @@
 #include "CarregadorDeCodigos.h"
 
 #include "Erro.h"
+#include "Erros.h"
 #include "ErrosQuintor.h"
 #include "ListaDeCodigos.h"
 #include "Recordset.h"
@@ -23,11 +24,30 @@ QString texto(const Variant& nome)
     return nome.ehNull() ? QString() : nome.paraString();
 }
 
+QString semTabela(const QString& campo)
+{
+    return campo.section(QLatin1Char('.'), -1);
+}
+
 }  // namespace
+
+QString CarregadorDeCodigos::instrucao(const QString& Ds_Condicao) const
+{
+    const QChar cr(13);
+    QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
+                  + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr;
+    if (forma.ordenadaPeloNome)
+        sql += QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
+    return sql;
+}
+
+QString CarregadorDeCodigos::textoDaEntrada(const QString& nome) const
+{
+    return nome.trimmed().isEmpty() && !forma.nomeEmBranco.isEmpty() ? forma.nomeEmBranco : nome;
+}
 
 void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const
 {
-    const QChar cr(13);
     protegerMembroDAL(
         sistema, classe, "CarregarComboBox",
         [&] {
@@ -36,20 +56,23 @@ void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboB
             sistema->AbrirConexao(membro);
             ListaDeCodigos& combo = lista(Ob_ComboBox);
             passoNaLista([&] { combo.Clear(); });
-            const QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
-                                + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr
-                                + QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
             db::Recordset rs;
             rs.CursorLocation = db::adUseClient;
-            rs.Open(sql, &sistema->ConnectionDb(), db::adOpenStatic);
+            rs.Open(instrucao(Ds_Condicao), &sistema->ConnectionDb(), db::adOpenStatic);
             rs.setActiveConnection(nullptr);
-            if (!(rs.BOF() && rs.Eof())) {
+            if (rs.BOF() && rs.Eof() && forma.semLinhasEhErro) {
+                sistema->FecharConexao(membro);
+                lancarRecusa(ErroNumero::RegistroNaoEncontrado, classe, "CarregarComboBox",
+                             Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
+                                 + tabela.section(QLatin1Char(' '), 0, 0) + QLatin1Char(')'));
+            }
+            if (!(rs.BOF() && rs.Eof()) && forma.comSelecione) {
                 passoNaLista([&] { combo.AddItem(QStringLiteral("SELECIONE ->")); });
                 passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
-                for (; !rs.Eof(); rs.MoveNext()) {
-                    passoNaLista([&] { combo.AddItem(texto(rs.valor(campoNome))); });
-                    passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoCodigo).paraLong()); });
-                }
+            }
+            for (; !rs.Eof(); rs.MoveNext()) {
+                passoNaLista([&] { combo.AddItem(textoDaEntrada(texto(rs.valor(semTabela(campoNome))))); });
+                passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(semTabela(campoCodigo)).paraLong()); });
             }
             rs.Close();
             sistema->FecharConexao(membro);

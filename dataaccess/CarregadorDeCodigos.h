@@ -13,10 +13,27 @@ class VOSistema;
 // the control itself (13, 438, 440, 451) is passed over, any other is raised
 // again with " -> <classe>.CarregarComboBox".
 struct CarregadorDeCodigos {
+    // Where a table's list departs from the common one.
+    struct Forma {
+        // The fixed form: an empty table is raised as 0x80040202 naming it.
+        bool semLinhasEhErro = false;
+        bool comSelecione = true;
+        bool ordenadaPeloNome = true;
+        // The text of an entry whose name is empty or blank; empty: as read.
+        QString nomeEmBranco = {};
+    };
+
     const char* classe;
+    // The FROM text: the table, or the table and its join.
     QString tabela;
+    // Qualified where the join needs it; the row is read by the bare name.
     QString campoCodigo;
     QString campoNome;
+    Forma forma = {};
 
-    void carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const;
+    void carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao = {}) const;
+
+private:
+    QString instrucao(const QString& Ds_Condicao) const;
+    QString textoDaEntrada(const QString& nome) const;
 };

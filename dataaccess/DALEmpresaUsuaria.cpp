@@ -1,5 +1,6 @@
 #include "DALEmpresaUsuaria.h"
 
+#include "CarregadorDeCodigos.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
 #include "Currency.h"
@@ -28,6 +29,20 @@ const QString emAberto = QStringLiteral(" AND ContaAReceber.No_SituacaoPagamento
 }  // namespace
 
 DALEmpresaUsuaria::DALEmpresaUsuaria() : DAL("DALEmpresaUsuaria", "EmpresaUsuaria", {{{"Cd_PessoaUsuaria"}}}) {}
+
+void DALEmpresaUsuaria::CarregarComboBox(ListaDeCodigos* Ob_ComboBox)
+{
+    // The company's table comes first: it names the not-found description.
+    static const CarregadorDeCodigos carregador{
+        "DALEmpresaUsuaria",
+        QStringLiteral("EmpresaUsuaria INNER JOIN Pessoa ON Pessoa.Cd_Pessoa = EmpresaUsuaria.Cd_PessoaUsuaria"),
+        QStringLiteral("Pessoa.Cd_Pessoa"), QStringLiteral("Pessoa.Nm_Fantasia"),
+        {.semLinhasEhErro = true,
+         .comSelecione = false,
+         .ordenadaPeloNome = false,
+         .nomeEmBranco = QStringLiteral("DIGITAR FANTASIA")}};
+    carregador.carregar(&ObVOSistema(), Ob_ComboBox);
+}
 
 QString DALEmpresaUsuaria::codigoDoPapel() const
 {

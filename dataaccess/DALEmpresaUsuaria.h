@@ -5,6 +5,7 @@
 #include "Enumeracoes.h"
 #include "VOEmpresaUsuaria.h"
 
+class ListaDeCodigos;
 class QDateTime;
 namespace db {
 class Recordset;
@@ -29,6 +30,10 @@ public:
     // holding exactly the record's CPF/CNPJ.
     bool CnpjOuCpfCadastradoComoEmpresaUsuaria();
     using DALPapelDePessoa::SalvarPessoa;
+    // Fills a screen's list with every user company in the server's order,
+    // with no "SELECIONE ->": its trade name, or "DIGITAR FANTASIA" when that
+    // is blank, carrying its code. No company raises 0x80040202.
+    void CarregarComboBox(ListaDeCodigos* Ob_ComboBox);
 
     // The daily credit policy over every receivable of the database: blocks
     // (3) released customers with automatic block whose unpaid receivable's

@@ -1,8 +1,12 @@
+#include "BOSistema.h"
 #include "CriadorBanco.h"
 #include "Erro.h"
+#include "GravadorDeLogDeErros.h"
+#include "InstalacaoDasJanelas.h"
+#include "PartidaDoBanco.h"
 #include "VOSistema.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QTextStream>
 
 namespace {
@@ -13,19 +17,19 @@ QTextStream& saida()
     return s;
 }
 
-// Until the point of sale's own start-up lands: reach the embedded database
-// of the program folder (creating it when new) on the shared connection, then
-// let it go.
+// Until the point of sale's own start-up lands: reach the database of the
+// settings (creating it when new) on the shared connection, offering the
+// database-location screen while it does not open, then let it go.
 int iniciar(const QStringList& argumentos)
 {
     const QString metodo = QStringLiteral("ZAV.Main");
     Catalogo::padrao().tornarAtual();
-    VOSistema sistema;
-    if (argumentos.size() > 1 && !argumentos.at(1).isEmpty())
-        sistema.ServidorBdPadrao = argumentos.at(1);
-    sistema.ServidorBd = sistema.ServidorBdPadrao;
-
-    sistema.AbrirConexao(metodo);
+    BOSistema bo;
+    GravadorDeLogDeErros gravador(Programa::PontoDeVenda, QStringLiteral("Vexo - ZAV"), QStringLiteral("ZAV"));
+    gravador.setObBOSistema(&bo);
+    if (!PartidaDoBanco::iniciar(bo, gravador, metodo, argumentos.value(1)))
+        return 1;
+    VOSistema& sistema = bo.ObVO();
     const bool criado = CriadorBanco().criarSeNovo(sistema.ConnectionDb());
     saida() << (criado ? "Banco de dados criado: " : "Banco de dados aberto: ") << sistema.ServidorBd << Qt::endl;
     saida() << "Conexao compartilhada aberta por " << sistema.Nm_MetodoAbriuConexao << Qt::endl;
@@ -38,7 +42,8 @@ int iniciar(const QStringList& argumentos)
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
+    instalarJanelasDaAreaDeTrabalho();
     try {
         return iniciar(app.arguments());
     } catch (const Erro& e) {

@@ -2,11 +2,16 @@
 
 #include "Connection.h"
 #include "DALBairro.h"
+#include "DALBanco.h"
 #include "DALCidade.h"
+#include "DALEmpresaUsuaria.h"
+#include "DALTipoCartao.h"
+#include "DALUF.h"
 #include "Erro.h"
 #include "ListaDeCodigos.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -149,6 +154,76 @@ TEST_F(CarregadorDeCodigosTest, FalhasChegamAoChamadorComAConexaoLiberada)
         EXPECT_NE(erroDe([&] { cidades.CarregarComboBox(&lista, QStringLiteral(" Where Nada = 1")); }).numero(), 0);
     });
     EXPECT_TRUE(lista.entradas.empty()) << "emptied before the query failed";
+}
+
+// The lists of the other register tables, each over its own table: by name
+// under "SELECIONE ->" where they have rows; an empty table leaves the list
+// empty, or raises 0x80040202 naming it where the list has the fixed form.
+struct ListaDeTabela {
+    const char* nome;
+    const char* linhas;  // the rows, inserted in this order
+    const char* esvaziar;
+    std::function<void(VOSistema&, ListaDeCodigos*)> carregar;
+    QStringList esperado;
+    const char* semLinhas;  // the not-found description, or nullptr when nothing is raised
+    bool ordemDoServidor = false;
+};
+
+template <class D> std::function<void(VOSistema&, ListaDeCodigos*)> pelaDAL()
+{
+    return [](VOSistema& sistema, ListaDeCodigos* lista) {
+        D dal;
+        dal.setObVOSistema(&sistema);
+        dal.CarregarComboBox(lista);
+    };
+}
+
+TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
+{
+    const ListaDeTabela casos[] = {
+        {"UF",
+         "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'Sao Paulo');"
+         "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (41, 'PR', 'Parana')",
+         "DELETE FROM UF", pelaDAL<DALUF>(), {"SELECIONE ->=0", "Parana=41", "Sao Paulo=35"},
+         "Registro nao encontrado(UF)"},
+        {"TipoCartao",
+         "INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, No_PessoaImpressaNoCupom) VALUES (2, 'FROTA', 1);"
+         "INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, No_PessoaImpressaNoCupom) VALUES (1, 'CONVENIO', 1)",
+         "DELETE FROM TipoCartao", pelaDAL<DALTipoCartao>(), {"SELECIONE ->=0", "CONVENIO=1", "FROTA=2"}, nullptr},
+        {"Banco",
+         "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (341, 'Itau');"
+         "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (1, 'Banco do Brasil')",
+         "DELETE FROM Banco", pelaDAL<DALBanco>(), {"SELECIONE ->=0", "Banco do Brasil=1", "Itau=341"}, nullptr},
+        // No prompt entry, and a blank trade name is shown as a prompt to type one.
+        {"EmpresaUsuaria",
+         "UPDATE Pessoa SET Nm_Fantasia = '   ' WHERE Cd_Pessoa = 1;"
+         "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Nm_Fantasia) VALUES (2, 'Posto Dois Ltda', 'Posto Dois');"
+         "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)",
+         "DELETE FROM EmpresaUsuaria", pelaDAL<DALEmpresaUsuaria>(), {"DIGITAR FANTASIA=1", "Posto Dois=2"},
+         "Registro nao encontrado(EmpresaUsuaria)", true},
+    };
+    for (const ListaDeTabela& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const QString& linha : QString::fromUtf8(caso.linhas).split(QLatin1Char(';')))
+            executar(linha);
+        caso.carregar(sistema, &lista);
+        QStringList itens = lista.itens();
+        if (caso.ordemDoServidor)
+            std::sort(itens.begin(), itens.end());
+        EXPECT_EQ(itens, caso.esperado);
+
+        executar(QString::fromUtf8(caso.esvaziar));
+        comConexaoFechada([&] {
+            if (caso.semLinhas) {
+                const Erro e = erroDe([&] { caso.carregar(sistema, &lista); });
+                EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+                EXPECT_EQ(e.descricao(), QString::fromUtf8(caso.semLinhas));
+            } else {
+                EXPECT_NO_THROW(caso.carregar(sistema, &lista));
+            }
+        });
+        EXPECT_TRUE(lista.entradas.empty());
+    }
 }
 
 }  // namespace

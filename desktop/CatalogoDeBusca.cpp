@@ -1,0 +1,106 @@
+#include "CatalogoDeBusca.h"
+
+#include "ColunaBusca.h"
+
+#include <map>
+
+namespace {
+
+enum Papel : unsigned {
+    Nenhum = 0,
+    Retorna = 1,
+    Filtra = 2,
+    Ordena = 4,
+};
+
+struct Coluna {
+    const char* label;
+    const char* tabela;
+    const char* campo;
+    VarType tipo;
+    int32_t twips;
+    unsigned papel;
+};
+
+ColunaBusca coluna(const Coluna& c)
+{
+    ColunaBusca r;
+    r.Ds_Label = QString::fromUtf8(c.label);
+    r.Nm_Tabela = QString::fromUtf8(c.tabela);
+    r.Nm_Campo = QString::fromUtf8(c.campo);
+    r.No_TipoDado = c.tipo;
+    r.Qt_TamanhoColuna = c.twips;
+    r.Ic_Retornar = c.papel & Retorna;
+    r.Ic_EFiltro = c.papel & Filtra;
+    r.Ic_OrdenarPorEssaColuna = c.papel & Ordena;
+    return r;
+}
+
+ConfiguracaoBusca busca(const char* caption, const char* tabela, const char* join,
+                        std::initializer_list<Coluna> colunas)
+{
+    ConfiguracaoBusca b{QString::fromUtf8(caption), QString::fromUtf8(tabela), QString::fromUtf8(join), {}};
+    for (const Coluna& c : colunas)
+        b.Colunas.push_back(coluna(c));
+    return b;
+}
+
+// A code and a name of one table, searched by name: the small registers.
+ConfiguracaoBusca codigoENome(const char* caption, const char* tabela, const char* codigo, const char* nome)
+{
+    return busca(caption, tabela, "",
+                 {{"Código", tabela, codigo, VarType::Long, 1000, Retorna},
+                  {"Nome", tabela, nome, VarType::String, 3500, Filtra | Ordena}});
+}
+
+const char* const JoinCliente = "INNER JOIN Pessoa On Cliente.Cd_Cliente = Pessoa.Cd_Pessoa";
+const char* const JoinFuncionario = "INNER JOIN Pessoa On Funcionario.Cd_Funcionario = Pessoa.Cd_Pessoa";
+const char* const JoinFornecedor = "INNER JOIN Pessoa On Fornecedor.Cd_Fornecedor = Pessoa.Cd_Pessoa";
+const char* const JoinNotaEntrada = "INNER JOIN Pessoa On NotaEntrada.Cd_Fornecedor = Pessoa.Cd_Pessoa";
+
+std::map<QString, ConfiguracaoBusca> montar()
+{
+    using V = VarType;
+    return {
+        {"Produto", busca("Busca por Produto", "Produto", "",
+                          {{"Código", "Produto", "Cd_Produto", V::Long, 1000, Retorna},
+                           {"Descrição", "Produto", "Nm_Produto", V::String, 3500, Filtra | Ordena},
+                           {"Preço", "Produto", "Vl_Preco", V::Currency, 1000, Nenhum}})},
+        {"Cliente", busca("Busca por Cliente", "Cliente", JoinCliente,
+                          {{"Código", "Cliente", "Cd_Cliente", V::Long, 1000, Retorna},
+                           {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3500, Filtra | Ordena},
+                           {"CPF/CNPJ", "Pessoa", "Cd_CgcCpf", V::String, 1700, Filtra},
+                           {"CF Ass.", "Cliente", "Fl_CupomAssinado", V::Byte, 650, Nenhum},
+                           {"Sit Cred.", "Cliente", "No_SituacaoCredito", V::Byte, 1100, Nenhum}})},
+        {"Funcionario", busca("Busca por Funcionário", "Funcionario", JoinFuncionario,
+                              {{"Código", "Funcionario", "Cd_Funcionario", V::Long, 1000, Retorna | Ordena},
+                               {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3500, Filtra}})},
+        {"Fornecedor", busca("Busca por Fornecedor", "Fornecedor", JoinFornecedor,
+                             {{"Código", "Fornecedor", "Cd_Fornecedor", V::Long, 800, Retorna},
+                              {"Nome", "Pessoa", "Nm_Pessoa", V::String, 4500, Filtra | Ordena},
+                              {"CNPJ/CPF", "Pessoa", "Cd_CgcCpf", V::String, 1700, Filtra}})},
+        {"NotaEntrada", busca("Nota de Entrada", "NotaEntrada", JoinNotaEntrada,
+                              {{"Tipo", "NotaEntrada", "Cd_TipoNF", V::Long, 500, Retorna},
+                               {"N.F.", "NotaEntrada", "No_Nota", V::Long, 800, Retorna | Filtra},
+                               {"Cod.For.", "NotaEntrada", "Cd_Fornecedor", V::Long, 700, Retorna},
+                               {"Nome Fornecedor", "Pessoa", "Nm_Pessoa", V::String, 2500, Filtra},
+                               {"Emissão", "NotaEntrada", "Dt_Emissao", V::Date, 1000, Filtra},
+                               {"Valor", "NotaEntrada", "Vl_Total", V::Currency, 1000, Filtra}})},
+        {"Pessoa", codigoENome("Busca por Pessoa", "Pessoa", "Cd_Pessoa", "Nm_Pessoa")},
+        {"Usuario", codigoENome("Busca por Usuário", "Usuario", "Cd_Usuario", "Nm_Usuario")},
+        {"GrupoNBM", codigoENome("Busca por Grupo NBM", "GrupoNBM", "Cd_GrupoNBM", "Nm_GrupoNBM")},
+        {"NaturezaProduto",
+         codigoENome("Busca por Natureza de produto", "NaturezaProduto", "Cd_Natureza", "Nm_Natureza")},
+        {"GrupoProduto",
+         codigoENome("Busca por Grupo de Mercadoria", "GrupoProduto", "Cd_GrupoProduto", "Nm_GrupoProduto")},
+    };
+}
+
+}  // namespace
+
+const ConfiguracaoBusca* CatalogoDeBusca::configuracao(const QString& Nm_Tabela)
+{
+    static const std::map<QString, ConfiguracaoBusca> catalogo = montar();
+    const auto it = catalogo.find(Nm_Tabela);
+    return it == catalogo.end() ? nullptr : &it->second;
+}

@@ -1,0 +1,109 @@
+#include "LoadCombo.h"
+
+#include "ComboBox.h"
+#include "DALBairro.h"
+#include "DALBanco.h"
+#include "DALCidade.h"
+#include "DALECF.h"
+#include "DALEmpresaUsuaria.h"
+#include "DALLogradouro.h"
+#include "DALTipoCartao.h"
+#include "DALTipoLogradouro.h"
+#include "DALUF.h"
+#include "Erro.h"
+#include "ErrosQuintor.h"
+#include "GravadorDeLogDeErros.h"
+#include "ListaDeCodigos.h"
+#include "VOSistema.h"
+
+#include <functional>
+
+namespace {
+
+// The kit's combo seen as the list the fillers write.
+class ListaDoCombo : public ListaDeCodigos {
+public:
+    explicit ListaDoCombo(ComboBox& combo) : m_combo(combo) {}
+    void Clear() override { m_combo.Clear(); }
+    void AddItem(const QString& texto) override { m_combo.AddItem(texto); }
+    int NewIndex() const override { return m_combo.NewIndex(); }
+    void setItemData(int indice, int32_t codigo) override { m_combo.setItemData(indice, codigo); }
+
+private:
+    ComboBox& m_combo;
+};
+
+using Preencher = std::function<void(VOSistema&, ListaDeCodigos&, const QString&)>;
+
+template <class D> Preencher comCondicao()
+{
+    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString& condicao) {
+        D dal;
+        dal.setObVOSistema(&sistema);
+        dal.CarregarComboBox(&lista, condicao);
+    };
+}
+
+template <class D> Preencher semCondicao()
+{
+    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString&) {
+        D dal;
+        dal.setObVOSistema(&sistema);
+        dal.CarregarComboBox(&lista);
+    };
+}
+
+struct Carregador {
+    const char* chave;  // the name, or the start of the names, of its lists
+    Preencher preencher;
+};
+
+const std::vector<Carregador>& carregadores()
+{
+    static const std::vector<Carregador> todos{
+        {"Cd_PessoaUsuaria", semCondicao<DALEmpresaUsuaria>()},
+        {"Cd_UF", semCondicao<DALUF>()},
+        {"Cd_Cidade", comCondicao<DALCidade>()},
+        {"Cd_Bairro", comCondicao<DALBairro>()},
+        {"Cd_Logradouro", comCondicao<DALLogradouro>()},
+        {"Cd_TipoLogradouro", comCondicao<DALTipoLogradouro>()},
+        {"Cd_TipoCartao", comCondicao<DALTipoCartao>()},
+        {"Cd_Banco", comCondicao<DALBanco>()},
+        {"No_Impressora", comCondicao<DALECF>()},
+    };
+    return todos;
+}
+
+const Carregador* carregadorDe(const QString& nome)
+{
+    for (const Carregador& c : carregadores())
+        if (nome.startsWith(QLatin1String(c.chave), Qt::CaseInsensitive))
+            return &c;
+    return nullptr;
+}
+
+}  // namespace
+
+void LoadCombo::CarregaComboBox(VOSistema& sistema, GravadorDeLogDeErros& gravador, ComboBox& combo,
+                                const QString& Ds_Condicao)
+{
+    const Carregador* carregador = carregadorDe(combo.objectName());
+    if (!carregador)
+        return;
+    const QString rotulo = QStringLiteral("CarregarComboBox_") + QLatin1String(carregador->chave);
+    try {
+        sistema.AbrirConexao(rotulo);
+        ListaDoCombo lista(combo);
+        carregador->preencher(sistema, lista, Ds_Condicao);
+        sistema.FecharConexao(rotulo);
+    } catch (...) {
+        // The writer releases the connection.
+        const Erro e = Erro::atual();
+        gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
+                                     e.fonte() + QStringLiteral(", EdicaoDeFormularios.") + rotulo, rotulo,
+                                     e.numero() != ErroNumero::RegistroNaoEncontrado, gravador.NomeArquivoLog(), false,
+                                     true);
+    }
+    if (combo.ListCount() > 0)
+        combo.setListIndex(0);
+}

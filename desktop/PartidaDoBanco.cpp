@@ -1,0 +1,60 @@
+#include "PartidaDoBanco.h"
+
+#include "BOSistema.h"
+#include "CaixaMensagem.h"
+#include "Erro.h"
+#include "GravadorDeLogDeErros.h"
+#include "NovoCaminhoBD.h"
+#include "VOSistema.h"
+
+#include <QCoreApplication>
+
+namespace {
+
+bool abriu(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo)
+{
+    try {
+        sistema.AbrirConexao(metodo);
+        return true;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte(), metodo, false, gravador.NomeArquivoLog(),
+                                     false, true);
+        return false;
+    }
+}
+
+bool informarNovaFonte(const VOSistema& vo)
+{
+    const QString pergunta = QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
+                             + vo.ServidorBd.toUpper() + QStringLiteral("' voce gostaria de informar uma nova fonte?");
+    return CaixaMensagem::atual().mostrar(pergunta, QCoreApplication::applicationName(), vbYesNo, vbQuestion)
+           == vbYes;
+}
+
+}  // namespace
+
+bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
+                             const QString& servidor)
+{
+    VOSistema& vo = sistema.ObVO();
+    const QString embutido = vo.ServidorBdPadrao;
+    sistema.Consultar(false);
+    // A new installation has no server file yet: its embedded database.
+    if (!servidor.isEmpty())
+        vo.ServidorBdPadrao = servidor;
+    else if (vo.ServidorBdPadrao.trimmed().isEmpty())
+        vo.ServidorBdPadrao = embutido;
+    vo.ServidorBd = vo.ServidorBdPadrao;
+    return abrir(sistema, gravador, metodo);
+}
+
+bool PartidaDoBanco::abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo)
+{
+    while (!abriu(sistema, gravador, metodo)) {
+        if (!informarNovaFonte(sistema.ObVO()))
+            return false;
+        NovoCaminhoBD(sistema, gravador);
+    }
+    return true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class BOSistema;
+class GravadorDeLogDeErros;
+
+// The start-up of every program reaching its database.
+class PartidaDoBanco {
+public:
+    // Opens the shared connection under the program's label. While it does
+    // not open, the failure is logged and the user is asked whether to point
+    // at another database: Yes opens the database-location screen and tries
+    // again; No gives up. True once the connection is open.
+    static bool abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo);
+
+    // A program's start: the settings read; the default server is the one
+    // given on the command line, else the settings', else (a new
+    // installation) the embedded database; the current server is set to it;
+    // then abrir.
+    static bool iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
+                        const QString& servidor = {});
+};

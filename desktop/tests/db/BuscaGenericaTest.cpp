@@ -1,0 +1,238 @@
+#include "BancoComCatalogo.h"
+
+#include "BOSistema.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "CaixaMensagemRoteirizada.h"
+#include "ComboBox.h"
+#include "ExecutorModalRoteirizado.h"
+#include "FlexGrid.h"
+#include "GravadorDeLogDeErros.h"
+#include "MaskEdBox.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using teste::CaixaMensagemRoteirizada;
+
+// Products and customers of company 1, and one of each of company 2 that the
+// openers' condition keeps out.
+class BuscaGenericaTest : public BancoComCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoComCatalogo::SetUp();
+        if (IsSkipped())
+            return;
+        bo.setObVO(std::shared_ptr<VOSistema>(&sistema, [](VOSistema*) {}));
+        BuilderBusca::instancia().setObBOSistema(&bo);
+        BuilderBusca::instancia().setObGravador(&gravador);
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'Posto Dois')"));
+        executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+        const char* produtos[][4] = {
+            {"1", "10", "Gasolina Comum", "5.49"}, {"1", "11", "D''Agua Mineral", "2"},
+            {"1", "12", "50% OFF", "1"},           {"1", "13", "Oleo_2T", "30"},
+            {"2", "14", "Gasolina Vizinha", "5"},
+        };
+        for (const auto& p : produtos)
+            executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                    "VALUES (%1, %2, '%3', %4)")
+                         .arg(QLatin1String(p[0]), QLatin1String(p[1]), QString::fromUtf8(p[2]), QLatin1String(p[3])));
+        const char* clientes[][4] = {
+            {"1", "20", "Ana O''Hara", "111.222.333-44"},
+            {"1", "21", "Bruno Lima", "1 OR 1=1"},
+            {"1", "22", "Carla Souza", "555.666.777-88"},
+            {"2", "23", "Ana Vizinha", "999.888.777-66"},
+        };
+        for (const auto& c : clientes) {
+            executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (%1, '%2', '%3')")
+                         .arg(QLatin1String(c[1]), QString::fromUtf8(c[2]), QLatin1String(c[3])));
+            executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (%1, %2)")
+                         .arg(QLatin1String(c[0]), QLatin1String(c[1])));
+        }
+    }
+
+    void TearDown() override
+    {
+        BuilderBusca::instancia().liberar();
+        BuilderBusca::instancia().setObBOSistema(nullptr);
+        BuilderBusca::instancia().setObGravador(nullptr);
+        BancoComCatalogo::TearDown();
+    }
+
+    BuscaGenerica& abrir(const char* chave)
+    {
+        BuscaGenerica* busca = BuilderBusca::instancia().FactoryBusca(
+            QLatin1String(chave), QStringLiteral("%1.Cd_PessoaUsuaria = 1").arg(QLatin1String(chave)));
+        EXPECT_NE(busca, nullptr);
+        busca->show();
+        return *busca;
+    }
+
+    // The first filter line as the user fills it: attribute and operator
+    // picked, the text typed, then "&Pesquisar" clicked.
+    static void filtrar(BuscaGenerica& busca, const QString& atributo, const QString& operador, const QString& texto)
+    {
+        const QList<ComboBox*> atributos = busca.findChildren<ComboBox*>(QStringLiteral("Nm_AtributoPesquisa"));
+        const QList<ComboBox*> operadores = busca.findChildren<ComboBox*>(QStringLiteral("Nm_Operador"));
+        atributos.at(0)->setListIndex(atributos.at(0)->findText(atributo));
+        operadores.at(0)->setListIndex(operadores.at(0)->findText(operador));
+        MaskEdBox* procura = busca.findChildren<MaskEdBox*>(QStringLiteral("Ds_Procura")).at(0);
+        procura->clear();
+        QTest::keyClicks(procura, texto);
+        QTest::mouseClick(busca.controle<QPushButton>("cmdPesquisar"), Qt::LeftButton);
+    }
+
+    // Column 1 of every row found.
+    static QStringList codigos(const BuscaGenerica& busca)
+    {
+        const FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+        QStringList r;
+        for (int linha = 1; linha < grid.Rows(); ++linha)
+            r << grid.TextMatrix(linha, 1);
+        return r;
+    }
+
+    int contar(const char* tabela)
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS n FROM %1").arg(QLatin1String(tabela)), QStringLiteral("n"))
+            .paraLong();
+    }
+
+    BOSistema bo;
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
+};
+
+struct Hostil {
+    const char* chave;
+    const char* atributo;
+    const char* operador;
+    const char* texto;
+    QStringList achados;  // empty: nothing found, which the window says
+};
+
+// Every text reaches the database as a literal of its own: quotes, SQL and a
+// code that reads as a condition find only what holds them as typed. "%" and
+// "_" keep their wildcard meaning under CONTENDO and are plain characters
+// under IGUAL A.
+TEST_F(BuscaGenericaTest, FiltrosHostisCasamLiteralmenteEATabelaFicaIntacta)
+{
+    const Hostil casos[] = {
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "D'Agua Mineral", {"11"}},
+        {"Produto", "DESCRIÇÃO", "CONTENDO", "'", {"11"}},
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "%", {}},
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "50% OFF", {"12"}},
+        {"Produto", "DESCRIÇÃO", "CONTENDO", "%", {"12", "11", "10", "13"}},
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "_", {}},
+        {"Produto", "DESCRIÇÃO", "CONTENDO", "o_2", {"13"}},
+        {"Produto", "DESCRIÇÃO", "CONTENDO", "'; DROP TABLE Produto; --", {}},
+        {"Produto", "DESCRIÇÃO", "IGUAL A", "31/02/2009", {}},
+        {"Cliente", "NOME", "CONTENDO", "O'Hara", {"20"}},
+        {"Cliente", "CPF/CNPJ", "IGUAL A", "1 OR 1=1", {"21"}},
+        {"Cliente", "CPF/CNPJ", "CONTENDO", "' OR '1'='1", {}},
+        {"Cliente", "NOME", "CONTENDO", "'; DROP TABLE Produto; --", {}},
+        {"Cliente", "NOME", "CONTENDO", "_", {"20", "21", "22"}},
+    };
+    for (const Hostil& caso : casos) {
+        SCOPED_TRACE(std::string(caso.chave) + " " + caso.operador + " " + caso.texto);
+        CaixaMensagemRoteirizada caixa;
+        if (caso.achados.isEmpty())
+            caixa.esperar({QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.chave)),
+                           QStringLiteral("Vexo - Teste"), vbOKOnly, vbCritical},
+                          vbOK);
+        BuscaGenerica& busca = abrir(caso.chave);
+        filtrar(busca, QString::fromUtf8(caso.atributo), QLatin1String(caso.operador), QString::fromUtf8(caso.texto));
+        EXPECT_EQ(codigos(busca), caso.achados);
+        EXPECT_EQ(busca.controle<QLabel>("Qt_Encontrados")->text(),
+                  caso.achados.isEmpty() ? QStringLiteral("0") : QString::number(caso.achados.size()));
+        busca.hide();
+        EXPECT_EQ(contar("Produto"), 5);
+        EXPECT_EQ(contar("Cliente"), 4);
+    }
+}
+
+// A date that the calendar does not have is refused before any search.
+TEST_F(BuscaGenericaTest, DataInexistenteERecusadaComMensagem)
+{
+    BuscaGenerica* busca = BuilderBusca::instancia().FactoryBusca(QStringLiteral("NotaEntrada"), {});
+    ASSERT_NE(busca, nullptr);
+    busca->show();
+    CaixaMensagemRoteirizada caixa;
+    caixa.esperar({QStringLiteral("Data inválida: 31/02/2009"), QCoreApplication::applicationName(), vbOKOnly,
+                   vbExclamation},
+                  vbOK);
+    filtrar(*busca, QStringLiteral("EMISSÃO"), QStringLiteral("IGUAL A"), QStringLiteral("31022009"));
+    EXPECT_EQ(busca->findChildren<MaskEdBox*>(QStringLiteral("Ds_Procura")).at(0)->Text(),
+              QStringLiteral("31/02/2009"))
+        << "the date mask";
+    EXPECT_TRUE(codigos(*busca).isEmpty());
+}
+
+TEST_F(BuscaGenericaTest, MesmaJanelaSoParaAMesmaChaveECondicao)
+{
+    BuilderBusca& builder = BuilderBusca::instancia();
+    const QString daEmpresa = QStringLiteral("Produto.Cd_PessoaUsuaria = 1");
+    BuscaGenerica* primeira = builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa);
+    ASSERT_NE(primeira, nullptr);
+    EXPECT_EQ(primeira->windowTitle(), QStringLiteral("Busca por Produto"));
+    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa), primeira);
+
+    BuscaGenerica* cliente = builder.FactoryBusca(QStringLiteral("Cliente"), QStringLiteral("Cliente.Cd_PessoaUsuaria = 1"));
+    EXPECT_NE(cliente, primeira);
+    EXPECT_EQ(cliente->windowTitle(), QStringLiteral("Busca por Cliente"));
+    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa), primeira) << "one window per key";
+
+    BuscaGenerica* ativos =
+        builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa + QStringLiteral(" And Produto.Ic_Ativo <> 0"));
+    EXPECT_NE(ativos, nullptr);
+    EXPECT_EQ(ativos->Ds_ComplementoClausulaWHERE(), daEmpresa + QStringLiteral(" And Produto.Ic_Ativo <> 0"));
+    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa)->Ds_ComplementoClausulaWHERE(), daEmpresa)
+        << "a changed condition builds the window again";
+
+    BuscaGenerica* descarregada = builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa);
+    descarregada->Unload();
+    EXPECT_TRUE(builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa)->Carregado());
+
+    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("EmpresaUsuaria"), {}), nullptr);
+}
+
+// The opener shows the window modally, asks the builder again and reads the
+// chosen row's code; Esc leaves every returned column empty.
+TEST_F(BuscaGenericaTest, RetornoDaLinhaEscolhida)
+{
+    const QString condicao = QStringLiteral("Cliente.Cd_PessoaUsuaria = 1");
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        filtrar(busca, QStringLiteral("NOME"), QStringLiteral("CONTENDO"), QStringLiteral("a"));
+        ASSERT_EQ(codigos(busca), (QStringList{"20", "21", "22"}));
+        FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+        const QRect celula = grid.visualItemRect(grid.item(1, 2));
+        // A double click begins with a click of its own.
+        QTest::mouseClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+        QTest::mouseDClick(grid.viewport(), Qt::LeftButton, Qt::NoModifier, celula.center());
+    });
+    executor.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+        grid.setFocus();
+        grid.setRow(3);
+        QTest::keyClick(&grid, Qt::Key_Return);
+    });
+    executor.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); });
+
+    BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->MostrarModal();
+    EXPECT_EQ(BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->Retorno(),
+              QStringList{"21"});
+    BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->MostrarModal();
+    EXPECT_EQ(BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->Retorno(),
+              QStringList{"22"});
+    BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->MostrarModal();
+    EXPECT_EQ(BuilderBusca::instancia().FactoryBusca(QStringLiteral("Cliente"), condicao)->Retorno(),
+              QStringList{""});
+}
+
+}  // namespace

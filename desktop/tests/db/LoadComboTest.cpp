@@ -1,0 +1,128 @@
+#include "BancoComCatalogo.h"
+
+#include "CaixaMensagemRoteirizada.h"
+#include "Caminhos.h"
+#include "ComboBox.h"
+#include "Connection.h"
+#include "Cp1252.h"
+#include "GravadorDeLogDeErros.h"
+#include "LoadCombo.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+
+namespace {
+
+// A box that answers OK to anything and keeps what it showed.
+class CaixaQueAnota : public CaixaMensagem {
+public:
+    CaixaQueAnota() : m_anterior(CaixaMensagem::instalar(this)) {}
+    ~CaixaQueAnota() override { CaixaMensagem::instalar(m_anterior); }
+    QStringList textos;
+    QStringList titulos;
+
+protected:
+    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox, IconeMsgBox,
+                          BotaoPadraoMsgBox) override
+    {
+        textos << texto;
+        titulos << titulo;
+        return vbOK;
+    }
+
+private:
+    CaixaMensagem* m_anterior;
+};
+
+class LoadComboTest : public BancoComCatalogo {
+protected:
+    void SetUp() override
+    {
+        BancoComCatalogo::SetUp();
+        if (IsSkipped())
+            return;
+        QDir().mkpath(Caminhos::pastaPrograma() + QStringLiteral("/LogErros"));
+    }
+
+    void carregar(ComboBox& combo, const QString& condicao = {})
+    {
+        LoadCombo::CarregaComboBox(sistema, gravador, combo, condicao);
+    }
+
+    QString log() const
+    {
+        QFile f(gravador.ArquivoDoDia());
+        return f.open(QIODevice::ReadOnly) ? Cp1252::decodificar(f.readAll()) : QString();
+    }
+
+    static QStringList itens(const ComboBox& combo)
+    {
+        QStringList r;
+        for (int i = 0; i < combo.ListCount(); ++i)
+            r << QStringLiteral("%1=%2").arg(combo.List(i)).arg(combo.ItemData(i));
+        return r;
+    }
+
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Teste"), QStringLiteral("Teste")};
+};
+
+// The list is chosen by the start of its name in any case; the first entry
+// is selected and the list's Click comes once.
+TEST_F(LoadComboTest, LinhasDaoSelecioneECodigosComAPrimeiraEscolhida)
+{
+    executar(QStringLiteral("INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'Sao Paulo')"));
+    executar(QStringLiteral("INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (41, 'PR', 'Parana')"));
+    executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (7, 'Santos', 35)"));
+    executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (8, 'Curitiba', 41)"));
+    teste::CaixaMensagemRoteirizada caixa;
+    ComboBox uf;
+    uf.setObjectName(QStringLiteral("cd_ufcob"));
+    QSignalSpy cliques(&uf, &ComboBox::Click);
+    carregar(uf);
+    EXPECT_EQ(itens(uf), (QStringList{"SELECIONE ->=0", "Parana=41", "Sao Paulo=35"}));
+    EXPECT_EQ(uf.ListIndex(), 0);
+    EXPECT_EQ(uf.Text(), QStringLiteral("SELECIONE ->"));
+    EXPECT_EQ(cliques.count(), 1);
+
+    ComboBox cidade;
+    cidade.setObjectName(QStringLiteral("Cd_Cidade"));
+    carregar(cidade, QStringLiteral(" Where Cd_Uf = 35"));
+    EXPECT_EQ(itens(cidade), (QStringList{"SELECIONE ->=0", "Santos=7"}));
+    EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen) << "the caller's connection stays open";
+}
+
+// An empty state table is written to the log without a box and never
+// raised; the list stays empty, nothing selected, no Click.
+TEST_F(LoadComboTest, TabelaVaziaSoVaiParaOLog)
+{
+    teste::CaixaMensagemRoteirizada caixa;
+    ComboBox uf;
+    uf.setObjectName(QStringLiteral("Cd_UF"));
+    QSignalSpy cliques(&uf, &ComboBox::Click);
+    EXPECT_NO_THROW(carregar(uf));
+    EXPECT_EQ(uf.ListCount(), 0);
+    EXPECT_EQ(cliques.count(), 0);
+    const QString registro = log();
+    EXPECT_TRUE(registro.contains(QLatin1String("Registro nao encontrado(UF)"))) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(QLatin1String("DALUF.CarregarComboBox, EdicaoDeFormularios.CarregarComboBox_Cd_UF")))
+        << registro.toStdString();
+}
+
+// Any other failure is shown under the program's title and logged, and
+// still not raised.
+TEST_F(LoadComboTest, OutraFalhaEhMostradaERegistrada)
+{
+    CaixaQueAnota caixa;
+    ComboBox cidade;
+    cidade.setObjectName(QStringLiteral("Cd_CidadeCob"));
+    EXPECT_NO_THROW(carregar(cidade, QStringLiteral(" Where Nada = 1")));
+    ASSERT_EQ(caixa.textos.size(), 1);
+    EXPECT_EQ(caixa.titulos, QStringList{"Vexo - Teste"});
+    const QString registro = log();
+    EXPECT_TRUE(registro.contains(caixa.textos.first())) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(QLatin1String("EdicaoDeFormularios.CarregarComboBox_Cd_Cidade")))
+        << registro.toStdString();
+}
+
+}  // namespace
