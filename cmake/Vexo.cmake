@@ -43,3 +43,27 @@ endfunction()
 macro(vexo_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
+
+# vexo_program_smoke(target [FIRST]): starts the built program offscreen on the
+# demo program folder of the build; the FIRST one starts on a new folder and
+# creates its database, the others run after it.
+function(vexo_program_smoke alvo)
+  if(NOT VEXO_TESTS)
+    return()
+  endif()
+  cmake_parse_arguments(P "FIRST" "" "" ${ARGN})
+  set(pasta ${CMAKE_BINARY_DIR}/programa-demo)
+  if(P_FIRST)
+    add_test(NAME programa.pasta-nova COMMAND sh -c "rm -rf '${pasta}' && mkdir -p '${pasta}'")
+    set_tests_properties(programa.pasta-nova PROPERTIES FIXTURES_SETUP pasta-nova)
+  endif()
+  add_test(NAME programa.${alvo} COMMAND ${alvo})
+  set_tests_properties(programa.${alvo} PROPERTIES TIMEOUT 60 LABELS programa
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_HOME=${pasta}")
+  if(P_FIRST)
+    set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo
+      PASS_REGULAR_EXPRESSION "Banco de dados criado: .*Conexao compartilhada aberta por ${alvo}.Main")
+  else()
+    set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED programa-demo)
+  endif()
+endfunction()

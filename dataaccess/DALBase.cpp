@@ -172,22 +172,29 @@ bool DALBase::Existe()
     });
 }
 
+void DALBase::recusarAlteracao(bool Ic_Salvando, int32_t numero, const QString& descricao, const char* membro)
+{
+    if (!Ic_Salvando)
+        ObVO().Default();
+    recusar(numero, membro, descricao);
+}
+
+db::Recordset DALBase::linhaParaAlterar(bool Ic_Salvando, const QString& semRegistro)
+{
+    const QStringList* chave = chaveInformada(UsoAlterar);
+    if (!chave)
+        recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada);
+    db::Recordset rs = abrir(sqlDaChave(*chave));
+    if (rs.Eof())
+        recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, semRegistro);
+    return rs;
+}
+
 void DALBase::Alterar(bool Ic_Salvando)
 {
     protegido("Alterar", [&] {
-        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
-            if (!Ic_Salvando)
-                ObVO().Default();
-            recusar(numero, "Alterar", descricao);
-        };
-        const QStringList* chave = chaveInformada(UsoAlterar);
-        if (!chave)
-            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(sqlDaChave(*chave));
-        if (rs.Eof())
-            recusarAlteracao(ErroNumero::RegistroNaoEncontrado,
-                             Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
-                                 + m_tabela + QLatin1Char(')'));
+        db::Recordset rs = linhaParaAlterar(Ic_Salvando, Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado)
+                                                              + QLatin1Char('(') + m_tabela + QLatin1Char(')'));
         DALModulo::pegarValorCamposSequencial(*this, rs);
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         completarLinha(rs);

@@ -104,6 +104,12 @@ protected:
     // A refusal of the member itself (the error-message table's text when no
     // description is given).
     [[noreturn]] void recusar(int32_t numero, const char* membro, const QString& descricao = {}) const;
+    // An update's refusal: the record is reset first unless Ic_Salvando.
+    [[noreturn]] void recusarAlteracao(bool Ic_Salvando, int32_t numero, const QString& descricao = {},
+                                       const char* membro = "Alterar");
+    // The row Alterar writes, read by the record's key; without a key or a row,
+    // Alterar's refusal with semRegistro as the missing row's description.
+    db::Recordset linhaParaAlterar(bool Ic_Salvando, const QString& semRegistro);
 
     // A record set on the shared connection with the system record's cursor
     // type and, when not 0, its lock type.

@@ -72,17 +72,7 @@ void DALBomba::Alterar(bool Ic_Salvando)
 void DALBomba::Alterar(bool Ic_Salvando, bool Ic_GravarResponsabilidades, bool Ic_GravarLiberacaoBomba)
 {
     protegido("Alterar", [&] {
-        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
-            if (!Ic_Salvando)
-                ObVO().Default();
-            recusar(numero, "Alterar", descricao);
-        };
-        const QStringList* chave = chaveInformada(UsoAlterar);
-        if (!chave)
-            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(sqlDaChave(*chave));
-        if (rs.Eof())
-            recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        db::Recordset rs = linhaParaAlterar(Ic_Salvando, descricaoSemRegistroAoConsultar());
         const QStringList colunas =
             Ic_GravarResponsabilidades || Ic_GravarLiberacaoBomba ? ColunasSempre + ColunasLiberacao : ColunasSempre;
         QStringList gravadas;

@@ -130,13 +130,8 @@ QString DALItemCupomFiscal::instrucaoUpdate() const
 void DALItemCupomFiscal::Alterar(bool Ic_Salvando)
 {
     protegido("Alterar", [&] {
-        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
-            if (!Ic_Salvando)
-                ObVO().Default();
-            recusar(numero, "Alterar", descricao);
-        };
         if (!chaveInformada(UsoAlterar))
-            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
+            recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada);
         // The rows the update touches are those of its condition: none found
         // is the missing row a save goes on to insert.
         db::Recordset rs = abrir(QStringLiteral("SELECT COUNT(*) AS Qt_Linhas\r\nFROM   ItemCupomFiscal\r\n")
@@ -144,7 +139,7 @@ void DALItemCupomFiscal::Alterar(bool Ic_Salvando)
         const bool existe = rs.valor(QStringLiteral("Qt_Linhas")).paraLong() != 0;
         rs.Close();
         if (!existe)
-            recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+            recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         executar(instrucaoUpdate());
     });
 }

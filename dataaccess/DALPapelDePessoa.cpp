@@ -92,16 +92,12 @@ ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcont
 void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)
 {
     protegido("AlterarPessoa", [&] {
-        const auto recusarAlteracao = [&](int32_t numero, const QString& descricao) {
-            if (!Ic_Salvando)
-                ObVO().Default();
-            recusar(numero, "AlterarPessoa", descricao);
-        };
         if (inteiro("Cd_Pessoa") == 0)
-            recusarAlteracao(ErroNumero::ChaveNaoInformada, {});
+            recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada, {}, "AlterarPessoa");
         db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), pessoa, ObVO(), {}, {"Cd_Pessoa"}));
         if (rs.Eof())
-            recusarAlteracao(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+            recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar(),
+                             "AlterarPessoa");
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         completarLinhaDaPessoa(rs);
         rs.Update();

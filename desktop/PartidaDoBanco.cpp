@@ -2,12 +2,15 @@
 
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
+#include "Catalogo.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
+#include "InstalacaoDasJanelas.h"
 #include "NovoCaminhoBD.h"
 #include "VOSistema.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QTextStream>
 
 namespace {
 
@@ -57,4 +60,28 @@ bool PartidaDoBanco::abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, c
         NovoCaminhoBD(sistema, gravador);
     }
     return true;
+}
+
+int PartidaDoBanco::executar(int argc, char** argv, Programa programa, const QString& executavel,
+                             const std::function<void(BOSistema&)>& comBancoAberto)
+{
+    QApplication app(argc, argv);
+    instalarJanelasDaAreaDeTrabalho();
+    Catalogo::padrao().tornarAtual();
+    const QString metodo = executavel + QStringLiteral(".Main");
+    try {
+        BOSistema sistema;
+        GravadorDeLogDeErros gravador(programa, QStringLiteral("Vexo - ") + executavel, executavel);
+        gravador.setObBOSistema(&sistema);
+        if (!iniciar(sistema, gravador, metodo, app.arguments().value(1)))
+            return 1;
+        if (comBancoAberto)
+            comBancoAberto(sistema);
+        sistema.FecharConexao(metodo);
+        return 0;
+    } catch (const Erro& e) {
+        QTextStream(stderr) << "Erro " << Qt::hex << Qt::showbase << uint32_t(e.numero()) << ": " << e.descricao()
+                            << Qt::endl << "Fonte: " << e.fonte() << Qt::endl;
+        return 1;
+    }
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Programa.h"
+
 #include <QString>
+#include <functional>
 
 class BOSistema;
 class GravadorDeLogDeErros;
@@ -20,4 +23,11 @@ public:
     // then abrir.
     static bool iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
                         const QString& servidor = {});
+
+    // A program's whole run until its own start-up lands: the windows
+    // installed, the schema catalogue made current, iniciar under "<executavel>.Main" with the server of the
+    // first argument, comBancoAberto, the connection closed. The exit code;
+    // an error is written to standard error.
+    static int executar(int argc, char** argv, Programa programa, const QString& executavel,
+                        const std::function<void(BOSistema&)>& comBancoAberto = {});
 };

@@ -1,31 +1,8 @@
-#include "BOSistema.h"
-#include "Erro.h"
-#include "GravadorDeLogDeErros.h"
-#include "InstalacaoDasJanelas.h"
 #include "PartidaDoBanco.h"
-
-#include <QApplication>
-#include <QTextStream>
 
 // Until the pump manager's own start-up lands: reach the database of the
 // settings, offering the database-location screen while it does not open.
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    instalarJanelasDaAreaDeTrabalho();
-    const QString metodo = QStringLiteral("Hidrax.Main");
-    try {
-        BOSistema sistema;
-        GravadorDeLogDeErros gravador(Programa::GerenciadorDeBombas, QStringLiteral("Vexo - Hidrax"),
-                                      QStringLiteral("Hidrax"));
-        gravador.setObBOSistema(&sistema);
-        if (!PartidaDoBanco::iniciar(sistema, gravador, metodo))
-            return 1;
-        sistema.FecharConexao(metodo);
-        return 0;
-    } catch (const Erro& e) {
-        QTextStream(stderr) << "Erro " << Qt::hex << Qt::showbase << uint32_t(e.numero()) << ": " << e.descricao()
-                            << Qt::endl;
-        return 1;
-    }
+    return PartidaDoBanco::executar(argc, argv, Programa::GerenciadorDeBombas, QStringLiteral("Hidrax"));
 }
