@@ -103,13 +103,17 @@ void BOAbastecimentos::SalvarAbastecimento(std::shared_ptr<BOAbastecimento> mObB
 {
     comAndamento("SalvarAbastecimento", "Salvando Abastecimento", [&] {
         const int32_t codigo = mObBOAbastecimento->ObVO().Cd_Abastecimento;
+        bool presente = true;
         try {
-            colecao().Remove(chave(codigo));
+            ConsultarAbastecimento(codigo);
         } catch (const Erro& e) {
             if (e.numero() != ErroNumero::ArgumentoInvalido)
                 throw;
+            presente = false;
         }
-        colecao().Add(std::move(mObBOAbastecimento), chave(codigo));
+        if (presente)
+            RemoverAbastecimento(codigo);
+        AdicionarAbastecimento(std::move(mObBOAbastecimento), chave(codigo));
     });
 }
 
