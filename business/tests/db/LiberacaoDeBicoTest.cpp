@@ -127,6 +127,32 @@ TEST_F(LiberacaoDeBicoTest, EstadoDoBicoPorTipoDePagamento)
     }
 }
 
+// A blocked nozzle whose own record fails validation, or a number with no
+// nozzle, is not released and keeps its row.
+TEST_F(LiberacaoDeBicoTest, BicoInvalidoOuInexistenteNaoELiberado)
+{
+    executar(QStringLiteral("UPDATE Bomba SET De_Status = 'B', Fl_AutorizarAbastecimento = 0"));
+    executar(QStringLiteral("UPDATE Produto SET Vl_Preco = 0"));
+    auto bomba = novaBomba();
+    int alterados = 0;
+    QObject::connect(bomba.get(), &EventosDeRegistro::RegistroAlterado, [&] { ++alterados; });
+    EXPECT_EQ(erroDe([&] { autorizar(*bomba, PagamentoDinheiro); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(alterados, 0);
+    EXPECT_FALSE(coluna("Fl_AutorizarAbastecimento").paraBoolean());
+
+    executar(QStringLiteral("UPDATE Produto SET Vl_Preco = 5"));
+    const Erro semBico = erroDe([&] {
+        novaBomba()->AutorizarAbastecimento(9, 5, {}, {}, PagamentoDinheiro, VencimentoAVista, false, Currency(),
+                                            Currency(), 0);
+    });
+    EXPECT_EQ(semBico.numero(), ErroNumero::RegistroNaoEncontrado);
+
+    bomba = novaBomba();
+    QObject::connect(bomba.get(), &EventosDeRegistro::RegistroAlterado, [&] { ++alterados; });
+    EXPECT_TRUE(autorizar(*bomba, PagamentoDinheiro));
+    EXPECT_EQ(alterados, 1);
+}
+
 TEST_F(LiberacaoDeBicoTest, SenhaErradaEhErroNuncaFalso)
 {
     for (const TipoPagamentoEnum tipo : {PagamentoDinheiro, PagamentoCredito}) {
