@@ -83,7 +83,8 @@ private:
     void AtualizarProduto() const;
     // The day's dispensings in totaliser order; `lacuna` sees each one whose
     // difference is over a litre and that is no rollover.
-    void percorrerDia(const char* membro, const QDateTime& Dt_Verificacao, const std::function<void(const Passo&)>& lacuna);
+    void percorrerDia(const char* membro, const QDateTime& Dt_Verificacao,
+                      const std::function<void(const Passo&)>& lacuna);
     void conferirFuncionario(int32_t Cd_Funcionario, const QString& Ds_Senha);
     bool creditoLiberado(const QString& Cd_Veiculo, const Currency& Vl_Abastecimento, int32_t No_Hodometro,
                          QString& Ds_Resultado);

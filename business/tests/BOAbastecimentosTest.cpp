@@ -105,7 +105,8 @@ TEST_F(BOAbastecimentosTest, ColecaoTrocadaEhAMesma)
 // after the data access.
 TEST_F(BOAbastecimentosTest, FalhaDaListaNomeiaOMembro)
 {
-    for (const char* membro : {"ConsultarAbastecimentoPendentesRs", "ConsultarAbastecimentoPendentesOrdenadoPorCodigoRs"}) {
+    for (const char* membro :
+         {"ConsultarAbastecimentoPendentesRs", "ConsultarAbastecimentoPendentesOrdenadoPorCodigoRs"}) {
         SCOPED_TRACE(membro);
         const Erro e = erroDe([&] {
             if (QLatin1String(membro) == QLatin1String("ConsultarAbastecimentoPendentesRs"))

@@ -34,10 +34,12 @@ protected:
                                     .encerrante = encerrante});
     }
 
-    int32_t gerados() { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE Ic_Afericao = 1")).paraLong(); }
+    // The generated dispensings are the only calibrations.
+    int32_t gerados() { return doGerado("COUNT(*)").paraLong(); }
     Variant doGerado(const char* coluna)
     {
-        return ler(QStringLiteral("SELECT %1 AS v FROM Abastecimento WHERE Ic_Afericao = 1").arg(QLatin1String(coluna)));
+        return ler(
+            QStringLiteral("SELECT %1 AS v FROM Abastecimento WHERE Ic_Afericao = 1").arg(QLatin1String(coluna)));
     }
 
     const patio::Executar exec = [this](const QString& sql) { executar(sql); };
