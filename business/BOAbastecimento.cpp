@@ -1,7 +1,51 @@
 #include "BOAbastecimento.h"
 
+#include "BOBomba.h"
 #include "Data.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+#include "Recordset.h"
+
+BOAbastecimento::BOAbastecimento() : BO("BOAbastecimento"), m_bomba(std::make_shared<BOBomba>()) {}
+
+BOAbastecimento::~BOAbastecimento() = default;
+
+void BOAbastecimento::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_bomba->setObBOSistema(sistema);
+}
+
+BOBomba& BOAbastecimento::ObBOBomba() const
+{
+    AtualizarBomba();
+    return *m_bomba;
+}
+
+void BOAbastecimento::setObBOBomba(std::shared_ptr<BOBomba> bomba)
+{
+    m_bomba = std::move(bomba);
+}
+
+void BOAbastecimento::AtualizarBomba() const
+{
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarBomba", *m_bomba,
+        [&](const VOBomba& bomba) { return bomba.De_EnderecoLogicoBico() != ObVO().De_EnderecoLogicoBico; },
+        [&](VOBomba& bomba) { bomba.setDe_EnderecoLogicoBico(ObVO().De_EnderecoLogicoBico); },
+        [&](BOBomba& bomba) { bomba.Consultar(true); });
+}
+
+bool BOAbastecimento::BaixarAbastecimento()
+{
+    return protegido("BaixarAbastecimento", [&] { return dal().BaixarAbastecimento(); });
+}
+
+db::Recordset BOAbastecimento::ConsultarProximoAbastecimentosBaixaAutomatica()
+{
+    return protegido("ConsultarProximoAbastecimentosBaixaAutomatica",
+                     [&] { return dal().ConsultarProximoAbastecimentosBaixaAutomatica(); });
+}
 
 bool BOAbastecimento::ConferirBaixa()
 {

@@ -76,6 +76,16 @@ void BOCliente::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
               QStringLiteral(") É obrigatório informar o código do cliente"));
 }
 
+bool BOCliente::ClienteCadastrado()
+{
+    try {
+        Consultar(true);
+        return true;
+    } catch (const Erro&) {
+        return false;
+    }
+}
+
 VOCliente& BOCliente::Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("Consultar", [&]() -> VOCliente& {

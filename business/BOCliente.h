@@ -31,6 +31,9 @@ public:
     // the person and the customer row of the user company into the record,
     // with the credit figures when asked.
     VOCliente& Consultar(bool Ic_CalcularAcumulo = true, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+    // Whether the record's customer can be read with its credit figures; any
+    // failure is a no.
+    bool ClienteCadastrado();
     // The four credit figures into the record.
     void VerificarAcumulos();
     Currency ValorDasContasVencida();
