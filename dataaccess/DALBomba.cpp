@@ -1,5 +1,6 @@
 #include "DALBomba.h"
 
+#include "Command.h"
 #include "ConexaoAberta.h"
 #include "DialetoSql.h"
 #include "Data.h"
@@ -190,6 +191,18 @@ double DALBomba::UltimoEncerranteEletronico()
             encerrante({}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
         conexao.fechar();
         return ultimo;
+    });
+}
+
+void DALBomba::GravarStatus(const QList<std::pair<QString, QString>>& enderecosELetras)
+{
+    protegido("GravarStatus", [&] {
+        db::Command comando(&ObVOSistema().ConnectionDb(),
+                            QStringLiteral("UPDATE Bomba SET De_Status = ? WHERE Cd_PessoaUsuaria = ?"
+                                           " AND De_EnderecoLogicoBico = ? AND (De_Status IS NULL OR De_Status <> ?)"));
+        const Variant empresa(ObVOEmpresaUsuaria().Cd_PessoaUsuaria());
+        for (const auto& [endereco, letra] : enderecosELetras)
+            comando.Execute({Variant(letra), empresa, Variant(endereco), Variant(letra)});
     });
 }
 
