@@ -1,28 +1,23 @@
 #include "Data.h"
 #include "QuadrosCBC04.h"
 #include "RegistroAbastecimentoCBC04.h"
+#include "RegistroCBC04DeTeste.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-const QString Exemplo = QStringLiteral("(00250000041759993A0078051613450002340002345678009B)");
+const QString Exemplo = teste::RegistroCBC04;
 const QDateTime Leitura = Data::civil(QDate(2026, 12, 16), QTime(14, 0));
 
-// The example with the text at positions (from 1) replaced and its check
-// value made right.
 QString com(std::initializer_list<std::pair<int, const char*>> trechos)
 {
-    QString r = Exemplo;
-    for (const auto& [posicao, trecho] : trechos)
-        r.replace(posicao - 1, static_cast<int>(qstrlen(trecho)), QLatin1String(trecho));
-    r.replace(49, 2, QuadrosCBC04::calcularCheck(r, 2, 48));
-    return r;
+    return teste::registroCBC04(trechos);
 }
 
 QString com(int posicao, const char* trecho)
 {
-    return com({{posicao, trecho}});
+    return teste::registroCBC04({{posicao, trecho}});
 }
 
 TEST(RegistroAbastecimentoCBC04, ExemploDecodificado)
