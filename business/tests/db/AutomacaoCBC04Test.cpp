@@ -160,6 +160,28 @@ TEST_F(AutomacaoCBC04Test, AbastecimentoComOsDadosDaLiberacaoDoBico)
     EXPECT_EQ(linha->escritos(), Pedacos{"(&A)"});  // the pointer is the manager's to move
 }
 
+// In the mode that trusts the box's quantity, an amount more than a litre
+// above it is worked out again from the price.
+TEST_F(AutomacaoCBC04Test, ModoQuantidadeDaAutomacao)
+{
+    executar(QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, Cd_ModeloAutomacaoBombas, "
+                            "No_PortaAutomacao, Nm_ComputadorAutomacao, "
+                            "Ic_GerarAbastecimentoDasDiferencasDeEncerrante, No_ModoEncontrarQuantidade) "
+                            "VALUES (1, 1, 3, 'CAIXA1', 0, 1)"));
+    struct Caso {
+        const char* volume;
+        Currency total;
+    };
+    const Caso casos[] = {{"000850", Currency::deUnidades(425000)}, {"000950", Currency::deInteiro(50)}};
+    for (const Caso& c : casos) {
+        chegou.clear();
+        responderRegistro({registroCBC04({{2, "005000"}, {8, c.volume}, {14, "50003"}}).toLatin1()});
+        driver->LerAbastecimento();
+        ASSERT_EQ(chegou.size(), 1u) << c.volume;
+        EXPECT_EQ(chegou[0].Vl_Total, c.total) << c.volume;
+    }
+}
+
 // The totaliser passed zero during the dispensing: one restart more is
 // counted and saved, and a nozzle released at every dispensing is blocked.
 TEST_F(AutomacaoCBC04Test, ReinicioDoEncerrante)
