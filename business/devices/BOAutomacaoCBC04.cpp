@@ -60,6 +60,14 @@ template <class F> QString BOAutomacaoCBC04::comCheck(F&& montar)
     });
 }
 
+BOSistema& BOAutomacaoCBC04::sistema() const
+{
+    if (!m_sistema)
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+    return *m_sistema;
+}
+
 void BOAutomacaoCBC04::setObBOSistema(BOSistema* sistema)
 {
     m_sistema = sistema;
@@ -69,7 +77,7 @@ void BOAutomacaoCBC04::setObBOSistema(BOSistema* sistema)
 
 uint8_t BOAutomacaoCBC04::No_ComPort() const
 {
-    return const_cast<EnlaceCBC04&>(m_enlace).linha().numeroPorta();
+    return m_enlace.linha().numeroPorta();
 }
 
 void BOAutomacaoCBC04::setNo_ComPort(uint8_t porta)
@@ -198,9 +206,9 @@ void BOAutomacaoCBC04::ConsultarStatusBombas()
         }
         if (!atualizacoes.isEmpty()) {
             const QString rotulo = QStringLiteral("BOAutomacaoCBC04.ConsultarStatusBombas");
-            m_sistema->AbrirConexao(rotulo);
+            sistema().AbrirConexao(rotulo);
             m_dalStatus.GravarStatus(atualizacoes);
-            m_sistema->FecharConexao(rotulo);
+            sistema().FecharConexao(rotulo);
         }
         m_ultimoStatus = status;
         mudarAndamento({});
@@ -213,8 +221,8 @@ void BOAutomacaoCBC04::LerAbastecimento(int16_t No_Contador)
     try {
         mudarAndamento(QStringLiteral("Lendo abastecimento"));
         auto abastecimento = std::make_unique<BOAbastecimento>();
-        abastecimento->ObVO().Cd_PessoaUsuaria = m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        abastecimento->setObBOSistema(m_sistema);
+        abastecimento->ObVO().Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        abastecimento->setObBOSistema(&sistema());
         const bool porNumero = No_Contador != 0;
         const QString quadro = porNumero ? comCheck([&] { return QuadrosCBC04::registroPorNumero(No_Contador); })
                                          : QuadrosCBC04::Proximo;
@@ -260,7 +268,7 @@ void BOAutomacaoCBC04::preencher(const RegistroAbastecimentoCBC04& registro, BOA
         vo.Ic_Baixado = true;
     vo.Vl_Preco = registro.Vl_Preco;
     vo.Qt_LitrosAutomacao = registro.Qt_LitrosAutomacao;
-    if (m_sistema->ObBOAutomacaoBomba().ObVO().No_ModoEncontrarQuantidade == QuantidadeRecebidaAutomacao
+    if (sistema().ObBOAutomacaoBomba().ObVO().No_ModoEncontrarQuantidade == QuantidadeRecebidaAutomacao
         && vo.Qt_Litros() - vo.Qt_LitrosAutomacao > 1.0)
         vo.Vl_Total = vo.Vl_Preco * vo.Qt_LitrosAutomacao;
     vo.Qt_TempoSegundos = registro.Qt_TempoSegundos;
@@ -276,7 +284,7 @@ bool BOAutomacaoCBC04::acharBico(const QString& endereco)
 {
     VOBomba& bico = m_bomba->ObVO();
     bico.Default();
-    bico.Cd_PessoaUsuaria = m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    bico.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     bico.setDe_EnderecoLogicoBico(endereco);
     try {
         m_bomba->Consultar(false);

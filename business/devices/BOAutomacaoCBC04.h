@@ -41,6 +41,8 @@ public:
     bool VerificarPerdaAbastecimento(BOCaixa&) override { return false; }
 
 private:
+    // The system object; 91 while none is set.
+    BOSistema& sistema() const;
     template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo());
     // A frame with a check value: its computation announces its own text.
     template <class F> QString comCheck(F&& montar);

@@ -29,6 +29,7 @@ public:
     ~EnlaceCBC04();
 
     LinhaSerial& linha() { return *m_linha; }
+    const LinhaSerial& linha() const { return *m_linha; }
 
     // The text gathered after writing the frame (possibly incomplete or empty).
     QString trocar(const QString& quadro, const EsperaCBC04& espera);
