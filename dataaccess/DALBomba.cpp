@@ -194,6 +194,13 @@ double DALBomba::UltimoEncerranteEletronico()
     });
 }
 
+db::Recordset DALBomba::Rs_BicosDaEmpresa()
+{
+    return abrirDesligada("Rs_BicosDaEmpresa",
+                          QStringLiteral("SELECT Cd_Bomba FROM Bomba WHERE Cd_PessoaUsuaria = %1 ORDER BY Cd_Bomba")
+                              .arg(ObVOEmpresaUsuaria().Cd_PessoaUsuaria()));
+}
+
 void DALBomba::GravarStatus(const QList<std::pair<QString, QString>>& enderecosELetras)
 {
     protegido("GravarStatus", [&] {

@@ -23,6 +23,7 @@ public:
     uint8_t Cd_Automacao() const { return m_automacao; }
     void setCd_Automacao(uint8_t codigo) { m_automacao = codigo; }
     virtual BOBomba& LerEncerranteBomba(BOBomba& mObBOBomba) = 0;
+    virtual bool LerEncerranteBombas() = 0;
     virtual bool AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Preco) = 0;
     virtual bool AutorizarBicoAbastecer(const QString& De_Bomba) = 0;
     virtual bool AutorizarBicoAbastecerComValor(const QString& De_Bomba, Currency Vl_Abastecimento) = 0;

@@ -11,6 +11,7 @@
 #include "ErrosMelvane.h"
 #include "LinhaSerialQt.h"
 #include "QuadrosCBC04.h"
+#include "Recordset.h"
 #include "RegistroAbastecimentoCBC04.h"
 #include "Relogio.h"
 #include "StatusBombasCBC04.h"
@@ -72,7 +73,7 @@ void BOAutomacaoCBC04::setObBOSistema(BOSistema* sistema)
 {
     m_sistema = sistema;
     m_bomba->setObBOSistema(sistema);
-    m_dalStatus.setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
+    m_dalBombas.setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
 }
 
 uint8_t BOAutomacaoCBC04::No_ComPort() const
@@ -135,7 +136,8 @@ bool BOAutomacaoCBC04::AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Pr
         const QString fonte = QStringLiteral("BOAutomacaoCBC04.AlterarPrecoBomba");
         if (De_Bomba.isEmpty())
             throw Erro(ErroNumero::Validacao,
-                       QStringLiteral("Para alterar o preço de venda é obrigatório informar o endereço lógico"), fonte);
+                       QStringLiteral("Para alterar o preço de venda é obrigatório informar o endereço lógico"),
+                       fonte);
         if (Vl_Preco <= Currency())
             throw Erro(ErroNumero::Validacao,
                        QStringLiteral("Para alterar o preço de venda é obrigatório informar valor maior que zero"),
@@ -176,6 +178,28 @@ BOBomba& BOAutomacaoCBC04::LerEncerranteBomba(BOBomba& mObBOBomba)
     });
 }
 
+bool BOAutomacaoCBC04::LerEncerranteBombas()
+{
+    return protegido("LerEncerranteBombas", [&] {
+        mudarAndamento(QStringLiteral("Lendo encerrante de todas bombas"));
+        const QString rotulo = QStringLiteral("BOAutomacaoCBC04.LerEncerranteBombas");
+        sistema().AbrirConexao(rotulo);
+        const int32_t empresa = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        for (db::Recordset bicos = m_dalBombas.Rs_BicosDaEmpresa(); !bicos.Eof(); bicos.MoveNext()) {
+            VOBomba& bico = m_bomba->ObVO();
+            bico.Default();
+            bico.Cd_PessoaUsuaria = empresa;
+            bico.Cd_Bomba = static_cast<uint8_t>(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong());
+            m_bomba->Consultar(false);
+            LerEncerranteBomba(*m_bomba);
+            m_bomba->Alterar();
+        }
+        sistema().FecharConexao(rotulo);
+        mudarAndamento({});
+        return true;
+    });
+}
+
 // An error reply is judged once the reply is whole, wherever it came among
 // the reads.
 void BOAutomacaoCBC04::conferirEncerrante(const QString& resposta)
@@ -207,7 +231,7 @@ void BOAutomacaoCBC04::ConsultarStatusBombas()
         if (!atualizacoes.isEmpty()) {
             const QString rotulo = QStringLiteral("BOAutomacaoCBC04.ConsultarStatusBombas");
             sistema().AbrirConexao(rotulo);
-            m_dalStatus.GravarStatus(atualizacoes);
+            m_dalBombas.GravarStatus(atualizacoes);
             sistema().FecharConexao(rotulo);
         }
         m_ultimoStatus = status;

@@ -26,6 +26,9 @@ public:
     bool Validar(Tp_EdicaoEnum) override { return true; }
     // Reads the nozzle's totaliser into its record (not saved).
     BOBomba& LerEncerranteBomba(BOBomba& mObBOBomba) override;
+    // Reads and saves the totaliser of every nozzle of the user company; the
+    // nozzles read before a failure stay saved.
+    bool LerEncerranteBombas() override;
     bool AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Preco) override;
     bool AutorizarBicoAbastecer(const QString& De_Bomba) override;
     bool AutorizarBicoAbastecerComValor(const QString& De_Bomba, Currency Vl_Abastecimento) override;
@@ -58,6 +61,6 @@ private:
     BOSistema* m_sistema = nullptr;
     EnlaceCBC04 m_enlace;
     std::unique_ptr<BOBomba> m_bomba;
-    DALBomba m_dalStatus;
+    DALBomba m_dalBombas;
     QString m_ultimoStatus;
 };

@@ -28,7 +28,8 @@ QString SimuladorCBC04::comCheck(const QString& inicio) const
 
 bool SimuladorCBC04::checkConfere(const QString& quadro, int quantidade) const
 {
-    return quadro.size() >= quantidade + 4 && somaEmHex(QStringView(quadro).mid(1, quantidade)) == quadro.mid(quantidade + 1, 2);
+    return quadro.size() >= quantidade + 4
+           && somaEmHex(QStringView(quadro).mid(1, quantidade)) == quadro.mid(quantidade + 1, 2);
 }
 
 QList<QByteArray> SimuladorCBC04::receber(const QByteArray& bytes)

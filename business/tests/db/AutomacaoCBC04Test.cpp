@@ -7,6 +7,8 @@
 #include "BOEmpresaUsuaria.h"
 #include "ConteudoDeArquivo.h"
 #include "Data.h"
+#include "ErroLancado.h"
+#include "QuadrosCBC04.h"
 #include "LinhaRoteirizada.h"
 #include "RelogioFalso.h"
 
@@ -158,6 +160,35 @@ TEST_F(AutomacaoCBC04Test, AbastecimentoComOsDadosDaLiberacaoDoBico)
     EXPECT_EQ(a.Fl_TipoPedidoFeitoAutomacao(), Fl_FoiPedidoOProximo);
     EXPECT_EQ(logDoDia(), QStringList{RegistroCBC04});
     EXPECT_EQ(linha->escritos(), Pedacos{"(&A)"});  // the pointer is the manager's to move
+}
+
+// The far end answers "(T?b)" for "C5" and 1000.00 litres more for each nozzle
+// number in turn.
+TEST_F(AutomacaoCBC04Test, EncerrantesDeTodosOsBicosSalvosAteOPrimeiroQueFalha)
+{
+    int chamadas = 0;
+    linha->aoEscrever = [&chamadas](const QByteArray& pedido) {
+        if (pedido.mid(3, 2) == "C5")
+            return Pedacos{"(T?b)"};
+        const QString corpo = QStringLiteral("(T%1L%2")
+                                  .arg(QLatin1String(pedido.mid(3, 2)))
+                                  .arg(++chamadas * 100000, 8, 10, QLatin1Char('0'));
+        return Pedacos{(corpo + QuadrosCBC04::calcularCheck(corpo, 2, 12) + QLatin1Char(')')).toLatin1()};
+    };
+    const Erro erro = teste::erroDe([&] { driver->LerEncerranteBombas(); });
+    EXPECT_EQ(erro.numero(), ErroNumero::hr(0x800405E9));
+    EXPECT_TRUE(erro.fonte().endsWith(QStringLiteral(" -> BOAutomacaoCBC04.LerEncerranteBombas")));
+    const QStringList lidos = {"04", "05", "45", "85"};
+    for (qsizetype i = 0; i < lidos.size(); ++i)
+        EXPECT_DOUBLE_EQ(ler(QStringLiteral("SELECT No_UltEncerranteAutomacao AS v FROM Bomba "
+                                            "WHERE De_EnderecoLogicoBico = '%1'").arg(lidos[i]))
+                             .paraDouble(),
+                         1000.0 * static_cast<double>(i + 1))
+            << lidos[i].toStdString();
+    EXPECT_TRUE(ler(QStringLiteral("SELECT Hr_UltimaConferenciaEncerrante AS v FROM Bomba "
+                                   "WHERE De_EnderecoLogicoBico = '05'")) == Variant(relogio.agoraEmSegundos()));
+    EXPECT_TRUE(ler(QStringLiteral("SELECT No_UltEncerranteAutomacao AS v FROM Bomba "
+                                   "WHERE De_EnderecoLogicoBico = 'C5'")).ehNull());
 }
 
 // In the mode that trusts the box's quantity, an amount more than a litre
