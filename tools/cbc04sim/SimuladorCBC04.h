@@ -46,7 +46,7 @@ public:
 
 private:
     struct Bico {
-        int64_t encerrante = 0;
+        int64_t encerrante = 100000;  // 1000 litres: no dispensing passes zero
         int preco = 5999;  // thousandths
         int preset = 0;    // cents
     };

@@ -1,6 +1,6 @@
 #include "BancoDoNegocio.h"
 
-#include "../../../dataaccess/tests/db/LinhasDoPatio.h"
+#include "BicosCBC04DeTeste.h"
 #include "../../devices/tests/RegistroCBC04DeTeste.h"
 #include "BOAbastecimento.h"
 #include "BOAutomacaoCBC04.h"
@@ -30,10 +30,7 @@ protected:
         if (IsSkipped())
             return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        auto executarSql = [this](const QString& sql) { executar(sql); };
-        int codigo = 0;
-        for (const char* endereco : {"04", "05", "45", "85", "C5"})
-            patio::bomba(executarSql, {1, ++codigo, endereco});
+        teste::bicosCBC04([this](const QString& sql) { executar(sql); });
         auto l = std::make_unique<LinhaRoteirizada>();
         linha = l.get();
         driver = std::make_unique<BOAutomacaoCBC04>(std::move(l));

@@ -50,7 +50,7 @@ TEST_F(SimuladorNaMemoria, ComandosAceitosMudamACaixa)
 
 TEST_F(SimuladorNaMemoria, EncerranteDaCaixaEComFalhas)
 {
-    caixa.abastecer(QStringLiteral("05"), 123456, relogio.agora());
+    caixa.abastecer(QStringLiteral("05"), 23456, relogio.agora());
     driver->LerEncerranteBomba(bico);
     EXPECT_DOUBLE_EQ(bico.ObVO().No_UltEncerranteAutomacao, 1234.56);
 

@@ -1,6 +1,6 @@
 #include "../../../../business/tests/db/BancoDoNegocio.h"
 
-#include "../../../../dataaccess/tests/db/LinhasDoPatio.h"
+#include "../../../../business/tests/db/BicosCBC04DeTeste.h"
 #include "BOAbastecimento.h"
 #include "BOAutomacaoCBC04.h"
 #include "BOEmpresaUsuaria.h"
@@ -28,9 +28,7 @@ protected:
         if (IsSkipped())
             return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        int codigo = 0;
-        for (const char* endereco : {"04", "05", "45", "85", "C5"})
-            patio::bomba([this](const QString& sql) { executar(sql); }, {1, ++codigo, endereco});
+        teste::bicosCBC04([this](const QString& sql) { executar(sql); });
     }
 
     void ligar(std::unique_ptr<LinhaSerial> linha = nullptr)
@@ -80,7 +78,7 @@ TEST_F(SimuladorNoBanco, PonteiroSoAndaPeloIncremento)
     EXPECT_EQ(chegou[0].Qt_TempoSegundos, 60);
     EXPECT_EQ(chegou[0].De_EnderecoLogicoBico, QStringLiteral("05"));
     EXPECT_EQ(chegou[0].Dt_Termino, Data::civil(QDate(2026, 12, 16), QTime(13, 45)));
-    EXPECT_DOUBLE_EQ(chegou[0].No_EncerranteFechamento(), 4.17);
+    EXPECT_DOUBLE_EQ(chegou[0].No_EncerranteFechamento(), 1004.17);
 
     driver->IncrementarPonteiroAbastecimento();
     EXPECT_EQ(caixa.ponteiro(), 1);
