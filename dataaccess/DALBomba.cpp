@@ -1,5 +1,6 @@
 #include "DALBomba.h"
 
+#include "Command.h"
 #include "ConexaoAberta.h"
 #include "DialetoSql.h"
 #include "Data.h"
@@ -180,6 +181,25 @@ double DALBomba::UltimoEncerranteEletronico()
             encerrante({}, QStringLiteral("Dt_Termino DESC, No_Contador DESC, Cd_Abastecimento DESC"));
         conexao.fechar();
         return ultimo;
+    });
+}
+
+db::Recordset DALBomba::Rs_BicosDaEmpresa()
+{
+    return abrirDesligada("Rs_BicosDaEmpresa",
+                          QStringLiteral("SELECT Cd_Bomba FROM Bomba WHERE Cd_PessoaUsuaria = %1 ORDER BY Cd_Bomba")
+                              .arg(ObVOEmpresaUsuaria().Cd_PessoaUsuaria()));
+}
+
+void DALBomba::GravarStatus(const QList<std::pair<QString, QString>>& enderecosELetras)
+{
+    protegido("GravarStatus", [&] {
+        db::Command comando(&ObVOSistema().ConnectionDb(),
+                            QStringLiteral("UPDATE Bomba SET De_Status = ? WHERE Cd_PessoaUsuaria = ?"
+                                           " AND De_EnderecoLogicoBico = ? AND (De_Status IS NULL OR De_Status <> ?)"));
+        const Variant empresa(ObVOEmpresaUsuaria().Cd_PessoaUsuaria());
+        for (const auto& [endereco, letra] : enderecosELetras)
+            comando.Execute({Variant(letra), empresa, Variant(endereco), Variant(letra)});
     });
 }
 

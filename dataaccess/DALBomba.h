@@ -48,6 +48,12 @@ public:
     // The closing totaliser of the user company's nozzle's latest
     // dispensing; 0 without one. Brackets its own connection.
     double UltimoEncerranteEletronico();
+    // The numbers of the user company's nozzles, in rising order; detached.
+    db::Recordset Rs_BicosDaEmpresa();
+    // Writes each letter into De_Status of the user company's row of that
+    // logical address, unless the row already carries it; the letters are
+    // bound, never spliced. Runs on the caller's open connection.
+    void GravarStatus(const QList<std::pair<QString, QString>>& enderecosELetras);
 
 private:
     // The record's values of the columns as this object last read or wrote

@@ -1,0 +1,113 @@
+#include "RegistroAbastecimentoCBC04.h"
+
+#include "Data.h"
+#include "QuadrosCBC04.h"
+
+namespace {
+
+// The number of the leading decimal digits; none gives 0.
+int64_t digitosIniciais(QStringView texto)
+{
+    int64_t n = 0;
+    for (const QChar c : texto) {
+        if (!c.isDigit())
+            break;
+        n = n * 10 + c.digitValue();
+    }
+    return n;
+}
+
+// The leading hexadecimal digits as a signed 16-bit number ("FFFF" is -1).
+int16_t hexadecimalCom16Bits(QStringView texto)
+{
+    uint16_t n = 0;
+    for (const QChar c : texto) {
+        const int d = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
+        if (d < 0)
+            break;
+        n = static_cast<uint16_t>(n * 16 + d);
+    }
+    return static_cast<int16_t>(n);
+}
+
+// Amount and volume divisors by the code in position 19; 0 leaves them unset.
+std::pair<int, int> divisoresDeValorEVolume(QChar codigo)
+{
+    switch (codigo.unicode()) {
+    case 'A': return {100, 100};
+    case 'E': return {100, 1000};
+    case 'F': return {1000, 1000};
+    case '5': return {10, 10};
+    case 'B': return {1000, 100};
+    default: return {0, 0};
+    }
+}
+
+int divisorDoPreco(QChar codigo)
+{
+    switch (codigo.unicode()) {
+    case '1': return 10000;
+    case '2': return 100;
+    case '3': return 1000;
+    default: return 0;
+    }
+}
+
+Currency dividido(int64_t n, int divisor)
+{
+    return Currency::deUnidades(n * (Currency::Escala / divisor));
+}
+
+// The latest day, today or up to 364 days back, with that day of the month;
+// with none, 365 days back at midnight.
+QDateTime terminoDoDia(const QDateTime& agora, int dia, int hora, int minuto)
+{
+    QDate candidato = agora.date();
+    for (int i = 0; i < 365; ++i) {
+        if (candidato.day() == dia)
+            return Data::civil(candidato, QTime(hora, minuto));
+        candidato = candidato.addDays(-1);
+    }
+    return Data::civil(candidato);
+}
+
+}  // namespace
+
+RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString& resposta, const QDateTime& agora)
+{
+    RegistroAbastecimentoCBC04 r;
+    const QStringView t(resposta);
+    r.integro = resposta.size() == 52 && t.mid(47, 2) == u"00"
+                && QuadrosCBC04::calcularCheck(resposta, 2, 48) == t.mid(49, 2);
+    if (!r.integro)
+        return r;
+
+    const auto [divisorValor, divisorVolume] = divisoresDeValorEVolume(t[18]);
+    bool valorNumerico = false;
+    const int64_t valor = t.mid(1, 6).toLongLong(&valorNumerico);
+    if (!valorNumerico)
+        r.falhas << QStringLiteral("valor");
+    else if (divisorValor)
+        r.Vl_Total = dividido(valor, divisorValor);
+    if (divisorVolume)
+        r.Qt_LitrosAutomacao = static_cast<double>(digitosIniciais(t.mid(7, 6))) / divisorVolume;
+    if (const int divisor = divisorDoPreco(t[17]))
+        r.Vl_Preco = dividido(digitosIniciais(t.mid(13, 4)), divisor);
+    r.Qt_TempoSegundos = hexadecimalCom16Bits(t.mid(19, 4));
+    r.De_EnderecoLogicoBico = resposta.mid(23, 2);
+
+    bool dataNumerica = false;
+    const int ddhhnn = t.mid(25, 6).toInt(&dataNumerica);
+    const int hora = t.mid(27, 2).toInt();
+    const int minuto = t.mid(29, 2).toInt();
+    r.Dt_Termino = agora;
+    if (dataNumerica && ddhhnn > 0) {
+        if (hora > 23 || minuto > 59)
+            r.falhas << QStringLiteral("data");
+        else
+            r.Dt_Termino = terminoDoDia(agora, t.mid(25, 2).toInt(), hora, minuto);
+    }
+    r.No_Contador = static_cast<int16_t>(digitosIniciais(t.mid(33, 4)));
+    r.encerranteDaCaixa = static_cast<double>(digitosIniciais(t.mid(37, 10))) / 100.0;
+    return r;
+}

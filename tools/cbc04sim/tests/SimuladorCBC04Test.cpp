@@ -1,0 +1,95 @@
+#include "BOAutomacaoCBC04.h"
+#include "BOBomba.h"
+#include "BOSistema.h"
+#include "Erro.h"
+#include "ErroLancado.h"
+#include "LinhaRoteirizada.h"
+#include "RelogioFalso.h"
+#include "SimuladorCBC04.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Falha = SimuladorCBC04::Falha;
+
+// The driver talking to the simulated box through an in-memory line.
+class SimuladorNaMemoria : public ::testing::Test {
+protected:
+    SimuladorNaMemoria()
+    {
+        auto l = std::make_unique<LinhaRoteirizada>();
+        l->aoEscrever = [this](const QByteArray& bytes) { return caixa.receber(bytes); };
+        driver = std::make_unique<BOAutomacaoCBC04>(std::move(l));
+        driver->setObBOSistema(&sistema);
+        bico.ObVO().setDe_EnderecoLogicoBico(QStringLiteral("05"));
+    }
+
+    RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(14, 0))};
+    SimuladorCBC04 caixa;
+    BOSistema sistema;
+    BOBomba bico;
+    std::unique_ptr<BOAutomacaoCBC04> driver;
+};
+
+TEST_F(SimuladorNaMemoria, ComandosAceitosMudamACaixa)
+{
+    EXPECT_TRUE(driver->AlterarPrecoBomba(QStringLiteral("05"), Currency::deUnidades(61990)));
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 6199);
+    EXPECT_TRUE(driver->AutorizarBicoAbastecerComValor(QStringLiteral("05"), Currency::deInteiro(50)));
+    EXPECT_EQ(caixa.presetEmCentavos(QStringLiteral("05")), 5000);
+    EXPECT_TRUE(driver->BloquearBico(QStringLiteral("05")));
+    EXPECT_EQ(caixa.bloqueados(), QStringList{"05"});
+    EXPECT_TRUE(driver->LiberarBicoAbastecer(QStringLiteral("05")));
+    EXPECT_TRUE(caixa.bloqueados().isEmpty());
+    driver->AcertarRelogio();
+    EXPECT_EQ(caixa.relogio(), QStringLiteral("161400"));
+    EXPECT_EQ(caixa.diario(), (QStringList{"(&U0500619919)", "(&P0500500000)", "(&M05B1A)", "(&M05L24)",
+                                           "(&H161400)"}));
+}
+
+TEST_F(SimuladorNaMemoria, EncerranteDaCaixaEComFalhas)
+{
+    caixa.abastecer(QStringLiteral("05"), 23456, relogio.agora());
+    driver->LerEncerranteBomba(bico);
+    EXPECT_DOUBLE_EQ(bico.ObVO().No_UltEncerranteAutomacao, 1234.56);
+
+    struct Caso {
+        Falha falha;
+        int32_t erro;  // 0: read
+    };
+    const Caso casos[] = {
+        {Falha::Partida, 0},
+        {Falha::Atraso, 0},
+        {Falha::Silencio, ErroNumero::hr(0x800405E8)},
+        {Falha::Lixo, ErroNumero::hr(0x800405E8)},
+        {Falha::CheckErrado, ErroNumero::hr(0x80040267)},
+        {Falha::RespostaDeErro, ErroNumero::hr(0x800405EB)},
+    };
+    for (const Caso& c : casos) {
+        caixa.injetar(c.falha);
+        bico.ObVO().No_UltEncerranteAutomacao = 0.0;
+        if (c.erro) {
+            EXPECT_EQ(teste::erroDe([&] { driver->LerEncerranteBomba(bico); }).numero(), c.erro);
+        } else {
+            driver->LerEncerranteBomba(bico);
+            EXPECT_DOUBLE_EQ(bico.ObVO().No_UltEncerranteAutomacao, 1234.56);
+        }
+    }
+    EXPECT_EQ(teste::erroDe([&] {
+                  bico.ObVO().setDe_EnderecoLogicoBico(QStringLiteral("06"));
+                  driver->LerEncerranteBomba(bico);
+              }).numero(),
+              ErroNumero::hr(0x800405E9));
+}
+
+TEST_F(SimuladorNaMemoria, ComandoSemRespostaOuComLixoEhFalso)
+{
+    for (Falha falha : {Falha::Silencio, Falha::Lixo, Falha::RespostaDeErro}) {
+        caixa.injetar(falha);
+        EXPECT_FALSE(driver->PararBico(QStringLiteral("05")));
+    }
+    EXPECT_TRUE(driver->PararBico(QStringLiteral("05")));
+}
+
+}  // namespace
