@@ -31,6 +31,8 @@ protected:
         if (!teste::emPostgreSQL())
             GTEST_SKIP() << "an SQLite file has no server link that could fall";
         SistemaNoBancoDeTeste::SetUp();
+        if (IsSkipped())
+            return;
         sistema.AbrirConexao(QStringLiteral("Preparar"));
         executar(QStringLiteral("CREATE TABLE Teste (Cd_Teste INTEGER PRIMARY KEY)"));
         sistema.FecharConexao(QStringLiteral("Preparar"));
