@@ -2,14 +2,17 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOCaixa.h"
+#include "VOConsultaCheque.h"
 #include "VOIdentificacaoDoCliente.h"
+#include "VOTEF.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
 using namespace tipos;
 
 // Cashier shifts, and what the sale at the cash desk keeps beside a coupon:
-// the agreement-card sale of the coupon and the customers' registered
-// extra-field values.
+// the agreement-card sale of the coupon, the customers' registered
+// extra-field values, the cheques consulted before they were taken and the
+// card transactions of the TEF client.
 void declararTabelasCaixa(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("Caixa"), VOCaixa::Tabela(),
@@ -23,4 +26,32 @@ void declararTabelasCaixa(Catalogo& c)
     colunasDoRegistro(c.tabela("IdentificacaoDoCliente"), VOIdentificacaoDoCliente::Tabela(),
                       {{"Nm_IdentificacaoDoCliente", VarChar(50)}, {"Id_CampoExtraCF", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"});
+
+    colunasDoRegistro(c.tabela("ConsultaCheque"), VOConsultaCheque::Tabela(),
+                      {{"Tp_Consulta0", VarChar(10)},
+                       {"Tp_Consulta1", VarChar(10)},
+                       {"Nm_ResConsulta0", VarChar(255)},
+                       {"Nm_ResConsulta1", VarChar(255)},
+                       {"Cd_CgcCpf0", VarChar(18)},
+                       {"Cd_CgcCpf1", VarChar(18)},
+                       {"Hr_Consulta", VarChar(8)},
+                       {"No_DigitoDocumento", VarChar(2)},
+                       {"Cd_Cmc7", VarChar(30)},
+                       {"Nm_IdDocumento", VarChar(20)},
+                       {"Cd_Conta", VarChar(20)}})
+        .chave({"Cd_Banco", "Cd_Agencia", "Cd_Conta", "Nm_IdDocumento"})
+        .indice("XIECmc7ConsultaCheque", {"Cd_Cmc7"});
+
+    // Several transactions may share a number; the request's identification
+    // tells them apart.
+    colunasDoRegistro(c.tabela("TEF"), VOTEF::Tabela(),
+                      {{"Ds_TipoOperacao", VarChar(20)},
+                       {"No_Transacao", VarChar(20)},
+                       {"Nm_Rede", VarChar(30)},
+                       {"Ds_Status", VarChar(30)}})
+        .chave({"Cd_PessoaUsuaria", "No_Identificacao", "No_Transacao"})
+        .indice("XIETransacaoTEF", {"Cd_PessoaUsuaria", "No_Transacao"});
+
+    // The shift list's name of a cashier's shift.
+    c.registrarNomes({"Ds_Caixa"});
 }
