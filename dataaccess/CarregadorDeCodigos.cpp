@@ -8,8 +8,6 @@
 
 namespace {
 
-const QString membro = QStringLiteral("CarregarComboBox");
-
 ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
 {
     if (!Ob_ComboBox)
@@ -18,7 +16,7 @@ ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
 }
 
 // A null name shows as an empty entry that still carries its own code.
-QString texto(const Variant& nome)
+QString textoDoNome(const Variant& nome)
 {
     return nome.ehNull() ? QString() : nome.paraString();
 }
@@ -28,17 +26,26 @@ QString texto(const Variant& nome)
 void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const
 {
     const QChar cr(13);
+    const QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
+                        + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr
+                        + QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
+    preencher(sistema, Ob_ComboBox, classe, "CarregarComboBox", sql, campoCodigo,
+              [&](const db::Recordset& rs) { return textoDoNome(rs.valor(campoNome)); });
+}
+
+void CarregadorDeCodigos::preencher(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* classe,
+                                    const char* membro, const QString& sql, const QString& campoCodigo,
+                                    const std::function<QString(const db::Recordset&)>& texto)
+{
+    const QString rotulo = QLatin1String(membro);
     protegerMembroDAL(
-        sistema, classe, "CarregarComboBox",
+        sistema, classe, membro,
         [&] {
             if (!sistema)
                 throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-            sistema->AbrirConexao(membro);
+            sistema->AbrirConexao(rotulo);
             ListaDeCodigos& combo = lista(Ob_ComboBox);
             passoNaLista([&] { combo.Clear(); });
-            const QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
-                                + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr
-                                + QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
             db::Recordset rs;
             rs.CursorLocation = db::adUseClient;
             rs.Open(sql, &sistema->ConnectionDb(), db::adOpenStatic);
@@ -47,15 +54,15 @@ void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboB
                 passoNaLista([&] { combo.AddItem(QStringLiteral("SELECIONE ->")); });
                 passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
                 for (; !rs.Eof(); rs.MoveNext()) {
-                    passoNaLista([&] { combo.AddItem(texto(rs.valor(campoNome))); });
+                    passoNaLista([&] { combo.AddItem(texto(rs)); });
                     passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoCodigo).paraLong()); });
                 }
             }
             rs.Close();
-            sistema->FecharConexao(membro);
+            sistema->FecharConexao(rotulo);
         },
         [&] {
             if (sistema)
-                sistema->FecharConexao(membro);
+                sistema->FecharConexao(rotulo);
         });
 }

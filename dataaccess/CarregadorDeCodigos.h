@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ListaDeCodigos;
 class VOSistema;
+namespace db {
+class Recordset;
+}
 
 // The code-list filler of the register tables: empties the list and, when the
 // table (or the rows the condition keeps) has rows, adds "SELECIONE ->" with
@@ -19,4 +23,11 @@ struct CarregadorDeCodigos {
     QString campoNome;
 
     void carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const;
+
+    // The same filling over a query of the caller's, already in list order:
+    // each row shown as `texto` makes it, carrying its `campoCodigo`; the
+    // bracket and the error source are named by `membro`.
+    static void preencher(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* classe, const char* membro,
+                          const QString& sql, const QString& campoCodigo,
+                          const std::function<QString(const db::Recordset&)>& texto);
 };
