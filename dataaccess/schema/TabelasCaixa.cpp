@@ -2,6 +2,7 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOCaixa.h"
+#include "VOChequeEmLote.h"
 #include "VOConsultaCheque.h"
 #include "VOIdentificacaoDoCliente.h"
 #include "VOTEF.h"
@@ -12,7 +13,8 @@ using namespace tipos;
 // Cashier shifts, and what the sale at the cash desk keeps beside a coupon:
 // the agreement-card sale of the coupon, the customers' registered
 // extra-field values, the cheques consulted before they were taken and the
-// card transactions of the TEF client.
+// card transactions of the TEF client, and the received cheques placed in
+// outgoing batches.
 void declararTabelasCaixa(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("Caixa"), VOCaixa::Tabela(),
@@ -51,6 +53,12 @@ void declararTabelasCaixa(Catalogo& c)
                        {"Ds_Status", VarChar(30)}})
         .chave({"Cd_PessoaUsuaria", "No_Identificacao", "No_Transacao"})
         .indice("XIETransacaoTEF", {"Cd_PessoaUsuaria", "No_Transacao"});
+
+    // The received cheques of the outgoing batches; each was brought in by a
+    // receipt of the company.
+    colunasDoRegistro(c.tabela("ChequeEmLote"), VOChequeEmLote::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "No_LoteSaidaCheque", "No_Recebimento"})
+        .estrangeira("FK_ChequeEmLote_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento");
 
     // The shift list's name of a cashier's shift.
     c.registrarNomes({"Ds_Caixa"});
