@@ -3,6 +3,7 @@
 #include "CarregadorDeCodigos.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
+#include "VOEmpresaUsuaria.h"
 
 namespace {
 
@@ -15,6 +16,19 @@ QString textoDoCaixa(const db::Recordset& rs)
         .arg(rs.valor(QStringLiteral("No_Sequencial")).paraLong(), 2, 10, QLatin1Char('0'))
         .arg(rs.valor(QStringLiteral("Dt_Abertura")).paraData().toString(QStringLiteral("dd/MM/yyyy")),
              hora.ehNull() ? QString() : hora.paraString());
+}
+
+// Half to the even cent, worked on the exact ten-thousandths.
+Currency centavosPares(Currency valor)
+{
+    const int64_t u = valor.unidades();
+    int64_t centavos = u / 100;
+    const int64_t resto = u % 100;
+    if (resto > 50 || (resto == 50 && centavos % 2 != 0))
+        ++centavos;
+    else if (resto < -50 || (resto == -50 && centavos % 2 != 0))
+        --centavos;
+    return Currency::deUnidades(centavos * 100);
 }
 
 }  // namespace
@@ -40,4 +54,119 @@ void DALCaixa::CarregarComboBox2(ListaDeCodigos* Ob_ComboBox, const QString& Ds_
           + Ds_Condicao + cr + QStringLiteral("ORDER BY Pessoa.Nm_Pessoa") + cr;
     CarregadorDeCodigos::preencher(&ObVOSistema(), Ob_ComboBox, classe(), "CarregarComboBox2", sql, codigo,
                                    [](const db::Recordset& rs) { return rs.valor(QStringLiteral("Ds_Caixa")).paraString(); });
+}
+
+Currency DALCaixa::somar(const char* membro, const QString& sql)
+{
+    return protegido(membro, [&] {
+        db::Recordset rs = abrir(sql);
+        const Variant soma = rs.Eof() ? Variant::null() : rs.Fields(0).Value();
+        rs.Close();
+        return soma.ehNull() ? Currency() : soma.paraCurrency();
+    });
+}
+
+void DALCaixa::VerificarEExcluirRecebimentoSemCupomCorrespondente()
+{
+    protegido("VerificarEExcluirRecebimentoSemCupomCorrespondente", [&] {
+        const QString empresa = QString::number(ObVO().Cd_PessoaUsuaria);
+        executar(QStringLiteral("DELETE FROM Recebimento\r"
+                                "WHERE  Cd_PessoaUsuaria = %1\r"
+                                "       AND No_Recebimento IN (SELECT Recebimento.No_Recebimento\r"
+                                "           FROM   Recebimento LEFT JOIN RecebimentoCupom\r"
+                                "                  ON Recebimento.No_Recebimento = RecebimentoCupom.No_Recebimento\r"
+                                "           WHERE  Recebimento.Cd_PessoaUsuaria = %1\r"
+                                "                  AND Recebimento.Cd_Caixa = %2\r"
+                                "                  AND Recebimento.Tp_DocDebito = 20\r"
+                                "                  AND RecebimentoCupom.No_Recebimento IS NULL\r"
+                                "                  AND Recebimento.Nm_IdDocumentoRec <> 'SUPRIMENTO')")
+                     .arg(empresa)
+                     .arg(ObVO().Cd_Caixa));
+    });
+}
+
+void DALCaixa::CalcularVendas()
+{
+    protegido("CalcularVendas", [&] {
+        const QString caixa = QString::number(ObVO().Cd_Caixa);
+        db::Recordset rs = abrir(
+            QStringLiteral("SELECT ItemCupomFiscal.Qt_Unidade, ItemCupomFiscal.Vl_UnitVenda, Produto.No_Tipo, "
+                           "Produto.Fl_VendBomba\r"
+                           "FROM   ItemCupomFiscal INNER JOIN CupomFiscal\r"
+                           "         ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
+                           "        AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
+                           "        AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+                           "        AND ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
+                           "       LEFT JOIN Produto\r"
+                           "         ON ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
+                           "        AND ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
+                           "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0\r"
+                           "       AND ItemCupomFiscal.Ic_Excluido = 0")
+                .arg(caixa));
+        Currency servicos, combustiveis, produtos;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
+            const Variant bomba = rs.valor(QStringLiteral("Fl_VendBomba"));
+            if (tipo.ehNull() || bomba.ehNull())
+                continue;
+            const Currency valor = centavosPares(Currency::deDouble(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
+                                                 * rs.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency());
+            if (tipo.paraLong() == 2)
+                servicos += valor;
+            else if (tipo.paraLong() == 1)
+                (bomba.paraLong() != 0 ? combustiveis : produtos) += valor;
+        }
+        rs.Close();
+        ObVO().Vl_TotCombustiveisVend = combustiveis;
+        ObVO().Vl_TotProdutosVend = produtos;
+        ObVO().Vl_TotServicos = servicos;
+        ObVO().Vl_DescontoCF = somar("CalcularVendas", QStringLiteral("SELECT SUM(Vl_DescontoCF)\rFROM   CupomFiscal\r"
+                                                                      "WHERE  Cd_Caixa = %1 AND Ic_Excluido = 0")
+                                                           .arg(caixa));
+    });
+}
+
+void DALCaixa::CalcularCaixa()
+{
+    protegido("CalcularCaixa", [&] {
+        VOCaixa& c = ObVO();
+        const QString caixa = QString::number(c.Cd_Caixa);
+        VerificarEExcluirRecebimentoSemCupomCorrespondente();
+        CalcularVendas();
+        c.Vl_Suprimento = somar("CalcularSuprimento",
+                                QStringLiteral("SELECT SUM(Vl_Recebimento)\rFROM   Recebimento\r"
+                                               "WHERE  Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2 AND Ic_Suprimento <> 0")
+                                    .arg(ObVOEmpresaUsuaria().Cd_PessoaUsuaria())
+                                    .arg(caixa));
+        c.Vl_TotContasRec = somar("CalcularContasRecebidas",
+                                  QStringLiteral("SELECT SUM(Vl_Recebimento)\rFROM   Recebimento\r"
+                                                 "WHERE  Cd_Caixa = %1 AND Tp_DocDebito = 10")
+                                      .arg(caixa));
+        c.Vl_Recebimentos = somar("CalcularRecebimentos",
+                                  QStringLiteral("SELECT SUM(Vl_Recebimento)\rFROM   Recebimento\rWHERE  Cd_Caixa = %1")
+                                      .arg(caixa));
+        // 20, a sale settled at once, is counted with the credit sales.
+        c.Vl_VendaCredito = somar("CalcularVendaACredito",
+                                  QStringLiteral("SELECT SUM(Vl_TotalLiquido)\rFROM   CupomFiscal\r"
+                                                 "WHERE  Tp_Venda BETWEEN 10 AND 20 AND Cd_Caixa = %1 AND Ic_Excluido = 0")
+                                      .arg(caixa));
+        c.Vl_AbastecimentosPendentes = somar("CalcularAbastecimentoPendentes",
+                                             QStringLiteral("SELECT SUM(Vl_Total)\rFROM   Abastecimento\r"
+                                                            "WHERE  Cd_Caixa = %1 AND Ic_Baixado = 0")
+                                                 .arg(caixa));
+        const auto divergencias = [&](const char* membro, TipoLancamentoEnum natureza) {
+            return somar(membro, QStringLiteral("SELECT SUM(A.Vl_Divergencia)\r"
+                                                "FROM   DivergenciaCaixa A INNER JOIN TipoDivergenciaCaixa B\r"
+                                                "         ON A.Cd_TipoDivergenciaCaixa = B.Cd_TipoDivergenciaCaixa\r"
+                                                "WHERE  A.Cd_Caixa = %1 AND B.No_NaturezaDivergencia = %2")
+                                     .arg(caixa)
+                                     .arg(static_cast<int>(natureza)));
+        };
+        c.Vl_OutrosDebitos = divergencias("CalcularOutrosDebitos", TipoLancamentoDebito);
+        c.Vl_OutrosCreditos = divergencias("CalcularOutrosCreditos", TipoLancamentoCredito);
+        c.Vl_TotDebitos = c.Vl_TotProdutosVend + c.Vl_TotServicos + c.Vl_TotCombustiveisVend + c.Vl_TotContasRec
+                          + c.Vl_AbastecimentosPendentes + c.Vl_Suprimento - c.Vl_DescontoCF + c.Vl_OutrosDebitos;
+        c.Vl_TotCreditos = c.Vl_Recebimentos + c.Vl_VendaCredito + c.Vl_OutrosCreditos;
+        c.Vl_Diferenca = c.Vl_TotCreditos - c.Vl_TotDebitos + c.Vl_SobraSangria - c.Vl_FaltaSangria;
+    });
 }

@@ -16,4 +16,15 @@ public:
     // The same shifts by cashier name, shown as "<name>-SEQ:<number>" with
     // the number whole.
     void CarregarComboBox2(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao = {});
+
+    // Recomputes the shift's totals into the record from the tables (the row
+    // is not written), after deleting the shift's sale receipts that pay no
+    // coupon. Runs on the caller's connection.
+    void CalcularCaixa();
+
+private:
+    void VerificarEExcluirRecebimentoSemCupomCorrespondente();
+    void CalcularVendas();
+    // The sum a statement's first column gives; 0 for no row or Null.
+    Currency somar(const char* membro, const QString& sql);
 };

@@ -4,8 +4,10 @@
 #include "VOCaixa.h"
 #include "VOChequeEmLote.h"
 #include "VOConsultaCheque.h"
+#include "VODivergenciaCaixa.h"
 #include "VOIdentificacaoDoCliente.h"
 #include "VOTEF.h"
+#include "VOTipoDivergenciaCaixa.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
 using namespace tipos;
@@ -59,6 +61,17 @@ void declararTabelasCaixa(Catalogo& c)
     colunasDoRegistro(c.tabela("ChequeEmLote"), VOChequeEmLote::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "No_LoteSaidaCheque", "No_Recebimento"})
         .estrangeira("FK_ChequeEmLote_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento");
+
+    // The kinds of difference a closing may enter, each a credit (1) or a
+    // debit (2) of the cashier, and a shift's amount of each kind.
+    colunasDoRegistro(c.tabela("TipoDivergenciaCaixa"), VOTipoDivergenciaCaixa::Tabela(),
+                      {{"Ds_DivergenciaCaixa", VarChar(40)}, {"No_NaturezaDivergencia", Long}})
+        .chave({"Cd_TipoDivergenciaCaixa"});
+    colunasDoRegistro(c.tabela("DivergenciaCaixa"), VODivergenciaCaixa::Tabela(), {{"Ds_Divergencia", VarChar(200)}})
+        .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
+        .indice("XIF1DivergenciaCaixa", {"Cd_Caixa"})
+        .indice("XIF2DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
+        .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
     // The shift list's name of a cashier's shift.
     c.registrarNomes({"Ds_Caixa"});
