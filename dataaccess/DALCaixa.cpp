@@ -170,3 +170,74 @@ void DALCaixa::CalcularCaixa()
         c.Vl_Diferenca = c.Vl_TotCreditos - c.Vl_TotDebitos + c.Vl_SobraSangria - c.Vl_FaltaSangria;
     });
 }
+
+db::Recordset DALCaixa::Rs_RecebimentosETroco(QString&)
+{
+    return abrirDesligada(
+        "Rs_RecebimentosETroco",
+        QStringLiteral("SELECT CupomFiscal.Cd_PessoaUsuaria, CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal,\r"
+                       "       CupomFiscal.Dt_Emissao, CupomFiscal.Vl_TotalLiquido,\r"
+                       "       SUM(Recebimento.Vl_Recebimento) AS SomaVl_Recebimento,\r"
+                       "       Caixa.Cd_Funcionario, Caixa.No_Sequencial, Caixa.Dt_Abertura\r"
+                       "FROM   CupomFiscal\r"
+                       "       LEFT JOIN RecebimentoCupom\r"
+                       "         ON CupomFiscal.Cd_PessoaUsuaria = RecebimentoCupom.Cd_PessoaUsuaria\r"
+                       "        AND CupomFiscal.No_Impressora = RecebimentoCupom.No_Impressora\r"
+                       "        AND CupomFiscal.No_CupomFiscal = RecebimentoCupom.No_CupomFiscal\r"
+                       "        AND CupomFiscal.Dt_Emissao = RecebimentoCupom.Dt_Emissao\r"
+                       "       LEFT JOIN Recebimento\r"
+                       "         ON RecebimentoCupom.Cd_PessoaUsuaria = Recebimento.Cd_PessoaUsuaria\r"
+                       "        AND RecebimentoCupom.No_Recebimento = Recebimento.No_Recebimento\r"
+                       "       INNER JOIN Caixa ON CupomFiscal.Cd_Caixa = Caixa.Cd_Caixa\r"
+                       "WHERE  CupomFiscal.Cd_PessoaUsuaria = %1 AND Caixa.Cd_Caixa = %2 AND CupomFiscal.Ic_Excluido = 0\r"
+                       "GROUP BY CupomFiscal.Cd_PessoaUsuaria, CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal,\r"
+                       "       CupomFiscal.Dt_Emissao, CupomFiscal.Vl_TotalLiquido, Caixa.Cd_Funcionario,\r"
+                       "       Caixa.No_Sequencial, Caixa.Dt_Abertura, CupomFiscal.Tp_Venda\r"
+                       "HAVING (SUM(Recebimento.Vl_Recebimento) <> CupomFiscal.Vl_TotalLiquido\r"
+                       "        OR SUM(Recebimento.Vl_Recebimento) IS NULL)\r"
+                       "       AND CupomFiscal.Vl_TotalLiquido > 0 AND CupomFiscal.Tp_Venda BETWEEN 20 AND 29")
+            .arg(ObVO().Cd_PessoaUsuaria)
+            .arg(ObVO().Cd_Caixa));
+}
+
+db::Recordset DALCaixa::Rs_CuponsFiscais()
+{
+    return abrirDesligada("Rs_CuponsFiscais",
+                          QStringLiteral("SELECT *\rFROM   CupomFiscal\r"
+                                         "WHERE  Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2 AND Ic_Excluido = 0\r"
+                                         "ORDER BY Dt_Emissao, Hr_Emissao")
+                              .arg(ObVO().Cd_PessoaUsuaria)
+                              .arg(ObVO().Cd_Caixa));
+}
+
+db::Recordset DALCaixa::Rs_VolumeCombustiveisVendidos()
+{
+    return abrirDesligada(
+        "Rs_VolumeCombustiveisVendidos",
+        QStringLiteral("SELECT A.Cd_PessoaUsuaria, A.Cd_Bomba, A.De_EnderecoLogicoBico, B.Nm_Produto,\r"
+                       "       SUM(C.Qt_Litros) AS SomaDeQt_Litros, A.No_UltEncerrante, A.No_UltEncerranteAutomacao\r"
+                       "FROM   Bomba A\r"
+                       "       INNER JOIN Produto B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND A.Cd_Produto = B.Cd_Produto\r"
+                       "       INNER JOIN Abastecimento C ON A.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
+                       "        AND A.De_EnderecoLogicoBico = C.De_EnderecoLogicoBico\r"
+                       "WHERE  A.Cd_PessoaUsuaria = %1\r"
+                       "GROUP BY A.Cd_PessoaUsuaria, A.Cd_Bomba, A.De_EnderecoLogicoBico, B.Nm_Produto,\r"
+                       "       A.No_UltEncerrante, A.No_UltEncerranteAutomacao\r"
+                       "ORDER BY A.Cd_Bomba")
+            .arg(ObVO().Cd_PessoaUsuaria));
+}
+
+Currency DALCaixa::ValorRecebimentosEmDinheiro()
+{
+    return somar("ValorRecebimentosEmDinheiro",
+                 QStringLiteral("SELECT SUM(Vl_Recebimento)\rFROM   Recebimento\rWHERE  Cd_Caixa = %1 AND Cd_TipoRecebimento = 5")
+                     .arg(ObVO().Cd_Caixa));
+}
+
+Currency DALCaixa::ValorOutrosRecebimentosEmDinheiro()
+{
+    return somar("ValorOutrosRecebimentosEmDinheiro",
+                 QStringLiteral("SELECT SUM(Vl_Divergencia)\rFROM   DivergenciaCaixa\r"
+                                "WHERE  Cd_Caixa = %1 AND Cd_TipoDivergenciaCaixa = 2")
+                     .arg(ObVO().Cd_Caixa));
+}

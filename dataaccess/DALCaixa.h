@@ -22,6 +22,22 @@ public:
     // coupon. Runs on the caller's connection.
     void CalcularCaixa();
 
+    // Snapshots detached from the connection, readable after it closes.
+    // The shift's live coupons of sales settled at once (20 to 29) with a
+    // total whose receipts, through their links from any shift, do not add
+    // up to it (SomaVl_Recebimento, Null without any); the text is the
+    // caller's and stays as it is.
+    db::Recordset Rs_RecebimentosETroco(QString& Ds_Resultado);
+    // The shift's live coupons in issue order.
+    db::Recordset Rs_CuponsFiscais();
+    // Per nozzle with fuellings and a product: the litres it ever sold and
+    // its last totaliser readings.
+    db::Recordset Rs_VolumeCombustiveisVendidos();
+    // The shift's receipts of the cash type (5), of any company.
+    Currency ValorRecebimentosEmDinheiro();
+    // The shift's divergences of type 2, other cash receipts.
+    Currency ValorOutrosRecebimentosEmDinheiro();
+
 private:
     void VerificarEExcluirRecebimentoSemCupomCorrespondente();
     void CalcularVendas();

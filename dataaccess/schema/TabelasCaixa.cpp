@@ -73,6 +73,6 @@ void declararTabelasCaixa(Catalogo& c)
         .indice("XIF2DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
-    // The shift list's name of a cashier's shift.
-    c.registrarNomes({"Ds_Caixa"});
+    // The shift list's name of a cashier's shift, and a coupon's receipts.
+    c.registrarNomes({"Ds_Caixa", "SomaVl_Recebimento"});
 }
