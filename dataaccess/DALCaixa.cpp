@@ -1,13 +1,19 @@
 #include "DALCaixa.h"
 
 #include "CarregadorDeCodigos.h"
+#include "DALModulo.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Relogio.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
 
 namespace {
 
 const QString codigo = QStringLiteral("Cd_Caixa");
+const QStringList chaveDoTurno{"Cd_PessoaUsuaria", "Cd_Funcionario", "No_Sequencial", "Dt_Abertura"};
 
 QString textoDoCaixa(const db::Recordset& rs)
 {
@@ -33,7 +39,90 @@ Currency centavosPares(Currency valor)
 
 }  // namespace
 
-DALCaixa::DALCaixa() : DAL("DALCaixa", "Caixa", {{{"Cd_PessoaUsuaria", "Cd_Caixa"}}}, {"Cd_Caixa"}) {}
+DALCaixa::DALCaixa()
+    : DAL("DALCaixa", "Caixa",
+          {{chaveDoTurno, UsoExcluir | UsoAlterar},
+           {{"Cd_Funcionario", "No_Sequencial"}, UsoConsultar},
+           {{"Cd_PessoaUsuaria", "Cd_Caixa"}}},
+          {"Cd_Caixa"})
+{
+}
+
+// Cashier and sequence number alone choose the lookup, which still names the
+// company and the opening date the record holds.
+QString DALCaixa::sqlDaChave(const QStringList& chave) const
+{
+    return DAL::sqlDaChave(chave.contains(QStringLiteral("Cd_Funcionario")) ? chaveDoTurno : chave);
+}
+
+bool DALCaixa::Existe()
+{
+    return protegido("Existe", [&] {
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            recusar(ErroNumero::ChaveNaoInformada, "Existe");
+        return !abrir(sqlDaChave(*chave)).Eof();
+    });
+}
+
+db::Recordset DALCaixa::turnosDoFuncionario(int32_t empresa, int32_t funcionario, const QString& condicaoDoDia)
+{
+    return abrir(QStringLiteral("SELECT A.*\rFROM   Caixa A\r"
+                                "WHERE  A.Cd_PessoaUsuaria = %1 AND A.Cd_Funcionario = %2 AND %3\r"
+                                "ORDER BY A.Dt_Abertura, A.No_Sequencial ;")
+                     .arg(empresa)
+                     .arg(funcionario)
+                     .arg(condicaoDoDia));
+}
+
+VOCaixa& DALCaixa::ConsultarUltimoCaixa()
+{
+    return protegido("ConsultarUltimoCaixa", [&]() -> VOCaixa& {
+        if (ObVO().Cd_PessoaUsuaria == 0 || ObVO().Cd_Funcionario() == 0)
+            recusar(ErroNumero::ChaveNaoInformada, "ConsultarUltimoCaixa");
+        const QString hoje = DialetoSql::endOfDay(Relogio::atual().agora());
+        db::Recordset rs = turnosDoFuncionario(ObVO().Cd_PessoaUsuaria, ObVO().Cd_Funcionario(),
+                                               QStringLiteral("A.Dt_Abertura <= %1 AND A.Cd_Situacao = %2")
+                                                   .arg(hoje)
+                                                   .arg(static_cast<int>(Cd_SituacaoAberto)));
+        if (rs.Eof())
+            recusar(ErroNumero::RegistroNaoEncontrado, "ConsultarUltimoCaixa", descricaoSemRegistroAoConsultar());
+        rs.MoveLast();
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
+        rs.Close();
+        return ObVO();
+    });
+}
+
+int32_t DALCaixa::ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario)
+{
+    return protegido("ConsultarUltimoSequencial", [&] {
+        if (Cd_PessoaUsuaria == 0 || Cd_Funcionario == 0)
+            recusar(ErroNumero::ChaveNaoInformada, "ConsultarUltimoSequencial");
+        const QDateTime agora = Relogio::atual().agora();
+        db::Recordset rs = turnosDoFuncionario(Cd_PessoaUsuaria, Cd_Funcionario,
+                                               QStringLiteral("A.Dt_Abertura BETWEEN %1 AND %2")
+                                                   .arg(DialetoSql::date(agora), DialetoSql::endOfDay(agora)));
+        if (rs.Eof())
+            return 0;
+        rs.MoveLast();
+        const int32_t sequencial = rs.valor(QStringLiteral("No_Sequencial")).paraLong();
+        rs.Close();
+        return sequencial;
+    });
+}
+
+bool DALCaixa::ExisteRespBomba()
+{
+    return protegido("ExisteRespBomba", [&] {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT *\rFROM   RespBomba\rWHERE  Cd_PessoaUsuaria = %1 And Cd_Caixa = %2")
+                    .arg(ObVO().Cd_PessoaUsuaria)
+                    .arg(ObVO().Cd_Caixa),
+                &ObVOSistema().ConnectionDb(), ObVOSistema().Cursor, ObVOSistema().LockType);
+        return !rs.Eof();
+    });
+}
 
 void DALCaixa::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao)
 {

@@ -6,9 +6,23 @@
 class ListaDeCodigos;
 
 // The cashier shifts of a user company; the shift code is generated.
+// Excluir and Alterar find a shift by company, cashier, sequence number and
+// opening date when all four are set, else by its code; Consultar and Existe
+// take that first way as soon as cashier and sequence number are set.
 class DALCaixa : public DAL<VOCaixa> {
 public:
     DALCaixa();
+
+    // Without cashier and sequence number or a code: 0x80040201.
+    bool Existe() override;
+    // The cashier's open shift opened latest up to today (the highest
+    // sequence number of that day); none: 0x80040202, the record untouched.
+    VOCaixa& ConsultarUltimoCaixa();
+    // The highest sequence number of the cashier's shifts opened today, of
+    // any situation; 0 when none.
+    int32_t ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario);
+    // Whether the shift took over any pump.
+    bool ExisteRespBomba();
 
     // The shifts the condition (a WHERE clause of the caller's, or empty)
     // keeps, by sequence number, shown as "01 - dd/mm/yyyy hh:mm:ss".
@@ -38,7 +52,12 @@ public:
     // The shift's divergences of type 2, other cash receipts.
     Currency ValorOutrosRecebimentosEmDinheiro();
 
+protected:
+    QString sqlDaChave(const QStringList& chave) const override;
+
 private:
+    // The cashier's shifts the day's condition keeps, in opening order.
+    db::Recordset turnosDoFuncionario(int32_t empresa, int32_t funcionario, const QString& condicaoDoDia);
     void VerificarEExcluirRecebimentoSemCupomCorrespondente();
     void CalcularVendas();
     // The sum a statement's first column gives; 0 for no row or Null.
