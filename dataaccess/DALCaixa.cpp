@@ -24,6 +24,18 @@ QString textoDoCaixa(const db::Recordset& rs)
              hora.ehNull() ? QString() : hora.paraString());
 }
 
+// The coupon's items, and its receipts' links.
+const QString juncaoDosItens = QStringLiteral(
+    "       INNER JOIN ItemCupomFiscal On ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
+    "                  And ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
+    "                  And ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+    "                  And ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r");
+const QString juncaoDosVinculos = QStringLiteral(
+    "       INNER JOIN RecebimentoCupom On RecebimentoCupom.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
+    "                  And RecebimentoCupom.No_Impressora = CupomFiscal.No_Impressora\r"
+    "                  And RecebimentoCupom.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+    "                  And RecebimentoCupom.Dt_Emissao = CupomFiscal.Dt_Emissao\r");
+
 // Half to the even cent, worked on the exact ten-thousandths.
 Currency centavosPares(Currency valor)
 {
@@ -329,4 +341,81 @@ Currency DALCaixa::ValorOutrosRecebimentosEmDinheiro()
                  QStringLiteral("SELECT SUM(Vl_Divergencia)\rFROM   DivergenciaCaixa\r"
                                 "WHERE  Cd_Caixa = %1 AND Cd_TipoDivergenciaCaixa = 2")
                      .arg(ObVO().Cd_Caixa));
+}
+
+db::Recordset DALCaixa::linhasDoTurno(const char* membro, const QString& strConexao, const QString& selecao,
+                                      const QString& juncoes)
+{
+    return protegido(membro, [&] {
+        return ObVOSistema().CarregarRs(
+            strConexao, QStringLiteral("SELECT ") + selecao + QStringLiteral("\rFROM   CupomFiscal\r") + juncoes
+                            + QStringLiteral("WHERE  CupomFiscal.Cd_PessoaUsuaria = %1\r"
+                                             "       And CupomFiscal.Cd_Caixa = %2")
+                                  .arg(ObVO().Cd_PessoaUsuaria)
+                                  .arg(ObVO().Cd_Caixa));
+    });
+}
+
+db::Recordset DALCaixa::rsAbastecimento(const QString& strConexao)
+{
+    return linhasDoTurno("rsAbastecimento", strConexao, QStringLiteral("Abastecimento.*"),
+                         juncaoDosItens
+                             + QStringLiteral("       INNER JOIN Abastecimento On ItemCupomFiscal.Cd_PessoaUsuaria = "
+                                              "Abastecimento.Cd_PessoaUsuaria\r"
+                                              "                  And ItemCupomFiscal.Cd_Abastecimento = "
+                                              "Abastecimento.Cd_Abastecimento\r"));
+}
+
+db::Recordset DALCaixa::rsPessoa(const QString& strConexao)
+{
+    return linhasDoTurno("rsPessoa", strConexao, QStringLiteral("Pessoa.*"),
+                         QStringLiteral("       INNER JOIN Pessoa On CupomFiscal.Cd_Cliente = Pessoa.Cd_Pessoa\r"));
+}
+
+db::Recordset DALCaixa::rsCliente(const QString& strConexao)
+{
+    return linhasDoTurno("rsCliente", strConexao, QStringLiteral("Cliente.*,\r       Pessoa.*"),
+                         QStringLiteral("       INNER JOIN Cliente On CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente\r"
+                                        "       INNER JOIN Pessoa On Pessoa.Cd_Pessoa = Cliente.Cd_Cliente\r"));
+}
+
+db::Recordset DALCaixa::rsVeiculo(const QString& strConexao)
+{
+    return linhasDoTurno("rsVeiculo", strConexao, QStringLiteral("Veiculo.*"),
+                         QStringLiteral("       INNER JOIN Veiculo On CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo\r"));
+}
+
+db::Recordset DALCaixa::rsCardex(const QString& strConexao)
+{
+    return linhasDoTurno("rsCardex", strConexao, QStringLiteral("Cardex.*"),
+                         juncaoDosItens
+                             + QStringLiteral("       INNER JOIN Cardex On ItemCupomFiscal.Cd_PessoaUsuaria = "
+                                              "Cardex.Cd_PessoaUsuaria\r"
+                                              "                  And ItemCupomFiscal.Cd_LancamentoCardex = "
+                                              "Cardex.Cd_LancamentoCardex\r"));
+}
+
+db::Recordset DALCaixa::rsCupomFiscal(const QString& strConexao)
+{
+    return linhasDoTurno("rsCupomFiscal", strConexao, QStringLiteral("CupomFiscal.*"), {});
+}
+
+db::Recordset DALCaixa::rsItemCupomFiscal(const QString& strConexao)
+{
+    return linhasDoTurno("rsItemCupomFiscal", strConexao, QStringLiteral("ItemCupomFiscal.*"), juncaoDosItens);
+}
+
+db::Recordset DALCaixa::rsRecebimento(const QString& strConexao)
+{
+    return linhasDoTurno("rsRecebimento", strConexao, QStringLiteral("Recebimento.*"),
+                         juncaoDosVinculos
+                             + QStringLiteral("       INNER JOIN Recebimento On Recebimento.Cd_PessoaUsuaria = "
+                                              "RecebimentoCupom.Cd_PessoaUsuaria\r"
+                                              "                  And Recebimento.No_Recebimento = "
+                                              "RecebimentoCupom.No_Recebimento\r"));
+}
+
+db::Recordset DALCaixa::rsRecebimentoCupom(const QString& strConexao)
+{
+    return linhasDoTurno("rsRecebimentoCupom", strConexao, QStringLiteral("RecebimentoCupom.*"), juncaoDosVinculos);
 }

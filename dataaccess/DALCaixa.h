@@ -47,6 +47,22 @@ public:
     // Per nozzle with fuellings and a product: the litres it ever sold and
     // its last totaliser readings.
     db::Recordset Rs_VolumeCombustiveisVendidos();
+    // One shift's rows in another database (a point of sale's own), read on
+    // a connection of their own to `strConexao` and detached from it: every
+    // coupon of the shift, deleted ones too, and the rows its coupons and
+    // items name, one row per naming coupon, item or link.
+    db::Recordset rsAbastecimento(const QString& strConexao);
+    db::Recordset rsPessoa(const QString& strConexao);
+    // The customer's columns, then its person's.
+    db::Recordset rsCliente(const QString& strConexao);
+    db::Recordset rsVeiculo(const QString& strConexao);
+    db::Recordset rsCardex(const QString& strConexao);
+    db::Recordset rsCupomFiscal(const QString& strConexao);
+    db::Recordset rsItemCupomFiscal(const QString& strConexao);
+    // Only receipts linked to a coupon of the shift.
+    db::Recordset rsRecebimento(const QString& strConexao);
+    db::Recordset rsRecebimentoCupom(const QString& strConexao);
+
     // The shift's receipts of the cash type (5), of any company.
     Currency ValorRecebimentosEmDinheiro();
     // The shift's divergences of type 2, other cash receipts.
@@ -60,6 +76,10 @@ private:
     db::Recordset turnosDoFuncionario(int32_t empresa, int32_t funcionario, const QString& condicaoDoDia);
     void VerificarEExcluirRecebimentoSemCupomCorrespondente();
     void CalcularVendas();
+    // The shift's coupons joined as `juncoes` says, read from the other
+    // database under the member's name.
+    db::Recordset linhasDoTurno(const char* membro, const QString& strConexao, const QString& selecao,
+                                const QString& juncoes);
     // The sum a statement's first column gives; 0 for no row or Null.
     Currency somar(const char* membro, const QString& sql);
 };
