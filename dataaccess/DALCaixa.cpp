@@ -36,6 +36,16 @@ const QString juncaoDosVinculos = QStringLiteral(
     "                  And RecebimentoCupom.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
     "                  And RecebimentoCupom.Dt_Emissao = CupomFiscal.Dt_Emissao\r");
 
+// The headings of the summary's groups: code, title, four labels.
+const QStringList grupoResultado{"0.0", "RESULTADO", "DESCRIÇÃO", " - ", " - ", "VALOR"};
+const QStringList grupoDebitos{"0.1", "DÉBITOS", "DESCRIÇÃO", " - ", " - ", "DÉBITOS"};
+const QStringList grupoCreditos{"0.2", "CRÉDITOS", "DESCRIÇÃO", " - ", " - ", "CRÉDITOS"};
+const QStringList grupoOutrosDebitos{"6.1", "6 - OUTROS DÉBITOS", "DESCRIÇÃO", "-", "-", "VALOR"};
+const QStringList grupoRecebimentos{"7.1", "7 - RECEBIMENTOS", "FORMA - SANGRIA", " - ", "QUANT.", "VALOR"};
+const QStringList grupoVendasACredito{"8.1", "8 - VENDAS A CRÉDITO", "CLIENTE - CUPOM", "VAL.BRUTO", "DESC/ACRE",
+                                      "VAL.LÍQUIDO"};
+const QStringList grupoOutrosCreditos{"9.1", "9 - OUTROS CRÉDITOS", "DESCRIÇÃO", "-", "-", "VALOR"};
+
 // Half to the even cent, worked on the exact ten-thousandths.
 Currency centavosPares(Currency valor)
 {
@@ -418,4 +428,105 @@ db::Recordset DALCaixa::rsRecebimento(const QString& strConexao)
 db::Recordset DALCaixa::rsRecebimentoCupom(const QString& strConexao)
 {
     return linhasDoTurno("rsRecebimentoCupom", strConexao, QStringLiteral("RecebimentoCupom.*"), juncaoDosVinculos);
+}
+
+void DALCaixa::inserirNoResumo(int ordem, const QStringList& grupo, const QString& cdItem, const QString& nmItem,
+                               const QString& valores, const QString& origem, const QString& ordenacao)
+{
+    QStringList cabecalho;
+    for (const QString& texto : grupo)
+        cabecalho << DialetoSql::text(texto);
+    // Code, title, labels in the table's order: labels first.
+    const QString colunasDoGrupo = (cabecalho.mid(2) + cabecalho.mid(0, 2)).join(QStringLiteral(", "));
+    executar(QStringLiteral("INSERT INTO TempRelCaixa14 (Cd_Caixa, No_Ordem, Label1, Label2, Label3, Label4, "
+                            "Cd_Grupo, Nm_Grupo, Cd_Item, Nm_Item, Valor1, Valor2, Valor3)\r"
+                            "SELECT %1, %2 + ROW_NUMBER() OVER (%3), %4, %5, SUBSTR(%6, 1, 80), %7\r")
+                 .arg(ObVO().Cd_Caixa)
+                 .arg(ordem * 100000)
+                 .arg(ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao)
+                 .arg(colunasDoGrupo, cdItem, nmItem, valores)
+             + origem);
+}
+
+void DALCaixa::GerarDadosParaResumoDeCaixa()
+{
+    protegido("GerarDadosParaResumoDeCaixa", [&] {
+        const VOCaixa& c = ObVO();
+        const QString caixa = QString::number(c.Cd_Caixa);
+        const auto valor = [](Currency v) { return QStringLiteral("NULL, NULL, ") + DALModulo::MoneyToSql(v, 2); };
+        const auto soma = [](const QString& expressao) { return QStringLiteral("NULL, NULL, SUM(%1)").arg(expressao); };
+        const auto zeroSeNulo = [](const QString& expressao) {
+            return QStringLiteral("NULL, NULL, COALESCE(SUM(%1), 0)").arg(expressao);
+        };
+        const auto texto = [](const char* t) { return DialetoSql::text(QString::fromUtf8(t)); };
+        const QString itens = QStringLiteral(
+            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal ON ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
+            "         AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+            "         AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
+            "       LEFT JOIN Produto ON ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
+            "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0 AND ItemCupomFiscal.Ic_Excluido = 0\r"
+            "       AND ").arg(caixa);
+        const QString valorDoItem = dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2);
+        const QString receitas = QStringLiteral("FROM   Recebimento\rWHERE  Cd_Caixa = %1").arg(caixa);
+
+        executar(QStringLiteral("DELETE FROM TempRelCaixa14 WHERE Cd_Caixa = %1").arg(caixa));
+        inserirNoResumo(1, grupoResultado, QStringLiteral("0"), texto("DÉBITOS"),
+                        valor(-(c.Vl_TotDebitos + c.Vl_FaltaSangria)));
+        inserirNoResumo(2, grupoResultado, QStringLiteral("0"), texto("CRÉDITOS"),
+                        valor(c.Vl_TotCreditos + c.Vl_SobraSangria));
+        inserirNoResumo(3, grupoDebitos, QStringLiteral("1"), texto("1 - VENDAS DE COMBUSTIVEIS"), zeroSeNulo(valorDoItem),
+                        itens + QStringLiteral("Produto.No_Tipo = 1 AND Produto.Fl_VendBomba <> 0"));
+        inserirNoResumo(4, grupoDebitos, QStringLiteral("2"), texto("2 - VENDAS DE PRODUTOS"), zeroSeNulo(valorDoItem),
+                        itens + QStringLiteral("Produto.No_Tipo = 1 AND Produto.Fl_VendBomba = 0"));
+        inserirNoResumo(5, grupoDebitos, QStringLiteral("3"), texto("3 - VENDAS DE SERVIÇOS"), zeroSeNulo(valorDoItem),
+                        itens + QStringLiteral("Produto.No_Tipo = 2"));
+        inserirNoResumo(6, grupoDebitos, QStringLiteral("4"), texto("4 - CONTAS RECEBIDAS"),
+                        zeroSeNulo(QStringLiteral("Vl_Recebimento")), receitas + QStringLiteral(" AND Tp_DocDebito = 10"));
+        inserirNoResumo(7, grupoDebitos, QStringLiteral("5"), texto("5 - SUPRIMENTOS"),
+                        zeroSeNulo(QStringLiteral("Vl_Recebimento")),
+                        receitas + QStringLiteral(" AND Ic_Suprimento <> 0 AND Cd_PessoaUsuaria = %1").arg(c.Cd_PessoaUsuaria));
+        inserirNoResumo(8, grupoDebitos, QStringLiteral("6"), texto("6 - OUTROS DÉBITOS"), valor(c.Vl_OutrosDebitos));
+        inserirNoResumo(9, grupoDebitos, QStringLiteral("7"), texto("7 - FALTA NAS SANGRIAS"), valor(c.Vl_FaltaSangria));
+        inserirNoResumo(10, grupoCreditos, QStringLiteral("7"), texto("7 - RECEBIMENTOS"),
+                        soma(QStringLiteral("Vl_Recebimento")), receitas);
+        inserirNoResumo(11, grupoCreditos, QStringLiteral("8"), texto("8 - VENDAS A CRÉDITO"),
+                        soma(QStringLiteral("Vl_TotalLiquido")),
+                        QStringLiteral("FROM   CupomFiscal\rWHERE  Tp_Venda BETWEEN 10 AND 20 AND Cd_Caixa = %1 "
+                                       "AND Ic_Excluido = 0").arg(caixa));
+        inserirNoResumo(12, grupoCreditos, QStringLiteral("9"), texto("9 - OUTROS CRÉDITOS"), valor(c.Vl_OutrosCreditos));
+        inserirNoResumo(13, grupoCreditos, QStringLiteral("10"), texto("10 - SOBRA NAS SANGRIAS"), valor(c.Vl_SobraSangria));
+
+        const auto divergencias = [&](int ordem, const QStringList& grupo, TipoLancamentoEnum natureza) {
+            inserirNoResumo(ordem, grupo, QStringLiteral("1"),
+                            QStringLiteral("RTRIM(B.Ds_DivergenciaCaixa) || ' - ' || RTRIM(A.Ds_Divergencia)"),
+                            QStringLiteral("0, 0, A.Vl_Divergencia"),
+                            QStringLiteral("FROM   DivergenciaCaixa A INNER JOIN TipoDivergenciaCaixa B\r"
+                                           "         ON A.Cd_TipoDivergenciaCaixa = B.Cd_TipoDivergenciaCaixa\r"
+                                           "WHERE  A.Cd_Caixa = %1 AND B.No_NaturezaDivergencia = %2")
+                                .arg(caixa)
+                                .arg(static_cast<int>(natureza)));
+        };
+        divergencias(20, grupoOutrosDebitos, TipoLancamentoDebito);
+        inserirNoResumo(21, grupoRecebimentos, QStringLiteral("1"),
+                        QStringLiteral("RTRIM(B.Nm_TipoRecebimento) || ' - ' || %1")
+                            .arg(dialeto().toText(QStringLiteral("A.No_Sangria"))),
+                        QStringLiteral("NULL, COUNT(*), SUM(A.Vl_Recebimento)"),
+                        QStringLiteral("FROM   Recebimento A INNER JOIN TipoRecebimento B\r"
+                                       "         ON A.Cd_TipoRecebimento = B.Cd_TipoRecebimento\r"
+                                       "WHERE  A.Cd_Caixa = %1\r"
+                                       "GROUP BY B.Nm_TipoRecebimento, A.No_Sangria")
+                            .arg(caixa),
+                        QStringLiteral("B.Nm_TipoRecebimento, A.No_Sangria"));
+        inserirNoResumo(22, grupoVendasACredito, QStringLiteral("1"),
+                        QStringLiteral("P.Nm_Pessoa || ' - ' || %1").arg(dialeto().toText(QStringLiteral("C.No_CupomFiscal"))),
+                        QStringLiteral("C.Vl_Total, C.Vl_DesAcr, C.Vl_TotalLiquido"),
+                        QStringLiteral("FROM   CupomFiscal C\r"
+                                       "       LEFT JOIN Cliente K ON C.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
+                                       "AND C.Cd_Cliente = K.Cd_Cliente\r"
+                                       "       LEFT JOIN Pessoa P ON K.Cd_Cliente = P.Cd_Pessoa\r"
+                                       "WHERE  C.Cd_Caixa = %1 AND C.Tp_Venda BETWEEN 10 AND 19 AND C.Ic_Excluido = 0")
+                            .arg(caixa),
+                        QStringLiteral("P.Nm_Pessoa, C.No_CupomFiscal"));
+        divergencias(23, grupoOutrosCreditos, TipoLancamentoCredito);
+    });
 }

@@ -63,6 +63,14 @@ public:
     db::Recordset rsRecebimento(const QString& strConexao);
     db::Recordset rsRecebimentoCupom(const QString& strConexao);
 
+    // Replaces the shift's lines of the cash summary work table
+    // (TempRelCaixa14, keyed by shift, No_Ordem keeping their order): the
+    // result, debit and credit lines from the record's totals and the
+    // tables, and the detail groups of other debits, receipts by type and
+    // withdrawal, credit sales and other credits. Another shift's lines,
+    // prepared at the same time on another connection, stay.
+    void GerarDadosParaResumoDeCaixa();
+
     // The shift's receipts of the cash type (5), of any company.
     Currency ValorRecebimentosEmDinheiro();
     // The shift's divergences of type 2, other cash receipts.
@@ -80,6 +88,11 @@ private:
     // database under the member's name.
     db::Recordset linhasDoTurno(const char* membro, const QString& strConexao, const QString& selecao,
                                 const QString& juncoes);
+    // One statement of the summary: the group's heading and each line's
+    // values, from `origem` (a FROM clause onwards, or nothing for one line
+    // of constants), numbered after `ordem` in the order `ordenacao` gives.
+    void inserirNoResumo(int ordem, const QStringList& grupo, const QString& cdItem, const QString& nmItem,
+                         const QString& valores, const QString& origem = {}, const QString& ordenacao = {});
     // The sum a statement's first column gives; 0 for no row or Null.
     Currency somar(const char* membro, const QString& sql);
 };
