@@ -180,18 +180,15 @@ Currency DALCaixa::somar(const char* membro, const QString& sql)
 void DALCaixa::VerificarEExcluirRecebimentoSemCupomCorrespondente()
 {
     protegido("VerificarEExcluirRecebimentoSemCupomCorrespondente", [&] {
-        const QString empresa = QString::number(ObVO().Cd_PessoaUsuaria);
+        // The link of the receipt's own company: another company's link of
+        // the same number does not keep it.
         executar(QStringLiteral("DELETE FROM Recebimento\r"
-                                "WHERE  Cd_PessoaUsuaria = %1\r"
-                                "       AND No_Recebimento IN (SELECT Recebimento.No_Recebimento\r"
-                                "           FROM   Recebimento LEFT JOIN RecebimentoCupom\r"
-                                "                  ON Recebimento.No_Recebimento = RecebimentoCupom.No_Recebimento\r"
-                                "           WHERE  Recebimento.Cd_PessoaUsuaria = %1\r"
-                                "                  AND Recebimento.Cd_Caixa = %2\r"
-                                "                  AND Recebimento.Tp_DocDebito = 20\r"
-                                "                  AND RecebimentoCupom.No_Recebimento IS NULL\r"
-                                "                  AND Recebimento.Nm_IdDocumentoRec <> 'SUPRIMENTO')")
-                     .arg(empresa)
+                                "WHERE  Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2 AND Tp_DocDebito = 20\r"
+                                "       AND Nm_IdDocumentoRec <> 'SUPRIMENTO'\r"
+                                "       AND NOT EXISTS (SELECT 1 FROM RecebimentoCupom\r"
+                                "           WHERE  RecebimentoCupom.Cd_PessoaUsuaria = Recebimento.Cd_PessoaUsuaria\r"
+                                "                  AND RecebimentoCupom.No_Recebimento = Recebimento.No_Recebimento)")
+                     .arg(ObVO().Cd_PessoaUsuaria)
                      .arg(ObVO().Cd_Caixa));
     });
 }
@@ -200,7 +197,9 @@ void DALCaixa::CalcularVendas()
 {
     protegido("CalcularVendas", [&] {
         const QString caixa = QString::number(ObVO().Cd_Caixa);
-        db::Recordset rs = abrir(
+        // Walked once forward: a static read-only set fetches the rows at once.
+        db::Recordset rs;
+        rs.Open(
             QStringLiteral("SELECT ItemCupomFiscal.Qt_Unidade, ItemCupomFiscal.Vl_UnitVenda, Produto.No_Tipo, "
                            "Produto.Fl_VendBomba\r"
                            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal\r"
@@ -213,7 +212,8 @@ void DALCaixa::CalcularVendas()
                            "        AND ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
                            "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0\r"
                            "       AND ItemCupomFiscal.Ic_Excluido = 0")
-                .arg(caixa));
+                .arg(caixa),
+            &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         Currency servicos, combustiveis, produtos;
         for (; !rs.Eof(); rs.MoveNext()) {
             const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
@@ -460,10 +460,13 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
         };
         const auto texto = [](const char* t) { return DialetoSql::text(QString::fromUtf8(t)); };
         const QString itens = QStringLiteral(
-            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal ON ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
-            "         AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
-            "         AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
-            "       LEFT JOIN Produto ON ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
+            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal\r"
+            "         ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
+            "        AND ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
+            "        AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
+            "        AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
+            "       LEFT JOIN Produto ON ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
+            "        AND ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
             "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0 AND ItemCupomFiscal.Ic_Excluido = 0\r"
             "       AND ").arg(caixa);
         const QString valorDoItem = dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2);
