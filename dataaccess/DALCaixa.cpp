@@ -40,6 +40,15 @@ const QString juncaoDosVinculos = QStringLiteral(
 const QStringList grupoResultado{"0.0", "RESULTADO", "DESCRIÇÃO", " - ", " - ", "VALOR"};
 const QStringList grupoDebitos{"0.1", "DÉBITOS", "DESCRIÇÃO", " - ", " - ", "DÉBITOS"};
 const QStringList grupoCreditos{"0.2", "CRÉDITOS", "DESCRIÇÃO", " - ", " - ", "CRÉDITOS"};
+const QStringList grupoEncerrantes{"1.1", "ENCERRANTES", "BOMBA - COMBUSTÍVEL - INICIO TURNO", "ENCER.FINAL",
+                                   "ENCER.INICIAL", "VENDA LITROS"};
+const QStringList grupoAfericoes{"1.2", "AFERICOES", "BOMBA - COMBUSTÍVEL - ABASTECIMENTO", "LITROS", "PREÇO", "TOTAL"};
+const QStringList grupoCombustiveis{"1.3", "1 - VENDAS DE COMBUSTÍVEIS", "BOMBA - COMBUSTÍVEL", "VENDA LITROS", "PREÇO",
+                                    "TOTAL"};
+const QStringList grupoProdutos{"2.1", "2 - VENDAS DE PRODUTOS", "GRUPO - PRODUTO - CODIGO", "QUANT.", "PREÇO", "TOTAL"};
+const QStringList grupoServicos{"3.1", "3 - VENDAS DE SERVIÇOS", "GRUPO - SERVIÇO - CODIGO", "QUANT.", "PREÇO", "TOTAL"};
+const QStringList grupoContasRecebidas{"4.1", "4 - CONTAS RECEBIDAS", "SACADO - CODIGO  - CONTA", "JUROS", "PRINCIPAL",
+                                       "VALOR PAGO"};
 const QStringList grupoOutrosDebitos{"6.1", "6 - OUTROS DÉBITOS", "DESCRIÇÃO", "-", "-", "VALOR"};
 const QStringList grupoRecebimentos{"7.1", "7 - RECEBIMENTOS", "FORMA - SANGRIA", " - ", "QUANT.", "VALOR"};
 const QStringList grupoVendasACredito{"8.1", "8 - VENDAS A CRÉDITO", "CLIENTE - CUPOM", "VAL.BRUTO", "DESC/ACRE",
@@ -498,6 +507,78 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
                                        "AND Ic_Excluido = 0").arg(caixa));
         inserirNoResumo(12, grupoCreditos, QStringLiteral("9"), texto("9 - OUTROS CRÉDITOS"), valor(c.Vl_OutrosCreditos));
         inserirNoResumo(13, grupoCreditos, QStringLiteral("10"), texto("10 - SOBRA NAS SANGRIAS"), valor(c.Vl_SobraSangria));
+
+        const DialetoSql& d = dialeto();
+        const QString itensDoTurno = QStringLiteral(
+            "FROM   ItemCupomFiscal I INNER JOIN CupomFiscal C ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
+            "         AND I.No_Impressora = C.No_Impressora AND I.No_CupomFiscal = C.No_CupomFiscal\r"
+            "         AND I.Dt_Emissao = C.Dt_Emissao\r"
+            "       INNER JOIN Produto P ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto\r");
+        const QString turnoVivo =
+            QStringLiteral("WHERE  C.Cd_Caixa = %1 AND C.Ic_Excluido = 0 AND I.Ic_Excluido = 0\r").arg(caixa);
+        inserirNoResumo(14, grupoEncerrantes, QStringLiteral("R.Cd_Bomba"),
+                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %2")
+                            .arg(d.toText(QStringLiteral("R.Cd_Bomba")),
+                                 d.toText(d.timeOfDay(QStringLiteral("R.Dt_RespBomba")))),
+                        QStringLiteral("R.No_EncerranteEletronicoFechamento, R.No_EncerranteEletronicoAbertura, R.Qt_Venda"),
+                        QStringLiteral("FROM   RespBomba R\r"
+                                       "       INNER JOIN Bomba B ON R.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND R.Cd_Bomba = B.Cd_Bomba\r"
+                                       "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                                       "AND B.Cd_Produto = P.Cd_Produto\r"
+                                       "WHERE  R.Cd_Caixa = %1")
+                            .arg(caixa),
+                        QStringLiteral("R.Cd_Bomba, R.Dt_RespBomba"));
+        // The fuelling's code stands padded to 30 characters, untrimmed.
+        inserirNoResumo(15, grupoAfericoes, QStringLiteral("B.Cd_Bomba"),
+                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || SUBSTR(%2 || '%3', 1, 30)")
+                            .arg(d.toText(QStringLiteral("B.Cd_Bomba")), d.toText(QStringLiteral("A.Cd_Abastecimento")),
+                                 QString(30, u' ')),
+                        QStringLiteral("A.Qt_Litros, A.Vl_Preco, A.Vl_Total"),
+                        QStringLiteral("FROM   Abastecimento A\r"
+                                       "       INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
+                                       "AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico\r"
+                                       "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                                       "AND B.Cd_Produto = P.Cd_Produto\r"
+                                       "WHERE  A.Cd_Caixa = %1 AND A.Ic_Afericao <> 0")
+                            .arg(caixa));
+        inserirNoResumo(16, grupoCombustiveis, QStringLiteral("I.Cd_Bomba"),
+                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto)").arg(d.toText(QStringLiteral("I.Cd_Bomba"))),
+                        QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, SUM(%1)")
+                            .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2)),
+                        itensDoTurno
+                            + QStringLiteral("       INNER JOIN Bomba B ON I.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
+                                             "AND I.Cd_Bomba = B.Cd_Bomba\r")
+                            + turnoVivo + QStringLiteral("GROUP BY I.Cd_Bomba, P.Nm_Produto, I.Vl_UnitVenda"));
+        const auto vendasPorGrupo = [&](int ordem, const QStringList& grupo, int tipo) {
+            inserirNoResumo(ordem, grupo, QStringLiteral("1"),
+                            QStringLiteral("RTRIM(G.Nm_GrupoProduto) || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %1")
+                                .arg(d.toText(QStringLiteral("P.Cd_Produto"))),
+                            QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, SUM(I.Qt_Unidade * I.Vl_UnitVenda)"),
+                            itensDoTurno
+                                + QStringLiteral("       INNER JOIN PonVen V ON I.Cd_PessoaUsuaria = V.Cd_PessoaUsuaria "
+                                                 "AND I.Cd_PonVen = V.Cd_PonVen\r"
+                                                 "       INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto\r")
+                                + turnoVivo
+                                + QStringLiteral("       AND P.Fl_VendBomba = 0 AND P.No_Tipo = %1\r"
+                                                 "GROUP BY G.Nm_GrupoProduto, P.Nm_Produto, P.Cd_Produto, I.Vl_UnitVenda")
+                                      .arg(tipo),
+                            QStringLiteral("G.Nm_GrupoProduto, P.Nm_Produto"));
+        };
+        vendasPorGrupo(17, grupoProdutos, 1);
+        vendasPorGrupo(18, grupoServicos, 2);
+        inserirNoResumo(19, grupoContasRecebidas, QStringLiteral("1"),
+                        QStringLiteral("RTRIM(P.Nm_Pessoa) || ' - ' || %1 || ' - Conta:' || %2")
+                            .arg(d.toText(QStringLiteral("K.Cd_Pessoa")), d.toText(QStringLiteral("R.No_DocDebito"))),
+                        QStringLiteral("SUM(R.Vl_JurosRec), SUM(R.Vl_Amortizacao), SUM(R.Vl_Recebimento)"),
+                        QStringLiteral("FROM   Recebimento R\r"
+                                       "       INNER JOIN TipoRecebimento T ON R.Cd_TipoRecebimento = T.Cd_TipoRecebimento\r"
+                                       "       INNER JOIN ContaAReceber K ON R.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
+                                       "AND R.No_DocDebito = K.Cd_ContaAReceber\r"
+                                       "       INNER JOIN Pessoa P ON K.Cd_Pessoa = P.Cd_Pessoa\r"
+                                       "WHERE  R.Cd_Caixa = %1 AND R.Tp_DocDebito = 10\r"
+                                       "GROUP BY R.No_DocDebito, P.Nm_Pessoa, K.Cd_Pessoa")
+                            .arg(caixa),
+                        QStringLiteral("R.No_DocDebito, P.Nm_Pessoa"));
 
         const auto divergencias = [&](int ordem, const QStringList& grupo, TipoLancamentoEnum natureza) {
             inserirNoResumo(ordem, grupo, QStringLiteral("1"),

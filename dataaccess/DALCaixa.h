@@ -66,8 +66,7 @@ public:
     // Replaces the shift's lines of the cash summary work table
     // (TempRelCaixa14, keyed by shift, No_Ordem keeping their order): the
     // result, debit and credit lines from the record's totals and the
-    // tables, and the detail groups of other debits, receipts by type and
-    // withdrawal, credit sales and other credits. Another shift's lines,
+    // tables, and the detail groups behind them. Another shift's lines,
     // prepared at the same time on another connection, stay.
     void GerarDadosParaResumoDeCaixa();
 

@@ -159,4 +159,90 @@ TEST_F(DALCaixaResumoTest, PreparacoesSobrepostasNoServidor)
     EXPECT_EQ(relatorio(4), esperado(4));
 }
 
+// What stands behind the fuel, product, service and receivable lines of
+// shift 4: pump take-overs, a calibration, items sold through pumps, items
+// of product groups at a point of sale, and a receivable's receipt.
+class DALCaixaResumoDetalhesTest : public DALCaixaResumoTest {
+protected:
+    void dados() override
+    {
+        DALCaixaResumoTest::dados();
+        produto(3, "LAVAGEM", 2);
+        inserir(QStringLiteral("GrupoProduto"), {{"Cd_GrupoProduto", "1"}, {"Nm_GrupoProduto", "'LUBRIFICANTES'"}});
+        inserir(QStringLiteral("GrupoProduto"), {{"Cd_GrupoProduto", "2"}, {"Nm_GrupoProduto", "'SERVICOS'"}});
+        executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1 WHERE Cd_Produto = 2"));
+        executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 2 WHERE Cd_Produto = 3"));
+        inserir(QStringLiteral("PonVen"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_PonVen", "1"}, {"Nm_PonVen", "'LOJA'"}});
+        for (const auto& [bomba, bico] : {std::pair{"1", "'01'"}, std::pair{"2", "'02'"}})
+            inserir(QStringLiteral("Bomba"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", bomba},
+                                              {"De_EnderecoLogicoBico", bico}, {"Cd_Produto", "1"}});
+        responsabilidade("1", "'2026-12-17 06:30:00'", "500", "400", "100");
+        responsabilidade("1", "'2026-12-17 05:15:00'", "300", "250", "50");
+        responsabilidade("2", "'2026-12-17 07:00:00'", "1100.5", "1000", "100.5");
+        for (const auto& [codigo, afericao] : {std::pair{"90", "1"}, std::pair{"91", "0"}})
+            inserir(QStringLiteral("Abastecimento"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Abastecimento", codigo},
+                                                      {"De_EnderecoLogicoBico", "'01'"}, {"Cd_Caixa", "4"},
+                                                      {"Ic_Afericao", afericao}, {"Qt_Litros", "20"},
+                                                      {"Vl_Preco", "5"}, {"Vl_Total", "100"}});
+        cupom(1, 41, emissao, {{"Cd_Caixa", "4"}, {"Tp_Venda", "21"}});
+        item(1, 41, emissao, 1, 1, "10", "5.5", {{"Cd_Bomba", "1"}});
+        item(1, 41, emissao, 2, 1, "0.5", "0.25", {{"Cd_Bomba", "1"}});
+        item(1, 41, emissao, 3, 1, "2", "5.5", {{"Cd_Bomba", "2"}});
+        item(1, 41, emissao, 4, 2, "2", "3", {{"Cd_PonVen", "1"}});
+        item(1, 41, emissao, 5, 2, "1", "3", {{"Cd_PonVen", "1"}});
+        item(1, 41, emissao, 6, 3, "1", "15", {{"Cd_PonVen", "1"}});
+        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "20"}, {"Nm_Pessoa", "'JOAO'"}});
+        inserir(QStringLiteral("ContaAReceber"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_ContaAReceber", "300"}, {"Cd_Pessoa", "20"}});
+        inserir(QStringLiteral("Recebimento"), {{"Cd_PessoaUsuaria", "1"}, {"No_Recebimento", "49"}, {"Cd_Caixa", "4"},
+                                                {"Cd_TipoRecebimento", "5"}, {"Tp_DocDebito", "10"},
+                                                {"No_DocDebito", "300"}, {"Vl_JurosRec", "2"},
+                                                {"Vl_Amortizacao", "48"}, {"Vl_Recebimento", "50"}});
+    }
+
+    void responsabilidade(const char* bomba, const char* quando, const char* fechamento, const char* abertura,
+                          const char* venda)
+    {
+        inserir(QStringLiteral("RespBomba"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Caixa", "4"}, {"Cd_Bomba", bomba},
+                                              {"Dt_RespBomba", quando},
+                                              {"No_EncerranteEletronicoFechamento", fechamento},
+                                              {"No_EncerranteEletronicoAbertura", abertura}, {"Qt_Venda", venda}});
+    }
+
+    // The report's lines of one group.
+    QStringList grupo(const QStringList& linhas, const QString& codigo)
+    {
+        QStringList r;
+        for (const QString& l : linhas)
+            if (l.startsWith(codigo + u'|'))
+                r << l;
+        return r;
+    }
+};
+
+TEST_F(DALCaixaResumoDetalhesTest, GruposDeCombustiveisProdutosServicosEContas)
+{
+    dal.GerarDadosParaResumoDeCaixa();
+    const QStringList linhas = relatorio(4);
+    EXPECT_EQ(grupo(linhas, QStringLiteral("1.1")),
+              (QStringList{"1.1|1|1 - GASOLINA - 05:15:00|300|250|50", "1.1|1|1 - GASOLINA - 06:30:00|500|400|100",
+                           "1.1|2|2 - GASOLINA - 07:00:00|1100,5|1000|100,5"}));
+    EXPECT_EQ(grupo(linhas, QStringLiteral("1.2")),
+              (QStringList{"1.2|1|1 - GASOLINA - 90" + QString(28, u' ') + "|20|5|100"}));
+    QStringList combustiveis = grupo(linhas, QStringLiteral("1.3"));
+    combustiveis.sort();
+    EXPECT_EQ(combustiveis, (QStringList{"1.3|1|1 - GASOLINA|0,5|0,25|0,13", "1.3|1|1 - GASOLINA|10|5,5|55",
+                                         "1.3|2|2 - GASOLINA|2|5,5|11"}));
+    EXPECT_EQ(grupo(linhas, QStringLiteral("2.1")), (QStringList{"2.1|1|LUBRIFICANTES - OLEO - 2|3|3|9"}));
+    EXPECT_EQ(grupo(linhas, QStringLiteral("3.1")), (QStringList{"3.1|1|SERVICOS - LAVAGEM - 3|1|15|15"}));
+    EXPECT_EQ(grupo(linhas, QStringLiteral("4.1")), (QStringList{"4.1|1|JOAO - 20 - Conta:300|2|48|50"}));
+
+    QStringList codigos;
+    for (const QString& l : linhas)
+        if (codigos.isEmpty() || codigos.last() != l.section(u'|', 0, 0))
+            codigos << l.section(u'|', 0, 0);
+    EXPECT_EQ(codigos, (QStringList{"0.0", "0.1", "0.2", "1.1", "1.2", "1.3", "2.1", "3.1", "4.1", "6.1", "7.1", "8.1",
+                                    "9.1"}))
+        << "groups in rising code, each in one run";
+}
+
 }  // namespace
