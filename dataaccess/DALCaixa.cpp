@@ -206,35 +206,36 @@ void DALCaixa::CalcularVendas()
 {
     protegido("CalcularVendas", [&] {
         const QString caixa = QString::number(ObVO().Cd_Caixa);
-        // Walked once forward: a static read-only set fetches the rows at once.
+        // Items alike (quantity, price and kind) round alike: each kind of
+        // item comes once with its count, read at once.
         db::Recordset rs;
         rs.Open(
             QStringLiteral("SELECT ItemCupomFiscal.Qt_Unidade, ItemCupomFiscal.Vl_UnitVenda, Produto.No_Tipo, "
-                           "Produto.Fl_VendBomba\r"
+                           "Produto.Fl_VendBomba, COUNT(*) AS Qt_Itens\r"
                            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal\r"
                            "         ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
                            "        AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
                            "        AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
                            "        AND ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
-                           "       LEFT JOIN Produto\r"
+                           "       INNER JOIN Produto\r"
                            "         ON ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
                            "        AND ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
                            "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0\r"
-                           "       AND ItemCupomFiscal.Ic_Excluido = 0")
+                           "       AND ItemCupomFiscal.Ic_Excluido = 0 AND Produto.No_Tipo IN (1, 2)\r"
+                           "       AND Produto.Fl_VendBomba IS NOT NULL\r"
+                           "GROUP BY ItemCupomFiscal.Qt_Unidade, ItemCupomFiscal.Vl_UnitVenda, Produto.No_Tipo, "
+                           "Produto.Fl_VendBomba")
                 .arg(caixa),
             &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         Currency servicos, combustiveis, produtos;
         for (; !rs.Eof(); rs.MoveNext()) {
-            const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
-            const Variant bomba = rs.valor(QStringLiteral("Fl_VendBomba"));
-            if (tipo.ehNull() || bomba.ehNull())
-                continue;
-            const Currency valor = centavosPares(Currency::deDouble(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
-                                                 * rs.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency());
-            if (tipo.paraLong() == 2)
+            const Currency item = centavosPares(Currency::deDouble(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
+                                                * rs.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency());
+            const Currency valor = Currency::deUnidades(item.unidades() * rs.valor(QStringLiteral("Qt_Itens")).paraLong());
+            if (rs.valor(QStringLiteral("No_Tipo")).paraLong() == 2)
                 servicos += valor;
-            else if (tipo.paraLong() == 1)
-                (bomba.paraLong() != 0 ? combustiveis : produtos) += valor;
+            else
+                (rs.valor(QStringLiteral("Fl_VendBomba")).paraLong() != 0 ? combustiveis : produtos) += valor;
         }
         rs.Close();
         ObVO().Vl_TotCombustiveisVend = combustiveis;

@@ -73,6 +73,7 @@ void declararTabelasCaixa(Catalogo& c)
         .indice("XIF2DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
-    // The shift list's name of a cashier's shift, and a coupon's receipts.
-    c.registrarNomes({"Ds_Caixa", "SomaVl_Recebimento"});
+    // The shift list's name of a cashier's shift, a coupon's receipts, and
+    // the count of a shift's items alike.
+    c.registrarNomes({"Ds_Caixa", "SomaVl_Recebimento", "Qt_Itens"});
 }
