@@ -9,8 +9,6 @@
 
 namespace {
 
-const QString membro = QStringLiteral("CarregarComboBox");
-
 ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
 {
     if (!Ob_ComboBox)
@@ -19,7 +17,7 @@ ListaDeCodigos& lista(ListaDeCodigos* Ob_ComboBox)
 }
 
 // A null name shows as an empty entry that still carries its own code.
-QString texto(const Variant& nome)
+QString textoDoNome(const Variant& nome)
 {
     return nome.ehNull() ? QString() : nome.paraString();
 }
@@ -48,21 +46,39 @@ QString CarregadorDeCodigos::textoDaEntrada(const QString& nome) const
 
 void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao) const
 {
+    const QString nome = semTabela(campoNome);
+    preencherNaForma(sistema, Ob_ComboBox, "CarregarComboBox", instrucao(Ds_Condicao), semTabela(campoCodigo),
+                     [&](const db::Recordset& rs) { return textoDaEntrada(textoDoNome(rs.valor(nome))); });
+}
+
+void CarregadorDeCodigos::preencher(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* classe,
+                                    const char* membro, const QString& sql, const QString& campoCodigo,
+                                    const std::function<QString(const db::Recordset&)>& texto)
+{
+    CarregadorDeCodigos{classe, {}, campoCodigo, {}, {}}.preencherNaForma(sistema, Ob_ComboBox, membro, sql, campoCodigo,
+                                                                      texto);
+}
+
+void CarregadorDeCodigos::preencherNaForma(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* membro,
+                                           const QString& sql, const QString& campoDoCodigo,
+                                           const std::function<QString(const db::Recordset&)>& texto) const
+{
+    const QString rotulo = QLatin1String(membro);
     protegerMembroDAL(
-        sistema, classe, "CarregarComboBox",
+        sistema, classe, membro,
         [&] {
             if (!sistema)
                 throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-            sistema->AbrirConexao(membro);
+            sistema->AbrirConexao(rotulo);
             ListaDeCodigos& combo = lista(Ob_ComboBox);
             passoNaLista([&] { combo.Clear(); });
             db::Recordset rs;
             rs.CursorLocation = db::adUseClient;
-            rs.Open(instrucao(Ds_Condicao), &sistema->ConnectionDb(), db::adOpenStatic);
+            rs.Open(sql, &sistema->ConnectionDb(), db::adOpenStatic);
             rs.setActiveConnection(nullptr);
             if (rs.BOF() && rs.Eof() && forma.semLinhasEhErro) {
-                sistema->FecharConexao(membro);
-                lancarRecusa(ErroNumero::RegistroNaoEncontrado, classe, "CarregarComboBox",
+                sistema->FecharConexao(rotulo);
+                lancarRecusa(ErroNumero::RegistroNaoEncontrado, classe, membro,
                              Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
                                  + tabela.section(QLatin1Char(' '), 0, 0) + QLatin1Char(')'));
             }
@@ -71,14 +87,14 @@ void CarregadorDeCodigos::carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboB
                 passoNaLista([&] { combo.setItemData(combo.NewIndex(), 0); });
             }
             for (; !rs.Eof(); rs.MoveNext()) {
-                passoNaLista([&] { combo.AddItem(textoDaEntrada(texto(rs.valor(semTabela(campoNome))))); });
-                passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(semTabela(campoCodigo)).paraLong()); });
+                passoNaLista([&] { combo.AddItem(texto(rs)); });
+                passoNaLista([&] { combo.setItemData(combo.NewIndex(), rs.valor(campoDoCodigo).paraLong()); });
             }
             rs.Close();
-            sistema->FecharConexao(membro);
+            sistema->FecharConexao(rotulo);
         },
         [&] {
             if (sistema)
-                sistema->FecharConexao(membro);
+                sistema->FecharConexao(rotulo);
         });
 }

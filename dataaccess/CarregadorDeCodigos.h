@@ -1,9 +1,13 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class ListaDeCodigos;
 class VOSistema;
+namespace db {
+class Recordset;
+}
 
 // The code-list filler of the register tables: empties the list and, when the
 // table (or the rows the condition keeps) has rows, adds "SELECIONE ->" with
@@ -33,7 +37,17 @@ struct CarregadorDeCodigos {
 
     void carregar(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao = {}) const;
 
+    // The common filling over a query of the caller's, already in list order:
+    // each row shown as `texto` makes it, carrying its `campoCodigo`; the
+    // bracket and the error source are named by `membro`.
+    static void preencher(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* classe, const char* membro,
+                          const QString& sql, const QString& campoCodigo,
+                          const std::function<QString(const db::Recordset&)>& texto);
+
 private:
+    void preencherNaForma(VOSistema* sistema, ListaDeCodigos* Ob_ComboBox, const char* membro, const QString& sql,
+                          const QString& campoDoCodigo,
+                          const std::function<QString(const db::Recordset&)>& texto) const;
     QString instrucao(const QString& Ds_Condicao) const;
     QString textoDaEntrada(const QString& nome) const;
 };

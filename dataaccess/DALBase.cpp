@@ -159,9 +159,18 @@ ObjetoValor& DALBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
         db::Recordset rs = abrir(sqlDaChave(*chave));
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
-        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
         return ObVO();
     });
+}
+
+ObjetoValor& DALBase::consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    const QString rotulo = QLatin1String(m_classe) + QStringLiteral(".Consultar");
+    ObVOSistema().AbrirConexao(rotulo);
+    ObjetoValor& vo = DALBase::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    ObVOSistema().FecharConexao(rotulo);
+    return vo;
 }
 
 bool DALBase::Existe()

@@ -81,6 +81,9 @@ protected:
     // The description of the missing row in Consultar: "Registro nao
     // encontrado(<Tabela>)" unless the table's Part says otherwise.
     virtual QString descricaoSemRegistroAoConsultar() const;
+    // A refusal of the record's own that Consultar passes over, leaving that
+    // property as it was (0: none).
+    virtual int32_t recusaDoRegistroIgnoradaAoLer() const { return 0; }
     // What Incluir opens to add its row: the table by name unless the
     // table's class names a query of its own.
     virtual QString origemDaInclusao() const { return m_tabela; }
@@ -91,6 +94,10 @@ protected:
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}
     virtual void depoisDeAlterar() {}
+
+    // Consultar in a bracket of its own on the shared connection, labelled
+    // "<Classe>.Consultar"; a failure closes it through the handler.
+    ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
 
     // The columns of the first key variant serving `uso` that the record
     // fills; nullptr when none does.

@@ -18,14 +18,19 @@ VOSistema& DALLista::sistemaDefinido() const
     return *m_sistema;
 }
 
+int32_t DALLista::empresaDefinida(const VOSistema& sistema)
+{
+    if (!sistema.ObVOEmpresaUsuaria())
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+    return sistema.ObVOEmpresaUsuaria()->Cd_PessoaUsuaria();
+}
+
 db::Recordset& DALLista::consultarDaEmpresa(const char* classe, const char* membro, ObjetoValor&& filtro,
                                             const QString& tabela, const QString& ordem)
 {
     return consultar(classe, membro, [&](VOSistema& sistema) {
-        if (!sistema.ObVOEmpresaUsuaria())
-            throw Erro(ErroNumero::ObjetoNaoDefinido,
-                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
-        filtro.definir(QStringLiteral("Cd_PessoaUsuaria"), sistema.ObVOEmpresaUsuaria()->Cd_PessoaUsuaria());
+        filtro.definir(QStringLiteral("Cd_PessoaUsuaria"), empresaDefinida(sistema));
         const QString sql =
             DALModulo::sqlSelect(sistema, tabela, filtro, {}, {QStringLiteral("Cd_PessoaUsuaria")}, {}, {}, {ordem});
         auto rs = std::make_unique<db::Recordset>();

@@ -2,6 +2,7 @@
 
 #include "ErrosQuintor.h"
 
+#include <cstdint>
 #include <memory>
 
 class ObjetoValor;
@@ -45,6 +46,9 @@ protected:
     // cursor and lock types; `filtro` is a fresh record of the table.
     db::Recordset& consultarDaEmpresa(const char* classe, const char* membro, ObjetoValor&& filtro,
                                       const QString& tabela, const QString& ordem);
+
+    // The code of the system record's user company; 91 when it holds none.
+    static int32_t empresaDefinida(const VOSistema& sistema);
 
 private:
     VOSistema& sistemaDefinido() const;

@@ -360,7 +360,7 @@ void TransferirDadosDeVOParaBd(const ObjetoDAL& dal, ObjetoValor& vo, db::Record
     });
 }
 
-void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo)
+void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo, int32_t tambemIgnorado)
 {
     const int total = rs.FieldCount();
     for (int i = 0; i < total; ++i) {
@@ -368,7 +368,8 @@ void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo)
         try {
             vo.definir(campo.Name(), campo.Value());
         } catch (...) {
-            if (!ignoradoAoLer(Erro::atual().numero()))
+            const int32_t numero = Erro::atual().numero();
+            if (!ignoradoAoLer(numero) && (tambemIgnorado == 0 || numero != tambemIgnorado))
                 throw;
         }
     }

@@ -66,8 +66,9 @@ QString sqlIndicadorExcluido(const VOSistema& sistema, const QString& tabela, co
 void TransferirDadosDeVOParaBd(const ObjetoDAL& dal, ObjetoValor& vo, db::Recordset& rs);
 // Copies the current row into vo, column by column, each into the property of
 // its name: a column vo lacks, a Null, or a value the property cannot take
-// (13, 94, 438, 440, 451) leaves the property as it was.
-void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo);
+// (13, 94, 438, 440, 451, and `tambemIgnorado` when not 0: a record's own
+// refusal of a stored value) leaves the property as it was.
+void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo, int32_t tambemIgnorado = 0);
 // Reads a property by name; false, leaving valor alone, when it cannot be read.
 bool pegarValorCampoEmVO(const ObjetoValor& vo, const QString& nome, Variant& valor);
 // When the table has generated fields, copies each of them from the current

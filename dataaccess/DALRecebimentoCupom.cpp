@@ -2,6 +2,7 @@
 
 DALRecebimentoCupom::DALRecebimentoCupom()
     : DAL("DALRecebimentoCupom", "RecebimentoCupom",
-          {{{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Recebimento"}}})
+          {{{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Recebimento"}},
+           {{"Cd_PessoaUsuaria", "No_Recebimento"}, UsoConsultar}})
 {
 }

@@ -1,5 +1,6 @@
 #include "DALTipoRecebimento.h"
 
+#include "CarregadorDeCodigos.h"
 #include "DALModulo.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -65,4 +66,12 @@ void DALTipoRecebimento::Alterar(bool Ic_Salvando)
         recusar(ErroNumero::RegistroNaoEncontrado, "Alterar",
                 Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QStringLiteral("(TipoRecebimento)"));
     });
+}
+
+void DALTipoRecebimento::CarregarComboBox(ListaDeCodigos* Ob_ComboBox, const QString& Ds_Condicao)
+{
+    static const CarregadorDeCodigos carregador{"DALTipoRecebimento", QStringLiteral("TipoRecebimento"),
+                                                QStringLiteral("Cd_TipoRecebimento"),
+                                                QStringLiteral("Nm_TipoRecebimento")};
+    carregador.carregar(&ObVOSistema(), Ob_ComboBox, Ds_Condicao);
 }

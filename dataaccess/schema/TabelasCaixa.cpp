@@ -2,14 +2,21 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOCaixa.h"
+#include "VOChequeEmLote.h"
+#include "VOConsultaCheque.h"
+#include "VODivergenciaCaixa.h"
 #include "VOIdentificacaoDoCliente.h"
+#include "VOTEF.h"
+#include "VOTipoDivergenciaCaixa.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
 using namespace tipos;
 
 // Cashier shifts, and what the sale at the cash desk keeps beside a coupon:
-// the agreement-card sale of the coupon and the customers' registered
-// extra-field values.
+// the agreement-card sale of the coupon, the customers' registered
+// extra-field values, the cheques consulted before they were taken and the
+// card transactions of the TEF client, and the received cheques placed in
+// outgoing batches.
 void declararTabelasCaixa(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("Caixa"), VOCaixa::Tabela(),
@@ -23,4 +30,50 @@ void declararTabelasCaixa(Catalogo& c)
     colunasDoRegistro(c.tabela("IdentificacaoDoCliente"), VOIdentificacaoDoCliente::Tabela(),
                       {{"Nm_IdentificacaoDoCliente", VarChar(50)}, {"Id_CampoExtraCF", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"});
+
+    colunasDoRegistro(c.tabela("ConsultaCheque"), VOConsultaCheque::Tabela(),
+                      {{"Tp_Consulta0", VarChar(10)},
+                       {"Tp_Consulta1", VarChar(10)},
+                       {"Nm_ResConsulta0", VarChar(255)},
+                       {"Nm_ResConsulta1", VarChar(255)},
+                       {"Cd_CgcCpf0", VarChar(18)},
+                       {"Cd_CgcCpf1", VarChar(18)},
+                       {"Hr_Consulta", VarChar(8)},
+                       {"No_DigitoDocumento", VarChar(2)},
+                       {"Cd_Cmc7", VarChar(30)},
+                       {"Nm_IdDocumento", VarChar(20)},
+                       {"Cd_Conta", VarChar(20)}})
+        .chave({"Cd_Banco", "Cd_Agencia", "Cd_Conta", "Nm_IdDocumento"})
+        .indice("XIECmc7ConsultaCheque", {"Cd_Cmc7"});
+
+    // Several transactions may share a number; the request's identification
+    // tells them apart.
+    colunasDoRegistro(c.tabela("TEF"), VOTEF::Tabela(),
+                      {{"Ds_TipoOperacao", VarChar(20)},
+                       {"No_Transacao", VarChar(20)},
+                       {"Nm_Rede", VarChar(30)},
+                       {"Ds_Status", VarChar(30)}})
+        .chave({"Cd_PessoaUsuaria", "No_Identificacao", "No_Transacao"})
+        .indice("XIETransacaoTEF", {"Cd_PessoaUsuaria", "No_Transacao"});
+
+    // The received cheques of the outgoing batches; each was brought in by a
+    // receipt of the company.
+    colunasDoRegistro(c.tabela("ChequeEmLote"), VOChequeEmLote::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "No_LoteSaidaCheque", "No_Recebimento"})
+        .estrangeira("FK_ChequeEmLote_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento");
+
+    // The kinds of difference a closing may enter, each a credit (1) or a
+    // debit (2) of the cashier, and a shift's amount of each kind.
+    colunasDoRegistro(c.tabela("TipoDivergenciaCaixa"), VOTipoDivergenciaCaixa::Tabela(),
+                      {{"Ds_DivergenciaCaixa", VarChar(40)}, {"No_NaturezaDivergencia", Long}})
+        .chave({"Cd_TipoDivergenciaCaixa"});
+    colunasDoRegistro(c.tabela("DivergenciaCaixa"), VODivergenciaCaixa::Tabela(), {{"Ds_Divergencia", VarChar(200)}})
+        .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
+        .indice("XIF1DivergenciaCaixa", {"Cd_Caixa"})
+        .indice("XIF2DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
+        .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
+
+    // The shift list's name of a cashier's shift, a coupon's receipts, and
+    // the count of a shift's items alike.
+    c.registrarNomes({"Ds_Caixa", "SomaVl_Recebimento", "Qt_Itens"});
 }

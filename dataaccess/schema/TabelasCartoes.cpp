@@ -30,4 +30,7 @@ void declararTabelasCartoes(Catalogo& c)
         .indice("XIF203Cartao", {"Cd_PessoaUsuaria", "Cd_Cliente"})
         .estrangeira("R_265", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("R_266", {"Cd_TipoCartao"}, "TipoCartao");
+
+    // The count of a card's pending sales.
+    c.registrarNomes({"Qt_Pendencia"});
 }

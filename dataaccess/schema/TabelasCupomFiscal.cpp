@@ -79,7 +79,8 @@ void declararTabelasCupomFiscal(Catalogo& c)
 
     // Which receipts pay which coupon.
     colunasDoRegistro(c.tabela("RecebimentoCupom"), VORecebimentoCupom::Tabela(), {})
-        .chave(chaveDoCupom + QStringList{"No_Recebimento"});
+        .chave(chaveDoCupom + QStringList{"No_Recebimento"})
+        .indice("RecebimentoCupom_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"});
 
     // One map per printer, movement day and reduction counter.
     colunasDoRegistro(c.tabela("MapaResumoECF"), VOMapaResumoECF::Tabela(), tiposDosTotalizadores())

@@ -45,6 +45,24 @@ void declararTabelasRelatorios(Catalogo& c)
             .coluna(QStringLiteral("Vl_Preco%1").arg(i), Double)
             .coluna(QStringLiteral("Cd_CodBarras%1").arg(i), VarChar(15));
 
+    // The cash summary of every shift being prepared, each shift's lines
+    // apart and in the order they were written; the report reads its shift's.
+    c.tabela("TempRelCaixa14")
+        .coluna("Cd_Caixa", Long, NaoNulo)
+        .coluna("No_Ordem", Long, NaoNulo)
+        .coluna("Label1", VarChar(80))
+        .coluna("Label2", VarChar(80))
+        .coluna("Label3", VarChar(80))
+        .coluna("Label4", VarChar(80))
+        .coluna("Cd_Grupo", VarChar(5))
+        .coluna("Nm_Grupo", VarChar(80))
+        .coluna("Cd_Item", Long)
+        .coluna("Nm_Item", VarChar(80))
+        .coluna("Valor1", Money)
+        .coluna("Valor2", Money)
+        .coluna("Valor3", Money)
+        .indice("TempRelCaixa14_Caixa", {"Cd_Caixa", "No_Ordem"});
+
     // Figures of the company-wide queries: a condition's list price, the
     // count of nozzles with a responsibility control, the reconciliations of
     // a pipe system on a day.

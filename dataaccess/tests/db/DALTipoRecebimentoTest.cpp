@@ -2,6 +2,7 @@
 
 #include "DALTipoRecebimento.h"
 #include "DALTiposRecebimento.h"
+#include "ListaGravada.h"
 
 namespace {
 
@@ -136,6 +137,21 @@ TEST_F(DALTipoRecebimentoTest, TodosPorNomeDesligadosDaConexao)
 
     executar(QStringLiteral("DELETE FROM TipoRecebimento"));
     EXPECT_EQ(todos.ConsultarTodasRs().RecordCount(), 0);
+}
+
+// Types not offered at sale are listed too; the filler brackets the
+// connection itself.
+TEST_F(DALTipoRecebimentoTest, CarregarComboBoxPorNome)
+{
+    teste::ListaGravada lista;
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    dal.CarregarComboBox(&lista);
+    EXPECT_FALSE(aberta());
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    EXPECT_EQ(lista.itens(), (QStringList{"SELECIONE ->=0", "Cheque a vista=7", "Cheque pre=8", "Dinheiro=3"}));
+
+    dal.CarregarComboBox(&lista, QStringLiteral(" WHERE Fl_DisNaVenda = 1 AND No_TipoPagamento = 9"));
+    EXPECT_TRUE(lista.entradas.empty());
 }
 
 TEST_F(DALTipoRecebimentoTest, TodosSemConexaoFalhaComAFonte)
