@@ -552,7 +552,8 @@ QString LeLinhaArquivoTexto(const QString& caminho)
         qsizetype fim = 0;
         while (fim < bytes.size() && bytes.at(fim) != '\r' && bytes.at(fim) != '\n')
             ++fim;
-        return Cp1252::decodificar(bytes.left(fim));
+        // An editor may have saved it as UTF-8 with a byte-order mark.
+        return Cp1252::decodificarArquivo(bytes.left(fim));
     });
 }
 

@@ -328,6 +328,11 @@ TEST_F(DALModuloTest, LeituraDeArquivoSemLinhaDaVazio)
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("duas"), "um\r\ndois\r\n")), QLatin1String("um"));
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("sem-fim"), "so")), QLatin1String("so"));
     EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("ansi"), "S\xc3O")), QStringLiteral("SÃO"));
+    // Saved by an editor with a UTF-8 byte-order mark: the mark is no part of the server's name.
+    EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("utf8"), "\xEF\xBB\xBFSERVIDOR S\xC3\x83O\r\n")),
+              QStringLiteral("SERVIDOR SÃO"));
+    EXPECT_EQ(LeLinhaArquivoTexto(gravar(QStringLiteral("marca-ansi"), "\xEF\xBB\xBFS\xc3O\r\n")),
+              QStringLiteral("SÃO"));
     QDir(pasta.caminho()).mkdir(QStringLiteral("pasta"));
     EXPECT_EQ(LeLinhaArquivoTexto(arquivo(QStringLiteral("pasta"))), QString());
 }

@@ -4,7 +4,6 @@
 #include "GravacaoAtomica.h"
 
 #include <QFile>
-#include <QStringDecoder>
 
 namespace {
 
@@ -62,23 +61,10 @@ QString linhaDeChave(QStringView chave, QStringView valor)
     return chave.trimmed().toString() + QLatin1Char('=') + valor.toString();
 }
 
-// An editor may save the file as UTF-8 with a byte-order mark: the mark is
-// no part of the first section's line, and the text after it is UTF-8
-// unless it does not decode as such (the mark put before cp1252 text).
-QString textoDe(const QByteArray& bytes)
-{
-    static const QByteArray marca("\xEF\xBB\xBF");
-    if (!bytes.startsWith(marca))
-        return Cp1252::decodificar(bytes);
-    const QByteArray resto = bytes.mid(marca.size());
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString texto = utf8.decode(resto);
-    return utf8.hasError() ? Cp1252::decodificar(resto) : texto;
-}
-
 QStringList linhasDe(const QByteArray& bytes)
 {
-    QStringList linhas = textoDe(bytes).split(u'\n');
+    // An editor may have saved it as UTF-8 with a byte-order mark.
+    QStringList linhas = Cp1252::decodificarArquivo(bytes).split(u'\n');
     if (linhas.last().isEmpty())
         linhas.removeLast();  // the line end of the last line
     for (QString& l : linhas) {

@@ -2,6 +2,7 @@
 
 #include "Erro.h"
 
+#include <QStringDecoder>
 #include <array>
 #include <optional>
 
@@ -72,6 +73,17 @@ QString decodificar(const QByteArray& bytes)
         *destino++ = QChar(u >= 0x80 && u < 0xA0 ? faixa80[u - 0x80] : char16_t(u));
     }
     return texto;
+}
+
+QString decodificarArquivo(const QByteArray& bytes)
+{
+    static const QByteArray marca("\xEF\xBB\xBF");
+    if (!bytes.startsWith(marca))
+        return decodificar(bytes);
+    const QByteArray resto = bytes.mid(marca.size());
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString texto = utf8.decode(resto);
+    return utf8.hasError() ? decodificar(resto) : texto;
 }
 
 }  // namespace Cp1252
