@@ -24,11 +24,8 @@ using teste::registroCBC04;
 // (its four nozzles) and "04".
 class AutomacaoCBC04Test : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         teste::bicosCBC04([this](const QString& sql) { executar(sql); });
         auto l = std::make_unique<LinhaRoteirizada>();

@@ -98,11 +98,8 @@ public:
 
 class MapaDeVendasTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         m_anterior = AplicacaoPlanilha::instalar(&aplicacao);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         sistema.ObBOEmpresaUsuaria().ObVO().Nm_Fantasia = QStringLiteral("  POSTO CENTRAL ");

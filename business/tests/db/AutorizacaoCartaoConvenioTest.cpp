@@ -43,11 +43,8 @@ void gravarArquivo(const QString& caminho, const QByteArray& conteudo)
 // answers `resposta` once it finds the request, noting what it read.
 class AutorizacaoCartaoConvenioTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObVO().Ic_GravarLog = true;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, No_PessoaImpressaNoCupom, "

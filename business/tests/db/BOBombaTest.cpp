@@ -29,11 +29,8 @@ const QString semControle = QStringLiteral(") É obrigatório informar o control
 // address "43" sells product 10.
 class BOBombaTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
                                 "VALUES (1, 10, 'GASOLINA', 5)"));

@@ -40,11 +40,8 @@ Variant valorDistinto(VarType tipo, int i)
 // the daily routine works on; the clock stands at `hoje`.
 class BOEmpresaUsuariaTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         empresa.setObBOSistema(&sistema);
         empresa.ObVO().setCd_PessoaUsuaria(1);
     }

@@ -10,11 +10,8 @@ const QString senhaInvalida = QStringLiteral("Senha ou usuario invalido");
 
 class BOUsuarioTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
         bo.setObBOSistema(&sistema);
     }

@@ -38,6 +38,7 @@ protected:
         apontar(sistema);
         sistema.AbrirConexao(QStringLiteral("Tela"));
         CriadorBanco(catalogo).criar(sistema.ObVO().ConnectionDb());
+        preparar();
     }
 
     void TearDown() override
@@ -51,6 +52,9 @@ protected:
 
     // Tables a test adds to the system's.
     virtual void tabelasDoTeste(Catalogo&) {}
+    // The rows and objects a fixture sets up on the new database (not run when
+    // the engine is unavailable).
+    virtual void preparar() {}
 
     void apontar(BOSistema& s) { banco.apontar(s.ObVO()); }
 

@@ -12,11 +12,8 @@
 // 200 and street 2000. The user company is 1.
 class CadastroDePessoas : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         // The register starts with no people and no counter, so codes count
         // from 1 (a new database keeps its company's person under 1).

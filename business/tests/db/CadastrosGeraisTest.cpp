@@ -167,11 +167,8 @@ protected:
     using BO = typename R::BO;
     using VO = std::remove_reference_t<decltype(std::declval<BO&>().ObVO())>;
 
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         // The users a reminder names.
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 1, 'ANA')"));
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 2, 'BIA')"));
@@ -300,11 +297,8 @@ TEST_F(TpRecebimentoTest, ConsultarSemCodigoFalhaNaValidacaoMesmoComOsTipos)
 
 class LembreteTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
         for (const int empresa : {1, 2})
             executar(

@@ -34,12 +34,7 @@ public:
 class CamposSequenciaisTest : public BancoDoNegocio {
 protected:
     // The counters start from none, whatever a new database holds.
-    void SetUp() override
-    {
-        BancoDoNegocio::SetUp();
-        if (!IsSkipped())
-            executar(QStringLiteral("DELETE FROM SequenciadorGeral"));
-    }
+    void preparar() override { executar(QStringLiteral("DELETE FROM SequenciadorGeral")); }
     void definirContador(const QString& nome, int32_t valor)
     {
         executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('%1', %2)")

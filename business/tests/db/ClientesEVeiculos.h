@@ -12,11 +12,8 @@
 // sale reads, written straight into the tables.
 class ClientesEVeiculos : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
         prazo(3, 2, {{1, 15, 20}, {16, 31, 5}});

@@ -12,11 +12,8 @@ using teste::erroDe;
 
 class EnderecosTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (10, 'Santos', 35)"));
         bairro.setObBOSistema(&sistema);
     }
@@ -174,11 +171,8 @@ TEST_F(EnderecosTest, FalhaDoBancoChegaAoLeitor)
 
 class PonVenTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
         empresa.setCd_PessoaUsuaria(1);
         sistema.ObVO().setObVOEmpresaUsuaria(&empresa);

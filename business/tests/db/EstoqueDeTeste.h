@@ -13,11 +13,8 @@
 // group 1 and nature 1, and the purchase items the ledger repair looks at.
 class EstoqueDeTeste : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         // As the programs do: the user company works with the system object.
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         empresa().setCd_PessoaUsuaria(1);

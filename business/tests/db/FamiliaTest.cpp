@@ -7,11 +7,8 @@ using teste::erroDe;
 
 class FamiliaTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         bo.setObBOSistema(&sistema);
         gravarEventos(bo, eventos);
     }

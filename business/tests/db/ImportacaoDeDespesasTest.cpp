@@ -15,11 +15,8 @@ using teste::erroDe;
 
 class ImportacaoDeDespesasTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         empresa.setObBOSistema(&sistema);
         empresa.ObVO().setCd_PessoaUsuaria(1);

@@ -16,11 +16,8 @@ const QDateTime dia = Data::civil(QDate(2024, 3, 5), QTime(0, 0));
 
 class NotaSaidaERecebimentoTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo) "
                                 "VALUES (1, 10, 'OLEO', 1)"));
         nota.setObBOSistema(&sistema);

@@ -11,11 +11,8 @@ namespace {
 // Nozzle 3 of company 1 at address "43"; its dispensings cost 5.00 a litre.
 class SequenciaDeEncerrantesTest : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         patio::bomba(exec, {.codigo = 3, .endereco = "43"});
         bomba.setObBOSistema(&sistema);
         bomba.ObVO().Cd_PessoaUsuaria = 1;

@@ -22,11 +22,8 @@ using Falha = SimuladorCBC04::Falha;
 // each test chooses the line between them.
 class SimuladorNoBanco : public BancoDoNegocio {
 protected:
-    void SetUp() override
+    void preparar() override
     {
-        BancoDoNegocio::SetUp();
-        if (IsSkipped())
-            return;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         teste::bicosCBC04([this](const QString& sql) { executar(sql); });
     }
