@@ -154,7 +154,7 @@ void BOAutomacaoIMS02::InterpretarChegadaStatus(const QString& letras)
         sistema().AbrirConexao(rotulo);
         bool mudou = false;
         for (const auto& [endereco, letra] : StatusBombasIMS02::mudancas(letras, m_ultimoStatus)) {
-            if (!acharBico(endereco))
+            if (!acharBico(*m_bomba, endereco))
                 break;
             VOBomba& bico = m_bomba->ObVO();
             if (bico.De_Status == letra)
@@ -218,8 +218,12 @@ void BOAutomacaoIMS02::preencher(const RegistroAbastecimentoIMS02& registro, BOA
     VOAbastecimento& vo = abastecimento.ObVO();
     vo.Tp_OrigemRegistro = Tp_OrigemRegistroAutomacao;
     vo.Qt_LitrosAutomacao = registro.Qt_LitrosAutomacao();
-    const bool achou = acharBico(registro.De_EnderecoLogicoBico);
-    const VOBomba& bico = m_bomba->ObVO();
+    // A nozzle object of its own: a reused one keeps the price of the
+    // product it first read, and the sale price must follow price changes.
+    BOBomba bomba;
+    bomba.setObBOSistema(m_sistema);
+    const bool achou = acharBico(bomba, registro.De_EnderecoLogicoBico);
+    const VOBomba& bico = bomba.ObVO();
     const Currency preco = achou ? bico.Vl_PrecoVenda() : Currency();
     // Price × hundredths of a litre, in ten-thousandths of cents.
     vo.Vl_Total = Currency::deUnidades(
@@ -244,14 +248,14 @@ void BOAutomacaoIMS02::preencher(const RegistroAbastecimentoIMS02& registro, BOA
     vo.Tx_DescontoAbastecimento = bico.Tx_DescontoAbastecimento;
 }
 
-bool BOAutomacaoIMS02::acharBico(const QString& endereco)
+bool BOAutomacaoIMS02::acharBico(BOBomba& bomba, const QString& endereco)
 {
-    VOBomba& bico = m_bomba->ObVO();
+    VOBomba& bico = bomba.ObVO();
     bico.Default();
     bico.Cd_PessoaUsuaria = empresa();
     bico.setDe_EnderecoLogicoBico(endereco);
     try {
-        m_bomba->Consultar(false);
+        bomba.Consultar(false);
         return true;
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)

@@ -51,8 +51,8 @@ private:
     // The filled dispensing, or false when the check value refuses the record.
     bool InterpretarChegadaAbastecimento(const QString& resposta, BOAbastecimento& abastecimento);
     void preencher(const RegistroAbastecimentoIMS02& registro, BOAbastecimento& abastecimento);
-    // The nozzle row at that address into m_bomba; false when there is none.
-    bool acharBico(const QString& endereco);
+    // The nozzle row at that address into the object; false when there is none.
+    bool acharBico(BOBomba& bomba, const QString& endereco);
 
     BOSistema* m_sistema = nullptr;
     EnlaceCBC04 m_enlace;
