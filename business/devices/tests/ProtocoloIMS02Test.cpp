@@ -80,7 +80,10 @@ TEST_F(ProtocoloIMS02, PedidosDaCaixa)
     driver->LerAbastecimento();
     driver->LerAbastecimento(123);
     driver->LerAbastecimento(9999);
+    EXPECT_EQ(andamentos.mid(0, 2), (QStringList{"Lendo abastecimento", ""}));
+    const int leituras = linha->leituras();
     driver->IncrementarPonteiroAbastecimento();
+    EXPECT_EQ(linha->leituras(), leituras);  // its answer is never read
     driver->AcertarRelogio();
     EXPECT_EQ(linha->escritos(), (Pedacos{"(&A)", "(&LR012315)", "(&LR9999A2)", "(&I)", "(&H070905)"}));
     EXPECT_EQ(vazio, 3);
