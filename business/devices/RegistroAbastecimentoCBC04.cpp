@@ -1,34 +1,11 @@
 #include "RegistroAbastecimentoCBC04.h"
 
-#include "Data.h"
+#include "CamposDeRegistro.h"
 #include "QuadrosCBC04.h"
 
 namespace {
 
-// The number of the leading decimal digits; none gives 0.
-int64_t digitosIniciais(QStringView texto)
-{
-    int64_t n = 0;
-    for (const QChar c : texto) {
-        if (!c.isDigit())
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
-}
-
-// The leading hexadecimal digits as a signed 16-bit number ("FFFF" is -1).
-int16_t hexadecimalCom16Bits(QStringView texto)
-{
-    uint16_t n = 0;
-    for (const QChar c : texto) {
-        const int d = QStringLiteral("0123456789ABCDEF").indexOf(c.toUpper());
-        if (d < 0)
-            break;
-        n = static_cast<uint16_t>(n * 16 + d);
-    }
-    return static_cast<int16_t>(n);
-}
+using namespace CamposDeRegistro;
 
 // Amount and volume divisors by the code in position 19; 0 leaves them unset.
 std::pair<int, int> divisoresDeValorEVolume(QChar codigo)
@@ -56,19 +33,6 @@ int divisorDoPreco(QChar codigo)
 Currency dividido(int64_t n, int divisor)
 {
     return Currency::deUnidades(n * (Currency::Escala / divisor));
-}
-
-// The latest day, today or up to 364 days back, with that day of the month;
-// with none, 365 days back at midnight.
-QDateTime terminoDoDia(const QDateTime& agora, int dia, int hora, int minuto)
-{
-    QDate candidato = agora.date();
-    for (int i = 0; i < 365; ++i) {
-        if (candidato.day() == dia)
-            return Data::civil(candidato, QTime(hora, minuto));
-        candidato = candidato.addDays(-1);
-    }
-    return Data::civil(candidato);
 }
 
 }  // namespace

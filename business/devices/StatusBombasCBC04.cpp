@@ -1,28 +1,14 @@
 #include "StatusBombasCBC04.h"
 
+#include "CamposDeRegistro.h"
+
 namespace {
+
+using CamposDeRegistro::endereco;
+using CamposDeRegistro::hexadecimalInicial;
 
 constexpr int PrimeiraBomba = 0x04;
 constexpr int UltimaBomba = 0x23;
-
-QString endereco(int codigo)
-{
-    return QString::number(codigo, 16).toUpper().rightJustified(2, QLatin1Char('0'));
-}
-
-// The leading hexadecimal digits of the text; none gives 0.
-int hexadecimalInicial(QStringView texto)
-{
-    int n = 0;
-    for (const QChar c : texto) {
-        bool ok = false;
-        const int d = QString(c).toInt(&ok, 16);
-        if (!ok)
-            break;
-        n = n * 16 + d;
-    }
-    return n;
-}
 
 }  // namespace
 

@@ -32,40 +32,9 @@ bool SimuladorCBC04::checkConfere(const QString& quadro, int quantidade) const
            && somaEmHex(QStringView(quadro).mid(1, quantidade)) == quadro.mid(quantidade + 1, 2);
 }
 
-QList<QByteArray> SimuladorCBC04::receber(const QByteArray& bytes)
+QString SimuladorCBC04::respostaDeErro(const QString& resposta) const
 {
-    std::lock_guard trava(m_trava);
-    m_entrada += bytes;
-    QList<QByteArray> pedacos;
-    for (qsizetype fim = m_entrada.indexOf(')'); fim >= 0; fim = m_entrada.indexOf(')')) {
-        const QString quadro = QString::fromLatin1(m_entrada.left(fim + 1));
-        m_entrada.remove(0, fim + 1);
-        m_diario << quadro;
-        const QString resposta = responder(quadro);
-        if (!resposta.isEmpty())
-            pedacos += comFalha(resposta);
-    }
-    return pedacos;
-}
-
-QList<QByteArray> SimuladorCBC04::comFalha(const QString& resposta)
-{
-    const QByteArray bytes = resposta.toLatin1();
-    if (m_falhas.isEmpty())
-        return {bytes};
-    switch (m_falhas.takeFirst()) {
-    case Falha::Silencio: return {};
-    case Falha::Atraso: return {"", "", bytes};
-    case Falha::Partida: return {bytes.left(bytes.size() / 2), bytes.mid(bytes.size() / 2)};
-    case Falha::CheckErrado: {
-        QByteArray errado = bytes;
-        errado[errado.size() - 2] = errado[errado.size() - 2] == '0' ? '1' : '0';
-        return {errado};
-    }
-    case Falha::Lixo: return {"\x01#@!garbage"};
-    case Falha::RespostaDeErro: return {resposta.startsWith(QLatin1String("(T")) ? "(T?t)" : "(E)"};
-    }
-    return {bytes};
+    return resposta.startsWith(QLatin1String("(T")) ? QStringLiteral("(T?t)") : QStringLiteral("(E)");
 }
 
 QString SimuladorCBC04::responder(const QString& quadro)
@@ -153,19 +122,6 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
 {
     std::lock_guard trava(m_trava);
     m_letras[codigoBomba - 0x04] = letra;
-}
-
-void SimuladorCBC04::injetar(Falha falha, int vezes)
-{
-    std::lock_guard trava(m_trava);
-    for (int i = 0; i < vezes; ++i)
-        m_falhas << falha;
-}
-
-QStringList SimuladorCBC04::diario() const
-{
-    std::lock_guard trava(m_trava);
-    return m_diario;
 }
 
 int SimuladorCBC04::ponteiro() const

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QByteArray>
+#include "CaixaSimulada.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QList>
@@ -8,24 +9,14 @@
 #include <QStringList>
 
 #include <array>
-#include <mutex>
 #include <optional>
 
 // A CBC04 pump-automation box in memory: dispensing records 0-999 with a
 // pointer that only "(&I)" moves, per nozzle a totaliser, price and preset,
-// the pumps' state letters, the blocked nozzles and a clock. Every frame
-// received is journalled. Its answers come back in pieces, one per read of
-// the line, so faults (silence, lateness, a split, a bad check value,
-// garbage, error replies) are pieces too. Safe to use from two threads.
-class SimuladorCBC04 {
+// the pumps' state letters, the blocked nozzles and a clock.
+class SimuladorCBC04 : public CaixaSimulada {
 public:
-    enum class Falha { Silencio, Atraso, Partida, CheckErrado, Lixo, RespostaDeErro };
-
     SimuladorCBC04();
-
-    // The pieces answering the bytes written; a frame may arrive over several
-    // writes.
-    QList<QByteArray> receber(const QByteArray& bytes);
 
     // Stores a dispensing of the nozzle as the next record, priced at the
     // nozzle's price, ending at `termino`; its totaliser advances. Returns
@@ -33,10 +24,7 @@ public:
     int abastecer(const QString& endereco, int64_t centilitros, const QDateTime& termino);
     // The letter of a pump code (0x04 to 0x23).
     void setLetra(int codigoBomba, QChar letra);
-    // The next `vezes` answers suffer the fault.
-    void injetar(Falha falha, int vezes = 1);
 
-    QStringList diario() const;
     int ponteiro() const;
     int64_t encerrante(const QString& endereco) const;  // hundredths of a litre
     int precoEmMilesimos(const QString& endereco) const;
@@ -51,16 +39,13 @@ private:
         int preset = 0;    // cents
     };
 
-    QString responder(const QString& quadro);
+    QString responder(const QString& quadro) override;
+    QString respostaDeErro(const QString& resposta) const override;
     QString comCheck(const QString& inicio) const;
     bool checkConfere(const QString& quadro, int quantidade) const;
-    QList<QByteArray> comFalha(const QString& resposta);
     QString status() const;
     QString listaDeBloqueados() const;
 
-    mutable std::mutex m_trava;
-    QByteArray m_entrada;
-    QStringList m_diario;
     std::array<std::optional<QString>, 1000> m_registros;
     int m_ponteiro = 0;
     int m_proximo = 0;
@@ -68,5 +53,4 @@ private:
     QString m_letras;
     QStringList m_bloqueados;
     QString m_relogio;
-    QList<Falha> m_falhas;
 };

@@ -7,7 +7,7 @@
 #include "Data.h"
 #include "LinhaRoteirizada.h"
 #include "RelogioFalso.h"
-#include "ServidorPtyCBC04.h"
+#include "ServidorPty.h"
 #include "SimuladorCBC04.h"
 #include "VariavelDeAmbiente.h"
 
@@ -120,7 +120,7 @@ void aguardarQuadros(const SimuladorCBC04& caixa, int quadros)
 // on the machine's clock.
 TEST_F(SimuladorNoBanco, DriverNoSimuladorPorUmPseudoTerminal)
 {
-    ServidorPtyCBC04 servidor(caixa);
+    ServidorPty servidor(caixa);
     teste::VariavelDeAmbiente porta{"VEXO_COM5", servidor.dispositivo()};
     ligar();
     driver->setNo_ComPort(5);

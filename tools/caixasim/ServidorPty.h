@@ -5,17 +5,17 @@
 #include <atomic>
 #include <thread>
 
-class SimuladorCBC04;
+class CaixaSimulada;
 
-// The simulator behind a pseudo-terminal pair: a thread reads what is written
+// A simulated box behind a pseudo-terminal pair: a thread reads what is written
 // to the device and writes the simulator's answers back, one piece at a time
 // with a pause after each, so an empty piece is a late answer.
-class ServidorPtyCBC04 {
+class ServidorPty {
 public:
-    explicit ServidorPtyCBC04(SimuladorCBC04& simulador, int pausaEntrePedacosMs = 60);
-    ~ServidorPtyCBC04();
-    ServidorPtyCBC04(const ServidorPtyCBC04&) = delete;
-    ServidorPtyCBC04& operator=(const ServidorPtyCBC04&) = delete;
+    explicit ServidorPty(CaixaSimulada& simulador, int pausaEntrePedacosMs = 60);
+    ~ServidorPty();
+    ServidorPty(const ServidorPty&) = delete;
+    ServidorPty& operator=(const ServidorPty&) = delete;
 
     // The device a serial port opens to talk to the box.
     QString dispositivo() const { return m_dispositivo; }
@@ -23,7 +23,7 @@ public:
 private:
     void atender();
 
-    SimuladorCBC04& m_simulador;
+    CaixaSimulada& m_simulador;
     int m_pausa;
     int m_mestre = -1;
     int m_escravo = -1;

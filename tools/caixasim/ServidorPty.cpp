@@ -1,6 +1,6 @@
-#include "ServidorPtyCBC04.h"
+#include "ServidorPty.h"
 
-#include "SimuladorCBC04.h"
+#include "CaixaSimulada.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -11,7 +11,7 @@
 #include <chrono>
 #include <stdexcept>
 
-ServidorPtyCBC04::ServidorPtyCBC04(SimuladorCBC04& simulador, int pausaEntrePedacosMs)
+ServidorPty::ServidorPty(CaixaSimulada& simulador, int pausaEntrePedacosMs)
     : m_simulador(simulador), m_pausa(pausaEntrePedacosMs)
 {
     char nome[256] = {};
@@ -25,7 +25,7 @@ ServidorPtyCBC04::ServidorPtyCBC04(SimuladorCBC04& simulador, int pausaEntrePeda
     m_fio = std::thread([this] { atender(); });
 }
 
-ServidorPtyCBC04::~ServidorPtyCBC04()
+ServidorPty::~ServidorPty()
 {
     m_parar = true;
     m_fio.join();
@@ -33,7 +33,7 @@ ServidorPtyCBC04::~ServidorPtyCBC04()
     close(m_mestre);
 }
 
-void ServidorPtyCBC04::atender()
+void ServidorPty::atender()
 {
     char buffer[256];
     while (!m_parar) {
