@@ -57,6 +57,18 @@ ObjetoValor& BOBase::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
     });
 }
 
+ObjetoValor& BOBase::consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    const QString rotulo = QLatin1String(m_classe) + QStringLiteral(".Consultar");
+    return protegido("Consultar", [&]() -> ObjetoValor& {
+        Validar(Tp_EdicaoConsulta);
+        sistema().AbrirConexao(rotulo);
+        dal().Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        sistema().FecharConexao(rotulo);
+        return dal().ObVO();
+    });
+}
+
 void BOBase::Alterar(bool Ic_Salvando)
 {
     protegido("Alterar", [&] {

@@ -52,6 +52,9 @@ protected:
     virtual void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
 
     ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // The same within a connection bracket of its own, "<Classe>.Consultar",
+    // opened after the validation; a failure closes it through the handler.
+    ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     // One step of an insert: a duplicate key, while fewer than
     // maxRetentativas retries were counted in `retentativas`, counts one,
     // runs `renumerar` (which moves the generated keys past the value that

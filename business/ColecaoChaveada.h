@@ -8,7 +8,8 @@
 #include <vector>
 
 // The keyed collection of the library's business-object collections: items
-// under text keys (compared exactly), in the order they were added. A key it
+// under text keys (compared without regard to letter case, as the runtime's
+// collection did), in the order they were added. A key it
 // lacks fails with 5, a key it already holds with 457, as the runtime's
 // collection did.
 template <class T>
@@ -33,7 +34,7 @@ private:
     typename std::vector<Entrada>::const_iterator procurar(const QString& Key) const
     {
         auto i = m_itens.begin();
-        while (i != m_itens.end() && i->first != Key)
+        while (i != m_itens.end() && i->first.compare(Key, Qt::CaseInsensitive) != 0)
             ++i;
         return i;
     }

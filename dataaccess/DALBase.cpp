@@ -156,7 +156,7 @@ ObjetoValor& DALBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
         const QStringList* chave = chaveInformada(UsoConsultar);
         if (!chave)
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(sqlDaChave(*chave));
+        db::Recordset rs = abrir(sqlDaConsulta(*chave));
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());

@@ -90,6 +90,9 @@ protected:
     // The row of a key for Consultar, Existe and Alterar: sqlSelect of the
     // table unless the table's class reads it its own way.
     virtual QString sqlDaChave(const QStringList& chave) const;
+    // The row Consultar reads: the row of the key unless the table's class
+    // looks its row up another way.
+    virtual QString sqlDaConsulta(const QStringList& chave) const { return sqlDaChave(chave); }
     // Alterar's last word on the row before it is written, and its step
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}

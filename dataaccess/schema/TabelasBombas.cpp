@@ -4,6 +4,7 @@
 #include "VOAbastecimento.h"
 #include "VOAutomacaoBomba.h"
 #include "VOBomba.h"
+#include "VOLogLiberacaoBico.h"
 #include "VORespBomba.h"
 
 using namespace tipos;
@@ -52,6 +53,21 @@ void declararTabelasBombas(Catalogo& c)
                       {{"Nm_ComputadorAutomacao", VarChar(30)}, {"Cd_ModeloAutomacaoBombas", Integer}})
         .chave({"Cd_PessoaUsuaria"})
         .estrangeira("FK_AutomacaoBomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    // One row per nozzle release, numbered within the company by the general
+    // sequencer.
+    colunasDoRegistro(c.tabela("LogLiberacaoBico"), VOLogLiberacaoBico::Tabela(),
+                      {{"Cd_Veiculo", VarChar(8)}, {"No_TipoHardware", Integer}},
+                      {"Cd_Bomba", "Cd_Caixa", "Dt_Liberacao"})
+        .coluna("Cd_Bomba", Byte, NaoNulo)
+        .coluna("Cd_Caixa", Long, NaoNulo)
+        .coluna("Dt_Liberacao", DateTime, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_Liberacao"})
+        .indice("XIF205LogLiberacaoBico", {"Cd_PessoaUsuaria", "Cd_Bomba"})
+        .estrangeira("R_280", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("R_281", {"Cd_PessoaUsuaria", "Cd_Bomba"}, "Bomba")
+        .estrangeira("R_282", {"Cd_PessoaUsuaria", "Cd_Veiculo"}, "Veiculo")
+        .estrangeira("R_284", {"Cd_PessoaUsuaria", "Cd_Funcionario"}, "Funcionario");
 
     // The figures of the totaliser and sales per nozzle.
     c.registrarNomes({"No_EncerranteFinal", "SomaDeQt_Litros"});

@@ -2,8 +2,10 @@
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOConciliacaoEstoqueSisTubulacao.h"
+#include "VOConciliacaoEstoqueTanques.h"
 #include "VOEstoqueSisTubulacao.h"
 #include "VOLMC.h"
+#include "VOMedidaTanque.h"
 #include "VOSisTubulacao.h"
 #include "VOTanque.h"
 
@@ -38,6 +40,15 @@ void declararTabelasLmc(Catalogo& c)
     colunasDoRegistro(c.tabela("Tanque"), VOTanque::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "No_Tanque"})
         .estrangeira("R_199", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+
+    // Strapping tables, shared by every company: litres held at each height.
+    colunasDoRegistro(c.tabela("MedidaTanque"), VOMedidaTanque::Tabela(), {})
+        .chave({"Tp_MedidaTanque", "Qt_Centimetros"});
+
+    // A tank's measured stock at one reconciliation moment.
+    colunasDoRegistro(c.tabela("ConciliacaoEstoqueTanques"), VOConciliacaoEstoqueTanques::Tabela(), {})
+        .chave({"Cd_PessoaUsuaria", "No_Tanque", "Dt_Conciliacao"})
+        .estrangeira("R_222", {"Cd_PessoaUsuaria", "No_Tanque"}, "Tanque");
 
     colunasDoRegistro(c.tabela("EstoqueSisTubulacao"), VOEstoqueSisTubulacao::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Dt_Estoque", "Cd_SisTubulacao"})

@@ -48,6 +48,12 @@ enum Tp_EdicaoEnum : int32_t {
     Tp_EdicaoExclusao = 4,
 };
 
+// What a nozzle collection keys its nozzles by.
+enum Tp_IndiceColecaoBombaEnum : int32_t {
+    Tp_IndiceColecaoBombaCodigo = 1,   // the decimal text of Cd_Bomba
+    Tp_IndiceColecaoBombaDeLogica = 2, // the logical address as stored
+};
+
 enum No_PortaSerialEnum : int32_t {
     PortaSerialPadrao = 0,  // "default" in the original, a C++ keyword here
     Com1 = 1,

@@ -1,0 +1,7 @@
+#include "DALConciliacaoEstoqueSisTubulacao.h"
+
+DALConciliacaoEstoqueSisTubulacao::DALConciliacaoEstoqueSisTubulacao()
+    : DAL("DALConciliacaoEstoqueSisTubulacao", "ConciliacaoEstoqueSisTubulacao",
+          {{{"Cd_PessoaUsuaria", "Cd_SisTubulacao", "Dt_Conciliacao"}}})
+{
+}
