@@ -49,10 +49,13 @@ void declararTabelasBombas(Catalogo& c)
     colunasDoRegistro(c.tabela("RespBomba"), VORespBomba::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Cd_Caixa", "Dt_RespBomba", "Cd_Bomba"});
 
+    // The last column came with a later version: rows stored before it read True.
     colunasDoRegistro(c.tabela("AutomacaoBomba"), VOAutomacaoBomba::Tabela(),
-                      {{"Nm_ComputadorAutomacao", VarChar(30)}, {"Cd_ModeloAutomacaoBombas", Integer}})
+                      {{"Nm_ComputadorAutomacao", VarChar(30)}, {"Cd_ModeloAutomacaoBombas", Integer}},
+                      {"Ic_GerarAbastecimentoDasDiferencasDeEncerrante"})
+        .coluna("Ic_GerarAbastecimentoDasDiferencasDeEncerrante", Bit, NaoNulo, "1")
         .chave({"Cd_PessoaUsuaria"})
-        .estrangeira("FK_AutomacaoBomba_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("R_257", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // One row per nozzle release, numbered within the company by the general
     // sequencer.
@@ -63,7 +66,10 @@ void declararTabelasBombas(Catalogo& c)
         .coluna("Cd_Caixa", Long, NaoNulo)
         .coluna("Dt_Liberacao", DateTime, NaoNulo)
         .chave({"Cd_PessoaUsuaria", "No_Liberacao"})
+        .indice("XIF204LogLiberacaoBico", {"Cd_PessoaUsuaria"})
         .indice("XIF205LogLiberacaoBico", {"Cd_PessoaUsuaria", "Cd_Bomba"})
+        .indice("XIF206LogLiberacaoBico", {"Cd_PessoaUsuaria", "Cd_Veiculo"})
+        .indice("XIF414LogLiberacaoBico", {"Cd_PessoaUsuaria", "Cd_Funcionario"})
         .estrangeira("R_280", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
         .estrangeira("R_281", {"Cd_PessoaUsuaria", "Cd_Bomba"}, "Bomba")
         .estrangeira("R_282", {"Cd_PessoaUsuaria", "Cd_Veiculo"}, "Veiculo")
