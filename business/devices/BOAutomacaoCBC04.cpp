@@ -8,8 +8,6 @@
 #include "BOSistema.h"
 #include "Erro.h"
 #include "Erros.h"
-#include "ErrosMelvane.h"
-#include "LinhaSerialQt.h"
 #include "QuadrosCBC04.h"
 #include "Recordset.h"
 #include "RegistroAbastecimentoCBC04.h"
@@ -41,17 +39,11 @@ constexpr uint32_t CheckErrado = 0x80040267;
 
 }  // namespace
 
-BOAutomacaoCBC04::BOAutomacaoCBC04(std::unique_ptr<LinhaSerial> linha)
-    : m_enlace(linha ? std::move(linha) : std::make_unique<LinhaSerialQt>()), m_bomba(std::make_unique<BOBomba>())
+BOAutomacaoCBC04::BOAutomacaoCBC04(std::unique_ptr<LinhaSerial> linha) : AutomacaoSerial(Classe, std::move(linha))
 {
 }
 
 BOAutomacaoCBC04::~BOAutomacaoCBC04() = default;
-
-template <class F> auto BOAutomacaoCBC04::protegido(const char* membro, F&& corpo) -> decltype(corpo())
-{
-    return protegerMembroBO(m_sistema, Classe, membro, std::forward<F>(corpo));
-}
 
 template <class F> QString BOAutomacaoCBC04::comCheck(F&& montar)
 {
@@ -61,29 +53,10 @@ template <class F> QString BOAutomacaoCBC04::comCheck(F&& montar)
     });
 }
 
-BOSistema& BOAutomacaoCBC04::sistema() const
-{
-    if (!m_sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
-    return *m_sistema;
-}
-
 void BOAutomacaoCBC04::setObBOSistema(BOSistema* sistema)
 {
-    m_sistema = sistema;
-    m_bomba->setObBOSistema(sistema);
+    AutomacaoSerial::setObBOSistema(sistema);
     m_dalBombas.setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
-}
-
-uint8_t BOAutomacaoCBC04::No_ComPort() const
-{
-    return m_enlace.linha().numeroPorta();
-}
-
-void BOAutomacaoCBC04::setNo_ComPort(uint8_t porta)
-{
-    m_enlace.linha().setNumeroPorta(porta);
 }
 
 bool BOAutomacaoCBC04::comandoBico(const char* membro, const char* andamento, const QString& De_Bomba, QChar letra)
@@ -147,15 +120,6 @@ bool BOAutomacaoCBC04::AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Pr
         Relogio::atual().dormir(PausaAposPreco);
         mudarAndamento({});
         return aceito;
-    });
-}
-
-void BOAutomacaoCBC04::AcertarRelogio()
-{
-    protegido("AcertarRelogio", [&] {
-        mudarAndamento(QStringLiteral("Acertando relogio"));
-        m_enlace.trocar(QuadrosCBC04::relogio(Relogio::atual().agora()), EsperaCBC04::comando());
-        mudarAndamento({});
     });
 }
 
@@ -241,31 +205,9 @@ void BOAutomacaoCBC04::ConsultarStatusBombas()
 
 void BOAutomacaoCBC04::LerAbastecimento(int16_t No_Contador)
 {
-    QString lido;
-    try {
-        mudarAndamento(QStringLiteral("Lendo abastecimento"));
-        auto abastecimento = std::make_unique<BOAbastecimento>();
-        abastecimento->ObVO().Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        abastecimento->setObBOSistema(&sistema());
-        const bool porNumero = No_Contador != 0;
-        const QString quadro = porNumero ? comCheck([&] { return QuadrosCBC04::registroPorNumero(No_Contador); })
-                                         : QuadrosCBC04::Proximo;
-        lido = m_enlace.trocar(quadro, EsperaCBC04::registro(porNumero));
-        if (EnlaceCBC04::emolduradaCom(lido, 52)) {
-            if (!InterpretarChegadaAbastecimento(lido, *abastecimento))
-                abastecimento = std::make_unique<BOAbastecimento>();
-            abastecimento->ObVO().setFl_TipoPedidoFeitoAutomacao(porNumero ? Fl_FoiPedidoPorNumero
-                                                                           : Fl_FoiPedidoOProximo);
-            emit ChegouAbastecimento(*abastecimento);
-        } else if (lido == QLatin1String("(0)")) {
-            emit NaoTemAbastecimento();
-        }
-        mudarAndamento({});
-    } catch (Erro& e) {
-        e.acrescentarFonte(QStringLiteral(" -> BOAutomacaoCBC04.LerAbastecimento StringRetorno(") + lido
-                           + QStringLiteral(") , "));
-        throw;
-    }
+    lerAbastecimento(
+        No_Contador, [&] { return comCheck([&] { return QuadrosCBC04::registroPorNumero(No_Contador); }); }, 52,
+        [this](const QString& lido, BOAbastecimento& a) { return InterpretarChegadaAbastecimento(lido, a); });
 }
 
 // A record whose fields do not all decode is still delivered, with what did
@@ -342,13 +284,4 @@ void BOAutomacaoCBC04::copiarDoBico(BOAbastecimento& abastecimento, double encer
         if (bico.No_TipoControleResponsabilidade == ACadaAbastecimento)
             BloquearBico(bico.De_EnderecoLogicoBico());
     }
-}
-
-void BOAutomacaoCBC04::IncrementarPonteiroAbastecimento()
-{
-    protegido("IncrementarPonteiroAbastecimento", [&] {
-        mudarAndamento(QStringLiteral("Incrementando ponteiro de abastecimento"));
-        m_enlace.enviar(QuadrosCBC04::IncrementarPonteiro);
-        mudarAndamento({});
-    });
 }

@@ -1,29 +1,24 @@
 #pragma once
 
-#include "AutomacaoDeBombas.h"
+#include "AutomacaoSerial.h"
 #include "DALBomba.h"
-#include "EnlaceCBC04.h"
 
 #include <memory>
 
-class BOBomba;
-#include "LinhaSerial.h"
 struct RegistroAbastecimentoCBC04;
 
 // The driver of the CBC04 pump-automation box: nozzle commands, prices,
 // presets, the box clock, totalisers, the pump states written into the
 // nozzle rows, and the dispensing records handed over by ChegouAbastecimento.
 // The line opens at the first request and closes with the driver.
-class BOAutomacaoCBC04 : public AutomacaoDeBombas {
+class BOAutomacaoCBC04 : public AutomacaoSerial {
     Q_OBJECT
 public:
     // Without a line, the serial port that No_ComPort names.
     explicit BOAutomacaoCBC04(std::unique_ptr<LinhaSerial> linha = nullptr);
     ~BOAutomacaoCBC04() override;
 
-    BOSistema* ObBOSistema() const override { return m_sistema; }
     void setObBOSistema(BOSistema* sistema) override;
-    bool Validar(Tp_EdicaoEnum) override { return true; }
     // Reads the nozzle's totaliser into its record (not saved).
     BOBomba& LerEncerranteBomba(BOBomba& mObBOBomba) override;
     // Reads and saves the totaliser of every nozzle of the user company; the
@@ -35,18 +30,11 @@ public:
     bool LiberarBicoAbastecer(const QString& De_Bomba) override;
     bool BloquearBico(const QString& De_Bomba) override;
     bool PararBico(const QString& De_Bomba) override;
-    void AcertarRelogio() override;
     void ConsultarStatusBombas() override;
     void LerAbastecimento(int16_t No_Contador = 0) override;
-    void IncrementarPonteiroAbastecimento() override;
-    uint8_t No_ComPort() const override;
-    void setNo_ComPort(uint8_t porta) override;
     bool VerificarPerdaAbastecimento(BOCaixa&) override { return false; }
 
 private:
-    // The system object; 91 while none is set.
-    BOSistema& sistema() const;
-    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo());
     // A frame with a check value: its computation announces its own text.
     template <class F> QString comCheck(F&& montar);
     bool comandoBico(const char* membro, const char* andamento, const QString& De_Bomba, QChar letra);
@@ -58,9 +46,6 @@ private:
     bool acharBico(const QString& endereco);
     void copiarDoBico(BOAbastecimento& abastecimento, double encerranteDaCaixa);
 
-    BOSistema* m_sistema = nullptr;
-    EnlaceCBC04 m_enlace;
-    std::unique_ptr<BOBomba> m_bomba;
     DALBomba m_dalBombas;
     QString m_ultimoStatus;
 };

@@ -6,8 +6,6 @@
 #include "BOModuloLog.h"
 #include "BOSistema.h"
 #include "Erro.h"
-#include "ErrosMelvane.h"
-#include "LinhaSerialQt.h"
 #include "QuadrosCBC04.h"
 #include "QuadrosIMS02.h"
 #include "RegistroAbastecimentoIMS02.h"
@@ -23,46 +21,11 @@ constexpr int TamanhoStatus = 8;
 
 }  // namespace
 
-BOAutomacaoIMS02::BOAutomacaoIMS02(std::unique_ptr<LinhaSerial> linha)
-    : m_enlace(linha ? std::move(linha) : std::make_unique<LinhaSerialQt>()), m_bomba(std::make_unique<BOBomba>())
+BOAutomacaoIMS02::BOAutomacaoIMS02(std::unique_ptr<LinhaSerial> linha) : AutomacaoSerial(Classe, std::move(linha))
 {
 }
 
 BOAutomacaoIMS02::~BOAutomacaoIMS02() = default;
-
-template <class F> auto BOAutomacaoIMS02::protegido(const char* membro, F&& corpo) -> decltype(corpo())
-{
-    return protegerMembroBO(m_sistema, Classe, membro, std::forward<F>(corpo));
-}
-
-BOSistema& BOAutomacaoIMS02::sistema() const
-{
-    if (!m_sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
-    return *m_sistema;
-}
-
-int32_t BOAutomacaoIMS02::empresa() const
-{
-    return sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-}
-
-void BOAutomacaoIMS02::setObBOSistema(BOSistema* sistema)
-{
-    m_sistema = sistema;
-    m_bomba->setObBOSistema(sistema);
-}
-
-uint8_t BOAutomacaoIMS02::No_ComPort() const
-{
-    return m_enlace.linha().numeroPorta();
-}
-
-void BOAutomacaoIMS02::setNo_ComPort(uint8_t porta)
-{
-    m_enlace.linha().setNumeroPorta(porta);
-}
 
 bool BOAutomacaoIMS02::semEnvio(const char* andamento)
 {
@@ -112,24 +75,6 @@ bool BOAutomacaoIMS02::PararBico(const QString&)
     return semEnvio("Bloqueando bico");
 }
 
-void BOAutomacaoIMS02::AcertarRelogio()
-{
-    protegido("AcertarRelogio", [&] {
-        mudarAndamento(QStringLiteral("Acertando relogio"));
-        m_enlace.trocar(QuadrosCBC04::relogio(Relogio::atual().agora()), EsperaCBC04::comando());
-        mudarAndamento({});
-    });
-}
-
-void BOAutomacaoIMS02::IncrementarPonteiroAbastecimento()
-{
-    protegido("IncrementarPonteiroAbastecimento", [&] {
-        mudarAndamento(QStringLiteral("Incrementando ponteiro de abastecimento"));
-        m_enlace.enviar(QuadrosCBC04::IncrementarPonteiro);
-        mudarAndamento({});
-    });
-}
-
 void BOAutomacaoIMS02::ConsultarStatusBombas()
 {
     protegido("ConsultarStatusBombas", [&] {
@@ -172,30 +117,9 @@ void BOAutomacaoIMS02::InterpretarChegadaStatus(const QString& letras)
 
 void BOAutomacaoIMS02::LerAbastecimento(int16_t No_Contador)
 {
-    QString lido;
-    try {
-        mudarAndamento(QStringLiteral("Lendo abastecimento"));
-        auto abastecimento = std::make_unique<BOAbastecimento>();
-        abastecimento->ObVO().Cd_PessoaUsuaria = empresa();
-        abastecimento->setObBOSistema(&sistema());
-        const bool porNumero = No_Contador != 0;
-        const QString quadro = porNumero ? QuadrosIMS02::registroPorNumero(No_Contador) : QuadrosCBC04::Proximo;
-        lido = m_enlace.trocar(quadro, EsperaCBC04::registro(porNumero));
-        if (EnlaceCBC04::emolduradaCom(lido, TamanhoRegistro)) {
-            if (!InterpretarChegadaAbastecimento(lido, *abastecimento))
-                abastecimento = std::make_unique<BOAbastecimento>();
-            abastecimento->ObVO().setFl_TipoPedidoFeitoAutomacao(porNumero ? Fl_FoiPedidoPorNumero
-                                                                           : Fl_FoiPedidoOProximo);
-            emit ChegouAbastecimento(*abastecimento);
-        } else if (lido == QLatin1String("(0)")) {
-            emit NaoTemAbastecimento();
-        }
-        mudarAndamento({});
-    } catch (Erro& e) {
-        e.acrescentarFonte(QStringLiteral(" -> BOAutomacaoIMS02.LerAbastecimento StringRetorno(") + lido
-                           + QStringLiteral(") , "));
-        throw;
-    }
+    lerAbastecimento(
+        No_Contador, [&] { return QuadrosIMS02::registroPorNumero(No_Contador); }, TamanhoRegistro,
+        [this](const QString& lido, BOAbastecimento& a) { return InterpretarChegadaAbastecimento(lido, a); });
 }
 
 // A record whose fields do not all decode, or whose nozzle is unknown or
@@ -221,7 +145,7 @@ void BOAutomacaoIMS02::preencher(const RegistroAbastecimentoIMS02& registro, BOA
     // A nozzle object of its own: a reused one keeps the price of the
     // product it first read, and the sale price must follow price changes.
     BOBomba bomba;
-    bomba.setObBOSistema(m_sistema);
+    bomba.setObBOSistema(ObBOSistema());
     const bool achou = acharBico(bomba, registro.De_EnderecoLogicoBico);
     const VOBomba& bico = bomba.ObVO();
     const Currency preco = achou ? bico.Vl_PrecoVenda() : Currency();

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "AutomacaoDeBombas.h"
-#include "EnlaceCBC04.h"
-#include "LinhaSerial.h"
+#include "AutomacaoSerial.h"
 
 #include <memory>
 
@@ -14,16 +12,13 @@ struct RegistroAbastecimentoIMS02;
 // nozzle commands, prices or presets: those members send nothing and report
 // success, so the manager clears its requests as if the box had obeyed.
 // The line is the CBC04's, with the same requests and waits.
-class BOAutomacaoIMS02 : public AutomacaoDeBombas {
+class BOAutomacaoIMS02 : public AutomacaoSerial {
     Q_OBJECT
 public:
     // Without a line, the serial port that No_ComPort names.
     explicit BOAutomacaoIMS02(std::unique_ptr<LinhaSerial> linha = nullptr);
     ~BOAutomacaoIMS02() override;
 
-    BOSistema* ObBOSistema() const override { return m_sistema; }
-    void setObBOSistema(BOSistema* sistema) override;
-    bool Validar(Tp_EdicaoEnum) override { return true; }
     BOBomba& LerEncerranteBomba(BOBomba& mObBOBomba) override;
     bool LerEncerranteBombas() override;
     bool AlterarPrecoBomba(const QString& De_Bomba, Currency Vl_Preco) override;
@@ -32,18 +27,11 @@ public:
     bool LiberarBicoAbastecer(const QString& De_Bomba) override;
     bool BloquearBico(const QString& De_Bomba) override;
     bool PararBico(const QString& De_Bomba) override;
-    void AcertarRelogio() override;
     void ConsultarStatusBombas() override;
     void LerAbastecimento(int16_t No_Contador = 0) override;
-    void IncrementarPonteiroAbastecimento() override;
-    uint8_t No_ComPort() const override;
-    void setNo_ComPort(uint8_t porta) override;
     bool VerificarPerdaAbastecimento(BOCaixa&) override { return true; }
 
 private:
-    BOSistema& sistema() const;
-    int32_t empresa() const;
-    template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo());
     // Announces its text, sends nothing and succeeds.
     bool semEnvio(const char* andamento);
     // Writes the letters of the pumps that changed since the last status.
@@ -54,8 +42,5 @@ private:
     // The nozzle row at that address into the object; false when there is none.
     bool acharBico(BOBomba& bomba, const QString& endereco);
 
-    BOSistema* m_sistema = nullptr;
-    EnlaceCBC04 m_enlace;
-    std::unique_ptr<BOBomba> m_bomba;
     QString m_ultimoStatus;
 };
