@@ -19,7 +19,9 @@ struct InfoColuna {
 
 class Esquema {
 public:
-    virtual ~Esquema() = default;
+    // A schema that goes away stops being the installed one, so record sets
+    // never consult a destroyed catalogue.
+    virtual ~Esquema();
     // The table's columns in declaration order, or nullptr for an unknown table.
     virtual const QList<InfoColuna>* colunas(const QString& tabela) const = 0;
     virtual QStringList chavePrimaria(const QString& tabela) const = 0;
