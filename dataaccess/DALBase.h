@@ -46,7 +46,9 @@ public:
     VOSistema& ObVOSistema() const override;
     // Must be set before any table operation; not owned (the system record
     // outlives every object of the process).
-    void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
+    // Virtual: a table whose rows carry another table's reaches it with the
+    // same record.
+    virtual void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
     ObjetoValor& ObVO() const override;
 
     // Deletes the rows of the record's key; without a key the record is reset

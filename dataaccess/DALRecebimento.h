@@ -16,7 +16,7 @@ public:
     DALRecebimento();
 
     // Hands the system record on to the linked objects too.
-    void setObVOSistema(VOSistema* sistema);
+    void setObVOSistema(VOSistema* sistema) override;
 
     // The link row goes first, for a sale receipt only.
     void Excluir() override;

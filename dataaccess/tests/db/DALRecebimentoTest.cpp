@@ -64,6 +64,24 @@ TEST_F(DALRecebimentoTest, RecebimentoDeVendaComOVinculo)
     EXPECT_EQ(contar(QStringLiteral("Recebimento"), 7), 0);
 }
 
+// Business objects hand the system record over through the base class; the
+// link's own access must receive it too, or deleting a sale's receipt fails.
+TEST_F(DALRecebimentoTest, RegistroDoSistemaDadoPelaBaseAlcancaOVinculo)
+{
+    recebimento(8, 20, QStringLiteral("CUPOM"));
+    dal.Incluir();
+    ASSERT_TRUE(dal.IncluirRecebimentoCupom());
+
+    DALRecebimento outro;
+    static_cast<DALBase&>(outro).setObVOSistema(&sistema);
+    outro.ObVO().Cd_PessoaUsuaria = 1;
+    outro.ObVO().setNo_Recebimento(8);
+    outro.Consultar();
+    outro.Excluir();
+    EXPECT_EQ(contar(QStringLiteral("RecebimentoCupom"), 8), 0);
+    EXPECT_EQ(contar(QStringLiteral("Recebimento"), 8), 0);
+}
+
 // A supply and a receivable's receipt own no link: none is written, read
 // or deleted, and both are deleted whole.
 TEST_F(DALRecebimentoTest, SuprimentoERecebimentoDeContaSemVinculo)
