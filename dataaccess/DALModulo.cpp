@@ -360,13 +360,32 @@ void TransferirDadosDeVOParaBd(const ObjetoDAL& dal, ObjetoValor& vo, db::Record
     });
 }
 
+namespace {
+
+// The failure a column's copy would raise, found without raising it: a throw
+// for every Null column cost more than the whole copy.
+int32_t recusaPrevista(const DescritorPropriedade* p, const Variant& valor)
+{
+    if (!p)
+        return ErroNumero::PropriedadeInexistente;
+    if (p->definir == &vo::semEscrita)
+        return ErroNumero::PropriedadeSemLet;
+    return valor.ehNull() ? ErroNumero::UsoInvalidoDeNull : 0;
+}
+
+}  // namespace
+
 void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo, int32_t tambemIgnorado)
 {
     const int total = rs.FieldCount();
     for (int i = 0; i < total; ++i) {
         db::Field campo = rs.Fields(i);
+        const Variant valor = campo.Value();
+        const int32_t previsto = recusaPrevista(vo.tabela().achar(campo.Name()), valor);
+        if (previsto != 0 && ignoradoAoLer(previsto))
+            continue;
         try {
-            vo.definir(campo.Name(), campo.Value());
+            vo.definir(campo.Name(), valor);
         } catch (...) {
             const int32_t numero = Erro::atual().numero();
             if (!ignoradoAoLer(numero) && (tambemIgnorado == 0 || numero != tambemIgnorado))
