@@ -286,6 +286,7 @@ TEST_F(CartaoTEF, SegundaOperacaoDuranteAEsperaRecusada)
     };
     registroTEF r;
     cobrar(15, r);
+    relogio.aoCeder = [this] { gerenciador.atender(); };
     EXPECT_TRUE(tentou);
     EXPECT_EQ(gerenciador.solicitacoes(G::TEF).size(), 1u);
     EXPECT_EQ(mensagens.front().texto,
