@@ -178,6 +178,16 @@ auto ClienteDeCartao::comErro(const char* membro, int32_t numero, bool comCausa,
     }
 }
 
+QString ClienteDeCartao::naResposta(const QString& nome) const
+{
+    return QStringLiteral("C:") + m_perfil.pasta + QStringLiteral("\\resp\\") + nome;
+}
+
+QString ClienteDeCartao::noPedido(const QString& nome) const
+{
+    return QStringLiteral("C:") + m_perfil.pasta + QStringLiteral("\\req\\") + nome;
+}
+
 QString ClienteDeCartao::caminho(const QString& relativo) const
 {
     QString r = relativo;
@@ -208,9 +218,9 @@ bool ClienteDeCartao::operacao(int32_t& erros, bool soStatus, const std::functio
     try {
         if (!passos())
             return false;
-        ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoStatus);
+        ApagarArquivo(naResposta(arquivoStatus));
         if (!soStatus)
-            ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoTroca);
+            ApagarArquivo(naResposta(arquivoTroca));
         return true;
     } catch (...) {
         caminhoDeErro(erros);
@@ -227,7 +237,7 @@ void ClienteDeCartao::caminhoDeErro(int32_t& erros)
         if (++erros < 3) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Gerenciador Padrao nao está ativo."), m_perfil.tituloInativo,
                                            vbOKOnly, vbExclamation);
-            ApagarArquivo(m_perfil.pasta + QStringLiteral("\\req\\") + arquivoTroca);
+            ApagarArquivo(noPedido(arquivoTroca));
         }
         return;
     }
@@ -252,8 +262,8 @@ bool ClienteDeCartao::ATV(RegistroDeCampos& r)
                                           QStringLiteral("ATV"), true,
                                           QCoreApplication::applicationName() + QStringLiteral(".log"), Variant());
         }
-        ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoStatus);
-        ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoTroca);
+        ApagarArquivo(naResposta(arquivoStatus));
+        ApagarArquivo(naResposta(arquivoTroca));
         return ativo;
     });
 }
@@ -262,7 +272,7 @@ bool ClienteDeCartao::GerenciadorEstaAtivo(RegistroDeCampos&& r)
 {
     try {
         const bool ativo = ATV(r);
-        ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoTroca);
+        ApagarArquivo(naResposta(arquivoTroca));
         return ativo;
     } catch (...) {
         falhar(m_perfil.erroAtivo, Erros::RetornaDescricaoErro(m_perfil.erroAtivo), "GerenciadorEstaAtivo");
@@ -280,7 +290,7 @@ bool ClienteDeCartao::umaFase(ImpressoraFiscal* ecf, RegistroDeCampos& r, int32_
             PersistirSolicitacao(linhas);
             MostrarMensagens(linhas);
             if (!TemImpressao(linhas)) {
-                ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoStatus);
+                ApagarArquivo(naResposta(arquivoStatus));
                 return true;
             }
             return imprimirEConfirmar(ecf, r, linhas, relatorio, forma);
@@ -308,7 +318,7 @@ bool ClienteDeCartao::duasFases(ImpressoraFiscal* ecf, RegistroDeCampos& r, int 
             TransferirDadosDeArquivoParaVO(linhas);
             MostrarMensagens(linhas);
             if (!TemImpressao(linhas)) {
-                ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoStatus);
+                ApagarArquivo(naResposta(arquivoStatus));
                 return true;
             }
             return imprimirEConfirmar(ecf, r, linhas, false, forma);
@@ -416,7 +426,7 @@ void ClienteDeCartao::GerarSolicitacao(int codigo, RegistroDeCampos& r)
 void ClienteDeCartao::EscreverArquivo(const QString& nome, const QString& texto)
 {
     comErro("EscreverArquivo", m_perfil.erroLeitura, true, [&] {
-        const QString pastaWin = QStringLiteral("C:") + m_perfil.pasta.toUpper() + QStringLiteral("\\REQ\\");
+        const QString pastaWin = QStringLiteral("C:") + m_perfil.pasta + QStringLiteral("\\REQ\\");
         const QString temporarioWin = pastaWin + nome.left(nome.size() - 3) + QStringLiteral("tmp");
         // The manager's folders may not be there yet.
         for (const QString& sub : {QString(), QStringLiteral("\\REQ"), QStringLiteral("\\RESP")}) {
@@ -446,7 +456,7 @@ void ClienteDeCartao::ConfirmarRecebimentoSolicitacao(RegistroDeCampos& r)
         for (;;) {
             m_prazo = Relogio::atual().agora().addSecs(segundosDoStatus);
             const QStringList linhas = LerArquivo(arquivoStatus, Espera::Status);
-            ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoStatus);
+            ApagarArquivo(naResposta(arquivoStatus));
             if (!deOutraSolicitacao(linhas, r.valor(1)))
                 return;
         }
@@ -461,7 +471,7 @@ QStringList ClienteDeCartao::ProcessarResposta(RegistroDeCampos& r)
             m_prazo = QDateTime();
             const QStringList linhas = LerArquivo(arquivoTroca, Espera::Resposta);
             if (!r.valor(1).isEmpty() && deOutraSolicitacao(linhas, r.valor(1))) {
-                ApagarArquivo(m_perfil.pasta + QStringLiteral("\\resp\\") + arquivoTroca);
+                ApagarArquivo(naResposta(arquivoTroca));
                 continue;
             }
             r.Reset();

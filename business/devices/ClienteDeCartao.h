@@ -67,8 +67,6 @@ public:
     bool GravarLog(const QString& Ds_Titulo, const QString& Ds_Informacao, const QStringList* Co_Linhas,
                    const QString& Nm_ArquivoLog);
 
-    // The request and reply folders' files, as the Windows paths name them.
-    QString caminho(const QString& relativo) const;
     // A number of up to 9 digits, never given twice on this station: the
     // seconds since 2000 or, within one second, one past the last given.
     // The last one is kept in the program folder, so restarts go on from it;
@@ -80,6 +78,12 @@ public:
 
 private:
     enum class Espera { Status, Resposta, Releitura };
+
+    // Where a Windows path of drive C lies here.
+    QString caminho(const QString& relativo) const;
+    // The reply and request folders' files as the Windows paths name them.
+    QString naResposta(const QString& nome) const;
+    QString noPedido(const QString& nome) const;
 
     // An operation's public entry: refused while another one waits.
     bool exclusiva(const std::function<bool()>& operacao);

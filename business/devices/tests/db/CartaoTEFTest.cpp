@@ -1,5 +1,6 @@
 #include "TrocaComGerenciador.h"
 
+#include "Cp1252.h"
 #include "registroTEF.h"
 
 namespace {
@@ -318,6 +319,77 @@ TEST_F(CartaoTEF, IdentificacoesCabemENaoSeRepetem)
     vo.No_Identificacao = r.C001_Identificacao().toInt();
     tef.Salvar();
     EXPECT_EQ(ler(QStringLiteral("SELECT No_Identificacao AS v FROM TEF")).paraLong(), depois + 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct PedidoEsperado {
+    const char* operacao;
+    QString valor, rede, numero;
+    QStringList linhasDoMeio;   // between the identification and the test line
+};
+
+// The request of each one-phase operation carries the lines of its kind: the
+// value at least three digits (empty stays empty), network and number for
+// the cancellation; a record without identification gets a new one.
+TEST_F(CartaoTEF, PedidosDeCadaOperacao)
+{
+    Roteiro semComprovante;
+    semComprovante.linhasDeComprovante = 0;
+    gerenciador.programar(G::TEF, semComprovante);
+    const PedidoEsperado casos[] = {
+        {"ADM", {}, {}, {}, {}},
+        {"CNC", "5", "REDE X", "77", {"003-000 = 005", "010-000 = REDE X", "012-000 = 77"}},
+        {"CHQ", {}, {}, {}, {"003-000 = "}},
+    };
+    for (const PedidoEsperado& c : casos) {
+        SCOPED_TRACE(c.operacao);
+        registroTEF r;
+        r.setC003_Valor(c.valor);
+        r.setC010_Rede(c.rede);
+        r.setC012_NumeroTransacao(c.numero);
+        const QString operacao = QLatin1String(c.operacao);
+        const bool ok = operacao == QLatin1String("ADM")   ? tef.ADM(driver.get(), r)
+                        : operacao == QLatin1String("CNC") ? tef.CNC(driver.get(), r)
+                                                           : tef.CHQ(driver.get(), r);
+        EXPECT_TRUE(ok);
+        const QString id = ler(QStringLiteral("SELECT MAX(No_Identificacao) AS v FROM TEF")).paraString();
+        EXPECT_EQ(id.size(), 9);
+        EXPECT_EQ(ultimoPedido(), pedido(QStringList{QStringLiteral("000-000 = ") + operacao,
+                                                     QStringLiteral("001-000 = ") + id}
+                                         + c.linhasDoMeio
+                                         + QStringList{QStringLiteral("777-777 = Teste Redecard"),
+                                                       QStringLiteral("999-999 = 0")}));
+        EXPECT_FALSE(QFile::exists(resp("IntPos.001")));
+        EXPECT_FALSE(QFile::exists(resp("IntPos.Sts")));
+    }
+}
+
+// With the log switch on, writing a request leaves two records (the request
+// under its working name, then its rename) and each deletion one.
+TEST_F(CartaoTEF, LogDasOperacoesDeArquivo)
+{
+    sistema.ObVO().Ic_GravarLogTEF = sim;
+    registroTEF r;
+    r.setC001_Identificacao(QStringLiteral("123"));
+    EXPECT_TRUE(tef.ATV(r));
+    QFile f(pasta.caminho(QStringLiteral("LogTEF.txt")));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString log = Cp1252::decodificar(f.readAll());
+    const QString estrelas = QString(90, QLatin1Char('*')) + crlf;
+    const QString data = QStringLiteral("Data....:18/12/2026 10:00:00") + crlf;
+    EXPECT_TRUE(log.startsWith(
+        data + QStringLiteral("Título..:Gravou Arquivo:C:\\TEF_DIAL\\REQ\\IntPos.tmp") + crlf
+        + pedido({QStringLiteral("000-000 = ATV"), QStringLiteral("001-000 = 123"),
+                  QStringLiteral("777-777 = Teste Redecard"), QStringLiteral("999-999 = 0")})
+        + estrelas + data
+        + QStringLiteral("Título..:Renomeou Arquivo:C:\\TEF_DIAL\\REQ\\IntPos.tmp Para: C:\\TEF_DIAL\\REQ\\IntPos.001")
+        + crlf + estrelas))
+        << qPrintable(log);
+    EXPECT_EQ(log.count(QStringLiteral("Título..:Apagou arquivo:C:\\TEF_DIAL\\resp\\IntPos.Sts")), 1);
+    EXPECT_EQ(log.count(QStringLiteral("Apagou arquivo:")), 1) << "files that are not there leave no record";
 }
 
 }  // namespace

@@ -74,4 +74,12 @@ TEST_F(CartaoTecBan, GerenciadorParadoAvisaAteATerceiraFalha)
     EXPECT_TRUE(mensagens.empty());
 }
 
+// Without the manager's program there is nothing to start and no wait.
+TEST_F(CartaoTecBan, AtivarSemOProgramaNaoEspera)
+{
+    const QDateTime antes = relogio.agora();
+    EXPECT_TRUE(tecban.AtivarTecBan());
+    EXPECT_EQ(relogio.agora(), antes);
+}
+
 }  // namespace
