@@ -5,6 +5,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
+#include "CamposDeRegistro.h"
 #include "Cp1252.h"
 #include "Data.h"
 #include "Erro.h"
@@ -43,18 +44,6 @@ const char* const cabecalhos[] = {"ATV", "ADM", "CHQ", "CRT", "CNC", "CNF", "NCN
 bool numerico(const QString& texto)
 {
     return !texto.isEmpty() && Variant(texto).ehNumerico();
-}
-
-// The leading digits; none reads as 0.
-qint64 digitosIniciais(const QString& texto)
-{
-    qint64 n = 0;
-    for (const QChar c : texto) {
-        if (!c.isDigit() || n > std::numeric_limits<qint64>::max() / 20)
-            break;
-        n = n * 10 + c.digitValue();
-    }
-    return n;
 }
 
 QString valorDaLinha(const QStringList& linhas, const QString& prefixo, bool ultima)
@@ -620,7 +609,8 @@ void ClienteDeCartao::TransferirDadosDeArquivoParaVO(const QStringList& linhas)
 bool ClienteDeCartao::TemImpressao(const QStringList& linhas)
 {
     for (const QString& linha : linhas)
-        if (linha.startsWith(QLatin1String("028-000 = ")) && digitosIniciais(linha.mid(10)) > 0)
+        if (linha.startsWith(QLatin1String("028-000 = "))
+            && CamposDeRegistro::digitosIniciais(QStringView(linha).mid(10)) > 0)
             return true;
     return false;
 }
