@@ -1,0 +1,89 @@
+#pragma once
+
+#include "Enumeracoes.h"
+#include "GravadorDeLogDoGerenciador.h"
+#include "PainelAutomacao.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <memory>
+
+class AutomacaoDeBombas;
+class BOAbastecimento;
+class BOBomba;
+class BOSistema;
+class LinhaSerial;
+
+// The manager's automation engine, headless: the one-second tick, the
+// recording of each dispensing the box hands over, the missed records, the
+// idle work (clock guard, box clock, the pumps' command queue, status, the
+// lost-dispensing schedule) and the responsibility control at load. The main
+// window owns one, shows what it writes through PainelAutomacao and calls
+// TimerAutomacao_Timer at each tick of its timer.
+//
+// The driver's signals are connected here by IniciarAutomacao; the window
+// connects none of them.
+class CicloAutomacao : public QObject {
+    Q_OBJECT
+public:
+    // nomeDoPrograma names the log files and the per-user settings entry
+    // ("Hidrax" in the program).
+    CicloAutomacao(BOSistema& sistema, PainelAutomacao& painel, const QString& nomeDoPrograma,
+                   const QString& tituloAplicacao);
+    ~CicloAutomacao() override;
+
+    // The driver of a box model: 1 CBC04, 2 IMS02, on `linha` or, without
+    // one, on the serial port it is given; nullptr for any other model.
+    static std::unique_ptr<AutomacaoDeBombas> CriarAutomacao(CdModeloAutomacaoBombasEnum modelo,
+                                                             std::unique_ptr<LinhaSerial> linha = nullptr);
+    // Binds the driver of the settings' model once per run: the system
+    // object, the settings' port, its signals to this cycle. nullptr when
+    // the settings name no model (the window then asks about the settings
+    // and calls again). Errors reach the caller with " -> , .IniciarAutomacao, ".
+    AutomacaoDeBombas* IniciarAutomacao(std::unique_ptr<LinhaSerial> linha = nullptr);
+    AutomacaoDeBombas* mObAutomacao() const { return m_automacao.get(); }
+    BOBomba& mObBOBomba();
+    GravadorDeLogDoGerenciador& Log() { return m_log; }
+
+    // One tick of the cycle. A tick that arrives while one runs (message
+    // processing inside it) is refused: the driver is not re-entrant.
+    void TimerAutomacao_Timer();
+    // The idle work, when the box has no record.
+    void mObBOAutomacaoCBC04_NaoTemAbastecimento();
+    void mObBOAutomacaoIMS02_NaoTemAbastecimento();
+    void mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& ObAbastecimento);
+    void mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& ObAbastecimento);
+    void mObBOAutomacaoCBC04_MudouAndamento(const QString& De_Andamento);
+    void mObBOAutomacaoCBC04_MudouStatusBomba();
+
+    // Clock guard: the last execution in the per-user settings.
+    QDateTime GetUltimaExecucao();
+    bool SetUltimaExecucao();
+    // Errors reach the caller with " -> , .VerificarSeRelogioFoiAtrasado, ".
+    void VerificarSeRelogioFoiAtrasado();
+
+    void LerAbastecimentoPerdidos();
+    void VerificarPerdaAbastecimento();
+    // Errors reach the caller with " -> , .FazerTarefas, ".
+    void FazerTarefas();
+    // Errors reach the caller with " -> , .ControleDeResponsabilidade, ".
+    void ControleDeResponsabilidade();
+
+    // The text of a read-state box, as last shown.
+    QString Texto(CaixaDeLeitura caixa) const;
+
+private:
+    BOSistema& m_sistema;
+    PainelAutomacao& m_painel;
+    GravadorDeLogDoGerenciador m_log;
+    std::unique_ptr<AutomacaoDeBombas> m_automacao;
+    std::unique_ptr<BOBomba> m_bomba;
+    std::array<QString, 5> m_leitura;
+    QDateTime m_ultimoAcertoRelogio;
+    QDateTime m_ultimaConferencia;
+    std::array<QDateTime, 21> m_ultimoTerminoIMS02;
+    bool m_emTick = false;
+};
