@@ -101,6 +101,20 @@ private:
     QString m_nome;
 };
 
+// A pump row's column as the original compared it: Null is neither True nor
+// a number.
+bool pedido(const db::Recordset& rs, const char* coluna)
+{
+    const Variant v = rs.valor(QLatin1String(coluna));
+    return !v.ehNull() && v.paraBoolean();
+}
+
+int32_t numeroOuZero(const db::Recordset& rs, const char* coluna)
+{
+    const Variant v = rs.valor(QLatin1String(coluna));
+    return v.ehNull() ? 0 : v.paraLong();
+}
+
 int indice(CaixaDeLeitura caixa)
 {
     return static_cast<int>(caixa);
@@ -642,16 +656,17 @@ void CicloAutomacao::FazerTarefas()
         for (; !rs.Eof(); rs.MoveNext()) {
             const uint8_t Cd_Bomba = rs.valor(QStringLiteral("Cd_Bomba")).paraByte();
             const auto recarregar = [&] { recarregarBomba([&](VOBomba& b) { b.Cd_Bomba = Cd_Bomba; }); };
-            if (rs.valor(QStringLiteral("Fl_AlterarPrecoAutomacao")).paraBoolean()) {
+            if (pedido(rs, "Fl_AlterarPrecoAutomacao")) {
                 recarregar();
                 if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), bomba.Vl_PrecoVenda())) {
                     bomba.Fl_AlterarPrecoAutomacao = false;
                     m_bomba->Alterar(false, false);
                 }
             }
-            if (rs.valor(QStringLiteral("Fl_AutorizarAbastecimento")).paraBoolean()) {
+            if (pedido(rs, "Fl_AutorizarAbastecimento")) {
                 recarregar();
-                const bool semValor = !comPreset || rs.valor(QStringLiteral("Vl_Abastecimento")).paraCurrency() == Currency();
+                const Variant valor = rs.valor(QStringLiteral("Vl_Abastecimento"));
+                const bool semValor = !comPreset || valor.ehNull() || valor.paraCurrency() == Currency();
                 const bool feito = semValor ? automacao().AutorizarBicoAbastecer(bomba.De_EnderecoLogicoBico())
                                             : automacao().AutorizarBicoAbastecerComValor(bomba.De_EnderecoLogicoBico(),
                                                                                          bomba.Vl_Abastecimento);
@@ -660,7 +675,7 @@ void CicloAutomacao::FazerTarefas()
                     m_bomba->Salvar(true);
                 }
             }
-            if (rs.valor(QStringLiteral("Fl_BloquearBico")).paraBoolean()) {
+            if (pedido(rs, "Fl_BloquearBico")) {
                 recarregar();
                 if (automacao().PararBico(bomba.De_EnderecoLogicoBico())) {
                     bomba.Fl_BloquearBico = false;
@@ -680,7 +695,7 @@ void CicloAutomacao::ControleDeResponsabilidade()
         db::Recordset rs = bombasDaEmpresa();
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString endereco = rs.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString();
-            const int32_t tipo = rs.valor(QStringLiteral("No_TipoControleResponsabilidade")).paraLong();
+            const int32_t tipo = numeroOuZero(rs, "No_TipoControleResponsabilidade");
             if (tipo == ACadaAbastecimento) {
                 automacao().BloquearBico(endereco);
                 // Each nozzle's bracket closes the connection; the loop goes

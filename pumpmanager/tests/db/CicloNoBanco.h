@@ -29,7 +29,9 @@ class CicloNoBanco : public BancoDoNegocio {
 protected:
     void preparar() override
     {
+        // As the start-up hands the user company over.
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         const patio::Executar executarAqui = [this](const QString& sql) { executar(sql); };
         teste::bicosCBC04(executarAqui);
         patio::funcionario(executarAqui, 50, "FRENTISTA");
