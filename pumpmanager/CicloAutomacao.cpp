@@ -63,17 +63,12 @@ int64_t minutosEntre(const QDateTime& de, const QDateTime& ate)
     return std::llabs(minuto(de).secsTo(minuto(ate)) / 60);
 }
 
-// A procedure of the window passes its failure on with its own name.
+// A procedure of the window passes its failure on with " -> , ." and its
+// own name.
 template <class F>
 void repassando(const char* membro, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> , .%1, ").arg(QLatin1String(membro)));
-        throw e;
-    }
+    relancarComFonte(", ", membro, std::forward<F>(corpo));
 }
 
 // The bracket of a routine's database work, with the long command time-out
@@ -101,8 +96,7 @@ private:
     QString m_nome;
 };
 
-// A pump row's column as the original compared it: Null is neither True nor
-// a number.
+// Request columns of a pump row may be Null: neither a request nor a number.
 bool pedido(const db::Recordset& rs, const char* coluna)
 {
     const Variant v = rs.valor(QLatin1String(coluna));
