@@ -1,0 +1,76 @@
+#pragma once
+
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "CaixaMensagemRoteirizada.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Esquema.h"
+#include "GravadorDeLogDeErros.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Recordset.h"
+#include "RelogioFalso.h"
+#include "VOSistema.h"
+
+#include <gtest/gtest.h>
+
+// The manager's screens on a new database of the engine under test: the
+// settings saved in a program folder of the test pointing at it (the
+// screens read them again), the connection closed as a screen finds it, a
+// fake clock, scripted message boxes and the long log writer.
+class GerenciadorNoBanco : public ::testing::Test {
+protected:
+    static inline const QString Titulo = QStringLiteral("Vexo - Hidrax");
+
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        m_esquemaAnterior = db::Esquema::atual();
+        Catalogo::padrao().tornarAtual();
+        VOSistema& vo = sistema.ObVO();
+        banco.apontar(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
+        sistema.Salvar();
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        gravador.setObBOSistema(&sistema);
+    }
+
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            db::Esquema::instalar(m_esquemaAnterior);
+    }
+
+    // Statements on a connection of the test's own, as another program would.
+    void executar(const QString& sql)
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        sistema.ObVO().ConnectionDb().Execute(sql);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+    }
+
+    Variant ler(const QString& sql, const QString& campo)
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        const Variant v = rs.Eof() ? Variant() : rs.valor(campo);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return v;
+    }
+
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9))};
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+    GravadorDeLogDeErros gravador{Programa::GerenciadorDeBombas, Titulo, QStringLiteral("Hidrax")};
+    teste::CaixaMensagemRoteirizada caixas;
+
+private:
+    const db::Esquema* m_esquemaAnterior = nullptr;
+};
