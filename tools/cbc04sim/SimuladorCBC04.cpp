@@ -1,6 +1,7 @@
 #include "SimuladorCBC04.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 namespace {
 
@@ -48,6 +49,8 @@ QString SimuladorCBC04::responder(const QString& quadro)
     switch (m.captured(1).at(0).unicode()) {
     case 'A': return m_registros[m_ponteiro].value_or(QStringLiteral("(0)"));
     case 'I':
+        if (std::exchange(m_perderPonteiro, false))
+            return {};
         if (m_registros[m_ponteiro])
             m_ponteiro = (m_ponteiro + 1) % 1000;
         return QStringLiteral("(I)");
@@ -122,6 +125,12 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
 {
     std::lock_guard trava(m_trava);
     m_letras[codigoBomba - 0x04] = letra;
+}
+
+void SimuladorCBC04::perderPedidoDePonteiro()
+{
+    std::lock_guard trava(m_trava);
+    m_perderPonteiro = true;
 }
 
 int SimuladorCBC04::ponteiro() const
