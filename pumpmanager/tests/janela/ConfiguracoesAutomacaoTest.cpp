@@ -15,18 +15,6 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
 class ConfiguracoesAutomacaoTest : public GerenciadorNoBanco {
 protected:
-    void gravarLinha(int modelo, const QString& computador)
-    {
-        executar(QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, "
-                                "No_ModoEncontrarQuantidade, No_PortaAutomacao, Qt_AbastecimentosPerdidos, "
-                                "Qt_TempoVerificarAbastecimentosPerdidos, No_ContadorAutomacaoBombas, "
-                                "Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
-                                "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) "
-                                "VALUES (1, 1, 1, 2, 3, 15, 123, %1, '%2', 1)")
-                     .arg(modelo)
-                     .arg(computador));
-    }
-
     Variant coluna(const QString& nome)
     {
         return ler(QStringLiteral("SELECT %1 FROM AutomacaoBomba WHERE Cd_PessoaUsuaria = 1").arg(nome), nome);
@@ -59,7 +47,7 @@ TEST_F(ConfiguracoesAutomacaoTest, AbreComOsValoresGuardados)
                              Caso{2, QString()}}) {
         SCOPED_TRACE(caso.modelo);
         executar(QStringLiteral("DELETE FROM AutomacaoBomba"));
-        gravarLinha(caso.modelo, VOSistema::Nm_Computador());
+        gravarAutomacao(caso.modelo, VOSistema::Nm_Computador());
         ConfiguracoesAutomacao outra(sistema, gravador, Qt::yellow);
         ASSERT_TRUE(outra.Load());
         EXPECT_EQ(outra.controle<ComboBox>("Cd_ModeloAutomacaoBombas")->Text(), caso.modeloMostrado);
@@ -79,7 +67,7 @@ TEST_F(ConfiguracoesAutomacaoTest, AbreComOsValoresGuardados)
 // closes.
 TEST_F(ConfiguracoesAutomacaoTest, GravarGuardaOsCamposEEsteComputador)
 {
-    gravarLinha(2, QStringLiteral("OUTRO-COMPUTADOR"));
+    gravarAutomacao(2, QStringLiteral("OUTRO-COMPUTADOR"));
     abrir();
     lista("Cd_ModeloAutomacaoBombas").setListIndex(1);
     lista("No_CompativelPreset").setListIndex(1);
@@ -117,7 +105,7 @@ TEST_F(ConfiguracoesAutomacaoTest, GravarSemLinhaInsere)
 // the error shown, nothing is stored and the screen stays open.
 TEST_F(ConfiguracoesAutomacaoTest, TextoQueNaoEhNumeroNaoGrava)
 {
-    gravarLinha(1, VOSistema::Nm_Computador());
+    gravarAutomacao(1);
     abrir();
     TextBox& perdidos = caixa("Qt_AbastecimentosPerdidos");
     perdidos.setFocus();
@@ -135,7 +123,7 @@ TEST_F(ConfiguracoesAutomacaoTest, TextoQueNaoEhNumeroNaoGrava)
 // the stored values again.
 TEST_F(ConfiguracoesAutomacaoTest, FecharSemGravarNaoGuarda)
 {
-    gravarLinha(1, VOSistema::Nm_Computador());
+    gravarAutomacao(1);
     abrir();
     caixa("No_ContadorAutomacaoBombas").setText(QStringLiteral("555"));
     QTest::mouseClick(tela.controle<QPushButton>("cmdFecharSemGravar"), Qt::LeftButton);
@@ -151,7 +139,7 @@ TEST_F(ConfiguracoesAutomacaoTest, FecharSemGravarNaoGuarda)
 // the focus frame follows.
 TEST_F(ConfiguracoesAutomacaoTest, DigitacaoEFoco)
 {
-    gravarLinha(1, VOSistema::Nm_Computador());
+    gravarAutomacao(1);
     abrir();
     TextBox& contador = caixa("No_ContadorAutomacaoBombas");
     contador.setFocus();

@@ -54,6 +54,20 @@ protected:
         sistema.FecharConexao(QStringLiteral("Teste"));
     }
 
+    // The company's automation settings row: the box model on port 2,
+    // preset, counter 123, a check every 15 minutes, the quantity received.
+    void gravarAutomacao(int modelo, const QString& computador = VOSistema::Nm_Computador())
+    {
+        executar(QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, "
+                                "No_ModoEncontrarQuantidade, No_PortaAutomacao, Qt_AbastecimentosPerdidos, "
+                                "Qt_TempoVerificarAbastecimentosPerdidos, No_ContadorAutomacaoBombas, "
+                                "Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
+                                "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) "
+                                "VALUES (1, 1, 1, 2, 3, 15, 123, %1, '%2', 1)")
+                     .arg(modelo)
+                     .arg(computador));
+    }
+
     Variant ler(const QString& sql, const QString& campo)
     {
         sistema.AbrirConexao(QStringLiteral("Teste"));
