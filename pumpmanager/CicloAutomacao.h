@@ -9,13 +9,22 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 
 class AutomacaoDeBombas;
 class BOAbastecimento;
+class BOAutomacaoBomba;
 class BOBomba;
 class BOSistema;
 class LinhaSerial;
+class TransacaoAberta;
+class VOAbastecimento;
+class VOBomba;
+namespace db {
+class Recordset;
+}
 
 // The manager's automation engine, headless: the one-second tick, the
 // recording of each dispensing the box hands over, the missed records, the
@@ -76,6 +85,32 @@ public:
     QString Texto(CaixaDeLeitura caixa) const;
 
 private:
+    void ligar(AutomacaoDeBombas& automacao, CdModeloAutomacaoBombasEnum modelo);
+    // The driver; error 91 while none is bound.
+    AutomacaoDeBombas& automacao() const;
+    BOAutomacaoBomba& configuracao() const;
+    int32_t empresa() const;
+    // An event handler's body: a failure goes to the general error log and
+    // the log box with the handler's name, rolling back when `cancelar`.
+    template <class F> bool registrando(const char* rotina, F&& corpo, const bool& cancelar);
+    template <class F> bool registrando(const char* rotina, F&& corpo);
+    void conferirNoPrazo();
+
+    int numero(CaixaDeLeitura caixa) const;
+    void mostrarLeitura(CaixaDeLeitura caixa, const QString& texto);
+    static int seguinte(int contador);
+    // Gives the sought record up at the tenth try.
+    void Qt_TentativaLeituraEspecifico_Change();
+
+    void recarregarBomba(const std::function<void(VOBomba&)>& chave);
+    bool pulouRegistros(const VOAbastecimento& registro);
+    bool jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const;
+    std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(double diferenca, const QDateTime& ultimoTermino,
+                                                              double ultimoEncerrante);
+    void concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
+                         bool& emTransacao);
+    db::Recordset bombasDaEmpresa();
+
     BOSistema& m_sistema;
     PainelAutomacao& m_painel;
     GravadorDeLogDoGerenciador m_log;

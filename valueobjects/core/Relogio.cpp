@@ -1,8 +1,10 @@
 #include "Relogio.h"
 #include "Data.h"
+#include "Erro.h"
 
 #include <QCoreApplication>
 #include <QThread>
+#include <ctime>
 
 namespace {
 
@@ -14,6 +16,24 @@ public:
     {
         if (QCoreApplication::instance())
             QCoreApplication::processEvents();
+    }
+    // The civil time is the machine's wall clock, so its zone turns it into
+    // the system's instant.
+    void acertarComputador(const QDateTime& momento) override
+    {
+        const QDate dia = momento.date();
+        const QTime hora = momento.time();
+        std::tm campos{};
+        campos.tm_year = dia.year() - 1900;
+        campos.tm_mon = dia.month() - 1;
+        campos.tm_mday = dia.day();
+        campos.tm_hour = hora.hour();
+        campos.tm_min = hora.minute();
+        campos.tm_sec = hora.second();
+        campos.tm_isdst = -1;
+        const timespec instante{std::mktime(&campos), 0};
+        if (clock_settime(CLOCK_REALTIME, &instante) != 0)
+            throw Erro::doRuntime(ErroNumero::PermissaoNegada);
     }
 };
 

@@ -12,6 +12,9 @@ public:
     virtual QDateTime agora() = 0;           // the wall-clock time, civil (see Data.h)
     virtual void dormir(int ms) = 0;
     virtual void cederInterface() = 0;       // lets pending events run
+    // Sets the computer's date and time (whole seconds); a refusal of the
+    // system raises error 70.
+    virtual void acertarComputador(const QDateTime& momento) = 0;
 
     // The time as the original's Now gave it: whole seconds.
     QDateTime agoraEmSegundos();

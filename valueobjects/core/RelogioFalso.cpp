@@ -1,5 +1,7 @@
 #include "RelogioFalso.h"
 
+#include "Erro.h"
+
 RelogioFalso::RelogioFalso(const QDateTime& inicio)
     : m_agora(Data::civil(inicio)), m_anterior(Relogio::instalar(this))
 {
@@ -21,4 +23,11 @@ void RelogioFalso::cederInterface()
     ++m_cedeu;
     if (aoCeder)
         aoCeder();
+}
+
+void RelogioFalso::acertarComputador(const QDateTime& momento)
+{
+    if (recusarAcerto)
+        throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+    definir(momento);
 }

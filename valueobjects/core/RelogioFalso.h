@@ -18,6 +18,8 @@ public:
     QDateTime agora() override { return m_agora; }
     void dormir(int ms) override;           // advances the time by ms
     void cederInterface() override;         // runs aoCeder, if set
+    // Moves the time there, or raises error 70 while recusarAcerto is set.
+    void acertarComputador(const QDateTime& momento) override;
 
     void definir(const QDateTime& momento) { m_agora = Data::civil(momento); }
     void avancar(qint64 ms) { m_agora = m_agora.addMSecs(ms); }
@@ -29,6 +31,8 @@ public:
     // What "the rest of the program" does while a wait yields (a simulated
     // device answering, a timer firing).
     std::function<void()> aoCeder;
+    // The system refuses to set the clock, as for a user without the right.
+    bool recusarAcerto = false;
 
 private:
     QDateTime m_agora;

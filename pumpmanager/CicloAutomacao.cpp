@@ -1,0 +1,715 @@
+#include "CicloAutomacao.h"
+
+#include "BOAbastecimento.h"
+#include "BOAutomacaoBomba.h"
+#include "BOAutomacaoCBC04.h"
+#include "BOAutomacaoIMS02.h"
+#include "BOBomba.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "CaixaMensagem.h"
+#include "Connection.h"
+#include "Data.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "LinhaSerial.h"
+#include "Recordset.h"
+#include "RegistroAplicacao.h"
+#include "Relogio.h"
+#include "TransacaoAberta.h"
+#include "VOSistema.h"
+
+#include <cmath>
+
+namespace {
+
+const QString janela = QStringLiteral("Principal");
+constexpr int tempoDeTrabalho = 240;
+constexpr int tempoNormal = 120;
+// The box numbers its records from 0 to 999 and then starts again at 0.
+constexpr int registrosDaCaixa = 1000;
+// A record read as the next one that lies this many records or fewer ahead
+// of the expected one (counted round the wrap) means the box skipped some;
+// one further ahead is an older record coming back.
+constexpr int adiantamentoMaximo = registrosDaCaixa / 2 - 1;
+constexpr int tentativasPorRegistro = 10;
+constexpr int ultimoBicoIMS02 = 20;
+
+const QString secaoExecucao = QStringLiteral("Execucao");
+const QString chaveUltimaExecucao = QStringLiteral("UltimaExecucao");
+
+QString rotulo(const char* membro)
+{
+    return janela + QLatin1Char('.') + QLatin1String(membro);
+}
+
+QString hora(const QDateTime& momento)
+{
+    return FormatoBR::data(momento, QStringLiteral("hh:nn:ss"));
+}
+
+QString textoDeExecucao(const QDateTime& momento)
+{
+    return FormatoBR::data(momento, QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+}
+
+// Minute boundaries between two times, in absolute value.
+int64_t minutosEntre(const QDateTime& de, const QDateTime& ate)
+{
+    const auto minuto = [](QDateTime d) {
+        d.setTime(QTime(d.time().hour(), d.time().minute()));
+        return d;
+    };
+    return std::llabs(minuto(de).secsTo(minuto(ate)) / 60);
+}
+
+// A procedure of the window passes its failure on with its own name.
+template <class F>
+void repassando(const char* membro, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> , .%1, ").arg(QLatin1String(membro)));
+        throw e;
+    }
+}
+
+// The bracket of a routine's database work, with the long command time-out
+// while it lasts.
+class Colchete {
+public:
+    Colchete(BOSistema& sistema, QString nome, bool abrirJa = true) : m_sistema(sistema), m_nome(std::move(nome))
+    {
+        if (abrirJa)
+            abrir();
+    }
+    void abrir()
+    {
+        m_sistema.AbrirConexao(m_nome);
+        m_sistema.ObVO().ConnectionDb().setCommandTimeout(tempoDeTrabalho);
+    }
+    void fechar()
+    {
+        m_sistema.FecharConexao(m_nome);
+        m_sistema.ObVO().ConnectionDb().setCommandTimeout(tempoNormal);
+    }
+
+private:
+    BOSistema& m_sistema;
+    QString m_nome;
+};
+
+// A pump row's column as the original compared it: Null is neither True nor
+// a number.
+bool pedido(const db::Recordset& rs, const char* coluna)
+{
+    const Variant v = rs.valor(QLatin1String(coluna));
+    return !v.ehNull() && v.paraBoolean();
+}
+
+int32_t numeroOuZero(const db::Recordset& rs, const char* coluna)
+{
+    const Variant v = rs.valor(QLatin1String(coluna));
+    return v.ehNull() ? 0 : v.paraLong();
+}
+
+int indice(CaixaDeLeitura caixa)
+{
+    return static_cast<int>(caixa);
+}
+
+AbastecimentoMostrado mostrado(const VOAbastecimento& vo, uint8_t Cd_Bomba)
+{
+    const int segundos = vo.Qt_TempoSegundos;
+    return {QString::number(vo.No_Contador),
+            QString::number(Cd_Bomba),
+            FormatoBR::data(vo.Dt_Termino, QStringLiteral("dd/mm/yy hh:nn:ss")),
+            FormatoBR::numero(segundos / 60, QStringLiteral("00")) + QLatin1Char(':')
+                + FormatoBR::numero(segundos % 60, QStringLiteral("00")),
+            FormatoBR::numero(vo.Qt_Litros(), QStringLiteral("#,###,##0.000")),
+            FormatoBR::numero(vo.Vl_Preco, QStringLiteral("###,##0.000")),
+            FormatoBR::numero(vo.Vl_Total, QStringLiteral("###,###,##0.00")),
+            FormatoBR::numero(vo.No_EncerranteFechamento(), QString())};
+}
+
+}  // namespace
+
+CicloAutomacao::CicloAutomacao(BOSistema& sistema, PainelAutomacao& painel, const QString& nomeDoPrograma,
+                               const QString& tituloAplicacao)
+    : m_sistema(sistema)
+    , m_painel(painel)
+    , m_log(sistema, nomeDoPrograma, tituloAplicacao)
+    , m_bomba(std::make_unique<BOBomba>())
+{
+    m_bomba->setObBOSistema(&m_sistema);
+    m_ultimoTerminoIMS02.fill(Data::zero());
+}
+
+CicloAutomacao::~CicloAutomacao() = default;
+
+std::unique_ptr<AutomacaoDeBombas> CicloAutomacao::CriarAutomacao(CdModeloAutomacaoBombasEnum modelo,
+                                                                  std::unique_ptr<LinhaSerial> linha)
+{
+    switch (modelo) {
+    case ModeloAutomacaoBombasCBC04: return std::make_unique<BOAutomacaoCBC04>(std::move(linha));
+    case ModeloAutomacaoBombasIMS02: return std::make_unique<BOAutomacaoIMS02>(std::move(linha));
+    default: return nullptr;
+    }
+}
+
+AutomacaoDeBombas* CicloAutomacao::IniciarAutomacao(std::unique_ptr<LinhaSerial> linha)
+{
+    repassando("IniciarAutomacao", [&] {
+        const VOAutomacaoBomba& configuracao = m_sistema.ObBOAutomacaoBomba().ObVO();
+        const CdModeloAutomacaoBombasEnum modelo = configuracao.Cd_ModeloAutomacaoBombas;
+        auto automacao = CriarAutomacao(modelo, std::move(linha));
+        if (!automacao)
+            return;
+        automacao->setObBOSistema(&m_sistema);
+        automacao->setNo_ComPort(static_cast<uint8_t>(configuracao.No_PortaAutomacao));
+        ligar(*automacao, modelo);
+        m_automacao = std::move(automacao);
+    });
+    return m_automacao.get();
+}
+
+void CicloAutomacao::ligar(AutomacaoDeBombas& automacao, CdModeloAutomacaoBombasEnum modelo)
+{
+    if (modelo == ModeloAutomacaoBombasCBC04) {
+        connect(&automacao, &AutomacaoDeBombas::ChegouAbastecimento, this,
+                &CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento);
+        connect(&automacao, &AutomacaoDeBombas::NaoTemAbastecimento, this,
+                &CicloAutomacao::mObBOAutomacaoCBC04_NaoTemAbastecimento);
+    } else {
+        connect(&automacao, &AutomacaoDeBombas::ChegouAbastecimento, this,
+                &CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento);
+        connect(&automacao, &AutomacaoDeBombas::NaoTemAbastecimento, this,
+                &CicloAutomacao::mObBOAutomacaoIMS02_NaoTemAbastecimento);
+    }
+    connect(&automacao, &AutomacaoDeBombas::MudouAndamento, this,
+            &CicloAutomacao::mObBOAutomacaoCBC04_MudouAndamento);
+    connect(&automacao, &AutomacaoDeBombas::MudouStatusBomba, this,
+            &CicloAutomacao::mObBOAutomacaoCBC04_MudouStatusBomba);
+}
+
+BOBomba& CicloAutomacao::mObBOBomba()
+{
+    return *m_bomba;
+}
+
+AutomacaoDeBombas& CicloAutomacao::automacao() const
+{
+    if (!m_automacao)
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: mObAutomacao"));
+    return *m_automacao;
+}
+
+BOAutomacaoBomba& CicloAutomacao::configuracao() const
+{
+    return m_sistema.ObBOAutomacaoBomba();
+}
+
+int32_t CicloAutomacao::empresa() const
+{
+    return m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
+
+template <class F>
+bool CicloAutomacao::registrando(const char* rotina, F&& corpo, const bool& cancelar)
+{
+    try {
+        corpo();
+        return true;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        m_log.GravaLogEMostraErroEmPicture(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + rotulo(rotina),
+                                           QLatin1String(rotina), &m_painel, false,
+                                           GravadorDeLogDoGerenciador::sufixoErros, cancelar);
+        return false;
+    }
+}
+
+template <class F>
+bool CicloAutomacao::registrando(const char* rotina, F&& corpo)
+{
+    const bool semTransacao = false;
+    return registrando(rotina, std::forward<F>(corpo), semTransacao);
+}
+
+// ---- the tick and the idle work ----
+
+void CicloAutomacao::TimerAutomacao_Timer()
+{
+    if (m_emTick)
+        return;
+    m_emTick = true;
+    bool retomar = true;
+    registrando("TimerAutomacao_Timer", [&] {
+        m_painel.habilitarTimerAutomacao(false);
+        m_painel.esconderSeMinimizada();
+        Colchete colchete(m_sistema, rotulo("TimerAutomacao_Timer"));
+        SetUltimaExecucao();
+        if (configuracao().ObVO().Cd_ModeloAutomacaoBombas == ModeloAutomacaoBombasNenhuma) {
+            CaixaMensagem::atual().mostrar(
+                QStringLiteral("O gerenciador de automação será desabilitado porque não foi configurado o modelo de "
+                               "automação"),
+                QStringLiteral("Automação desabilitada"), vbOKOnly, vbExclamation);
+            retomar = false;
+            colchete.fechar();
+            return;
+        }
+        mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo,
+                       QString::number(numero(CaixaDeLeitura::Qt_TentativaLeituraProximo) + 1));
+        m_painel.selecionarLeitura(LeituraFeita::Fl_TentativaLeituraProximo);
+        automacao().LerAbastecimento();
+        colchete.abrir();
+        {
+            Colchete contador(m_sistema, janela + QStringLiteral("TimerAutomacao_Timer"));
+            configuracao().Salvar();
+            contador.fechar();
+        }
+        Relogio::atual().cederInterface();
+        colchete.fechar();
+    });
+    m_painel.habilitarTimerAutomacao(retomar);
+    m_painel.mostrarUltimoEvento(1, hora(Relogio::atual().agora()));
+    m_emTick = false;
+}
+
+void CicloAutomacao::mObBOAutomacaoCBC04_NaoTemAbastecimento()
+{
+    registrando("mObBOAutomacaoCBC04_NaoTemAbastecimento", [&] {
+        mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
+        m_painel.habilitarTimerAutomacao(false);
+        // The drivers write the pumps' status on the caller's connection,
+        // which a log record may have closed since the tick opened it.
+        Colchete colchete(m_sistema, rotulo("mObBOAutomacaoCBC04_NaoTemAbastecimento"));
+        VerificarSeRelogioFoiAtrasado();
+        const QDateTime hoje = Relogio::atual().agora();
+        if (!m_ultimoAcertoRelogio.isValid() || m_ultimoAcertoRelogio.date().day() != hoje.date().day()) {
+            m_ultimoAcertoRelogio = Data::semHora(hoje);
+            automacao().AcertarRelogio();
+        }
+        FazerTarefas();
+        automacao().ConsultarStatusBombas();
+        conferirNoPrazo();
+        if (!m_ultimoAcertoRelogio.isValid()
+            || minutosEntre(m_ultimoAcertoRelogio, Relogio::atual().agora()) >= 60) {
+            m_painel.mostrarAndamento(QStringLiteral("Acertando relógio"));
+            automacao().AcertarRelogio();
+            m_ultimoAcertoRelogio = Relogio::atual().agora();
+        }
+        colchete.fechar();
+    });
+    m_painel.habilitarTimerAutomacao(true);
+    m_painel.mostrarUltimoEvento(2, hora(Relogio::atual().agora()));
+}
+
+// The lost-dispensing check: the first one at once, the next when the
+// settings' minutes have passed since the last.
+void CicloAutomacao::conferirNoPrazo()
+{
+    QString andamento;
+    if (!m_ultimaConferencia.isValid()) {
+        andamento = QStringLiteral("Conferindo (primeira)");
+    } else {
+        const int64_t minutos = minutosEntre(m_ultimaConferencia, Relogio::atual().agora());
+        if (minutos < configuracao().ObVO().Qt_TempoVerificarAbastecimentosPerdidos)
+            return;
+        andamento = QStringLiteral("Conferindo após %1 minuto(s)").arg(minutos);
+    }
+    m_painel.mostrarAndamento(andamento);
+    VerificarPerdaAbastecimento();
+    m_painel.mostrarAndamento({});
+}
+
+void CicloAutomacao::mObBOAutomacaoIMS02_NaoTemAbastecimento()
+{
+    mObBOAutomacaoCBC04_NaoTemAbastecimento();
+}
+
+void CicloAutomacao::mObBOAutomacaoCBC04_MudouAndamento(const QString& De_Andamento)
+{
+    m_painel.mostrarAndamento(De_Andamento.toUpper());
+}
+
+// The CBC04 driver never raises it; the IMS02 one does after each status.
+void CicloAutomacao::mObBOAutomacaoCBC04_MudouStatusBomba() {}
+
+// ---- clock guard ----
+
+QDateTime CicloAutomacao::GetUltimaExecucao()
+{
+    QDateTime ultima;
+    registrando("GetUltimaExecucao", [&] {
+        const QString texto = RegistroAplicacao::GetSetting(m_log.nomeDoPrograma(), secaoExecucao,
+                                                            chaveUltimaExecucao,
+                                                            textoDeExecucao(Relogio::atual().agoraEmSegundos()));
+        ultima = Variant(texto).paraData();
+    });
+    return ultima;
+}
+
+bool CicloAutomacao::SetUltimaExecucao()
+{
+    return registrando("SetUltimaExecucao", [&] {
+        const QDateTime agora = Relogio::atual().agoraEmSegundos();
+        const QDateTime ultima = GetUltimaExecucao();
+        if (!ultima.isValid() || ultima <= agora)
+            RegistroAplicacao::SaveSetting(m_log.nomeDoPrograma(), secaoExecucao, chaveUltimaExecucao,
+                                           textoDeExecucao(agora));
+    });
+}
+
+void CicloAutomacao::VerificarSeRelogioFoiAtrasado()
+{
+    repassando("VerificarSeRelogioFoiAtrasado", [&] {
+        const QDateTime ultima = GetUltimaExecucao();
+        if (ultima.isValid() && Relogio::atual().agora() < ultima)
+            Relogio::atual().acertarComputador(ultima);
+    });
+}
+
+// ---- read state ----
+
+QString CicloAutomacao::Texto(CaixaDeLeitura caixa) const
+{
+    return m_leitura[indice(caixa)];
+}
+
+int CicloAutomacao::numero(CaixaDeLeitura caixa) const
+{
+    return Texto(caixa).toInt();
+}
+
+// Each box runs its change rule inside the assignment, as the window's
+// boxes did.
+void CicloAutomacao::mostrarLeitura(CaixaDeLeitura caixa, const QString& texto)
+{
+    m_leitura[indice(caixa)] = texto;
+    m_painel.mostrarLeitura(caixa, texto);
+    if (caixa == CaixaDeLeitura::Qt_TentativaLeituraEspecifico)
+        Qt_TentativaLeituraEspecifico_Change();
+    else if (caixa == CaixaDeLeitura::No_ProximoContador && texto.toInt() >= registrosDaCaixa)
+        mostrarLeitura(caixa, QString::number(texto.toInt() - registrosDaCaixa));
+}
+
+int CicloAutomacao::seguinte(int contador)
+{
+    return (contador + 1) % registrosDaCaixa;
+}
+
+// ---- missed records ----
+
+void CicloAutomacao::LerAbastecimentoPerdidos()
+{
+    registrando("LerAbastecimentoPerdidos", [&] {
+        m_painel.habilitarTimerAutomacao(false);
+        mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
+        mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraEspecifico,
+                       QString::number(numero(CaixaDeLeitura::Qt_TentativaLeituraEspecifico) + 1));
+        const int procurado = seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas);
+        mostrarLeitura(CaixaDeLeitura::No_ProximoContador, QString::number(procurado));
+        m_painel.selecionarLeitura(LeituraFeita::Fl_TentativaLeituraEspecifico);
+        // The driver finds the record's nozzle on the caller's connection,
+        // which the give-up's log record closed.
+        Colchete colchete(m_sistema, rotulo("LerAbastecimentoPerdidos"));
+        // Asking for 0 means "the next one": record 0 goes by its four-digit
+        // number 1000, the same record on a box of a thousand.
+        automacao().LerAbastecimento(static_cast<int16_t>(procurado == 0 ? registrosDaCaixa : procurado));
+        colchete.fechar();
+    });
+    m_painel.habilitarTimerAutomacao(true);
+}
+
+void CicloAutomacao::Qt_TentativaLeituraEspecifico_Change()
+{
+    if (numero(CaixaDeLeitura::Qt_TentativaLeituraEspecifico) < tentativasPorRegistro)
+        return;
+    registrando("Qt_TentativaLeituraEspecifico_Change", [&] {
+        Colchete colchete(m_sistema, rotulo("Qt_TentativaLeituraEspecifico_Change"));
+        const int abandonado = seguinte(numero(CaixaDeLeitura::No_ProximoContador));
+        BOAutomacaoBomba& automacao = configuracao();
+        automacao.Consultar(false);
+        automacao.ObVO().No_ContadorAutomacaoBombas = abandonado;
+        automacao.Salvar();
+        mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraEspecifico, QStringLiteral("1"));
+        mostrarLeitura(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico,
+                       QString::number(numero(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico) + 1));
+        // The settings screen's figure counts every record given up.
+        automacao.Consultar(false);
+        automacao.ObVO().Qt_AbastecimentosPerdidos += 1;
+        automacao.Salvar();
+        m_log.GravaLogEMostraErroEmPicture(
+            0,
+            QStringLiteral("Ignorado abastecimento apos 10 tentativas de leitura, Abastecimento nº %1 Bicos:")
+                .arg(abandonado),
+            janela, QStringLiteral("Qt_TentativaLeituraEspecifico_Change"), &m_painel, false,
+            GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
+        colchete.fechar();
+    });
+}
+
+void CicloAutomacao::VerificarPerdaAbastecimento()
+{
+    m_painel.habilitarTimerAutomacao(false);
+    m_painel.habilitarTimerAutomacao(true);
+    m_ultimaConferencia = Relogio::atual().agora();
+    m_painel.mostrarUltimoEvento(3, hora(m_ultimaConferencia));
+}
+
+// ---- recording ----
+
+void CicloAutomacao::recarregarBomba(const std::function<void(VOBomba&)>& chave)
+{
+    VOBomba& bomba = m_bomba->ObVO();
+    bomba.Default();
+    bomba.Cd_PessoaUsuaria = empresa();
+    chave(bomba);
+    m_bomba->Consultar(false);
+}
+
+// A record read as the next one whose counter lies ahead of the expected one
+// (round the wrap) tells that the box skipped records.
+bool CicloAutomacao::pulouRegistros(const VOAbastecimento& registro)
+{
+    if (registro.Fl_TipoPedidoFeitoAutomacao() != Fl_FoiPedidoOProximo)
+        return false;
+    configuracao().Consultar(false);
+    const int esperado = seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas);
+    const int adiante = ((registro.No_Contador - esperado) % registrosDaCaixa + registrosDaCaixa) % registrosDaCaixa;
+    return adiante > 0 && adiante <= adiantamentoMaximo;
+}
+
+// The record the box hands again when its pointer did not move after the
+// commit: read as the next one, the stored counter's, and the nozzle's last
+// closing totaliser.
+bool CicloAutomacao::jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const
+{
+    return registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo
+           && registro.No_Contador == configuracao().ObVO().No_ContadorAutomacaoBombas
+           && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 0.005;
+}
+
+std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(double diferenca,
+                                                                           const QDateTime& ultimoTermino,
+                                                                           double ultimoEncerrante)
+{
+    const VOBomba& bomba = m_bomba->ObVO();
+    const Currency preco = bomba.Vl_PrecoVenda();
+    const Currency total = preco * diferenca;
+    if (preco == Currency())
+        throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
+    const double litros = total.paraDouble() / preco.paraDouble();
+    auto gerado = std::make_unique<BOAbastecimento>();
+    gerado->setObBOSistema(&m_sistema);
+    VOAbastecimento& vo = gerado->ObVO();
+    vo.Cd_PessoaUsuaria = empresa();
+    vo.Tp_OrigemRegistro = Tp_OrigemRegistroGerado;
+    vo.No_Contador = 0;
+    vo.Dt_Termino = ultimoTermino.addSecs(1);
+    vo.Qt_TempoSegundos = 0;
+    vo.Vl_Preco = preco;
+    vo.Vl_Total = total;
+    vo.Qt_LitrosAutomacao = litros;
+    vo.De_EnderecoLogicoBico = bomba.De_EnderecoLogicoBico();
+    vo.setNo_EncerranteFechamento(litros + ultimoEncerrante);
+    vo.Cd_Caixa = bomba.Cd_Caixa;
+    vo.Cd_Veiculo.clear();
+    vo.Cd_Cmc7.clear();
+    vo.No_TipoPagamento = PagamentoDinheiro;
+    vo.No_TipoVencimento = VencimentoAVista;
+    vo.Ic_BaixaAutomatica = false;
+    vo.Ic_Baixado = false;
+    vo.Ic_Afericao = false;
+    vo.setFl_TipoPedidoFeitoAutomacao(Fl_FoiPedidoOProximo);
+    vo.Tx_DescontoAbastecimento = Currency();
+    vo.No_Hodometro = 0;
+    return gerado;
+}
+
+void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
+{
+    const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
+    bool emTransacao = false;
+    std::optional<TransacaoAberta> transacao;
+    Colchete colchete(m_sistema, rotulo(rotina), false);
+    registrando(
+        rotina,
+        [&] {
+            colchete.abrir();
+            VOAbastecimento& registro = ObAbastecimento.ObVO();
+            recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
+            QDateTime ultimoTermino = m_bomba->DataUltimoAbastecimento();
+            const double ultimoEncerrante = m_bomba->UltimoEncerranteEletronico();
+            const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
+            mostrarLeitura(CaixaDeLeitura::No_ProximoContadorAutomacao, QString::number(registro.No_Contador));
+            mostrarLeitura(CaixaDeLeitura::No_ProximoContador,
+                           QString::number(configuracao().ObVO().No_ContadorAutomacaoBombas));
+            if (pulouRegistros(registro)) {
+                LerAbastecimentoPerdidos();
+                return;
+            }
+            const double diferenca = registro.No_EncerranteFechamento() - (registro.Qt_Litros() + ultimoEncerrante);
+            const bool repetido = jaGravado(registro, ultimoEncerrante)
+                                  || (diferenca < -1
+                                      && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 1);
+            if (!repetido) {
+                std::unique_ptr<BOAbastecimento> gerado;
+                if (diferenca > 0.5 && configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante) {
+                    gerado = abastecimentoDaDiferenca(diferenca, ultimoTermino, ultimoEncerrante);
+                    ultimoTermino = gerado->ObVO().Dt_Termino;
+                }
+                if (ultimoTermino >= registro.Dt_Termino)
+                    registro.Dt_Termino = ultimoTermino.addSecs(1);
+                transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+                emTransacao = true;
+                if (gerado)
+                    gerado->Incluir();
+                registro.Cd_PessoaUsuaria = empresa();
+                if (registro.Qt_Litros() != 0 || registro.No_EncerranteFechamento() != 0) {
+                    ObAbastecimento.Incluir();
+                    m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
+                    m_bomba->Alterar(false, false);
+                    m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
+                }
+            }
+            concluirLeitura(registro, transacao, emTransacao);
+        },
+        emTransacao);
+    transacao.reset();
+    semPropagarFalha([&] { colchete.fechar(); });
+}
+
+// The stored counter follows the record and the work is committed before the
+// box is told to move on: a failure in between leaves the record at the box,
+// which hands it again and finds it already recorded.
+void CicloAutomacao::concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
+                                     bool& emTransacao)
+{
+    configuracao().ObVO().No_ContadorAutomacaoBombas = registro.No_Contador;
+    configuracao().Salvar();
+    if (transacao) {
+        transacao->gravar();
+        transacao.reset();
+        emTransacao = false;
+    }
+    if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
+        automacao().IncrementarPonteiroAbastecimento();
+    mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraEspecifico, QStringLiteral("1"));
+    mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraProximo, QStringLiteral("1"));
+}
+
+void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
+{
+    const char* rotina = "mObBOAutomacaoIMS02_ChegouAbastecimento";
+    bool emTransacao = false;
+    std::optional<TransacaoAberta> transacao;
+    Colchete colchete(m_sistema, rotulo(rotina), false);
+    registrando(
+        rotina,
+        [&] {
+            colchete.abrir();
+            VOAbastecimento& registro = ObAbastecimento.ObVO();
+            recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
+            const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
+            if (Cd_Bomba > ultimoBicoIMS02)
+                throw Erro::doRuntime(ErroNumero::IndiceForaDoIntervalo);
+            QDateTime& ultimoTermino = m_ultimoTerminoIMS02[Cd_Bomba];
+            if (Data::ehZero(ultimoTermino))
+                ultimoTermino = m_bomba->DataUltimoAbastecimento();
+            if (ultimoTermino >= registro.Dt_Termino)
+                registro.Dt_Termino = ultimoTermino.addSecs(1);
+            transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+            emTransacao = true;
+            registro.Cd_PessoaUsuaria = empresa();
+            ObAbastecimento.Salvar();
+            m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
+            m_bomba->ObVO().No_UltEncerranteAutomacao = registro.No_EncerranteFechamento();
+            m_bomba->Salvar(false);
+            ultimoTermino = registro.Dt_Termino;
+            m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
+            concluirLeitura(registro, transacao, emTransacao);
+        },
+        emTransacao);
+    transacao.reset();
+    semPropagarFalha([&] { colchete.fechar(); });
+}
+
+// ---- the pumps' requests ----
+
+db::Recordset CicloAutomacao::bombasDaEmpresa()
+{
+    return m_sistema.ObBOEmpresaUsuaria().rsBombas();
+}
+
+void CicloAutomacao::FazerTarefas()
+{
+    repassando("FazerTarefas", [&] {
+        Colchete colchete(m_sistema, rotulo("FazerTarefas"));
+        db::Recordset rs = bombasDaEmpresa();
+        const bool comPreset = configuracao().ObVO().No_CompativelPreset != Nao;
+        VOBomba& bomba = m_bomba->ObVO();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const uint8_t Cd_Bomba = rs.valor(QStringLiteral("Cd_Bomba")).paraByte();
+            const auto recarregar = [&] { recarregarBomba([&](VOBomba& b) { b.Cd_Bomba = Cd_Bomba; }); };
+            if (pedido(rs, "Fl_AlterarPrecoAutomacao")) {
+                recarregar();
+                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), bomba.Vl_PrecoVenda())) {
+                    bomba.Fl_AlterarPrecoAutomacao = false;
+                    m_bomba->Alterar(false, false);
+                }
+            }
+            if (pedido(rs, "Fl_AutorizarAbastecimento")) {
+                recarregar();
+                const Variant valor = rs.valor(QStringLiteral("Vl_Abastecimento"));
+                const bool semValor = !comPreset || valor.ehNull() || valor.paraCurrency() == Currency();
+                const bool feito = semValor ? automacao().AutorizarBicoAbastecer(bomba.De_EnderecoLogicoBico())
+                                            : automacao().AutorizarBicoAbastecerComValor(bomba.De_EnderecoLogicoBico(),
+                                                                                         bomba.Vl_Abastecimento);
+                if (feito) {
+                    bomba.Fl_AutorizarAbastecimento = false;
+                    m_bomba->Salvar(true);
+                }
+            }
+            if (pedido(rs, "Fl_BloquearBico")) {
+                recarregar();
+                if (automacao().PararBico(bomba.De_EnderecoLogicoBico())) {
+                    bomba.Fl_BloquearBico = false;
+                    m_bomba->Salvar(true);
+                }
+            }
+        }
+        colchete.fechar();
+    });
+}
+
+void CicloAutomacao::ControleDeResponsabilidade()
+{
+    repassando("ControleDeResponsabilidade", [&] {
+        const QString nome = rotulo("ControleDeResponsabilidade");
+        Colchete colchete(m_sistema, nome);
+        db::Recordset rs = bombasDaEmpresa();
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString endereco = rs.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString();
+            const int32_t tipo = numeroOuZero(rs, "No_TipoControleResponsabilidade");
+            if (tipo == ACadaAbastecimento) {
+                automacao().BloquearBico(endereco);
+                // Each nozzle's bracket closes the connection; the loop goes
+                // on over the detached rows.
+                Colchete daBomba(m_sistema, nome);
+                const uint8_t Cd_Bomba = rs.valor(QStringLiteral("Cd_Bomba")).paraByte();
+                recarregarBomba([&](VOBomba& b) { b.Cd_Bomba = Cd_Bomba; });
+                m_bomba->ObVO().Fl_AutorizarAbastecimento = false;
+                m_bomba->Salvar(true);
+                daBomba.fechar();
+            } else if (tipo == NaTrocaDeTurno) {
+                automacao().LiberarBicoAbastecer(endereco);
+            }
+        }
+        colchete.fechar();
+    });
+}

@@ -1,0 +1,229 @@
+#include "CicloNoBanco.h"
+
+namespace {
+
+using Gravacao = CicloNoBanco;
+
+const QString ponteiro = QStringLiteral("(&I)");
+
+QString aposAsOito(const char* endereco, const char* campo)
+{
+    return QStringLiteral("SELECT %1 AS v FROM Abastecimento WHERE De_EnderecoLogicoBico = '%2' "
+                          "AND Dt_Termino > '2026-12-16 08:00:00' ORDER BY Dt_Termino DESC")
+        .arg(QLatin1String(campo), QLatin1String(endereco));
+}
+
+// A dispensing at the box becomes one committed row with its closing
+// totaliser before the box is told to move on; the stored counter and the
+// nozzle's totaliser follow it.
+TEST_F(Gravacao, UmAbastecimentoViraUmaLinhaAntesDoPonteiroAndar)
+{
+    ligar();
+    abastecer("05", 417);
+    int32_t linhasQuandoOPonteiroAndou = -1;
+    antesDoQuadro = [&](const QString& quadro) {
+        if (quadro == ponteiro)
+            linhasQuandoOPonteiroAndou = linhasDe("05");
+    };
+    ciclo->TimerAutomacao_Timer();
+
+    EXPECT_EQ(linhasQuandoOPonteiroAndou, 1);
+    EXPECT_EQ(linhasDe("05"), 1);
+    EXPECT_DOUBLE_EQ(valor(aposAsOito("05", "No_EncerranteFechamento")).paraDouble(), 1004.17);
+    EXPECT_EQ(valor(aposAsOito("05", "No_Contador")).paraLong(), 0);
+    EXPECT_DOUBLE_EQ(
+        valor(QStringLiteral("SELECT No_UltEncerrante AS v FROM Bomba WHERE De_EnderecoLogicoBico = '05'")).paraDouble(),
+        1004.17);
+    EXPECT_EQ(contadorGuardado(), 0);
+    EXPECT_EQ(caixa.ponteiro(), 1);
+    ASSERT_EQ(painel.abastecimentos.size(), 1u);
+    const AbastecimentoMostrado& mostrado = painel.abastecimentos.front();
+    EXPECT_EQ(mostrado.De_EnderecoLogicoBico, QStringLiteral("2"));
+    EXPECT_EQ(mostrado.Dt_Termino, QStringLiteral("16/12/26 09:00:00"));
+    EXPECT_EQ(mostrado.Qt_Litros, QStringLiteral("4,171"));  // the amount over the price
+    EXPECT_EQ(mostrado.No_EncerranteFechamento, QStringLiteral("1004,17"));
+    EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_TentativaLeituraProximo), QStringLiteral("1"));
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.timer);
+
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 1);
+    EXPECT_EQ(caixa.ponteiro(), 1);
+}
+
+// The line fails after the commit and before the pointer moves: the box
+// hands the same record again, and neither it nor the totaliser gap recorded
+// with it is stored twice, whatever its litres.
+struct Reentrega {
+    int64_t centilitros;
+    double encerranteAnterior;  // the nozzle's last closing totaliser
+    int32_t linhas;
+};
+
+class EntregueDeNovo : public CicloNoBanco, public ::testing::WithParamInterface<Reentrega> {};
+
+TEST_P(EntregueDeNovo, AposFalhaAntesDoPonteiroNaoDobra)
+{
+    const Reentrega& caso = GetParam();
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = %1 "
+                                   "WHERE De_EnderecoLogicoBico = '05'")
+                        .arg(caso.encerranteAnterior));
+    ligar();
+    abastecer("05", caso.centilitros);
+    quebrarEm = ponteiro;
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), caso.linhas);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    ASSERT_EQ(painel.log.size(), 1);
+    EXPECT_TRUE(painel.log.front().endsWith(QStringLiteral("-LINHA INTERROMPIDA"))) << painel.log.front().toStdString();
+
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), caso.linhas);
+    EXPECT_EQ(caixa.ponteiro(), 1);
+    EXPECT_EQ(contadorGuardado(), 0);
+    EXPECT_EQ(painel.log.size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Litros, EntregueDeNovo,
+                         ::testing::Values(Reentrega{417, 1000, 1}, Reentrega{50, 1000, 1},
+                                           Reentrega{417, 998, 2}));
+
+// Records 0 to 2 at the box, its pointer already past 0 and 1 and the
+// stored counter at 0: record 1 is read by its number, then 2 as the next.
+TEST_F(Gravacao, RegistroPuladoLidoPeloNumero)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET No_ContadorAutomacaoBombas = 0"));
+    ligar();
+    abastecer("05", 100);
+    abastecer("45", 200);
+    abastecer("85", 300);
+    passarNaCaixa();
+    passarNaCaixa();
+
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&LR0001")), 1);
+    EXPECT_EQ(linhasDe("45"), 1);
+    EXPECT_EQ(linhasDe("85"), 0);
+    EXPECT_EQ(contadorGuardado(), 1);
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::No_ProximoContadorAutomacao), QStringLiteral("1"));
+    EXPECT_EQ(painel.selecionada, LeituraFeita::Fl_TentativaLeituraEspecifico);
+
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("85"), 1);
+    EXPECT_EQ(linhasDe("05"), 0);
+    EXPECT_EQ(contadorGuardado(), 2);
+    EXPECT_EQ(caixa.ponteiro(), 3);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// A record the box never delivers is given up at the tenth try: the stored
+// counter steps past it, the give-up line goes to the automation-read log,
+// and the record after it is read by number and not doubled when it comes
+// again as the next one.
+TEST_F(Gravacao, NuncaEntregueAbandonadoNaDecimaTentativa)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET No_ContadorAutomacaoBombas = 0"));
+    ligar();
+    abastecer("05", 100);
+    abastecer("45", 200);
+    abastecer("85", 300);
+    passarNaCaixa();
+    passarNaCaixa();
+    calarEm = QStringLiteral("(&LR0001");
+
+    for (int tique = 1; tique < 10; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(contadorGuardado(), 0);
+    EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_TentativaLeituraEspecifico), QStringLiteral("9"));
+    EXPECT_TRUE(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).isEmpty());
+
+    ciclo->TimerAutomacao_Timer();
+    const QString mensagem =
+        QStringLiteral("Ignorado abastecimento apos 10 tentativas de leitura, Abastecimento nº 1 Bicos:");
+    const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    EXPECT_TRUE(registro.startsWith(QStringLiteral("Data....:16/12/2026 10:00:"))) << registro.toStdString();
+    EXPECT_TRUE(registro.endsWith(QStringLiteral("\r\nArquivo.:Hidrax\r\nErro....:0-") + mensagem
+                                  + QStringLiteral("\r\nFonte...:Principal\r\n\r\n\r\n")))
+        << registro.toStdString();
+    EXPECT_TRUE(painel.log.contains(QStringLiteral("0-") + mensagem.toUpper()));
+    EXPECT_EQ(ciclo->Texto(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico), QStringLiteral("1"));
+    EXPECT_EQ(valor(QStringLiteral("SELECT Qt_AbastecimentosPerdidos AS v FROM AutomacaoBomba")).paraLong(), 1);
+    EXPECT_EQ(linhasDe("85"), 1);
+    EXPECT_EQ(contadorGuardado(), 2);
+    EXPECT_EQ(caixa.ponteiro(), 2);
+
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("85"), 1);
+    EXPECT_EQ(linhasDe("45"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 3);
+}
+
+// The box numbers 0 to 999 and starts again: the record after 999 is 0, a
+// skip across the wrap is seen, and record 0 is asked for as 1000.
+struct Volta {
+    int32_t guardado;
+    int registros;
+    int passados;
+    const char* pedidoPorNumero;  // nullptr: none
+    const char* gravado;          // nullptr: nothing recorded
+};
+
+class NumeracaoDaCaixa : public CicloNoBanco, public ::testing::WithParamInterface<Volta> {};
+
+TEST_P(NumeracaoDaCaixa, DaAVoltaDepoisDe999)
+{
+    const Volta& caso = GetParam();
+    const char* enderecos[] = {"05", "45", "85"};
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET No_ContadorAutomacaoBombas = %1").arg(caso.guardado));
+    ligar();
+    for (int i = 0; i < caso.registros; ++i)
+        abastecer(enderecos[i], 100);
+    for (int i = 0; i < caso.passados; ++i)
+        passarNaCaixa();
+    ciclo->TimerAutomacao_Timer();
+    const int porNumero = caso.pedidoPorNumero ? 1 : 0;
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&LR")), porNumero);
+    if (caso.pedidoPorNumero) {
+        EXPECT_EQ(vezesNoDiario(QLatin1String(caso.pedidoPorNumero)), 1);
+    }
+    for (const char* endereco : enderecos)
+        EXPECT_EQ(linhasDe(endereco), caso.gravado && QLatin1String(endereco) == QLatin1String(caso.gravado))
+            << endereco;
+}
+
+INSTANTIATE_TEST_SUITE_P(Contadores, NumeracaoDaCaixa,
+                         ::testing::Values(Volta{999, 1, 0, nullptr, "05"}, Volta{995, 3, 2, "(&LR0996", nullptr},
+                                           Volta{999, 2, 1, "(&LR1000", "05"}));
+
+// A tick delivered while one runs (message processing inside it) is refused:
+// the box is asked once.
+TEST_F(Gravacao, TiqueDentroDeTiqueRecusado)
+{
+    ligar();
+    abastecer("05", 417);
+    relogio.aoCeder = [this] { ciclo->TimerAutomacao_Timer(); };
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&A)")), 1);
+    EXPECT_EQ(linhasDe("05"), 1);
+}
+
+// With no box model in the settings the first tick says so once and the
+// cycle stays stopped, its connection closed.
+TEST_F(Gravacao, SemModeloDesabilita)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Cd_ModeloAutomacaoBombas = 0"));
+    ciclo = std::make_unique<CicloAutomacao>(sistema, painel, QStringLiteral("Hidrax"), QStringLiteral("Vexo Hidrax"));
+    EXPECT_EQ(ciclo->IniciarAutomacao(), nullptr);
+    mensagens.esperar({QStringLiteral("O gerenciador de automação será desabilitado porque não foi configurado o "
+                                      "modelo de automação"),
+                       QStringLiteral("Automação desabilitada"), vbOKOnly, vbExclamation},
+                      vbOK);
+    painel.timer = true;
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_FALSE(painel.timer);
+    EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
+    EXPECT_EQ(mensagens.pendentes(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,120 @@
+#include "CicloNoBanco.h"
+
+namespace {
+
+using Pedidos = CicloNoBanco;
+
+QString daBomba(const char* campo, const char* endereco = "05")
+{
+    return QStringLiteral("SELECT %1 AS v FROM Bomba WHERE De_EnderecoLogicoBico = '%2'")
+        .arg(QLatin1String(campo), QLatin1String(endereco));
+}
+
+// A price change asked by another station reaches the box in the next idle
+// pass and its flag is cleared.
+TEST_F(Pedidos, PrecoPedidoPorOutraEstacaoChegaNaCaixa)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&U050050")), 1);
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 5000);
+    EXPECT_FALSE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean());
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// A box that does not acknowledge leaves the request for the next pass.
+TEST_F(Pedidos, SemConfirmacaoDaCaixaOPedidoFica)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    antesDoQuadro = [this](const QString& quadro) {
+        if (quadro.startsWith(QStringLiteral("(&U05")))
+            caixa.injetar(SimuladorCBC04::Falha::Silencio);
+    };
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_TRUE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean());
+
+    antesDoQuadro = nullptr;
+    relogio.avancar(1000);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_FALSE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean());
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 5000);
+}
+
+// A release another station stores while the command is at the box, between
+// the reload and the clearing of the price flag, is not put back.
+TEST_F(Pedidos, LiberacaoGravadaDuranteOComandoSobrevive)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    antesDoQuadro = [this](const QString& quadro) {
+        if (quadro.startsWith(QStringLiteral("(&U05")))
+            executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AutorizarAbastecimento = 1, Vl_Abastecimento = 20, "
+                                           "No_Hodometro = 1234 WHERE De_EnderecoLogicoBico = '05'"));
+    };
+    ciclo->FazerTarefas();
+    EXPECT_FALSE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean());
+    EXPECT_TRUE(valor(daBomba("Fl_AutorizarAbastecimento")).paraBoolean());
+    EXPECT_EQ(valor(daBomba("Vl_Abastecimento")).paraCurrency(), Currency::deInteiro(20));
+    EXPECT_EQ(valor(daBomba("No_Hodometro")).paraLong(), 1234);
+}
+
+// Each request goes out as its command and only its own flag is cleared;
+// an amount goes with the authorisation only to pumps that take a preset.
+struct Pedido {
+    const char* nome;
+    const char* colunas;  // the SET of the request
+    int compativelPreset;
+    const char* quadro;   // the command's start
+    const char* limpo;    // the flag cleared
+};
+
+class PedidoDaBomba : public CicloNoBanco, public ::testing::WithParamInterface<Pedido> {};
+
+TEST_P(PedidoDaBomba, VaiComoSeuComando)
+{
+    const Pedido& pedido = GetParam();
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET No_CompativelPreset = %1").arg(pedido.compativelPreset));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET %1 WHERE De_EnderecoLogicoBico = '05'")
+                        .arg(QLatin1String(pedido.colunas)));
+    ligar();
+    ciclo->FazerTarefas();
+    EXPECT_EQ(vezesNoDiario(QLatin1String(pedido.quadro)), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&")), 1);
+    EXPECT_FALSE(valor(daBomba(pedido.limpo)).paraBoolean());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Comandos, PedidoDaBomba,
+    ::testing::Values(Pedido{"preset", "Fl_AutorizarAbastecimento = 1, Vl_Abastecimento = 20", 1, "(&P05002000",
+                             "Fl_AutorizarAbastecimento"},
+                      Pedido{"semPreset", "Fl_AutorizarAbastecimento = 1, Vl_Abastecimento = 20", 0, "(&M05A",
+                             "Fl_AutorizarAbastecimento"},
+                      Pedido{"semValor", "Fl_AutorizarAbastecimento = 1, Vl_Abastecimento = 0", 1, "(&M05A",
+                             "Fl_AutorizarAbastecimento"},
+                      Pedido{"parar", "Fl_BloquearBico = 1", 1, "(&M05S", "Fl_BloquearBico"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// At load, a nozzle released per dispensing is blocked and its pending
+// authorisation withdrawn; one released per shift is freed; one without
+// control is left alone.
+TEST_F(Pedidos, ControleDeResponsabilidadeNaCarga)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = 0"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = 2, Fl_AutorizarAbastecimento = 1, "
+                                   "Vl_Abastecimento = 30 WHERE De_EnderecoLogicoBico = '05'"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = 1, Fl_AutorizarAbastecimento = 1 "
+                                   "WHERE De_EnderecoLogicoBico = '45'"));
+    ligar();
+    ciclo->ControleDeResponsabilidade();
+    EXPECT_EQ(caixa.diario().size(), 2) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&M05B")), 1);
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&M45L")), 1);
+    EXPECT_FALSE(valor(daBomba("Fl_AutorizarAbastecimento")).paraBoolean());
+    EXPECT_TRUE(valor(daBomba("Fl_AutorizarAbastecimento", "45")).paraBoolean());
+    EXPECT_EQ(caixa.bloqueados(), QStringList{QStringLiteral("05")});
+    EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
+}
+
+}  // namespace
