@@ -47,7 +47,7 @@ TEST_F(ConfiguracoesAutomacaoTest, AbreComOsValoresGuardados)
                              Caso{2, QString()}}) {
         SCOPED_TRACE(caso.modelo);
         executar(QStringLiteral("DELETE FROM AutomacaoBomba"));
-        gravarAutomacao(caso.modelo, VOSistema::Nm_Computador());
+        gravarAutomacao(caso.modelo);
         ConfiguracoesAutomacao outra(sistema, gravador, Qt::yellow);
         ASSERT_TRUE(outra.Load());
         EXPECT_EQ(outra.controle<ComboBox>("Cd_ModeloAutomacaoBombas")->Text(), caso.modeloMostrado);
@@ -67,7 +67,7 @@ TEST_F(ConfiguracoesAutomacaoTest, AbreComOsValoresGuardados)
 // closes.
 TEST_F(ConfiguracoesAutomacaoTest, GravarGuardaOsCamposEEsteComputador)
 {
-    gravarAutomacao(2, QStringLiteral("OUTRO-COMPUTADOR"));
+    gravarAutomacao(2, 123, QStringLiteral("OUTRO-COMPUTADOR"));
     abrir();
     lista("Cd_ModeloAutomacaoBombas").setListIndex(1);
     lista("No_CompativelPreset").setListIndex(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "CaixaMensagemRoteirizada.h"
@@ -38,6 +39,9 @@ protected:
         CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
         sistema.FecharConexao(QStringLiteral("Teste"));
         gravador.setObBOSistema(&sistema);
+        // As the start-up hands the user company over.
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
     }
 
     void TearDown() override
@@ -55,15 +59,16 @@ protected:
     }
 
     // The company's automation settings row: the box model on port 2,
-    // preset, counter 123, a check every 15 minutes, the quantity received.
-    void gravarAutomacao(int modelo, const QString& computador = VOSistema::Nm_Computador())
+    // preset, the box counter, a check every 15 minutes, the quantity received.
+    void gravarAutomacao(int modelo, int contador = 123, const QString& computador = VOSistema::Nm_Computador())
     {
         executar(QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, "
                                 "No_ModoEncontrarQuantidade, No_PortaAutomacao, Qt_AbastecimentosPerdidos, "
                                 "Qt_TempoVerificarAbastecimentosPerdidos, No_ContadorAutomacaoBombas, "
                                 "Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
                                 "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) "
-                                "VALUES (1, 1, 1, 2, 3, 15, 123, %1, '%2', 1)")
+                                "VALUES (1, 1, 1, 2, 3, 15, %1, %2, '%3', 1)")
+                     .arg(contador)
                      .arg(modelo)
                      .arg(computador));
     }
