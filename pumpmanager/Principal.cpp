@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QSystemTrayIcon>
 #include <QToolButton>
@@ -126,6 +127,8 @@ Principal::Principal(BOSistema& sistema, GravadorDeLogDeErros& gravador, VersaoD
     construir();
     construirMenus();
     setFixedSize(Twips::pixels(LarguraTwips), Twips::pixels(AlturaTwips));
+    if (const QScreen* tela = QGuiApplication::primaryScreen())
+        move(tela->availableGeometry().center() - rect().center());
     m_timer = new Timer(this, "TimerAutomacao");
     m_timer->setEnabled(false);
     m_timer->setInterval(100);
