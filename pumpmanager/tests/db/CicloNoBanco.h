@@ -11,6 +11,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "LinhaRoteirizada.h"
+#include "RegistroAplicacao.h"
 #include "RelogioFalso.h"
 #include "SimuladorCBC04.h"
 #include "VOSistema.h"
@@ -73,7 +74,7 @@ protected:
         }
         if (!calarEm.isEmpty() && quadro.startsWith(calarEm))
             return {};
-        return caixa.receber(quadro.toLatin1());
+        return naLinha->receber(quadro.toLatin1());
     }
 
     QDateTime quando(int hora, int minuto = 0) { return Data::civil(QDate(2026, 12, 16), QTime(hora, minuto)); }
@@ -108,7 +109,7 @@ protected:
     int vezesNoDiario(const QString& inicio)
     {
         int vezes = 0;
-        for (const QString& quadro : caixa.diario())
+        for (const QString& quadro : naLinha->diario())
             vezes += quadro.startsWith(inicio);
         return vezes;
     }
@@ -117,6 +118,7 @@ protected:
     RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(10, 0))};
     teste::CaixaMensagemRoteirizada mensagens;
     SimuladorCBC04 caixa;
+    CaixaSimulada* naLinha = &caixa;  // the box at the other end of the line
     PainelGravado painel;
     std::unique_ptr<CicloAutomacao> ciclo;
     BOSistema* outra = nullptr;

@@ -1,0 +1,94 @@
+#include "PainelGravado.h"
+
+#include "BOSistema.h"
+#include "CicloAutomacao.h"
+#include "Data.h"
+#include "Erro.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "RegistroAplicacao.h"
+#include "RelogioFalso.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString programa = QStringLiteral("Hidrax");
+
+QString guardado()
+{
+    return RegistroAplicacao::GetSetting(programa, QStringLiteral("Execucao"), QStringLiteral("UltimaExecucao"));
+}
+
+// The window's load: the last execution stored, then the clock checked
+// against it.
+struct Guarda {
+    const char* nome;
+    const char* antes;  // the stored text; nullptr: none
+    QDateTime relogioDepois;
+    const char* depois;
+    const char* erroNoLog;  // the start of the log box line; nullptr: none
+};
+
+class GuardaDoRelogio : public ::testing::TestWithParam<Guarda> {
+protected:
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(10, 0))};
+    BOSistema sistema;
+    PainelGravado painel;
+    CicloAutomacao ciclo{sistema, painel, programa, QStringLiteral("Vexo Hidrax")};
+};
+
+TEST_P(GuardaDoRelogio, NaCargaORelogioNaoFicaAtras)
+{
+    const Guarda& caso = GetParam();
+    if (caso.antes)
+        RegistroAplicacao::SaveSetting(programa, QStringLiteral("Execucao"), QStringLiteral("UltimaExecucao"),
+                                       QLatin1String(caso.antes));
+    EXPECT_TRUE(ciclo.SetUltimaExecucao());
+    ciclo.VerificarSeRelogioFoiAtrasado();
+    EXPECT_EQ(relogio.agora(), caso.relogioDepois);
+    EXPECT_EQ(guardado(), QLatin1String(caso.depois));
+    if (caso.erroNoLog) {
+        ASSERT_FALSE(painel.log.isEmpty());
+        EXPECT_TRUE(painel.log.front().startsWith(QLatin1String(caso.erroNoLog))) << painel.log.front().toStdString();
+    } else {
+        EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UltimaExecucao, GuardaDoRelogio,
+    ::testing::Values(
+        Guarda{"nenhuma", nullptr, Data::civil(QDate(2026, 12, 16), QTime(10, 0)), "16/12/2026 10:00:00", nullptr},
+        Guarda{"futura", "16/12/2026 11:30:15", Data::civil(QDate(2026, 12, 16), QTime(11, 30, 15)),
+               "16/12/2026 11:30:15", nullptr},
+        Guarda{"outroDia", "17/01/2027 08:05:00", Data::civil(QDate(2027, 1, 17), QTime(8, 5)), "17/01/2027 08:05:00",
+               nullptr},
+        Guarda{"passada", "15/12/2026 23:59:59", Data::civil(QDate(2026, 12, 16), QTime(10, 0)),
+               "16/12/2026 10:00:00", nullptr},
+        Guarda{"ilegivel", "amanhã", Data::civil(QDate(2026, 12, 16), QTime(10, 0)), "16/12/2026 10:00:00", "13-"}),
+    [](const auto& info) { return std::string(info.param.nome); });
+
+// The system's refusal to set the clock reaches the caller with the
+// procedure's name.
+TEST(GuardaDoRelogioRecusada, ErroChegaAoChamador)
+{
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(10, 0))};
+    relogio.recusarAcerto = true;
+    BOSistema sistema;
+    PainelGravado painel;
+    CicloAutomacao ciclo{sistema, painel, programa, QStringLiteral("Vexo Hidrax")};
+    RegistroAplicacao::SaveSetting(programa, QStringLiteral("Execucao"), QStringLiteral("UltimaExecucao"),
+                                   QStringLiteral("16/12/2026 11:00:00"));
+    try {
+        ciclo.VerificarSeRelogioFoiAtrasado();
+        FAIL() << "sem erro";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), ErroNumero::PermissaoNegada);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> , .VerificarSeRelogioFoiAtrasado, "))) << e.what();
+    }
+    EXPECT_EQ(relogio.agora(), Data::civil(QDate(2026, 12, 16), QTime(10, 0)));
+}
+
+}  // namespace
