@@ -285,20 +285,24 @@ void Principal::Form_Load()
         connect(&m_sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao,
                 Qt::UniqueConnection);
         m_ciclo.mObBOBomba();
-        m_sistema.AbrirConexao(rotulo);
+        // The clock guard runs before the connection opens: a clock moved
+        // forward under an open connection makes it look hours old, and the
+        // next opening would refuse it.
         m_ciclo.SetUltimaExecucao();
-        setStyleSheet(QStringLiteral("QMainWindow#Principal { background: %1; }").arg(corDeFundo()));
         m_ciclo.VerificarSeRelogioFoiAtrasado();
+        m_sistema.AbrirConexao(rotulo);
+        setStyleSheet(QStringLiteral("QMainWindow#Principal { background: %1; }").arg(corDeFundo()));
         if (!IniciarAutomacao())
             return;
         m_ciclo.ControleDeResponsabilidade();
         m_ciclo.VerificarPerdaAbastecimento();
-        m_timer->setEnabled(true);
         m_ciclo.Log().GravaLogEMostraErroEmPicture(0, QStringLiteral("Iniciado Automacao"), Nome, QString(), this,
                                                    false, GravadorDeLogDoGerenciador::sufixoOperacao, false);
     } catch (...) {
         registrar(QStringLiteral("Form_Load"));
     }
+    // Whether or not a step failed: a binding that failed leaves the
+    // designed 100 ms, and each tick then meets the missing driver.
     m_timer->setEnabled(true);
     try {
         m_sistema.FecharConexao(rotulo);
@@ -528,12 +532,12 @@ void Principal::mnuAjudaSobre_Click()
     }
 }
 
-void Principal::registrar(const QString& rotulo, bool mostrar)
+void Principal::registrar(const QString& rotulo)
 {
     const Erro e = Erro::atual();
     m_ciclo.Log().GravaLogEMostraErroEmPicture(e.numero(), e.descricao(),
                                                e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + rotulo,
-                                               rotulo, this, mostrar, GravadorDeLogDoGerenciador::sufixoErros, false);
+                                               rotulo, this, false, GravadorDeLogDoGerenciador::sufixoErros, false);
 }
 
 void Principal::imprimirNoLog(const QString& linha)

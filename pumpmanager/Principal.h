@@ -93,7 +93,7 @@ private:
     void esconder();
     void encerrar();
     // The handler's failure into the general log and the log box.
-    void registrar(const QString& rotulo, bool mostrar = false);
+    void registrar(const QString& rotulo);
 
     BOSistema& m_sistema;
     GravadorDeLogDeErros& m_gravador;

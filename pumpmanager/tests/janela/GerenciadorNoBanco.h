@@ -8,13 +8,28 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Esquema.h"
+#include "CaixaSimulada.h"
 #include "GravadorDeLogDeErros.h"
+#include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+// The driver's line to a box in memory.
+inline std::function<std::unique_ptr<LinhaSerial>()> linhaNa(CaixaSimulada& caixa)
+{
+    return [&caixa] {
+        auto linha = std::make_unique<LinhaRoteirizada>();
+        linha->aoEscrever = [&caixa](const QByteArray& bytes) { return caixa.receber(bytes); };
+        return std::unique_ptr<LinhaSerial>(std::move(linha));
+    };
+}
 
 // The manager's screens on a new database of the engine under test: the
 // settings saved in a program folder of the test pointing at it (the

@@ -5,7 +5,6 @@
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "HidraxModule.h"
-#include "LinhaRoteirizada.h"
 #include "PastaSemEscrita.h"
 #include "SimuladorCBC04.h"
 #include "Timer.h"
@@ -59,11 +58,7 @@ protected:
     teste::VariavelDeAmbiente execucao{"XDG_RUNTIME_DIR", pasta.caminho(QStringLiteral("run"))};
     teste::VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.caminho(QStringLiteral("drive_c"))};
     SimuladorCBC04 caixa;
-    HidraxModule modulo{[this] {
-        auto linha = std::make_unique<LinhaRoteirizada>();
-        linha->aoEscrever = [this](const QByteArray& bytes) { return caixa.receber(bytes); };
-        return std::unique_ptr<LinhaSerial>(std::move(linha));
-    }};
+    HidraxModule modulo{linhaNa(caixa)};
 };
 
 // Without a command line the default server is used and the settings are

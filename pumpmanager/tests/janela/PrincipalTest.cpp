@@ -1,13 +1,13 @@
 #include "../PatioDoGerenciador.h"
 #include "GerenciadorNoBanco.h"
 
-#include "LinhaRoteirizada.h"
 #include "SimuladorCBC04.h"
 
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "OptionButton.h"
+#include "RegistroAplicacao.h"
 #include "Principal.h"
 #include "TextBox.h"
 #include "Timer.h"
@@ -57,11 +57,7 @@ protected:
     int pedidosDeLeitura() const { return int(caixa.diario().filter(QStringLiteral("(&A)")).size()); }
 
     SimuladorCBC04 caixa;
-    Principal janela{sistema, gravador, VersaoDoPrograma{QStringLiteral("Hidrax"), 1, 0, 0}, [this] {
-                         auto linha = std::make_unique<LinhaRoteirizada>();
-                         linha->aoEscrever = [this](const QByteArray& bytes) { return caixa.receber(bytes); };
-                         return std::unique_ptr<LinhaSerial>(std::move(linha));
-                     }};
+    Principal janela{sistema, gravador, VersaoDoPrograma{QStringLiteral("Hidrax"), 1, 0, 0}, linhaNa(caixa)};
 };
 
 const teste::CaixaMensagemRoteirizada::Caixa naoConfigurada{
@@ -115,6 +111,34 @@ TEST_F(PrincipalTest, CargaLigaACaixaEOCicloGrava)
     janela.cmdPlay_Click();
     janela.TimerAutomacao().tick();
     EXPECT_EQ(pedidosDeLeitura(), lidos + 1);
+}
+
+// A last execution stored in the future moves the computer's clock at
+// load, and the load goes on with the box. A clock the system refuses to
+// set fails the load from there on: the failure is logged with the load's
+// label, no connection is left open and the timer is enabled at its
+// designed 100 ms, no driver bound.
+TEST_F(PrincipalTest, CargaComRelogioAtrasado)
+{
+    prepararPatio(1);
+    const QDateTime guardado = Data::civil(QDate(2024, 3, 5), QTime(15, 0));
+    for (const bool recusar : {false, true}) {
+        SCOPED_TRACE(recusar);
+        relogio.definir(Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9)));
+        relogio.recusarAcerto = recusar;
+        RegistroAplicacao::SaveSetting(QStringLiteral("Hidrax"), QStringLiteral("Execucao"),
+                                       QStringLiteral("UltimaExecucao"), QStringLiteral("05/03/2024 15:00:00"));
+        Principal outra{sistema, gravador, VersaoDoPrograma{}, linhaNa(caixa)};
+        outra.Load();
+        EXPECT_EQ(relogio.agora() >= guardado, !recusar);
+        EXPECT_EQ(outra.Ciclo().mObAutomacao() != nullptr, !recusar);
+        EXPECT_TRUE(outra.TimerAutomacao().Enabled());
+        EXPECT_EQ(outra.TimerAutomacao().Interval(), recusar ? 100 : 1000);
+        EXPECT_EQ(sistema.ObVO().Nm_MetodoAbriuConexao, QString());
+        EXPECT_EQ(logDoDia(QStringLiteral(".log")).contains(
+                      QStringLiteral(" -> , .VerificarSeRelogioFoiAtrasado, , Principal.Form_Load\r\n")),
+                  recusar);
+    }
 }
 
 // Settings naming no box model: No to the question ends the program at
