@@ -1,7 +1,6 @@
 #include "SimuladorCBC04.h"
 
 #include <QRegularExpression>
-#include <utility>
 
 namespace {
 
@@ -49,7 +48,7 @@ QString SimuladorCBC04::responder(const QString& quadro)
     switch (m.captured(1).at(0).unicode()) {
     case 'A': return m_registros[m_ponteiro].value_or(QStringLiteral("(0)"));
     case 'I':
-        if (std::exchange(m_perderPonteiro, false))
+        if (m_perderPonteiro)
             return {};
         if (m_registros[m_ponteiro])
             m_ponteiro = (m_ponteiro + 1) % 1000;
@@ -127,10 +126,10 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
     m_letras[codigoBomba - 0x04] = letra;
 }
 
-void SimuladorCBC04::perderPedidoDePonteiro()
+void SimuladorCBC04::setPerderPedidosDePonteiro(bool perder)
 {
     std::lock_guard trava(m_trava);
-    m_perderPonteiro = true;
+    m_perderPonteiro = perder;
 }
 
 int SimuladorCBC04::ponteiro() const

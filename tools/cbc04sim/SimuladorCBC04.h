@@ -25,9 +25,9 @@ public:
     // The letter of a pump code (0x04 to 0x23).
     void setLetra(int codigoBomba, QChar letra);
 
-    // The next pointer request is journalled but leaves the pointer where it
-    // is, as one that never reached the box.
-    void perderPedidoDePonteiro();
+    // While set, pointer requests are journalled but leave the pointer where
+    // it is, as ones that never reached the box.
+    void setPerderPedidosDePonteiro(bool perder);
     int ponteiro() const;
     int64_t encerrante(const QString& endereco) const;  // hundredths of a litre
     int precoEmMilesimos(const QString& endereco) const;

@@ -152,9 +152,9 @@ protected:
         sistema.FecharConexao(QStringLiteral("Teste"));
         return v;
     }
-    // The rows the manager recorded (the forecourt's own have no origin):
-    // counter, nozzle, origin, amount and closing totaliser.
-    QStringList linhas()
+    // The rows the manager recorded (the forecourt's own have no origin), one
+    // a line: counter, nozzle, origin, amount and closing totaliser.
+    std::string linhas()
     {
         sistema.AbrirConexao(QStringLiteral("Teste"));
         db::Recordset rs;
@@ -171,7 +171,7 @@ protected:
                      .arg(rs.valor(QStringLiteral("Vl_Total")).paraDouble(), 0, 'f', 2)
                      .arg(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 0, 'f', 2);
         sistema.FecharConexao(QStringLiteral("Teste"));
-        return r;
+        return r.join(QLatin1Char('\n')).toStdString();
     }
     int contadorGuardado()
     {
@@ -210,12 +210,11 @@ TEST_F(HidraxNoSimulador, AbastecimentoDaCaixaViraUmaLinha)
     EXPECT_EQ(abastecer("05", 1000), 0);
     ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
     EXPECT_TRUE(esperar([&] { return contadorGuardado() == 0; }));
-    EXPECT_EQ(linhas().filter(QStringLiteral("origem 1")),
-              QStringList{QStringLiteral("0 05 origem 1 total 59.99 encerrante 1010.00")});
+    EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00");
 }
 
-// Killed after the insert and before the box's pointer moved (the request
-// lost, as by a kill before it left), the manager starts again: the box
+// Killed after the insert and before the box's pointer moved (the requests
+// lost, as by a kill before they left), the manager starts again: the box
 // hands the record over again and it is not stored twice, a 0.5-litre one
 // included, nor is any totaliser-gap row; the box then moves on.
 TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
@@ -223,7 +222,7 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
     iniciar(hidrax);
     EXPECT_EQ(abastecer("05", 1000), 0);
     ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
-    enviar(QStringLiteral("perder-ponteiro"));
+    enviar(QStringLiteral("perder-ponteiro sim"));
     EXPECT_EQ(abastecer("45", 50), 1);
     ASSERT_TRUE(esperar(
         [&] { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE No_Contador = 1")).paraLong() == 1; },
@@ -231,12 +230,13 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
     hidrax.kill();
     hidrax.waitForFinished();
     EXPECT_EQ(ponteiro(), 1);
-    EXPECT_EQ(diario().count(QStringLiteral("(&I)")), 2);
-    const QStringList antes = linhas();
-    EXPECT_EQ(antes.filter(QStringLiteral("origem 1")),
-              (QStringList{QStringLiteral("0 05 origem 1 total 59.99 encerrante 1010.00"),
-                           QStringLiteral("1 45 origem 1 total 3.00 encerrante 1000.50")}));
+    // The manager asked the box to move on once the row was in.
+    EXPECT_GE(diario().count(QStringLiteral("(&I)")), 2);
+    const std::string antes = linhas();
+    EXPECT_EQ(antes, "0 05 origem 1 total 59.99 encerrante 1010.00\n"
+                     "1 45 origem 1 total 3.00 encerrante 1000.50");
 
+    enviar(QStringLiteral("perder-ponteiro nao"));
     iniciar(hidrax);
     ASSERT_TRUE(esperar([&] { return ponteiro() == 2; }));
     EXPECT_TRUE(esperar([&] { return contadorGuardado() == 1; }));
