@@ -3,6 +3,7 @@
 
 #include "SimuladorCBC04.h"
 
+#include "AutomacaoDeBombas.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
@@ -139,6 +140,25 @@ TEST_F(PrincipalTest, CargaComRelogioAtrasado)
                       QStringLiteral(" -> , .VerificarSeRelogioFoiAtrasado, , Principal.Form_Load\r\n")),
                   recusar);
     }
+}
+
+// A new port saved while the manager runs is stored; the driver bound at
+// load keeps its port until the next start.
+TEST_F(PrincipalTest, PortaNovaValeNaProximaPartida)
+{
+    prepararPatio(1);
+    janela.Load();
+    ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("ConfiguracoesAutomacao"), [](QDialog& d) {
+        d.findChild<ComboBox*>(QStringLiteral("No_PortaAutomacao"))->setListIndex(6);
+        d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar"))->click();
+    });
+    acao("mnuConfiguracoesAutomacao").trigger();
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_PortaAutomacao AS v FROM AutomacaoBomba"), QStringLiteral("v")).paraLong(),
+              7);
+    ASSERT_NE(janela.Ciclo().mObAutomacao(), nullptr);
+    EXPECT_EQ(janela.Ciclo().mObAutomacao()->No_ComPort(), 2);
+    EXPECT_EQ(janela.TimerAutomacao().Interval(), 1000);
 }
 
 // Settings naming no box model: No to the question ends the program at
