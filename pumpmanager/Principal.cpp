@@ -197,7 +197,7 @@ void Principal::construir()
     m_statusBar->setObjectName(QStringLiteral("Panel1"));
 }
 
-QWidget* Principal::construirUltimoAbastecimento(QWidget* pai)
+void Principal::construirUltimoAbastecimento(QWidget* pai)
 {
     auto* quadro = colocar(new QGroupBox(QStringLiteral("Último abastecimento"), pai), "fraUltimoAbastecimento",
                            3240, 660, 5240, 1860);
@@ -208,10 +208,9 @@ QWidget* Principal::construirUltimoAbastecimento(QWidget* pai)
         rotulo(quadro, QString::fromUtf8(camposDoAbastecimento[i].rotulo), x, y + 45, 1060);
         caixaSomenteLeitura(quadro, camposDoAbastecimento[i].nome, x + 1080, y, esquerda ? 1800 : 960);
     }
-    return quadro;
 }
 
-QWidget* Principal::construirLeitura(QWidget* pai)
+void Principal::construirLeitura(QWidget* pai)
 {
     auto* quadro =
         colocar(new QGroupBox(QStringLiteral("Leitura automação"), pai), "fraLeituraAutomacao", 3240, 2580, 5240, 1800);
@@ -240,7 +239,6 @@ QWidget* Principal::construirLeitura(QWidget* pai)
         for (int coluna = 0; coluna < 3; ++coluna)
             caixaSomenteLeitura(quadro, caixas[linha][coluna], 2900 + coluna * 760, y, 720);
     }
-    return quadro;
 }
 
 void Principal::construirMenus()

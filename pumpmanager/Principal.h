@@ -81,8 +81,8 @@ protected:
 private:
     void construir();
     void construirMenus();
-    QWidget* construirLeitura(QWidget* pai);
-    QWidget* construirUltimoAbastecimento(QWidget* pai);
+    void construirLeitura(QWidget* pai);
+    void construirUltimoAbastecimento(QWidget* pai);
     void Form_Load();
     bool IniciarAutomacao();
     bool Form_QueryUnload();
