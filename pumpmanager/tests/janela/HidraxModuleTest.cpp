@@ -12,6 +12,7 @@
 
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QPushButton>
 
 namespace {
@@ -62,10 +63,17 @@ protected:
 };
 
 // Without a command line the default server is used and the settings are
-// not written; the company is handed to the system object, the folder tree
-// is made and the main window is loaded with the cycle running.
+// not written; logs of more than a week ago are gone, the company is handed
+// to the system object, the folder tree is made and the main window is
+// loaded with the cycle running.
 TEST_F(HidraxModuleTest, PartidaCarregaAJanelaSemGravarConfiguracoes)
 {
+    const QString antigo = pasta.caminho(QStringLiteral("LogErros/2024-02-20Hidrax.log"));
+    {
+        QFile arquivo(antigo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.setFileTime(Data::civil(QDate(2024, 2, 20), QTime(10, 0)), QFileDevice::FileModificationTime);
+    }
     const QByteArray ini = teste::conteudo(pasta.caminho(QStringLiteral("Vexo.ini")));
     const QByteArray fonte = teste::conteudo(pasta.caminho(QStringLiteral("Source")));
     ASSERT_EQ(modulo.Main({}), HidraxModule::Partida::Rodando);
@@ -76,6 +84,7 @@ TEST_F(HidraxModuleTest, PartidaCarregaAJanelaSemGravarConfiguracoes)
     EXPECT_TRUE(modulo.principal()->TimerAutomacao().Enabled());
     EXPECT_EQ(modulo.principal()->TimerAutomacao().Interval(), 1000);
     EXPECT_EQ(logGeral().toStdString(), "");
+    EXPECT_FALSE(QFile::exists(antigo));
     const QString compartilhada = sistema.ObVO().Ds_PathArquivos;
     for (const QString& p :
          {pasta.caminho(QStringLiteral("LogErros")), pasta.caminho(QStringLiteral("LogAutomacao")),
