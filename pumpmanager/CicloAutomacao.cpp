@@ -63,17 +63,12 @@ int64_t minutosEntre(const QDateTime& de, const QDateTime& ate)
     return std::llabs(minuto(de).secsTo(minuto(ate)) / 60);
 }
 
-// A procedure of the window passes its failure on with its own name.
+// A procedure of the window passes its failure on with " -> , ." and its
+// own name.
 template <class F>
 void repassando(const char* membro, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> , .%1, ").arg(QLatin1String(membro)));
-        throw e;
-    }
+    relancarComFonte(", ", membro, std::forward<F>(corpo));
 }
 
 // The bracket of a routine's database work, with the long command time-out
@@ -101,8 +96,7 @@ private:
     QString m_nome;
 };
 
-// A pump row's column as the original compared it: Null is neither True nor
-// a number.
+// Request columns of a pump row may be Null: neither a request nor a number.
 bool pedido(const db::Recordset& rs, const char* coluna)
 {
     const Variant v = rs.valor(QLatin1String(coluna));
@@ -266,9 +260,11 @@ void CicloAutomacao::TimerAutomacao_Timer()
         m_painel.selecionarLeitura(LeituraFeita::Fl_TentativaLeituraProximo);
         automacao().LerAbastecimento();
         colchete.abrir();
-        {
+        // The handlers store the counter with their rows; the settings are
+        // written again only when it moved without them.
+        if (configuracao().ObVO().No_ContadorAutomacaoBombas != m_contadorGravado) {
             Colchete contador(m_sistema, janela + QStringLiteral("TimerAutomacao_Timer"));
-            configuracao().Salvar();
+            guardarContador(configuracao().ObVO().No_ContadorAutomacaoBombas);
             contador.fechar();
         }
         Relogio::atual().cederInterface();
@@ -397,6 +393,13 @@ void CicloAutomacao::mostrarLeitura(CaixaDeLeitura caixa, const QString& texto)
         mostrarLeitura(caixa, QString::number(texto.toInt() - registrosDaCaixa));
 }
 
+void CicloAutomacao::guardarContador(int32_t contador)
+{
+    configuracao().ObVO().No_ContadorAutomacaoBombas = contador;
+    configuracao().Salvar();
+    m_contadorGravado = contador;
+}
+
 int CicloAutomacao::seguinte(int contador)
 {
     return (contador + 1) % registrosDaCaixa;
@@ -434,8 +437,7 @@ void CicloAutomacao::Qt_TentativaLeituraEspecifico_Change()
         const int abandonado = seguinte(numero(CaixaDeLeitura::No_ProximoContador));
         BOAutomacaoBomba& automacao = configuracao();
         automacao.Consultar(false);
-        automacao.ObVO().No_ContadorAutomacaoBombas = abandonado;
-        automacao.Salvar();
+        guardarContador(abandonado);
         mostrarLeitura(CaixaDeLeitura::Qt_TentativaLeituraEspecifico, QStringLiteral("1"));
         mostrarLeitura(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico,
                        QString::number(numero(CaixaDeLeitura::Qt_ErrosTentativaLeituraEspecifico) + 1));
@@ -590,8 +592,7 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
 void CicloAutomacao::concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
                                      bool& emTransacao)
 {
-    configuracao().ObVO().No_ContadorAutomacaoBombas = registro.No_Contador;
-    configuracao().Salvar();
+    guardarContador(registro.No_Contador);
     if (transacao) {
         transacao->gravar();
         transacao.reset();

@@ -99,6 +99,8 @@ private:
     int numero(CaixaDeLeitura caixa) const;
     void mostrarLeitura(CaixaDeLeitura caixa, const QString& texto);
     static int seguinte(int contador);
+    // Stores the box counter with the settings.
+    void guardarContador(int32_t contador);
     // Gives the sought record up at the tenth try.
     void Qt_TentativaLeituraEspecifico_Change();
 
@@ -121,4 +123,6 @@ private:
     QDateTime m_ultimaConferencia;
     std::array<QDateTime, 21> m_ultimoTerminoIMS02;
     bool m_emTick = false;
+    // The counter as this cycle last stored it; none before the first tick.
+    int32_t m_contadorGravado = -1;
 };

@@ -226,4 +226,72 @@ TEST_F(Gravacao, SemModeloDesabilita)
     EXPECT_EQ(mensagens.pendentes(), 0u);
 }
 
+// A totaliser gap above half a litre before a dispensing becomes a
+// generated cash dispensing of its own, one second after the nozzle's last,
+// when the settings ask for it; the dispensing itself follows it.
+struct Diferenca {
+    const char* nome;
+    double encerranteAnterior;
+    bool gerar;
+    const char* litrosGerados;  // nullptr: none generated
+};
+
+class DiferencaDeEncerrante : public CicloNoBanco, public ::testing::WithParamInterface<Diferenca> {};
+
+TEST_P(DiferencaDeEncerrante, ViraAbastecimentoGerado)
+{
+    const Diferenca& caso = GetParam();
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = %1 "
+                                   "WHERE De_EnderecoLogicoBico = '05'")
+                        .arg(caso.encerranteAnterior, 0, 'f', 2));
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = %1")
+                        .arg(caso.gerar ? 1 : 0));
+    ligar();
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                           "AND Dt_Termino > '2026-12-16 08:00:00' ORDER BY Dt_Termino"),
+            &outra->ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    if (caso.litrosGerados) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroGerado);
+        EXPECT_EQ(rs.valor(QStringLiteral("Dt_Termino")).paraData(), Data::civil(QDate(2026, 12, 16), QTime(8, 0, 1)));
+        EXPECT_EQ(rs.valor(QStringLiteral("No_TipoPagamento")).paraLong(), PagamentoDinheiro);
+        EXPECT_EQ(rs.valor(QStringLiteral("Vl_Preco")).paraCurrency(), Currency::deInteiro(5));
+        EXPECT_EQ(QString::number(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble() -
+                                      caso.encerranteAnterior, 'f', 2),
+                  QLatin1String(caso.litrosGerados));
+        rs.MoveNext();
+    }
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), Tp_OrigemRegistroAutomacao);
+    EXPECT_DOUBLE_EQ(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 1004.17);
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Encerrantes, DiferencaDeEncerrante,
+                         ::testing::Values(Diferenca{"meioLitro", 999.5, true, nullptr},
+                                           Diferenca{"acimaDeMeio", 999.49, true, "0.51"},
+                                           Diferenca{"semGerar", 990, false, nullptr}),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// A record of an address no nozzle has fails each cycle with one error entry
+// and stays at the box.
+TEST_F(Gravacao, EnderecoSemBicoFicaNaCaixa)
+{
+    ligar();
+    abastecer("77", 417);
+    ciclo->TimerAutomacao_Timer();
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("77"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(contadorGuardado(), 999);
+    EXPECT_EQ(painel.log.size(), 2);
+    EXPECT_TRUE(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErros)
+                    .contains(QStringLiteral(", Principal.mObBOAutomacaoCBC04_ChegouAbastecimento\r\n")));
+}
+
 }  // namespace
