@@ -39,16 +39,12 @@ void criarSeFaltar(const QString& base, const char* relativo)
     QDir().mkpath(Caminhos::juntar(base, QLatin1String(relativo)));
 }
 
+// A procedure of the module passes its failure on with " -> , ." and its
+// own name.
 template <class F>
-auto passarAdiante(const QString& procedimento, F&& corpo) -> decltype(corpo())
+void passarAdiante(const char* procedimento, F&& corpo)
 {
-    try {
-        return corpo();
-    } catch (...) {
-        Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> , .") + procedimento + QStringLiteral(", "));
-        throw e;
-    }
+    relancarComFonte(", ", procedimento, std::forward<F>(corpo));
 }
 
 }  // namespace
@@ -130,7 +126,7 @@ void HidraxModule::MostrarAndamento(const QString& texto)
 
 void HidraxModule::IniciarVariaveisGlobais()
 {
-    passarAdiante(QStringLiteral("IniciarVariaveisGlobais"), [&] {
+    passarAdiante("IniciarVariaveisGlobais", [&] {
         m_empresa = std::make_shared<BOEmpresaUsuaria>();
         m_usuario = std::make_unique<BOUsuario>();
         m_empresa->setObBOSistema(m_sistema.get());
@@ -140,7 +136,7 @@ void HidraxModule::IniciarVariaveisGlobais()
 
 void HidraxModule::ConsultarSistema()
 {
-    passarAdiante(QStringLiteral("ConsultarSistema"), [&] { m_sistema->Consultar(false); });
+    passarAdiante("ConsultarSistema", [&] { m_sistema->Consultar(false); });
 }
 
 // A server given on the command line becomes the default too and is saved
@@ -196,9 +192,11 @@ bool HidraxModule::ConsultarEmpresaUsuaria()
     }
 }
 
+// Passes failures on under ", vexo." where the module's other procedures
+// use ", .".
 void HidraxModule::VerificarExistenciaTodosDiretorios()
 {
-    try {
+    relancarComFonte(", vexo", "VerificarExistenciaTodosDiretorios", [&] {
         const QString compartilhada = m_sistema->ObVO().Ds_PathArquivos;
         if (compartilhada.trimmed().isEmpty() || !QDir(compartilhada).exists())
             throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Não foi configurado o arquivo compartilhado."),
@@ -209,11 +207,7 @@ void HidraxModule::VerificarExistenciaTodosDiretorios()
             criarSeFaltar(compartilhada, pasta);
         for (const char* pasta : pastasDoDrive)
             criarSeFaltar(Caminhos::raizDrive(), pasta);
-    } catch (...) {
-        Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> , vexo.VerificarExistenciaTodosDiretorios, "));
-        throw e;
-    }
+    });
 }
 
 void HidraxModule::descarregarJanelasDePartida()

@@ -324,13 +324,7 @@ bool Principal::IniciarAutomacao()
         }
         ConfiguracoesAutomacao tela(m_sistema, m_gravador, HidraxModule::CorRealceFoco(), this);
         tela.MostrarModal();
-        try {
-            m_sistema.ObBOAutomacaoBomba().Consultar(false);
-        } catch (...) {
-            Erro e = Erro::atual();
-            e.acrescentarFonte(QStringLiteral(" -> , .IniciarAutomacao, "));
-            throw e;
-        }
+        relancarComFonte(", ", "IniciarAutomacao", [&] { m_sistema.ObBOAutomacaoBomba().Consultar(false); });
     }
     cmdPlay_Click();
     return true;
