@@ -27,14 +27,6 @@ bool abriu(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& me
     }
 }
 
-bool informarNovaFonte(const VOSistema& vo)
-{
-    const QString pergunta = QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
-                             + vo.ServidorBd.toUpper() + QStringLiteral("' voce gostaria de informar uma nova fonte?");
-    return CaixaMensagem::atual().mostrar(pergunta, QCoreApplication::applicationName(), vbYesNo, vbQuestion)
-           == vbYes;
-}
-
 }  // namespace
 
 bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo,
@@ -52,10 +44,17 @@ bool PartidaDoBanco::iniciar(BOSistema& sistema, GravadorDeLogDeErros& gravador,
     return abrir(sistema, gravador, metodo);
 }
 
+bool PartidaDoBanco::perguntarNovaFonte(const VOSistema& vo, const QString& titulo, BotaoPadraoMsgBox padrao)
+{
+    const QString pergunta = QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '")
+                             + vo.ServidorBd.toUpper() + QStringLiteral("' voce gostaria de informar uma nova fonte?");
+    return CaixaMensagem::atual().mostrar(pergunta, titulo, vbYesNo, vbQuestion, padrao) == vbYes;
+}
+
 bool PartidaDoBanco::abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo)
 {
     while (!abriu(sistema, gravador, metodo)) {
-        if (!informarNovaFonte(sistema.ObVO()))
+        if (!perguntarNovaFonte(sistema.ObVO(), QCoreApplication::applicationName()))
             return false;
         NovoCaminhoBD(sistema, gravador);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaixaMensagem.h"
 #include "Programa.h"
 
 #include <QString>
@@ -7,6 +8,7 @@
 
 class BOSistema;
 class GravadorDeLogDeErros;
+class VOSistema;
 
 // The start-up of every program reaching its database.
 class PartidaDoBanco {
@@ -16,6 +18,11 @@ public:
     // at another database: Yes opens the database-location screen and tries
     // again; No gives up. True once the connection is open.
     static bool abrir(BOSistema& sistema, GravadorDeLogDeErros& gravador, const QString& metodo);
+
+    // The question after a failed open, naming the current server in
+    // capitals under the given title; true for Yes.
+    static bool perguntarNovaFonte(const VOSistema& vo, const QString& titulo,
+                                   BotaoPadraoMsgBox padrao = vbDefaultButton1);
 
     // A program's start: the settings read; the default server is the one
     // given on the command line, else the settings', else (a new

@@ -1,8 +1,21 @@
-#include "PartidaDoBanco.h"
+#include "Catalogo.h"
+#include "HidraxModule.h"
+#include "InstalacaoDasJanelas.h"
 
-// Until the pump manager's own start-up lands: reach the database of the
-// settings, offering the database-location screen while it does not open.
+#include <QApplication>
+
 int main(int argc, char** argv)
 {
-    return PartidaDoBanco::executar(argc, argv, Programa::GerenciadorDeBombas, QStringLiteral("Hidrax"));
+    QApplication app(argc, argv);
+    // The manager lives in the notification area: closing the window asks first.
+    QApplication::setQuitOnLastWindowClosed(false);
+    instalarJanelasDaAreaDeTrabalho();
+    Catalogo::padrao().tornarAtual();
+    HidraxModule modulo;
+    switch (modulo.Main(app.arguments().mid(1))) {
+    case HidraxModule::Partida::Rodando: return app.exec();
+    case HidraxModule::Partida::Encerrada: return 0;
+    case HidraxModule::Partida::Falhou: break;
+    }
+    return 1;
 }

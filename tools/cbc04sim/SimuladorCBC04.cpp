@@ -48,6 +48,8 @@ QString SimuladorCBC04::responder(const QString& quadro)
     switch (m.captured(1).at(0).unicode()) {
     case 'A': return m_registros[m_ponteiro].value_or(QStringLiteral("(0)"));
     case 'I':
+        if (m_perderPonteiro)
+            return {};
         if (m_registros[m_ponteiro])
             m_ponteiro = (m_ponteiro + 1) % 1000;
         return QStringLiteral("(I)");
@@ -122,6 +124,12 @@ void SimuladorCBC04::setLetra(int codigoBomba, QChar letra)
 {
     std::lock_guard trava(m_trava);
     m_letras[codigoBomba - 0x04] = letra;
+}
+
+void SimuladorCBC04::setPerderPedidosDePonteiro(bool perder)
+{
+    std::lock_guard trava(m_trava);
+    m_perderPonteiro = perder;
 }
 
 int SimuladorCBC04::ponteiro() const

@@ -25,6 +25,9 @@ public:
     // The letter of a pump code (0x04 to 0x23).
     void setLetra(int codigoBomba, QChar letra);
 
+    // While set, pointer requests are journalled but leave the pointer where
+    // it is, as ones that never reached the box.
+    void setPerderPedidosDePonteiro(bool perder);
     int ponteiro() const;
     int64_t encerrante(const QString& endereco) const;  // hundredths of a litre
     int precoEmMilesimos(const QString& endereco) const;
@@ -48,6 +51,7 @@ private:
 
     std::array<std::optional<QString>, 1000> m_registros;
     int m_ponteiro = 0;
+    bool m_perderPonteiro = false;
     int m_proximo = 0;
     QHash<QString, Bico> m_bicos;
     QString m_letras;

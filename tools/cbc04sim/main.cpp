@@ -2,6 +2,8 @@
 // commands every simulated box takes (ControleDaCaixa.h):
 //   abastecer <address> <centilitres>   a dispensing ending now
 //   letra <pump code, hex> <letter>     a pump's state letter
+//   perder-ponteiro <sim|nao>           pointer requests lost from now on, or not
+//   ponteiro                            the record the pointer is on
 #include "ControleDaCaixa.h"
 #include "SimuladorCBC04.h"
 
@@ -18,6 +20,10 @@ int main()
                   << Qt::endl;
         else if (comando == QLatin1String("letra") && partes.size() == 3)
             simulador.setLetra(partes[1].toInt(nullptr, 16), partes[2].at(0));
+        else if (comando == QLatin1String("perder-ponteiro") && partes.size() == 2)
+            simulador.setPerderPedidosDePonteiro(partes[1] == QLatin1String("sim"));
+        else if (comando == QLatin1String("ponteiro"))
+            saida << "ponteiro " << simulador.ponteiro() << Qt::endl;
         else
             return false;
         return true;

@@ -92,4 +92,20 @@ TEST_F(SimuladorNaMemoria, ComandoSemRespostaOuComLixoEhFalso)
     EXPECT_TRUE(driver->PararBico(QStringLiteral("05")));
 }
 
+// Lost pointer requests leave the box on the same record, which it hands
+// over again; once they reach it again it moves on.
+TEST_F(SimuladorNaMemoria, PedidosDePonteiroPerdidos)
+{
+    caixa.abastecer(QStringLiteral("05"), 50, Data::civil(QDate(2026, 12, 16), QTime(13, 59)));
+    caixa.abastecer(QStringLiteral("05"), 70, Data::civil(QDate(2026, 12, 16), QTime(14, 0)));
+    caixa.setPerderPedidosDePonteiro(true);
+    driver->IncrementarPonteiroAbastecimento();
+    driver->IncrementarPonteiroAbastecimento();
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(caixa.diario().filter(QStringLiteral("(&I)")).size(), 2);
+    caixa.setPerderPedidosDePonteiro(false);
+    driver->IncrementarPonteiroAbastecimento();
+    EXPECT_EQ(caixa.ponteiro(), 1);
+}
+
 }  // namespace

@@ -1,0 +1,49 @@
+#include "FiltroDeTeclas.h"
+
+#include "CaixaMensagem.h"
+
+#include <QStringList>
+
+namespace {
+
+constexpr int Backspace = 8;
+constexpr int CtrlC = 3;
+constexpr int CtrlX = 24;
+constexpr int CtrlV = 22;
+
+int recusar(const QString& texto, const QString& titulo)
+{
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbExclamation);
+    return 0;
+}
+
+bool numerico(int k)
+{
+    return (k >= '0' && k <= '9') || k == ',' || k == '-' || k == '?';
+}
+
+}  // namespace
+
+namespace FiltroDeTeclas {
+
+int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa)
+{
+    if (KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV)
+        return KeyAscii;
+    const QString prefixo = nomeDoControle.left(2).toUpper();
+    const bool decimal = prefixo == QLatin1String("VL") || prefixo == QLatin1String("TX");
+    if (decimal && KeyAscii == '.')
+        return ',';
+    if (prefixo == QLatin1String("DT") && KeyAscii == '/')
+        return 0;
+    static const QStringList numericos{QStringLiteral("VL"), QStringLiteral("DT"), QStringLiteral("NO"),
+                                       QStringLiteral("TX")};
+    if (!listaSuspensa && numericos.contains(prefixo) && !numerico(KeyAscii))
+        return recusar(QStringLiteral("Aqui so e permitido a digitacao de numeros"), QStringLiteral("Atencao"));
+    const int maiuscula = QChar(KeyAscii).toUpper().unicode();
+    if (maiuscula == '"' || maiuscula == '%' || maiuscula == '\'' || maiuscula == '_')
+        return recusar(QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"));
+    return maiuscula;
+}
+
+}  // namespace FiltroDeTeclas

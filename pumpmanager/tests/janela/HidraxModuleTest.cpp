@@ -1,0 +1,172 @@
+#include "../PatioDoGerenciador.h"
+#include "GerenciadorNoBanco.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "ConteudoDeArquivo.h"
+#include "ExecutorModalRoteirizado.h"
+#include "HidraxModule.h"
+#include "PastaSemEscrita.h"
+#include "SimuladorCBC04.h"
+#include "Timer.h"
+#include "VariavelDeAmbiente.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+// The start-up as the program runs it, on the test's program folder,
+// drive root and runtime folder, the box in memory.
+class HidraxModuleTest : public GerenciadorNoBanco {
+protected:
+    void SetUp() override
+    {
+        GerenciadorNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        QDir().mkpath(sistema.ObVO().Ds_PathArquivos);
+        teste::patioDoGerenciador([this](const QString& sql) { executar(sql); });
+        gravarAutomacao(1, 999);
+    }
+
+    // The settings as the start-up will read them.
+    void guardar(const std::function<void(VOSistema&)>& mudar)
+    {
+        mudar(sistema.ObVO());
+        sistema.Salvar();
+    }
+    QString logGeral() const
+    {
+        return QString::fromLatin1(teste::conteudo(pasta.caminho(QStringLiteral("LogErros/2024-03-05Hidrax.log"))));
+    }
+    // A server that does not answer, in the engine's own form.
+    QString servidorAusente() const
+    {
+        return banco.cdBD() == 21 ? QStringLiteral("127.0.0.1:1")
+                                  : pasta.caminho(QStringLiteral("nao-existe/banco.db"));
+    }
+    Caixa perguntaDoBanco(const QString& servidor) const
+    {
+        return {QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '") + servidor.toUpper()
+                    + QStringLiteral("' voce gostaria de informar uma nova fonte?"),
+                QStringLiteral("Erro na abertura do banco de dados"), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+
+    teste::VariavelDeAmbiente execucao{"XDG_RUNTIME_DIR", pasta.caminho(QStringLiteral("run"))};
+    teste::VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.caminho(QStringLiteral("drive_c"))};
+    SimuladorCBC04 caixa;
+    HidraxModule modulo{linhaNa(caixa)};
+};
+
+// Without a command line the default server is used and the settings are
+// not written; logs of more than a week ago are gone, the company is handed
+// to the system object, the folder tree is made and the main window is
+// loaded with the cycle running.
+TEST_F(HidraxModuleTest, PartidaCarregaAJanelaSemGravarConfiguracoes)
+{
+    const QString antigo = pasta.caminho(QStringLiteral("LogErros/2024-02-20Hidrax.log"));
+    {
+        QFile arquivo(antigo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.setFileTime(Data::civil(QDate(2024, 2, 20), QTime(10, 0)), QFileDevice::FileModificationTime);
+    }
+    const QByteArray ini = teste::conteudo(pasta.caminho(QStringLiteral("Vexo.ini")));
+    const QByteArray fonte = teste::conteudo(pasta.caminho(QStringLiteral("Source")));
+    ASSERT_EQ(modulo.Main({}), HidraxModule::Partida::Rodando);
+    EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("Vexo.ini"))), ini);
+    EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("Source"))), fonte);
+    EXPECT_EQ(modulo.ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    ASSERT_NE(modulo.principal(), nullptr);
+    EXPECT_TRUE(modulo.principal()->TimerAutomacao().Enabled());
+    EXPECT_EQ(modulo.principal()->TimerAutomacao().Interval(), 1000);
+    EXPECT_EQ(logGeral().toStdString(), "");
+    EXPECT_FALSE(QFile::exists(antigo));
+    const QString compartilhada = sistema.ObVO().Ds_PathArquivos;
+    for (const QString& p :
+         {pasta.caminho(QStringLiteral("LogErros")), pasta.caminho(QStringLiteral("LogAutomacao")),
+          compartilhada + QStringLiteral("/Imagens"), compartilhada + QStringLiteral("/Assinaturas"),
+          compartilhada + QStringLiteral("/CheckExpress/HTML"), compartilhada + QStringLiteral("/DataCheq"),
+          compartilhada + QStringLiteral("/Temas"), compartilhada + QStringLiteral("/IVenda/Cliente"),
+          compartilhada + QStringLiteral("/IVenda/Veiculo"), pasta.caminho(QStringLiteral("drive_c/TEF_DIAL/REQ")),
+          pasta.caminho(QStringLiteral("drive_c/TEF_DIAL/RESP")), pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/REQ")),
+          pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/RESP"))})
+        EXPECT_TRUE(QDir(p).exists()) << p.toStdString();
+}
+
+// A second start while one runs ends at once and shows nothing.
+TEST_F(HidraxModuleTest, SegundaPartidaEncerraSemNada)
+{
+    ASSERT_EQ(modulo.Main({}), HidraxModule::Partida::Rodando);
+    HidraxModule segunda;
+    EXPECT_EQ(segunda.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(segunda.principal(), nullptr);
+}
+
+// A server on the command line becomes both server settings, saved before
+// the database is tried; the question names it in capitals and No ends the
+// start without another word.
+TEST_F(HidraxModuleTest, ServidorDaLinhaDeComandoEhGuardadoAntesDeAbrir)
+{
+    const QString servidor = servidorAusente();
+    caixas.esperar(perguntaDoBanco(servidor), vbNo);
+    EXPECT_EQ(modulo.Main({servidor}), HidraxModule::Partida::Encerrada);
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, servidor);
+    EXPECT_TRUE(logGeral().contains(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n")));
+    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("LogAutomacao"))).exists());
+}
+
+// A company code without its row counts as a failed open: Yes offers the
+// database location, left without saving, and the same question comes back.
+TEST_F(HidraxModuleTest, EmpresaSemLinhaPerguntaDeNovo)
+{
+    guardar([](VOSistema& vo) { vo.Cd_PessoaUsuaria = 99; });
+    const Caixa pergunta = perguntaDoBanco(sistema.ObVO().ServidorBd);
+    caixas.esperar(pergunta, vbYes);
+    caixas.esperar(pergunta, vbNo);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"),
+                     [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Encerrada);
+    EXPECT_EQ(logGeral().count(QStringLiteral(", .ConsultarEmpresaUsuaria\r\n")), 2);
+}
+
+// The shared folder unset or missing ends the start with its message after
+// the database opened; no folder of the tree is made.
+TEST_F(HidraxModuleTest, SemPastaCompartilhadaEncerraComMensagem)
+{
+    for (const QString& compartilhada : {QString(), pasta.caminho(QStringLiteral("nao-existe"))}) {
+        SCOPED_TRACE(compartilhada.toStdString());
+        guardar([&](VOSistema& vo) { vo.Ds_PathArquivos = compartilhada; });
+        caixas.esperar({QStringLiteral("Não foi configurado o arquivo compartilhado."),
+                        Principal::TituloAplicacao, vbOKOnly, vbCritical},
+                       vbOK);
+        HidraxModule outro;
+        EXPECT_EQ(outro.Main({}), HidraxModule::Partida::Falhou);
+        EXPECT_TRUE(logGeral().contains(
+            QStringLiteral("Fonte...:ModuleVarnelo.VerificarExistenciaTodosDiretorios -> , "
+                           "vexo.VerificarExistenciaTodosDiretorios, , .Main\r\n")));
+        EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("LogAutomacao"))).exists());
+    }
+}
+
+// A folder that cannot be made (the drive root refuses entries) is passed
+// over without a word; the rest of the tree is made and the start goes on.
+TEST_F(HidraxModuleTest, PastaQueNaoSeCriaEhPulada)
+{
+    QDir().mkpath(pasta.caminho(QStringLiteral("drive_c")));
+    teste::PastaSemEscrita semEscrita(pasta.caminho(QStringLiteral("drive_c")));
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    EXPECT_EQ(modulo.Main({}), HidraxModule::Partida::Rodando);
+    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c/TEF_DIAL"))).exists());
+    EXPECT_TRUE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/IVenda/Veiculo")).exists());
+    EXPECT_EQ(logGeral().toStdString(), "");
+}
+
+}  // namespace

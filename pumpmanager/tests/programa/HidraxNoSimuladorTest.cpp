@@ -1,0 +1,267 @@
+#include "../PatioDoGerenciador.h"
+
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "ConteudoDeArquivo.h"
+#include "CriadorBanco.h"
+#include "Esquema.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int Prazo = 30000;  // ms: a few ticks with their idle work
+
+// The built manager, offscreen, against the CBC04 simulator on a
+// pseudo-terminal (its COM2), on a new database of the engine under test
+// with company 1's forecourt and automation settings (model 1 on port 2,
+// counter 999 so that the box's first record, 0, is the one expected).
+class HidraxNoSimulador : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        m_esquemaAnterior = db::Esquema::atual();
+        Catalogo::padrao().tornarAtual();
+        prepararConfiguracao();
+        prepararBanco();
+        ligarCaixa();
+    }
+
+    void TearDown() override
+    {
+        for (QProcess* p : {&hidrax, &outra, &caixa}) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished();
+            }
+        }
+        if (!IsSkipped())
+            db::Esquema::instalar(m_esquemaAnterior);
+    }
+
+    void prepararConfiguracao()
+    {
+        QDir(pasta.caminho()).mkpath(QStringLiteral("compartilhado"));
+        QDir(pasta.caminho()).mkpath(QStringLiteral("run"));
+        QFile::setPermissions(pasta.caminho(QStringLiteral("run")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        VOSistema& vo = sistema.ObVO();
+        banco.apontar(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
+        sistema.Salvar();
+    }
+
+    void prepararBanco()
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        CriadorBanco(Catalogo::padrao()).criar(sistema.ObVO().ConnectionDb());
+        teste::patioDoGerenciador([this](const QString& sql) { sistema.ObVO().ConnectionDb().Execute(sql); });
+        sistema.ObVO().ConnectionDb().Execute(QStringLiteral(
+            "INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, No_ModoEncontrarQuantidade, "
+            "No_PortaAutomacao, Qt_AbastecimentosPerdidos, Qt_TempoVerificarAbastecimentosPerdidos, "
+            "No_ContadorAutomacaoBombas, Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
+            "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) VALUES (1, 0, 1, 2, 0, 60, 999, 1, '%1', 1)")
+                                                         .arg(VOSistema::Nm_Computador()));
+        sistema.FecharConexao(QStringLiteral("Teste"));
+    }
+
+    void ligarCaixa()
+    {
+        caixa.start(QStringLiteral(CBC04SIM), {});
+        ASSERT_TRUE(caixa.waitForReadyRead(10000));
+        dispositivo = QString::fromLocal8Bit(caixa.readLine()).trimmed();
+        ASSERT_FALSE(dispositivo.isEmpty());
+    }
+
+    void iniciar(QProcess& processo)
+    {
+        QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+        ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        ambiente.insert(QStringLiteral("VEXO_COM2"), dispositivo);
+        ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pasta.caminho(QStringLiteral("run")));
+        ambiente.insert(QStringLiteral("VEXO_DRIVE_C"), pasta.caminho(QStringLiteral("drive_c")));
+        processo.setProcessEnvironment(ambiente);
+        processo.setProcessChannelMode(QProcess::ForwardedChannels);
+        processo.start(QStringLiteral(HIDRAX), {});
+        ASSERT_TRUE(processo.waitForStarted());
+    }
+
+    void enviar(const QString& linha) { caixa.write(linha.toLatin1() + '\n'); }
+    // A control line to the box and its answer's lines up to the one that
+    // begins with `fim`.
+    QStringList comando(const QString& linha, const QString& fim)
+    {
+        enviar(linha);
+        QStringList resposta;
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < Prazo) {
+            while (caixa.canReadLine()) {
+                resposta << QString::fromLatin1(caixa.readLine()).trimmed();
+                if (resposta.last().startsWith(fim))
+                    return resposta;
+            }
+            caixa.waitForReadyRead(100);
+        }
+        ADD_FAILURE() << "a caixa nao respondeu a " << linha.toStdString();
+        return resposta;
+    }
+    int abastecer(const char* endereco, int centilitros)
+    {
+        const QString r = comando(QStringLiteral("abastecer %1 %2").arg(QLatin1String(endereco)).arg(centilitros),
+                                  QStringLiteral("registro"))
+                              .value(0);
+        return r.section(QLatin1Char(' '), 1).toInt();
+    }
+    int ponteiro()
+    {
+        return comando(QStringLiteral("ponteiro"), QStringLiteral("ponteiro")).last().section(QLatin1Char(' '), 1).toInt();
+    }
+
+    // The frames the box received so far.
+    QStringList diario()
+    {
+        enviar(QStringLiteral("diario"));
+        QStringList linhas = comando(QStringLiteral("ponteiro"), QStringLiteral("ponteiro"));
+        linhas.removeLast();
+        return linhas;
+    }
+
+    // The first field of a query, through a connection of the test's own.
+    Variant ler(const QString& sql)
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        const Variant v = rs.Eof() ? Variant() : rs.valor(QStringLiteral("v"));
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return v;
+    }
+    // The rows the manager recorded (the forecourt's own have no origin), one
+    // a line: counter, nozzle, origin, amount and closing totaliser.
+    std::string linhas()
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_Contador, De_EnderecoLogicoBico, Tp_OrigemRegistro, Vl_Total, "
+                               "No_EncerranteFechamento FROM Abastecimento WHERE Tp_OrigemRegistro IS NOT NULL "
+                               "ORDER BY Cd_Abastecimento"),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r << QStringLiteral("%1 %2 origem %3 total %4 encerrante %5")
+                     .arg(rs.valor(QStringLiteral("No_Contador")).paraLong())
+                     .arg(rs.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString())
+                     .arg(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong())
+                     .arg(rs.valor(QStringLiteral("Vl_Total")).paraDouble(), 0, 'f', 2)
+                     .arg(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 0, 'f', 2);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return r.join(QLatin1Char('\n')).toStdString();
+    }
+    int contadorGuardado()
+    {
+        return ler(QStringLiteral("SELECT No_ContadorAutomacaoBombas AS v FROM AutomacaoBomba")).paraLong();
+    }
+
+    bool esperar(const std::function<bool()>& condicao, int prazo = Prazo)
+    {
+        QElapsedTimer relogio;
+        relogio.start();
+        while (relogio.elapsed() < prazo) {
+            if (condicao())
+                return true;
+            QThread::msleep(50);
+        }
+        return condicao();
+    }
+
+    teste::PastaDeProgramaTemporaria pasta;
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+    QProcess caixa;
+    QProcess hidrax;
+    QProcess outra;
+    QString dispositivo;
+
+private:
+    const db::Esquema* m_esquemaAnterior = nullptr;
+};
+
+// A dispensing made on the box lands as one row with its closing
+// totaliser; the stored counter follows and the box moves on.
+TEST_F(HidraxNoSimulador, AbastecimentoDaCaixaViraUmaLinha)
+{
+    iniciar(hidrax);
+    EXPECT_EQ(abastecer("05", 1000), 0);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 0; }));
+    EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00");
+}
+
+// Killed after the insert and before the box's pointer moved (the requests
+// lost, as by a kill before they left), the manager starts again: the box
+// hands the record over again and it is not stored twice, a 0.5-litre one
+// included, nor is any totaliser-gap row; the box then moves on.
+TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
+{
+    iniciar(hidrax);
+    EXPECT_EQ(abastecer("05", 1000), 0);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    enviar(QStringLiteral("perder-ponteiro sim"));
+    EXPECT_EQ(abastecer("45", 50), 1);
+    ASSERT_TRUE(esperar(
+        [&] { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE No_Contador = 1")).paraLong() == 1; },
+        Prazo));
+    hidrax.kill();
+    hidrax.waitForFinished();
+    EXPECT_EQ(ponteiro(), 1);
+    // The manager asked the box to move on once the row was in.
+    EXPECT_GE(diario().count(QStringLiteral("(&I)")), 2);
+    const std::string antes = linhas();
+    EXPECT_EQ(antes, "0 05 origem 1 total 59.99 encerrante 1010.00\n"
+                     "1 45 origem 1 total 3.00 encerrante 1000.50");
+
+    enviar(QStringLiteral("perder-ponteiro nao"));
+    iniciar(hidrax);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 2; }));
+    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 1; }));
+    EXPECT_EQ(linhas(), antes);
+}
+
+// A second start while the manager runs ends at once, shows and writes
+// nothing.
+TEST_F(HidraxNoSimulador, SegundaInstanciaRecusada)
+{
+    iniciar(hidrax);
+    const QString operacao = pasta.caminho(QStringLiteral("LogErros"));
+    ASSERT_TRUE(esperar([&] {
+        return !QDir(operacao).entryList({QStringLiteral("*Hidrax_Operacao.log")}).isEmpty();
+    }));
+    const QStringList logs = QDir(operacao).entryList(QDir::Files);
+    iniciar(outra);
+    ASSERT_TRUE(outra.waitForFinished(Prazo));
+    EXPECT_EQ(outra.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(outra.exitCode(), 0);
+    EXPECT_EQ(hidrax.state(), QProcess::Running);
+    EXPECT_EQ(QDir(operacao).entryList(QDir::Files), logs);
+    const QByteArray linhasDeOperacao =
+        teste::conteudo(QDir(operacao).filePath(QDir(operacao).entryList({QStringLiteral("*_Operacao.log")}).first()));
+    EXPECT_EQ(linhasDeOperacao.count("Iniciado Automacao"), 1);
+}
+
+}  // namespace
