@@ -149,6 +149,7 @@ constexpr DALSistema::Linha linhas[] = {
     {"TEF", "Ds_FormaPagamentoTEF", F::Texto, C::Nao},
     {"TEF", "Ic_ImprimirCrLfFinalLinhaComprovanteTEF", F::Int32, C::Nao},
     {"TEF", "No_TipoRegistroImpressaoTEF", F::Int32, C::Nao},
+    {"TEF", "Qt_SegundosEsperaGerenciadorCartao", F::Int16, C::Nao},
     {"TecBan", "No_ViasTecBan", F::Byte, C::Nao},
     {"TecBan", "Ic_TemTecBan", F::Byte, C::Nao},
     {"TecBan", "Ic_GravarLogTecBan", F::Int32, C::Nao},

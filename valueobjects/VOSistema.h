@@ -151,7 +151,8 @@ class Recordset;
     P(QString, Ds_MD5BPDll, vo::zero) \
     P(QString, Ds_MD5RLDll, vo::zero) \
     P(QString, Ds_MD5Varnelo, vo::zero) \
-    P(QString, Ds_MD5Hidrax, vo::zero)
+    P(QString, Ds_MD5Hidrax, vo::zero) \
+    P(int16_t, Qt_SegundosEsperaGerenciadorCartao, 120)
 
 // The system record of a process: its settings, and the one shared database
 // connection with the owner rule that lets nested operations share it. The
