@@ -4,6 +4,8 @@
 #include "BOConsultaCheque.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloDocumentos.h"
+#include "BOModuloTexto.h"
+#include "BOPessoa.h"
 #include "BOSistema.h"
 #include "BOTipoRecebimento.h"
 #include "CamposSequenciais.h"
@@ -274,6 +276,32 @@ bool BORecebimento::ChequeFoiConsultadoELiberado()
             throw;
         throw Erro(chequeNaoConsultado, Erros::RetornaDescricaoErro(chequeNaoConsultado), fonte);
     }
+}
+
+QString BORecebimento::Avisos(Tp_EdicaoEnum)
+{
+    return protegido("Avisos", [&] {
+        const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Avisos");
+        FalhasDeValidacao avisos;
+        BOPessoa pessoa;
+        pessoa.setObBOSistema(&sistema());
+        sistema().AbrirConexao(rotulo);
+        const QString digitos = BOModulo::RetiraCaracteresNaoNumericos(ObVO().Cd_CgcCpf0);
+        if (!digitos.isEmpty() && digitos != QLatin1String("0")) {
+            pessoa.ObVO().Cd_CgcCpf = ObVO().Cd_CgcCpf0;
+            bool cadastrada = true;
+            try {
+                cadastrada = !pessoa.Consultar(false).Nm_Pessoa.isEmpty();
+            } catch (const Erro& e) {
+                if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                    throw;
+                cadastrada = false;
+            }
+            avisos.se(!cadastrada, QStringLiteral(") Pessoa não cadastrada como cliente"));
+        }
+        sistema().FecharConexao(rotulo);
+        return avisos.itens();
+    });
 }
 
 bool BORecebimento::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)

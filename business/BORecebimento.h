@@ -28,6 +28,9 @@ public:
     // An imported receipt (Ic_ImportandoDados) or an adjustment passes only
     // the closed day, the amortisation, the amount and the type code.
     bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido, bool Ic_ImportandoDados = false);
+    // What does not stop a save, numbered as validation items: an issuer
+    // document that names no registered person. Empty when there is none.
+    QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
     // Card charges are the sale screen's, not the receipt's.
     bool OperacaoTEF() { return true; }
 

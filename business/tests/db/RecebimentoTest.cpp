@@ -474,3 +474,30 @@ TEST_F(RecebimentoTest, TipoRelacionadoSegueOCodigo)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(RecebimentoTest, AvisoDeEmitenteSemCadastro)
+{
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (70, 'ANA', '111.444.777-35')"));
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (71, '', '11.111.111/1111-80')"));
+    const QString semCadastro = QStringLiteral("01) Pessoa não cadastrada como cliente");
+    const struct {
+        const char* documento;
+        QString aviso;
+    } casos[] = {
+        {"", {}},
+        {"0", {}},
+        {"--0--", {}},
+        {"111.444.777-35", {}},
+        {"529.982.247-25", semCadastro},
+        {"11.111.111/1111-80", semCadastro},  // registered without a name
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        novo(dinheiro).Cd_CgcCpf0 = QLatin1String(caso.documento);
+        EXPECT_EQ(recebimento.Avisos(), caso.aviso);
+    }
+}
+
+}  // namespace
