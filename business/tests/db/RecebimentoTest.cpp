@@ -501,3 +501,25 @@ TEST_F(RecebimentoTest, AvisoDeEmitenteSemCadastro)
 }
 
 }  // namespace
+
+namespace {
+
+// The cash-movement import saves a point of sale's receipts as they come,
+// past the type's rules; a number already taken here moves on.
+TEST_F(RecebimentoTest, ImportacaoSalvaComONumeroTrazido)
+{
+    recebimento.Incluir(false);  // the receipt sequence's row exists at a station
+    VORecebimento& r = novo(exigente);
+    r.setNo_Recebimento(600);
+    r.Dt_Lancamento = relogio.agora();  // the import copies the posting moment too
+    recebimento.Salvar(true);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento WHERE No_Recebimento = 600")), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom WHERE No_Recebimento = 600")), 0);
+
+    novo(exigente).setNo_Recebimento(600);
+    EXPECT_TRUE(recebimento.Incluir(true));
+    EXPECT_NE(recebimento.ObVO().No_Recebimento(), 600);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento")), 3);
+}
+
+}  // namespace
