@@ -204,7 +204,8 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
 
 bool BOAutorizarCartaoConvenioP01::continuarAguardando(int limite) const
 {
-    const QString texto = QStringLiteral("O SAGE não respondeu em %1 segundos.\rDeseja continuar aguardando?").arg(limite);
+    const QString texto =
+        QStringLiteral("O SAGE não respondeu em %1 segundos.\rDeseja continuar aguardando?").arg(limite);
     if (CaixaMensagem::atual().mostrar(texto, Titulo, vbYesNo, vbQuestion) == vbYes)
         return true;
     log(QStringLiteral("Desistência após %1 segundos sem resposta").arg(limite));

@@ -90,6 +90,7 @@ std::vector<Padrao> padroesEsperados(const QString& pasta)
         {"Nm_BPDll", "Olvesk.Dll"}, {"Nm_RLDll", "Tessaro.Dll"}, {"Nm_Varnelo", "Varnelo.Exe"},
         {"Nm_Hidrax", "Hidrax.Exe"}, {"Ds_MD5VODll", vazio}, {"Ds_MD5DALDll", vazio}, {"Ds_MD5BODll", vazio},
         {"Ds_MD5BPDll", vazio}, {"Ds_MD5RLDll", vazio}, {"Ds_MD5Varnelo", vazio}, {"Ds_MD5Hidrax", vazio},
+        {"Qt_SegundosEsperaGerenciadorCartao", int16_t(120)},
     };
 }
 
