@@ -4,21 +4,26 @@
 #include "BOCupomFiscal.h"
 #include "BOModuloDocumentos.h"
 #include "BOModuloLog.h"
+#include "BOSistema.h"
 #include "BOTipoCartao.h"
 #include "BOTipoCartaoCliente.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
+#include "CaixaMensagem.h"
 #include "Caminhos.h"
+#include "Cp1252.h"
 #include "Currency.h"
 #include "Erro.h"
 #include "ErrosMelvane.h"
 #include "FormatoBR.h"
-#include "FormularioDialogo.h"
+#include "MensagemProcessamento.h"
 #include "Relogio.h"
 #include "VOCupomFiscal.h"
+#include "VOSistema.h"
 #include "Variant.h"
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -134,7 +139,7 @@ bool BOAutorizarCartaoConvenioP01::gerarSolicitacao(BOCupomFiscal& ObBOCupomFisc
             montarSolicitacao(estabelecimento, cupom.Dt_Emissao(), venda.ObBOCartao().ObVO().Cd_TipoCartao,
                               venda.ObVO().Cd_Cartao, cupom.Vl_TotalLiquido, cupom.No_CupomFiscal);
         log(QStringLiteral("Solicitação:") + solicitacao);
-        gravar(arquivoSolicitacao(), solicitacao.toLatin1() + "\r\n");
+        gravar(arquivoSolicitacao(), Cp1252::codificar(solicitacao) + "\r\n");
         Ds_Mensagem = QStringLiteral("Arquivo gerado com sucesso!");
         return true;
     } catch (...) {
@@ -144,11 +149,13 @@ bool BOAutorizarCartaoConvenioP01::gerarSolicitacao(BOCupomFiscal& ObBOCupomFisc
     }
 }
 
-// Looks at the folder until a valid reply for this card comes or the wait
-// runs out, resting between looks; the dialog is repainted once a minute.
+// Looks at the folder until a valid reply for this card comes, the cashier
+// cancels, or, each time the wait reaches its bound, the cashier gives up;
+// the dialog is repainted once a minute. A short rest between looks keeps
+// the till's processor free.
 bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal, QString& Ds_Mensagem)
 {
-    const std::unique_ptr<FormularioDialogo> dialogo = FormularioDialogo::criar();
+    const std::unique_ptr<MensagemProcessamento> dialogo = MensagemProcessamento::criar();
     bool autorizado = false;
     try {
         Relogio& relogio = Relogio::atual();
@@ -161,7 +168,8 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
                              + QStringLiteral(", no valor de:")
                              + FormatoBR::numero(cupom.Vl_TotalLiquido, QStringLiteral("###,###,###,##0.00")));
         const QString cartaoEsperado = cincoDigitos(vendaCartao(ObBOCupomFiscal).ObVO().Cd_Cartao);
-        const QDateTime inicio = relogio.agora();
+        const int limite = std::max<int>(1, m_sistema->ObVO().Qt_SegundosEsperaGerenciadorCartao);
+        QDateTime inicio = relogio.agora();
         QDateTime ultimoRepinte;
         QString ultimaLida;
         for (;;) {
@@ -171,12 +179,18 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
                 ultimoRepinte = agora;
             }
             relogio.cederInterface();
+            if (dialogo->Ic_Cancelado()) {
+                log(QStringLiteral("Cancelado pelo usuário"));
+                CaixaMensagem::atual().mostrar(QStringLiteral("Cancelado pelo usuário"), QStringLiteral("Cancelado"),
+                                               vbOKOnly, vbInformation);
+                break;
+            }
             if (lerResposta(cartaoEsperado, *dialogo, ultimaLida, autorizado))
                 break;
-            if (inicio.secsTo(relogio.agora()) >= Qt_SegundosEspera) {
-                log(QStringLiteral("Tempo esgotado aguardando SAGE"));
-                autorizado = false;
-                break;
+            if (inicio.secsTo(relogio.agora()) >= limite) {
+                if (!continuarAguardando(limite))
+                    break;
+                inicio = relogio.agora();
             }
             relogio.dormir(Qt_MsEntreLeituras);
         }
@@ -185,11 +199,20 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
                        &Ds_Mensagem);
         autorizado = false;
     }
-    dialogo->Hide();
     return autorizado;
 }
 
-bool BOAutorizarCartaoConvenioP01::lerResposta(const QString& cartaoEsperado, FormularioDialogo& dialogo,
+bool BOAutorizarCartaoConvenioP01::continuarAguardando(int limite) const
+{
+    const QString texto =
+        QStringLiteral("O SAGE não respondeu em %1 segundos.\rDeseja continuar aguardando?").arg(limite);
+    if (CaixaMensagem::atual().mostrar(texto, Titulo, vbYesNo, vbQuestion) == vbYes)
+        return true;
+    log(QStringLiteral("Desistência após %1 segundos sem resposta").arg(limite));
+    return false;
+}
+
+bool BOAutorizarCartaoConvenioP01::lerResposta(const QString& cartaoEsperado, MensagemProcessamento& dialogo,
                                                QString& ultimaLida, bool& autorizado)
 {
     QFile f(arquivoRetorno());
@@ -199,7 +222,7 @@ bool BOAutorizarCartaoConvenioP01::lerResposta(const QString& cartaoEsperado, Fo
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Não foi possível ler ") + arquivoRetorno());
     if (f.size() < 19)
         return false;
-    QString linha = QString::fromLatin1(f.readLine());
+    QString linha = Cp1252::decodificar(f.readLine());
     while (linha.endsWith(QLatin1Char('\n')) || linha.endsWith(QLatin1Char('\r')))
         linha.chop(1);
     if (linha != ultimaLida) {
@@ -225,10 +248,10 @@ bool BOAutorizarCartaoConvenioP01::lerResposta(const QString& cartaoEsperado, Fo
     return true;
 }
 
-void BOAutorizarCartaoConvenioP01::avisar(FormularioDialogo& dialogo, const QString& acao) const
+void BOAutorizarCartaoConvenioP01::avisar(MensagemProcessamento& dialogo, const QString& acao) const
 {
-    dialogo.setLblTitulo(Titulo);
-    dialogo.setLblMensagem(acao);
+    dialogo.setAcao(acao);
+    dialogo.setCaption(Titulo);
     dialogo.Show();
     dialogo.Refresh();
     Relogio::atual().cederInterface();

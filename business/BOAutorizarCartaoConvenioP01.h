@@ -7,7 +7,7 @@
 class BOCupomFiscal;
 class BOSistema;
 class Currency;
-class FormularioDialogo;
+class MensagemProcessamento;
 
 // Authorises a coupon's agreement-card sale with the card administrator's
 // program ("SAGE") through two files in the exchange folder (DADOS\SISTEMAS
@@ -16,16 +16,16 @@ class FormularioDialogo;
 // card-system log.
 class BOAutorizarCartaoConvenioP01 {
 public:
-    // How long the wait for a reply lasts, and how long it rests between
-    // looks at the folder.
-    static constexpr int Qt_SegundosEspera = 180;
+    // How long the wait rests between looks at the folder. Each time it has
+    // waited the system's Qt_SegundosEsperaGerenciadorCartao the cashier
+    // chooses to wait on or to give up.
     static constexpr int Qt_MsEntreLeituras = 200;
 
     BOSistema* ObBOSistema() const { return m_sistema; }
     void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
 
     // True when the program authorised the sale; False when it refused, when
-    // no valid reply came in time or reading the reply failed. A request that
+    // the cashier cancelled or gave up the wait, or reading the reply failed. A request that
     // cannot be written raises 0x80040660.
     bool VendaCartaoConvenioAutorizada(BOCupomFiscal& ObBOCupomFiscal);
 
@@ -48,9 +48,11 @@ private:
 
     // One look at the reply: true with the verdict in `autorizado` once a
     // valid reply for this card is there.
-    bool lerResposta(const QString& cartaoEsperado, FormularioDialogo& dialogo, QString& ultimaLida,
+    bool lerResposta(const QString& cartaoEsperado, MensagemProcessamento& dialogo, QString& ultimaLida,
                      bool& autorizado);
-    void avisar(FormularioDialogo& dialogo, const QString& acao) const;
+    void avisar(MensagemProcessamento& dialogo, const QString& acao) const;
+    // Asked at the bound; giving up is noted in the card-system log.
+    bool continuarAguardando(int limite) const;
     // A private step's failure: to the error log and the card-system log.
     void registrarFalha(const char* passo, const QString& linha, QString* Ds_Mensagem = nullptr);
     void log(const QString& linha) const;

@@ -44,6 +44,18 @@ protected:
     {
         emAndamento("Remover", "Removendo ", [&] { colecao().Remove(Key); });
     }
+    // As remover, a key not held being no error.
+    void removerSeHouver(const QString& Key)
+    {
+        emAndamento("Remover", "Removendo ", [&] {
+            try {
+                colecao().Remove(Key);
+            } catch (const Erro& e) {
+                if (e.numero() != ErroNumero::ArgumentoInvalido)
+                    throw;
+            }
+        });
+    }
     std::shared_ptr<T> consultar(const QString& Key)
     {
         return emAndamento("Consultar", "Consultando ", [&] { return colecao().Item(Key); });

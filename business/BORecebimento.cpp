@@ -1,39 +1,398 @@
 #include "BORecebimento.h"
 
+#include "BOCaixa.h"
+#include "BOConsultaCheque.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOModuloDocumentos.h"
+#include "BOModuloTexto.h"
+#include "BOPessoa.h"
 #include "BOSistema.h"
-#include "DALRecebimentoCupom.h"
-#include "VORecebimentoCupom.h"
+#include "BOTipoRecebimento.h"
+#include "CamposSequenciais.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "ErrosQuintor.h"
+#include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+#include "Relogio.h"
+#include "VOEmpresaUsuaria.h"
+
+#include <QScopedValueRollback>
+#include <cmath>
 
 namespace {
 
+constexpr uint8_t docDebitoConta = 10;  // the receipt of an account receivable
 constexpr uint8_t docDebitoVenda = 20;  // the payment of a sale
+constexpr uint8_t operacaoChequeTerceiro = 3;
+constexpr int32_t chequeNaoConsultado = ErroNumero::hr(0x8004026B);
+constexpr int32_t chequeNaoAutorizado = ErroNumero::hr(0x8004026C);
+const QString suprimento = QStringLiteral("SUPRIMENTO");
+
+// Rounded half to even to cents, as the original's currency rounding.
+Currency centavos(Currency valor)
+{
+    return Currency::deDouble(valor.paraDouble(), 2);
+}
+
+QDateTime hoje()
+{
+    return Data::semHora(Relogio::atual().agora());
+}
 
 }  // namespace
 
-BORecebimento::BORecebimento() : BO("BORecebimento") {}
-
-bool BORecebimento::pagaCupom() const
+BORecebimento::BORecebimento()
+    : BO("BORecebimento"), m_tipo(std::make_shared<BOTipoRecebimento>()),
+      m_consulta(std::make_shared<BOConsultaCheque>()), m_caixa(std::make_shared<BOCaixa>())
 {
-    return ObVO().Tp_DocDebito == docDebitoVenda && !ObVO().Ic_Suprimento;
 }
 
-void BORecebimento::Incluir()
+BORecebimento::~BORecebimento() = default;
+
+void BORecebimento::setObBOSistema(BOSistema* sistema)
 {
-    BO::Incluir();
-    if (!pagaCupom())
+    BO::setObBOSistema(sistema);
+    dal().setObVOSistema(sistema ? &sistema->ObVO() : nullptr);  // and to the receipt's link
+    m_tipo->setObBOSistema(sistema);
+    m_consulta->setObBOSistema(sistema);
+    m_caixa->setObBOSistema(sistema);
+}
+
+BOTipoRecebimento& BORecebimento::ObBOTipoRecebimento() const
+{
+    AtualizarTipoRecebimento();
+    return *m_tipo;
+}
+
+BOConsultaCheque& BORecebimento::ObBOConsultaCheque() const
+{
+    AtualizarConsultaCheque();
+    return *m_consulta;
+}
+
+BOCaixa& BORecebimento::ObBOCaixa() const
+{
+    AtualizarCaixa();
+    return *m_caixa;
+}
+
+void BORecebimento::AtualizarTipoRecebimento() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarTipoRecebimento", *m_tipo, "Cd_TipoRecebimento",
+                       ObVO().Cd_TipoRecebimento());
+}
+
+void BORecebimento::AtualizarConsultaCheque() const
+{
+    const VORecebimento& r = ObVO();
+    VOConsultaCheque& c = m_consulta->ObVO();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), "AtualizarConsultaCheque",
+        [&] {
+            return c.Cd_Banco != r.Cd_BancoRec || c.Cd_Agencia != r.Cd_AgenciaRec || c.Cd_Conta != r.Cd_ContaRec
+                   || c.Nm_IdDocumento() != r.Nm_IdDocumentoRec;
+        },
+        [&] {
+            m_consulta->setObBOSistema(ObBOSistema());
+            c.Default();
+            c.Cd_Banco = r.Cd_BancoRec;
+            c.Cd_Agencia = r.Cd_AgenciaRec;
+            c.Cd_Conta = r.Cd_ContaRec;
+            c.setNm_IdDocumento(r.Nm_IdDocumentoRec);
+            m_consulta->Consultar(true);
+        },
+        [&] { c.Default(); });
+}
+
+void BORecebimento::AtualizarCaixa() const
+{
+    const VORecebimento& r = ObVO();
+    VOCaixa& c = m_caixa->ObVO();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), "AtualizarCaixa",
+        [&] { return c.Cd_PessoaUsuaria != r.Cd_PessoaUsuaria || c.Cd_Caixa != r.Cd_Caixa; },
+        [&] {
+            m_caixa->setObBOSistema(ObBOSistema());
+            c.Default();
+            c.Cd_PessoaUsuaria = r.Cd_PessoaUsuaria;
+            c.Cd_Caixa = r.Cd_Caixa;
+            m_caixa->Consultar(true);
+        },
+        [&] { c.Default(); });
+}
+
+bool BORecebimento::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados)
+{
+    const QScopedValueRollback importando(m_importando, Ic_ImportandoDados);
+    return BO::Validar(No_TipoEdicao);
+}
+
+// Nothing may be written on or before the company's last closed day; the
+// company row is read again, as another station may have closed it.
+void BORecebimento::guardarDiaFechado(Tp_EdicaoEnum No_TipoEdicao) const
+{
+    if (No_TipoEdicao == Tp_EdicaoInclusao)
+        ObVO().Dt_Lancamento = Relogio::atual().agora();
+    if (No_TipoEdicao == Tp_EdicaoConsulta)
         return;
-    protegido("Incluir", [&] {
-        DALRecebimentoCupom vinculo;
-        vinculo.setObVOSistema(&sistema().ObVO());
-        vinculo.setObVO(ObVO().ObVORecebimentoCupom());
-        vinculo.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
-        vinculo.ObVO().No_Recebimento = ObVO().No_Recebimento();
-        vinculo.Incluir();
+    const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Validar");
+    sistema().AbrirConexao(rotulo);
+    const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
+    if (Data::semHora(ObVO().Dt_Lancamento) <= empresa.Dt_UltimoFechamento)
+        lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
+                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
+    sistema().FecharConexao(rotulo);
+}
+
+void BORecebimento::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    guardarDiaFechado(No_TipoEdicao);
+    if (No_TipoEdicao == Tp_EdicaoConsulta || No_TipoEdicao == Tp_EdicaoExclusao)
+        return;
+    VORecebimento& r = ObVO();
+    auto* eu = const_cast<BORecebimento*>(this);
+    falhas.se(r.Tp_DocDebito == docDebitoConta && !eu->CalculaValorAmortizado(No_TipoEdicao, r.Ic_CreditarJuros),
+              QStringLiteral(") Erro na função de cálculo do valor amortizado"));
+    falhas.se(r.Vl_Recebimento == Currency(), QStringLiteral(") Valor invalido para o recebimento"));
+    falhas.se(r.Cd_TipoRecebimento() == 0, QStringLiteral(") Código de origem do recebimento inválido"));
+    if (!m_importando && !r.Ic_AjusteTipoRecebimento)
+        regrasDoTipo(falhas, No_TipoEdicao);
+}
+
+// A type that cannot be read stops the validation with its own error.
+void BORecebimento::regrasDoTipo(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    VORecebimento& r = ObVO();
+    BOTipoRecebimento& bo = ObBOTipoRecebimento();
+    bo.ObVO().Cd_TipoRecebimento = r.Cd_TipoRecebimento();
+    const VOTipoRecebimento& tipo = bo.Consultar(false);
+    const QString& nome = tipo.Nm_TipoRecebimento;
+
+    const QDateTime dia = hoje();
+    const bool semData = Data::ehZero(r.Dt_Recebimento);
+    falhas.se(semData, QStringLiteral(") A data de recebimento é inválida"));
+    falhas.se(!tipo.Fl_AceitarDataAtual && r.Dt_Recebimento == dia,
+              QStringLiteral(") Nao permitido data atual para ") + nome);
+    falhas.se(!tipo.Fl_AceitarDataPassada && r.Dt_Recebimento < dia,
+              QStringLiteral(") & Nao permitido data anterior para ") + nome);
+    falhas.se(!tipo.Fl_AceitarDataFutura && r.Dt_Recebimento > dia,
+              QStringLiteral(") &  nao permitido data futura para ") + nome);
+    regrasDosDocumentos(falhas, tipo);
+    falhas.se(tipo.Fl_DigOperacao && r.Tp_Operacao == 0, QStringLiteral(") Operacao nao informada ou invalida"));
+    falhas.se(!tipo.Fl_AceitarValorNegativo && r.Vl_Recebimento < Currency(),
+              QStringLiteral(") Nao e permitido valores negativos"));
+    falhas.se(!tipo.Fl_AceitarValorPositivo && r.Vl_Recebimento > Currency(),
+              QStringLiteral(") Nao e permitido valores positivos"));
+    falhas.se(!tipo.Fl_AceitarDuplicidade
+                  && const_cast<BORecebimento*>(this)->ExisteLancamentoDocumento(No_TipoEdicao),
+              QStringLiteral(") Esse documento ja foi utilizado em outro recebimento"));
+    if (tipo.Fl_eCheque && !tipo.Fl_eTefCHQ && !tipo.Fl_eTecBanCHQ)
+        regrasDoCheque(falhas);
+}
+
+// A valid CMC7 line fills the bank data before they are checked; data the
+// type neither asks for nor reads from the line are cleared, but a cash
+// supply keeps its document text.
+void BORecebimento::regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoRecebimento& tipo) const
+{
+    VORecebimento& r = ObVO();
+    if (tipo.Fl_DigCmc7) {
+        const bool valido = BOModulo::ValidarCmc7(r.Cd_Cmc7Rec);
+        falhas.se(!valido, QStringLiteral(") &  Cmc7 do recebimento é inválido"));
+        if (valido) {
+            r.Cd_BancoRec = static_cast<int16_t>(r.Cd_Cmc7Rec.mid(0, 3).toInt());
+            r.Cd_AgenciaRec = static_cast<int16_t>(r.Cd_Cmc7Rec.mid(3, 4).toInt());
+            r.Nm_IdDocumentoRec = r.Cd_Cmc7Rec.mid(11, 6);
+            r.Cd_ContaRec = r.Cd_Cmc7Rec.mid(19, 10);
+        }
+    }
+    const bool cmc7 = tipo.Fl_DigCmc7;
+    if (tipo.Fl_DigBanco)
+        falhas.se(r.Cd_BancoRec == 0, QStringLiteral(") Codigo do banco nao informado ou invalido"));
+    else if (!cmc7)
+        r.Cd_BancoRec = 0;
+    if (tipo.Fl_DigAgencia)
+        falhas.se(r.Cd_AgenciaRec == 0, QStringLiteral(") Codigo da agencia nao informado ou invalido"));
+    else if (!cmc7)
+        r.Cd_AgenciaRec = 0;
+    if (tipo.Fl_DigConta)
+        falhas.se(r.Cd_ContaRec.isEmpty(), QStringLiteral(") Codigo da conta nao informado ou invalido"));
+    else if (!cmc7)
+        r.Cd_ContaRec.clear();
+    if (tipo.Fl_DigNumero)
+        falhas.se(r.Nm_IdDocumentoRec.isEmpty(), QStringLiteral(") Número do recebimento é inválido"));
+    else if (!cmc7 && r.Nm_IdDocumentoRec != suprimento)
+        r.Nm_IdDocumentoRec.clear();
+}
+
+// A cheque not guaranteed through a card client: its bank data, its issuer
+// and, when it is another person's cheque, that person's document. A sale's
+// cheque must have been consulted and released; that verdict replaces every
+// other failure.
+void BORecebimento::regrasDoCheque(FalhasDeValidacao& falhas) const
+{
+    VORecebimento& r = ObVO();
+    const QString cpfOuCnpj = QStringLiteral(")CPF ou CNPJ inválido");
+    falhas.se(r.Cd_BancoRec == 0, QStringLiteral(") Codigo do banco nao informado ou invalido"));
+    falhas.se(r.Cd_AgenciaRec == 0, QStringLiteral(") Codigo da agencia nao informado ou invalido"));
+    falhas.se(r.Cd_ContaRec.isEmpty(), QStringLiteral(")Codigo da conta nao informado ou invalido"));
+    falhas.se(r.Nm_IdDocumentoRec.isEmpty(), QStringLiteral(")Número do recebimento é inválido"));
+    falhas.se(r.Cd_Tipo0 == Tp_PessoaNaoDefinida, QStringLiteral(")Tipo do emitente nao informado ou invalido"));
+    falhas.se(r.Cd_Tipo0 == Tp_PessoaFisica && !BOModulo::ValidarCPF(r.Cd_CgcCpf0),
+              QStringLiteral(")CPF/CPNJ do emitente nao informado ou invalido"));
+    falhas.se(r.Cd_Tipo0 == Tp_PessoaJuridica && !BOModulo::ValidarCnpj(r.Cd_CgcCpf0), cpfOuCnpj);
+    if (r.Tp_Operacao == operacaoChequeTerceiro) {
+        falhas.se(r.Cd_Tipo1 == Tp_PessoaNaoDefinida, QStringLiteral(")Tipo do avalista nao informado ou invalido"));
+        falhas.se(r.Cd_Tipo1 == Tp_PessoaFisica && !BOModulo::ValidarCPF(r.Cd_CgcCpf1), cpfOuCnpj);
+        falhas.se(r.Cd_Tipo1 == Tp_PessoaJuridica && !BOModulo::ValidarCnpj(r.Cd_CgcCpf1),
+                  QStringLiteral(")CPF/CNPJ do avalista nao informado ou invalido"));
+    }
+    if (r.Tp_DocDebito == 0)
+        r.Tp_DocDebito = docDebitoConta;
+    else if (r.Tp_DocDebito == docDebitoVenda)
+        const_cast<BORecebimento*>(this)->ChequeFoiConsultadoELiberado();
+}
+
+bool BORecebimento::ChequeFoiConsultadoELiberado()
+{
+    const QString fonte = QLatin1String(classe()) + QStringLiteral(".ChequeFoiConsultadoELiberado");
+    try {
+        return protegido("ChequeFoiConsultadoELiberado", [&] {
+            VOConsultaCheque& c = m_consulta->ObVO();
+            const VORecebimento& r = ObVO();
+            c.Cd_Banco = r.Cd_BancoRec;
+            c.Cd_Agencia = r.Cd_AgenciaRec;
+            c.Cd_Conta = r.Cd_ContaRec;
+            c.setNm_IdDocumento(r.Nm_IdDocumentoRec);
+            m_consulta->Consultar(false);
+            if (c.Fl_Consultado && !c.Fl_ReceberCheque)
+                throw Erro(chequeNaoAutorizado, Erros::RetornaDescricaoErro(chequeNaoAutorizado), fonte);
+            return true;
+        });
+    } catch (const Erro& e) {
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+        throw Erro(chequeNaoConsultado, Erros::RetornaDescricaoErro(chequeNaoConsultado), fonte);
+    }
+}
+
+QString BORecebimento::Avisos(Tp_EdicaoEnum)
+{
+    return protegido("Avisos", [&] {
+        const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Avisos");
+        FalhasDeValidacao avisos;
+        BOPessoa pessoa;
+        pessoa.setObBOSistema(&sistema());
+        sistema().AbrirConexao(rotulo);
+        const QString digitos = BOModulo::RetiraCaracteresNaoNumericos(ObVO().Cd_CgcCpf0);
+        if (!digitos.isEmpty() && digitos != QLatin1String("0")) {
+            pessoa.ObVO().Cd_CgcCpf = ObVO().Cd_CgcCpf0;
+            bool cadastrada = true;
+            try {
+                cadastrada = !pessoa.Consultar(false).Nm_Pessoa.isEmpty();
+            } catch (const Erro& e) {
+                if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                    throw;
+                cadastrada = false;
+            }
+            avisos.se(!cadastrada, QStringLiteral(") Pessoa não cadastrada como cliente"));
+        }
+        sistema().FecharConexao(rotulo);
+        return avisos.itens();
     });
 }
 
-bool BORecebimento::Incluir(bool)
+bool BORecebimento::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)
 {
+    return protegido("ExisteLancamentoDocumento", [&] { return dal().ExisteLancamentoDocumento(No_TipoEdicao); });
+}
+
+// The rate is a percentage a month of 30 days; a late payment's interest is
+// taken out of the amount, an early one's credit added to what it pays off.
+bool BORecebimento::CalculaValorAmortizado(Tp_EdicaoEnum No_TipoEdicao, bool Ic_CreditarJuros)
+{
+    return protegido("CalculaValorAmortizado", [&] {
+        VORecebimento& r = ObVO();
+        const Currency V = r.Vl_Recebimento;
+        const double T = r.Tx_MoraRec.paraDouble();
+        r.Vl_Amortizacao = Currency();
+        if (Data::ehZero(r.Dt_Recebimento) || V == Currency())
+            return false;
+        if (Data::ehZero(r.Dt_VencPro))
+            r.Dt_VencPro = hoje();
+        r.Qt_DiasAtraso = static_cast<int16_t>(
+            std::nearbyint(Data::paraDias(r.Dt_Recebimento) - Data::paraDias(r.Dt_VencPro)));
+        int32_t d = r.Qt_DiasAtraso;
+        if (r.Fl_LiberarXdiasJuros == 1)
+            d = std::max(0, d - sistema().ObBOEmpresaUsuaria().ObVO().Qt_DiasSemCobrarJuros);
+        const bool gravando = No_TipoEdicao == Tp_EdicaoInclusao || No_TipoEdicao == Tp_EdicaoAlteracao;
+        if (gravando && d < 0 && !Ic_CreditarJuros)
+            d = 0;
+        if (T == 0 || d == 0) {
+            r.Vl_Amortizacao = V;
+        } else if (d > 0) {
+            const double p = d * (T / 30 / 100) * 100;
+            const Currency juros = Currency::deDouble(V.paraDouble() * p / (p + 100), 2);
+            r.Vl_Amortizacao = centavos(V - juros);
+        } else {
+            const Currency q = Currency::deDouble((T / 30) * d * -1, 2);
+            const double h = 1 - q.paraDouble() / (100 + q.paraDouble());
+            const Currency m = Currency::deDouble(V.paraDouble() * h);
+            r.Vl_Amortizacao = centavos((V - m) + V);
+        }
+        r.Vl_JurosRec = V - r.Vl_Amortizacao;
+        return r.Vl_Amortizacao != Currency() && T < 100 && r.Vl_Amortizacao + r.Vl_JurosRec == V;
+    });
+}
+
+void BORecebimento::Alterar(bool Ic_Salvando)
+{
+    BO::Alterar(Ic_Salvando);
+}
+
+void BORecebimento::Alterar(bool Ic_Salvando, bool Ic_ImportandoDados)
+{
+    const QScopedValueRollback importando(m_importando, Ic_ImportandoDados);
+    Alterar(Ic_Salvando);
+}
+
+void BORecebimento::Salvar(bool Ic_ImportandoDados)
+{
+    const QScopedValueRollback importando(m_importando, Ic_ImportandoDados);
+    BO::Salvar();
+}
+
+bool BORecebimento::Incluir(bool Ic_ImportandoDados)
+{
+    const QScopedValueRollback importando(m_importando, Ic_ImportandoDados);
     Incluir();
     return true;
+}
+
+// An imported receipt brings its number and its coupon link, which the
+// import stores itself; its number still moves the sequence on.
+void BORecebimento::Incluir()
+{
+    protegido("Incluir", [&] {
+        uint8_t retentativas = 0;
+        const auto passo = [&](const std::function<void()>& executar) {
+            passoComRetentativa(retentativas, executar, [&] {
+                BOModulo::incrementarValorComposSequencial(dal(), sistema());
+                BOModulo::atribuirValorComposSequencial(dal(), sistema());
+            });
+        };
+        passo([&] {
+            BO::Validar(Tp_EdicaoInclusao);
+            OperacaoTEF();
+        });
+        if (!m_importando)
+            passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
+        passo([&] { dal().Incluir(); });
+        if (!m_importando)
+            passo([&] { dal().IncluirRecebimentoCupom(); });
+        passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });
+        emit RegistroIncluido();
+    });
 }

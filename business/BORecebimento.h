@@ -4,18 +4,82 @@
 #include "DALRecebimento.h"
 #include "VORecebimento.h"
 
-// One payment received in a cashier's shift; the sale screen works on the
-// coupon's receipt object, whose messages reach the screen through the coupon.
+#include <memory>
+
+class BOCaixa;
+class BOConsultaCheque;
+class BOTipoRecebimento;
+
+// One amount received: a coupon's payment or change, a cash supply, the
+// receipt of an account receivable, a cash closing's adjustment. It is
+// checked against its receipt type and the closed day, works out the
+// interest of a receivable paid late or early, and checks a cheque's data,
+// issuer and consultation. Validar may change the record (posting moment,
+// CMC7 split into the bank data, cleared fields the type does not take,
+// the amortisation) and the changes stay when it fails.
 class BORecebimento : public BO<VORecebimento, DALRecebimento> {
 public:
     BORecebimento();
+    ~BORecebimento() override;
 
-    // The receipt with its generated number and, when it pays a sale and is
-    // no cash supply, its link to the coupon it pays.
+    // Also hands the system object to the related objects.
+    void setObBOSistema(BOSistema* sistema) override;
+
+    // An imported receipt (Ic_ImportandoDados) or an adjustment passes only
+    // the closed day, the amortisation, the amount and the type code.
+    bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido, bool Ic_ImportandoDados = false);
+    // What does not stop a save, numbered as validation items: an issuer
+    // document that names no registered person. Empty when there is none.
+    QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
+    // Card charges are the sale screen's, not the receipt's.
+    bool OperacaoTEF() { return true; }
+
+    // Each related object is read again when its key in the record changed;
+    // one that cannot be read is left at its defaults without an error.
+    BOTipoRecebimento& ObBOTipoRecebimento() const;
+    void setObBOTipoRecebimento(std::shared_ptr<BOTipoRecebimento> tipo) { m_tipo = std::move(tipo); }
+    BOConsultaCheque& ObBOConsultaCheque() const;
+    void setObBOConsultaCheque(std::shared_ptr<BOConsultaCheque> consulta) { m_consulta = std::move(consulta); }
+    BOCaixa& ObBOCaixa() const;
+    void setObBOCaixa(std::shared_ptr<BOCaixa> caixa) { m_caixa = std::move(caixa); }
+
+    void Alterar(bool Ic_Salvando = false) override;
+    void Alterar(bool Ic_Salvando, bool Ic_ImportandoDados);
+    void Salvar(bool Ic_ImportandoDados = false);
+    // The receipt with its generated number (an imported one keeps its own
+    // unless it is taken) and, when it pays a sale and is no cash supply and
+    // not imported, its link to the coupon.
     void Incluir() override;
-    // As Incluir; true once the receipt is stored.
     bool Incluir(bool Ic_ImportandoDados);
 
+    // True when the cheque may be taken: consulted and released, or consulted
+    // without a verdict. Refused: 0x8004026C; never consulted: 0x8004026B.
+    bool ChequeFoiConsultadoELiberado();
+    // Whether another receipt of the type used the same document.
+    bool ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao);
+    // Works the interest and the amortised part of the amount out at the
+    // record's monthly rate, from the due date to the receipt date; an early
+    // payment earns a credit only with Ic_CreditarJuros or outside an insert
+    // or update. False when it cannot be worked out.
+    bool CalculaValorAmortizado(Tp_EdicaoEnum No_TipoEdicao, bool Ic_CreditarJuros);
+
+protected:
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+
 private:
+    void AtualizarTipoRecebimento() const;
+    void AtualizarConsultaCheque() const;
+    void AtualizarCaixa() const;
+
+    void guardarDiaFechado(Tp_EdicaoEnum No_TipoEdicao) const;
+    // The checks that depend on the receipt type's flags.
+    void regrasDoTipo(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
+    void regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoRecebimento& tipo) const;
+    void regrasDoCheque(FalhasDeValidacao& falhas) const;
     bool pagaCupom() const;
+
+    std::shared_ptr<BOTipoRecebimento> m_tipo;
+    std::shared_ptr<BOConsultaCheque> m_consulta;
+    std::shared_ptr<BOCaixa> m_caixa;
+    bool m_importando = false;
 };

@@ -1,9 +1,39 @@
 #include "BOTipoCartaoCliente.h"
 
+#include "BOCliente.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
 #include "RegrasDoTipoCartao.h"
 
-BOTipoCartaoCliente::BOTipoCartaoCliente() : BO("BOTipoCartaoCliente") {}
+BOTipoCartaoCliente::BOTipoCartaoCliente() : BO("BOTipoCartaoCliente"), m_cliente(std::make_shared<BOCliente>()) {}
+
+BOTipoCartaoCliente::~BOTipoCartaoCliente() = default;
+
+void BOTipoCartaoCliente::setObBOSistema(BOSistema* sistema)
+{
+    m_cliente->setObBOSistema(sistema);
+    BO::setObBOSistema(sistema);
+}
+
+BOCliente& BOTipoCartaoCliente::ObBOCliente() const
+{
+    AtualizarCliente();
+    return *m_cliente;
+}
+
+void BOTipoCartaoCliente::setObBOCliente(std::shared_ptr<BOCliente> cliente)
+{
+    m_cliente = std::move(cliente);
+}
+
+void BOTipoCartaoCliente::AtualizarCliente() const
+{
+    const int32_t codigo = ObVO().Cd_Cliente;
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarCliente", *m_cliente,
+        [&](const VOCliente& c) { return c.Cd_Cliente() != codigo; }, [&](VOCliente& c) { c.setCd_Cliente(codigo); },
+        [](BOCliente& c) { c.Consultar(true, false); });
+}
 
 // A query or a delete needs the card type alone.
 void BOTipoCartaoCliente::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const

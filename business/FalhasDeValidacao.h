@@ -10,6 +10,8 @@ public:
     // Adds the rule's item (a text beginning with ") ") when the rule failed.
     void se(bool falhou, const QString& item);
     bool vazia() const { return m_quantidade == 0; }
+    // The numbered items alone, as warnings are given; empty when none.
+    const QString& itens() const { return m_texto; }
     // With failures, raises 0x80040661: "Erro:" (or "Erros:" for more than
     // one), a carriage return, the items as "01) ..." joined by "," and a
     // carriage return, and "."; the source is classe + ".Validar".

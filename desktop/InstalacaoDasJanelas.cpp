@@ -3,6 +3,7 @@
 #include "AplicacaoPlanilhaPadrao.h"
 #include "CaixaMensagemQt.h"
 #include "JanelaFormularioDialogo.h"
+#include "JanelaMensagemProcessamento.h"
 
 void instalarJanelasDaAreaDeTrabalho()
 {
@@ -11,4 +12,5 @@ void instalarJanelasDaAreaDeTrabalho()
     static AplicacaoPlanilhaPadrao aplicacao;
     AplicacaoPlanilha::instalar(&aplicacao);
     FormularioDialogo::instalar([] { return std::make_unique<JanelaFormularioDialogo>(); });
+    MensagemProcessamento::instalar([] { return std::make_unique<JanelaMensagemProcessamento>(); });
 }

@@ -4,5 +4,5 @@
 // and spreadsheet application their desktop faces. Each program calls it
 // once, after its QApplication exists. The progress and waiting windows need no installing: the program
 // creates a JanelaAndamento or JanelaMensagemProcessamento and hands it to
-// the task.
+// the task; a task deep in the library opens the waiting window itself.
 void instalarJanelasDaAreaDeTrabalho();

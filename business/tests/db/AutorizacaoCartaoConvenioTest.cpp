@@ -1,10 +1,11 @@
 #include "BancoDoNegocio.h"
 
-#include "../DialogoGravado.h"
+#include "../EsperasGravadas.h"
 #include "BOAutorizarCartaoConvenioP01.h"
 #include "BOCupomFiscal.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
+#include "CaixaMensagemRoteirizada.h"
 #include "Caminhos.h"
 #include "Currency.h"
 #include "Data.h"
@@ -46,6 +47,7 @@ protected:
     void preparar() override
     {
         sistema.ObVO().Ic_GravarLog = true;
+        sistema.ObVO().Qt_SegundosEsperaGerenciadorCartao = limite;
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, No_PessoaImpressaNoCupom, "
                                 "Qt_PendenciasPermitidas) VALUES (3, 'FROTA', 1, 2)"));
@@ -92,10 +94,15 @@ protected:
         venda.Salvar();
     }
 
+    // Answers once the request has waited `demora`.
     void programaDoCartao()
     {
         const QString pedido = BOAutorizarCartaoConvenioP01::arquivoSolicitacao();
         if (resposta.isEmpty() || !QFile::exists(pedido) || QFile::exists(BOAutorizarCartaoConvenioP01::arquivoRetorno()))
+            return;
+        if (!pedidoVisto.isValid())
+            pedidoVisto = relogio.agora();
+        if (pedidoVisto.secsTo(relogio.agora()) < demora)
             return;
         pedidoLido = lerArquivo(pedido);
         gravarArquivo(BOAutorizarCartaoConvenioP01::arquivoRetorno(), resposta);
@@ -116,16 +123,29 @@ protected:
         return QDir(BOAutorizarCartaoConvenioP01::pastaDeTroca()).entryList(QDir::Files);
     }
 
+    // The box asked each time the wait reaches its bound.
+    void aoLimite(RespostaMsgBox resposta)
+    {
+        caixas.esperar({QStringLiteral("O SAGE não respondeu em 30 segundos.\rDeseja continuar aguardando?"),
+                        QStringLiteral("Aguardando SAGE"), vbYesNo, vbQuestion},
+                       resposta);
+    }
+
+    static constexpr int limite = 30;
     RelogioFalso relogio{Data::civil(QDate(2009, 3, 15), QTime(10, 0))};
-    DialogosGravados dialogos;
+    teste::CaixaMensagemRoteirizada caixas;
+    EsperasGravadas dialogos;
     BOCupomFiscal cupom;
     QByteArray resposta;
+    int demora = 0;
+    QDateTime pedidoVisto;
     QByteArray pedidoLido;
 };
 
 const QString tracos(80, QLatin1Char('-'));
 const QString aguardando = QStringLiteral(
-    "Mensagem=Aguardando processamento SAGE. Cupom:005.678, emitido em:15/03/09, no valor de:87,60");
+    "Acao=Aguardando processamento SAGE. Cupom:005.678, emitido em:15/03/09, no valor de:87,60");
+const QString desistencia = QStringLiteral("Desistência após 30 segundos sem resposta");
 
 TEST_F(AutorizacaoCartaoConvenioTest, AprovadaPeloProgramaDoCartao)
 {
@@ -137,9 +157,9 @@ TEST_F(AutorizacaoCartaoConvenioTest, AprovadaPeloProgramaDoCartao)
     EXPECT_EQ(logDoCartao(), QStringList({tracos, QStringLiteral("Solicitação:") + pedidoDoExemplo,
                                           QStringLiteral("Resposta...:0123456789045210099"),
                                           QStringLiteral("Autorizado, resposta:00")}));
-    EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral("Titulo=Aguardando SAGE")));
+    EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral("Caption=Aguardando SAGE")));
     EXPECT_TRUE(dialogos.chamadas.contains(aguardando));
-    EXPECT_EQ(dialogos.chamadas.last(), QStringLiteral("Hide"));
+    EXPECT_EQ(dialogos.chamadas.last(), QStringLiteral("Unload"));
     EXPECT_TRUE(arquivosDeTroca().isEmpty());
     EXPECT_TRUE(relogio.sonos().empty());
 }
@@ -155,21 +175,47 @@ TEST_F(AutorizacaoCartaoConvenioTest, RecusadaPeloProgramaDoCartao)
 }
 
 // A reply for another card stays where it is and is read again at every
-// look; the wait ends on the clock, not on that reply.
-TEST_F(AutorizacaoCartaoConvenioTest, RespostaDeOutroCartaoAteOTempoAcabar)
+// look; at each bound the cashier chooses to wait on or to give up.
+TEST_F(AutorizacaoCartaoConvenioTest, RespostaDeOutroCartaoAteODesistir)
 {
     resposta = "0123456789099990099";
+    aoLimite(vbYes);
+    aoLimite(vbNo);
 
     EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
 
-    const QDateTime fim = relogio.agora();
-    EXPECT_EQ(Data::civil(QDate(2009, 3, 15), QTime(10, 0)).secsTo(fim), BOAutorizarCartaoConvenioP01::Qt_SegundosEspera);
-    EXPECT_GT(relogio.sonos().size(), 100u);
+    EXPECT_EQ(Data::civil(QDate(2009, 3, 15), QTime(10, 0)).secsTo(relogio.agora()), 2 * limite);
     EXPECT_EQ(logDoCartao(), QStringList({tracos, QStringLiteral("Solicitação:") + pedidoDoExemplo,
-                                          QStringLiteral("Resposta...:0123456789099990099"),
-                                          QStringLiteral("Tempo esgotado aguardando SAGE")}));
+                                          QStringLiteral("Resposta...:0123456789099990099"), desistencia}));
     EXPECT_TRUE(dialogos.chamadas.contains(
-        QStringLiteral("Mensagem=Aguardando processamento SAGE, foi recebido resposta do cartão: 09999 esperado 04521")));
+        QStringLiteral("Acao=Aguardando processamento SAGE, foi recebido resposta do cartão: 09999 esperado 04521")));
+    EXPECT_TRUE(arquivosDeTroca().isEmpty());
+}
+
+// A reply later than the bound still counts when the cashier waits on.
+TEST_F(AutorizacaoCartaoConvenioTest, RespostaDepoisDoLimiteAguardada)
+{
+    resposta = "0123456789045210099";
+    demora = limite + 5;
+    aoLimite(vbYes);
+
+    EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
+    EXPECT_EQ(logDoCartao().last(), QStringLiteral("Autorizado, resposta:00"));
+}
+
+TEST_F(AutorizacaoCartaoConvenioTest, CanceladoPeloOperador)
+{
+    relogio.aoCeder = [this] {
+        if (QFile::exists(BOAutorizarCartaoConvenioP01::arquivoSolicitacao()))
+            dialogos.cancelar();
+    };
+    caixas.esperar({QStringLiteral("Cancelado pelo usuário"), QStringLiteral("Cancelado"), vbOKOnly, vbInformation},
+                   vbOK);
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+    EXPECT_EQ(logDoCartao().last(), QStringLiteral("Cancelado pelo usuário"));
+    EXPECT_TRUE(dialogos.chamadas.contains(aguardando + QStringLiteral(" - Cancelando.")));
     EXPECT_TRUE(arquivosDeTroca().isEmpty());
 }
 
@@ -181,13 +227,14 @@ TEST_F(AutorizacaoCartaoConvenioTest, RespostasIncompletasNaoDecidem)
     } casos[] = {
         {"012345678904521009", nullptr},  // 18 bytes: not even read
         {"012345678904521009912\r\n",
-         "Mensagem=Aguardando processamento SAGE, resposta recebida tem 21 caracteres, o correto seriam 19"},
+         "Acao=Aguardando processamento SAGE, resposta recebida tem 21 caracteres, o correto seriam 19"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.conteudo.constData());
         resposta = caso.conteudo;
         dialogos.chamadas.clear();
         relogio.definir(Data::civil(QDate(2009, 3, 15), QTime(10, 0)));
+        aoLimite(vbNo);
 
         EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
 
@@ -209,7 +256,7 @@ TEST_F(AutorizacaoCartaoConvenioTest, CupomAntigoAvisaPendencia)
 
     EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
     EXPECT_TRUE(dialogos.chamadas.contains(QStringLiteral(
-        "Mensagem=Aguardando processamento SAGE (PENDENCIA ANTIGA). Cupom:005.678, emitido em:14/03/09, no valor de:87,60")));
+        "Acao=Aguardando processamento SAGE (PENDENCIA ANTIGA). Cupom:005.678, emitido em:14/03/09, no valor de:87,60")));
 }
 
 // Only procedure 0 is noted in the log; neither asks the program.

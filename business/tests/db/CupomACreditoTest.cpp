@@ -4,6 +4,7 @@
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "ErroLancado.h"
+#include "TiposDeRecebimento.h"
 #include "VOCliente.h"
 #include "VOItemCupomFiscal.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
@@ -177,6 +178,13 @@ namespace {
 // cash shift 3, then read into the coupon object.
 class AjusteTest : public CupomACreditoTest {
 protected:
+    void SetUp() override
+    {
+        CupomACreditoTest::SetUp();
+        if (!IsSkipped())
+            recebimentos::gravarTipo(sistema, 5, QStringLiteral("DINHEIRO"));
+    }
+
     void gravado(Tp_VendaEnum condicao)
     {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "

@@ -1,10 +1,13 @@
 #include "BancoDoNegocio.h"
 #include "Data.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOItemNotaSaida.h"
 #include "BONotaSaida.h"
 #include "BORecebimento.h"
 #include "DialetoSql.h"
+#include "TiposDeRecebimento.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOItemNotaSaida.h"
 #include "VONotaSaida.h"
 #include "VORecebimento.h"
@@ -20,6 +23,9 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo) "
                                 "VALUES (1, 10, 'OLEO', 1)"));
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        recebimentos::gravarTipo(sistema, 5, QStringLiteral("DINHEIRO"));
         nota.setObBOSistema(&sistema);
         recebimento.setObBOSistema(&sistema);
     }
@@ -63,16 +69,17 @@ TEST_F(NotaSaidaERecebimentoTest, RecebimentoDeVendaLigadoAoCupom)
 {
     const struct {
         uint8_t docDebito;
-        bool suprimento;
+        const char* documento;  // a cash supply's is "SUPRIMENTO"
         int vinculos;
-    } casos[] = {{20, false, 1}, {20, true, 0}, {10, false, 0}};
+    } casos[] = {{20, "", 1}, {20, "SUPRIMENTO", 0}, {10, "", 0}};
     int total = 0;
     for (const auto& caso : casos) {
         VORecebimento& r = recebimento.ObVO();
         r.Default();
         r.Cd_PessoaUsuaria = 1;
         r.Tp_DocDebito = caso.docDebito;
-        r.Ic_Suprimento = caso.suprimento;
+        r.Nm_IdDocumentoRec = QLatin1String(caso.documento);
+        r.Ic_Suprimento = !r.Nm_IdDocumentoRec.isEmpty();
         r.setCd_TipoRecebimento(5);
         r.Vl_Recebimento = Currency::deInteiro(12);
         r.Dt_Recebimento = dia;

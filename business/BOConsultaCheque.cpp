@@ -1,0 +1,3 @@
+#include "BOConsultaCheque.h"
+
+BOConsultaCheque::BOConsultaCheque() : BO("BOConsultaCheque") {}

@@ -1,0 +1,3 @@
+#include "BOPessoa.h"
+
+BOPessoa::BOPessoa() : BO("BOPessoa") {}

@@ -1,0 +1,7 @@
+#include "BORecebimentos.h"
+
+#include "BORecebimento.h"
+
+BORecebimentos::BORecebimentos() : BOColecao("BORecebimentos", "Recebimento") {}
+
+BORecebimentos::~BORecebimentos() = default;
