@@ -21,6 +21,7 @@ public:
     void DefinirCancelamentoCupom2Horas(bool) override {}
     QDateTime Dt_UltimoDocumento() override;
     int32_t No_ContadorGRG() override { return 0; }
+    int32_t No_ContadorCDC() override { return 0; }
 
 protected:
     int abrirCupomNaBiblioteca(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,

@@ -3,7 +3,9 @@
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOModuloLog.h"
 #include "BOModuloTexto.h"
+#include "CaixaMensagem.h"
 #include "BOSistema.h"
 #include "BibliotecaECF.h"
 #include "Currency.h"
@@ -927,4 +929,209 @@ void ImpressoraFiscal::VerificarindicesISS(VOMapaResumoECF& ObVOMapaResumoECF)
                                           Variant(No_TotalizadorECFIss));
         }
     });
+}
+
+// ---------------------------------------------------------------- TEF vouchers
+
+const VOSistema& ImpressoraFiscal::ajustes() const
+{
+    if (!m_sistema)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return m_sistema->ObVO();
+}
+
+bool ImpressoraFiscal::AbrirOuUsarRelatorioGerencialTEF(QString& Ds_Texto)
+{
+    return noMembro("AbrirOuUsarRelatorioGerencialTEF", [&] {
+        Relogio::atual().cederInterface();
+        if (Ds_Texto.isEmpty())
+            Ds_Texto = QString(5, QLatin1Char(' '));
+        if (ajustes().Ic_ImprimirCrLfFinalLinhaComprovanteTEF == sim)
+            Ds_Texto += QStringLiteral("\r\n");
+        AguardarParaEnviarProximoComando();
+        QByteArray texto = paraBiblioteca(Ds_Texto);
+        const int codigo = biblioteca().RelatorioGerencialTEF(texto);
+        Ds_Texto = TextosECF::daBiblioteca(texto);
+        return aceito(codigo);
+    });
+}
+
+bool ImpressoraFiscal::FecharRelatorioGerencial()
+{
+    return noMembro("FecharRelatorioGerencial", [&] {
+        AguardarParaEnviarProximoComando();
+        return aceito(biblioteca().FechaRelatorioGerencial());
+    });
+}
+
+int32_t ImpressoraFiscal::No_ContadorCDC()
+{
+    return static_cast<int32_t>(
+        consultarInteiro("No_ContadorCDC", &BibliotecaECF::ContadorComprovantesCreditoMFD, 4, 0, 9999));
+}
+
+namespace {
+
+// The texts of one copy of a voucher, group by group ("029", "715", "713",
+// "711") as far as the setting prints them. A line's text drops its first
+// eleven characters and its last (the field's prefix and quotes); a line of
+// 12 characters or fewer has none. The first line with text of each group
+// but "029" is set apart by four empty lines.
+QStringList textosDoComprovante(const QStringList& linhas, TipoRegistroImpressaoTEFEnum tipo)
+{
+    QStringList textos;
+    for (const QString& grupo : {QStringLiteral("029"), QStringLiteral("715"), QStringLiteral("713"),
+                                QStringLiteral("711")}) {
+        const bool imprime = tipo == Todos || (tipo == TipoRegistro029 && grupo == QLatin1String("029"))
+                             || (tipo == TipoRegistro7xx && grupo != QLatin1String("029"));
+        if (!imprime)
+            continue;
+        bool primeira = true;
+        for (const QString& linha : linhas) {
+            if (!linha.startsWith(grupo))
+                continue;
+            if (linha.size() <= 12) {
+                textos << QString();
+                continue;
+            }
+            QString texto = linha.mid(11, linha.size() - 12);
+            if (primeira && grupo != QLatin1String("029")) {
+                texto = QStringLiteral("\r\n\r\n\r\n\r\n") + texto;
+                primeira = false;
+            }
+            textos << texto;
+        }
+    }
+    return textos;
+}
+
+const QString intervaloEntreVias(336, QLatin1Char(' '));
+
+}  // namespace
+
+bool ImpressoraFiscal::ImprimirComprovanteTEF(const QStringList& Co_Linhas, uint8_t Qt_Vias,
+                                              bool Ic_ImprimirLeituraXAntes, QString& Nm_FormaPagamento)
+{
+    return noMembro("ImprimirComprovanteTEF", [&] {
+        if (!Ic_ImprimirLeituraXAntes) {
+            const int resultado = ImprimirComprovanteTEFVinculado(Co_Linhas, Qt_Vias, Nm_FormaPagamento);
+            if (resultado != 3)
+                return resultado == 1;
+        }
+        int resultado = 0;
+        do
+            resultado = ImprimirComprovanteTEFNaoVinculado(Co_Linhas, Qt_Vias);
+        while (resultado == 3);
+        return resultado == 1;
+    });
+}
+
+int ImpressoraFiscal::perguntarSeImprimeDeNovo(bool naoResponde)
+{
+    const bool semPapel = !naoResponde && No_EstadoPapel() == Tp_EstadoPapelFimPapel;
+    const QString texto = semPapel ? QStringLiteral("Impressora sem papel. Tentar imprimir novamente?")
+                                   : QStringLiteral("Impressora nao responde. Tentar imprimir novamente?");
+    return CaixaMensagem::atual().mostrar(texto, QStringLiteral("Erro na impressao do comprovante TEF"), vbYesNo,
+                                          vbQuestion)
+                   == vbYes
+               ? 3
+               : 2;
+}
+
+void ImpressoraFiscal::registrarFalhaDoComprovante(const char* membro, bool mostrar)
+{
+    const Erro e = Erro::atual();
+    BOModulo::GravaLogEMostraErro(e.numero(), e.descricao(),
+                                  e.fonte() + QStringLiteral(", %1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)),
+                                  QLatin1String(membro), mostrar, BOModulo::NomeBiblioteca + QStringLiteral(".log"),
+                                  Variant());
+}
+
+int ImpressoraFiscal::ImprimirComprovanteTEFVinculado(const QStringList& Co_Linhas, uint8_t Qt_Vias,
+                                                      QString& Nm_FormaPagamento)
+{
+    int resultado = 0;
+    try {
+        RegistroECF& registro = ObBOECF();
+        Relogio::atual().cederInterface();
+        if (AbrirComprovanteNaoFiscalVinculadoUltimoCupom(Nm_FormaPagamento)) {
+            const QDateTime emissao = Dt_HoraImpressora();
+            const int32_t coo = No_Cupom();
+            const QStringList textos = textosDoComprovante(Co_Linhas, ajustes().No_TipoRegistroImpressaoTEF);
+            const auto enviar = [&](QString texto) {
+                return AbrirOuUsarRelatorioGerencialTEF(texto) && No_EstadoPapel() != Tp_EstadoPapelFimPapel;
+            };
+            for (int via = 1; via <= Qt_Vias && resultado == 0; ++via) {
+                for (const QString& texto : textos) {
+                    if (!enviar(texto.isEmpty() ? QString(Qt_Colunas(), QLatin1Char(' ')) : texto)) {
+                        resultado = perguntarSeImprimeDeNovo(false);
+                        break;
+                    }
+                }
+                if (resultado == 0 && via < Qt_Vias) {
+                    if (!enviar(intervaloEntreVias))
+                        resultado = perguntarSeImprimeDeNovo(true);
+                    adiarProximoComando(0);
+                }
+            }
+            if (resultado == 0) {
+                const QDateTime fim = Dt_UltimoDocumento();
+                registro.IncluirLogDocumentoEmitidoECF(emissao, coo, No_ContadorGNF(), 0, No_ContadorCDC(),
+                                                       ComprovanteCreditoOuDebitoEnum, emissao, fim, false, false,
+                                                       Currency());
+                resultado = 1;
+            }
+        }
+    } catch (...) {
+        registrarFalhaDoComprovante("ImprimirComprovanteTEFVinculado", false);
+    }
+    semPropagarFalha([&] { FecharComprovanteNaoFiscalVinculado(); });
+    semPropagarFalha([&] { biblioteca().FinalizaModoTEF(); });
+    return resultado;
+}
+
+int ImpressoraFiscal::ImprimirComprovanteTEFNaoVinculado(const QStringList& Co_Linhas, uint8_t Qt_Vias)
+{
+    int resultado = 0;
+    bool imprimiu = false;
+    try {
+        RegistroECF& registro = ObBOECF();
+        FecharRelatorioGerencial();
+        QString abertura(Qt_Colunas(), QLatin1Char(' '));
+        AbrirOuUsarRelatorioGerencialTEF(abertura);
+        const QDateTime emissao = Dt_HoraImpressora();
+        const int32_t coo = No_Cupom();
+        const QStringList textos = textosDoComprovante(Co_Linhas, ajustes().No_TipoRegistroImpressaoTEF);
+        Relogio& relogio = Relogio::atual();
+        for (int via = 1; via <= Qt_Vias && resultado == 0; ++via) {
+            for (QString texto : textos) {
+                relogio.cederInterface();
+                imprimiu = true;
+                if (!AbrirOuUsarRelatorioGerencialTEF(texto) || No_EstadoPapel() == Tp_EstadoPapelFimPapel) {
+                    relogio.cederInterface();
+                    resultado = perguntarSeImprimeDeNovo(false);
+                    relogio.cederInterface();
+                    break;
+                }
+            }
+            if (resultado == 0 && via < Qt_Vias) {
+                QString intervalo = intervaloEntreVias;
+                if (!AbrirOuUsarRelatorioGerencialTEF(intervalo))
+                    resultado = perguntarSeImprimeDeNovo(true);
+                adiarProximoComando(5);
+            }
+        }
+        if (resultado == 0 && imprimiu) {
+            const QDateTime fim = Dt_UltimoDocumento();
+            registro.IncluirLogDocumentoEmitidoECF(emissao, coo, No_ContadorGNF(), No_ContadorGRG(), 0,
+                                                   RelatorioGerencialEnum, emissao, fim, false, false, Currency());
+            resultado = 1;
+        }
+    } catch (...) {
+        registrarFalhaDoComprovante("ImprimirComprovanteTEFNaoVinculado", true);
+    }
+    if (imprimiu)
+        semPropagarFalha([&] { FecharRelatorioGerencial(); });
+    semPropagarFalha([&] { biblioteca().FinalizaModoTEF(); });
+    return resultado;
 }

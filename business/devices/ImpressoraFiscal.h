@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,6 +18,7 @@ class RegistroECF;
 class VOItemCupomFiscal;
 class VOMapaResumoECF;
 class VOProduto;
+class VOSistema;
 
 // The fiscal-printer driver the programs hold, whatever the printer model:
 // one object per point-of-sale process, created for the model the settings
@@ -94,6 +96,15 @@ public:
     virtual bool UsarComprovanteNaoFiscalVinculado(const QString& Ds_Texto);
     virtual bool UsarComprovanteNaoFiscalVinculadoTEF(QString& De_Texto);
     virtual bool FecharComprovanteNaoFiscalVinculado();
+    // The voucher of a card manager's reply, Qt_Vias times: as a management
+    // report, or linked to the last coupon's payment of the form, falling
+    // back to the report when the operator asks to try again.
+    virtual bool ImprimirComprovanteTEF(const QStringList& Co_Linhas, uint8_t Qt_Vias, bool Ic_ImprimirLeituraXAntes,
+                                        QString& Nm_FormaPagamento);
+    // One piece of text into the TEF report, opening it when none is open;
+    // the text comes back as it was sent.
+    virtual bool AbrirOuUsarRelatorioGerencialTEF(QString& Ds_Texto);
+    virtual bool FecharRelatorioGerencial();
     virtual void AbrirGaveta();
     virtual bool GavetaEstaAberta();
 
@@ -132,6 +143,7 @@ public:
     virtual QDateTime Dt_UltimoDocumento() = 0;
     virtual int32_t No_ContadorGNF();
     virtual int32_t No_ContadorGRG() = 0;
+    virtual int32_t No_ContadorCDC();
     virtual void GeraRegistro60Mestre();
     virtual void GeraRegistro60Analitico();
     // Who stores the type-60 records of the day; none set makes the day
@@ -201,6 +213,15 @@ protected:
     virtual void setIc_PermitirVendaDeItemEm1Linha(bool permitir) = 0;
 
 private:
+    // The two routes of a voucher: 1 printed, 2 the operator gave up, 3 the
+    // operator wants it again, 0 ended before either.
+    int ImprimirComprovanteTEFVinculado(const QStringList& Co_Linhas, uint8_t Qt_Vias, QString& Nm_FormaPagamento);
+    int ImprimirComprovanteTEFNaoVinculado(const QStringList& Co_Linhas, uint8_t Qt_Vias);
+    // Asks whether to print again: 3 yes, 2 no.
+    int perguntarSeImprimeDeNovo(bool naoResponde);
+    void registrarFalhaDoComprovante(const char* membro, bool mostrar);
+    // The settings of the system object; an unset object's error without one.
+    const VOSistema& ajustes() const;
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
 

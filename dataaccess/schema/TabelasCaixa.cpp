@@ -7,6 +7,7 @@
 #include "VODivergenciaCaixa.h"
 #include "VOIdentificacaoDoCliente.h"
 #include "VOTEF.h"
+#include "VOTecBan.h"
 #include "VOTipoDivergenciaCaixa.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
@@ -14,9 +15,9 @@ using namespace tipos;
 
 // Cashier shifts, and what the sale at the cash desk keeps beside a coupon:
 // the agreement-card sale of the coupon, the customers' registered
-// extra-field values, the cheques consulted before they were taken and the
-// card transactions of the TEF client, and the received cheques placed in
-// outgoing batches.
+// extra-field values, the cheques consulted before they were taken, the
+// card transactions of the TEF and TecBan clients, and the received cheques
+// placed in outgoing batches.
 void declararTabelasCaixa(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("Caixa"), VOCaixa::Tabela(),
@@ -55,6 +56,14 @@ void declararTabelasCaixa(Catalogo& c)
                        {"Ds_Status", VarChar(30)}})
         .chave({"Cd_PessoaUsuaria", "No_Identificacao", "No_Transacao"})
         .indice("XIETransacaoTEF", {"Cd_PessoaUsuaria", "No_Transacao"});
+    // The TecBan client's transactions, kept as the TEF client's are.
+    colunasDoRegistro(c.tabela("TecBan"), VOTecBan::Tabela(),
+                      {{"Ds_TipoOperacao", VarChar(20)},
+                       {"No_Transacao", VarChar(20)},
+                       {"Nm_Rede", VarChar(30)},
+                       {"Ds_Status", VarChar(30)}})
+        .chave({"Cd_PessoaUsuaria", "No_Identificacao", "No_Transacao"})
+        .indice("XIETransacaoTecBan", {"Cd_PessoaUsuaria", "No_Transacao"});
 
     // The received cheques of the outgoing batches; each was brought in by a
     // receipt of the company.

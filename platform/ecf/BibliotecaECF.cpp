@@ -44,6 +44,7 @@ const QStringList& BibliotecaECF::funcoes()
         QStringLiteral("AbreComprovanteNaoFiscalVinculado"), QStringLiteral("UsaComprovanteNaoFiscalVinculado"),
         QStringLiteral("UsaComprovanteNaoFiscalVinculadoTEF"), QStringLiteral("FechaComprovanteNaoFiscalVinculado"),
         QStringLiteral("RelatorioGerencial"), QStringLiteral("FechaRelatorioGerencial"),
+        QStringLiteral("RelatorioGerencialTEF"), QStringLiteral("FinalizaModoTEF"),
         QStringLiteral("AcionaGaveta"), QStringLiteral("VerificaEstadoGaveta"), QStringLiteral("FlagsFiscais"),
         QStringLiteral("NumeroSerie"), QStringLiteral("NumeroLoja"), QStringLiteral("NumeroCaixa"),
         QStringLiteral("ValorTotalizadorNaoFiscal"), QStringLiteral("ValorFormaPagamento"),
@@ -53,7 +54,7 @@ const QStringList& BibliotecaECF::funcoes()
         QStringLiteral("UltimoItemVendido"), QStringLiteral("NumeroReducoes"),
         QStringLiteral("NumeroCuponsCancelados"), QStringLiteral("NumeroOperacoesNaoFiscais"),
         QStringLiteral("NumeroCupom"), QStringLiteral("ContadorCupomFiscalMFD"),
-        QStringLiteral("ContadorRelatoriosGerenciaisMFD"), QStringLiteral("VerificaTotalizadoresParciais"),
+        QStringLiteral("ContadorRelatoriosGerenciaisMFD"), QStringLiteral("ContadorComprovantesCreditoMFD"), QStringLiteral("VerificaTotalizadoresParciais"),
         QStringLiteral("VerificaIndiceAliquotasIss"), QStringLiteral("MarcaModeloTipoImpressoraMFD"),
         QStringLiteral("VersaoFirmwareMFD"), QStringLiteral("DataHoraGravacaoUsuarioSWBasicoMFAdicional"),
         QStringLiteral("CNPJMFD"), QStringLiteral("InscricaoEstadualMFD")

@@ -115,6 +115,11 @@ public:
     virtual int FechaComprovanteNaoFiscalVinculado() = 0;
     virtual int RelatorioGerencial(const QByteArray& texto) = 0;
     virtual int FechaRelatorioGerencial() = 0;
+    // TEF text: into the open linked voucher, else into the management
+    // report, which it opens when none is open. A text variable: the text
+    // comes back as printed.
+    virtual int RelatorioGerencialTEF(QByteArray& texto) = 0;
+    virtual int FinalizaModoTEF() = 0;
     virtual int AcionaGaveta() = 0;
     virtual int VerificaEstadoGaveta(qint16& estado) = 0;                         // 0 open, 1 closed
 
@@ -140,6 +145,7 @@ public:
     virtual int NumeroCupom(QByteArray& coo) = 0;                         // 6
     virtual int ContadorCupomFiscalMFD(QByteArray& ccf) = 0;              // 6
     virtual int ContadorRelatoriosGerenciaisMFD(QByteArray& grg) = 0;     // 6
+    virtual int ContadorComprovantesCreditoMFD(QByteArray& cdc) = 0;      // 4
     // Slots 1 to 16 at 1 + 14(n-1); exempt 225, not taxed 239, substitution
     // 253, withdrawals 379, supplies 393 (14 each); grand total 407 (18).
     virtual int VerificaTotalizadoresParciais(QByteArray& totalizadores) = 0;   // 424

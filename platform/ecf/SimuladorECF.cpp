@@ -809,6 +809,24 @@ int SimuladorECF::FechaRelatorioGerencial()
                     [](Contexto& c) { return c.dispositivo.fecharDocumento(DocumentoECF::Gerencial); });
 }
 
+int SimuladorECF::RelatorioGerencialTEF(QByteArray& texto_)
+{
+    const QByteArray recebido = texto_;
+    return executar(QStringLiteral("RelatorioGerencialTEF"), {recebido}, [&](Contexto& c) {
+        if (recebido.size() > MaximoTextoVinculadoTEF)
+            return D::ParametroInvalido;
+        // A TEF text goes into the linked voucher while one is open.
+        if (c.e.documentoAberto() == DocumentoECF::Vinculado)
+            return c.dispositivo.usarDocumento(DocumentoECF::Vinculado, texto(recebido));
+        return c.dispositivo.relatorioGerencial(texto(recebido));
+    });
+}
+
+int SimuladorECF::FinalizaModoTEF()
+{
+    return executar(QStringLiteral("FinalizaModoTEF"), {}, [](Contexto&) { return D::Feito; });
+}
+
 int SimuladorECF::AcionaGaveta()
 {
     return executar(QStringLiteral("AcionaGaveta"), {}, [](Contexto& c) {
@@ -971,6 +989,12 @@ int SimuladorECF::ContadorCupomFiscalMFD(QByteArray& ccf)
 {
     return responder(QStringLiteral("ContadorCupomFiscalMFD"), ccf,
                      [](const EstadoECF& e) { return TextoECF::digitos(e.ccf, TamanhoContador6); });
+}
+
+int SimuladorECF::ContadorComprovantesCreditoMFD(QByteArray& cdc)
+{
+    return responder(QStringLiteral("ContadorComprovantesCreditoMFD"), cdc,
+                     [](const EstadoECF& e) { return TextoECF::digitos(e.cdc, TamanhoContador4); });
 }
 
 int SimuladorECF::ContadorRelatoriosGerenciaisMFD(QByteArray& grg)

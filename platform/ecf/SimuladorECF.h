@@ -139,6 +139,8 @@ public:
     int FechaComprovanteNaoFiscalVinculado() override;
     int RelatorioGerencial(const QByteArray& texto) override;
     int FechaRelatorioGerencial() override;
+    int RelatorioGerencialTEF(QByteArray& texto) override;
+    int FinalizaModoTEF() override;
     int AcionaGaveta() override;
     int VerificaEstadoGaveta(qint16& estado) override;
 
@@ -163,6 +165,7 @@ public:
     int NumeroCupom(QByteArray& coo) override;
     int ContadorCupomFiscalMFD(QByteArray& ccf) override;
     int ContadorRelatoriosGerenciaisMFD(QByteArray& grg) override;
+    int ContadorComprovantesCreditoMFD(QByteArray& cdc) override;
     int VerificaTotalizadoresParciais(QByteArray& totalizadores) override;
     int VerificaIndiceAliquotasIss(QByteArray& indices) override;
 
