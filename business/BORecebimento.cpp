@@ -7,6 +7,8 @@
 #include "BOModuloTexto.h"
 #include "BOPessoa.h"
 #include "BOSistema.h"
+#include "BOTEF.h"
+#include "BOTecban.h"
 #include "BOTipoRecebimento.h"
 #include "CamposSequenciais.h"
 #include "Data.h"
@@ -45,8 +47,10 @@ QDateTime hoje()
 
 BORecebimento::BORecebimento()
     : BO("BORecebimento"), m_tipo(std::make_shared<BOTipoRecebimento>()),
-      m_consulta(std::make_shared<BOConsultaCheque>()), m_caixa(std::make_shared<BOCaixa>())
+      m_consulta(std::make_shared<BOConsultaCheque>()), m_caixa(std::make_shared<BOCaixa>()),
+      m_tecban(std::make_shared<BOTecban>())
 {
+    setObBOTEF(std::make_shared<BOTEF>());
 }
 
 BORecebimento::~BORecebimento() = default;
@@ -58,6 +62,17 @@ void BORecebimento::setObBOSistema(BOSistema* sistema)
     m_tipo->setObBOSistema(sistema);
     m_consulta->setObBOSistema(sistema);
     m_caixa->setObBOSistema(sistema);
+    m_tef->setObBOSistema(sistema);
+    m_tecban->setObBOSistema(sistema);
+}
+
+void BORecebimento::setObBOTEF(std::shared_ptr<BOTEF> tef)
+{
+    if (m_tef)
+        m_tef->disconnect(this);
+    m_tef = std::move(tef);
+    connect(m_tef.get(), &EventosDeRegistro::MostrarMensagem, this, &EventosDeRegistro::MostrarMensagem);
+    connect(m_tef.get(), &EventosDeRegistro::MostrarMensagemTTL, this, &EventosDeRegistro::MostrarMensagemTTL);
 }
 
 BOTipoRecebimento& BORecebimento::ObBOTipoRecebimento() const
@@ -121,6 +136,52 @@ void BORecebimento::AtualizarCaixa() const
             m_caixa->Consultar(true);
         },
         [&] { c.Default(); });
+}
+
+BOTEF& BORecebimento::ObBOTEF() const
+{
+    AtualizarTEF();
+    return *m_tef;
+}
+
+BOTecban& BORecebimento::ObBOTecBan() const
+{
+    AtualizarTecBan();
+    return *m_tecban;
+}
+
+void BORecebimento::AtualizarTEF() const
+{
+    atualizarTransacao("AtualizarTEF", *m_tef);
+}
+
+void BORecebimento::AtualizarTecBan() const
+{
+    atualizarTransacao("AtualizarTecBan", *m_tecban);
+}
+
+// A transaction number that is not a number names no receipt: it is read
+// again.
+template <class B>
+void BORecebimento::atualizarTransacao(const char* procedimento, B& cliente) const
+{
+    auto& t = cliente.ObVO();
+    const int32_t numero = ObVO().No_Recebimento();
+    atualizarRelacionado(
+        ObBOSistema(), classe(), procedimento,
+        [&] {
+            bool numerico = false;
+            const qlonglong transacao = t.No_Transacao.toLongLong(&numerico);
+            return !numerico || transacao != numero;
+        },
+        [&] {
+            cliente.setObBOSistema(ObBOSistema());
+            t.Default();
+            t.Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
+            t.No_Transacao = QString::number(numero);
+            cliente.Consultar(true);
+        },
+        [&] { t.Default(); });
 }
 
 bool BORecebimento::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados)

@@ -8,6 +8,8 @@
 
 class BOCaixa;
 class BOConsultaCheque;
+class BOTEF;
+class BOTecban;
 class BOTipoRecebimento;
 
 // One amount received: a coupon's payment or change, a cash supply, the
@@ -42,6 +44,12 @@ public:
     void setObBOConsultaCheque(std::shared_ptr<BOConsultaCheque> consulta) { m_consulta = std::move(consulta); }
     BOCaixa& ObBOCaixa() const;
     void setObBOCaixa(std::shared_ptr<BOCaixa> caixa) { m_caixa = std::move(caixa); }
+    // The card transaction stored under the receipt's number. The TEF
+    // client's messages are the receipt's own; the TecBan client's are not.
+    BOTEF& ObBOTEF() const;
+    void setObBOTEF(std::shared_ptr<BOTEF> tef);
+    BOTecban& ObBOTecBan() const;
+    void setObBOTecBan(std::shared_ptr<BOTecban> tecban) { m_tecban = std::move(tecban); }
 
     void Alterar(bool Ic_Salvando = false) override;
     void Alterar(bool Ic_Salvando, bool Ic_ImportandoDados);
@@ -70,6 +78,9 @@ private:
     void AtualizarTipoRecebimento() const;
     void AtualizarConsultaCheque() const;
     void AtualizarCaixa() const;
+    void AtualizarTEF() const;
+    void AtualizarTecBan() const;
+    template <class B> void atualizarTransacao(const char* procedimento, B& cliente) const;
 
     void guardarDiaFechado(Tp_EdicaoEnum No_TipoEdicao) const;
     // The checks that depend on the receipt type's flags.
@@ -81,5 +92,7 @@ private:
     std::shared_ptr<BOTipoRecebimento> m_tipo;
     std::shared_ptr<BOConsultaCheque> m_consulta;
     std::shared_ptr<BOCaixa> m_caixa;
+    std::shared_ptr<BOTEF> m_tef;
+    std::shared_ptr<BOTecban> m_tecban;
     bool m_importando = false;
 };

@@ -3,6 +3,8 @@
 #include "../ValidacaoEsperada.h"
 #include "BOEmpresaUsuaria.h"
 #include "BORecebimento.h"
+#include "BOTEF.h"
+#include "BOTecban.h"
 #include "BOTipoRecebimento.h"
 #include "Currency.h"
 #include "Data.h"
@@ -13,6 +15,8 @@
 #include "VOEmpresaUsuaria.h"
 #include "VORecebimento.h"
 #include "VORecebimentoCupom.h"
+#include "VOTEF.h"
+#include "VOTecBan.h"
 
 #include <functional>
 
@@ -520,6 +524,56 @@ TEST_F(RecebimentoTest, ImportacaoSalvaComONumeroTrazido)
     EXPECT_TRUE(recebimento.Incluir(true));
     EXPECT_NE(recebimento.ObVO().No_Recebimento(), 600);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento")), 3);
+}
+
+}  // namespace
+
+namespace {
+
+// The card clients' validation asks for the request's identification even
+// to read, so the lookup by the receipt's number alone never reads the row:
+// the refresh leaves the record reset and raises nothing.
+TEST_F(RecebimentoTest, TransacaoDeCartaoPeloNumeroNaoChegaALinha)
+{
+    for (const char* tabela : {"TEF", "TecBan"})
+        executar(QStringLiteral("INSERT INTO %1 (Cd_PessoaUsuaria, No_Identificacao, No_Transacao, Nm_Rede, "
+                                "Ds_TipoOperacao) VALUES (1, 9001, '57', 'REDE', 'CRT')")
+                     .arg(QLatin1String(tabela)));
+    novo(dinheiro).setNo_Recebimento(57);
+    recebimento.ObBOTEF().ObVO().Nm_Rede = QStringLiteral("ANTERIOR");
+    recebimento.ObBOTecBan().ObVO().No_Transacao = QStringLiteral("X");
+
+    const VOTEF& tef = recebimento.ObBOTEF().ObVO();
+    const VOTecBan& tecban = recebimento.ObBOTecBan().ObVO();
+
+    EXPECT_EQ(tef.No_Transacao, QStringLiteral("0"));
+    EXPECT_TRUE(tef.Nm_Rede.isEmpty());
+    EXPECT_EQ(tecban.No_Transacao, QStringLiteral("0"));
+}
+
+// The sale screen hears the TEF client through the receipt, and through
+// a client handed in later; the TecBan client's messages stay its own.
+TEST_F(RecebimentoTest, MensagensDoClienteTEF)
+{
+    QStringList ouvidas;
+    QObject::connect(&recebimento, &EventosDeRegistro::MostrarMensagem,
+                     [&](const QString& m, const QString& t) { ouvidas << t + QLatin1Char(':') + m; });
+    QObject::connect(&recebimento, &EventosDeRegistro::MostrarMensagemTTL,
+                     [&](const QString& m, const QString& t, int16_t s) {
+                         ouvidas << t + QLatin1Char(':') + m + QString::number(s);
+                     });
+    emit recebimento.ObBOTEF().MostrarMensagem(QStringLiteral("PASSE O CARTAO"), QStringLiteral("TEF"));
+    emit recebimento.ObBOTEF().MostrarMensagemTTL(QStringLiteral("APROVADO"), QStringLiteral("TEF"), 5);
+    emit recebimento.ObBOTecBan().MostrarMensagem(QStringLiteral("TECBAN"), QStringLiteral("TecBan"));
+
+    auto primeiro = std::make_shared<BOTEF>(), outro = std::make_shared<BOTEF>();
+    recebimento.setObBOTEF(primeiro);
+    recebimento.setObBOTEF(outro);
+    emit primeiro->MostrarMensagem(QStringLiteral("ANTIGO"), QStringLiteral("TEF"));
+    emit outro->MostrarMensagem(QStringLiteral("NOVO"), QStringLiteral("TEF"));
+
+    EXPECT_EQ(ouvidas, QStringList({QStringLiteral("TEF:PASSE O CARTAO"), QStringLiteral("TEF:APROVADO5"),
+                                    QStringLiteral("TEF:NOVO")}));
 }
 
 }  // namespace
