@@ -1,8 +1,10 @@
 #pragma once
 
 #include "../../../tests/db/BancoDoNegocio.h"
+#include "../../../tests/db/TiposDeRecebimento.h"
 #include "../ImpressoraDeTeste.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BORecebimento.h"
 #include "BOModuloLog.h"
 #include "BOTEF.h"
@@ -58,6 +60,11 @@ protected:
         s.No_ViasTEF = 2;
         s.No_ViasTecBan = 1;
         s.Qt_SegundosEsperaGerenciadorCartao = 60;
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        sistema.ObBOEmpresaUsuaria().Consultar();
+        recebimentos::gravarTipo(sistema, 5, QStringLiteral("CARTAO"),
+                                 [](VOTipoRecebimento& t) { t.No_TipoPagamento = PagamentoCartao; });
         driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
         driver->setObBOSistema(&sistema);
         recebimento.setObBOSistema(&sistema);
@@ -98,8 +105,12 @@ protected:
     // through, with its link to the coupon.
     void removerRecebimento(int32_t numero)
     {
-        executar(QStringLiteral("DELETE FROM RecebimentoCupom WHERE No_Recebimento = %1").arg(numero));
-        executar(QStringLiteral("DELETE FROM Recebimento WHERE No_Recebimento = %1").arg(numero));
+        BORecebimento removido;
+        removido.setObBOSistema(&sistema);
+        removido.ObVO().Cd_PessoaUsuaria = 1;
+        removido.ObVO().setNo_Recebimento(numero);
+        removido.Consultar();
+        removido.Excluir();
     }
 
     void abrirCupom(int reais)
