@@ -7,12 +7,14 @@
 #include "Relogio.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
+#include "TabelaDePreparo.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
 
 const QString codigo = QStringLiteral("Cd_Caixa");
+const QString resumo = QStringLiteral("TempRelCaixa14");
 const QStringList chaveDoTurno{"Cd_PessoaUsuaria", "Cd_Funcionario", "No_Sequencial", "Dt_Abertura"};
 
 QString textoDoCaixa(const db::Recordset& rs)
@@ -448,14 +450,11 @@ void DALCaixa::inserirNoResumo(int ordem, const QStringList& grupo, const QStrin
         cabecalho << DialetoSql::text(texto);
     // Code, title, labels in the table's order: labels first.
     const QString colunasDoGrupo = (cabecalho.mid(2) + cabecalho.mid(0, 2)).join(QStringLiteral(", "));
-    executar(QStringLiteral("INSERT INTO TempRelCaixa14 (Cd_Caixa, No_Ordem, Label1, Label2, Label3, Label4, "
-                            "Cd_Grupo, Nm_Grupo, Cd_Item, Nm_Item, Valor1, Valor2, Valor3)\r"
-                            "SELECT %1, %2 + ROW_NUMBER() OVER (%3), %4, %5, SUBSTR(%6, 1, 80), %7\r")
-                 .arg(ObVO().Cd_Caixa)
-                 .arg(ordem * 100000)
-                 .arg(ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao)
-                 .arg(colunasDoGrupo, cdItem, nmItem, valores)
-             + origem);
+    executar(TabelaDePreparo(resumo, ObVOSistema())
+                 .inserir(ordem * 100000,
+                          QStringLiteral("%1, %2, %3, SUBSTR(%4, 1, 80), %5")
+                              .arg(QString::number(ObVO().Cd_Caixa), colunasDoGrupo, cdItem, nmItem, valores),
+                          origem, ordenacao));
 }
 
 void DALCaixa::GerarDadosParaResumoDeCaixa()
@@ -482,7 +481,7 @@ void DALCaixa::GerarDadosParaResumoDeCaixa()
         const QString valorDoItem = dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2);
         const QString receitas = QStringLiteral("FROM   Recebimento\rWHERE  Cd_Caixa = %1").arg(caixa);
 
-        executar(QStringLiteral("DELETE FROM TempRelCaixa14 WHERE Cd_Caixa = %1").arg(caixa));
+        executar(TabelaDePreparo(resumo, ObVOSistema()).limpar());
         inserirNoResumo(1, grupoResultado, QStringLiteral("0"), texto("DÉBITOS"),
                         valor(-(c.Vl_TotDebitos + c.Vl_FaltaSangria)));
         inserirNoResumo(2, grupoResultado, QStringLiteral("0"), texto("CRÉDITOS"),

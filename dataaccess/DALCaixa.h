@@ -63,11 +63,11 @@ public:
     db::Recordset rsRecebimento(const QString& strConexao);
     db::Recordset rsRecebimentoCupom(const QString& strConexao);
 
-    // Replaces the shift's lines of the cash summary work table
-    // (TempRelCaixa14, keyed by shift, No_Ordem keeping their order): the
-    // result, debit and credit lines from the record's totals and the
-    // tables, and the detail groups behind them. Another shift's lines,
-    // prepared at the same time on another connection, stay.
+    // Replaces the system record's lines of the cash summary work table
+    // (TempRelCaixa14, a TabelaDePreparo) with the shift's: the result,
+    // debit and credit lines from the record's totals and the tables, and the
+    // detail groups behind them. Lines another system record prepares at the
+    // same time stay.
     void GerarDadosParaResumoDeCaixa();
 
     // The shift's receipts of the cash type (5), of any company.
