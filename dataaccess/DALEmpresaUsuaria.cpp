@@ -659,8 +659,9 @@ db::Recordset DALEmpresaUsuaria::pagamentosNoPeriodo(const char* membro, const Q
         const TabelaDePreparo pagamentos(QStringLiteral("TempRelPagamento1"), ObVOSistema());
         executar(pagamentos.limpar());
         executar(pagamentos.inserir(
-            0, QStringLiteral("U.*"),
-            QStringLiteral("FROM (%1 UNION ALL %2 UNION ALL %3) U").arg(porConta, direto, compras), ordemDosPagamentos));
+            TabelaDePreparo::numeracao(QStringLiteral("0"), QStringLiteral("ORDER BY ") + ordemDosPagamentos),
+            QStringLiteral("U.*"),
+            QStringLiteral("FROM (%1 UNION ALL %2 UNION ALL %3) U").arg(porConta, direto, compras)));
         return abrirDesligada(pagamentos.ler());
     });
 }
@@ -759,15 +760,15 @@ db::Recordset DALEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Ini
         executar(QStringLiteral("INSERT INTO %1 SELECT SUM(Vl_TotalRecebimento) FROM %2")
                      .arg(DialetoSql::temp(total), DialetoSql::temp(porGrupo)));
         executar(resultado.inserir(
-            0,
+            TabelaDePreparo::numeracao(QStringLiteral("0"),
+                                       QStringLiteral("ORDER BY G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento")),
             QStringLiteral("G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento, G.Vl_TotalRecebimento, F.Vl_TotalRecebimento,"
                            " T.Vl_TotalRecebimento, %1, %2, %3")
                 .arg(parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("G.Vl_TotalRecebimento")),
                      parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
                      parte(QStringLiteral("G.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento"))),
             QStringLiteral("FROM %1 G INNER JOIN %2 F ON F.Nm_GrupoRecebimento = G.Nm_GrupoRecebimento, %3 T")
-                .arg(DialetoSql::temp(porGrupo), DialetoSql::temp(porForma), DialetoSql::temp(total)),
-            QStringLiteral("G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento")));
+                .arg(DialetoSql::temp(porGrupo), DialetoSql::temp(porForma), DialetoSql::temp(total))));
         return abrirDesligada(resultado.ler());
     });
 }
@@ -972,7 +973,8 @@ void DALEmpresaUsuaria::inserirEtiquetas(const TabelaDePreparo& etiquetas, int l
                 << DialetoSql::number(precoDaEtiqueta(campo(Preco)))
                 << textoDaEtiqueta(campo(CodBarras), 15, QStringLiteral("Cd_CodBarras") + n);
     }
-    executarComConexao("rsEtiquetaProdutos", etiquetas.inserir(linhas, valores.join(QStringLiteral(", "))));
+    executarComConexao("rsEtiquetaProdutos",
+                       etiquetas.inserir(QString::number(linhas + 1), valores.join(QStringLiteral(", "))));
 }
 
 // A slot is free while its code is empty: a label without a code is taken

@@ -45,12 +45,24 @@ QString TabelaDePreparo::limpar() const
     return QStringLiteral("DELETE FROM %1 WHERE %2 = %3").arg(m_nome, preparador, m_preparador);
 }
 
-QString TabelaDePreparo::inserir(int64_t depoisDe, const QString& valores, const QString& origem,
-                                  const QString& ordenacao) const
+QString TabelaDePreparo::inserir(const QList<Selecao>& selecoes, const QString& com) const
 {
-    return QStringLiteral("INSERT INTO %1 (%2, %3, %4)\rSELECT %5, %6 + ROW_NUMBER() OVER (%7), %8\r%9")
-        .arg(m_nome, preparador, ordem, colunas(), m_preparador, QString::number(depoisDe),
-             ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao, valores, origem);
+    QStringList partes;
+    for (const Selecao& s : selecoes)
+        partes << QStringLiteral("SELECT %1, %2, %3\r%4").arg(m_preparador, s.numero, s.valores, s.origem);
+    return QStringLiteral("INSERT INTO %1 (%2, %3, %4)\r%5%6")
+        .arg(m_nome, preparador, ordem, colunas(), com.isEmpty() ? QString() : com + u'\r',
+             partes.join(QStringLiteral("\rUNION ALL\r")));
+}
+
+QString TabelaDePreparo::inserir(const QString& numero, const QString& valores, const QString& origem) const
+{
+    return inserir({{numero, valores, origem}});
+}
+
+QString TabelaDePreparo::numeracao(const QString& depoisDe, const QString& janela)
+{
+    return QStringLiteral("%1 + ROW_NUMBER() OVER (%2)").arg(depoisDe, janela);
 }
 
 QString TabelaDePreparo::ler() const

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <cstdint>
 
 class Catalogo;
 class Tabela;
@@ -22,11 +22,21 @@ public:
 
     // Deletes the preparer's rows.
     QString limpar() const;
-    // Adds one row per row of "SELECT <valores> <origem>", the values in the
-    // order of the report's columns, numbered after `depoisDe` in the order
-    // `ordenacao` (an ORDER BY list) gives.
-    QString inserir(int64_t depoisDe, const QString& valores, const QString& origem = {},
-                    const QString& ordenacao = {}) const;
+    // One selection of rows: "SELECT <valores> <origem>", the values in the
+    // order of the report's columns, each row numbered by `numero`, an
+    // expression over the row (see numeracao).
+    struct Selecao {
+        QString numero;
+        QString valores;
+        QString origem;
+    };
+    // Adds the rows of the selections, one statement for them all; `com` is
+    // a WITH clause they share, or nothing.
+    QString inserir(const QList<Selecao>& selecoes, const QString& com = {}) const;
+    QString inserir(const QString& numero, const QString& valores, const QString& origem = {}) const;
+    // Rows numbered after `depoisDe` in the order a window gives ("ORDER BY
+    // ...", "PARTITION BY ... ORDER BY ...", or none).
+    static QString numeracao(const QString& depoisDe, const QString& janela = {});
     // The preparer's rows in writing order, the report's columns only.
     QString ler() const;
 
