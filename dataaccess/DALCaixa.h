@@ -67,8 +67,8 @@ public:
     // Replaces the system record's lines of the cash summary work table
     // (TempRelCaixa14, a TabelaDePreparo) with the shift's: the result,
     // debit and credit lines from the record's totals and the tables, and the
-    // detail groups behind them. Lines another system record prepares at the
-    // same time stay.
+    // detail groups behind them, in one transaction (the caller's when one
+    // runs). Lines another system record prepares at the same time stay.
     void GerarDadosParaResumoDeCaixa();
 
     // The shift's receipts of the cash type (5), of any company.
@@ -90,7 +90,7 @@ private:
                                 const QString& juncoes);
     // Lines of the summary: each line's number (an expression over the
     // row), heading (labels, code and title), item and values, from
-    // `origem` (a FROM clause onwards, or nothing for one line of constants).
+    // `origem` (a FROM clause onwards).
     TabelaDePreparo::Selecao linhasDoResumo(const QString& numero, const QString& cabecalho, const QString& cdItem,
                                             const QString& nmItem, const QString& valores,
                                             const QString& origem) const;
