@@ -7,12 +7,15 @@
 #include "Relogio.h"
 #include "DialetoSql.h"
 #include "Recordset.h"
+#include "TabelaDePreparo.h"
+#include "TransacaoAberta.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
 
 const QString codigo = QStringLiteral("Cd_Caixa");
+const QString resumo = QStringLiteral("TempRelCaixa14");
 const QStringList chaveDoTurno{"Cd_PessoaUsuaria", "Cd_Funcionario", "No_Sequencial", "Dt_Abertura"};
 
 QString textoDoCaixa(const db::Recordset& rs)
@@ -54,6 +57,27 @@ const QStringList grupoRecebimentos{"7.1", "7 - RECEBIMENTOS", "FORMA - SANGRIA"
 const QStringList grupoVendasACredito{"8.1", "8 - VENDAS A CRÉDITO", "CLIENTE - CUPOM", "VAL.BRUTO", "DESC/ACRE",
                                       "VAL.LÍQUIDO"};
 const QStringList grupoOutrosCreditos{"9.1", "9 - OUTROS CRÉDITOS", "DESCRIÇÃO", "-", "-", "VALOR"};
+
+// A group's heading as the summary's columns hold it: the four labels, then
+// code and title.
+QStringList cabecalhoDe(const QStringList& grupo)
+{
+    QStringList textos;
+    for (const QString& texto : grupo)
+        textos << DialetoSql::text(texto);
+    return textos.mid(2) + textos.mid(0, 2);
+}
+
+// The heading of `primeiro` where `seletor` equals `valor`, else of `segundo`.
+QString cabecalhoPor(const QString& seletor, int valor, const QStringList& primeiro, const QStringList& segundo)
+{
+    const QStringList a = cabecalhoDe(primeiro);
+    const QStringList b = cabecalhoDe(segundo);
+    QStringList colunas;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        colunas << QStringLiteral("CASE %1 WHEN %2 THEN %3 ELSE %4 END").arg(seletor, QString::number(valor), a[i], b[i]);
+    return colunas.join(QStringLiteral(", "));
+}
 
 // Half to the even cent, worked on the exact ten-thousandths.
 Currency centavosPares(Currency valor)
@@ -440,178 +464,236 @@ db::Recordset DALCaixa::rsRecebimentoCupom(const QString& strConexao)
     return linhasDoTurno("rsRecebimentoCupom", strConexao, QStringLiteral("RecebimentoCupom.*"), juncaoDosVinculos);
 }
 
-void DALCaixa::inserirNoResumo(int ordem, const QStringList& grupo, const QString& cdItem, const QString& nmItem,
-                               const QString& valores, const QString& origem, const QString& ordenacao)
+TabelaDePreparo::Selecao DALCaixa::linhasDoResumo(const QString& numero, const QString& cabecalho,
+                                                  const QString& cdItem, const QString& nmItem,
+                                                  const QString& valores, const QString& origem) const
 {
-    QStringList cabecalho;
-    for (const QString& texto : grupo)
-        cabecalho << DialetoSql::text(texto);
-    // Code, title, labels in the table's order: labels first.
-    const QString colunasDoGrupo = (cabecalho.mid(2) + cabecalho.mid(0, 2)).join(QStringLiteral(", "));
-    executar(QStringLiteral("INSERT INTO TempRelCaixa14 (Cd_Caixa, No_Ordem, Label1, Label2, Label3, Label4, "
-                            "Cd_Grupo, Nm_Grupo, Cd_Item, Nm_Item, Valor1, Valor2, Valor3)\r"
-                            "SELECT %1, %2 + ROW_NUMBER() OVER (%3), %4, %5, SUBSTR(%6, 1, 80), %7\r")
-                 .arg(ObVO().Cd_Caixa)
-                 .arg(ordem * 100000)
-                 .arg(ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao)
-                 .arg(colunasDoGrupo, cdItem, nmItem, valores)
-             + origem);
+    return {numero,
+            QStringLiteral("%1, %2, %3, SUBSTR(%4, 1, 80), %5")
+                .arg(QString::number(ObVO().Cd_Caixa), cabecalho, cdItem, nmItem, valores),
+            origem};
+}
+
+TabelaDePreparo::Selecao DALCaixa::linhasDoGrupo(int ordem, const QStringList& grupo, const QString& cdItem,
+                                                 const QString& nmItem, const QString& valores,
+                                                 const QString& origem, const QString& ordenacao) const
+{
+    return linhasDoResumo(TabelaDePreparo::numeracao(QString::number(ordem * 100000),
+                                                     ordenacao.isEmpty() ? QString() : QStringLiteral("ORDER BY ") + ordenacao),
+                          cabecalhoDe(grupo).join(QStringLiteral(", ")), cdItem, nmItem, valores, origem);
+}
+
+void DALCaixa::inserirNoResumo(const QList<TabelaDePreparo::Selecao>& selecoes, const QString& com)
+{
+    executar(TabelaDePreparo(resumo, ObVOSistema()).inserir(selecoes, com));
+}
+
+// The shift's live items read once for every line that sums them: one row
+// per pump, point of sale, product and price, with the items' quantity,
+// their values each rounded to the cent, and their values unrounded.
+QString DALCaixa::itensDoTurno() const
+{
+    return QStringLiteral("WITH ItensDoTurno AS (\r"
+                          "SELECT I.Cd_PessoaUsuaria, I.Cd_Bomba, I.Cd_PonVen, I.Cd_Produto, I.Vl_UnitVenda,\r"
+                          "       SUM(I.Qt_Unidade) AS Qt_Unidade, SUM(%1) AS Vl_Arredondado,\r"
+                          "       SUM(I.Qt_Unidade * I.Vl_UnitVenda) AS Vl_Itens\r"
+                          "FROM   ItemCupomFiscal I INNER JOIN CupomFiscal C ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
+                          "         AND I.No_Impressora = C.No_Impressora AND I.No_CupomFiscal = C.No_CupomFiscal\r"
+                          "         AND I.Dt_Emissao = C.Dt_Emissao\r"
+                          "WHERE  C.Cd_Caixa = %2 AND C.Ic_Excluido = 0 AND I.Ic_Excluido = 0\r"
+                          "GROUP BY I.Cd_PessoaUsuaria, I.Cd_Bomba, I.Cd_PonVen, I.Cd_Produto, I.Vl_UnitVenda)")
+        .arg(dialeto().round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2))
+        .arg(ObVO().Cd_Caixa);
+}
+
+// The thirteen lines of the result, debits and credits: the shift's items,
+// receipts and credit sales each summed in one pass, beside the list of
+// lines, each line picking its sum or the record's figure.
+TabelaDePreparo::Selecao DALCaixa::totaisDoResumo() const
+{
+    const VOCaixa& c = ObVO();
+    const QString caixa = QString::number(c.Cd_Caixa);
+    const auto valor = [](Currency v) { return DALModulo::MoneyToSql(v, 2); };
+    struct Linha {
+        const QStringList& grupo;
+        int cdItem;
+        const char* nmItem;
+        QString valor;
+    };
+    const Linha linhas[] = {
+        {grupoResultado, 0, "DÉBITOS", valor(-(c.Vl_TotDebitos + c.Vl_FaltaSangria))},
+        {grupoResultado, 0, "CRÉDITOS", valor(c.Vl_TotCreditos + c.Vl_SobraSangria)},
+        {grupoDebitos, 1, "1 - VENDAS DE COMBUSTIVEIS", QStringLiteral("I.Vl_Combustiveis")},
+        {grupoDebitos, 2, "2 - VENDAS DE PRODUTOS", QStringLiteral("I.Vl_Produtos")},
+        {grupoDebitos, 3, "3 - VENDAS DE SERVIÇOS", QStringLiteral("I.Vl_Servicos")},
+        {grupoDebitos, 4, "4 - CONTAS RECEBIDAS", QStringLiteral("R.Vl_ContasRecebidas")},
+        {grupoDebitos, 5, "5 - SUPRIMENTOS", QStringLiteral("R.Vl_Suprimentos")},
+        {grupoDebitos, 6, "6 - OUTROS DÉBITOS", valor(c.Vl_OutrosDebitos)},
+        {grupoDebitos, 7, "7 - FALTA NAS SANGRIAS", valor(c.Vl_FaltaSangria)},
+        {grupoCreditos, 7, "7 - RECEBIMENTOS", QStringLiteral("R.Vl_Recebimentos")},
+        {grupoCreditos, 8, "8 - VENDAS A CRÉDITO", QStringLiteral("V.Vl_VendasACredito")},
+        {grupoCreditos, 9, "9 - OUTROS CRÉDITOS", valor(c.Vl_OutrosCreditos)},
+        {grupoCreditos, 10, "10 - SOBRA NAS SANGRIAS", valor(c.Vl_SobraSangria)},
+    };
+    QStringList lista;
+    QStringList escolha;
+    for (int n = 1; n <= 13; ++n) {
+        const Linha& l = linhas[n - 1];
+        const QStringList h = cabecalhoDe(l.grupo);
+        lista << QStringLiteral("SELECT %1 AS No_Linha, %2 AS Label1, %3 AS Label2, %4 AS Label3, %5 AS Label4, "
+                                "%6 AS Cd_Grupo, %7 AS Nm_Grupo, %8 AS Cd_Item, %9 AS Nm_Item")
+                     .arg(QString::number(n), h[0], h[1], h[2], h[3], h[4], h[5], QString::number(l.cdItem),
+                          DialetoSql::text(QString::fromUtf8(l.nmItem)));
+        escolha << QStringLiteral("WHEN %1 THEN %2").arg(QString::number(n), l.valor);
+    }
+    const auto somaSe = [](const QString& condicao, const QString& expressao) {
+        return QStringLiteral("COALESCE(SUM(CASE WHEN %1 THEN %2 END), 0)").arg(condicao, expressao);
+    };
+    const QString vendido = QStringLiteral("I.Vl_Arredondado");
+    const QString itens =
+        QStringLiteral("SELECT %1 AS Vl_Combustiveis, %2 AS Vl_Produtos, %3 AS Vl_Servicos\r"
+                       "FROM   ItensDoTurno I INNER JOIN Produto P\r"
+                       "         ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto")
+            .arg(somaSe(QStringLiteral("P.No_Tipo = 1 AND P.Fl_VendBomba <> 0"), vendido),
+                 somaSe(QStringLiteral("P.No_Tipo = 1 AND P.Fl_VendBomba = 0"), vendido),
+                 somaSe(QStringLiteral("P.No_Tipo = 2"), vendido));
+    const QString recebimentos =
+        QStringLiteral("SELECT %1 AS Vl_ContasRecebidas, %2 AS Vl_Suprimentos, SUM(Vl_Recebimento) AS Vl_Recebimentos\r"
+                       "FROM   Recebimento\rWHERE  Cd_Caixa = %3")
+            .arg(somaSe(QStringLiteral("Tp_DocDebito = 10"), QStringLiteral("Vl_Recebimento")),
+                 somaSe(QStringLiteral("Ic_Suprimento <> 0 AND Cd_PessoaUsuaria = %1").arg(c.Cd_PessoaUsuaria),
+                        QStringLiteral("Vl_Recebimento")),
+                 caixa);
+    const QString vendasACredito =
+        QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS Vl_VendasACredito\rFROM   CupomFiscal\r"
+                       "WHERE  Tp_Venda BETWEEN 10 AND 20 AND Cd_Caixa = %1 AND Ic_Excluido = 0")
+            .arg(caixa);
+    return linhasDoResumo(QStringLiteral("L.No_Linha * 100000 + 1"),
+                          QStringLiteral("L.Label1, L.Label2, L.Label3, L.Label4, L.Cd_Grupo, L.Nm_Grupo"),
+                          QStringLiteral("L.Cd_Item"), QStringLiteral("L.Nm_Item"),
+                          QStringLiteral("NULL, NULL, CASE L.No_Linha %1 END").arg(escolha.join(u' ')),
+                          QStringLiteral("FROM   (%1) I, (%2) R, (%3) V,\r       (%4) L")
+                              .arg(itens, recebimentos, vendasACredito, lista.join(QStringLiteral("\r UNION ALL "))));
 }
 
 void DALCaixa::GerarDadosParaResumoDeCaixa()
 {
     protegido("GerarDadosParaResumoDeCaixa", [&] {
-        const VOCaixa& c = ObVO();
-        const QString caixa = QString::number(c.Cd_Caixa);
-        const auto valor = [](Currency v) { return QStringLiteral("NULL, NULL, ") + DALModulo::MoneyToSql(v, 2); };
-        const auto soma = [](const QString& expressao) { return QStringLiteral("NULL, NULL, SUM(%1)").arg(expressao); };
-        const auto zeroSeNulo = [](const QString& expressao) {
-            return QStringLiteral("NULL, NULL, COALESCE(SUM(%1), 0)").arg(expressao);
-        };
-        const auto texto = [](const char* t) { return DialetoSql::text(QString::fromUtf8(t)); };
-        const QString itens = QStringLiteral(
-            "FROM   ItemCupomFiscal INNER JOIN CupomFiscal\r"
-            "         ON ItemCupomFiscal.Cd_PessoaUsuaria = CupomFiscal.Cd_PessoaUsuaria\r"
-            "        AND ItemCupomFiscal.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
-            "        AND ItemCupomFiscal.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
-            "        AND ItemCupomFiscal.No_Impressora = CupomFiscal.No_Impressora\r"
-            "       LEFT JOIN Produto ON ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
-            "        AND ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
-            "WHERE  CupomFiscal.Cd_Caixa = %1 AND CupomFiscal.Ic_Excluido = 0 AND ItemCupomFiscal.Ic_Excluido = 0\r"
-            "       AND ").arg(caixa);
-        const QString valorDoItem = dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade * ItemCupomFiscal.Vl_UnitVenda"), 2);
-        const QString receitas = QStringLiteral("FROM   Recebimento\rWHERE  Cd_Caixa = %1").arg(caixa);
-
-        executar(QStringLiteral("DELETE FROM TempRelCaixa14 WHERE Cd_Caixa = %1").arg(caixa));
-        inserirNoResumo(1, grupoResultado, QStringLiteral("0"), texto("DÉBITOS"),
-                        valor(-(c.Vl_TotDebitos + c.Vl_FaltaSangria)));
-        inserirNoResumo(2, grupoResultado, QStringLiteral("0"), texto("CRÉDITOS"),
-                        valor(c.Vl_TotCreditos + c.Vl_SobraSangria));
-        inserirNoResumo(3, grupoDebitos, QStringLiteral("1"), texto("1 - VENDAS DE COMBUSTIVEIS"), zeroSeNulo(valorDoItem),
-                        itens + QStringLiteral("Produto.No_Tipo = 1 AND Produto.Fl_VendBomba <> 0"));
-        inserirNoResumo(4, grupoDebitos, QStringLiteral("2"), texto("2 - VENDAS DE PRODUTOS"), zeroSeNulo(valorDoItem),
-                        itens + QStringLiteral("Produto.No_Tipo = 1 AND Produto.Fl_VendBomba = 0"));
-        inserirNoResumo(5, grupoDebitos, QStringLiteral("3"), texto("3 - VENDAS DE SERVIÇOS"), zeroSeNulo(valorDoItem),
-                        itens + QStringLiteral("Produto.No_Tipo = 2"));
-        inserirNoResumo(6, grupoDebitos, QStringLiteral("4"), texto("4 - CONTAS RECEBIDAS"),
-                        zeroSeNulo(QStringLiteral("Vl_Recebimento")), receitas + QStringLiteral(" AND Tp_DocDebito = 10"));
-        inserirNoResumo(7, grupoDebitos, QStringLiteral("5"), texto("5 - SUPRIMENTOS"),
-                        zeroSeNulo(QStringLiteral("Vl_Recebimento")),
-                        receitas + QStringLiteral(" AND Ic_Suprimento <> 0 AND Cd_PessoaUsuaria = %1").arg(c.Cd_PessoaUsuaria));
-        inserirNoResumo(8, grupoDebitos, QStringLiteral("6"), texto("6 - OUTROS DÉBITOS"), valor(c.Vl_OutrosDebitos));
-        inserirNoResumo(9, grupoDebitos, QStringLiteral("7"), texto("7 - FALTA NAS SANGRIAS"), valor(c.Vl_FaltaSangria));
-        inserirNoResumo(10, grupoCreditos, QStringLiteral("7"), texto("7 - RECEBIMENTOS"),
-                        soma(QStringLiteral("Vl_Recebimento")), receitas);
-        inserirNoResumo(11, grupoCreditos, QStringLiteral("8"), texto("8 - VENDAS A CRÉDITO"),
-                        soma(QStringLiteral("Vl_TotalLiquido")),
-                        QStringLiteral("FROM   CupomFiscal\rWHERE  Tp_Venda BETWEEN 10 AND 20 AND Cd_Caixa = %1 "
-                                       "AND Ic_Excluido = 0").arg(caixa));
-        inserirNoResumo(12, grupoCreditos, QStringLiteral("9"), texto("9 - OUTROS CRÉDITOS"), valor(c.Vl_OutrosCreditos));
-        inserirNoResumo(13, grupoCreditos, QStringLiteral("10"), texto("10 - SOBRA NAS SANGRIAS"), valor(c.Vl_SobraSangria));
-
+        // One commit for the whole summary: a reader never meets half of it.
+        TransacaoAberta transacao(ObVOSistema(), QStringLiteral("DALCaixa.GerarDadosParaResumoDeCaixa"));
+        const QString caixa = QString::number(ObVO().Cd_Caixa);
         const DialetoSql& d = dialeto();
-        const QString itensDoTurno = QStringLiteral(
-            "FROM   ItemCupomFiscal I INNER JOIN CupomFiscal C ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
-            "         AND I.No_Impressora = C.No_Impressora AND I.No_CupomFiscal = C.No_CupomFiscal\r"
-            "         AND I.Dt_Emissao = C.Dt_Emissao\r"
+        executar(TabelaDePreparo(resumo, ObVOSistema()).limpar());
+
+        // Every line summing the shift's items, in one statement over them.
+        const QString itensComProduto = QStringLiteral(
+            "FROM   ItensDoTurno I\r"
             "       INNER JOIN Produto P ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto\r");
-        const QString turnoVivo =
-            QStringLiteral("WHERE  C.Cd_Caixa = %1 AND C.Ic_Excluido = 0 AND I.Ic_Excluido = 0\r").arg(caixa);
-        inserirNoResumo(14, grupoEncerrantes, QStringLiteral("R.Cd_Bomba"),
-                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %2")
-                            .arg(d.toText(QStringLiteral("R.Cd_Bomba")),
-                                 d.toText(d.timeOfDay(QStringLiteral("R.Dt_RespBomba")))),
-                        QStringLiteral("R.No_EncerranteEletronicoFechamento, R.No_EncerranteEletronicoAbertura, R.Qt_Venda"),
-                        QStringLiteral("FROM   RespBomba R\r"
-                                       "       INNER JOIN Bomba B ON R.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND R.Cd_Bomba = B.Cd_Bomba\r"
-                                       "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
-                                       "AND B.Cd_Produto = P.Cd_Produto\r"
-                                       "WHERE  R.Cd_Caixa = %1")
-                            .arg(caixa),
-                        QStringLiteral("R.Cd_Bomba, R.Dt_RespBomba"));
-        // The fuelling's code stands padded to 30 characters, untrimmed.
-        inserirNoResumo(15, grupoAfericoes, QStringLiteral("B.Cd_Bomba"),
-                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || SUBSTR(%2 || '%3', 1, 30)")
-                            .arg(d.toText(QStringLiteral("B.Cd_Bomba")), d.toText(QStringLiteral("A.Cd_Abastecimento")),
-                                 QString(30, u' ')),
-                        QStringLiteral("A.Qt_Litros, A.Vl_Preco, A.Vl_Total"),
-                        QStringLiteral("FROM   Abastecimento A\r"
-                                       "       INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
-                                       "AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico\r"
-                                       "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
-                                       "AND B.Cd_Produto = P.Cd_Produto\r"
-                                       "WHERE  A.Cd_Caixa = %1 AND A.Ic_Afericao <> 0")
-                            .arg(caixa));
-        inserirNoResumo(16, grupoCombustiveis, QStringLiteral("I.Cd_Bomba"),
-                        QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto)").arg(d.toText(QStringLiteral("I.Cd_Bomba"))),
-                        QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, SUM(%1)")
-                            .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2)),
-                        itensDoTurno
-                            + QStringLiteral("       INNER JOIN Bomba B ON I.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
-                                             "AND I.Cd_Bomba = B.Cd_Bomba\r")
-                            + turnoVivo + QStringLiteral("GROUP BY I.Cd_Bomba, P.Nm_Produto, I.Vl_UnitVenda"));
-        const auto vendasPorGrupo = [&](int ordem, const QStringList& grupo, int tipo) {
-            inserirNoResumo(ordem, grupo, QStringLiteral("1"),
+        inserirNoResumo(
+            {totaisDoResumo(),
+             linhasDoGrupo(16, grupoCombustiveis, QStringLiteral("I.Cd_Bomba"),
+                           QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto)").arg(d.toText(QStringLiteral("I.Cd_Bomba"))),
+                           QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, SUM(I.Vl_Arredondado)"),
+                           itensComProduto
+                               + QStringLiteral("       INNER JOIN Bomba B ON I.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
+                                                "AND I.Cd_Bomba = B.Cd_Bomba\r"
+                                                "GROUP BY I.Cd_Bomba, P.Nm_Produto, I.Vl_UnitVenda")),
+             // Products (group 17) and services (18), each kind numbered on its own.
+             linhasDoResumo(QStringLiteral("CASE P.No_Tipo WHEN 1 THEN 1700000 ELSE 1800000 END + ROW_NUMBER() OVER "
+                                           "(PARTITION BY P.No_Tipo ORDER BY G.Nm_GrupoProduto, P.Nm_Produto)"),
+                            cabecalhoPor(QStringLiteral("P.No_Tipo"), 1, grupoProdutos, grupoServicos),
+                            QStringLiteral("1"),
                             QStringLiteral("RTRIM(G.Nm_GrupoProduto) || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %1")
                                 .arg(d.toText(QStringLiteral("P.Cd_Produto"))),
-                            QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, SUM(I.Qt_Unidade * I.Vl_UnitVenda)"),
-                            itensDoTurno
+                            // The unrounded values' sum is a double where the
+                            // server has types; as such it would pull every
+                            // value of the column to a double.
+                            QStringLiteral("SUM(I.Qt_Unidade), I.Vl_UnitVenda, CAST(SUM(I.Vl_Itens) AS NUMERIC)"),
+                            itensComProduto
                                 + QStringLiteral("       INNER JOIN PonVen V ON I.Cd_PessoaUsuaria = V.Cd_PessoaUsuaria "
                                                  "AND I.Cd_PonVen = V.Cd_PonVen\r"
-                                                 "       INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto\r")
-                                + turnoVivo
-                                + QStringLiteral("       AND P.Fl_VendBomba = 0 AND P.No_Tipo = %1\r"
-                                                 "GROUP BY G.Nm_GrupoProduto, P.Nm_Produto, P.Cd_Produto, I.Vl_UnitVenda")
-                                      .arg(tipo),
-                            QStringLiteral("G.Nm_GrupoProduto, P.Nm_Produto"));
-        };
-        vendasPorGrupo(17, grupoProdutos, 1);
-        vendasPorGrupo(18, grupoServicos, 2);
-        inserirNoResumo(19, grupoContasRecebidas, QStringLiteral("1"),
-                        QStringLiteral("RTRIM(P.Nm_Pessoa) || ' - ' || %1 || ' - Conta:' || %2")
-                            .arg(d.toText(QStringLiteral("K.Cd_Pessoa")), d.toText(QStringLiteral("R.No_DocDebito"))),
-                        QStringLiteral("SUM(R.Vl_JurosRec), SUM(R.Vl_Amortizacao), SUM(R.Vl_Recebimento)"),
-                        QStringLiteral("FROM   Recebimento R\r"
-                                       "       INNER JOIN TipoRecebimento T ON R.Cd_TipoRecebimento = T.Cd_TipoRecebimento\r"
-                                       "       INNER JOIN ContaAReceber K ON R.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
-                                       "AND R.No_DocDebito = K.Cd_ContaAReceber\r"
-                                       "       INNER JOIN Pessoa P ON K.Cd_Pessoa = P.Cd_Pessoa\r"
-                                       "WHERE  R.Cd_Caixa = %1 AND R.Tp_DocDebito = 10\r"
-                                       "GROUP BY R.No_DocDebito, P.Nm_Pessoa, K.Cd_Pessoa")
-                            .arg(caixa),
-                        QStringLiteral("R.No_DocDebito, P.Nm_Pessoa"));
+                                                 "       INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto\r"
+                                                 "WHERE  P.Fl_VendBomba = 0 AND P.No_Tipo IN (1, 2)\r"
+                                                 "GROUP BY P.No_Tipo, G.Nm_GrupoProduto, P.Nm_Produto, P.Cd_Produto, "
+                                                 "I.Vl_UnitVenda"))},
+            itensDoTurno());
 
-        const auto divergencias = [&](int ordem, const QStringList& grupo, TipoLancamentoEnum natureza) {
-            inserirNoResumo(ordem, grupo, QStringLiteral("1"),
-                            QStringLiteral("RTRIM(B.Ds_DivergenciaCaixa) || ' - ' || RTRIM(A.Ds_Divergencia)"),
-                            QStringLiteral("0, 0, A.Vl_Divergencia"),
-                            QStringLiteral("FROM   DivergenciaCaixa A INNER JOIN TipoDivergenciaCaixa B\r"
-                                           "         ON A.Cd_TipoDivergenciaCaixa = B.Cd_TipoDivergenciaCaixa\r"
-                                           "WHERE  A.Cd_Caixa = %1 AND B.No_NaturezaDivergencia = %2")
-                                .arg(caixa)
-                                .arg(static_cast<int>(natureza)));
-        };
-        divergencias(20, grupoOutrosDebitos, TipoLancamentoDebito);
-        inserirNoResumo(21, grupoRecebimentos, QStringLiteral("1"),
-                        QStringLiteral("RTRIM(B.Nm_TipoRecebimento) || ' - ' || %1")
-                            .arg(dialeto().toText(QStringLiteral("A.No_Sangria"))),
-                        QStringLiteral("NULL, COUNT(*), SUM(A.Vl_Recebimento)"),
-                        QStringLiteral("FROM   Recebimento A INNER JOIN TipoRecebimento B\r"
-                                       "         ON A.Cd_TipoRecebimento = B.Cd_TipoRecebimento\r"
-                                       "WHERE  A.Cd_Caixa = %1\r"
-                                       "GROUP BY B.Nm_TipoRecebimento, A.No_Sangria")
-                            .arg(caixa),
-                        QStringLiteral("B.Nm_TipoRecebimento, A.No_Sangria"));
-        inserirNoResumo(22, grupoVendasACredito, QStringLiteral("1"),
-                        QStringLiteral("P.Nm_Pessoa || ' - ' || %1").arg(dialeto().toText(QStringLiteral("C.No_CupomFiscal"))),
-                        QStringLiteral("C.Vl_Total, C.Vl_DesAcr, C.Vl_TotalLiquido"),
-                        QStringLiteral("FROM   CupomFiscal C\r"
-                                       "       LEFT JOIN Cliente K ON C.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
-                                       "AND C.Cd_Cliente = K.Cd_Cliente\r"
-                                       "       LEFT JOIN Pessoa P ON K.Cd_Cliente = P.Cd_Pessoa\r"
-                                       "WHERE  C.Cd_Caixa = %1 AND C.Tp_Venda BETWEEN 10 AND 19 AND C.Ic_Excluido = 0")
-                            .arg(caixa),
-                        QStringLiteral("P.Nm_Pessoa, C.No_CupomFiscal"));
-        divergencias(23, grupoOutrosCreditos, TipoLancamentoCredito);
+        inserirNoResumo({linhasDoGrupo(
+            14, grupoEncerrantes, QStringLiteral("R.Cd_Bomba"),
+            QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || %2")
+                .arg(d.toText(QStringLiteral("R.Cd_Bomba")), d.toText(d.timeOfDay(QStringLiteral("R.Dt_RespBomba")))),
+            QStringLiteral("R.No_EncerranteEletronicoFechamento, R.No_EncerranteEletronicoAbertura, R.Qt_Venda"),
+            QStringLiteral("FROM   RespBomba R\r"
+                           "       INNER JOIN Bomba B ON R.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND R.Cd_Bomba = B.Cd_Bomba\r"
+                           "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                           "AND B.Cd_Produto = P.Cd_Produto\r"
+                           "WHERE  R.Cd_Caixa = %1")
+                .arg(caixa),
+            QStringLiteral("R.Cd_Bomba, R.Dt_RespBomba"))});
+        // The fuelling's code stands padded to 30 characters, untrimmed.
+        inserirNoResumo({linhasDoGrupo(
+            15, grupoAfericoes, QStringLiteral("B.Cd_Bomba"),
+            QStringLiteral("%1 || ' - ' || RTRIM(P.Nm_Produto) || ' - ' || SUBSTR(%2 || '%3', 1, 30)")
+                .arg(d.toText(QStringLiteral("B.Cd_Bomba")), d.toText(QStringLiteral("A.Cd_Abastecimento")),
+                     QString(30, u' ')),
+            QStringLiteral("A.Qt_Litros, A.Vl_Preco, A.Vl_Total"),
+            QStringLiteral("FROM   Abastecimento A\r"
+                           "       INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria "
+                           "AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico\r"
+                           "       INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria "
+                           "AND B.Cd_Produto = P.Cd_Produto\r"
+                           "WHERE  A.Cd_Caixa = %1 AND A.Ic_Afericao <> 0")
+                .arg(caixa))});
+        inserirNoResumo({linhasDoGrupo(
+            19, grupoContasRecebidas, QStringLiteral("1"),
+            QStringLiteral("RTRIM(P.Nm_Pessoa) || ' - ' || %1 || ' - Conta:' || %2")
+                .arg(d.toText(QStringLiteral("K.Cd_Pessoa")), d.toText(QStringLiteral("R.No_DocDebito"))),
+            QStringLiteral("SUM(R.Vl_JurosRec), SUM(R.Vl_Amortizacao), SUM(R.Vl_Recebimento)"),
+            QStringLiteral("FROM   Recebimento R\r"
+                           "       INNER JOIN TipoRecebimento T ON R.Cd_TipoRecebimento = T.Cd_TipoRecebimento\r"
+                           "       INNER JOIN ContaAReceber K ON R.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
+                           "AND R.No_DocDebito = K.Cd_ContaAReceber\r"
+                           "       INNER JOIN Pessoa P ON K.Cd_Pessoa = P.Cd_Pessoa\r"
+                           "WHERE  R.Cd_Caixa = %1 AND R.Tp_DocDebito = 10\r"
+                           "GROUP BY R.No_DocDebito, P.Nm_Pessoa, K.Cd_Pessoa")
+                .arg(caixa),
+            QStringLiteral("R.No_DocDebito, P.Nm_Pessoa"))});
+        // Other debits (group 20) and other credits (23) by the nature of
+        // their type, each numbered on its own.
+        const QString debito = QString::number(static_cast<int>(TipoLancamentoDebito));
+        inserirNoResumo({linhasDoResumo(
+            QStringLiteral("CASE B.No_NaturezaDivergencia WHEN %1 THEN 2000000 ELSE 2300000 END"
+                           " + ROW_NUMBER() OVER (PARTITION BY B.No_NaturezaDivergencia)")
+                .arg(debito),
+            cabecalhoPor(QStringLiteral("B.No_NaturezaDivergencia"), TipoLancamentoDebito, grupoOutrosDebitos,
+                         grupoOutrosCreditos),
+            QStringLiteral("1"), QStringLiteral("RTRIM(B.Ds_DivergenciaCaixa) || ' - ' || RTRIM(A.Ds_Divergencia)"),
+            QStringLiteral("0, 0, A.Vl_Divergencia"),
+            QStringLiteral("FROM   DivergenciaCaixa A INNER JOIN TipoDivergenciaCaixa B\r"
+                           "         ON A.Cd_TipoDivergenciaCaixa = B.Cd_TipoDivergenciaCaixa\r"
+                           "WHERE  A.Cd_Caixa = %1 AND B.No_NaturezaDivergencia IN (%2, %3)")
+                .arg(caixa, debito, QString::number(static_cast<int>(TipoLancamentoCredito))))});
+        inserirNoResumo({linhasDoGrupo(
+            21, grupoRecebimentos, QStringLiteral("1"),
+            QStringLiteral("RTRIM(B.Nm_TipoRecebimento) || ' - ' || %1").arg(d.toText(QStringLiteral("A.No_Sangria"))),
+            QStringLiteral("NULL, COUNT(*), SUM(A.Vl_Recebimento)"),
+            QStringLiteral("FROM   Recebimento A INNER JOIN TipoRecebimento B\r"
+                           "         ON A.Cd_TipoRecebimento = B.Cd_TipoRecebimento\r"
+                           "WHERE  A.Cd_Caixa = %1\r"
+                           "GROUP BY B.Nm_TipoRecebimento, A.No_Sangria")
+                .arg(caixa),
+            QStringLiteral("B.Nm_TipoRecebimento, A.No_Sangria"))});
+        inserirNoResumo({linhasDoGrupo(
+            22, grupoVendasACredito, QStringLiteral("1"),
+            QStringLiteral("P.Nm_Pessoa || ' - ' || %1").arg(d.toText(QStringLiteral("C.No_CupomFiscal"))),
+            QStringLiteral("C.Vl_Total, C.Vl_DesAcr, C.Vl_TotalLiquido"),
+            QStringLiteral("FROM   CupomFiscal C\r"
+                           "       LEFT JOIN Cliente K ON C.Cd_PessoaUsuaria = K.Cd_PessoaUsuaria "
+                           "AND C.Cd_Cliente = K.Cd_Cliente\r"
+                           "       LEFT JOIN Pessoa P ON K.Cd_Cliente = P.Cd_Pessoa\r"
+                           "WHERE  C.Cd_Caixa = %1 AND C.Tp_Venda BETWEEN 10 AND 19 AND C.Ic_Excluido = 0")
+                .arg(caixa),
+            QStringLiteral("P.Nm_Pessoa, C.No_CupomFiscal"))});
+        transacao.gravar();
     });
 }

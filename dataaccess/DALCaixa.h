@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DAL.h"
+#include "TabelaDePreparo.h"
 #include "VOCaixa.h"
 
 class ListaDeCodigos;
@@ -63,11 +64,11 @@ public:
     db::Recordset rsRecebimento(const QString& strConexao);
     db::Recordset rsRecebimentoCupom(const QString& strConexao);
 
-    // Replaces the shift's lines of the cash summary work table
-    // (TempRelCaixa14, keyed by shift, No_Ordem keeping their order): the
-    // result, debit and credit lines from the record's totals and the
-    // tables, and the detail groups behind them. Another shift's lines,
-    // prepared at the same time on another connection, stay.
+    // Replaces the system record's lines of the cash summary work table
+    // (TempRelCaixa14, a TabelaDePreparo) with the shift's: the result,
+    // debit and credit lines from the record's totals and the tables, and the
+    // detail groups behind them, in one transaction (the caller's when one
+    // runs). Lines another system record prepares at the same time stay.
     void GerarDadosParaResumoDeCaixa();
 
     // The shift's receipts of the cash type (5), of any company.
@@ -87,11 +88,22 @@ private:
     // database under the member's name.
     db::Recordset linhasDoTurno(const char* membro, const QString& strConexao, const QString& selecao,
                                 const QString& juncoes);
-    // One statement of the summary: the group's heading and each line's
-    // values, from `origem` (a FROM clause onwards, or nothing for one line
-    // of constants), numbered after `ordem` in the order `ordenacao` gives.
-    void inserirNoResumo(int ordem, const QStringList& grupo, const QString& cdItem, const QString& nmItem,
-                         const QString& valores, const QString& origem = {}, const QString& ordenacao = {});
+    // Lines of the summary: each line's number (an expression over the
+    // row), heading (labels, code and title), item and values, from
+    // `origem` (a FROM clause onwards).
+    TabelaDePreparo::Selecao linhasDoResumo(const QString& numero, const QString& cabecalho, const QString& cdItem,
+                                            const QString& nmItem, const QString& valores,
+                                            const QString& origem) const;
+    // The lines of one group, numbered after `ordem` * 100000 in the order
+    // `ordenacao` gives.
+    TabelaDePreparo::Selecao linhasDoGrupo(int ordem, const QStringList& grupo, const QString& cdItem,
+                                           const QString& nmItem, const QString& valores, const QString& origem,
+                                           const QString& ordenacao = {}) const;
+    TabelaDePreparo::Selecao totaisDoResumo() const;
+    // The WITH clause of the shift's items (ItensDoTurno).
+    QString itensDoTurno() const;
+    // One statement writing the selections' lines.
+    void inserirNoResumo(const QList<TabelaDePreparo::Selecao>& selecoes, const QString& com = {});
     // The sum a statement's first column gives; 0 for no row or Null.
     Currency somar(const char* membro, const QString& sql);
 };

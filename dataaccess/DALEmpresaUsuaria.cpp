@@ -12,6 +12,7 @@
 #include "FormatoBR.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "TabelaDePreparo.h"
 #include "TipoColuna.h"
 #include "VOSistema.h"
 
@@ -622,7 +623,7 @@ const QString pagamentoDeConta = QStringLiteral(
 
 // Nulls first among the names, as the report was laid out.
 const QString ordemDosPagamentos =
-    QStringLiteral(" ORDER BY Ds_Origem, Dt_Pagamento, CASE WHEN Nm_Pessoa IS NULL THEN 0 ELSE 1 END, Nm_Pessoa");
+    QStringLiteral("Ds_Origem, Dt_Pagamento, CASE WHEN Nm_Pessoa IS NULL THEN 0 ELSE 1 END, Nm_Pessoa");
 
 }  // namespace
 
@@ -655,11 +656,13 @@ db::Recordset DALEmpresaUsuaria::pagamentosNoPeriodo(const char* membro, const Q
                              " AND NotaEntrada.No_Nota = L.No_Nota AND NotaEntrada.Cd_Fornecedor = L.Cd_Fornecedor"
                              " LEFT JOIN Pessoa ON Pessoa.Cd_Pessoa = NotaEntrada.Cd_Fornecedor WHERE ")
             + doPeriodo + notaEntrada;
-        executar(QStringLiteral("DELETE FROM TempRelPagamento1"));
-        executar(QStringLiteral("INSERT INTO TempRelPagamento1 SELECT * FROM (%1 UNION ALL %2 UNION ALL %3) U")
-                     .arg(porConta, direto, compras)
-                 + ordemDosPagamentos);
-        return abrirDesligada(QStringLiteral("SELECT * FROM TempRelPagamento1") + ordemDosPagamentos);
+        const TabelaDePreparo pagamentos(QStringLiteral("TempRelPagamento1"), ObVOSistema());
+        executar(pagamentos.limpar());
+        executar(pagamentos.inserir(
+            TabelaDePreparo::numeracao(QStringLiteral("0"), QStringLiteral("ORDER BY ") + ordemDosPagamentos),
+            QStringLiteral("U.*"),
+            QStringLiteral("FROM (%1 UNION ALL %2 UNION ALL %3) U").arg(porConta, direto, compras)));
+        return abrirDesligada(pagamentos.ler());
     });
 }
 
@@ -734,7 +737,8 @@ db::Recordset DALEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Ini
             return d.round(QStringLiteral("%1 / NULLIF(%2, 0)").arg(d.round(a, 0), d.round(b, 0)), 4);
         };
 
-        executar(QStringLiteral("DELETE FROM TempRelRecebimento4"));
+        const TabelaDePreparo resultado(QStringLiteral("TempRelRecebimento4"), ObVOSistema());
+        executar(resultado.limpar());
         for (const QString& t : {porGrupo, porForma, total})
             executar(DialetoSql::dropTemp(t));
         executar(DialetoSql::createTemp(porGrupo)
@@ -755,14 +759,17 @@ db::Recordset DALEmpresaUsuaria::rsRecebimentosDasVendas(const QDateTime& Dt_Ini
         executar(DialetoSql::createTemp(total) + QStringLiteral(" (Vl_TotalRecebimento %1)").arg(dinheiro));
         executar(QStringLiteral("INSERT INTO %1 SELECT SUM(Vl_TotalRecebimento) FROM %2")
                      .arg(DialetoSql::temp(total), DialetoSql::temp(porGrupo)));
-        executar(QStringLiteral("INSERT INTO TempRelRecebimento4 SELECT G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento,"
-                                " G.Vl_TotalRecebimento, F.Vl_TotalRecebimento, T.Vl_TotalRecebimento, %1, %2, %3"
-                                " FROM %4 G INNER JOIN %5 F ON F.Nm_GrupoRecebimento = G.Nm_GrupoRecebimento, %6 T")
-                     .arg(parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("G.Vl_TotalRecebimento")),
-                          parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
-                          parte(QStringLiteral("G.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
-                          DialetoSql::temp(porGrupo), DialetoSql::temp(porForma), DialetoSql::temp(total)));
-        return abrirDesligada(QStringLiteral("SELECT * FROM TempRelRecebimento4"));
+        executar(resultado.inserir(
+            TabelaDePreparo::numeracao(QStringLiteral("0"),
+                                       QStringLiteral("ORDER BY G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento")),
+            QStringLiteral("G.Nm_GrupoRecebimento, F.Nm_TipoRecebimento, G.Vl_TotalRecebimento, F.Vl_TotalRecebimento,"
+                           " T.Vl_TotalRecebimento, %1, %2, %3")
+                .arg(parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("G.Vl_TotalRecebimento")),
+                     parte(QStringLiteral("F.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento")),
+                     parte(QStringLiteral("G.Vl_TotalRecebimento"), QStringLiteral("T.Vl_TotalRecebimento"))),
+            QStringLiteral("FROM %1 G INNER JOIN %2 F ON F.Nm_GrupoRecebimento = G.Nm_GrupoRecebimento, %3 T")
+                .arg(DialetoSql::temp(porGrupo), DialetoSql::temp(porForma), DialetoSql::temp(total))));
+        return abrirDesligada(resultado.ler());
     });
 }
 
@@ -953,23 +960,21 @@ QString textoDaEtiqueta(const QString& texto, qsizetype largura, const QString& 
 
 }  // namespace
 
-void DALEmpresaUsuaria::inserirEtiquetas(const QStringList (&linha)[3]) const
+void DALEmpresaUsuaria::inserirEtiquetas(const TabelaDePreparo& etiquetas, int linhas,
+                                         const QStringList (&linha)[3]) const
 {
-    QStringList colunas;
     QStringList valores;
     for (int i = 0; i < 3; ++i) {
         const QString n = QString::number(i + 1);
         const QStringList& e = linha[i];
         const auto campo = [&](CampoEtiqueta c) { return e.isEmpty() ? QString() : e.at(c); };
-        colunas << QStringLiteral("Cd_Produto") + n << QStringLiteral("Nm_Produto") + n << QStringLiteral("Vl_Preco") + n
-                << QStringLiteral("Cd_CodBarras") + n;
         valores << QString::number(codigoDaEtiqueta(campo(Codigo)))
                 << textoDaEtiqueta(campo(Nome), 40, QStringLiteral("Nm_Produto") + n)
                 << DialetoSql::number(precoDaEtiqueta(campo(Preco)))
                 << textoDaEtiqueta(campo(CodBarras), 15, QStringLiteral("Cd_CodBarras") + n);
     }
-    executarComConexao("rsEtiquetaProdutos", QStringLiteral("INSERT INTO TempRelProduto5 (%1) VALUES (%2)")
-                                                 .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    executarComConexao("rsEtiquetaProdutos",
+                       etiquetas.inserir(QString::number(linhas + 1), valores.join(QStringLiteral(", "))));
 }
 
 // A slot is free while its code is empty: a label without a code is taken
@@ -979,7 +984,9 @@ db::Recordset DALEmpresaUsuaria::rsEtiquetaProdutos(const QString& Produtos)
     static const char* const membro = "rsEtiquetaProdutos";
     return protegido(membro, [&] {
         const QStringList registros = Produtos.isEmpty() ? QStringList() : Produtos.split(QLatin1Char('|'));
-        executarComConexao(membro, QStringLiteral("DELETE FROM TempRelProduto5"));
+        const TabelaDePreparo etiquetas(QStringLiteral("TempRelProduto5"), ObVOSistema());
+        executarComConexao(membro, etiquetas.limpar());
+        int linhas = 0;
         QStringList linha[3];
         const auto livre = [&](int i) { return linha[i].isEmpty() || linha[i].at(Codigo).isEmpty(); };
         for (const QString& registro : registros) {
@@ -993,13 +1000,13 @@ db::Recordset DALEmpresaUsuaria::rsEtiquetaProdutos(const QString& Produtos)
                 linha[1] = etiqueta;
             } else {
                 linha[2] = etiqueta;
-                inserirEtiquetas(linha);
+                inserirEtiquetas(etiquetas, linhas++, linha);
                 linha[0] = linha[1] = linha[2] = QStringList();
             }
         }
         if (!livre(0))
-            inserirEtiquetas(linha);
-        return desligadaComConexao(membro, QStringLiteral("SELECT * FROM TempRelProduto5"));
+            inserirEtiquetas(etiquetas, linhas, linha);
+        return desligadaComConexao(membro, etiquetas.ler());
     });
 }
 

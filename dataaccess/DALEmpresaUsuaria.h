@@ -5,6 +5,8 @@
 #include "Enumeracoes.h"
 #include "VOEmpresaUsuaria.h"
 
+class TabelaDePreparo;
+
 class ListaDeCodigos;
 class QDateTime;
 namespace db {
@@ -126,6 +128,8 @@ public:
     // Every packaging-transfer item row, of no company in particular.
     db::Recordset rsTransferenciaEntrada();
 
+    // The work tables these refill are TabelaDePreparo: each replaces and
+    // returns only the system record's own rows, in writing order.
     // Refill the payments report table TempRelPagamento1 with the company's
     // (system record) payments of the period, both days whole, of expenses
     // ("DESPESA") and of purchase-invoice payables ("COMPRA
@@ -185,5 +189,6 @@ private:
     bool existeControleResponsabilidade(const char* membro, int tipo);
     db::Recordset pagamentosNoPeriodo(const char* membro, const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
                                       bool somenteComNota);
-    void inserirEtiquetas(const QStringList (&linha)[3]) const;
+    // The three labels as the preparer's row after `linhas` rows.
+    void inserirEtiquetas(const TabelaDePreparo& etiquetas, int linhas, const QStringList (&linha)[3]) const;
 };

@@ -8,7 +8,9 @@
 #include "Recordset.h"
 #include "Relogio.h"
 
+#include <QCoreApplication>
 #include <QSysInfo>
+#include <atomic>
 
 namespace {
 
@@ -96,6 +98,8 @@ VO_TABELA(VOSistema, VOSISTEMA_PROPRIEDADES)
 
 VOSistema::VOSistema()
 {
+    static std::atomic<int> criados = 0;
+    m_ordem = ++criados;
     Default();
 }
 
@@ -139,6 +143,11 @@ QString VOSistema::Nm_Computador()
 {
     const QString nome = qEnvironmentVariable("COMPUTERNAME");
     return nome.isEmpty() ? QSysInfo::machineHostName() : nome;
+}
+
+QString VOSistema::Id_Preparador() const
+{
+    return QStringLiteral("%1/%2/%3").arg(Nm_Computador(), QCoreApplication::applicationName()).arg(m_ordem);
 }
 
 db::Connection& VOSistema::ConnectionDb()

@@ -181,6 +181,11 @@ public:
     QString StringConexaoDataReport() const;
     // COMPUTERNAME when set, else the host name.
     static QString Nm_Computador();
+    // Who prepares report work-table rows through this record: the station,
+    // the program and the record's place among the process's system records.
+    // Two records alive at once never share it, and the program's next run
+    // on the station takes its last run's rows over.
+    QString Id_Preparador() const;
 
     // The shared connection, created on the first read.
     db::Connection& ConnectionDb();
@@ -208,4 +213,5 @@ private:
     VOEmpresaUsuaria* m_empresaUsuaria = nullptr;
     std::unique_ptr<db::Connection> m_conexao;
     QDateTime m_abriuConexao;
+    int m_ordem;
 };

@@ -1,14 +1,16 @@
 #include "Catalogo.h"
+#include "TabelaDePreparo.h"
 #include "Tabelas.h"
 
 using namespace tipos;
 
-// Report work tables filled before a report prints. Each holds the last run
-// only, for the whole database: no key, no company column; the reports read
-// their columns by position, so the order is fixed.
+// Report work tables filled before a report prints; the reports read their
+// columns by position, so the order is fixed. The receivables summary holds
+// the last run only, for the whole database; the others keep each
+// preparer's last run apart (TabelaDePreparo).
 void declararTabelasRelatorios(Catalogo& c)
 {
-    c.tabela("TempRelPagamento1")
+    TabelaDePreparo::declarar(c, "TempRelPagamento1")
         .coluna("Ds_Origem", VarChar(100))
         .coluna("Cd_Pessoa", Long)
         .coluna("Nm_Pessoa", VarChar(100))
@@ -19,7 +21,7 @@ void declararTabelasRelatorios(Catalogo& c)
         .coluna("Id_DocumentoFornecedor", VarChar(50))
         .coluna("Vl_Pagamento", Double);
 
-    c.tabela("TempRelRecebimento4")
+    TabelaDePreparo::declarar(c, "TempRelRecebimento4")
         .coluna("Nm_GrupoRecebimento", VarChar(40))
         .coluna("Nm_TipoRecebimento", VarChar(40))
         .coluna("Vl_SomaGrupo", Money)
@@ -38,18 +40,16 @@ void declararTabelasRelatorios(Catalogo& c)
         .coluna("Vl_Lancamento", Money);
 
     // Three price labels to a row.
-    Tabela& etiquetas = c.tabela("TempRelProduto5");
+    Tabela& etiquetas = TabelaDePreparo::declarar(c, "TempRelProduto5");
     for (int i = 1; i <= 3; ++i)
         etiquetas.coluna(QStringLiteral("Cd_Produto%1").arg(i), Long, NaoNulo)
             .coluna(QStringLiteral("Nm_Produto%1").arg(i), VarChar(40), NaoNulo)
             .coluna(QStringLiteral("Vl_Preco%1").arg(i), Double)
             .coluna(QStringLiteral("Cd_CodBarras%1").arg(i), VarChar(15));
 
-    // The cash summary of every shift being prepared, each shift's lines
-    // apart and in the order they were written; the report reads its shift's.
-    c.tabela("TempRelCaixa14")
+    // The cash summary lines of a shift.
+    TabelaDePreparo::declarar(c, "TempRelCaixa14")
         .coluna("Cd_Caixa", Long, NaoNulo)
-        .coluna("No_Ordem", Long, NaoNulo)
         .coluna("Label1", VarChar(80))
         .coluna("Label2", VarChar(80))
         .coluna("Label3", VarChar(80))
@@ -60,8 +60,7 @@ void declararTabelasRelatorios(Catalogo& c)
         .coluna("Nm_Item", VarChar(80))
         .coluna("Valor1", Money)
         .coluna("Valor2", Money)
-        .coluna("Valor3", Money)
-        .indice("TempRelCaixa14_Caixa", {"Cd_Caixa", "No_Ordem"});
+        .coluna("Valor3", Money);
 
     // Figures of the company-wide queries: a condition's list price, the
     // count of nozzles with a responsibility control, the reconciliations of

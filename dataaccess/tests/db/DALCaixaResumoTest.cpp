@@ -159,6 +159,15 @@ TEST_F(DALCaixaResumoTest, PreparacoesSobrepostasNoServidor)
     EXPECT_EQ(relatorio(4), esperado(4));
 }
 
+// A line of sixteen digits comes whole beside the item lines, whose sums of
+// quantities and unrounded values are not exact decimals.
+TEST_F(DALCaixaResumoTest, LinhaDeDezesseisDigitosInteira)
+{
+    recebimento(45, 4, 5, 0, "123456789012.3456");
+    dal.GerarDadosParaResumoDeCaixa();
+    EXPECT_EQ(relatorio(4).value(9).toStdString(), "0.2|7|7 - RECEBIMENTOS|null|null|123456789076,3456");
+}
+
 // What stands behind the fuel, product, service and receivable lines of
 // shift 4: pump take-overs, a calibration, items sold through pumps, items
 // of product groups at a point of sale, and a receivable's receipt.
