@@ -274,7 +274,7 @@ class FalhasDaTroca : public ServicoDeCheque, public ::testing::WithParamInterfa
 TEST_P(FalhasDaTroca, ErroNumeradoEConexaoFechada)
 {
     const Falha& f = GetParam();
-    passoMs = 500;
+    passoMs = 250;
     switch (f.defeito) {
     case Defeito::Recusa: servico.parar(); break;
     case Defeito::ConexaoSemResposta:
