@@ -107,6 +107,7 @@ constexpr DALSistema::Linha linhas[] = {
     {"ConsultaCheque", "Qt_TimeOut2", F::Int16, C::Nao},
     {"ConsultaCheque", "Nm_ProvedorCheck2", F::Texto, C::Nao},
     {"ConsultaCheque", "No_SerieConsultaCheque2", F::Texto, C::Nao},
+    {"ConsultaCheque", "No_SerieVolumeC", F::Texto, C::Nao},
     {"ImpressoraNF", "Nm_ImpressoraNF", F::Texto, C::Nao},
     {"ImpressoraNF", "Nm_DriverImpressoraNF", F::Texto, C::Nao},
     {"ImpressoraNF", "Nm_PortaImpressoraNF", F::Texto, C::Nao},

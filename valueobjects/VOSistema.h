@@ -17,6 +17,8 @@ class Recordset;
 // developer data) are named in VOSistema.cpp. Settings default() leaves
 // alone are K rows; Tp_ConsultaCredCliente(2) are held in one byte, so a
 // value over 255 fails with overflow through the by-name let.
+// No_SerieVolumeC is the drive serial number the CheckExpress service knows
+// this station by; empty, the program folder's file system gives one.
 #define VOSISTEMA_PROPRIEDADES(P, A, K, R, C, L) \
     K(QString, Ds_PathArquivos) \
     P(QString, Provider, padrao::provider()) \
@@ -152,7 +154,8 @@ class Recordset;
     P(QString, Ds_MD5RLDll, vo::zero) \
     P(QString, Ds_MD5Varnelo, vo::zero) \
     P(QString, Ds_MD5Hidrax, vo::zero) \
-    P(int16_t, Qt_SegundosEsperaGerenciadorCartao, 120)
+    P(int16_t, Qt_SegundosEsperaGerenciadorCartao, 120) \
+    K(QString, No_SerieVolumeC)
 
 // The system record of a process: its settings, and the one shared database
 // connection with the owner rule that lets nested operations share it. The

@@ -46,7 +46,7 @@ const QStringList propriedadesMantidas = {
     "Nm_ImpressoraBoleta", "Qt_MargemEsquerdaBoleta", "Qt_MargemTopoBoleta", "Qt_TamanhoFonteImpressoraBoleta",
     "Nm_FonteImpressoraBoleta", "Qt_LarguraPapelBoleta", "Qt_AlturaPapelBoleta", "Ic_ItalicoFonteImpressoraDoc",
     "Qt_VelocidadeCMC7", "No_PortaCMC7", "No_ParidadeCMC7", "No_ControleFluxoCMC7", "No_BitParadaCMC7",
-    "No_BitDadosCMC7", "Cd_InterfaceCMC7", "No_TipoInterface", "Ic_CompactarEspelhamentoBkp",
+    "No_BitDadosCMC7", "Cd_InterfaceCMC7", "No_TipoInterface", "Ic_CompactarEspelhamentoBkp", "No_SerieVolumeC",
 };
 
 // Identification that each deployment supplies: only present, any value.
