@@ -44,6 +44,8 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .chave(chaveDoCupom)
         .indice("CupomFiscal_10", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
+        // A shift's totals and summary find its coupons by shift alone.
+        .indice("CupomFiscal_Caixa", {"Cd_Caixa"})
         .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
@@ -75,6 +77,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
                        {"Cd_Cmc7Rec", VarChar(30)}},
                       {"Dt_Emissao", "No_CupomFiscal", "No_Impressora"})
         .chave({"Cd_PessoaUsuaria", "No_Recebimento"})
+        .indice("Recebimento_Caixa", {"Cd_Caixa"})
         .estrangeira("FK_Recebimento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // Which receipts pay which coupon.
