@@ -3,6 +3,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "ParametrosConexao.h"
+#include "ReservaSQLite.h"
 #include "VOSistema.h"
 
 #include <QCoreApplication>
@@ -85,6 +86,8 @@ BancoDeTeste::BancoDeTeste()
 BancoDeTeste::~BancoDeTeste()
 {
     if (!emPostgreSQL()) {
+        // Handles kept for reuse would hold the deleted file open.
+        db::ReservaSQLite::esvaziar();
         if (!m_pasta.isEmpty())
             QDir(m_pasta).removeRecursively();
         return;

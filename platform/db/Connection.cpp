@@ -34,6 +34,8 @@ Connection::~Connection()
     try {
         if (d->sessao->emTransacao())
             d->sessao->cancelarTransacao(QStringLiteral("Connection.Close"));
+        else
+            d->sessao->permitirReuso();
     } catch (const Erro&) {
         // Closing the engine's connection rolls the transaction back anyway.
     }
@@ -137,6 +139,7 @@ void Connection::Close()
                        .arg(sessao->local()),
                    fonte);
     }
+    sessao->permitirReuso();
     d->sessao.reset();
 }
 

@@ -31,6 +31,9 @@ constexpr int adStateOpen = 1;
 // and the same words. A transaction running then is lost: its statements,
 // CommitTrans and Open fail with ErroAdo::TransacaoPerdida until
 // RollbackTrans ends it, so none of its work goes on in autocommit.
+//
+// On SQLite a connection closed with no transaction running leaves its handle
+// for the next open of the same file (see ReservaSQLite).
 class Connection {
 public:
     Connection();

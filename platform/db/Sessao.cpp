@@ -7,7 +7,6 @@
 #include "TextoSql.h"
 
 #include <QSqlError>
-#include <atomic>
 
 namespace db {
 
@@ -15,12 +14,6 @@ namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
 constexpr qsizetype limitePreparados = 200;
-
-QString nomeUnico()
-{
-    static std::atomic<unsigned> contador{0};
-    return QStringLiteral("vexo.db.%1").arg(++contador);
-}
 
 std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
 {
@@ -32,7 +25,7 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
         throw Erro(ErroAdo::ProvedorNaoEncontrado, descricao, fonteAbrir);
     }
     if (*motor == Motor::SQLite)
-        return std::make_shared<SessaoSQLite>();
+        return SessaoSQLite::criar(p);
     return std::make_shared<SessaoPostgreSQL>();
 }
 
@@ -41,26 +34,29 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
 std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
 {
     std::shared_ptr<Sessao> sessao = criar(parametros);
-    if (!sessao->m_banco.isValid())
+    if (!sessao->banco().isValid())
         throw Erro(ErroAdo::ProvedorNaoEncontrado,
                    QStringLiteral("Provedor não encontrado: o driver %1 do Qt não está instalado.")
-                       .arg(sessao->m_banco.driverName()),
+                       .arg(sessao->banco().driverName()),
                    fonteAbrir);
     sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
     return sessao;
 }
 
-Sessao::Sessao(Motor motor, const char* driver)
-    : m_motor(motor), m_nome(nomeUnico()), m_banco(QSqlDatabase::addDatabase(QLatin1String(driver), m_nome))
+Sessao::Sessao(Motor motor, LigacaoQt ligacao) : m_motor(motor), m_ligacao(std::move(ligacao))
 {
 }
 
 Sessao::~Sessao()
 {
+    // The statements go before the handle they were prepared on.
     m_preparados.clear();
-    m_banco.close();
-    m_banco = QSqlDatabase();
-    QSqlDatabase::removeDatabase(m_nome);
+}
+
+LigacaoQt Sessao::soltarLigacao()
+{
+    m_preparados.clear();
+    return std::move(m_ligacao);
 }
 
 Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
@@ -68,7 +64,7 @@ Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
     const QSqlError erro = q.lastError();
     const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
     // Qt closes its driver when the link fell, whatever the engine said.
-    if (!MapaErros::conexaoPerdida(erro, m_motor) && m_banco.isOpen())
+    if (!MapaErros::conexaoPerdida(erro, m_motor) && banco().isOpen())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
     m_perdida = true;
     m_motivoDaPerda = MapaErros::mensagem(erro);
@@ -107,7 +103,7 @@ QVariant Sessao::valor(const QSqlQuery& q, int i) const
 
 QSqlQuery Sessao::novaConsulta()
 {
-    QSqlQuery q(m_banco);
+    QSqlQuery q(bancoQt());
     q.setForwardOnly(true);
     return q;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Erro.h"
+#include "LigacaoQt.h"
 
 #include <QHash>
 #include <QSqlDatabase>
@@ -30,12 +31,15 @@ public:
     Sessao& operator=(const Sessao&) = delete;
 
     Motor motor() const { return m_motor; }
-    QSqlDatabase banco() const { return m_banco; }
+    QSqlDatabase banco() const { return m_ligacao.banco(); }
     bool emTransacao() const { return m_emTransacao; }
     bool perdida() const { return m_perdida; }
     // Raises, on a lost session, the error of using it: 3709, or the lost
     // transaction's error while that transaction is not cancelled.
     void exigirViva(const QString& fonte) const;
+    // Marks the session closed by its owner with no transaction running: the
+    // engine may keep its handle for a later open.
+    void permitirReuso() { m_reusavel = true; }
     // The engine and database, as error descriptions name them.
     const QString& local() const { return m_local; }
 
@@ -62,10 +66,16 @@ public:
     virtual QVariant valor(const QSqlQuery& q, int i) const;
 
 protected:
-    Sessao(Motor motor, const char* driver);
+    Sessao(Motor motor, LigacaoQt ligacao);
 
     void setLocal(const QString& local) { m_local = local; }
-    QSqlDatabase& bancoQt() { return m_banco; }
+    QSqlDatabase& bancoQt() { return m_ligacao.banco(); }
+    // Whether the handle may serve another open: its owner closed it cleanly
+    // and nothing of it is lost.
+    bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
+    // Hands the handle over, its prepared statements finished; the session
+    // is left with none.
+    LigacaoQt soltarLigacao();
     // Runs a statement of the layer's own, outside the statement protection.
     void executarDireto(const QString& sql, const QString& fonte);
     // The error of a failed statement; a failure that shows the link fell
@@ -87,11 +97,11 @@ private:
     Erro transacaoPerdida(const QString& fonte) const;
 
     Motor m_motor;
-    QString m_nome;
-    QSqlDatabase m_banco;
+    LigacaoQt m_ligacao;
     QString m_local;
     bool m_emTransacao = false;
     bool m_perdida = false;
+    bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     QHash<QString, QSqlQuery> m_preparados;
 };

@@ -52,7 +52,7 @@ const char* textoDoServidor(const QSqlQuery& q, int i)
 
 }  // namespace
 
-SessaoPostgreSQL::SessaoPostgreSQL() : Sessao(Motor::PostgreSQL, "QPSQL")
+SessaoPostgreSQL::SessaoPostgreSQL() : Sessao(Motor::PostgreSQL, LigacaoQt("QPSQL"))
 {
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <limits>
 
 namespace db {
@@ -22,13 +23,42 @@ const QString fonteAbrir = QStringLiteral("Connection.Open");
 
 }  // namespace
 
-SessaoSQLite::SessaoSQLite() : Sessao(Motor::SQLite, "QSQLITE")
+std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& parametros)
 {
+    const QString arquivo = QFileInfo(parametros.dataSource()).canonicalFilePath();
+    std::optional<LigacaoQt> guardada = ReservaSQLite::retirar(arquivo);
+    return std::make_shared<SessaoSQLite>(guardada ? std::move(*guardada) : LigacaoQt("QSQLITE"));
+}
+
+SessaoSQLite::SessaoSQLite(LigacaoQt ligacao) : Sessao(Motor::SQLite, std::move(ligacao))
+{
+}
+
+SessaoSQLite::~SessaoSQLite()
+{
+    if (m_identidade && reusavel() && semTabelasTemporarias())
+        ReservaSQLite::devolver(soltarLigacao(), m_arquivo, *m_identidade);
 }
 
 void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int commandTimeout)
 {
     const QString arquivo = parametros.dataSource();
+    setLocal(QStringLiteral("SQLite \"%1\"").arg(arquivo));
+    if (!bancoQt().isOpen())
+        abrirArquivo(arquivo);
+    try {
+        configurar(commandTimeout);
+    } catch (const Erro& e) {
+        // The first read of a file that is not a database fails here.
+        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
+    }
+    // Known once the engine made the file.
+    m_arquivo = QFileInfo(arquivo).canonicalFilePath();
+    m_identidade = ReservaSQLite::identidade(m_arquivo);
+}
+
+void SessaoSQLite::abrirArquivo(const QString& arquivo)
+{
     if (arquivo.isEmpty())
         recusar(arquivo, QStringLiteral("a string de conexão não informa o arquivo (Data Source)."));
     const QFileInfo info(arquivo);
@@ -36,18 +66,11 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
         recusar(arquivo, QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath())));
     if (info.isDir())
         recusar(arquivo, QStringLiteral("o caminho é uma pasta."));
-    setLocal(QStringLiteral("SQLite \"%1\"").arg(arquivo));
     bancoQt().setDatabaseName(arquivo);
     if (!bancoQt().open())
         throw MapaErros::daAbertura(bancoQt().lastError(),
                                     QStringLiteral("Não foi possível abrir o banco SQLite \"%1\"").arg(arquivo),
                                     fonteAbrir);
-    try {
-        configurar(commandTimeout);
-    } catch (const Erro& e) {
-        // The first read of a file that is not a database fails here.
-        throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
-    }
 }
 
 void SessaoSQLite::configurar(int commandTimeout)
@@ -56,6 +79,12 @@ void SessaoSQLite::configurar(int commandTimeout)
     executarDireto(QStringLiteral("PRAGMA synchronous = FULL"), fonteAbrir);
     executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
     aplicarCommandTimeout(commandTimeout);
+}
+
+bool SessaoSQLite::semTabelasTemporarias()
+{
+    QSqlQuery q(bancoQt());
+    return q.exec(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1")) && !q.next();
 }
 
 void SessaoSQLite::aplicarCommandTimeout(int segundos)

@@ -1,6 +1,7 @@
 #include "RestauracaoDeBackup.h"
 #include "BancoDeTeste.h"
 #include "CopiaDoBanco.h"
+#include "ReservaSQLite.h"
 #include "SistemaDeArquivos.h"
 
 namespace teste {
@@ -8,6 +9,8 @@ namespace teste {
 void restaurarBackup(const QString& arquivo, const BancoDeTeste& destino)
 {
     if (!emPostgreSQL()) {
+        // The copy writes over the file in place, where no kept handle may see it.
+        db::ReservaSQLite::esvaziar();
         SistemaDeArquivos::copiarArquivo(arquivo, destino.servidor());
         return;
     }

@@ -1,6 +1,7 @@
 #include "CapturaErro.h"
 #include "ErroLancado.h"
 #include "Recordset.h"
+#include "ReservaSQLite.h"
 #include "SistemaNoBancoDeTeste.h"
 
 #include <QSqlDatabase>
@@ -50,6 +51,8 @@ TEST_F(CarregarRs, ConsultaRuimSobeComOLugarColadoNaFonte)
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("VOSistema.CarregarRecordSet"))) << qPrintable(e.fonte());
     EXPECT_FALSE(e.fonte().contains(QStringLiteral(" -> VOSistema.CarregarRecordSet"))) << qPrintable(e.fonte());
     EXPECT_EQ(errosCambrel().salvo().numero(), e.numero());
+    // A handle kept for reuse is the only one allowed to stay.
+    db::ReservaSQLite::esvaziar();
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
     EXPECT_FALSE(aberta());
     EXPECT_TRUE(sistema.Nm_MetodoAbriuConexao.isEmpty());

@@ -75,3 +75,10 @@ int BancoFixture::contar(const QString& sql)
     rs.Open(sql, &conexao);
     return rs.Fields(0).Value().paraLong();
 }
+
+QString BancoFixture::valorDe(Connection& c, const QString& sql)
+{
+    Recordset rs;
+    rs.Open(sql, &c);
+    return rs.Fields(0).Value().paraString();
+}

@@ -18,6 +18,8 @@ protected:
     QString ddlValores() const;
     // A number read by a query of one value.
     int contar(const QString& sql);
+    // The first value a query gives on a connection, as text.
+    static QString valorDe(db::Connection& c, const QString& sql);
 
     std::unique_ptr<teste::BancoDeTeste> banco;
     db::EsquemaEmMemoria esquema;

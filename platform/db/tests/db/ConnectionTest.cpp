@@ -4,6 +4,7 @@
 #include "ErroLancado.h"
 #include "MapaErros.h"
 #include "Recordset.h"
+#include "ReservaSQLite.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,13 +25,6 @@ void inserir(Connection& c, int chave)
     rs.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(chave));
     rs.Fields(QStringLiteral("Ds_Texto")).setValue(QStringLiteral("linha %1").arg(chave));
     rs.Update();
-}
-
-QString configuracao(Connection& c, const QString& sql)
-{
-    Recordset rs;
-    rs.Open(sql, &c);
-    return rs.Fields(0).Value().paraString();
 }
 
 }  // namespace
@@ -98,21 +92,21 @@ TEST_F(ConnectionBanco, ExecuteSeparaInstrucoesForaDasAspas)
 TEST_F(ConnectionBanco, AjustesDaSessaoSeguemOsTemposDaConexao)
 {
     if (teste::emPostgreSQL()) {
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("30s"));
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW TimeZone")),
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("30s"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW TimeZone")),
                   QString::fromLatin1(QTimeZone::systemTimeZoneId()));
         // A time-out set inside a transaction survives its rollback.
         conexao.BeginTrans();
         conexao.setCommandTimeout(240);
         conexao.RollbackTrans();
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("4min"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("SHOW statement_timeout")), QStringLiteral("4min"));
     } else {
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2"));
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("1"));
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("30000"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA journal_mode")), QStringLiteral("wal"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA synchronous")), QStringLiteral("2"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA foreign_keys")), QStringLiteral("1"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("30000"));
         conexao.setCommandTimeout(240);
-        EXPECT_EQ(configuracao(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("240000"));
+        EXPECT_EQ(valorDe(conexao, QStringLiteral("PRAGMA busy_timeout")), QStringLiteral("240000"));
     }
     EXPECT_EQ(conexao.CommandTimeout(), 240);
 }
@@ -195,8 +189,11 @@ TEST_F(ConnectionBanco, CadaConexaoTemSuaConexaoQtRemovidaAoDestruir)
         EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + 2);
         a.BeginTrans();
         inserir(a, 7);
-        // Destroying a connection inside its transaction rolls it back.
+        // Destroying a connection inside its transaction rolls it back and
+        // closes its handle; the other's SQLite handle waits for reuse.
     }
+    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + (teste::emPostgreSQL() ? 0 : 1));
+    ReservaSQLite::esvaziar();
     EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
 }

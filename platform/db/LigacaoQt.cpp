@@ -1,0 +1,53 @@
+#include "LigacaoQt.h"
+
+#include <atomic>
+#include <utility>
+
+namespace db {
+
+namespace {
+
+QString nomeUnico()
+{
+    static std::atomic<unsigned> contador{0};
+    return QStringLiteral("vexo.db.%1").arg(++contador);
+}
+
+}  // namespace
+
+LigacaoQt::LigacaoQt(const char* driver)
+    : m_nome(nomeUnico()), m_banco(QSqlDatabase::addDatabase(QLatin1String(driver), m_nome))
+{
+}
+
+LigacaoQt::~LigacaoQt()
+{
+    fechar();
+}
+
+LigacaoQt::LigacaoQt(LigacaoQt&& outra) noexcept
+    : m_nome(std::exchange(outra.m_nome, QString())), m_banco(std::exchange(outra.m_banco, QSqlDatabase()))
+{
+}
+
+LigacaoQt& LigacaoQt::operator=(LigacaoQt&& outra) noexcept
+{
+    if (this != &outra) {
+        fechar();
+        m_nome = std::exchange(outra.m_nome, QString());
+        m_banco = std::exchange(outra.m_banco, QSqlDatabase());
+    }
+    return *this;
+}
+
+void LigacaoQt::fechar()
+{
+    if (m_nome.isEmpty())
+        return;
+    m_banco.close();
+    // Qt removes a name only once no copy of its connection is left.
+    m_banco = QSqlDatabase();
+    QSqlDatabase::removeDatabase(std::exchange(m_nome, QString()));
+}
+
+}  // namespace db

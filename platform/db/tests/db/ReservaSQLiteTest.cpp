@@ -1,0 +1,191 @@
+#include "BancoFixture.h"
+#include "ErroLancado.h"
+#include "MapaErros.h"
+#include "Recordset.h"
+#include "RelogioFalso.h"
+#include "ReservaSQLite.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <filesystem>
+#include <thread>
+
+using namespace db;
+using teste::erroDe;
+
+namespace {
+
+// A per-handle setting the layer never touches: it survives a close only
+// where the same native handle serves the next open.
+struct Marca {
+    QString marcar, ler, valor;
+};
+
+Marca marca()
+{
+    if (teste::emPostgreSQL())
+        return {QStringLiteral("SET work_mem = '4321kB'"), QStringLiteral("SHOW work_mem"), QStringLiteral("4321kB")};
+    return {QStringLiteral("PRAGMA cache_size = -4321"), QStringLiteral("PRAGMA cache_size"), QStringLiteral("-4321")};
+}
+
+}  // namespace
+
+class ReservaDeConexoes : public BancoFixture {
+protected:
+    static void marcar(Connection& c) { c.Execute(marca().marcar); }
+    static bool marcada(Connection& c) { return valorDe(c, marca().ler) == marca().valor; }
+    void inserir(Connection& c, int chave)
+    {
+        c.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (%1)").arg(chave));
+    }
+    void abrir(Connection& c) const
+    {
+        c.setConnectionString(banco->stringConexao());
+        c.Open();
+    }
+};
+
+class ReservaSQLiteBanco : public ReservaDeConexoes {
+protected:
+    void SetUp() override
+    {
+        if (teste::emPostgreSQL())
+            GTEST_SKIP() << "SQLite only";
+        ReservaDeConexoes::SetUp();
+    }
+};
+
+// A clean close leaves the SQLite handle for the next open; a server's
+// session is never kept, nor a handle that holds temporary tables.
+TEST_F(ReservaDeConexoes, FecharLimpoDeixaOManipuloParaAProximaAbertura)
+{
+    struct Caso {
+        const char* nome;
+        QString preparar;
+        bool reusado;
+    };
+    for (const Caso& c : {Caso{"limpa", QString(), !teste::emPostgreSQL()},
+                          Caso{"com tabela temporária", QStringLiteral("CREATE TEMP TABLE Rascunho (a INTEGER)"), false}}) {
+        SCOPED_TRACE(c.nome);
+        marcar(conexao);
+        if (!c.preparar.isEmpty())
+            conexao.Execute(c.preparar);
+        conexao.Close();
+        conexao.Open();
+        EXPECT_EQ(marcada(conexao), c.reusado);
+        if (!c.preparar.isEmpty())
+            conexao.Execute(c.preparar);  // a new handle has none
+        conexao.Close();
+        ReservaSQLite::esvaziar();
+        conexao.Open();
+    }
+}
+
+TEST_F(ReservaSQLiteBanco, ManipuloReusadoTemOsAjustesDeUmNovo)
+{
+    for (const char* sql : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = OFF", "PRAGMA foreign_keys = OFF",
+                            "PRAGMA busy_timeout = 1"})
+        conexao.Execute(QLatin1String(sql));
+    marcar(conexao);
+    conexao.Close();
+    conexao.setCommandTimeout(7);
+    conexao.Open();
+
+    ASSERT_TRUE(marcada(conexao));
+    struct Caso {
+        const char* pragma;
+        const char* valor;
+    };
+    for (const Caso& c : {Caso{"PRAGMA journal_mode", "wal"}, Caso{"PRAGMA synchronous", "2"},
+                          Caso{"PRAGMA foreign_keys", "1"}, Caso{"PRAGMA busy_timeout", "7000"}})
+        EXPECT_EQ(valorDe(conexao, QLatin1String(c.pragma)), QLatin1String(c.valor)) << c.pragma;
+}
+
+// A restore puts another file in the path: the handle of the old one must
+// not serve it.
+TEST_F(ReservaSQLiteBanco, ArquivoSubstituidoNaoEServidoPeloManipuloAntigo)
+{
+    const QString arquivo = banco->servidor();
+    const QString copia = QFileInfo(arquivo).dir().filePath(QStringLiteral("copia.db"));
+    inserir(conexao, 1);
+    conexao.Execute(QStringLiteral("VACUUM INTO '%1'").arg(copia));
+    inserir(conexao, 2);
+    marcar(conexao);
+    conexao.Close();
+
+    for (const char* sufixo : {"-wal", "-shm"})
+        std::filesystem::remove((arquivo + QLatin1String(sufixo)).toStdString());
+    std::filesystem::rename(copia.toStdString(), arquivo.toStdString());
+    conexao.Open();
+
+    EXPECT_FALSE(marcada(conexao));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
+}
+
+TEST_F(ReservaSQLiteBanco, ManipuloGuardadoPorMaisDeUmMinutoEFechado)
+{
+    RelogioFalso relogio;
+    struct Caso {
+        qint64 espera;  // ms between the close and the open
+        bool reusado;
+    };
+    for (const Caso& c : {Caso{0, true}, Caso{60'000, true}, Caso{61'000, false}, Caso{-1'000, false}}) {
+        SCOPED_TRACE(c.espera);
+        marcar(conexao);
+        conexao.Close();
+        relogio.avancar(c.espera);
+        conexao.Open();
+        EXPECT_EQ(marcada(conexao), c.reusado);
+        conexao.Execute(QStringLiteral("PRAGMA cache_size = -2000"));
+    }
+}
+
+TEST_F(ReservaSQLiteBanco, ManipuloServeUmaConexaoPorVezESoNaSuaThread)
+{
+    marcar(conexao);
+    conexao.Close();
+
+    bool marcadaNaOutraThread = true;
+    std::thread outra([&] {
+        Connection c;
+        abrir(c);
+        marcadaNaOutraThread = marcada(c);
+    });
+    outra.join();
+    EXPECT_FALSE(marcadaNaOutraThread);
+
+    Connection a;
+    Connection b;
+    abrir(a);
+    abrir(b);
+    EXPECT_TRUE(marcada(a));
+    EXPECT_FALSE(marcada(b));
+    inserir(a, 1);
+    inserir(b, 2);
+    EXPECT_EQ(valorDe(a, QStringLiteral("SELECT COUNT(*) FROM Valores")), QStringLiteral("2"));
+}
+
+// A connection that ends inside its transaction rolls it back and closes its
+// handle; a close refused there leaves everything as it was.
+TEST_F(ReservaSQLiteBanco, ConexaoComTransacaoNaoDeixaOManipulo)
+{
+    marcar(conexao);
+    conexao.BeginTrans();
+    inserir(conexao, 1);
+    EXPECT_EQ(erroDe([&] { conexao.Close(); }).numero(), ErroNumero::TransacaoEmAndamento);
+    EXPECT_TRUE(conexao.emTransacao());
+    EXPECT_TRUE(marcada(conexao));
+
+    {
+        Connection emTransacao;
+        abrir(emTransacao);
+        marcar(emTransacao);
+        conexao.RollbackTrans();
+        emTransacao.BeginTrans();
+        inserir(emTransacao, 2);
+    }
+    Connection depois;
+    abrir(depois);
+    EXPECT_FALSE(marcada(depois));
+    EXPECT_EQ(valorDe(depois, QStringLiteral("SELECT COUNT(*) FROM Valores")), QStringLiteral("0"));
+}
