@@ -2,6 +2,8 @@
 
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
+#include "BOECFRegistro60Analitico.h"
+#include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloLog.h"
 #include "BOModuloTexto.h"
@@ -13,8 +15,9 @@
 #include "Erro.h"
 #include "Erros.h"
 #include "FormatoBR.h"
-#include "GeradorRegistro60.h"
+#include "LeitorRegistro60.h"
 #include "Modulo.h"
+#include "RetornosNoDriveC.h"
 #include "RegistroECF.h"
 #include "Relogio.h"
 #include "TextosECF.h"
@@ -298,36 +301,85 @@ bool ImpressoraFiscal::AbrirDia()
     });
 }
 
-namespace {
-template <class F>
-void naGeracao60(const char* classe, const char* membro, F&& corpo)
+bool ImpressoraFiscal::RelatorioTipo60Analitico()
 {
-    try {
-        corpo();
-    } catch (...) {
-        Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> %1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
-        throw e;
-    }
+    comandar("RelatorioTipo60Analitico", &BibliotecaECF::RelatorioTipo60Analitico, Padrao | MenosVinteQuatro);
+    return true;
 }
-}  // namespace
+
+bool ImpressoraFiscal::RelatorioTipo60Mestre()
+{
+    comandar("RelatorioTipo60Mestre", &BibliotecaECF::RelatorioTipo60Mestre, Padrao | MenosVinteQuatro);
+    return true;
+}
 
 void ImpressoraFiscal::GeraRegistro60Mestre()
 {
-    naGeracao60(m_classe, "GeraRegistro60Mestre", [&] {
-        if (!m_gerador60)
-            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-        m_gerador60->GeraRegistro60Mestre(*this);
+    const char* membro = "GeraRegistro60Mestre";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOECFRegistro60Mestre mestre;
+        mestre.setObBOSistema(&sistema);
+        RelatorioTipo60Mestre();
+        RetornosNoDriveC::assumirRetorno(QStringLiteral("RetornoM.txt"), QStringLiteral("RetornoBM.txt"));
+        if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+            return;
+        if (LeitorRegistro60::lerMestre(RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno), mestre.ObVO())) {
+            sistema.AbrirConexao(rotulo);
+            mestre.ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            mestre.Salvar();
+            sistema.FecharConexao(rotulo);
+        }
+        sistema.FecharConexao(rotulo);
+        RetornosNoDriveC::guardarCopia(QStringLiteral("RetornoMBM.txt"));
     });
 }
 
 void ImpressoraFiscal::GeraRegistro60Analitico()
 {
-    naGeracao60(m_classe, "GeraRegistro60Analitico", [&] {
-        if (!m_gerador60)
-            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-        m_gerador60->GeraRegistro60Analitico(*this);
-    });
+    const char* membro = "GeraRegistro60Analitico";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    std::shared_ptr<RegistroECF> impressora = RegistroECF::criar();
+    try {
+        noMembro(membro, [&] {
+            BOSistema& sistema = sistemaDoDriver();
+            BOECFRegistro60Analitico analitico;
+            impressora->setObBOSistema(&sistema);
+            analitico.setObBOSistema(&sistema);
+            RelatorioTipo60Analitico();
+            RetornosNoDriveC::assumirRetorno(QStringLiteral("RetornoA.txt"), QStringLiteral("RetornoBA.txt"));
+            if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+                return;
+            VOECFRegistro60Analitico& vo = analitico.ObVO();
+            const auto lerImpressora = [&] {
+                VOECF& registro = impressora->ObVO();
+                registro.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+                registro.No_Impressora = sistema.ObVO().No_Ecf;
+                sistema.AbrirConexao(rotulo);
+                impressora->Consultar(false);
+                sistema.FecharConexao(rotulo);
+                vo.No_Impressora = registro.No_Impressora;
+            };
+            const auto salvar = [&] {
+                sistema.AbrirConexao(rotulo);
+                vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+                analitico.Salvar();
+                sistema.FecharConexao(rotulo);
+            };
+            LeitorRegistro60::lerAnalitico(RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno), vo, lerImpressora,
+                                           salvar);
+            sistema.FecharConexao(rotulo);
+            RetornosNoDriveC::guardarCopia(QStringLiteral("RetornoABM.txt"));
+        });
+    } catch (...) {
+        // The printer's serial number goes with the error, as far as it was read.
+        Erro e = Erro::atual();
+        QString serie = impressora->ObVO().No_SerieCriptografadaBLOWFISH;
+        const QString decifrada = serie.isEmpty() || !m_sistema ? QString() : m_sistema->Desencriptar(serie);
+        e.acrescentarFonte(QStringLiteral(" Nº Série ECF:(%1)").arg(decifrada));
+        throw e;
+    }
 }
 
 void ImpressoraFiscal::EntradaSaidaHorarioVerao()
@@ -933,11 +985,16 @@ void ImpressoraFiscal::VerificarindicesISS(VOMapaResumoECF& ObVOMapaResumoECF)
 
 // ---------------------------------------------------------------- TEF vouchers
 
-const VOSistema& ImpressoraFiscal::ajustes() const
+BOSistema& ImpressoraFiscal::sistemaDoDriver() const
 {
     if (!m_sistema)
         throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return m_sistema->ObVO();
+    return *m_sistema;
+}
+
+const VOSistema& ImpressoraFiscal::ajustes() const
+{
+    return sistemaDoDriver().ObVO();
 }
 
 bool ImpressoraFiscal::AbrirOuUsarRelatorioGerencialTEF(QString& Ds_Texto)

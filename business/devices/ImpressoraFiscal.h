@@ -13,7 +13,6 @@ class BOEmpresaUsuaria;
 class BOSistema;
 class BibliotecaECF;
 class Currency;
-class GeradorRegistro60;
 class RegistroECF;
 class VOItemCupomFiscal;
 class VOMapaResumoECF;
@@ -144,11 +143,14 @@ public:
     virtual int32_t No_ContadorGNF();
     virtual int32_t No_ContadorGRG() = 0;
     virtual int32_t No_ContadorCDC();
+    // The type-60 reports, written by the printer into its return file.
+    virtual bool RelatorioTipo60Analitico();
+    virtual bool RelatorioTipo60Mestre();
+    // The day's type-60 master record, and then its analytic records, read
+    // from the return file and stored for the user company. No return file
+    // stores nothing; a master whose date does not read stores nothing.
     virtual void GeraRegistro60Mestre();
     virtual void GeraRegistro60Analitico();
-    // Who stores the type-60 records of the day; none set makes the day
-    // opening fail as a call on an unset object.
-    void setGeradorRegistro60(std::shared_ptr<GeradorRegistro60> gerador) { m_gerador60 = std::move(gerador); }
 
 protected:
     explicit ImpressoraFiscal(const char* classe);
@@ -220,7 +222,8 @@ private:
     // Asks whether to print again: 3 yes, 2 no.
     int perguntarSeImprimeDeNovo(bool naoResponde);
     void registrarFalhaDoComprovante(const char* membro, bool mostrar);
-    // The settings of the system object; an unset object's error without one.
+    // The system object and its settings; an unset object's error without one.
+    BOSistema& sistemaDoDriver() const;
     const VOSistema& ajustes() const;
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
@@ -228,7 +231,6 @@ private:
     const char* m_classe;
     BOSistema* m_sistema = nullptr;
     std::shared_ptr<RegistroECF> m_registro;
-    std::shared_ptr<GeradorRegistro60> m_gerador60;
     QDateTime m_proximoComando;
 };
 
