@@ -1,6 +1,12 @@
 #include "BOECFBematechMP2xFIx.h"
 
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
 #include "BibliotecaECF.h"
+#include "Data.h"
+#include "RegistroECF.h"
+#include "VOECF.h"
+#include "VOEmpresaUsuaria.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "TextosECF.h"
@@ -8,7 +14,7 @@
 
 using TextosECF::paraBiblioteca;
 
-BOECFBematechMP2xFIx::BOECFBematechMP2xFIx() : ImpressoraFiscal("BOECFBematechMP2xFIx")
+BOECFBematechMP2xFIx::BOECFBematechMP2xFIx() : ImpressoraFiscal("BOECFBematechMP2xFIx"), m_instalacao(Data::zero())
 {
     iniciar();
 }
@@ -56,4 +62,41 @@ int16_t BOECFBematechMP2xFIx::Qt_LinhasImpressasAposStatusPoucoPapel()
 QDateTime BOECFBematechMP2xFIx::Dt_UltimoDocumento()
 {
     return noMembro("Dt_UltimoDocumento", [&] { return Dt_HoraImpressora(); });
+}
+
+QString BOECFBematechMP2xFIx::Ds_ModeloECF()
+{
+    return noMembro("Ds_ModeloECF", [&] {
+        switch (ObBOECF().ObVO().Cd_ModeloECF) {
+        case ModeloECFBematechMP20FI2: return QStringLiteral("MP-20 FI II");
+        case ModeloECFBematechMp25Fi: return QStringLiteral("MP-25 FI");
+        default: return QString();
+        }
+    });
+}
+
+QString BOECFBematechMP2xFIx::Ds_VersaoSoftwareBasicoECF()
+{
+    return noMembro("Ds_VersaoSoftwareBasicoECF", [&] { return ObBOECF().ObVO().Ds_VersaoSoftwareBasico(); });
+}
+
+QDateTime BOECFBematechMP2xFIx::Dt_InstalacaoSoftwareECF()
+{
+    return noMembro("Dt_InstalacaoSoftwareECF", [&] {
+        if (Data::ehZero(m_instalacao))
+            m_instalacao = ObBOECF().ObVO().Dt_SWBasico();
+        return m_instalacao;
+    });
+}
+
+QString BOECFBematechMP2xFIx::No_CnpjEmpresaUsuariaECF()
+{
+    return noMembro("No_CnpjEmpresaUsuariaECF",
+                    [&] { return sistemaDoDriver().ObBOEmpresaUsuaria().ObVO().Cd_CgcCpf; });
+}
+
+QString BOECFBematechMP2xFIx::Cd_IEstadualEmpresaUsuariaECF()
+{
+    return noMembro("Cd_IEstadualEmpresaUsuariaECF",
+                    [&] { return sistemaDoDriver().ObBOEmpresaUsuaria().ObVO().Cd_IEstRg; });
 }

@@ -22,9 +22,24 @@ public:
     QDateTime Dt_UltimoDocumento() override;
     int32_t No_ContadorGRG() override { return 0; }
     int32_t No_ContadorCDC() override { return 0; }
+    bool Ic_PermiteDescontoISS() override { return false; }
+
+    // Identification from fixed texts, the printer record and the user
+    // company; the printer is not asked.
+    QString Ds_LetraIndicativaMemoriaAdicional() override { return {}; }
+    QString Ds_TipoECF() override { return QStringLiteral("ECF-IF"); }
+    QString Ds_MarcaECF() override { return QStringLiteral("BEMATECH"); }
+    QString Ds_ModeloECF() override;
+    QString Ds_VersaoSoftwareBasicoECF() override;
+    QDateTime Dt_InstalacaoSoftwareECF() override;
+    QString No_CnpjEmpresaUsuariaECF() override;
+    QString Cd_IEstadualEmpresaUsuariaECF() override;
 
 protected:
     int abrirCupomNaBiblioteca(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,
                                const QString& Ds_Endereco) override;
     void setIc_PermitirVendaDeItemEm1Linha(bool) override {}
+
+private:
+    QDateTime m_instalacao;
 };

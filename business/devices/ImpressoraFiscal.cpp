@@ -2,6 +2,7 @@
 
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
+#include "BOECF.h"
 #include "BOECFRegistro60Analitico.h"
 #include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
@@ -15,7 +16,10 @@
 #include "Erro.h"
 #include "Erros.h"
 #include "FormatoBR.h"
+#include "BOReducaoZ.h"
+#include "LeitorReducaoZ.h"
 #include "LeitorRegistro60.h"
+#include "Recordset.h"
 #include "Modulo.h"
 #include "RetornosNoDriveC.h"
 #include "RegistroECF.h"
@@ -26,6 +30,7 @@
 #include "VOItemCupomFiscal.h"
 #include "VOMapaResumoECF.h"
 #include "VOProduto.h"
+#include "VOReducaoZ.h"
 #include "VOSistema.h"
 #include "Variant.h"
 
@@ -298,6 +303,154 @@ bool ImpressoraFiscal::AbrirDia()
         ProgramarParaModoArredondamento();
         setIc_PermitirVendaDeItemEm1Linha(false);
         return true;
+    });
+}
+
+// ---- dates, counters, options and identification of the fiscal side ---------
+
+void ImpressoraFiscal::naoExecutado(const char* membro, const QString& descricao)
+{
+    ResetarImpressora();
+    throw Erro(ErroExecucao, descricao,
+               QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+}
+
+QDateTime ImpressoraFiscal::Dt_UltimaReducaoZ()
+{
+    const char* membro = "Dt_UltimaReducaoZ";
+    return noMembro(membro, [&] {
+        QByteArray data(BibliotecaECF::TamanhoData, ' ');
+        QByteArray hora(BibliotecaECF::TamanhoHora, ' ');
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().DataHoraReducao(data, hora), membro,
+                       Zero | MenosUm | MenosQuatro | MenosCinco | MenosOito | MenosVinteSete);
+        return TextosECF::lerDataHora(data, hora);
+    });
+}
+
+QString ImpressoraFiscal::No_OrdemUsuario()
+{
+    const char* membro = "No_OrdemUsuario";
+    // Opens no connection, so none is released on the way out.
+    return relancarComFonte(m_classe, membro, [&] {
+        if (!m_ordemUsuario.isEmpty())
+            return m_ordemUsuario;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().LeituraMemoriaFiscalSerialReducao("0001", "0001"), membro, Padrao | MenosOito);
+        if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno)) {
+            ResetarImpressora();
+            throw Erro(ErroStatus,
+                       QStringLiteral("Aparentemente não houve erro na execução do comando no ECF, entretanto o "
+                                      "arquivo 'C:\\Retorno.txt' não foi encontrado"),
+                       QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        }
+        const QString rotulo = QStringLiteral("Usuário:");
+        for (const QString& linha : RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno)) {
+            const qsizetype p = linha.indexOf(rotulo, 0, Qt::CaseInsensitive);
+            if (p >= 0) {
+                m_ordemUsuario = linha.mid(p + rotulo.size(), 4);
+                break;
+            }
+        }
+        return m_ordemUsuario;
+    });
+}
+
+bool ImpressoraFiscal::Ic_UltimaReducaoZAutomatica()
+{
+    const char* membro = "Ic_UltimaReducaoZAutomatica";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    return noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(&sistema);
+        VOReducaoZ& vo = reducao.ObVO();
+        vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        vo.No_Impressora = No_CheckOut();
+        sistema.AbrirConexao(rotulo);
+        try {
+            reducao.ConsultarUltima(vo.Cd_PessoaUsuaria, vo.No_Impressora);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            sistema.FecharConexao(rotulo);
+            return false;
+        }
+        sistema.FecharConexao(rotulo);
+        // Mode 1 is a reduction the printer made by itself.
+        return vo.No_ModoEmissaoReducaoZ == 1;
+    });
+}
+
+QString ImpressoraFiscal::Cd_IdentificacaoECF()
+{
+    const char* membro = "Cd_IdentificacaoECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    return noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOECF ecf;
+        ecf.setObBOSistema(&sistema);
+        sistema.AbrirConexao(rotulo);
+        const QString tipo = Ds_TipoECF();
+        const QString marca = Ds_MarcaECF();
+        const QString modelo = Ds_ModeloECF();
+        const QString versao = Ds_VersaoSoftwareBasicoECF();
+        db::Recordset rs = ecf.rsIdentificacaoECF(tipo, marca, modelo, versao);
+        sistema.FecharConexao(rotulo);
+        if (rs.Eof())
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("Não localizado identificação do ECF, Tipo:") + Ds_TipoECF() +
+                           QStringLiteral("Marca:") + Ds_MarcaECF() + QStringLiteral(",Modelo:") + Ds_ModeloECF() +
+                           QStringLiteral(",Versão Software Básico:") + Ds_VersaoSoftwareBasicoECF() +
+                           QStringLiteral(" na tabela: IdentificacaoECF"),
+                       rotulo);
+        const auto doisDigitos = [&](const char* campo) {
+            return FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("00"));
+        };
+        return doisDigitos("Cd_MarcaECF") + doisDigitos("Cd_Modelo") + doisDigitos("Cd_Versao");
+    });
+}
+
+// ---- the last reduction Z ---------------------------------------------------------
+
+VOReducaoZ& ImpressoraFiscal::VerificarIndicesISSReducaoZ(VOReducaoZ& ObVOReducaoZ)
+{
+    const char* membro = "VerificarIndicesISSReducaoZ";
+    return noMembro(membro, [&]() -> VOReducaoZ& {
+        LeitorReducaoZ::marcarIss(
+            consultar(membro, &BibliotecaECF::VerificaIndiceAliquotasIss, BibliotecaECF::TamanhoIndicesIss,
+                      Padrao | MenosOito),
+            ObVOReducaoZ);
+        return ObVOReducaoZ;
+    });
+}
+
+std::shared_ptr<VOReducaoZ> ImpressoraFiscal::DadosultimaReducaoZ(BOSistema&)
+{
+    const char* membro = "Ds_DadosUltimaReducaoZ";
+    return noMembro(membro, [&] {
+        const QByteArray resposta =
+            consultar(membro, &BibliotecaECF::DadosUltimaReducaoMFD, BibliotecaECF::TamanhoDadosUltimaReducao,
+                      Padrao | MenosOito);
+        auto vo = std::make_shared<VOReducaoZ>();
+        if (!LeitorReducaoZ::lerDados(TextosECF::ateNulo(resposta), *vo))
+            return vo;
+        vo->No_Impressora = No_CheckOut();
+        vo->Cd_PessoaUsuaria = sistemaDoDriver().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        vo->Qt_ContReducoes = No_ContadorReducoes() - 1;
+        vo->Dt_EmissaoReducaoZ = Dt_UltimaReducaoZ();
+        vo->No_OrdemUsuario = Variant(No_OrdemUsuario()).paraLong();
+        vo->Ds_LetraIndicativaMemoriaAdicional = Ds_LetraIndicativaMemoriaAdicional().trimmed();
+        vo->Ds_TipoECF = Ds_TipoECF().trimmed();
+        vo->Ds_MarcaECF = Ds_MarcaECF().trimmed();
+        vo->Ds_ModeloECF = Ds_ModeloECF().trimmed();
+        vo->Ds_VersaoSoftwareBasicoECF = Ds_VersaoSoftwareBasicoECF().trimmed();
+        vo->Dt_InstalacaoSoftwareECF = Dt_InstalacaoSoftwareECF();
+        vo->No_CnpjEmpresaUsuariaECF = No_CnpjEmpresaUsuariaECF().trimmed();
+        vo->Cd_IEstadualEmpresaUsuariaECF = Cd_IEstadualEmpresaUsuariaECF().trimmed();
+        vo->Ic_PermiteDescontoISS = Ic_PermiteDescontoISS();
+        VerificarIndicesISSReducaoZ(*vo);
+        return vo;
     });
 }
 

@@ -17,6 +17,7 @@ class RegistroECF;
 class VOItemCupomFiscal;
 class VOMapaResumoECF;
 class VOProduto;
+class VOReducaoZ;
 class VOSistema;
 
 // The fiscal-printer driver the programs hold, whatever the printer model:
@@ -143,6 +144,35 @@ public:
     virtual int32_t No_ContadorGNF();
     virtual int32_t No_ContadorGRG() = 0;
     virtual int32_t No_ContadorCDC();
+    // The date and time of the last reduction Z, and the user's order in
+    // the printer (from its serial fiscal-memory reading, kept once found).
+    virtual QDateTime Dt_UltimaReducaoZ();
+    virtual QString No_OrdemUsuario();
+    virtual bool Ic_PermiteDescontoISS() = 0;
+    // Whether the latest reduction Z stored for this printer was made by the
+    // printer on its own; false when none is stored.
+    virtual bool Ic_UltimaReducaoZAutomatica();
+
+    // Identification of the printer, its firmware and its user.
+    virtual QString Ds_LetraIndicativaMemoriaAdicional() = 0;
+    virtual QString Ds_TipoECF() = 0;
+    virtual QString Ds_MarcaECF() = 0;
+    virtual QString Ds_ModeloECF() = 0;
+    virtual QString Ds_VersaoSoftwareBasicoECF() = 0;
+    virtual QDateTime Dt_InstalacaoSoftwareECF() = 0;
+    virtual QString No_CnpjEmpresaUsuariaECF() = 0;
+    virtual QString Cd_IEstadualEmpresaUsuariaECF() = 0;
+    // The code of brand, model and version in the identification table, two
+    // digits each ("030502").
+    virtual QString Cd_IdentificacaoECF();
+
+    // The last reduction Z as a new record: the printer's figures, and, when
+    // its movement date reads, the company, counters, identification and
+    // service-tax slots. The system object given is not used.
+    virtual std::shared_ptr<VOReducaoZ> DadosultimaReducaoZ(BOSistema& ObBOSistema);
+    // Marks the record's service-tax slots; the same record back.
+    virtual VOReducaoZ& VerificarIndicesISSReducaoZ(VOReducaoZ& ObVOReducaoZ);
+
     // The type-60 reports, written by the printer into its return file.
     virtual bool RelatorioTipo60Analitico();
     virtual bool RelatorioTipo60Mestre();
@@ -159,6 +189,8 @@ protected:
     void iniciar();
 
     BibliotecaECF& biblioteca() const;
+    // The system object; an unset object's error without one.
+    BOSistema& sistemaDoDriver() const;
     // Spins (sleeping on the clock seam) until the next-command time.
     void AguardarParaEnviarProximoComando();
     // The next-command time becomes the clock's reading plus segundos.
@@ -188,6 +220,9 @@ protected:
     [[noreturn]] void recusar(const char* membro, const QString& descricao) const;
     // A refusal whose source is "<class>.<member>" alone.
     [[noreturn]] void recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const;
+
+    // The reset and 0x800405FE of a command the printer did not execute.
+    [[noreturn]] void naoExecutado(const char* membro, const QString& descricao);
 
     // The member's error path: capture, release of the member's connection
     // label, re-raise with the member appended.
@@ -222,8 +257,6 @@ private:
     // Asks whether to print again: 3 yes, 2 no.
     int perguntarSeImprimeDeNovo(bool naoResponde);
     void registrarFalhaDoComprovante(const char* membro, bool mostrar);
-    // The system object and its settings; an unset object's error without one.
-    BOSistema& sistemaDoDriver() const;
     const VOSistema& ajustes() const;
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
@@ -232,6 +265,7 @@ private:
     BOSistema* m_sistema = nullptr;
     std::shared_ptr<RegistroECF> m_registro;
     QDateTime m_proximoComando;
+    QString m_ordemUsuario;
 };
 
 #include "ErrosMelvane.h"

@@ -129,6 +129,17 @@ public:
                                     const QByteArray& tipo) override;
     int RelatorioTipo60Mestre() override;
     int RelatorioTipo60Analitico() override;
+    int DataHoraReducao(QByteArray& data, QByteArray& hora) override;
+    int LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_) override;
+    int DadosUltimaReducaoMFD(QByteArray& dados) override;
+    int FlagsFiscais3MFD(qint16& flags) override;
+    int DownloadMF(const QByteArray& arquivo) override;
+    int DownloadMFD(const QByteArray& arquivo, const QByteArray& tipo, const QByteArray& inicial,
+                    const QByteArray& final_, const QByteArray& usuario) override;
+    int FormatoDadosMFD(const QByteArray& origem, const QByteArray& destino, const QByteArray& formato,
+                        const QByteArray& tipo, const QByteArray& inicial, const QByteArray& final_,
+                        const QByteArray& usuario) override;
+    int GeraRegistrosCAT52MFDEx(QByteArray& arquivo, QByteArray& data, QByteArray& destino) override;
 
     int Sangria(const QByteArray& valorCentavos) override;
     int Suprimento(const QByteArray& valor, QByteArray& forma) override;
@@ -193,6 +204,8 @@ private:
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
     QString arquivoTrava() const;
+    // A path the library was given: on drive C under this printer's drive.
+    QString caminhoLocal(const QByteArray& caminho) const;
     // Takes the lock over the state, making the folder when it is missing.
     void travar(QLockFile& trava) const;
     EstadoECF lerEstado() const;
