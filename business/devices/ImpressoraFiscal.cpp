@@ -332,7 +332,7 @@ QString ImpressoraFiscal::No_OrdemUsuario()
 {
     const char* membro = "No_OrdemUsuario";
     // Opens no connection, so none is released on the way out.
-    return relancarComFonte(m_classe, membro, [&] {
+    return comFonte(membro, [&] {
         if (!m_ordemUsuario.isEmpty())
             return m_ordemUsuario;
         AguardarParaEnviarProximoComando();

@@ -224,6 +224,11 @@ protected:
     // The reset and 0x800405FE of a command the printer did not execute.
     [[noreturn]] void naoExecutado(const char* membro, const QString& descricao);
 
+    // The error path of a member that holds no connection: " -> <class>.<member>"
+    // appended to the source.
+    template <class F>
+    auto comFonte(const char* membro, F&& corpo) -> decltype(corpo());
+
     // The member's error path: capture, release of the member's connection
     // label, re-raise with the member appended.
     template <class F>
@@ -268,7 +273,20 @@ private:
     QString m_ordemUsuario;
 };
 
+#include "Erro.h"
 #include "ErrosMelvane.h"
+
+template <class F>
+auto ImpressoraFiscal::comFonte(const char* membro, F&& corpo) -> decltype(corpo())
+{
+    try {
+        return corpo();
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        throw e;
+    }
+}
 
 template <class F>
 auto ImpressoraFiscal::noMembro(const char* membro, F&& corpo) -> decltype(corpo())
