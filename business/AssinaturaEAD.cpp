@@ -24,16 +24,8 @@ Numero numeroHexadecimal(const QString& texto)
     return Numero(n, &BN_free);
 }
 
-}  // namespace
-
-QString AssinaturaEAD::parteDaChave(const char* chave)
-{
-    ArquivoIni ini(Caminhos::juntar(Caminhos::pastaPrograma(), QStringLiteral("Vexo.ini")));
-    ini.carregar();
-    return ini.ler(u"EAD", QString::fromLatin1(chave), 1024).value_or(QString()).trimmed();
-}
-
-QByteArray AssinaturaEAD::blocoDoResumo(const QByteArray& conteudo, int tamanho)
+// The padded digest the signature encrypts, as long as the modulus.
+QByteArray blocoDoResumo(const QByteArray& conteudo, int tamanho)
 {
     // DER prefix of an MD5 digest.
     static const QByteArray prefixo = QByteArray::fromHex("3020300c06082a864886f70d020505000410");
@@ -42,6 +34,15 @@ QByteArray AssinaturaEAD::blocoDoResumo(const QByteArray& conteudo, int tamanho)
     if (enchimento < 8)
         return {};
     return QByteArray("\x00\x01", 2) + QByteArray(enchimento, '\xff') + QByteArray(1, '\0') + resumo;
+}
+
+}  // namespace
+
+QString AssinaturaEAD::parteDaChave(const char* chave)
+{
+    ArquivoIni ini(Caminhos::juntar(Caminhos::pastaPrograma(), QStringLiteral("Vexo.ini")));
+    ini.carregar();
+    return ini.ler(u"EAD", QString::fromLatin1(chave), 1024).value_or(QString()).trimmed();
 }
 
 QString AssinaturaEAD::assinar(const QString& arquivo, const QString& modulo, const QString& expoente)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 
 // The EAD signature of a fiscal file: RSA over the MD5 digest of the file's
@@ -17,7 +16,4 @@ public:
     // digits; an empty text, with the file untouched, when the key parts are
     // no key or the file cannot be read or written.
     static QString assinar(const QString& arquivo, const QString& modulo, const QString& expoente);
-
-    // The padded digest the signature encrypts, as long as the modulus.
-    static QByteArray blocoDoResumo(const QByteArray& conteudo, int tamanho);
 };

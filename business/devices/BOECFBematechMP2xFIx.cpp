@@ -100,3 +100,73 @@ QString BOECFBematechMP2xFIx::Cd_IEstadualEmpresaUsuariaECF()
     return noMembro("Cd_IEstadualEmpresaUsuariaECF",
                     [&] { return sistemaDoDriver().ObBOEmpresaUsuaria().ObVO().Cd_IEstRg; });
 }
+
+void BOECFBematechMP2xFIx::naoSuportado(const char* membro, const QString& complemento)
+{
+    noMembro(membro, [&] {
+        const int32_t numero = ErroNumero::hr(0x80040601);
+        recusarSemCadeia(numero, membro, Erros::RetornaDescricaoErro(numero) + complemento);
+    });
+}
+
+void BOECFBematechMP2xFIx::ImprimirEGravaLeituraMemoriaFiscalPorData(const QDateTime&, const QDateTime&, QString&,
+                                                                      QString&)
+{
+    naoSuportado("ImprimirEGravaLeituraMemoriaFiscalPorData",
+                 QStringLiteral(". É possível imprimir sem opção para gerar arquivo"));
+}
+
+void BOECFBematechMP2xFIx::ImprimirEGravaLeituraMemoriaFiscalPorContador(int32_t, int32_t, QString&, QString&)
+{
+    naoSuportado("ImprimirEGravaLeituraMemoriaFiscalPorContador",
+                 QStringLiteral(". É possível imprimir sem opção para gerar arquivo"));
+}
+
+void BOECFBematechMP2xFIx::lerMemoriaFiscal(const char* membro, const QString& Ds_Tipo, bool gravando, bool pausar,
+                                            const std::function<int()>& chamar)
+{
+    if (Ds_Tipo.toUpper() == QLatin1String("S"))
+        naoSuportado(membro);
+    noMembro(membro, [&] {
+        AguardarParaEnviarProximoComando();
+        const int codigo = chamar();
+        if (pausar)
+            adiarProximoComando(2);
+        if (gravando)
+            conferirArquivoGravado(codigo, membro);
+        else
+            aplicarRetorno(codigo, membro);
+    });
+}
+
+void BOECFBematechMP2xFIx::ImprimirLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial,
+                                                                  const QDateTime& Dt_Final, QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("ImprimirLeituraMemoriaFiscalMFDPorData", Ds_Tipo, false, false, [&] {
+        return biblioteca().LeituraMemoriaFiscalData(limiteDaLeitura(Dt_Inicial), limiteDaLeitura(Dt_Final));
+    });
+}
+
+void BOECFBematechMP2xFIx::GravarLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial,
+                                                                const QDateTime& Dt_Final, QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("GravarLeituraMemoriaFiscalMFDPorData", Ds_Tipo, true, true, [&] {
+        return biblioteca().LeituraMemoriaFiscalSerialData(limiteDaLeitura(Dt_Inicial), limiteDaLeitura(Dt_Final));
+    });
+}
+
+void BOECFBematechMP2xFIx::ImprimirLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                      QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("ImprimirLeituraMemoriaFiscalMFDPorContador", Ds_Tipo, false, true, [&] {
+        return biblioteca().LeituraMemoriaFiscalReducao(limiteDaLeitura(No_Inicial), limiteDaLeitura(No_Final));
+    });
+}
+
+void BOECFBematechMP2xFIx::GravarLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                    QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("GravarLeituraMemoriaFiscalMFDPorContador", Ds_Tipo, true, true, [&] {
+        return biblioteca().LeituraMemoriaFiscalSerialReducao(limiteDaLeitura(No_Inicial), limiteDaLeitura(No_Final));
+    });
+}

@@ -1,6 +1,10 @@
 #include "BOECFBematechTermica.h"
 
+#include "AssinaturaDigital.h"
 #include "BOEmpresaUsuaria.h"
+#include "Caminhos.h"
+#include "FormatoBR.h"
+#include "SistemaDeArquivos.h"
 #include "BOSistema.h"
 #include "BibliotecaECF.h"
 #include "Data.h"
@@ -67,19 +71,266 @@ void BOECFBematechTermica::ImprimirLeituraMemoriaFiscalPorData(const QDateTime& 
              [&] { ImprimirLeituraMemoriaFiscalMFDPorData(Dt_Inicial, Dt_Final, Ds_Tipo); });
 }
 
-void BOECFBematechTermica::ImprimirLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial,
-                                                                  const QDateTime& Dt_Final, QString& Ds_Tipo)
+void BOECFBematechTermica::lerMemoriaFiscal(const char* membro, QString& Ds_Tipo, bool gravando,
+                                            const std::function<int(QByteArray&)>& chamar)
 {
-    const char* membro = "ImprimirLeituraMemoriaFiscalMFDPorData";
     noMembro(membro, [&] {
         Ds_Tipo = Ds_Tipo.toLower();
         if (Ds_Tipo != QLatin1String("c") && Ds_Tipo != QLatin1String("s"))
             recusar(membro, QStringLiteral("Parametro inválido, informe 'c' ou 's' para o parametro Ds_Tipo"));
+        QByteArray tipo = paraBiblioteca(Ds_Tipo);
         AguardarParaEnviarProximoComando();
-        const int codigo =
-            biblioteca().LeituraMemoriaFiscalDataMFD(TextosECF::dataCurta(Dt_Inicial), TextosECF::dataCurta(Dt_Final), paraBiblioteca(Ds_Tipo));
+        const int codigo = chamar(tipo);
+        Ds_Tipo = TextosECF::daBiblioteca(tipo);
         adiarProximoComando(2);
-        aplicarRetorno(codigo, membro);
+        if (gravando)
+            conferirArquivoGravado(codigo, membro);
+        else
+            aplicarRetorno(codigo, membro);
+    });
+}
+
+void BOECFBematechTermica::ImprimirLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial,
+                                                                  const QDateTime& Dt_Final, QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("ImprimirLeituraMemoriaFiscalMFDPorData", Ds_Tipo, false, [&](QByteArray& tipo) {
+        return biblioteca().LeituraMemoriaFiscalDataMFD(limiteDaLeitura(Dt_Inicial), limiteDaLeitura(Dt_Final), tipo);
+    });
+}
+
+void BOECFBematechTermica::GravarLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial,
+                                                                const QDateTime& Dt_Final, QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("GravarLeituraMemoriaFiscalMFDPorData", Ds_Tipo, true, [&](QByteArray& tipo) {
+        return biblioteca().LeituraMemoriaFiscalSerialDataMFD(limiteDaLeitura(Dt_Inicial), limiteDaLeitura(Dt_Final),
+                                                              tipo);
+    });
+}
+
+void BOECFBematechTermica::ImprimirLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                      QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("ImprimirLeituraMemoriaFiscalMFDPorContador", Ds_Tipo, false, [&](QByteArray& tipo) {
+        return biblioteca().LeituraMemoriaFiscalReducaoMFD(limiteDaLeitura(No_Inicial), limiteDaLeitura(No_Final),
+                                                           tipo);
+    });
+}
+
+void BOECFBematechTermica::GravarLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                    QString& Ds_Tipo)
+{
+    lerMemoriaFiscal("GravarLeituraMemoriaFiscalMFDPorContador", Ds_Tipo, true, [&](QByteArray& tipo) {
+        return biblioteca().LeituraMemoriaFiscalSerialReducaoMFD(limiteDaLeitura(No_Inicial),
+                                                                 limiteDaLeitura(No_Final), tipo);
+    });
+}
+
+// ---- downloads and fiscal files
+
+namespace {
+
+void assinar(const QString& caminho)
+{
+    QString arquivo = caminho;
+    bool quebra = true;
+    Criptografia::AssinarArquivoDigitalmente(arquivo, quebra);
+}
+
+void apagarSeExistir(const QString& caminho)
+{
+    const QString local = Caminhos::doWindows(caminho);
+    if (SistemaDeArquivos::arquivoExiste(local))
+        SistemaDeArquivos::apagarArquivo(local, false);
+}
+
+}  // namespace
+
+BOECFBematechTermica::FaixaMFD BOECFBematechTermica::faixa(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    const auto data = [](const QDateTime& d) { return paraBiblioteca(FormatoBR::data(d, QStringLiteral("ddmmyyyy"))); };
+    return {"1", data(Dt_Inicial), data(Dt_Final)};
+}
+
+BOECFBematechTermica::FaixaMFD BOECFBematechTermica::faixa(int32_t No_Inicial, int32_t No_Final)
+{
+    const auto coo = [](int32_t n) { return paraBiblioteca(FormatoBR::numero(n, QStringLiteral("000000"))); };
+    return {"2", coo(No_Inicial), coo(No_Final)};
+}
+
+void BOECFBematechTermica::DownloadMF(QString& Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente)
+{
+    const char* membro = "DownloadMF";
+    noMembro(membro, [&] {
+        if (Ds_CaminhoENomeArquivo.isEmpty())
+            recusar(membro, QStringLiteral("É obrigatório informar nome do arquivo para Download da MF"));
+        apagarSeExistir(Ds_CaminhoENomeArquivo);
+        QByteArray caminho = paraBiblioteca(Ds_CaminhoENomeArquivo);
+        AguardarParaEnviarProximoComando();
+        const int codigo = biblioteca().DownloadMF(caminho);
+        Ds_CaminhoENomeArquivo = TextosECF::daBiblioteca(caminho);
+        conferirArquivoGravado(codigo, membro);
+        if (Ic_AssinarDigitalmente)
+            assinar(Ds_CaminhoENomeArquivo);
+    });
+}
+
+void BOECFBematechTermica::baixarMFD(const char* membro, const FaixaMFD& f, QString& Ds_CaminhoENomeArquivo,
+                                     int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente)
+{
+    noMembro(membro, [&] {
+        AguardarParaEnviarProximoComando();
+        QByteArray caminho = paraBiblioteca(Ds_CaminhoENomeArquivo);
+        const int codigo =
+            biblioteca().DownloadMFD(caminho, f.tipo, f.inicial, f.final_, QByteArray::number(Cd_UsuarioECF));
+        Ds_CaminhoENomeArquivo = TextosECF::daBiblioteca(caminho);
+        conferirArquivoGravado(codigo, membro);
+        if (Ic_AssinarDigitalmente)
+            assinar(Ds_CaminhoENomeArquivo);
+    });
+}
+
+void BOECFBematechTermica::DownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                  QString& Ds_CaminhoENomeArquivo, int32_t Cd_UsuarioECF,
+                                                  bool Ic_AssinarDigitalmente)
+{
+    baixarMFD("DownloadMFDPorContador", faixa(No_Inicial, No_Final), Ds_CaminhoENomeArquivo, Cd_UsuarioECF,
+              Ic_AssinarDigitalmente);
+}
+
+void BOECFBematechTermica::DownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                              QString& Ds_CaminhoENomeArquivo, int32_t Cd_UsuarioECF,
+                                              bool Ic_AssinarDigitalmente)
+{
+    baixarMFD("DownloadMFDPorData", faixa(Dt_Inicial, Dt_Final), Ds_CaminhoENomeArquivo, Cd_UsuarioECF,
+              Ic_AssinarDigitalmente);
+}
+
+void BOECFBematechTermica::formatarMFD(const char* membro, const FaixaMFD& f, QString& origem, QString& destino,
+                                       int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente)
+{
+    noMembro(membro, [&] {
+        AguardarParaEnviarProximoComando();
+        QByteArray deOrigem = paraBiblioteca(origem);
+        QByteArray paraDestino = paraBiblioteca(destino);
+        const int codigo = biblioteca().FormatoDadosMFD(deOrigem, paraDestino, "0", f.tipo, f.inicial, f.final_,
+                                                        QByteArray::number(Cd_UsuarioECF));
+        origem = TextosECF::daBiblioteca(deOrigem);
+        destino = TextosECF::daBiblioteca(paraDestino);
+        conferirArquivoGravado(codigo, membro);
+        if (Ic_AssinarDigitalmente)
+            assinar(destino);
+    });
+}
+
+void BOECFBematechTermica::FormatarDownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                          QString& Ds_CaminhoENomeArquivoOrigem,
+                                                          QString& Ds_CaminhoENomeArquivoDestino,
+                                                          int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente)
+{
+    formatarMFD("FormatarDownloadMFDPorContador", faixa(No_Inicial, No_Final), Ds_CaminhoENomeArquivoOrigem,
+                Ds_CaminhoENomeArquivoDestino, Cd_UsuarioECF, Ic_AssinarDigitalmente);
+}
+
+void BOECFBematechTermica::FormatarDownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                      QString& Ds_CaminhoENomeArquivoOrigem,
+                                                      QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                      bool Ic_AssinarDigitalmente)
+{
+    formatarMFD("FormatarDownloadMFDPorData", faixa(Dt_Inicial, Dt_Final), Ds_CaminhoENomeArquivoOrigem,
+                Ds_CaminhoENomeArquivoDestino, Cd_UsuarioECF, Ic_AssinarDigitalmente);
+}
+
+void BOECFBematechTermica::prepararDownloadEFormato(const char* membro, const QString& origem,
+                                                    const QString& destino)
+{
+    if (origem.isEmpty())
+        recusar(membro, QStringLiteral("É obrigatório informar nome e onde o arquivo de origem será gravado"));
+    apagarSeExistir(origem);
+    if (destino.isEmpty())
+        recusar(membro, QStringLiteral("É obrigatório informar nome e onde o arquivo de Destino será gravado"));
+    apagarSeExistir(destino);
+}
+
+void BOECFBematechTermica::FazerDownloadEFormatarMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                            QString& Ds_CaminhoENomeArquivoOrigem,
+                                                            QString& Ds_CaminhoENomeArquivoDestino,
+                                                            int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente)
+{
+    const char* membro = "FazerDownloadEFormatarMFDPorData";
+    noMembro(membro, [&] {
+        prepararDownloadEFormato(membro, Ds_CaminhoENomeArquivoOrigem, Ds_CaminhoENomeArquivoDestino);
+        DownloadMFDPorData(Dt_Inicial, Dt_Final, Ds_CaminhoENomeArquivoOrigem, Cd_UsuarioECF, Ic_AssinarDigitalmente);
+        FormatarDownloadMFDPorData(Dt_Inicial, Dt_Final, Ds_CaminhoENomeArquivoOrigem, Ds_CaminhoENomeArquivoDestino,
+                                   Cd_UsuarioECF, Ic_AssinarDigitalmente);
+    });
+}
+
+void BOECFBematechTermica::FazerDownloadEFormatarMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                QString& Ds_CaminhoENomeArquivoOrigem,
+                                                                QString& Ds_CaminhoENomeArquivoDestino,
+                                                                int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente)
+{
+    const char* membro = "FazerDownloadEFormatarMFDPorContador";
+    noMembro(membro, [&] {
+        prepararDownloadEFormato(membro, Ds_CaminhoENomeArquivoOrigem, Ds_CaminhoENomeArquivoDestino);
+        DownloadMFDPorContador(No_Inicial, No_Final, Ds_CaminhoENomeArquivoOrigem, Cd_UsuarioECF, false);
+        FormatarDownloadMFDPorContador(No_Inicial, No_Final, Ds_CaminhoENomeArquivoOrigem,
+                                       Ds_CaminhoENomeArquivoDestino, Cd_UsuarioECF, Ic_AssinarDigitalmente);
+    });
+}
+
+void BOECFBematechTermica::DownloadArquivoMFD1704PorContador(int32_t, int32_t, QString&, bool)
+{
+    const char* membro = "DownloadArquivoMFD1704PorContador";
+    noMembro(membro, [&] {
+        recusarSemCadeia(ErroNumero::RegraDeNegocio, membro,
+                         QStringLiteral("Função não suportada pelo modelo de ECF utilizado"));
+    });
+}
+
+void BOECFBematechTermica::gerarCat52DoDia(const char* membro, const QDate& dia, QByteArray& download,
+                                           QString& trabalho, const QString& alvo, bool Ic_AssinarDigitalmente)
+{
+    QByteArray data = paraBiblioteca(FormatoBR::data(Data::civil(dia), QStringLiteral("dd/mm/yyyy")));
+    QByteArray caminho = paraBiblioteca(trabalho);
+    AguardarParaEnviarProximoComando();
+    const int codigo = biblioteca().GeraRegistrosCAT52MFDEx(download, data, caminho);
+    trabalho = TextosECF::daBiblioteca(caminho);
+    aplicarRetorno(codigo, membro, Padrao | MenosUm);
+    const QString gerado = Caminhos::doWindows(trabalho);
+    const QString doDia = Caminhos::doWindows(alvo);
+    // A day written at its own target is kept where it is.
+    if (gerado != doDia) {
+        apagarSeExistir(alvo);
+        if (SistemaDeArquivos::arquivoExiste(gerado))
+            SistemaDeArquivos::copiarArquivo(gerado, doDia);
+    }
+    if (Ic_AssinarDigitalmente)
+        assinar(alvo);
+    if (gerado != doDia && SistemaDeArquivos::arquivoExiste(gerado))
+        SistemaDeArquivos::apagarArquivo(gerado, false);
+}
+
+void BOECFBematechTermica::DownloadArquivoMFD1704PorData(QDateTime Dt_Inicial, QDateTime Dt_Final,
+                                                         QString Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente)
+{
+    const char* membro = "DownloadArquivoMFD1704PorData";
+    noMembro(membro, [&] {
+        if (Dt_Inicial > Dt_Final)
+            recusar(membro, QStringLiteral("Data inicial deverá ser menor que data final."));
+        const int32_t usuario = Variant(No_OrdemUsuario()).paraLong();
+        QString temporario = QStringLiteral("C:\\Temp.Mfd");
+        DownloadMFDPorData(Dt_Inicial, Dt_Final, temporario, usuario, false);
+        QByteArray download = paraBiblioteca(QStringLiteral("C:\\Temp.Mfd"));
+        QString trabalho = Ds_CaminhoENomeArquivo;
+        const QString base = Ds_CaminhoENomeArquivo.section(u'.', 0, 0);
+        for (QDateTime dia = Dt_Inicial; dia <= Dt_Final; dia = dia.addDays(1)) {
+            const QString alvo =
+                Dt_Inicial != Dt_Final
+                    ? base + u' ' + FormatoBR::data(dia, QStringLiteral("dd-mm-yyyy")) + QStringLiteral(".txt")
+                    : Ds_CaminhoENomeArquivo;
+            gerarCat52DoDia(membro, dia.date(), download, trabalho, alvo, Ic_AssinarDigitalmente);
+        }
     });
 }
 

@@ -2,7 +2,9 @@
 
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
+#include "AssinaturaDigital.h"
 #include "BOECF.h"
+#include "Caminhos.h"
 #include "BOECFRegistro60Analitico.h"
 #include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
@@ -24,6 +26,7 @@
 #include "RetornosNoDriveC.h"
 #include "RegistroECF.h"
 #include "Relogio.h"
+#include "SistemaDeArquivos.h"
 #include "TextosECF.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
@@ -408,6 +411,83 @@ QString ImpressoraFiscal::Cd_IdentificacaoECF()
             return FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("00"));
         };
         return doisDigitos("Cd_MarcaECF") + doisDigitos("Cd_Modelo") + doisDigitos("Cd_Versao");
+    });
+}
+
+// ---- fiscal-memory readings ------------------------------------------------------
+
+void ImpressoraFiscal::conferirArquivoGravado(int codigo, const char* membro)
+{
+    if (codigo == -8)
+        throw Erro(ErroStatus, QStringLiteral("Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT."),
+                   QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+    aplicarRetorno(codigo, membro);
+}
+
+QByteArray ImpressoraFiscal::limiteDaLeitura(const QDateTime& data)
+{
+    return dataCurta(data);
+}
+
+QByteArray ImpressoraFiscal::limiteDaLeitura(int32_t contador)
+{
+    return paraBiblioteca(formatar(contador, "0000"));
+}
+
+namespace {
+
+// Print, then have the printer write the reading; the written reading is
+// copied to the path and signed. An old return file goes first, so that only
+// the reading just made can be signed.
+void imprimirEGravar(const char* classe, const char* membro, const QString& Ds_CaminhoENomeArquivo,
+                     const std::function<void()>& imprimir, const std::function<void()>& gravar)
+{
+    const QString fonte = QStringLiteral(" -> %1.%2, ").arg(QLatin1String(classe), QLatin1String(membro));
+    if (Ds_CaminhoENomeArquivo.isEmpty())
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar nome e onde o arquivo será salvo"),
+                   fonte);
+    imprimir();
+    RetornosNoDriveC::apagarSeExistir(RetornosNoDriveC::Retorno);
+    gravar();
+    if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("Não foi encontrado o arquivo 'C:\\Retorno.txt', esse arquivo é gerado pela "
+                                  "impressora fiscal"),
+                   fonte);
+    const QString destino = Caminhos::doWindows(Ds_CaminhoENomeArquivo);
+    if (SistemaDeArquivos::arquivoExiste(destino))
+        SistemaDeArquivos::apagarArquivo(destino, false);
+    SistemaDeArquivos::copiarArquivo(RetornosNoDriveC::caminho(RetornosNoDriveC::Retorno), destino);
+    QString assinado = Ds_CaminhoENomeArquivo;
+    bool quebra = true;
+    Criptografia::AssinarArquivoDigitalmente(assinado, quebra);
+}
+
+}  // namespace
+
+void ImpressoraFiscal::ImprimirEGravaLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial,
+                                                                  const QDateTime& Dt_Final, QString& Ds_Tipo,
+                                                                  QString& Ds_CaminhoENomeArquivo)
+{
+    const char* membro = "ImprimirEGravaLeituraMemoriaFiscalPorData";
+    noMembro(membro, [&] {
+        imprimirEGravar(
+            m_classe, membro, Ds_CaminhoENomeArquivo,
+            [&] { ImprimirLeituraMemoriaFiscalMFDPorData(Dt_Inicial, Dt_Final, Ds_Tipo); },
+            [&] { GravarLeituraMemoriaFiscalMFDPorData(Dt_Inicial, Dt_Final, Ds_Tipo); });
+    });
+}
+
+void ImpressoraFiscal::ImprimirEGravaLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                      QString& Ds_Tipo,
+                                                                      QString& Ds_CaminhoENomeArquivo)
+{
+    const char* membro = "ImprimirEGravaLeituraMemoriaFiscalPorContador";
+    noMembro(membro, [&] {
+        imprimirEGravar(
+            m_classe, membro, Ds_CaminhoENomeArquivo,
+            [&] { ImprimirLeituraMemoriaFiscalMFDPorContador(No_Inicial, No_Final, Ds_Tipo); },
+            [&] { GravarLeituraMemoriaFiscalMFDPorContador(No_Inicial, No_Final, Ds_Tipo); });
     });
 }
 

@@ -166,6 +166,52 @@ public:
     // digits each ("030502").
     virtual QString Cd_IdentificacaoECF();
 
+    // Fiscal-memory readings of a range of dates or of reduction counters,
+    // complete ("c") or simplified ("s"): printed, written by the printer
+    // into its return file, or both and then saved at the path given and
+    // signed.
+    virtual void ImprimirEGravaLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                           QString& Ds_Tipo, QString& Ds_CaminhoENomeArquivo);
+    virtual void ImprimirLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                        QString& Ds_Tipo) = 0;
+    virtual void GravarLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                      QString& Ds_Tipo) = 0;
+    virtual void ImprimirEGravaLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_Tipo,
+                                                               QString& Ds_CaminhoENomeArquivo);
+    virtual void ImprimirLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                            QString& Ds_Tipo) = 0;
+    virtual void GravarLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_Tipo) = 0;
+
+    // Downloads of the fiscal memory and of the detail memory into files,
+    // the detail memory as text, and the CAT52 files of its days; each
+    // signed when asked.
+    virtual void DownloadMF(QString& Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_CaminhoENomeArquivo,
+                                        int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                    QString& Ds_CaminhoENomeArquivo, int32_t Cd_UsuarioECF,
+                                    bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadArquivoMFD1704PorContador(int32_t No_Inicial, int32_t No_Final,
+                                                   QString& Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadArquivoMFD1704PorData(QDateTime Dt_Inicial, QDateTime Dt_Final,
+                                               QString Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void FormatarDownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                QString& Ds_CaminhoENomeArquivoOrigem,
+                                                QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                bool Ic_AssinarDigitalmente) = 0;
+    virtual void FormatarDownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                            QString& Ds_CaminhoENomeArquivoOrigem,
+                                            QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                            bool Ic_AssinarDigitalmente) = 0;
+    virtual void FazerDownloadEFormatarMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                  QString& Ds_CaminhoENomeArquivoOrigem,
+                                                  QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                  bool Ic_AssinarDigitalmente) = 0;
+    virtual void FazerDownloadEFormatarMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                      QString& Ds_CaminhoENomeArquivoOrigem,
+                                                      QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                      bool Ic_AssinarDigitalmente) = 0;
+
     // The last reduction Z as a new record: the printer's figures, and, when
     // its movement date reads, the company, counters, identification and
     // service-tax slots. The system object given is not used.
@@ -221,6 +267,12 @@ protected:
     // A refusal whose source is "<class>.<member>" alone.
     [[noreturn]] void recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const;
 
+    // The ladder of the readings and downloads that write files: -8 is the
+    // file the printer could not write.
+    void conferirArquivoGravado(int codigo, const char* membro);
+    // A text for a reading's bound: "dd/mm/yy", or the counter in four digits.
+    static QByteArray limiteDaLeitura(const QDateTime& data);
+    static QByteArray limiteDaLeitura(int32_t contador);
     // The reset and 0x800405FE of a command the printer did not execute.
     [[noreturn]] void naoExecutado(const char* membro, const QString& descricao);
 

@@ -78,13 +78,13 @@ QByteArray dadosUltimaReducao(const EstadoECF& e)
     return campos.join(',');
 }
 
-QStringList leituraSerial(const EstadoECF& e, int de, int ate)
+QStringList leituraSerial(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa)
 {
     QStringList linhas{QStringLiteral("LEITURA DA MEMÓRIA FISCAL"), QStringLiteral("CNPJ: ") + e.cnpj,
                        QStringLiteral("Usuário:") + QString::fromLatin1(d(e.usuario, 4)),
                        QStringLiteral("Série: ") + e.serie};
     for (const ReducaoZECF& z : e.memoriaFiscal)
-        if (z.crz >= de && z.crz <= ate)
+        if (faixa(z))
             linhas << linhaZ(z);
     return linhas;
 }

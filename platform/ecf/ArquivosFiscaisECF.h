@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QDate>
 #include <QStringList>
+#include <functional>
 #include <optional>
 
 struct EstadoECF;
@@ -18,9 +19,9 @@ namespace ArquivosFiscaisECF {
 // The 37 fields of the last reduction Z (movement date "000000" before the
 // first one).
 QByteArray dadosUltimaReducao(const EstadoECF& e);
-// The serial reading of the reductions de..ate, with the user's order after
-// "Usuário:".
-QStringList leituraSerial(const EstadoECF& e, int de, int ate);
+// The serial reading of the reductions the range keeps, with the user's
+// order after "Usuário:".
+QStringList leituraSerial(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa);
 
 // The fiscal memory whole.
 QStringList downloadMF(const EstadoECF& e);

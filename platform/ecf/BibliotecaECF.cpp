@@ -41,6 +41,8 @@ const QStringList& BibliotecaECF::funcoes()
         QStringLiteral("LeituraMemoriaFiscalData"), QStringLiteral("LeituraMemoriaFiscalReducao"),
         QStringLiteral("LeituraMemoriaFiscalDataMFD"), QStringLiteral("RelatorioTipo60Mestre"),
         QStringLiteral("RelatorioTipo60Analitico"),
+        QStringLiteral("LeituraMemoriaFiscalSerialData"), QStringLiteral("LeituraMemoriaFiscalSerialDataMFD"),
+        QStringLiteral("LeituraMemoriaFiscalReducaoMFD"), QStringLiteral("LeituraMemoriaFiscalSerialReducaoMFD"),
         QStringLiteral("DataHoraReducao"), QStringLiteral("LeituraMemoriaFiscalSerialReducao"),
         QStringLiteral("DadosUltimaReducaoMFD"), QStringLiteral("FlagsFiscais3MFD"), QStringLiteral("DownloadMF"),
         QStringLiteral("DownloadMFD"), QStringLiteral("FormatoDadosMFD"), QStringLiteral("GeraRegistrosCAT52MFDEx"),

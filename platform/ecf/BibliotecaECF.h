@@ -105,6 +105,15 @@ public:
     // Both write the return file "C:\Retorno.txt" before they return.
     virtual int RelatorioTipo60Mestre() = 0;
     virtual int RelatorioTipo60Analitico() = 0;
+    // The same readings written into the return file instead of printed
+    // (the MFD ones also by counters, with the type "c" / "s").
+    virtual int LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_) = 0;
+    virtual int LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                  const QByteArray& tipo) = 0;
+    virtual int LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                               const QByteArray& tipo) = 0;
+    virtual int LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                     const QByteArray& tipo) = 0;
     // "ddmmyy" and "hhmmss" of the last reduction Z (zeros before the first).
     virtual int DataHoraReducao(QByteArray& data, QByteArray& hora) = 0;                 // 6, 6
     // The reading of the reductions "0001" to "0001" written into the return

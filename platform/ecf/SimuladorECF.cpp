@@ -731,17 +731,85 @@ int SimuladorECF::DataHoraReducao(QByteArray& data, QByteArray& hora)
     }, {{&data, &hora}, {}});
 }
 
+namespace {
+
+using Faixa = std::function<bool(const ReducaoZECF&)>;
+
+std::optional<Faixa> faixaDeDatas(const QByteArray& inicial, const QByteArray& final_)
+{
+    const auto de = TextoECF::data(inicial);
+    const auto ate = TextoECF::data(final_);
+    if (!de || !ate || *de > *ate)
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.movimento >= de && r.movimento <= ate; });
+}
+
+std::optional<Faixa> faixaDeReducoes(const QByteArray& inicial, const QByteArray& final_)
+{
+    const auto de = TextoECF::inteiro(inicial);
+    const auto ate = TextoECF::inteiro(final_);
+    if (!de || !ate || *de > *ate)
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.crz >= de && r.crz <= ate; });
+}
+
+bool tipoDeLeitura(const QByteArray& tipo)
+{
+    return tipo == "c" || tipo == "s";
+}
+
+}  // namespace
+
+int SimuladorECF::gravarLeitura(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa)
+{
+    return RetornoECF::gravar(arquivoRetorno(), ArquivosFiscaisECF::leituraSerial(e, faixa)) ? D::Feito
+                                                                                              : ArquivoNaoGravado;
+}
+
 int SimuladorECF::LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_)
 {
     return executar(QStringLiteral("LeituraMemoriaFiscalSerialReducao"), {inicial, final_}, [&](Contexto& c) {
-        const auto de = TextoECF::inteiro(inicial);
-        const auto ate = TextoECF::inteiro(final_);
-        if (!de || !ate || *de > *ate)
-            return D::ParametroInvalido;
-        return RetornoECF::gravar(arquivoRetorno(), ArquivosFiscaisECF::leituraSerial(c.e, int(*de), int(*ate)))
-                   ? D::Feito
-                   : ArquivoNaoGravado;
+        const auto faixa = faixaDeReducoes(inicial, final_);
+        return faixa ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
     });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialData"), {inicial, final_}, [&](Contexto& c) {
+        const auto faixa = faixaDeDatas(inicial, final_);
+        return faixa ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                    const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialDataMFD"), {inicial, final_, tipo}, [&](Contexto& c) {
+        const auto faixa = faixaDeDatas(inicial, final_);
+        return faixa && tipoDeLeitura(tipo) ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                 const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalReducaoMFD"), {inicial, final_, tipo}, [&](Contexto& c) {
+        const auto faixa = faixaDeReducoes(inicial, final_);
+        if (!faixa || !tipoDeLeitura(tipo))
+            return D::ParametroInvalido;
+        return c.dispositivo.leituraMemoriaFiscal(QStringLiteral("LEITURA DA MEMÓRIA FISCAL"), *faixa);
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                       const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialReducaoMFD"), {inicial, final_, tipo},
+                    [&](Contexto& c) {
+                        const auto faixa = faixaDeReducoes(inicial, final_);
+                        return faixa && tipoDeLeitura(tipo) ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+                    });
 }
 
 int SimuladorECF::DadosUltimaReducaoMFD(QByteArray& dados)

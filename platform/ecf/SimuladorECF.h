@@ -129,6 +129,13 @@ public:
                                     const QByteArray& tipo) override;
     int RelatorioTipo60Mestre() override;
     int RelatorioTipo60Analitico() override;
+    int LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_) override;
+    int LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                          const QByteArray& tipo) override;
+    int LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                       const QByteArray& tipo) override;
+    int LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                             const QByteArray& tipo) override;
     int DataHoraReducao(QByteArray& data, QByteArray& hora) override;
     int LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_) override;
     int DadosUltimaReducaoMFD(QByteArray& dados) override;
@@ -204,6 +211,8 @@ private:
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
     QString arquivoTrava() const;
+    // The serial reading of the range into the return file.
+    int gravarLeitura(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa);
     // A path the library was given: on drive C under this printer's drive.
     QString caminhoLocal(const QByteArray& caminho) const;
     // Takes the lock over the state, making the folder when it is missing.
