@@ -3,6 +3,8 @@
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
 #include "AssinaturaDigital.h"
+#include "BOAutomacaoBomba.h"
+#include "BOCaixa.h"
 #include "BOECF.h"
 #include "Caminhos.h"
 #include "BOECFRegistro60Analitico.h"
@@ -28,6 +30,7 @@
 #include "Relogio.h"
 #include "SistemaDeArquivos.h"
 #include "TextosECF.h"
+#include "VOAutomacaoBomba.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOItemCupomFiscal.h"
@@ -411,6 +414,127 @@ QString ImpressoraFiscal::Cd_IdentificacaoECF()
             return FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("00"));
         };
         return doisDigitos("Cd_MarcaECF") + doisDigitos("Cd_Modelo") + doisDigitos("Cd_Versao");
+    });
+}
+
+// ---- management reports ------------------------------------------------------------
+
+int32_t ImpressoraFiscal::RelatorioGerencial(const QString& Ds_Texto)
+{
+    const char* membro = "RelatorioGerencial";
+    return noMembro(membro, [&] {
+        constexpr qsizetype pedaco = 576;
+        AguardarParaEnviarProximoComando();
+        for (qsizetype inicio = 0;; inicio += pedaco) {
+            aplicarRetorno(biblioteca().RelatorioGerencial(paraBiblioteca(Ds_Texto.mid(inicio, pedaco))), membro);
+            if (Ds_Texto.size() <= inicio + pedaco)
+                break;
+        }
+        const int32_t coo = No_Cupom();
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FechaRelatorioGerencial(), membro);
+        conferirExecucao(membro);
+        return coo;
+    });
+}
+
+std::shared_ptr<RegistroECF> ImpressoraFiscal::registroDoRelatorio(BOSistema& sistema, const QString& rotulo)
+{
+    std::shared_ptr<RegistroECF> registro = RegistroECF::criar();
+    registro->setObBOSistema(&sistema);
+    registro->ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    registro->ObVO().No_Impressora = sistema.ObVO().No_Ecf;
+    // Only makes sure the station's printer is registered.
+    sistema.AbrirConexao(rotulo);
+    registro->Consultar(false);
+    sistema.FecharConexao(rotulo);
+    return registro;
+}
+
+void ImpressoraFiscal::imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs)
+{
+    const QDateTime emissao = Dt_HoraImpressora();
+    const int32_t coo = RelatorioGerencial(texto);
+    if (pausaMs > 0)
+        Relogio::atual().dormir(pausaMs);
+    const QDateTime fim = Dt_UltimoDocumento();
+    const int32_t gnf = No_ContadorGNF();
+    const int32_t grg = No_ContadorGRG();
+    registro.IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+                                           false, Currency());
+}
+
+namespace {
+
+constexpr int16_t largura = 48;
+
+// A field of the width: 0 left, 1 right, 2 centred.
+QString campo(QString texto, int16_t tamanho, int32_t alinhamento, const QString& enchimento = QStringLiteral(" "))
+{
+    return BOModulo::FixaTamanhoVariavel(texto, tamanho, enchimento, alinhamento);
+}
+
+QString linha(const QString& texto, int32_t alinhamento = 2)
+{
+    return campo(texto, largura, alinhamento);
+}
+
+}  // namespace
+
+void ImpressoraFiscal::ImprimirCopiaDeVendaACredito(const QString& Texto)
+{
+    const char* membro = "ImprimirCopiaDeVendaACredito";
+    noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        const auto registro =
+            registroDoRelatorio(sistema, QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        imprimirERegistrar(*registro, Texto, 0);
+    });
+}
+
+QString ImpressoraFiscal::ImprimirCopiaSangriaEmRelatorioGerencial(int32_t No_Sangria, const QString& Nm_TipoRecebimento,
+                                                                  const Currency& Vl_Sangria)
+{
+    // Errors pass through as they come.
+    BOSistema& sistema = sistemaDoDriver();
+    const auto registro = registroDoRelatorio(
+        sistema, QStringLiteral("%1.ObterTextoRelatorioGerencialSangria").arg(QLatin1String(m_classe)));
+    const QString texto =
+        linha(QStringLiteral("SANGRIA:%1 EM %2").arg(No_Sangria).arg(Nm_TipoRecebimento)) +
+        linha(QStringLiteral("VALOR:") + formatar(Vl_Sangria.paraDouble(), "###,###,###,##0.00"));
+    imprimirERegistrar(*registro, texto, 0);
+    return {};
+}
+
+void ImpressoraFiscal::ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
+                                                            const QString& Ds_TituloRelatorio)
+{
+    const char* membro = "ImprimirVolumeCombustivelVendidoCaixa";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(sistemaDoDriver(), rotulo);
+        // The shift's nozzles and the automation box are read through the
+        // system object given.
+        ObBOSistema.AbrirConexao(rotulo);
+        db::Recordset rs = ObBOCaixa.Rs_VolumeCombustiveisVendidos();
+        ObBOSistema.FecharConexao(rotulo);
+        const int32_t modelo = ObBOSistema.ObBOAutomacaoBomba().ObVO().Cd_ModeloAutomacaoBombas;
+        QString texto = linha(Ds_TituloRelatorio.isEmpty() ? QStringLiteral("RELATORIO ENCERRANTES ATUAIS")
+                                                           : Ds_TituloRelatorio) +
+                        campo(QStringLiteral("BICO COMBUSTIVEL"), 31, 0) + u' ' +
+                        campo(QStringLiteral("ENCERRANTE"), 16, 1);
+        if (rs.Eof())
+            texto += linha(QStringLiteral("NAO ENCONTRADO BOMBAS CADASTRADAS"), 0);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const double encerrante = modelo == ModeloAutomacaoBombasCBC04   ? rs.valor("No_UltEncerrante").paraDouble()
+                                      : modelo == ModeloAutomacaoBombasIMS02 ? rs.valor("No_UltEncerranteAutomacao").paraDouble()
+                                                                             : 0.0;
+            const QString bico = formatar(rs.valor("Cd_Bomba").paraDouble(), "0000") + u' ' +
+                                 rs.valor("Nm_Produto").paraString().trimmed();
+            texto += campo(bico, 31, 0, QStringLiteral(".")) + u'.' +
+                     campo(formatar(encerrante, "##,###,000,000.0"), 16, 1, QStringLiteral("."));
+        }
+        imprimirERegistrar(*registro, texto, 1000);
     });
 }
 
@@ -891,6 +1015,14 @@ void ImpressoraFiscal::ResetarImpressora()
 
 // ---- cash, vouchers and drawer ---------------------------------------------------
 
+void ImpressoraFiscal::conferirExecucao(const char* membro)
+{
+    if (!TeveSucessoUltimoComando())
+        recusar(membro, CupomFiscalEstaAberto()
+                            ? QStringLiteral("Erro na execução do comando no ECF, existe Cupom Fiscal aberto")
+                            : QStringLiteral("Erro na execução do comando no ECF"));
+}
+
 void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                                  const std::function<int()>& enviar)
 {
@@ -901,10 +1033,7 @@ void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangri
         const int codigo = enviar();
         const QDateTime fim = Dt_UltimoDocumento();
         aplicarRetorno(codigo, membro);
-        if (!TeveSucessoUltimoComando())
-            recusar(membro, CupomFiscalEstaAberto()
-                                ? QStringLiteral("Erro na execução do comando no ECF, existe Cupom Fiscal aberto")
-                                : QStringLiteral("Erro na execução do comando no ECF"));
+        conferirExecucao(membro);
         const int32_t gnf = No_ContadorGNF();
         const int32_t grg = No_ContadorGRG();
         ObBOECF().IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, ComprovanteNaoFiscalEnum, emissao, fim,

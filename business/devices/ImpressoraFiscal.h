@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class BOCaixa;
 class BOEmpresaUsuaria;
 class BOSistema;
 class BibliotecaECF;
@@ -166,6 +167,20 @@ public:
     // digits each ("030502").
     virtual QString Cd_IdentificacaoECF();
 
+    // The whole text as one management report, sent in pieces of 576
+    // characters; the report's document number.
+    virtual int32_t RelatorioGerencial(const QString& Ds_Texto);
+    // Operational reports printed as management reports and logged under
+    // the station's printer, which must be registered.
+    virtual void ImprimirCopiaDeVendaACredito(const QString& Texto);
+    // Always the empty text; errors pass through unchanged.
+    virtual QString ImprimirCopiaSangriaEmRelatorioGerencial(int32_t No_Sangria, const QString& Nm_TipoRecebimento,
+                                                             const Currency& Vl_Sangria);
+    // The current totaliser of each nozzle that dispensed, as the automation
+    // box in use keeps it.
+    virtual void ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
+                                                       const QString& Ds_TituloRelatorio = {});
+
     // Fiscal-memory readings of a range of dates or of reduction counters,
     // complete ("c") or simplified ("s"): printed, written by the printer
     // into its return file, or both and then saved at the path given and
@@ -267,6 +282,13 @@ protected:
     // A refusal whose source is "<class>.<member>" alone.
     [[noreturn]] void recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const;
 
+    // After a command: 0x80040660 when the printer says it failed.
+    void conferirExecucao(const char* membro);
+    // The station's printer record for a report's log, read to make sure it
+    // exists; then the report printed and logged, with a pause before the
+    // counters are read.
+    std::shared_ptr<RegistroECF> registroDoRelatorio(BOSistema& sistema, const QString& rotulo);
+    void imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs);
     // The ladder of the readings and downloads that write files: -8 is the
     // file the printer could not write.
     void conferirArquivoGravado(int codigo, const char* membro);

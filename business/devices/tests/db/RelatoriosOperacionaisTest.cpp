@@ -1,0 +1,72 @@
+#include "DiaDaImpressoraNoBanco.h"
+
+#include "BOCaixa.h"
+#include "ErroLancado.h"
+
+namespace {
+
+class RelatoriosOperacionais : public DiaDaImpressoraNoBanco {
+protected:
+    int32_t registrados(const QString& condicao)
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM LogDocumentoEmitidoECF WHERE Ds_TipoDocumento = 'RG' "
+                                  "AND No_Impressora = 1 AND No_COO = %1 AND %2")
+                       .arg(ecf.estado().coo)
+                       .arg(condicao))
+            .paraLong();
+    }
+
+    QByteArray impresso() const
+    {
+        for (auto c = ecf.chamadas().rbegin(); c != ecf.chamadas().rend(); ++c)
+            if (c->funcao == QLatin1String("RelatorioGerencial"))
+                return c->argumentos.value(0);
+        return {};
+    }
+};
+
+TEST_F(RelatoriosOperacionais, SemBicosImprimeOAvisoERegistraOTurno)
+{
+    BOCaixa caixa;
+    caixa.setObBOSistema(&sistema);
+    caixa.ObVO().Cd_PessoaUsuaria = 1;
+    driver->ImprimirVolumeCombustivelVendidoCaixa(sistema, caixa);
+    const QByteArray esperado = QByteArray(10, ' ') + "RELATORIO ENCERRANTES ATUAIS" + QByteArray(10, ' ') +
+                                "BICO COMBUSTIVEL" + QByteArray(15, ' ') + ' ' + QByteArray(6, ' ') + "ENCERRANTE" +
+                                "NAO ENCONTRADO BOMBAS CADASTRADAS" + QByteArray(15, ' ');
+    EXPECT_EQ(impresso(), esperado);
+    EXPECT_EQ(registrados(QStringLiteral("No_ContadorCDC = 0")), 1);
+}
+
+TEST_F(RelatoriosOperacionais, ImpressoraNaoCadastradaNadaImprime)
+{
+    sistema.ObVO().No_Ecf = 7;
+    BOCaixa caixa;
+    caixa.setObBOSistema(&sistema);
+    ecf.limparChamadas();
+    EXPECT_EQ(teste::numeroDoErro([&] { driver->ImprimirVolumeCombustivelVendidoCaixa(sistema, caixa, "TURNO 3"); }),
+              ErroNumero::RegistroNaoEncontrado);
+    EXPECT_TRUE(impresso().isEmpty());
+}
+
+TEST_F(RelatoriosOperacionais, CopiaDaSangriaCentradaERegistrada)
+{
+    EXPECT_TRUE(driver->ImprimirCopiaSangriaEmRelatorioGerencial(15, "DINHEIRO", Currency::deInteiro(1234) +
+                                                                                     Currency::deUnidades(5000))
+                    .isEmpty());
+    const auto centro = [](const QByteArray& t) {
+        const qsizetype falta = 48 - t.size();
+        return QByteArray(falta / 2, ' ') + t + QByteArray(falta - falta / 2, ' ');
+    };
+    EXPECT_EQ(impresso(), centro("SANGRIA:15 EM DINHEIRO") + centro("VALOR:1.234,50"));
+    EXPECT_EQ(registrados(QStringLiteral("No_ContadorGRG = %1").arg(ecf.estado().grg)), 1);
+}
+
+TEST_F(RelatoriosOperacionais, CopiaDeVendaACreditoComoOChamadorEscreveu)
+{
+    driver->ImprimirCopiaDeVendaACredito("CUPOM 12\r\nCLIENTE X");
+    EXPECT_EQ(impresso(), "CUPOM 12\r\nCLIENTE X");
+    EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
+}
+
+}  // namespace
