@@ -53,3 +53,14 @@ db::Recordset BOECF::rsIdentificacaoECF(const QString& Ds_TipoECF, const QString
         return rs;
     });
 }
+
+db::Recordset BOECF::rsRecebimentosPorPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    const QString rotulo = QStringLiteral("BOECF.rsRecebimentosPorPeriodo");
+    return protegido("rsRecebimentosPorPeriodo", [&] {
+        sistema().AbrirConexao(rotulo);
+        db::Recordset rs = dal().rsRecebimentosPorPeriodo(Dt_Inicial, Dt_Final);
+        sistema().FecharConexao(rotulo);
+        return rs;
+    });
+}

@@ -31,6 +31,10 @@ public:
     db::Recordset rsIdentificacaoECF(const QString& Ds_TipoECF, const QString& Ds_MarcaECF,
                                      const QString& Ds_ModeloECF, const QString& Ds_VersaoSoftwareBasicoECF);
 
+    // Per receipt type name: the fiscal and non-fiscal amounts received in
+    // the period, detached; in a bracket of its own.
+    db::Recordset rsRecebimentosPorPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+
     // The two-letter code the log stores for a document type; none for
     // an undefined one.
     static QString codigoDoDocumento(TipoDocumentoEcfEnum tipo);

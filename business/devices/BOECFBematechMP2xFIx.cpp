@@ -4,6 +4,8 @@
 #include "BOSistema.h"
 #include "BibliotecaECF.h"
 #include "Data.h"
+#include "FormatoBR.h"
+#include "Recordset.h"
 #include "RegistroECF.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
@@ -169,4 +171,9 @@ void BOECFBematechMP2xFIx::GravarLeituraMemoriaFiscalMFDPorContador(int32_t No_I
     lerMemoriaFiscal("GravarLeituraMemoriaFiscalMFDPorContador", Ds_Tipo, true, true, [&] {
         return biblioteca().LeituraMemoriaFiscalSerialReducao(limiteDaLeitura(No_Inicial), limiteDaLeitura(No_Final));
     });
+}
+
+QString BOECFBematechMP2xFIx::bicoDoControleDeEncerrantes(const db::Recordset& rs)
+{
+    return FormatoBR::numero(rs.valor("Cd_Bomba").paraDouble(), QStringLiteral("00"));
 }

@@ -89,6 +89,9 @@ protected:
     int abrirCupomNaBiblioteca(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa,
                                const QString& Ds_Endereco) override;
     void setIc_PermitirVendaDeItemEm1Linha(bool) override {}
+    int pausaAposEncerrantesAtuais() const override { return 0; }
+    // The nozzle's code in two digits or more, neither cut nor filled.
+    QString bicoDoControleDeEncerrantes(const db::Recordset& rs) override;
 
 private:
     // 0x80040601 under the member's frame, the description after the

@@ -534,7 +534,82 @@ void ImpressoraFiscal::ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSist
             texto += campo(bico, 31, 0, QStringLiteral(".")) + u'.' +
                      campo(formatar(encerrante, "##,###,000,000.0"), 16, 1, QStringLiteral("."));
         }
-        imprimirERegistrar(*registro, texto, 1000);
+        imprimirERegistrar(*registro, texto, pausaAposEncerrantesAtuais());
+    });
+}
+
+QString ImpressoraFiscal::bicoDoControleDeEncerrantes(const db::Recordset& rs)
+{
+    return campo(rs.valor("Ds_Bico").paraString(), 2, 1, QStringLiteral("0"));
+}
+
+void ImpressoraFiscal::ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                       BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirVolumeCombustivelVendido";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
+        BOEmpresaUsuaria& empresa = mObBOSistema.ObBOEmpresaUsuaria();
+        if (!empresa.ObBOSistema())
+            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        BOSistema& sistemaDaEmpresa = *empresa.ObBOSistema();
+        sistemaDaEmpresa.AbrirConexao(rotulo);
+        db::Recordset rs = empresa.rsEncerranteInicialFinalEVenda(Dt_Inicial, Dt_Final);
+        sistemaDaEmpresa.FecharConexao(rotulo);
+        const QString tracos(largura, u'-');
+        const auto ultimos9 = [](const Variant& v) { return formatar(v.paraDouble(), "0000000.0").right(9); };
+        QString texto = linha(QStringLiteral("CONTROLE DE ENCERRANTES")) +
+                        linha(QStringLiteral("PERÍODO: ") + FormatoBR::data(Dt_Inicial, QStringLiteral("dd/mm/yy")) +
+                              QStringLiteral(" À ") + FormatoBR::data(Dt_Final, QStringLiteral("dd/mm/yy"))) +
+                        tracos + QStringLiteral("Bo Bi Combustivel      EI         EF       Venda") +
+                        QStringLiteral("-- -- ------------- --------- ---------- -------");
+        for (; !rs.Eof(); rs.MoveNext())
+            texto += campo(rs.valor("Ds_Bomba").paraString(), 2, 1, QStringLiteral("0")) + u' ' +
+                     bicoDoControleDeEncerrantes(rs) + u' ' + campo(rs.valor("Nm_Produto").paraString(), 14, 0) +
+                     u' ' + ultimos9(rs.valor("No_EncerranteInicial")) + u' ' +
+                     ultimos9(rs.valor("No_EncerranteFinal")) + u' ' +
+                     campo(formatar(rs.valor("SomaDeQt_Litros").paraDouble(), "####0.0"), 7, 1);
+        imprimirERegistrar(*registro, texto + tracos, 0);
+    });
+}
+
+void ImpressoraFiscal::ImprimirRecebimentosECF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                              BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirRecebimentosECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        BOECF ecf;
+        ecf.setObBOSistema(&mObBOSistema);
+        ecf.ObVO().Cd_PessoaUsuaria = mObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        ecf.ObVO().No_Impressora = mObBOSistema.ObVO().No_Ecf;
+        mObBOSistema.AbrirConexao(rotulo);
+        db::Recordset rs = ecf.rsRecebimentosPorPeriodo(Dt_Inicial, Dt_Final);
+        mObBOSistema.FecharConexao(rotulo);
+        const QString tracos(largura, u'-');
+        QString texto = tracos + linha(QStringLiteral("MEIOS DE PAGAMENTO")) +
+                        linha(QStringLiteral("DATA DA ACUMULAÇÃO: ") +
+                              FormatoBR::data(Dt_Inicial, QStringLiteral("dd/mm/yy")) + QStringLiteral(" À ") +
+                              FormatoBR::data(Dt_Final, QStringLiteral("dd/mm/yy"))) +
+                        tracos + QStringLiteral("IDENTIFICAÇÃO       FISCAL         NAO FISCAL   ") + tracos;
+        Currency fiscal, naoFiscal;
+        const auto valor = [](const Currency& v, const char* padrao, int16_t tamanho) {
+            return campo(formatar(v.paraDouble(), padrao), tamanho, 1);
+        };
+        if (rs.Eof())
+            texto += linha(QStringLiteral("NÃO ENCONTRADO MOVIMENTO PARA ESSE ECF"), 0);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency f = rs.valor("Vl_RecebimentoFiscal").paraCurrency();
+            const Currency nf = rs.valor("Vl_RecebimentoNaoFiscal").paraCurrency();
+            fiscal = fiscal + f;
+            naoFiscal = naoFiscal + nf;
+            texto += campo(rs.valor("Nm_TipoRecebimento").paraString(), 20, 0) + QStringLiteral("R$") +
+                     valor(f, "###,##0.00", 10) + QStringLiteral("    R$") + valor(nf, "###,##0.00", 10);
+        }
+        texto += tracos + QStringLiteral("TOTAL ACUMULADO FISCAL:          R$") + valor(fiscal, "##,###,##0.00", 13) +
+                 QStringLiteral("TOTAL ACUMULADO NÃO FISCAL:      R$") + valor(naoFiscal, "##,###,##0.00", 13);
+        imprimirERegistrar(ecf, texto, 0);
     });
 }
 

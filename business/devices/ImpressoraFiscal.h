@@ -10,6 +10,9 @@
 #include <memory>
 
 class BOCaixa;
+namespace db {
+class Recordset;
+}
 class BOEmpresaUsuaria;
 class BOSistema;
 class BibliotecaECF;
@@ -180,6 +183,14 @@ public:
     // box in use keeps it.
     virtual void ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
                                                        const QString& Ds_TituloRelatorio = {});
+    // Per nozzle of the user company: the opening and closing totalisers of
+    // the days and the litres dispensed in them.
+    virtual void ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                  BOSistema& mObBOSistema);
+    // Per receipt type: what paid this printer's coupons and the cash
+    // supplies of the days, with both totals.
+    virtual void ImprimirRecebimentosECF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                         BOSistema& mObBOSistema);
 
     // Fiscal-memory readings of a range of dates or of reduction counters,
     // complete ("c") or simplified ("s"): printed, written by the printer
@@ -327,6 +338,10 @@ protected:
     virtual void conferirLeituraX() {}
     virtual void antesDeResetar() {}
     virtual void setIc_PermitirVendaDeItemEm1Linha(bool permitir) = 0;
+    // The wait between the totalisers' report and the counters read after it.
+    virtual int pausaAposEncerrantesAtuais() const { return 1000; }
+    // Columns 4 and 5 of a nozzle's line in the totalisers of a period.
+    virtual QString bicoDoControleDeEncerrantes(const db::Recordset& rs);
 
 private:
     // The two routes of a voucher: 1 printed, 2 the operator gave up, 3 the

@@ -69,4 +69,33 @@ TEST_F(RelatoriosOperacionais, CopiaDeVendaACreditoComoOChamadorEscreveu)
     EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
 }
 
+TEST_F(RelatoriosOperacionais, MeiosDePagamentoSemMovimentoTotaisZerados)
+{
+    const QDateTime dia = Data::civil(QDate(2026, 12, 1));
+    driver->ImprimirRecebimentosECF(dia, dia.addDays(16), sistema);
+    const QByteArray tracos(48, '-');
+    const QByteArray esperado =
+        tracos + QByteArray(15, ' ') + "MEIOS DE PAGAMENTO" + QByteArray(15, ' ') +
+        (QByteArray(4, ' ') + "DATA DA ACUMULAÇÃO: 01/12/26 À 17/12/26" + QByteArray(5, ' ')) + tracos +
+        "IDENTIFICAÇÃO       FISCAL         NAO FISCAL   " + tracos +
+        ("NÃO ENCONTRADO MOVIMENTO PARA ESSE ECF" + QByteArray(10, ' ')) + tracos +
+        "TOTAL ACUMULADO FISCAL:          R$" + QByteArray(9, ' ') + "0,00" +
+        "TOTAL ACUMULADO NÃO FISCAL:      R$" + QByteArray(9, ' ') + "0,00";
+    EXPECT_EQ(QString::fromLatin1(impresso()), QString::fromUtf8(esperado));
+    EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
+}
+
+TEST_F(RelatoriosOperacionais, ControleDeEncerrantesSemBicosSoOCabecalho)
+{
+    const QDateTime dia = Data::civil(QDate(2026, 12, 17));
+    driver->ImprimirVolumeCombustivelVendido(dia, dia, sistema);
+    const QByteArray tracos(48, '-');
+    const QByteArray esperado = QByteArray(12, ' ') + "CONTROLE DE ENCERRANTES" + QByteArray(13, ' ') +
+                                QByteArray(10, ' ') + "PERÍODO: 17/12/26 À 17/12/26" + QByteArray(10, ' ') + tracos +
+                                "Bo Bi Combustivel      EI         EF       Venda" +
+                                "-- -- ------------- --------- ---------- -------" + tracos;
+    EXPECT_EQ(QString::fromLatin1(impresso()), QString::fromUtf8(esperado));
+    EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
+}
+
 }  // namespace
