@@ -538,6 +538,80 @@ void ImpressoraFiscal::ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSist
     });
 }
 
+void ImpressoraFiscal::ImprimeConfiguracaoECF()
+{
+    const char* membro = "ImprimeConfiguracaoECF";
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(
+            sistemaDoDriver(), QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        AguardarParaEnviarProximoComando();
+        const QDateTime emissao = Dt_HoraImpressora();
+        const int32_t coo = No_Cupom() + 1;
+        const int codigo = biblioteca().ImprimeConfiguracoesImpressora();
+        const QDateTime fim = Dt_UltimoDocumento();
+        const int32_t gnf = No_ContadorGNF();
+        const int32_t grg = No_ContadorGRG();
+        registro->IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+                                                false, Currency());
+        aplicarRetorno(codigo, membro, Padrao | MenosOito);
+    });
+}
+
+void ImpressoraFiscal::ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirIdentificacaoPAFECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    try {
+        mObBOSistema.AbrirConexao(rotulo);
+        db::Recordset impressoras = mObBOSistema.ObBOEmpresaUsuaria().rsECFsCadastrados();
+        mObBOSistema.FecharConexao(rotulo);
+        const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
+        const VOSistema& s = mObBOSistema.ObVO();
+        const QString regua(largura, u'-');
+        const auto item = [](const char* rotuloDoItem, const QString& valor) {
+            return linha(QLatin1String(rotuloDoItem) + valor, 0);
+        };
+        QString texto = regua + linha(QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF")) + regua +
+                        item("N.LAUDO..:", s.Ds_Laudo) + regua + linha(QStringLiteral("EMPRESA DESENVOLVEDORA")) +
+                        item("CNPJ.....:", s.Cd_CnpjDesenvolvedor) + item("R.SOCIAL.:", s.Nm_Desenvolvedor) +
+                        linha(QStringLiteral("ENDEREÇO.:") + s.Ds_EnderecoDesenvolvedor, 0) +
+                        item("TELEFONE.:", s.Ds_TelefoneDesenvolvedor) +
+                        item("CONTATO..:", s.Nm_ContatoDesenvolvedor) + regua +
+                        linha(QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF")) +
+                        item("NOME CIAL:", s.Nm_ComercialSoftware) + item("VERSAO...:", s.Ds_VersaoPAFECF) +
+                        item("PRINC.EXE:", s.Nm_PrincipalExecutavel) + item("MD5......:", s.Ds_Md5PAFECF) + regua +
+                        linha(QStringLiteral("OUTROS ARQUIVOS")) + item("NOME 1...:", s.Nm_BODll) +
+                        item("MD5  1...:", s.Ds_MD5BODll) + item("NOME 2...:", s.Nm_BPDll) +
+                        item("MD5  2...:", s.Ds_MD5BPDll) + item("NOME 3...:", s.Nm_DALDll) +
+                        item("MD5  3...:", s.Ds_MD5DALDll) + item("NOME 4...:", s.Nm_VODll) +
+                        item("MD5  4...:", s.Ds_MD5VODll) + item("NOME 5...:", s.Nm_RLDll) +
+                        item("MD5  5...:", s.Ds_MD5RLDll) + item("NOME 6...:", s.Nm_Varnelo) +
+                        item("MD5  6...:", s.Ds_MD5Varnelo) + item("NOME 7...:", s.Nm_Hidrax) +
+                        item("MD5  7...:", s.Ds_MD5Hidrax) + regua;
+        QString series;
+        int autorizados = 0;
+        for (; !impressoras.Eof(); impressoras.MoveNext()) {
+            const Variant cifrada = impressoras.valor("No_SerieCriptografadaBLOWFISH");
+            if (cifrada.ehNull())
+                continue;
+            QString serie = cifrada.paraString();
+            series += linha(mObBOSistema.Desencriptar(serie));
+            ++autorizados;
+        }
+        if (autorizados == 1)
+            texto += linha(QStringLiteral("ECF AUTORIZADO"));
+        else if (autorizados > 1)
+            texto += linha(QStringLiteral("ECFs AUTORIZADOS"));
+        texto += (autorizados == 0 ? linha(QStringLiteral("NÃO ENCONTRADO ECF AUTORIZADO"), 0) : series) + regua;
+        imprimirERegistrar(*registro, texto, 0);
+    } catch (...) {
+        Erro e = Erro::atual();
+        mObBOSistema.FecharConexao(rotulo);
+        e.acrescentarFonte(QStringLiteral(" -> ") + rotulo);
+        throw e;
+    }
+}
+
 QString ImpressoraFiscal::bicoDoControleDeEncerrantes(const db::Recordset& rs)
 {
     return campo(rs.valor("Ds_Bico").paraString(), 2, 1, QStringLiteral("0"));

@@ -183,6 +183,12 @@ public:
     // box in use keeps it.
     virtual void ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
                                                        const QString& Ds_TituloRelatorio = {});
+    // The printer's configuration as it prints it, logged even when refused.
+    virtual void ImprimeConfiguracaoECF();
+    // The point-of-sale software's identification (report number,
+    // developer, programs and their digests) and the company's registered
+    // printers, as a management report.
+    virtual void ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema);
     // Per nozzle of the user company: the opening and closing totalisers of
     // the days and the litres dispensed in them.
     virtual void ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,

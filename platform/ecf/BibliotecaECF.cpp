@@ -37,7 +37,7 @@ const QStringList& BibliotecaECF::funcoes()
         QStringLiteral("VendeItem"), QStringLiteral("CancelaItemAnterior"), QStringLiteral("CancelaItemGenerico"),
         QStringLiteral("IniciaFechamentoCupom"), QStringLiteral("EfetuaFormaPagamento"),
         QStringLiteral("ValorPagoUltimoCupom"), QStringLiteral("TerminaFechamentoCupom"),
-        QStringLiteral("CancelaCupom"), QStringLiteral("LeituraX"), QStringLiteral("ReducaoZ"),
+        QStringLiteral("CancelaCupom"), QStringLiteral("LeituraX"), QStringLiteral("ImprimeConfiguracoesImpressora"), QStringLiteral("ReducaoZ"),
         QStringLiteral("LeituraMemoriaFiscalData"), QStringLiteral("LeituraMemoriaFiscalReducao"),
         QStringLiteral("LeituraMemoriaFiscalDataMFD"), QStringLiteral("RelatorioTipo60Mestre"),
         QStringLiteral("RelatorioTipo60Analitico"),

@@ -97,6 +97,7 @@ public:
 
     // Readings and the day.
     virtual int LeituraX() = 0;
+    virtual int ImprimeConfiguracoesImpressora() = 0;
     virtual int ReducaoZ(const QByteArray& data, const QByteArray& hora) = 0;     // "dd/mm/yy", "hh:mm:ss"
     virtual int LeituraMemoriaFiscalData(const QByteArray& inicial, const QByteArray& final_) = 0;
     virtual int LeituraMemoriaFiscalReducao(const QByteArray& inicial, const QByteArray& final_) = 0;

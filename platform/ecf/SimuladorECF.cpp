@@ -644,6 +644,12 @@ int SimuladorECF::LeituraX()
     return executar(QStringLiteral("LeituraX"), {}, [](Contexto& c) { return c.dispositivo.leituraX(); });
 }
 
+int SimuladorECF::ImprimeConfiguracoesImpressora()
+{
+    return executar(QStringLiteral("ImprimeConfiguracoesImpressora"), {},
+                    [](Contexto& c) { return c.dispositivo.configuracao(); });
+}
+
 int SimuladorECF::ReducaoZ(const QByteArray& data, const QByteArray& hora)
 {
     return executar(QStringLiteral("ReducaoZ"), {data, hora}, [&](Contexto& c) {

@@ -122,6 +122,7 @@ public:
     int CancelaCupom() override;
 
     int LeituraX() override;
+    int ImprimeConfiguracoesImpressora() override;
     int ReducaoZ(const QByteArray& data, const QByteArray& hora) override;
     int LeituraMemoriaFiscalData(const QByteArray& inicial, const QByteArray& final_) override;
     int LeituraMemoriaFiscalReducao(const QByteArray& inicial, const QByteArray& final_) override;

@@ -16,6 +16,16 @@ protected:
             .paraLong();
     }
 
+    // Every piece sent as management reports since the journal was cleared.
+    QByteArray pedacosImpressos() const
+    {
+        QByteArray todos;
+        for (const auto& c : ecf.chamadas())
+            if (c.funcao == QLatin1String("RelatorioGerencial"))
+                todos += c.argumentos.value(0);
+        return todos;
+    }
+
     QByteArray impresso() const
     {
         for (auto c = ecf.chamadas().rbegin(); c != ecf.chamadas().rend(); ++c)
@@ -95,6 +105,42 @@ TEST_F(RelatoriosOperacionais, ControleDeEncerrantesSemBicosSoOCabecalho)
                                 "Bo Bi Combustivel      EI         EF       Venda" +
                                 "-- -- ------------- --------- ---------- -------" + tracos;
     EXPECT_EQ(QString::fromLatin1(impresso()), QString::fromUtf8(esperado));
+    EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
+}
+
+TEST_F(RelatoriosOperacionais, IdentificacaoDoPafComAsImpressorasAutorizadas)
+{
+    sistema.ObVO().Ds_Laudo = QStringLiteral("LAUDO-123");
+    ecf.limparChamadas();
+    driver->ImprimirIdentificacaoPAFECF(sistema);
+    const QString texto = QString::fromLatin1(pedacosImpressos());
+    ASSERT_EQ(texto.size() % 48, 0);
+    QStringList linhas;
+    for (qsizetype i = 0; i < texto.size(); i += 48)
+        linhas << texto.mid(i, 48);
+    EXPECT_EQ(linhas.value(1).trimmed(), QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF"));
+    EXPECT_EQ(linhas.value(3), QStringLiteral("N.LAUDO..:LAUDO-123").leftJustified(48));
+    const qsizetype titulo = linhas.indexOf(QStringLiteral("ECFs AUTORIZADOS").leftJustified(32).rightJustified(48));
+    ASSERT_GT(titulo, 0);
+    // 33 blanks to share: 16.5 on the left goes to the even 16.
+    const auto centrada = [](const char* serie) { return QString(16, u' ') + serie + QString(17, u' '); };
+    EXPECT_EQ(linhas.mid(titulo + 1),
+              QStringList({centrada("BE0000SIM000001"), centrada("BE0000SIM000002"), QString(48, u'-')}));
+    EXPECT_EQ(registrados(QStringLiteral("No_ContadorCDC = 0")), 1);
+}
+
+TEST_F(RelatoriosOperacionais, ConfiguracaoRecusadaAindaRegistrada)
+{
+    vender(10, QStringLiteral("FF"));
+    ecf.injetarCodigo(QStringLiteral("ImprimeConfiguracoesImpressora"), -27);
+    const int32_t antes = ecf.estado().coo;
+    const Erro e = teste::erroDe([&] { driver->ImprimeConfiguracaoECF(); });
+    EXPECT_EQ(static_cast<uint32_t>(e.numero()), 0x800405F0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_COO AS v FROM LogDocumentoEmitidoECF")).paraLong(), antes + 1);
+
+    executar(QStringLiteral("DELETE FROM LogDocumentoEmitidoECF"));
+    driver->ImprimeConfiguracaoECF();
+    EXPECT_EQ(ecf.estado().coo, antes + 1);
     EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
 }
 
