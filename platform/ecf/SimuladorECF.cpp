@@ -662,13 +662,35 @@ int SimuladorECF::ReducaoZ(const QByteArray& data, const QByteArray& hora)
 namespace {
 
 // A reading of the fiscal memory between two dates ("dd/mm/yy").
-int leituraPorData(DispositivoECF& d, const QByteArray& inicial, const QByteArray& final_, const QString& titulo)
+using Faixa = std::function<bool(const ReducaoZECF&)>;
+
+std::optional<Faixa> faixaDeDatas(const QByteArray& inicial, const QByteArray& final_)
 {
     const auto de = TextoECF::data(inicial);
     const auto ate = TextoECF::data(final_);
     if (!de || !ate || *de > *ate)
-        return D::ParametroInvalido;
-    return d.leituraMemoriaFiscal(titulo, [&](const ReducaoZECF& r) { return r.movimento >= *de && r.movimento <= *ate; });
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.movimento >= de && r.movimento <= ate; });
+}
+
+std::optional<Faixa> faixaDeReducoes(const QByteArray& inicial, const QByteArray& final_)
+{
+    const auto de = TextoECF::inteiro(inicial);
+    const auto ate = TextoECF::inteiro(final_);
+    if (!de || !ate || *de > *ate)
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.crz >= de && r.crz <= ate; });
+}
+
+bool tipoDeLeitura(const QByteArray& tipo)
+{
+    return tipo == "c" || tipo == "s";
+}
+
+int leituraPorData(DispositivoECF& d, const QByteArray& inicial, const QByteArray& final_, const QString& titulo)
+{
+    const auto faixa = faixaDeDatas(inicial, final_);
+    return faixa ? d.leituraMemoriaFiscal(titulo, *faixa) : D::ParametroInvalido;
 }
 
 }  // namespace
@@ -737,34 +759,6 @@ int SimuladorECF::DataHoraReducao(QByteArray& data, QByteArray& hora)
     }, {{&data, &hora}, {}});
 }
 
-namespace {
-
-using Faixa = std::function<bool(const ReducaoZECF&)>;
-
-std::optional<Faixa> faixaDeDatas(const QByteArray& inicial, const QByteArray& final_)
-{
-    const auto de = TextoECF::data(inicial);
-    const auto ate = TextoECF::data(final_);
-    if (!de || !ate || *de > *ate)
-        return std::nullopt;
-    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.movimento >= de && r.movimento <= ate; });
-}
-
-std::optional<Faixa> faixaDeReducoes(const QByteArray& inicial, const QByteArray& final_)
-{
-    const auto de = TextoECF::inteiro(inicial);
-    const auto ate = TextoECF::inteiro(final_);
-    if (!de || !ate || *de > *ate)
-        return std::nullopt;
-    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.crz >= de && r.crz <= ate; });
-}
-
-bool tipoDeLeitura(const QByteArray& tipo)
-{
-    return tipo == "c" || tipo == "s";
-}
-
-}  // namespace
 
 int SimuladorECF::gravarLeitura(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa)
 {
