@@ -468,6 +468,16 @@ namespace {
 
 constexpr int16_t largura = 48;
 
+// The user company of the system object, reading through that object when
+// it was never handed one of its own.
+BOEmpresaUsuaria& empresaLigada(BOSistema& sistema)
+{
+    BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+    if (!empresa.ObBOSistema())
+        empresa.setObBOSistema(&sistema);
+    return empresa;
+}
+
 // A field of the width: 0 left, 1 right, 2 centred.
 QString campo(QString texto, int16_t tamanho, int32_t alinhamento, const QString& enchimento = QStringLiteral(" "))
 {
@@ -563,7 +573,7 @@ void ImpressoraFiscal::ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema)
     const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
     try {
         mObBOSistema.AbrirConexao(rotulo);
-        db::Recordset impressoras = mObBOSistema.ObBOEmpresaUsuaria().rsECFsCadastrados();
+        db::Recordset impressoras = empresaLigada(mObBOSistema).rsECFsCadastrados();
         mObBOSistema.FecharConexao(rotulo);
         const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
         const VOSistema& s = mObBOSistema.ObVO();
@@ -624,9 +634,7 @@ void ImpressoraFiscal::ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inic
     const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
     noMembro(membro, [&] {
         const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
-        BOEmpresaUsuaria& empresa = mObBOSistema.ObBOEmpresaUsuaria();
-        if (!empresa.ObBOSistema())
-            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        BOEmpresaUsuaria& empresa = empresaLigada(mObBOSistema);
         BOSistema& sistemaDaEmpresa = *empresa.ObBOSistema();
         sistemaDaEmpresa.AbrirConexao(rotulo);
         db::Recordset rs = empresa.rsEncerranteInicialFinalEVenda(Dt_Inicial, Dt_Final);

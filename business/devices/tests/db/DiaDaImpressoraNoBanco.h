@@ -31,7 +31,6 @@ protected:
     void preparar() override
     {
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObVO().No_Ecf = 1;
         for (int numero : {1, 2}) {
             QString serie = QStringLiteral("BE0000SIM00000%1").arg(numero);
