@@ -4,9 +4,17 @@
 #include "DALCaixa.h"
 #include "VOCaixa.h"
 
+namespace db {
+class Recordset;
+}
+
 // One cashier's shift; read by the sale to know whether the coupon's shift is
 // still open.
 class BOCaixa : public BO<VOCaixa, DALCaixa> {
 public:
     BOCaixa();
+
+    // Per nozzle of the shift's company that ever dispensed: its litres and
+    // last totaliser readings, detached; in a bracket of its own.
+    db::Recordset Rs_VolumeCombustiveisVendidos();
 };

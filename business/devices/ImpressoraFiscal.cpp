@@ -1,30 +1,44 @@
 #include "ImpressoraFiscal.h"
 
+#include "AssinaturaDigital.h"
+#include "BibliotecaECF.h"
+#include "BOAutomacaoBomba.h"
+#include "BOCaixa.h"
+#include "BOECF.h"
 #include "BOECFBematechMP2xFIx.h"
 #include "BOECFBematechTermica.h"
+#include "BOECFRegistro60Analitico.h"
+#include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloLog.h"
 #include "BOModuloTexto.h"
-#include "CaixaMensagem.h"
+#include "BOReducaoZ.h"
 #include "BOSistema.h"
-#include "BibliotecaECF.h"
+#include "CaixaMensagem.h"
+#include "Caminhos.h"
 #include "Currency.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "FormatoBR.h"
-#include "GeradorRegistro60.h"
+#include "LeitorReducaoZ.h"
+#include "LeitorRegistro60.h"
 #include "Modulo.h"
+#include "Recordset.h"
 #include "RegistroECF.h"
 #include "Relogio.h"
+#include "RetornosNoDriveC.h"
+#include "SistemaDeArquivos.h"
 #include "TextosECF.h"
+#include "Variant.h"
+#include "VOAutomacaoBomba.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOItemCupomFiscal.h"
 #include "VOMapaResumoECF.h"
 #include "VOProduto.h"
+#include "VOReducaoZ.h"
 #include "VOSistema.h"
-#include "Variant.h"
 
 using TextosECF::dataCurta;
 using TextosECF::paraBiblioteca;
@@ -298,36 +312,588 @@ bool ImpressoraFiscal::AbrirDia()
     });
 }
 
-namespace {
-template <class F>
-void naGeracao60(const char* classe, const char* membro, F&& corpo)
+// ---- dates, counters, options and identification of the fiscal side ---------
+
+void ImpressoraFiscal::naoExecutado(const char* membro, const QString& descricao)
 {
+    ResetarImpressora();
+    throw Erro(ErroExecucao, descricao,
+               QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+}
+
+QDateTime ImpressoraFiscal::Dt_UltimaReducaoZ()
+{
+    const char* membro = "Dt_UltimaReducaoZ";
+    return noMembro(membro, [&] {
+        QByteArray data(BibliotecaECF::TamanhoData, ' ');
+        QByteArray hora(BibliotecaECF::TamanhoHora, ' ');
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().DataHoraReducao(data, hora), membro,
+                       Zero | MenosUm | MenosQuatro | MenosCinco | MenosOito | MenosVinteSete);
+        return TextosECF::lerDataHora(data, hora);
+    });
+}
+
+QString ImpressoraFiscal::No_OrdemUsuario()
+{
+    const char* membro = "No_OrdemUsuario";
+    // Opens no connection, so none is released on the way out.
+    return comFonte(membro, [&] {
+        if (!m_ordemUsuario.isEmpty())
+            return m_ordemUsuario;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().LeituraMemoriaFiscalSerialReducao("0001", "0001"), membro, Padrao | MenosOito);
+        if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno)) {
+            ResetarImpressora();
+            throw Erro(ErroStatus,
+                       QStringLiteral("Aparentemente não houve erro na execução do comando no ECF, entretanto o "
+                                      "arquivo 'C:\\Retorno.txt' não foi encontrado"),
+                       QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        }
+        const QString rotulo = QStringLiteral("Usuário:");
+        for (const QString& linha : RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno)) {
+            const qsizetype p = linha.indexOf(rotulo, 0, Qt::CaseInsensitive);
+            if (p >= 0) {
+                m_ordemUsuario = linha.mid(p + rotulo.size(), 4);
+                break;
+            }
+        }
+        return m_ordemUsuario;
+    });
+}
+
+bool ImpressoraFiscal::Ic_UltimaReducaoZAutomatica()
+{
+    const char* membro = "Ic_UltimaReducaoZAutomatica";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    return noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(&sistema);
+        VOReducaoZ& vo = reducao.ObVO();
+        vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        vo.No_Impressora = No_CheckOut();
+        sistema.AbrirConexao(rotulo);
+        try {
+            reducao.ConsultarUltima(vo.Cd_PessoaUsuaria, vo.No_Impressora);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            sistema.FecharConexao(rotulo);
+            return false;
+        }
+        sistema.FecharConexao(rotulo);
+        // Mode 1 is a reduction the printer made by itself.
+        return vo.No_ModoEmissaoReducaoZ == 1;
+    });
+}
+
+QString ImpressoraFiscal::Cd_IdentificacaoECF()
+{
+    const char* membro = "Cd_IdentificacaoECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    return noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOECF ecf;
+        ecf.setObBOSistema(&sistema);
+        sistema.AbrirConexao(rotulo);
+        const QString tipo = Ds_TipoECF();
+        const QString marca = Ds_MarcaECF();
+        const QString modelo = Ds_ModeloECF();
+        const QString versao = Ds_VersaoSoftwareBasicoECF();
+        db::Recordset rs = ecf.rsIdentificacaoECF(tipo, marca, modelo, versao);
+        sistema.FecharConexao(rotulo);
+        if (rs.Eof())
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("Não localizado identificação do ECF, Tipo:") + Ds_TipoECF() +
+                           QStringLiteral("Marca:") + Ds_MarcaECF() + QStringLiteral(",Modelo:") + Ds_ModeloECF() +
+                           QStringLiteral(",Versão Software Básico:") + Ds_VersaoSoftwareBasicoECF() +
+                           QStringLiteral(" na tabela: IdentificacaoECF"),
+                       rotulo);
+        const auto doisDigitos = [&](const char* campo) {
+            return FormatoBR::numero(rs.valor(QLatin1String(campo)).paraDouble(), QStringLiteral("00"));
+        };
+        return doisDigitos("Cd_MarcaECF") + doisDigitos("Cd_Modelo") + doisDigitos("Cd_Versao");
+    });
+}
+
+// ---- management reports ------------------------------------------------------------
+
+int32_t ImpressoraFiscal::RelatorioGerencial(const QString& Ds_Texto)
+{
+    const char* membro = "RelatorioGerencial";
+    return noMembro(membro, [&] {
+        constexpr qsizetype pedaco = 576;
+        AguardarParaEnviarProximoComando();
+        for (qsizetype inicio = 0;; inicio += pedaco) {
+            aplicarRetorno(biblioteca().RelatorioGerencial(paraBiblioteca(Ds_Texto.mid(inicio, pedaco))), membro);
+            if (Ds_Texto.size() <= inicio + pedaco)
+                break;
+        }
+        const int32_t coo = No_Cupom();
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FechaRelatorioGerencial(), membro);
+        conferirExecucao(membro);
+        return coo;
+    });
+}
+
+std::shared_ptr<RegistroECF> ImpressoraFiscal::registroDoRelatorio(BOSistema& sistema, const QString& rotulo)
+{
+    std::shared_ptr<RegistroECF> registro = RegistroECF::criar();
+    registro->setObBOSistema(&sistema);
+    registro->ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    registro->ObVO().No_Impressora = sistema.ObVO().No_Ecf;
+    // Only makes sure the station's printer is registered.
+    sistema.AbrirConexao(rotulo);
+    registro->Consultar(false);
+    sistema.FecharConexao(rotulo);
+    return registro;
+}
+
+void ImpressoraFiscal::imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs)
+{
+    const QDateTime emissao = Dt_HoraImpressora();
+    const int32_t coo = RelatorioGerencial(texto);
+    if (pausaMs > 0)
+        Relogio::atual().dormir(pausaMs);
+    const QDateTime fim = Dt_UltimoDocumento();
+    const int32_t gnf = No_ContadorGNF();
+    const int32_t grg = No_ContadorGRG();
+    registro.IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+                                           false, Currency());
+}
+
+namespace {
+
+constexpr int16_t largura = 48;
+
+// The user company of the system object, reading through that object when
+// it was never handed one of its own.
+BOEmpresaUsuaria& empresaLigada(BOSistema& sistema)
+{
+    BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+    if (!empresa.ObBOSistema())
+        empresa.setObBOSistema(&sistema);
+    return empresa;
+}
+
+// A field of the width: 0 left, 1 right, 2 centred.
+QString campo(QString texto, int16_t tamanho, int32_t alinhamento, const QString& enchimento = QStringLiteral(" "))
+{
+    return BOModulo::FixaTamanhoVariavel(texto, tamanho, enchimento, alinhamento);
+}
+
+QString linha(const QString& texto, int32_t alinhamento = 2)
+{
+    return campo(texto, largura, alinhamento);
+}
+
+}  // namespace
+
+void ImpressoraFiscal::ImprimirCopiaDeVendaACredito(const QString& Texto)
+{
+    const char* membro = "ImprimirCopiaDeVendaACredito";
+    noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        const auto registro =
+            registroDoRelatorio(sistema, QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        imprimirERegistrar(*registro, Texto, 0);
+    });
+}
+
+QString ImpressoraFiscal::ImprimirCopiaSangriaEmRelatorioGerencial(int32_t No_Sangria, const QString& Nm_TipoRecebimento,
+                                                                  const Currency& Vl_Sangria)
+{
+    // Errors pass through as they come.
+    BOSistema& sistema = sistemaDoDriver();
+    const auto registro = registroDoRelatorio(
+        sistema, QStringLiteral("%1.ObterTextoRelatorioGerencialSangria").arg(QLatin1String(m_classe)));
+    const QString texto =
+        linha(QStringLiteral("SANGRIA:%1 EM %2").arg(No_Sangria).arg(Nm_TipoRecebimento)) +
+        linha(QStringLiteral("VALOR:") + formatar(Vl_Sangria.paraDouble(), "###,###,###,##0.00"));
+    imprimirERegistrar(*registro, texto, 0);
+    return {};
+}
+
+void ImpressoraFiscal::ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
+                                                            const QString& Ds_TituloRelatorio)
+{
+    const char* membro = "ImprimirVolumeCombustivelVendidoCaixa";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(sistemaDoDriver(), rotulo);
+        // The shift's nozzles and the automation box are read through the
+        // system object given.
+        ObBOSistema.AbrirConexao(rotulo);
+        db::Recordset rs = ObBOCaixa.Rs_VolumeCombustiveisVendidos();
+        ObBOSistema.FecharConexao(rotulo);
+        const int32_t modelo = ObBOSistema.ObBOAutomacaoBomba().ObVO().Cd_ModeloAutomacaoBombas;
+        QString texto = linha(Ds_TituloRelatorio.isEmpty() ? QStringLiteral("RELATORIO ENCERRANTES ATUAIS")
+                                                           : Ds_TituloRelatorio) +
+                        campo(QStringLiteral("BICO COMBUSTIVEL"), 31, 0) + u' ' +
+                        campo(QStringLiteral("ENCERRANTE"), 16, 1);
+        if (rs.Eof())
+            texto += linha(QStringLiteral("NAO ENCONTRADO BOMBAS CADASTRADAS"), 0);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const double encerrante = modelo == ModeloAutomacaoBombasCBC04   ? rs.valor("No_UltEncerrante").paraDouble()
+                                      : modelo == ModeloAutomacaoBombasIMS02 ? rs.valor("No_UltEncerranteAutomacao").paraDouble()
+                                                                             : 0.0;
+            const QString bico = formatar(rs.valor("Cd_Bomba").paraDouble(), "0000") + u' ' +
+                                 rs.valor("Nm_Produto").paraString().trimmed();
+            texto += campo(bico, 31, 0, QStringLiteral(".")) + u'.' +
+                     campo(formatar(encerrante, "##,###,000,000.0"), 16, 1, QStringLiteral("."));
+        }
+        imprimirERegistrar(*registro, texto, pausaAposEncerrantesAtuais());
+    });
+}
+
+void ImpressoraFiscal::ImprimeConfiguracaoECF()
+{
+    const char* membro = "ImprimeConfiguracaoECF";
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(
+            sistemaDoDriver(), QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        AguardarParaEnviarProximoComando();
+        const QDateTime emissao = Dt_HoraImpressora();
+        const int32_t coo = No_Cupom() + 1;
+        const int codigo = biblioteca().ImprimeConfiguracoesImpressora();
+        const QDateTime fim = Dt_UltimoDocumento();
+        const int32_t gnf = No_ContadorGNF();
+        const int32_t grg = No_ContadorGRG();
+        registro->IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, RelatorioGerencialEnum, emissao, fim, false,
+                                                false, Currency());
+        aplicarRetorno(codigo, membro, Padrao | MenosOito);
+    });
+}
+
+void ImpressoraFiscal::ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirIdentificacaoPAFECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
     try {
-        corpo();
+        mObBOSistema.AbrirConexao(rotulo);
+        db::Recordset impressoras = empresaLigada(mObBOSistema).rsECFsCadastrados();
+        mObBOSistema.FecharConexao(rotulo);
+        const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
+        const VOSistema& s = mObBOSistema.ObVO();
+        const QString regua(largura, u'-');
+        const auto item = [](const char* rotuloDoItem, const QString& valor) {
+            return linha(QLatin1String(rotuloDoItem) + valor, 0);
+        };
+        QString texto = regua + linha(QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF")) + regua +
+                        item("N.LAUDO..:", s.Ds_Laudo) + regua + linha(QStringLiteral("EMPRESA DESENVOLVEDORA")) +
+                        item("CNPJ.....:", s.Cd_CnpjDesenvolvedor) + item("R.SOCIAL.:", s.Nm_Desenvolvedor) +
+                        linha(QStringLiteral("ENDEREÇO.:") + s.Ds_EnderecoDesenvolvedor, 0) +
+                        item("TELEFONE.:", s.Ds_TelefoneDesenvolvedor) +
+                        item("CONTATO..:", s.Nm_ContatoDesenvolvedor) + regua +
+                        linha(QStringLiteral("IDENTIFICAÇÃO DO PAF-ECF")) +
+                        item("NOME CIAL:", s.Nm_ComercialSoftware) + item("VERSAO...:", s.Ds_VersaoPAFECF) +
+                        item("PRINC.EXE:", s.Nm_PrincipalExecutavel) + item("MD5......:", s.Ds_Md5PAFECF) + regua +
+                        linha(QStringLiteral("OUTROS ARQUIVOS")) + item("NOME 1...:", s.Nm_BODll) +
+                        item("MD5  1...:", s.Ds_MD5BODll) + item("NOME 2...:", s.Nm_BPDll) +
+                        item("MD5  2...:", s.Ds_MD5BPDll) + item("NOME 3...:", s.Nm_DALDll) +
+                        item("MD5  3...:", s.Ds_MD5DALDll) + item("NOME 4...:", s.Nm_VODll) +
+                        item("MD5  4...:", s.Ds_MD5VODll) + item("NOME 5...:", s.Nm_RLDll) +
+                        item("MD5  5...:", s.Ds_MD5RLDll) + item("NOME 6...:", s.Nm_Varnelo) +
+                        item("MD5  6...:", s.Ds_MD5Varnelo) + item("NOME 7...:", s.Nm_Hidrax) +
+                        item("MD5  7...:", s.Ds_MD5Hidrax) + regua;
+        QString series;
+        int autorizados = 0;
+        for (; !impressoras.Eof(); impressoras.MoveNext()) {
+            const Variant cifrada = impressoras.valor("No_SerieCriptografadaBLOWFISH");
+            if (cifrada.ehNull())
+                continue;
+            QString serie = cifrada.paraString();
+            series += linha(mObBOSistema.Desencriptar(serie));
+            ++autorizados;
+        }
+        if (autorizados == 1)
+            texto += linha(QStringLiteral("ECF AUTORIZADO"));
+        else if (autorizados > 1)
+            texto += linha(QStringLiteral("ECFs AUTORIZADOS"));
+        texto += (autorizados == 0 ? linha(QStringLiteral("NÃO ENCONTRADO ECF AUTORIZADO"), 0) : series) + regua;
+        imprimirERegistrar(*registro, texto, 0);
     } catch (...) {
         Erro e = Erro::atual();
-        e.acrescentarFonte(QStringLiteral(" -> %1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
+        mObBOSistema.FecharConexao(rotulo);
+        e.acrescentarFonte(QStringLiteral(" -> ") + rotulo);
         throw e;
     }
 }
+
+QString ImpressoraFiscal::bicoDoControleDeEncerrantes(const db::Recordset& rs)
+{
+    return campo(rs.valor("Ds_Bico").paraString(), 2, 1, QStringLiteral("0"));
+}
+
+void ImpressoraFiscal::ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                       BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirVolumeCombustivelVendido";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        const auto registro = registroDoRelatorio(mObBOSistema, rotulo);
+        BOEmpresaUsuaria& empresa = empresaLigada(mObBOSistema);
+        BOSistema& sistemaDaEmpresa = *empresa.ObBOSistema();
+        sistemaDaEmpresa.AbrirConexao(rotulo);
+        db::Recordset rs = empresa.rsEncerranteInicialFinalEVenda(Dt_Inicial, Dt_Final);
+        sistemaDaEmpresa.FecharConexao(rotulo);
+        const QString tracos(largura, u'-');
+        const auto ultimos9 = [](const Variant& v) { return formatar(v.paraDouble(), "0000000.0").right(9); };
+        QString texto = linha(QStringLiteral("CONTROLE DE ENCERRANTES")) +
+                        linha(QStringLiteral("PERÍODO: ") + FormatoBR::data(Dt_Inicial, QStringLiteral("dd/mm/yy")) +
+                              QStringLiteral(" À ") + FormatoBR::data(Dt_Final, QStringLiteral("dd/mm/yy"))) +
+                        tracos + QStringLiteral("Bo Bi Combustivel      EI         EF       Venda") +
+                        QStringLiteral("-- -- ------------- --------- ---------- -------");
+        for (; !rs.Eof(); rs.MoveNext())
+            texto += campo(rs.valor("Ds_Bomba").paraString(), 2, 1, QStringLiteral("0")) + u' ' +
+                     bicoDoControleDeEncerrantes(rs) + u' ' + campo(rs.valor("Nm_Produto").paraString(), 14, 0) +
+                     u' ' + ultimos9(rs.valor("No_EncerranteInicial")) + u' ' +
+                     ultimos9(rs.valor("No_EncerranteFinal")) + u' ' +
+                     campo(formatar(rs.valor("SomaDeQt_Litros").paraDouble(), "####0.0"), 7, 1);
+        imprimirERegistrar(*registro, texto + tracos, 0);
+    });
+}
+
+void ImpressoraFiscal::ImprimirRecebimentosECF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                              BOSistema& mObBOSistema)
+{
+    const char* membro = "ImprimirRecebimentosECF";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        BOECF ecf;
+        ecf.setObBOSistema(&mObBOSistema);
+        ecf.ObVO().Cd_PessoaUsuaria = mObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        ecf.ObVO().No_Impressora = mObBOSistema.ObVO().No_Ecf;
+        mObBOSistema.AbrirConexao(rotulo);
+        db::Recordset rs = ecf.rsRecebimentosPorPeriodo(Dt_Inicial, Dt_Final);
+        mObBOSistema.FecharConexao(rotulo);
+        const QString tracos(largura, u'-');
+        QString texto = tracos + linha(QStringLiteral("MEIOS DE PAGAMENTO")) +
+                        linha(QStringLiteral("DATA DA ACUMULAÇÃO: ") +
+                              FormatoBR::data(Dt_Inicial, QStringLiteral("dd/mm/yy")) + QStringLiteral(" À ") +
+                              FormatoBR::data(Dt_Final, QStringLiteral("dd/mm/yy"))) +
+                        tracos + QStringLiteral("IDENTIFICAÇÃO       FISCAL         NAO FISCAL   ") + tracos;
+        Currency fiscal, naoFiscal;
+        const auto valor = [](const Currency& v, const char* padrao, int16_t tamanho) {
+            return campo(formatar(v.paraDouble(), padrao), tamanho, 1);
+        };
+        if (rs.Eof())
+            texto += linha(QStringLiteral("NÃO ENCONTRADO MOVIMENTO PARA ESSE ECF"), 0);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency f = rs.valor("Vl_RecebimentoFiscal").paraCurrency();
+            const Currency nf = rs.valor("Vl_RecebimentoNaoFiscal").paraCurrency();
+            fiscal = fiscal + f;
+            naoFiscal = naoFiscal + nf;
+            texto += campo(rs.valor("Nm_TipoRecebimento").paraString(), 20, 0) + QStringLiteral("R$") +
+                     valor(f, "###,##0.00", 10) + QStringLiteral("    R$") + valor(nf, "###,##0.00", 10);
+        }
+        texto += tracos + QStringLiteral("TOTAL ACUMULADO FISCAL:          R$") + valor(fiscal, "##,###,##0.00", 13) +
+                 QStringLiteral("TOTAL ACUMULADO NÃO FISCAL:      R$") + valor(naoFiscal, "##,###,##0.00", 13);
+        imprimirERegistrar(ecf, texto, 0);
+    });
+}
+
+// ---- fiscal-memory readings ------------------------------------------------------
+
+void ImpressoraFiscal::conferirArquivoGravado(int codigo, const char* membro)
+{
+    if (codigo == -8)
+        throw Erro(ErroStatus, QStringLiteral("Erro ao criar ou gravar no arquivo STATUS.TXT ou RETORNO.TXT."),
+                   QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+    aplicarRetorno(codigo, membro);
+}
+
+QByteArray ImpressoraFiscal::limiteDaLeitura(const QDateTime& data)
+{
+    return dataCurta(data);
+}
+
+QByteArray ImpressoraFiscal::limiteDaLeitura(int32_t contador)
+{
+    return paraBiblioteca(formatar(contador, "0000"));
+}
+
+namespace {
+
+// Print, then have the printer write the reading; the written reading is
+// copied to the path and signed. An old return file goes first, so that only
+// the reading just made can be signed.
+void imprimirEGravar(const char* classe, const char* membro, const QString& Ds_CaminhoENomeArquivo,
+                     const std::function<void()>& imprimir, const std::function<void()>& gravar)
+{
+    const QString fonte = QStringLiteral(" -> %1.%2, ").arg(QLatin1String(classe), QLatin1String(membro));
+    if (Ds_CaminhoENomeArquivo.isEmpty())
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar nome e onde o arquivo será salvo"),
+                   fonte);
+    imprimir();
+    RetornosNoDriveC::apagarSeExistir(RetornosNoDriveC::Retorno);
+    gravar();
+    if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("Não foi encontrado o arquivo 'C:\\Retorno.txt', esse arquivo é gerado pela "
+                                  "impressora fiscal"),
+                   fonte);
+    const QString destino = Caminhos::doWindows(Ds_CaminhoENomeArquivo);
+    if (SistemaDeArquivos::arquivoExiste(destino))
+        SistemaDeArquivos::apagarArquivo(destino, false);
+    SistemaDeArquivos::copiarArquivo(RetornosNoDriveC::caminho(RetornosNoDriveC::Retorno), destino);
+    QString assinado = Ds_CaminhoENomeArquivo;
+    bool quebra = true;
+    Criptografia::AssinarArquivoDigitalmente(assinado, quebra);
+}
+
 }  // namespace
+
+void ImpressoraFiscal::ImprimirEGravaLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial,
+                                                                  const QDateTime& Dt_Final, QString& Ds_Tipo,
+                                                                  QString& Ds_CaminhoENomeArquivo)
+{
+    const char* membro = "ImprimirEGravaLeituraMemoriaFiscalPorData";
+    noMembro(membro, [&] {
+        imprimirEGravar(
+            m_classe, membro, Ds_CaminhoENomeArquivo,
+            [&] { ImprimirLeituraMemoriaFiscalMFDPorData(Dt_Inicial, Dt_Final, Ds_Tipo); },
+            [&] { GravarLeituraMemoriaFiscalMFDPorData(Dt_Inicial, Dt_Final, Ds_Tipo); });
+    });
+}
+
+void ImpressoraFiscal::ImprimirEGravaLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                                      QString& Ds_Tipo,
+                                                                      QString& Ds_CaminhoENomeArquivo)
+{
+    const char* membro = "ImprimirEGravaLeituraMemoriaFiscalPorContador";
+    noMembro(membro, [&] {
+        imprimirEGravar(
+            m_classe, membro, Ds_CaminhoENomeArquivo,
+            [&] { ImprimirLeituraMemoriaFiscalMFDPorContador(No_Inicial, No_Final, Ds_Tipo); },
+            [&] { GravarLeituraMemoriaFiscalMFDPorContador(No_Inicial, No_Final, Ds_Tipo); });
+    });
+}
+
+// ---- the last reduction Z ---------------------------------------------------------
+
+VOReducaoZ& ImpressoraFiscal::VerificarIndicesISSReducaoZ(VOReducaoZ& ObVOReducaoZ)
+{
+    const char* membro = "VerificarIndicesISSReducaoZ";
+    return noMembro(membro, [&]() -> VOReducaoZ& {
+        LeitorReducaoZ::marcarIss(
+            consultar(membro, &BibliotecaECF::VerificaIndiceAliquotasIss, BibliotecaECF::TamanhoIndicesIss,
+                      Padrao | MenosOito),
+            ObVOReducaoZ);
+        return ObVOReducaoZ;
+    });
+}
+
+std::shared_ptr<VOReducaoZ> ImpressoraFiscal::DadosultimaReducaoZ(BOSistema&)
+{
+    const char* membro = "Ds_DadosUltimaReducaoZ";
+    return noMembro(membro, [&] {
+        const QByteArray resposta =
+            consultar(membro, &BibliotecaECF::DadosUltimaReducaoMFD, BibliotecaECF::TamanhoDadosUltimaReducao,
+                      Padrao | MenosOito);
+        auto vo = std::make_shared<VOReducaoZ>();
+        if (!LeitorReducaoZ::lerDados(TextosECF::ateNulo(resposta), *vo))
+            return vo;
+        vo->No_Impressora = No_CheckOut();
+        vo->Cd_PessoaUsuaria = sistemaDoDriver().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        vo->Qt_ContReducoes = No_ContadorReducoes() - 1;
+        vo->Dt_EmissaoReducaoZ = Dt_UltimaReducaoZ();
+        vo->No_OrdemUsuario = Variant(No_OrdemUsuario()).paraLong();
+        vo->Ds_LetraIndicativaMemoriaAdicional = Ds_LetraIndicativaMemoriaAdicional().trimmed();
+        vo->Ds_TipoECF = Ds_TipoECF().trimmed();
+        vo->Ds_MarcaECF = Ds_MarcaECF().trimmed();
+        vo->Ds_ModeloECF = Ds_ModeloECF().trimmed();
+        vo->Ds_VersaoSoftwareBasicoECF = Ds_VersaoSoftwareBasicoECF().trimmed();
+        vo->Dt_InstalacaoSoftwareECF = Dt_InstalacaoSoftwareECF();
+        vo->No_CnpjEmpresaUsuariaECF = No_CnpjEmpresaUsuariaECF().trimmed();
+        vo->Cd_IEstadualEmpresaUsuariaECF = Cd_IEstadualEmpresaUsuariaECF().trimmed();
+        vo->Ic_PermiteDescontoISS = Ic_PermiteDescontoISS();
+        VerificarIndicesISSReducaoZ(*vo);
+        return vo;
+    });
+}
+
+bool ImpressoraFiscal::RelatorioTipo60Analitico()
+{
+    comandar("RelatorioTipo60Analitico", &BibliotecaECF::RelatorioTipo60Analitico, Padrao | MenosVinteQuatro);
+    return true;
+}
+
+bool ImpressoraFiscal::RelatorioTipo60Mestre()
+{
+    comandar("RelatorioTipo60Mestre", &BibliotecaECF::RelatorioTipo60Mestre, Padrao | MenosVinteQuatro);
+    return true;
+}
 
 void ImpressoraFiscal::GeraRegistro60Mestre()
 {
-    naGeracao60(m_classe, "GeraRegistro60Mestre", [&] {
-        if (!m_gerador60)
-            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-        m_gerador60->GeraRegistro60Mestre(*this);
+    const char* membro = "GeraRegistro60Mestre";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    noMembro(membro, [&] {
+        BOSistema& sistema = sistemaDoDriver();
+        BOECFRegistro60Mestre mestre;
+        mestre.setObBOSistema(&sistema);
+        RelatorioTipo60Mestre();
+        RetornosNoDriveC::assumirRetorno(QStringLiteral("RetornoM.txt"), QStringLiteral("RetornoBM.txt"));
+        if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+            return;
+        if (LeitorRegistro60::lerMestre(RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno), mestre.ObVO())) {
+            sistema.AbrirConexao(rotulo);
+            mestre.ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            mestre.Salvar();
+            sistema.FecharConexao(rotulo);
+        }
+        sistema.FecharConexao(rotulo);
+        RetornosNoDriveC::guardarCopia(QStringLiteral("RetornoMBM.txt"));
     });
 }
 
 void ImpressoraFiscal::GeraRegistro60Analitico()
 {
-    naGeracao60(m_classe, "GeraRegistro60Analitico", [&] {
-        if (!m_gerador60)
-            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-        m_gerador60->GeraRegistro60Analitico(*this);
-    });
+    const char* membro = "GeraRegistro60Analitico";
+    const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
+    std::shared_ptr<RegistroECF> impressora = RegistroECF::criar();
+    try {
+        noMembro(membro, [&] {
+            BOSistema& sistema = sistemaDoDriver();
+            BOECFRegistro60Analitico analitico;
+            impressora->setObBOSistema(&sistema);
+            analitico.setObBOSistema(&sistema);
+            RelatorioTipo60Analitico();
+            RetornosNoDriveC::assumirRetorno(QStringLiteral("RetornoA.txt"), QStringLiteral("RetornoBA.txt"));
+            if (!RetornosNoDriveC::existe(RetornosNoDriveC::Retorno))
+                return;
+            VOECFRegistro60Analitico& vo = analitico.ObVO();
+            const auto lerImpressora = [&] {
+                VOECF& registro = impressora->ObVO();
+                registro.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+                registro.No_Impressora = sistema.ObVO().No_Ecf;
+                sistema.AbrirConexao(rotulo);
+                impressora->Consultar(false);
+                sistema.FecharConexao(rotulo);
+                vo.No_Impressora = registro.No_Impressora;
+            };
+            const auto salvar = [&] {
+                sistema.AbrirConexao(rotulo);
+                vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+                analitico.Salvar();
+                sistema.FecharConexao(rotulo);
+            };
+            LeitorRegistro60::lerAnalitico(RetornosNoDriveC::linhas(RetornosNoDriveC::Retorno), vo, lerImpressora,
+                                           salvar);
+            sistema.FecharConexao(rotulo);
+            RetornosNoDriveC::guardarCopia(QStringLiteral("RetornoABM.txt"));
+        });
+    } catch (...) {
+        // The printer's serial number goes with the error, as far as it was read.
+        Erro e = Erro::atual();
+        QString serie = impressora->ObVO().No_SerieCriptografadaBLOWFISH;
+        const QString decifrada = serie.isEmpty() || !m_sistema ? QString() : m_sistema->Desencriptar(serie);
+        e.acrescentarFonte(QStringLiteral(" Nº Série ECF:(%1)").arg(decifrada));
+        throw e;
+    }
 }
 
 void ImpressoraFiscal::EntradaSaidaHorarioVerao()
@@ -606,6 +1172,14 @@ void ImpressoraFiscal::ResetarImpressora()
 
 // ---- cash, vouchers and drawer ---------------------------------------------------
 
+void ImpressoraFiscal::conferirExecucao(const char* membro)
+{
+    if (!TeveSucessoUltimoComando())
+        recusar(membro, CupomFiscalEstaAberto()
+                            ? QStringLiteral("Erro na execução do comando no ECF, existe Cupom Fiscal aberto")
+                            : QStringLiteral("Erro na execução do comando no ECF"));
+}
+
 void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                                  const std::function<int()>& enviar)
 {
@@ -616,10 +1190,7 @@ void ImpressoraFiscal::registrarDocumentoDeCaixa(const char* membro, bool sangri
         const int codigo = enviar();
         const QDateTime fim = Dt_UltimoDocumento();
         aplicarRetorno(codigo, membro);
-        if (!TeveSucessoUltimoComando())
-            recusar(membro, CupomFiscalEstaAberto()
-                                ? QStringLiteral("Erro na execução do comando no ECF, existe Cupom Fiscal aberto")
-                                : QStringLiteral("Erro na execução do comando no ECF"));
+        conferirExecucao(membro);
         const int32_t gnf = No_ContadorGNF();
         const int32_t grg = No_ContadorGRG();
         ObBOECF().IncluirLogDocumentoEmitidoECF(emissao, coo, gnf, grg, 0, ComprovanteNaoFiscalEnum, emissao, fim,
@@ -933,11 +1504,16 @@ void ImpressoraFiscal::VerificarindicesISS(VOMapaResumoECF& ObVOMapaResumoECF)
 
 // ---------------------------------------------------------------- TEF vouchers
 
-const VOSistema& ImpressoraFiscal::ajustes() const
+BOSistema& ImpressoraFiscal::sistemaDoDriver() const
 {
     if (!m_sistema)
         throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return m_sistema->ObVO();
+    return *m_sistema;
+}
+
+const VOSistema& ImpressoraFiscal::ajustes() const
+{
+    return sistemaDoDriver().ObVO();
 }
 
 bool ImpressoraFiscal::AbrirOuUsarRelatorioGerencialTEF(QString& Ds_Texto)

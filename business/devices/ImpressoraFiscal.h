@@ -9,15 +9,19 @@
 #include <functional>
 #include <memory>
 
+class BOCaixa;
+namespace db {
+class Recordset;
+}
 class BOEmpresaUsuaria;
 class BOSistema;
 class BibliotecaECF;
 class Currency;
-class GeradorRegistro60;
 class RegistroECF;
 class VOItemCupomFiscal;
 class VOMapaResumoECF;
 class VOProduto;
+class VOReducaoZ;
 class VOSistema;
 
 // The fiscal-printer driver the programs hold, whatever the printer model:
@@ -144,11 +148,117 @@ public:
     virtual int32_t No_ContadorGNF();
     virtual int32_t No_ContadorGRG() = 0;
     virtual int32_t No_ContadorCDC();
+    // The date and time of the last reduction Z, and the user's order in
+    // the printer (from its serial fiscal-memory reading, kept once found).
+    virtual QDateTime Dt_UltimaReducaoZ();
+    virtual QString No_OrdemUsuario();
+    virtual bool Ic_PermiteDescontoISS() = 0;
+    // Whether the latest reduction Z stored for this printer was made by the
+    // printer on its own; false when none is stored.
+    virtual bool Ic_UltimaReducaoZAutomatica();
+
+    // Identification of the printer, its firmware and its user.
+    virtual QString Ds_LetraIndicativaMemoriaAdicional() = 0;
+    virtual QString Ds_TipoECF() = 0;
+    virtual QString Ds_MarcaECF() = 0;
+    virtual QString Ds_ModeloECF() = 0;
+    virtual QString Ds_VersaoSoftwareBasicoECF() = 0;
+    virtual QDateTime Dt_InstalacaoSoftwareECF() = 0;
+    virtual QString No_CnpjEmpresaUsuariaECF() = 0;
+    virtual QString Cd_IEstadualEmpresaUsuariaECF() = 0;
+    // The code of brand, model and version in the identification table, two
+    // digits each ("030502").
+    virtual QString Cd_IdentificacaoECF();
+
+    // The whole text as one management report, sent in pieces of 576
+    // characters; the report's document number.
+    virtual int32_t RelatorioGerencial(const QString& Ds_Texto);
+    // Operational reports printed as management reports and logged under
+    // the station's printer, which must be registered.
+    virtual void ImprimirCopiaDeVendaACredito(const QString& Texto);
+    // Always the empty text; errors pass through unchanged.
+    virtual QString ImprimirCopiaSangriaEmRelatorioGerencial(int32_t No_Sangria, const QString& Nm_TipoRecebimento,
+                                                             const Currency& Vl_Sangria);
+    // The current totaliser of each nozzle that dispensed, as the automation
+    // box in use keeps it.
+    virtual void ImprimirVolumeCombustivelVendidoCaixa(BOSistema& ObBOSistema, BOCaixa& ObBOCaixa,
+                                                       const QString& Ds_TituloRelatorio = {});
+    // The printer's configuration as it prints it, logged even when refused.
+    virtual void ImprimeConfiguracaoECF();
+    // The point-of-sale software's identification (report number,
+    // developer, programs and their digests) and the company's registered
+    // printers, as a management report.
+    virtual void ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema);
+    // Per nozzle of the user company: the opening and closing totalisers of
+    // the days and the litres dispensed in them.
+    virtual void ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                  BOSistema& mObBOSistema);
+    // Per receipt type: what paid this printer's coupons and the cash
+    // supplies of the days, with both totals.
+    virtual void ImprimirRecebimentosECF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                         BOSistema& mObBOSistema);
+
+    // Fiscal-memory readings of a range of dates or of reduction counters,
+    // complete ("c") or simplified ("s"): printed, written by the printer
+    // into its return file, or both and then saved at the path given and
+    // signed.
+    virtual void ImprimirEGravaLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                           QString& Ds_Tipo, QString& Ds_CaminhoENomeArquivo);
+    virtual void ImprimirLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                        QString& Ds_Tipo) = 0;
+    virtual void GravarLeituraMemoriaFiscalMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                      QString& Ds_Tipo) = 0;
+    virtual void ImprimirEGravaLeituraMemoriaFiscalPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_Tipo,
+                                                               QString& Ds_CaminhoENomeArquivo);
+    virtual void ImprimirLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                            QString& Ds_Tipo) = 0;
+    virtual void GravarLeituraMemoriaFiscalMFDPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_Tipo) = 0;
+
+    // Downloads of the fiscal memory and of the detail memory into files,
+    // the detail memory as text, and the CAT52 files of its days; each
+    // signed when asked.
+    virtual void DownloadMF(QString& Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final, QString& Ds_CaminhoENomeArquivo,
+                                        int32_t Cd_UsuarioECF, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                    QString& Ds_CaminhoENomeArquivo, int32_t Cd_UsuarioECF,
+                                    bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadArquivoMFD1704PorContador(int32_t No_Inicial, int32_t No_Final,
+                                                   QString& Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void DownloadArquivoMFD1704PorData(QDateTime Dt_Inicial, QDateTime Dt_Final,
+                                               QString Ds_CaminhoENomeArquivo, bool Ic_AssinarDigitalmente) = 0;
+    virtual void FormatarDownloadMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                QString& Ds_CaminhoENomeArquivoOrigem,
+                                                QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                bool Ic_AssinarDigitalmente) = 0;
+    virtual void FormatarDownloadMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                            QString& Ds_CaminhoENomeArquivoOrigem,
+                                            QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                            bool Ic_AssinarDigitalmente) = 0;
+    virtual void FazerDownloadEFormatarMFDPorData(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                  QString& Ds_CaminhoENomeArquivoOrigem,
+                                                  QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                  bool Ic_AssinarDigitalmente) = 0;
+    virtual void FazerDownloadEFormatarMFDPorContador(int32_t No_Inicial, int32_t No_Final,
+                                                      QString& Ds_CaminhoENomeArquivoOrigem,
+                                                      QString& Ds_CaminhoENomeArquivoDestino, int32_t Cd_UsuarioECF,
+                                                      bool Ic_AssinarDigitalmente) = 0;
+
+    // The last reduction Z as a new record: the printer's figures, and, when
+    // its movement date reads, the company, counters, identification and
+    // service-tax slots. The system object given is not used.
+    virtual std::shared_ptr<VOReducaoZ> DadosultimaReducaoZ(BOSistema& ObBOSistema);
+    // Marks the record's service-tax slots; the same record back.
+    virtual VOReducaoZ& VerificarIndicesISSReducaoZ(VOReducaoZ& ObVOReducaoZ);
+
+    // The type-60 reports, written by the printer into its return file.
+    virtual bool RelatorioTipo60Analitico();
+    virtual bool RelatorioTipo60Mestre();
+    // The day's type-60 master record, and then its analytic records, read
+    // from the return file and stored for the user company. No return file
+    // stores nothing; a master whose date does not read stores nothing.
     virtual void GeraRegistro60Mestre();
     virtual void GeraRegistro60Analitico();
-    // Who stores the type-60 records of the day; none set makes the day
-    // opening fail as a call on an unset object.
-    void setGeradorRegistro60(std::shared_ptr<GeradorRegistro60> gerador) { m_gerador60 = std::move(gerador); }
 
 protected:
     explicit ImpressoraFiscal(const char* classe);
@@ -157,6 +267,8 @@ protected:
     void iniciar();
 
     BibliotecaECF& biblioteca() const;
+    // The system object; an unset object's error without one.
+    BOSistema& sistemaDoDriver() const;
     // Spins (sleeping on the clock seam) until the next-command time.
     void AguardarParaEnviarProximoComando();
     // The next-command time becomes the clock's reading plus segundos.
@@ -187,6 +299,27 @@ protected:
     // A refusal whose source is "<class>.<member>" alone.
     [[noreturn]] void recusarSemCadeia(int32_t numero, const char* membro, const QString& descricao) const;
 
+    // After a command: 0x80040660 when the printer says it failed.
+    void conferirExecucao(const char* membro);
+    // The station's printer record for a report's log, read to make sure it
+    // exists; then the report printed and logged, with a pause before the
+    // counters are read.
+    std::shared_ptr<RegistroECF> registroDoRelatorio(BOSistema& sistema, const QString& rotulo);
+    void imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs);
+    // The ladder of the readings and downloads that write files: -8 is the
+    // file the printer could not write.
+    void conferirArquivoGravado(int codigo, const char* membro);
+    // A text for a reading's bound: "dd/mm/yy", or the counter in four digits.
+    static QByteArray limiteDaLeitura(const QDateTime& data);
+    static QByteArray limiteDaLeitura(int32_t contador);
+    // The reset and 0x800405FE of a command the printer did not execute.
+    [[noreturn]] void naoExecutado(const char* membro, const QString& descricao);
+
+    // The error path of a member that holds no connection: " -> <class>.<member>"
+    // appended to the source.
+    template <class F>
+    auto comFonte(const char* membro, F&& corpo) -> decltype(corpo());
+
     // The member's error path: capture, release of the member's connection
     // label, re-raise with the member appended.
     template <class F>
@@ -211,6 +344,10 @@ protected:
     virtual void conferirLeituraX() {}
     virtual void antesDeResetar() {}
     virtual void setIc_PermitirVendaDeItemEm1Linha(bool permitir) = 0;
+    // The wait between the totalisers' report and the counters read after it.
+    virtual int pausaAposEncerrantesAtuais() const { return 1000; }
+    // Columns 4 and 5 of a nozzle's line in the totalisers of a period.
+    virtual QString bicoDoControleDeEncerrantes(const db::Recordset& rs);
 
 private:
     // The two routes of a voucher: 1 printed, 2 the operator gave up, 3 the
@@ -220,7 +357,6 @@ private:
     // Asks whether to print again: 3 yes, 2 no.
     int perguntarSeImprimeDeNovo(bool naoResponde);
     void registrarFalhaDoComprovante(const char* membro, bool mostrar);
-    // The settings of the system object; an unset object's error without one.
     const VOSistema& ajustes() const;
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
@@ -228,11 +364,24 @@ private:
     const char* m_classe;
     BOSistema* m_sistema = nullptr;
     std::shared_ptr<RegistroECF> m_registro;
-    std::shared_ptr<GeradorRegistro60> m_gerador60;
     QDateTime m_proximoComando;
+    QString m_ordemUsuario;
 };
 
+#include "Erro.h"
 #include "ErrosMelvane.h"
+
+template <class F>
+auto ImpressoraFiscal::comFonte(const char* membro, F&& corpo) -> decltype(corpo())
+{
+    try {
+        return corpo();
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        throw e;
+    }
+}
 
 template <class F>
 auto ImpressoraFiscal::noMembro(const char* membro, F&& corpo) -> decltype(corpo())

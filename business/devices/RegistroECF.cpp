@@ -1,6 +1,6 @@
 #include "RegistroECF.h"
 
-#include "Erro.h"
+#include "BOECF.h"
 
 RegistroECF::Fabrica& RegistroECF::fabrica()
 {
@@ -11,6 +11,6 @@ RegistroECF::Fabrica& RegistroECF::fabrica()
 std::shared_ptr<RegistroECF> RegistroECF::criar()
 {
     if (!fabrica())
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        return std::make_shared<BOECF>();
     return fabrica()();
 }

@@ -12,8 +12,8 @@ class VOECF;
 
 // The printer record as a driver uses it: its key, its reading from the
 // database and the log of the documents the printer emitted. The printer
-// record's business object implements it; the program names the maker of new
-// records once (fabrica), as each driver creates its own at birth.
+// record's business object implements it, and each driver creates its own at
+// birth; a test may name another maker of new records (fabrica).
 class RegistroECF {
 public:
     virtual ~RegistroECF() = default;
@@ -29,8 +29,8 @@ public:
                                                const Currency& Vl_Documento) = 0;
 
     using Fabrica = std::function<std::shared_ptr<RegistroECF>()>;
-    // The maker of new printer records; none set means a driver holds none.
+    // The maker of new printer records; none set makes business objects.
     static Fabrica& fabrica();
-    // A new record from the maker; an unset object's error when there is none.
+    // A new record from the maker, else a new printer-record business object.
     static std::shared_ptr<RegistroECF> criar();
 };

@@ -4,6 +4,7 @@
 #include "VOECF.h"
 #include "VOECFRegistro60Analitico.h"
 #include "VOECFRegistro60Mestre.h"
+#include "VOReducaoZ.h"
 
 using namespace tipos;
 
@@ -70,6 +71,24 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "Ds_TipoRegistro", "Dt_Movimento"})
         .estrangeira("FK_ECFRegistro60Analitico_Mestre", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"},
                      "ECFRegistro60Mestre");
+
+    // The printer's reduction Z of each movement day, with its identification.
+    TiposProprios daReducao{{"No_Impressora", Byte},
+                            {"Ds_ContadorEspecificoOperacoesNaoFiscais", VarChar(120)},
+                            {"Ds_ContadorEspecificoRelatoriosGerenciais", VarChar(120)},
+                            {"Ds_TotalizadoresParciaisNaoSujeitosAoICMS", VarChar(392)},
+                            {"Ds_LetraIndicativaMemoriaAdicional", VarChar(5)},
+                            {"Ds_TipoECF", VarChar(7)},
+                            {"Ds_MarcaECF", VarChar(15)},
+                            {"Ds_ModeloECF", VarChar(20)},
+                            {"Ds_VersaoSoftwareBasicoECF", VarChar(20)},
+                            {"No_CnpjEmpresaUsuariaECF", VarChar(20)},
+                            {"Cd_IEstadualEmpresaUsuariaECF", VarChar(20)}};
+    for (int slot = 1; slot <= 20; ++slot)
+        daReducao.insert(QStringLiteral("Tp_T%1").arg(slot, 2, 10, QLatin1Char('0')), Byte);
+    colunasDoRegistro(c.tabela("ReducaoZ"), VOReducaoZ::Tabela(), daReducao)
+        .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora"})
+        .estrangeira("FK_ReducaoZ_ECF", chaveDoECF, "ECF");
 
     // Printer types, brands, models and firmware versions with their codes,
     // for every company alike.

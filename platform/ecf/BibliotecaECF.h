@@ -38,6 +38,7 @@ public:
     static constexpr int TamanhoDataHoraDocumento = 12;   // ddmmyyhhmmss
     static constexpr int TamanhoTotalizadoresParciais = 424;
     static constexpr int TamanhoIndicesIss = 48;
+    static constexpr int TamanhoDadosUltimaReducao = 1278;
     static constexpr int MaximoTextoVinculado = 576;      // per call
     static constexpr int MaximoTextoVinculadoTEF = 618;
     static constexpr int MaximoMensagemFechamento = 490;
@@ -96,6 +97,7 @@ public:
 
     // Readings and the day.
     virtual int LeituraX() = 0;
+    virtual int ImprimeConfiguracoesImpressora() = 0;
     virtual int ReducaoZ(const QByteArray& data, const QByteArray& hora) = 0;     // "dd/mm/yy", "hh:mm:ss"
     virtual int LeituraMemoriaFiscalData(const QByteArray& inicial, const QByteArray& final_) = 0;
     virtual int LeituraMemoriaFiscalReducao(const QByteArray& inicial, const QByteArray& final_) = 0;
@@ -104,6 +106,39 @@ public:
     // Both write the return file "C:\Retorno.txt" before they return.
     virtual int RelatorioTipo60Mestre() = 0;
     virtual int RelatorioTipo60Analitico() = 0;
+    // The same readings written into the return file instead of printed
+    // (the MFD ones also by counters, with the type "c" / "s").
+    virtual int LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_) = 0;
+    virtual int LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                  const QByteArray& tipo) = 0;
+    virtual int LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                               const QByteArray& tipo) = 0;
+    virtual int LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                     const QByteArray& tipo) = 0;
+    // "ddmmyy" and "hhmmss" of the last reduction Z (zeros before the first).
+    virtual int DataHoraReducao(QByteArray& data, QByteArray& hora) = 0;                 // 6, 6
+    // The reading of the reductions "0001" to "0001" written into the return
+    // file, the user's order after "Usuário:".
+    virtual int LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_) = 0;
+    // The 37 comma-separated fields of the last reduction Z.
+    virtual int DadosUltimaReducaoMFD(QByteArray& dados) = 0;                            // 1278
+    virtual int FlagsFiscais3MFD(qint16& flags) = 0;     // 16 ISS discount allowed
+
+    // Memory downloads and fiscal files, written at the paths given (paths
+    // on drive C written the Windows way) before the call returns.
+    virtual int DownloadMF(const QByteArray& arquivo) = 0;
+    // tipo "1" dates "ddmmyyyy", "2" COO "000000"; usuario the user's order.
+    virtual int DownloadMFD(const QByteArray& arquivo, const QByteArray& tipo, const QByteArray& inicial,
+                            const QByteArray& final_, const QByteArray& usuario) = 0;
+    // A detail-memory download as text: origin, destination, format "0",
+    // then the range as DownloadMFD takes it.
+    virtual int FormatoDadosMFD(const QByteArray& origem, const QByteArray& destino, const QByteArray& formato,
+                                const QByteArray& tipo, const QByteArray& inicial, const QByteArray& final_,
+                                const QByteArray& usuario) = 0;
+    // The CAT52 file of the day "dd/mm/yyyy" from a detail-memory download;
+    // text variables: the download's path and the produced file's path come
+    // back in the first and third.
+    virtual int GeraRegistrosCAT52MFDEx(QByteArray& arquivo, QByteArray& data, QByteArray& destino) = 0;
 
     // Cash documents, vouchers, management reports and the drawer.
     virtual int Sangria(const QByteArray& valorCentavos) = 0;                     // "0000000002550"

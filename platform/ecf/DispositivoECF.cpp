@@ -467,6 +467,25 @@ int DispositivoECF::leituraMemoriaFiscal(const QString& titulo, const std::funct
     return Feito;
 }
 
+int DispositivoECF::configuracao()
+{
+    if (e.documentoAberto() != DocumentoECF::Nenhum)
+        return recusar(St1DocumentoImpede);
+    if (e.papel() == EstadoPapelECF::Fim)
+        return recusar(St1SemPapel);
+    novoDocumento(QStringLiteral("CONFIGURAÇÃO DO ECF"));
+    imprimir(BobinaECF::colunas(QStringLiteral("Marca / modelo"), e.marca + u' ' + e.modelo));
+    imprimir(BobinaECF::colunas(QStringLiteral("Firmware"), e.firmware));
+    for (size_t i = 0; i < e.dia.aliquotas.size(); ++i)
+        imprimir(BobinaECF::colunas(QStringLiteral("T") + numero(static_cast<qint64>(i) + 1, 2),
+                                    (e.dia.aliquotas[i].iss ? QStringLiteral("ISS ") : QStringLiteral("ICMS "))
+                                        + e.dia.aliquotas[i].valor));
+    imprimir(BobinaECF::colunas(QStringLiteral("Arredondamento"), e.arredondamento ? QStringLiteral("SIM")
+                                                                                   : QStringLiteral("NÃO")));
+    rodape();
+    return Feito;
+}
+
 int DispositivoECF::relatorioTipo60(const QString& titulo)
 {
     return leituraMemoriaFiscal(titulo, [ultimo = ultimoDia().crz](const ReducaoZECF& r) { return r.crz == ultimo; });

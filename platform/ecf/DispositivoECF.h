@@ -61,6 +61,8 @@ public:
     int reducaoZ();
     int leituraMemoriaFiscal(const QString& titulo, const std::function<bool(const ReducaoZECF&)>& faixa);
     int relatorioTipo60(const QString& titulo);
+    // The printer's own configuration: identity, rates and settings.
+    int configuracao();
     // The day as a reduction Z would record it now.
     ReducaoZECF diaAtual() const;
     // The day the type-60 reports describe: the last reduced, or the current.

@@ -59,14 +59,11 @@ QStringList analitico(const ReducaoZECF& dia, const QString& serie, int equipame
         dinheiro(QStringLiteral("I  isento"), dia.totais.isento),
         dinheiro(QStringLiteral("N  não incidência"), dia.totais.naoTributado),
     };
-    qint64 iss = 0;
-    for (const AliquotaECF& a : dia.totais.aliquotas) {
-        if (a.iss)
-            iss += a.total;
-        else
+    // Service-tax slots stay out: the report is of the goods' tax, and a
+    // line beginning with "I" would read as the exempt totalizer.
+    for (const AliquotaECF& a : dia.totais.aliquotas)
+        if (!a.iss)
             linhas << dinheiro(a.valor, a.total);
-    }
-    linhas << dinheiro(QStringLiteral("ISS"), iss);
     return linhas;
 }
 

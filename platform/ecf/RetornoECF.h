@@ -16,8 +16,7 @@ namespace RetornoECF {
 // grand total 39-53 (cents).
 QStringList mestre(const ReducaoZECF& dia, int equipamento);
 // Analytic: emission date, serial number, cancellations and discounts, then
-// one line per totalizer ("F", "I", "N", each ICMS rate, "ISS"), amounts in
-// 39-53.
+// one line per totalizer ("F", "I", "N", each ICMS rate), amounts in 39-53.
 QStringList analitico(const ReducaoZECF& dia, const QString& serie, int equipamento);
 // Writes the lines in Windows-1252 with CR LF; false when it cannot.
 bool gravar(const QString& arquivo, const QStringList& linhas);

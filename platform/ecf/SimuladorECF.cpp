@@ -1,5 +1,6 @@
 #include "SimuladorECF.h"
 
+#include "ArquivosFiscaisECF.h"
 #include "BobinaECF.h"
 #include "Caminhos.h"
 #include "Cp1252.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <optional>
 
 namespace {
 
@@ -642,6 +644,12 @@ int SimuladorECF::LeituraX()
     return executar(QStringLiteral("LeituraX"), {}, [](Contexto& c) { return c.dispositivo.leituraX(); });
 }
 
+int SimuladorECF::ImprimeConfiguracoesImpressora()
+{
+    return executar(QStringLiteral("ImprimeConfiguracoesImpressora"), {},
+                    [](Contexto& c) { return c.dispositivo.configuracao(); });
+}
+
 int SimuladorECF::ReducaoZ(const QByteArray& data, const QByteArray& hora)
 {
     return executar(QStringLiteral("ReducaoZ"), {data, hora}, [&](Contexto& c) {
@@ -654,13 +662,35 @@ int SimuladorECF::ReducaoZ(const QByteArray& data, const QByteArray& hora)
 namespace {
 
 // A reading of the fiscal memory between two dates ("dd/mm/yy").
-int leituraPorData(DispositivoECF& d, const QByteArray& inicial, const QByteArray& final_, const QString& titulo)
+using Faixa = std::function<bool(const ReducaoZECF&)>;
+
+std::optional<Faixa> faixaDeDatas(const QByteArray& inicial, const QByteArray& final_)
 {
     const auto de = TextoECF::data(inicial);
     const auto ate = TextoECF::data(final_);
     if (!de || !ate || *de > *ate)
-        return D::ParametroInvalido;
-    return d.leituraMemoriaFiscal(titulo, [&](const ReducaoZECF& r) { return r.movimento >= *de && r.movimento <= *ate; });
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.movimento >= de && r.movimento <= ate; });
+}
+
+std::optional<Faixa> faixaDeReducoes(const QByteArray& inicial, const QByteArray& final_)
+{
+    const auto de = TextoECF::inteiro(inicial);
+    const auto ate = TextoECF::inteiro(final_);
+    if (!de || !ate || *de > *ate)
+        return std::nullopt;
+    return Faixa([de = *de, ate = *ate](const ReducaoZECF& r) { return r.crz >= de && r.crz <= ate; });
+}
+
+bool tipoDeLeitura(const QByteArray& tipo)
+{
+    return tipo == "c" || tipo == "s";
+}
+
+int leituraPorData(DispositivoECF& d, const QByteArray& inicial, const QByteArray& final_, const QString& titulo)
+{
+    const auto faixa = faixaDeDatas(inicial, final_);
+    return faixa ? d.leituraMemoriaFiscal(titulo, *faixa) : D::ParametroInvalido;
 }
 
 }  // namespace
@@ -717,6 +747,154 @@ int SimuladorECF::RelatorioTipo60Analitico()
                                                RetornoECF::analitico(c.dispositivo.ultimoDia(), c.e.serie, c.e.caixa));
         return gravou ? codigo : ArquivoNaoGravado;
     });
+}
+
+int SimuladorECF::DataHoraReducao(QByteArray& data, QByteArray& hora)
+{
+    return executar(QStringLiteral("DataHoraReducao"), {}, [&](Contexto& c) {
+        const QDateTime z = c.e.memoriaFiscal.empty() ? QDateTime() : c.e.memoriaFiscal.back().emissao;
+        TextoECF::escrever(data, z.isValid() ? z.toString(QStringLiteral("ddMMyy")).toLatin1() : "000000");
+        TextoECF::escrever(hora, z.isValid() ? z.toString(QStringLiteral("HHmmss")).toLatin1() : "000000");
+        return D::Feito;
+    }, {{&data, &hora}, {}});
+}
+
+
+int SimuladorECF::gravarLeitura(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa)
+{
+    return RetornoECF::gravar(arquivoRetorno(), ArquivosFiscaisECF::leituraSerial(e, faixa)) ? D::Feito
+                                                                                              : ArquivoNaoGravado;
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialReducao"), {inicial, final_}, [&](Contexto& c) {
+        const auto faixa = faixaDeReducoes(inicial, final_);
+        return faixa ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialData"), {inicial, final_}, [&](Contexto& c) {
+        const auto faixa = faixaDeDatas(inicial, final_);
+        return faixa ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                    const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialDataMFD"), {inicial, final_, tipo}, [&](Contexto& c) {
+        const auto faixa = faixaDeDatas(inicial, final_);
+        return faixa && tipoDeLeitura(tipo) ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                 const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalReducaoMFD"), {inicial, final_, tipo}, [&](Contexto& c) {
+        const auto faixa = faixaDeReducoes(inicial, final_);
+        if (!faixa || !tipoDeLeitura(tipo))
+            return D::ParametroInvalido;
+        return c.dispositivo.leituraMemoriaFiscal(QStringLiteral("LEITURA DA MEMÓRIA FISCAL"), *faixa);
+    });
+}
+
+int SimuladorECF::LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                                       const QByteArray& tipo)
+{
+    return executar(QStringLiteral("LeituraMemoriaFiscalSerialReducaoMFD"), {inicial, final_, tipo},
+                    [&](Contexto& c) {
+                        const auto faixa = faixaDeReducoes(inicial, final_);
+                        return faixa && tipoDeLeitura(tipo) ? gravarLeitura(c.e, *faixa) : D::ParametroInvalido;
+                    });
+}
+
+int SimuladorECF::DadosUltimaReducaoMFD(QByteArray& dados)
+{
+    return responder(QStringLiteral("DadosUltimaReducaoMFD"), dados,
+                     [](const EstadoECF& e) { return ArquivosFiscaisECF::dadosUltimaReducao(e); });
+}
+
+int SimuladorECF::FlagsFiscais3MFD(qint16& flags)
+{
+    // This printer gives no discount on service tax.
+    return executar(QStringLiteral("FlagsFiscais3MFD"), {}, [&](Contexto&) {
+        flags = 0;
+        return D::Feito;
+    }, {{}, {&flags}});
+}
+
+QString SimuladorECF::caminhoLocal(const QByteArray& caminho) const
+{
+    const QString windows = texto(caminho);
+    if (!windows.startsWith(QLatin1String("C:"), Qt::CaseInsensitive))
+        return windows;
+    return Caminhos::juntar(m_raizDrive.isEmpty() ? Caminhos::raizDrive() : m_raizDrive, windows.mid(2));
+}
+
+namespace {
+
+// A text file the printer wrote before, line by line; nothing when unreadable.
+std::optional<QStringList> lerArquivo(const QString& caminho)
+{
+    QFile f(caminho);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return texto(f.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
+int gravado(const QString& caminho, const std::optional<QStringList>& linhas)
+{
+    if (!linhas)
+        return D::ParametroInvalido;
+    return RetornoECF::gravar(caminho, *linhas) ? D::Feito : ArquivoNaoGravado;
+}
+
+}  // namespace
+
+int SimuladorECF::DownloadMF(const QByteArray& arquivo)
+{
+    return executar(QStringLiteral("DownloadMF"), {arquivo}, [&](Contexto& c) {
+        return gravado(caminhoLocal(arquivo), ArquivosFiscaisECF::downloadMF(c.e));
+    });
+}
+
+int SimuladorECF::DownloadMFD(const QByteArray& arquivo, const QByteArray& tipo, const QByteArray& inicial,
+                              const QByteArray& final_, const QByteArray& usuario)
+{
+    return executar(QStringLiteral("DownloadMFD"), {arquivo, tipo, inicial, final_, usuario}, [&](Contexto& c) {
+        return gravado(caminhoLocal(arquivo), ArquivosFiscaisECF::downloadMFD(c.e, tipo, inicial, final_, usuario));
+    });
+}
+
+int SimuladorECF::FormatoDadosMFD(const QByteArray& origem, const QByteArray& destino, const QByteArray& formato,
+                                  const QByteArray& tipo, const QByteArray& inicial, const QByteArray& final_,
+                                  const QByteArray& usuario)
+{
+    return executar(QStringLiteral("FormatoDadosMFD"), {origem, destino, formato, tipo, inicial, final_, usuario},
+                    [&](Contexto&) {
+                        const auto download = lerArquivo(caminhoLocal(origem));
+                        if (!download)
+                            return ArquivoNaoGravado;
+                        return gravado(caminhoLocal(destino), ArquivosFiscaisECF::formatar(*download));
+                    });
+}
+
+int SimuladorECF::GeraRegistrosCAT52MFDEx(QByteArray& arquivo, QByteArray& data, QByteArray& destino)
+{
+    const QList<QByteArray> argumentos{arquivo, data, destino};
+    return executar(QStringLiteral("GeraRegistrosCAT52MFDEx"), argumentos, [&](Contexto&) {
+        const QDate dia = QDate::fromString(texto(data), QStringLiteral("dd/MM/yyyy"));
+        const auto download = lerArquivo(caminhoLocal(arquivo));
+        if (!dia.isValid())
+            return D::ParametroInvalido;
+        if (!download)
+            return ArquivoNaoGravado;
+        return gravado(caminhoLocal(destino), ArquivosFiscaisECF::cat52(*download, dia));
+    }, {{&arquivo, &data, &destino}, {}});
 }
 
 // ---- non-fiscal documents and drawer

@@ -122,6 +122,7 @@ public:
     int CancelaCupom() override;
 
     int LeituraX() override;
+    int ImprimeConfiguracoesImpressora() override;
     int ReducaoZ(const QByteArray& data, const QByteArray& hora) override;
     int LeituraMemoriaFiscalData(const QByteArray& inicial, const QByteArray& final_) override;
     int LeituraMemoriaFiscalReducao(const QByteArray& inicial, const QByteArray& final_) override;
@@ -129,6 +130,24 @@ public:
                                     const QByteArray& tipo) override;
     int RelatorioTipo60Mestre() override;
     int RelatorioTipo60Analitico() override;
+    int LeituraMemoriaFiscalSerialData(const QByteArray& inicial, const QByteArray& final_) override;
+    int LeituraMemoriaFiscalSerialDataMFD(const QByteArray& inicial, const QByteArray& final_,
+                                          const QByteArray& tipo) override;
+    int LeituraMemoriaFiscalReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                       const QByteArray& tipo) override;
+    int LeituraMemoriaFiscalSerialReducaoMFD(const QByteArray& inicial, const QByteArray& final_,
+                                             const QByteArray& tipo) override;
+    int DataHoraReducao(QByteArray& data, QByteArray& hora) override;
+    int LeituraMemoriaFiscalSerialReducao(const QByteArray& inicial, const QByteArray& final_) override;
+    int DadosUltimaReducaoMFD(QByteArray& dados) override;
+    int FlagsFiscais3MFD(qint16& flags) override;
+    int DownloadMF(const QByteArray& arquivo) override;
+    int DownloadMFD(const QByteArray& arquivo, const QByteArray& tipo, const QByteArray& inicial,
+                    const QByteArray& final_, const QByteArray& usuario) override;
+    int FormatoDadosMFD(const QByteArray& origem, const QByteArray& destino, const QByteArray& formato,
+                        const QByteArray& tipo, const QByteArray& inicial, const QByteArray& final_,
+                        const QByteArray& usuario) override;
+    int GeraRegistrosCAT52MFDEx(QByteArray& arquivo, QByteArray& data, QByteArray& destino) override;
 
     int Sangria(const QByteArray& valorCentavos) override;
     int Suprimento(const QByteArray& valor, QByteArray& forma) override;
@@ -193,6 +212,10 @@ private:
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);
     QString arquivoTrava() const;
+    // The serial reading of the range into the return file.
+    int gravarLeitura(const EstadoECF& e, const std::function<bool(const ReducaoZECF&)>& faixa);
+    // A path the library was given: on drive C under this printer's drive.
+    QString caminhoLocal(const QByteArray& caminho) const;
     // Takes the lock over the state, making the folder when it is missing.
     void travar(QLockFile& trava) const;
     EstadoECF lerEstado() const;

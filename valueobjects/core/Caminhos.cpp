@@ -55,4 +55,11 @@ QString juntar(const QString& base, const QString& relativo)
     return caminho;
 }
 
+QString doWindows(const QString& caminho)
+{
+    if (!caminho.startsWith(QLatin1String("C:"), Qt::CaseInsensitive))
+        return caminho;
+    return juntar(raizDrive(), caminho.mid(2));
+}
+
 }  // namespace Caminhos

@@ -18,4 +18,8 @@ QString raizDrive();
 // exists with that name in any letter case, so "\Bkp" finds "bkp".
 QString juntar(const QString& base, const QString& relativo);
 
+// A path written the Windows way: one on drive C ("C:\\Fiscal\\a.txt") lands
+// under raizDrive(); any other is taken as this machine's own.
+QString doWindows(const QString& caminho);
+
 }  // namespace Caminhos

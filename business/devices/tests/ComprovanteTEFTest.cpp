@@ -135,6 +135,32 @@ TEST_F(ComprovanteTEF, RelatorioGerencialComAsViasEAPausa)
     EXPECT_EQ(registro->log[0].No_ContadorCDC, 0);
 }
 
+// Two copies in the management report; the paper ends in the middle of the
+// second and the operator asks to try again: the whole voucher, both
+// copies, prints again in a new report, and one entry is logged.
+TEST_F(ComprovanteTEF, SemPapelNoMeioDaViaReimprimeOComprovanteInteiro)
+{
+    auto driver = termica();
+    sistema.ObVO().No_TipoRegistroImpressaoTEF = TipoRegistro029;
+    caixa.esperar({QStringLiteral("Impressora sem papel. Tentar imprimir novamente?"),
+                   QStringLiteral("Erro na impressao do comprovante TEF"), vbYesNo, vbQuestion},
+                  vbYes);
+    relogio.aoCeder = [&] {
+        if (!caixa.mostradas().empty())
+            sim->definirPapel(EstadoPapelECF::Suficiente);
+        else if (textos().size() == 5)
+            sim->definirPapel(EstadoPapelECF::Fim);
+    };
+    QString forma;
+    EXPECT_TRUE(driver->ImprimirComprovanteTEF(resposta, 2, true, forma));
+    const QList<QByteArray> voucher{QByteArray(48, ' '), "VIA CLIENTE", "VALOR 15", intervalo, "VIA CLIENTE",
+                                    "VALOR 15"};
+    EXPECT_EQ(textos(), voucher + voucher);
+    EXPECT_EQ(vezes("FechaRelatorioGerencial"), 4);
+    ASSERT_EQ(registro->log.size(), 1u);
+    EXPECT_EQ(registro->log[0].No_TipoDocumento, RelatorioGerencialEnum);
+}
+
 // An empty text prints five blanks, with CR LF when the setting asks; the
 // caller's text comes back as sent. A failure code only gives false.
 TEST_F(ComprovanteTEF, TextoDoRelatorioTEFEFechamento)

@@ -5,7 +5,7 @@
 namespace teste {
 
 ImpressoraDeTeste::ImpressoraDeTeste()
-    : sim(std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), pasta.filePath(QStringLiteral("c")))),
+    : sim(std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), driveC)),
       registro(std::make_shared<RegistroECFEmMemoria>())
 {
     m_anterior = BibliotecaECF::instalar(sim.get());
@@ -30,7 +30,7 @@ std::unique_ptr<ImpressoraFiscal> ImpressoraDeTeste::criar(int32_t modelo)
 void ImpressoraDeTeste::reiniciarImpressora()
 {
     BibliotecaECF::instalar(nullptr);
-    sim = std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), pasta.filePath(QStringLiteral("c")));
+    sim = std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), driveC);
     BibliotecaECF::instalar(sim.get());
 }
 

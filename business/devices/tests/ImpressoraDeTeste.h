@@ -9,6 +9,7 @@
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
 #include "VOECF.h"
+#include "VariavelDeAmbiente.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -88,6 +89,9 @@ protected:
     qint64 esperado();
 
     QTemporaryDir pasta;
+    // The drive C the printer writes its return files to and the drivers read.
+    QString driveC{pasta.filePath(QStringLiteral("c"))};
+    VariavelDeAmbiente m_driveC{"VEXO_DRIVE_C", driveC};
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 1), QTime(10, 0))};
     std::unique_ptr<SimuladorECF> sim;
     BOSistema sistema;

@@ -2,7 +2,6 @@
 
 #include "Data.h"
 #include "ErroLancado.h"
-#include "GeradorRegistro60.h"
 
 using namespace teste;
 
@@ -129,27 +128,12 @@ TEST_F(Leituras, ResetDaTermicaCancelaCupomAbertoSemValorEADaMP2xNao)
     EXPECT_EQ(funcoes(), QStringList({"ResetaImpressora"}));
 }
 
-class GeradorQueAnota : public GeradorRegistro60 {
-public:
-    void GeraRegistro60Mestre(ImpressoraFiscal&) override
-    {
-        passos << "mestre";
-        if (falhar)
-            throw Erro(ErroNumero::RegraDeNegocio, "sem retorno", "Gerador");
-    }
-    void GeraRegistro60Analitico(ImpressoraFiscal&) override { passos << "analitico"; }
-    QStringList passos;
-    bool falhar = false;
-};
-
 TEST_F(Leituras, AberturaDoDiaNaTermicaDesligaCancelamentoEm2HorasEVendaEmUmaLinha)
 {
-    auto gerador = std::make_shared<GeradorQueAnota>();
     auto driver = termica();
-    driver->setGeradorRegistro60(gerador);
     EXPECT_TRUE(driver->AbrirDia());
-    EXPECT_EQ(gerador->passos, QStringList({"mestre", "analitico"}));
-    EXPECT_EQ(funcoes(), QStringList({"VerificaCancelamentoCupom2HorasMFD", "AtivaDesativaCancelamentoCupom2HorasMFD",
+    EXPECT_EQ(funcoes(), QStringList({"RelatorioTipo60Mestre", "RelatorioTipo60Analitico",
+                                      "VerificaCancelamentoCupom2HorasMFD", "AtivaDesativaCancelamentoCupom2HorasMFD",
                                       "ProgramaArredondamento", "AtivaDesativaVendaUmaLinhaMFD"}));
     EXPECT_EQ(argumentosDe("AtivaDesativaCancelamentoCupom2HorasMFD"), QList<QByteArray>({"0"}));
     EXPECT_EQ(argumentosDe("AtivaDesativaVendaUmaLinhaMFD"), QList<QByteArray>({"0"}));
@@ -163,23 +147,42 @@ TEST_F(Leituras, AberturaDoDiaNaTermicaDesligaCancelamentoEm2HorasEVendaEmUmaLin
 TEST_F(Leituras, AberturaDoDiaNaMP2xSoProgramaOArredondamento)
 {
     auto driver = mp2x();
-    driver->setGeradorRegistro60(std::make_shared<GeradorQueAnota>());
     EXPECT_TRUE(driver->AbrirDia());
-    EXPECT_EQ(funcoes(), QStringList({"ProgramaArredondamento"}));
+    EXPECT_EQ(funcoes(), QStringList({"RelatorioTipo60Mestre", "RelatorioTipo60Analitico", "ProgramaArredondamento"}));
 }
 
-TEST_F(Leituras, FalhaDoRegistro60MestreInterrompeAAberturaDoDia)
+TEST_F(Leituras, FalhaDoRelatorioTipo60InterrompeAAberturaDoDia)
 {
-    auto gerador = std::make_shared<GeradorQueAnota>();
-    gerador->falhar = true;
-    auto driver = termica();
-    driver->setGeradorRegistro60(gerador);
-    const Erro e = erroDe([&] { driver->AbrirDia(); });
-    EXPECT_EQ(e.fonte(), "Gerador -> BOECFBematechTermica.GeraRegistro60Mestre -> BOECFBematechTermica.AbrirDia");
-    EXPECT_EQ(gerador->passos, QStringList({"mestre"}));
-    EXPECT_TRUE(funcoes().isEmpty());
-    auto semGerador = mp2x();
-    EXPECT_EQ(numeroDoErro([&] { semGerador->AbrirDia(); }), ErroNumero::ObjetoNaoDefinido);
+    struct Caso {
+        const char* funcao;
+        int codigo;
+        uint32_t numero;
+        const char* membro;
+        const char* gerador;
+    };
+    const Caso casos[] = {
+        {"RelatorioTipo60Mestre", -24, 0x800405F0, "RelatorioTipo60Mestre", "GeraRegistro60Mestre"},
+        {"RelatorioTipo60Mestre", 0, 0x800405EE, "RelatorioTipo60Mestre", "GeraRegistro60Mestre"},
+        {"RelatorioTipo60Analitico", -2, 0x800405F1, "RelatorioTipo60Analitico", "GeraRegistro60Analitico"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.funcao);
+        auto driver = mp2x();
+        sim->injetarCodigo(c.funcao, c.codigo);
+        const Erro e = erroDe([&] { driver->AbrirDia(); });
+        EXPECT_EQ(static_cast<uint32_t>(e.numero()), c.numero);
+        const QString m = QStringLiteral("BOECFBematechMP2xFIx.") + c.membro;
+        QString esperada = " -> " + m + ",  -> " + m + " -> BOECFBematechMP2xFIx." + c.gerador;
+        if (QLatin1String(c.gerador) == QLatin1String("GeraRegistro60Analitico"))
+            esperada += QStringLiteral(" Nº Série ECF:()");
+        EXPECT_EQ(e.fonte(), esperada + " -> BOECFBematechMP2xFIx.AbrirDia");
+        EXPECT_EQ(vezes("ProgramaArredondamento"), 0);
+    }
+    for (int codigo : {1, -1, -8}) {
+        auto driver = termica();
+        sim->injetarCodigo("RelatorioTipo60Mestre", codigo);
+        EXPECT_TRUE(driver->RelatorioTipo60Mestre());
+    }
 }
 
 TEST_F(Leituras, ProgramacaoDaAliquotaEmCentesimosAoPar)

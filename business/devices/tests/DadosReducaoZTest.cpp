@@ -1,0 +1,115 @@
+#include "Currency.h"
+#include "Data.h"
+#include "ErroLancado.h"
+#include "LeitorReducaoZ.h"
+#include "VOReducaoZ.h"
+
+#include <gtest/gtest.h>
+
+using namespace teste;
+
+namespace {
+
+// An answer of 37 fields: zeros everywhere unless the case says otherwise.
+QByteArray resposta(const QByteArray& modo, const QByteArray& totais, const QByteArray& taxas,
+                    const QByteArray& data)
+{
+    QList<QByteArray> campos(37, "0000");
+    campos[0] = modo;
+    campos[10] = "ESPECIFICOS NF";
+    campos[11] = "";
+    campos[15] = "000000000001234567";
+    campos[16] = totais;
+    campos[29] = "";
+    campos[35] = taxas;
+    campos[36] = data;
+    return campos.join(',');
+}
+
+const QByteArray slotsZerados = QByteArray(16 * 14, '0');
+const QByteArray taxasZeradas = QByteArray(64, '0');
+
+Currency centavos(int64_t c)
+{
+    return Currency::deUnidades(c * 100);
+}
+
+TEST(DadosReducaoZ, CamposDaRespostaNoRegistro)
+{
+    struct Caso {
+        const char* nome;
+        QByteArray modo;
+        QByteArray data;
+        int32_t modoLido;
+        bool temData;
+        QDateTime movimento;
+    };
+    const Caso casos[] = {
+        {"31/12/25", "1", "311225", 1, true, Data::civil(QDate(2025, 12, 31))},
+        {"ano 30 no século passado", "2", "010130", 2, true, Data::civil(QDate(1930, 1, 1))},
+        {"antes da primeira redução", "A", "000000", 0, false, Data::zero()},
+        {"modo em branco", "  ", "150324xyz", 0, true, Data::civil(QDate(2024, 3, 15))},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        VOReducaoZ vo;
+        EXPECT_EQ(LeitorReducaoZ::lerDados(resposta(c.modo, slotsZerados, taxasZeradas, c.data), vo), c.temData);
+        EXPECT_EQ(vo.No_ModoEmissaoReducaoZ, c.modoLido);
+        EXPECT_EQ(vo.Dt_Movimento, c.movimento);
+        EXPECT_EQ(vo.Vl_GTotalFinal, centavos(1234567));
+        EXPECT_EQ(vo.Ds_ContadorEspecificoOperacoesNaoFiscais, "ESPECIFICOS NF");
+    }
+}
+
+TEST(DadosReducaoZ, FatiasDosSlotsEDasTaxas)
+{
+    QByteArray totais = slotsZerados;
+    totais.replace(0, 14, "00000000012345");
+    totais.replace(14 * 15, 14, "00000000000007");
+    QByteArray taxas = taxasZeradas;
+    taxas.replace(0, 8, "18001200");
+    VOReducaoZ vo;
+    ASSERT_TRUE(LeitorReducaoZ::lerDados(resposta("0", totais, taxas, "010324"), vo));
+    EXPECT_EQ(vo.Vl_T01, centavos(12345));
+    EXPECT_EQ(vo.Vl_T16, centavos(7));
+    for (const char* zerado : {"Vl_T02", "Vl_T15", "Al_T03", "Al_T16", "Vl_T17"})
+        EXPECT_EQ(vo.obter(QString::fromLatin1(zerado)).paraCurrency(), Currency()) << zerado;
+    EXPECT_EQ(vo.Al_T01, centavos(1800));
+    EXPECT_EQ(vo.Al_T02, centavos(1200));
+}
+
+TEST(DadosReducaoZ, RespostaMalFormadaFalha)
+{
+    VOReducaoZ vo;
+    EXPECT_NE(numeroDoErro([&] { LeitorReducaoZ::lerDados("1,2,3", vo); }), 0);
+    EXPECT_EQ(numeroDoErro([&] {
+                  LeitorReducaoZ::lerDados(resposta("0", slotsZerados.left(100), taxasZeradas, "010324"), vo);
+              }),
+              ErroNumero::TipoIncompativel);
+    QByteArray contadorComLetras = resposta("0", slotsZerados, taxasZeradas, "010324");
+    contadorComLetras.replace(",0000,", ",00X0,");
+    EXPECT_EQ(numeroDoErro([&] { LeitorReducaoZ::lerDados(contadorComLetras, vo); }), ErroNumero::TipoIncompativel);
+}
+
+TEST(DadosReducaoZ, IndicesIssMarcamSoOsSlotsNomeados)
+{
+    VOReducaoZ vo;
+    vo.Tp_T01 = No_TotalizadorECFIss;
+    LeitorReducaoZ::marcarIss("03,05,00,00,00,00,00,00,00,00,00,00,00,00,00,00,", vo);
+    EXPECT_EQ(vo.Tp_T03, No_TotalizadorECFIss);
+    EXPECT_EQ(vo.Tp_T05, No_TotalizadorECFIss);
+    EXPECT_EQ(vo.Tp_T01, No_TotalizadorECFIss);
+    EXPECT_EQ(vo.Tp_T02, No_TotalizadorECFIcms);
+    EXPECT_EQ(vo.Tp_T04, No_TotalizadorECFIcms);
+
+    VOReducaoZ branco;
+    LeitorReducaoZ::marcarIss(QByteArray(48, ' '), branco);
+    for (int n = 1; n <= 20; ++n)
+        EXPECT_EQ(branco.obter(QStringLiteral("Tp_T%1").arg(n, 2, 10, QLatin1Char('0'))).paraLong(), 0);
+
+    LeitorReducaoZ::marcarIss("20,", branco);
+    EXPECT_EQ(branco.Tp_T20, No_TotalizadorECFIss);
+    EXPECT_NE(numeroDoErro([&] { LeitorReducaoZ::marcarIss("21,", branco); }), 0);
+}
+
+}  // namespace
