@@ -14,6 +14,12 @@
 
 namespace {
 
+// Whole seconds of an elapsed count, rounded down.
+qint64 segundosInteiros(qint64 ms)
+{
+    return ms >= 0 ? ms / 1000 : -((999 - ms) / 1000);
+}
+
 // The developer's identification is deployment data: each deployment
 // supplies its own, and these neutral placeholders stand until it does.
 struct DadosDesenvolvedor {
@@ -171,7 +177,7 @@ bool VOSistema::AbrirConexao(const QString& Metodo)
             passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
             passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
             Nm_MetodoAbriuConexao = Metodo;
-            m_abriuConexao = Relogio::atual().agoraEmSegundos();
+            m_abriuConexaoMs = Relogio::atual().decorridoMs();
             MudouEstadoConexao(Metodo);
         } else {
             aplicarLimitesDeTempo(falhasGenericas);
@@ -180,9 +186,18 @@ bool VOSistema::AbrirConexao(const QString& Metodo)
     });
 }
 
+// Counted on the elapsed clock, in whole seconds as Now gave them: the pump
+// manager sets the computer's clock forward, which must not age a connection.
 int VOSistema::idadeDaConexao() const
 {
-    return static_cast<int>(m_abriuConexao.secsTo(Relogio::atual().agoraEmSegundos()));
+    const qint64 agora = Relogio::atual().decorridoMs();
+    return static_cast<int>(segundosInteiros(agora) - segundosInteiros(m_abriuConexaoMs));
+}
+
+// The opening as the log states it: the current time less the elapsed age.
+QDateTime VOSistema::aberturaPeloDecorrido() const
+{
+    return Relogio::atual().agoraEmSegundos().addSecs(-idadeDaConexao());
 }
 
 // A nested open polices how long the connection has been held since its
@@ -191,7 +206,7 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
 {
     db::Connection& conexao = *m_conexao;
     if (idadeDaConexao() >= 180) {
-        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
         passoDaAbertura(falhasGenericas, [&] { CancelarTransacao(rotuloDaRegraDoTempo); });
         passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
         Nm_MetodoAbriuConexao.clear();
@@ -200,12 +215,12 @@ void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
                    QStringLiteral("VOSistema.AbrirConexao"));
     }
     if (idadeDaConexao() >= 60 && !m_Ic_DentroDeTransacao) {
-        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
         passoDaAbertura(falhasGenericas, [&] { conexao.Close(); });
         passoDaAbertura(falhasGenericas, [&] { conexao.setConnectionString(StringConexao()); });
         passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
     } else if (idadeDaConexao() >= 40) {
-        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, m_abriuConexao);
+        GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
     }
 }
 

@@ -209,12 +209,13 @@ public:
     Evento<QString> MudouEstadoConexao;
 
 private:
+    QDateTime aberturaPeloDecorrido() const;
     int idadeDaConexao() const;
     void aplicarLimitesDeTempo(int& falhasGenericas);
     void encerrarTransacao(void (db::Connection::*encerrar)());
 
     VOEmpresaUsuaria* m_empresaUsuaria = nullptr;
     std::unique_ptr<db::Connection> m_conexao;
-    QDateTime m_abriuConexao;
+    qint64 m_abriuConexaoMs = 0;  // on the elapsed clock
     int m_ordem;
 };

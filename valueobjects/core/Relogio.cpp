@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <chrono>
 #include <ctime>
 
 namespace {
@@ -12,6 +13,12 @@ class RelogioDaMaquina : public Relogio {
 public:
     QDateTime agora() override { return Data::civil(QDateTime::currentDateTime()); }
     void dormir(int ms) override { QThread::msleep(static_cast<unsigned long>(ms)); }
+    qint64 decorridoMs() override
+    {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+            .count();
+    }
     void cederInterface() override
     {
         if (QCoreApplication::instance())

@@ -15,6 +15,9 @@ public:
     // Sets the computer's date and time (whole seconds); a refusal of the
     // system raises error 70.
     virtual void acertarComputador(const QDateTime& momento) = 0;
+    // Milliseconds on a clock that setting the computer's clock does not
+    // move; only differences mean anything.
+    virtual qint64 decorridoMs() = 0;
 
     // The time as the original's Now gave it: whole seconds.
     QDateTime agoraEmSegundos();

@@ -3,13 +3,26 @@
 #include "Erro.h"
 
 RelogioFalso::RelogioFalso(const QDateTime& inicio)
-    : m_agora(Data::civil(inicio)), m_anterior(Relogio::instalar(this))
+    : m_agora(Data::civil(inicio)), m_decorrido(m_agora.time().msec()), m_anterior(Relogio::instalar(this))
 {
 }
 
 RelogioFalso::~RelogioFalso()
 {
     Relogio::instalar(m_anterior);
+}
+
+void RelogioFalso::definir(const QDateTime& momento)
+{
+    const QDateTime novo = Data::civil(momento);
+    m_decorrido += m_agora.msecsTo(novo);
+    m_agora = novo;
+}
+
+void RelogioFalso::avancar(qint64 ms)
+{
+    m_agora = m_agora.addMSecs(ms);
+    m_decorrido += ms;
 }
 
 void RelogioFalso::dormir(int ms)
@@ -29,5 +42,5 @@ void RelogioFalso::acertarComputador(const QDateTime& momento)
 {
     if (recusarAcerto)
         throw Erro::doRuntime(ErroNumero::PermissaoNegada);
-    definir(momento);
+    m_agora = Data::civil(momento);
 }

@@ -20,9 +20,11 @@ public:
     void cederInterface() override;         // runs aoCeder, if set
     // Moves the time there, or raises error 70 while recusarAcerto is set.
     void acertarComputador(const QDateTime& momento) override;
+    qint64 decorridoMs() override { return m_decorrido; }
 
-    void definir(const QDateTime& momento) { m_agora = Data::civil(momento); }
-    void avancar(qint64 ms) { m_agora = m_agora.addMSecs(ms); }
+    // Time passing: the wall clock and the elapsed count move together.
+    void definir(const QDateTime& momento);
+    void avancar(qint64 ms);
 
     // Every sleep asked for, in order.
     const std::vector<int>& sonos() const { return m_sonos; }
@@ -36,6 +38,7 @@ public:
 
 private:
     QDateTime m_agora;
+    qint64 m_decorrido = 0;
     std::vector<int> m_sonos;
     int m_cedeu = 0;
     Relogio* m_anterior;

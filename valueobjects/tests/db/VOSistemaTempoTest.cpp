@@ -42,6 +42,22 @@ TEST_F(TempoDaConexao, RegrasPelaIdadeNumAbrirAninhado)
     }
 }
 
+// The pump manager sets the computer's clock forward to the last moment it
+// ran; the connection it holds is no older for that.
+TEST_F(TempoDaConexao, RelogioAcertadoNaoEnvelheceAConexao)
+{
+    sistema.AbrirConexao(QStringLiteral("A"));
+    relogio.acertarComputador(inicio.addSecs(3600));
+    relogio.avancar(10'000);
+    EXPECT_TRUE(sistema.AbrirConexao(QStringLiteral("B")));
+    EXPECT_EQ(entradasNoLog(), 0);
+    EXPECT_TRUE(aberta());
+
+    relogio.avancar(50'000);
+    sistema.AbrirConexao(QStringLiteral("C"));
+    EXPECT_TRUE(logDeHoje().contains("Tempo de abertura....:60\r\n")) << "the age counts only time that passed";
+}
+
 TEST_F(TempoDaConexao, OLogDizQuemAbriuEHaQuantoTempo)
 {
     sistema.AbrirConexao(QStringLiteral("DALUsuario.Excluir"));
