@@ -283,13 +283,10 @@ void Principal::Form_Load()
         connect(&m_sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao,
                 Qt::UniqueConnection);
         m_ciclo.mObBOBomba();
-        // The clock guard runs before the connection opens: a clock moved
-        // forward under an open connection makes it look hours old, and the
-        // next opening would refuse it.
-        m_ciclo.SetUltimaExecucao();
-        m_ciclo.VerificarSeRelogioFoiAtrasado();
         m_sistema.AbrirConexao(rotulo);
+        m_ciclo.SetUltimaExecucao();
         setStyleSheet(QStringLiteral("QMainWindow#Principal { background: %1; }").arg(corDeFundo()));
+        m_ciclo.VerificarSeRelogioFoiAtrasado();
         if (!IniciarAutomacao())
             return;
         m_ciclo.ControleDeResponsabilidade();
