@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class LinhaDeRegistro;
+class QDateTime;
+class VOSistema;
+namespace db {
+class Recordset;
+}
+
+// The record lines of the state fiscal files. Each builder appends its
+// lines to the caller's text, joined by CR LF with none after the last, and
+// adds each line to the caller's count (32 bits, so a busy month never
+// overflows it); it answers true or raises, its own refusals as 0x80040660.
+// Every failure closes the connection bracket under "<Classe>.<membro>" and
+// is raised again with " -> DALExportacaoFiscoEstadual.<membro>" appended.
+//
+// Each query runs inside its own bracket on the shared connection, read into
+// a detached static set, so the connection is free while lines are built.
+class DALExportacaoFiscoEstadual {
+public:
+    VOSistema& ObVOSistema() const;
+    // Set before any builder runs; not owned.
+    void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
+
+    // ---- PAF-ECF printer movement ----
+    // The head of one printer's movement over a period: the printer, the
+    // company, the program's developer and the period.
+    bool geraRegistroR01(QString& Ds_Resultado, const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                         const QString& No_SerieFabricacao, const QString& Ds_LetraIndicativaMemoriaAdicional,
+                         const QString& Ds_TipoECF, const QString& Ds_MarcaECF, const QString& Ds_ModeloECF,
+                         const QString& Ds_VersaoSoftwareBasicoECF, const QDateTime& Dt_InstalacaoSoftwareECF,
+                         uint8_t No_CheckOut, const QString& No_CnpjEmpresaUsuariaECF,
+                         const QString& Cd_IEstadualEmpresaUsuariaECF);
+    // One line per reduction Z of the printer in the period (whole days),
+    // those with their type-60 master row, by day; the day's gross sale is
+    // the final grand total less that of the printer's latest earlier
+    // reduction. Replaces the text. No reduction, or a negative gross sale,
+    // is refused (the text then kept as it was).
+    bool geraRegistroR02(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         bool Ic_PermiteDescontoISS, int32_t& Qt_RegistrosR02);
+
+private:
+    template <class F> bool construir(const char* membro, F&& corpo);
+    // The query inside its own bracket, labelled as the member.
+    db::Recordset consultar(const char* membro, const QString& sql);
+    static void juntar(QString& texto, const QString& linha);
+    static void contar(int32_t& contagem);
+    QString empresaUsuaria() const;
+
+    VOSistema* m_sistema = nullptr;
+    // The query in hand, written anew by each builder.
+    QString m_sql;
+};
