@@ -12,6 +12,7 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
+#include <functional>
 #include <limits>
 
 namespace {
@@ -99,6 +100,24 @@ QString DALExportacaoFiscoEstadual::empresaUsuaria() const
 
 // ---- PAF-ECF printer movement -----------------------------------------------
 
+LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDaImpressora(const char* membro, const QString& registro,
+                                                               const QString& No_SerieFabricacao,
+                                                               const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                               const QString& Ds_ModeloECF)
+{
+    LinhaDeRegistro r(Classe, membro, registro);
+    r.texto(No_SerieFabricacao, 20).alfanumerico(Ds_LetraIndicativaMemoriaAdicional, 1).texto(Ds_ModeloECF, 20);
+    return r;
+}
+
+QString DALExportacaoFiscoEstadual::daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora,
+                                                          const QDateTime& Dt_Inicio, const QDateTime& Dt_Final) const
+{
+    return QStringLiteral("%1.Cd_PessoaUsuaria = %2\r  AND  %1.No_Impressora = %3\r  AND  %4\r")
+        .arg(alias, empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
+             entre(alias + QStringLiteral(".Dt_Movimento"), Dt_Inicio, Dt_Final));
+}
+
 bool DALExportacaoFiscoEstadual::geraRegistroR01(
     QString& Ds_Resultado, const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
     const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_TipoECF, const QString& Ds_MarcaECF,
@@ -157,12 +176,9 @@ bool DALExportacaoFiscoEstadual::geraRegistroR02(QString& Ds_Resultado, uint8_t 
                            "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
                            "         AND B.No_Impressora = A.No_Impressora\r"
                            "         AND B.Dt_Movimento = A.Dt_Movimento\r"
-                           "WHERE  A.Cd_PessoaUsuaria = %1\r"
-                           "  AND  A.No_Impressora = %2\r"
-                           "  AND  %3\r"
+                           "WHERE  %1"
                            "ORDER BY A.Dt_Movimento\r")
-                .arg(empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
-                     entre(QStringLiteral("A.Dt_Movimento"), Dt_Inicio, Dt_Final)));
+                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
         if (rs.Eof())
             lancarRecusa(ErroNumero::RegraDeNegocio, Classe, Membro,
                          QStringLiteral("Erro na geração do Registro R02, não foi encontrado registros"));
@@ -179,11 +195,9 @@ bool DALExportacaoFiscoEstadual::geraRegistroR02(QString& Ds_Resultado, uint8_t 
                                  .arg(FormatoBR::data(movimento, QStringLiteral("dd/mm/yyyy")), serie,
                                       FormatoBR::numero(venda, QStringLiteral("###,###,###,##0.00"))));
             const QDateTime emissao = dataDe(rs, "Dt_EmissaoReducaoZ");
-            LinhaDeRegistro r(Classe, Membro, QStringLiteral("R02"));
-            r.literal(serie)
-                .alfanumerico(Ds_LetraIndicativaMemoriaAdicional, 1)
-                .texto(Ds_ModeloECF, 20)
-                .numero("No_OrdemUsuario", inteiro(rs, "No_OrdemUsuario"), 2)
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R02"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", inteiro(rs, "No_OrdemUsuario"), 2)
                 .numero("Qt_ContReducoes", inteiro(rs, "Qt_ContReducoes"), 6)
                 .numero("Qt_ContOperacoes", inteiro(rs, "Qt_ContOperacoes"), 6)
                 .numero("No_ContadorReinicioDeOperacao", inteiro(rs, "No_ContadorReinicioDeOperacao"), 6)
@@ -194,6 +208,94 @@ bool DALExportacaoFiscoEstadual::geraRegistroR02(QString& Ds_Resultado, uint8_t 
                 .literal(Ic_PermiteDescontoISS ? QStringLiteral("S") : QStringLiteral("N"));
             juntar(texto, r.pronta());
             contar(Qt_RegistrosR02);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+namespace {
+
+// The totalizers every reduction lists after its tax slots: code, column and
+// the expression that reads it.
+struct Totalizador {
+    const char* codigo;
+    const char* coluna;
+    const char* expressao;
+};
+const Totalizador totalizadoresFixos[] = {
+    {"F1", "Vl_SubTribICMS", nullptr},
+    {"I1", "Vl_IsentasICMS", nullptr},
+    {"N1", "Vl_NaoIncidenciaICMS", nullptr},
+    {"FS1", "Vl_SubTribISS", nullptr},
+    {"IS1", "Vl_IsentasISS", nullptr},
+    {"NS1", "Vl_NaoIncidenciaISS", nullptr},
+    {"OPNF", "Vl_TotalizadoresNaoFiscais", "R.Vl_TotalizadorSangria + R.Vl_TotalizadorSuprimento"},
+    {"DT", "Vl_DescontosICMS", nullptr},
+    {"DS", "Vl_DescontosISS", nullptr},
+    {"AT", "Vl_AcrescimosICMS", nullptr},
+    {"AS", "Vl_AcrescimosISS", nullptr},
+    {"Can-T", "Vl_CancelamentosICMS", nullptr},
+    {"Can-S", "Vl_CancelamentosISS", nullptr},
+};
+constexpr int SlotsDoR03 = 16;
+
+QString slot(const char* prefixo, int n)
+{
+    return QLatin1String(prefixo) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+bool DALExportacaoFiscoEstadual::geraRegistroR03(QString& Ds_Resultado, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t& Qt_RegistrosR03)
+{
+    static constexpr const char* Membro = "geraRegistroR03";
+    return construir(Membro, [&] {
+        QStringList colunas{QStringLiteral("R.Qt_ContReducoes"), QStringLiteral("R.No_OrdemUsuario")};
+        for (int n = 1; n <= SlotsDoR03; ++n)
+            colunas << slot("R.Tp_T", n) << slot("R.Al_T", n) << slot("R.Vl_T", n);
+        for (const Totalizador& t : totalizadoresFixos)
+            colunas << (t.expressao ? QLatin1String(t.expressao) + QStringLiteral(" AS ") + QLatin1String(t.coluna)
+                                    : QStringLiteral("R.") + QLatin1String(t.coluna));
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT %1\rFROM   ReducaoZ R\rWHERE  %2ORDER BY R.Dt_Movimento\r")
+                        .arg(colunas.join(QStringLiteral(",\r       ")),
+                             daImpressoraNoPeriodo(QStringLiteral("R"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // A Null order number is refused by its conversion: the layout
+            // has no way to write it.
+            const int64_t ordem = rs.valor(QStringLiteral("No_OrdemUsuario")).paraLong();
+            const int64_t reducoes = rs.valor(QStringLiteral("Qt_ContReducoes")).paraLong();
+            const auto linha = [&](const std::function<void(LinhaDeRegistro&)>& codigo, const QString& coluna) {
+                LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R03"), No_SerieFabricacao,
+                                                       Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+                r.numero("No_OrdemUsuario", ordem, 2).numero("Qt_ContReducoes", reducoes, 6);
+                codigo(r);
+                r.numero(qPrintable(coluna), LinhaDeRegistro::centesimosAcima(dinheiro(rs, qPrintable(coluna))), 13);
+                juntar(texto, r.pronta());
+            };
+            for (int n = 1; n <= SlotsDoR03; ++n) {
+                const QString aliquota = slot("Al_T", n);
+                const Currency taxa = dinheiro(rs, qPrintable(aliquota));
+                if (taxa <= Currency())
+                    continue;
+                // Only a slot of kind 0 is an ICMS rate.
+                const Variant tipo = rs.valor(slot("Tp_T", n));
+                const QChar letra = !tipo.ehNull() && tipo.paraLong() == 0 ? QLatin1Char('T') : QLatin1Char('S');
+                linha(
+                    [&](LinhaDeRegistro& r) {
+                        r.literal(QStringLiteral("%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(letra))
+                            .numero(qPrintable(aliquota), LinhaDeRegistro::centesimosAcima(taxa), 4);
+                    },
+                    slot("Vl_T", n));
+            }
+            for (const Totalizador& t : totalizadoresFixos)
+                linha([&](LinhaDeRegistro& r) { r.texto(QLatin1String(t.codigo), 7); }, QLatin1String(t.coluna));
+            contar(Qt_RegistrosR03);
         }
         Ds_Resultado = texto;
     });

@@ -44,7 +44,24 @@ public:
                          const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
                          bool Ic_PermiteDescontoISS, int32_t& Qt_RegistrosR02);
 
+    // The partial totalizers of each reduction Z of the printer in the
+    // period: one line per tax slot with a rate, then the thirteen fixed
+    // ones; one count per reduction. Replaces the text; none is no failure.
+    bool geraRegistroR03(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t& Qt_RegistrosR03);
+
 private:
+    // Record type, serial, letter and model, as R02 to R07 begin.
+    static LinhaDeRegistro inicioDaImpressora(const char* membro, const QString& registro,
+                                              const QString& No_SerieFabricacao,
+                                              const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                              const QString& Ds_ModeloECF);
+    // The reductions Z of the company's printer whose movement day lies in
+    // the period.
+    QString daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                                  const QDateTime& Dt_Final) const;
     template <class F> bool construir(const char* membro, F&& corpo);
     // The query inside its own bracket, labelled as the member.
     db::Recordset consultar(const char* membro, const QString& sql);

@@ -100,6 +100,32 @@ TEST_F(MovimentoDaImpressoraTest, CabecaEReducoesComoOsArquivosFeitosAMao)
         EXPECT_EQ(linhas[i].size(), larguras[i]) << i;
 }
 
+// Day 1 has an ICMS slot whose amount ends in half a cent, an ISS slot with
+// nothing sold, a slot of no kind (ISS), a slot without rate but with an
+// amount, tax substitution just below half a cent and both non-fiscal
+// totalizers; day 2 has no rate at all.
+TEST_F(MovimentoDaImpressoraTest, TotalizadoresDasReducoesComoOArquivoFeitoAMao)
+{
+    executar(QStringLiteral("UPDATE ReducaoZ SET Tp_T01 = 0, Al_T01 = 17, Vl_T01 = 100.005, "
+                            "Tp_T02 = 1, Al_T02 = 5, Vl_T02 = 0, Al_T03 = 7.5, Vl_T03 = 20, "
+                            "Tp_T04 = 0, Al_T04 = 0, Vl_T04 = 99, Vl_SubTribICMS = 50.1249, "
+                            "Vl_TotalizadorSangria = 10, Vl_TotalizadorSuprimento = 5.5 "
+                            "WHERE No_Impressora = 1 AND Qt_ContReducoes = 101"));
+    QString texto = QStringLiteral("o que havia");
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistroR03(texto, 1, data(1), data(2), serie, QStringLiteral("A"), modelo, contagem));
+    EXPECT_EQ(contagem, 2) << "one per reduction, not per line";
+    const QByteArray arquivo = Cp1252::codificar(texto);
+    EXPECT_EQ(arquivo, esperado("R03.txt"));
+    for (const QString& linha : QString::fromLatin1(arquivo).split(QStringLiteral("\r\n")))
+        EXPECT_EQ(linha.size(), 72) << linha.toStdString();
+
+    texto = QStringLiteral("o que havia");
+    EXPECT_TRUE(dal.geraRegistroR03(texto, 1, data(10), data(20), serie, QStringLiteral("A"), modelo, contagem));
+    EXPECT_EQ(texto, QString()) << "a period without reductions";
+    EXPECT_EQ(contagem, 2);
+}
+
 TEST_F(MovimentoDaImpressoraTest, RecusasDasReducoes)
 {
     struct Caso {
