@@ -9,6 +9,7 @@
 #include "FormatoBR.h"
 #include "LinhaDeRegistro.h"
 #include "Recordset.h"
+#include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
@@ -25,6 +26,12 @@ int64_t inteiro(const db::Recordset& rs, const char* campo)
 {
     const Variant v = rs.valor(QLatin1String(campo));
     return v.ehNull() ? 0 : v.paraLong();
+}
+
+bool verdadeiro(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return !v.ehNull() && v.paraBoolean();
 }
 
 Currency dinheiro(const db::Recordset& rs, const char* campo)
@@ -296,6 +303,160 @@ bool DALExportacaoFiscoEstadual::geraRegistroR03(QString& Ds_Resultado, uint8_t 
             for (const Totalizador& t : totalizadoresFixos)
                 linha([&](LinhaDeRegistro& r) { r.texto(QLatin1String(t.codigo), 7); }, QLatin1String(t.coluna));
             contar(Qt_RegistrosR03);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+// ---- Coupons and items --------------------------------------------------------
+
+QString DALExportacaoFiscoEstadual::ObterCodigoTotalizador(const VOECF& ObVOEcf, int32_t tipo, const Currency& Pc_Icms,
+                                                           const Currency& Pc_Iss)
+{
+    if (tipo != 1 && tipo != 2)
+        return {};
+    const int32_t tipoDoSlot = tipo == 1 ? No_TotalizadorECFIcms : No_TotalizadorECFIss;
+    const Currency& aliquota = tipo == 1 ? Pc_Icms : Pc_Iss;
+    int posicao = 0;
+    for (int n = 1; n <= SlotsDoR03 && posicao == 0; ++n)
+        if (ObVOEcf.obter(slot("Tp_T", n)).paraLong() == tipoDoSlot
+            && ObVOEcf.obter(slot("Al_T", n)).paraCurrency() == aliquota)
+            posicao = n;
+    LinhaDeRegistro codigo(Classe, "ObterCodigoTotalizador", {});
+    codigo.numero("posicao", posicao, 2)
+        .literal(tipo == 1 ? QStringLiteral("T") : QStringLiteral("S"))
+        .numero("aliquota", LinhaDeRegistro::centesimosAoPar(aliquota), 4);
+    return codigo.pronta();
+}
+
+// The totalizer of an item: tax substitution and exempt goods by their
+// situation; other goods by their ICMS rate and services by the company's ISS
+// rate in the printer's slots. A product of no kind is counted as goods.
+QString DALExportacaoFiscoEstadual::codigoDoTotalizador(const db::Recordset& rs, const VOECF& ObVOEcf)
+{
+    const int32_t tipo = static_cast<int32_t>(inteiro(rs, "No_Tipo")) == 2 ? 2 : 1;
+    const Variant situacao = rs.valor(QStringLiteral("No_SitTributaria"));
+    if (tipo == 1 && !situacao.ehNull() && situacao.paraString() == QLatin1String("060"))
+        return QStringLiteral("F1");
+    if (tipo == 1 && !situacao.ehNull() && situacao.paraString() == QLatin1String("040"))
+        return QStringLiteral("I1");
+    return ObterCodigoTotalizador(ObVOEcf, tipo, rs.valor(QStringLiteral("Tx_Icms")).paraCurrency(),
+                                  rs.valor(QStringLiteral("Tx_Iss")).paraCurrency());
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR04(QString& Ds_Resultado, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR04)
+{
+    static constexpr const char* Membro = "geraRegistroR04";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT DISTINCT A.No_ContadorCupomFiscal, A.No_CupomFiscal, A.Dt_Emissao,\r"
+                                   "       A.Vl_Total, A.Vl_DesAcr, A.Vl_TotalLiquido, A.Ic_Excluido,\r"
+                                   "       COALESCE(C.Nm_Pessoa, '') AS Nm_Pessoa,\r"
+                                   "       COALESCE(C.Cd_CgcCpf, '') AS Cd_CgcCpf\r"
+                                   "FROM   CupomFiscal A\r"
+                                   "       LEFT JOIN Pessoa C ON C.Cd_Pessoa = A.Cd_Cliente\r"
+                                   "WHERE  %1"
+                                   "ORDER BY A.No_CupomFiscal\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // One signed adjustment: a discount above zero, a surcharge below.
+            const Currency ajuste = dinheiro(rs, "Vl_DesAcr");
+            const int64_t desconto = ajuste > Currency() ? LinhaDeRegistro::centesimosAoPar(ajuste) : 0;
+            const int64_t acrescimo = ajuste < Currency() ? LinhaDeRegistro::centesimosAoPar(-ajuste) : 0;
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R04"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_ContadorCupomFiscal", inteiro(rs, "No_ContadorCupomFiscal"), 6)
+                .numero("No_CupomFiscal", inteiro(rs, "No_CupomFiscal"), 6)
+                .data(dataDe(rs, "Dt_Emissao"))
+                .numero("Vl_Total", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_Total")), 14)
+                .numero("Vl_DesAcr", desconto, 13)
+                .literal(QStringLiteral("V"))
+                .numero("Vl_DesAcr", acrescimo, 13)
+                .literal(QStringLiteral("V"))
+                .numero("Vl_TotalLiquido", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_TotalLiquido")), 14)
+                .literal(verdadeiro(rs, "Ic_Excluido") ? QStringLiteral("S") : QStringLiteral("N"))
+                .numero("Vl_CancelamentoAcrescimo", 0, 13)
+                .literal(ajuste < Currency() ? QStringLiteral("A") : QStringLiteral("D"))
+                .texto(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(), 40)
+                .digitos(rs.valor(QStringLiteral("Cd_CgcCpf")).paraString(), 14);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR04);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR05(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR05)
+{
+    static constexpr const char* Membro = "geraRegistroR05";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT A.No_CupomFiscal, A.No_ContadorCupomFiscal, B.No_Item, B.Cd_Produto,\r"
+                                   "       E.Nm_Produto, B.Qt_Unidade, E.Cd_Unidade, B.Vl_UnitTabela, B.Vl_AltAut,\r"
+                                   "       B.Vl_AltDig, COALESCE(B.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
+                                   "       B.Vl_UnitVenda, E.No_Tipo, B.Tx_Icms, F.Tx_Iss, B.No_SitTributaria,\r"
+                                   "       B.Ic_Excluido, E.No_CalculoValorTotal, E.No_TipoProducao\r"
+                                   "FROM   CupomFiscal A\r"
+                                   "       INNER JOIN ItemCupomFiscal B\r"
+                                   "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                                   "         AND B.No_Impressora = A.No_Impressora\r"
+                                   "         AND B.No_CupomFiscal = A.No_CupomFiscal\r"
+                                   "         AND B.Dt_Emissao = A.Dt_Emissao\r"
+                                   "       INNER JOIN Produto E\r"
+                                   "          ON E.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria\r"
+                                   "         AND E.Cd_Produto = B.Cd_Produto\r"
+                                   "       INNER JOIN EmpresaUsuaria F ON F.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                                   "WHERE  %1"
+                                   "  AND  A.Ic_Excluido = 0\r"
+                                   "ORDER BY A.No_CupomFiscal, B.No_Item\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency quantidade = dinheiro(rs, "Qt_Unidade");
+            // The unit price's automatic, typed and coupon-final alterations:
+            // a discount above zero, a surcharge below.
+            const Currency alteracao = dinheiro(rs, "Vl_AltAut") + dinheiro(rs, "Vl_AltDig")
+                                       + dinheiro(rs, "Vl_AltFinalCupom");
+            const int64_t desconto =
+                alteracao > Currency() ? LinhaDeRegistro::centesimosDoProdutoAoPar(alteracao, quantidade) : 0;
+            const int64_t acrescimo =
+                alteracao < Currency() ? LinhaDeRegistro::centesimosDoProdutoAoPar(-alteracao, quantidade) : 0;
+            const int64_t liquido = LinhaDeRegistro::centesimosDoProdutoAoPar(
+                dinheiro(rs, "Vl_UnitVenda") - dinheiro(rs, "Vl_AltFinalCupom"), quantidade);
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R05"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_CupomFiscal", inteiro(rs, "No_CupomFiscal"), 6)
+                .numero("No_ContadorCupomFiscal", inteiro(rs, "No_ContadorCupomFiscal"), 6)
+                .numero("No_Item", inteiro(rs, "No_Item"), 3)
+                .texto(rs.valor(QStringLiteral("Cd_Produto")).paraString(), 14)
+                .texto(rs.valor(QStringLiteral("Nm_Produto")).paraString(), 100)
+                .numero("Qt_Unidade", LinhaDeRegistro::milesimosAoPar(quantidade), 7)
+                .texto(rs.valor(QStringLiteral("Cd_Unidade")).paraString(), 3)
+                .numero("Vl_UnitTabela", LinhaDeRegistro::milesimosAoPar(dinheiro(rs, "Vl_UnitTabela")), 8)
+                .numero("Vl_Desconto", desconto, 8)
+                .numero("Vl_Acrescimo", acrescimo, 8)
+                .numero("Vl_TotalLiquido", liquido, 14)
+                .texto(codigoDoTotalizador(rs, ObVOEcf), 7)
+                .literal(verdadeiro(rs, "Ic_Excluido") ? QStringLiteral("S") : QStringLiteral("N"))
+                .literal(QStringLiteral("0").repeated(7 + 13 + 13))
+                .literal(inteiro(rs, "No_CalculoValorTotal") == 1 ? QStringLiteral("A") : QStringLiteral("T"))
+                .literal(inteiro(rs, "No_TipoProducao") == 1 ? QStringLiteral("P") : QStringLiteral("T"))
+                .literal(QStringLiteral("33"));
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR05);
         }
         Ds_Resultado = texto;
     });

@@ -4,7 +4,9 @@
 #include <cstdint>
 
 class LinhaDeRegistro;
+class Currency;
 class QDateTime;
+class VOECF;
 class VOSistema;
 namespace db {
 class Recordset;
@@ -52,7 +54,25 @@ public:
                          const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
                          int32_t& Qt_RegistrosR03);
 
+    // One line per coupon of the printer whose movement day lies in the
+    // period, cancelled ones included, by number. Replaces the text.
+    bool geraRegistroR04(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR04);
+    // One line per item of those coupons that were not cancelled, by coupon
+    // and item; each item names the printer's totalizer that holds it.
+    bool geraRegistroR05(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR05);
+
 private:
+    // The printer's partial totalizer of a rate: its first slot of the kind
+    // (1 goods, ICMS; 2 services, ISS) with that rate, 00 when none.
+    static QString ObterCodigoTotalizador(const VOECF& ObVOEcf, int32_t tipo, const Currency& Pc_Icms,
+                                          const Currency& Pc_Iss);
+    static QString codigoDoTotalizador(const db::Recordset& rs, const VOECF& ObVOEcf);
     // Record type, serial, letter and model, as R02 to R07 begin.
     static LinhaDeRegistro inicioDaImpressora(const char* membro, const QString& registro,
                                               const QString& No_SerieFabricacao,

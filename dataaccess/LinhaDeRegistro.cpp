@@ -17,9 +17,16 @@ QString ajustado(QString valor, int largura, const char* preenchimento, int alin
                                           alinhamento);
 }
 
-// Ten-thousandths to hundredths: the quotient and the remainder's share of
-// one hundredth, compared in whole units.
-constexpr int64_t PorCentesimo = Currency::Escala / 100;
+// n / d as a whole number: a remainder of half d goes to the even quotient
+// or away from zero.
+int64_t dividido(__int128 n, __int128 d, bool aoPar)
+{
+    __int128 q = n / d;
+    const __int128 resto2 = (n % d < 0 ? -(n % d) : n % d) * 2;
+    if (resto2 > d || (resto2 == d && (!aoPar || q % 2 != 0)))
+        q += n < 0 ? -1 : 1;
+    return static_cast<int64_t>(q);
+}
 
 }  // namespace
 
@@ -94,20 +101,21 @@ QString LinhaDeRegistro::pronta() const
 
 int64_t LinhaDeRegistro::centesimosAoPar(const Currency& valor)
 {
-    const int64_t u = valor.unidades();
-    int64_t q = u / PorCentesimo;
-    const int64_t resto = std::llabs(u % PorCentesimo) * 2;
-    const int64_t passo = u < 0 ? -1 : 1;
-    if (resto > PorCentesimo || (resto == PorCentesimo && q % 2 != 0))
-        q += passo;
-    return q;
+    return dividido(valor.unidades() * 100, Currency::Escala, true);
 }
 
 int64_t LinhaDeRegistro::centesimosAcima(const Currency& valor)
 {
-    const int64_t u = valor.unidades();
-    int64_t q = u / PorCentesimo;
-    if (std::llabs(u % PorCentesimo) * 2 >= PorCentesimo)
-        q += u < 0 ? -1 : 1;
-    return q;
+    return dividido(valor.unidades() * 100, Currency::Escala, false);
+}
+
+int64_t LinhaDeRegistro::milesimosAoPar(const Currency& valor)
+{
+    return dividido(valor.unidades() * 1000, Currency::Escala, true);
+}
+
+int64_t LinhaDeRegistro::centesimosDoProdutoAoPar(const Currency& a, const Currency& b)
+{
+    return dividido(static_cast<__int128>(a.unidades()) * b.unidades() * 100,
+                    static_cast<__int128>(Currency::Escala) * Currency::Escala, true);
 }

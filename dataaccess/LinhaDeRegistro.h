@@ -39,9 +39,12 @@ public:
     QString pronta() const;
 
     // An amount in hundredths (cents of money, hundredths of a quantity or
-    // of a rate), a half going to the even neighbour or away from zero.
+    // of a rate) or thousandths, a half going to the even neighbour or away
+    // from zero; a product of two amounts is worked out exactly first.
     static int64_t centesimosAoPar(const Currency& valor);
     static int64_t centesimosAcima(const Currency& valor);
+    static int64_t milesimosAoPar(const Currency& valor);
+    static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
 
 private:
     const char* m_classe;

@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "DALExportacaoFiscoEstadual.h"
 #include "Erro.h"
+#include "VOECF.h"
 
 #include <QFile>
 
@@ -124,6 +125,119 @@ TEST_F(MovimentoDaImpressoraTest, TotalizadoresDasReducoesComoOArquivoFeitoAMao)
     EXPECT_TRUE(dal.geraRegistroR03(texto, 1, data(10), data(20), serie, QStringLiteral("A"), modelo, contagem));
     EXPECT_EQ(texto, QString()) << "a period without reductions";
     EXPECT_EQ(contagem, 2);
+}
+
+// Coupons of the period on printer 1: a fuel sale with a fraction of a litre
+// and a subtotal ending in half a cent, a cancelled coupon, and a coupon of a
+// buyer with a CPF and a surcharge holding an oil with a typed surcharge, a
+// service and a cancelled oil with an automatic discount. Printer 2's
+// coupon of the same number and printer 1's coupon after the period are out.
+class CuponsDaImpressoraTest : public MovimentoDaImpressoraTest {
+protected:
+    void dados() override
+    {
+        MovimentoDaImpressoraTest::dados();
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5 WHERE Cd_PessoaUsuaria = 1"));
+        produtoDe(10, "GASOLINA COMUM", "L", 1, 2, 2);
+        produtoDe(20, "ÓLEO MOTOR 1L", "UN", 1, 1, 1);
+        produtoDe(30, "LAVAGEM", "SV", 2, 2, 2);
+        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "500"},
+                                           {"Nm_Pessoa", QStringLiteral("'JOSÉ DA SILVA'")},
+                                           {"Cd_CgcCpf", "'123.456.789-09'"}});
+        const QString dia1 = teste::dia(1);
+        const QString dia2 = teste::dia(2);
+        cupom(1, 1001, dia1, {{"No_ContadorCupomFiscal", "501"}, {"Vl_Total", "30.005"}, {"Vl_DesAcr", "0"},
+                              {"Vl_TotalLiquido", "30.005"}});
+        item(1, 1001, dia1, 1, 10, "10.125", "2.999", {{"Vl_UnitTabela", "2.999"}, {"No_SitTributaria", "'060'"}});
+        cupom(1, 1002, dia1, {{"No_ContadorCupomFiscal", "502"}, {"Vl_Total", "5"}, {"Vl_TotalLiquido", "5"},
+                              {"Ic_Excluido", "1"}});
+        item(1, 1002, dia1, 1, 20, "1", "5", {{"Vl_UnitTabela", "5"}, {"Tx_Icms", "18"}});
+        cupom(1, 1003, dia2, {{"No_ContadorCupomFiscal", "503"}, {"Vl_Total", "62.50"}, {"Vl_DesAcr", "-2.50"},
+                              {"Vl_TotalLiquido", "65.00"}, {"Cd_Cliente", "500"}});
+        item(1, 1003, dia2, 1, 20, "2", "26.25",
+             {{"Vl_UnitTabela", "25"}, {"Vl_AltDig", "-1.25"}, {"Tx_Icms", "18"}, {"No_SitTributaria", "'000'"}});
+        item(1, 1003, dia2, 2, 30, "1", "10", {{"Vl_UnitTabela", "10"}, {"Tx_Icms", "0"}});
+        item(1, 1003, dia2, 3, 20, "1", "24.80",
+             {{"Vl_UnitTabela", "25"}, {"Vl_AltAut", "0.20"}, {"Tx_Icms", "18"}, {"Ic_Excluido", "1"}});
+        cupom(1, 1004, teste::dia(3), {{"No_ContadorCupomFiscal", "504"}});
+        item(1, 1004, teste::dia(3), 1, 30, "1", "10");
+        cupom(2, 1001, dia1, {{"No_ContadorCupomFiscal", "9"}});
+        item(2, 1001, dia1, 1, 30, "1", "10");
+    }
+
+    void produtoDe(int codigo, const char* nome, const char* unidade, int tipo, int calculo, int producao)
+    {
+        inserir(QStringLiteral("Produto"), {{"Cd_PessoaUsuaria", "1"},
+                                            {"Cd_Produto", QString::number(codigo)},
+                                            {"Nm_Produto", QStringLiteral("'%1'").arg(QString::fromUtf8(nome))},
+                                            {"Cd_Unidade", QStringLiteral("'%1'").arg(QLatin1String(unidade))},
+                                            {"No_Tipo", QString::number(tipo)},
+                                            {"No_CalculoValorTotal", QString::number(calculo)},
+                                            {"No_TipoProducao", QString::number(producao)}});
+    }
+
+    // ICMS 18 % in slot 1, ISS 5 % in slot 2.
+    static VOECF impressora()
+    {
+        VOECF ecf;
+        ecf.Tp_T01 = No_TotalizadorECFIcms;
+        ecf.Al_T01 = teste::reais("18");
+        ecf.Tp_T02 = No_TotalizadorECFIss;
+        ecf.Al_T02 = teste::reais("5");
+        return ecf;
+    }
+};
+
+TEST_F(CuponsDaImpressoraTest, CuponsEItensComoOsArquivosFeitosAMao)
+{
+    QString cupons = QStringLiteral("o que havia");
+    int32_t contagem = 1;
+    EXPECT_TRUE(dal.geraRegistroR04(cupons, 1, data(1), data(2), serie, QStringLiteral("A"), modelo, 1, contagem));
+    EXPECT_EQ(contagem, 4);
+    EXPECT_EQ(Cp1252::codificar(cupons), esperado("R04.txt"));
+
+    QString itens;
+    contagem = 0;
+    EXPECT_TRUE(dal.geraRegistroR05(itens, impressora(), 1, data(1), data(2), serie, QStringLiteral("A"), modelo, 1,
+                                    contagem));
+    EXPECT_EQ(contagem, 4);
+    EXPECT_EQ(Cp1252::codificar(itens), esperado("R05.txt"));
+
+    for (const auto& [texto, largura] : {std::pair{cupons, 191}, std::pair{itens, 268}})
+        for (const QString& linha : texto.split(QStringLiteral("\r\n")))
+            EXPECT_EQ(linha.size(), largura) << linha.toStdString();
+}
+
+TEST_F(CuponsDaImpressoraTest, TotalizadorDeCadaItem)
+{
+    struct Caso {
+        const char* nome;
+        QString mudanca;
+        const char* codigo;
+    };
+    const std::vector<Caso> casos{
+        {"exempt goods", QStringLiteral("UPDATE ItemCupomFiscal SET No_SitTributaria = '040'"), "I1     "},
+        {"a rate in no slot", QStringLiteral("UPDATE ItemCupomFiscal SET Tx_Icms = 12"), "00T1200"},
+        {"a rate in two slots: the lower", QStringLiteral("UPDATE ItemCupomFiscal SET Tx_Icms = 5"), "02T0500"},
+        {"a service whatever the item's rate", QStringLiteral("UPDATE Produto SET No_Tipo = 2"), "03S0500"},
+        {"a product of no kind as goods", QStringLiteral("UPDATE Produto SET No_Tipo = 0"), "02T0500"},
+    };
+    VOECF ecf = impressora();
+    ecf.Tp_T02 = No_TotalizadorECFIcms;
+    ecf.Tp_T03 = No_TotalizadorECFIss;
+    ecf.Al_T03 = teste::reais("5");
+    ecf.Tp_T04 = No_TotalizadorECFIcms;
+    ecf.Al_T04 = teste::reais("5");
+    executar(QStringLiteral("DELETE FROM ItemCupomFiscal WHERE No_CupomFiscal <> 1003 OR No_Item <> 1"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(c.mudanca);
+        QString itens;
+        int32_t contagem = 0;
+        dal.geraRegistroR05(itens, ecf, 1, data(2), data(2), serie, {}, modelo, 1, contagem);
+        EXPECT_EQ(itens.mid(223, 7), QLatin1String(c.codigo));
+        executar(QStringLiteral("UPDATE ItemCupomFiscal SET No_SitTributaria = '000'"));
+    }
 }
 
 TEST_F(MovimentoDaImpressoraTest, RecusasDasReducoes)
