@@ -105,6 +105,146 @@ QString DALExportacaoFiscoEstadual::empresaUsuaria() const
     return DALModulo::IntToSql(empresa->Cd_PessoaUsuaria(), false);
 }
 
+// ---- PAF-ECF products and stock ---------------------------------------------
+
+namespace {
+
+QString textoDe(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? QString() : v.paraString();
+}
+
+// The tax situation of a product as the product file writes it.
+QString situacaoTributaria(const db::Recordset& rs)
+{
+    if (inteiro(rs, "No_Tipo") != 1)
+        return QStringLiteral("S");
+    switch (inteiro(rs, "No_TribIcms")) {
+    case 4: return QStringLiteral("I");
+    case 5:
+    case 8: return QStringLiteral("N");
+    case 6: return QStringLiteral("F");
+    default: return QStringLiteral("T");
+    }
+}
+
+}  // namespace
+
+bool DALExportacaoFiscoEstadual::cabeca(const char* membro, const char* registro, QString& Ds_Resultado,
+                                        const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                                        const QString& Cd_IMunicipal, const QString& Nm_Pessoa)
+{
+    return construir(membro, [&] {
+        LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+        r.digitos(Cd_CgcCpf, 14).digitosATexto(Cd_IEstRg, 14).digitosATexto(Cd_IMunicipal, 14).texto(Nm_Pessoa, 50);
+        Ds_Resultado = r.pronta();
+    });
+}
+
+bool DALExportacaoFiscoEstadual::cauda(const char* membro, const char* registro, QString& Ds_Resultado,
+                                       int32_t Qt_Registros, const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return construir(membro, [&] {
+        LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+        r.digitos(Cd_CgcCpf, 14).digitosATexto(Cd_IEstRg, 14).numero("Qt_Registros", Qt_Registros, 6);
+        Ds_Resultado = r.pronta();
+    });
+}
+
+LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDoProduto(const char* membro, const char* registro,
+                                                            const QString& Cd_CgcCpf, const db::Recordset& rs)
+{
+    LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+    r.digitos(Cd_CgcCpf, 14)
+        .texto(textoDe(rs, "Cd_Produto"), 14)
+        .texto(textoDe(rs, "Nm_Produto"), 50)
+        .texto(textoDe(rs, "Cd_Unidade"), 6);
+    return r;
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroP1(QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                                                const QString& Cd_IEstRg, const QString& Cd_IMunicipal,
+                                                const QString& Nm_Pessoa)
+{
+    return cabeca("geraRegistroP1", "P1", Ds_Resultado, Cd_CgcCpf, Cd_IEstRg, Cd_IMunicipal, Nm_Pessoa);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE01(QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                                                 const QString& Cd_IEstRg, const QString& Cd_IMunicipal,
+                                                 const QString& Nm_Pessoa)
+{
+    return cabeca("geraRegistroE01", "E1", Ds_Resultado, Cd_CgcCpf, Cd_IEstRg, Cd_IMunicipal, Nm_Pessoa);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroP9(QString& Ds_Resultado, int32_t Qt_RegistrosP2,
+                                                const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return cauda("geraRegistroP9", "P9", Ds_Resultado, Qt_RegistrosP2, Cd_CgcCpf, Cd_IEstRg);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE09(QString& Ds_Resultado, int32_t Qt_RegistrosE2,
+                                                 const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return cauda("geraRegistroE09", "E9", Ds_Resultado, Qt_RegistrosE2, Cd_CgcCpf, Cd_IEstRg);
+}
+
+// The rate and the price go through the mask's own rounding, halves up.
+bool DALExportacaoFiscoEstadual::geraRegistroP2(QString& Ds_Resultado, int32_t& Qt_Registros,
+                                                const QString& Cd_CgcCpf)
+{
+    static constexpr const char* Membro = "geraRegistroP2";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(Membro, QStringLiteral("SELECT *\rFROM   Produto\r"
+                                                            "WHERE  Cd_PessoaUsuaria = %1\rORDER BY Cd_Produto\r")
+                                                 .arg(empresaUsuaria()));
+        int32_t linhas = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDoProduto(Membro, "P2", Cd_CgcCpf, rs);
+            r.literal(inteiro(rs, "No_CalculoValorTotal") == 1 ? QStringLiteral("A") : QStringLiteral("T"))
+                .literal(inteiro(rs, "No_TipoProducao") == 1 ? QStringLiteral("P") : QStringLiteral("T"))
+                .literal(situacaoTributaria(rs))
+                .numero("Tx_Icms", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Tx_Icms")), 4)
+                .numero("Vl_Preco", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Vl_Preco")), 12);
+            juntar(Ds_Resultado, r.pronta());
+            contar(linhas);
+        }
+        Qt_Registros = linhas;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE02(QString& Ds_Resultado, int32_t& Qt_Registros,
+                                                 const QString& Cd_CgcCpf, const QDateTime& Dt_Referencia)
+{
+    static constexpr const char* Membro = "geraRegistroE02";
+    return construir(Membro, [&] {
+        // The day's conditions stand in the WHERE of the left join: a product
+        // with stock kept only on other days drops out.
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT P.Cd_Produto, P.Nm_Produto, P.Cd_Unidade,\r"
+                                   "       COALESCE(E.Qt_Estoque, 0) AS Qt_Estoque\r"
+                                   "FROM   Produto P\r"
+                                   "       LEFT JOIN EstoqueConsolidado E\r"
+                                   "          ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria\r"
+                                   "         AND E.Cd_Produto = P.Cd_Produto\r"
+                                   "WHERE  P.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  (E.Dt_Referencia IS NULL OR E.Dt_Referencia = %2)\r"
+                                   "  AND  (E.Qt_Estoque IS NULL OR E.Qt_Estoque > 0)\r"
+                                   "ORDER BY P.Cd_Produto\r")
+                        .arg(DALModulo::IntToSql(ObVOSistema().Cd_PessoaUsuaria, false),
+                             DialetoSql::date(Dt_Referencia)));
+        int32_t linhas = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDoProduto(Membro, "E2", Cd_CgcCpf, rs);
+            r.numero("Qt_Estoque", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Qt_Estoque")), 9)
+                .data(Dt_Referencia);
+            juntar(Ds_Resultado, r.pronta());
+            contar(linhas);
+        }
+        Qt_Registros = linhas;
+    });
+}
+
 // ---- PAF-ECF printer movement -----------------------------------------------
 
 LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDaImpressora(const char* membro, const QString& registro,

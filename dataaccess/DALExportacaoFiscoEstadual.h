@@ -27,6 +27,27 @@ public:
     // Set before any builder runs; not owned.
     void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
 
+    // ---- PAF-ECF products and stock ----
+    // The head of the product file and of the stock file: the company.
+    // Replace the text.
+    bool geraRegistroP1(QString& Ds_Resultado, const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                        const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    bool geraRegistroE01(QString& Ds_Resultado, const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                         const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    // One line per product of the company, inactive ones too, by code,
+    // appended to the text; the count is set to the lines appended.
+    bool geraRegistroP2(QString& Ds_Resultado, int32_t& Qt_Registros, const QString& Cd_CgcCpf);
+    // One line per product with its consolidated stock of the day: a product
+    // without any consolidated stock with none, one whose stock that day is
+    // zero or below, or kept only on other days, not at all.
+    bool geraRegistroE02(QString& Ds_Resultado, int32_t& Qt_Registros, const QString& Cd_CgcCpf,
+                         const QDateTime& Dt_Referencia);
+    // The tails with the number of detail lines. Replace the text.
+    bool geraRegistroP9(QString& Ds_Resultado, int32_t Qt_RegistrosP2, const QString& Cd_CgcCpf,
+                        const QString& Cd_IEstRg);
+    bool geraRegistroE09(QString& Ds_Resultado, int32_t Qt_RegistrosE2, const QString& Cd_CgcCpf,
+                         const QString& Cd_IEstRg);
+
     // ---- PAF-ECF printer movement ----
     // The head of one printer's movement over a period: the printer, the
     // company, the program's developer and the period.
@@ -68,6 +89,13 @@ public:
                          int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR05);
 
 private:
+    bool cabeca(const char* membro, const char* registro, QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                const QString& Cd_IEstRg, const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    bool cauda(const char* membro, const char* registro, QString& Ds_Resultado, int32_t Qt_Registros,
+               const QString& Cd_CgcCpf, const QString& Cd_IEstRg);
+    // Product code, name and unit, as P2 and E2 begin.
+    static LinhaDeRegistro inicioDoProduto(const char* membro, const char* registro, const QString& Cd_CgcCpf,
+                                           const db::Recordset& rs);
     // The printer's partial totalizer of a rate: its first slot of the kind
     // (1 goods, ICMS; 2 services, ISS) with that rate, 00 when none.
     static QString ObterCodigoTotalizador(const VOECF& ObVOEcf, int32_t tipo, const Currency& Pc_Icms,
