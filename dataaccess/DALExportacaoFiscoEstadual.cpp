@@ -258,11 +258,12 @@ LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDaImpressora(const char* membr
 }
 
 QString DALExportacaoFiscoEstadual::daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora,
-                                                          const QDateTime& Dt_Inicio, const QDateTime& Dt_Final) const
+                                                          const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                          const char* dia) const
 {
     return QStringLiteral("%1.Cd_PessoaUsuaria = %2\r  AND  %1.No_Impressora = %3\r  AND  %4\r")
         .arg(alias, empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
-             entre(alias + QStringLiteral(".Dt_Movimento"), Dt_Inicio, Dt_Final));
+             entre(alias + QLatin1Char('.') + QLatin1String(dia), Dt_Inicio, Dt_Final));
 }
 
 bool DALExportacaoFiscoEstadual::geraRegistroR01(
@@ -597,6 +598,98 @@ bool DALExportacaoFiscoEstadual::geraRegistroR05(QString& Ds_Resultado, const VO
                 .literal(QStringLiteral("33"));
             juntar(texto, r.pronta());
             contar(Qt_RegistrosR05);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+// ---- Other documents and payments ---------------------------------------------
+
+bool DALExportacaoFiscoEstadual::geraRegistroR06(QString& Ds_Resultado, const VOECF&, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR06)
+{
+    static constexpr const char* Membro = "geraRegistroR06";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT L.No_COO, L.No_ContadorGNF, L.No_ContadorGRG, L.No_ContadorCDC,\r"
+                                   "       L.Ds_TipoDocumento, L.Dt_Inicio, L.Dt_Fim\r"
+                                   "FROM   LogDocumentoEmitidoECF L\r"
+                                   "WHERE  %1"
+                                   "ORDER BY L.Dt_Emissao, L.No_COO\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao")));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString tipo = textoDe(rs, "Ds_TipoDocumento");
+            // A cash withdrawal or supply counts no management report.
+            const int64_t grg = tipo == QLatin1String("CN") ? 0 : inteiro(rs, "No_ContadorGRG");
+            const QDateTime fimDoDocumento = dataDe(rs, "Dt_Fim");
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R06"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_COO", inteiro(rs, "No_COO"), 6)
+                .numero("No_ContadorGNF", inteiro(rs, "No_ContadorGNF"), 6)
+                .numero("No_ContadorGRG", grg, 6)
+                .numero("No_ContadorCDC", inteiro(rs, "No_ContadorCDC"), 4)
+                .texto(tipo, 2)
+                .data(fimDoDocumento)
+                .hora(fimDoDocumento);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR06);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR07(QString& Ds_Resultado, const VOECF&, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR07)
+{
+    static constexpr const char* Membro = "geraRegistroR07";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro,
+            QStringLiteral("SELECT A.No_CupomFiscal AS No_ContadorCOO, A.No_ContadorCupomFiscal AS No_ContadorCCF,\r"
+                           "       0 AS No_ContadorGNF, D.Nm_TipoRecebimento, C.Vl_Recebimento\r"
+                           "FROM   CupomFiscal A\r"
+                           "       INNER JOIN RecebimentoCupom B\r"
+                           "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                           "         AND B.No_Impressora = A.No_Impressora\r"
+                           "         AND B.No_CupomFiscal = A.No_CupomFiscal\r"
+                           "         AND B.Dt_Emissao = A.Dt_Emissao\r"
+                           "       INNER JOIN Recebimento C\r"
+                           "          ON C.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria\r"
+                           "         AND C.No_Recebimento = B.No_Recebimento\r"
+                           "       INNER JOIN TipoRecebimento D ON D.Cd_TipoRecebimento = C.Cd_TipoRecebimento\r"
+                           "WHERE  %1"
+                           "  AND  C.Vl_Recebimento >= 0\r"
+                           "UNION ALL\r"
+                           "SELECT L.No_COO, 0, L.No_ContadorGNF, 'DINHEIRO', COALESCE(L.Vl_Documento, 0)\r"
+                           "FROM   LogDocumentoEmitidoECF L\r"
+                           "WHERE  %2"
+                           "ORDER BY 1, 3, 4, 5\r")
+                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao"),
+                     daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao")));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R07"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_ContadorCOO", inteiro(rs, "No_ContadorCOO"), 6)
+                .numero("No_ContadorCCF", inteiro(rs, "No_ContadorCCF"), 6)
+                .numero("No_ContadorGNF", inteiro(rs, "No_ContadorGNF"), 6)
+                .texto(textoDe(rs, "Nm_TipoRecebimento"), 15)
+                .numero("Vl_Recebimento", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_Recebimento")), 13)
+                .literal(QStringLiteral("N"))
+                .numero("Vl_Estorno", 0, 13);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR07);
         }
         Ds_Resultado = texto;
     });

@@ -88,6 +88,22 @@ public:
                          const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
                          int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR05);
 
+    // One line per document the printer logged on a day of the period
+    // (non-fiscal vouchers, credit/debit vouchers, management reports), by
+    // day and number. Replaces the text.
+    bool geraRegistroR06(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR06);
+    // One line per means of payment: each receipt of the printer's coupons
+    // issued in the period (the change given back, a negative receipt, is no
+    // means of payment and is left out), and each logged document as cash.
+    // Replaces the text.
+    bool geraRegistroR07(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR07);
+
 private:
     bool cabeca(const char* membro, const char* registro, QString& Ds_Resultado, const QString& Cd_CgcCpf,
                 const QString& Cd_IEstRg, const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
@@ -106,10 +122,10 @@ private:
                                               const QString& No_SerieFabricacao,
                                               const QString& Ds_LetraIndicativaMemoriaAdicional,
                                               const QString& Ds_ModeloECF);
-    // The reductions Z of the company's printer whose movement day lies in
-    // the period.
+    // The rows of the company's printer (table alias `alias`) whose day
+    // column lies in the period.
     QString daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
-                                  const QDateTime& Dt_Final) const;
+                                  const QDateTime& Dt_Final, const char* dia = "Dt_Movimento") const;
     template <class F> bool construir(const char* membro, F&& corpo);
     // The query inside its own bracket, labelled as the member.
     db::Recordset consultar(const char* membro, const QString& sql);

@@ -208,6 +208,74 @@ TEST_F(CuponsDaImpressoraTest, CuponsEItensComoOsArquivosFeitosAMao)
             EXPECT_EQ(linha.size(), largura) << linha.toStdString();
 }
 
+// A withdrawal and a management report logged in the period and one after
+// it; coupon 1001 paid in cash and by a card whose name passes the field,
+// coupon 1003 by cheque with change given back.
+class DocumentosEPagamentosTest : public CuponsDaImpressoraTest {
+protected:
+    void dados() override
+    {
+        CuponsDaImpressoraTest::dados();
+        documento(1010, 7, 15, "CN", diaHora(1, "10:00:00"), diaHora(1, "10:00:30"), "50");
+        documento(1011, 8, 16, "RG", diaHora(2, "18:40:00"), diaHora(2, "18:45:09"), "NULL");
+        documento(1020, 9, 17, "RG", diaHora(3, "08:00:00"), diaHora(3, "08:01:00"), "NULL");
+        for (const auto& [codigo, nomeDoMeio] : {std::pair{1, "DINHEIRO"}, std::pair{2, "CARTAO DE CREDITO"},
+                                                 std::pair{3, "CHEQUE"}})
+            inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", QString::number(codigo)},
+                                                        {"Nm_TipoRecebimento", QStringLiteral("'%1'").arg(QLatin1String(nomeDoMeio))}});
+        recebimento(1, 1001, teste::dia(1), 1, "20");
+        recebimento(2, 1001, teste::dia(1), 2, "10.005");
+        recebimento(3, 1003, teste::dia(2), 3, "65");
+        recebimento(4, 1003, teste::dia(2), 1, "-5");
+    }
+
+    void documento(int coo, int gnf, int grg, const char* tipo, const QString& inicio, const QString& fim,
+                   const char* valor)
+    {
+        inserir(QStringLiteral("LogDocumentoEmitidoECF"),
+                {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"Dt_Emissao", fim.left(11) + QStringLiteral(" 00:00:00'")},
+                 {"No_COO", QString::number(coo)}, {"No_ContadorGNF", QString::number(gnf)},
+                 {"No_ContadorGRG", QString::number(grg)}, {"No_ContadorCDC", "0"},
+                 {"Ds_TipoDocumento", QStringLiteral("'%1'").arg(QLatin1String(tipo))}, {"Dt_Inicio", inicio},
+                 {"Dt_Fim", fim}, {"Vl_Documento", QLatin1String(valor)}});
+    }
+
+    void recebimento(int numero, int cupomPago, const QString& emissao, int meio, const char* valor)
+    {
+        inserir(QStringLiteral("Recebimento"), {{"Cd_PessoaUsuaria", "1"},
+                                                {"No_Recebimento", QString::number(numero)},
+                                                {"Cd_TipoRecebimento", QString::number(meio)},
+                                                {"Vl_Recebimento", QLatin1String(valor)}});
+        inserir(QStringLiteral("RecebimentoCupom"), {{"Cd_PessoaUsuaria", "1"},
+                                                     {"No_Impressora", "1"},
+                                                     {"No_CupomFiscal", QString::number(cupomPago)},
+                                                     {"Dt_Emissao", emissao},
+                                                     {"No_Recebimento", QString::number(numero)}});
+    }
+};
+
+TEST_F(DocumentosEPagamentosTest, DocumentosEPagamentosComoOsArquivosFeitosAMao)
+{
+    for (const auto& [membro, arquivoEsperado, largura, linhas] :
+         {std::tuple{&DALExportacaoFiscoEstadual::geraRegistroR06, "R06.txt", 84, 2},
+          std::tuple{&DALExportacaoFiscoEstadual::geraRegistroR07, "R07.txt", 106, 5}}) {
+        SCOPED_TRACE(arquivoEsperado);
+        QString texto = QStringLiteral("o que havia");
+        int32_t contagem = 10;
+        EXPECT_TRUE((dal.*membro)(texto, impressora(), 1, data(1), data(2), serie, QStringLiteral(" a-"), modelo, 1,
+                                  contagem));
+        EXPECT_EQ(contagem, 10 + linhas);
+        EXPECT_EQ(Cp1252::codificar(texto), esperado(arquivoEsperado));
+        for (const QString& linha : texto.split(QStringLiteral("\r\n")))
+            EXPECT_EQ(linha.size(), largura) << linha.toStdString();
+
+        texto = QStringLiteral("o que havia");
+        EXPECT_TRUE((dal.*membro)(texto, impressora(), 2, data(1), data(2), serie, {}, modelo, 1, contagem));
+        EXPECT_EQ(texto, QString()) << "nothing of another printer";
+        EXPECT_EQ(contagem, 10 + linhas);
+    }
+}
+
 TEST_F(CuponsDaImpressoraTest, TotalizadorDeCadaItem)
 {
     struct Caso {
