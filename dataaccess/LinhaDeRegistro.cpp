@@ -93,9 +93,13 @@ LinhaDeRegistro& LinhaDeRegistro::literal(const QString& valor)
     return *this;
 }
 
+// Checked character by character: encoding every line would cost a copy
+// the caller does not need.
 QString LinhaDeRegistro::pronta() const
 {
-    Cp1252::codificar(m_linha);
+    for (QChar c : m_linha)
+        if (c.unicode() >= 0x80 && !Cp1252::contem(c))
+            throw Erro::doRuntime(ErroNumero::Overflow);
     return m_linha;
 }
 
