@@ -161,7 +161,8 @@ void BM_ConsultaUnica(benchmark::State& state)
                     r04 += "\r\n";
                 r04 += linha;
             }
-            std::snprintf(linha, sizeof linha, "R05%s01%06d%06d%03d%-14d%-100s%07lld%-3s%08lld%s%s%014lld01T1800N%s%c%c33",
+            std::snprintf(linha, sizeof linha,
+                          "R05%s01%06d%06d%03d%-14d%-100s%07lld%-3s%08lld%s%s%014lld01T1800N%s%c%c33",
                           inicioDaLinha.constData(), coo, ccf, rs.Fields(5).Value().paraLong(),
                           rs.Fields(6).Value().paraLong(), qPrintable(rs.Fields(7).Value().paraString()),
                           arredondado(quantidade * 1000), qPrintable(rs.Fields(8).Value().paraString()),

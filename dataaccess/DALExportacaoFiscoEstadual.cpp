@@ -620,7 +620,8 @@ bool DALExportacaoFiscoEstadual::geraRegistroR06(QString& Ds_Resultado, const VO
                                    "FROM   LogDocumentoEmitidoECF L\r"
                                    "WHERE  %1"
                                    "ORDER BY L.Dt_Emissao, L.No_COO\r")
-                        .arg(daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao")));
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final,
+                                                   "Dt_Emissao")));
         QString texto;
         for (; !rs.Eof(); rs.MoveNext()) {
             const QString tipo = textoDe(rs, "Ds_TipoDocumento");

@@ -62,8 +62,9 @@ VOMapaResumoECF& DALMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoE
 // SQL Server's TOP 1 is the LIMIT that ends the query.
 VOMapaResumoECF& DALMapaResumoECF::ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return static_cast<VOMapaResumoECF&>(consultarUltimaLinha("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
-                                                              sqlDaImpressoraAte("<", " DESC") + DialetoSql::limit(1)));
+    return static_cast<VOMapaResumoECF&>(
+        consultarUltimaLinha("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                             sqlDaImpressoraAte("<", " DESC") + DialetoSql::limit(1)));
 }
 
 // ---- The day's sales from the coupons -----------------------------------------

@@ -62,14 +62,17 @@ QString DALReducaoZ::sqlDoRegistroAte(const char* comparacao, const QString& lim
 VOReducaoZ& DALReducaoZ::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return static_cast<VOReducaoZ&>(
-        consultarUltimaLinha("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro, sqlDoRegistroAte("<=", DialetoSql::endOfDay(ObVO().Dt_Movimento), "")));
+        consultarUltimaLinha("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                             sqlDoRegistroAte("<=", DialetoSql::endOfDay(ObVO().Dt_Movimento), "")));
 }
 
 // SQL Server's TOP 1 is the LIMIT that ends the query.
 VOReducaoZ& DALReducaoZ::ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return static_cast<VOReducaoZ&>(consultarUltimaLinha("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
-                                                         sqlDoRegistroAte("<", DialetoSql::date(ObVO().Dt_Movimento), " DESC") + DialetoSql::limit(1)));
+    return static_cast<VOReducaoZ&>(
+        consultarUltimaLinha("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                             sqlDoRegistroAte("<", DialetoSql::date(ObVO().Dt_Movimento), " DESC")
+                                 + DialetoSql::limit(1)));
 }
 
 bool DALReducaoZ::Existe()

@@ -70,7 +70,8 @@ TEST_F(DALReducaoZTest, UltimaAnteriorENoPeriodoPorDiasInteiros)
     const auto ultimo = [](DALReducaoZ& d, bool r) { d.ConsultarUltimo(r); };
     const auto anterior = [](DALReducaoZ& d, bool r) { d.ConsultarAnterior(r); };
     const std::vector<Caso> casos{
-        {"latest of the printer", data(1), false, [](DALReducaoZ& d, bool) { d.ConsultarUltima(1, 1); }, em(12, 0, 0, 0)},
+        {"latest of the printer", data(1), false, [](DALReducaoZ& d, bool) { d.ConsultarUltima(1, 1); },
+         em(12, 0, 0, 0)},
         {"latest of another printer", data(1), false, [](DALReducaoZ& d, bool) { d.ConsultarUltima(1, 2); },
          em(13, 0, 0, 0)},
         {"none for a printer without rows", data(1), false, [](DALReducaoZ& d, bool) { d.ConsultarUltima(1, 3); }, {}},

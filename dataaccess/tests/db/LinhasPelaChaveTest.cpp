@@ -90,7 +90,10 @@ TEST_F(LinhasPelaChaveTest, MembrosDoRegistroEmCadaTabela)
          {QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Ds_ModeloECF, "
                          "Dt_Movimento) VALUES (1, 1, '2D', %1)")
               .arg(teste::dia(6))},
-         {{"Cd_PessoaUsuaria", 1}, {"No_Impressora", int16_t(1)}, {"Ds_TipoRegistro", "1700"}, {"Dt_Movimento", data(6)}},
+         {{"Cd_PessoaUsuaria", 1},
+          {"No_Impressora", int16_t(1)},
+          {"Ds_TipoRegistro", "1700"},
+          {"Dt_Movimento", data(6)}},
          {{"Vl_Descontos", reais("1.25")}}, "Vl_PorAliquota", reais("10.50"), reais("20.2525"), {}, {}},
         {"ZAV", criar<DALPDV>(), {}, {{"Cd_PessoaUsuaria", 1}, {"Cd_ZAV", 4}},
          {{"Nm_BancoDeDados", "vexo_pdv4"}, {"Ds_InstanciaBancoDeDados", "SERVIDOR"}}, "Nm_ZAV", "CAIXA 1", "CAIXA 2",

@@ -221,8 +221,9 @@ protected:
         documento(1020, 9, 17, "RG", diaHora(3, "08:00:00"), diaHora(3, "08:01:00"), "NULL");
         for (const auto& [codigo, nomeDoMeio] : {std::pair{1, "DINHEIRO"}, std::pair{2, "CARTAO DE CREDITO"},
                                                  std::pair{3, "CHEQUE"}})
-            inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", QString::number(codigo)},
-                                                        {"Nm_TipoRecebimento", QStringLiteral("'%1'").arg(QLatin1String(nomeDoMeio))}});
+            inserir(QStringLiteral("TipoRecebimento"),
+                    {{"Cd_TipoRecebimento", QString::number(codigo)},
+                     {"Nm_TipoRecebimento", QStringLiteral("'%1'").arg(QLatin1String(nomeDoMeio))}});
         recebimento(1, 1001, teste::dia(1), 1, "20");
         recebimento(2, 1001, teste::dia(1), 2, "10.005");
         recebimento(3, 1003, teste::dia(2), 3, "65");
@@ -233,7 +234,9 @@ protected:
                    const char* valor)
     {
         inserir(QStringLiteral("LogDocumentoEmitidoECF"),
-                {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"Dt_Emissao", fim.left(11) + QStringLiteral(" 00:00:00'")},
+                {{"Cd_PessoaUsuaria", "1"},
+                 {"No_Impressora", "1"},
+                 {"Dt_Emissao", fim.left(11) + QStringLiteral(" 00:00:00'")},
                  {"No_COO", QString::number(coo)}, {"No_ContadorGNF", QString::number(gnf)},
                  {"No_ContadorGRG", QString::number(grg)}, {"No_ContadorCDC", "0"},
                  {"Ds_TipoDocumento", QStringLiteral("'%1'").arg(QLatin1String(tipo))}, {"Dt_Inicio", inicio},
@@ -329,7 +332,8 @@ TEST_F(MovimentoDaImpressoraTest, RecusasDasReducoes)
         {"a counter of seven digits",
          QStringLiteral("UPDATE ReducaoZ SET Qt_ContReducoes = 1234567 WHERE No_Impressora = 1"),
          data(1), data(2),
-         QStringLiteral("Erro na geração do Registro R02, o campo Qt_ContReducoes (1234567) não cabe em 6 posições")},
+         QStringLiteral("Erro na geração do Registro R02, o campo Qt_ContReducoes (1234567) não cabe em 6 "
+                        "posições")},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);

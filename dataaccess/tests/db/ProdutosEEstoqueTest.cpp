@@ -49,7 +49,8 @@ protected:
     {
         inserir(QStringLiteral("Produto"), {{"Cd_PessoaUsuaria", "1"},
                                             {"Cd_Produto", QString::number(codigo)},
-                                            {"Nm_Produto", QStringLiteral("'%1'").arg(QString::fromUtf8(nomeDoProduto))},
+                                            {"Nm_Produto",
+                                             QStringLiteral("'%1'").arg(QString::fromUtf8(nomeDoProduto))},
                                             {"Cd_Unidade", QStringLiteral("'%1'").arg(QLatin1String(unidade))},
                                             {"No_Tipo", QString::number(tipo)},
                                             {"No_TribIcms", QString::number(tributacao)},
@@ -131,7 +132,8 @@ TEST_F(ProdutosEEstoqueTest, TaxaDeCemPorCentoERecusada)
     int32_t linhas = 0;
     const Erro e = teste::erroDe([&] { dal.geraRegistroP2(texto, linhas, cnpj); });
     EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
-    EXPECT_EQ(e.descricao(), QStringLiteral("Erro na geração do Registro P2, o campo Tx_Icms (10000) não cabe em 4 posições"));
+    EXPECT_EQ(e.descricao(),
+              QStringLiteral("Erro na geração do Registro P2, o campo Tx_Icms (10000) não cabe em 4 posições"));
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALExportacaoFiscoEstadual.geraRegistroP2")));
     EXPECT_EQ(linhas, 0) << "the count keeps its value";
     EXPECT_EQ(texto.count(QStringLiteral("\r\n")), 1) << "the two lines before the refused one stay";
