@@ -33,6 +33,26 @@ TEST(LinhaDeRegistroTest, CentesimosArredondados)
     }
 }
 
+// Quantities and unit prices in thousandths; an item's amount is its price
+// times its quantity, exact before the half goes to the even cent.
+TEST(LinhaDeRegistroTest, MilesimosEProdutosArredondadosAoPar)
+{
+    struct Caso {
+        const char* a;
+        const char* b;
+        int64_t produtoEmCentesimos;
+        int64_t milesimosDeA;
+    };
+    for (const Caso& c : {Caso{"0.5", "0.75", 38, 500}, Caso{"10.125", "2.999", 3036, 10125},
+                          Caso{"0.25", "0.5", 12, 250}, Caso{"0.0125", "3", 4, 12}, Caso{"0.0135", "1", 1, 14},
+                          Caso{"1.0005", "1", 100, 1000}, Caso{"-1.25", "2", -250, -1250},
+                          Caso{"0.3333", "3", 100, 333}}) {
+        SCOPED_TRACE(std::string(c.a) + " x " + c.b);
+        EXPECT_EQ(LinhaDeRegistro::centesimosDoProdutoAoPar(valor(c.a), valor(c.b)), c.produtoEmCentesimos);
+        EXPECT_EQ(LinhaDeRegistro::milesimosAoPar(valor(c.a)), c.milesimosDeA);
+    }
+}
+
 TEST(LinhaDeRegistroTest, CamposDeLarguraFixa)
 {
     struct Caso {
