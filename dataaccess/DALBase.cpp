@@ -173,6 +173,22 @@ ObjetoValor& DALBase::consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEco
     return vo;
 }
 
+ObjetoValor& DALBase::consultarUltimaLinha(const char* membro, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                                           const QString& sql)
+{
+    return protegido(membro, [&]() -> ObjetoValor& {
+        db::Recordset rs = abrir(sql);
+        if (rs.Eof()) {
+            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+                ObVO().Default();
+            recusar(ErroNumero::RegistroNaoEncontrado, membro, descricaoSemRegistroAoConsultar());
+        }
+        rs.MoveLast();
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
+        return ObVO();
+    });
+}
+
 bool DALBase::Existe()
 {
     return protegido("Existe", [&] {

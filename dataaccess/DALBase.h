@@ -104,6 +104,12 @@ protected:
     // "<Classe>.Consultar"; a failure closes it through the handler.
     ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
 
+    // A look-up of the table's own: the last row of `sql` into the record;
+    // none raises 0x80040202 as Consultar does (the record reset first when
+    // the flag is set).
+    ObjetoValor& consultarUltimaLinha(const char* membro, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                                      const QString& sql);
+
     // The columns of the first key variant serving `uso` that the record
     // fills; nullptr when none does.
     const QStringList* chaveInformada(Uso uso) const;

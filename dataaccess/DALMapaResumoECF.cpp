@@ -6,6 +6,7 @@
 #include "Erro.h"
 #include "Recordset.h"
 #include "VOSistema.h"
+#include "VendaNaAliquota.h"
 
 using namespace DALModulo;
 
@@ -39,21 +40,6 @@ DALMapaResumoECF::DALMapaResumoECF()
 
 // ---- The map row -----------------------------------------------------------
 
-VOMapaResumoECF& DALMapaResumoECF::consultarVizinho(const char* membro, bool restaurar, const QString& sql)
-{
-    return protegido(membro, [&]() -> VOMapaResumoECF& {
-        db::Recordset rs = abrir(sql);
-        if (rs.Eof()) {
-            if (restaurar)
-                ObVO().Default();
-            recusar(ErroNumero::RegistroNaoEncontrado, membro, descricaoSemRegistroAoConsultar());
-        }
-        rs.MoveLast();
-        TransferirDadosDeBdParaVO(rs, ObVO());
-        return ObVO();
-    });
-}
-
 // The printer's maps up to the record's day, the nearest last.
 QString DALMapaResumoECF::sqlDaImpressoraAte(const char* comparacao, const char* ordem) const
 {
@@ -69,14 +55,16 @@ QString DALMapaResumoECF::sqlDaImpressoraAte(const char* comparacao, const char*
 
 VOMapaResumoECF& DALMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return consultarVizinho("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro, sqlDaImpressoraAte("<=", ""));
+    return static_cast<VOMapaResumoECF&>(
+        consultarUltimaLinha("ConsultarUltimo", Ic_RestaurarDefaulSeNaoEcontrarRegistro, sqlDaImpressoraAte("<=", "")));
 }
 
 // SQL Server's TOP 1 is the LIMIT that ends the query.
 VOMapaResumoECF& DALMapaResumoECF::ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return consultarVizinho("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
-                            sqlDaImpressoraAte("<", " DESC") + DialetoSql::limit(1));
+    return static_cast<VOMapaResumoECF&>(
+        consultarUltimaLinha("ConsultarAnterior", Ic_RestaurarDefaulSeNaoEcontrarRegistro,
+                             sqlDaImpressoraAte("<", " DESC") + DialetoSql::limit(1)));
 }
 
 // ---- The day's sales from the coupons -----------------------------------------
@@ -88,19 +76,13 @@ QString DALMapaResumoECF::doDiaDaImpressora(const QString& alias) const
         .arg(alias, inteiro(v.Cd_PessoaUsuaria), inteiro(v.No_Impressora), DateSemHoraToSql(v.Dt_Movimento));
 }
 
-// The rate column is single precision: compared at its two decimals, as SQL
-// Server compared it after turning the literal into a real.
 Currency DALMapaResumoECF::ConsultaVendaParaAliquota(const Currency& Pc_Aliquota)
 {
     return protegido("ConsultaVendaParaAliquota", [&] {
-        const DialetoSql& d = dialeto();
+        const VOMapaResumoECF& v = ObVO();
         db::Recordset rs = abrir(
-            QStringLiteral("SELECT SUM(%1) AS Vl_TotalVenda\r%2WHERE  %3  AND  %4 = %5\r")
-                .arg(d.round(QStringLiteral("A.Qt_Unidade * (A.Vl_UnitVenda - A.Vl_AltFinalCupom)"), 2),
-                     itensDoCupom(QStringLiteral("A"), QStringLiteral("B")), doDiaDaImpressora(QStringLiteral("B")),
-                     d.round(QStringLiteral("A.Tx_Icms"), 2), MoneyToSql(Pc_Aliquota, 2)));
-        const Variant venda = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("Vl_TotalVenda"));
-        return venda.ehNull() ? Currency() : venda.paraCurrency();
+            VendaNaAliquota::sql(dialeto(), v.Cd_PessoaUsuaria, v.No_Impressora, v.Dt_Movimento, Pc_Aliquota));
+        return VendaNaAliquota::total(rs);
     });
 }
 

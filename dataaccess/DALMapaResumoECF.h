@@ -50,7 +50,6 @@ public:
 
 private:
     QString sqlDaImpressoraAte(const char* comparacao, const char* ordem) const;
-    VOMapaResumoECF& consultarVizinho(const char* membro, bool restaurar, const QString& sql);
     // Company, printer and movement day of the record, for the coupons of
     // `alias`.
     QString doDiaDaImpressora(const QString& alias) const;

@@ -29,7 +29,7 @@ void declararTabelasCaixa(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
 
     colunasDoRegistro(c.tabela("IdentificacaoDoCliente"), VOIdentificacaoDoCliente::Tabela(),
-                      {{"Nm_IdentificacaoDoCliente", VarChar(50)}, {"Id_CampoExtraCF", VarChar(50)}})
+                      {{"Nm_IdentificacaoDoCliente", VarChar(60)}, {"Id_CampoExtraCF", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"});
 
     colunasDoRegistro(c.tabela("ConsultaCheque"), VOConsultaCheque::Tabela(),

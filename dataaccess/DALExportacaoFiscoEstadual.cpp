@@ -1,0 +1,697 @@
+#include "DALExportacaoFiscoEstadual.h"
+
+#include "ConexaoAberta.h"
+#include "Currency.h"
+#include "DALModulo.h"
+#include "DialetoSql.h"
+#include "Erro.h"
+#include "ErrosQuintor.h"
+#include "FormatoBR.h"
+#include "LinhaDeRegistro.h"
+#include "Recordset.h"
+#include "VOECF.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr const char* Classe = "DALExportacaoFiscoEstadual";
+
+// A column the layout writes as a number: Null as 0, so the field keeps its
+// width.
+int64_t inteiro(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? 0 : v.paraLong();
+}
+
+bool verdadeiro(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return !v.ehNull() && v.paraBoolean();
+}
+
+Currency dinheiro(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? Currency() : v.paraCurrency();
+}
+
+// A Null date as the empty date 30/12/1899.
+QDateTime dataDe(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? Data::zero() : v.paraData();
+}
+
+// A period of whole days: its first day from midnight, its last to its last
+// second, whatever time of day the caller's values carry.
+QString entre(const QString& coluna, const QDateTime& inicio, const QDateTime& fim)
+{
+    return QStringLiteral("%1 BETWEEN %2 AND %3").arg(coluna, DialetoSql::date(inicio), DialetoSql::endOfDay(fim));
+}
+
+}  // namespace
+
+VOSistema& DALExportacaoFiscoEstadual::ObVOSistema() const
+{
+    if (!m_sistema)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return *m_sistema;
+}
+
+template <class F> bool DALExportacaoFiscoEstadual::construir(const char* membro, F&& corpo)
+{
+    return protegerMembroDAL(m_sistema, Classe, membro, [&] {
+        corpo();
+        return true;
+    });
+}
+
+db::Recordset DALExportacaoFiscoEstadual::consultar(const char* membro, const QString& sql)
+{
+    m_sql = sql;
+    ConexaoAberta conexao(ObVOSistema(), QLatin1String(Classe) + QLatin1Char('.') + QLatin1String(membro));
+    db::Recordset rs;
+    rs.CursorLocation = db::adUseClient;
+    rs.Open(m_sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    rs.setActiveConnection(nullptr);
+    conexao.fechar();
+    return rs;
+}
+
+void DALExportacaoFiscoEstadual::juntar(QString& texto, const QString& linha)
+{
+    if (!texto.isEmpty())
+        texto += QStringLiteral("\r\n");
+    texto += linha;
+}
+
+void DALExportacaoFiscoEstadual::contar(int32_t& contagem)
+{
+    if (contagem == std::numeric_limits<int32_t>::max())
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    ++contagem;
+}
+
+QString DALExportacaoFiscoEstadual::empresaUsuaria() const
+{
+    const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
+    if (!empresa)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return DALModulo::IntToSql(empresa->Cd_PessoaUsuaria(), false);
+}
+
+// ---- PAF-ECF products and stock ---------------------------------------------
+
+namespace {
+
+QString textoDe(const db::Recordset& rs, const char* campo)
+{
+    const Variant v = rs.valor(QLatin1String(campo));
+    return v.ehNull() ? QString() : v.paraString();
+}
+
+// The tax situation of a product as the product file writes it.
+QString situacaoTributaria(const db::Recordset& rs)
+{
+    if (inteiro(rs, "No_Tipo") != 1)
+        return QStringLiteral("S");
+    switch (inteiro(rs, "No_TribIcms")) {
+    case 4: return QStringLiteral("I");
+    case 5:
+    case 8: return QStringLiteral("N");
+    case 6: return QStringLiteral("F");
+    default: return QStringLiteral("T");
+    }
+}
+
+}  // namespace
+
+bool DALExportacaoFiscoEstadual::cabeca(const char* membro, const char* registro, QString& Ds_Resultado,
+                                        const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                                        const QString& Cd_IMunicipal, const QString& Nm_Pessoa)
+{
+    return construir(membro, [&] {
+        LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+        r.digitos(Cd_CgcCpf, 14).digitosATexto(Cd_IEstRg, 14).digitosATexto(Cd_IMunicipal, 14).texto(Nm_Pessoa, 50);
+        Ds_Resultado = r.pronta();
+    });
+}
+
+bool DALExportacaoFiscoEstadual::cauda(const char* membro, const char* registro, QString& Ds_Resultado,
+                                       int32_t Qt_Registros, const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return construir(membro, [&] {
+        LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+        r.digitos(Cd_CgcCpf, 14).digitosATexto(Cd_IEstRg, 14).numero("Qt_Registros", Qt_Registros, 6);
+        Ds_Resultado = r.pronta();
+    });
+}
+
+LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDoProduto(const char* membro, const char* registro,
+                                                            const QString& Cd_CgcCpf, const db::Recordset& rs)
+{
+    LinhaDeRegistro r(Classe, membro, QLatin1String(registro));
+    r.digitos(Cd_CgcCpf, 14)
+        .texto(textoDe(rs, "Cd_Produto"), 14)
+        .texto(textoDe(rs, "Nm_Produto"), 50)
+        .texto(textoDe(rs, "Cd_Unidade"), 6);
+    return r;
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroP1(QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                                                const QString& Cd_IEstRg, const QString& Cd_IMunicipal,
+                                                const QString& Nm_Pessoa)
+{
+    return cabeca("geraRegistroP1", "P1", Ds_Resultado, Cd_CgcCpf, Cd_IEstRg, Cd_IMunicipal, Nm_Pessoa);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE01(QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                                                 const QString& Cd_IEstRg, const QString& Cd_IMunicipal,
+                                                 const QString& Nm_Pessoa)
+{
+    return cabeca("geraRegistroE01", "E1", Ds_Resultado, Cd_CgcCpf, Cd_IEstRg, Cd_IMunicipal, Nm_Pessoa);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroP9(QString& Ds_Resultado, int32_t Qt_RegistrosP2,
+                                                const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return cauda("geraRegistroP9", "P9", Ds_Resultado, Qt_RegistrosP2, Cd_CgcCpf, Cd_IEstRg);
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE09(QString& Ds_Resultado, int32_t Qt_RegistrosE2,
+                                                 const QString& Cd_CgcCpf, const QString& Cd_IEstRg)
+{
+    return cauda("geraRegistroE09", "E9", Ds_Resultado, Qt_RegistrosE2, Cd_CgcCpf, Cd_IEstRg);
+}
+
+// The rate and the price go through the mask's own rounding, halves up.
+bool DALExportacaoFiscoEstadual::geraRegistroP2(QString& Ds_Resultado, int32_t& Qt_Registros,
+                                                const QString& Cd_CgcCpf)
+{
+    static constexpr const char* Membro = "geraRegistroP2";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(Membro, QStringLiteral("SELECT *\rFROM   Produto\r"
+                                                            "WHERE  Cd_PessoaUsuaria = %1\rORDER BY Cd_Produto\r")
+                                                 .arg(empresaUsuaria()));
+        int32_t linhas = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDoProduto(Membro, "P2", Cd_CgcCpf, rs);
+            r.literal(inteiro(rs, "No_CalculoValorTotal") == 1 ? QStringLiteral("A") : QStringLiteral("T"))
+                .literal(inteiro(rs, "No_TipoProducao") == 1 ? QStringLiteral("P") : QStringLiteral("T"))
+                .literal(situacaoTributaria(rs))
+                .numero("Tx_Icms", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Tx_Icms")), 4)
+                .numero("Vl_Preco", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Vl_Preco")), 12);
+            juntar(Ds_Resultado, r.pronta());
+            contar(linhas);
+        }
+        Qt_Registros = linhas;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroE02(QString& Ds_Resultado, int32_t& Qt_Registros,
+                                                 const QString& Cd_CgcCpf, const QDateTime& Dt_Referencia)
+{
+    static constexpr const char* Membro = "geraRegistroE02";
+    return construir(Membro, [&] {
+        // The day's conditions stand in the WHERE of the left join: a product
+        // with stock kept only on other days drops out.
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT P.Cd_Produto, P.Nm_Produto, P.Cd_Unidade,\r"
+                                   "       COALESCE(E.Qt_Estoque, 0) AS Qt_Estoque\r"
+                                   "FROM   Produto P\r"
+                                   "       LEFT JOIN EstoqueConsolidado E\r"
+                                   "          ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria\r"
+                                   "         AND E.Cd_Produto = P.Cd_Produto\r"
+                                   "WHERE  P.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  (E.Dt_Referencia IS NULL OR E.Dt_Referencia = %2)\r"
+                                   "  AND  (E.Qt_Estoque IS NULL OR E.Qt_Estoque > 0)\r"
+                                   "ORDER BY P.Cd_Produto\r")
+                        .arg(DALModulo::IntToSql(ObVOSistema().Cd_PessoaUsuaria, false),
+                             DialetoSql::date(Dt_Referencia)));
+        int32_t linhas = 0;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDoProduto(Membro, "E2", Cd_CgcCpf, rs);
+            r.numero("Qt_Estoque", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Qt_Estoque")), 9)
+                .data(Dt_Referencia);
+            juntar(Ds_Resultado, r.pronta());
+            contar(linhas);
+        }
+        Qt_Registros = linhas;
+    });
+}
+
+// ---- PAF-ECF printer movement -----------------------------------------------
+
+LinhaDeRegistro DALExportacaoFiscoEstadual::inicioDaImpressora(const char* membro, const QString& registro,
+                                                               const QString& No_SerieFabricacao,
+                                                               const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                               const QString& Ds_ModeloECF)
+{
+    LinhaDeRegistro r(Classe, membro, registro);
+    r.texto(No_SerieFabricacao, 20).alfanumerico(Ds_LetraIndicativaMemoriaAdicional, 1).texto(Ds_ModeloECF, 20);
+    return r;
+}
+
+QString DALExportacaoFiscoEstadual::daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora,
+                                                          const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                          const char* dia) const
+{
+    return QStringLiteral("%1.Cd_PessoaUsuaria = %2\r  AND  %1.No_Impressora = %3\r  AND  %4\r")
+        .arg(alias, empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
+             entre(alias + QLatin1Char('.') + QLatin1String(dia), Dt_Inicio, Dt_Final));
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR01(
+    QString& Ds_Resultado, const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+    const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_TipoECF, const QString& Ds_MarcaECF,
+    const QString& Ds_ModeloECF, const QString& Ds_VersaoSoftwareBasicoECF, const QDateTime& Dt_InstalacaoSoftwareECF,
+    uint8_t No_CheckOut, const QString& No_CnpjEmpresaUsuariaECF, const QString& Cd_IEstadualEmpresaUsuariaECF)
+{
+    return construir("geraRegistroR01", [&] {
+        const VOSistema& s = ObVOSistema();
+        LinhaDeRegistro r(Classe, "geraRegistroR01", QStringLiteral("R01"));
+        r.texto(No_SerieFabricacao, 20)
+            .alfanumerico(Ds_LetraIndicativaMemoriaAdicional, 1)
+            .texto(Ds_TipoECF, 7)
+            .texto(Ds_MarcaECF, 20)
+            .texto(Ds_ModeloECF, 20)
+            .digitosATexto(Ds_VersaoSoftwareBasicoECF, 10)
+            .data(Dt_InstalacaoSoftwareECF)
+            .hora(Dt_InstalacaoSoftwareECF)
+            .numero("No_CheckOut", No_CheckOut, 3)
+            .digitos(No_CnpjEmpresaUsuariaECF, 14)
+            .texto(Cd_IEstadualEmpresaUsuariaECF, 14)
+            .digitos(s.Cd_CnpjDesenvolvedor, 14)
+            .digitosATexto(s.Cd_IEstDesenvolvedor, 14)
+            .digitosATexto(s.Cd_IMunicipalDesenvolvedor, 14)
+            .texto(s.Nm_Desenvolvedor, 40)
+            .texto(s.Nm_PAFECF, 40)
+            .texto(s.Ds_VersaoPAFECF, 10)
+            .texto(s.Ds_Md5PAFECF, 32)
+            .data(Dt_Inicio)
+            .data(Dt_Final)
+            .literal(QStringLiteral("0100"));
+        Ds_Resultado = r.pronta();
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR02(QString& Ds_Resultado, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, bool Ic_PermiteDescontoISS,
+                                                 int32_t& Qt_RegistrosR02)
+{
+    static constexpr const char* Membro = "geraRegistroR02";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro,
+            QStringLiteral("SELECT A.No_OrdemUsuario, A.Qt_ContReducoes, A.Qt_ContOperacoes,\r"
+                           "       B.No_ReinicioDaOperacao AS No_ContadorReinicioDeOperacao,\r"
+                           "       A.Dt_Movimento, A.Dt_EmissaoReducaoZ,\r"
+                           "       A.Vl_GTotalFinal - COALESCE((SELECT MAX(C.Vl_GTotalFinal) FROM ReducaoZ C\r"
+                           "                                    WHERE C.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                           "                                      AND C.No_Impressora = A.No_Impressora\r"
+                           "                                      AND C.Dt_Movimento < A.Dt_Movimento), 0)\r"
+                           "         AS Vl_VendaBrutaDiaria\r"
+                           "FROM   ReducaoZ A\r"
+                           "       INNER JOIN ECFRegistro60Mestre B\r"
+                           "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                           "         AND B.No_Impressora = A.No_Impressora\r"
+                           "         AND B.Dt_Movimento = A.Dt_Movimento\r"
+                           "WHERE  %1"
+                           "ORDER BY A.Dt_Movimento\r")
+                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
+        if (rs.Eof())
+            lancarRecusa(ErroNumero::RegraDeNegocio, Classe, Membro,
+                         QStringLiteral("Erro na geração do Registro R02, não foi encontrado registros"));
+        QString serie = No_SerieFabricacao;
+        serie = DALModulo::FixaTamanhoVariavel(serie, 20, QStringLiteral(" "), 0);
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency venda = dinheiro(rs, "Vl_VendaBrutaDiaria");
+            const QDateTime movimento = dataDe(rs, "Dt_Movimento");
+            if (venda < Currency())
+                lancarRecusa(ErroNumero::RegraDeNegocio, Classe, Membro,
+                             QStringLiteral("Erro na exportação do registro R02, para o dia: %1, ECF:%2. Valor "
+                                            "negativo para venda bruta (%3)")
+                                 .arg(FormatoBR::data(movimento, QStringLiteral("dd/mm/yyyy")), serie,
+                                      FormatoBR::numero(venda, QStringLiteral("###,###,###,##0.00"))));
+            const QDateTime emissao = dataDe(rs, "Dt_EmissaoReducaoZ");
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R02"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", inteiro(rs, "No_OrdemUsuario"), 2)
+                .numero("Qt_ContReducoes", inteiro(rs, "Qt_ContReducoes"), 6)
+                .numero("Qt_ContOperacoes", inteiro(rs, "Qt_ContOperacoes"), 6)
+                .numero("No_ContadorReinicioDeOperacao", inteiro(rs, "No_ContadorReinicioDeOperacao"), 6)
+                .data(movimento)
+                .data(emissao)
+                .hora(emissao)
+                .numero("Vl_VendaBrutaDiaria", LinhaDeRegistro::centesimosAoPar(venda), 14)
+                .literal(Ic_PermiteDescontoISS ? QStringLiteral("S") : QStringLiteral("N"));
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR02);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+namespace {
+
+// The totalizers every reduction lists after its tax slots: code, column and
+// the expression that reads it.
+struct Totalizador {
+    const char* codigo;
+    const char* coluna;
+    const char* expressao;
+};
+const Totalizador totalizadoresFixos[] = {
+    {"F1", "Vl_SubTribICMS", nullptr},
+    {"I1", "Vl_IsentasICMS", nullptr},
+    {"N1", "Vl_NaoIncidenciaICMS", nullptr},
+    {"FS1", "Vl_SubTribISS", nullptr},
+    {"IS1", "Vl_IsentasISS", nullptr},
+    {"NS1", "Vl_NaoIncidenciaISS", nullptr},
+    {"OPNF", "Vl_TotalizadoresNaoFiscais", "R.Vl_TotalizadorSangria + R.Vl_TotalizadorSuprimento"},
+    {"DT", "Vl_DescontosICMS", nullptr},
+    {"DS", "Vl_DescontosISS", nullptr},
+    {"AT", "Vl_AcrescimosICMS", nullptr},
+    {"AS", "Vl_AcrescimosISS", nullptr},
+    {"Can-T", "Vl_CancelamentosICMS", nullptr},
+    {"Can-S", "Vl_CancelamentosISS", nullptr},
+};
+constexpr int SlotsDoR03 = 16;
+
+QString slot(const char* prefixo, int n)
+{
+    return QLatin1String(prefixo) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+}  // namespace
+
+bool DALExportacaoFiscoEstadual::geraRegistroR03(QString& Ds_Resultado, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t& Qt_RegistrosR03)
+{
+    static constexpr const char* Membro = "geraRegistroR03";
+    return construir(Membro, [&] {
+        QStringList colunas{QStringLiteral("R.Qt_ContReducoes"), QStringLiteral("R.No_OrdemUsuario")};
+        for (int n = 1; n <= SlotsDoR03; ++n)
+            colunas << slot("R.Tp_T", n) << slot("R.Al_T", n) << slot("R.Vl_T", n);
+        for (const Totalizador& t : totalizadoresFixos)
+            colunas << (t.expressao ? QLatin1String(t.expressao) + QStringLiteral(" AS ") + QLatin1String(t.coluna)
+                                    : QStringLiteral("R.") + QLatin1String(t.coluna));
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT %1\rFROM   ReducaoZ R\rWHERE  %2ORDER BY R.Dt_Movimento\r")
+                        .arg(colunas.join(QStringLiteral(",\r       ")),
+                             daImpressoraNoPeriodo(QStringLiteral("R"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // A Null order number is refused by its conversion: the layout
+            // has no way to write it.
+            const int64_t ordem = rs.valor(QStringLiteral("No_OrdemUsuario")).paraLong();
+            const int64_t reducoes = rs.valor(QStringLiteral("Qt_ContReducoes")).paraLong();
+            const auto linha = [&](const std::function<void(LinhaDeRegistro&)>& codigo, const QString& coluna) {
+                LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R03"), No_SerieFabricacao,
+                                                       Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+                r.numero("No_OrdemUsuario", ordem, 2).numero("Qt_ContReducoes", reducoes, 6);
+                codigo(r);
+                r.numero(qPrintable(coluna), LinhaDeRegistro::centesimosAcima(dinheiro(rs, qPrintable(coluna))), 13);
+                juntar(texto, r.pronta());
+            };
+            for (int n = 1; n <= SlotsDoR03; ++n) {
+                const QString aliquota = slot("Al_T", n);
+                const Currency taxa = dinheiro(rs, qPrintable(aliquota));
+                if (taxa <= Currency())
+                    continue;
+                // Only a slot of kind 0 is an ICMS rate.
+                const Variant tipo = rs.valor(slot("Tp_T", n));
+                const QChar letra = !tipo.ehNull() && tipo.paraLong() == 0 ? QLatin1Char('T') : QLatin1Char('S');
+                linha(
+                    [&](LinhaDeRegistro& r) {
+                        r.literal(QStringLiteral("%1%2").arg(n, 2, 10, QLatin1Char('0')).arg(letra))
+                            .numero(qPrintable(aliquota), LinhaDeRegistro::centesimosAcima(taxa), 4);
+                    },
+                    slot("Vl_T", n));
+            }
+            for (const Totalizador& t : totalizadoresFixos)
+                linha([&](LinhaDeRegistro& r) { r.texto(QLatin1String(t.codigo), 7); }, QLatin1String(t.coluna));
+            contar(Qt_RegistrosR03);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+// ---- Coupons and items --------------------------------------------------------
+
+QString DALExportacaoFiscoEstadual::ObterCodigoTotalizador(const VOECF& ObVOEcf, int32_t tipo, const Currency& Pc_Icms,
+                                                           const Currency& Pc_Iss)
+{
+    if (tipo != 1 && tipo != 2)
+        return {};
+    const int32_t tipoDoSlot = tipo == 1 ? No_TotalizadorECFIcms : No_TotalizadorECFIss;
+    const Currency& aliquota = tipo == 1 ? Pc_Icms : Pc_Iss;
+    int posicao = 0;
+    for (int n = 1; n <= SlotsDoR03 && posicao == 0; ++n)
+        if (ObVOEcf.obter(slot("Tp_T", n)).paraLong() == tipoDoSlot
+            && ObVOEcf.obter(slot("Al_T", n)).paraCurrency() == aliquota)
+            posicao = n;
+    LinhaDeRegistro codigo(Classe, "ObterCodigoTotalizador", {});
+    codigo.numero("posicao", posicao, 2)
+        .literal(tipo == 1 ? QStringLiteral("T") : QStringLiteral("S"))
+        .numero("aliquota", LinhaDeRegistro::centesimosAoPar(aliquota), 4);
+    return codigo.pronta();
+}
+
+// The totalizer of an item: tax substitution and exempt goods by their
+// situation; other goods by their ICMS rate and services by the company's ISS
+// rate in the printer's slots. A product of no kind is counted as goods.
+QString DALExportacaoFiscoEstadual::codigoDoTotalizador(const db::Recordset& rs, const VOECF& ObVOEcf)
+{
+    const int32_t tipo = static_cast<int32_t>(inteiro(rs, "No_Tipo")) == 2 ? 2 : 1;
+    const Variant situacao = rs.valor(QStringLiteral("No_SitTributaria"));
+    if (tipo == 1 && !situacao.ehNull() && situacao.paraString() == QLatin1String("060"))
+        return QStringLiteral("F1");
+    if (tipo == 1 && !situacao.ehNull() && situacao.paraString() == QLatin1String("040"))
+        return QStringLiteral("I1");
+    return ObterCodigoTotalizador(ObVOEcf, tipo, rs.valor(QStringLiteral("Tx_Icms")).paraCurrency(),
+                                  rs.valor(QStringLiteral("Tx_Iss")).paraCurrency());
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR04(QString& Ds_Resultado, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR04)
+{
+    static constexpr const char* Membro = "geraRegistroR04";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT DISTINCT A.No_ContadorCupomFiscal, A.No_CupomFiscal, A.Dt_Emissao,\r"
+                                   "       A.Vl_Total, A.Vl_DesAcr, A.Vl_TotalLiquido, A.Ic_Excluido,\r"
+                                   "       COALESCE(C.Nm_Pessoa, '') AS Nm_Pessoa,\r"
+                                   "       COALESCE(C.Cd_CgcCpf, '') AS Cd_CgcCpf\r"
+                                   "FROM   CupomFiscal A\r"
+                                   "       LEFT JOIN Pessoa C ON C.Cd_Pessoa = A.Cd_Cliente\r"
+                                   "WHERE  %1"
+                                   "ORDER BY A.No_CupomFiscal\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            // One signed adjustment: a discount above zero, a surcharge below.
+            const Currency ajuste = dinheiro(rs, "Vl_DesAcr");
+            const int64_t desconto = ajuste > Currency() ? LinhaDeRegistro::centesimosAoPar(ajuste) : 0;
+            const int64_t acrescimo = ajuste < Currency() ? LinhaDeRegistro::centesimosAoPar(-ajuste) : 0;
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R04"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_ContadorCupomFiscal", inteiro(rs, "No_ContadorCupomFiscal"), 6)
+                .numero("No_CupomFiscal", inteiro(rs, "No_CupomFiscal"), 6)
+                .data(dataDe(rs, "Dt_Emissao"))
+                .numero("Vl_Total", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_Total")), 14)
+                .numero("Vl_DesAcr", desconto, 13)
+                .literal(QStringLiteral("V"))
+                .numero("Vl_DesAcr", acrescimo, 13)
+                .literal(QStringLiteral("V"))
+                .numero("Vl_TotalLiquido", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_TotalLiquido")), 14)
+                .literal(verdadeiro(rs, "Ic_Excluido") ? QStringLiteral("S") : QStringLiteral("N"))
+                .numero("Vl_CancelamentoAcrescimo", 0, 13)
+                .literal(ajuste < Currency() ? QStringLiteral("A") : QStringLiteral("D"))
+                .texto(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(), 40)
+                .digitos(rs.valor(QStringLiteral("Cd_CgcCpf")).paraString(), 14);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR04);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR05(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR05)
+{
+    static constexpr const char* Membro = "geraRegistroR05";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT A.No_CupomFiscal, A.No_ContadorCupomFiscal, B.No_Item, B.Cd_Produto,\r"
+                                   "       E.Nm_Produto, B.Qt_Unidade, E.Cd_Unidade, B.Vl_UnitTabela, B.Vl_AltAut,\r"
+                                   "       B.Vl_AltDig, COALESCE(B.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
+                                   "       B.Vl_UnitVenda, E.No_Tipo, B.Tx_Icms, F.Tx_Iss, B.No_SitTributaria,\r"
+                                   "       B.Ic_Excluido, E.No_CalculoValorTotal, E.No_TipoProducao\r"
+                                   "FROM   CupomFiscal A\r"
+                                   "       INNER JOIN ItemCupomFiscal B\r"
+                                   "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                                   "         AND B.No_Impressora = A.No_Impressora\r"
+                                   "         AND B.No_CupomFiscal = A.No_CupomFiscal\r"
+                                   "         AND B.Dt_Emissao = A.Dt_Emissao\r"
+                                   "       INNER JOIN Produto E\r"
+                                   "          ON E.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria\r"
+                                   "         AND E.Cd_Produto = B.Cd_Produto\r"
+                                   "       INNER JOIN EmpresaUsuaria F ON F.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                                   "WHERE  %1"
+                                   "  AND  A.Ic_Excluido = 0\r"
+                                   "ORDER BY A.No_CupomFiscal, B.No_Item\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final)));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency quantidade = dinheiro(rs, "Qt_Unidade");
+            // The unit price's automatic, typed and coupon-final alterations:
+            // a discount above zero, a surcharge below.
+            const Currency alteracao = dinheiro(rs, "Vl_AltAut") + dinheiro(rs, "Vl_AltDig")
+                                       + dinheiro(rs, "Vl_AltFinalCupom");
+            const int64_t desconto =
+                alteracao > Currency() ? LinhaDeRegistro::centesimosDoProdutoAoPar(alteracao, quantidade) : 0;
+            const int64_t acrescimo =
+                alteracao < Currency() ? LinhaDeRegistro::centesimosDoProdutoAoPar(-alteracao, quantidade) : 0;
+            const int64_t liquido = LinhaDeRegistro::centesimosDoProdutoAoPar(
+                dinheiro(rs, "Vl_UnitVenda") - dinheiro(rs, "Vl_AltFinalCupom"), quantidade);
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R05"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_CupomFiscal", inteiro(rs, "No_CupomFiscal"), 6)
+                .numero("No_ContadorCupomFiscal", inteiro(rs, "No_ContadorCupomFiscal"), 6)
+                .numero("No_Item", inteiro(rs, "No_Item"), 3)
+                .texto(rs.valor(QStringLiteral("Cd_Produto")).paraString(), 14)
+                .texto(rs.valor(QStringLiteral("Nm_Produto")).paraString(), 100)
+                .numero("Qt_Unidade", LinhaDeRegistro::milesimosAoPar(quantidade), 7)
+                .texto(rs.valor(QStringLiteral("Cd_Unidade")).paraString(), 3)
+                .numero("Vl_UnitTabela", LinhaDeRegistro::milesimosAoPar(dinheiro(rs, "Vl_UnitTabela")), 8)
+                .numero("Vl_Desconto", desconto, 8)
+                .numero("Vl_Acrescimo", acrescimo, 8)
+                .numero("Vl_TotalLiquido", liquido, 14)
+                .texto(codigoDoTotalizador(rs, ObVOEcf), 7)
+                .literal(verdadeiro(rs, "Ic_Excluido") ? QStringLiteral("S") : QStringLiteral("N"))
+                .literal(QStringLiteral("0").repeated(7 + 13 + 13))
+                .literal(inteiro(rs, "No_CalculoValorTotal") == 1 ? QStringLiteral("A") : QStringLiteral("T"))
+                .literal(inteiro(rs, "No_TipoProducao") == 1 ? QStringLiteral("P") : QStringLiteral("T"))
+                .literal(QStringLiteral("33"));
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR05);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+// ---- Other documents and payments ---------------------------------------------
+
+bool DALExportacaoFiscoEstadual::geraRegistroR06(QString& Ds_Resultado, const VOECF&, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR06)
+{
+    static constexpr const char* Membro = "geraRegistroR06";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT L.No_COO, L.No_ContadorGNF, L.No_ContadorGRG, L.No_ContadorCDC,\r"
+                                   "       L.Ds_TipoDocumento, L.Dt_Inicio, L.Dt_Fim\r"
+                                   "FROM   LogDocumentoEmitidoECF L\r"
+                                   "WHERE  %1"
+                                   "ORDER BY L.Dt_Emissao, L.No_COO\r")
+                        .arg(daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final,
+                                                   "Dt_Emissao")));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const QString tipo = textoDe(rs, "Ds_TipoDocumento");
+            // A cash withdrawal or supply counts no management report.
+            const int64_t grg = tipo == QLatin1String("CN") ? 0 : inteiro(rs, "No_ContadorGRG");
+            const QDateTime fimDoDocumento = dataDe(rs, "Dt_Fim");
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R06"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_COO", inteiro(rs, "No_COO"), 6)
+                .numero("No_ContadorGNF", inteiro(rs, "No_ContadorGNF"), 6)
+                .numero("No_ContadorGRG", grg, 6)
+                .numero("No_ContadorCDC", inteiro(rs, "No_ContadorCDC"), 4)
+                .texto(tipo, 2)
+                .data(fimDoDocumento)
+                .hora(fimDoDocumento);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR06);
+        }
+        Ds_Resultado = texto;
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistroR07(QString& Ds_Resultado, const VOECF&, uint8_t No_Impressora,
+                                                 const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                                                 const QString& No_SerieFabricacao,
+                                                 const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                                 const QString& Ds_ModeloECF, int32_t No_OrdemUsuario,
+                                                 int32_t& Qt_RegistrosR07)
+{
+    static constexpr const char* Membro = "geraRegistroR07";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro,
+            QStringLiteral("SELECT A.No_CupomFiscal AS No_ContadorCOO, A.No_ContadorCupomFiscal AS No_ContadorCCF,\r"
+                           "       0 AS No_ContadorGNF, D.Nm_TipoRecebimento, C.Vl_Recebimento\r"
+                           "FROM   CupomFiscal A\r"
+                           "       INNER JOIN RecebimentoCupom B\r"
+                           "          ON B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria\r"
+                           "         AND B.No_Impressora = A.No_Impressora\r"
+                           "         AND B.No_CupomFiscal = A.No_CupomFiscal\r"
+                           "         AND B.Dt_Emissao = A.Dt_Emissao\r"
+                           "       INNER JOIN Recebimento C\r"
+                           "          ON C.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria\r"
+                           "         AND C.No_Recebimento = B.No_Recebimento\r"
+                           "       INNER JOIN TipoRecebimento D ON D.Cd_TipoRecebimento = C.Cd_TipoRecebimento\r"
+                           "WHERE  %1"
+                           "  AND  C.Vl_Recebimento >= 0\r"
+                           "UNION ALL\r"
+                           "SELECT L.No_COO, 0, L.No_ContadorGNF, 'DINHEIRO', COALESCE(L.Vl_Documento, 0)\r"
+                           "FROM   LogDocumentoEmitidoECF L\r"
+                           "WHERE  %2"
+                           "ORDER BY 1, 3, 4, 5\r")
+                .arg(daImpressoraNoPeriodo(QStringLiteral("A"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao"),
+                     daImpressoraNoPeriodo(QStringLiteral("L"), No_Impressora, Dt_Inicio, Dt_Final, "Dt_Emissao")));
+        QString texto;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            LinhaDeRegistro r = inicioDaImpressora(Membro, QStringLiteral("R07"), No_SerieFabricacao,
+                                                   Ds_LetraIndicativaMemoriaAdicional, Ds_ModeloECF);
+            r.numero("No_OrdemUsuario", No_OrdemUsuario, 2)
+                .numero("No_ContadorCOO", inteiro(rs, "No_ContadorCOO"), 6)
+                .numero("No_ContadorCCF", inteiro(rs, "No_ContadorCCF"), 6)
+                .numero("No_ContadorGNF", inteiro(rs, "No_ContadorGNF"), 6)
+                .texto(textoDe(rs, "Nm_TipoRecebimento"), 15)
+                .numero("Vl_Recebimento", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Vl_Recebimento")), 13)
+                .literal(QStringLiteral("N"))
+                .numero("Vl_Estorno", 0, 13);
+            juntar(texto, r.pronta());
+            contar(Qt_RegistrosR07);
+        }
+        Ds_Resultado = texto;
+    });
+}

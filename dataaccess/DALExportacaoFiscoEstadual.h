@@ -1,0 +1,139 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class LinhaDeRegistro;
+class Currency;
+class QDateTime;
+class VOECF;
+class VOSistema;
+namespace db {
+class Recordset;
+}
+
+// The record lines of the state fiscal files. Each builder appends its
+// lines to the caller's text, joined by CR LF with none after the last, and
+// adds each line to the caller's count (32 bits, so a busy month never
+// overflows it); it answers true or raises, its own refusals as 0x80040660.
+// Every failure closes the connection bracket under "<Classe>.<membro>" and
+// is raised again with " -> DALExportacaoFiscoEstadual.<membro>" appended.
+//
+// Each query runs inside its own bracket on the shared connection, read into
+// a detached static set, so the connection is free while lines are built.
+class DALExportacaoFiscoEstadual {
+public:
+    VOSistema& ObVOSistema() const;
+    // Set before any builder runs; not owned.
+    void setObVOSistema(VOSistema* sistema) { m_sistema = sistema; }
+
+    // ---- PAF-ECF products and stock ----
+    // The head of the product file and of the stock file: the company.
+    // Replace the text.
+    bool geraRegistroP1(QString& Ds_Resultado, const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                        const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    bool geraRegistroE01(QString& Ds_Resultado, const QString& Cd_CgcCpf, const QString& Cd_IEstRg,
+                         const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    // One line per product of the company, inactive ones too, by code,
+    // appended to the text; the count is set to the lines appended.
+    bool geraRegistroP2(QString& Ds_Resultado, int32_t& Qt_Registros, const QString& Cd_CgcCpf);
+    // One line per product with its consolidated stock of the day: a product
+    // without any consolidated stock with none, one whose stock that day is
+    // zero or below, or kept only on other days, not at all.
+    bool geraRegistroE02(QString& Ds_Resultado, int32_t& Qt_Registros, const QString& Cd_CgcCpf,
+                         const QDateTime& Dt_Referencia);
+    // The tails with the number of detail lines. Replace the text.
+    bool geraRegistroP9(QString& Ds_Resultado, int32_t Qt_RegistrosP2, const QString& Cd_CgcCpf,
+                        const QString& Cd_IEstRg);
+    bool geraRegistroE09(QString& Ds_Resultado, int32_t Qt_RegistrosE2, const QString& Cd_CgcCpf,
+                         const QString& Cd_IEstRg);
+
+    // ---- PAF-ECF printer movement ----
+    // The head of one printer's movement over a period: the printer, the
+    // company, the program's developer and the period.
+    bool geraRegistroR01(QString& Ds_Resultado, const QDateTime& Dt_Inicio, const QDateTime& Dt_Final,
+                         const QString& No_SerieFabricacao, const QString& Ds_LetraIndicativaMemoriaAdicional,
+                         const QString& Ds_TipoECF, const QString& Ds_MarcaECF, const QString& Ds_ModeloECF,
+                         const QString& Ds_VersaoSoftwareBasicoECF, const QDateTime& Dt_InstalacaoSoftwareECF,
+                         uint8_t No_CheckOut, const QString& No_CnpjEmpresaUsuariaECF,
+                         const QString& Cd_IEstadualEmpresaUsuariaECF);
+    // One line per reduction Z of the printer in the period (whole days),
+    // those with their type-60 master row, by day; the day's gross sale is
+    // the final grand total less that of the printer's latest earlier
+    // reduction. Replaces the text. No reduction, or a negative gross sale,
+    // is refused (the text then kept as it was).
+    bool geraRegistroR02(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         bool Ic_PermiteDescontoISS, int32_t& Qt_RegistrosR02);
+
+    // The partial totalizers of each reduction Z of the printer in the
+    // period: one line per tax slot with a rate, then the thirteen fixed
+    // ones; one count per reduction. Replaces the text; none is no failure.
+    bool geraRegistroR03(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t& Qt_RegistrosR03);
+
+    // One line per coupon of the printer whose movement day lies in the
+    // period, cancelled ones included, by number. Replaces the text.
+    bool geraRegistroR04(QString& Ds_Resultado, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                         const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR04);
+    // One line per item of those coupons that were not cancelled, by coupon
+    // and item; each item names the printer's totalizer that holds it.
+    bool geraRegistroR05(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR05);
+
+    // One line per document the printer logged on a day of the period
+    // (non-fiscal vouchers, credit/debit vouchers, management reports), by
+    // day and number. Replaces the text.
+    bool geraRegistroR06(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR06);
+    // One line per means of payment: each receipt of the printer's coupons
+    // issued in the period (the change given back, a negative receipt, is no
+    // means of payment and is left out), and each logged document as cash.
+    // Replaces the text.
+    bool geraRegistroR07(QString& Ds_Resultado, const VOECF& ObVOEcf, uint8_t No_Impressora,
+                         const QDateTime& Dt_Inicio, const QDateTime& Dt_Final, const QString& No_SerieFabricacao,
+                         const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
+                         int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR07);
+
+private:
+    bool cabeca(const char* membro, const char* registro, QString& Ds_Resultado, const QString& Cd_CgcCpf,
+                const QString& Cd_IEstRg, const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
+    bool cauda(const char* membro, const char* registro, QString& Ds_Resultado, int32_t Qt_Registros,
+               const QString& Cd_CgcCpf, const QString& Cd_IEstRg);
+    // Product code, name and unit, as P2 and E2 begin.
+    static LinhaDeRegistro inicioDoProduto(const char* membro, const char* registro, const QString& Cd_CgcCpf,
+                                           const db::Recordset& rs);
+    // The printer's partial totalizer of a rate: its first slot of the kind
+    // (1 goods, ICMS; 2 services, ISS) with that rate, 00 when none.
+    static QString ObterCodigoTotalizador(const VOECF& ObVOEcf, int32_t tipo, const Currency& Pc_Icms,
+                                          const Currency& Pc_Iss);
+    static QString codigoDoTotalizador(const db::Recordset& rs, const VOECF& ObVOEcf);
+    // Record type, serial, letter and model, as R02 to R07 begin.
+    static LinhaDeRegistro inicioDaImpressora(const char* membro, const QString& registro,
+                                              const QString& No_SerieFabricacao,
+                                              const QString& Ds_LetraIndicativaMemoriaAdicional,
+                                              const QString& Ds_ModeloECF);
+    // The rows of the company's printer (table alias `alias`) whose day
+    // column lies in the period.
+    QString daImpressoraNoPeriodo(const QString& alias, uint8_t No_Impressora, const QDateTime& Dt_Inicio,
+                                  const QDateTime& Dt_Final, const char* dia = "Dt_Movimento") const;
+    template <class F> bool construir(const char* membro, F&& corpo);
+    // The query inside its own bracket, labelled as the member.
+    db::Recordset consultar(const char* membro, const QString& sql);
+    static void juntar(QString& texto, const QString& linha);
+    static void contar(int32_t& contagem);
+    QString empresaUsuaria() const;
+
+    VOSistema* m_sistema = nullptr;
+    // The query in hand, written anew by each builder.
+    QString m_sql;
+};

@@ -1,0 +1,125 @@
+#include "LinhaDeRegistro.h"
+
+#include "Cp1252.h"
+#include "Currency.h"
+#include "DALModulo.h"
+#include "Erro.h"
+#include "ErrosQuintor.h"
+
+#include <QDateTime>
+#include <cstdlib>
+
+namespace {
+
+QString ajustado(QString valor, int largura, const char* preenchimento, int alinhamento)
+{
+    return DALModulo::FixaTamanhoVariavel(valor, static_cast<int16_t>(largura), QLatin1String(preenchimento),
+                                          alinhamento);
+}
+
+// n / d as a whole number: a remainder of half d goes to the even quotient
+// or away from zero.
+int64_t dividido(__int128 n, __int128 d, bool aoPar)
+{
+    __int128 q = n / d;
+    const __int128 resto2 = (n % d < 0 ? -(n % d) : n % d) * 2;
+    if (resto2 > d || (resto2 == d && (!aoPar || q % 2 != 0)))
+        q += n < 0 ? -1 : 1;
+    return static_cast<int64_t>(q);
+}
+
+}  // namespace
+
+LinhaDeRegistro::LinhaDeRegistro(const char* classe, const char* membro, const QString& registro)
+    : m_classe(classe), m_membro(membro), m_registro(registro), m_linha(registro)
+{
+}
+
+LinhaDeRegistro& LinhaDeRegistro::texto(const QString& valor, int largura)
+{
+    m_linha += ajustado(valor, largura, " ", 0);
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::zeros(const QString& valor, int largura)
+{
+    m_linha += ajustado(valor, largura, "0", 1);
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::digitos(const QString& valor, int largura)
+{
+    return zeros(DALModulo::RetiraCaracteresNaoNumericos(valor), largura);
+}
+
+LinhaDeRegistro& LinhaDeRegistro::digitosATexto(const QString& valor, int largura)
+{
+    return texto(DALModulo::RetiraCaracteresNaoNumericos(valor), largura);
+}
+
+LinhaDeRegistro& LinhaDeRegistro::alfanumerico(const QString& valor, int largura)
+{
+    return texto(DALModulo::RetiraCaracteresEspeciais(valor), largura);
+}
+
+LinhaDeRegistro& LinhaDeRegistro::numero(const char* campo, int64_t valor, int largura)
+{
+    const QString escrito = (valor < 0 ? QStringLiteral("-") : QString())
+                            + QString::number(std::llabs(valor)).rightJustified(largura, QLatin1Char('0'));
+    if (escrito.size() > largura)
+        lancarRecusa(ErroNumero::RegraDeNegocio, m_classe, m_membro,
+                     QStringLiteral("Erro na geração do Registro %1, o campo %2 (%3) não cabe em %4 posições")
+                         .arg(m_registro, QLatin1String(campo), escrito)
+                         .arg(largura));
+    m_linha += escrito;
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::data(const QDateTime& valor)
+{
+    m_linha += valor.date().toString(QStringLiteral("yyyyMMdd"));
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::hora(const QDateTime& valor)
+{
+    m_linha += valor.time().toString(QStringLiteral("HHmmss"));
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::literal(const QString& valor)
+{
+    m_linha += valor;
+    return *this;
+}
+
+// Checked character by character: encoding every line would cost a copy
+// the caller does not need.
+QString LinhaDeRegistro::pronta() const
+{
+    for (QChar c : m_linha)
+        if (c.unicode() >= 0x80 && !Cp1252::contem(c))
+            throw Erro::doRuntime(ErroNumero::Overflow);
+    return m_linha;
+}
+
+int64_t LinhaDeRegistro::centesimosAoPar(const Currency& valor)
+{
+    return dividido(valor.unidades() * 100, Currency::Escala, true);
+}
+
+int64_t LinhaDeRegistro::centesimosAcima(const Currency& valor)
+{
+    return dividido(valor.unidades() * 100, Currency::Escala, false);
+}
+
+int64_t LinhaDeRegistro::milesimosAoPar(const Currency& valor)
+{
+    return dividido(valor.unidades() * 1000, Currency::Escala, true);
+}
+
+int64_t LinhaDeRegistro::centesimosDoProdutoAoPar(const Currency& a, const Currency& b)
+{
+    return dividido(static_cast<__int128>(a.unidades()) * b.unidades() * 100,
+                    static_cast<__int128>(Currency::Escala) * Currency::Escala, true);
+}

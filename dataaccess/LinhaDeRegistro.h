@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Currency;
+class QDateTime;
+
+// One fixed-width line of a fiscal file, built field by field in layout
+// order. A field never changes the line's length: texts are trimmed and cut
+// or padded, and a number wider than its field is refused with 0x80040660
+// naming the record and the field, since a longer line spoils the whole
+// file. The finished line must be writable in Windows-1252.
+//
+// Refusals are raised as the builder's own (" -> <classe>.<membro>, "), to
+// leave through the builder's error handler.
+class LinhaDeRegistro {
+public:
+    LinhaDeRegistro(const char* classe, const char* membro, const QString& registro);
+
+    // Trimmed, cut to the width or padded with spaces on the right.
+    LinhaDeRegistro& texto(const QString& valor, int largura);
+    // Trimmed, cut to the width or padded with zeros on the left.
+    LinhaDeRegistro& zeros(const QString& valor, int largura);
+    // The value's digits only, then as zeros() or texto().
+    LinhaDeRegistro& digitos(const QString& valor, int largura);
+    LinhaDeRegistro& digitosATexto(const QString& valor, int largura);
+    // The value's ASCII letters and digits only, then as texto().
+    LinhaDeRegistro& alfanumerico(const QString& valor, int largura);
+    // A whole number zero-padded on the left to the width; a negative one
+    // would carry a minus sign beyond it, and is refused like a wide one.
+    LinhaDeRegistro& numero(const char* campo, int64_t valor, int largura);
+    // "yyyymmdd" and "hhmmss" of the civil value.
+    LinhaDeRegistro& data(const QDateTime& valor);
+    LinhaDeRegistro& hora(const QDateTime& valor);
+    LinhaDeRegistro& literal(const QString& valor);
+
+    // The line, checked against the code page (6 for a character it lacks).
+    QString pronta() const;
+
+    // An amount in hundredths (cents of money, hundredths of a quantity or
+    // of a rate) or thousandths, a half going to the even neighbour or away
+    // from zero; a product of two amounts is worked out exactly first.
+    static int64_t centesimosAoPar(const Currency& valor);
+    static int64_t centesimosAcima(const Currency& valor);
+    static int64_t milesimosAoPar(const Currency& valor);
+    static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
+
+private:
+    const char* m_classe;
+    const char* m_membro;
+    QString m_registro;
+    QString m_linha;
+};

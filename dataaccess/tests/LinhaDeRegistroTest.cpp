@@ -1,0 +1,112 @@
+#include "LinhaDeRegistro.h"
+
+#include "Currency.h"
+#include "Data.h"
+#include "Erro.h"
+#include "ErroLancado.h"
+
+#include <QDateTime>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace {
+
+Currency valor(const char* texto)
+{
+    return Currency::deTextoSql(QLatin1String(texto));
+}
+
+TEST(LinhaDeRegistroTest, CentesimosArredondados)
+{
+    struct Caso {
+        const char* valor;
+        int64_t aoPar;
+        int64_t acima;
+    };
+    for (const Caso& c : {Caso{"0.125", 12, 13}, Caso{"0.135", 14, 14}, Caso{"0.375", 38, 38},
+                          Caso{"2.799", 280, 280}, Caso{"2.7949", 279, 279}, Caso{"250.1250", 25012, 25013},
+                          Caso{"-0.125", -12, -13}, Caso{"-0.135", -14, -14}, Caso{"0", 0, 0},
+                          Caso{"7.5", 750, 750}}) {
+        SCOPED_TRACE(c.valor);
+        EXPECT_EQ(LinhaDeRegistro::centesimosAoPar(valor(c.valor)), c.aoPar);
+        EXPECT_EQ(LinhaDeRegistro::centesimosAcima(valor(c.valor)), c.acima);
+    }
+}
+
+// Quantities and unit prices in thousandths; an item's amount is its price
+// times its quantity, exact before the half goes to the even cent.
+TEST(LinhaDeRegistroTest, MilesimosEProdutosArredondadosAoPar)
+{
+    struct Caso {
+        const char* a;
+        const char* b;
+        int64_t produtoEmCentesimos;
+        int64_t milesimosDeA;
+    };
+    for (const Caso& c : {Caso{"0.5", "0.75", 38, 500}, Caso{"10.125", "2.999", 3036, 10125},
+                          Caso{"0.25", "0.5", 12, 250}, Caso{"0.0125", "3", 4, 12}, Caso{"0.0135", "1", 1, 14},
+                          Caso{"1.0005", "1", 100, 1000}, Caso{"-1.25", "2", -250, -1250},
+                          Caso{"0.3333", "3", 100, 333}}) {
+        SCOPED_TRACE(std::string(c.a) + " x " + c.b);
+        EXPECT_EQ(LinhaDeRegistro::centesimosDoProdutoAoPar(valor(c.a), valor(c.b)), c.produtoEmCentesimos);
+        EXPECT_EQ(LinhaDeRegistro::milesimosAoPar(valor(c.a)), c.milesimosDeA);
+    }
+}
+
+TEST(LinhaDeRegistroTest, CamposDeLarguraFixa)
+{
+    struct Caso {
+        const char* nome;
+        std::function<void(LinhaDeRegistro&)> campo;
+        QString linha;
+    };
+    const std::vector<Caso> casos{
+        {"text trimmed and padded", [](LinhaDeRegistro& l) { l.texto(QStringLiteral("  ab "), 5); }, "X1ab   "},
+        {"text cut", [](LinhaDeRegistro& l) { l.texto(QStringLiteral("abcdefg"), 5); }, "X1abcde"},
+        {"code left, spaces", [](LinhaDeRegistro& l) { l.texto(QStringLiteral("123"), 14); }, "X1123           "},
+        {"CNPJ digits", [](LinhaDeRegistro& l) { l.digitos(QStringLiteral("12.345.678/0001-95"), 14); },
+         "X112345678000195"},
+        {"empty CNPJ", [](LinhaDeRegistro& l) { l.digitos({}, 14); }, "X100000000000000"},
+        {"CNPJ of 15 digits keeps 14", [](LinhaDeRegistro& l) { l.digitos(QStringLiteral("123456789012345"), 14); },
+         "X112345678901234"},
+        {"registration without digits", [](LinhaDeRegistro& l) { l.digitosATexto(QStringLiteral("ISENTO"), 4); },
+         "X1    "},
+        {"letter of letters and digits", [](LinhaDeRegistro& l) { l.alfanumerico(QStringLiteral("-é b"), 1); },
+         "X1b"},
+        {"nothing left of the letter", [](LinhaDeRegistro& l) { l.alfanumerico(QStringLiteral("-"), 1); }, "X1 "},
+        {"number padded", [](LinhaDeRegistro& l) { l.numero("N", 7, 3); }, "X1007"},
+        {"number filling its field", [](LinhaDeRegistro& l) { l.numero("N", 255, 3); }, "X1255"},
+        {"date and time", [](LinhaDeRegistro& l) {
+             const QDateTime d = Data::civil(QDate(2009, 3, 1), QTime(7, 5, 9));
+             l.data(d).hora(d);
+         }, "X120090301070509"},
+        {"the empty date", [](LinhaDeRegistro& l) { l.data(Data::zero()).hora(Data::zero()); }, "X118991230000000"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        LinhaDeRegistro l("Classe", "membro", QStringLiteral("X1"));
+        c.campo(l);
+        EXPECT_EQ(l.pronta(), c.linha);
+    }
+}
+
+TEST(LinhaDeRegistroTest, NumeroLargoDemaisERecusado)
+{
+    for (int64_t numero : {int64_t(1000), int64_t(-5)}) {
+        SCOPED_TRACE(numero);
+        LinhaDeRegistro l("Classe", "membro", QStringLiteral("P2"));
+        const Erro e = teste::erroDe([&] { l.numero("Tx_Icms", numero, 3); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("Registro P2, o campo Tx_Icms")));
+        EXPECT_EQ(e.fonte(), QStringLiteral(" -> Classe.membro, "));
+    }
+}
+
+TEST(LinhaDeRegistroTest, TextoForaDaPaginaDeCodigoERecusado)
+{
+    LinhaDeRegistro l("Classe", "membro", QStringLiteral("P2"));
+    l.texto(QStringLiteral("Óleo ✓"), 10);
+    EXPECT_EQ(teste::numeroDoErro([&] { l.pronta(); }), ErroNumero::Overflow);
+}
+
+}  // namespace
