@@ -22,6 +22,25 @@ BOSistema& BOBase::sistema() const
     return *m_sistema;
 }
 
+namespace {
+
+QString rotuloDoMembro(const char* classe, const char* membro)
+{
+    return QStringLiteral("%1.%2").arg(QLatin1String(classe), QLatin1String(membro));
+}
+
+}  // namespace
+
+void BOBase::abrirConexao(const char* membro) const
+{
+    sistema().AbrirConexao(rotuloDoMembro(m_classe, membro));
+}
+
+void BOBase::fecharConexao(const char* membro) const
+{
+    sistema().FecharConexao(rotuloDoMembro(m_classe, membro));
+}
+
 void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
 bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)

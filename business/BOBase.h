@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 class BOSistema;
 class DALBase;
@@ -67,8 +68,28 @@ protected:
     {
         return protegerMembroBO(m_sistema, m_classe, membro, std::forward<F>(corpo));
     }
+    // The same inside BOSistema's bracket under "<Classe>.<membro>"; a
+    // failure closes it through the handler.
+    template <class F> auto naConexao(const char* membro, F&& corpo) -> decltype(corpo())
+    {
+        return protegido(membro, [&] {
+            abrirConexao(membro);
+            if constexpr (std::is_void_v<decltype(corpo())>) {
+                corpo();
+                fecharConexao(membro);
+            } else {
+                auto resultado = corpo();
+                fecharConexao(membro);
+                return resultado;
+            }
+        });
+    }
     BOSistema& sistema() const;
     const char* classe() const { return m_classe; }
+
+    // BOSistema's bracket under "<Classe>.<membro>".
+    void abrirConexao(const char* membro) const;
+    void fecharConexao(const char* membro) const;
 
 private:
     const char* m_classe;
