@@ -1,0 +1,41 @@
+#pragma once
+
+#include "BO.h"
+#include "DALMapaResumoECF.h"
+#include "VOMapaResumoECF.h"
+
+// The daily summary map of one fiscal printer: the day's coupon range,
+// grand totals, cancellations and sales per tax slot, found by company,
+// movement day and printer. The record members run inside the caller's
+// connection.
+class BOMapaResumoECF : public BO<VOMapaResumoECF, DALMapaResumoECF> {
+public:
+    BOMapaResumoECF();
+
+    // A new reduction counter that collides with another map of the same
+    // printer and day is refused with 0x80040660.
+    void Alterar(bool Ic_Salvando = false) override;
+
+    // The printer's latest map on or before the record's day, and its latest
+    // strictly before it, into the record; none raises 0x80040202.
+    VOMapaResumoECF& ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    VOMapaResumoECF& ConsultarAnterior(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // The printer's net sales of the record's day at one ICMS rate; 0 when
+    // none was sold at it.
+    Currency ConsultaVendaParaAliquota(const Currency& Pc_Aliquota);
+
+protected:
+    // Inserts, updates and deletes of a closed day are refused; inserts and
+    // updates need the key and totals that add up.
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+
+private:
+    void guardarDiaFechado() const;
+    // The goods (exempt, non-incidence, substitution and ICMS slots) and the
+    // services (the other slots) of the map.
+    struct Totalizadores {
+        Currency mercadorias;
+        Currency servicos;
+    };
+    Totalizadores somaTotalizadores() const;
+};
