@@ -43,11 +43,14 @@ void BOBase::fecharConexao(const char* membro) const
 
 void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
+void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
+
 bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
 {
     return protegido("Validar", [&] {
         FalhasDeValidacao falhas;
         regras(falhas, No_TipoEdicao);
+        antesDoVeredito(No_TipoEdicao);
         falhas.lancarSeHouver(m_classe);
         return true;
     });

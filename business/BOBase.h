@@ -51,6 +51,9 @@ protected:
     virtual DALBase& dal() = 0;
     // The class's rules in its order; none unless the class adds them.
     virtual void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
+    // What the class changes after its rules and before the verdict, whatever
+    // they found; nothing unless the class adds it.
+    virtual void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao);
 
     ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     // The same within a connection bracket of its own, "<Classe>.Consultar",

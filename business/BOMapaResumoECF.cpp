@@ -1,7 +1,12 @@
 #include "BOMapaResumoECF.h"
 
+#include "BOCupomFiscal.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "Recordset.h"
+#include "TransacaoAberta.h"
+
+#include <optional>
 #include "Erro.h"
 #include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
@@ -16,6 +21,43 @@ QString doSlot(const char* prefixo, int n)
     return QLatin1String(prefixo) + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
+// One coupon of the day as the walk over the grand totals reads it.
+struct CupomDoDia {
+    int32_t Cd_PessoaUsuaria;
+    int32_t No_Impressora;
+    int32_t No_CupomFiscal;
+    QDateTime Dt_Emissao;
+    Currency Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos;
+    Variant Ic_CupomConcluido;
+
+    explicit CupomDoDia(const db::Recordset& rs)
+        : Cd_PessoaUsuaria(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
+          No_Impressora(rs.valor(QStringLiteral("No_Impressora")).paraLong()),
+          No_CupomFiscal(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong()),
+          Dt_Emissao(rs.valor(QStringLiteral("Dt_Emissao")).paraData()),
+          Vl_TotalLiquido(rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency()),
+          Vl_DescontoCF(rs.valor(QStringLiteral("Vl_DescontoCF")).paraCurrency()),
+          Vl_Total(rs.valor(QStringLiteral("Vl_Total")).paraCurrency()),
+          Vl_DesAcr(rs.valor(QStringLiteral("Vl_DesAcr")).paraCurrency()),
+          Vl_IssRetido(rs.valor(QStringLiteral("Vl_IssRetido")).paraCurrency()),
+          Vl_GTotal(rs.valor(QStringLiteral("Vl_GTotal")).paraCurrency()),
+          Vl_Cancelamentos(rs.valor(QStringLiteral("Vl_Cancelamentos")).paraCurrency()),
+          Ic_CupomConcluido(rs.valor(QStringLiteral("Ic_CupomConcluido")))
+    {
+    }
+
+    // How far the coupon's grand total is from the one that follows the
+    // previous coupon's; 0 when it follows.
+    Currency lacuna(const Currency& gtotalAnterior, const Currency& cancelamentosAnteriores) const
+    {
+        return gtotalAnterior + Vl_TotalLiquido + (Vl_Cancelamentos - cancelamentosAnteriores) + Vl_IssRetido -
+               Vl_GTotal + Vl_DesAcr + Vl_DescontoCF;
+    }
+    // A null mark is not "not concluded".
+    bool naoConcluido() const { return !Ic_CupomConcluido.ehNull() && !Ic_CupomConcluido.paraBoolean(); }
+};
+
+
 }  // namespace
 
 BOMapaResumoECF::BOMapaResumoECF() : BO("BOMapaResumoECF") {}
@@ -23,7 +65,9 @@ BOMapaResumoECF::BOMapaResumoECF() : BO("BOMapaResumoECF") {}
 void BOMapaResumoECF::Alterar(bool Ic_Salvando)
 {
     try {
+        TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("BOMapaResumoECF.Alterar"));
         BOBase::Alterar(Ic_Salvando);
+        transacao.gravar();
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::ViolacaoIntegridade)
             throw;
@@ -34,6 +78,13 @@ void BOMapaResumoECF::Alterar(bool Ic_Salvando)
                                   "impressora com número de contador de reduções igual nesta mesma data."),
                    fonte + QStringLiteral(" -> BOMapaResumoECF.Alterar, "));
     }
+}
+
+void BOMapaResumoECF::Incluir()
+{
+    TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("BOMapaResumoECF.Incluir"));
+    BOBase::Incluir();
+    transacao.gravar();
 }
 
 VOMapaResumoECF& BOMapaResumoECF::ConsultarUltimo(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
@@ -112,4 +163,89 @@ void BOMapaResumoECF::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdi
     falhas.se(m.Qt_ContReducoes == 0, QStringLiteral(") Contador de reduções não pode ser zero"));
     falhas.se(m.No_CupomFiscalInicial == 0, QStringLiteral(") Cupom fiscal inicial não pode ser zero"));
     falhas.se(m.No_CupomFiscalFinal == 0, QStringLiteral(") Cupom fiscal final não pode ser zero"));
+}
+
+void BOMapaResumoECF::antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao)
+{
+    if (No_TipoEdicao != Tp_EdicaoInclusao && No_TipoEdicao != Tp_EdicaoAlteracao)
+        return;
+    ExcluirCupomNaoConcluido();
+    RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem();
+}
+
+void BOMapaResumoECF::ExcluirCupomNaoConcluido()
+{
+    protegido("ExcluirCupomNaoConcluido", [&] {
+        const char* membro = "ExcluirCupomNaoConcluido";
+        const VOMapaResumoECF& mapa = ObVO();
+        BOCupomFiscal cupom;
+        cupom.setObBOSistema(ObBOSistema());
+        const auto excluir = [&](const CupomDoDia& c) {
+            VOCupomFiscal& vo = cupom.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = c.Cd_PessoaUsuaria;
+            vo.No_Impressora = static_cast<uint8_t>(c.No_Impressora);
+            vo.No_CupomFiscal = c.No_CupomFiscal;
+            vo.setDt_Emissao(c.Dt_Emissao);
+            abrirConexao(membro);
+            cupom.Consultar(false);
+            cupom.Excluir();
+            fecharConexao(membro);
+        };
+        abrirConexao(membro);
+        db::Recordset rs = dal().rsCupomFiscais();
+        fecharConexao(membro);
+
+        Currency gtotalAnterior = mapa.Vl_GTotalInicial;
+        Currency cancelamentosAnteriores;
+        std::optional<CupomDoDia> penultimo, ultimo;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const CupomDoDia c(rs);
+            const Currency lacuna = c.lacuna(gtotalAnterior, cancelamentosAnteriores);
+            if (lacuna != Currency()) {
+                if (c.Vl_TotalLiquido == lacuna && c.naoConcluido())
+                    excluir(c);
+                else if (c.Vl_GTotal == mapa.Vl_GTotalFinal &&
+                         c.Vl_Total == mapa.Vl_Cancelamentos - c.Vl_Cancelamentos && c.naoConcluido())
+                    excluir(c);
+                else if (penultimo && c.lacuna(penultimo->Vl_GTotal, penultimo->Vl_Cancelamentos) == Currency())
+                    excluir(*ultimo);
+            }
+            gtotalAnterior = c.Vl_GTotal;
+            cancelamentosAnteriores = c.Vl_Cancelamentos;
+            penultimo = std::move(ultimo);
+            ultimo = c;
+        }
+        // The day's last coupon cancelled on the printer, concluded or not.
+        if (ultimo && ultimo->Vl_GTotal == mapa.Vl_GTotalFinal &&
+            ultimo->Vl_Total == mapa.Vl_Cancelamentos - ultimo->Vl_Cancelamentos)
+            excluir(*ultimo);
+    });
+}
+
+void BOMapaResumoECF::RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem()
+{
+    const char* membro = "RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem";
+    protegido(membro, [&] {
+        abrirConexao(membro);
+        db::Recordset rs = dal().rsCupomFiscaisComDescontoFinalCupom();
+        fecharConexao(membro);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency desconto = rs.valor(QStringLiteral("Vl_DescontoCF")).paraCurrency();
+            if (desconto <= Currency())
+                continue;
+            const Currency liquido = rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency();
+            const double fator = desconto.paraDouble() / (liquido + desconto).paraDouble();
+            abrirConexao(membro);
+            dal().RatearDescontoFinalCupom(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
+                                           rs.valor(QStringLiteral("No_Impressora")).paraLong(),
+                                           rs.valor(QStringLiteral("No_CupomFiscal")).paraLong(),
+                                           rs.valor(QStringLiteral("Dt_Emissao")).paraData(), fator);
+            fecharConexao(membro);
+        }
+        abrirConexao(membro);
+        dal().ZerarDescontoFinalCupomNulo(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(),
+                                          ObVO().Dt_Movimento);
+        fecharConexao(membro);
+    });
 }

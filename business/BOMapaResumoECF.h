@@ -14,7 +14,10 @@ public:
 
     // A new reduction counter that collides with another map of the same
     // printer and day is refused with 0x80040660.
+    // The day's coupon corrections and the write stand or fall together,
+    // inside the caller's transaction when there is one.
     void Alterar(bool Ic_Salvando = false) override;
+    void Incluir() override;
 
     // The printer's latest map on or before the record's day, and its latest
     // strictly before it, into the record; none raises 0x80040202.
@@ -28,6 +31,9 @@ protected:
     // Inserts, updates and deletes of a closed day are refused; inserts and
     // updates need the key and totals that add up.
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+    // Inserts and updates correct the day's coupons even when the map is
+    // then refused.
+    void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao) override;
 
 private:
     void guardarDiaFechado() const;
@@ -38,4 +44,12 @@ private:
         Currency servicos;
     };
     Totalizadores somaTotalizadores() const;
+
+    // Deletes the day's coupons that, by the chain of grand totals from the
+    // map's initial one, never reached the printer's total or were
+    // cancelled on it.
+    void ExcluirCupomNaoConcluido();
+    // Spreads each coupon's final discount over its items as a per-unit
+    // alteration, then gives the items around the day without one a zero.
+    void RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem();
 };

@@ -1,0 +1,189 @@
+#include "CupomDeTeste.h"
+
+#include "BOMapaResumoECF.h"
+#include "ErroLancado.h"
+
+#include <set>
+
+namespace {
+
+using teste::erroDe;
+
+// One coupon of printer 1's day 05/03/2024 as the printer left it.
+struct Cupom {
+    int32_t numero;
+    const char* liquido;
+    const char* gtotal;
+    bool concluido;
+    const char* cancelamentos = "0";
+    const char* desconto = "0";
+};
+
+// Printer 1's map of 05/03/2024 starting at the grand total 1000.00, over
+// coupons stored as the printer left them.
+class CorrecoesDoMapaResumoTest : public CupomDeTeste {
+protected:
+    void SetUp() override
+    {
+        CupomDeTeste::SetUp();
+        if (IsSkipped())
+            return;
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        sistema.ObBOEmpresaUsuaria().Consultar();
+        mapa.setObBOSistema(&sistema);
+        // The sale fixture's own coupon of the day is none of the printer's.
+        executar(QStringLiteral("UPDATE CupomFiscal SET Dt_Movimento = %1 WHERE No_CupomFiscal = 4521")
+                     .arg(DialetoSql::date(produtos::dia(6))));
+    }
+
+    // The coupon; its total is its net amount plus its final discount.
+    void gravar(const Cupom& c)
+    {
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
+                                "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
+                                "Ic_Excluido) VALUES (1, 1, %1, %2, %2, '10:00:00', %3, %4, %5, %4 + %5, 0, 0, %6, "
+                                "%7, %8, 0)")
+                     .arg(c.numero)
+                     .arg(DialetoSql::date(produtos::dia(5)))
+                     .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
+                     .arg(QLatin1String(c.liquido), QLatin1String(c.desconto), QLatin1String(c.gtotal),
+                          QLatin1String(c.cancelamentos))
+                     .arg(c.concluido ? 1 : 0));
+    }
+
+    void item(int32_t numero, uint8_t noItem, const char* unitario)
+    {
+        executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda) "
+                                "VALUES (1, 1, %1, %2, %3, %4, 1, %5)")
+                     .arg(numero)
+                     .arg(DialetoSql::date(produtos::dia(5)))
+                     .arg(noItem)
+                     .arg(loja)
+                     .arg(QLatin1String(unitario)));
+    }
+
+    void prepararMapa(const char* gtotalFinal, const char* cancelamentos)
+    {
+        VOMapaResumoECF& m = mapa.ObVO();
+        m.Default();
+        m.Cd_PessoaUsuaria = 1;
+        m.No_Impressora = 1;
+        m.Dt_Movimento = produtos::dia(5);
+        m.Vl_GTotalInicial = Currency::deInteiro(1000);
+        m.Vl_GTotalFinal = Currency::deTextoSql(QLatin1String(gtotalFinal));
+        m.Vl_Cancelamentos = Currency::deTextoSql(QLatin1String(cancelamentos));
+    }
+
+    std::set<int32_t> excluidos()
+    {
+        std::set<int32_t> numeros;
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_CupomFiscal FROM CupomFiscal WHERE Ic_Excluido <> 0 AND No_Impressora = 1 "
+                               "AND No_CupomFiscal BETWEEN 1 AND 99"),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            numeros.insert(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong());
+        return numeros;
+    }
+
+    Variant alteracao(int32_t numero)
+    {
+        return ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = %1")
+                       .arg(numero));
+    }
+
+    BOMapaResumoECF mapa;
+};
+
+// The walk over the day's grand totals: which coupons a check of the map
+// deletes, refused or not.
+TEST_F(CorrecoesDoMapaResumoTest, CuponsQueNuncaChegaramAoGrandeTotal)
+{
+    const struct {
+        const char* nome;
+        std::vector<Cupom> cupons;
+        const char* gtotalFinal;
+        const char* cancelamentos;
+        std::set<int32_t> excluidos;
+    } dias[] = {
+        {"todos encadeados", {{1, "10", "1010", true}, {2, "20", "1030", true}}, "1030", "0", {}},
+        {"nao impresso", {{1, "10", "1010", true}, {2, "15", "1010", false}, {3, "5", "1015", true}}, "1015", "0", {2}},
+        {"ultimo cancelado na impressora, mesmo concluido",
+         {{1, "10", "1010", true}, {2, "7", "1017", true}},
+         "1017",
+         "7",
+         {2}},
+        {"anterior a um cupom que volta a encadear, mesmo concluido",
+         {{1, "10", "1010", true}, {2, "5", "1030", true}, {3, "20", "1030", true}},
+         "1030",
+         "0",
+         {2}},
+        {"primeiro fora do encadeamento e concluido", {{1, "10", "1020", true}, {2, "5", "1025", true}}, "1025", "0", {}},
+    };
+    for (const auto& d : dias) {
+        SCOPED_TRACE(d.nome);
+        executar(QStringLiteral("DELETE FROM CupomFiscal WHERE No_CupomFiscal BETWEEN 1 AND 99"));
+        for (const Cupom& c : d.cupons)
+            gravar(c);
+        prepararMapa(d.gtotalFinal, d.cancelamentos);
+        // The map lacks its counters: refused, after the corrections.
+        EXPECT_EQ(teste::numeroDoErro([&] { mapa.Validar(Tp_EdicaoInclusao); }), ErroNumero::Validacao);
+        EXPECT_EQ(excluidos(), d.excluidos);
+    }
+}
+
+// A concluded coupon whose total never reached the printer is kept with
+// its receipt.
+TEST_F(CorrecoesDoMapaResumoTest, ConcluidoComRecebimentoFica)
+{
+    gravar({1, "10", "1010", true});
+    gravar({2, "15", "1010", true});
+    receber(1, "15", 2);
+    gravar({3, "5", "1015", true});
+    prepararMapa("1015", "0");
+    EXPECT_EQ(teste::numeroDoErro([&] { mapa.Validar(Tp_EdicaoAlteracao); }), ErroNumero::Validacao);
+    EXPECT_TRUE(excluidos().empty());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom WHERE No_CupomFiscal = 2")), 1);
+}
+
+// Saving the map corrects the day and writes it as one: a refused map
+// leaves coupons and items as they were; an accepted one deletes the
+// unprinted coupon and spreads the final discount to the cent.
+TEST_F(CorrecoesDoMapaResumoTest, GravacaoRecusadaNaoMudaOsCupons)
+{
+    gravar({1, "80", "1100", true, "0", "20"});
+    item(1, 1, "5");
+    item(1, 2, "95");
+    gravar({2, "15", "1100", false});
+    gravar({3, "5", "1105", true});
+    prepararMapa("1105", "0");
+    mapa.ObVO().Vl_Descontos = Currency::deInteiro(20);
+    mapa.ObVO().Vl_T01 = Currency::deInteiro(85);
+    mapa.ObVO().No_CupomFiscalInicial = 1;
+    mapa.ObVO().No_CupomFiscalFinal = 3;
+
+    const Erro e = erroDe([&] { mapa.Incluir(); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erro:\r01) Contador de reduções não pode ser zero."));
+    EXPECT_TRUE(excluidos().empty());
+    EXPECT_TRUE(alteracao(1).ehNull());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 0);
+
+    mapa.ObVO().Qt_ContReducoes = 4;
+    mapa.Incluir();
+    EXPECT_EQ(excluidos(), std::set<int32_t>{2});
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 1 "
+                                 "AND No_Item = 1"))
+                  .paraCurrency(),
+              Currency::deInteiro(1));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 1 "
+                                 "AND No_Item = 2"))
+                  .paraCurrency(),
+              Currency::deInteiro(19));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 1);
+}
+
+}  // namespace
