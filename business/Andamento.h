@@ -1,5 +1,7 @@
 #pragma once
 
+#include "FabricaDeJanela.h"
+
 #include <QString>
 
 // The progress window a long task shows and drives by member name: the
@@ -8,13 +10,17 @@
 // The programs give it a face; the animation of the window is theirs too and
 // its failures never reach the task. The cancel button and its flag are
 // kept here, so every face behaves alike.
-class Andamento {
+class Andamento : public FabricaDeJanela<Andamento> {
 public:
     // Total window heights with and without the cancel button's row.
     static constexpr int AlturaComBotaoTwips = 2930;
     static constexpr int AlturaSemBotaoTwips = 2400;
 
     virtual ~Andamento() = default;
+
+    // For a task that opens the window itself: one from the installed
+    // factory, or a face that shows nothing and keeps its bar's Max.
+    static std::unique_ptr<Andamento> criar();
 
     virtual void setCaption(const QString& Caption) = 0;
     virtual void Show() = 0;  // modeless

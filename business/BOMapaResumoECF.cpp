@@ -4,8 +4,12 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "Recordset.h"
+#include "Andamento.h"
+#include "BOECFRegistro60Mestre.h"
+#include "Relogio.h"
 #include "TransacaoAberta.h"
 
+#include <functional>
 #include <optional>
 #include "Erro.h"
 #include "ErrosQuintor.h"
@@ -15,6 +19,7 @@
 namespace {
 
 constexpr int totalizadoresDoMapa = 20;
+constexpr int32_t correcaoCancelada = ErroNumero::hr(0x80042D72);
 
 QString doSlot(const char* prefixo, int n)
 {
@@ -57,6 +62,56 @@ struct CupomDoDia {
     bool naoConcluido() const { return !Ic_CupomConcluido.ehNull() && !Ic_CupomConcluido.paraBoolean(); }
 };
 
+
+// What breaks the day's chain of grand totals at a coupon.
+enum class Achado {
+    NaoSomou,              // its net total is all the gap, not concluded
+    CanceladoNoFim,        // the day's last sale, cancelled after it, not concluded
+    AnteriorForaDaCadeia,  // the chain closes without the coupon before it
+    UltimoCancelado,       // the day's last coupon, cancelled on the printer
+};
+
+// The walk from the map's initial grand total over the day's coupons in
+// number order; `achou` gets the coupon concerned, the gap of the coupon
+// that broke the chain and whether that coupon was the day's first.
+void percorrerCadeia(db::Recordset& rs, const VOMapaResumoECF& mapa,
+                     const std::function<void(Achado, const CupomDoDia&, const Currency&, bool)>& achou)
+{
+    Currency gtotalAnterior = mapa.Vl_GTotalInicial;
+    Currency cancelamentosAnteriores;
+    std::optional<CupomDoDia> penultimo, ultimo;
+    const auto canceladoNoFim = [&](const CupomDoDia& c) {
+        return c.Vl_GTotal == mapa.Vl_GTotalFinal && c.Vl_Total == mapa.Vl_Cancelamentos - c.Vl_Cancelamentos;
+    };
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const CupomDoDia c(rs);
+        const Currency lacuna = c.lacuna(gtotalAnterior, cancelamentosAnteriores);
+        if (lacuna != Currency()) {
+            if (c.Vl_TotalLiquido == lacuna && c.naoConcluido())
+                achou(Achado::NaoSomou, c, lacuna, !ultimo);
+            else if (canceladoNoFim(c) && c.naoConcluido())
+                achou(Achado::CanceladoNoFim, c, lacuna, !ultimo);
+            else if (penultimo && c.lacuna(penultimo->Vl_GTotal, penultimo->Vl_Cancelamentos) == Currency())
+                achou(Achado::AnteriorForaDaCadeia, *ultimo, lacuna, false);
+        }
+        gtotalAnterior = c.Vl_GTotal;
+        cancelamentosAnteriores = c.Vl_Cancelamentos;
+        penultimo = std::move(ultimo);
+        ultimo = c;
+    }
+    if (ultimo && canceladoNoFim(*ultimo))
+        achou(Achado::UltimoCancelado, *ultimo, Currency(), false);
+}
+
+QString dinheiro(const Currency& valor, const char* mascara = "###,###,##0.00")
+{
+    return FormatoBR::numero(valor, QLatin1String(mascara));
+}
+
+QString inteiro(int32_t valor, const char* mascara)
+{
+    return FormatoBR::numero(double(valor), QLatin1String(mascara));
+}
 
 }  // namespace
 
@@ -196,30 +251,7 @@ void BOMapaResumoECF::ExcluirCupomNaoConcluido()
         db::Recordset rs = dal().rsCupomFiscais();
         fecharConexao(membro);
 
-        Currency gtotalAnterior = mapa.Vl_GTotalInicial;
-        Currency cancelamentosAnteriores;
-        std::optional<CupomDoDia> penultimo, ultimo;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const CupomDoDia c(rs);
-            const Currency lacuna = c.lacuna(gtotalAnterior, cancelamentosAnteriores);
-            if (lacuna != Currency()) {
-                if (c.Vl_TotalLiquido == lacuna && c.naoConcluido())
-                    excluir(c);
-                else if (c.Vl_GTotal == mapa.Vl_GTotalFinal &&
-                         c.Vl_Total == mapa.Vl_Cancelamentos - c.Vl_Cancelamentos && c.naoConcluido())
-                    excluir(c);
-                else if (penultimo && c.lacuna(penultimo->Vl_GTotal, penultimo->Vl_Cancelamentos) == Currency())
-                    excluir(*ultimo);
-            }
-            gtotalAnterior = c.Vl_GTotal;
-            cancelamentosAnteriores = c.Vl_Cancelamentos;
-            penultimo = std::move(ultimo);
-            ultimo = c;
-        }
-        // The day's last coupon cancelled on the printer, concluded or not.
-        if (ultimo && ultimo->Vl_GTotal == mapa.Vl_GTotalFinal &&
-            ultimo->Vl_Total == mapa.Vl_Cancelamentos - ultimo->Vl_Cancelamentos)
-            excluir(*ultimo);
+        percorrerCadeia(rs, mapa, [&](Achado, const CupomDoDia& c, const Currency&, bool) { excluir(c); });
     });
 }
 
@@ -247,5 +279,198 @@ void BOMapaResumoECF::RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem()
         dal().ZerarDescontoFinalCupomNulo(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(),
                                           ObVO().Dt_Movimento);
         fecharConexao(membro);
+    });
+}
+
+QString BOMapaResumoECF::Avisos(Tp_EdicaoEnum)
+{
+    return protegido("Avisos", [&] {
+        const char* membro = "Avisos";
+        const VOMapaResumoECF& m = ObVO();
+        const int32_t empresa = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        // A lookup that fails only leaves its checks out.
+        const auto achar = [&](auto& bo, const std::function<void()>& consultar) {
+            bo.setObBOSistema(ObBOSistema());
+            auto& vo = bo.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = empresa;
+            vo.No_Impressora = m.No_Impressora;
+            vo.Dt_Movimento = m.Dt_Movimento;
+            bool achou = true;
+            abrirConexao(membro);
+            try {
+                consultar();
+            } catch (...) {
+                achou = false;
+            }
+            fecharConexao(membro);
+            return achou;
+        };
+        BOMapaResumoECF anterior;
+        const bool temAnterior = achar(anterior, [&] { anterior.ConsultarAnterior(false); });
+        BOECFRegistro60Mestre registro60;
+        const bool temRegistro60 = achar(registro60, [&] { registro60.Consultar(false); });
+
+        FalhasDeValidacao avisos;
+        if (temAnterior) {
+            const VOMapaResumoECF& a = anterior.ObVO();
+            const Currency diferenca = m.Vl_GTotalInicial - a.Vl_GTotalFinal;
+            const Currency centavo = Currency::deTextoSql(QStringLiteral("0.01"));
+            avisos.se(diferenca >= centavo || Currency() - diferenca >= centavo,
+                      QStringLiteral(") Grande total inicial não confere com o valor de fechamento do dia anterior, "
+                                     "valores:\r\n%1(GT Inicial) e \r\n%2(GT Final dia anterior) diferença:%3")
+                          .arg(dinheiro(m.Vl_GTotalInicial), dinheiro(a.Vl_GTotalFinal), dinheiro(diferenca)));
+            if (m.Qt_ContReducoes != a.Qt_ContReducoes + 1) {
+                avisos.se(true, QStringLiteral(") Contador de reduções não e sequencia do dia anterior, valores:%1 e %2")
+                                    .arg(inteiro(m.Qt_ContReducoes, "###,###,##0"),
+                                         inteiro(a.Qt_ContReducoes, "###,###,##0")));
+                avisos.se(a.Dt_Movimento.addDays(1) != m.Dt_Movimento,
+                          QStringLiteral(") Data de Movimento não e sequencia do dia anterior (%1)")
+                              .arg(FormatoBR::data(a.Dt_Movimento, QStringLiteral("dd/mm/yyyy"))));
+            }
+        }
+        if (temRegistro60) {
+            const VOECFRegistro60Mestre& r = registro60.ObVO();
+            const QString doMestre = QStringLiteral(" não confere com o obtido pelo registro 60 Mestre do ECF, valores:");
+            const auto cupons = [&](const char* campo, int32_t doMapa, int32_t doRegistro) {
+                avisos.se(doMapa != doRegistro, QLatin1String(campo) + doMestre + inteiro(doMapa, "###,##0") +
+                                                    QStringLiteral(" e ") + inteiro(doRegistro, "###,##0"));
+            };
+            const auto gtotal = [&](const char* campo, const Currency& doMapa, const Currency& doRegistro) {
+                avisos.se(doMapa != doRegistro, QLatin1String(campo) + doMestre +
+                                                    dinheiro(doMapa, "###,###,###,##0.00") + QStringLiteral(" e ") +
+                                                    dinheiro(doRegistro, "###,###,###,##0.00"));
+            };
+            cupons(") Cupom fiscal inicial", m.No_CupomFiscalInicial, r.No_CupomFiscalInicial);
+            cupons(") Cupom fiscal final", m.No_CupomFiscalFinal, r.No_CupomFiscalFinal);
+            gtotal(") GT inicial", m.Vl_GTotalInicial, r.Vl_GTotalInicial);
+            gtotal(") GT final", m.Vl_GTotalFinal, r.Vl_GTotalFinal);
+            cupons(") Contador de reduções", m.Qt_ContReducoes, r.Qt_ContReducoes);
+        }
+        uint8_t quantidade = avisos.quantidade();
+        QString texto = avisos.itens();
+        if (quantidade == 0)
+            corrigeDataMovimento();
+        ConfereSomaDosCuponComVendaLiquida(quantidade, texto);
+        return texto;
+    });
+}
+
+void BOMapaResumoECF::ConfereSomaDosCuponComVendaLiquida(uint8_t& No_Avisos, QString& Ds_Avisos)
+{
+    const char* membro = "ConfereSomaDosCuponComVendaLiquida";
+    protegido(membro, [&] {
+        abrirConexao(membro);
+        db::Recordset rs = dal().rsCupomFiscais();
+        fecharConexao(membro);
+        const QString excluira =
+            QStringLiteral("Se continuar o sistema vai excluir esse cupom e os abastecimentos correspondentes ficarão "
+                           "pendentes");
+        const QString naoConcluido = QStringLiteral("Causa provável: O cupom não foi concluído, foi cancelado e "
+                                                    "continua constando no banco de dados. ");
+        percorrerCadeia(rs, ObVO(), [&](Achado achado, const CupomDoDia& c, const Currency& lacuna, bool primeiro) {
+            if (No_Avisos == 255)
+                throw Erro::doRuntime(ErroNumero::Overflow);
+            ++No_Avisos;
+            if (!Ds_Avisos.isEmpty())
+                Ds_Avisos += QStringLiteral("\r\r\n");
+            const bool daLacuna = achado == Achado::NaoSomou;
+            QString aviso = QString::number(No_Avisos) + QStringLiteral(") Diferença de: ") +
+                            dinheiro(daLacuna ? lacuna : c.Vl_Total) + QLatin1Char(' ');
+            if (daLacuna && primeiro)
+                aviso += QStringLiteral("no primeiro cupom do dia (%1) ").arg(c.No_CupomFiscal);
+            else
+                aviso += QStringLiteral("referente ao cupom fiscal: %1 ").arg(c.No_CupomFiscal);
+            aviso += QStringLiteral("da impressora %1. ").arg(c.No_Impressora);
+            if (daLacuna && primeiro)
+                aviso += QStringLiteral("Causa provável: O cupom fiscal estava aberto e a impressora cancelou "
+                                        "automaticamente. ");
+            else if (achado == Achado::UltimoCancelado)
+                aviso += QStringLiteral("Causa provável: O cupom não foi concluído (último cupom do dia), foi "
+                                        "cancelado e continua constando no banco de dados. ");
+            else
+                aviso += naoConcluido;
+            Ds_Avisos += aviso + excluira;
+        });
+    });
+}
+
+void BOMapaResumoECF::corrigeDataMovimento()
+{
+    const char* membro = "corrigeDataMovimento";
+    protegido(membro, [&] {
+        const VOMapaResumoECF& m = ObVO();
+        BOCupomFiscal cupom;
+        cupom.setObBOSistema(ObBOSistema());
+        abrirConexao(membro);
+        db::Recordset rs = dal().rsCupomFiscaisDataMovimentoEProximoDia();
+        fecharConexao(membro);
+        // Reads the coupon of the row, changes it and updates it under the
+        // coupon's own rules.
+        const auto corrigir = [&](const std::function<void(VOCupomFiscal&)>& mudar) {
+            VOCupomFiscal& vo = cupom.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            vo.No_Impressora = static_cast<uint8_t>(rs.valor(QStringLiteral("No_Impressora")).paraLong());
+            vo.No_CupomFiscal = rs.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+            vo.setDt_Emissao(rs.valor(QStringLiteral("Dt_Emissao")).paraData());
+            abrirConexao(membro);
+            cupom.Consultar(false);
+            mudar(vo);
+            cupom.Alterar(false, false, false, false);
+            fecharConexao(membro);
+        };
+
+        std::unique_ptr<Andamento> janela = Andamento::criar();
+        Relogio& relogio = Relogio::atual();
+        janela->setCaption(QStringLiteral("Corrigindo Cupom Fiscal"));
+        janela->setProgressoMax(100);
+        float passo = 1;
+        janela->setProgressoValue(passo);
+        relogio.cederInterface();
+        janela->Refresh();
+        janela->setIc_MostrarBotaoCancelamento(true);
+        janela->Play();
+        const QDateTime inicio = relogio.agora();
+
+        Currency cancelamentosAnteriores;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            if (inicio.secsTo(relogio.agora()) > 2)
+                janela->Show();
+            const float total = float(rs.RecordCount());
+            janela->setProgressoMax(total);
+            if (total > passo)
+                janela->setProgressoValue(++passo);
+            janela->setAcao(QStringLiteral("Corrigindo Data de Movimento e Contador de Reduções ") +
+                            inteiro(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong(), "000,000"));
+            janela->setPercentual(FormatoBR::numero(double(passo) / double(total) * 100, QStringLiteral("###")) +
+                                  QLatin1Char('%'));
+            relogio.cederInterface();
+            janela->Refresh();
+
+            const Variant gtotal = rs.valor(QStringLiteral("Vl_GTotal"));
+            if (!gtotal.ehNull() && gtotal.paraCurrency() > m.Vl_GTotalFinal)
+                break;
+            if (!gtotal.ehNull() && gtotal.paraCurrency() > m.Vl_GTotalInicial) {
+                const Variant movimento = rs.valor(QStringLiteral("Dt_Movimento"));
+                const Variant contador = rs.valor(QStringLiteral("Qt_ContReducoes"));
+                if (movimento.ehNull() || movimento.paraData() != m.Dt_Movimento ||
+                    (!contador.ehNull() && contador.paraLong() != m.Qt_ContReducoes))
+                    corrigir([&](VOCupomFiscal& vo) {
+                        vo.Dt_Movimento = m.Dt_Movimento;
+                        vo.Qt_ContReducoes = m.Qt_ContReducoes;
+                    });
+                const Currency cancelamentos = rs.valor(QStringLiteral("Vl_Cancelamentos")).paraCurrency();
+                if (cancelamentos < cancelamentosAnteriores)
+                    corrigir([&](VOCupomFiscal& vo) { vo.Vl_Cancelamentos = cancelamentosAnteriores; });
+                cancelamentosAnteriores = cancelamentos;
+            }
+            if (janela->Ic_Cancelar()) {
+                janela->Hide();
+                throw Erro(correcaoCancelada, QStringLiteral("Correção de data de movimento cancelada pelo usuário."),
+                           QStringLiteral("BOMapaResumoECF.corrigeDataMovimento"));
+            }
+        }
+        janela->Hide();
     });
 }

@@ -27,6 +27,14 @@ public:
     // none was sold at it.
     Currency ConsultaVendaParaAliquota(const Currency& Pc_Aliquota);
 
+    // What to look at before the map is stored: its gaps with the previous
+    // map and with the printer's type-60 master row, then the coupons that
+    // break the day's chain of grand totals. Without any of the first, the
+    // day's coupons are first realigned with the map's day and counter, each
+    // committed by itself (progress window; its cancel raises 0x80042D72).
+    // Empty when nothing was found. The edit type is not used.
+    QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
+
 protected:
     // Inserts, updates and deletes of a closed day are refused; inserts and
     // updates need the key and totals that add up.
@@ -52,4 +60,10 @@ private:
     // Spreads each coupon's final discount over its items as a per-unit
     // alteration, then gives the items around the day without one a zero.
     void RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem();
+    // Gives the coupons within the map's grand-total range the map's day and
+    // reduction counter, and a cancellation total that went backwards the
+    // previous coupon's.
+    void corrigeDataMovimento();
+    // Appends a warning for each coupon that breaks the day's chain.
+    void ConfereSomaDosCuponComVendaLiquida(uint8_t& No_Avisos, QString& Ds_Avisos);
 };

@@ -10,6 +10,7 @@ public:
     // Adds the rule's item (a text beginning with ") ") when the rule failed.
     void se(bool falhou, const QString& item);
     bool vazia() const { return m_quantidade == 0; }
+    uint8_t quantidade() const { return m_quantidade; }
     // The numbered items alone, as warnings are given; empty when none.
     const QString& itens() const { return m_texto; }
     // With failures, raises 0x80040661: "Erro:" (or "Erros:" for more than

@@ -1,5 +1,6 @@
 #include "CupomDeTeste.h"
 
+#include "../AndamentoGravado.h"
 #include "BOMapaResumoECF.h"
 #include "ErroLancado.h"
 
@@ -184,6 +185,136 @@ TEST_F(CorrecoesDoMapaResumoTest, GravacaoRecusadaNaoMudaOsCupons)
                   .paraCurrency(),
               Currency::deInteiro(19));
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A face of the progress window whose cancel button is pressed as soon as
+// the window is first redrawn for a coupon.
+class AndamentoCancelado : public AndamentoGravado {
+public:
+    void setAcao(const QString& Acao) override
+    {
+        AndamentoGravado::setAcao(Acao);
+        cmdCancelar_Click();
+    }
+};
+
+class AvisosDoMapaResumoTest : public CorrecoesDoMapaResumoTest {
+protected:
+    void SetUp() override
+    {
+        CorrecoesDoMapaResumoTest::SetUp();
+        if (!IsSkipped() && contar(QStringLiteral("SELECT COUNT(*) AS v FROM ECF WHERE No_Impressora = 1")) == 0)
+            executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"));
+    }
+
+    void mapaAnterior(int dia, int32_t contador, const char* gtotalFinal)
+    {
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal) VALUES (1, %1, 1, %2, 0, %3)")
+                     .arg(DialetoSql::date(produtos::dia(dia)))
+                     .arg(contador)
+                     .arg(QLatin1String(gtotalFinal)));
+    }
+
+    void registro60(const char* gtotalFinal)
+    {
+        executar(QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                "Ds_ModeloECF, No_CupomFiscalInicial, No_CupomFiscalFinal, Qt_ContReducoes, "
+                                "No_ReinicioDaOperacao, Vl_GTotalInicial, Vl_GTotalFinal) "
+                                "VALUES (1, 1, %1, '2D', 1, 3, 7, 1, 1000, %2)")
+                     .arg(DialetoSql::date(produtos::dia(5)))
+                     .arg(QLatin1String(gtotalFinal)));
+    }
+
+    // The map 1000.00 to 1015.00, coupons 1 to 3, counter 7.
+    void prepararMapaDoDia()
+    {
+        prepararMapa("1015", "0");
+        mapa.ObVO().Qt_ContReducoes = 7;
+        mapa.ObVO().No_CupomFiscalInicial = 1;
+        mapa.ObVO().No_CupomFiscalFinal = 3;
+    }
+};
+
+const QString cupomCancelado = QStringLiteral(
+    "Diferença de: 15,00 referente ao cupom fiscal: 2 da impressora 1. Causa provável: O cupom não foi concluído, foi "
+    "cancelado e continua constando no banco de dados. Se continuar o sistema vai excluir esse cupom e os "
+    "abastecimentos correspondentes ficarão pendentes");
+
+TEST_F(AvisosDoMapaResumoTest, AvisosComoTabela)
+{
+    const struct {
+        const char* nome;
+        std::function<void()> preparar;
+        QString avisos;
+    } casos[] = {
+        {"nada a dizer", [&] { mapaAnterior(4, 6, "1000"); }, QString()},
+        {"contador em sequencia tres dias depois", [&] { mapaAnterior(2, 6, "1000"); }, QString()},
+        {"GT fora por um centavo",
+         [&] { mapaAnterior(4, 6, "999.99"); },
+         QStringLiteral("01) Grande total inicial não confere com o valor de fechamento do dia anterior, valores:\r\n"
+                        "1.000,00(GT Inicial) e \r\n999,99(GT Final dia anterior) diferença:0,01")},
+        {"GT fora por meio centavo", [&] { mapaAnterior(4, 6, "999.995"); }, QString()},
+        {"contador e data fora de sequencia",
+         [&] { mapaAnterior(2, 5, "1000"); },
+         QStringLiteral("01) Contador de reduções não e sequencia do dia anterior, valores:7 e 5,\r"
+                        "02) Data de Movimento não e sequencia do dia anterior (02/03/2024)")},
+        {"registro 60 com GT final na quarta casa",
+         [&] { registro60("1015.0001"); },
+         QStringLiteral("01) GT final não confere com o obtido pelo registro 60 Mestre do ECF, valores:1.015,00 e "
+                        "1.015,00")},
+        {"cupom fora da cadeia",
+         [&] {
+             gravar({2, "15", "1010", false});
+             gravar({3, "5", "1015", true});
+         },
+         QStringLiteral("1) ") + cupomCancelado},
+        {"cupom fora da cadeia depois de um aviso do mapa",
+         [&] {
+             mapaAnterior(4, 5, "1000");
+             gravar({2, "15", "1010", false});
+             gravar({3, "5", "1015", true});
+         },
+         QStringLiteral("01) Contador de reduções não e sequencia do dia anterior, valores:7 e 5\r\r\n2) ") +
+             cupomCancelado},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : {"MapaResumoECF", "ECFRegistro60Mestre"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        executar(QStringLiteral("DELETE FROM CupomFiscal WHERE No_CupomFiscal BETWEEN 1 AND 99"));
+        gravar({1, "10", "1010", true});
+        c.preparar();
+        prepararMapaDoDia();
+        EXPECT_EQ(mapa.Avisos(), c.avisos);
+    }
+}
+
+// The realignment commits coupon by coupon: cancelled from its window,
+// the coupon already moved to the map's day keeps it.
+TEST_F(AvisosDoMapaResumoTest, CancelarARealinhacaoGuardaOQueJaFoiFeito)
+{
+    gravar({1, "10", "1010", false});
+    gravar({2, "5", "1015", false});
+    executar(QStringLiteral("UPDATE CupomFiscal SET Dt_Movimento = %1, Qt_ContReducoes = 6 "
+                            "WHERE No_CupomFiscal IN (1, 2)")
+                 .arg(DialetoSql::date(produtos::dia(6))));
+    prepararMapaDoDia();
+    const auto anterior = Andamento::instalar([] { return std::make_unique<AndamentoCancelado>(); });
+
+    const Erro e = erroDe([&] { mapa.Avisos(); });
+    Andamento::instalar(anterior);
+
+    EXPECT_EQ(e.numero(), ErroNumero::hr(0x80042D72));
+    EXPECT_EQ(e.descricao(), QStringLiteral("Correção de data de movimento cancelada pelo usuário."));
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOMapaResumoECF.Avisos"))) << e.fonte().toStdString();
+    EXPECT_EQ(doCupom("Qt_ContReducoes", 1).paraLong(), 7);
+    EXPECT_EQ(doCupom("Dt_Movimento", 1).paraData(), produtos::dia(5));
+    EXPECT_EQ(doCupom("Qt_ContReducoes", 2).paraLong(), 6);
 }
 
 }  // namespace
