@@ -5,6 +5,7 @@
 #include "BOSistema.h"
 #include "Recordset.h"
 #include "Andamento.h"
+#include "BOECF.h"
 #include "BOECFRegistro60Mestre.h"
 #include "Relogio.h"
 #include "TransacaoAberta.h"
@@ -19,6 +20,8 @@
 namespace {
 
 constexpr int totalizadoresDoMapa = 20;
+// The slots the day's build fills; the last ones are the caller's.
+constexpr int totalizadoresDoDia = 16;
 constexpr int32_t correcaoCancelada = ErroNumero::hr(0x80042D72);
 
 QString doSlot(const char* prefixo, int n)
@@ -111,6 +114,17 @@ QString dinheiro(const Currency& valor, const char* mascara = "###,###,##0.00")
 QString inteiro(int32_t valor, const char* mascara)
 {
     return FormatoBR::numero(double(valor), QLatin1String(mascara));
+}
+
+// A missing row asked for leaves its step out.
+void semLinha(const std::function<void()>& passo)
+{
+    try {
+        passo();
+    } catch (const Erro& e) {
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+    }
 }
 
 }  // namespace
@@ -472,5 +486,117 @@ void BOMapaResumoECF::corrigeDataMovimento()
             }
         }
         janela->Hide();
+    });
+}
+
+bool BOMapaResumoECF::ObterDadosMapaResumo()
+{
+    const char* membro = "ObterDadosMapaResumo";
+    return protegido(membro, [&] {
+        VOMapaResumoECF& m = ObVO();
+        const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
+        BOMapaResumoECF anterior;
+        anterior.setObBOSistema(ObBOSistema());
+        BOECF impressora;
+        impressora.setObBOSistema(ObBOSistema());
+        impressora.ObVO().Cd_PessoaUsuaria = m.Cd_PessoaUsuaria;
+        impressora.ObVO().No_Impressora = m.No_Impressora;
+
+        abrirConexao(membro);
+        semLinha([&] { impressora.Consultar(false); });
+        const VOECFRegistro60Mestre& r = impressora.ObBOECFRegistro60Mestre(m.Dt_Movimento).ObVO();
+        db::Recordset analiticos = impressora.Rs_Registro60Analitico(m.Dt_Movimento);
+        fecharConexao(membro);
+
+        VOMapaResumoECF& a = anterior.ObVO();
+        a.Default();
+        a.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
+        a.No_Impressora = m.No_Impressora;
+        a.Dt_Movimento = m.Dt_Movimento;
+        abrirConexao(membro);
+        semLinha([&] { anterior.ConsultarAnterior(false); });
+        fecharConexao(membro);
+        m.Qt_ContReducoes = a.Qt_ContReducoes + 1;
+
+        abrirConexao(membro);
+        RatearDescontoFinalCupomParaAlteracaoDigitadaDoItem();
+        db::Recordset dia = dal().Rs_SomaVendasCFAgrupadosPorECF();
+        fecharConexao(membro);
+        // A printer without a coupon that day leaves the coupon fields as
+        // they were; its amounts that may be missing count as zero.
+        const bool temDia = !dia.Eof();
+        const auto doDia = [&](const char* campo) { return dia.valor(QLatin1String(campo)); };
+        const auto doDiaOuZero = [&](const char* campo) {
+            const Variant v = temDia ? doDia(campo) : Variant();
+            return v.ehNull() || v.ehEmpty() ? Currency() : v.paraCurrency();
+        };
+        Currency descontoST = doDiaOuZero("Vl_DescontoFinalCupomST");
+        const Currency descontoTributado = doDiaOuZero("Vl_DescontoFinalCupomTributado");
+
+        m.Cd_PessoaUsuaria = empresa.Cd_PessoaUsuaria();
+        if (r.No_CupomFiscalInicial > 0)
+            m.No_CupomFiscalInicial = r.No_CupomFiscalInicial;
+        else if (temDia)
+            m.No_CupomFiscalInicial = doDia("MinimoDeNo_CupomFiscal").paraLong();
+        if (r.No_CupomFiscalFinal > 0)
+            m.No_CupomFiscalFinal = r.No_CupomFiscalFinal;
+        else if (temDia)
+            m.No_CupomFiscalFinal = doDia("MaximoDeNo_CupomFiscal").paraLong();
+
+        // This model's type-60 initial total is not trusted over the
+        // previous map's final one.
+        const bool mp2000 = impressora.ObVO().Cd_ModeloECF == ModeloECFBematechMP2000FITH;
+        if (mp2000)
+            m.Vl_GTotalInicial = a.Vl_GTotalFinal == Currency() && r.Vl_GTotalInicial > Currency() ? r.Vl_GTotalInicial
+                                                                                                    : a.Vl_GTotalFinal;
+        else
+            m.Vl_GTotalInicial = r.Vl_GTotalInicial > Currency() ? r.Vl_GTotalInicial : a.Vl_GTotalFinal;
+        if (r.Vl_GTotalFinal > Currency())
+            m.Vl_GTotalFinal = r.Vl_GTotalFinal;
+        else if (temDia)
+            m.Vl_GTotalFinal = doDia("MaximoDeVl_GTotal").paraCurrency();
+
+        const bool temAnalitico = !analiticos.Eof();
+        if (temAnalitico)
+            m.Vl_Cancelamentos = analiticos.valor(QStringLiteral("Vl_Cancelamentos")).paraCurrency();
+        else if (temDia)
+            m.Vl_Cancelamentos = doDia("MaximoDeVl_Cancelamentos").paraCurrency();
+        if (temDia)
+            m.Vl_Servicos = doDia("SomaDeVl_TotSer").paraCurrency();
+
+        const Currency descontosDoDia = doDiaOuZero("Vl_Descontos");
+        const bool descontoDoAnalitico = temAnalitico && (!mp2000 || descontosDoDia == Currency());
+        m.Vl_Descontos = descontoDoAnalitico ? analiticos.valor(QStringLiteral("Vl_Descontos")).paraCurrency()
+                                             : descontosDoDia;
+        m.Vl_Acrescimos = doDiaOuZero("Vl_Acrescimos");
+
+        // Final discounts on substitution items alone, off by less than a
+        // real from the day's discounts, are those discounts.
+        const Currency real = Currency::deInteiro(1);
+        const Currency folga = descontoST - m.Vl_Descontos;
+        if (descontoTributado == Currency() && folga < real && Currency() - folga < real)
+            descontoST = m.Vl_Descontos;
+        if (temDia) {
+            m.Vl_SubTrib = doDia("SomaDeVl_SubTrib").paraCurrency() - descontoST;
+            m.Vl_Isentas = doDia("SomaDeVl_Isentas").paraCurrency();
+        }
+
+        for (int n = 1; n <= totalizadoresDoDia; ++n)
+            m.definir(doSlot("Tp_T", n), a.obter(doSlot("Tp_T", n)));
+        for (int n = 1; n <= totalizadoresDoDia; ++n)
+            m.definir(doSlot("Al_T", n), a.obter(doSlot("Al_T", n)));
+        for (int n = 1; n <= totalizadoresDoDia; ++n) {
+            const Currency aliquota = m.obter(doSlot("Al_T", n)).paraCurrency();
+            if (aliquota <= Currency())
+                continue;
+            abrirConexao(membro);
+            m.definir(doSlot("Vl_T", n), Variant(ConsultaVendaParaAliquota(aliquota)));
+            fecharConexao(membro);
+        }
+        for (int n = 1; n <= totalizadoresDoDia; ++n)
+            if (m.obter(doSlot("Tp_T", n)).paraLong() == No_TotalizadorECFIss &&
+                m.obter(doSlot("Al_T", n)).paraCurrency() == empresa.Tx_Iss)
+                m.definir(doSlot("Vl_T", n), Variant(m.Vl_Servicos));
+        return false;
     });
 }

@@ -35,6 +35,12 @@ public:
     // Empty when nothing was found. The edit type is not used.
     QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
 
+    // Fills the map of the record's company, printer and day from the day's
+    // coupons and items, the printer's type-60 rows, its previous map and the
+    // company's ISS rate; the day's final discounts are first spread over
+    // their items. Nothing is saved. Always false: no caller reads it.
+    bool ObterDadosMapaResumo();
+
 protected:
     // Inserts, updates and deletes of a closed day are refused; inserts and
     // updates need the key and totals that add up.

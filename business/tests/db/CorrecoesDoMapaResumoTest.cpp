@@ -318,3 +318,76 @@ TEST_F(AvisosDoMapaResumoTest, CancelarARealinhacaoGuardaOQueJaFoiFeito)
 }
 
 }  // namespace
+
+namespace {
+
+using MapaDoDiaTest = AvisosDoMapaResumoTest;
+
+// The map built from printer 1's day (coupons 1 and 2 up to the grand total
+// 1015.00, 2.00 of services, 10.00 sold at 17 %), its previous map and its
+// type-60 master, by printer model.
+TEST_F(MapaDoDiaTest, ConstruidoDoDiaDoMapaAnteriorEDoRegistro60)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5 WHERE Cd_PessoaUsuaria = 1"));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    gravar({1, "10", "1010", true});
+    gravar({2, "5", "1015", true});
+    executar(QStringLiteral("UPDATE CupomFiscal SET Vl_TotSer = 2 WHERE No_CupomFiscal = 2"));
+    executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                            "No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms) VALUES (1, 1, 1, %1, 1, %2, 2, 5, "
+                            "17)")
+                 .arg(DialetoSql::date(produtos::dia(5)))
+                 .arg(loja));
+    const struct {
+        const char* nome;
+        int modelo;
+        bool comAnterior;
+        bool comRegistro60;
+        int32_t contador;
+        const char* gtotalInicial;
+        const char* gtotalFinal;
+        int32_t cupomFinal;
+    } casos[] = {
+        {"MP-2000 fica com o GT do mapa anterior", 4, true, true, 7, "500", "1015.5", 3},
+        {"outro modelo fica com o do registro 60", 2, true, true, 7, "650", "1015.5", 3},
+        {"MP-2000 sem mapa anterior", 4, false, true, 1, "650", "1015.5", 3},
+        {"primeiro mapa sem registro 60: so os cupons", 2, false, false, 1, "0", "1015", 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (const char* tabela : {"MapaResumoECF", "ECFRegistro60Mestre"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        executar(QStringLiteral("UPDATE ECF SET Cd_ModeloECF = %1").arg(c.modelo));
+        if (c.comAnterior)
+            executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                    "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Tp_T01, Al_T01, Tp_T02, "
+                                    "Al_T02) VALUES (1, %1, 1, 6, 0, 500, 0, 17, 1, 5)")
+                         .arg(DialetoSql::date(produtos::dia(4))));
+        if (c.comRegistro60)
+            executar(QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                    "Ds_ModeloECF, No_CupomFiscalInicial, No_CupomFiscalFinal, Qt_ContReducoes, "
+                                    "No_ReinicioDaOperacao, Vl_GTotalInicial, Vl_GTotalFinal) "
+                                    "VALUES (1, 1, %1, '2D', 1, 3, 7, 1, 650, 1015.5)")
+                         .arg(DialetoSql::date(produtos::dia(5))));
+        prepararMapa("0", "0");
+        VOMapaResumoECF& m = mapa.ObVO();
+        m.Vl_T03 = Currency::deTextoSql(QStringLiteral("3.33"));
+        m.Vl_T20 = Currency::deInteiro(9);
+
+        mapa.ObterDadosMapaResumo();
+
+        EXPECT_EQ(m.Qt_ContReducoes, c.contador);
+        EXPECT_EQ(m.Vl_GTotalInicial, Currency::deTextoSql(QLatin1String(c.gtotalInicial)));
+        EXPECT_EQ(m.Vl_GTotalFinal, Currency::deTextoSql(QLatin1String(c.gtotalFinal)));
+        EXPECT_EQ(m.No_CupomFiscalInicial, 1);
+        EXPECT_EQ(m.No_CupomFiscalFinal, c.cupomFinal);
+        EXPECT_EQ(m.Vl_Servicos, Currency::deInteiro(2));
+        EXPECT_EQ(m.Vl_T01, c.comAnterior ? Currency::deInteiro(10) : Currency());
+        EXPECT_EQ(m.Vl_T02, c.comAnterior ? Currency::deInteiro(2) : Currency()) << "the ISS slot at the company's rate";
+        EXPECT_EQ(m.Vl_T03, Currency::deTextoSql(QStringLiteral("3.33"))) << "a slot without a rate keeps its sales";
+        EXPECT_EQ(m.Vl_T20, Currency::deInteiro(9));
+        EXPECT_FALSE(mapa.Existe());
+    }
+}
+
+}  // namespace
