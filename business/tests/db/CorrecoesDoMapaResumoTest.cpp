@@ -2,9 +2,12 @@
 
 #include "../AndamentoGravado.h"
 #include "BOMapaResumoECF.h"
+#include "BancoDeTeste.h"
 #include "ErroLancado.h"
 
+#include <latch>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -96,6 +99,35 @@ protected:
                        .arg(numero));
     }
 
+    // The day with its unprinted coupon 2 and coupon 1's final discount of
+    // 20.00 over items of 5.00 and 95.00, and an acceptable map of it.
+    void diaComDescontoENaoImpresso()
+    {
+        gravar({1, "80", "1100", true, "0", "20"});
+        item(1, 1, "5");
+        item(1, 2, "95");
+        gravar({2, "15", "1100", false});
+        gravar({3, "5", "1105", true});
+        prepararMapa("1105", "0");
+        mapa.ObVO().Vl_Descontos = Currency::deInteiro(20);
+        mapa.ObVO().Vl_T01 = Currency::deInteiro(85);
+        mapa.ObVO().No_CupomFiscalInicial = 1;
+        mapa.ObVO().No_CupomFiscalFinal = 3;
+    }
+
+    // The day as a saved map leaves it: coupon 2 alone deleted, the
+    // discount spread to the cent.
+    void esperarDiaCorrigido()
+    {
+        EXPECT_EQ(excluidos(), std::set<int32_t>{2});
+        for (const auto& [noItem, parte] : {std::pair{1, 1}, std::pair{2, 19}})
+            EXPECT_EQ(ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 1 "
+                                         "AND No_Item = %1")
+                              .arg(noItem))
+                          .paraCurrency(),
+                      Currency::deInteiro(parte));
+    }
+
     BOMapaResumoECF mapa;
 };
 
@@ -155,16 +187,7 @@ TEST_F(CorrecoesDoMapaResumoTest, ConcluidoComRecebimentoFica)
 // unprinted coupon and spreads the final discount to the cent.
 TEST_F(CorrecoesDoMapaResumoTest, GravacaoRecusadaNaoMudaOsCupons)
 {
-    gravar({1, "80", "1100", true, "0", "20"});
-    item(1, 1, "5");
-    item(1, 2, "95");
-    gravar({2, "15", "1100", false});
-    gravar({3, "5", "1105", true});
-    prepararMapa("1105", "0");
-    mapa.ObVO().Vl_Descontos = Currency::deInteiro(20);
-    mapa.ObVO().Vl_T01 = Currency::deInteiro(85);
-    mapa.ObVO().No_CupomFiscalInicial = 1;
-    mapa.ObVO().No_CupomFiscalFinal = 3;
+    diaComDescontoENaoImpresso();
 
     const Erro e = erroDe([&] { mapa.Incluir(); });
     EXPECT_EQ(e.numero(), ErroNumero::Validacao);
@@ -175,16 +198,49 @@ TEST_F(CorrecoesDoMapaResumoTest, GravacaoRecusadaNaoMudaOsCupons)
 
     mapa.ObVO().Qt_ContReducoes = 4;
     mapa.Incluir();
-    EXPECT_EQ(excluidos(), std::set<int32_t>{2});
-    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 1 "
-                                 "AND No_Item = 1"))
-                  .paraCurrency(),
-              Currency::deInteiro(1));
-    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_AltFinalCupom AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 1 "
-                                 "AND No_Item = 2"))
-                  .paraCurrency(),
-              Currency::deInteiro(19));
+    esperarDiaCorrigido();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 1);
+}
+
+// Two computers saving the printer's day at once: one map row in the end,
+// and a save that lost keeps none of its corrections beyond the winner's.
+TEST_F(CorrecoesDoMapaResumoTest, DuasEstacoesSalvamOMesmoDia)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "SQLite serve um computador; várias estações usam PostgreSQL";
+    diaComDescontoENaoImpresso();
+    mapa.ObVO().Qt_ContReducoes = 4;
+    QList<int32_t> falhas[2];
+    {
+        std::latch largada(2);
+        const auto estacao = [&](QList<int32_t>& minhas) {
+            BOSistema sistemaDaEstacao;
+            apontar(sistemaDaEstacao);
+            sistemaDaEstacao.ObBOEmpresaUsuaria().setObBOSistema(&sistemaDaEstacao);
+            sistemaDaEstacao.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+            sistemaDaEstacao.AbrirConexao(QStringLiteral("Tela"));
+            sistemaDaEstacao.ObBOEmpresaUsuaria().Consultar();
+            BOMapaResumoECF doDia;
+            doDia.setObBOSistema(&sistemaDaEstacao);
+            doDia.ObVO() = mapa.ObVO();
+            largada.arrive_and_wait();
+            try {
+                doDia.Salvar();
+            } catch (const Erro& e) {
+                minhas << e.numero();
+            }
+            sistemaDaEstacao.FecharConexao(QStringLiteral("Tela"));
+        };
+        std::thread a([&] { estacao(falhas[0]); });
+        std::thread b([&] { estacao(falhas[1]); });
+        a.join();
+        b.join();
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 1);
+    for (const auto& minhas : falhas)
+        for (int32_t numero : minhas)
+            EXPECT_EQ(numero, ErroNumero::ViolacaoIntegridade);
+    esperarDiaCorrigido();
 }
 
 }  // namespace
