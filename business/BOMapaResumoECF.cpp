@@ -1,21 +1,21 @@
 #include "BOMapaResumoECF.h"
 
-#include "BOCupomFiscal.h"
-#include "BOEmpresaUsuaria.h"
-#include "BOSistema.h"
-#include "Recordset.h"
 #include "Andamento.h"
+#include "BOCupomFiscal.h"
 #include "BOECF.h"
 #include "BOECFRegistro60Mestre.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "Erro.h"
+#include "ErrosQuintor.h"
+#include "FalhasDeValidacao.h"
+#include "FormatoBR.h"
+#include "Recordset.h"
 #include "Relogio.h"
 #include "TransacaoAberta.h"
 
 #include <functional>
 #include <optional>
-#include "Erro.h"
-#include "ErrosQuintor.h"
-#include "FalhasDeValidacao.h"
-#include "FormatoBR.h"
 
 namespace {
 
@@ -177,13 +177,12 @@ Currency BOMapaResumoECF::ConsultaVendaParaAliquota(const Currency& Pc_Aliquota)
 
 void BOMapaResumoECF::guardarDiaFechado() const
 {
-    const QString rotulo = QStringLiteral("BOMapaResumoECF.Validar");
-    sistema().AbrirConexao(rotulo);
+    abrirConexao("Validar");
     const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
     if (ObVO().Dt_Movimento <= empresa.Dt_UltimoFechamento)
         lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
                      QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
-    sistema().FecharConexao(rotulo);
+    fecharConexao("Validar");
 }
 
 BOMapaResumoECF::Totalizadores BOMapaResumoECF::somaTotalizadores() const
