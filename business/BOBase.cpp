@@ -116,16 +116,19 @@ void BOBase::passoComRetentativa(uint8_t& retentativas, const std::function<void
     }
 }
 
+void BOBase::passoDaInclusao(uint8_t& retentativas, const std::function<void()>& passo)
+{
+    passoComRetentativa(retentativas, passo, [&] {
+        BOModulo::incrementarValorComposSequencial(dal(), sistema());
+        BOModulo::atribuirValorComposSequencial(dal(), sistema());
+    });
+}
+
 void BOBase::Incluir()
 {
     protegido("Incluir", [&] {
         uint8_t retentativas = 0;
-        const auto passo = [&](const std::function<void()>& executar) {
-            passoComRetentativa(retentativas, executar, [&] {
-                BOModulo::incrementarValorComposSequencial(dal(), sistema());
-                BOModulo::atribuirValorComposSequencial(dal(), sistema());
-            });
-        };
+        const auto passo = [&](const std::function<void()>& executar) { passoDaInclusao(retentativas, executar); };
         passo([&] { Validar(Tp_EdicaoInclusao); });
         passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
         passo([&] { dal().Incluir(); });

@@ -65,6 +65,8 @@ protected:
     // collided) and runs the step again.
     static void passoComRetentativa(uint8_t& retentativas, const std::function<void()>& passo,
                                     const std::function<void()>& renumerar);
+    // The same step, renumbered by moving the general sequencer on.
+    void passoDaInclusao(uint8_t& retentativas, const std::function<void()>& passo);
 
     // A member's body under the family's error handler.
     template <class F> auto protegido(const char* membro, F&& corpo) -> decltype(corpo())

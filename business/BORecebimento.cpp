@@ -438,12 +438,7 @@ void BORecebimento::Incluir()
 {
     protegido("Incluir", [&] {
         uint8_t retentativas = 0;
-        const auto passo = [&](const std::function<void()>& executar) {
-            passoComRetentativa(retentativas, executar, [&] {
-                BOModulo::incrementarValorComposSequencial(dal(), sistema());
-                BOModulo::atribuirValorComposSequencial(dal(), sistema());
-            });
-        };
+        const auto passo = [&](const std::function<void()>& executar) { passoDaInclusao(retentativas, executar); };
         passo([&] {
             BO::Validar(Tp_EdicaoInclusao);
             OperacaoTEF();

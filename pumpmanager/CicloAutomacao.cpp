@@ -233,6 +233,26 @@ bool CicloAutomacao::registrando(const char* rotina, F&& corpo)
     return registrando(rotina, std::forward<F>(corpo), semTransacao);
 }
 
+// A dispensing handed by the box is recorded inside the handler's bracket;
+// the body opens the transaction, and a failure rolls it back before the
+// bracket closes.
+template <class F>
+void CicloAutomacao::gravandoChegada(const char* rotina, F&& corpo)
+{
+    bool emTransacao = false;
+    std::optional<TransacaoAberta> transacao;
+    Colchete colchete(m_sistema, rotulo(rotina), false);
+    registrando(
+        rotina,
+        [&] {
+            colchete.abrir();
+            corpo(transacao, emTransacao);
+        },
+        emTransacao);
+    transacao.reset();
+    semPropagarFalha([&] { colchete.fechar(); });
+}
+
 // ---- the tick and the idle work ----
 
 void CicloAutomacao::TimerAutomacao_Timer()
@@ -536,54 +556,45 @@ std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(double
 void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
 {
     const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
-    bool emTransacao = false;
-    std::optional<TransacaoAberta> transacao;
-    Colchete colchete(m_sistema, rotulo(rotina), false);
-    registrando(
-        rotina,
-        [&] {
-            colchete.abrir();
-            VOAbastecimento& registro = ObAbastecimento.ObVO();
-            recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
-            QDateTime ultimoTermino = m_bomba->DataUltimoAbastecimento();
-            const double ultimoEncerrante = m_bomba->UltimoEncerranteEletronico();
-            const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
-            mostrarLeitura(CaixaDeLeitura::No_ProximoContadorAutomacao, QString::number(registro.No_Contador));
-            mostrarLeitura(CaixaDeLeitura::No_ProximoContador,
-                           QString::number(configuracao().ObVO().No_ContadorAutomacaoBombas));
-            if (pulouRegistros(registro)) {
-                LerAbastecimentoPerdidos();
-                return;
+    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao) {
+        VOAbastecimento& registro = ObAbastecimento.ObVO();
+        recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
+        QDateTime ultimoTermino = m_bomba->DataUltimoAbastecimento();
+        const double ultimoEncerrante = m_bomba->UltimoEncerranteEletronico();
+        const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
+        mostrarLeitura(CaixaDeLeitura::No_ProximoContadorAutomacao, QString::number(registro.No_Contador));
+        mostrarLeitura(CaixaDeLeitura::No_ProximoContador,
+                       QString::number(configuracao().ObVO().No_ContadorAutomacaoBombas));
+        if (pulouRegistros(registro)) {
+            LerAbastecimentoPerdidos();
+            return;
+        }
+        const double diferenca = registro.No_EncerranteFechamento() - (registro.Qt_Litros() + ultimoEncerrante);
+        const bool repetido = jaGravado(registro, ultimoEncerrante)
+                              || (diferenca < -1
+                                  && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 1);
+        if (!repetido) {
+            std::unique_ptr<BOAbastecimento> gerado;
+            if (diferenca > 0.5 && configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante) {
+                gerado = abastecimentoDaDiferenca(diferenca, ultimoTermino, ultimoEncerrante);
+                ultimoTermino = gerado->ObVO().Dt_Termino;
             }
-            const double diferenca = registro.No_EncerranteFechamento() - (registro.Qt_Litros() + ultimoEncerrante);
-            const bool repetido = jaGravado(registro, ultimoEncerrante)
-                                  || (diferenca < -1
-                                      && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 1);
-            if (!repetido) {
-                std::unique_ptr<BOAbastecimento> gerado;
-                if (diferenca > 0.5 && configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante) {
-                    gerado = abastecimentoDaDiferenca(diferenca, ultimoTermino, ultimoEncerrante);
-                    ultimoTermino = gerado->ObVO().Dt_Termino;
-                }
-                if (ultimoTermino >= registro.Dt_Termino)
-                    registro.Dt_Termino = ultimoTermino.addSecs(1);
-                transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
-                emTransacao = true;
-                if (gerado)
-                    gerado->Incluir();
-                registro.Cd_PessoaUsuaria = empresa();
-                if (registro.Qt_Litros() != 0 || registro.No_EncerranteFechamento() != 0) {
-                    ObAbastecimento.Incluir();
-                    m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
-                    m_bomba->Alterar(false, false);
-                    m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
-                }
+            if (ultimoTermino >= registro.Dt_Termino)
+                registro.Dt_Termino = ultimoTermino.addSecs(1);
+            transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+            emTransacao = true;
+            if (gerado)
+                gerado->Incluir();
+            registro.Cd_PessoaUsuaria = empresa();
+            if (registro.Qt_Litros() != 0 || registro.No_EncerranteFechamento() != 0) {
+                ObAbastecimento.Incluir();
+                m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
+                m_bomba->Alterar(false, false);
+                m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
             }
-            concluirLeitura(registro, transacao, emTransacao);
-        },
-        emTransacao);
-    transacao.reset();
-    semPropagarFalha([&] { colchete.fechar(); });
+        }
+        concluirLeitura(registro, transacao, emTransacao);
+    });
 }
 
 // The stored counter follows the record and the work is committed before the
@@ -607,37 +618,28 @@ void CicloAutomacao::concluirLeitura(const VOAbastecimento& registro, std::optio
 void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
 {
     const char* rotina = "mObBOAutomacaoIMS02_ChegouAbastecimento";
-    bool emTransacao = false;
-    std::optional<TransacaoAberta> transacao;
-    Colchete colchete(m_sistema, rotulo(rotina), false);
-    registrando(
-        rotina,
-        [&] {
-            colchete.abrir();
-            VOAbastecimento& registro = ObAbastecimento.ObVO();
-            recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
-            const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
-            if (Cd_Bomba > ultimoBicoIMS02)
-                throw Erro::doRuntime(ErroNumero::IndiceForaDoIntervalo);
-            QDateTime& ultimoTermino = m_ultimoTerminoIMS02[Cd_Bomba];
-            if (Data::ehZero(ultimoTermino))
-                ultimoTermino = m_bomba->DataUltimoAbastecimento();
-            if (ultimoTermino >= registro.Dt_Termino)
-                registro.Dt_Termino = ultimoTermino.addSecs(1);
-            transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
-            emTransacao = true;
-            registro.Cd_PessoaUsuaria = empresa();
-            ObAbastecimento.Salvar();
-            m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
-            m_bomba->ObVO().No_UltEncerranteAutomacao = registro.No_EncerranteFechamento();
-            m_bomba->Salvar(false);
-            ultimoTermino = registro.Dt_Termino;
-            m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
-            concluirLeitura(registro, transacao, emTransacao);
-        },
-        emTransacao);
-    transacao.reset();
-    semPropagarFalha([&] { colchete.fechar(); });
+    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao) {
+        VOAbastecimento& registro = ObAbastecimento.ObVO();
+        recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
+        const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
+        if (Cd_Bomba > ultimoBicoIMS02)
+            throw Erro::doRuntime(ErroNumero::IndiceForaDoIntervalo);
+        QDateTime& ultimoTermino = m_ultimoTerminoIMS02[Cd_Bomba];
+        if (Data::ehZero(ultimoTermino))
+            ultimoTermino = m_bomba->DataUltimoAbastecimento();
+        if (ultimoTermino >= registro.Dt_Termino)
+            registro.Dt_Termino = ultimoTermino.addSecs(1);
+        transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
+        emTransacao = true;
+        registro.Cd_PessoaUsuaria = empresa();
+        ObAbastecimento.Salvar();
+        m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
+        m_bomba->ObVO().No_UltEncerranteAutomacao = registro.No_EncerranteFechamento();
+        m_bomba->Salvar(false);
+        ultimoTermino = registro.Dt_Termino;
+        m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
+        concluirLeitura(registro, transacao, emTransacao);
+    });
 }
 
 // ---- the pumps' requests ----

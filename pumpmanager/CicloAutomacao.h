@@ -94,6 +94,7 @@ private:
     // the log box with the handler's name, rolling back when `cancelar`.
     template <class F> bool registrando(const char* rotina, F&& corpo, const bool& cancelar);
     template <class F> bool registrando(const char* rotina, F&& corpo);
+    template <class F> void gravandoChegada(const char* rotina, F&& corpo);
     void conferirNoPrazo();
 
     int numero(CaixaDeLeitura caixa) const;
