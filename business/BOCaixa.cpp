@@ -15,3 +15,14 @@ db::Recordset BOCaixa::Rs_VolumeCombustiveisVendidos()
         return rs;
     });
 }
+
+VOCaixa& BOCaixa::ConsultarUltimoCaixa()
+{
+    return protegido("ConsultarUltimoCaixa", [&]() -> VOCaixa& { return dal().ConsultarUltimoCaixa(); });
+}
+
+int32_t BOCaixa::ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario)
+{
+    return protegido("ConsultarUltimoSequencial",
+                     [&] { return dal().ConsultarUltimoSequencial(Cd_PessoaUsuaria, Cd_Funcionario); });
+}

@@ -17,4 +17,8 @@ public:
     // Per nozzle of the shift's company that ever dispensed: its litres and
     // last totaliser readings, detached; in a bracket of its own.
     db::Recordset Rs_VolumeCombustiveisVendidos();
+
+    // The caller holds the connection open around these.
+    VOCaixa& ConsultarUltimoCaixa();
+    int32_t ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario);
 };
