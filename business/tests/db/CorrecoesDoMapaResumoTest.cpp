@@ -237,9 +237,12 @@ TEST_F(CorrecoesDoMapaResumoTest, DuasEstacoesSalvamOMesmoDia)
         b.join();
     }
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF")), 1);
+    // The later station loses either at the map's key or at a coupon the
+    // earlier one already deleted; both roll its whole save back.
     for (const auto& minhas : falhas)
         for (int32_t numero : minhas)
-            EXPECT_EQ(numero, ErroNumero::ViolacaoIntegridade);
+            EXPECT_TRUE(numero == ErroNumero::ViolacaoIntegridade || numero == ErroNumero::RegistroNaoEncontrado)
+                << numero;
     esperarDiaCorrigido();
 }
 
