@@ -291,4 +291,23 @@ TEST_F(PartidaTest, ServidorDaLinhaDeComandoGravaTambemAVersao)
     EXPECT_NE(vo.Ds_MD5BODll, md5De("libMelvane.so")) << "the libraries are digested only all together";
 }
 
+// A failure no step handles (the command-line server that cannot be saved)
+// is shown under the program's title and logged; the start ends there.
+TEST_F(PartidaTest, FalhaSemTratamentoEhMostradaERegistrada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    QDir().mkpath(pasta.caminho(QStringLiteral("run")));
+    QFile::setPermissions(pasta.caminho(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    teste::PastaSemEscrita semEscrita(pasta.caminho());
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    caixas.esperar({QStringLiteral("Permission denied: ") + pasta.caminho(QStringLiteral("Source")),
+                    Vexo::TituloAplicacao, vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_EQ(iniciar({banco.servidor()}), Partida::Resultado::Falhou);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_FALSE(splashAberto());
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.Main\r\n"))) << logDoDia().toStdString();
+}
+
 }  // namespace
