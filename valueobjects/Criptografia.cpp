@@ -7,6 +7,9 @@
 #include "RegistroAplicacao.h"
 #include "Variant.h"
 
+#include <QCryptographicHash>
+#include <QFile>
+
 namespace {
 
 // The last-error property is 32 bits; the report takes 16, and a code that
@@ -66,6 +69,19 @@ QString Desencriptar(QString& texto)
         brancoSeVazio(texto);
         ComponenteCifra componente;
         return decifrarCom(componente, texto);
+    });
+}
+
+QString ObterMd5deArquivo(const QString& caminho)
+{
+    return protegerMembro(errosCambrel(), "Criptografia", "ObterMd5deArquivo", [&] {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Erro::doRuntime(arquivo.exists() ? ErroNumero::AcessoAoCaminho : ErroNumero::ArquivoNaoEncontrado);
+        QCryptographicHash md5(QCryptographicHash::Md5);
+        if (!md5.addData(&arquivo))
+            throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+        return QString::fromLatin1(md5.result().toHex());
     });
 }
 

@@ -43,4 +43,9 @@ inline QString Desencriptar(const QString& texto)
     return Desencriptar(copia);
 }
 
+// The MD5 of the file's bytes in 32 lower-case hexadecimal digits; a file
+// that cannot be read raises with " -> Criptografia.ObterMd5deArquivo"
+// appended to its source.
+QString ObterMd5deArquivo(const QString& caminho);
+
 }  // namespace Criptografia
