@@ -58,6 +58,16 @@ TelaDeConfiguracao::Regras TelaDeConfiguracao::regrasDoQuadro()
     return r;
 }
 
+TelaDeConfiguracao::Regras TelaDeConfiguracao::regrasTolerantes(const QString& avisoSoNumeros)
+{
+    Regras r;
+    r.avisoSoNumeros = avisoSoNumeros;
+    r.listasLivres = true;
+    r.relerAntesDeGravar = true;
+    r.seguirAposFalhaAoGravar = true;
+    return r;
+}
+
 TelaDeConfiguracao::TelaDeConfiguracao(const char* nome, BOSistema& sistema, GravadorDeLogDeErros& gravador,
                                        QColor corDoFoco, Regras regras, QWidget* pai)
     : Formulario(pai), m_sistema(sistema), m_nome(nome), m_gravador(gravador), m_regras(std::move(regras)),

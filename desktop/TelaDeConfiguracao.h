@@ -31,6 +31,9 @@ public:
         bool relerAposGravarFechar = false;
     };
     static Regras regrasDoQuadro();
+    // A screen whose save starts from the file, reports each failing field
+    // and goes on, and whose lists take any key.
+    static Regras regrasTolerantes(const QString& avisoSoNumeros);
     ~TelaDeConfiguracao() override;
 
     void BuscarDados();

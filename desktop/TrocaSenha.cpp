@@ -52,7 +52,7 @@ TrocaSenha::TrocaSenha(BOSistema& sistema, BOUsuario& usuario, GravadorDeLogDeEr
         {"Ds_Senha", TipoControle::TextBox, {}, 0, QRect(100, 525, 2000, 285), {}, 12},
         {"Lbl(3)", TipoControle::Label, QStringLiteral("Nova senha"), -1, QRect(100, 915, 2000, 195)},
         {"Nm_NovaSenha1", TipoControle::TextBox, {}, 1, QRect(100, 1125, 2000, 285), {}, 12},
-        {"Lbl(0)", TipoControle::Label, QStringLiteral("Nova Senha (confirmação)"), -1, QRect(100, 1560, 2000, 195)},
+        {"Lbl(0)", TipoControle::Label, QStringLiteral("Nova Senha (confirmação)"), -1, QRect(100, 1560, 2350, 195)},
         {"Nm_NovaSenha2", TipoControle::TextBox, {}, 2, QRect(100, 1800, 2000, 285), {}, 12},
         {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 3,
          QRect(100, 2370, 2000, 330)},
@@ -60,7 +60,8 @@ TrocaSenha::TrocaSenha(BOSistema& sistema, BOUsuario& usuario, GravadorDeLogDeEr
          QRect(100, 2760, 2000, 330)},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
-    definirTamanhoTwips(2250, 3435);
+    // Wide enough for the confirmation label in the screen's font.
+    definirTamanhoTwips(2500, 3435);
     m_senhaAtual = controle<TextBox>("Ds_Senha");
     m_novaSenha1 = controle<TextBox>("Nm_NovaSenha1");
     m_novaSenha2 = controle<TextBox>("Nm_NovaSenha2");
