@@ -55,3 +55,18 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
 }
 
 }  // namespace
+
+namespace {
+
+// A form with its own wording of the digits-only warning shows it; the rest
+// of the rules are the same.
+TEST(FiltroDeTeclas, AvisoNaRedacaoDoFormulario)
+{
+    const QString aviso = QStringLiteral("Aqui so e permitido a digitacao de Números");
+    teste::CaixaMensagemRoteirizada caixas;
+    caixas.esperar({aviso, QStringLiteral("Atencao"), vbOKOnly, vbExclamation}, vbOK);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("No_CorFundo"), false, aviso), 0);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("Nm_Fonte"), false, aviso), 'X');
+}
+
+}  // namespace
