@@ -1,5 +1,12 @@
 #include "TecladoDoMicroTerminal.h"
 
+#include "Data.h"
+#include "Erro.h"
+#include "Variant.h"
+
+#include <cmath>
+#include <limits>
+
 namespace {
 
 const QChar lugar = QLatin1Char('@');
@@ -33,4 +40,49 @@ QString TecladoDoMicroTerminal::linha2(const QString& entrada, const QString& li
     if (linha1.left(5).toUpper() == QLatin1String("SENHA"))
         return QString(entrada.size(), QLatin1Char('*'));
     return entrada;
+}
+
+int32_t TecladoDoMicroTerminal::inteiro(const QString& entrada)
+{
+    QString numero;
+    bool ponto = false;
+    for (const QChar c : entrada) {
+        if (c == QLatin1Char(' '))
+            continue;
+        const bool sinal = numero.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'));
+        const bool decimal = c == QLatin1Char('.') && !ponto;
+        if (!c.isDigit() && !sinal && !decimal)
+            break;
+        ponto = ponto || decimal;
+        numero += c;
+    }
+    bool ok = false;
+    const double valor = std::nearbyint(numero.toDouble(&ok));
+    if (!ok)
+        return 0;
+    if (valor < std::numeric_limits<int32_t>::min() || valor > std::numeric_limits<int32_t>::max())
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return static_cast<int32_t>(valor);
+}
+
+uint8_t TecladoDoMicroTerminal::byte(const QString& entrada)
+{
+    const int32_t valor = inteiro(entrada);
+    if (valor < 0 || valor > 255)
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return static_cast<uint8_t>(valor);
+}
+
+Currency TecladoDoMicroTerminal::quantia(const QString& entrada)
+{
+    return Variant(entrada).paraCurrency() / 100.0;
+}
+
+QDateTime TecladoDoMicroTerminal::data(const QString& entrada)
+{
+    bool dia = false, mes = false, ano = false;
+    const QDate d(entrada.mid(4, 4).toInt(&ano), entrada.mid(2, 2).toInt(&mes), entrada.left(2).toInt(&dia));
+    if (!dia || !mes || !ano || !d.isValid())
+        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
+    return Data::civil(d, QTime(0, 0));
 }

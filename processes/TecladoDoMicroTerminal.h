@@ -1,6 +1,10 @@
 #pragma once
 
+#include "Currency.h"
+
+#include <QDateTime>
 #include <QString>
+#include <cstdint>
 
 // What a micro-terminal's entry means and how its second display line shows
 // it. The host sends the whole entry with the newest key last: Enter (13)
@@ -27,6 +31,19 @@ public:
     // that begins with "senha" in any case, or through the prompt's mask;
     // the CPF/CNPJ prompt takes the CNPJ mask from the twelfth digit on.
     static QString linha2(const QString& entrada, const QString& linha1, const QString& formato);
+
+    // The entry's leading number (blanks ignored, an optional sign, at most
+    // one decimal point; none gives 0), rounded half to even; overflow (6)
+    // past 32 bits.
+    static int32_t inteiro(const QString& entrada);
+    // The same within 0 to 255; overflow (6) outside.
+    static uint8_t byte(const QString& entrada);
+    // The digits keyed as cents: the entry as a fixed-point amount divided
+    // by 100; type mismatch (13) when it is no number.
+    static Currency quantia(const QString& entrada);
+    // Day, month and year keyed as eight digits; type mismatch (13) when
+    // they make no date.
+    static QDateTime data(const QString& entrada);
 
 private:
     static bool terminaEm(const QString& texto, ushort codigo)

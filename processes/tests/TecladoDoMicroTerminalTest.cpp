@@ -1,3 +1,6 @@
+#include "Data.h"
+#include "Erro.h"
+#include "ErroLancado.h"
 #include "TecladoDoMicroTerminal.h"
 
 #include <gtest/gtest.h>
@@ -82,6 +85,36 @@ TEST(TecladoDoMicroTerminal, SegundaLinha)
         EXPECT_EQ(T::linha2(QLatin1String(c.entrada), QLatin1String(c.linha1), QLatin1String(c.formato)),
                   QLatin1String(c.linha2));
     }
+}
+
+TEST(TecladoDoMicroTerminal, EntradaComoNumero)
+{
+    struct Caso {
+        const char* entrada;
+        int32_t valor;
+    };
+    const Caso casos[] = {{"", 0},      {"8", 8},       {" 1 2 ", 12},   {"-7", -7},    {"2.5", 2},
+                          {"3.5", 4},   {"12abc", 12},  {"abc", 0},      {"1.2.3", 1},  {"+300", 300}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        EXPECT_EQ(T::inteiro(QLatin1String(c.entrada)), c.valor);
+    }
+    EXPECT_EQ(teste::erroDe([] { T::inteiro(QStringLiteral("99999999999")); }).numero(), ErroNumero::Overflow);
+    EXPECT_EQ(T::byte(QStringLiteral("255")), 255);
+    EXPECT_EQ(teste::erroDe([] { T::byte(QStringLiteral("300")); }).numero(), ErroNumero::Overflow);
+    EXPECT_EQ(teste::erroDe([] { T::byte(QStringLiteral("-1")); }).numero(), ErroNumero::Overflow);
+}
+
+TEST(TecladoDoMicroTerminal, EntradaComoQuantiaEData)
+{
+    EXPECT_EQ(T::quantia(QStringLiteral("5000")), Currency::deInteiro(50));
+    EXPECT_EQ(T::quantia(QStringLiteral("250")), Currency::deUnidades(25000));
+    EXPECT_EQ(T::quantia(QStringLiteral("7")), Currency::deUnidades(700));
+    EXPECT_EQ(teste::erroDe([] { T::quantia(QStringLiteral("12X")); }).numero(), ErroNumero::TipoIncompativel);
+    EXPECT_EQ(T::data(QStringLiteral("05032024")), Data::civil(QDate(2024, 3, 5), QTime(0, 0)));
+    for (const char* invalida : {"31022024", "0503", "AB032024"})
+        EXPECT_EQ(teste::erroDe([&] { T::data(QLatin1String(invalida)); }).numero(), ErroNumero::TipoIncompativel)
+            << invalida;
 }
 
 }  // namespace

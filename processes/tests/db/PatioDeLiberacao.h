@@ -8,7 +8,7 @@
 // Company 1 on 05/03/2024 at 10:30: nozzle 3 (blocked, product 10 at 5.00),
 // employee 8 with password "1234" and cash shift 5 opened that day, customer
 // 7 with vehicle ABC1234 released for credit, and issuer 10 of CPF cheques
-// with a limit of 1000.00.
+// (123.456.789-09) with a limit of 1000.00.
 class PatioDeLiberacao : public ChequesDeClientes {
 protected:
     static constexpr uint8_t bico = 3;
@@ -24,7 +24,9 @@ protected:
                                 "VALUES (1, 10, 'GASOLINA', 5)"));
         patio::bomba(exec, {.codigo = bico, .endereco = "43", .computador = "CAIXA1"});
         executar(QStringLiteral("UPDATE Bomba SET Cd_Produto = 10, Cd_AltPreco = 1, De_Status = 'B', "
-                                "Fl_AutorizarAbastecimento = 0, No_TipoControleResponsabilidade = 2"));
+                                "No_TipoControleResponsabilidade = 2, Fl_AutorizarAbastecimento = 0, "
+                                "No_TipoPagamento = 0, No_TipoVencimento = 0, Ic_BaixaAutomatica = 0, "
+                                "Vl_Abastecimento = 0, Tx_DescontoAbastecimento = 0"));
         patio::funcionario(exec, funcionario, "ANA", 1);
         VOUsuario digerida;
         digerida.setDs_Senha(senha);
@@ -33,7 +35,8 @@ protected:
         cliente(7, "Transportes Lima", "11.222.333/0001-81");
         executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
                                 "Fl_AbastecerSomento1VezDia, Vl_Limite) VALUES (1, 'ABC1234', 7, 2, 0, 0)"));
-        clienteDeCheque(10, cpf, {.limite = "1000"});
+        // The register keeps the document punctuated, as the release looks it up.
+        clienteDeCheque(10, QStringLiteral("123.456.789-09"), {.limite = "1000"});
         sistema.ObBOEmpresaUsuaria().ObVO().Vl_PadraoLimiteCreditoCliente = dinheiro("1000");
     }
 
