@@ -224,6 +224,26 @@ TEST_F(MicroTerminalTest, PagamentoDecideOsPassos)
     }
 }
 
+// A payment type the rules do not know skips the settlement (0 the value
+// too), and the check refuses it without a reason.
+TEST_F(MicroTerminalTest, TipoDePagamentoDesconhecido)
+{
+    const QString naoPermitido = QStringLiteral("NAO PERMITIDO");
+    const std::vector<Tela> semValor{{QStringLiteral("0") + enter, QStringLiteral("Bico"), {}, 19},
+                                     {QStringLiteral("3") + enter, naoPermitido, {}, 28}};
+    const std::vector<Tela> comValor{{QStringLiteral("5") + enter, QStringLiteral("Bico"), {}, 19},
+                                     {QStringLiteral("3") + enter, valor, {}, 21},
+                                     {QStringLiteral("100") + enter, naoPermitido, {}, 28}};
+    for (const auto& telas : {semValor, comValor}) {
+        entrar();
+        seguir(telas);
+        terminal.digitar(enter);
+        ocioso();
+    }
+    EXPECT_EQ(liberacoes(), 0);
+    EXPECT_FALSE(doBico("Fl_AutorizarAbastecimento").paraBoolean());
+}
+
 // Enter on an empty payment entry leaves the prompt as it is, with no event.
 TEST_F(MicroTerminalTest, PagamentoVazioFicaNoPasso)
 {
