@@ -318,6 +318,15 @@ bool BOBomba::AutorizarAbastecimento(uint8_t Cd_Bomba, int32_t Cd_Caixa, const Q
     });
 }
 
+bool BOBomba::ReservarLiberacao(uint8_t Cd_Bomba)
+{
+    return protegido("ReservarLiberacao", [&] {
+        ObVO().Cd_Bomba = Cd_Bomba;
+        ObVO().Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
+        return dal().ReservarLiberacao();
+    });
+}
+
 // ---- Totaliser sequence ----
 
 // The first dispensing, or one after a zero reading, is its own start.

@@ -65,6 +65,9 @@ public:
                                 TipoVencimentoEnum No_TipoVencimento, bool Ic_BaixaAutomatica,
                                 const Currency& Vl_Abastecimento, const Currency& Tx_DescontoAbastecimento,
                                 int32_t No_Hodometro);
+    // Takes the nozzle's release for the caller's transaction: false when a
+    // release is already pending on it. The caller holds the connection.
+    bool ReservarLiberacao(uint8_t Cd_Bomba);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

@@ -2,6 +2,7 @@
 
 #include "Command.h"
 #include "ConexaoAberta.h"
+#include "Connection.h"
 #include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
@@ -200,6 +201,22 @@ void DALBomba::GravarStatus(const QList<std::pair<QString, QString>>& enderecosE
         const Variant empresa(ObVOEmpresaUsuaria().Cd_PessoaUsuaria());
         for (const auto& [endereco, letra] : enderecosELetras)
             comando.Execute({Variant(letra), empresa, Variant(endereco), Variant(letra)});
+    });
+}
+
+bool DALBomba::ReservarLiberacao()
+{
+    return protegido("ReservarLiberacao", [&] {
+        int reservadas = 0;
+        ObVOSistema().ConnectionDb().Execute(
+            QStringLiteral("UPDATE Bomba SET Fl_AutorizarAbastecimento = 1 WHERE Cd_PessoaUsuaria = %1"
+                           " AND Cd_Bomba = %2 AND COALESCE(Fl_AutorizarAbastecimento, 0) = 0")
+                .arg(ObVO().Cd_PessoaUsuaria)
+                .arg(ObVO().Cd_Bomba),
+            reservadas);
+        if (reservadas == 0)
+            Consultar(false);
+        return reservadas > 0;
     });
 }
 

@@ -54,6 +54,11 @@ public:
     // logical address, unless the row already carries it; the letters are
     // bound, never spliced. Runs on the caller's open connection.
     void GravarStatus(const QList<std::pair<QString, QString>>& enderecosELetras);
+    // Marks the authorisation request on the record's nozzle unless one is
+    // already pending there, in one statement, so of two stations releasing
+    // the nozzle at once only one gets it; false when one was pending. A
+    // missing nozzle raises 0x80040202. Runs on the caller's open connection.
+    bool ReservarLiberacao();
 
 private:
     // The record's values of the columns as this object last read or wrote

@@ -174,6 +174,15 @@ void Connection::Execute(const QString& sql)
         sessao->executar(instrucao, fonte);
 }
 
+void Connection::Execute(const QString& sql, int& RecordsAffected)
+{
+    const QString fonte = QStringLiteral("Connection.Execute");
+    const std::shared_ptr<Sessao> sessao = sessaoAberta(fonte);
+    RecordsAffected = 0;
+    for (const QString& instrucao : TextoSql::instrucoes(sql))
+        RecordsAffected += sessao->executarPreparado(instrucao, {}, fonte);
+}
+
 Motor Connection::motor() const
 {
     if (d->sessao)

@@ -61,6 +61,8 @@ public:
 
     // Runs one statement (a text of several is split on ';' outside quotes).
     void Execute(const QString& sql);
+    // The same, counting in RecordsAffected the rows its statements touched.
+    void Execute(const QString& sql, int& RecordsAffected);
 
     Motor motor() const;
     // The Qt connection of an open connection (for the record sets).
