@@ -1,0 +1,11 @@
+if(NOT VEXO_TESTS)
+  return()
+endif()
+find_package(Qt6 REQUIRED COMPONENTS Test)
+file(GLOB testesDaVenda CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+if(NOT testesDaVenda)
+  return()
+endif()
+vexo_tests(NAME zav_venda_tests SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testesDaVenda}
+           LIBS ZAVNucleo desktop_testsupport Qt6::Test DATABASE)
+target_include_directories(zav_venda_tests PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
