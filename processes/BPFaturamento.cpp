@@ -357,6 +357,7 @@ bool BPFaturamento::GerarNotaFiscalFaturamento(int32_t Cd_ContaAReceber)
         const bool estadual = ufDoCliente == ufDaEmpresa || ufDoCliente == 0;
         for (int linha = 1; !grupos.Eof(); grupos.MoveNext(), ++linha)
             incluirLinha(grupos, linha, estadual);
+        m_nota->CalcularValores();
         m_nota->Alterar(false);
         return true;
     });

@@ -12,7 +12,8 @@ using teste::erroDe;
 // Billing with invoices on: the company issues them and customers ask for
 // them at billing. Coupon 1 of customer 7 sold 2 x 15.00 of goods 10 and one
 // wash at 20.00; coupon 2 sold 1 x 15.00 and 1 x 16.00 of goods 10 and
-// 2.5 x 0.25 of goods 11 (0.625, so 0.62 to the cent, half to even).
+// 2.5 x 0.25 of goods 11 (0.625, so 0.62 to the cent, half to even), whose
+// ICMS was charged before (060). Goods pay 18% ICMS on their whole value.
 class NotaDoFaturamentoTest : public FaturamentoDeTeste {
 protected:
     void preparar() override
@@ -30,7 +31,7 @@ protected:
         pendente({.numero = 2, .cliente = cliente, .total = "31.62"});
         item(2, 1, 10, "1", "15");
         item(2, 2, 10, "1", "16");
-        item(2, 3, 11, "2.5", "0.25");
+        item(2, 3, 11, "2.5", "0.25", "18", "060");
     }
 
     struct Linha {
@@ -100,7 +101,13 @@ TEST_F(NotaDoFaturamentoTest, NotaSomaOsItensDosCuponsFaturados)
     EXPECT_EQ(daNota("Nm_IdCliente").paraString(), QStringLiteral("TRIBUTADO PELOS CUPONS FISCAIS"));
     EXPECT_EQ(daNota("Nm_Observacao").paraString(), QStringLiteral("Pedido 77"));
     EXPECT_EQ(daNota("Dt_Vencimento").paraData(), dia(20));
-    EXPECT_EQ(daNota("Vl_TotalLiquido").paraCurrency(), dinheiro("81.62"));
+    // The header's values come from its lines: goods only, ICMS on those
+    // taxed in full.
+    EXPECT_EQ(daNota("Vl_TotProd").paraCurrency(), dinheiro("61.62"));
+    EXPECT_EQ(daNota("Vl_BasCalIcms").paraCurrency(), dinheiro("61"));
+    EXPECT_EQ(daNota("Vl_Icms").paraCurrency(), dinheiro("10.98"));
+    EXPECT_EQ(daNota("Vl_TotSer").paraCurrency(), Currency());
+    EXPECT_EQ(daNota("Vl_TotalLiquido").paraCurrency(), dinheiro("61.62"));
     EXPECT_EQ(daNota("Hr_Emissao").paraString(), QStringLiteral("10:30:00"));
     EXPECT_TRUE(daNota("Fl_FatVariosCupons").paraBoolean());
 
@@ -113,13 +120,23 @@ TEST_F(NotaDoFaturamentoTest, NotaSomaOsItensDosCuponsFaturados)
 // With the company's service flag the coupons' services become lines too.
 TEST_F(NotaDoFaturamentoTest, ServicosDosCuponsQuandoAEmpresaPede)
 {
-    empresa(QStringLiteral("Fl_EmitirNfServicosDeCupom = 1"));
+    empresa(QStringLiteral("Fl_EmitirNfServicosDeCupom = 1, Tx_Iss = 5"));
     cuponsComItens();
     const int32_t conta = faturamento.FaturamentoSeletivo(7, escolha(sistema, {1, 2}), 5);
-    EXPECT_EQ(linhasDaNota(notaDaConta(conta)), QList<Linha>({{10, 3, "15", "5929", "A"},
-                                                              {10, 1, "16", "5929", "A"},
-                                                              {11, 2.48, "0.25", "5929", "A"},
-                                                              {20, 1, "20", "5929", "A"}}));
+    const int32_t nota = notaDaConta(conta);
+    EXPECT_EQ(linhasDaNota(nota), QList<Linha>({{10, 3, "15", "5929", "A"},
+                                               {10, 1, "16", "5929", "A"},
+                                               {11, 2.48, "0.25", "5929", "A"},
+                                               {20, 1, "20", "5929", "A"}}));
+    const auto daNota = [&](const char* campo) {
+        return ler(QStringLiteral("SELECT %1 AS v FROM NotaSaida WHERE No_Nota = %2").arg(QLatin1String(campo)).arg(nota))
+            .paraCurrency();
+    };
+    EXPECT_EQ(daNota("Vl_TotProd"), dinheiro("61.62"));
+    EXPECT_EQ(daNota("Vl_TotSer"), dinheiro("20"));
+    EXPECT_EQ(daNota("Vl_BasCalIss"), dinheiro("20"));
+    EXPECT_EQ(daNota("Vl_Iss"), dinheiro("1"));
+    EXPECT_EQ(daNota("Vl_TotalLiquido"), dinheiro("81.62"));
 }
 
 // The state pair of the nature for a customer of the company's state or of
