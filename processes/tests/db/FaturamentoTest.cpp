@@ -3,6 +3,7 @@
 #include "../../../business/tests/AndamentoGravado.h"
 #include "ErroLancado.h"
 
+#include <algorithm>
 #include <functional>
 #include <latch>
 #include <thread>
@@ -25,6 +26,18 @@ TEST_F(FaturamentoTest, FaturarUmGrupoDeCuponsPendentes)
     pendente({.numero = 5, .total = "9", .fechada = "S"});                    // already closed
     pendente({.numero = 6, .cliente = 8, .total = "11"});                     // another customer
     pendente({.numero = 7, .total = "12", .fechamento = dia(6)});             // closed after the date
+    cliente(9, "Oficina Norte", "33.444.555/0001-01");
+    executar(QStringLiteral("UPDATE Cliente SET Cd_CarCob = 2, No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 9"));
+    pendente({.numero = 8, .cliente = 9, .total = "13"});                     // barred from selling
+
+    db::Recordset escolhiveis = faturamento.CuponsAFaturaSeletivoRs(1, 7);
+    QList<int32_t> pendentes;
+    for (; !escolhiveis.Eof(); escolhiveis.MoveNext()) {
+        pendentes << escolhiveis.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+        EXPECT_EQ(escolhiveis.valor(QStringLiteral("Cd_CarCob")).paraLong(), 2);
+    }
+    std::sort(pendentes.begin(), pendentes.end());
+    EXPECT_EQ(pendentes, QList<int32_t>({1, 2, 3, 7}));
 
     db::Recordset grupos = faturamento.CuponsAFaturaRs(1, dia(5));
     QStringList vistos;

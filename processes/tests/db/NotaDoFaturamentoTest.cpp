@@ -210,22 +210,69 @@ TEST_F(NotaDoFaturamentoTest, SeletivoEmiteNotaSemLinhas)
     EXPECT_TRUE(linhasDaNota(nota).isEmpty());
 }
 
-// A line the invoice refuses (a product made inactive since the sale) fails
-// the billing; after the screen's rollback no invoice, receivable or mark.
-TEST_F(NotaDoFaturamentoTest, LinhaRecusadaDesfazOFaturamento)
+// A line the invoice cannot make fails the billing; after the screen's
+// rollback no invoice, receivable or mark is left.
+TEST_F(NotaDoFaturamentoTest, LinhaImpossivelDesfazOFaturamento)
 {
-    cuponsComItens();
-    executar(QStringLiteral("UPDATE Produto SET Ic_Ativo = 0 WHERE Cd_Produto = 11"));
-    const Erro e = erroDe([&] { faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNaFatura, 5, dinheiro("81.62")); });
-    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
-    EXPECT_TRUE(e.descricao().contains(QStringLiteral("Venda não permitida, produto inativo")));
-    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BPFaturamento.GerarNotaFiscalFaturamento,  -> "
-                                                  "BPFaturamento.Faturar, ")))
-        << e.fonte().toStdString();
-    desfazer(sistema);
-    for (const char* tabela : {"NotaSaida", "ItemNotaSaida", "ContaAReceber"})
-        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
-    EXPECT_TRUE(doCupom(1, "Cd_ContaAReceber").ehNull());
+    const struct {
+        const char* nome;
+        const char* mudanca;
+        int32_t numero;
+        QString descricao;
+    } casos[] = {
+        {"produto inativado depois da venda", "UPDATE Produto SET Ic_Ativo = 0 WHERE Cd_Produto = 11",
+         ErroNumero::Validacao, QStringLiteral("Venda não permitida, produto inativo")},
+        {"preco zero", "UPDATE ItemCupomFiscal SET Vl_UnitVenda = 0 WHERE No_CupomFiscal = 2 AND No_Item = 3",
+         ErroNumero::DivisaoPorZero, QString()},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        executar(QStringLiteral("UPDATE Produto SET Ic_Ativo = 1"));
+        cuponsComItens();
+        executar(QLatin1String(c.mudanca));
+        const Erro e =
+            erroDe([&] { faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNaFatura, 5, dinheiro("81.62")); });
+        EXPECT_EQ(e.numero(), c.numero);
+        EXPECT_TRUE(e.descricao().contains(c.descricao));
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BPFaturamento.GerarNotaFiscalFaturamento,  -> "
+                                                      "BPFaturamento.Faturar, ")))
+            << e.fonte().toStdString();
+        desfazer(sistema);
+        for (const char* tabela : {"NotaSaida", "ItemNotaSaida", "ContaAReceber"})
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM %1").arg(QLatin1String(tabela))), 0) << tabela;
+        EXPECT_TRUE(doCupom(1, "Cd_ContaAReceber").ehNull());
+    }
+}
+
+// An invoice takes at most 255 lines: a 256th item group fails the billing.
+TEST_F(NotaDoFaturamentoTest, NoMaximo255Linhas)
+{
+    for (const int grupos : {255, 256}) {
+        SCOPED_TRACE(grupos);
+        executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        // One price per group, 200 items on the first coupon and the rest on
+        // the second.
+        pendente({.numero = 1, .total = "1"});
+        pendente({.numero = 2, .total = "1"});
+        for (int g = 0; g < grupos; ++g)
+            item(g < 200 ? 1 : 2, g < 200 ? g + 1 : g - 199, 10, "1", QByteArray::number(g + 1).constData());
+        const auto faturar = [&] {
+            return faturamento.Faturar(7, dia(4), dia(20), Tp_ImpNfEnumNaFatura, 5, dinheiro("2"));
+        };
+        if (grupos == 255) {
+            const int32_t nota = notaDaConta(faturar());
+            EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM ItemNotaSaida WHERE No_Nota = %1").arg(nota)),
+                      255);
+            EXPECT_EQ(contar(QStringLiteral("SELECT MAX(No_Item) AS v FROM ItemNotaSaida WHERE No_Nota = %1").arg(nota)),
+                      255);
+        } else {
+            EXPECT_EQ(erroDe(faturar).numero(), ErroNumero::Overflow);
+            desfazer(sistema);
+        }
+    }
 }
 
 }  // namespace
