@@ -26,6 +26,7 @@
 #include "VOSistema.h"
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -132,19 +133,24 @@ int32_t BPFaturamento::Faturar(int32_t Cd_Cliente, const QDateTime& Dt_Faturamen
     return relancarComFonte(Classe, "Faturar", [&] {
         sistema().AbrirConexao(rotulo("Faturar"));
         lerCliente(Cd_Cliente);
-        VOSistema& vo = sistema().ObVO();
-        vo.IniciarTransacao(QStringLiteral("Faturar"));
+        sistema().ObVO().IniciarTransacao(QStringLiteral("Faturar"));
         const int32_t codigo = GerarContaAReceber(Cd_Cliente, Dt_Faturamento, Dt_Vencimento, Cd_Funcionario, Vl_Debito);
-        if (codigo != 0) {
-            if (empresa().Fl_ImpNfFechamento && DeveraGerarNotaFiscal(Tp_ImpNf, codigo))
-                GerarNotaFiscalFaturamento(codigo);
-            vo.GravarTransacao(QStringLiteral("Faturar"));
-        } else {
-            vo.CancelarTransacao(QStringLiteral("Faturar"));
-        }
-        sistema().FecharConexao(rotulo("Faturar"));
-        return codigo;
+        if (codigo != 0 && empresa().Fl_ImpNfFechamento && DeveraGerarNotaFiscal(Tp_ImpNf, codigo))
+            GerarNotaFiscalFaturamento(codigo);
+        return concluir("Faturar", codigo);
     });
+}
+
+int32_t BPFaturamento::concluir(const char* membro, int32_t codigo)
+{
+    VOSistema& vo = sistema().ObVO();
+    const QString transacao = QLatin1String(membro);
+    if (codigo != 0)
+        vo.GravarTransacao(transacao);
+    else
+        vo.CancelarTransacao(transacao);
+    sistema().FecharConexao(rotulo(membro));
+    return codigo;
 }
 
 int32_t BPFaturamento::GerarContaAReceber(int32_t Cd_Cliente, const QDateTime& Dt_Faturamento,
@@ -183,19 +189,13 @@ int32_t BPFaturamento::FaturamentoSeletivo(int32_t Cd_Cliente,
 {
     return relancarComFonte(Classe, "FaturamentoSeletivo", [&] {
         sistema().AbrirConexao(rotulo("FaturamentoSeletivo"));
-        VOSistema& vo = sistema().ObVO();
-        vo.IniciarTransacao(QStringLiteral("FaturamentoSeletivo"));
+        sistema().ObVO().IniciarTransacao(QStringLiteral("FaturamentoSeletivo"));
         lerCliente(Cd_Cliente);
         const int32_t codigo = GerarContaAReceberSeletivo(Cd_Cliente, ColCuponsAFaturar, Cd_Funcionario);
-        if (codigo != 0) {
-            if (empresa().Fl_ImpNfFechamento && m_cliente->ObVO().No_TipoEnvioNF == Tp_ImpNfEnumNaFatura)
-                GerarNotaFiscalFaturamento(codigo);
-            vo.GravarTransacao(QStringLiteral("FaturamentoSeletivo"));
-        } else {
-            vo.CancelarTransacao(QStringLiteral("FaturamentoSeletivo"));
-        }
-        sistema().FecharConexao(rotulo("FaturamentoSeletivo"));
-        return codigo;
+        // By the customer's mode alone: an invoice even without a line.
+        if (codigo != 0 && empresa().Fl_ImpNfFechamento && m_cliente->ObVO().No_TipoEnvioNF == Tp_ImpNfEnumNaFatura)
+            GerarNotaFiscalFaturamento(codigo);
+        return concluir("FaturamentoSeletivo", codigo);
     });
 }
 

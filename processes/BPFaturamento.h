@@ -83,6 +83,9 @@ private:
     BOSistema& sistema() const;
     const VOEmpresaUsuaria& empresa() const;
     void lerCliente(int32_t Cd_Cliente);
+    // The end of a billing call: its transaction committed when it made a
+    // receivable, rolled back otherwise; its connection bracket released.
+    int32_t concluir(const char* membro, int32_t codigo);
     int32_t GerarContaAReceber(int32_t Cd_Cliente, const QDateTime& Dt_Faturamento, const QDateTime& Dt_Vencimento,
                                int32_t Cd_Funcionario, const Currency& Vl_Debito);
     int32_t GerarContaAReceberSeletivo(int32_t Cd_Cliente,
