@@ -122,21 +122,25 @@ TEST_F(NotaDoFaturamentoTest, ServicosDosCuponsQuandoAEmpresaPede)
 {
     empresa(QStringLiteral("Fl_EmitirNfServicosDeCupom = 1, Tx_Iss = 5"));
     cuponsComItens();
-    const int32_t conta = faturamento.FaturamentoSeletivo(7, escolha(sistema, {1, 2}), 5);
+    // The same wash on a coupon whose ISS was withheld is a line of its own.
+    pendente({.numero = 3, .total = "20", .issRetido = true});
+    item(3, 1, 20, "1", "20");
+    const int32_t conta = faturamento.FaturamentoSeletivo(7, escolha(sistema, {1, 2, 3}), 5);
     const int32_t nota = notaDaConta(conta);
     EXPECT_EQ(linhasDaNota(nota), QList<Linha>({{10, 3, "15", "5929", "A"},
                                                {10, 1, "16", "5929", "A"},
                                                {11, 2.48, "0.25", "5929", "A"},
+                                               {20, 1, "20", "5929", "A"},
                                                {20, 1, "20", "5929", "A"}}));
     const auto daNota = [&](const char* campo) {
         return ler(QStringLiteral("SELECT %1 AS v FROM NotaSaida WHERE No_Nota = %2").arg(QLatin1String(campo)).arg(nota))
             .paraCurrency();
     };
     EXPECT_EQ(daNota("Vl_TotProd"), dinheiro("61.62"));
-    EXPECT_EQ(daNota("Vl_TotSer"), dinheiro("20"));
-    EXPECT_EQ(daNota("Vl_BasCalIss"), dinheiro("20"));
-    EXPECT_EQ(daNota("Vl_Iss"), dinheiro("1"));
-    EXPECT_EQ(daNota("Vl_TotalLiquido"), dinheiro("81.62"));
+    EXPECT_EQ(daNota("Vl_TotSer"), dinheiro("40"));
+    EXPECT_EQ(daNota("Vl_BasCalIss"), dinheiro("40"));
+    EXPECT_EQ(daNota("Vl_Iss"), dinheiro("2"));
+    EXPECT_EQ(daNota("Vl_TotalLiquido"), dinheiro("101.62"));
 }
 
 // The state pair of the nature for a customer of the company's state or of
