@@ -11,10 +11,12 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "Catalogo.h"
 #include "Connection.h"
+#include "ConteudoDeArquivo.h"
 #include "CriadorBanco.h"
 #include "DTPicker.h"
 #include "DialetoSql.h"
 #include "Esquema.h"
+#include "GravadorDeLogDeErros.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -198,6 +200,8 @@ protected:
     }
     void ok() { janela->controle<QPushButton>("cmdOk")->click(); }
     QAction& menu(const char* nome) { return *principal.findChild<QAction*>(QLatin1String(nome)); }
+    // The program's error log of the day, as written (Windows-1252).
+    static QString logDoDia() { return QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia())); }
     QString senhaDigitada() const { return janela->controle<TextBox>("Ds_Senha")->Text(); }
 
     teste::PastaDeProgramaTemporaria pasta;

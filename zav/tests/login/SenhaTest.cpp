@@ -1,8 +1,6 @@
 #include "LoginNoBanco.h"
 
-#include "ConteudoDeArquivo.h"
 #include "ErroLancado.h"
-#include "GravadorDeLogDeErros.h"
 #include "OptionButton.h"
 #include "Timer.h"
 #include "Twips.h"
@@ -182,7 +180,7 @@ TEST_F(SenhaTest, UsuarioPorCodigoDeFuncionarioOuPorNome)
         EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
         EXPECT_TRUE(Vexo::ObBOSistema().ObVO().Nm_MetodoAbriuConexao.isEmpty());
     }
-    const QString log = QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia()));
+    const QString log = logDoDia();
     EXPECT_TRUE(log.contains(QStringLiteral(", Senha.ModoZAV"))) << log.toStdString();
     EXPECT_FALSE(log.contains(QStringLiteral("SEGREDO"))) << "the password is never logged";
 }
