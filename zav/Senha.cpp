@@ -5,11 +5,13 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "ComboBox.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
 #include "Data.h"
 #include "DataDeAbertura.h"
 #include "Erro.h"
+#include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
 #include "OptionButton.h"
 #include "Relogio.h"
@@ -36,6 +38,7 @@ const char* const Nome = "Senha";
 enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
 
 constexpr int TeclaEnter = 13;
+constexpr int TeclaEsc = 27;
 constexpr int TeclaDividirDoTeclado = 111;
 constexpr int ReaberturasPorTentativa = 3;
 
@@ -234,6 +237,28 @@ void Senha::Form_KeyDown(int& KeyCode, int)
         m_abertura->setCurrentSectionIndex(
             std::min(m_abertura->currentSectionIndex() + 1, m_abertura->sectionCount() - 1));
     }
+}
+
+// Codes some keyboards and readers send with no character of their own
+// are dropped first. A failure of the filter lets the key through.
+void Senha::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144) {
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
+        focusNextPrevChild(KeyAscii == TeclaEnter);
+        KeyAscii = 0;
+        return;
+    }
+    QWidget* ativo = focusWidget();
+    if (!ativo)
+        return;
+    semPropagarFalha([&] {
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
+                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
+    });
 }
 
 void Senha::ConfigurarOpcoesAtividadeEconomica()

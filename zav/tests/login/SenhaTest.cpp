@@ -376,4 +376,27 @@ TEST_F(SenhaTest, MenuFiscalRodaOComandoDaPrincipal)
                                      QStringLiteral("Identificação do PAF-ECF")}));
 }
 
+// Everything typed reaches the fields in capitals, so a password typed in
+// small letters still finds its digest; the characters that would break a
+// statement are dropped with a warning; Enter moves on to the next field.
+TEST_F(SenhaTest, DigitacaoEmMaiusculas)
+{
+    gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
+    carregar();
+    auto* usuario = janela->controle<TextBox>("Nm_Usuario");
+    auto* senha = janela->controle<TextBox>("Ds_Senha");
+    usuario->setFocus();
+    caixas.esperar({QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbOKOnly,
+                    vbExclamation},
+                   vbOK);
+    QTest::keyClicks(usuario, QStringLiteral("a%na"));
+    EXPECT_EQ(usuario->Text(), QStringLiteral("ANA"));
+    QTest::keyClick(usuario, Qt::Key_Return);
+    EXPECT_EQ(janela->focusWidget(), senha);
+    QTest::keyClicks(senha, QStringLiteral("segredo"));
+    EXPECT_EQ(senha->Text(), QStringLiteral("SEGREDO"));
+    ok();
+    EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+}
+
 }  // namespace

@@ -7,8 +7,8 @@ namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
-const Caixa soNumeros{QStringLiteral("Aqui so e permitido a digitacao de numeros"), QStringLiteral("Atencao"),
-                      vbOKOnly, vbExclamation};
+const QString avisoSoNumeros = QStringLiteral("Só números aqui");
+const Caixa soNumeros{avisoSoNumeros, QStringLiteral("Atencao"), vbOKOnly, vbExclamation};
 const Caixa proibido{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbOKOnly,
                      vbExclamation};
 
@@ -20,7 +20,8 @@ struct Caso {
     const Caixa* aviso;
 };
 
-// By the first two letters of the control's name, in any case.
+// By the first two letters of the control's name, in any case; the
+// digits-only warning in the program's own words.
 TEST(FiltroDeTeclas, PeloPrefixoDoControle)
 {
     const Caso casos[] = {
@@ -50,7 +51,8 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
         teste::CaixaMensagemRoteirizada caixas;
         if (caso.aviso)
             caixas.esperar(*caso.aviso, vbOK);
-        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista), caso.entregue);
+        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista, avisoSoNumeros),
+                  caso.entregue);
     }
 }
 
