@@ -39,7 +39,6 @@ enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
 
 constexpr int TeclaEnter = 13;
 constexpr int TeclaEsc = 27;
-constexpr int TeclaDividirDoTeclado = 111;
 constexpr int ReaberturasPorTentativa = 3;
 
 // The controls that move up when the automatic choice is hidden, with their
@@ -168,20 +167,21 @@ void Senha::construirMenuFiscal()
 }
 
 // The controls' places count from below the menu bar, as the window's own
-// area begins there.
+// area begins there; the window's size holds the menu, as the original's
+// height held its caption and menu.
 void Senha::abaixoDoMenu()
 {
     const int altura = m_menuFiscal->sizeHint().height();
     m_menuFiscal->setGeometry(0, 0, width(), altura);
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("AreaDoLogin"));
-    area->setGeometry(0, altura, width(), height());
+    area->setGeometry(0, altura, width(), height() - altura);
     for (QWidget* w : Controles()) {
         const QRect lugar = w->geometry();
         w->setParent(area);
         w->setGeometry(lugar);
     }
-    setFixedSize(width(), height() + altura);
+    setFixedSize(size());
 }
 
 void Senha::setQt_Tentativas(const Variant& valor)
@@ -223,20 +223,6 @@ void Senha::Form_Unload(bool&)
 {
     if (!m_continuar)
         TerminaPrograma();
-}
-
-void Senha::Form_KeyDown(int& KeyCode, int)
-{
-    if (focusWidget() != m_abertura)
-        return;
-    if (KeyCode == TeclaEnter) {
-        KeyCode = 0;
-        focusNextChild();
-    } else if (KeyCode == TeclaDividirDoTeclado) {
-        KeyCode = 0;
-        m_abertura->setCurrentSectionIndex(
-            std::min(m_abertura->currentSectionIndex() + 1, m_abertura->sectionCount() - 1));
-    }
 }
 
 // Codes some keyboards and readers send with no character of their own

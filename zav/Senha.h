@@ -77,7 +77,6 @@ public:
 protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
     // The point of sale's typing rules, so names and passwords are typed in
     // capitals; Enter and Esc walk the fields.
     void Form_KeyPress(int& KeyAscii) override;

@@ -378,7 +378,8 @@ TEST_F(SenhaTest, MenuFiscalRodaOComandoDaPrincipal)
 
 // Everything typed reaches the fields in capitals, so a password typed in
 // small letters still finds its digest; the characters that would break a
-// statement are dropped with a warning; Enter moves on to the next field.
+// statement are dropped with a warning; Enter moves on to the next field
+// and Esc back.
 TEST_F(SenhaTest, DigitacaoEmMaiusculas)
 {
     gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
@@ -393,6 +394,9 @@ TEST_F(SenhaTest, DigitacaoEmMaiusculas)
     EXPECT_EQ(usuario->Text(), QStringLiteral("ANA"));
     QTest::keyClick(usuario, Qt::Key_Return);
     EXPECT_EQ(janela->focusWidget(), senha);
+    QTest::keyClick(senha, Qt::Key_Escape);
+    EXPECT_EQ(janela->focusWidget(), usuario);
+    EXPECT_TRUE(janela->isVisible()) << "Esc does not close the window";
     QTest::keyClicks(senha, QStringLiteral("segredo"));
     EXPECT_EQ(senha->Text(), QStringLiteral("SEGREDO"));
     ok();
