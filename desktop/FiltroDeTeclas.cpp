@@ -26,7 +26,7 @@ bool numerico(int k)
 
 namespace FiltroDeTeclas {
 
-int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa, const QString& avisoSoNumeros)
+int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre, const QString& avisoSoNumeros)
 {
     if (KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV)
         return KeyAscii;
@@ -38,7 +38,7 @@ int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa, con
         return 0;
     static const QStringList numericos{QStringLiteral("VL"), QStringLiteral("DT"), QStringLiteral("NO"),
                                        QStringLiteral("TX")};
-    if (!listaSuspensa && numericos.contains(prefixo) && !numerico(KeyAscii))
+    if (!listaLivre && numericos.contains(prefixo) && !numerico(KeyAscii))
         return recusar(avisoSoNumeros, QStringLiteral("Atencao"));
     const int maiuscula = QChar(KeyAscii).toUpper().unicode();
     if (maiuscula == '"' || maiuscula == '%' || maiuscula == '\'' || maiuscula == '_')

@@ -537,9 +537,8 @@ void Senha::RealcarFoco()
         const QString prefixo = ativo->objectName().left(3);
         if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
             return;
-        m_foco->setStyleSheet(QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }")
-                                  .arg(Vexo::CorRealceFoco().name()));
-        m_foco->envolver(ativo);
+        m_foco->setCor(Vexo::CorRealceFoco());
+        m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
     });
 }
 

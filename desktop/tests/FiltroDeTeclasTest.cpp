@@ -7,8 +7,8 @@ namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
-const QString avisoSoNumeros = QStringLiteral("Só números aqui");
-const Caixa soNumeros{avisoSoNumeros, QStringLiteral("Atencao"), vbOKOnly, vbExclamation};
+const Caixa soNumeros{QStringLiteral("Aqui so e permitido a digitacao de numeros"), QStringLiteral("Atencao"),
+                      vbOKOnly, vbExclamation};
 const Caixa proibido{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbOKOnly,
                      vbExclamation};
 
@@ -20,8 +20,7 @@ struct Caso {
     const Caixa* aviso;
 };
 
-// By the first two letters of the control's name, in any case; the
-// digits-only warning in the program's own words.
+// By the first two letters of the control's name, in any case.
 TEST(FiltroDeTeclas, PeloPrefixoDoControle)
 {
     const Caso casos[] = {
@@ -51,9 +50,23 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
         teste::CaixaMensagemRoteirizada caixas;
         if (caso.aviso)
             caixas.esperar(*caso.aviso, vbOK);
-        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista, avisoSoNumeros),
-                  caso.entregue);
+        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista), caso.entregue);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A form with its own wording of the digits-only warning shows it; the rest
+// of the rules are the same.
+TEST(FiltroDeTeclas, AvisoNaRedacaoDoFormulario)
+{
+    const QString aviso = QStringLiteral("Aqui so e permitido a digitacao de Números");
+    teste::CaixaMensagemRoteirizada caixas;
+    caixas.esperar({aviso, QStringLiteral("Atencao"), vbOKOnly, vbExclamation}, vbOK);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("No_CorFundo"), false, aviso), 0);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("Nm_Fonte"), false, aviso), 'X');
 }
 
 }  // namespace

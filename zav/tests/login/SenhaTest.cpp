@@ -5,6 +5,7 @@
 #include "Timer.h"
 #include "Twips.h"
 
+#include <QApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -401,6 +402,26 @@ TEST_F(SenhaTest, DigitacaoEmMaiusculas)
     EXPECT_EQ(senha->Text(), QStringLiteral("SEGREDO"));
     ok();
     EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+}
+
+// The focus frame follows the focused field in the settings' colour, a
+// little outside it.
+TEST_F(SenhaTest, MolduraDoFocoSegueOCampo)
+{
+    carregar();
+    janela->activateWindow();
+    auto* senha = janela->controle<QWidget>("Ds_Senha");
+    senha->setFocus();
+    QApplication::processEvents();
+    if (QApplication::focusWidget() != senha)
+        GTEST_SKIP() << "the platform gives no focus";
+    auto* moldura = janela->controle<QWidget>("ShapeFoco");
+    EXPECT_TRUE(moldura->isVisible());
+    EXPECT_EQ(moldura->parentWidget(), senha->parentWidget());
+    const QRect g = senha->geometry();
+    EXPECT_EQ(moldura->geometry(), Twips::retangulo(g.x() * 15 - 25, g.y() * 15 - 15, g.width() * 15 + 50,
+                                                    g.height() * 15 + 40));
+    EXPECT_TRUE(moldura->styleSheet().contains(Vexo::CorRealceFoco().name()));
 }
 
 }  // namespace
