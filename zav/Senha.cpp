@@ -7,6 +7,7 @@
 #include "BOUsuario.h"
 #include "ComboBox.h"
 #include "CaixaMensagem.h"
+#include "Connection.h"
 #include "DTPicker.h"
 #include "Data.h"
 #include "DataDeAbertura.h"
@@ -354,7 +355,9 @@ void Senha::ModoZAV()
 }
 
 // The password reaches the record only to become its digest; nothing here
-// keeps or writes the typed text.
+// keeps or writes the typed text. A link to the server that fell under the
+// lookup (the connection then unusable, or found closed) is opened again and
+// the lookup run again, at most three times per try.
 void Senha::consultarUsuario()
 {
     const QString rotulo = QStringLiteral("Senha.ModoZAV");
@@ -379,7 +382,9 @@ void Senha::consultarUsuario()
             sistema.FecharConexao(rotulo);
             return;
         } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::ConexaoInvalida || reaberturas == ReaberturasPorTentativa)
+            const bool ligacaoCaiu = e.numero() == ErroNumero::ConexaoInvalida
+                                     || sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
+            if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
                 throw;
         }
     }

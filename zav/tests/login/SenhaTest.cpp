@@ -1,5 +1,6 @@
 #include "LoginNoBanco.h"
 
+#include "DerrubarLigacao.h"
 #include "ErroLancado.h"
 #include "OptionButton.h"
 #include "Timer.h"
@@ -422,6 +423,25 @@ TEST_F(SenhaTest, MolduraDoFocoSegueOCampo)
     EXPECT_EQ(moldura->geometry(), Twips::retangulo(g.x() * 15 - 25, g.y() * 15 - 15, g.width() * 15 + 50,
                                                     g.height() * 15 + 40));
     EXPECT_TRUE(moldura->styleSheet().contains(Vexo::CorRealceFoco().name()));
+}
+
+// The server ends the shared connection while another window holds it: the
+// login's lookup meets the fall, opens the connection again and finds the
+// cashier at the same try.
+TEST_F(SenhaTest, LigacaoQueCaiNaConsultaEReaberta)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "an SQLite file has no server link that could fall";
+    gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
+    carregar();
+    BOSistema& sistema = Vexo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("Principal.Form_Load"));
+    teste::derrubarLigacao(sistema.ObVO().ConnectionDb(), banco.stringConexao());
+    digitar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ok();
+    EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+    EXPECT_EQ(janela->Qt_Tentativas(), 1);
+    EXPECT_EQ(encerramentos, 0);
 }
 
 }  // namespace
