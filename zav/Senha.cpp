@@ -309,49 +309,63 @@ void Senha::cmdOK_Click()
     });
 }
 
+// Any failure but a wrong user or password is reported and ends the program.
 void Senha::ModoZAV()
 {
     const QString rotulo = QStringLiteral("Senha.ModoZAV");
     BOSistema& sistema = Vexo::ObBOSistema();
     try {
-        consultarUsuario();
-    } catch (const Erro& e) {
+        entrar();
+    } catch (...) {
+        const Erro e = Erro::atual();
         sistema.FecharConexao(rotulo);
-        if (e.numero() != ErroNumero::RegistroNaoEncontrado) {
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !senhaInvalida())
+            throw e;
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             registrar("ModoZAV");
-            sistema.FecharConexao(rotulo);
-            TerminaPrograma();
-            return;
-        }
-        avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
-               vbCritical);
-        if (m_tentativas < 3)
-            throw;
-        avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
-               QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
         sistema.FecharConexao(rotulo);
         TerminaPrograma();
-        return;
     }
+}
+
+bool Senha::senhaInvalida()
+{
+    avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
+           vbCritical);
+    if (m_tentativas < 3)
+        return false;
+    avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
+           QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
+    return true;
+}
+
+void Senha::entrar()
+{
+    consultarUsuario();
     if (!dataDeAberturaAceita())
         return;
     bool incluido = false;
     HabilitaTodasOpcoes(AbrirCaixa(incluido));
-    protegido("ModoZAV", [&] { m_ligacoes.verificarDiretorios(); });
+    if (m_ligacoes.verificarDiretorios)
+        m_ligacoes.verificarDiretorios();
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();
     m_ligacoes.principal->show();
-    if (incluido && m_ligacoes.responsabilidadesCaixa) {
-        const QString rotuloTurno = QStringLiteral("Senha.ModoZAV");
-        sistema.AbrirConexao(rotuloTurno);
-        const bool porTrocaDeTurno = Vexo::ObBOEmpresaUsuaria().ExisteControleResponsabilidadePorTrocaTurno();
-        sistema.FecharConexao(rotuloTurno);
-        if (porTrocaDeTurno)
-            m_ligacoes.responsabilidadesCaixa();
-    }
+    if (incluido && m_ligacoes.responsabilidadesCaixa && porTrocaDeTurno())
+        m_ligacoes.responsabilidadesCaixa();
     Vexo::setIc_UsuarioLogado(true);
     Unload();
+}
+
+bool Senha::porTrocaDeTurno() const
+{
+    const QString rotulo = QStringLiteral("Senha.ModoZAV");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    sistema.AbrirConexao(rotulo);
+    const bool porTurno = Vexo::ObBOEmpresaUsuaria().ExisteControleResponsabilidadePorTrocaTurno();
+    sistema.FecharConexao(rotulo);
+    return porTurno;
 }
 
 // The password reaches the record only to become its digest; nothing here

@@ -444,4 +444,24 @@ TEST_F(SenhaTest, LigacaoQueCaiNaConsultaEReaberta)
     EXPECT_EQ(encerramentos, 0);
 }
 
+// A failure after the cashier was found is no wrong password: it is
+// reported and logged under the login, and the program ends without
+// anybody logged in.
+TEST_F(SenhaTest, FalhaDepoisDaConsultaEncerra)
+{
+    Senha::Ligacoes l = ligacoes();
+    l.atualizarStatusBar = [] {
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Barra ausente"), QStringLiteral("Principal"));
+    };
+    janela = std::make_unique<Senha>(l);
+    gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
+    carregar();
+    caixas.esperar(erro(QStringLiteral("Barra ausente")), vbOK);
+    digitar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ok();
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Principal, Senha.ModoZAV"))) << logDoDia().toStdString();
+}
+
 }  // namespace
