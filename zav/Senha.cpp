@@ -499,10 +499,11 @@ bool Senha::AbrirCaixa(bool& Ic_CaixaIncluido)
             existe = false;
         }
         sistema.FecharConexao(rotulo);
-        if (!existe)
-            return perguntar(QStringLiteral("Este caixa não existe, deixa criá-lo?"), QStringLiteral("Iniciar caixa?"))
-                       == vbYes
-                   && criarCaixa(Ic_CaixaIncluido);
+        if (!existe) {
+            const RespostaMsgBox criar =
+                perguntar(QStringLiteral("Este caixa não existe, deixa criá-lo?"), QStringLiteral("Iniciar caixa?"));
+            return criar == vbYes && criarCaixa(Ic_CaixaIncluido);
+        }
         // A shift of an earlier day is taken as it is, open or not.
         if (vo.Cd_Situacao == Cd_SituacaoAberto || Data::semHora(vo.Dt_Abertura) != hoje())
             return true;
