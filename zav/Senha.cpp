@@ -346,8 +346,7 @@ void Senha::entrar()
         return;
     bool incluido = false;
     HabilitaTodasOpcoes(AbrirCaixa(incluido));
-    if (m_ligacoes.verificarDiretorios)
-        m_ligacoes.verificarDiretorios();
+    Vexo::VerificarExistenciaTodosDiretorios();
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();

@@ -251,8 +251,8 @@ TEST_F(SenhaTest, MenusDeVendaSeguemOResultado)
     }
 }
 
-// After the hand-over the folder routine and the status bar ran once each,
-// the window is unloaded without ending the program. A shift created for a
+// After the hand-over the shared folder tree is complete and the status bar
+// was refreshed once; the window is unloaded without ending the program. A shift created for a
 // company that hands responsibility over by shift change opens the
 // shift-change window over the main window before the cashier counts as
 // logged in; a shift found does not.
@@ -265,7 +265,7 @@ TEST_F(SenhaTest, TurnoCriadoAbreATrocaDeTurno)
     digitar(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     ok();
     EXPECT_EQ(trocasDeTurno, 1);
-    EXPECT_EQ(diretoriosVerificados, 1);
+    EXPECT_TRUE(QDir(Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Fiscal/ECF/MFD")).exists());
     EXPECT_EQ(statusAtualizado, 1);
     EXPECT_FALSE(janela->Carregado());
     EXPECT_EQ(encerramentos, 0);
