@@ -346,7 +346,7 @@ void Senha::entrar()
         return;
     bool incluido = false;
     HabilitaTodasOpcoes(AbrirCaixa(incluido));
-    Vexo::VerificarExistenciaTodosDiretorios();
+    m_ligacoes.verificarDiretorios();
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();

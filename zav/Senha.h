@@ -34,6 +34,9 @@ public:
         // Its load, run hidden when the login loads (schema upgrade, menus by activity).
         std::function<void()> carregarPrincipal;
         std::function<void()> atualizarStatusBar;
+        // The start-up's folder routine (Vexo's), run again after each
+        // login; it reports its own failures.
+        std::function<bool()> verificarDiretorios;
         // The shift-change window, modal over the main window, after a new
         // shift of a company that hands responsibility over by shift change;
         // none until that window exists.

@@ -119,6 +119,7 @@ protected:
         l.principal = &principal;
         l.carregarPrincipal = [this] { ++cargasDaPrincipal; };
         l.atualizarStatusBar = [this] { ++statusAtualizado; };
+        l.verificarDiretorios = &Vexo::VerificarExistenciaTodosDiretorios;
         l.responsabilidadesCaixa = [this] {
             EXPECT_TRUE(principal.isVisible()) << "over the main window";
             EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
