@@ -200,7 +200,7 @@ TEST_F(TrocaSenhaTest, DigitacaoDasSenhas)
 TEST_F(TrocaSenhaTest, GravacaoRecusadaMantemASenha)
 {
     sistema.AbrirConexao(QStringLiteral("Teste"));
-    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("DROP TABLE Usuario"));
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("ALTER TABLE Usuario RENAME TO UsuarioGuardado"));
     sistema.FecharConexao(QStringLiteral("Teste"));
     teste::CaixaQueAnota caixas;
     auto tela = abrir();
