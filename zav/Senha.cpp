@@ -354,6 +354,7 @@ void Senha::entrar()
     if (incluido && m_ligacoes.responsabilidadesCaixa && porTrocaDeTurno())
         m_ligacoes.responsabilidadesCaixa();
     Vexo::setIc_UsuarioLogado(true);
+    m_senha->setText(QString());
     Unload();
 }
 
@@ -388,6 +389,7 @@ void Senha::consultarUsuario()
     else
         vo.Nm_Usuario = m_usuario->Text();
     vo.setDs_Senha(m_senha->Text());
+    esquecerSenhaDigitada(vo);
     for (int reaberturas = 0;; ++reaberturas) {
         try {
             sistema.AbrirConexao(rotulo);
@@ -401,6 +403,14 @@ void Senha::consultarUsuario()
                 throw;
         }
     }
+}
+
+// The record keeps only the digest; the text typed goes.
+void Senha::esquecerSenhaDigitada(VOUsuario& vo)
+{
+    const QString digest = vo.Ds_CriptoSenha;
+    vo.setDs_Senha(QString());
+    vo.Ds_CriptoSenha = digest;
 }
 
 bool Senha::dataDeAberturaAceita()

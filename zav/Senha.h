@@ -13,6 +13,7 @@ class QMenuBar;
 class ShapeFoco;
 class TextBox;
 class Timer;
+class VOUsuario;
 class Variant;
 
 // "ZAV - Login": what the point of sale shows first and again at each change
@@ -96,6 +97,7 @@ private:
     // The wrong-password messages; true when the tries are over.
     bool senhaInvalida();
     bool porTrocaDeTurno() const;
+    static void esquecerSenhaDigitada(VOUsuario& vo);
     // Refuses an opening date too far back or in the future; false then.
     bool dataDeAberturaAceita();
     bool criarCaixa(bool& Ic_CaixaIncluido);

@@ -50,8 +50,8 @@ TEST_F(SenhaTest, TresSenhasErradasEncerram)
     EXPECT_TRUE(Vexo::ObBOSistema().ObVO().Nm_MetodoAbriuConexao.isEmpty());
 }
 
-// The right password after two wrong ones enters; the success does not
-// reset the count. Only a change of user does, and then three new wrong
+// The right password after two wrong ones enters, and only its digest
+// stays in memory; the success does not reset the count. Only a change of user does, and then three new wrong
 // passwords are needed again.
 TEST_F(SenhaTest, SenhaCertaDepoisDeDuasErradasEntraSemZerarAContagem)
 {
@@ -71,6 +71,11 @@ TEST_F(SenhaTest, SenhaCertaDepoisDeDuasErradasEntraSemZerarAContagem)
     EXPECT_TRUE(principal.isVisible());
     EXPECT_EQ(encerramentos, 0);
     EXPECT_EQ(Vexo::ObBOUsuario().ObVO().Nm_Usuario, QStringLiteral("ANA"));
+    VOUsuario digitada;
+    digitada.setDs_Senha(QStringLiteral("SEGREDO"));
+    EXPECT_EQ(Vexo::ObBOUsuario().ObVO().Ds_CriptoSenha, digitada.Ds_CriptoSenha);
+    EXPECT_EQ(Vexo::ObBOUsuario().ObVO().Ds_Senha(), QString()) << "only the digest is kept";
+    EXPECT_EQ(senhaDigitada(), QString()) << "nor does the hidden window keep it";
 
     // The change of user.
     janela->setQt_Tentativas(0);
