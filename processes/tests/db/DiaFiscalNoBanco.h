@@ -21,6 +21,8 @@ protected:
     void preparar() override
     {
         DiaDaImpressoraNoBanco::preparar();
+        // As the point of sale hands it at its start.
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         chave.configurar(pasta.caminho());
         compartilhada = pasta.caminho(QStringLiteral("compartilhada"));
         pastaDoMovimento = compartilhada + QStringLiteral("/Fiscal/ECF/Dados ReducaoZ");
