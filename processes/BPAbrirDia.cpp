@@ -10,6 +10,7 @@
 #include "BOSistema.h"
 #include "BPExportarMovimentoECF.h"
 #include "Caminhos.h"
+#include "ConexaoAberta.h"
 #include "Currency.h"
 #include "Data.h"
 #include "Erro.h"
@@ -39,23 +40,6 @@ QString rotulo(const char* membro)
     return QStringLiteral("BPAbrirDia.") + QLatin1String(membro);
 }
 
-// A bracket of the shared connection for one scope; a nested one closes
-// nothing its caller opened.
-class Colchete {
-public:
-    Colchete(BOSistema& sistema, const char* membro) : m_sistema(sistema), m_rotulo(rotulo(membro))
-    {
-        m_sistema.AbrirConexao(m_rotulo);
-    }
-    ~Colchete() { semPropagarFalha([&] { m_sistema.FecharConexao(m_rotulo); }); }
-    Colchete(const Colchete&) = delete;
-    Colchete& operator=(const Colchete&) = delete;
-
-private:
-    BOSistema& m_sistema;
-    QString m_rotulo;
-};
-
 // A field's money; none for a Null, which no comparison holds.
 std::optional<Currency> dinheiro(const db::Recordset& rs, const QString& campo)
 {
@@ -83,6 +67,36 @@ bool ehNaoConcluido(const db::Recordset& cupom, const db::Recordset& mestre, con
 bool encerraRemocaoEmSilencio(const Erro& e)
 {
     return e.numero() == ErroNumero::RegistroNaoEncontrado || e.numero() == ErroNumero::TipoIncompativel;
+}
+
+// The printer's last movement day: its type-60 rows and its coupons not
+// deleted, the coupon record's company set to the user company.
+struct UltimoDia {
+    db::Recordset analitico;
+    db::Recordset mestre;
+    db::Recordset cupons;
+};
+
+UltimoDia lerUltimoDia(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal)
+{
+    const uint8_t No_Ecf = ObBOSistema.ObVO().No_Ecf;
+    const int32_t empresa = ObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    BOECF ecf;
+    ecf.setObBOSistema(&ObBOSistema);
+    ecf.ObVO().Cd_PessoaUsuaria = empresa;
+    ecf.ObVO().No_Impressora = No_Ecf;
+    UltimoDia ultimo;
+    ConexaoAberta conexao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
+    ecf.Consultar(false);
+    const QDateTime dia = ecf.DataUltimoMovimento();
+    ultimo.analitico = ecf.Rs_Registro60Analitico(dia);
+    ultimo.mestre = ecf.Rs_Registro60Mestre(dia);
+    conexao.fechar();
+    ObBOCupomFiscal.ObVO().Cd_PessoaUsuaria = empresa;
+    ConexaoAberta segunda(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
+    ultimo.cupons = ObBOCupomFiscal.Rs_CuponsNaoConcluidos(dia, No_Ecf);
+    segunda.fechar();
+    return ultimo;
 }
 
 }  // namespace
@@ -172,60 +186,39 @@ void BPAbrirDia::gravarMovimento(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressor
     ExportarMovimentoECF(caminho, Dt_Movimento, Dt_Movimento);
 }
 
-void BPAbrirDia::excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal)
+void BPAbrirDia::excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal, const db::Recordset& cupom)
 {
-    Colchete colchete(ObBOSistema, "ExcluirCuponsNaoConcluidos");
+    VOCupomFiscal& vo = ObBOCupomFiscal.ObVO();
+    vo.No_Impressora = cupom.valor(QStringLiteral("No_Impressora")).paraByte();
+    vo.No_CupomFiscal = cupom.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+    vo.setDt_Emissao(cupom.valor(QStringLiteral("Dt_Emissao")).paraData());
+    ConexaoAberta conexao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
     TransacaoAberta transacao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
     ObBOCupomFiscal.Consultar(false);
     ObBOCupomFiscal.Excluir();
     transacao.gravar();
+    conexao.fechar();
 }
 
 void BPAbrirDia::ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal)
 {
     std::unique_ptr<Andamento> andamento;
     try {
-        const uint8_t No_Ecf = ObBOSistema.ObVO().No_Ecf;
-        const int32_t empresa = ObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        BOECF ecf;
-        ecf.setObBOSistema(&ObBOSistema);
-        ecf.ObVO().Cd_PessoaUsuaria = empresa;
-        ecf.ObVO().No_Impressora = No_Ecf;
-        QDateTime dia;
-        db::Recordset analitico;
-        db::Recordset mestre;
-        {
-            Colchete colchete(ObBOSistema, "ExcluirCuponsNaoConcluidos");
-            ecf.Consultar(false);
-            dia = ecf.DataUltimoMovimento();
-            analitico = ecf.Rs_Registro60Analitico(dia);
-            mestre = ecf.Rs_Registro60Mestre(dia);
-        }
-        ObBOCupomFiscal.ObVO().Cd_PessoaUsuaria = empresa;
-        db::Recordset cupons;
-        {
-            Colchete colchete(ObBOSistema, "ExcluirCuponsNaoConcluidos");
-            cupons = ObBOCupomFiscal.Rs_CuponsNaoConcluidos(dia, No_Ecf);
-        }
+        UltimoDia dia = lerUltimoDia(ObBOSistema, ObBOCupomFiscal);
         andamento = Andamento::criar();
         andamento->setCaption(QStringLiteral("Excluindo cupons fiscais nao concluidos"));
         andamento->Show();
-        const long linhas = cupons.RecordCount();
+        const long linhas = dia.cupons.RecordCount();
         andamento->setProgressoMax(float(linhas));
-        const bool comAnaliticos = !(analitico.BOF() && analitico.Eof());
+        const bool comAnaliticos = !(dia.analitico.BOF() && dia.analitico.Eof());
         long contador = 0;
-        for (; !cupons.Eof(); cupons.MoveNext()) {
+        for (; !dia.cupons.Eof(); dia.cupons.MoveNext()) {
             ++contador;
             andamento->setProgressoValue(float(contador));
             andamento->setPercentual(Andamento::textoPercentual(double(contador), double(linhas)));
             andamento->Refresh();
-            if (!comAnaliticos || !ehNaoConcluido(cupons, mestre, analitico))
-                continue;
-            VOCupomFiscal& vo = ObBOCupomFiscal.ObVO();
-            vo.No_Impressora = cupons.valor(QStringLiteral("No_Impressora")).paraByte();
-            vo.No_CupomFiscal = cupons.valor(QStringLiteral("No_CupomFiscal")).paraLong();
-            vo.setDt_Emissao(cupons.valor(QStringLiteral("Dt_Emissao")).paraData());
-            excluirCupom(ObBOSistema, ObBOCupomFiscal);
+            if (comAnaliticos && ehNaoConcluido(dia.cupons, dia.mestre, dia.analitico))
+                excluirCupom(ObBOSistema, ObBOCupomFiscal, dia.cupons);
         }
     } catch (...) {
         Erro e = Erro::atual();
@@ -240,8 +233,7 @@ void BPAbrirDia::ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFisca
 }
 
 void BPAbrirDia::AbrirDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
-                          BOCupomFiscal& ObBOCupomFiscal, QString& /*Ds_MensagemErro*/,
-                          Tp_EdicaoEnum& No_TipoEdicaoReducaoZ)
+                          BOCupomFiscal& ObBOCupomFiscal, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ)
 {
     relancarComFonte("BPAbrirDia", "AbrirDia", [&] {
         QDateTime Dt_Movimento;

@@ -10,6 +10,9 @@ class BOCupomFiscal;
 class BOECF;
 class BOSistema;
 class ImpressoraFiscal;
+namespace db {
+class Recordset;
+}
 
 // Opening and closing of a point of sale's fiscal day on its printer: the
 // printer's last reduction Z stored, the unfinished coupons of its last day
@@ -30,7 +33,7 @@ public:
     // inserted or updated. Failures are raised with " -> BPAbrirDia.AbrirDia, "
     // appended.
     void AbrirDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
-                  BOCupomFiscal& ObBOCupomFiscal, QString& Ds_MensagemErro, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
+                  BOCupomFiscal& ObBOCupomFiscal, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
     // Prints the reduction Z with the fuel-volume report before it (on the
     // printer's own day, or the next day before 02:01) or after it, stores
     // the day's type-60 rows and the reduction and writes its movement file. Every step runs; a failed
@@ -56,8 +59,8 @@ public:
 private:
     QDateTime GravarDadosDaUltimaReducaoZ(ImpressoraFiscal& ObBOImpressora, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
     void ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal);
-    // Removes one coupon of the unfinished ones, all its rows or none.
-    void excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal);
+    // Removes the coupon of the row, all its rows or none.
+    void excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal, const db::Recordset& cupom);
     // The day's movement file, its path built from the printer and the day.
     void gravarMovimento(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, const QDateTime& Dt_Movimento);
     // One numbered step of the closing: a failure is logged, added to the

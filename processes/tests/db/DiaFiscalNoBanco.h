@@ -57,7 +57,7 @@ protected:
     void abrirDia(const QDateTime& momento)
     {
         telaEm(momento);
-        processo.AbrirDia(sistema, ecfDaTela, *driver, cupom, mensagem, edicao);
+        processo.AbrirDia(sistema, ecfDaTela, *driver, cupom, edicao);
     }
     void telaEm(const QDateTime& momento)
     {
