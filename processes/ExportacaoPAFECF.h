@@ -25,8 +25,6 @@ public:
     // Full path and name of the file to write, set before the export.
     const QString& Ds_Caminho() const { return m_caminho; }
     void setDs_Caminho(const QString& Ds_Caminho) { m_caminho = Ds_Caminho; }
-    // Kept for the callers' sake; no export writes it.
-    QString Nm_CampoErroCritica;
 
     BOSistema* ObBOSistema() const { return m_sistema; }
     // Required before an export; hands the builder the system record.
