@@ -69,6 +69,14 @@ bool encerraRemocaoEmSilencio(const Erro& e)
     return e.numero() == ErroNumero::RegistroNaoEncontrado || e.numero() == ErroNumero::TipoIncompativel;
 }
 
+// The record object of the settings' printer of the user company, unread.
+void apontarImpressoraDaEstacao(BOECF& ecf, BOSistema& ObBOSistema)
+{
+    ecf.setObBOSistema(&ObBOSistema);
+    ecf.ObVO().Cd_PessoaUsuaria = ObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    ecf.ObVO().No_Impressora = ObBOSistema.ObVO().No_Ecf;
+}
+
 // The printer's last movement day: its type-60 rows and its coupons not
 // deleted, the coupon record's company set to the user company.
 struct UltimoDia {
@@ -79,12 +87,8 @@ struct UltimoDia {
 
 UltimoDia lerUltimoDia(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal)
 {
-    const uint8_t No_Ecf = ObBOSistema.ObVO().No_Ecf;
-    const int32_t empresa = ObBOSistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     BOECF ecf;
-    ecf.setObBOSistema(&ObBOSistema);
-    ecf.ObVO().Cd_PessoaUsuaria = empresa;
-    ecf.ObVO().No_Impressora = No_Ecf;
+    apontarImpressoraDaEstacao(ecf, ObBOSistema);
     UltimoDia ultimo;
     ConexaoAberta conexao(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
     ecf.Consultar(false);
@@ -92,9 +96,9 @@ UltimoDia lerUltimoDia(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal)
     ultimo.analitico = ecf.Rs_Registro60Analitico(dia);
     ultimo.mestre = ecf.Rs_Registro60Mestre(dia);
     conexao.fechar();
-    ObBOCupomFiscal.ObVO().Cd_PessoaUsuaria = empresa;
+    ObBOCupomFiscal.ObVO().Cd_PessoaUsuaria = ecf.ObVO().Cd_PessoaUsuaria;
     ConexaoAberta segunda(ObBOSistema.ObVO(), rotulo("ExcluirCuponsNaoConcluidos"));
-    ultimo.cupons = ObBOCupomFiscal.Rs_CuponsNaoConcluidos(dia, No_Ecf);
+    ultimo.cupons = ObBOCupomFiscal.Rs_CuponsNaoConcluidos(dia, ecf.ObVO().No_Impressora);
     segunda.fechar();
     return ultimo;
 }
@@ -149,9 +153,7 @@ bool BPAbrirDia::ExportarMovimentoECF(const QString& Ds_CaminhoENomeArquivo, con
             if (config.No_Ecf == 0)
                 config.No_Ecf = 1;
             BOECF ecf;
-            ecf.setObBOSistema(&s);
-            ecf.ObVO().Cd_PessoaUsuaria = s.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            ecf.ObVO().No_Impressora = config.No_Ecf;
+            apontarImpressoraDaEstacao(ecf, s);
             s.AbrirConexao(rotulo("ExportarMovimentoECF"));
             ecf.Consultar(false);
             s.FecharConexao(rotulo("ExportarMovimentoECF"));

@@ -35,11 +35,11 @@ public:
     void AbrirDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                   BOCupomFiscal& ObBOCupomFiscal, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
     // Prints the reduction Z with the fuel-volume report before it (on the
-    // printer's own day, or the next day before 02:01) or after it, stores
-    // the day's type-60 rows and the reduction and writes its movement file. Every step runs; a failed
-    // one is logged as "- Passo:n" and its description added to
-    // Ds_MensagemErro, one line per failed step. The reduction's movement
-    // date; the zero date when the last step failed.
+    // printer's own day, or a later day before 02:01) or after it, stores
+    // the day's type-60 rows and the reduction, and writes its movement
+    // file. Every step runs; a failed one is logged with "- Passo:n" and
+    // handed back in Ds_MensagemErro as a line "Passo:n - description". The
+    // reduction's movement date; the zero date when the last step failed.
     QDateTime FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                         QString& Ds_MensagemErro);
     // Writes the settings' printer's movement file of the period and signs

@@ -147,3 +147,21 @@ TEST_F(MovimentoPorECF, AndamentoDaAberturaEDeCadaRegistro)
 }
 
 }  // namespace
+
+namespace {
+
+// The day's file of the settings' printer, signed under its own name; a
+// printer number 0 in the settings stands for printer 1 from then on.
+TEST_F(MovimentoPorECF, ArquivoDoDiaAssinadoParaAImpressora1QuandoNumeroZero)
+{
+    sistema.ObVO().No_Ecf = 0;
+    const QString caminho = pastaDoMovimento + QStringLiteral("/dia12.txt");
+    EXPECT_TRUE(processo.ExportarMovimentoECF(caminho, data(12), data(12)));
+    EXPECT_EQ(sistema.ObVO().No_Ecf, 1);
+    const QByteArray bytes = teste::conteudo(caminho);
+    EXPECT_TRUE(chave.confere(bytes));
+    EXPECT_TRUE(bytes.startsWith("R01BE0000SIM000001"));
+    EXPECT_EQ(arquivosDoMovimento(), QStringList{QStringLiteral("dia12.txt")});
+}
+
+}  // namespace
