@@ -357,10 +357,11 @@ TEST_F(TextoFinalDoCupomTest, MensagemDaEmpresaCentradaSoQuandoCabeNaLinha)
         QString mensagem;
         QString fim;
     };
-    const QString exata = QStringLiteral("Ótima viagem e volte sempre ao posto São João!!!");
+    // Leading blanks tell a whole message from a centred one.
+    const QString exata = QStringLiteral("   Ótima viagem e volte sempre ao posto São João");
     const QString longa = QStringLiteral("Água, óleo e calibragem grátis: peça ao frentista de plantão");
     const Caso casos[] = {
-        {exata, QStringLiteral("Otima viagem e volte sempre ao posto SAo JoAo!!!")},
+        {exata, QStringLiteral("   Otima viagem e volte sempre ao posto SAo JoAo")},
         {longa, QStringLiteral("Agua, Oleo e calibragem grAtis: peCa ao frentista de plantAo")},
         {QStringLiteral("  Boa viagem  "), recuo(19, QStringLiteral("Boa viagem")).leftJustified(48)},
     };
