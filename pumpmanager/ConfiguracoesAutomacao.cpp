@@ -225,7 +225,8 @@ void ConfiguracoesAutomacao::Form_KeyPress(int& KeyAscii)
     if (!ativo)
         return;
     try {
-        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo));
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
+                                           Programa::GerenciadorDeBombas);
     } catch (...) {
     }
 }

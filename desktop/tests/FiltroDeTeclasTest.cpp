@@ -9,6 +9,8 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
 const Caixa soNumeros{QStringLiteral("Aqui so e permitido a digitacao de numeros"), QStringLiteral("Atencao"),
                       vbOKOnly, vbExclamation};
+const Caixa soNumerosNoPDV{QStringLiteral("Aqui so e permitido a digitacao de Números"), QStringLiteral("Atencao"),
+                           vbOKOnly, vbExclamation};
 const Caixa proibido{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbOKOnly,
                      vbExclamation};
 
@@ -19,6 +21,19 @@ struct Caso {
     int entregue;
     const Caixa* aviso;
 };
+
+template <size_t N>
+void verificar(const Caso (&casos)[N], Programa programa)
+{
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.controle) + " " + std::to_string(caso.tecla));
+        teste::CaixaMensagemRoteirizada caixas;
+        if (caso.aviso)
+            caixas.esperar(*caso.aviso, vbOK);
+        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista, programa),
+                  caso.entregue);
+    }
+}
 
 // By the first two letters of the control's name, in any case.
 TEST(FiltroDeTeclas, PeloPrefixoDoControle)
@@ -45,13 +60,21 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
         {22, "Nm_Cliente", false, 22, nullptr},
         {24, "Dt_Inicio", false, 24, nullptr},
     };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.controle) + " " + std::to_string(caso.tecla));
-        teste::CaixaMensagemRoteirizada caixas;
-        if (caso.aviso)
-            caixas.esperar(*caso.aviso, vbOK);
-        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista), caso.entregue);
-    }
+    verificar(casos, Programa::GerenciadorDeBombas);
+}
+
+// The point of sale words the digits-only refusal its own way; the other
+// rules are the same.
+TEST(FiltroDeTeclas, PontoDeVendaComSeuAviso)
+{
+    const Caso casos[] = {
+        {'a', "Vl_Preco", false, 0, &soNumerosNoPDV},
+        {'.', "No_Cupom", false, 0, &soNumerosNoPDV},
+        {'.', "Nm_ArquivoFrameLateral", false, '.', nullptr},
+        {'_', "Nm_ArquivoFrameLateral", false, 0, &proibido},
+        {'c', "Nm_ArquivoFrameLateral", false, 'C', nullptr},
+    };
+    verificar(casos, Programa::PontoDeVenda);
 }
 
 }  // namespace
