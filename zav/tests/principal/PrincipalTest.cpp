@@ -1,0 +1,318 @@
+#include "PrincipalNoBanco.h"
+
+#include "BOAtividadeEconomica.h"
+#include "BOCaixa.h"
+#include "BOUsuario.h"
+#include "ExecutorModalRoteirizado.h"
+#include "Formulario.h"
+#include "GravadorDeLogDeErros.h"
+#include "TextBox.h"
+#include "VisualizadorDeLog.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QUrl>
+
+namespace {
+
+using teste::ExecutorModalRoteirizado;
+
+// A window of the program that notes when its closing runs.
+class JanelaQualquer : public Formulario {
+public:
+    explicit JanelaQualquer(int& fechamentos)
+        : m_fechamentos(fechamentos)
+    {
+        setObjectName(QStringLiteral("JanelaQualquer"));
+    }
+
+protected:
+    void Form_Unload(bool&) override { ++m_fechamentos; }
+
+private:
+    int& m_fechamentos;
+};
+
+class PrincipalTest : public PrincipalNoBanco {
+protected:
+    QLabel& painel(const char* nome) const
+    {
+        return *janela->statusBar()->findChild<QLabel*>(QLatin1String(nome));
+    }
+    QString fonteDeDados(const char* estado) const
+    {
+        const VOSistema& vo = Vexo::ObBOSistema().ObVO();
+        return (vo.Provider + QStringLiteral(" - ") + vo.ServidorBd).toUpper() + QString::fromUtf8(estado);
+    }
+};
+
+// The rows of the company, the activity and the card settings that shape
+// the menus, and what the load leaves of the entries they touch.
+struct CasoDeMenus {
+    const char* nome;
+    bool vendeCombustiveis;
+    bool permiteResumos;
+    bool transfereEmbalagem;
+    uint8_t temTEF;
+    uint8_t temTecBan;
+    QStringList ocultas;
+    QStringList desabilitadas;
+};
+
+// The entries the activity, the company and the card settings decide.
+const char* const entradasModeladas[] = {
+    "mnuVisualizarBombas",
+    "mnuResponsabilidadesAntiga",
+    "mnuResponsabilidades",
+    "mnuSeparador3",
+    "mnuRelatoriosResponsabilidades",
+    "mnuRelatoriosVeiculosBloqueados",
+    "mnuRelatoriosServicosVendidosSintetico",
+    "mnuRelatoriosCombustiveisVendidosSintetico",
+    "mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto",
+    "mnuRelatoriosRecebimentosAnalitico",
+    "mnuRelatoriosRecebimentosSintetico",
+    "mnuRelatoriosProdutosVendidosSintetico",
+    "mnuRelatoriosVendasACreditoAnalitico",
+    "mnuTransferirEmbalagem",
+    "mnuSeparador0",
+    "mnuTEF",
+    "mnuTecBan",
+};
+
+const QStringList soDeCombustiveis{
+    QStringLiteral("mnuVisualizarBombas"),
+    QStringLiteral("mnuResponsabilidadesAntiga"),
+    QStringLiteral("mnuResponsabilidades"),
+    QStringLiteral("mnuSeparador3"),
+    QStringLiteral("mnuRelatoriosResponsabilidades"),
+    QStringLiteral("mnuRelatoriosVeiculosBloqueados"),
+    QStringLiteral("mnuRelatoriosServicosVendidosSintetico"),
+    QStringLiteral("mnuRelatoriosCombustiveisVendidosSintetico"),
+};
+
+const QStringList resumos{
+    QStringLiteral("mnuRelatoriosRecebimentosAnalitico"),
+    QStringLiteral("mnuRelatoriosRecebimentosSintetico"),
+    QStringLiteral("mnuRelatoriosCombustiveisVendidosSintetico"),
+    QStringLiteral("mnuRelatoriosProdutosVendidosSintetico"),
+    QStringLiteral("mnuRelatoriosServicosVendidosSintetico"),
+};
+
+const QStringList cartoes{QStringLiteral("mnuSeparador0"), QStringLiteral("mnuTEF"), QStringLiteral("mnuTecBan")};
+
+// The company, the activity and the card settings in force shape the menus.
+TEST_F(PrincipalTest, MenusPelaAtividadeEPelosCartoes)
+{
+    const CasoDeMenus casos[] = {
+        {"posto completo", true, true, false, 1, 1, {QStringLiteral("mnuTransferirEmbalagem")}, {}},
+        {"loja sem combustiveis nem cartoes", false, true, true, 0, 0, soDeCombustiveis + cartoes, {}},
+        {"caixa sem resumos, so Tecban", true, false, false, 0, 1,
+         {QStringLiteral("mnuTransferirEmbalagem"), QStringLiteral("mnuTEF")}, resumos},
+        {"so TEF", true, true, true, 1, 0, {QStringLiteral("mnuTecBan")}, {}},
+    };
+    for (const CasoDeMenus& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_PermitirVisualizarRelRecebimentosNoCaixa = caso.permiteResumos;
+        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_UtilizaTransferenciaEmbalagem = caso.transfereEmbalagem;
+        Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = caso.vendeCombustiveis;
+        Vexo::ObBOSistema().ObVO().Ic_TemTEF = caso.temTEF;
+        Vexo::ObBOSistema().ObVO().Ic_TemTecBan = caso.temTecBan;
+        janela = std::make_unique<Principal>();
+        janela->Load();
+        for (const char* nome : entradasModeladas) {
+            SCOPED_TRACE(nome);
+            const bool visivel = !caso.ocultas.contains(QLatin1String(nome));
+            EXPECT_EQ(acao(nome).isVisible(), visivel);
+            // A hidden entry counts as disabled whatever was asked.
+            if (visivel) {
+                EXPECT_EQ(acao(nome).isEnabled(), !caso.desabilitadas.contains(QLatin1String(nome)));
+            }
+        }
+    }
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+// Sub-menus hold their entries at their depth; the entries the design
+// hides stay hidden through the load; the shortcuts answer.
+TEST_F(PrincipalTest, ArvoreDeMenus)
+{
+    janela->Load();
+    const auto dono = [this](const char* nome) {
+        for (QObject* onde : acao(nome).associatedObjects())
+            if (qobject_cast<QMenu*>(onde))
+                return onde->objectName();
+        return QString();
+    };
+    EXPECT_EQ(dono("mnuRelatoriosCombustiveisVendidosSintetico"), QStringLiteral("mnuRelatoriosCombustiveisVendidos"));
+    EXPECT_EQ(dono("mnuRelatoriosResponsabilidades"), QStringLiteral("mnuRelatorios"));
+    EXPECT_EQ(dono("mnuSeparador5"), QStringLiteral("mnuOpcoes"));
+    EXPECT_EQ(dono("mnuConfiguracaoECF"), QStringLiteral("mnuConfiguracoesImpressora"));
+    EXPECT_EQ(dono("mnuLogErros"), QStringLiteral("mnuOpcoes"));
+    EXPECT_EQ(dono("mnuAjudaSobre"), QStringLiteral("mnuAjuda"));
+    EXPECT_TRUE(acao("mnuSeparador10").isSeparator());
+    for (const char* oculta : {"mnuEdicao", "mnuAutorizarVenda", "mnuBackup", "mnuTEFCancelamentoVenda",
+                               "mnuTEFOperacoesComCH"}) {
+        SCOPED_TRACE(oculta);
+        EXPECT_FALSE(acao(oculta).isVisible());
+    }
+    QStringList barra;
+    for (QAction* a : janela->menuBar()->actions())
+        barra << a->objectName();
+    EXPECT_EQ(barra, (QStringList{QStringLiteral("mnuOpcoes"), QStringLiteral("mnuEdicao"),
+                                  QStringLiteral("mnuFiscal"), QStringLiteral("mnuJanelas"),
+                                  QStringLiteral("mnuAjuda")}));
+    EXPECT_EQ(acao("mnuLogoff").shortcut(), QKeySequence(QStringLiteral("Ctrl+F5")));
+    EXPECT_EQ(acao("mnuSangrarCaixa").shortcut(), QKeySequence(QStringLiteral("Shift+F6")));
+    EXPECT_EQ(janela->windowTitle(), QStringLiteral("ZAV - Ponto de Venda"));
+}
+
+// Panel 1 follows every opening and closing of the shared connection,
+// whoever does it, with the owner's label as its tip; the company's name
+// is the row's and the cashier's, in capitals; the shift's number shows
+// once there is a shift.
+TEST_F(PrincipalTest, BarraDeStatusSegueAConexao)
+{
+    Vexo::ObBOEmpresaUsuaria().ObVO().Nm_Fantasia = QStringLiteral("Posto Ipê");
+    Vexo::ObBOUsuario().ObVO().Nm_Usuario = QStringLiteral("maria");
+    janela->Load();
+    EXPECT_EQ(painel("Panel1").text(), fonteDeDados("> CONEXÃO FECHADA"));
+    EXPECT_EQ(painel("Panel2").text(), QStringLiteral("POSTO IPÊ"));
+    EXPECT_EQ(painel("Panel3").text(), QStringLiteral("MARIA"));
+    EXPECT_EQ(painel("Panel4").text(), QStringLiteral("Sequencial"));
+    EXPECT_EQ(painel("Data").text(), QStringLiteral("05/03/2024"));
+
+    QStringList vistos;
+    relogio.aoCeder = [&] {
+        const QString visto = painel("Panel1").text() + QLatin1Char('|') + painel("Panel1").toolTip();
+        if (vistos.isEmpty() || vistos.last() != visto)
+            vistos << visto;
+    };
+    BOSistema& sistema = Vexo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("CupomFiscal.Form_Load"));
+    sistema.AbrirConexao(QStringLiteral("Outro.Aninhado"));
+    sistema.FecharConexao(QStringLiteral("Outro.Aninhado"));
+    sistema.FecharConexao(QStringLiteral("CupomFiscal.Form_Load"));
+    relogio.aoCeder = nullptr;
+    EXPECT_EQ(vistos.join(QLatin1Char('\n')).toStdString(),
+              QStringList({fonteDeDados("> CONEXÃO ABERTA|CupomFiscal.Form_Load"), fonteDeDados("> CONEXÃO FECHADA|")})
+                  .join(QLatin1Char('\n'))
+                  .toStdString());
+
+    auto caixa = std::make_unique<BOCaixa>();
+    caixa->ObVO().No_Sequencial = 3;
+    Vexo::setObBOCaixa(std::move(caixa));
+    janela->Atualiza_StatusBar();
+    EXPECT_EQ(painel("Panel4").text(), QStringLiteral("3"));
+}
+
+// The change of user closes the other windows, clears the company's panel,
+// and shows the login with its count of tries at 0; the cashier counts as
+// logged out only once the login is shown. The main window stays.
+TEST_F(PrincipalTest, TrocaDeUsuarioVoltaAoLoginComContagemZero)
+{
+    janela->Load();
+    janela->show();
+    QStringList login;
+    janela->setLogin({[&](int tentativas) { login << QStringLiteral("Qt_Tentativas=%1").arg(tentativas); },
+                      [&] { login << QStringLiteral("Mostrar logado=%1").arg(Vexo::Ic_UsuarioLogado()); }});
+    Vexo::setIc_UsuarioLogado(true);
+    int fechamentos = 0;
+    JanelaQualquer dialogo(fechamentos);
+    dialogo.Mostrar();
+    auto* filha = new QWidget;
+    filha->setWindowTitle(QStringLiteral("Atendimento"));
+    janela->MostrarFilha(filha);
+    ASSERT_EQ(janela->Frame().subWindowList().size(), 1);
+    EXPECT_TRUE(janela->Frame().subWindowList().first()->isMaximized());
+
+    acao("mnuLogoff").trigger();
+    EXPECT_EQ(login, (QStringList{QStringLiteral("Qt_Tentativas=0"), QStringLiteral("Mostrar logado=1")}));
+    EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
+    EXPECT_EQ(painel("Panel2").text(), QString());
+    EXPECT_EQ(fechamentos, 1);
+    EXPECT_FALSE(dialogo.Carregado());
+    EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(encerramentos, 0);
+}
+
+// The location dialog closed without saving changes no setting, and the
+// command still ends at the login.
+TEST_F(PrincipalTest, BancoDeDadosCanceladoTerminaNoLogin)
+{
+    janela->Load();
+    int mostrados = 0;
+    janela->setLogin({[](int) {}, [&] { ++mostrados; }});
+    const QString servidor = Vexo::ObBOSistema().ObVO().ServidorBd;
+    ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), [](QDialog& d) {
+        d.findChild<TextBox*>(QStringLiteral("DataSource"))->setText(QStringLiteral("outro-servidor"));
+        d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click();
+    });
+    acao("mnuConfiguracoesBancoDeDados").trigger();
+    EXPECT_EQ(mostrados, 1);
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().ServidorBd, servidor);
+    BOSistema lido;
+    lido.Consultar(false);
+    EXPECT_NE(lido.ObVO().ServidorBdPadrao, QStringLiteral("outro-servidor"));
+}
+
+// "Sair" ends the program with no question and without running any other
+// window's closing.
+TEST_F(PrincipalTest, SairEncerraSemFecharAsOutras)
+{
+    janela->Load();
+    int fechamentos = 0;
+    JanelaQualquer dialogo(fechamentos);
+    dialogo.Mostrar();
+    acao("mnuSair").trigger();
+    EXPECT_EQ(encerramentos, 1);
+    EXPECT_EQ(fechamentos, 0);
+    EXPECT_TRUE(dialogo.Carregado());
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+// The log viewer opens today's error log of the point of sale; with no
+// viewer the message names the missing editor.
+TEST_F(PrincipalTest, LogDeErrosDoDia)
+{
+    QStringList abertos;
+    bool abre = true;
+    const auto anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
+        abertos << url.toLocalFile();
+        return abre;
+    });
+    acao("mnuLogErros").trigger();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_EQ(abertos.first(), Vexo::gravador().ArquivoDoDia());
+    EXPECT_TRUE(abertos.first().endsWith(QStringLiteral("/LogErros/2024-03-05ZAV.log")));
+    abre = false;
+    caixas.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
+                    QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
+                   vbOK);
+    acao("mnuLogErros").trigger();
+    VisualizadorDeLog::instalar(anterior);
+}
+
+// The about box runs modal over the main window with the program's version.
+TEST_F(PrincipalTest, SobreComAVersao)
+{
+    ExecutorModalRoteirizado executor;
+    QString versao;
+    executor.esperar(QStringLiteral("Sobre"), [&](QDialog& d) {
+        EXPECT_EQ(d.parentWidget(), janela.get());
+        versao = d.findChild<QLabel*>(QStringLiteral("lblVersion"))->text();
+        d.findChild<QPushButton*>(QStringLiteral("cmdFechar"))->click();
+    });
+    acao("mnuAjudaSobre").trigger();
+    EXPECT_TRUE(versao.startsWith(QStringLiteral("ZAV - Ponto de Venda - Versao: ")));
+}
+
+}  // namespace
