@@ -5,12 +5,14 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "ArquivosDoSistema.h"
 #include "DialogMsgboxTTL.h"
 #include "Caminhos.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "VOSistema.h"
 
+#include <QDir>
 #include <QHash>
 #include <QPixmap>
 
@@ -19,6 +21,25 @@ namespace {
 // The colours before the settings are read: a light blue frame on white.
 constexpr int32_t RealceFocoInicial = 0xFFC0C0;
 constexpr int32_t FundoInicial = 0xFFFFFF;
+
+// The folders every program of the station expects, parents first: under
+// the program folder, under the shared folder and on drive C. Beside the
+// TecBan manager's "TEF_DISQ" goes the "Tef_disc" its client really uses.
+const char* const pastasDoPrograma[] = {"\\LogErros"};
+const char* const pastasCompartilhadas[] = {
+    "\\Imagens",      "\\Assinaturas",        "\\CheckExpress",   "\\CheckExpress\\HTML",
+    "\\DataCheq",     "\\Temas",              "\\IVenda",         "\\IVenda\\Cliente",
+    "\\IVenda\\Veiculo", "\\Fiscal",        "\\Fiscal\\ECF",   "\\Fiscal\\ECF\\Dados ReducaoZ",
+    "\\Fiscal\\ECF\\MF", "\\Fiscal\\ECF\\MFD"};
+const char* const pastasDoDrive[] = {"\\TEF_DIAL", "\\TEF_DIAL\\REQ", "\\TEF_DIAL\\RESP", "\\TEF_DISQ",
+                                     "\\TEF_DISQ\\REQ", "\\TEF_DISQ\\RESP", "\\Tef_disc"};
+
+// A folder that cannot be made (a bad name, no access, no path) is passed
+// over and the next one tried.
+void criarSeFaltar(const QString& base, const char* relativo)
+{
+    QDir().mkpath(Caminhos::juntar(base, QLatin1String(relativo)));
+}
 
 template <class F>
 void passarAdiante(const char* rotina, F&& corpo)
@@ -188,6 +209,85 @@ void Vexo::ConsultarSistema()
         const VOSistema& vo = e.sistema->Consultar(false);
         e.corRealceFoco = vo.No_CorRealceFoco;
         e.corFundo = vo.No_CorFundo;
+    });
+}
+
+namespace {
+
+// A routine whose failure the error log writer takes (shown or not) and
+// which then gives false.
+template <class F>
+bool relatar(const char* rotina, bool mostrar, F&& corpo)
+{
+    try {
+        corpo();
+        return true;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        GravadorDeLogDeErros& g = Vexo::gravador();
+        g.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", vexo.") + QLatin1String(rotina),
+                              QLatin1String(rotina), mostrar, g.NomeArquivoLog(), false, true);
+        return false;
+    }
+}
+
+}  // namespace
+
+void Vexo::AtualizarVersaoEMd5ArquivoIni(const QString& versao)
+{
+    relatar("AtualizarVersaoEMd5ArquivoIni", true, [&] {
+        BOSistema& sistema = ObBOSistema();
+        if (sistema.ObVO().Ds_VersaoPAFECF == versao)
+            return;
+        VOSistema& vo = sistema.Consultar(false);
+        vo.Ds_VersaoPAFECF = versao;
+        const QString pasta = Caminhos::pastaPrograma();
+        if (!ArquivosDoSistema::digerir(ArquivosDoSistema::programas(), pasta, vo)
+            || !ArquivosDoSistema::digerir(ArquivosDoSistema::bibliotecas(), pasta, vo))
+            return;
+        sistema.Salvar();
+    });
+}
+
+bool Vexo::VerificarExistenciaTodosDiretorios()
+{
+    return relatar("VerificarExistenciaTodosDiretorios", true, [] {
+        const QString compartilhada = ObBOSistema().ObVO().Ds_PathArquivos;
+        if (compartilhada.trimmed().isEmpty() || !QDir(compartilhada).exists())
+            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Não foi configurado o arquivo compartilhado."));
+        for (const char* pasta : pastasDoPrograma)
+            criarSeFaltar(Caminhos::pastaPrograma(), pasta);
+        for (const char* pasta : pastasCompartilhadas)
+            criarSeFaltar(compartilhada, pasta);
+        for (const char* pasta : pastasDoDrive)
+            criarSeFaltar(Caminhos::raizDrive(), pasta);
+    });
+}
+
+bool Vexo::ConsultarEmpresaUsuaria()
+{
+    return relatar("ConsultarEmpresaUsuaria", false, [] {
+        const QString rotulo = QStringLiteral("vexo.ConsultarEmpresaUsuaria");
+        BOSistema& sistema = ObBOSistema();
+        BOEmpresaUsuaria& empresa = ObBOEmpresaUsuaria();
+        sistema.AbrirConexao(rotulo);
+        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
+        empresa.Consultar(false);
+        empresa.Alterar(false);
+        sistema.FecharConexao(rotulo);
+        sistema.setObBOEmpresaUsuaria(empresaCompartilhada());
+    });
+}
+
+bool Vexo::ConsultarAtividadeEconomica()
+{
+    return relatar("ConsultarAtividadeEconomica", false, [] {
+        const QString rotulo = QStringLiteral("vexo.ConsultarAtividadeEconomica");
+        BOAtividadeEconomica& atividade = ObBOAtividadeEconomica();
+        atividade.ObVO().Cd_AtividadeEconomica = ObBOEmpresaUsuaria().ObVO().Cd_AtividadeEconomica;
+        ObBOSistema().AbrirConexao(rotulo);
+        atividade.Consultar(false);
+        ObBOSistema().FecharConexao(rotulo);
     });
 }
 

@@ -51,6 +51,20 @@ public:
 
     // The settings read (not the database); the colours taken from them.
     static void ConsultarSistema();
+    // When the settings hold another version than the program's: the
+    // settings read again and the new version set in memory; saved, with
+    // the eight digests, only when every file is in the program folder. A
+    // failure is shown and logged.
+    static void AtualizarVersaoEMd5ArquivoIni(const QString& versao);
+    // The shared folder tree, the error log folder and the card exchange
+    // folders made where missing; an unset or missing shared folder is shown
+    // and logged and gives false.
+    static bool VerificarExistenciaTodosDiretorios();
+    // The database opened and the user company read and written back, then
+    // handed to the system object; the activity read. A failure is logged,
+    // not shown, and gives false.
+    static bool ConsultarEmpresaUsuaria();
+    static bool ConsultarAtividadeEconomica();
 
     // Accented capitals and the lower-case accented letters of the fiscal
     // texts become plain capitals, the apostrophe a hyphen; all else stays.

@@ -1,20 +1,43 @@
 #include "BOSistema.h"
-#include "CriadorBanco.h"
-#include "PartidaDoBanco.h"
+#include "Catalogo.h"
+#include "InstalacaoDasJanelas.h"
+#include "Partida.h"
 #include "VOSistema.h"
+#include "Vexo.h"
 
+#include <QApplication>
 #include <QTextStream>
+#include <QTimer>
 
-// Until the point of sale's own start-up lands: reach the database of the
-// settings (creating it when new) on the shared connection, offering the
-// database-location screen while it does not open, then let it go.
+namespace {
+
+// Until the login window lands, the start ends where it would open: it
+// says which database it reached and leaves the event loop.
+void abrirLogin()
+{
+    QTextStream(stdout) << "Partida concluida, login em " << Vexo::ObBOSistema().ObVO().ServidorBd << Qt::endl;
+    QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+}
+
+int executar(QApplication& app)
+{
+    Partida partida(abrirLogin);
+    switch (partida.Main(app.arguments().mid(1))) {
+    case Partida::Resultado::Rodando: return app.exec();
+    case Partida::Resultado::Encerrada: return 0;
+    case Partida::Resultado::Falhou: break;
+    }
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv)
 {
-    return PartidaDoBanco::executar(argc, argv, Programa::PontoDeVenda, QStringLiteral("ZAV"), [](BOSistema& bo) {
-        VOSistema& sistema = bo.ObVO();
-        const bool criado = CriadorBanco().criarSeNovo(sistema.ConnectionDb());
-        QTextStream saida(stdout);
-        saida << (criado ? "Banco de dados criado: " : "Banco de dados aberto: ") << sistema.ServidorBd << Qt::endl;
-        saida << "Conexao compartilhada aberta por " << sistema.Nm_MetodoAbriuConexao << Qt::endl;
-    });
+    QApplication app(argc, argv);
+    instalarJanelasDaAreaDeTrabalho();
+    Catalogo::padrao().tornarAtual();
+    const int codigo = executar(app);
+    Vexo::Descarregar();
+    return codigo;
 }

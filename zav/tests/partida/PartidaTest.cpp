@@ -1,0 +1,267 @@
+#include "PontoDeVendaNoBanco.h"
+
+#include "BOAtividadeEconomica.h"
+#include "BOEmpresaUsuaria.h"
+#include "ComboBox.h"
+#include "ExecutorModalRoteirizado.h"
+#include "Partida.h"
+#include "TextBox.h"
+
+#include <QCryptographicHash>
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+const VersaoDoPrograma NovaVersao{QStringLiteral("ZAV"), 2, 1, 501};
+
+// The built files of a station as the program folder holds them.
+const char* const Entregues[] = {"Hidrax",        "ZAV",          "Varnelo",       "libMelvane.so",
+                                 "libOlvesk.so",  "libQuintor.so", "libTessaro.so", "libCambrel.so"};
+
+class PartidaTest : public PontoDeVendaNoBanco {
+protected:
+    // A start whose login opening is written down.
+    Partida::Resultado iniciar(const QStringList& argumentos = {}, const VersaoDoPrograma& versao = NovaVersao)
+    {
+        Partida partida([this] { ++loginsPedidos; }, versao);
+        return partida.Main(argumentos);
+    }
+
+    // The settings file and the server file, as a new start reads them.
+    QByteArray configuracoes() const
+    {
+        return teste::conteudo(pasta.caminho(QStringLiteral("Vexo.ini")))
+               + teste::conteudo(pasta.caminho(QStringLiteral("Source")));
+    }
+
+    void entregar(const QStringList& faltando = {})
+    {
+        for (const char* nome : Entregues) {
+            QFile arquivo(pasta.caminho(QLatin1String(nome)));
+            if (faltando.contains(QLatin1String(nome)))
+                continue;
+            ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+            arquivo.write(conteudoDe(nome));
+        }
+    }
+    static QByteArray conteudoDe(const char* nome) { return QByteArray("conteudo de ") + nome + "\r\n\x00\xff"; }
+    static QString md5De(const char* nome)
+    {
+        return QString::fromLatin1(QCryptographicHash::hash(conteudoDe(nome), QCryptographicHash::Md5).toHex());
+    }
+
+    Caixa perguntaDoBanco(const QString& servidor) const
+    {
+        return {QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '") + servidor.toUpper()
+                    + QStringLiteral("' voce gostaria de informar uma nova fonte?"),
+                QStringLiteral("Erro na abertura do banco de dados"), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+
+    // Answers the database-location screen with the engine and server of the
+    // test database and confirms it.
+    teste::ExecutorModalRoteirizado::Resposta apontarParaOBancoDeTeste() const
+    {
+        return [this](QDialog& d) {
+            d.findChild<ComboBox*>(QStringLiteral("Provider"))->setListIndex(banco.cdBD() == 21 ? 0 : 1);
+            TextBox& servidor = *d.findChild<TextBox*>(QStringLiteral("DataSource"));
+            servidor.clear();
+            QTest::keyClicks(&servidor, banco.servidor());
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+    }
+
+    int loginsPedidos = 0;
+};
+
+// With the program's version already recorded nothing is written; the
+// company and its activity are read, the folder tree made and the login
+// opened.
+TEST_F(PartidaTest, PartidaAbreOLoginSemGravarConfiguracoes)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    const QByteArray antes = configuracoes();
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(configuracoes(), antes);
+    EXPECT_EQ(&Vexo::ObBOSistema().ObBOEmpresaUsuaria(), &Vexo::ObBOEmpresaUsuaria());
+    EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_TRUE(Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis);
+    EXPECT_EQ(logDoDia().toStdString(), "");
+    const QString compartilhada = sistema.ObVO().Ds_PathArquivos;
+    for (const QString& p :
+         {pasta.caminho(QStringLiteral("LogErros")), compartilhada + QStringLiteral("/CheckExpress/HTML"),
+          compartilhada + QStringLiteral("/IVenda/Veiculo"), compartilhada + QStringLiteral("/Temas"),
+          compartilhada + QStringLiteral("/Fiscal/ECF/Dados ReducaoZ"), compartilhada + QStringLiteral("/Fiscal/ECF/MF"),
+          compartilhada + QStringLiteral("/Fiscal/ECF/MFD"), pasta.caminho(QStringLiteral("drive_c/TEF_DIAL/REQ")),
+          pasta.caminho(QStringLiteral("drive_c/TEF_DIAL/RESP")), pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/REQ")),
+          pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/RESP")), pasta.caminho(QStringLiteral("drive_c/Tef_disc"))})
+        EXPECT_TRUE(QDir(p).exists()) << p.toStdString();
+}
+
+// A second start while one runs is refused with its message; the first
+// keeps its lock and the second opens nothing.
+TEST_F(PartidaTest, SegundaInstanciaRecusada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    Partida primeira([] {}, NovaVersao);
+    ASSERT_EQ(primeira.Main({}), Partida::Resultado::Rodando);
+    caixas.esperar({QStringLiteral("O ZAV está sendo executado, não é permitido abrir mais de uma vez."),
+                    QStringLiteral("ZAV está sendo executado"), vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Company 0 ends with its message before any folder or database work: the
+// unreachable database is not tried, no folder is made and old logs stay.
+TEST_F(PartidaTest, EmpresaZeroEncerraAntesDePastasEBanco)
+{
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vo.Cd_PessoaUsuaria = 0;
+        vo.ServidorBdPadrao = servidorAusente();
+    });
+    const QString antigo = pasta.caminho(QStringLiteral("LogErros/2024-02-20ZAV.log"));
+    {
+        QFile arquivo(antigo);
+        ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+        arquivo.setFileTime(Data::civil(QDate(2024, 2, 20), QTime(10, 0)), QFileDevice::FileModificationTime);
+    }
+    caixas.esperar({QStringLiteral("Não foi configurado corretamente o código da empresa usuário no arquivo .ini, "
+                                   "solicite intervenção técnica."),
+                    QStringLiteral("Erro configuração empresa usuária"), vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_TRUE(QFile::exists(antigo));
+    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c"))).exists());
+    EXPECT_FALSE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/Imagens")).exists());
+    EXPECT_TRUE(Vexo::ObBOSistema().ObVO().Nm_MetodoAbriuConexao.isEmpty());
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// An unreachable database asks for another source; Yes opens the location
+// screen, answered through the modal runner with the real database, which
+// the start then opens and keeps.
+TEST_F(PartidaTest, BancoInacessivelLevaAoDialogoDeLocalizacao)
+{
+    const QString ausente = servidorAusente();
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vo.ServidorBdPadrao = ausente;
+    });
+    caixas.esperar(perguntaDoBanco(ausente), vbYes);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), apontarParaOBancoDeTeste());
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().ServidorBd, banco.servidor());
+    EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
+    EXPECT_EQ(logDoDia().count(QStringLiteral(", vexo.ConsultarEmpresaUsuaria\r\n")), 1);
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, banco.servidor());
+}
+
+// No to the question ends the start without opening the login; the location
+// screen left without saving asks the same question again.
+TEST_F(PartidaTest, BancoInacessivelENaoEncerra)
+{
+    const QString ausente = servidorAusente();
+    guardar([&](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vo.ServidorBdPadrao = ausente;
+    });
+    caixas.esperar(perguntaDoBanco(ausente), vbYes);
+    caixas.esperar(perguntaDoBanco(ausente), vbNo);
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"),
+                     [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdCancel"))->click(); });
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_EQ(logDoDia().count(QStringLiteral(", vexo.ConsultarEmpresaUsuaria\r\n")), 2);
+}
+
+// An unset shared folder is shown first, then asked for; No ends the start
+// before the database is tried.
+TEST_F(PartidaTest, SemPastaCompartilhadaPerguntaEEncerra)
+{
+    guardar([](VOSistema& vo) {
+        vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+        vo.Ds_PathArquivos.clear();
+    });
+    caixas.esperar({QStringLiteral("Não foi configurado o arquivo compartilhado."), Vexo::TituloAplicacao, vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    caixas.esperar({QStringLiteral("Não foi configurado o caminho compartilhado, voce gostaria de informa-lo?"),
+                    QStringLiteral("Erro na abertura do diretório compartilhado"), vbYesNo, vbQuestion,
+                    vbDefaultButton2},
+                   vbNo);
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.VerificarExistenciaTodosDiretorios\r\n")));
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("ConsultarEmpresaUsuaria")));
+    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c"))).exists());
+}
+
+// A new version with all eight files stores the version and each file's
+// own digest in its setting.
+TEST_F(PartidaTest, NovaVersaoComOsOitoArquivosGravaVersaoEDigestos)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = QStringLiteral("2.1.500"); });
+    entregar();
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    BOSistema relido;
+    const VOSistema& vo = relido.Consultar(false);
+    EXPECT_EQ(vo.Ds_VersaoPAFECF, QStringLiteral("2.1.501"));
+    const std::pair<const char*, QString> digestos[] = {
+        {"Hidrax", vo.Ds_MD5Hidrax},          {"ZAV", vo.Ds_Md5PAFECF},          {"Varnelo", vo.Ds_MD5Varnelo},
+        {"libMelvane.so", vo.Ds_MD5BODll},    {"libOlvesk.so", vo.Ds_MD5BPDll},  {"libQuintor.so", vo.Ds_MD5DALDll},
+        {"libTessaro.so", vo.Ds_MD5RLDll},    {"libCambrel.so", vo.Ds_MD5VODll},
+    };
+    for (const auto& [nome, digesto] : digestos)
+        EXPECT_EQ(digesto, md5De(nome)) << nome;
+    EXPECT_EQ(loginsPedidos, 1);
+}
+
+// With any one file missing nothing is written, no version message comes
+// and the start goes on; the record in memory keeps the new version.
+TEST_F(PartidaTest, NovaVersaoComUmArquivoFaltandoNaoGravaNada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = QStringLiteral("2.1.500"); });
+    const QByteArray antes = configuracoes();
+    for (const char* faltando : Entregues) {
+        SCOPED_TRACE(faltando);
+        entregar({QLatin1String(faltando)});
+        EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+        EXPECT_EQ(configuracoes(), antes);
+        EXPECT_EQ(Vexo::ObBOSistema().ObVO().Ds_VersaoPAFECF, QStringLiteral("2.1.501"));
+        QFile::remove(pasta.caminho(QLatin1String(faltando)));
+        for (const char* nome : Entregues)
+            QFile::remove(pasta.caminho(QLatin1String(nome)));
+    }
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// The server of the command line is saved at once, and with it the version
+// the recording left in memory although a file was missing.
+TEST_F(PartidaTest, ServidorDaLinhaDeComandoGravaTambemAVersao)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = QStringLiteral("2.1.500"); });
+    entregar({QStringLiteral("libCambrel.so")});
+    ASSERT_EQ(iniciar({banco.servidor()}), Partida::Resultado::Rodando);
+    BOSistema relido;
+    const VOSistema& vo = relido.Consultar(false);
+    EXPECT_EQ(vo.ServidorBdPadrao, banco.servidor());
+    EXPECT_EQ(vo.Ds_VersaoPAFECF, QStringLiteral("2.1.501"));
+    EXPECT_EQ(vo.Ds_MD5Hidrax, md5De("Hidrax"));
+    EXPECT_NE(vo.Ds_MD5BODll, md5De("libMelvane.so")) << "the libraries are digested only all together";
+}
+
+}  // namespace
