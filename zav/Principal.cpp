@@ -14,10 +14,10 @@
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
+#include "Partida.h"
 #include "Relogio.h"
 #include "Sobre.h"
 #include "Twips.h"
-#include "VersaoDoPrograma.h"
 #include "VOSistema.h"
 #include "Vexo.h"
 #include "VisualizadorDeLog.h"
@@ -462,9 +462,7 @@ void Principal::mnuLogoff_Click()
 void Principal::mnuAjudaSobre_Click()
 {
     protegido("mnuAjudaSobre_Click", [this] {
-        Sobre sobre(VersaoDoPrograma{QStringLiteral("ZAV - Ponto de Venda"), VEXO_VERSAO_MAIOR, VEXO_VERSAO_MENOR,
-                                     VEXO_VERSAO_REVISAO},
-                    this);
+        Sobre sobre(Partida::versaoDoPrograma(), this);
         sobre.MostrarModal();
     });
 }

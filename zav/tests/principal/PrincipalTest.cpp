@@ -6,6 +6,7 @@
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
+#include "Partida.h"
 #include "TextBox.h"
 #include "VisualizadorDeLog.h"
 
@@ -312,7 +313,8 @@ TEST_F(PrincipalTest, SobreComAVersao)
         d.findChild<QPushButton*>(QStringLiteral("cmdFechar"))->click();
     });
     acao("mnuAjudaSobre").trigger();
-    EXPECT_TRUE(versao.startsWith(QStringLiteral("ZAV - Ponto de Venda - Versao: ")));
+    EXPECT_EQ(versao, Partida::versaoDoPrograma().descricao + QStringLiteral(" - Versao: ")
+                          + Partida::versaoDoPrograma().numeros());
 }
 
 }  // namespace
