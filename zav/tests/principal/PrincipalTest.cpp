@@ -7,6 +7,8 @@
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
 #include "Partida.h"
+#include "Senha.h"
+#include "Variant.h"
 #include "TextBox.h"
 #include "VisualizadorDeLog.h"
 
@@ -242,6 +244,34 @@ TEST_F(PrincipalTest, TrocaDeUsuarioVoltaAoLoginComContagemZero)
     EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(encerramentos, 0);
+}
+
+// With the login window itself: whatever count of tries the earlier logins
+// left, it comes back at 0, shown, and its loading hides the main window.
+TEST_F(PrincipalTest, TrocaDeUsuarioReabreOLogin)
+{
+    janela->Load();
+    janela->show();
+    int encerradoPeloLogin = 0;
+    Senha senha({.principal = janela.get(),
+                 .carregarPrincipal = [this] { janela->Load(); },
+                 .atualizarStatusBar = [this] { janela->Atualiza_StatusBar(); },
+                 .verificarDiretorios = [] { return true; },
+                 .responsabilidadesCaixa = {},
+                 .splash = nullptr,
+                 .encerrar = [&] { ++encerradoPeloLogin; }});
+    janela->setLogin({[&](int tentativas) { senha.setQt_Tentativas(Variant(int32_t(tentativas))); },
+                      [&] { senha.Mostrar(); }});
+    senha.setQt_Tentativas(Variant(int32_t(2)));
+    Vexo::setIc_UsuarioLogado(true);
+
+    acao("mnuLogoff").trigger();
+    EXPECT_EQ(senha.Qt_Tentativas(), 0);
+    EXPECT_TRUE(senha.Carregado());
+    EXPECT_TRUE(senha.isVisible());
+    EXPECT_FALSE(janela->isVisible());
+    EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
+    EXPECT_EQ(encerradoPeloLogin, 0);
 }
 
 // The location dialog closed without saving changes no setting, and the
