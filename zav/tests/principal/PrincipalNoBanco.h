@@ -39,7 +39,7 @@ protected:
         vo.ServidorBdPadrao = vo.ServidorBd;
         vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
         sistema.Salvar();
-        executar([&] { CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb()); });
+        naConexao([&] { CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb()); });
         sistema.setObBOEmpresaUsuaria(Vexo::empresaCompartilhada());
         Vexo::ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         janela = std::make_unique<Principal>();
@@ -56,7 +56,7 @@ protected:
     }
 
     template <class F>
-    void executar(F&& passo)
+    void naConexao(F&& passo)
     {
         Vexo::ObBOSistema().AbrirConexao(QStringLiteral("Teste"));
         passo();
@@ -64,7 +64,7 @@ protected:
     }
     void executar(const QString& sql)
     {
-        executar([&] { Vexo::ObBOSistema().ObVO().ConnectionDb().Execute(sql); });
+        naConexao([&] { Vexo::ObBOSistema().ObVO().ConnectionDb().Execute(sql); });
     }
 
     QAction& acao(const char* nome) const { return *janela->findChild<QAction*>(QString::fromUtf8(nome)); }

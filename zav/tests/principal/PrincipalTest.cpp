@@ -3,7 +3,10 @@
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOUsuario.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FlexGrid.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
 #include "Partida.h"
@@ -293,6 +296,47 @@ TEST_F(PrincipalTest, BancoDeDadosCanceladoTerminaNoLogin)
     BOSistema lido;
     lido.Consultar(false);
     EXPECT_NE(lido.ObVO().ServidorBdPadrao, QStringLiteral("outro-servidor"));
+}
+
+// The searches list the company's rows only, products only while active;
+// the row picked is not read and nothing follows the window's closing.
+TEST_F(PrincipalTest, BuscasDeClienteEProduto)
+{
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    const char* produtos[][4] = {{"1", "10", "1", "GASOLINA"}, {"1", "11", "0", "ALCOOL"}, {"2", "12", "1", "DIESEL"},
+                                 {"1", "13", "1", "OLEO"}};
+    for (const auto& p : produtos)
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Ic_Ativo, Nm_Produto, Vl_Preco) "
+                                "VALUES (%1, %2, %3, '%4', 1)")
+                     .arg(QLatin1String(p[0]), QLatin1String(p[1]), QLatin1String(p[2]), QLatin1String(p[3])));
+    const char* clientes[][2] = {{"1", "20"}, {"2", "21"}, {"1", "22"}};
+    for (const auto& c : clientes) {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'CLIENTE %1')").arg(QLatin1String(c[1])));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (%1, %2)")
+                     .arg(QLatin1String(c[0]), QLatin1String(c[1])));
+    }
+    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
+    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
+    QStringList achados;
+    const auto pesquisar = [&](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        busca.cmdPesquisar_Click();
+        const FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+        QStringList codigos;
+        for (int linha = 1; linha < grid.Rows(); ++linha)
+            codigos << grid.TextMatrix(linha, 1);
+        achados << codigos.join(QLatin1Char(','));
+        busca.hide();
+    };
+    ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BuscaGenerica"), pesquisar);
+    executor.esperar(QStringLiteral("BuscaGenerica"), pesquisar);
+    acao("mnuConsultarPrecoNomeProduto").trigger();
+    acao("mnuConsultaCliente").trigger();
+    EXPECT_EQ(achados, (QStringList{QStringLiteral("10,13"), QStringLiteral("20,22")}));
+    BuilderBusca::instancia().liberar();
+    BuilderBusca::instancia().setObBOSistema(nullptr);
+    BuilderBusca::instancia().setObGravador(nullptr);
 }
 
 // "Sair" ends the program with no question and without running any other
