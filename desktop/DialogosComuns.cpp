@@ -3,6 +3,7 @@
 #include "ExecutorModal.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
 
 namespace {
 
@@ -31,6 +32,17 @@ QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro,
 QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta)
 {
     return escolher(pai, "DialogoSalvarArquivo", QFileDialog::AcceptSave, titulo, filtro, pasta);
+}
+
+std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora)
+{
+    QFontDialog dialogo(pai);
+    dialogo.setObjectName(QStringLiteral("DialogoFonte"));
+    dialogo.setOption(QFontDialog::DontUseNativeDialog);
+    dialogo.setOption(QFontDialog::ScalableFonts, soDeImpressora);
+    if (ExecutorModal::executar(dialogo) != QDialog::Accepted)
+        return std::nullopt;
+    return dialogo.selectedFont();
 }
 
 }  // namespace DialogosComuns

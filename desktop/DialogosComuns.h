@@ -1,13 +1,18 @@
 #pragma once
 
+#include <QFont>
 #include <QString>
+#include <optional>
 
 class QWidget;
 
 // The common file dialogs, run through the modal runner. Named
 // "DialogoAbrirArquivo" and "DialogoSalvarArquivo"; the filter is Qt's
 // ("Bancos SQLite (*.db)"). An empty path when the user cancels.
+// The font dialog, "DialogoFonte", gives nothing when cancelled; printer
+// fonts are the scalable ones.
 namespace DialogosComuns {
 QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
 QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
+std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora);
 }  // namespace DialogosComuns

@@ -26,7 +26,7 @@ bool numerico(int k)
 
 namespace FiltroDeTeclas {
 
-int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa, Programa programa)
+int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre, const QString& avisoSoNumeros)
 {
     if (KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV)
         return KeyAscii;
@@ -38,10 +38,8 @@ int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa, Pro
         return 0;
     static const QStringList numericos{QStringLiteral("VL"), QStringLiteral("DT"), QStringLiteral("NO"),
                                        QStringLiteral("TX")};
-    if (!listaSuspensa && numericos.contains(prefixo) && !numerico(KeyAscii))
-        return recusar(programa == Programa::PontoDeVenda ? QStringLiteral("Aqui so e permitido a digitacao de Números")
-                                                          : QStringLiteral("Aqui so e permitido a digitacao de numeros"),
-                       QStringLiteral("Atencao"));
+    if (!listaLivre && numericos.contains(prefixo) && !numerico(KeyAscii))
+        return recusar(avisoSoNumeros, QStringLiteral("Atencao"));
     const int maiuscula = QChar(KeyAscii).toUpper().unicode();
     if (maiuscula == '"' || maiuscula == '%' || maiuscula == '\'' || maiuscula == '_')
         return recusar(QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"));

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "Programa.h"
-
 #include <QString>
 
-// The typing rules of the data-entry forms of the point of sale and the
-// pump manager, by the first two letters of the control's name: "VL" and "TX" take "." as the decimal
-// comma; "DT" drops "/"; a "VL", "DT", "NO" or "TX" box (not a list) takes
-// only digits, ",", "-" and "?"; every key is upper-cased; the characters
-// that would break the statements the libraries write (double quote, "%",
-// apostrophe, "_") are refused. A refusal warns through the message box,
-// whose digits-only text each program words its own way.
-// Enter, Esc, Backspace and Ctrl+C/X/V are the form's and pass untouched.
+// The typing rules of the settings and data-entry forms, by the first two
+// letters of the control's name: "VL" and "TX" take "." as the decimal
+// comma; "DT" drops "/"; a "VL", "DT", "NO" or "TX" box takes only digits,
+// ",", "-" and "?" (a list too, unless the form frees its lists); every key
+// is upper-cased; the characters that would break the statements the
+// libraries write (double quote, "%", apostrophe, "_") are refused. A
+// refusal warns through the message box. Enter, Esc, Backspace and
+// Ctrl+C/X/V are the form's and pass untouched.
 namespace FiltroDeTeclas {
 
+// The forms word the digits-only warning each their own way.
+inline const QString AvisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de numeros");
+
 // The character code to deliver: the key itself, another one, or 0 (dropped).
-int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaSuspensa, Programa programa);
+// listaLivre: the control is a list the digits-only rule leaves alone.
+int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre,
+            const QString& avisoSoNumeros = AvisoSoNumeros);
 
 }  // namespace FiltroDeTeclas

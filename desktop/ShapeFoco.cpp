@@ -1,5 +1,7 @@
 #include "ShapeFoco.h"
 
+#include "Twips.h"
+
 namespace {
 constexpr int Margem = 2;
 }
@@ -9,8 +11,23 @@ ShapeFoco::ShapeFoco(QWidget* pai)
 {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    setStyleSheet(QStringLiteral("ShapeFoco { border: 2px solid #0000c0; background: transparent; }"));
+    setCor(QColor(0x00, 0x00, 0xc0));
     hide();
+}
+
+void ShapeFoco::setCor(const QColor& cor)
+{
+    setStyleSheet(QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }").arg(cor.name()));
+}
+
+void ShapeFoco::envolverEmTwips(QWidget* controle, int esquerda, int topo, int maisLargura, int maisAltura)
+{
+    const QRect g = controle->geometry();
+    setParent(controle->parentWidget());
+    setGeometry(Twips::retangulo(g.x() * Twips::PorPixel + esquerda, g.y() * Twips::PorPixel + topo,
+                                 g.width() * Twips::PorPixel + maisLargura, g.height() * Twips::PorPixel + maisAltura));
+    raise();
+    show();
 }
 
 void ShapeFoco::envolver(QWidget* controle)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QFrame>
 
 // The frame drawn around the control that has the focus. It lies over its
@@ -12,4 +13,8 @@ public:
 
     // Frames the control, a few pixels outside its edges, in the control's container.
     void envolver(QWidget* controle);
+    // Frames it where a form pins the frame: its left edge moved by
+    // esquerda and its top by topo, widened and heightened by the rest, in twips.
+    void envolverEmTwips(QWidget* controle, int esquerda, int topo, int maisLargura, int maisAltura);
+    void setCor(const QColor& cor);
 };

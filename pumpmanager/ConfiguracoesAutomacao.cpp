@@ -225,8 +225,7 @@ void ConfiguracoesAutomacao::Form_KeyPress(int& KeyAscii)
     if (!ativo)
         return;
     try {
-        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
-                                           Programa::GerenciadorDeBombas);
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo));
     } catch (...) {
     }
 }

@@ -9,8 +9,6 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
 const Caixa soNumeros{QStringLiteral("Aqui so e permitido a digitacao de numeros"), QStringLiteral("Atencao"),
                       vbOKOnly, vbExclamation};
-const Caixa soNumerosNoPDV{QStringLiteral("Aqui so e permitido a digitacao de Números"), QStringLiteral("Atencao"),
-                           vbOKOnly, vbExclamation};
 const Caixa proibido{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbOKOnly,
                      vbExclamation};
 
@@ -21,19 +19,6 @@ struct Caso {
     int entregue;
     const Caixa* aviso;
 };
-
-template <size_t N>
-void verificar(const Caso (&casos)[N], Programa programa)
-{
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.controle) + " " + std::to_string(caso.tecla));
-        teste::CaixaMensagemRoteirizada caixas;
-        if (caso.aviso)
-            caixas.esperar(*caso.aviso, vbOK);
-        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista, programa),
-                  caso.entregue);
-    }
-}
 
 // By the first two letters of the control's name, in any case.
 TEST(FiltroDeTeclas, PeloPrefixoDoControle)
@@ -60,21 +45,28 @@ TEST(FiltroDeTeclas, PeloPrefixoDoControle)
         {22, "Nm_Cliente", false, 22, nullptr},
         {24, "Dt_Inicio", false, 24, nullptr},
     };
-    verificar(casos, Programa::GerenciadorDeBombas);
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(std::string(caso.controle) + " " + std::to_string(caso.tecla));
+        teste::CaixaMensagemRoteirizada caixas;
+        if (caso.aviso)
+            caixas.esperar(*caso.aviso, vbOK);
+        EXPECT_EQ(FiltroDeTeclas::filtrar(caso.tecla, QLatin1String(caso.controle), caso.lista), caso.entregue);
+    }
 }
 
-// The point of sale words the digits-only refusal its own way; the other
-// rules are the same.
-TEST(FiltroDeTeclas, PontoDeVendaComSeuAviso)
+}  // namespace
+
+namespace {
+
+// A form with its own wording of the digits-only warning shows it; the rest
+// of the rules are the same.
+TEST(FiltroDeTeclas, AvisoNaRedacaoDoFormulario)
 {
-    const Caso casos[] = {
-        {'a', "Vl_Preco", false, 0, &soNumerosNoPDV},
-        {'.', "No_Cupom", false, 0, &soNumerosNoPDV},
-        {'.', "Nm_ArquivoFrameLateral", false, '.', nullptr},
-        {'_', "Nm_ArquivoFrameLateral", false, 0, &proibido},
-        {'c', "Nm_ArquivoFrameLateral", false, 'C', nullptr},
-    };
-    verificar(casos, Programa::PontoDeVenda);
+    const QString aviso = QStringLiteral("Aqui so e permitido a digitacao de Números");
+    teste::CaixaMensagemRoteirizada caixas;
+    caixas.esperar({aviso, QStringLiteral("Atencao"), vbOKOnly, vbExclamation}, vbOK);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("No_CorFundo"), false, aviso), 0);
+    EXPECT_EQ(FiltroDeTeclas::filtrar('x', QStringLiteral("Nm_Fonte"), false, aviso), 'X');
 }
 
 }  // namespace
