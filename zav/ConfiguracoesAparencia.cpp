@@ -1,18 +1,12 @@
 #include "ConfiguracoesAparencia.h"
 
-#include "BOSistema.h"
 #include "DialogosComuns.h"
 #include "Erro.h"
 #include "ExecutorModal.h"
-#include "FiltroDeTeclas.h"
-#include "GravadorDeLogDeErros.h"
-#include "ShapeFoco.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "VOSistema.h"
 #include "Vexo.h"
 
-#include <QApplication>
 #include <QColorDialog>
 #include <QLabel>
 #include <QPixmap>
@@ -20,8 +14,13 @@
 
 namespace {
 
-const char* const Nome = "ConfiguracoesAparencia";
-constexpr int32_t ValorDePropriedadeInvalido = 380;
+// The frame's rules, with the point of sale's wording.
+TelaDeConfiguracao::Regras regras()
+{
+    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoQuadro();
+    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
+    return r;
+}
 
 // Each colour field, its button and the part of the sample it paints.
 struct CampoDeCor {
@@ -67,14 +66,9 @@ QLabel* amostra(QWidget* pai, const char* nome, QRect twips)
 
 ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLogDeErros& gravador, QColor corDoFoco,
                                                QWidget* pai)
-    : Formulario(pai)
-    , m_sistema(sistema)
-    , m_gravador(gravador)
+    : TelaDeConfiguracao("ConfiguracoesAparencia", sistema, gravador, corDoFoco, regras(), pai)
 {
-    setObjectName(QLatin1String(Nome));
     setWindowTitle(QStringLiteral("Aparência"));
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setKeyPreview(true);
     // The sample sits under the fields, so the table's controls stay on top.
     auto* image1 = amostra(this, "Image1", {120, 120, 3000, 2400});
     image1->setFrameStyle(QFrame::Panel | QFrame::Raised);
@@ -87,7 +81,7 @@ ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLog
     legenda->setAlignment(Qt::AlignCenter);
     legenda->setFont(QFont(QStringLiteral("Arial"), 8));
     amostra(this, "Realce", {1500, 1380, 1080, 120});
-    construirControles({
+    montar({
         {"Label1", TipoControle::Label, QStringLiteral("Imagem frame superior"), -1, QRect(3300, 120, 3600, 195)},
         {"Nm_ArquivoFrameSuperior", TipoControle::TextBox, {}, 0, QRect(3300, 330, 3120, 315)},
         {"cmdImagemFrameSuperior", TipoControle::CommandButton, QStringLiteral("..."), 1,
@@ -112,13 +106,12 @@ ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLog
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(7080, 3300);
-    m_foco = controle<ShapeFoco>("ShapeFoco");
-    m_foco->setStyleSheet(
-        QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }").arg(corDoFoco.name()));
     for (const CampoDeCor& c : cores) {
         campo(c.campo).hide();
-        connect(&campo(c.campo), &TextBox::textChanged, this,
-                [this, &c](const QString& texto) { mostrarCor(c.campo, texto); });
+        connect(&campo(c.campo), &TextBox::textChanged, this, [this, &c](const QString& texto) {
+            controle<QLabel>(c.previa)->setStyleSheet(
+                QString::fromLatin1(c.regra).arg(Vexo::corDoWindows(texto.toInt()).name()));
+        });
         connect(controle<QPushButton>(c.botao), &QPushButton::clicked, this, [this, &c] { escolherCor(c.campo); });
     }
     for (const CampoDeImagem& i : imagens) {
@@ -126,77 +119,11 @@ ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLog
                 [this, &i](const QString& texto) { mostrarFigura(i.previa, texto); });
         connect(controle<QPushButton>(i.botao), &QPushButton::clicked, this, [this, &i] { escolherImagem(i.campo); });
     }
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &ConfiguracoesAparencia::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &ConfiguracoesAparencia::cmdFecharSemGravar_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
-        if (agora && isAncestorOf(agora))
-            RealcarFoco();
-    });
 }
 
 TextBox& ConfiguracoesAparencia::campo(const char* nome) const
 {
     return *controle<TextBox>(nome);
-}
-
-bool ConfiguracoesAparencia::Form_Load()
-{
-    BuscarDados();
-    return true;
-}
-
-// What is in the settings file replaces what the record held in memory.
-void ConfiguracoesAparencia::BuscarDados()
-{
-    try {
-        const VOSistema& vo = m_sistema.Consultar(false);
-        for (QWidget* c : Controles())
-            if (auto* texto = qobject_cast<TextBox*>(c); texto && vo.temPropriedade(c->objectName()))
-                texto->setText(vo.obter(c->objectName()).paraString());
-    } catch (...) {
-        registrar("BuscarDados");
-    }
-}
-
-// A value the record refuses is passed over; the rest is saved.
-bool ConfiguracoesAparencia::PersistirDados()
-{
-    try {
-        VOSistema& vo = m_sistema.ObVO();
-        for (QWidget* c : Controles()) {
-            auto* texto = qobject_cast<TextBox*>(c);
-            if (!texto || !vo.temPropriedade(c->objectName()))
-                continue;
-            try {
-                vo.definir(c->objectName(), Variant(texto->Text()));
-            } catch (const Erro& e) {
-                if (e.numero() != ValorDePropriedadeInvalido)
-                    throw;
-            }
-        }
-        m_sistema.Salvar();
-        return true;
-    } catch (...) {
-        registrar("PersistirDados");
-        return false;
-    }
-}
-
-void ConfiguracoesAparencia::cmdGravarFechar_Click()
-{
-    try {
-        if (PersistirDados())
-            Unload();
-    } catch (...) {
-        registrar("cmdGravarFechar_Click");
-    }
-}
-
-void ConfiguracoesAparencia::cmdFecharSemGravar_Click()
-{
-    Unload();
 }
 
 // A cancelled dialog leaves the field as it was.
@@ -223,54 +150,9 @@ void ConfiguracoesAparencia::escolherImagem(const char* nome)
     });
 }
 
-// A file that does not load leaves the sample as it was.
+// An empty name clears the sample; a file that gives no picture leaves it
+// as it was.
 void ConfiguracoesAparencia::mostrarFigura(const char* previa, const QString& arquivo)
 {
-    QPixmap figura;
-    if (figura.load(arquivo))
-        controle<QLabel>(previa)->setPixmap(figura);
-}
-
-void ConfiguracoesAparencia::mostrarCor(const char* nome, const QString& texto)
-{
-    for (const CampoDeCor& c : cores)
-        if (qstrcmp(c.campo, nome) == 0)
-            controle<QLabel>(c.previa)->setStyleSheet(
-                QString::fromLatin1(c.regra).arg(Vexo::corDoWindows(texto.toInt()).name()));
-}
-
-// Enter and Esc walk the fields as Tab and Shift+Tab: Esc never closes it.
-void ConfiguracoesAparencia::Form_KeyPress(int& KeyAscii)
-{
-    if (KeyAscii == 13 || KeyAscii == 27) {
-        focusNextPrevChild(KeyAscii == 13);
-        KeyAscii = 0;
-        return;
-    }
-    QWidget* ativo = focusWidget();
-    if (!ativo)
-        return;
-    semPropagarFalha([&] { KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), false, Programa::PontoDeVenda); });
-    QCoreApplication::processEvents();
-}
-
-void ConfiguracoesAparencia::RealcarFoco()
-{
-    m_foco->hide();
-    QWidget* ativo = focusWidget();
-    if (!ativo || !ativo->parentWidget())
-        return;
-    const QString prefixo = ativo->objectName().left(3);
-    if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
-        return;
-    m_foco->envolver(ativo);
-}
-
-void ConfiguracoesAparencia::registrar(const char* procedimento)
-{
-    const Erro e = Erro::atual();
-    const QString nome = QString::fromLatin1(procedimento);
-    m_gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
-                                   e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.') + nome,
-                                   nome, true, m_gravador.NomeArquivoLog(), false, true);
+    semPropagarFalha([&] { controle<QLabel>(previa)->setPixmap(Vexo::CarregarFigura(arquivo)); });
 }

@@ -8,6 +8,8 @@
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "ConfiguracoesAparencia.h"
+#include "ConfiguracoesImpressoraDoc.h"
+#include "ConfiguracoesImpressoraNF.h"
 #include "Connection.h"
 #include "Erro.h"
 #include "FormatoBR.h"
@@ -17,6 +19,7 @@
 #include "Partida.h"
 #include "Relogio.h"
 #include "Sobre.h"
+#include "TrocaSenha.h"
 #include "Twips.h"
 #include "VOSistema.h"
 #include "Vexo.h"
@@ -112,15 +115,17 @@ const EntradaDeMenu menus[] = {
     {2, "mnuConfiguracaoConsultaCheque", "Consulta de cheque (Primária)"},
     {2, "mnuConfiguracaoConsultaCheque2", "Consulta de cheque (Secundária)"},
     {2, "mnuConfiguracoesImpressora", "Impressora"},
-    {3, "mnuConfiguracoesImpressoraDoc", "De Documentos"},
+    {3, "mnuConfiguracoesImpressoraDoc", "De Documentos", nullptr, false,
+     &Principal::mnuConfiguracoesImpressoraDoc_Click},
     {3, "mnuConfiguracaoECF", "De Cupom Fiscal"},
-    {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal"},
+    {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal", nullptr, false,
+     &Principal::mnuConfiguracoesImpressoraNotaFiscal_Click},
     {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7"},
     {2, "mnuConfiguracaoTecBan", "Tecban"},
     {2, "mnuConfiguracaoTEF", "TEF"},
     {1, "mnuLogErros", "Log Erros", nullptr, false, &Principal::mnuLogErros_Click},
     {1, "mnuSeparador6", "-"},
-    {1, "mnuMudarSenha", "Mudar senha"},
+    {1, "mnuMudarSenha", "Mudar senha", nullptr, false, &Principal::mnuMudarSenha_Click},
     {1, "mnuLogoff", "Trocar Usuário", "Ctrl+F5", false, &Principal::mnuLogoff_Click},
     {1, "mnuSair", "Sair", "Ctrl+F6", false, &Principal::mnuSair_Click},
     {0, "mnuEdicao", "Edição", nullptr, true},
@@ -439,6 +444,31 @@ void Principal::mnuConfiguracoesBancoDeDados_Click()
         FecharOutrasJanelas();
         NovoCaminhoBD();
         mnuLogoff_Click();
+    });
+}
+
+// Over the other windows, which stay open.
+void Principal::mnuConfiguracoesImpressoraDoc_Click()
+{
+    protegido("mnuConfiguracoesImpressoraDoc_Click", [] {
+        ConfiguracoesImpressoraDoc tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracoesImpressoraNotaFiscal_Click()
+{
+    protegido("mnuConfiguracoesImpressoraNotaFiscal_Click", [] {
+        ConfiguracoesImpressoraNF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuMudarSenha_Click()
+{
+    protegido("mnuMudarSenha_Click", [this] {
+        TrocaSenha tela(Vexo::ObBOSistema(), Vexo::ObBOUsuario(), Vexo::gravador(), Vexo::CorRealceFoco(), this);
+        tela.MostrarModal();
     });
 }
 

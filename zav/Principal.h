@@ -52,7 +52,10 @@ public:
     void mnuConsultarPrecoNomeProduto_Click();
     void mnuConfiguracaoAparencia_Click();
     void mnuConfiguracoesBancoDeDados_Click();
+    void mnuConfiguracoesImpressoraDoc_Click();
+    void mnuConfiguracoesImpressoraNotaFiscal_Click();
     void mnuLogErros_Click();
+    void mnuMudarSenha_Click();
     void mnuLogoff_Click();
     void mnuAjudaSobre_Click();
     void mnuSair_Click();

@@ -354,6 +354,37 @@ TEST_F(PrincipalTest, SairEncerraSemFecharAsOutras)
     EXPECT_EQ(caixas.mostradas().size(), 0u);
 }
 
+// The printer settings run modal with no owner, the password change owned
+// by the main window; none of them closes the other windows.
+TEST_F(PrincipalTest, TelasDeConfiguracaoSobreAsOutras)
+{
+    struct Caso {
+        const char* comando;
+        const char* tela;
+        bool daPrincipal;
+    };
+    const Caso casos[] = {
+        {"mnuConfiguracoesImpressoraDoc", "ConfiguracoesImpressoraDoc", false},
+        {"mnuConfiguracoesImpressoraNotaFiscal", "ConfiguracoesImpressoraNF", false},
+        {"mnuMudarSenha", "TrocaSenha", true},
+    };
+    janela->Load();
+    int fechamentos = 0;
+    JanelaQualquer outra(fechamentos);
+    outra.Mostrar();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.comando);
+        ExecutorModalRoteirizado executor;
+        executor.esperar(QLatin1String(caso.tela), [&](QDialog& d) {
+            EXPECT_EQ(d.parentWidget(), caso.daPrincipal ? janela.get() : nullptr);
+            d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click();
+        });
+        acao(caso.comando).trigger();
+    }
+    EXPECT_EQ(fechamentos, 0);
+    EXPECT_TRUE(outra.Carregado());
+}
+
 // The log viewer opens today's error log of the point of sale; with no
 // viewer the message names the missing editor.
 TEST_F(PrincipalTest, LogDeErrosDoDia)
