@@ -339,8 +339,8 @@ TEST_F(PrincipalTest, BuscasDeClienteEProduto)
     BuilderBusca::instancia().setObGravador(nullptr);
 }
 
-// "Sair" ends the program with no question and without running any other
-// window's closing.
+// "Sair", and closing the main window, end the program with no question
+// and without running any other window's closing.
 TEST_F(PrincipalTest, SairEncerraSemFecharAsOutras)
 {
     janela->Load();
@@ -349,9 +349,35 @@ TEST_F(PrincipalTest, SairEncerraSemFecharAsOutras)
     dialogo.Mostrar();
     acao("mnuSair").trigger();
     EXPECT_EQ(encerramentos, 1);
+    janela->close();
+    EXPECT_EQ(encerramentos, 2);
     EXPECT_EQ(fechamentos, 0);
     EXPECT_TRUE(dialogo.Carregado());
     EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+// "Janelas" lists the child windows open in the frame, the active one
+// checked; picking one brings it forward. A window shown again keeps its
+// one place in the frame.
+TEST_F(PrincipalTest, ListaDeJanelas)
+{
+    janela->show();
+    auto* atendimento = new QWidget;
+    atendimento->setWindowTitle(QStringLiteral("Atendimento"));
+    auto* consulta = new QWidget;
+    consulta->setWindowTitle(QStringLiteral("Consulta Preço"));
+    janela->MostrarFilha(atendimento);
+    janela->MostrarFilha(consulta);
+    janela->MostrarFilha(atendimento);
+    ASSERT_EQ(janela->Frame().subWindowList().size(), 2);
+    QMenu& lista = *janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
+    emit lista.aboutToShow();
+    QStringList itens;
+    for (QAction* a : lista.actions())
+        itens << a->text() + (a->isChecked() ? QStringLiteral("*") : QString());
+    EXPECT_EQ(itens, (QStringList{QStringLiteral("Atendimento*"), QStringLiteral("Consulta Preço")}));
+    lista.actions().at(1)->trigger();
+    EXPECT_EQ(janela->Frame().activeSubWindow()->widget(), consulta);
 }
 
 // The printer settings run modal with no owner, the password change owned
