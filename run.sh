@@ -14,4 +14,7 @@ if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 fi
 mkdir -p "$VEXO_HOME"
+# The first run prepares the demonstration station there; later runs find it
+# prepared and leave its settings and database alone.
+"$VEXO_RAIZ/build-run/bin/estacaodemo" "$VEXO_HOME"
 exec "$VEXO_RAIZ/build-run/bin/ZAV" "$@"

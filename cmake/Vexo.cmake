@@ -44,17 +44,22 @@ macro(vexo_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
 
-# vexo_program_smoke(target [FIRST]): starts the built program offscreen on the
-# demo program folder of the build; the FIRST one starts on a new folder and
-# creates its database, the others run after it.
+# vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex]): starts the
+# built program offscreen on the demo program folder of the build; the FIRST
+# one starts on a new folder (prepared by the tool when given) and must print
+# SAIDA, the others run after it.
 function(vexo_program_smoke alvo)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "FIRST" "" "" ${ARGN})
+  cmake_parse_arguments(P "FIRST" "PREPARAR;SAIDA" "" ${ARGN})
   set(pasta ${CMAKE_BINARY_DIR}/programa-demo)
   if(P_FIRST)
-    add_test(NAME programa.pasta-nova COMMAND sh -c "rm -rf '${pasta}' && mkdir -p '${pasta}'")
+    set(preparo "")
+    if(P_PREPARAR)
+      set(preparo " && '$<TARGET_FILE:${P_PREPARAR}>' '${pasta}'")
+    endif()
+    add_test(NAME programa.pasta-nova COMMAND sh -c "rm -rf '${pasta}' && mkdir -p '${pasta}'${preparo}")
     set_tests_properties(programa.pasta-nova PROPERTIES FIXTURES_SETUP pasta-nova)
   endif()
   add_test(NAME programa.${alvo} COMMAND ${alvo})
@@ -62,7 +67,7 @@ function(vexo_program_smoke alvo)
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_HOME=${pasta}")
   if(P_FIRST)
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo
-      PASS_REGULAR_EXPRESSION "Banco de dados criado: .*Conexao compartilhada aberta por ${alvo}.Main")
+      PASS_REGULAR_EXPRESSION "${P_SAIDA}")
   else()
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED programa-demo)
   endif()

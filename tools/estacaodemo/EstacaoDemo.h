@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// The program folder of the demonstration: the settings pointing at an
+// embedded database made from the catalogue, with one company selling fuel,
+// its cashier and its fiscal printer (the software one). Made once: a folder
+// that already holds settings or a database is left as it is.
+class EstacaoDemo {
+public:
+    static inline const QString Login = QStringLiteral("CAIXA");
+    static inline const QString Senha = QStringLiteral("1234");
+    static constexpr int32_t Empresa = 1;
+    static constexpr int32_t Caixa = 2;  // the cashier's person and employee code
+    static constexpr int32_t Usuario = 1;
+    static constexpr uint8_t Impressora = 1;
+
+    // Prepares the program folder; false when it was already prepared and
+    // nothing was done. A failure is raised.
+    static bool preparar();
+};
