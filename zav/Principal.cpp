@@ -5,11 +5,13 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "BPAtualizarBancoDeDados.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
+#include "ConexaoAberta.h"
 #include "Connection.h"
 #include "Erro.h"
 #include "FormatoBR.h"
@@ -283,6 +285,7 @@ void Principal::Form_Load()
     protegido("Form_Load", [this] { CarregarPictureEsquerda(Vexo::ObBOSistema().ObVO().Nm_ArquivoFrameLateral); });
     ConfiguraCorDeFundo();
     Atualiza_StatusBar();
+    AtualizarBancoDeDados();
     protegido("Form_Load", [this] { ConfigurarOpcoesAtividadeEconomica(); });
     protegido("Form_Load", [this] { PersonalizarOpcoes(); });
 }
@@ -324,6 +327,23 @@ void Principal::mObBOSistema_MudouEstadoConexao()
 {
     Atualiza_StatusBar();
     Relogio::atual().cederInterface();
+}
+
+// The company is read first under the upgrade's own label; a database
+// newer than the program is upgraded without a warning.
+void Principal::AtualizarBancoDeDados()
+{
+    protegido("AtualizarBancoDeDados", [] {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        BPAtualizarBancoDeDados processo;
+        processo.setObBOSistema(&sistema);
+        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
+        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("AtualizarBancoDeDados"));
+        empresa.Consultar(false);
+        conexao.fechar();
+        processo.Atualizar(false);
+    });
 }
 
 void Principal::ConfigurarOpcoesAtividadeEconomica()

@@ -69,6 +69,7 @@ private:
     void construirMenus();
     void construirBarraDeStatus();
     void Form_Load();
+    void AtualizarBancoDeDados();
     void ConfigurarOpcoesAtividadeEconomica();
     void mObBOSistema_MudouEstadoConexao();
     void mnuJanelas_AboutToShow();

@@ -5,6 +5,7 @@
 #include "BOUsuario.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FlexGrid.h"
 #include "Formulario.h"
@@ -16,6 +17,7 @@
 #include "VisualizadorDeLog.h"
 
 #include <QDialog>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -113,7 +115,8 @@ const QStringList resumos{
 
 const QStringList cartoes{QStringLiteral("mnuSeparador0"), QStringLiteral("mnuTEF"), QStringLiteral("mnuTecBan")};
 
-// The company, the activity and the card settings in force shape the menus.
+// The load reads the company's row (not what the memory held) before it
+// shapes the menus by it, by the activity and by the card settings in force.
 TEST_F(PrincipalTest, MenusPelaAtividadeEPelosCartoes)
 {
     const CasoDeMenus casos[] = {
@@ -125,8 +128,12 @@ TEST_F(PrincipalTest, MenusPelaAtividadeEPelosCartoes)
     };
     for (const CasoDeMenus& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_PermitirVisualizarRelRecebimentosNoCaixa = caso.permiteResumos;
-        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_UtilizaTransferenciaEmbalagem = caso.transfereEmbalagem;
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirVisualizarRelRecebimentosNoCaixa = %1, "
+                                "Ic_UtilizaTransferenciaEmbalagem = %2")
+                     .arg(int(caso.permiteResumos))
+                     .arg(int(caso.transfereEmbalagem)));
+        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_PermitirVisualizarRelRecebimentosNoCaixa = !caso.permiteResumos;
+        Vexo::ObBOEmpresaUsuaria().ObVO().Ic_UtilizaTransferenciaEmbalagem = !caso.transfereEmbalagem;
         Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = caso.vendeCombustiveis;
         Vexo::ObBOSistema().ObVO().Ic_TemTEF = caso.temTEF;
         Vexo::ObBOSistema().ObVO().Ic_TemTecBan = caso.temTecBan;
@@ -179,13 +186,47 @@ TEST_F(PrincipalTest, ArvoreDeMenus)
     EXPECT_EQ(janela->windowTitle(), QStringLiteral("ZAV - Ponto de Venda"));
 }
 
+// A schema upgrade that fails (no version row) is shown once, logged under
+// the main window's routine, leaves no connection open, and the load goes on
+// to shape the menus.
+TEST_F(PrincipalTest, AtualizacaoQueFalhaMostradaUmaVez)
+{
+    executar(QStringLiteral("DELETE FROM Parametro"));
+    Vexo::ObBOSistema().ObVO().Ic_TemTEF = 0;
+    Vexo::ObBOSistema().ObVO().Ic_TemTecBan = 0;
+    caixas.esperar({QStringLiteral("Não existe registro de controle de versão na tabela de Parametro, solicite "
+                                   "intervenção técnica."),
+                    Vexo::TituloAplicacao, vbOKOnly, vbCritical},
+                   vbOK);
+    janela->Load();
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_FALSE(acao("mnuTEF").isVisible());
+    EXPECT_FALSE(acao("mnuSeparador0").isVisible());
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().Nm_MetodoAbriuConexao, QString());
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().ConnectionDb().State(), db::adStateClosed);
+    const QString log = QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia()));
+    EXPECT_TRUE(log.contains(QStringLiteral("Principal.AtualizarBancoDeDados\r\n"))) << log.toStdString();
+    janela->Load();
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+}
+
+// On a database at the program's version the load upgrades nothing and
+// shows nothing.
+TEST_F(PrincipalTest, BancoEmDiaNaoMostraNada)
+{
+    janela->Load();
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_FALSE(QFile::exists(Vexo::gravador().ArquivoDoDia()));
+}
+
 // Panel 1 follows every opening and closing of the shared connection,
 // whoever does it, with the owner's label as its tip; the company's name
 // is the row's and the cashier's, in capitals; the shift's number shows
 // once there is a shift.
 TEST_F(PrincipalTest, BarraDeStatusSegueAConexao)
 {
-    Vexo::ObBOEmpresaUsuaria().ObVO().Nm_Fantasia = QStringLiteral("Posto Ipê");
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Fantasia = 'Posto Ipê' WHERE Cd_Pessoa = 1"));
     Vexo::ObBOUsuario().ObVO().Nm_Usuario = QStringLiteral("maria");
     janela->Load();
     EXPECT_EQ(painel("Panel1").text(), fonteDeDados("> CONEXÃO FECHADA"));
