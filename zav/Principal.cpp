@@ -200,10 +200,16 @@ Principal::Principal(QWidget* pai)
         m_pictureEsquerda->setPixmap(lateral);
         ConfiguraCorDeFundo();
     });
+    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
+    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
 }
 
+// The searches go with the window that opens them.
 Principal::~Principal()
 {
+    BuilderBusca::instancia().liberar();
+    BuilderBusca::instancia().setObBOSistema(nullptr);
+    BuilderBusca::instancia().setObGravador(nullptr);
     if (Vexo::iniciado())
         Vexo::setAparenciaDaPrincipal({});
 }

@@ -3,7 +3,6 @@
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOUsuario.h"
-#include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
@@ -137,6 +136,7 @@ TEST_F(PrincipalTest, MenusPelaAtividadeEPelosCartoes)
         Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = caso.vendeCombustiveis;
         Vexo::ObBOSistema().ObVO().Ic_TemTEF = caso.temTEF;
         Vexo::ObBOSistema().ObVO().Ic_TemTecBan = caso.temTecBan;
+        janela.reset();  // one main window at a time, as in the program
         janela = std::make_unique<Principal>();
         janela->Load();
         for (const char* nome : entradasModeladas) {
@@ -356,8 +356,6 @@ TEST_F(PrincipalTest, BuscasDeClienteEProduto)
         executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (%1, %2)")
                      .arg(QLatin1String(c[0]), QLatin1String(c[1])));
     }
-    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
-    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
     QStringList achados;
     const auto pesquisar = [&](QDialog& d) {
         auto& busca = static_cast<BuscaGenerica&>(d);
@@ -375,9 +373,6 @@ TEST_F(PrincipalTest, BuscasDeClienteEProduto)
     acao("mnuConsultarPrecoNomeProduto").trigger();
     acao("mnuConsultaCliente").trigger();
     EXPECT_EQ(achados, (QStringList{QStringLiteral("10,13"), QStringLiteral("20,22")}));
-    BuilderBusca::instancia().liberar();
-    BuilderBusca::instancia().setObBOSistema(nullptr);
-    BuilderBusca::instancia().setObGravador(nullptr);
 }
 
 // "Sair", and closing the main window, end the program with no question
