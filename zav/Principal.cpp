@@ -235,7 +235,6 @@ void Principal::construirMenus()
             acao = abertos.back()->addAction(texto);
         }
         acao->setObjectName(nome);
-        acao->setParent(this);
         if (e.atalho)
             acao->setShortcut(QKeySequence(QLatin1String(e.atalho)));
         acao->setVisible(!e.oculta);
