@@ -375,6 +375,20 @@ TEST_F(PrincipalTest, BuscasDeClienteEProduto)
     EXPECT_EQ(achados, (QStringList{QStringLiteral("10,13"), QStringLiteral("20,22")}));
 }
 
+// A confirmed location is stored and shown at once on the status bar.
+TEST_F(PrincipalTest, NovoCaminhoConfirmadoNaBarraDeStatus)
+{
+    janela->Load();
+    ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("BancoDeDados"), [](QDialog& d) {
+        d.findChild<TextBox*>(QStringLiteral("DataSource"))->setText(QStringLiteral("servidor-novo"));
+        d.findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
+    });
+    EXPECT_TRUE(janela->NovoCaminhoBD());
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().ServidorBd, QStringLiteral("servidor-novo"));
+    EXPECT_TRUE(painel("Panel1").text().endsWith(QStringLiteral(" - SERVIDOR-NOVO> CONEXÃO FECHADA")));
+}
+
 // "Sair", and closing the main window, end the program with no question
 // and without running any other window's closing.
 TEST_F(PrincipalTest, SairEncerraSemFecharAsOutras)
