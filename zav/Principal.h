@@ -3,7 +3,6 @@
 #include <QMainWindow>
 #include <functional>
 
-class GravadorDeLogDeErros;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -30,7 +29,6 @@ public:
 
     // Runs the load sequence once; the window stays as it was (hidden).
     void Load();
-    bool Carregada() const { return m_carregada; }
 
     void setLogin(Login login) { m_login = std::move(login); }
     // Ends the program; the event loop's exit unless replaced (tests).
@@ -40,9 +38,6 @@ public:
     void Atualiza_StatusBar();
     void PersonalizarOpcoes();
     void ConfiguraCorDeFundo();
-    // The side picture from the file named (empty: none); a file that gives
-    // no picture raises.
-    void CarregarPictureEsquerda(const QString& arquivo);
     // Shows a window as a child of the frame, maximised, with the focus.
     void MostrarFilha(QWidget* janela);
     // Closes every window of the program but this one.
@@ -69,6 +64,9 @@ private:
     void construirMenus();
     void construirBarraDeStatus();
     void Form_Load();
+    // The side picture from the file named (empty: none); a file that gives
+    // no picture raises.
+    void CarregarPictureEsquerda(const QString& arquivo);
     void AtualizarBancoDeDados();
     void ConfigurarOpcoesAtividadeEconomica();
     void mObBOSistema_MudouEstadoConexao();
