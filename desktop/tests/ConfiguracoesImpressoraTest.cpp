@@ -1,5 +1,6 @@
 #include "BOSistema.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "CaixaQueAnota.h"
 #include "Caminhos.h"
 #include "CatalogoDeImpressoras.h"
 #include "CheckBox.h"
@@ -10,6 +11,7 @@
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PastaSemEscrita.h"
 #include "TextBox.h"
 #include "VOSistema.h"
 
@@ -249,6 +251,28 @@ TEST_F(ConfiguracoesImpressoraTest, CancelarEFecharSemGravar)
     EXPECT_FALSE(tela.isVisible());
     EXPECT_EQ(arquivo(), antes);
     EXPECT_EQ(catalogo.padrao(), QStringLiteral("Epson lx-300"));
+}
+
+// A settings file that cannot be written is shown and logged, the screen
+// closes all the same and the settings are read again, so the record holds
+// what the file holds.
+TEST_F(ConfiguracoesImpressoraTest, ArquivoQueNaoSeGrava)
+{
+    gravar("NF", {{"Qt_MargemTopo", int32_t(5)}});
+    ConfiguracoesImpressoraNF tela(sistema, gravador, Qt::blue);
+    abrir(tela);
+    campo(tela, "Qt_MargemTopoNF").setText(QStringLiteral("8"));
+    teste::PastaSemEscrita semEscrita(pasta.caminho());
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    teste::CaixaQueAnota anotada;
+    tela.cmdGravarFechar_Click();
+    ASSERT_EQ(anotada.textos.size(), 1);
+    EXPECT_TRUE(anotada.textos.first().contains(pasta.caminho())) << anotada.textos.first().toStdString();
+    EXPECT_FALSE(tela.isVisible());
+    EXPECT_EQ(sistema.ObVO().Qt_MargemTopoNF, 5);
+    const QString log = QString::fromLatin1(teste::conteudo(gravador.ArquivoDoDia()));
+    EXPECT_TRUE(log.contains(QLatin1String(", ConfiguracoesImpressoraNF.PersistirDados\r\n"))) << log.toStdString();
 }
 
 // A scalable family with an upright and an italic style, each of normal

@@ -1,6 +1,7 @@
 #include "BancoComCatalogo.h"
 
 #include "CaixaMensagemRoteirizada.h"
+#include "CaixaQueAnota.h"
 #include "Caminhos.h"
 #include "ComboBox.h"
 #include "Connection.h"
@@ -13,27 +14,6 @@
 #include <QSignalSpy>
 
 namespace {
-
-// A box that answers OK to anything and keeps what it showed.
-class CaixaQueAnota : public CaixaMensagem {
-public:
-    CaixaQueAnota() : m_anterior(CaixaMensagem::instalar(this)) {}
-    ~CaixaQueAnota() override { CaixaMensagem::instalar(m_anterior); }
-    QStringList textos;
-    QStringList titulos;
-
-protected:
-    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox, IconeMsgBox,
-                          BotaoPadraoMsgBox) override
-    {
-        textos << texto;
-        titulos << titulo;
-        return vbOK;
-    }
-
-private:
-    CaixaMensagem* m_anterior;
-};
 
 class LoadComboTest : public BancoComCatalogo {
 protected:
@@ -113,7 +93,7 @@ TEST_F(LoadComboTest, TabelaVaziaSoVaiParaOLog)
 // still not raised.
 TEST_F(LoadComboTest, OutraFalhaEhMostradaERegistrada)
 {
-    CaixaQueAnota caixa;
+    teste::CaixaQueAnota caixa;
     ComboBox cidade;
     cidade.setObjectName(QStringLiteral("Cd_CidadeCob"));
     EXPECT_NO_THROW(carregar(cidade, QStringLiteral(" Where Nada = 1")));

@@ -2,6 +2,7 @@
 #include "BOUsuario.h"
 #include "BancoDeTeste.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "ConteudoDeArquivo.h"
@@ -32,25 +33,6 @@ QString digestDe(const QString& senha)
     vo.setDs_Senha(senha);
     return vo.Ds_CriptoSenha;
 }
-
-// A box that answers OK to anything and keeps what it showed.
-class CaixaQueAnota : public CaixaMensagem {
-public:
-    CaixaQueAnota() : m_anterior(CaixaMensagem::instalar(this)) {}
-    ~CaixaQueAnota() override { CaixaMensagem::instalar(m_anterior); }
-    QStringList titulos;
-
-protected:
-    RespostaMsgBox exibir(const QString&, const QString& titulo, BotoesMsgBox, IconeMsgBox,
-                          BotaoPadraoMsgBox) override
-    {
-        titulos << titulo;
-        return vbOK;
-    }
-
-private:
-    CaixaMensagem* m_anterior;
-};
 
 // A new database with the user "ANA" of company 1, password "SEGREDO",
 // logged in as the login screen leaves her; the connection closed.
@@ -218,9 +200,9 @@ TEST_F(TrocaSenhaTest, DigitacaoDasSenhas)
 TEST_F(TrocaSenhaTest, GravacaoRecusadaMantemASenha)
 {
     sistema.AbrirConexao(QStringLiteral("Teste"));
-    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("DROP TABLE Usuario"));
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("ALTER TABLE Usuario RENAME TO UsuarioGuardado"));
     sistema.FecharConexao(QStringLiteral("Teste"));
-    CaixaQueAnota caixas;
+    teste::CaixaQueAnota caixas;
     auto tela = abrir();
     preencher(*tela, QStringLiteral("segredo"), QStringLiteral("nova"), QStringLiteral("nova"));
     tela->cmdGravarFechar_Click();
