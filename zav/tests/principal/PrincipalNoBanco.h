@@ -22,8 +22,8 @@
 // The main window over a new database of the engine under test, as the
 // start-up leaves things: the module's objects made, the settings saved in
 // a program folder of the test pointing at the database, the user company
-// handed to the system object, the connection closed; a fake clock and
-// scripted message boxes. The window is made but not loaded.
+// read and handed to the system object, the connection closed; a fake
+// clock and scripted message boxes. The window is made but not loaded.
 class PrincipalNoBanco : public ::testing::Test {
 protected:
     void SetUp() override
@@ -40,8 +40,7 @@ protected:
         vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
         sistema.Salvar();
         naConexao([&] { CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb()); });
-        sistema.setObBOEmpresaUsuaria(Vexo::empresaCompartilhada());
-        Vexo::ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         janela = std::make_unique<Principal>();
         janela->setEncerrar([this] { ++encerramentos; });
     }
