@@ -5,11 +5,14 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "ComboBox.h"
 #include "CaixaMensagem.h"
+#include "Connection.h"
 #include "DTPicker.h"
 #include "Data.h"
 #include "DataDeAbertura.h"
 #include "Erro.h"
+#include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
 #include "OptionButton.h"
 #include "Relogio.h"
@@ -36,7 +39,7 @@ const char* const Nome = "Senha";
 enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
 
 constexpr int TeclaEnter = 13;
-constexpr int TeclaDividirDoTeclado = 111;
+constexpr int TeclaEsc = 27;
 constexpr int ReaberturasPorTentativa = 3;
 
 // The controls that move up when the automatic choice is hidden, with their
@@ -165,20 +168,21 @@ void Senha::construirMenuFiscal()
 }
 
 // The controls' places count from below the menu bar, as the window's own
-// area begins there.
+// area begins there; the window's size holds the menu, as the original's
+// height held its caption and menu.
 void Senha::abaixoDoMenu()
 {
     const int altura = m_menuFiscal->sizeHint().height();
     m_menuFiscal->setGeometry(0, 0, width(), altura);
     auto* area = new QWidget(this);
     area->setObjectName(QStringLiteral("AreaDoLogin"));
-    area->setGeometry(0, altura, width(), height());
+    area->setGeometry(0, altura, width(), height() - altura);
     for (QWidget* w : Controles()) {
         const QRect lugar = w->geometry();
         w->setParent(area);
         w->setGeometry(lugar);
     }
-    setFixedSize(width(), height() + altura);
+    setFixedSize(size());
 }
 
 void Senha::setQt_Tentativas(const Variant& valor)
@@ -222,18 +226,26 @@ void Senha::Form_Unload(bool&)
         TerminaPrograma();
 }
 
-void Senha::Form_KeyDown(int& KeyCode, int)
+// Codes some keyboards and readers send with no character of their own
+// are dropped first. A failure of the filter lets the key through.
+void Senha::Form_KeyPress(int& KeyAscii)
 {
-    if (focusWidget() != m_abertura)
+    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144) {
+        KeyAscii = 0;
         return;
-    if (KeyCode == TeclaEnter) {
-        KeyCode = 0;
-        focusNextChild();
-    } else if (KeyCode == TeclaDividirDoTeclado) {
-        KeyCode = 0;
-        m_abertura->setCurrentSectionIndex(
-            std::min(m_abertura->currentSectionIndex() + 1, m_abertura->sectionCount() - 1));
     }
+    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
+        focusNextPrevChild(KeyAscii == TeclaEnter);
+        KeyAscii = 0;
+        return;
+    }
+    QWidget* ativo = focusWidget();
+    if (!ativo)
+        return;
+    semPropagarFalha([&] {
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
+                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
+    });
 }
 
 void Senha::ConfigurarOpcoesAtividadeEconomica()
@@ -297,53 +309,68 @@ void Senha::cmdOK_Click()
     });
 }
 
+// Any failure but a wrong user or password is reported and ends the program.
 void Senha::ModoZAV()
 {
     const QString rotulo = QStringLiteral("Senha.ModoZAV");
     BOSistema& sistema = Vexo::ObBOSistema();
     try {
-        consultarUsuario();
-    } catch (const Erro& e) {
+        entrar();
+    } catch (...) {
+        const Erro e = Erro::atual();
         sistema.FecharConexao(rotulo);
-        if (e.numero() != ErroNumero::RegistroNaoEncontrado) {
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !senhaInvalida())
+            throw e;
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             registrar("ModoZAV");
-            sistema.FecharConexao(rotulo);
-            TerminaPrograma();
-            return;
-        }
-        avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
-               vbCritical);
-        if (m_tentativas < 3)
-            throw;
-        avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
-               QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
         sistema.FecharConexao(rotulo);
         TerminaPrograma();
-        return;
     }
+}
+
+bool Senha::senhaInvalida()
+{
+    avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
+           vbCritical);
+    if (m_tentativas < 3)
+        return false;
+    avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
+           QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
+    return true;
+}
+
+void Senha::entrar()
+{
+    consultarUsuario();
     if (!dataDeAberturaAceita())
         return;
     bool incluido = false;
     HabilitaTodasOpcoes(AbrirCaixa(incluido));
-    protegido("ModoZAV", [&] { m_ligacoes.verificarDiretorios(); });
+    m_ligacoes.verificarDiretorios();
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();
     m_ligacoes.principal->show();
-    if (incluido && m_ligacoes.responsabilidadesCaixa) {
-        const QString rotuloTurno = QStringLiteral("Senha.ModoZAV");
-        sistema.AbrirConexao(rotuloTurno);
-        const bool porTrocaDeTurno = Vexo::ObBOEmpresaUsuaria().ExisteControleResponsabilidadePorTrocaTurno();
-        sistema.FecharConexao(rotuloTurno);
-        if (porTrocaDeTurno)
-            m_ligacoes.responsabilidadesCaixa();
-    }
+    if (incluido && m_ligacoes.responsabilidadesCaixa && porTrocaDeTurno())
+        m_ligacoes.responsabilidadesCaixa();
     Vexo::setIc_UsuarioLogado(true);
     Unload();
 }
 
+bool Senha::porTrocaDeTurno() const
+{
+    const QString rotulo = QStringLiteral("Senha.ModoZAV");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    sistema.AbrirConexao(rotulo);
+    const bool porTurno = Vexo::ObBOEmpresaUsuaria().ExisteControleResponsabilidadePorTrocaTurno();
+    sistema.FecharConexao(rotulo);
+    return porTurno;
+}
+
 // The password reaches the record only to become its digest; nothing here
-// keeps or writes the typed text.
+// keeps or writes the typed text. A link to the server that fell under the
+// lookup (the connection then unusable, or found closed) is opened again and
+// the lookup run again, at most three times per try.
 void Senha::consultarUsuario()
 {
     const QString rotulo = QStringLiteral("Senha.ModoZAV");
@@ -368,7 +395,9 @@ void Senha::consultarUsuario()
             sistema.FecharConexao(rotulo);
             return;
         } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::ConexaoInvalida || reaberturas == ReaberturasPorTentativa)
+            const bool ligacaoCaiu = e.numero() == ErroNumero::ConexaoInvalida
+                                     || sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
+            if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
                 throw;
         }
     }
@@ -469,10 +498,11 @@ bool Senha::AbrirCaixa(bool& Ic_CaixaIncluido)
             existe = false;
         }
         sistema.FecharConexao(rotulo);
-        if (!existe)
-            return perguntar(QStringLiteral("Este caixa não existe, deixa criá-lo?"), QStringLiteral("Iniciar caixa?"))
-                       == vbYes
-                   && criarCaixa(Ic_CaixaIncluido);
+        if (!existe) {
+            const RespostaMsgBox criar =
+                perguntar(QStringLiteral("Este caixa não existe, deixa criá-lo?"), QStringLiteral("Iniciar caixa?"));
+            return criar == vbYes && criarCaixa(Ic_CaixaIncluido);
+        }
         // A shift of an earlier day is taken as it is, open or not.
         if (vo.Cd_Situacao == Cd_SituacaoAberto || Data::semHora(vo.Dt_Abertura) != hoje())
             return true;
@@ -526,9 +556,8 @@ void Senha::RealcarFoco()
         const QString prefixo = ativo->objectName().left(3);
         if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
             return;
-        m_foco->setStyleSheet(QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }")
-                                  .arg(Vexo::CorRealceFoco().name()));
-        m_foco->envolver(ativo);
+        m_foco->setCor(Vexo::CorRealceFoco());
+        m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
     });
 }
 

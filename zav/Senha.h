@@ -34,10 +34,12 @@ public:
         // Its load, run hidden when the login loads (schema upgrade, menus by activity).
         std::function<void()> carregarPrincipal;
         std::function<void()> atualizarStatusBar;
-        // The start-up's folder routine, run again after each login.
+        // The start-up's folder routine (Vexo's), run again after each
+        // login; it reports its own failures.
         std::function<bool()> verificarDiretorios;
         // The shift-change window, modal over the main window, after a new
-        // shift of a company that hands responsibility over by shift change.
+        // shift of a company that hands responsibility over by shift change;
+        // none until that window exists.
         std::function<void()> responsabilidadesCaixa;
         // The splash of the start-up, hidden and unloaded here; may be none.
         QWidget* splash = nullptr;
@@ -77,7 +79,9 @@ public:
 protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
-    void Form_KeyDown(int& KeyCode, int Shift) override;
+    // The point of sale's typing rules, so names and passwords are typed in
+    // capitals; Enter and Esc walk the fields.
+    void Form_KeyPress(int& KeyAscii) override;
 
 private:
     void construirMenuFiscal();
@@ -87,6 +91,11 @@ private:
     // The lookup of the typed user, reopening a connection that can no
     // longer be used at most three times.
     void consultarUsuario();
+    // The steps of the login after the count of the try.
+    void entrar();
+    // The wrong-password messages; true when the tries are over.
+    bool senhaInvalida();
+    bool porTrocaDeTurno() const;
     // Refuses an opening date too far back or in the future; false then.
     bool dataDeAberturaAceita();
     bool criarCaixa(bool& Ic_CaixaIncluido);

@@ -1,13 +1,13 @@
 #include "Vexo.h"
 
+#include "ArquivosDoSistema.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "ArquivosDoSistema.h"
-#include "DialogMsgboxTTL.h"
 #include "Caminhos.h"
+#include "DialogMsgboxTTL.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
 #include "VOSistema.h"
@@ -26,11 +26,20 @@ constexpr int32_t FundoInicial = 0xFFFFFF;
 // the program folder, under the shared folder and on drive C. Beside the
 // TecBan manager's "TEF_DISQ" goes the "Tef_disc" its client really uses.
 const char* const pastasDoPrograma[] = {"\\LogErros"};
-const char* const pastasCompartilhadas[] = {
-    "\\Imagens",      "\\Assinaturas",        "\\CheckExpress",   "\\CheckExpress\\HTML",
-    "\\DataCheq",     "\\Temas",              "\\IVenda",         "\\IVenda\\Cliente",
-    "\\IVenda\\Veiculo", "\\Fiscal",        "\\Fiscal\\ECF",   "\\Fiscal\\ECF\\Dados ReducaoZ",
-    "\\Fiscal\\ECF\\MF", "\\Fiscal\\ECF\\MFD"};
+const char* const pastasCompartilhadas[] = {"\\Imagens",
+                                            "\\Assinaturas",
+                                            "\\CheckExpress",
+                                            "\\CheckExpress\\HTML",
+                                            "\\DataCheq",
+                                            "\\Temas",
+                                            "\\IVenda",
+                                            "\\IVenda\\Cliente",
+                                            "\\IVenda\\Veiculo",
+                                            "\\Fiscal",
+                                            "\\Fiscal\\ECF",
+                                            "\\Fiscal\\ECF\\Dados ReducaoZ",
+                                            "\\Fiscal\\ECF\\MF",
+                                            "\\Fiscal\\ECF\\MFD"};
 const char* const pastasDoDrive[] = {"\\TEF_DIAL", "\\TEF_DIAL\\REQ", "\\TEF_DIAL\\RESP", "\\TEF_DISQ",
                                      "\\TEF_DISQ\\REQ", "\\TEF_DISQ\\RESP", "\\Tef_disc"};
 
@@ -145,11 +154,6 @@ BOSistema& Vexo::ObBOSistema()
 BOEmpresaUsuaria& Vexo::ObBOEmpresaUsuaria()
 {
     return *estado().empresa;
-}
-
-const std::shared_ptr<BOEmpresaUsuaria>& Vexo::empresaCompartilhada()
-{
-    return estado().empresa;
 }
 
 BOAtividadeEconomica& Vexo::ObBOAtividadeEconomica()
@@ -275,7 +279,7 @@ bool Vexo::ConsultarEmpresaUsuaria()
         empresa.Consultar(false);
         empresa.Alterar(false);
         sistema.FecharConexao(rotulo);
-        sistema.setObBOEmpresaUsuaria(empresaCompartilhada());
+        sistema.setObBOEmpresaUsuaria(estado().empresa);
     });
 }
 

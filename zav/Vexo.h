@@ -32,7 +32,6 @@ public:
 
     static BOSistema& ObBOSistema();
     static BOEmpresaUsuaria& ObBOEmpresaUsuaria();
-    static const std::shared_ptr<BOEmpresaUsuaria>& empresaCompartilhada();
     static BOAtividadeEconomica& ObBOAtividadeEconomica();
     static BOUsuario& ObBOUsuario();
     // The open cash shift; none until the first cash opening.

@@ -26,6 +26,7 @@
 #include "Vexo.h"
 
 #include <QAction>
+#include <QDir>
 #include <QMainWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -87,11 +88,11 @@ protected:
         banco.apontar(vo);
         vo.Cd_PessoaUsuaria = 1;
         vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
+        QDir().mkpath(vo.Ds_PathArquivos);
         sistema.AbrirConexao(QStringLiteral("Teste"));
         CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
         sistema.FecharConexao(QStringLiteral("Teste"));
-        Vexo::ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        sistema.setObBOEmpresaUsuaria(Vexo::empresaCompartilhada());
+        ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = true;
         incluirUsuario(QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 42);
         for (const char* nome : {"mnuVender", "mnuCancelarVenda", "mnuSuprirCaixa", "mnuSangrarCaixa",
@@ -118,10 +119,7 @@ protected:
         l.principal = &principal;
         l.carregarPrincipal = [this] { ++cargasDaPrincipal; };
         l.atualizarStatusBar = [this] { ++statusAtualizado; };
-        l.verificarDiretorios = [this] {
-            ++diretoriosVerificados;
-            return true;
-        };
+        l.verificarDiretorios = &Vexo::VerificarExistenciaTodosDiretorios;
         l.responsabilidadesCaixa = [this] {
             EXPECT_TRUE(principal.isVisible()) << "over the main window";
             EXPECT_FALSE(Vexo::Ic_UsuarioLogado());
@@ -212,7 +210,6 @@ protected:
     std::unique_ptr<Senha> janela;
     int cargasDaPrincipal = 0;
     int statusAtualizado = 0;
-    int diretoriosVerificados = 0;
     int trocasDeTurno = 0;
     int encerramentos = 0;
 

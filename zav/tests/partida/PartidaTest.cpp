@@ -5,8 +5,11 @@
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Partida.h"
+#include "PastaSemEscrita.h"
+#include "Splash.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QDialog>
 #include <QFile>
@@ -75,6 +78,14 @@ protected:
         };
     }
 
+    static bool splashAberto()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<Splash*>(w))
+                return true;
+        return false;
+    }
+
     int loginsPedidos = 0;
 };
 
@@ -87,6 +98,7 @@ TEST_F(PartidaTest, PartidaAbreOLoginSemGravarConfiguracoes)
     const QByteArray antes = configuracoes();
     ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
     EXPECT_EQ(loginsPedidos, 1);
+    EXPECT_FALSE(splashAberto());
     EXPECT_EQ(configuracoes(), antes);
     EXPECT_EQ(&Vexo::ObBOSistema().ObBOEmpresaUsuaria(), &Vexo::ObBOEmpresaUsuaria());
     EXPECT_EQ(Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), 1);
@@ -210,6 +222,21 @@ TEST_F(PartidaTest, SemPastaCompartilhadaPerguntaEEncerra)
     EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c"))).exists());
 }
 
+// A folder that cannot be made (the drive root refuses entries) is passed
+// over without a word; the rest of the tree is made and the start goes on.
+TEST_F(PartidaTest, PastaQueNaoSeCriaEhPulada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    QDir().mkpath(pasta.caminho(QStringLiteral("drive_c")));
+    teste::PastaSemEscrita semEscrita(pasta.caminho(QStringLiteral("drive_c")));
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
+    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c/TEF_DIAL"))).exists());
+    EXPECT_TRUE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/Fiscal/ECF/MFD")).exists());
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
 // A new version with all eight files stores the version and each file's
 // own digest in its setting.
 TEST_F(PartidaTest, NovaVersaoComOsOitoArquivosGravaVersaoEDigestos)
@@ -262,6 +289,25 @@ TEST_F(PartidaTest, ServidorDaLinhaDeComandoGravaTambemAVersao)
     EXPECT_EQ(vo.Ds_VersaoPAFECF, QStringLiteral("2.1.501"));
     EXPECT_EQ(vo.Ds_MD5Hidrax, md5De("Hidrax"));
     EXPECT_NE(vo.Ds_MD5BODll, md5De("libMelvane.so")) << "the libraries are digested only all together";
+}
+
+// A failure no step handles (the command-line server that cannot be saved)
+// is shown under the program's title and logged; the start ends there.
+TEST_F(PartidaTest, FalhaSemTratamentoEhMostradaERegistrada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    QDir().mkpath(pasta.caminho(QStringLiteral("run")));
+    QFile::setPermissions(pasta.caminho(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    teste::PastaSemEscrita semEscrita(pasta.caminho());
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    caixas.esperar({QStringLiteral("Permission denied: ") + pasta.caminho(QStringLiteral("Source")),
+                    Vexo::TituloAplicacao, vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_EQ(iniciar({banco.servidor()}), Partida::Resultado::Falhou);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_FALSE(splashAberto());
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.Main\r\n"))) << logDoDia().toStdString();
 }
 
 }  // namespace
