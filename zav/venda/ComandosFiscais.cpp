@@ -198,27 +198,36 @@ void ComandosFiscais::AbrirDia()
         processo.setObBOSistema(&m_sistema);
         const std::unique_ptr<FormularioDialogo> espera = mostrarEspera(QStringLiteral("Abrindo Dia"));
         const QDateTime dia = hoje();
-        if (dia == mDt_UltimaAberturaDia)
-            return;
-        m_impressora.AbrirDia();
-        {
-            ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
-            Tp_EdicaoEnum No_TipoEdicaoReducaoZ = Tp_EdicaoOmitido;
-            processo.AbrirDia(m_sistema, m_ecf, m_impressora, *m_cupom, No_TipoEdicaoReducaoZ);
-            conexao.fechar();
+        if (dia != mDt_UltimaAberturaDia) {
+            abrirDiaNaImpressoraENoBanco(processo);
+            AbrirMes();
+            imprimirRelatorioDeAbertura();
+            mDt_UltimaAberturaDia = dia;
         }
-        AbrirMes();
-        if (m_atividade.ObVO().Ic_VendeCombustiveis) {
-            if (!m_impressora.Ic_UltimaReducaoZAutomatica()) {
-                ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
-                ImprimirVolumeCombustivelVendidoDiaAnterior();
-                conexao.fechar();
-            }
-        } else {
-            m_impressora.ImprimirLeituraX();
-        }
-        mDt_UltimaAberturaDia = dia;
+        espera->Hide();
     });
+}
+
+void ComandosFiscais::abrirDiaNaImpressoraENoBanco(BPAbrirDia& processo)
+{
+    m_impressora.AbrirDia();
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    Tp_EdicaoEnum No_TipoEdicaoReducaoZ = Tp_EdicaoOmitido;
+    processo.AbrirDia(m_sistema, m_ecf, m_impressora, *m_cupom, No_TipoEdicaoReducaoZ);
+    conexao.fechar();
+}
+
+void ComandosFiscais::imprimirRelatorioDeAbertura()
+{
+    if (!m_atividade.ObVO().Ic_VendeCombustiveis) {
+        m_impressora.ImprimirLeituraX();
+        return;
+    }
+    if (m_impressora.Ic_UltimaReducaoZAutomatica())
+        return;
+    ConexaoAberta conexao(m_sistema.ObVO(), rotulo("AbrirDia"));
+    ImprimirVolumeCombustivelVendidoDiaAnterior();
+    conexao.fechar();
 }
 
 void ComandosFiscais::FecharDia()
@@ -244,6 +253,7 @@ void ComandosFiscais::FecharDia()
         QString Ds_MensagemErro;
         processo.FecharDia(m_sistema, m_ecf, m_impressora, Ds_MensagemErro);
         conexao.fechar();
+        espera->Hide();
     });
 }
 

@@ -12,6 +12,7 @@
 class BOAtividadeEconomica;
 class BOCupomFiscal;
 class BOSistema;
+class BPAbrirDia;
 class GravadorDeLogDeErros;
 class ImpressoraFiscal;
 
@@ -84,6 +85,11 @@ public:
     bool ContinuaProcessamentoTecBanAndamento();
 
 private:
+    // The day opening's steps on the printer and in the database, and its
+    // report: the previous day's fuel report for a fuel seller (none after an
+    // automatic reduction Z), an X reading for any other.
+    void abrirDiaNaImpressoraENoBanco(BPAbrirDia& processo);
+    void imprimirRelatorioDeAbertura();
     // The printer record keyed by the user company and the cached printer
     // number, read inside a bracket labelled with the member.
     void lerRegistroDaImpressora(const char* membro);

@@ -1,5 +1,6 @@
 #include "ComandosFiscaisNoBanco.h"
 
+#include "../../../business/tests/DialogoGravado.h"
 #include "ErroLancado.h"
 
 #include <optional>
@@ -60,7 +61,11 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
     const QDate ontem(2026, 12, 17);
     diaReduzido(ontem);
     ASSERT_FALSE(bobina().contains(encerrantes));
+    DialogosGravados dialogos;
     abrirEm(Data::civil(ontem.addDays(1), QTime(8, 0)));
+    EXPECT_EQ(dialogos.chamadas, (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"),
+                                              QStringLiteral("Mensagem=Abrindo Mês"), QStringLiteral("Show"),
+                                              QStringLiteral("Hide"), QStringLiteral("Hide")}));
 
     const QStringList funcoes = ecf.funcoesChamadas();
     EXPECT_TRUE(funcoes.contains(QStringLiteral("RelatorioTipo60Mestre"))) << "the printer's day opening";
@@ -73,8 +78,11 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
     EXPECT_EQ(caixa.mostradas().size(), 0u);
 
     driver->ImprimirReducaoZ();
+    dialogos.chamadas.clear();
     abrirEm(Data::civil(ontem.addDays(1), QTime(9, 0)));
     EXPECT_TRUE(ecf.chamadas().empty()) << ecf.funcoesChamadas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(dialogos.chamadas,
+              (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"), QStringLiteral("Hide")}));
     EXPECT_EQ(reducoesGravadas(), 1);
     EXPECT_EQ(bobina().count(encerrantes), 1);
 }
@@ -216,6 +224,40 @@ TEST_F(AberturaDoDiaNaVenda, FalhaDaLeituraERelatadaEOMesSegue)
                     .contains(QStringLiteral("Fonte..............:") + falha.fonte()
                               + QStringLiteral(", CupomFiscal.ImprimirLeituraMemoriaFiscalPorData(Cupom:123 ECF:2)")));
     EXPECT_EQ(arquivosDoMes().size(), 3);
+}
+
+// The downloads the month opening makes confirm in a box only when asked,
+// naming the file written; the detail memory goes with the printer's user
+// order as a number.
+TEST_F(AberturaDoDiaNaVenda, DownloadsConfirmamQuandoPedido)
+{
+    const QDateTime inicio = Data::civil(QDate(2026, 12, 1));
+    const QDateTime fim = Data::civil(QDate(2026, 12, 17));
+    const QString mf = noCompartilhado(QStringLiteral("Fiscal/ECF/MF/memoria.mf"));
+    const QString origem = noCompartilhado(QStringLiteral("Fiscal/ECF/MFD/fita.mfd"));
+    const QString espelho = noCompartilhado(QStringLiteral("Fiscal/ECF/MFD/fita.txt"));
+    for (const bool mostrar : {false, true}) {
+        SCOPED_TRACE(mostrar);
+        limparArquivosDoMes();
+        if (mostrar) {
+            for (const QString& arquivo : {mf, espelho})
+                caixa.esperar({QStringLiteral("'Espelho MFD' gravado com sucesso em \r\n") + arquivo,
+                               QStringLiteral("Concluído"), vbOKOnly, vbInformation},
+                              vbOK);
+        }
+        ecf.limparChamadas();
+        comandos->FazerDownloadMF(mf, false, mostrar);
+        comandos->FazerDownloadEFormatarMFDPorData(inicio, fim, origem, espelho, true, mostrar);
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        EXPECT_EQ(arquivosDoMes().size(), 3);
+        EXPECT_TRUE(chave.confere(teste::conteudo(espelho)));
+        QList<QByteArray> usuarios;
+        for (const SimuladorECF::Chamada& c : ecf.chamadas())
+            if (c.funcao == QLatin1String("DownloadMFD"))
+                usuarios << c.argumentos.back();
+        EXPECT_EQ(usuarios, QList<QByteArray>{"1"});
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 2u);
 }
 
 }  // namespace
