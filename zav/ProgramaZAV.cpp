@@ -1,6 +1,7 @@
 #include "ProgramaZAV.h"
 
 #include "BOSistema.h"
+#include "FimDaSessao.h"
 #include "Principal.h"
 #include "Senha.h"
 #include "VOSistema.h"
@@ -30,6 +31,7 @@ int ProgramaZAV::executar(const QStringList& argumentos)
     case Partida::Resultado::Encerrada: return 0;
     case Partida::Resultado::Falhou: return 1;
     }
+    const FimDaSessao fim;
     // Said once the loop serves the login, so whoever started the program
     // (the run command, a supervisor) sees that it is up and on which database.
     QTimer::singleShot(0, qApp, [] {

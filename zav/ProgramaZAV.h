@@ -11,8 +11,9 @@ class Senha;
 // The point of sale as it runs: the start, then the login window and the
 // main window, each reaching the other. The login hands over to the main
 // window; the main window's change of user shows the login again with its
-// count of tries at 0; "Sair", the third wrong password or closing either
-// window ends the event loop. The windows live as long as this.
+// count of tries at 0; "Sair", the third wrong password, closing either
+// window or the system's end of the session ends the event loop. The windows
+// live as long as this.
 class ProgramaZAV {
 public:
     ProgramaZAV();
