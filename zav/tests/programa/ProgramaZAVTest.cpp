@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <stdexcept>
+
 namespace {
 
 constexpr int Prazo = 30000;        // ms: the whole road, far beyond what it takes
