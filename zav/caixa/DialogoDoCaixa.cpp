@@ -1,6 +1,10 @@
 #include "DialogoDoCaixa.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DALTiposRecebimento.h"
@@ -9,14 +13,20 @@
 #include "GravadorDeLogDeErros.h"
 #include "Recordset.h"
 #include "ShapeFoco.h"
+#include "TextBox.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "Vexo.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QPixmap>
 
 namespace {
 constexpr int TeclaEnter = 13;
 constexpr int TeclaEsc = 27;
+constexpr int TeclaBackspace = 8;
+constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
 }  // namespace
 
 DialogoDoCaixa::DialogoDoCaixa(const char* nome, BOSistema& sistema, QWidget* pai)
@@ -106,4 +116,48 @@ void DialogoDoCaixa::carregarTiposRecebimento(ComboBox& lista, const char* flag)
         lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong());
     }
     conexao.fechar();
+}
+
+int32_t DialogoDoCaixa::empresa() const
+{
+    return m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
+
+void DialogoDoCaixa::filtrarCodigoDeProduto(int& KeyAscii, TextBox& campo)
+{
+    if (KeyAscii == '?') {
+        KeyAscii = 0;
+        pesquisarProduto(campo);
+        return;
+    }
+    if ((KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == TeclaBackspace || KeyAscii == CtrlC || KeyAscii == CtrlV
+        || KeyAscii == CtrlX)
+        return;
+    KeyAscii = 0;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Aqui so e permitido a digitacao de Números"),
+                                   QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation);
+}
+
+// The search hands back the same window while it is loaded, so it is asked
+// for again to read the choice.
+void DialogoDoCaixa::pesquisarProduto(TextBox& campo)
+{
+    semPropagarFalha([&] {
+        campo.setText(QString());
+        const QString condicao = QStringLiteral("Produto.Cd_PessoaUsuaria = %1").arg(empresa());
+        BuilderBusca::instancia().FactoryBusca(QStringLiteral("Produto"), condicao)->MostrarModal();
+        campo.setText(BuilderBusca::instancia().FactoryBusca(QStringLiteral("Produto"), condicao)->Retorno().value(0));
+        if (!campo.Text().isEmpty())
+            focusNextChild();
+    });
+}
+
+void DialogoDoCaixa::aplicarPainelSuperior()
+{
+    const VOSistema& ajustes = m_sistema.ObVO();
+    if (!ajustes.Nm_ArquivoFrameSuperior.isEmpty())
+        controle<QLabel>("Picture1")->setPixmap(QPixmap(ajustes.Nm_ArquivoFrameSuperior));
+    for (const char* nome : {"Linha(0)", "Linha(1)"})
+        controle<QLabel>(nome)->setStyleSheet(
+            QStringLiteral("color: %1").arg(Vexo::corDoWindows(ajustes.No_CorFrameSuperior).name()));
 }

@@ -7,6 +7,7 @@
 class BOSistema;
 class ComboBox;
 class ShapeFoco;
+class TextBox;
 
 // The frame of the point of sale's small dialogs: a tool window without
 // control box in the program's background colour, Enter and Esc walking the
@@ -43,10 +44,20 @@ protected:
     // The receipt types whose flag column is true, by name, each with its code.
     void carregarTiposRecebimento(ComboBox& lista, const char* flag);
 
+    // The keys of a product-code field: digits and the editing keys pass,
+    // "?" opens the product search and puts the chosen code in the field,
+    // anything else is refused.
+    void filtrarCodigoDeProduto(int& KeyAscii, TextBox& campo);
+    // The display lines Linha(0) and Linha(1) in the settings' colour, over
+    // the settings' picture in Picture1.
+    void aplicarPainelSuperior();
+    int32_t empresa() const;
+
     BOSistema& m_sistema;
 
 private:
     void RealcaFoco();
+    void pesquisarProduto(TextBox& campo);
 
     const char* m_nome;
     ShapeFoco* m_foco = nullptr;

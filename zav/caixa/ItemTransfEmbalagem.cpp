@@ -5,8 +5,6 @@
 #include "BOProduto.h"
 #include "BOProdutoTransferencia.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
 #include "ConexaoAberta.h"
 #include "Currency.h"
@@ -31,8 +29,6 @@
 namespace {
 
 const char* const Nome = "ItemTransfEmbalagem";
-constexpr int TeclaBackspace = 8;
-constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
 
 const QString PromptCodigoDeBarras = QStringLiteral("PASSE O PRODUTO PELA LEITORA OU DIGITE O CÓDIGO DE BARRAS");
 
@@ -59,6 +55,7 @@ ItemTransfEmbalagem::ItemTransfEmbalagem(BOSistema& sistema, QWidget* pai) : Dia
 {
     setWindowTitle(QStringLiteral("Transferência de Embalagem"));
     montar({
+        {"Picture1", TipoControle::Label, {}, -1, {120, 60, 9000, 900}},
         {"Linha(0)", TipoControle::Label, {}, -1, {120, 120, 9000, 375}},
         {"Linha(1)", TipoControle::Label, {}, -1, {120, 540, 9000, 375}},
         {"fraBaixa", TipoControle::Frame, QStringLiteral("Saída"), -1, {120, 1080, 9000, 900}},
@@ -109,11 +106,7 @@ ItemTransfEmbalagem::~ItemTransfEmbalagem() = default;
 
 bool ItemTransfEmbalagem::Form_Load()
 {
-    protegido("Form_Load", [&] {
-        for (const char* nome : {"Linha(0)", "Linha(1)"})
-            controle<QLabel>(nome)->setStyleSheet(
-                QStringLiteral("color: %1").arg(Vexo::corDoWindows(m_sistema.ObVO().No_CorFrameSuperior).name()));
-    });
+    protegido("Form_Load", [&] { aplicarPainelSuperior(); });
     protegido("Form_Load", [&] {
         m_transferencia = std::make_unique<BOProdutoTransferencia>();
         m_transferencia->setObBOSistema(&m_sistema);
@@ -124,11 +117,6 @@ bool ItemTransfEmbalagem::Form_Load()
 void ItemTransfEmbalagem::Form_Unload(bool&)
 {
     m_transferencia.reset();
-}
-
-int32_t ItemTransfEmbalagem::empresa() const
-{
-    return m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
 }
 
 // The code fields take digits alone, "?" opening the product search; the
@@ -144,37 +132,10 @@ void ItemTransfEmbalagem::Form_KeyPress(int& KeyAscii)
         DialogoDoCaixa::Form_KeyPress(KeyAscii);
         return;
     }
-    if (KeyAscii == '?') {
-        KeyAscii = 0;
-        pesquisarProduto(*codigo);
-        return;
-    }
-    const bool passa = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == TeclaBackspace || KeyAscii == CtrlC
-                       || KeyAscii == CtrlV || KeyAscii == CtrlX;
-    if (passa)
-        return;
-    if (KeyAscii == 13 || KeyAscii == 27) {
+    if (KeyAscii == 13 || KeyAscii == 27)
         DialogoDoCaixa::Form_KeyPress(KeyAscii);
-        return;
-    }
-    KeyAscii = 0;
-    CaixaMensagem::atual().mostrar(QStringLiteral("Aqui so e permitido a digitacao de Números"),
-                                   QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation);
-}
-
-void ItemTransfEmbalagem::pesquisarProduto(TextBox& campo)
-{
-    semPropagarFalha([&] {
-        campo.setText(QString());
-        const QString condicao = QStringLiteral("Produto.Cd_PessoaUsuaria = %1").arg(empresa());
-        BuscaGenerica* busca = BuilderBusca::instancia().FactoryBusca(QStringLiteral("Produto"), condicao);
-        busca->MostrarModal();
-        busca = BuilderBusca::instancia().FactoryBusca(QStringLiteral("Produto"), condicao);
-        const QStringList retorno = busca->Retorno();
-        campo.setText(retorno.value(0));
-        if (!campo.Text().isEmpty())
-            focusNextChild();
-    });
+    else
+        filtrarCodigoDeProduto(KeyAscii, *codigo);
 }
 
 bool ItemTransfEmbalagem::eventFilter(QObject* alvo, QEvent* evento)

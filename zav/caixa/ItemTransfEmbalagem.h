@@ -53,13 +53,11 @@ private:
     void avaliarProdutoBaixa(bool avisarSeNaoEncontrar);
     void consultarProdutoEntrada(bool avisarSeNaoEncontrar);
     void produtoNaoEncontrado();
-    void pesquisarProduto(TextBox& campo);
     // The first failing field check's message and field; false then.
     bool camposValidos();
     void consultarRegra(const char* rotina);
     void aoGanharFoco(QObject* campo);
     void aoPerderFoco(QObject* campo);
-    int32_t empresa() const;
 
     std::unique_ptr<BOProdutoTransferencia> m_transferencia;
     QString m_controleDigitado;
