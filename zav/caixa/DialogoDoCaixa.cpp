@@ -27,6 +27,7 @@ constexpr int TeclaEnter = 13;
 constexpr int TeclaEsc = 27;
 constexpr int TeclaBackspace = 8;
 constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
+constexpr int32_t IndiceDeListaInvalido = 381;
 }  // namespace
 
 DialogoDoCaixa::DialogoDoCaixa(const char* nome, BOSistema& sistema, QWidget* pai)
@@ -160,4 +161,11 @@ void DialogoDoCaixa::aplicarPainelSuperior()
     for (const char* nome : {"Linha(0)", "Linha(1)"})
         controle<QLabel>(nome)->setStyleSheet(
             QStringLiteral("color: %1").arg(Vexo::corDoWindows(ajustes.No_CorFrameSuperior).name()));
+}
+
+int32_t DialogoDoCaixa::itemEscolhido(const ComboBox& lista)
+{
+    if (lista.ListIndex() < 0)
+        throw Erro(IndiceDeListaInvalido, QStringLiteral("Invalid property array index"));
+    return lista.ItemData(lista.ListIndex());
 }

@@ -52,6 +52,8 @@ protected:
     // the settings' picture in Picture1.
     void aplicarPainelSuperior();
     int32_t empresa() const;
+    // The chosen entry's item data; a list with none chosen raises 381.
+    static int32_t itemEscolhido(const ComboBox& lista);
 
     BOSistema& m_sistema;
 

@@ -34,7 +34,6 @@ namespace {
 
 const char* const Nome = "Sangria";
 constexpr uint8_t Dinheiro = 5;
-constexpr int32_t IndiceInvalido = 381;
 const QString FormatoValor = QStringLiteral("###,###,##0.00");
 constexpr int Largura = 4560;
 
@@ -163,9 +162,7 @@ void Sangria::zerarTotais()
 
 uint8_t Sangria::tipoEscolhido() const
 {
-    if (m_tipo->ListIndex() < 0)
-        throw Erro(IndiceInvalido, QStringLiteral("Invalid property array index"));
-    return Variant(int32_t(m_tipo->ItemData(m_tipo->ListIndex()))).paraByte();
+    return Variant(itemEscolhido(*m_tipo)).paraByte();
 }
 
 bool Sangria::porLancamento() const
