@@ -29,8 +29,8 @@ ConsultaPreco::ConsultaPreco(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(
     setWindowTitle(QStringLiteral("Consulta Preço"));
     montar({
         {"Picture1", TipoControle::Label, {}, -1, {120, 60, 9000, 1500}},
-        {"Linha(0)", TipoControle::Label, {}, -1, {120, 300, 9000, 420}},
-        {"Linha(1)", TipoControle::Label, {}, -1, {120, 840, 9000, 420}},
+        {"Linha(0)", TipoControle::Label, {}, -1, {120, 120, 9000, 840}},
+        {"Linha(1)", TipoControle::Label, {}, -1, {120, 1020, 9000, 420}},
         {"Lbl(0)", TipoControle::Label, QStringLiteral("Último Código Consultado"), -1, {120, 1800, 3000, 255}},
         {"Cd_CodBarrasAnterior", TipoControle::MaskEdBox, {}, 3, {120, 2040, 3000, 315}},
         {"Cd_Produto", TipoControle::TextBox, {}, 4, {120, 2400, 1500, 315}},
@@ -46,6 +46,7 @@ ConsultaPreco::ConsultaPreco(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(
         auto* linha = controle<QLabel>(nome);
         linha->setFont(QFont(QStringLiteral("Arial"), 14));
         linha->setAlignment(Qt::AlignCenter);
+        linha->setWordWrap(true);
     }
     for (const char* nome : {"Nm_Produto", "Vl_Preco"})
         controle<QWidget>(nome)->hide();
