@@ -122,7 +122,7 @@ TEST_F(SangriaTest, TresChequesMarcadosSaoCarimbadosComOCOO)
                          receber(cheque, QStringLiteral("C"), "30")};
     auto janela = abrir();
     escolher(*janela, QStringLiteral("CHEQUE"));
-    janela->controle<OptionButton>("optMarcar(0)")->Click();
+    janela->controle<OptionButton>("optMarcar(0)")->setValue(true);
     EXPECT_TRUE(janela->controle<OptionButton>("optMarcar(2)")->Value());
     EXPECT_EQ(texto(*janela, "Qt_Total"), QStringLiteral("3"));
     const int32_t antes = coo();
@@ -302,6 +302,48 @@ TEST_F(SangriaTest, DiaFechadoRecusaAntesDeImprimir)
     gravar(*janela);
     EXPECT_EQ(coo(), antes);
     EXPECT_EQ(sangriaDe(n), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A lookup without its key (the company's code lost) stops a tick-all at
+// the first receipt with the low-memory advice; the hidden option stays
+// unselected and nothing entered the withdrawal.
+TEST_F(SangriaTest, MarcarTodosInterrompidoPelaChaveQueFalta)
+{
+    for (int i = 0; i < 3; ++i)
+        receber(cheque, QStringLiteral("C%1").arg(i), "1");
+    auto janela = abrir();
+    escolher(*janela, QStringLiteral("CHEQUE"));
+    Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(0);
+    caixas.esperar({QStringLiteral("Devido a falta de memória não foi possível realizar a operação por completo, é "
+                                   "recomendado concluir essa sangria parcialmente e repetir a operação com os "
+                                   "recebimentos restantes"),
+                    QStringLiteral("Memória insuficiente"), vbOKOnly, vbExclamation},
+                   vbOK);
+    janela->controle<OptionButton>("optMarcar(0)")->setValue(true);
+    EXPECT_FALSE(janela->controle<OptionButton>("optMarcar(2)")->Value());
+    EXPECT_TRUE(janela->controle<OptionButton>("optMarcar(0)")->Value());
+    EXPECT_EQ(lista(*janela).item(0)->checkState(), Qt::Checked);
+    EXPECT_EQ(lista(*janela).item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(texto(*janela, "Qt_Total"), QStringLiteral("0"));
+    EXPECT_TRUE(janela->isEnabled());
+}
+
+// Leaving a listed type for cash keeps the amount and lets it be typed.
+TEST_F(SangriaTest, DeUmTipoListadoParaDinheiroOValorFicaEditavel)
+{
+    porLancamento(false);
+    receber(cheque, QStringLiteral("A"), "15");
+    auto janela = abrir();
+    escolher(*janela, QStringLiteral("CHEQUE"));
+    marcar(*janela, 0);
+    EXPECT_TRUE(janela->controle<TextBox>("Vl_Total")->Locked());
+    escolher(*janela, QStringLiteral("DINHEIRO"));
+    EXPECT_EQ(texto(*janela, "Vl_Total"), QStringLiteral("15,00"));
+    EXPECT_FALSE(janela->controle<TextBox>("Vl_Total")->Locked());
 }
 
 }  // namespace
