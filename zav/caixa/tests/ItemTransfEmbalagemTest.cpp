@@ -5,7 +5,9 @@
 #include "TextBox.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <QApplication>
 #include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -154,6 +156,26 @@ TEST_F(ItemTransfEmbalagemTest, CodigoDeBarrasDesconhecido)
     EXPECT_EQ(texto("Cd_CodBarrasBaixa"), QString());
     EXPECT_EQ(texto("Nm_ProdutoBaixa"), QString());
     lerCodigoDeBarras("");
+}
+
+// The code fields take digits alone; a letter is refused there, while the
+// bar-code field takes it as a capital.
+TEST_F(ItemTransfEmbalagemTest, CamposDeCodigoSoAceitamDigitos)
+{
+    QApplication::setActiveWindow(janela.get());
+    campo("Cd_ProdutoEntrada").setFocus();
+    caixas.esperar({QStringLiteral("Aqui so e permitido a digitacao de Números"),
+                    QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation},
+                   vbOK);
+    QTest::keyClicks(&campo("Cd_ProdutoEntrada"), QStringLiteral("4x"));
+    EXPECT_EQ(texto("Cd_ProdutoEntrada"), QStringLiteral("4"));
+    // leaving the code of no product says so
+    caixas.esperar({QStringLiteral("Produto nao encontrado, tecle enter."), QStringLiteral("Vexo - ZAV"), vbOKOnly,
+                    vbSemIcone},
+                   vbOK);
+    campo("Cd_CodBarrasBaixa").setFocus();
+    QTest::keyClicks(&campo("Cd_CodBarrasBaixa"), QStringLiteral("ab1"));
+    EXPECT_EQ(texto("Cd_CodBarrasBaixa"), QStringLiteral("AB1"));
 }
 
 }  // namespace
