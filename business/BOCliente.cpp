@@ -208,3 +208,8 @@ QDateTime BOCliente::EncontrarDataFaturamento(const QDate& hoje, int fim, int fe
     }
     return Data::zero();
 }
+
+bool BOCliente::CnpjOuCpfCadastradoComoCliente()
+{
+    return cnpjOuCpfNoPapel("CnpjOuCpfCadastradoComoCliente", &DALCliente::CnpjOuCpfCadastradoComoCliente);
+}

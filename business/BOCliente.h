@@ -34,6 +34,10 @@ public:
     // Whether the record's customer can be read with its credit figures; any
     // failure is a no.
     bool ClienteCadastrado();
+    // Whether a person holding exactly the record's CPF/CNPJ text is a
+    // customer of the record's company; the record then takes that
+    // customer's code.
+    bool CnpjOuCpfCadastradoComoCliente();
     // The four credit figures into the record.
     void VerificarAcumulos();
     Currency ValorDasContasVencida();

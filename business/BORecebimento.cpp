@@ -432,6 +432,17 @@ bool BORecebimento::Incluir(bool Ic_ImportandoDados)
     return true;
 }
 
+void BORecebimento::Sangrar()
+{
+    protegido("Sangrar", [&] {
+        Validar(Tp_EdicaoAlteracao);
+        if (!dal().GravarNo_Sangria())
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("O recebimento %1 já foi sangrado, operação não permitida.")
+                           .arg(ObVO().No_Recebimento()));
+    });
+}
+
 // An imported receipt brings its number and its coupon link, which the
 // import stores itself; its number still moves the sequence on.
 void BORecebimento::Incluir()

@@ -59,6 +59,11 @@ public:
     // not imported, its link to the coupon.
     void Incluir() override;
     bool Incluir(bool Ic_ImportandoDados);
+    // A withdrawal's stamp: the receipt passes the update's rules (the closed
+    // day among them), then only its withdrawal number is written, and only
+    // while no withdrawal took it; one already taken is refused (0x80040660)
+    // and its row stays as it is.
+    void Sangrar();
 
     // True when the cheque may be taken: consulted and released, or consulted
     // without a verdict. Refused: 0x8004026C; never consulted: 0x8004026B.

@@ -170,3 +170,8 @@ Currency DALCliente::soma(const QString& sql)
     rs.Close();
     return valor.ehNull() ? Currency() : valor.paraCurrency();
 }
+
+bool DALCliente::CnpjOuCpfCadastradoComoCliente()
+{
+    return cnpjOuCpfCadastradoNoPapel("CnpjOuCpfCadastradoComoCliente");
+}

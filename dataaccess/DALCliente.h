@@ -17,6 +17,9 @@ public:
     // asked, the credit figures, worked out also when the customer row is
     // missing, before the record is reset and 0x80040202 raised.
     VOCliente& Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // Whether a person holding exactly the record's CPF/CNPJ is a customer of
+    // the record's company; the record then takes that customer's code.
+    bool CnpjOuCpfCadastradoComoCliente();
     // The family's read, without the credit figures.
     VOCliente& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     VOCliente& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;

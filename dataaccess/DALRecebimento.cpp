@@ -2,6 +2,7 @@
 
 #include "DALModulo.h"
 #include "Erro.h"
+#include "Connection.h"
 #include "Recordset.h"
 #include "VORecebimentoCupom.h"
 #include "VOSistema.h"
@@ -148,5 +149,21 @@ bool DALRecebimento::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)
         const bool existe = !abrir(sql).Eof();
         ObVOSistema().FecharConexao(rotulo);
         return existe;
+    });
+}
+
+bool DALRecebimento::GravarNo_Sangria()
+{
+    return protegido("GravarNo_Sangria", [&] {
+        const VORecebimento& r = ObVO();
+        int carimbados = 0;
+        ObVOSistema().ConnectionDb().Execute(QStringLiteral("UPDATE Recebimento SET No_Sangria = %1 WHERE "
+                                                            "Cd_PessoaUsuaria = %2 AND No_Recebimento = %3 AND "
+                                                            "No_Sangria = 0")
+                                                 .arg(r.No_Sangria)
+                                                 .arg(r.Cd_PessoaUsuaria)
+                                                 .arg(r.No_Recebimento()),
+                                             carimbados);
+        return carimbados == 1;
     });
 }

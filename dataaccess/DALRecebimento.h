@@ -33,6 +33,11 @@ public:
     // company; an update leaves the receipt itself out. Brackets the
     // connection itself.
     bool ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao);
+    // Writes the record's withdrawal number on its row alone, and only while
+    // the row is in the drawer (withdrawal number 0): the rest of the row,
+    // changed meanwhile by another station, stays as it is. False when no
+    // such row was there to stamp.
+    bool GravarNo_Sangria();
 
     DALConsultaCheque& Ob_DALConsultaCheque() { return m_consultaCheque; }
     DALTipoRecebimento& Ob_DALTipoRecebimento() { return m_tipoRecebimento; }

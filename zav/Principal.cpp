@@ -13,14 +13,18 @@
 #include "ConfiguracoesImpressoraNF.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
+#include "ConsultaPreco.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
+#include "ItemTransfEmbalagem.h"
 #include "NovoCaminhoBD.h"
 #include "Partida.h"
 #include "Relogio.h"
+#include "Sangria.h"
 #include "Sobre.h"
+#include "Suprimento.h"
 #include "TrocaSenha.h"
 #include "Twips.h"
 #include "VOSistema.h"
@@ -66,11 +70,12 @@ const EntradaDeMenu menus[] = {
     {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
     {1, "mnuConsultarCheque", "Consultar cheque", "F6"},
     {1, "mnuConsultaPreco", "Consultar preço"},
-    {2, "mnuConsultarPrecoCodigoBarras", "Através de código de barras"},
+    {2, "mnuConsultarPrecoCodigoBarras", "Através de código de barras", nullptr, false,
+     &Principal::mnuConsultarPrecoCodigoBarras_Click},
     {2, "mnuConsultarPrecoNomeProduto", "Através do nome do produto", nullptr, false,
      &Principal::mnuConsultarPrecoNomeProduto_Click},
     {1, "mnuAutorizarVenda", "Autorizar venda", nullptr, true},
-    {1, "mnuTransferirEmbalagem", "Transferir Embalagem"},
+    {1, "mnuTransferirEmbalagem", "Transferir Embalagem", nullptr, false, &Principal::mnuTransferirEmbalagem_Click},
     {1, "mnuSeparador0", "-"},
     {1, "mnuTEF", "TEF"},
     {2, "mnuTEFCancelamentoVenda", "Cancelamento de venda", nullptr, true},
@@ -81,8 +86,8 @@ const EntradaDeMenu menus[] = {
     {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas"},
     {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
     {1, "mnuSeparador1", "-"},
-    {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5"},
-    {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6"},
+    {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5", false, &Principal::mnuSuprirCaixa_Click},
+    {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6", false, &Principal::mnuSangrarCaixa_Click},
     {1, "mnuSeparador2", "-"},
     {1, "mnuVisualizarBombas", "Estado das bombas", "F7"},
     {1, "mnuResponsabilidadesAntiga", "Troca de turno"},
@@ -449,6 +454,46 @@ void Principal::mnuConsultaCliente_Click()
 void Principal::mnuConsultarPrecoNomeProduto_Click()
 {
     buscar(QStringLiteral("Produto"), QStringLiteral(" And Produto.Ic_Ativo <> 0"));
+}
+
+void Principal::mnuConsultarPrecoCodigoBarras_Click()
+{
+    protegido("mnuConsultarPrecoCodigoBarras_Click", [this] {
+        if (!m_consultaPreco)
+            m_consultaPreco = new ConsultaPreco(Vexo::ObBOSistema(), this);
+        if (m_consultaPreco->Load())
+            MostrarFilha(m_consultaPreco);
+    });
+}
+
+void Principal::mnuTransferirEmbalagem_Click()
+{
+    protegido("mnuTransferirEmbalagem_Click", [this] {
+        if (!m_transferencia)
+            m_transferencia = new ItemTransfEmbalagem(Vexo::ObBOSistema(), this);
+        if (m_transferencia->Load())
+            MostrarFilha(m_transferencia);
+    });
+}
+
+void Principal::mnuSuprirCaixa_Click()
+{
+    protegido("mnuSuprirCaixa_Click", [this] {
+        if (!m_estacaoDoCaixa)
+            return;
+        Suprimento tela(m_estacaoDoCaixa(), this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuSangrarCaixa_Click()
+{
+    protegido("mnuSangrarCaixa_Click", [this] {
+        if (!m_estacaoDoCaixa)
+            return;
+        Sangria tela(m_estacaoDoCaixa(), this);
+        tela.MostrarModal();
+    });
 }
 
 void Principal::mnuConfiguracaoAparencia_Click()

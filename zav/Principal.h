@@ -1,8 +1,13 @@
 #pragma once
 
+#include "EstacaoDoCaixa.h"
+
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
+class ConsultaPreco;
+class ItemTransfEmbalagem;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -33,6 +38,10 @@ public:
     void setLogin(Login login) { m_login = std::move(login); }
     // Ends the program; the event loop's exit unless replaced (tests).
     void setEncerrar(std::function<void()> encerrar) { m_encerrar = std::move(encerrar); }
+    // What the cash windows work with, from the sale screen brought forward
+    // (its driver and identity check); the cash commands open nothing until
+    // it is given.
+    void setEstacaoDoCaixa(std::function<EstacaoDoCaixa()> estacao) { m_estacaoDoCaixa = std::move(estacao); }
 
     bool NovoCaminhoBD();
     void Atualiza_StatusBar();
@@ -45,6 +54,12 @@ public:
 
     void mnuConsultaCliente_Click();
     void mnuConsultarPrecoNomeProduto_Click();
+    // One price query and one packaging transfer, shown again while they live.
+    void mnuConsultarPrecoCodigoBarras_Click();
+    void mnuTransferirEmbalagem_Click();
+    // The cash windows, modal over the main window.
+    void mnuSuprirCaixa_Click();
+    void mnuSangrarCaixa_Click();
     void mnuConfiguracaoAparencia_Click();
     void mnuConfiguracoesBancoDeDados_Click();
     void mnuConfiguracoesImpressoraDoc_Click();
@@ -85,5 +100,8 @@ private:
     QMenu* m_janelas = nullptr;
     Login m_login;
     std::function<void()> m_encerrar;
+    std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;
+    QPointer<ConsultaPreco> m_consultaPreco;
+    QPointer<ItemTransfEmbalagem> m_transferencia;
     bool m_carregada = false;
 };
