@@ -1,0 +1,129 @@
+#pragma once
+
+#include "../../tests/partida/PontoDeVendaNoBanco.h"
+
+#include "BOCaixa.h"
+#include "BOUsuario.h"
+#include "Cp1252.h"
+#include "CupomFiscal.h"
+#include "ImpressoraFiscal.h"
+#include "Recordset.h"
+#include "SimuladorECF.h"
+#include "VOCaixa.h"
+#include "VOUsuario.h"
+
+#include <QApplication>
+#include <QTest>
+#include <memory>
+
+// The sale screen of a station whose database holds its printer 1 (the
+// software printer, serial "BE0000SIM000001") and the cashier's open shift
+// 7, started as the point of sale starts: settings, company and activity
+// read by the module. The printer's clock and the computer's are the fake
+// clock's; the company allows credit by requisition and both settled sales
+// and opens a sale on its condition step.
+class TelaDeVendaNoBanco : public PontoDeVendaNoBanco {
+protected:
+    void SetUp() override
+    {
+        PontoDeVendaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        QDir().mkpath(driveC);
+        m_bibliotecaAnterior = BibliotecaECF::instalar(&ecf);
+        const QString serie = QStringLiteral("BE0000SIM000001");
+        executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda13 = 1, Fl_PerTpVenda21 = 1, "
+                                        "Fl_PerTpVenda22 = 1, No_TipoTelaInicialDeVendas = 1, "
+                                        "Ds_MensagemZAV = 'BEM-VINDO'"),
+                         QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
+                                        "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 1, '%1', '%2', 4)")
+                             .arg(serie, sistema.Encriptar(const_cast<QString&>(serie))),
+                         QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_Situacao) "
+                                        "VALUES (1, 7, 3, 1)")});
+        iniciarModulo();
+    }
+
+    void TearDown() override
+    {
+        tela.reset();
+        if (m_bibliotecaAnterior || !IsSkipped())
+            BibliotecaECF::instalar(m_bibliotecaAnterior);
+        PontoDeVendaNoBanco::TearDown();
+    }
+
+    // The module as the start-up leaves it, with the shift the login opened.
+    void iniciarModulo()
+    {
+        Vexo::IniciarVariaveisGlobais();
+        Vexo::ConsultarSistema();
+        banco.apontar(Vexo::ObBOSistema().ObVO());
+        ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria()) << logDe(QStringLiteral("ZAV.log")).toStdString();
+        ASSERT_TRUE(Vexo::ConsultarAtividadeEconomica());
+        auto caixa = std::make_unique<BOCaixa>();
+        caixa->setObBOSistema(&Vexo::ObBOSistema());
+        caixa->ObVO().Cd_PessoaUsuaria = 1;
+        caixa->ObVO().Cd_Caixa = 7;
+        Vexo::setObBOCaixa(std::move(caixa));
+    }
+
+    void executarNoBanco(std::initializer_list<QString> comandos)
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        for (const QString& sql : comandos)
+            sistema.ObVO().ConnectionDb().Execute(sql);
+        sistema.FecharConexao(QStringLiteral("Teste"));
+    }
+    Variant lerDoBanco(const QString& sql)
+    {
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        db::Recordset rs;
+        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        const Variant v = rs.Eof() ? Variant() : rs.Fields(0).Value();
+        rs.Close();
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        return v;
+    }
+    void modelo(int Cd_ModeloECF)
+    {
+        executarNoBanco({QStringLiteral("UPDATE ECF SET Cd_ModeloECF = %1").arg(Cd_ModeloECF)});
+    }
+
+    // A new sale screen, loaded; false when it refused to load.
+    bool abrirTela()
+    {
+        tela = std::make_unique<CupomFiscal>();
+        tela->resize(1200, 900);
+        return tela->Load();
+    }
+    // Another program run on the same printer and database.
+    bool reiniciarPrograma()
+    {
+        tela.reset();
+        iniciarModulo();
+        return abrirTela();
+    }
+    template <class T>
+    T& controle(const char* nome) const
+    {
+        T* c = tela->findChild<T*>(QLatin1String(nome));
+        if (!c)
+            ADD_FAILURE() << "sem o controle " << nome;
+        return *c;
+    }
+    QString bobina() const { return Cp1252::decodificar(teste::conteudo(ecf.arquivoBobina())); }
+    QString logDe(const QString& nome) const
+    {
+        return Cp1252::decodificar(teste::conteudo(pasta.caminho(QStringLiteral("LogErros/2024-03-05") + nome)));
+    }
+    int coupons(const QString& condicao = QStringLiteral("Ic_Excluido = 0"))
+    {
+        return lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE %1").arg(condicao)).paraLong();
+    }
+
+    QString driveC{pasta.caminho(QStringLiteral("drive_c"))};
+    SimuladorECF ecf{pasta.caminho(QStringLiteral("ecf")), driveC};
+    std::unique_ptr<CupomFiscal> tela;
+
+private:
+    BibliotecaECF* m_bibliotecaAnterior = nullptr;
+};
