@@ -3,6 +3,8 @@
 #include "../../tests/partida/PontoDeVendaNoBanco.h"
 
 #include "BOCaixa.h"
+#include "BOCupomFiscal.h"
+#include "VOCupomFiscal.h"
 #include "BOUsuario.h"
 #include "Cp1252.h"
 #include "CupomFiscal.h"
@@ -13,6 +15,7 @@
 #include "VOUsuario.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 #include <memory>
 
@@ -21,7 +24,7 @@
 // 7, started as the point of sale starts: settings, company and activity
 // read by the module. The printer's clock and the computer's are the fake
 // clock's; the company allows credit by requisition and both settled sales
-// and opens a sale on its condition step.
+// and opens a sale on its condition step; its customer 5 buys on credit.
 class TelaDeVendaNoBanco : public PontoDeVendaNoBanco {
 protected:
     void SetUp() override
@@ -38,6 +41,11 @@ protected:
                          QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
                                         "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 1, '%1', '%2', 4)")
                              .arg(serie, sistema.Encriptar(const_cast<QString&>(serie))),
+                         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (5, "
+                                        "'TRANSPORTES ALFA', '11222333000181')"),
+                         QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
+                                        "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) VALUES "
+                                        "(1, 5, 1, 4, 2, 0, 0, 0, 0)"),
                          QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_Situacao) "
                                         "VALUES (1, 7, 3, 1)")});
         iniciarModulo();
@@ -94,6 +102,13 @@ protected:
         tela = std::make_unique<CupomFiscal>();
         tela->resize(1200, 900);
         return tela->Load();
+    }
+    // The customer as the identification step leaves him: in the field and
+    // in the coupon.
+    void identificarCliente(int32_t Cd_Cliente)
+    {
+        controle<QLineEdit>("Cd_Cliente").setText(QString::number(Cd_Cliente));
+        tela->mObBOCupomFiscal().ObVO().setCd_Cliente(Cd_Cliente);
     }
     // Another program run on the same printer and database.
     bool reiniciarPrograma()
