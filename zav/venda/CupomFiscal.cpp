@@ -289,6 +289,8 @@ void CupomFiscal::ligarEventos()
         QMetaObject::invokeMethod(this, [this] { SSTabPassos_Click(); }, Qt::QueuedConnection);
     });
     connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
+    connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
+            [this] { protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); }); });
     connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,
             [this] { cmdCancelarVenda_Click(); });
     connect(&campo<TextBox>("Vl_PagoCupom"), &QLineEdit::textChanged, this, [this] { Vl_PagoCupom_Change(); });
@@ -1361,4 +1363,272 @@ void CupomFiscal::registrarOperacao(const QString& texto)
 {
     Vexo::gravador().GravaLogEMostraErro(0, texto, QLatin1String(Nome), QStringLiteral("CancelarUltimoCupomSomenteNoBD"),
                                          false, Vexo::NomeExecutavel + QStringLiteral("_Operacao.log"), false, true);
+}
+
+// ---- Concluding a sale ----
+
+struct CupomFiscal::Conclusao {
+    uint8_t tentativas = 0;
+    bool sucesso = false;
+    bool trocarBobina = false;
+    bool cancelar = false;
+};
+
+void CupomFiscal::setTextosDoCupom(TextoDoCupom textoFinal, TextoDoCupom comprovanteACredito)
+{
+    m_textoFinal = std::move(textoFinal);
+    m_comprovanteACredito = std::move(comprovanteACredito);
+}
+
+bool CupomFiscal::IniciarFechamentoCupom()
+{
+    return protegido("IniciarFechamentoCupom", [this] {
+        if (m_andamento == 2)
+            return;
+        const VOCupomFiscal& vo = m_cupom->ObVO();
+        mObBOImpressora().IniciarFechamentoDeCupom(vo.Vl_Total - vo.Vl_TotalLiquido, Currency());
+    });
+}
+
+bool CupomFiscal::ConcluirVenda()
+{
+    Conclusao c;
+    habilitarMenus(false);
+    setEnabled(false);
+    OcultarBotoes();
+    // An error raised while a failure is being handled reaches the caller,
+    // with the screen and menus given back.
+    const auto devolver = qScopeGuard([this] {
+        setEnabled(true);
+        habilitarMenus(true);
+    });
+    c.sucesso = concluir(c);
+    terminarConclusao(c);
+    return c.sucesso;
+}
+
+bool CupomFiscal::concluir(Conclusao& c)
+{
+    const bool acertada = [this] {
+        const int codigo = codigoDaCondicao();
+        return codigo >= 20 && codigo <= 29;
+    }();
+    if (acertada && !conferirPagamento())
+        return false;
+    if (!operacao(c, [this] { completarRegistroDoCupom(); }))
+        return false;
+    if (!operacao(c, [this] {
+            ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+            m_cupom->AtualizarSomaDosItens(TodosItens, false);
+            conexao.fechar();
+        }))
+        return false;
+    if (!gravarCupom(c, true))
+        return false;
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    if (!acertada) {
+        if (!IniciarFechamentoCupom())
+            return false;
+        if (!operacao(c, [&] { ecf.LancarRecebimento(QStringLiteral("A CRÉDITO"), vo.Vl_TotalLiquido); }))
+            return false;
+    }
+    Currency subtotal;
+    if (!operacao(c, [&] { subtotal = ecf.Vl_SubTotal(); }))
+        return false;
+    if (subtotal != vo.Vl_TotalLiquido) {
+        sistema().FecharConexao(rotulo("ConcluirVenda"));
+        const QString padrao = QStringLiteral("###,###,##0.00");
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("O valor total do cupom nao confere:\r\rValor banco de dados:%1\rValor impressora:%2\r\ro "
+                           "cupom e será cancelado, se o problema persistir solicite orientacao ao suporte técnico.")
+                .arg(FormatoBR::numero(vo.Vl_TotalLiquido, padrao), FormatoBR::numero(subtotal, padrao)),
+            QStringLiteral("Divergencia no valor total do cupom"), vbOKOnly, vbCritical);
+        c.cancelar = true;
+        return false;
+    }
+    for (bool terminado = false; !terminado;) {
+        bool aceito = false;
+        if (!operacao(c, [&] {
+                QString texto = m_textoFinal ? m_textoFinal(*this) : QString();
+                aceito = ecf.TerminarFechamentoDeCupom(texto);
+            }))
+            return false;
+        terminado = aceito;
+        if (!aceito
+            && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
+                                              QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
+                                              vbDefaultButton2)
+                   != vbYes)
+            return false;
+    }
+    if (!operacao(c, [&] { vo.Vl_GTotal = ecf.Vl_GTotal(); }) || !gravarCupom(c, false)
+        || !operacao(c, [&] {
+               ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+               ObBOECF().AtualizarValorGT(vo.Vl_GTotal);
+               conexao.fechar();
+           }))
+        return false;
+    if (!acertada && Ic_ComprovanteVinculadoECF() && m_comprovanteACredito)
+        return operacao(c, [&] { ecf.ImprimirCopiaDeVendaACredito(m_comprovanteACredito(*this)); });
+    return true;
+}
+
+// A settled sale is paid in full before the printer hears of it; the change
+// is then recorded.
+bool CupomFiscal::conferirPagamento()
+{
+    const Variant pago(texto("Vl_PagoCupom"));
+    if (valorDe(pago.paraString()) == 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Nao foi lancado recebimento."),
+                                       QStringLiteral("Pagamento insuficiente"), vbOKOnly, vbCritical);
+        campo<QWidget>("cmdReceberVenda").setEnabled(true);
+        campo<QWidget>("cmdTerminarCupom").setEnabled(false);
+        campo<QWidget>("cmdReceberVenda").setFocus();
+        return false;
+    }
+    const Variant troco(texto("Vl_TrocoCupom"));
+    if (!troco.ehNumerico())
+        return false;
+    if (troco.paraCurrency() < Currency()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("O valor recebido e menor que o devido"),
+                                       QStringLiteral("Pagamento insuficiente"), vbOKOnly, vbCritical);
+        campo<QWidget>("cmdReceberVenda").setEnabled(true);
+        return false;
+    }
+    return true;
+}
+
+// The conclusion's fields of the coupon, the printer's cancellations and
+// clock read now.
+void CupomFiscal::completarRegistroDoCupom()
+{
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    const BOCaixa& caixa = *Vexo::ObBOCaixa();
+    vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.Nm_IdCliente = texto("Nm_IdCliente").trimmed();
+    vo.Cd_Funcionario = caixa.ObVO().Cd_Funcionario();
+    vo.Cd_Caixa = caixa.ObVO().Cd_Caixa;
+    vo.Qt_ContReducoes = No_ContadorReducoesECF();
+    vo.Dt_Movimento = Dt_MovimentoECF();
+    vo.Vl_Cancelamentos = ecf.Vl_Cancelamentos();
+    vo.Cd_Cfop = QStringLiteral("-");
+    vo.Ic_CupomConcluido = true;
+    vo.Dt_Conclusao = ecf.Dt_HoraImpressora();
+    switch (vo.Tp_Venda) {
+    case Tp_VendaAcertadaComEmissaoNF: vo.Tp_ImpNf = Tp_ImpNfEnumNaVenda; break;
+    case Tp_VendaAcertadaSemEmissaoNF: vo.Tp_ImpNf = Tp_ImpNfEnumNao; break;
+    default: vo.Tp_ImpNf = m_cupom->ObBOCliente().ObVO().No_TipoEnvioNF; break;
+    }
+    if (vo.Tp_Venda == Tp_VendaACreditoCartao || vo.Tp_Venda == Tp_VendaACreditoPlaca) {
+        m_cupom->VerificarFaturamentoEVencimento();
+    } else {
+        vo.Dt_Fechamento = vo.Dt_Emissao();
+        vo.Dt_Vencimento = vo.Dt_Emissao();
+    }
+    vo.FL_Fechada = QStringLiteral("N");
+    vo.Cd_ContaAReceber = 0;
+}
+
+bool CupomFiscal::gravarCupom(Conclusao& c, bool gerarNota)
+{
+    return operacao(c, [&] {
+        ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+        m_cupom->Salvar(gerarNota, false);
+        conexao.fechar();
+    });
+}
+
+// One operation of the conclusion under its failure policy: true when the
+// run goes on (done, or skipped), false when it ends.
+template <class F>
+bool CupomFiscal::operacao(Conclusao& c, F&& passo)
+{
+    for (;;) {
+        try {
+            passo();
+            return true;
+        } catch (...) {
+            const Erro e = Erro::atual();
+            const auto registrarFalha = [&](bool mostrar, bool fechar) {
+                const VOCupomFiscal& vo = m_cupom->ObVO();
+                GravadorDeLogDeErros& gravador = Vexo::gravador();
+                gravador.GravaLogEMostraErro(
+                    e.numero(), e.descricao(),
+                    QStringLiteral("%1CupomFiscal.ConcluirVenda (Cupom:%2 ECF:%3 Tentativa:%4)")
+                        .arg(e.fonte())
+                        .arg(vo.No_CupomFiscal)
+                        .arg(vo.No_Impressora)
+                        .arg(c.tentativas),
+                    QStringLiteral("CupomFiscal.ConcluirVenda"), mostrar, gravador.NomeArquivoLog(), false, fechar);
+            };
+            switch (uint32_t(e.numero())) {
+            case 0x800405EE:
+            case 0x800405ED:
+                registrarFalha(false, false);
+                if (CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
+                                                   QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
+                                                   vbDefaultButton2)
+                    == vbYes)
+                    continue;
+                return false;
+            case 0x800405F9:
+            case 0x800405FC: registrarFalha(!m_baixaAutomatica, true); return false;
+            case 0x80040600:
+                // The coupon is finished; the roll is changed once the screen is reset.
+                c.trocarBobina = true;
+                return true;
+            case 0x80042D72: registrarFalha(true, false); return true;
+            default: break;
+            }
+            if (c.tentativas >= 4) {
+                registrarFalha(true, true);
+                return false;
+            }
+            registrarFalha(false, false);
+            ++c.tentativas;
+            if (e.numero() == ErroNumero::ObjetoFechado)
+                sistema().AbrirConexao(rotulo("ConcluirVenda"));
+            else
+                Relogio::atual().dormir(100);
+        }
+    }
+}
+
+void CupomFiscal::terminarConclusao(Conclusao& c)
+{
+    semPropagarFalha([this] { sistema().FecharConexao(rotulo("ConcluirVenda")); });
+    ExibirBotoes();
+    if (c.sucesso) {
+        setAndamentoCupom(0);
+        ReiniciarCupomFiscal();
+        Tp_Venda_Change();
+        Relogio::atual().cederInterface();
+        setEnabled(true);
+        habilitarMenus(true);
+        MostrarTelaInicialDeVendas();
+    }
+    if (c.cancelar)
+        cmdCancelarVenda_Click();
+}
+
+void CupomFiscal::OcultarBotoes()
+{
+    for (const char* botao : BotoesDosPassos)
+        campo<QWidget>(botao).hide();
+    Relogio::atual().cederInterface();
+}
+
+void CupomFiscal::ExibirBotoes()
+{
+    for (const char* botao : BotoesDosPassos)
+        campo<QWidget>(botao).show();
+    Relogio::atual().cederInterface();
+}
+
+void CupomFiscal::habilitarMenus(bool habilitados)
+{
+    if (m_menus.habilitarOpcoesEJanelas)
+        m_menus.habilitarOpcoesEJanelas(habilitados);
 }

@@ -71,6 +71,17 @@ public:
     // on the printer, as one transaction committed after the printer agreed.
     void CancelarCupom(bool Ic_CancelarNoECF);
 
+    // Finishes the sale in progress on the printer and in the database and
+    // prepares the screen for the next; false when it did not conclude.
+    bool ConcluirVenda();
+    // Starts the coupon's closing on the printer with its discount, unless
+    // payments already started it.
+    bool IniciarFechamentoCupom();
+
+    // The closing text and the credit voucher's text of the coupon.
+    using TextoDoCupom = std::function<QString(CupomFiscal&)>;
+    void setTextosDoCupom(TextoDoCupom textoFinal, TextoDoCupom comprovanteACredito);
+
     void cmdVenderItens_Click();
     void cmdCancelarVenda_Click();
     void ComunicarComCliente(uint8_t situacao);
@@ -126,6 +137,19 @@ private:
     void SSTabPassos_Click();
     void CorrecaoErroFoco_GotFocus(int indice);
 
+    // The conclusion.
+    struct Conclusao;
+    bool concluir(Conclusao& c);
+    bool conferirPagamento();
+    void completarRegistroDoCupom();
+    template <class F>
+    bool operacao(Conclusao& c, F&& passo);
+    bool gravarCupom(Conclusao& c, bool gerarNota);
+    void terminarConclusao(Conclusao& c);
+    void OcultarBotoes();
+    void ExibirBotoes();
+    void habilitarMenus(bool habilitados);
+
     // The coupon's opening.
     bool abrirCupom();
     bool ObterInformacaoImpressora();
@@ -147,6 +171,8 @@ private:
 
     void mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
 
+    TextoDoCupom m_textoFinal;
+    TextoDoCupom m_comprovanteACredito;
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ListaDeItens> m_lista;
