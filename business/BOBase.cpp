@@ -137,9 +137,9 @@ void BOBase::Incluir()
     });
 }
 
-void BOBase::Salvar()
+Tp_EdicaoEnum BOBase::Salvar()
 {
-    protegido("Salvar", [&] {
+    return protegido("Salvar", [&] {
         Tp_EdicaoEnum tipo = Tp_EdicaoAlteracao;
         try {
             Alterar(true);
@@ -152,5 +152,6 @@ void BOBase::Salvar()
         if (tipo == Tp_EdicaoInclusao)
             Incluir();
         emit RegistroSalvo();
+        return tipo;
     });
 }

@@ -40,8 +40,9 @@ public:
     virtual void Alterar(bool Ic_Salvando = false);
     // Inserts the record with its generated keys.
     virtual void Incluir();
-    // Updates the record's row, or inserts it when it has no key or no row.
-    void Salvar();
+    // Updates the record's row, or inserts it when it has no key or no row;
+    // which of the two it did.
+    Tp_EdicaoEnum Salvar();
     // Whether the row of the record's key exists; no validation, no event.
     bool Existe();
 

@@ -38,10 +38,11 @@ void mostrarErro(int32_t No_Erro, const QString& Ds_Erro)
     CaixaMensagem::atual().mostrar(texto, BOModulo::NomeBiblioteca, vbOKOnly, vbCritical);
 }
 
-QString registroDeErro(const QDateTime& agora, int32_t No_Erro, const QString& Ds_Erro, const QString& Ds_Fonte)
+QString registroDeErro(const QDateTime& agora, const QString& Nm_Biblioteca, int32_t No_Erro, const QString& Ds_Erro,
+                       const QString& Ds_Fonte)
 {
     return QStringLiteral("Data....:") + carimbo(agora) + crlf
-           + QStringLiteral("Arquivo.:") + BOModulo::NomeBiblioteca + crlf
+           + QStringLiteral("Arquivo.:") + Nm_Biblioteca + crlf
            + QStringLiteral("Erro....:") + QString::number(No_Erro) + QStringLiteral("-") + Ds_Erro + crlf
            + QStringLiteral("Fonte...:") + Ds_Fonte + crlf
            + crlf
@@ -58,9 +59,15 @@ void GravaLogEMostraErro(int32_t No_Erro, const QString& Ds_Erro, const QString&
 {
     if (Ic_Mostrar)
         semPropagarFalha([&] { mostrarErro(No_Erro, Ds_Erro); });
+    acrescentarRegistroDeErro(QStringLiteral("\\LogErros\\") + Nm_Arquivo, NomeBiblioteca, No_Erro, Ds_Erro, Ds_Fonte);
+}
+
+void acrescentarRegistroDeErro(const QString& relativo, const QString& Nm_Biblioteca, int32_t No_Erro,
+                               const QString& Ds_Erro, const QString& Ds_Fonte)
+{
     semPropagarFalha([&] {
-        acrescentar(QStringLiteral("\\LogErros\\") + Nm_Arquivo,
-                    registroDeErro(Relogio::atual().agoraEmSegundos(), No_Erro, Ds_Erro, Ds_Fonte));
+        acrescentar(relativo, registroDeErro(Relogio::atual().agoraEmSegundos(), Nm_Biblioteca, No_Erro, Ds_Erro,
+                                             Ds_Fonte));
     });
 }
 

@@ -23,6 +23,11 @@ void GravaLogEMostraErro(int32_t No_Erro, const QString& Ds_Erro, const QString&
                          const QString& Nm_Metodo, bool Ic_Mostrar, const QString& Nm_Arquivo,
                          const Variant& naoUsado);
 
+// The six-line record of an error, stamped now with the library's name,
+// appended to a file of the program folder ("\LogErros\x.log").
+void acrescentarRegistroDeErro(const QString& relativo, const QString& Nm_Biblioteca, int32_t No_Erro,
+                               const QString& Ds_Erro, const QString& Ds_Fonte);
+
 // The text as one line of the day's "LogAutomacao\yyyy-mm-dd" (no extension).
 void GravaLogAutomacao(const QString& Ds_Texto);
 

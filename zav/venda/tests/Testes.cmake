@@ -7,5 +7,5 @@ if(NOT testesDaVenda)
   return()
 endif()
 vexo_tests(NAME zav_venda_tests SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testesDaVenda}
-           LIBS ZAVNucleo desktop_testsupport Qt6::Test DATABASE)
+           LIBS ZAVNucleo desktop_testsupport cartaosim_gerenciador Qt6::Test DATABASE)
 target_include_directories(zav_venda_tests PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)

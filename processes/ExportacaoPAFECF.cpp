@@ -1,0 +1,125 @@
+#include "ExportacaoPAFECF.h"
+
+#include "Andamento.h"
+#include "BOSistema.h"
+#include "CaixaMensagem.h"
+#include "Cp1252.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "Relogio.h"
+#include "SistemaDeArquivos.h"
+#include "VOSistema.h"
+
+ExportacaoPAFECF::ExportacaoPAFECF(QString titulo) : m_titulo(std::move(titulo)) {}
+
+ExportacaoPAFECF::~ExportacaoPAFECF() = default;
+
+void ExportacaoPAFECF::setObBOSistema(BOSistema* sistema)
+{
+    m_sistema = sistema;
+    m_construtor.setObVOSistema(sistema ? &sistema->ObVO() : nullptr);
+}
+
+BOSistema& ExportacaoPAFECF::sistema() const
+{
+    if (!m_sistema)
+        throw Erro(ErroNumero::ObjetoNaoDefinido,
+                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+    return *m_sistema;
+}
+
+Andamento& ExportacaoPAFECF::andamento()
+{
+    if (!m_andamento)
+        m_andamento = Andamento::criar();
+    return *m_andamento;
+}
+
+void ExportacaoPAFECF::atualizarPercentual()
+{
+    Andamento& janela = andamento();
+    janela.setPercentual(FormatoBR::numero(m_percentual, QStringLiteral("###,#")) + QStringLiteral("%"));
+    janela.Refresh();
+    Relogio::atual().cederInterface();
+}
+
+void ExportacaoPAFECF::setPercentualAndamento(uint8_t valor)
+{
+    m_percentual = valor;
+    andamento().setProgressoValue(valor);
+    atualizarPercentual();
+}
+
+void ExportacaoPAFECF::setDescricaoAndamento(const QString& descricao)
+{
+    andamento().setAcao(descricao);
+    atualizarPercentual();
+}
+
+void ExportacaoPAFECF::setTituloAndamento(const QString& titulo)
+{
+    andamento().setCaption(titulo);
+    atualizarPercentual();
+}
+
+bool ExportacaoPAFECF::podeSobrescrever(bool perguntar)
+{
+    if (!SistemaDeArquivos::arquivoExiste(m_caminho))
+        return true;
+    if (perguntar
+        && CaixaMensagem::atual().mostrar(QStringLiteral("O arquivo:  '") + m_caminho
+                                              + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela "
+                                                               "a exportaçao."),
+                                          QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion,
+                                          vbDefaultButton2)
+               == vbNo)
+        return false;
+    SistemaDeArquivos::apagarArquivo(m_caminho, false);
+    return true;
+}
+
+bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
+{
+    andamento().Show();
+    andamento().Refresh();
+    setPercentualAndamento(0);
+    setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
+    setTituloAndamento(m_titulo);
+    if (!podeSobrescrever(Ic_ConfirmarAntesDeSobrescreverArquivo))
+        return false;
+    m_arquivo.setFileName(m_caminho);
+    if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
+    return true;
+}
+
+bool ExportacaoPAFECF::passoDeRegistro(const QString& descricao, const QString& registro,
+                                       const std::function<bool(QString&)>& construir)
+{
+    setDescricaoAndamento(descricao);
+    setPercentualAndamento(100);
+    QString texto;
+    if (!construir(texto)) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Erro na geração dos registros ") + registro
+                                           + QStringLiteral("."),
+                                       QStringLiteral("Erro geração registros"), vbOKOnly, vbExclamation);
+        return false;
+    }
+    if (!texto.isEmpty() && m_arquivo.write(Cp1252::codificar(texto + QStringLiteral("\r\n"))) < 0)
+        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    return true;
+}
+
+void ExportacaoPAFECF::concluido()
+{
+    m_arquivo.close();
+}
+
+void ExportacaoPAFECF::encerrar()
+{
+    if (m_arquivo.isOpen())
+        m_arquivo.close();
+    if (m_andamento)
+        m_andamento->Hide();
+    m_andamento.reset();
+}

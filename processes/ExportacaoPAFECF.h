@@ -1,0 +1,69 @@
+#pragma once
+
+#include "DALExportacaoFiscoEstadual.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class Andamento;
+class BOSistema;
+
+// What the PAF-ECF text exports share: the file path, the system object and
+// the record builder, the progress window with its three properties, and the
+// numbered steps that open the file, write each builder's text and close it.
+// A class runs abrirArquivo, then its passoDeRegistro calls, then concluido;
+// encerrar ends every export, whatever happened.
+class ExportacaoPAFECF {
+public:
+    virtual ~ExportacaoPAFECF();
+    ExportacaoPAFECF(const ExportacaoPAFECF&) = delete;
+    ExportacaoPAFECF& operator=(const ExportacaoPAFECF&) = delete;
+
+    // Full path and name of the file to write, set before the export.
+    const QString& Ds_Caminho() const { return m_caminho; }
+    void setDs_Caminho(const QString& Ds_Caminho) { m_caminho = Ds_Caminho; }
+
+    BOSistema* ObBOSistema() const { return m_sistema; }
+    // Required before an export; hands the builder the system record.
+    void setObBOSistema(BOSistema* sistema);
+
+protected:
+    explicit ExportacaoPAFECF(QString titulo);
+
+    DALExportacaoFiscoEstadual& construtor() { return m_construtor; }
+    BOSistema& sistema() const;
+
+    // Shows the window and runs the opening step: an existing file is
+    // deleted, after the overwrite question when asked (No: false, the file
+    // untouched); then the file is created empty.
+    bool abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo);
+    // One record step: the progress text and 100, the builder, then its text
+    // written with one CR LF when not empty. A builder's false shows the
+    // record's failure box and answers false.
+    bool passoDeRegistro(const QString& descricao, const QString& registro,
+                         const std::function<bool(QString&)>& construir);
+    // After the last step: the file closed.
+    void concluido();
+    // Every ending: the file closed when open and the window closed.
+    void encerrar();
+
+private:
+    void setPercentualAndamento(uint8_t valor);
+    void setDescricaoAndamento(const QString& descricao);
+    void setTituloAndamento(const QString& titulo);
+    // The percentage label from the bar, then a repaint.
+    void atualizarPercentual();
+    Andamento& andamento();
+    bool podeSobrescrever(bool perguntar);
+
+    QString m_titulo;
+    QString m_caminho;
+    BOSistema* m_sistema = nullptr;
+    DALExportacaoFiscoEstadual m_construtor;
+    std::unique_ptr<Andamento> m_andamento;
+    uint8_t m_percentual = 0;
+    QFile m_arquivo;
+};

@@ -1,0 +1,19 @@
+#include "ModuloOlvesk.h"
+
+#include "BOModuloLog.h"
+#include "CaixaMensagem.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "Relogio.h"
+
+bool ModuloOlvesk::GravaLogEMostraErro(int32_t Numero, const QString& Descricao, const QString& Source,
+                                       const QString& /*Funcao*/, bool Fl_MostrarMensagem,
+                                       const QString& Nm_ArquivoLog, bool /*Ic_FecharMensagemAposDeterminadoTempo*/)
+{
+    if (Fl_MostrarMensagem)
+        semPropagarFalha([&] { CaixaMensagem::atual().mostrar(Descricao, NomeBiblioteca, vbOKOnly, vbCritical); });
+    const QString dia = FormatoBR::data(Relogio::atual().agora(), QStringLiteral("yyyy-mm-dd"));
+    BOModulo::acrescentarRegistroDeErro(QStringLiteral("\\LogErros\\") + dia + Nm_ArquivoLog, NomeBiblioteca, Numero,
+                                        Descricao, Source);
+    return true;
+}

@@ -1,0 +1,98 @@
+#include "DiaFiscalNoBanco.h"
+
+#include "Currency.h"
+#include "Data.h"
+
+#include <QFile>
+
+namespace {
+
+const QDate hoje(2026, 12, 17);
+
+class FechamentoDoDia : public DiaFiscalNoBanco {};
+
+TEST_F(FechamentoDoDia, ReducaoNaBobinaGravadaIgualAImpressoraEArquivoAssinado)
+{
+    diaDeVendas();
+    const QDateTime movimento = fecharDia(Data::civil(hoje, QTime(23, 0)));
+
+    EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+    const EstadoECF e = ecf.estado();
+    ASSERT_EQ(e.memoriaFiscal.size(), 1u);
+    const ReducaoZECF& z = e.memoriaFiscal.back();
+    EXPECT_EQ(movimento, Data::civil(z.movimento));
+    EXPECT_EQ(z.movimento, hoje);
+    EXPECT_TRUE(Cp1252::decodificar(teste::conteudo(ecf.arquivoBobina())).contains(QStringLiteral("REDUÇÃO Z")));
+
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Movimento AS v FROM ReducaoZ")).paraData(), Data::civil(z.movimento));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_ContReducoes AS v FROM ReducaoZ")).paraLong(), z.crz);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_ContOperacoes AS v FROM ReducaoZ")).paraLong(), z.cooFinal);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_GTotalFinal AS v FROM ReducaoZ")).paraCurrency(),
+              Currency::deUnidades(z.gtFinal * 100));
+
+    EXPECT_EQ(arquivosDoMovimento(), QStringList{QStringLiteral("030502E0000SIM00000117122026.txt")});
+    const QByteArray bytes = teste::conteudo(arquivoDoDia(hoje));
+    EXPECT_TRUE(chave.confere(bytes));
+    QList<QByteArray> linhas = bytes.split('\n');
+    ASSERT_FALSE(linhas.isEmpty());
+    EXPECT_TRUE(linhas.takeLast().isEmpty());  // the file ends with CR LF
+    ASSERT_GE(linhas.size(), 4);
+    EXPECT_TRUE(linhas.takeLast().startsWith("EAD"));
+    QByteArray anterior = "R00";
+    int r02 = 0;
+    for (const QByteArray& linha : linhas) {
+        ASSERT_TRUE(linha.endsWith('\r')) << linha.constData();
+        const QByteArray tipo = linha.left(3);
+        EXPECT_TRUE(tipo.startsWith('R') && tipo >= anterior) << linha.constData();
+        anterior = tipo;
+        r02 += tipo == "R02";
+    }
+    EXPECT_TRUE(linhas.front().startsWith("R01BE0000SIM000001")) << linhas.front().constData();
+    EXPECT_EQ(r02, 1);
+}
+
+}  // namespace
+
+namespace {
+
+struct Horario {
+    int diasDepois;
+    QTime hora;
+    bool relatorioAntes;
+};
+
+class RelatorioDeEncerrantes : public DiaFiscalNoBanco, public ::testing::WithParamInterface<Horario> {};
+
+// The fuel-volume report of the printer's day comes before the reduction on
+// its own day and the next nights up to 02:00:59, after it from 02:01.
+TEST_P(RelatorioDeEncerrantes, AntesOuDepoisDaReducaoPelaHora)
+{
+    const Horario h = GetParam();
+    diaDeVendas();
+    // The fiscal day runs to 02:00 of the next; the software printer ends it
+    // at midnight, so its clock is held back to the movement day for the
+    // night closings.
+    if (h.diasDepois > 0 && h.relatorioAntes)
+        ecf.alterar([](EstadoECF& e) { e.deslocamentoSegundos = -3 * 3600; });
+    const QDateTime movimento = fecharDia(Data::civil(hoje.addDays(h.diasDepois), h.hora));
+    EXPECT_TRUE(mensagem.isEmpty()) << mensagem.toStdString();
+    EXPECT_EQ(movimento, Data::civil(hoje));
+
+    const QString bobina = Cp1252::decodificar(teste::conteudo(ecf.arquivoBobina()));
+    const qsizetype relatorio = bobina.indexOf(QStringLiteral("CONTROLE DE ENCERRANTES"));
+    const qsizetype reducao = bobina.indexOf(QStringLiteral("REDUÇÃO Z"));
+    ASSERT_GE(relatorio, 0);
+    ASSERT_GE(reducao, 0);
+    EXPECT_EQ(relatorio < reducao, h.relatorioAntes);
+    EXPECT_EQ(bobina.count(QStringLiteral("CONTROLE DE ENCERRANTES")), 1);
+    EXPECT_TRUE(bobina.contains(QStringLiteral("PERÍODO: 17/12/26 À 17/12/26")));
+    EXPECT_TRUE(QFile::exists(arquivoDoDia(hoje)));
+}
+
+INSTANTIATE_TEST_SUITE_P(HorasDoFechamento, RelatorioDeEncerrantes,
+                         ::testing::Values(Horario{0, QTime(23, 0), true}, Horario{1, QTime(1, 59), true},
+                                           Horario{1, QTime(2, 0, 59), true}, Horario{1, QTime(2, 1), false},
+                                           Horario{1, QTime(14, 0), false}));
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "DiaFiscalNoBanco.h"
+
+#include "../../../business/tests/AndamentoGravado.h"
+#include "BPExportarMovimentoECF.h"
+#include "CaixaMensagemRoteirizada.h"
+#include "Data.h"
+#include "ErroLancado.h"
+
+#include <QFile>
+
+namespace {
+
+QString dia(int d)
+{
+    return QStringLiteral("'2026-12-%1 00:00:00'").arg(d, 2, 10, QLatin1Char('0'));
+}
+
+QDateTime data(int d)
+{
+    return Data::civil(QDate(2026, 12, d));
+}
+
+// Printer 1 with reductions on the 10th and 12th of the period and on the
+// 15th after it, each day's model its own; the export on the station.
+class MovimentoPorECF : public DiaFiscalNoBanco {
+protected:
+    void preparar() override
+    {
+        DiaFiscalNoBanco::preparar();
+        reducao(10, 1, "MODELO A", "100.0000");
+        reducao(12, 2, "MODELO B", "150.0000");
+        reducao(15, 3, "MODELO C", "190.0000");
+        exportacao.setObBOSistema(&sistema);
+        arquivo = pasta.caminho(QStringLiteral("movimento.txt"));
+        exportacao.setDs_Caminho(arquivo);
+    }
+
+    void reducao(int d, int contador, const char* modelo, const char* gtFinal)
+    {
+        executar(QStringLiteral("INSERT INTO ReducaoZ (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, Qt_ContReducoes, "
+                                "Qt_ContOperacoes, No_OrdemUsuario, Vl_GTotalFinal, Ds_ModeloECF, Dt_EmissaoReducaoZ) "
+                                "VALUES (1, 1, %1, %2, %2, 1, %3, '%4', %1)")
+                     .arg(dia(d))
+                     .arg(contador)
+                     .arg(QLatin1String(gtFinal), QLatin1String(modelo)));
+        executar(QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                "No_ReinicioDaOperacao) VALUES (1, 1, %1, 1)")
+                     .arg(dia(d)));
+    }
+
+    bool exportar(int de, int ate, bool confirmar)
+    {
+        return exportacao.ExportarMovimentoECF(data(de), data(ate), confirmar, ecfDaTela);
+    }
+    QList<QByteArray> linhas() const
+    {
+        QList<QByteArray> l = teste::conteudo(arquivo).split('\n');
+        if (!l.isEmpty() && l.back().isEmpty())
+            l.removeLast();
+        return l;
+    }
+
+    BPExportarMovimentoECF exportacao;
+    QString arquivo;
+    teste::CaixaMensagemRoteirizada caixa;
+};
+
+TEST_F(MovimentoPorECF, IdentificadoPelaUltimaReducaoDoPeriodo)
+{
+    ASSERT_TRUE(exportar(9, 13, false));
+    const QList<QByteArray> l = linhas();
+    ASSERT_GE(l.size(), 3);
+    int r02 = 0;
+    for (const QByteArray& linha : l) {
+        EXPECT_TRUE(linha.endsWith('\r'));
+        EXPECT_TRUE(linha.contains("MODELO B")) << linha.constData();
+        r02 += linha.startsWith("R02");
+    }
+    EXPECT_TRUE(l.front().startsWith("R01BE0000SIM000001")) << l.front().constData();
+    EXPECT_EQ(r02, 2);
+}
+
+TEST_F(MovimentoPorECF, SemReducaoNoPeriodoNadaEPerguntadoNemTocado)
+{
+    teste::substituirConteudo(arquivo, "antigo\r\n");
+    const Erro e = teste::erroDe([&] { exportar(13, 14, true); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOReducaoZ.ConsultarUltimaNoPeriodo -> "
+                                                  "BPExportarMovimentoECF.ExportarMovimentoECF")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(teste::conteudo(arquivo), "antigo\r\n");
+}
+
+TEST_F(MovimentoPorECF, ArquivoExistenteSubstituidoOuMantidoPelaResposta)
+{
+    const teste::CaixaMensagemRoteirizada::Caixa pergunta{
+        QStringLiteral("O arquivo:  '") + arquivo
+            + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela a exportaçao."),
+        QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion, vbDefaultButton2};
+    teste::substituirConteudo(arquivo, "antigo\r\n");
+    caixa.esperar(pergunta, vbNo);
+    EXPECT_FALSE(exportar(9, 13, true));
+    EXPECT_EQ(teste::conteudo(arquivo), "antigo\r\n");
+
+    caixa.esperar(pergunta, vbYes);
+    EXPECT_TRUE(exportar(9, 13, true));
+    EXPECT_TRUE(teste::conteudo(arquivo).startsWith("R01"));
+
+    teste::substituirConteudo(arquivo, "antigo\r\n");
+    EXPECT_TRUE(exportar(9, 13, false));
+    EXPECT_TRUE(teste::conteudo(arquivo).startsWith("R01"));
+    EXPECT_EQ(caixa.pendentes(), 0u);
+}
+
+TEST_F(MovimentoPorECF, AndamentoDaAberturaEDeCadaRegistro)
+{
+    std::vector<QStringList> janelas;
+    class Guardada : public AndamentoGravado {
+    public:
+        explicit Guardada(std::vector<QStringList>& d) : m_d(d) {}
+        ~Guardada() override { m_d.push_back(chamadas << QStringLiteral("Visible=%1").arg(visivel)); }
+
+    private:
+        std::vector<QStringList>& m_d;
+    };
+    const auto anterior = Andamento::instalar([&] { return std::make_unique<Guardada>(janelas); });
+    ASSERT_TRUE(exportar(9, 13, false));
+    Andamento::instalar(anterior);
+
+    ASSERT_EQ(janelas.size(), 1u);
+    const QStringList& c = janelas.front();
+    const qsizetype abrindo = c.indexOf(QStringLiteral("Acao=Abrindo arquivo de destino"));
+    const qsizetype r01 = c.indexOf(QStringLiteral("Acao=Exportando os registros R01"));
+    const qsizetype r07 = c.indexOf(QStringLiteral("Acao=Exportando os registros tipo R07"));
+    ASSERT_TRUE(abrindo >= 0 && r01 > abrindo && r07 > r01) << c.join(' ').toStdString();
+    QStringList naAbertura = c.mid(abrindo, r01 - abrindo).filter(QStringLiteral("Percentual.Caption="));
+    naAbertura.removeDuplicates();
+    EXPECT_EQ(naAbertura, QStringList{QStringLiteral("Percentual.Caption=%")});
+    EXPECT_TRUE(c.mid(abrindo).contains(QStringLiteral("Caption=Exportação Movimento por ECF")));
+    // From the first record step's 100 on.
+    const qsizetype cem = c.indexOf(QStringLiteral("Percentual.Caption=100%"));
+    EXPECT_TRUE(cem > r01 && cem < c.indexOf(QStringLiteral("Acao=Exportando os registros tipo R02")));
+    QStringList nosRegistros = c.mid(cem).filter(QStringLiteral("Percentual.Caption="));
+    nosRegistros.removeDuplicates();
+    EXPECT_EQ(nosRegistros, QStringList{QStringLiteral("Percentual.Caption=100%")});
+    EXPECT_EQ(c.back(), QStringLiteral("Visible=0"));
+}
+
+}  // namespace
+
+namespace {
+
+// The day's file of the settings' printer, signed under its own name; a
+// printer number 0 in the settings stands for printer 1 from then on.
+TEST_F(MovimentoPorECF, ArquivoDoDiaAssinadoParaAImpressora1QuandoNumeroZero)
+{
+    sistema.ObVO().No_Ecf = 0;
+    const QString caminho = pastaDoMovimento + QStringLiteral("/dia12.txt");
+    EXPECT_TRUE(processo.ExportarMovimentoECF(caminho, data(12), data(12)));
+    EXPECT_EQ(sistema.ObVO().No_Ecf, 1);
+    const QByteArray bytes = teste::conteudo(caminho);
+    EXPECT_TRUE(chave.confere(bytes));
+    EXPECT_TRUE(bytes.startsWith("R01BE0000SIM000001"));
+    EXPECT_EQ(arquivosDoMovimento(), QStringList{QStringLiteral("dia12.txt")});
+}
+
+}  // namespace
