@@ -11,6 +11,7 @@
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
+#include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
 #include "DALPonVens.h"
 #include "DALTiposRecebimento.h"
@@ -30,6 +31,8 @@
 #include "Relogio.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
+#include "TextoCupomFiscalACreditoVinculado.h"
+#include "TextoFinalDoCupom.h"
 #include "TransacaoAberta.h"
 #include "Twips.h"
 #include "VOAtividadeEconomica.h"
@@ -435,7 +438,7 @@ bool CupomFiscal::carregar()
             ConfigurarCorDeFundo();
             return true;
         }),
-        std::function<bool()>([this] { return m_impressora->IniciarImpressora(); }),
+        std::function<bool()>([this] { return vincularImpressora(); }),
         std::function<bool()>([this] {
             CarregarPontosDeVenda();
             CarregarCondicoesDeVenda();
@@ -453,11 +456,14 @@ bool CupomFiscal::carregar()
             return true;
         }),
         std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
+        std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
         std::function<bool()>([this] {
             RedimensionarControles();
             Relogio::atual().cederInterface();
             return true;
         }),
+        std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTEFAndamento(); }),
+        std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
         std::function<bool()>([this] {
             campo<QWidget>("PicturePassos(2)")
                 .setVisible(sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao);
@@ -513,6 +519,17 @@ bool CupomFiscal::passoDaCarga(F&& passo)
             return false;
         }
     }
+}
+
+// The driver of the printer's model, and the fiscal commands on it.
+bool CupomFiscal::vincularImpressora()
+{
+    m_fiscais.reset();
+    if (!m_impressora->IniciarImpressora())
+        return false;
+    m_fiscais = std::make_unique<ComandosFiscais>(sistema(), Vexo::ObBOAtividadeEconomica(), mObBOImpressora(),
+                                                  *m_cupom, Vexo::gravador());
+    return true;
 }
 
 // An empty list holds no first entry to select.
@@ -618,6 +635,7 @@ void CupomFiscal::descarregar()
             throw e;
         registrar(e, "Form_Unload", false);
     }
+    m_fiscais.reset();
     m_cupom.reset();
     m_impressora->liberar();
 }
@@ -978,6 +996,8 @@ void CupomFiscal::novoCupom()
 {
     m_cupom = std::make_unique<BOCupomFiscal>();
     m_cupom->setObBOSistema(&sistema());
+    if (m_fiscais)
+        m_fiscais->setObBOCupomFiscal(*m_cupom);
     connect(m_cupom.get(), &EventosDeRegistro::MostrarMensagem, this, &CupomFiscal::mObBOCupomFiscal_MostrarMensagem);
     connect(m_cupom.get(), &EventosDeRegistro::MostrarMensagemTTL, this,
             [](const QString& m, const QString& t, int16_t s) { Vexo::MostrarMensagemTTL(m, t, s); });
@@ -1019,9 +1039,23 @@ BOECF& CupomFiscal::ObBOECF()
     return m_impressora->ObBOECF();
 }
 
+ComandosFiscais& CupomFiscal::comandosFiscais() const
+{
+    if (!m_fiscais)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return *m_fiscais;
+}
+
+// The fiscal commands read the same cache.
 bool CupomFiscal::BuferizarInformacoesECF()
 {
-    return m_impressora->BuferizarInformacoesECF();
+    if (!m_impressora->BuferizarInformacoesECF())
+        return false;
+    ComandosFiscais::InformacoesECF& cache = comandosFiscais().informacoesECF();
+    cache.No_CheckOut = m_impressora->No_CheckOutECF();
+    cache.No_ContadorReducoes = m_impressora->No_ContadorReducoesECF();
+    cache.Dt_Movimento = m_impressora->Dt_MovimentoECF();
+    return true;
 }
 
 uint8_t CupomFiscal::No_CheckOutECF() const
@@ -1078,11 +1112,17 @@ bool CupomFiscal::abrirCupom()
     if (m_andamento == 1)
         return true;
     ImpressoraFiscal& ecf = mObBOImpressora();
-    if (Data::ehZero(ecf.Dt_Movimento()) && !BuferizarInformacoesECF())
-        return false;
+    ComandosFiscais& fiscais = comandosFiscais();
+    if (Data::ehZero(ecf.Dt_Movimento())) {
+        fiscais.AbrirDia();
+        if (!BuferizarInformacoesECF())
+            return false;
+    }
     const QDateTime movimento = Dt_MovimentoECF();
-    if (!datasConferem() || !papelSuficiente())
+    if (!datasConferem() || !fiscais.ConfereSerieEGTdoECF() || !papelSuficiente())
         return false;
+    fiscais.ContinuaProcessamentoTEFAndamento();
+    fiscais.ContinuaProcessamentoTecBanAndamento();
     BOCliente& cliente = m_cupom->ObBOCliente();
     ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
     if (!ObterInformacaoImpressora())
@@ -1374,12 +1414,6 @@ struct CupomFiscal::Conclusao {
     bool cancelar = false;
 };
 
-void CupomFiscal::setTextosDoCupom(TextoDoCupom textoFinal, TextoDoCupom comprovanteACredito)
-{
-    m_textoFinal = std::move(textoFinal);
-    m_comprovanteACredito = std::move(comprovanteACredito);
-}
-
 bool CupomFiscal::IniciarFechamentoCupom()
 {
     return protegido("IniciarFechamentoCupom", [this] {
@@ -1450,7 +1484,7 @@ bool CupomFiscal::concluir(Conclusao& c)
     for (bool terminado = false; !terminado;) {
         bool aceito = false;
         if (!operacao(c, [&] {
-                QString texto = m_textoFinal ? m_textoFinal(*this) : QString();
+                QString texto = textoFinal();
                 aceito = ecf.TerminarFechamentoDeCupom(texto);
             }))
             return false;
@@ -1469,9 +1503,23 @@ bool CupomFiscal::concluir(Conclusao& c)
                conexao.fechar();
            }))
         return false;
-    if (!acertada && Ic_ComprovanteVinculadoECF() && m_comprovanteACredito)
-        return operacao(c, [&] { ecf.ImprimirCopiaDeVendaACredito(m_comprovanteACredito(*this)); });
+    if (!acertada && Ic_ComprovanteVinculadoECF())
+        return operacao(c, [&] {
+            ecf.ImprimirCopiaDeVendaACredito(
+                TextoCupomFiscalACreditoVinculado(*m_cupom, ecf, texto("Vl_LimCredRes")).texto());
+        });
     return true;
+}
+
+// Built anew for each try; a text that fails is reported and the coupon
+// closes without it.
+QString CupomFiscal::textoFinal()
+{
+    QString final;
+    protegido("TextoFinalDoCupom", [&] {
+        final = TextoFinalDoCupom(*m_cupom, mObBOImpressora(), ObBOECF().ObVO(), texto("Vl_LimCredRes")).texto();
+    });
+    return final;
 }
 
 // A settled sale is paid in full before the printer hears of it; the change

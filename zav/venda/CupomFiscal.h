@@ -10,6 +10,7 @@
 
 class BOCupomFiscal;
 class BOECF;
+class ComandosFiscais;
 class ComboBox;
 class Erro;
 class FlexGrid;
@@ -53,6 +54,8 @@ public:
     BOCupomFiscal& mObBOCupomFiscal() const { return *m_cupom; }
     // The bound printer driver; 91 while none is bound.
     ImpressoraFiscal& mObBOImpressora() const;
+    // The fiscal commands on the bound printer; 91 while none is bound.
+    ComandosFiscais& comandosFiscais() const;
     BOECF& ObBOECF();
     bool BuferizarInformacoesECF();
     uint8_t No_CheckOutECF() const;
@@ -77,10 +80,6 @@ public:
     // Starts the coupon's closing on the printer with its discount, unless
     // payments already started it.
     bool IniciarFechamentoCupom();
-
-    // The closing text and the credit voucher's text of the coupon.
-    using TextoDoCupom = std::function<QString(CupomFiscal&)>;
-    void setTextosDoCupom(TextoDoCupom textoFinal, TextoDoCupom comprovanteACredito);
 
     void cmdVenderItens_Click();
     void cmdCancelarVenda_Click();
@@ -141,6 +140,8 @@ private:
     struct Conclusao;
     bool concluir(Conclusao& c);
     bool conferirPagamento();
+    QString textoFinal();
+    bool vincularImpressora();
     void completarRegistroDoCupom();
     template <class F>
     bool operacao(Conclusao& c, F&& passo);
@@ -171,10 +172,9 @@ private:
 
     void mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
 
-    TextoDoCupom m_textoFinal;
-    TextoDoCupom m_comprovanteACredito;
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
+    std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
