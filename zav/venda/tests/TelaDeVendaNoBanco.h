@@ -4,9 +4,13 @@
 
 #include "BOCaixa.h"
 #include "BOCupomFiscal.h"
+#include "BOItemCupomFiscal.h"
 #include "VOCupomFiscal.h"
+#include "VOItemCupomFiscal.h"
 #include "BOUsuario.h"
 #include "Cp1252.h"
+#include "Currency.h"
+#include "DialetoSql.h"
 #include "CupomFiscal.h"
 #include "ImpressoraFiscal.h"
 #include "Recordset.h"
@@ -24,7 +28,7 @@
 // 7, started as the point of sale starts: settings, company and activity
 // read by the module. The printer's clock and the computer's are the fake
 // clock's; the company allows credit by requisition and both settled sales
-// and opens a sale on its condition step; its customer 5 buys on credit.
+// and opens a sale on its condition step; its customer 5 buys on credit; it sells diesel, product 1, at its one point of sale.
 class TelaDeVendaNoBanco : public PontoDeVendaNoBanco {
 protected:
     void SetUp() override
@@ -46,6 +50,10 @@ protected:
                          QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
                                         "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) VALUES "
                                         "(1, 5, 1, 4, 2, 0, 0, 0, 0)"),
+                         QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, "
+                                        "Cd_Unidade) VALUES (1, 1, 'DIESEL', 1, 'LT')"),
+                         QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 1, "
+                                        "'PISTA')"),
                          QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_Situacao) "
                                         "VALUES (1, 7, 3, 1)")});
         iniciarModulo();
@@ -109,6 +117,34 @@ protected:
     {
         controle<QLineEdit>("Cd_Cliente").setText(QString::number(Cd_Cliente));
         tela->mObBOCupomFiscal().ObVO().setCd_Cliente(Cd_Cliente);
+    }
+    // An item as item entry will sell it: on the printer, then through the
+    // coupon's item sale.
+    void venderItem(uint8_t numero, int reais)
+    {
+        tela->mObBOImpressora().VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais),
+                                             QStringLiteral("DIESEL"), QStringLiteral("FF"));
+        BOCupomFiscal& cupom = tela->mObBOCupomFiscal();
+        VOItemCupomFiscal& item = cupom.ObBOItemCupomFiscal().ObVO();
+        item.Default();
+        item.Cd_PessoaUsuaria = 1;
+        item.No_Impressora = cupom.ObVO().No_Impressora;
+        item.No_CupomFiscal = cupom.ObVO().No_CupomFiscal;
+        item.Dt_Emissao = cupom.ObVO().Dt_Emissao();
+        item.No_Item = numero;
+        item.setCd_Produto(1);
+        item.Qt_Unidade = 1;
+        item.Vl_UnitTabela = Currency::deInteiro(reais);
+        item.Vl_UnitVenda = Currency::deInteiro(reais);
+        item.No_SitTributaria = QStringLiteral("00");
+        item.Cd_Unidade = QStringLiteral("LT");
+        item.No_TribIcms = QStringLiteral("F");
+        item.Tx_BaseCalculo = 100;
+        item.Cd_PonVen = 1;
+        Vexo::ObBOSistema().AbrirConexao(QStringLiteral("Teste"));
+        const bool vendido = cupom.VenderItem(false);
+        Vexo::ObBOSistema().FecharConexao(QStringLiteral("Teste"));
+        ASSERT_TRUE(vendido);
     }
     // Another program run on the same printer and database.
     bool reiniciarPrograma()
