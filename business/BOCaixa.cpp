@@ -1,6 +1,11 @@
 #include "BOCaixa.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "Data.h"
+#include "Erro.h"
+#include "ErrosQuintor.h"
+#include "FalhasDeValidacao.h"
 #include "Recordset.h"
 
 BOCaixa::BOCaixa() : BO("BOCaixa") {}
@@ -25,4 +30,36 @@ int32_t BOCaixa::ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_
 {
     return protegido("ConsultarUltimoSequencial",
                      [&] { return dal().ConsultarUltimoSequencial(Cd_PessoaUsuaria, Cd_Funcionario); });
+}
+
+// The company row is read again: another station may have closed the day.
+// The refusal comes alone, before the other rules.
+void BOCaixa::recusarDiaFechado() const
+{
+    const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Validar");
+    sistema().AbrirConexao(rotulo);
+    const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
+    if (Data::semHora(ObVO().Dt_Abertura) <= empresa.Dt_UltimoFechamento)
+        lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
+                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
+    sistema().FecharConexao(rotulo);
+}
+
+void BOCaixa::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    if (No_TipoEdicao != Tp_EdicaoConsulta)
+        recusarDiaFechado();
+    const VOCaixa& vo = ObVO();
+    const bool semCodigo = vo.Cd_Caixa == 0;
+    falhas.se(No_TipoEdicao != Tp_EdicaoInclusao && vo.Cd_PessoaUsuaria == 0,
+              QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+    falhas.se(semCodigo && vo.Cd_Funcionario() == 0, QStringLiteral(") É obrigatório informar o código do funcionário"));
+    falhas.se(semCodigo && vo.No_Sequencial == 0, QStringLiteral(") É obrigatório informar o sequêncial do caixa"));
+    falhas.se(semCodigo && vo.No_Sequencial == 0 && vo.Cd_Funcionario() == 0,
+              QStringLiteral(") É obrigatório informar codigo do caixa quando as opções funcionário e sequencial são "
+                             "omitidas"));
+    if (No_TipoEdicao == Tp_EdicaoConsulta || No_TipoEdicao == Tp_EdicaoExclusao)
+        return;
+    falhas.se(vo.Cd_TipoCaixa == 0 && vo.Cd_Situacao != Cd_SituacaoAberto,
+              QStringLiteral(") É obrigatório informar o grupo do caixa"));
 }

@@ -21,4 +21,12 @@ public:
     // The caller holds the connection open around these.
     VOCaixa& ConsultarUltimoCaixa();
     int32_t ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario);
+
+protected:
+    // A shift of a closed day is only read; the key data must name one
+    // shift; a shift no longer open needs its cash group.
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+
+private:
+    void recusarDiaFechado() const;
 };

@@ -13,11 +13,6 @@ void BOECF::setObBOSistema(BOSistema* sistema)
     m_registro60Mestre.setObBOSistema(sistema);
 }
 
-VOECF& BOECF::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
-{
-    return BO::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-}
-
 void BOECF::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
 {
     if (No_TipoEdicao == Tp_EdicaoConsulta || No_TipoEdicao == Tp_EdicaoExclusao)

@@ -3,7 +3,7 @@
 #include "BO.h"
 #include "BOECFRegistro60Mestre.h"
 #include "DALECF.h"
-#include "RegistroECF.h"
+#include "EnumeracoesECF.h"
 #include "VOECF.h"
 
 namespace db {
@@ -14,14 +14,11 @@ class Recordset;
 // enciphered in its row, the log of the documents the printer emitted, its
 // identification code and its type-60 rows. The per-printer members act on
 // the company and printer of the held record.
-class BOECF : public BO<VOECF, DALECF>, public RegistroECF {
+class BOECF : public BO<VOECF, DALECF> {
 public:
     BOECF();
 
     void setObBOSistema(BOSistema* sistema) override;
-    BOSistema* ObBOSistema() const override { return BOBase::ObBOSistema(); }
-    VOECF& ObVO() override { return BO::ObVO(); }
-    VOECF& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro) override;
 
     // The printer's type-60 master record of that movement day, loaded now;
     // an empty record (key included) when the day has none.
@@ -47,7 +44,7 @@ public:
                                        int32_t No_ContadorGRG, int32_t No_ContadorCDC,
                                        TipoDocumentoEcfEnum No_TipoDocumento, const QDateTime& Dt_Inicio,
                                        const QDateTime& Dt_Fim, bool Ic_Sangria, bool Ic_Suprimento,
-                                       const Currency& Vl_Documento) override;
+                                       const Currency& Vl_Documento);
     // The identification rows of a printer model, detached.
     db::Recordset rsIdentificacaoECF(const QString& Ds_TipoECF, const QString& Ds_MarcaECF,
                                      const QString& Ds_ModeloECF, const QString& Ds_VersaoSoftwareBasicoECF);

@@ -23,6 +23,11 @@ public:
     BOItemNotaSaida& ObBOItemNotaSaida() const { return *m_item; }
     void setObBOItemNotaSaida(std::shared_ptr<BOItemNotaSaida> item);
 
+    // The header's totals of goods and services, ICMS and ISS bases and
+    // values, and the net total with freight, IPI and other expenses, from
+    // the invoice's stored items; on the caller's connection, writing nothing.
+    void CalcularValores();
+
     // Deletes the invoice's row (1) or cancels it, keeping the row without
     // its receivable (2); its items go either way.
     void Excluir(CdTipoExclusao No_TipoExclusao = CdTipoExclusaoLogica);

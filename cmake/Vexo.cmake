@@ -72,3 +72,20 @@ function(vexo_program_smoke alvo)
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED programa-demo)
   endif()
 endfunction()
+
+# vexo_window_tests(name folder libs...): the folder's *.cpp become a test
+# binary of windows (offscreen, with the desktop test main) whose database
+# tests run on both engines.
+function(vexo_window_tests nome pasta)
+  if(NOT VEXO_TESTS)
+    return()
+  endif()
+  file(GLOB testes CONFIGURE_DEPENDS ${pasta}/*.cpp)
+  if(NOT testes)
+    return()
+  endif()
+  find_package(Qt6 REQUIRED COMPONENTS Test)
+  vexo_tests(NAME ${nome} SOURCES ${PROJECT_SOURCE_DIR}/desktop/tests/main.cpp ${testes}
+             LIBS ${ARGN} desktop_testsupport Qt6::Test DATABASE)
+  target_include_directories(${nome} PRIVATE ${PROJECT_SOURCE_DIR}/dataaccess/tests/db)
+endfunction()

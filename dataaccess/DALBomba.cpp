@@ -21,13 +21,18 @@ const QStringList ColunasSempre{
     "No_TipoControleResponsabilidade", "Ic_PermitirDigitacaoAbastecimento", "Qt_LitrosReinicioAutomacao",
     "Qt_ReinicioAutomacao", "Fl_AlterarPrecoAutomacao", "Fl_BloquearBico"};
 // The release of the next dispensing.
+// The cheque's CMC7 goes with them: the manager, another process, copies it
+// from the row into the dispensing.
 const QStringList ColunasLiberacao{"Cd_Caixa",         "Cd_Veiculo",        "No_TipoPagamento",
                                    "No_TipoVencimento", "Ic_BaixaAutomatica", "Vl_Abastecimento",
-                                   "Tx_DescontoAbastecimento", "Fl_AutorizarAbastecimento", "No_Hodometro"};
+                                   "Tx_DescontoAbastecimento", "Fl_AutorizarAbastecimento", "No_Hodometro",
+                                   "Cd_Cmc7"};
 
 Variant valorDaColuna(const VOBomba& vo, const QString& coluna)
 {
     if (coluna == QLatin1String("Cd_Veiculo") && vo.Cd_Veiculo.trimmed().isEmpty())
+        return Variant::null();
+    if (coluna == QLatin1String("Cd_Cmc7") && vo.Cd_Cmc7.isEmpty())
         return Variant::null();
     return vo.obter(coluna);
 }
@@ -54,8 +59,12 @@ bool DALBomba::mudou(const QString& coluna, db::Recordset& rs) const
 {
     const bool mesmaLinha = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong() == m_lido.empresa
                             && rs.valor(QStringLiteral("Cd_Bomba")).paraLong() == m_lido.bomba;
+    const Variant valor = valorDaColuna(ObVO(), coluna);
+    // A Null cell read back as the record's default still has to be written.
+    if (rs.valor(coluna).ehNull() && !valor.ehNull())
+        return true;
     const auto lido = m_lido.valores.constFind(coluna);
-    return !mesmaLinha || lido == m_lido.valores.cend() || !(*lido == valorDaColuna(ObVO(), coluna));
+    return !mesmaLinha || lido == m_lido.valores.cend() || !(*lido == valor);
 }
 
 VOBomba& DALBomba::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)

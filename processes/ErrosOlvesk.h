@@ -2,8 +2,6 @@
 
 #include "ErrosMelvane.h"
 
-class ModuloErro;
-
 // The process library's own error module: one saved copy shared by all its
 // members.
 ModuloErro& errosOlvesk();

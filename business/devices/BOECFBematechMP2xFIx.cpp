@@ -6,7 +6,7 @@
 #include "Data.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
-#include "RegistroECF.h"
+#include "BOECF.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
 #include "Erro.h"

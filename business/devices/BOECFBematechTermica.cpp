@@ -9,7 +9,7 @@
 #include "BibliotecaECF.h"
 #include "Data.h"
 #include "BOModuloDocumentos.h"
-#include "RegistroECF.h"
+#include "BOECF.h"
 #include "Relogio.h"
 #include "VOECF.h"
 #include "Variant.h"

@@ -25,7 +25,6 @@
 #include "LeitorRegistro60.h"
 #include "Modulo.h"
 #include "Recordset.h"
-#include "RegistroECF.h"
 #include "Relogio.h"
 #include "RetornosNoDriveC.h"
 #include "SistemaDeArquivos.h"
@@ -101,7 +100,7 @@ void ImpressoraFiscal::iniciar()
     semFalhar([&] { FecharPortaSerial(); });
     semFalhar([&] { AbrirPortaSerial(); });
     semFalhar([&] { setIc_ModoEstendido(true); });
-    semFalhar([&] { m_registro = RegistroECF::criar(); });
+    semFalhar([&] { m_registro = std::make_shared<BOECF>(); });
 }
 
 std::unique_ptr<ImpressoraFiscal> ImpressoraFiscal::criar(int32_t Cd_ModeloECF)
@@ -230,15 +229,15 @@ void ImpressoraFiscal::setObBOSistema(BOSistema* sistema)
         m_registro->setObBOSistema(sistema);
 }
 
-void ImpressoraFiscal::setObBOECF(std::shared_ptr<RegistroECF> registro)
+void ImpressoraFiscal::setObBOECF(std::shared_ptr<BOECF> registro)
 {
     m_registro = std::move(registro);
 }
 
-RegistroECF& ImpressoraFiscal::ObBOECF()
+BOECF& ImpressoraFiscal::ObBOECF()
 {
     if (!m_registro)
-        m_registro = RegistroECF::criar();
+        m_registro = std::make_shared<BOECF>();
     VOECF& vo = m_registro->ObVO();
     if (vo.No_Impressora != 0)
         return *m_registro;
@@ -438,9 +437,9 @@ int32_t ImpressoraFiscal::RelatorioGerencial(const QString& Ds_Texto)
     });
 }
 
-std::shared_ptr<RegistroECF> ImpressoraFiscal::registroDoRelatorio(BOSistema& sistema, const QString& rotulo)
+std::shared_ptr<BOECF> ImpressoraFiscal::registroDoRelatorio(BOSistema& sistema, const QString& rotulo)
 {
-    std::shared_ptr<RegistroECF> registro = RegistroECF::criar();
+    std::shared_ptr<BOECF> registro = std::make_shared<BOECF>();
     registro->setObBOSistema(&sistema);
     registro->ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     registro->ObVO().No_Impressora = sistema.ObVO().No_Ecf;
@@ -451,7 +450,7 @@ std::shared_ptr<RegistroECF> ImpressoraFiscal::registroDoRelatorio(BOSistema& si
     return registro;
 }
 
-void ImpressoraFiscal::imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs)
+void ImpressoraFiscal::imprimirERegistrar(BOECF& registro, const QString& texto, int pausaMs)
 {
     const QDateTime emissao = Dt_HoraImpressora();
     const int32_t coo = RelatorioGerencial(texto);
@@ -854,7 +853,7 @@ void ImpressoraFiscal::GeraRegistro60Analitico()
 {
     const char* membro = "GeraRegistro60Analitico";
     const QString rotulo = QStringLiteral("%1.%2").arg(QLatin1String(m_classe), QLatin1String(membro));
-    std::shared_ptr<RegistroECF> impressora = RegistroECF::criar();
+    std::shared_ptr<BOECF> impressora = std::make_shared<BOECF>();
     try {
         noMembro(membro, [&] {
             BOSistema& sistema = sistemaDoDriver();
@@ -1628,7 +1627,7 @@ int ImpressoraFiscal::ImprimirComprovanteTEFVinculado(const QStringList& Co_Linh
 {
     int resultado = 0;
     try {
-        RegistroECF& registro = ObBOECF();
+        BOECF& registro = ObBOECF();
         Relogio::atual().cederInterface();
         if (AbrirComprovanteNaoFiscalVinculadoUltimoCupom(Nm_FormaPagamento)) {
             const QDateTime emissao = Dt_HoraImpressora();
@@ -1671,7 +1670,7 @@ int ImpressoraFiscal::ImprimirComprovanteTEFNaoVinculado(const QStringList& Co_L
     int resultado = 0;
     bool imprimiu = false;
     try {
-        RegistroECF& registro = ObBOECF();
+        BOECF& registro = ObBOECF();
         FecharRelatorioGerencial();
         QString abertura(Qt_Colunas(), QLatin1Char(' '));
         AbrirOuUsarRelatorioGerencialTEF(abertura);

@@ -13,11 +13,11 @@ class BOCaixa;
 namespace db {
 class Recordset;
 }
+class BOECF;
 class BOEmpresaUsuaria;
 class BOSistema;
 class BibliotecaECF;
 class Currency;
-class RegistroECF;
 class VOItemCupomFiscal;
 class VOMapaResumoECF;
 class VOProduto;
@@ -48,8 +48,11 @@ public:
     // Object state and port.
     virtual void setObBOSistema(BOSistema* sistema);
     virtual BOSistema* ObBOSistema() const { return m_sistema; }
-    virtual void setObBOECF(std::shared_ptr<RegistroECF> registro);
-    virtual RegistroECF& ObBOECF();
+    // The printer record: the driver makes its own at birth, and one set
+    // here only takes its place. Read by the station's printer and user
+    // company the first time it is asked for without a printer number.
+    virtual void setObBOECF(std::shared_ptr<BOECF> registro);
+    virtual BOECF& ObBOECF();
     virtual uint8_t Qt_Colunas() const { return 48; }
     virtual void AbrirPortaSerial();
     virtual void FecharPortaSerial();
@@ -304,8 +307,8 @@ protected:
     // The station's printer record for a report's log, read to make sure it
     // exists; then the report printed and logged, with a pause before the
     // counters are read.
-    std::shared_ptr<RegistroECF> registroDoRelatorio(BOSistema& sistema, const QString& rotulo);
-    void imprimirERegistrar(RegistroECF& registro, const QString& texto, int pausaMs);
+    std::shared_ptr<BOECF> registroDoRelatorio(BOSistema& sistema, const QString& rotulo);
+    void imprimirERegistrar(BOECF& registro, const QString& texto, int pausaMs);
     // The ladder of the readings and downloads that write files: -8 is the
     // file the printer could not write.
     void conferirArquivoGravado(int codigo, const char* membro);
@@ -363,7 +366,7 @@ private:
 
     const char* m_classe;
     BOSistema* m_sistema = nullptr;
-    std::shared_ptr<RegistroECF> m_registro;
+    std::shared_ptr<BOECF> m_registro;
     QDateTime m_proximoComando;
     QString m_ordemUsuario;
 };

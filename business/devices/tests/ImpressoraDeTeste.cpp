@@ -5,16 +5,13 @@
 namespace teste {
 
 ImpressoraDeTeste::ImpressoraDeTeste()
-    : sim(std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), driveC)),
-      registro(std::make_shared<RegistroECFEmMemoria>())
+    : sim(std::make_unique<SimuladorECF>(pasta.filePath(QStringLiteral("ecf")), driveC))
 {
     m_anterior = BibliotecaECF::instalar(sim.get());
-    RegistroECF::fabrica() = [this] { return registro; };
 }
 
 ImpressoraDeTeste::~ImpressoraDeTeste()
 {
-    RegistroECF::fabrica() = nullptr;
     BibliotecaECF::instalar(m_anterior);
 }
 

@@ -5,67 +5,19 @@
 #include "Data.h"
 #include "Erro.h"
 #include "ImpressoraFiscal.h"
-#include "RegistroECF.h"
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
-#include "VOECF.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
-#include <vector>
 
 namespace teste {
 
-// One row of the emitted-document log as a driver wrote it.
-struct DocumentoRegistrado {
-    QDateTime Dt_Emissao;
-    int32_t No_COO = 0;
-    int32_t No_ContadorGNF = 0;
-    int32_t No_ContadorGRG = 0;
-    int32_t No_ContadorCDC = 0;
-    TipoDocumentoEcfEnum No_TipoDocumento = IndefinidoEnum;
-    QDateTime Dt_Inicio;
-    QDateTime Dt_Fim;
-    bool Ic_Sangria = false;
-    bool Ic_Suprimento = false;
-    Currency Vl_Documento;
-};
-
-// A printer record that keeps its log in memory and reads the printer number
-// it is given.
-class RegistroECFEmMemoria : public RegistroECF {
-public:
-    void setObBOSistema(BOSistema* sistema) override { m_sistema = sistema; }
-    BOSistema* ObBOSistema() const override { return m_sistema; }
-    VOECF& ObVO() override { return m_vo; }
-    VOECF& Consultar(bool) override
-    {
-        ++consultas;
-        return m_vo;
-    }
-    void IncluirLogDocumentoEmitidoECF(const QDateTime& Dt_Emissao, int32_t No_COO, int32_t No_ContadorGNF,
-                                       int32_t No_ContadorGRG, int32_t No_ContadorCDC,
-                                       TipoDocumentoEcfEnum No_TipoDocumento, const QDateTime& Dt_Inicio,
-                                       const QDateTime& Dt_Fim, bool Ic_Sangria, bool Ic_Suprimento,
-                                       const Currency& Vl_Documento) override
-    {
-        log.push_back({Dt_Emissao, No_COO, No_ContadorGNF, No_ContadorGRG, No_ContadorCDC, No_TipoDocumento,
-                       Dt_Inicio, Dt_Fim, Ic_Sangria, Ic_Suprimento, Vl_Documento});
-    }
-
-    std::vector<DocumentoRegistrado> log;
-    int consultas = 0;
-
-private:
-    BOSistema* m_sistema = nullptr;
-    VOECF m_vo;
-};
-
 // A software printer in a throw-away folder on the fake clock, installed as
-// the printer library, and the drivers made over it with the system object
-// and an in-memory printer record.
+// the printer library, and the drivers made over it with the system object,
+// each holding the printer record it made itself.
 class ImpressoraDeTeste : public ::testing::Test {
 protected:
     ImpressoraDeTeste();
@@ -95,7 +47,6 @@ protected:
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 1), QTime(10, 0))};
     std::unique_ptr<SimuladorECF> sim;
     BOSistema sistema;
-    std::shared_ptr<RegistroECFEmMemoria> registro;
 
 private:
     BibliotecaECF* m_anterior = nullptr;

@@ -1,6 +1,5 @@
 #include "ImpressoraDeTeste.h"
 
-#include "BancoDeTeste.h"
 #include "BibliotecaECF.h"
 #include "ConteudoDeArquivo.h"
 #include "ErroLancado.h"
@@ -180,18 +179,6 @@ TEST_F(QuadroDoDriver, SemObjetoDoSistemaOCaminhoDeErroFalhaComoObjetoNaoDefinid
     auto driver = ImpressoraFiscal::criar(ModeloECFBematechMp25Fi);
     sim->injetarCodigo("AcionaGaveta", -2);
     EXPECT_EQ(numeroDoErro([&] { driver->AbrirGaveta(); }), ErroNumero::ObjetoNaoDefinido);
-}
-
-TEST_F(QuadroDoDriver, RegistroDaImpressoraLidoUmaVezPelaChaveDoSistema)
-{
-    BancoDeTeste banco;
-    banco.apontar(sistema.ObVO());
-    auto driver = termica();
-    sistema.ObVO().No_Ecf = 3;
-    EXPECT_EQ(driver->ObBOECF().ObVO().No_Impressora, 3);
-    driver->ObBOECF();
-    EXPECT_EQ(registro->consultas, 1);
-    EXPECT_EQ(registro->ObBOSistema(), &sistema);
 }
 
 }  // namespace

@@ -55,6 +55,7 @@ TEST_F(NotaSaidaERecebimentoTest, NotaNovaNumeradaPeloSequenciadorECanceladaComS
     i.No_Item = 1;
     i.setCd_Produto(10);
     i.Qt_Unidade = 2;
+    i.Vl_UnitVenda = Currency::deInteiro(5);
     nota.ObBOItemNotaSaida().Incluir();
     nota.Salvar();
     EXPECT_EQ(n.No_Nota, numero);

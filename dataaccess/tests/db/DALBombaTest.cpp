@@ -109,6 +109,32 @@ TEST_F(DALBombaTest, ColunasDaLiberacaoSoComUmDosIndicadores)
     }
 }
 
+// A release on a row whose release cells are Null stores every value of
+// the record, those equal to the record's defaults and the cheque's CMC7
+// included: the manager reads them from the row.
+TEST_F(DALBombaTest, LiberacaoGravaCelulasNulasEOCmc7)
+{
+    executar(QStringLiteral("UPDATE Bomba SET No_TipoPagamento = NULL, Ic_BaixaAutomatica = NULL, "
+                            "Tx_DescontoAbastecimento = NULL, Cd_Cmc7 = NULL"));
+    VOBomba& vo = ler(dal, 1);
+    const Variant tipoLido = vo.obter(QStringLiteral("No_TipoPagamento"));
+    vo.Fl_AutorizarAbastecimento = true;
+    vo.Cd_Cmc7 = QStringLiteral("001023460180045675300123456782");
+    dal.Alterar(false, false, true);
+    EXPECT_FALSE(coluna("No_TipoPagamento").ehNull());
+    EXPECT_EQ(coluna("No_TipoPagamento").paraLong(), tipoLido.paraLong());
+    EXPECT_FALSE(coluna("Ic_BaixaAutomatica").ehNull());
+    EXPECT_FALSE(coluna("Tx_DescontoAbastecimento").ehNull());
+    EXPECT_EQ(coluna("Cd_Cmc7").paraString(), QStringLiteral("001023460180045675300123456782"));
+
+    // Without the release flags none of them is touched.
+    executar(QStringLiteral("UPDATE Bomba SET No_TipoPagamento = NULL, Cd_Cmc7 = NULL"));
+    ler(dal, 1).Cd_Cmc7 = QStringLiteral("001023460180045675300123456782");
+    dal.Alterar(false, false, false);
+    EXPECT_TRUE(coluna("No_TipoPagamento").ehNull());
+    EXPECT_TRUE(coluna("Cd_Cmc7").ehNull());
+}
+
 TEST_F(DALBombaTest, VeiculoComBrancoNaFrenteFicaComoEsta)
 {
     ler(dal, 1).Cd_Veiculo = QStringLiteral(" AB1234");

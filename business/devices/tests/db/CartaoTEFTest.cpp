@@ -61,8 +61,9 @@ TEST_F(CartaoTEF, VendaAprovadaImprimeAsViasEConfirma)
     EXPECT_TRUE(tef.CRT(driver.get(), fase2, ImprimirVendaTEF));
     EXPECT_EQ(bobina().count(QStringLiteral("REDECARD VIA 1")), 2);
     EXPECT_EQ(bobina().count(QStringLiteral("REDECARD VIA 3")), 2);
-    ASSERT_EQ(registro->log.size(), 1u);
-    EXPECT_EQ(registro->log[0].No_TipoDocumento, ComprovanteCreditoOuDebitoEnum);
+    const std::vector<teste::DocumentoRegistrado> log = teste::documentosRegistrados(sistema);
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].No_TipoDocumento, ComprovanteCreditoOuDebitoEnum);
     EXPECT_FALSE(QFile::exists(resp("IntPos.001")));
 
     const QString numero = daResposta("012-000 = ");

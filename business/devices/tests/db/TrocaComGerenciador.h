@@ -2,7 +2,7 @@
 
 #include "../../../tests/db/BancoDoNegocio.h"
 #include "../../../tests/db/TiposDeRecebimento.h"
-#include "../ImpressoraDeTeste.h"
+#include "RegistroNoBanco.h"
 
 #include "BOEmpresaUsuaria.h"
 #include "BORecebimento.h"
@@ -10,6 +10,9 @@
 #include "BOTEF.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "GerenciadorCartaoSimulado.h"
+#include "ImpressoraFiscal.h"
+#include "RelogioFalso.h"
+#include "SimuladorECF.h"
 #include "VORecebimento.h"
 #include "VORecebimentoCupom.h"
 #include "VariavelDeAmbiente.h"
@@ -38,18 +41,15 @@ protected:
         : driveC(pasta.caminho(QStringLiteral("c"))),
           m_driveC("VEXO_DRIVE_C", driveC),
           gerenciador(driveC),
-          ecf(pasta.caminho(QStringLiteral("ecf")), driveC),
-          registro(std::make_shared<teste::RegistroECFEmMemoria>())
+          ecf(pasta.caminho(QStringLiteral("ecf")), driveC)
     {
         QDir().mkpath(driveC);
         m_bibliotecaAnterior = BibliotecaECF::instalar(&ecf);
-        RegistroECF::fabrica() = [this] { return registro; };
         relogio.aoCeder = [this] { gerenciador.atender(); };
     }
 
     ~TrocaComGerenciador() override
     {
-        RegistroECF::fabrica() = nullptr;
         BibliotecaECF::instalar(m_bibliotecaAnterior);
     }
 
@@ -63,6 +63,8 @@ protected:
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         sistema.ObBOEmpresaUsuaria().Consultar();
+        // The station's printer, whose record the driver reads and logs into.
+        executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"));
         recebimentos::gravarTipo(sistema, 5, QStringLiteral("CARTAO"),
                                  [](VOTipoRecebimento& t) { t.No_TipoPagamento = PagamentoCartao; });
         driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
@@ -165,7 +167,6 @@ private:
 protected:
     GerenciadorCartaoSimulado gerenciador;
     SimuladorECF ecf;
-    std::shared_ptr<teste::RegistroECFEmMemoria> registro;
     std::unique_ptr<ImpressoraFiscal> driver;
     teste::CaixaMensagemRoteirizada caixa;
     BORecebimento recebimento;

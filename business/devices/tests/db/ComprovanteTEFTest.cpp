@@ -1,4 +1,4 @@
-#include "ImpressoraDeTeste.h"
+#include "ImpressoraNoBanco.h"
 
 #include "CaixaMensagemRoteirizada.h"
 #include "VOSistema.h"
@@ -19,13 +19,11 @@ const QStringList resposta = {
     QStringLiteral("029-002 = \"VALOR 15\""), QStringLiteral("030-000 = APROVADA"),
 };
 
-class ComprovanteTEF : public ImpressoraDeTeste {
+class ComprovanteTEF : public ImpressoraNoBanco {
 protected:
-    ComprovanteTEF()
-    {
-        registro->ObVO().No_Impressora = 1;
-        sistema.ObVO().Ic_ImprimirCrLfFinalLinhaComprovanteTEF = Nao;
-    }
+    ComprovanteTEF() { sistema.ObVO().Ic_ImprimirCrLfFinalLinhaComprovanteTEF = Nao; }
+
+    std::vector<DocumentoRegistrado> log() { return banco.documentos(); }
 
     // A coupon of 10,00 paid by card, concluded.
     std::unique_ptr<ImpressoraFiscal> cupomPagoComCartao()
@@ -74,7 +72,7 @@ TEST_F(ComprovanteTEF, VinculadoImprimeOsGruposDaConfiguracao)
     };
     for (const Selecao& c : casos) {
         SCOPED_TRACE(static_cast<int>(c.tipo));
-        registro->log.clear();
+        banco.executar(QStringLiteral("DELETE FROM LogDocumentoEmitidoECF"));
         sistema.ObVO().No_TipoRegistroImpressaoTEF = c.tipo;
         auto driver = cupomPagoComCartao();
         QString forma = QStringLiteral("Cartao");
@@ -83,10 +81,10 @@ TEST_F(ComprovanteTEF, VinculadoImprimeOsGruposDaConfiguracao)
         EXPECT_EQ(vezes("AbreComprovanteNaoFiscalVinculado"), 1);
         EXPECT_EQ(vezes("FechaComprovanteNaoFiscalVinculado"), 1);
         EXPECT_EQ(funcoes().last(), QStringLiteral("FinalizaModoTEF"));
-        ASSERT_EQ(registro->log.size(), 1u);
-        EXPECT_EQ(registro->log[0].No_TipoDocumento, ComprovanteCreditoOuDebitoEnum);
-        EXPECT_EQ(registro->log[0].No_ContadorCDC, driver->No_ContadorCDC());
-        EXPECT_GT(registro->log[0].No_ContadorCDC, 0);
+        ASSERT_EQ(log().size(), 1u);
+        EXPECT_EQ(log()[0].No_TipoDocumento, ComprovanteCreditoOuDebitoEnum);
+        EXPECT_EQ(log()[0].No_ContadorCDC, driver->No_ContadorCDC());
+        EXPECT_GT(log()[0].No_ContadorCDC, 0);
     }
 }
 
@@ -100,7 +98,7 @@ TEST_F(ComprovanteTEF, FalhaNoVinculadoPerguntaEReimprimeEmRelatorio)
                                                    vbQuestion};
     for (const RespostaMsgBox resposta_ : {vbYes, vbNo}) {
         SCOPED_TRACE(resposta_);
-        registro->log.clear();
+        banco.executar(QStringLiteral("DELETE FROM LogDocumentoEmitidoECF"));
         auto driver = cupomPagoComCartao();
         sim->injetarCodigo("RelatorioGerencialTEF", 0);
         caixa.esperar(pergunta, resposta_);
@@ -108,11 +106,11 @@ TEST_F(ComprovanteTEF, FalhaNoVinculadoPerguntaEReimprimeEmRelatorio)
         EXPECT_EQ(driver->ImprimirComprovanteTEF(resposta, 1, false, forma), resposta_ == vbYes);
         EXPECT_EQ(vezes("FechaComprovanteNaoFiscalVinculado"), 1);
         if (resposta_ == vbYes) {
-            ASSERT_EQ(registro->log.size(), 1u);
-            EXPECT_EQ(registro->log[0].No_TipoDocumento, RelatorioGerencialEnum);
+            ASSERT_EQ(log().size(), 1u);
+            EXPECT_EQ(log()[0].No_TipoDocumento, RelatorioGerencialEnum);
             EXPECT_TRUE(textos().contains(quatroLinhas + "L711"));
         } else {
-            EXPECT_TRUE(registro->log.empty());
+            EXPECT_TRUE(log().empty());
         }
     }
 }
@@ -130,9 +128,9 @@ TEST_F(ComprovanteTEF, RelatorioGerencialComAsViasEAPausa)
                                            "VALOR 15"}));
     EXPECT_GE(esperado(), 5000);
     EXPECT_EQ(vezes("FechaRelatorioGerencial"), 2);
-    ASSERT_EQ(registro->log.size(), 1u);
-    EXPECT_EQ(registro->log[0].No_TipoDocumento, RelatorioGerencialEnum);
-    EXPECT_EQ(registro->log[0].No_ContadorCDC, 0);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].No_TipoDocumento, RelatorioGerencialEnum);
+    EXPECT_EQ(log()[0].No_ContadorCDC, 0);
 }
 
 // Two copies in the management report; the paper ends in the middle of the
@@ -157,8 +155,8 @@ TEST_F(ComprovanteTEF, SemPapelNoMeioDaViaReimprimeOComprovanteInteiro)
                                     "VALOR 15"};
     EXPECT_EQ(textos(), voucher + voucher);
     EXPECT_EQ(vezes("FechaRelatorioGerencial"), 4);
-    ASSERT_EQ(registro->log.size(), 1u);
-    EXPECT_EQ(registro->log[0].No_TipoDocumento, RelatorioGerencialEnum);
+    ASSERT_EQ(log().size(), 1u);
+    EXPECT_EQ(log()[0].No_TipoDocumento, RelatorioGerencialEnum);
 }
 
 // An empty text prints five blanks, with CR LF when the setting asks; the

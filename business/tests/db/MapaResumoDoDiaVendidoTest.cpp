@@ -1,0 +1,256 @@
+#include "CupomDeTeste.h"
+
+#include "BOMapaResumoECF.h"
+#include "ErroLancado.h"
+#include "ImpressoraFiscal.h"
+#include "RelogioFalso.h"
+#include "SimuladorECF.h"
+#include "VariavelDeAmbiente.h"
+
+#include <QDir>
+#include <set>
+
+namespace {
+
+Currency centavos(qint64 c)
+{
+    return Currency::deUnidades(c * 100);
+}
+
+// Printer 1 (the thermal model, serial "BE0000SIM000001") on the software
+// printer of drive C, its day of 04/03/2024 already reduced and mapped with
+// one 17 % slot, and coupons of 05/03/2024 sold as the sale screen sells
+// them: opened on the printer and stored with its grand total, each item
+// stored through the coupon object and then printed, paid and concluded on
+// both, stored again with the totals after it.
+class MapaResumoDoDiaVendidoTest : public CupomDeTeste {
+protected:
+    MapaResumoDoDiaVendidoTest()
+        : driveC(pasta.caminho(QStringLiteral("c"))),
+          m_driveC("VEXO_DRIVE_C", driveC),
+          ecf(pasta.caminho(QStringLiteral("ecf")), driveC)
+    {
+        QDir().mkpath(driveC);
+        m_bibliotecaAnterior = BibliotecaECF::instalar(&ecf);
+    }
+
+    ~MapaResumoDoDiaVendidoTest() override { BibliotecaECF::instalar(m_bibliotecaAnterior); }
+
+    void SetUp() override
+    {
+        CupomDeTeste::SetUp();
+        if (IsSkipped())
+            return;
+        sistema.ObBOEmpresaUsuaria().Consultar();
+        sistema.ObVO().No_Ecf = 1;
+        // The sale fixture's own coupon of the day is none of the printer's.
+        executar(QStringLiteral("UPDATE CupomFiscal SET Dt_Movimento = %1 WHERE No_CupomFiscal = 4521")
+                     .arg(DialetoSql::date(produtos::dia(6))));
+        QString serie = ecf.estado().serie;
+        executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
+                                "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 1, '%1', '%2', %3)")
+                     .arg(serie, sistema.Encriptar(serie))
+                     .arg(static_cast<int>(ModeloECFBematechMP2000FITH)));
+        driver = ImpressoraFiscal::criar(ModeloECFBematechMP2000FITH);
+        driver->setObBOSistema(&sistema);
+        diaAnterior();
+    }
+
+    // A sale of 1 000.00 reduced on 04/03/2024, and that day's map.
+    void diaAnterior()
+    {
+        driver->AbrirCupomFiscal(QString(), QString(), QString());
+        driver->VenderItemPP(loja, Currency::deInteiro(1), Currency::deInteiro(1000), QStringLiteral("ITEM"),
+                             QStringLiteral("1700"));
+        driver->IniciarFechamentoDeCupom(Currency(), Currency());
+        ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(1000)));
+        QString mensagem;
+        ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
+        driver->ImprimirReducaoZ();
+        const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Tp_T01, Al_T01) "
+                                "VALUES (1, %1, 1, %2, %3, %4, %5, 17)")
+                     .arg(DialetoSql::date(produtos::dia(4)))
+                     .arg(z.crz)
+                     .arg(centavos(z.gtInicial).paraTextoSql(), centavos(z.gtFinal).paraTextoSql())
+                     .arg(static_cast<int>(No_TotalizadorECFIcms)));
+    }
+
+    // The screen lets its connection go while the hours pass.
+    void irPara(const QDateTime& momento)
+    {
+        sistema.FecharConexao(QStringLiteral("Tela"));
+        relogio.avancar(relogio.agora().msecsTo(momento));
+        sistema.AbrirConexao(QStringLiteral("Tela"));
+    }
+
+    void guardarTotaisDaImpressora()
+    {
+        cupom.ObVO().Vl_GTotal = driver->Vl_GTotal();
+        cupom.ObVO().Vl_Cancelamentos = driver->Vl_Cancelamentos();
+    }
+
+    // A coupon opened on the printer and stored under its number.
+    int32_t abrir()
+    {
+        driver->AbrirCupomFiscal(QString(), QString(), QString());
+        const int32_t coo = driver->No_Cupom();
+        preencherCupom(cupom.ObVO(), coo);
+        guardarTotaisDaImpressora();
+        cupom.Salvar();
+        return coo;
+    }
+
+    // The shop product at 5.00, taxed at 17 % (code 0, as the product
+    // gives it), stored and then printed.
+    void venderItem(uint8_t noItem, int quantidade)
+    {
+        VOItemCupomFiscal& item =
+            preencher(cupom.ObBOItemCupomFiscal(), loja, quantidade, noItem, cupom.ObVO().No_CupomFiscal);
+        item.Tx_Icms = 17;
+        item.No_TribIcms = QStringLiteral("0");
+        ASSERT_TRUE(cupom.VenderItem(true));
+        driver->VenderItemPP(loja, Currency::deInteiro(quantidade), Currency::deInteiro(5), QStringLiteral("ITEM"),
+                             QStringLiteral("1700"));
+        guardarTotaisDaImpressora();
+        cupom.Salvar();
+    }
+
+    // Paid in cash with a final discount, concluded on the printer and then
+    // in the database.
+    void concluir(int32_t recebimento, const Currency& desconto = Currency())
+    {
+        cupom.ObVO().setVl_DescontoCF(desconto);
+        ASSERT_TRUE(cupom.AtualizarSomaDosItens());
+        const Currency liquido = cupom.ObVO().Vl_TotalLiquido;
+        driver->IniciarFechamentoDeCupom(desconto, Currency());
+        ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), liquido));
+        QString mensagem;
+        ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
+        receber(recebimento, liquido.paraTextoSql().toLatin1().constData(), cupom.ObVO().No_CupomFiscal);
+        guardarTotaisDaImpressora();
+        cupom.ObVO().Ic_CupomConcluido = true;
+        cupom.Salvar();
+    }
+
+    // The day of 05/03/2024, reduced that night and opened the next morning.
+    // Its coupons: a discounted one, one whose item the printer refused
+    // (cancelled on the printer, never concluded), a plain one and a last
+    // one cancelled on the printer after its conclusion.
+    void diaVendido()
+    {
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
+        comDesconto = abrir();
+        venderItem(1, 1);
+        venderItem(2, 3);
+        concluir(1, Currency::deInteiro(3));
+
+        // The printer refuses an item the database already holds: the sale
+        // is given up with the coupon stored as it stands.
+        naoImpresso = abrir();
+        ecf.injetarCodigo(QStringLiteral("VendeItem"), 0);
+        EXPECT_NE(teste::numeroDoErro([&] { venderItem(1, 2); }), 0);
+        cupom.Salvar();
+        ASSERT_TRUE(driver->CancelarUltimoCupom());
+
+        simples = abrir();
+        venderItem(1, 4);
+        concluir(2);
+
+        cancelado = abrir();
+        venderItem(1, 1);
+        concluir(3);
+        ASSERT_TRUE(driver->CancelarUltimoCupom());
+
+        irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
+        driver->ImprimirReducaoZ();
+        irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
+        ASSERT_TRUE(driver->AbrirDia());
+    }
+
+    std::set<int32_t> excluidos()
+    {
+        std::set<int32_t> numeros;
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_CupomFiscal FROM CupomFiscal WHERE Ic_Excluido <> 0 AND Dt_Movimento = %1")
+                    .arg(DialetoSql::date(produtos::dia(5))),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            numeros.insert(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong());
+        return numeros;
+    }
+
+    // The item's share of its coupon's final discount.
+    Currency parteDoDesconto(int32_t numero, int noItem)
+    {
+        return ler(QStringLiteral("SELECT Qt_Unidade * Vl_AltFinalCupom AS v FROM ItemCupomFiscal "
+                                  "WHERE No_CupomFiscal = %1 AND No_Item = %2")
+                       .arg(numero)
+                       .arg(noItem))
+            .paraCurrency();
+    }
+
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 4), QTime(18, 0))};
+    QString driveC;
+
+private:
+    teste::VariavelDeAmbiente m_driveC;
+    BibliotecaECF* m_bibliotecaAnterior = nullptr;
+
+protected:
+    SimuladorECF ecf;
+    std::unique_ptr<ImpressoraFiscal> driver;
+    int32_t comDesconto = 0, naoImpresso = 0, simples = 0, cancelado = 0;
+};
+
+// The map of the printer's day carries the reduction Z's counters, grand
+// totals, cancellations and discounts as the next opening stored them;
+// saved, it deletes the coupons that never reached the grand total and the
+// one cancelled on the printer, and spreads the final discount to the cent.
+TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
+{
+    diaVendido();
+    const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+    ASSERT_EQ(z.movimento, QDate(2024, 3, 5));
+
+    BOMapaResumoECF mapa;
+    mapa.setObBOSistema(&sistema);
+    VOMapaResumoECF& m = mapa.ObVO();
+    m.Default();
+    m.Cd_PessoaUsuaria = 1;
+    m.No_Impressora = 1;
+    m.Dt_Movimento = produtos::dia(5);
+    mapa.ObterDadosMapaResumo();
+
+    EXPECT_EQ(m.Qt_ContReducoes, z.crz);
+    EXPECT_EQ(m.No_CupomFiscalInicial, z.cooInicial);
+    EXPECT_EQ(m.No_CupomFiscalFinal, z.cooFinal);
+    EXPECT_EQ(m.Vl_GTotalInicial, centavos(z.gtInicial));
+    EXPECT_EQ(m.Vl_GTotalFinal, centavos(z.gtFinal));
+    EXPECT_EQ(m.Vl_Cancelamentos, centavos(z.totais.cancelamentos));
+    EXPECT_EQ(m.Vl_Descontos, centavos(z.totais.descontos));
+    EXPECT_EQ(m.Vl_Cancelamentos, Currency::deInteiro(5));
+    EXPECT_EQ(m.Vl_Descontos, Currency::deInteiro(3));
+    // The rate's sales count every item of the day, whatever became of its
+    // coupon: the refused and the cancelled ones too.
+    EXPECT_EQ(m.Vl_T01, ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS v FROM CupomFiscal WHERE Dt_Movimento = %1 "
+                                           "AND No_Impressora = 1")
+                              .arg(DialetoSql::date(produtos::dia(5))))
+                            .paraCurrency());
+
+    // The operator puts the printer's net sale in the day's only slot.
+    m.Vl_T01 = m.Vl_GTotalFinal - m.Vl_GTotalInicial - m.Vl_Cancelamentos - m.Vl_Descontos;
+    EXPECT_EQ(m.Vl_T01, Currency::deInteiro(37));
+    mapa.Salvar();
+
+    EXPECT_EQ(excluidos(), (std::set<int32_t>{naoImpresso, cancelado}));
+    EXPECT_EQ(parteDoDesconto(comDesconto, 1), Currency::deTextoSql(QStringLiteral("0.75")));
+    EXPECT_EQ(parteDoDesconto(comDesconto, 2), Currency::deTextoSql(QStringLiteral("2.25")));
+    EXPECT_EQ(parteDoDesconto(simples, 1), Currency());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
+                         .arg(DialetoSql::date(produtos::dia(5)))),
+              1);
+}
+
+}  // namespace

@@ -1,0 +1,592 @@
+#include "Senha.h"
+
+#include "BOAtividadeEconomica.h"
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "ComboBox.h"
+#include "CaixaMensagem.h"
+#include "Connection.h"
+#include "DTPicker.h"
+#include "Data.h"
+#include "DataDeAbertura.h"
+#include "Erro.h"
+#include "FiltroDeTeclas.h"
+#include "GravadorDeLogDeErros.h"
+#include "OptionButton.h"
+#include "Relogio.h"
+#include "ShapeFoco.h"
+#include "TextBox.h"
+#include "Timer.h"
+#include "Twips.h"
+#include "VOSistema.h"
+#include "Variant.h"
+#include "Vexo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <memory>
+
+namespace {
+
+const char* const Nome = "Senha";
+
+enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
+
+constexpr int TeclaEnter = 13;
+constexpr int TeclaEsc = 27;
+constexpr int ReaberturasPorTentativa = 3;
+
+// The controls that move up when the automatic choice is hidden, with their
+// tops while it shows.
+struct Topo {
+    const char* nome;
+    int twips;
+};
+const Topo topos[] = {
+    {"OptEntrada(1)", 1400}, {"LblUsuario", 1750}, {"Nm_Usuario", 1950},    {"LblSenha", 2350},
+    {"Ds_Senha", 2550},      {"LblAbertura", 2950}, {"LblSequencial", 2950}, {"Dt_Abertura", 3150},
+    {"No_Sequencial", 3150}, {"cmdOk", 3750},
+};
+constexpr int LacunaDaAutomatica = 350;
+
+// The entries of the "Menu Fiscal", each running the main window's command
+// of the same name.
+struct EntradaFiscal {
+    const char* nome;
+    const char* texto;
+};
+const EntradaFiscal entradasFiscais[] = {
+    {"mnuImpressoraCupomFiscalLeituraX", "LX"},
+    {"mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC"},
+    {"mnuFiscalLmfs", "LMFS"},
+    {"mnuFiscalEspelhoMFD", "Espelho MFD"},
+    {"mnuFiscalArquivoMFD", "Arq. MFD"},
+    {"mnuFiscalTabelaDeProdutos", "Tab. Prod."},
+    {"mnuFiscalEstoque", "Estoque"},
+    {"mnuFiscalMovimentoPorECF", "Movimento por ECF"},
+    {"mnuFiscalMeiosDePagamento", "Meios de Pagto"},
+    {"mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes"},
+    {"mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF"},
+};
+
+// The sale entries that follow an open shift alone.
+const char* const menusDeVenda[] = {
+    "mnuVender", "mnuCancelarVenda", "mnuSuprirCaixa", "mnuSangrarCaixa", "mnuImpressoraCupomFiscal", "mnuRelatorios",
+};
+
+RespostaMsgBox perguntar(const QString& texto, const QString& titulo)
+{
+    return CaixaMensagem::atual().mostrar(texto, titulo, vbYesNo, vbQuestion, vbDefaultButton2);
+}
+
+void avisar(const QString& texto, const QString& titulo, IconeMsgBox icone)
+{
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, icone);
+}
+
+QDateTime hoje()
+{
+    return Data::semHora(Relogio::atual().agora());
+}
+
+}  // namespace
+
+Senha::Senha(Ligacoes ligacoes, QWidget* pai)
+    : Formulario(pai), m_ligacoes(std::move(ligacoes))
+{
+    setObjectName(QLatin1String(Nome));
+    setWindowTitle(QStringLiteral("ZAV - Login"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                   | Qt::WindowMinimizeButtonHint);
+    setKeyPreview(true);
+    construirControles({
+        {"Image1", TipoControle::Label, {}, -1, QRect(120, 120, 735, 735)},
+        {"Label1", TipoControle::Label, QStringLiteral("O que deseja fazer ?"), -1, QRect(960, 300, 2800, 255)},
+        {"OptEntrada(0)", TipoControle::OptionButton, QStringLiteral("&Sair"), 0, QRect(360, 700, 3300, 255)},
+        {"OptEntrada(2)", TipoControle::OptionButton, QStringLiteral("&Baixar vendas automaticamente"), 1,
+         QRect(360, 1050, 3300, 255)},
+        {"OptEntrada(1)", TipoControle::OptionButton, QStringLiteral("&Entrar"), 2, QRect(360, 1400, 3300, 255)},
+        {"LblUsuario", TipoControle::Label, QStringLiteral("Usuário"), -1, QRect(360, 1750, 3200, 195)},
+        {"Nm_Usuario", TipoControle::TextBox, {}, 3, QRect(360, 1950, 3200, 315)},
+        {"LblSenha", TipoControle::Label, QStringLiteral("Senha"), -1, QRect(360, 2350, 3200, 195)},
+        {"Ds_Senha", TipoControle::TextBox, {}, 4, QRect(360, 2550, 3200, 315), {}, 12},
+        {"LblAbertura", TipoControle::Label, QStringLiteral("Data abertura"), -1, QRect(360, 2950, 2000, 195)},
+        {"Dt_Abertura", TipoControle::DTPicker, {}, 5, QRect(360, 3150, 2000, 315)},
+        {"LblSequencial", TipoControle::Label, QStringLiteral("Seq."), -1, QRect(2520, 2950, 1040, 195)},
+        {"No_Sequencial", TipoControle::TextBox, {}, 6, QRect(2520, 3150, 1040, 315)},
+        {"cmdOk", TipoControle::CommandButton, QStringLiteral("O&k"), 7, QRect(360, 3750, 3200, 375)},
+        {"ShapeFoco", TipoControle::ShapeFoco},
+    });
+    definirTamanhoTwips(3960, 5070);
+    m_usuario = controle<TextBox>("Nm_Usuario");
+    m_senha = controle<TextBox>("Ds_Senha");
+    m_senha->setEchoMode(QLineEdit::Password);
+    m_abertura = controle<DTPicker>("Dt_Abertura");
+    m_abertura->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
+    m_sequencial = controle<TextBox>("No_Sequencial");
+    m_sequencial->setLocked(true);
+    m_foco = controle<ShapeFoco>("ShapeFoco");
+    m_timer = new Timer(this, "TimerEmissaoAutomatica");
+    m_timer->setInterval(5000);
+    m_timer->setEnabled(false);
+    construirMenuFiscal();
+    abaixoDoMenu();
+    for (int i : {Sair, Entrar, Automatica})
+        connect(&OptEntrada(i), &OptionButton::Click, this, [this, i] { OptEntrada_Click(i); });
+    connect(controle<QPushButton>("cmdOk"), &QPushButton::clicked, this, &Senha::cmdOK_Click);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+        if (agora && isAncestorOf(agora))
+            RealcarFoco();
+    });
+}
+
+Senha::~Senha() = default;
+
+OptionButton& Senha::OptEntrada(int Index) const
+{
+    return *controle<OptionButton>(QStringLiteral("OptEntrada(%1)").arg(Index).toLatin1().constData());
+}
+
+void Senha::construirMenuFiscal()
+{
+    m_menuFiscal = new QMenuBar(this);
+    QMenu* fiscal = m_menuFiscal->addMenu(QStringLiteral("Menu Fiscal"));
+    fiscal->setObjectName(QStringLiteral("mnuFiscal"));
+    for (const EntradaFiscal& e : entradasFiscais) {
+        const QString nome = QLatin1String(e.nome);
+        QAction* acao = fiscal->addAction(QString::fromUtf8(e.texto));
+        acao->setObjectName(nome);
+        connect(acao, &QAction::triggered, this, [this, nome] { mnuFiscal_Click(nome); });
+    }
+    m_menuFiscal->adjustSize();
+}
+
+// The controls' places count from below the menu bar, as the window's own
+// area begins there; the window's size holds the menu, as the original's
+// height held its caption and menu.
+void Senha::abaixoDoMenu()
+{
+    const int altura = m_menuFiscal->sizeHint().height();
+    m_menuFiscal->setGeometry(0, 0, width(), altura);
+    auto* area = new QWidget(this);
+    area->setObjectName(QStringLiteral("AreaDoLogin"));
+    area->setGeometry(0, altura, width(), height() - altura);
+    for (QWidget* w : Controles()) {
+        const QRect lugar = w->geometry();
+        w->setParent(area);
+        w->setGeometry(lugar);
+    }
+    setFixedSize(size());
+}
+
+void Senha::setQt_Tentativas(const Variant& valor)
+{
+    m_tentativas = valor.paraByte();
+}
+
+// Nobody is logged in: the commands that print drive the sale screen unseen.
+void Senha::mnuFiscal_Click(const QString& entrada)
+{
+    protegido("mnuFiscal_Click", [&] {
+        m_ligacoes.principal->hide();
+        if (auto* comando = m_ligacoes.principal->findChild<QAction*>(entrada))
+            comando->trigger();
+    });
+}
+
+// The controls come back as designed ("Entrar" chosen, fields empty), as a
+// window loaded afresh has them; then each step of the load is reported on
+// its own and the next one runs.
+bool Senha::Form_Load()
+{
+    m_continuar = false;
+    OptEntrada(Entrar).setValue(true);
+    protegido("Form_Load", [&] {
+        m_ligacoes.carregarPrincipal();
+        m_ligacoes.principal->hide();
+    });
+    protegido("Form_Load", [&] {
+        if (m_ligacoes.splash)
+            m_ligacoes.splash->hide();
+    });
+    protegido("Form_Load", [&] { m_abertura->setValue(DataDeAbertura::padrao(Relogio::atual().agora())); });
+    ConfigurarOpcoesAtividadeEconomica();
+    return true;
+}
+
+void Senha::Form_Unload(bool&)
+{
+    if (!m_continuar)
+        TerminaPrograma();
+}
+
+// Codes some keyboards and readers send with no character of their own
+// are dropped first. A failure of the filter lets the key through.
+void Senha::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144) {
+        KeyAscii = 0;
+        return;
+    }
+    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
+        focusNextPrevChild(KeyAscii == TeclaEnter);
+        KeyAscii = 0;
+        return;
+    }
+    QWidget* ativo = focusWidget();
+    if (!ativo)
+        return;
+    semPropagarFalha([&] {
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
+                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
+    });
+}
+
+void Senha::ConfigurarOpcoesAtividadeEconomica()
+{
+    protegido("ConfigurarOpcoesAtividadeEconomica", [&] {
+        const bool combustiveis = Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis;
+        OptEntrada(Automatica).setVisible(combustiveis);
+        const int deslocamento = combustiveis ? 0 : LacunaDaAutomatica;
+        for (const Topo& t : topos) {
+            QWidget* w = controle<QWidget>(t.nome);
+            w->move(w->x(), Twips::pixels(t.twips - deslocamento));
+        }
+    });
+}
+
+void Senha::habilitarCampos(bool habilitados)
+{
+    for (const char* nome : {"LblUsuario", "Nm_Usuario", "LblSenha", "Ds_Senha", "LblAbertura", "Dt_Abertura",
+                             "LblSequencial"})
+        controle<QWidget>(nome)->setEnabled(habilitados);
+}
+
+void Senha::OptEntrada_Click(int Index)
+{
+    protegido("OptEntrada_Click", [&] {
+        m_usuario->setText(QString());
+        m_senha->setText(QString());
+        m_sequencial->setText(QStringLiteral("1"));
+        habilitarCampos(false);
+        m_sequencial->setEnabled(false);
+        auto* ok = controle<QPushButton>("cmdOk");
+        ok->setVisible(Index != Automatica);
+        m_timer->setEnabled(Index == Automatica);
+        if (Index == Sair) {
+            ok->setText(QStringLiteral("Sair"));
+        } else if (Index == Entrar) {
+            ok->setText(QStringLiteral("Entrar"));
+            habilitarCampos(true);
+            m_usuario->setFocus();
+        }
+    });
+}
+
+void Senha::cmdOK_Click()
+{
+    protegido("cmdOK_Click", [&] {
+        if (OptEntrada(Sair).Value()) {
+            TerminaPrograma();
+            return;
+        }
+        if (!OptEntrada(Entrar).Value())
+            return;
+        try {
+            ModoZAV();
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            m_senha->setText(QString());
+            m_senha->setFocus();
+        }
+    });
+}
+
+// Any failure but a wrong user or password is reported and ends the program.
+void Senha::ModoZAV()
+{
+    const QString rotulo = QStringLiteral("Senha.ModoZAV");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    try {
+        entrar();
+    } catch (...) {
+        const Erro e = Erro::atual();
+        sistema.FecharConexao(rotulo);
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !senhaInvalida())
+            throw e;
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+            registrar("ModoZAV");
+        sistema.FecharConexao(rotulo);
+        TerminaPrograma();
+    }
+}
+
+bool Senha::senhaInvalida()
+{
+    avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
+           vbCritical);
+    if (m_tentativas < 3)
+        return false;
+    avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
+           QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
+    return true;
+}
+
+void Senha::entrar()
+{
+    consultarUsuario();
+    if (!dataDeAberturaAceita())
+        return;
+    bool incluido = false;
+    HabilitaTodasOpcoes(AbrirCaixa(incluido));
+    m_ligacoes.verificarDiretorios();
+    m_ligacoes.atualizarStatusBar();
+    hide();
+    IniciaPrograma();
+    m_ligacoes.principal->show();
+    if (incluido && m_ligacoes.responsabilidadesCaixa && porTrocaDeTurno())
+        m_ligacoes.responsabilidadesCaixa();
+    Vexo::setIc_UsuarioLogado(true);
+    m_senha->setText(QString());
+    Unload();
+}
+
+bool Senha::porTrocaDeTurno() const
+{
+    const QString rotulo = QStringLiteral("Senha.ModoZAV");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    sistema.AbrirConexao(rotulo);
+    const bool porTurno = Vexo::ObBOEmpresaUsuaria().ExisteControleResponsabilidadePorTrocaTurno();
+    sistema.FecharConexao(rotulo);
+    return porTurno;
+}
+
+// The password reaches the record only to become its digest; nothing here
+// keeps or writes the typed text. A link to the server that fell under the
+// lookup (the connection then unusable, or found closed) is opened again and
+// the lookup run again, at most three times per try.
+void Senha::consultarUsuario()
+{
+    const QString rotulo = QStringLiteral("Senha.ModoZAV");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    BOUsuario& usuario = Vexo::ObBOUsuario();
+    usuario.ObVO().Default();
+    ++m_tentativas;
+    usuario.setObBOSistema(&sistema);
+    VOUsuario& vo = usuario.ObVO();
+    vo.Cd_PessoaUsuaria = sistema.ObVO().Cd_PessoaUsuaria;
+    bool numerico = false;
+    const int32_t codigo = m_usuario->Text().trimmed().toInt(&numerico);
+    if (numerico)
+        vo.setCd_Funcionario(codigo);
+    else
+        vo.Nm_Usuario = m_usuario->Text();
+    vo.setDs_Senha(m_senha->Text());
+    esquecerSenhaDigitada(vo);
+    for (int reaberturas = 0;; ++reaberturas) {
+        try {
+            sistema.AbrirConexao(rotulo);
+            usuario.Consultar(false);
+            sistema.FecharConexao(rotulo);
+            return;
+        } catch (const Erro& e) {
+            const bool ligacaoCaiu = e.numero() == ErroNumero::ConexaoInvalida
+                                     || sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
+            if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
+                throw;
+        }
+    }
+}
+
+// The record keeps only the digest; the text typed goes.
+void Senha::esquecerSenhaDigitada(VOUsuario& vo)
+{
+    const QString digest = vo.Ds_CriptoSenha;
+    vo.setDs_Senha(QString());
+    vo.Ds_CriptoSenha = digest;
+}
+
+bool Senha::dataDeAberturaAceita()
+{
+    const DataDeAbertura::Recusa recusa = DataDeAbertura::recusa(m_abertura->Value(), Relogio::atual().agora());
+    if (recusa == DataDeAbertura::Recusa::Nenhuma)
+        return true;
+    avisar(recusa == DataDeAbertura::Recusa::Futura ? QStringLiteral("Nao e permitido abrir um caixa com data futura.")
+                                                    : QStringLiteral("Nao e permitido abrir um caixa antigo."),
+           QStringLiteral("Data invalida"), vbExclamation);
+    if (m_abertura->isEnabled())
+        m_abertura->setFocus();
+    return false;
+}
+
+QAction& Senha::menu(const char* nome) const
+{
+    return *m_ligacoes.principal->findChild<QAction*>(QLatin1String(nome));
+}
+
+// With no shift open the two responsibility entries keep their visibility.
+bool Senha::HabilitaTodasOpcoes(bool Ic_CaixaAberto)
+{
+    protegido("HabilitaTodasOpcoes", [&] {
+        for (const char* nome : menusDeVenda)
+            menu(nome).setEnabled(Ic_CaixaAberto);
+        QAction& desbloqueio = menu("mnuResponsabilidades");
+        QAction& trocaDeTurno = menu("mnuResponsabilidadesAntiga");
+        if (!Ic_CaixaAberto) {
+            desbloqueio.setEnabled(false);
+            trocaDeTurno.setEnabled(false);
+            return;
+        }
+        const QString rotulo = QStringLiteral("Senha.HabilitaTodasOpcoes");
+        BOSistema& sistema = Vexo::ObBOSistema();
+        BOEmpresaUsuaria& empresa = Vexo::ObBOEmpresaUsuaria();
+        sistema.AbrirConexao(rotulo);
+        const bool porBico = empresa.ExisteControleResponsabilidadePorDesbloqueioDeBico();
+        const bool porTurno = empresa.ExisteControleResponsabilidadePorTrocaTurno();
+        sistema.FecharConexao(rotulo);
+        desbloqueio.setVisible(porBico);
+        desbloqueio.setEnabled(porBico);
+        trocaDeTurno.setVisible(porTurno);
+        if (porTurno)
+            trocaDeTurno.setEnabled(true);
+    });
+    return true;
+}
+
+void Senha::IniciaPrograma()
+{
+    protegido("IniciaPrograma", [&] {
+        m_continuar = true;
+        hide();
+        if (m_ligacoes.splash)
+            m_ligacoes.splash->hide();
+        m_ligacoes.principal->show();
+        if (m_ligacoes.splash)
+            m_ligacoes.splash->close();
+    });
+}
+
+void Senha::TerminaPrograma()
+{
+    protegido("TerminaPrograma", [&] {
+        m_continuar = false;
+        m_ligacoes.principal->hide();
+        if (m_ligacoes.splash)
+            m_ligacoes.splash->close();
+        m_ligacoes.encerrar();
+    });
+}
+
+bool Senha::AbrirCaixa(bool& Ic_CaixaIncluido)
+{
+    const QString rotulo = QStringLiteral("Senha.AbrirCaixa");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    try {
+        auto novo = std::make_unique<BOCaixa>();
+        BOCaixa& caixa = *novo;
+        Vexo::setObBOCaixa(std::move(novo));
+        caixa.setObBOSistema(&sistema);
+        VOCaixa& vo = caixa.ObVO();
+        vo.Cd_PessoaUsuaria = sistema.ObVO().Cd_PessoaUsuaria;
+        vo.setCd_Funcionario(Vexo::ObBOUsuario().ObVO().Cd_Funcionario());
+        vo.No_Sequencial = Variant(m_sequencial->Text()).paraByte();
+        vo.Dt_Abertura = Data::semHora(m_abertura->Value());
+        bool existe = true;
+        sistema.AbrirConexao(rotulo);
+        try {
+            caixa.Consultar(false);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            existe = false;
+        }
+        sistema.FecharConexao(rotulo);
+        if (!existe) {
+            const RespostaMsgBox criar =
+                perguntar(QStringLiteral("Este caixa não existe, deixa criá-lo?"), QStringLiteral("Iniciar caixa?"));
+            return criar == vbYes && criarCaixa(Ic_CaixaIncluido);
+        }
+        // A shift of an earlier day is taken as it is, open or not.
+        if (vo.Cd_Situacao == Cd_SituacaoAberto || Data::semHora(vo.Dt_Abertura) != hoje())
+            return true;
+        const QString proximo = QString::number(int(vo.No_Sequencial) + 1);
+        if (perguntar(QStringLiteral("Esse caixa nao esta aberto. Deseja tentar abrir o sequencial %1 ?").arg(proximo),
+                      QStringLiteral("Esse caixa nao esta aberto, incluir um novo?"))
+            != vbYes)
+            return false;
+        m_sequencial->setText(proximo);
+        return AbrirCaixa(Ic_CaixaIncluido);
+    } catch (...) {
+        registrar("AbrirCaixa");
+        sistema.FecharConexao(rotulo);
+        return false;
+    }
+}
+
+// Only today's shift may be created.
+bool Senha::criarCaixa(bool& Ic_CaixaIncluido)
+{
+    if (Data::semHora(m_abertura->Value()) != hoje()) {
+        avisar(QStringLiteral("É permitido abertura de caixa somente para a data atual, esse caixa nao foi criado"),
+               QStringLiteral("Erro inclusao de caixa"), vbExclamation);
+        return false;
+    }
+    const QString rotulo = QStringLiteral("Senha.AbrirCaixa");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    BOCaixa& caixa = *Vexo::ObBOCaixa();
+    VOCaixa& vo = caixa.ObVO();
+    const QDateTime agora = Relogio::atual().agoraEmSegundos();
+    vo.Dt_Abertura = Data::semHora(agora);
+    vo.Hr_Abertura = agora.time().toString(QStringLiteral("HH:mm:ss"));
+    vo.Cd_Situacao = Cd_SituacaoAberto;
+    sistema.AbrirConexao(rotulo);
+    caixa.Incluir();
+    Ic_CaixaIncluido = true;
+    caixa.Consultar(false);
+    sistema.FecharConexao(rotulo);
+    return true;
+}
+
+// Frames the focused control, but a picture or a tab strip; a step that
+// fails is passed over.
+void Senha::RealcarFoco()
+{
+    semPropagarFalha([&] {
+        m_foco->hide();
+        QWidget* ativo = focusWidget();
+        if (!ativo)
+            return;
+        const QString prefixo = ativo->objectName().left(3);
+        if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
+            return;
+        m_foco->setCor(Vexo::CorRealceFoco());
+        m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
+    });
+}
+
+template <class F>
+void Senha::protegido(const char* rotina, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        registrar(rotina);
+    }
+}
+
+void Senha::registrar(const char* rotina)
+{
+    const Erro e = Erro::atual();
+    GravadorDeLogDeErros& gravador = Vexo::gravador();
+    gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
+                                 e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.')
+                                     + QLatin1String(rotina),
+                                 QLatin1String(rotina), true, gravador.NomeArquivoLog(), false, true);
+}
