@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 
+class CupomFiscal;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -43,6 +45,12 @@ public:
     // Closes every window of the program but this one.
     void FecharOutrasJanelas();
 
+    // The one sale screen, loaded on first use and shown, maximised and with
+    // the focus, while a cashier is logged in; 364 when it closed itself
+    // while loading.
+    CupomFiscal& CarregarCupomFiscal();
+
+    void mnuVender_Click();
     void mnuConsultaCliente_Click();
     void mnuConsultarPrecoNomeProduto_Click();
     void mnuConfiguracaoAparencia_Click();
@@ -83,6 +91,7 @@ private:
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;
     QMenu* m_janelas = nullptr;
+    QPointer<CupomFiscal> m_cupomFiscal;
     Login m_login;
     std::function<void()> m_encerrar;
     bool m_carregada = false;
