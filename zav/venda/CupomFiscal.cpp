@@ -8,6 +8,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
@@ -42,6 +43,7 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
+#include "VOVeiculo.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 #include "Variant.h"
 #include "Vexo.h"
@@ -916,8 +918,12 @@ bool CupomFiscal::ValidarMudancaAndamentoCupom(int32_t valor)
     return relancarComFonte(Nome, "ValidarMudancaAndamentoCupom", [this] {
         ConexaoAberta conexao(ajustes(), rotulo("ValidarMudancaAndamentoCupom"));
         bool aceita = true;
-        if (m_cupom->ObVO().Tp_Venda == Tp_VendaAcertadaComEmissaoNF)
-            aceita = validarAcertadaComNota();
+        switch (m_cupom->ObVO().Tp_Venda) {
+        case Tp_VendaAcertadaComEmissaoNF: aceita = validarAcertadaComNota(); break;
+        case Tp_VendaACreditoPlaca: aceita = validarCreditoPorPlaca(); break;
+        case Tp_VendaACreditoCartao: aceita = validarCreditoPorCartao(); break;
+        default: break;
+        }
         conexao.fechar();
         return aceita;
     });
@@ -947,6 +953,146 @@ bool CupomFiscal::validarAcertadaComNota()
     focar("No_Hodometro");
     Relogio::atual().cederInterface();
     return false;
+}
+
+// A question waits for the cashier with the connection closed.
+RespostaMsgBox CupomFiscal::perguntar(const QString& texto, const QString& titulo)
+{
+    const QString conexao = rotulo("ValidarMudancaAndamentoCupom");
+    sistema().FecharConexao(conexao);
+    const RespostaMsgBox resposta =
+        CaixaMensagem::atual().mostrar(texto, titulo, vbYesNo, vbQuestion, vbDefaultButton2);
+    sistema().AbrirConexao(conexao);
+    return resposta;
+}
+
+// A credit sale by plate needs a registered vehicle of the customer, the
+// customer's credit, and what the customer demands be typed.
+bool CupomFiscal::validarCreditoPorPlaca()
+{
+    if (m_cupom->ObVO().Cd_Veiculo.isEmpty()) {
+        focar("Cd_Veiculo");
+        throw Erro(PlacaInvalida, Erros::RetornaDescricaoErro(PlacaInvalida));
+    }
+    conferirVeiculo();
+    if (!creditoLiberado())
+        return false;
+    const VOCliente& cliente = m_cupom->ObBOCliente().ObVO();
+    if (cliente.Ic_ExigirHodometroNaVenda && valorDe(texto("No_Hodometro")) <= 1) {
+        const QString titulo = QStringLiteral("Digitar hodometro");
+        if (sistema().ObBOEmpresaUsuaria().ObVO().Ic_ExigirHodometroNaVenda) {
+            sistema().FecharConexao(rotulo("ValidarMudancaAndamentoCupom"));
+            CaixaMensagem::atual().mostrar(QStringLiteral("É obrigatório digitar o hodometro."), titulo, vbOKOnly,
+                                           vbExclamation);
+            focar("No_Hodometro");
+            return false;
+        }
+        if (perguntar(QStringLiteral("Tem certeza que deseja continuar sem digitar o hodometro? Esse cliente "
+                                     "solicitou que o hodometro seja digitado sempre."),
+                      titulo)
+            != vbYes) {
+            focar("No_Hodometro");
+            return false;
+        }
+    }
+    if (cliente.No_RestricaoDeVenda == AtravesDeEmpenho && texto("Id_Empenho").isEmpty()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("É obrigatório informar o empenho."),
+                                       QStringLiteral("Informar empenho"), vbOKOnly, vbExclamation);
+        focar("Id_Empenho");
+        return false;
+    }
+    return true;
+}
+
+// The plate's vehicle registered for the coupon's customer: registered
+// now, released, or moved to him when the cashier may and agrees.
+void CupomFiscal::conferirVeiculo()
+{
+    const VOUsuario& usuario = Vexo::ObBOUsuario().ObVO();
+    const bool comCliente = valorDe(texto("Cd_Cliente")) != 0;
+    const auto recusar = [this](const QString& descricao) {
+        focar("Cd_Cliente");
+        throw Erro(ClienteInvalido, descricao);
+    };
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    BOVeiculo& veiculo = m_cupom->ObBOVeiculo();
+    const QString titulo = QStringLiteral("Cadastrar veículo?");
+    if (!veiculo.VeiculoCadastrado()) {
+        if (!usuario.FlCVeiculos_I || !comCliente
+            || perguntar(QStringLiteral("Veículo não cadastrado, cadastrar?"), titulo) != vbYes)
+            recusar(Erros::RetornaDescricaoErro(ClienteInvalido));
+        VOVeiculo& novo = veiculo.ObVO();
+        novo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        novo.setCd_Cliente(vo.Cd_Cliente());
+        novo.Cd_Veiculo = vo.Cd_Veiculo;
+        novo.Fl_AbastecerSomento1VezDia = 0;
+        novo.Nm_Marca = QStringLiteral("-");
+        novo.Nm_Cor = QStringLiteral("-");
+        novo.Nm_IdCliente = texto("Nm_IdCliente");
+        novo.No_SituacaoCredito = 2;
+        veiculo.Incluir();
+        return;
+    }
+    VOVeiculo& registrado = veiculo.ObVO();
+    const bool podeAlterar = usuario.FlCVeiculos_A && comCliente;
+    if (registrado.Cd_Cliente() == vo.Cd_Cliente()) {
+        if (registrado.Ds_SituacaoCredito != QLatin1String("INCLUSÃO AUTOMÁTICA P/EMISSÃO DE CUPOM ACERTADO")
+            || registrado.No_SituacaoCredito != 3)
+            return;
+        if (!podeAlterar)
+            recusar(QStringLiteral("Veículo bloqueado, motivo:") + registrado.Ds_SituacaoCredito);
+        veiculo.Consultar();
+        registrado.No_SituacaoCredito = 2;
+        registrado.Ds_SituacaoCredito.clear();
+        veiculo.Alterar();
+        return;
+    }
+    const QString deQuem = veiculo.ObBOCliente().ObVO().Nm_Pessoa.trimmed();
+    if (!podeAlterar
+        || perguntar(QStringLiteral("Veículo cadastrado para o cliente:%1, você deseja alterá-lo para cliente:%2?")
+                         .arg(deQuem, m_cupom->ObBOCliente().ObVO().Nm_Pessoa.trimmed()),
+                     titulo)
+               != vbYes)
+        recusar(QStringLiteral("Veículo cadastrado para outro cliente"));
+    veiculo.Consultar();
+    registrado.setCd_Cliente(vo.Cd_Cliente());
+    veiculo.Alterar();
+}
+
+bool CupomFiscal::creditoLiberado()
+{
+    Currency limite;
+    if (m_cupom->VendaEstaLiberada(limite))
+        return true;
+    sistema().FecharConexao(rotulo("ValidarMudancaAndamentoCupom"));
+    CaixaMensagem::atual().mostrar(QStringLiteral("Venda a credito nao autorizada."),
+                                   QStringLiteral("Venda nao autorizada"), vbOKOnly, vbExclamation);
+    focar("Cd_Veiculo");
+    return false;
+}
+
+// A credit sale on the customer's card needs the card, the customer and
+// his credit, and the odometer when he demands it.
+bool CupomFiscal::validarCreditoPorCartao()
+{
+    if (valorDe(texto("Cd_Cartao")) == 0) {
+        focar("Cd_Cartao");
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar o número do cartão"));
+    }
+    if (m_cupom->ObVO().Cd_Cliente() == 0) {
+        focar("Cd_Cliente");
+        throw Erro(ClienteInvalido, Erros::RetornaDescricaoErro(ClienteInvalido));
+    }
+    if (!creditoLiberado())
+        return false;
+    const VOCliente& cliente = m_cupom->ObBOCliente().ObVO();
+    if (cliente.Ic_ExigirHodometroNaVenda && valorDe(texto("No_Hodometro")) == 0) {
+        focar("No_Hodometro");
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Consta no cadastro do cliente:%1 que é obrigatório "
+                                                              "digitar o hodometro.")
+                                                   .arg(cliente.Nm_Pessoa.trimmed()));
+    }
+    return true;
 }
 
 // The buttons and step panels of the state; a settled sale pays before it

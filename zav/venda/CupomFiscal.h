@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CaixaMensagem.h"
 #include "Formulario.h"
 #include "TelaDoCliente.h"
 
@@ -129,6 +130,11 @@ private:
     // The coupon's state.
     bool ValidarMudancaAndamentoCupom(int32_t valor);
     bool validarAcertadaComNota();
+    bool validarCreditoPorPlaca();
+    bool validarCreditoPorCartao();
+    void conferirVeiculo();
+    bool creditoLiberado();
+    RespostaMsgBox perguntar(const QString& texto, const QString& titulo);
     bool GerenciaBotoes();
     void ReiniciarCupomFiscal();
     void ConfigurarConexaoBO();
