@@ -7,6 +7,7 @@
 #include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "BORecebimento.h"
 #include "BOUsuario.h"
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
@@ -42,6 +43,8 @@
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
+#include "VORecebimento.h"
+#include "VORecebimentoCupom.h"
 #include "VOUsuario.h"
 #include "VOVeiculo.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
@@ -871,6 +874,45 @@ void CupomFiscal::cmdVenderItens_Click()
     });
 }
 
+// The paid amount read again from the coupon's stored receipts; a change
+// is kept as a negative receipt of the coupon, so a second try does not
+// give it twice.
+void CupomFiscal::GravarTroco()
+{
+    protegido("GravarTroco", [this] {
+        ConexaoAberta conexao(ajustes(), rotulo("GravarTroco"));
+        setTexto("Vl_PagoCupom", FormatoBR::numero(m_cupom->ConsultarTotalRecebimentos(), QStringLiteral("0.00")));
+        const Variant troco(texto("Vl_TrocoCupom"));
+        if (troco.ehNumerico() && troco.paraCurrency() != Currency()) {
+            const VOCupomFiscal& cupom = m_cupom->ObVO();
+            const VOCaixa& caixa = Vexo::ObBOCaixa()->ObVO();
+            BORecebimento& recebimento = m_cupom->ObBORecebimento();
+            VORecebimento& vo = recebimento.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = cupom.Cd_PessoaUsuaria;
+            vo.Tp_DocDebito = 20;
+            vo.No_DocDebito = 0;
+            vo.setCd_TipoRecebimento(5);
+            vo.Nm_IdDocumentoRec = QStringLiteral("TROCO CF:%1").arg(cupom.No_CupomFiscal);
+            const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+            vo.Dt_Recebimento = hoje;
+            vo.Dt_Lancamento = hoje;
+            vo.Vl_Recebimento = -troco.paraCurrency();
+            vo.Vl_Amortizacao = -troco.paraCurrency();
+            vo.Vl_JurosRec = Currency();
+            vo.Cd_Funcionario = caixa.Cd_Funcionario();
+            vo.Cd_Caixa = caixa.Cd_Caixa;
+            VORecebimentoCupom& vinculo = *vo.ObVORecebimentoCupom();
+            vinculo.Cd_PessoaUsuaria = cupom.Cd_PessoaUsuaria;
+            vinculo.No_Impressora = cupom.No_Impressora;
+            vinculo.No_CupomFiscal = cupom.No_CupomFiscal;
+            vinculo.Dt_Emissao = cupom.Dt_Emissao();
+            recebimento.Incluir();
+        }
+        conexao.fechar();
+    });
+}
+
 void CupomFiscal::Vl_PagoCupom_Change()
 {
     protegido("Vl_PagoCupom_Change", [this] {
@@ -1690,6 +1732,7 @@ bool CupomFiscal::conferirPagamento()
         campo<QWidget>("cmdReceberVenda").setEnabled(true);
         return false;
     }
+    GravarTroco();
     return true;
 }
 

@@ -124,6 +124,7 @@ private:
     void Tp_Venda_Change();
     void MostrarTelaInicialDeVendas();
     void mostrarPasso(int passo, const char* foco);
+    void GravarTroco();
     void Vl_PagoCupom_Change();
     void Vl_TrocoCupom_Change();
 

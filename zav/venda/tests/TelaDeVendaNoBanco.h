@@ -28,7 +28,7 @@
 // 7, started as the point of sale starts: settings, company and activity
 // read by the module. The printer's clock and the computer's are the fake
 // clock's; the company allows credit by requisition and both settled sales
-// and opens a sale on its condition step; its customer 5 buys on credit; it sells diesel, product 1, at its one point of sale.
+// and opens a sale on its condition step; its customer 5 buys on credit; it sells diesel, product 1, at its one point of sale, and takes cash, receipt type 5.
 class TelaDeVendaNoBanco : public PontoDeVendaNoBanco {
 protected:
     void SetUp() override
@@ -54,6 +54,9 @@ protected:
                                         "Cd_Unidade) VALUES (1, 1, 'DIESEL', 1, 'LT')"),
                          QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 1, "
                                         "'PISTA')"),
+                         QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                        "Fl_DisNaVenda, Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, Fl_AceitarValorNegativo) "
+                                        "VALUES (5, 'DINHEIRO', 1, 0, 0, 1, 1)"),
                          QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_Situacao) "
                                         "VALUES (1, 7, 3, 1)")});
         iniciarModulo();
@@ -119,7 +122,7 @@ protected:
         tela->mObBOCupomFiscal().ObVO().setCd_Cliente(Cd_Cliente);
     }
     // An item as item entry will sell it: on the printer, then through the
-    // coupon's item sale.
+    // coupon's item sale, the coupon's totals following.
     void venderItem(uint8_t numero, int reais)
     {
         tela->mObBOImpressora().VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais),
@@ -142,7 +145,7 @@ protected:
         item.Tx_BaseCalculo = 100;
         item.Cd_PonVen = 1;
         Vexo::ObBOSistema().AbrirConexao(QStringLiteral("Teste"));
-        const bool vendido = cupom.VenderItem(false);
+        const bool vendido = cupom.VenderItem(false) && cupom.AtualizarSomaDosItens(TodosItens, true);
         Vexo::ObBOSistema().FecharConexao(QStringLiteral("Teste"));
         ASSERT_TRUE(vendido);
     }
