@@ -280,6 +280,8 @@ void CupomFiscal::construirTela()
         concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
         concluir->setFocusPolicy(Qt::NoFocus);
     }
+    // The step tabs lie over the lower part of the item grid, as designed.
+    m_passos->raise();
     m_foco = &campo<ShapeFoco>("ShapeFoco");
     m_impressora = std::make_unique<VinculoDaImpressora>(sistema());
     m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
