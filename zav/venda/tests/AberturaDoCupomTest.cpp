@@ -151,7 +151,8 @@ TEST_F(AberturaDoCupomTest, CaixaFechadoOuConferidoNaoVende)
 }
 
 // The program ended with a coupon open: the next screen goes on selling
-// into that coupon, with its row still the only one.
+// into that coupon, with its row still the only one. (The MP-2x printer
+// accepts the opening of a coupon already open.)
 TEST_F(AberturaDoCupomTest, ProgramaInterrompidoComCupomAbertoVoltaAoPassoDosItens)
 {
     modelo(2);

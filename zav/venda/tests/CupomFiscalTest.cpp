@@ -147,6 +147,14 @@ TEST_F(CupomFiscalTest, ArmadilhasDeFocoLevamAoPassoSeguinte)
     tela->show();
     QApplication::setActiveWindow(tela.get());
     auto& passos = controle<QTabWidget>("SSTabPassos");
+    passos.setCurrentIndex(1);
+    auto& ultimoDoCliente = controle<QLineEdit>("Id_CampoExtraCF");
+    ultimoDoCliente.setFocus();
+    QTest::keyClick(&ultimoDoCliente, Qt::Key_Return);
+    EXPECT_EQ(passos.currentIndex(), 3);
+    EXPECT_EQ(QApplication::focusWidget(), &controle<QWidget>("cmdVenderItens"));
+
+    passos.setCurrentIndex(0);
     controle<QWidget>("CorrecaoErroFoco(0)").setFocus();
     EXPECT_EQ(passos.currentIndex(), 3);
     EXPECT_EQ(QApplication::focusWidget(), &controle<QWidget>("cmdVenderItens"));
