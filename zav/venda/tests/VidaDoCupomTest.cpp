@@ -69,6 +69,37 @@ TEST_F(VidaDoCupomTest, VendaACreditoDaAberturaAConclusao)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// The printer that does not finish the coupon is asked again as long as the
+// cashier says so; No leaves the coupon concluded in the database and open
+// on the printer, the screen usable.
+TEST_F(VidaDoCupomTest, ImpressoraQueNaoTerminaOCupomEPerguntada)
+{
+    const Caixa naoResponde{QStringLiteral("Impressora nao responde, tente novamente?"),
+                            QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion, vbDefaultButton2};
+    abrirVendaACredito(35);
+    ecf.injetarCodigo(QStringLiteral("TerminaFechamentoCupom"), 0, 2);
+    caixas.esperar(naoResponde, vbYes);
+    caixas.esperar(naoResponde, vbYes);
+    EXPECT_TRUE(tela->ConcluirVenda());
+    EXPECT_FALSE(ecf.estado().cupomAberto());
+    EXPECT_EQ(doCupom(QStringLiteral("Vl_GTotal")).paraCurrency(), Currency::deInteiro(35));
+}
+
+TEST_F(VidaDoCupomTest, NaoAoTerminarDeixaOCupomConcluidoNoBancoEAbertoNaImpressora)
+{
+    abrirVendaACredito(35);
+    ecf.injetarCodigo(QStringLiteral("TerminaFechamentoCupom"), 0);
+    caixas.esperar({QStringLiteral("Impressora nao responde, tente novamente?"), QStringLiteral("Impressora nao responde"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbNo);
+    EXPECT_FALSE(tela->ConcluirVenda());
+    EXPECT_TRUE(ecf.estado().cupomAberto());
+    EXPECT_TRUE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_FALSE(controle<QWidget>("cmdTerminarCupom").isHidden());
+}
+
 TEST_F(VidaDoCupomTest, TotalDivergenteDaImpressoraOfereceOCancelamento)
 {
     abrirVendaACredito(35);
