@@ -137,7 +137,7 @@ void ComandosFiscais::lerRegistroDaImpressora(const char* membro)
 {
     VOECF& registro = m_ecf.ObVO();
     registro.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-    registro.No_Impressora = m_informacoes.No_CheckOut;
+    registro.No_Impressora = m_No_CheckOut;
     ConexaoAberta conexao(m_sistema.ObVO(), rotulo(membro));
     m_ecf.Consultar(false);
     conexao.fechar();

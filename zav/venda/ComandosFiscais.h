@@ -26,14 +26,6 @@ class ImpressoraFiscal;
 // card clients. Errors are reported under the screen's name, "CupomFiscal".
 class ComandosFiscais {
 public:
-    // What the screen caches from the driver when it loads, when a coupon
-    // opens and after a reduction Z.
-    struct InformacoesECF {
-        uint8_t No_CheckOut = 0;
-        int32_t No_ContadorReducoes = 0;
-        QDateTime Dt_Movimento;
-    };
-
     // Every object is the screen's and outlives this one.
     ComandosFiscais(BOSistema& ObBOSistema, BOAtividadeEconomica& ObBOAtividadeEconomica,
                     ImpressoraFiscal& mObBOImpressora, BOCupomFiscal& mObBOCupomFiscal,
@@ -41,7 +33,10 @@ public:
 
     // The screen replaces its coupon object at every new coupon.
     void setObBOCupomFiscal(BOCupomFiscal& mObBOCupomFiscal) { m_cupom = &mObBOCupomFiscal; }
-    InformacoesECF& informacoesECF() { return m_informacoes; }
+    // The printer number the screen caches from the driver when it loads,
+    // when a coupon opens and after a reduction Z; it keys the printer record
+    // of the month opening and of the fuel report.
+    void setNo_CheckOut(uint8_t No_CheckOut) { m_No_CheckOut = No_CheckOut; }
     BOECF& ObBOECF() { return m_ecf; }
     BOTEF& ObBOTEF() { return m_tef; }
     BOTecban& ObBOTecBan() { return m_tecBan; }
@@ -104,7 +99,7 @@ private:
     ImpressoraFiscal& m_impressora;
     BOCupomFiscal* m_cupom;
     GravadorDeLogDeErros& m_gravador;
-    InformacoesECF m_informacoes;
+    uint8_t m_No_CheckOut = 0;
     BOECF m_ecf;
     BOTEF m_tef;
     BOTecban m_tecBan;

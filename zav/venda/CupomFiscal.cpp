@@ -1236,15 +1236,12 @@ ComandosFiscais& CupomFiscal::comandosFiscais() const
     return *m_fiscais;
 }
 
-// The fiscal commands read the same cache.
+// The fiscal commands read the same printer number.
 bool CupomFiscal::BuferizarInformacoesECF()
 {
     if (!m_impressora->BuferizarInformacoesECF())
         return false;
-    ComandosFiscais::InformacoesECF& cache = comandosFiscais().informacoesECF();
-    cache.No_CheckOut = m_impressora->No_CheckOutECF();
-    cache.No_ContadorReducoes = m_impressora->No_ContadorReducoesECF();
-    cache.Dt_Movimento = m_impressora->Dt_MovimentoECF();
+    comandosFiscais().setNo_CheckOut(m_impressora->No_CheckOutECF());
     return true;
 }
 

@@ -49,7 +49,7 @@ public:
     // The two name lines of an agreement-card sale: who the card type
     // prints as the customer, then the other party.
     QStringList nomesDoCartao() const;
-    // "CLIENTE....: " + code zero-filled to six + "-" + name cut to 28.
+    // The label, the code zero-filled to six, "-" and the name fitted to 28.
     static QString codigoENome(const QString& rotulo, int32_t codigo, const QString& nome);
 
     BOCupomFiscal& cupom() const { return m_cupom; }

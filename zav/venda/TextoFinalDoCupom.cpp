@@ -26,7 +26,7 @@ namespace {
 // The settled sales' lines are laid out for 48 columns whatever the paper.
 constexpr int16_t LarguraAcertada = 48;
 
-QString comoDigitos(int32_t numero)
+QString digitosEmOito(int32_t numero)
 {
     return LinhasDoCupom::ajustado(QString::number(numero), 8);
 }
@@ -89,7 +89,7 @@ QString TextoFinalDoCupom::campo(const QString& rotulo, const QString& valor) co
 
 QString TextoFinalDoCupom::veiculoDigitado() const
 {
-    return m_linhas.placaEHodometro(m_linhas.registro().Cd_Veiculo, comoDigitos(m_linhas.registro().No_Km));
+    return m_linhas.placaEHodometro(m_linhas.registro().Cd_Veiculo, digitosEmOito(m_linhas.registro().No_Km));
 }
 
 // Each separator is decided by the text built so far, so a missing part
@@ -142,8 +142,8 @@ QStringList TextoFinalDoCupom::acertadaSemNota() const
     if (m_linhas.mostraVeiculo() && (!r.Cd_Veiculo.trimmed().isEmpty() || r.No_Km > 0))
         linhas << veiculoDigitado();
     // The gap is the 48-column form's even on narrower paper.
-    linhas << m_linhas.linha(QStringLiteral("FUNC.CAIXA.: ") + comoDigitos(r.Cd_Funcionario) + QString(6, u' ')
-                             + QStringLiteral("FUNC.VEND..: ") + comoDigitos(r.Cd_Vendedor));
+    linhas << m_linhas.linha(QStringLiteral("FUNC.CAIXA.: ") + digitosEmOito(r.Cd_Funcionario) + QString(6, u' ')
+                             + QStringLiteral("FUNC.VEND..: ") + digitosEmOito(r.Cd_Vendedor));
     return linhas;
 }
 

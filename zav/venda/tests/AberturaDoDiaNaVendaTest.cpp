@@ -1,6 +1,7 @@
 #include "ComandosFiscaisNoBanco.h"
 
 #include "../../../business/tests/DialogoGravado.h"
+#include "ArquivosFiscaisECF.h"
 #include "ErroLancado.h"
 
 #include <optional>
@@ -88,22 +89,33 @@ TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
 }
 
 // The opening report follows the activity: the fuel report for a fuel
-// seller, an X reading for any other.
+// seller whose last reduction Z the cashier issued, none after one the
+// printer issued on its own, and an X reading for any other activity.
 TEST_F(AberturaDoDiaNaVenda, RelatorioDeAberturaPelaAtividade)
 {
     struct Caso {
         bool vendeCombustiveis;
+        bool reducaoAutomatica;
         int encerrantesImpressos;
         bool leituraX;
     };
     QDate dia(2026, 12, 18);
-    for (const Caso& c : {Caso{true, 1, false}, Caso{false, 0, true}}) {
-        SCOPED_TRACE(c.vendeCombustiveis);
+    for (const Caso& c : {Caso{true, false, 1, false}, Caso{true, true, 0, false}, Caso{false, false, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.vendeCombustiveis << c.reducaoAutomatica);
         atividade.ObVO().Ic_VendeCombustiveis = c.vendeCombustiveis;
         diaReduzido(dia);
+        if (c.reducaoAutomatica) {
+            QByteArray dados = ArquivosFiscaisECF::dadosUltimaReducao(ecf.estado());
+            ecf.injetarResposta(QStringLiteral("DadosUltimaReducaoMFD"), "1" + dados.mid(dados.indexOf(',')));
+        }
         const int antes = bobina().count(encerrantes);
         dia = dia.addDays(1);
         abrirEm(Data::civil(dia, QTime(8, 0)));
+        EXPECT_EQ(ler(QStringLiteral("SELECT MAX(No_ModoEmissaoReducaoZ) AS v FROM ReducaoZ WHERE Dt_Movimento = "
+                                     "'%1'")
+                          .arg(dia.addDays(-1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))))
+                      .paraLong(),
+                  c.reducaoAutomatica ? 1 : 0);
         EXPECT_EQ(bobina().count(encerrantes) - antes, c.encerrantesImpressos);
         EXPECT_EQ(ecf.funcoesChamadas().contains(QStringLiteral("LeituraX")), c.leituraX);
     }

@@ -24,7 +24,7 @@ protected:
         atividade.ObVO().Ic_VendeCombustiveis = true;
         comandos = std::make_unique<ComandosFiscais>(sistema, atividade, *driver, cupom, gravador);
         // As the screen's load does.
-        comandos->informacoesECF().No_CheckOut = driver->No_CheckOut();
+        comandos->setNo_CheckOut(driver->No_CheckOut());
         ASSERT_TRUE(comandos->ConfereSerieEGTdoECF());
     }
 

@@ -159,14 +159,17 @@ TEST_F(ConferenciaDoECF, AjustesGravadosAntesDaRecusa)
 }
 
 // A printer whose checkout number has no record: the database's refusal
-// reaches the caller and the settings stay as they were.
+// reaches the caller, the connection the check opened is closed and the
+// settings stay as they were.
 TEST_F(ConferenciaDoECF, ImpressoraSemRegistro)
 {
     ecf.alterar([](EstadoECF& e) { e.caixa = 3; });
     sistema.ObVO().No_Ecf = 2;
+    sistema.FecharConexao(QStringLiteral("Tela"));
     const Erro e = recusa();
     EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> CupomFiscal.ConfereSerieEGTdoECF"))) << e.fonte().toStdString();
+    EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
     EXPECT_EQ(sistema.ObVO().No_Ecf, 2);
 }
 
