@@ -8,6 +8,7 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
@@ -49,6 +50,7 @@ namespace {
 const QString Nome = QStringLiteral("Principal");
 constexpr int LarguraPictureEsquerda = 3150;
 constexpr int IntervaloDaData = 60 * 1000;
+constexpr int32_t FormularioDescarregado = 364;
 
 // One row of the menu tree, in menu order; nivel 0 is the menu bar. A row
 // followed by deeper rows opens a sub-menu; "-" is a separator.
@@ -65,7 +67,7 @@ struct EntradaDeMenu {
 // those land (sale screen, printer commands, cash and card windows, pumps).
 const EntradaDeMenu menus[] = {
     {0, "mnuOpcoes", "&Opções"},
-    {1, "mnuVender", "Vender", "F5"},
+    {1, "mnuVender", "Vender", "F5", false, &Principal::mnuVender_Click},
     {1, "mnuCancelarVenda", "Cancelar última venda"},
     {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
     {1, "mnuConsultarCheque", "Consultar cheque", "F6"},
@@ -391,6 +393,34 @@ bool Principal::NovoCaminhoBD()
     if (confirmado)
         Atualiza_StatusBar();
     return confirmado;
+}
+
+CupomFiscal& Principal::CarregarCupomFiscal()
+{
+    if (!m_cupomFiscal) {
+        m_cupomFiscal = new CupomFiscal(this);
+        m_cupomFiscal->setMenusDaPrincipal({[this](bool h) { habilitar("mnuLogoff", h); },
+                                            [this](bool h) {
+                                                habilitar("mnuOpcoes", h);
+                                                habilitar("mnuJanelas", h);
+                                            }});
+    }
+    if (!m_cupomFiscal->Load())
+        throw Erro::doRuntime(FormularioDescarregado);
+    if (Vexo::Ic_UsuarioLogado())
+        MostrarFilha(m_cupomFiscal);
+    return *m_cupomFiscal;
+}
+
+// A screen that closed itself while loading has said why.
+void Principal::mnuVender_Click()
+{
+    try {
+        CarregarCupomFiscal();
+    } catch (...) {
+        if (Erro::atual().numero() != FormularioDescarregado)
+            registrar("mnuVender_Click");
+    }
 }
 
 void Principal::MostrarFilha(QWidget* janela)

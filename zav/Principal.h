@@ -7,6 +7,7 @@
 #include <functional>
 
 class ConsultaPreco;
+class CupomFiscal;
 class ItemTransfEmbalagem;
 class QLabel;
 class QMdiArea;
@@ -52,6 +53,12 @@ public:
     // Closes every window of the program but this one.
     void FecharOutrasJanelas();
 
+    // The one sale screen, loaded on first use and shown, maximised and with
+    // the focus, while a cashier is logged in; 364 when it closed itself
+    // while loading.
+    CupomFiscal& CarregarCupomFiscal();
+
+    void mnuVender_Click();
     void mnuConsultaCliente_Click();
     void mnuConsultarPrecoNomeProduto_Click();
     // One price query and one packaging transfer, shown again while they live.
@@ -98,6 +105,7 @@ private:
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;
     QMenu* m_janelas = nullptr;
+    QPointer<CupomFiscal> m_cupomFiscal;
     Login m_login;
     std::function<void()> m_encerrar;
     std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;

@@ -1,0 +1,1870 @@
+#include "CupomFiscal.h"
+
+#include "BOAtividadeEconomica.h"
+#include "BOCaixa.h"
+#include "BOCliente.h"
+#include "BOCupomFiscal.h"
+#include "BOECF.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BORecebimento.h"
+#include "BOUsuario.h"
+#include "BOVeiculo.h"
+#include "BOVendaCartaoPorCupomFiscal.h"
+#include "CaixaMensagem.h"
+#include "ComboBox.h"
+#include "ComandosFiscais.h"
+#include "ConexaoAberta.h"
+#include "DALPonVens.h"
+#include "DALTiposRecebimento.h"
+#include "Data.h"
+#include "Erro.h"
+#include "Erros.h"
+#include "FiltroDeTeclas.h"
+#include "FlexGrid.h"
+#include "FormatoBR.h"
+#include "GravadorDeLogDeErros.h"
+#include "ImpressoraFiscal.h"
+#include "ListaDeItens.h"
+#include "LoadCombo.h"
+#include "MaskEdBox.h"
+#include "OptionButton.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "ShapeFoco.h"
+#include "TextBox.h"
+#include "TextoCupomFiscalACreditoVinculado.h"
+#include "TextoFinalDoCupom.h"
+#include "TransacaoAberta.h"
+#include "Twips.h"
+#include "VOAtividadeEconomica.h"
+#include "VOCaixa.h"
+#include "VOCliente.h"
+#include "VOCupomFiscal.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+#include "VORecebimento.h"
+#include "VORecebimentoCupom.h"
+#include "VOUsuario.h"
+#include "VOVeiculo.h"
+#include "VOVendaCartaoPorCupomFiscal.h"
+#include "Variant.h"
+#include "Vexo.h"
+#include "VinculoDaImpressora.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace {
+
+const char* const Nome = "CupomFiscal";
+
+constexpr int32_t SelecaoInvalida = 383;
+constexpr int32_t FormularioDescarregado = 364;
+constexpr int32_t ForaDaSequencia = ErroNumero::hr(0x800405F1);
+constexpr int32_t PlacaInvalida = ErroNumero::hr(0x80040333);
+constexpr int32_t ClienteInvalido = ErroNumero::hr(0x80040334);
+
+const QString AcertadaSemNota = QStringLiteral("ACERTADA(S/EMISSÃO N.F.");
+
+// The step buttons of the bottom row, left to right.
+const char* const BotoesDosPassos[] = {
+    "cmdIdentificarTipo", "cmdIdentificarCliente", "cmdIdentificarVendedor", "cmdVenderItens",
+    "cmdReceberVenda",    "cmdTerminarCupom",      "cmdCancelarItem",        "cmdCancelarVenda",
+};
+
+QString rotulo(const char* rotina)
+{
+    return QStringLiteral("%1.%2").arg(QLatin1String(Nome), QLatin1String(rotina));
+}
+
+BOSistema& sistema()
+{
+    return Vexo::ObBOSistema();
+}
+
+VOSistema& ajustes()
+{
+    return sistema().ObVO();
+}
+
+// A field's value as the screen reads it: the number its text holds, 0 for
+// a text that is none.
+double valorDe(const QString& texto)
+{
+    const Variant v(texto);
+    return v.ehNumerico() ? v.paraDouble() : 0;
+}
+
+QString dataCurta(const QDateTime& data)
+{
+    return FormatoBR::data(data, QStringLiteral("dd/mm/yyyy"));
+}
+
+}  // namespace
+
+CupomFiscal::CupomFiscal(QWidget* pai)
+    : Formulario(pai)
+{
+    setObjectName(QLatin1String(Nome));
+    setWindowTitle(QStringLiteral("Atendimento"));
+    setKeyPreview(true);
+    construirTela();
+    ligarEventos();
+}
+
+CupomFiscal::~CupomFiscal()
+{
+    disconnect(m_seguirFoco);
+}
+
+void CupomFiscal::construirTela()
+{
+    // The step tab and its five panels hold the fields of the table below.
+    m_passos = new QTabWidget(this);
+    m_passos->setObjectName(QStringLiteral("SSTabPassos"));
+    m_passos->setGeometry(Twips::retangulo(225, 5130, 8580, 3000));
+    for (int i = 0; i < 5; ++i) {
+        auto* painel = new QWidget;
+        painel->setObjectName(QStringLiteral("PicturePassos(%1)").arg(i));
+        m_passos->addTab(painel, QString::number(i + 1));
+    }
+    using T = TipoControle;
+    construirControles({
+        {"Picture1", T::Label, {}, -1, QRect(240, 225, 8450, 1450)},
+        {"Linha(0)", T::Label, QStringLiteral("CAIXA LIVRE"), -1, QRect(60, 300, 8205, 795), {}, 0, "Picture1"},
+        {"Linha(1)", T::Label, QStringLiteral("PRÓXIMO CLIENTE"), -1, QRect(60, 765, 8205, 435), {}, 0, "Picture1"},
+        {"Picture3(0)", T::Label, {}, -1, QRect(240, 1850, 8400, 55)},
+        {"Lbl(0)", T::Label, QStringLiteral("Itens"), -1, QRect(240, 1650, 1000, 195)},
+        {"MSHLstItens", T::FlexGrid, {}, -1, QRect(240, 1905, 8400, 4650)},
+        {"Picture2", T::Label, {}, -1, QRect(180, 6480, 8400, 25)},
+        // Step 0: sale condition and vehicle.
+        {"LblTp_Venda", T::Label, QStringLiteral("Tipo da Venda"), -1, QRect(120, 60, 2400, 195), {}, 0, "PicturePassos(0)"},
+        {"Tp_Venda", T::ComboBox, {}, 0, QRect(120, 270, 2400, 315), {}, 0, "PicturePassos(0)"},
+        {"LblCd_Veiculo", T::Label, QStringLiteral("Placa"), -1, QRect(2640, 60, 1200, 195), {}, 0, "PicturePassos(0)"},
+        {"Cd_Veiculo", T::TextBox, {}, 1, QRect(2640, 270, 1200, 285), {}, 8, "PicturePassos(0)"},
+        {"LblNo_Hodometro", T::Label, QStringLiteral("Hodômetro"), -1, QRect(3960, 60, 1100, 195), {}, 0, "PicturePassos(0)"},
+        {"No_Hodometro", T::TextBox, {}, 2, QRect(3960, 270, 1100, 285), {}, 7, "PicturePassos(0)"},
+        {"LblCd_TipoCartao", T::Label, QStringLiteral("Tipo da Cartão"), -1, QRect(120, 720, 2400, 195), {}, 0, "PicturePassos(0)"},
+        {"Cd_TipoCartao", T::ComboBox, {}, 3, QRect(120, 930, 2400, 315), {}, 0, "PicturePassos(0)"},
+        {"LblCd_Cartao", T::Label, QStringLiteral("Nº Cartão"), -1, QRect(2640, 720, 2000, 195), {}, 0, "PicturePassos(0)"},
+        {"Cd_Cartao", T::TextBox, {}, 4, QRect(2640, 930, 2000, 285), {}, 0, "PicturePassos(0)"},
+        {"Shape2", T::Label, {}, -1, QRect(4600, 0, 3250, 700), {}, 0, "PicturePassos(0)"},
+        {"Nm_Marca", T::TextBox, {}, -1, QRect(5200, 270, 1500, 285), {}, 15, "PicturePassos(0)"},
+        {"Nm_Cor", T::TextBox, {}, -1, QRect(6800, 270, 1500, 285), {}, 15, "PicturePassos(0)"},
+        {"LblTx_Desconto", T::Label, QStringLiteral("% Desconto"), -1, QRect(4800, 720, 1000, 195), {}, 0, "PicturePassos(0)"},
+        {"Tx_Desconto", T::TextBox, {}, -1, QRect(4800, 930, 1000, 285), {}, 8, "PicturePassos(0)"},
+        {"CmdVerificarCredito", T::CommandButton, QStringLiteral("Veri&f.Credito"), -1, QRect(6000, 930, 1300, 350), {}, 0, "PicturePassos(0)"},
+        // Step 1: customer.
+        {"LblCd_Cliente", T::Label, QStringLiteral("Cliente"), -1, QRect(120, 60, 900, 195), {}, 0, "PicturePassos(1)"},
+        {"Cd_Cliente", T::TextBox, {}, 5, QRect(120, 270, 900, 285), {}, 6, "PicturePassos(1)"},
+        {"cmdIncluirCliente", T::CommandButton, QStringLiteral("&+"), -1, QRect(1080, 270, 350, 285), {}, 0, "PicturePassos(1)"},
+        {"Nm_Pessoa", T::TextBox, {}, -1, QRect(1500, 270, 3000, 285), {}, 0, "PicturePassos(1)"},
+        {"LblId_Empenho", T::Label, QStringLiteral("Empenho"), -1, QRect(4600, 60, 2000, 195), {}, 0, "PicturePassos(1)"},
+        {"Id_Empenho", T::ComboBox, {}, 6, QRect(4600, 270, 2000, 315), {}, 0, "PicturePassos(1)"},
+        {"LblNm_IdCliente", T::Label, QStringLiteral("Id Cliente"), -1, QRect(120, 720, 3000, 195), {}, 0, "PicturePassos(1)"},
+        {"Nm_IdCliente", T::TextBox, {}, 7, QRect(120, 930, 3000, 285), {}, 30, "PicturePassos(1)"},
+        {"LblCampoExtra", T::Label, {}, -1, QRect(3240, 720, 2000, 195), {}, 0, "PicturePassos(1)"},
+        {"Id_CampoExtraCF", T::TextBox, {}, 8, QRect(3240, 930, 2000, 285), {}, 20, "PicturePassos(1)"},
+        {"LblVl_LimCredRes", T::Label, QStringLiteral("Saldo (Cliente)"), -1, QRect(5400, 720, 1500, 195), {}, 0, "PicturePassos(1)"},
+        {"Vl_LimCredRes", T::TextBox, {}, -1, QRect(5400, 930, 1500, 285), {}, 0, "PicturePassos(1)"},
+        // Step 2: seller.
+        {"LblCd_Vendedor", T::Label, QStringLiteral("Vendedor"), -1, QRect(120, 60, 900, 195), {}, 0, "PicturePassos(2)"},
+        {"Cd_Vendedor", T::TextBox, {}, 10, QRect(120, 270, 900, 285), {}, 6, "PicturePassos(2)"},
+        {"Nm_Vendedor", T::TextBox, {}, -1, QRect(1140, 270, 3000, 285), {}, 30, "PicturePassos(2)"},
+        {"Label1", T::Label, {}, -1, QRect(60, 0, 4200, 700), {}, 0, "PicturePassos(2)"},
+        // Step 3: items.
+        {"LblTp_NaturezaProduto", T::Label, QStringLiteral("Natureza"), -1, QRect(120, 60, 1400, 195), {}, 0, "PicturePassos(3)"},
+        {"Tp_NaturezaProduto", T::ComboBox, {}, 11, QRect(120, 270, 1400, 315), {}, 0, "PicturePassos(3)"},
+        {"PictureNatureza(1)", T::Frame, {}, -1, QRect(1600, 0, 6800, 1400), {}, 0, "PicturePassos(3)"},
+        {"LblCd_Bomba", T::Label, QStringLiteral("Bomba"), -1, QRect(120, 60, 600, 195), {}, 0, "PictureNatureza(1)"},
+        {"Cd_Bomba", T::TextBox, {}, 13, QRect(120, 270, 600, 285), {}, 2, "PictureNatureza(1)"},
+        {"LblVl_Total", T::Label, QStringLiteral("Abastecimento"), -1, QRect(840, 60, 5000, 195), {}, 0, "PictureNatureza(1)"},
+        {"Vl_Total", T::ComboBox, {}, 14, QRect(840, 270, 5800, 315), {}, 0, "PictureNatureza(1)"},
+        {"PictureNatureza(0)", T::Frame, {}, -1, QRect(1600, 1450, 6800, 1200), {}, 0, "PicturePassos(3)"},
+        {"LblQt_Unidade", T::Label, QStringLiteral("Quant."), -1, QRect(120, 60, 900, 195), {}, 0, "PictureNatureza(0)"},
+        {"Qt_Unidade", T::MaskEdBox, {}, 15, QRect(120, 270, 900, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblCd_CodBarras", T::Label, QStringLiteral("Código de Barras"), -1, QRect(1100, 60, 1600, 195), {}, 0, "PictureNatureza(0)"},
+        {"Cd_CodBarras", T::TextBox, {}, 16, QRect(1100, 270, 1600, 285), {}, 13, "PictureNatureza(0)"},
+        {"LblCd_Produto", T::Label, QStringLiteral("Produto"), -1, QRect(2800, 60, 800, 195), {}, 0, "PictureNatureza(0)"},
+        {"Cd_Produto", T::TextBox, {}, 17, QRect(2800, 270, 800, 285), {}, 6, "PictureNatureza(0)"},
+        {"LblCd_PonVen", T::Label, QStringLiteral("Ponto de venda"), -1, QRect(3700, 60, 1800, 195), {}, 0, "PictureNatureza(0)"},
+        {"Cd_PonVen", T::ComboBox, {}, 18, QRect(3700, 270, 1800, 315), {}, 0, "PictureNatureza(0)"},
+        {"Vl_AltDig", T::MaskEdBox, {}, -1, QRect(5600, 270, 1000, 285), {}, 0, "PictureNatureza(0)"},
+        {"Nm_Produto", T::TextBox, {}, -1, QRect(120, 700, 3000, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_UnitTabela", T::Label, QStringLiteral("Preço Tabela"), -1, QRect(3200, 500, 1000, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitTabela", T::TextBox, {}, -1, QRect(3200, 700, 1000, 285), {}, 0, "PictureNatureza(0)"},
+        {"Vl_AltAut", T::TextBox, {}, -1, QRect(4300, 700, 800, 285), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitVenda", T::TextBox, {}, -1, QRect(5200, 700, 800, 285), {}, 0, "PictureNatureza(0)"},
+        {"Vl_TotalLiquido", T::TextBox, {}, -1, QRect(6100, 700, 600, 285), {}, 0, "PictureNatureza(0)"},
+        // Step 4: payment.
+        {"LblCd_TipoRecebimento", T::Label, QStringLiteral("Tipo"), -1, QRect(120, 60, 2400, 195), {}, 0, "PicturePassos(4)"},
+        {"Cd_TipoRecebimento", T::ComboBox, {}, 19, QRect(120, 270, 2400, 315), {}, 0, "PicturePassos(4)"},
+        {"LblCd_Cmc7Rec", T::Label, QStringLiteral("CMC-7"), -1, QRect(2640, 60, 3500, 195), {}, 0, "PicturePassos(4)"},
+        {"Cd_Cmc7Rec", T::MaskEdBox, {}, 20, QRect(2640, 270, 3500, 285), {}, 0, "PicturePassos(4)"},
+        {"LblNm_IdDocumentoRec", T::Label, QStringLiteral("Número"), -1, QRect(120, 720, 1600, 195), {}, 0, "PicturePassos(4)"},
+        {"Nm_IdDocumentoRec", T::TextBox, {}, 21, QRect(120, 930, 1600, 285), {}, 15, "PicturePassos(4)"},
+        {"LblDt_Recebimento", T::Label, QStringLiteral("Data"), -1, QRect(1840, 720, 1200, 195), {}, 0, "PicturePassos(4)"},
+        {"Dt_Recebimento", T::MaskEdBox, {}, 22, QRect(1840, 930, 1200, 285), {}, 0, "PicturePassos(4)"},
+        {"LblVl_Recebimento", T::Label, QStringLiteral("Valor/Recebido"), -1, QRect(3160, 720, 1600, 195), {}, 0, "PicturePassos(4)"},
+        {"Vl_Recebimento", T::TextBox, {}, 23, QRect(3160, 930, 1600, 285), {}, 15, "PicturePassos(4)"},
+        {"Cd_Banco", T::TextBox, {}, -1, QRect(120, 1400, 600, 285), {}, 3, "PicturePassos(4)"},
+        {"Cd_Agencia", T::TextBox, {}, -1, QRect(800, 1400, 700, 285), {}, 4, "PicturePassos(4)"},
+        {"Cd_Conta", T::TextBox, {}, -1, QRect(1600, 1400, 1800, 285), {}, 20, "PicturePassos(4)"},
+        {"Tp_Operacao", T::TextBox, {}, -1, QRect(3500, 1400, 600, 285), {}, 0, "PicturePassos(4)"},
+        {"Cd_Tipo0", T::TextBox, {}, -1, QRect(4200, 1400, 600, 285), {}, 0, "PicturePassos(4)"},
+        {"Cd_CgcCpf0", T::MaskEdBox, {}, -1, QRect(4900, 1400, 2000, 285), {}, 0, "PicturePassos(4)"},
+        {"Cd_Tipo1", T::TextBox, {}, -1, QRect(4200, 1750, 600, 285), {}, 0, "PicturePassos(4)"},
+        {"Cd_CgcCpf1", T::MaskEdBox, {}, -1, QRect(4900, 1750, 2000, 285), {}, 0, "PicturePassos(4)"},
+        {"Vl_PagoCupom", T::TextBox, {}, -1, QRect(5000, 930, 1000, 285), {}, 0, "PicturePassos(4)"},
+        {"Vl_TrocoCupom", T::TextBox, {}, -1, QRect(6100, 930, 1000, 285), {}, 0, "PicturePassos(4)"},
+        // The bottom row.
+        {"cmdIdentificarTipo", T::CommandButton, QStringLiteral("&Tipo"), 24, QRect(250, 7245, 980, 350)},
+        {"cmdIdentificarCliente", T::CommandButton, QStringLiteral("&Cliente"), 25, QRect(1282, 7245, 980, 350)},
+        {"cmdIdentificarVendedor", T::CommandButton, QStringLiteral("Ven&dedor"), 26, QRect(2314, 7245, 980, 350)},
+        {"cmdVenderItens", T::CommandButton, QStringLiteral("&Vender"), 27, QRect(3346, 7245, 980, 350)},
+        {"cmdReceberVenda", T::CommandButton, QStringLiteral("&Receber"), 28, QRect(4378, 7245, 980, 350)},
+        {"cmdTerminarCupom", T::CommandButton, QStringLiteral("Co&ncluir"), 29, QRect(5410, 7245, 980, 350)},
+        {"cmdCancelarItem", T::CommandButton, QStringLiteral("&Excluir Item"), 30, QRect(6442, 7245, 980, 350)},
+        {"cmdCancelarVenda", T::CommandButton, QStringLiteral("Cance&lar"), 31, QRect(7480, 7245, 980, 350)},
+        // Focus traps above the visible area and hidden helpers.
+        {"CorrecaoErroFoco(0)", T::TextBox, {}, 9, QRect(840, -300, 200, 285)},
+        {"CorrecaoErroFoco(1)", T::TextBox, {}, 12, QRect(1080, -300, 200, 285)},
+        {"Dt_Aprovacao", T::TextBox, {}, -1, QRect(0, 0, 100, 285)},
+        {"Ic_Aprovado", T::OptionButton, {}, -1, QRect(0, 0, 100, 285)},
+        {"ShapeFoco", T::ShapeFoco, {}, -1, QRect(45, 0, 195, 195)},
+    });
+    definirTamanhoTwips(8880, 8145);
+    for (int i = 0; i < 5; ++i)
+        campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).setAutoFillBackground(true);
+    for (const char* oculto :
+         {"LblCd_Cartao", "Shape2", "Nm_Marca", "Nm_Cor", "LblTx_Desconto", "Tx_Desconto", "CmdVerificarCredito",
+          "Nm_Pessoa", "PictureNatureza(0)", "Cd_Banco", "Cd_Agencia", "Cd_Conta", "Tp_Operacao", "Cd_Tipo0",
+          "Cd_Tipo1", "Cd_CgcCpf0", "Cd_CgcCpf1", "Vl_PagoCupom", "Vl_TrocoCupom", "Lbl(0)", "Dt_Aprovacao",
+          "Ic_Aprovado", "Vl_AltDig"})
+        campo<QWidget>(oculto).hide();
+    for (const char* soLeitura : {"Cd_Cliente", "Nm_IdCliente", "Vl_LimCredRes", "Nm_Pessoa", "Nm_Marca", "Nm_Cor",
+                                  "Nm_Vendedor", "Nm_Produto", "Vl_UnitTabela", "Vl_AltAut", "Vl_UnitVenda",
+                                  "Vl_TotalLiquido"})
+        campo<TextBox>(soLeitura).setLocked(true);
+    campo<QWidget>("Nm_Pessoa").setEnabled(false);
+    campo<QWidget>("Id_Empenho").setEnabled(false);
+    campo<QWidget>("cmdVenderItens").setEnabled(false);
+    campo<QWidget>("cmdReceberVenda").setEnabled(false);
+    campo<QWidget>("PicturePassos(3)").setEnabled(false);
+    campo<QWidget>("PicturePassos(4)").setEnabled(false);
+    setTexto("Vl_PagoCupom", QStringLiteral("0"));
+    setTexto("Vl_TrocoCupom", QStringLiteral("0"));
+    campo<MaskEdBox>("Cd_Cmc7Rec").setMask(QStringLiteral("B99999999-9999999999-999999999999"));
+    auto& natureza = campo<ComboBox>("Tp_NaturezaProduto");
+    natureza.AddItem(QStringLiteral("COMBUSTÍVEL"));
+    natureza.AddItem(QStringLiteral("PRODUTO"));
+    for (const char* linha : {"Linha(0)", "Linha(1)"}) {
+        auto& l = campo<QLabel>(linha);
+        l.setAlignment(Qt::AlignCenter);
+        l.setFont(QFont(QStringLiteral("Arial"), 14));
+        l.setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    }
+    campo<QLabel>("Picture2").setStyleSheet(QStringLiteral("background: #c0c0c0;"));
+    for (const char* botao : BotoesDosPassos)
+        campo<QPushButton>(botao).setStyleSheet(QStringLiteral("background: #e0e0e0;"));
+    for (int i = 0; i < 5; ++i) {
+        auto* concluir = new QPushButton(QStringLiteral(">"), &campo<QWidget>(qPrintable(
+                                                                     QStringLiteral("PicturePassos(%1)").arg(i))));
+        concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
+        concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
+        concluir->setFocusPolicy(Qt::NoFocus);
+    }
+    // The step tabs lie over the lower part of the item grid, as designed.
+    m_passos->raise();
+    m_foco = &campo<ShapeFoco>("ShapeFoco");
+    m_impressora = std::make_unique<VinculoDaImpressora>(sistema());
+    m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
+}
+
+void CupomFiscal::ligarEventos()
+{
+    m_seguirFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
+        if (agora && agora->objectName().startsWith(QLatin1String("CorrecaoErroFoco(")))
+            CorrecaoErroFoco_GotFocus(agora->objectName().mid(17, 1).toInt());
+        else if ((antes && isAncestorOf(antes)) || (agora && isAncestorOf(agora)))
+            RealcarFoco();
+    });
+    connect(m_passos, &QTabWidget::tabBarClicked, this, [this](int) {
+        QMetaObject::invokeMethod(this, [this] { SSTabPassos_Click(); }, Qt::QueuedConnection);
+    });
+    connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
+    connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
+            [this] { protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); }); });
+    connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,
+            [this] { cmdCancelarVenda_Click(); });
+    connect(&campo<TextBox>("Vl_PagoCupom"), &QLineEdit::textChanged, this, [this] { Vl_PagoCupom_Change(); });
+    connect(&campo<TextBox>("Vl_TrocoCupom"), &QLineEdit::textChanged, this, [this] { Vl_TrocoCupom_Change(); });
+    connect(&campo<ComboBox>("Tp_Venda"), &ComboBox::Click, this,
+            [this] { protegido("Tp_Venda_Click", [this] { Tp_Venda_Change(); }); });
+    // The fields the customer display follows as they are typed.
+    const auto comunicar = [this] { ComunicarComCliente(uint8_t(m_passos->currentIndex())); };
+    for (const char* nome : {"Cd_Bomba", "Cd_Cartao", "Cd_Veiculo", "Id_CampoExtraCF", "Nm_Pessoa", "Nm_IdCliente",
+                             "Nm_IdDocumentoRec", "Nm_Produto", "No_Hodometro", "Vl_AltAut", "Vl_Recebimento",
+                             "Vl_UnitTabela", "Vl_UnitVenda", "Dt_Recebimento", "Qt_Unidade", "Vl_AltDig"})
+        connect(&campo<QLineEdit>(nome), &QLineEdit::textChanged, this, comunicar);
+    for (const char* nome : {"Cd_PonVen", "Cd_TipoRecebimento", "Tp_Venda", "Vl_Total"})
+        connect(&campo<ComboBox>(nome), &QComboBox::currentIndexChanged, this, comunicar);
+}
+
+template <class T>
+T& CupomFiscal::campo(const char* nome) const
+{
+    T* c = findChild<T*>(QLatin1String(nome));
+    if (!c)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return *c;
+}
+
+QString CupomFiscal::texto(const char* nome) const
+{
+    const QWidget& c = campo<QWidget>(nome);
+    if (const auto* lista = qobject_cast<const ComboBox*>(&c))
+        return lista->Text();
+    return static_cast<const QLineEdit&>(c).text();
+}
+
+void CupomFiscal::setTexto(const char* nome, const QString& valor)
+{
+    campo<QLineEdit>(nome).setText(valor);
+}
+
+bool CupomFiscal::usavel(const char* nome) const
+{
+    const QWidget& c = campo<QWidget>(nome);
+    return c.isVisibleTo(this) && c.isEnabled();
+}
+
+void CupomFiscal::focar(const char* nome)
+{
+    if (usavel(nome))
+        campo<QWidget>(nome).setFocus();
+}
+
+// The code of the sale condition chosen; none chosen is an invalid index.
+int CupomFiscal::codigoDaCondicao() const
+{
+    const auto& lista = campo<ComboBox>("Tp_Venda");
+    if (lista.ListIndex() < 0)
+        throw Erro::doRuntime(381);
+    return lista.ItemData(lista.ListIndex());
+}
+
+// ---- The handlers' trap ----
+
+template <class F>
+bool CupomFiscal::protegido(const char* rotina, F&& corpo)
+{
+    try {
+        corpo();
+        return true;
+    } catch (...) {
+        tratar(rotina);
+        return false;
+    }
+}
+
+void CupomFiscal::tratar(const char* rotina)
+{
+    const Erro e = Erro::atual();
+    if (m_baixaAutomatica)
+        throw e;
+    registrar(e, rotina, true);
+}
+
+void CupomFiscal::registrar(const Erro& e, const char* rotina, bool mostrar)
+{
+    const VOCupomFiscal* vo = m_cupom ? &m_cupom->ObVO() : nullptr;
+    const QString fonte = QStringLiteral("%1, %2(Cupom:%3 ECF:%4)")
+                              .arg(e.fonte(), rotulo(rotina))
+                              .arg(vo ? vo->No_CupomFiscal : 0)
+                              .arg(vo ? vo->No_Impressora : 0);
+    GravadorDeLogDeErros& gravador = Vexo::gravador();
+    gravador.GravaLogEMostraErro(e.numero(), e.descricao(), fonte, QLatin1String(rotina), mostrar,
+                                 gravador.NomeArquivoLog(), false, true);
+}
+
+void CupomFiscal::mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo)
+{
+    CaixaMensagem::atual().mostrar(Ds_Mensagem, Ds_Titulo, vbOKOnly, vbInformation);
+}
+
+// ---- Set-up ----
+
+bool CupomFiscal::Form_Load()
+{
+    if (carregar())
+        return true;
+    descarregar();
+    return false;
+}
+
+// Each step answers whether the set-up goes on; a step's failure follows
+// the set-up's policy.
+bool CupomFiscal::carregar()
+{
+    m_tentativasDaCarga = 0;
+    const QString conexao = rotulo("Form_Load");
+    const auto passos = {
+        std::function<bool()>([this] {
+            novoCupom();
+            ObBOECF();
+            return true;
+        }),
+        std::function<bool()>([&] {
+            ConexaoAberta colchete(ajustes(), conexao);
+            sistema().ObBOEmpresaUsuaria().Consultar();
+            colchete.fechar();
+            return true;
+        }),
+        std::function<bool()>([this] {
+            const VOSistema& vo = ajustes();
+            if (!vo.Nm_ArquivoFrameSuperior.isEmpty()) {
+                QPixmap imagem(vo.Nm_ArquivoFrameSuperior);
+                if (imagem.isNull())
+                    throw Erro::doRuntime(ErroNumero::FormatoDeArquivoInvalido);
+                campo<QLabel>("Picture1").setPixmap(imagem);
+            }
+            const QString cor = Vexo::corDoWindows(vo.No_CorFrameSuperior).name();
+            for (const char* linha : {"Linha(0)", "Linha(1)"})
+                campo<QLabel>(linha).setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(cor));
+            return true;
+        }),
+        std::function<bool()>([this] { return direitoDeVender(); }),
+        std::function<bool()>([this] {
+            ConfigurarCorDeFundo();
+            return true;
+        }),
+        std::function<bool()>([this] { return vincularImpressora(); }),
+        std::function<bool()>([this] {
+            CarregarPontosDeVenda();
+            CarregarCondicoesDeVenda();
+            CarregarTiposRecebimento();
+            ConfigurarConexaoBO();
+            setAndamentoCupom(0);
+            m_lista->LimparMSHLstItens();
+            m_lista->ConfigurarMSHLstItens();
+            return true;
+        }),
+        std::function<bool()>([this] { return selecionarPrimeira("Tp_Venda"); }),
+        std::function<bool()>([this] { return selecionarPrimeira("Tp_NaturezaProduto"); }),
+        std::function<bool()>([this] {
+            ConfigurarOpcoesAtividadeEconomica();
+            return true;
+        }),
+        std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
+        std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
+        std::function<bool()>([this] {
+            RedimensionarControles();
+            Relogio::atual().cederInterface();
+            return true;
+        }),
+        std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTEFAndamento(); }),
+        std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
+        std::function<bool()>([this] {
+            campo<QWidget>("PicturePassos(2)")
+                .setVisible(sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao);
+            return true;
+        }),
+        std::function<bool()>([this] {
+            LoadCombo::CarregaComboBox(ajustes(), Vexo::gravador(), campo<ComboBox>("Cd_TipoCartao"));
+            return true;
+        }),
+        std::function<bool()>([this] {
+            if (m_impressora->impressora().CupomFiscalEstaAberto()) {
+                // A coupon an earlier run left open goes on taking items.
+                Relogio::atual().cederInterface();
+                auto& condicoes = campo<ComboBox>("Tp_Venda");
+                condicoes.setListIndex(condicoes.findText(AcertadaSemNota));
+                cmdVenderItens_Click();
+            } else {
+                MostrarTelaInicialDeVendas();
+            }
+            return true;
+        }),
+    };
+    for (const auto& passo : passos)
+        if (!passoDaCarga(passo)) {
+            semPropagarFalha([&] { sistema().FecharConexao(conexao); });
+            return false;
+        }
+    sistema().FecharConexao(conexao);
+    return true;
+}
+
+// A selection a list does not hold and a value of the wrong type are only
+// logged; a window unloaded while loading tries the step again, three times
+// in one load; anything else is shown and ends the set-up.
+template <class F>
+bool CupomFiscal::passoDaCarga(F&& passo)
+{
+    for (;;) {
+        try {
+            return passo();
+        } catch (...) {
+            const Erro e = Erro::atual();
+            if (e.numero() == SelecaoInvalida || e.numero() == ErroNumero::TipoIncompativel) {
+                registrar(e, "Form_Load", false);
+                return true;
+            }
+            if (e.numero() == FormularioDescarregado && m_tentativasDaCarga < 3) {
+                registrar(e, "Form_Load", false);
+                ++m_tentativasDaCarga;
+                continue;
+            }
+            registrar(e, "Form_Load", true);
+            return false;
+        }
+    }
+}
+
+// The driver of the printer's model, and the fiscal commands on it.
+bool CupomFiscal::vincularImpressora()
+{
+    m_fiscais.reset();
+    if (!m_impressora->IniciarImpressora())
+        return false;
+    m_fiscais = std::make_unique<ComandosFiscais>(sistema(), Vexo::ObBOAtividadeEconomica(), mObBOImpressora(),
+                                                  *m_cupom, Vexo::gravador());
+    return true;
+}
+
+// An empty list holds no first entry to select.
+bool CupomFiscal::selecionarPrimeira(const char* lista)
+{
+    auto& combo = campo<ComboBox>(lista);
+    if (combo.ListCount() == 0)
+        throw Erro::doRuntime(SelecaoInvalida);
+    combo.setListIndex(0);
+    return true;
+}
+
+// Only a logged cashier is asked for the right to sell.
+bool CupomFiscal::direitoDeVender()
+{
+    if (!Vexo::Ic_UsuarioLogado() || Vexo::ObBOUsuario().ObVO().FlMCupomFiscal_I != Fl_OpcaoProibida)
+        return true;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Usuario nao liberado para efetuar venda."),
+                                   QStringLiteral("Operacao nao permitida"), vbOKOnly, vbCritical);
+    return false;
+}
+
+void CupomFiscal::ConfigurarCorDeFundo()
+{
+    const QColor fundo = Vexo::CorFundo();
+    semPropagarFalha([this] { m_passos->setFixedHeight(Twips::pixels(2000)); });
+    semPropagarFalha([&] {
+        QPalette p = palette();
+        p.setColor(QPalette::Window, fundo);
+        setPalette(p);
+        setAutoFillBackground(true);
+    });
+    for (QWidget* controle : Controles())
+        semPropagarFalha([&] {
+            if (controle->objectName().startsWith(QLatin1String("Linha(")))
+                return;
+            QPalette p = controle->palette();
+            p.setColor(QPalette::Window, fundo);
+            p.setColor(QPalette::Base, fundo);
+            controle->setPalette(p);
+        });
+}
+
+void CupomFiscal::ConfigurarOpcoesAtividadeEconomica()
+{
+    protegido("ConfigurarOpcoesAtividadeEconomica", [this] {
+        auto& natureza = campo<ComboBox>("Tp_NaturezaProduto");
+        natureza.setEnabled(true);
+        natureza.setFocusPolicy(Qt::StrongFocus);
+        if (Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis)
+            return;
+        natureza.setListIndex(natureza.findText(QStringLiteral("PRODUTO")));
+        natureza.setEnabled(false);
+        natureza.setFocusPolicy(Qt::NoFocus);
+    });
+}
+
+// The lower part follows the window's size; nothing else moves.
+bool CupomFiscal::RedimensionarControles()
+{
+    return protegido("RedimensionarControles", [this] {
+        const int altura = frameGeometry().height() * Twips::PorPixel;
+        const int largura = frameGeometry().width() * Twips::PorPixel;
+        m_passos->move(m_passos->x(), Twips::pixels(altura - 3000));
+        for (const char* botao : BotoesDosPassos) {
+            auto& b = campo<QWidget>(botao);
+            b.move(b.x(), Twips::pixels(altura - 850));
+        }
+        auto& painel = campo<QWidget>("Picture1");
+        painel.resize(Twips::pixels(largura - 550), painel.height());
+        auto& lista = campo<QWidget>("MSHLstItens");
+        lista.resize(lista.width(), Twips::pixels(altura - 3915));
+    });
+}
+
+void CupomFiscal::paintEvent(QPaintEvent* e)
+{
+    Formulario::paintEvent(e);
+    Form_Paint();
+}
+
+void CupomFiscal::Form_Paint()
+{
+    if (!Carregado())
+        return;
+    protegido("Form_Paint", [this] { RedimensionarControles(); });
+}
+
+void CupomFiscal::Form_Unload(bool&)
+{
+    descarregar();
+}
+
+// The printer's port is closed and every object released, whatever fails;
+// an open coupon stays open on the printer for the next load.
+void CupomFiscal::descarregar()
+{
+    try {
+        m_impressora->impressora().FecharPortaSerial();
+    } catch (...) {
+        const Erro e = Erro::atual();
+        if (m_baixaAutomatica)
+            throw e;
+        registrar(e, "Form_Unload", false);
+    }
+    m_fiscais.reset();
+    m_cupom.reset();
+    m_impressora->liberar();
+}
+
+// ---- Keys and focus ----
+
+void CupomFiscal::Form_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii == 13 || KeyAscii == 27) {
+        focusNextPrevChild(KeyAscii == 13);
+        KeyAscii = 0;
+        return;
+    }
+    try {
+        const QWidget* ativo = focusWidget();
+        if (!ativo)
+            return;
+        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo),
+                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
+    } catch (...) {
+    }
+}
+
+// The frame sits 25 twips out on each side, 15 above and 25 below.
+void CupomFiscal::RealcarFoco()
+{
+    QWidget* ativo = focusWidget();
+    semPropagarFalha([&] { m_foco->hide(); });
+    if (!ativo || ativo->objectName() == QLatin1String("MSHLstItens"))
+        return;
+    const QString nome = ativo->objectName();
+    if (nome.startsWith(QLatin1String("Pic")) || nome.startsWith(QLatin1String("SST")) || qobject_cast<QTabBar*>(ativo))
+        return;
+    semPropagarFalha([&] {
+        m_foco->setCor(Vexo::CorRealceFoco());
+        m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
+    });
+}
+
+void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice)
+{
+    protegido("CorrecaoErroFoco_GotFocus", [&] {
+        if (indice == 0) {
+            const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
+            if (empresa.No_TipoTelaInicialDeVendas == TipoTelaInicialIdentificarVendedor
+                && empresa.Ic_EmpresaPagaComissao) {
+                m_passos->setCurrentIndex(2);
+                focar("Cd_Vendedor");
+            } else {
+                m_passos->setCurrentIndex(3);
+                focar("cmdVenderItens");
+            }
+            return;
+        }
+        for (const char* nome : {"Cd_Bomba", "Cd_CodBarras", "Cd_Produto"})
+            focar(nome);
+    });
+}
+
+void CupomFiscal::SSTabPassos_Click()
+{
+    protegido("SSTabPassos_Click", [this] {
+        const int passo = m_passos->currentIndex();
+        ComunicarComCliente(uint8_t(passo));
+        if (passo != 3)
+            return;
+        if (ajustes().Ic_PararNaQuantidade == Nao)
+            focar("Cd_CodBarras");
+        auto& pontos = campo<ComboBox>("Cd_PonVen");
+        if (pontos.ListCount() == 2) {
+            pontos.setListIndex(1);
+            pontos.setEnabled(false);
+        }
+    });
+}
+
+// ---- Customer display ----
+
+void CupomFiscal::ComunicarComCliente(uint8_t situacao)
+{
+    // A call made while another waits in its yield is taken up by that one.
+    if (m_comunicando) {
+        m_situacaoPendente = situacao;
+        return;
+    }
+    m_comunicando = true;
+    const auto fim = qScopeGuard([this] { m_comunicando = false; });
+    protegido("ComunicarComCliente", [&] {
+        int proxima = situacao;
+        while (proxima >= 0) {
+            m_situacaoPendente = -1;
+            if (proxima == 4 && !Variant(texto("Vl_PagoCupom")).ehNumerico())
+                setTexto("Vl_PagoCupom", QStringLiteral("0"));
+            TelaDoCliente::Campos c;
+            for (auto [nome, destino] : {std::pair{"Nm_Pessoa", &c.Nm_Pessoa}, {"Cd_Veiculo", &c.Cd_Veiculo},
+                                         {"Nm_IdCliente", &c.Nm_IdCliente}, {"Nm_Produto", &c.Nm_Produto},
+                                         {"Qt_Unidade", &c.Qt_Unidade}, {"Vl_UnitTabela", &c.Vl_UnitTabela},
+                                         {"Vl_Total", &c.Vl_Total}, {"Vl_PagoCupom", &c.Vl_PagoCupom},
+                                         {"Vl_TrocoCupom", &c.Vl_TrocoCupom}, {"Vl_Recebimento", &c.Vl_Recebimento},
+                                         {"Cd_TipoRecebimento", &c.Cd_TipoRecebimento}})
+                *destino = texto(nome);
+            c.Vl_TotalCupom = m_cupom->ObVO().Vl_Total;
+            c.Vl_TotalLiquidoCupom = m_cupom->ObVO().Vl_TotalLiquido;
+            c.Ds_MensagemZAV = sistema().ObBOEmpresaUsuaria().ObVO().Ds_MensagemZAV;
+            m_linhas = {campo<QLabel>("Linha(0)").text(), campo<QLabel>("Linha(1)").text()};
+            m_linhas = TelaDoCliente::linhas(uint8_t(proxima), c, m_linhas);
+            campo<QLabel>("Linha(0)").setText(m_linhas.primeira);
+            campo<QLabel>("Linha(1)").setText(m_linhas.segunda);
+            Relogio::atual().cederInterface();
+            proxima = m_situacaoPendente;
+        }
+    });
+}
+
+// ---- Members of the identification, item and payment steps ----
+
+void CupomFiscal::CarregarPontosDeVenda()
+{
+    DALPonVens pontos;
+    pontos.setObVOSistema(&ajustes());
+    ConexaoAberta conexao(ajustes(), rotulo("CarregarPontosDeVenda"));
+    db::Recordset& rs = pontos.ConsultarTodasRs();
+    auto& lista = campo<ComboBox>("Cd_PonVen");
+    lista.Clear();
+    lista.AddItem(QStringLiteral("NENHUM"));
+    lista.setItemData(lista.NewIndex(), 0);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        lista.AddItem(rs.valor(QStringLiteral("Nm_PonVen")).paraString());
+        lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_PonVen")).paraLong());
+    }
+    conexao.fechar();
+}
+
+// The conditions the company allows; nothing selected.
+void CupomFiscal::CarregarCondicoesDeVenda()
+{
+    protegido("CarregarCondicoesDeVenda", [this] {
+        const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
+        const struct {
+            bool permitida;
+            int codigo;
+            QString texto;
+        } condicoes[] = {
+            {empresa.Fl_PerTpVenda11, Tp_VendaACreditoCartao, QStringLiteral("A CREDITO C/CARTÃO")},
+            {empresa.Fl_PerTpVenda12, Tp_VendaACreditoPlaca, QStringLiteral("A CREDITO C/PLACA")},
+            {empresa.Fl_PerTpVenda13, Tp_VendaACreditoRequisicao, QStringLiteral("A CREDITO C/REQUISIÇÃO")},
+            {empresa.Fl_PerTpVenda22, Tp_VendaAcertadaComEmissaoNF, QStringLiteral("ACERTADA(C/EMISSÃO N.F.")},
+            {empresa.Fl_PerTpVenda21, Tp_VendaAcertadaSemEmissaoNF, AcertadaSemNota},
+        };
+        auto& lista = campo<ComboBox>("Tp_Venda");
+        lista.Clear();
+        for (const auto& c : condicoes) {
+            if (!c.permitida)
+                continue;
+            // The list is sorted: each entry goes where its text belongs.
+            int posicao = 0;
+            while (posicao < lista.ListCount() && lista.List(posicao) < c.texto)
+                ++posicao;
+            lista.insertItem(posicao, c.texto);
+            lista.setItemData(posicao, c.codigo);
+        }
+        lista.setListIndex(-1);
+    });
+}
+
+// The receipt types sold with, the card managers' only where the station has them.
+void CupomFiscal::CarregarTiposRecebimento()
+{
+    DALTiposRecebimento tipos;
+    tipos.setObVOSistema(&ajustes());
+    ConexaoAberta conexao(ajustes(), rotulo("CarregarTiposRecebimento"));
+    db::Recordset& rs = tipos.ConsultarTodasRs();
+    conexao.fechar();
+    auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
+    lista.Clear();
+    const VOSistema& vo = ajustes();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (!rs.valor(QStringLiteral("Fl_DisNaVenda")).paraBoolean())
+            continue;
+        if (rs.valor(QStringLiteral("Fl_eTefCRT")).paraBoolean() ? !vo.Ic_TemTEF
+                                                                  : (rs.valor(QStringLiteral("Fl_eTecBanCRT")).paraBoolean() && !vo.Ic_TemTecBan))
+            continue;
+        lista.AddItem(rs.valor(QStringLiteral("Nm_TipoRecebimento")).paraString());
+        lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong());
+    }
+}
+
+// The coupon takes the condition shown; the fields' layout by condition
+// comes with the identification steps.
+void CupomFiscal::Tp_Venda_Change()
+{
+    const auto& lista = campo<ComboBox>("Tp_Venda");
+    if (lista.ListIndex() >= 0)
+        m_cupom->ObVO().Tp_Venda = Tp_VendaEnum(lista.ItemData(lista.ListIndex()));
+    if (!GerenciaBotoes()) {
+        campo<QWidget>("cmdIdentificarTipo").setEnabled(true);
+        throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
+    }
+    Relogio::atual().cederInterface();
+    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
+}
+
+void CupomFiscal::MostrarTelaInicialDeVendas()
+{
+    switch (sistema().ObBOEmpresaUsuaria().ObVO().No_TipoTelaInicialDeVendas) {
+    case TipoTelaInicialIdentificarTipo: mostrarPasso(0, "Tp_Venda"); break;
+    case TipoTelaInicialIdentificarCliente: mostrarPasso(1, "Cd_Cliente"); break;
+    case TipoTelaInicialIdentificarVendedor: mostrarPasso(2, "Cd_Vendedor"); break;
+    case TipoTelaInicialVenderItem:
+        Relogio::atual().cederInterface();
+        mostrarPasso(3, "Tp_NaturezaProduto");
+        break;
+    default: break;
+    }
+}
+
+void CupomFiscal::mostrarPasso(int passo, const char* foco)
+{
+    m_passos->setCurrentIndex(passo);
+    ComunicarComCliente(uint8_t(passo));
+    focar(foco);
+}
+
+// The item step, opening the coupon when none is open.
+void CupomFiscal::cmdVenderItens_Click()
+{
+    protegido("cmdVenderItens_Click", [this] {
+        if (m_andamento != 1 && !AbrirCupom())
+            return;
+        mostrarPasso(3, "Tp_NaturezaProduto");
+    });
+}
+
+// The paid amount read again from the coupon's stored receipts; a change
+// is kept as a negative receipt of the coupon, so a second try does not
+// give it twice.
+void CupomFiscal::GravarTroco()
+{
+    protegido("GravarTroco", [this] {
+        ConexaoAberta conexao(ajustes(), rotulo("GravarTroco"));
+        setTexto("Vl_PagoCupom", FormatoBR::numero(m_cupom->ConsultarTotalRecebimentos(), QStringLiteral("0.00")));
+        const Variant troco(texto("Vl_TrocoCupom"));
+        if (troco.ehNumerico() && troco.paraCurrency() != Currency()) {
+            const VOCupomFiscal& cupom = m_cupom->ObVO();
+            const VOCaixa& caixa = Vexo::ObBOCaixa()->ObVO();
+            BORecebimento& recebimento = m_cupom->ObBORecebimento();
+            VORecebimento& vo = recebimento.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = cupom.Cd_PessoaUsuaria;
+            vo.Tp_DocDebito = 20;
+            vo.No_DocDebito = 0;
+            vo.setCd_TipoRecebimento(5);
+            vo.Nm_IdDocumentoRec = QStringLiteral("TROCO CF:%1").arg(cupom.No_CupomFiscal);
+            const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+            vo.Dt_Recebimento = hoje;
+            vo.Dt_Lancamento = hoje;
+            vo.Vl_Recebimento = -troco.paraCurrency();
+            vo.Vl_Amortizacao = -troco.paraCurrency();
+            vo.Vl_JurosRec = Currency();
+            vo.Cd_Funcionario = caixa.Cd_Funcionario();
+            vo.Cd_Caixa = caixa.Cd_Caixa;
+            VORecebimentoCupom& vinculo = *vo.ObVORecebimentoCupom();
+            vinculo.Cd_PessoaUsuaria = cupom.Cd_PessoaUsuaria;
+            vinculo.No_Impressora = cupom.No_Impressora;
+            vinculo.No_CupomFiscal = cupom.No_CupomFiscal;
+            vinculo.Dt_Emissao = cupom.Dt_Emissao();
+            recebimento.Incluir();
+        }
+        conexao.fechar();
+    });
+}
+
+void CupomFiscal::Vl_PagoCupom_Change()
+{
+    protegido("Vl_PagoCupom_Change", [this] {
+        if (!m_cupom)
+            return;
+        const Variant pago(texto("Vl_PagoCupom"));
+        if (pago.ehNumerico())
+            setTexto("Vl_TrocoCupom", FormatoBR::numero(pago.paraCurrency() - m_cupom->ObVO().Vl_TotalLiquido,
+                                                        QStringLiteral("0.00")));
+    });
+}
+
+void CupomFiscal::Vl_TrocoCupom_Change()
+{
+    const Variant troco(texto("Vl_TrocoCupom"));
+    if (troco.ehNumerico() && troco.paraDouble() > 0)
+        ComunicarComCliente(4);
+}
+
+// ---- The coupon's state ----
+
+void CupomFiscal::setAndamentoCupom(int32_t valor)
+{
+    if (!ValidarMudancaAndamentoCupom(valor))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("Não foi possível processeguir com a emissão do cupom fiscal"),
+                   rotulo("Let AndamentoCupom"));
+    m_andamento = valor;
+    if (valor == 0)
+        MostrarTelaInicialDeVendas();
+    campo<QWidget>("cmdCancelarVenda").setEnabled(valor == 1);
+    if (valor == 1)
+        setTexto("Vl_PagoCupom", QStringLiteral("0"));
+    if (m_menus.habilitarTrocaDeUsuario)
+        m_menus.habilitarTrocaDeUsuario(valor != 2);
+    if (!GerenciaBotoes())
+        throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
+}
+
+// Only a move into selling is checked, by the coupon's sale condition.
+bool CupomFiscal::ValidarMudancaAndamentoCupom(int32_t valor)
+{
+    if (valor != 1)
+        return true;
+    return relancarComFonte(Nome, "ValidarMudancaAndamentoCupom", [this] {
+        ConexaoAberta conexao(ajustes(), rotulo("ValidarMudancaAndamentoCupom"));
+        bool aceita = true;
+        switch (m_cupom->ObVO().Tp_Venda) {
+        case Tp_VendaAcertadaComEmissaoNF: aceita = validarAcertadaComNota(); break;
+        case Tp_VendaACreditoPlaca: aceita = validarCreditoPorPlaca(); break;
+        case Tp_VendaACreditoCartao: aceita = validarCreditoPorCartao(); break;
+        default: break;
+        }
+        conexao.fechar();
+        return aceita;
+    });
+}
+
+// A sale invoiced at once needs the plate, the customer and the km.
+bool CupomFiscal::validarAcertadaComNota()
+{
+    const VOCupomFiscal& vo = m_cupom->ObVO();
+    if (vo.Cd_Veiculo.isEmpty()) {
+        focar("Cd_Veiculo");
+        throw Erro(PlacaInvalida, Erros::RetornaDescricaoErro(PlacaInvalida));
+    }
+    if (vo.Cd_Cliente() == 0) {
+        focar("Cd_Cliente");
+        throw Erro(ClienteInvalido, Erros::RetornaDescricaoErro(ClienteInvalido));
+    }
+    if (vo.No_Km != 0)
+        return true;
+    sistema().FecharConexao(rotulo("ValidarMudancaAndamentoCupom"));
+    CaixaMensagem::atual().mostrar(
+        QStringLiteral("Para venda com emissao de nota fiscal e obrigatorio informar o Hodômetro (Kilometragem)."),
+        QStringLiteral("Informar Hodômetro"), vbOKOnly, vbExclamation);
+    setAndamentoCupom(0);
+    Relogio::atual().cederInterface();
+    m_passos->setCurrentIndex(0);
+    focar("No_Hodometro");
+    Relogio::atual().cederInterface();
+    return false;
+}
+
+// A question waits for the cashier with the connection closed.
+RespostaMsgBox CupomFiscal::perguntar(const QString& texto, const QString& titulo)
+{
+    const QString conexao = rotulo("ValidarMudancaAndamentoCupom");
+    sistema().FecharConexao(conexao);
+    const RespostaMsgBox resposta =
+        CaixaMensagem::atual().mostrar(texto, titulo, vbYesNo, vbQuestion, vbDefaultButton2);
+    sistema().AbrirConexao(conexao);
+    return resposta;
+}
+
+// A credit sale by plate needs a registered vehicle of the customer, the
+// customer's credit, and what the customer demands be typed.
+bool CupomFiscal::validarCreditoPorPlaca()
+{
+    if (m_cupom->ObVO().Cd_Veiculo.isEmpty()) {
+        focar("Cd_Veiculo");
+        throw Erro(PlacaInvalida, Erros::RetornaDescricaoErro(PlacaInvalida));
+    }
+    conferirVeiculo();
+    if (!creditoLiberado())
+        return false;
+    const VOCliente& cliente = m_cupom->ObBOCliente().ObVO();
+    if (cliente.Ic_ExigirHodometroNaVenda && valorDe(texto("No_Hodometro")) <= 1) {
+        const QString titulo = QStringLiteral("Digitar hodometro");
+        if (sistema().ObBOEmpresaUsuaria().ObVO().Ic_ExigirHodometroNaVenda) {
+            sistema().FecharConexao(rotulo("ValidarMudancaAndamentoCupom"));
+            CaixaMensagem::atual().mostrar(QStringLiteral("É obrigatório digitar o hodometro."), titulo, vbOKOnly,
+                                           vbExclamation);
+            focar("No_Hodometro");
+            return false;
+        }
+        if (perguntar(QStringLiteral("Tem certeza que deseja continuar sem digitar o hodometro? Esse cliente "
+                                     "solicitou que o hodometro seja digitado sempre."),
+                      titulo)
+            != vbYes) {
+            focar("No_Hodometro");
+            return false;
+        }
+    }
+    if (cliente.No_RestricaoDeVenda == AtravesDeEmpenho && texto("Id_Empenho").isEmpty()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("É obrigatório informar o empenho."),
+                                       QStringLiteral("Informar empenho"), vbOKOnly, vbExclamation);
+        focar("Id_Empenho");
+        return false;
+    }
+    return true;
+}
+
+// The plate's vehicle registered for the coupon's customer: registered
+// now, released, or moved to him when the cashier may and agrees.
+void CupomFiscal::conferirVeiculo()
+{
+    const VOUsuario& usuario = Vexo::ObBOUsuario().ObVO();
+    const bool comCliente = valorDe(texto("Cd_Cliente")) != 0;
+    const auto recusar = [this](const QString& descricao) {
+        focar("Cd_Cliente");
+        throw Erro(ClienteInvalido, descricao);
+    };
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    BOVeiculo& veiculo = m_cupom->ObBOVeiculo();
+    const QString titulo = QStringLiteral("Cadastrar veículo?");
+    if (!veiculo.VeiculoCadastrado()) {
+        if (!usuario.FlCVeiculos_I || !comCliente
+            || perguntar(QStringLiteral("Veículo não cadastrado, cadastrar?"), titulo) != vbYes)
+            recusar(Erros::RetornaDescricaoErro(ClienteInvalido));
+        VOVeiculo& novo = veiculo.ObVO();
+        novo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        novo.setCd_Cliente(vo.Cd_Cliente());
+        novo.Cd_Veiculo = vo.Cd_Veiculo;
+        novo.Fl_AbastecerSomento1VezDia = 0;
+        novo.Nm_Marca = QStringLiteral("-");
+        novo.Nm_Cor = QStringLiteral("-");
+        novo.Nm_IdCliente = texto("Nm_IdCliente");
+        novo.No_SituacaoCredito = 2;
+        veiculo.Incluir();
+        return;
+    }
+    VOVeiculo& registrado = veiculo.ObVO();
+    const bool podeAlterar = usuario.FlCVeiculos_A && comCliente;
+    if (registrado.Cd_Cliente() == vo.Cd_Cliente()) {
+        if (registrado.Ds_SituacaoCredito != QLatin1String("INCLUSÃO AUTOMÁTICA P/EMISSÃO DE CUPOM ACERTADO")
+            || registrado.No_SituacaoCredito != 3)
+            return;
+        if (!podeAlterar)
+            recusar(QStringLiteral("Veículo bloqueado, motivo:") + registrado.Ds_SituacaoCredito);
+        veiculo.Consultar();
+        registrado.No_SituacaoCredito = 2;
+        registrado.Ds_SituacaoCredito.clear();
+        veiculo.Alterar();
+        return;
+    }
+    const QString deQuem = veiculo.ObBOCliente().ObVO().Nm_Pessoa.trimmed();
+    if (!podeAlterar
+        || perguntar(QStringLiteral("Veículo cadastrado para o cliente:%1, você deseja alterá-lo para cliente:%2?")
+                         .arg(deQuem, m_cupom->ObBOCliente().ObVO().Nm_Pessoa.trimmed()),
+                     titulo)
+               != vbYes)
+        recusar(QStringLiteral("Veículo cadastrado para outro cliente"));
+    veiculo.Consultar();
+    registrado.setCd_Cliente(vo.Cd_Cliente());
+    veiculo.Alterar();
+}
+
+bool CupomFiscal::creditoLiberado()
+{
+    Currency limite;
+    if (m_cupom->VendaEstaLiberada(limite))
+        return true;
+    sistema().FecharConexao(rotulo("ValidarMudancaAndamentoCupom"));
+    CaixaMensagem::atual().mostrar(QStringLiteral("Venda a credito nao autorizada."),
+                                   QStringLiteral("Venda nao autorizada"), vbOKOnly, vbExclamation);
+    focar("Cd_Veiculo");
+    return false;
+}
+
+// A credit sale on the customer's card needs the card, the customer and
+// his credit, and the odometer when he demands it.
+bool CupomFiscal::validarCreditoPorCartao()
+{
+    if (valorDe(texto("Cd_Cartao")) == 0) {
+        focar("Cd_Cartao");
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar o número do cartão"));
+    }
+    if (m_cupom->ObVO().Cd_Cliente() == 0) {
+        focar("Cd_Cliente");
+        throw Erro(ClienteInvalido, Erros::RetornaDescricaoErro(ClienteInvalido));
+    }
+    if (!creditoLiberado())
+        return false;
+    const VOCliente& cliente = m_cupom->ObBOCliente().ObVO();
+    if (cliente.Ic_ExigirHodometroNaVenda && valorDe(texto("No_Hodometro")) == 0) {
+        focar("No_Hodometro");
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Consta no cadastro do cliente:%1 que é obrigatório "
+                                                              "digitar o hodometro.")
+                                                   .arg(cliente.Nm_Pessoa.trimmed()));
+    }
+    return true;
+}
+
+// The buttons and step panels of the state; a settled sale pays before it
+// concludes, a credit sale concludes at once.
+bool CupomFiscal::GerenciaBotoes()
+{
+    try {
+        const auto habilitar = [this](std::initializer_list<const char*> nomes, bool habilitado) {
+            for (const char* nome : nomes)
+                campo<QWidget>(nome).setEnabled(habilitado);
+        };
+        const auto identificacao = {"cmdIdentificarTipo", "cmdIdentificarCliente", "cmdIdentificarVendedor",
+                                    "PicturePassos(0)",   "PicturePassos(1)",      "PicturePassos(2)"};
+        switch (m_andamento) {
+        case 0:
+            habilitar(identificacao, true);
+            habilitar({"cmdVenderItens"}, true);
+            habilitar({"PicturePassos(3)", "cmdTerminarCupom"}, false);
+            break;
+        case 1: {
+            habilitar(identificacao, false);
+            habilitar({"PicturePassos(3)", "cmdVenderItens"}, true);
+            const int codigo = codigoDaCondicao();
+            if (codigo < 0 || codigo > 255)
+                throw Erro::doRuntime(ErroNumero::Overflow);
+            const bool acertada = codigo >= 20 && codigo <= 29;
+            habilitar({"cmdTerminarCupom"}, !acertada);
+            if (acertada)
+                habilitar({"PicturePassos(4)"}, true);
+            break;
+        }
+        case 2:
+            habilitar(identificacao, false);
+            habilitar({"PicturePassos(3)", "cmdVenderItens"}, false);
+            habilitar({"PicturePassos(4)", "cmdTerminarCupom"}, true);
+            break;
+        default: break;
+        }
+        return true;
+    } catch (...) {
+        registrar(Erro::atual(), "GerenciaBotoes", true);
+        return false;
+    }
+}
+
+void CupomFiscal::novoCupom()
+{
+    m_cupom = std::make_unique<BOCupomFiscal>();
+    m_cupom->setObBOSistema(&sistema());
+    if (m_fiscais)
+        m_fiscais->setObBOCupomFiscal(*m_cupom);
+    connect(m_cupom.get(), &EventosDeRegistro::MostrarMensagem, this, &CupomFiscal::mObBOCupomFiscal_MostrarMensagem);
+    connect(m_cupom.get(), &EventosDeRegistro::MostrarMensagemTTL, this,
+            [](const QString& m, const QString& t, int16_t s) { Vexo::MostrarMensagemTTL(m, t, s); });
+}
+
+// The fields of the sale emptied and a fresh coupon in place; the state is
+// the callers'.
+void CupomFiscal::ReiniciarCupomFiscal()
+{
+    for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Cd_Cartao", "Nm_Pessoa", "Nm_IdCliente",
+                             "Id_CampoExtraCF", "Vl_LimCredRes", "Nm_Marca", "Nm_Cor", "Cd_Bomba", "Cd_CodBarras",
+                             "Cd_Produto", "Nm_Produto", "Vl_UnitTabela", "Vl_AltAut", "Vl_UnitVenda",
+                             "Vl_TotalLiquido", "Nm_IdDocumentoRec", "Vl_Recebimento", "Qt_Unidade"})
+        setTexto(nome, QString());
+    setTexto("Cd_Cliente", QStringLiteral("0"));
+    m_lista->LimparMSHLstItens();
+    novoCupom();
+    ConfigurarConexaoBO();
+    m_cupom->ObVO().Default();
+    setTexto("Vl_PagoCupom", QStringLiteral("0"));
+}
+
+// Whether the database answers.
+void CupomFiscal::ConfigurarConexaoBO()
+{
+    ConexaoAberta conexao(ajustes(), rotulo("ConfigurarConexaoBO"));
+    conexao.fechar();
+}
+
+// ---- Printer binding ----
+
+ImpressoraFiscal& CupomFiscal::mObBOImpressora() const
+{
+    return m_impressora->impressora();
+}
+
+BOECF& CupomFiscal::ObBOECF()
+{
+    return m_impressora->ObBOECF();
+}
+
+ComandosFiscais& CupomFiscal::comandosFiscais() const
+{
+    if (!m_fiscais)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    return *m_fiscais;
+}
+
+// The fiscal commands read the same printer number.
+bool CupomFiscal::BuferizarInformacoesECF()
+{
+    if (!m_impressora->BuferizarInformacoesECF())
+        return false;
+    comandosFiscais().setNo_CheckOut(m_impressora->No_CheckOutECF());
+    return true;
+}
+
+uint8_t CupomFiscal::No_CheckOutECF() const
+{
+    return m_impressora->No_CheckOutECF();
+}
+
+int32_t CupomFiscal::No_ContadorReducoesECF() const
+{
+    return m_impressora->No_ContadorReducoesECF();
+}
+
+QDateTime CupomFiscal::Dt_MovimentoECF() const
+{
+    return m_impressora->Dt_MovimentoECF();
+}
+
+bool CupomFiscal::Ic_ComprovanteVinculadoECF() const
+{
+    return m_impressora->Ic_ComprovanteVinculadoECF();
+}
+
+// ---- Opening a coupon ----
+
+bool CupomFiscal::AbrirCupom()
+{
+    const QString conexao = rotulo("AbrirCupom");
+    try {
+        const bool aberto = abrirCupom();
+        sistema().FecharConexao(conexao);
+        return aberto;
+    } catch (...) {
+        const Erro e = Erro::atual();
+        semPropagarFalha([&] { sistema().FecharConexao(conexao); });
+        // The printer's refusal of a parameter, or the buttons not applied.
+        if (e.numero() == ForaDaSequencia)
+            return false;
+        if (m_baixaAutomatica)
+            throw e;
+        registrar(e, "AbrirCupom", true);
+        ReiniciarCupomFiscal();
+        setAndamentoCupom(0);
+        Relogio::atual().cederInterface();
+        return false;
+    }
+}
+
+bool CupomFiscal::abrirCupom()
+{
+    Tp_Venda_Change();
+    Relogio::atual().cederInterface();
+    if (!caixaAceitaVenda())
+        return false;
+    if (m_andamento == 1)
+        return true;
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    ComandosFiscais& fiscais = comandosFiscais();
+    if (Data::ehZero(ecf.Dt_Movimento())) {
+        fiscais.AbrirDia();
+        if (!BuferizarInformacoesECF())
+            return false;
+    }
+    const QDateTime movimento = Dt_MovimentoECF();
+    if (!datasConferem() || !fiscais.ConfereSerieEGTdoECF() || !papelSuficiente())
+        return false;
+    fiscais.ContinuaProcessamentoTEFAndamento();
+    fiscais.ContinuaProcessamentoTecBanAndamento();
+    BOCliente& cliente = m_cupom->ObBOCliente();
+    ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
+    if (!ObterInformacaoImpressora())
+        return false;
+    if (Data::ehZero(movimento) && !BuferizarInformacoesECF())
+        return false;
+    VerificarCancelamentoNoECF();
+    m_cupom->ObVO().setCd_Cliente(Variant(valorDe(texto("Cd_Cliente"))).paraLong());
+    setAndamentoCupom(1);
+    m_cupom->ObVO().Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    m_lista->CarregarMSHLstItens(*m_cupom, ajustes());
+    setTexto("Vl_PagoCupom", FormatoBR::numero(m_cupom->ConsultarTotalRecebimentos(), QStringLiteral("0.00")));
+    const int codigo = codigoDaCondicao();
+    auto& receber = campo<QWidget>("cmdReceberVenda");
+    const Currency liquido = m_cupom->ObVO().Vl_TotalLiquido;
+    if (codigo >= 10 && codigo <= 19)
+        receber.setEnabled(false);
+    else if (codigo >= 20 && codigo <= 29 && Variant(texto("Vl_PagoCupom")).paraCurrency() < liquido
+             && liquido > Currency())
+        receber.setEnabled(true);
+    if (ecf.Vl_SubTotal() > Currency()) {
+        receber.setEnabled(true);
+        campo<QWidget>("cmdTerminarCupom").setEnabled(true);
+    }
+    prepararRegistroDoCupom();
+    ConexaoAberta conexao(ajustes(), rotulo("AbrirCupom"));
+    m_cupom->Salvar(false, false);
+    conexao.fechar();
+    return true;
+}
+
+// An audited or closed shift sells nothing.
+bool CupomFiscal::caixaAceitaVenda()
+{
+    BOCaixa* caixa = Vexo::ObBOCaixa();
+    if (!caixa)
+        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+    {
+        ConexaoAberta conexao(ajustes(), rotulo("AbrirCupom"));
+        caixa->Consultar(false);
+        conexao.fechar();
+    }
+    const auto recusar = [](const QString& texto, const QString& titulo) {
+        CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbInformation);
+        return false;
+    };
+    switch (caixa->ObVO().Cd_Situacao) {
+    case Cd_SituacaoConferido:
+        return recusar(QStringLiteral("Este caixa esta conferido, nao podera haver venda nesse."),
+                       QStringLiteral("Caixa conferido"));
+    case Cd_SituacaoFechado:
+        return recusar(QStringLiteral("Este caixa esta fechado, nao podera haver venda nesse."),
+                       QStringLiteral("Caixa fechado"));
+    default: return true;
+    }
+}
+
+// The printer's movement day may be one day off the computer's, no more.
+bool CupomFiscal::datasConferem()
+{
+    const QDateTime movimento = Dt_MovimentoECF();
+    const QDateTime hoje = Relogio::atual().agora();
+    if (Data::ehZero(movimento) || std::abs(Data::semHora(movimento).daysTo(Data::semHora(hoje))) <= 1)
+        return true;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Data da impressora:%1 Data do computador:%2. Não é permitido essa "
+                                                  "diferença, é obrigatório corrigir uma dessas datas.")
+                                       .arg(dataCurta(movimento), dataCurta(hoje)),
+                                   QStringLiteral("Divergencia de datas"), vbOKOnly, vbExclamation);
+    return false;
+}
+
+bool CupomFiscal::papelSuficiente()
+{
+    const int16_t linhas = mObBOImpressora().Qt_LinhasImpressasAposStatusPoucoPapel();
+    if (linhas <= ajustes().Qt_LinhasECFAposStatusPoucoPapel)
+        return true;
+    const int32_t modelo = ajustes().Cd_ModeloECF;
+    const bool semContagem = modelo == ModeloECFBematechMp25Fi || modelo == ModeloECFBematechMP2000FITH
+                             || modelo == ModeloItautecECFIF3EII;
+    const QString texto = semContagem ? QStringLiteral("Pouco papel, é obrigatório a substituição da bobina.")
+                                      : QStringLiteral("Foram Impressas %1 linhas após status de pouco papel, é "
+                                                       "obrigatório a substituição da bobina.")
+                                            .arg(linhas);
+    CaixaMensagem::atual().mostrar(texto, QStringLiteral("Pouco papel"), vbOKOnly, vbExclamation);
+    return false;
+}
+
+// The printer's clock and counters into the coupon; its clock may be 15
+// minutes off the computer's, no more.
+bool CupomFiscal::ObterInformacaoImpressora()
+{
+    return protegido("ObterInformacaoImpressora", [this] {
+        ImpressoraFiscal& ecf = mObBOImpressora();
+        const QDateTime relogio = ecf.Dt_HoraImpressora();
+        VOCupomFiscal& vo = m_cupom->ObVO();
+        vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        vo.No_CupomFiscal = ecf.No_Cupom();
+        vo.No_ContadorCupomFiscal = ecf.No_ContadorCupomFiscal();
+        vo.No_Impressora = No_CheckOutECF();
+        vo.setDt_Emissao(relogio);
+        vo.Hr_Emissao = FormatoBR::data(relogio, QStringLiteral("hh:nn:ss"));
+        const qint64 minutos = std::abs(relogio.secsTo(Relogio::atual().agora())) / 60;
+        if (minutos > 15)
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("Diferença de %1 minutos entre o horário da impressora e do computador, o "
+                                      "fisco permite no máximo 15 minutos.")
+                           .arg(FormatoBR::numero(double(minutos), QStringLiteral("###,###,###"))),
+                       rotulo("ObterInformacaoImpressora"));
+    });
+}
+
+void CupomFiscal::prepararRegistroDoCupom()
+{
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    BOCaixa& caixa = *Vexo::ObBOCaixa();
+    vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.setCd_Cliente(Variant(valorDe(texto("Cd_Cliente"))).paraLong());
+    vo.Cd_Funcionario = caixa.ObVO().Cd_Funcionario();
+    vo.Cd_Caixa = caixa.ObVO().Cd_Caixa;
+    vo.Vl_GTotal = ecf.Vl_GTotal();
+    vo.Qt_ContReducoes = No_ContadorReducoesECF();
+    vo.Dt_Movimento = Dt_MovimentoECF();
+    vo.Vl_Cancelamentos = ecf.Vl_Cancelamentos();
+    vo.Cd_Cfop = QStringLiteral("N");
+    vo.FL_Fechada = QStringLiteral("N");
+    VOVendaCartaoPorCupomFiscal& cartao = m_cupom->ObBOVendaCartaoPorCupomFiscal().ObVO();
+    cartao.Cd_PessoaUsuaria = vo.Cd_PessoaUsuaria;
+    cartao.Cd_Cartao = Variant(valorDe(texto("Cd_Cartao"))).paraLong();
+}
+
+// ---- Cancellation and recovery ----
+
+void CupomFiscal::cmdCancelarVenda_Click()
+{
+    setEnabled(false);
+    protegido("cmdCancelarVenda_Click", [this] {
+        if (CaixaMensagem::atual().mostrar(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"),
+                                           QStringLiteral("Cancelar cupom"), vbYesNo, vbQuestion, vbDefaultButton2)
+            != vbYes)
+            return;
+        if (m_cupom->ObVO().No_CupomFiscal > 0) {
+            CancelarCupom(true);
+            return;
+        }
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("Nao foi possivel cancelar o cupom porque nao existe cupom fiscal aberto. Para cancelar o "
+                           "ultimo cupom escolha: 'opcoes' -> 'cancelar ultima venda'."),
+            QStringLiteral("Nao existe cupom aberto"), vbOKOnly, vbCritical);
+    });
+    setEnabled(true);
+}
+
+void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
+{
+    const QString conexao = rotulo("CancelarCupom");
+    bool iniciada = false;
+    bool cancelado = false;
+    try {
+        cancelado = cancelarCupom(Ic_CancelarNoECF, iniciada);
+    } catch (...) {
+        tratar("CancelarCupom");
+    }
+    if (iniciada && cancelado) {
+        ajustes().GravarTransacao(conexao);
+        ReiniciarCupomFiscal();
+        setAndamentoCupom(0);
+        focar("Tp_Venda");
+        m_lista->CarregarMSHLstItens(*m_cupom, ajustes());
+    } else if (iniciada) {
+        semPropagarFalha([&] { ajustes().CancelarTransacao(conexao); });
+    }
+    sistema().FecharConexao(conexao);
+}
+
+// The database side first; the printer cancels only after the removal went
+// through, and the commit waits for it. A coupon the database never held
+// is still cancelled on the printer.
+bool CupomFiscal::cancelarCupom(bool Ic_CancelarNoECF, bool& transacaoIniciada)
+{
+    const QString conexao = rotulo("CancelarCupom");
+    sistema().AbrirConexao(conexao);
+    ajustes().IniciarTransacao(conexao);
+    transacaoIniciada = true;
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    vo.Cd_PessoaUsuaria = ajustes().Cd_PessoaUsuaria;
+    vo.No_CupomFiscal = ecf.No_Cupom();
+    vo.setDt_Emissao(Data::semHora(ecf.Dt_Movimento()));
+    bool encontrado = true;
+    try {
+        m_cupom->Consultar(false);
+    } catch (...) {
+        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+        encontrado = false;
+    }
+    if (encontrado) {
+        if (vo.Vl_TotSer > Currency() && ajustes().Cd_ModeloECF == ModeloECFBematechMP2000FITH)
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("Não é permitido excluir cupom fiscal de serviços para esse modelo de ECF"),
+                       conexao);
+        vo.Dt_Movimento = Dt_MovimentoECF();
+        vo.Dt_Conclusao = ecf.Dt_HoraImpressora();
+        m_cupom->Salvar(false, false);
+        if (!m_cupom->Excluir())
+            return false;
+    }
+    return !Ic_CancelarNoECF || ecf.CancelarUltimoCupom();
+}
+
+// The day's last coupon of this printer was cancelled on the printer when
+// the printer's cancellations grew by its net total and the grand total
+// did not move; the database then lets it go too.
+void CupomFiscal::VerificarCancelamentoNoECF()
+{
+    const QString conexao = rotulo("VerificarCancelamentoNoECF");
+    BOCupomFiscal ultimo;
+    ultimo.setObBOSistema(&sistema());
+    try {
+        relancarComFonte(Nome, "VerificarCancelamentoNoECF", [&] {
+            ConexaoAberta colchete(ajustes(), conexao);
+            VOCupomFiscal& vo = ultimo.ObVO();
+            vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            vo.No_Impressora = No_CheckOutECF();
+            vo.setDt_Emissao(m_cupom->ObVO().Dt_Emissao());
+            try {
+                ultimo.ConsultarUltimo();
+            } catch (...) {
+                Erro e = Erro::atual();
+                if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                    throw;
+                GravadorDeLogDeErros& gravador = Vexo::gravador();
+                gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(".VerificarCancelamentoNoECF"),
+                                             QStringLiteral("VerificarCancelamentoNoECF"), false,
+                                             gravador.NomeArquivoLog(), false, true);
+                return;
+            }
+            ImpressoraFiscal& ecf = mObBOImpressora();
+            const Currency cancelamentos = ecf.Vl_Cancelamentos();
+            const Currency grandeTotal = ecf.Vl_GTotal();
+            if (cancelamentos != vo.Vl_Cancelamentos && grandeTotal == vo.Vl_GTotal
+                && cancelamentos - vo.Vl_Cancelamentos == vo.Vl_TotalLiquido)
+                CancelarUltimoCupomSomenteNoBD(ultimo);
+            colchete.fechar();
+        });
+    } catch (...) {
+        semPropagarFalha([&] { sistema().FecharConexao(conexao); });
+        throw;
+    }
+}
+
+bool CupomFiscal::CancelarUltimoCupomSomenteNoBD(BOCupomFiscal& ObBOUltimoCupomFiscal)
+{
+    return relancarComFonte(Nome, "CancelarUltimoCupomSomenteNoBD", [&] {
+        const VOCupomFiscal& vo = ObBOUltimoCupomFiscal.ObVO();
+        const QString sufixo = QStringLiteral(" cancelamento do último cupom fiscal somente BD - Cupom:%1 - Impressora:%2")
+                                   .arg(vo.No_CupomFiscal)
+                                   .arg(vo.No_Impressora);
+        registrarOperacao(QStringLiteral("Iniciado") + sufixo);
+        const QString rotuloDaOperacao = rotulo("CancelarUltimoCupomSomenteNoBD");
+        bool cancelado = false;
+        {
+            ConexaoAberta conexao(ajustes(), rotuloDaOperacao);
+            TransacaoAberta transacao(ajustes(), QStringLiteral("CancelarUltimoCupomSomenteNoBD"));
+            cancelado = ObBOUltimoCupomFiscal.Excluir();
+            if (cancelado)
+                transacao.gravar();
+            conexao.fechar();
+        }
+        registrarOperacao(QStringLiteral("Concluído") + sufixo);
+        return cancelado;
+    });
+}
+
+// The day's operation log, beside the error log.
+void CupomFiscal::registrarOperacao(const QString& texto)
+{
+    Vexo::gravador().GravaLogEMostraErro(0, texto, QLatin1String(Nome), QStringLiteral("CancelarUltimoCupomSomenteNoBD"),
+                                         false, Vexo::NomeExecutavel + QStringLiteral("_Operacao.log"), false, true);
+}
+
+// ---- Concluding a sale ----
+
+struct CupomFiscal::Conclusao {
+    uint8_t tentativas = 0;
+    bool sucesso = false;
+    bool trocarBobina = false;
+    bool cancelar = false;
+};
+
+bool CupomFiscal::IniciarFechamentoCupom()
+{
+    return protegido("IniciarFechamentoCupom", [this] {
+        if (m_andamento == 2)
+            return;
+        const VOCupomFiscal& vo = m_cupom->ObVO();
+        mObBOImpressora().IniciarFechamentoDeCupom(vo.Vl_Total - vo.Vl_TotalLiquido, Currency());
+    });
+}
+
+bool CupomFiscal::ConcluirVenda()
+{
+    Conclusao c;
+    habilitarMenus(false);
+    setEnabled(false);
+    OcultarBotoes();
+    // An error raised while a failure is being handled reaches the caller,
+    // with the screen and menus given back.
+    const auto devolver = qScopeGuard([this] {
+        setEnabled(true);
+        habilitarMenus(true);
+    });
+    c.sucesso = concluir(c);
+    terminarConclusao(c);
+    return c.sucesso;
+}
+
+bool CupomFiscal::concluir(Conclusao& c)
+{
+    const bool acertada = [this] {
+        const int codigo = codigoDaCondicao();
+        return codigo >= 20 && codigo <= 29;
+    }();
+    if (acertada && !conferirPagamento())
+        return false;
+    if (!operacao(c, [this] { completarRegistroDoCupom(); }))
+        return false;
+    if (!operacao(c, [this] {
+            ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+            m_cupom->AtualizarSomaDosItens(TodosItens, false);
+            conexao.fechar();
+        }))
+        return false;
+    if (!gravarCupom(c, true))
+        return false;
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    if (!acertada) {
+        if (!IniciarFechamentoCupom())
+            return false;
+        if (!operacao(c, [&] { ecf.LancarRecebimento(QStringLiteral("A CRÉDITO"), vo.Vl_TotalLiquido); }))
+            return false;
+    }
+    Currency subtotal;
+    if (!operacao(c, [&] { subtotal = ecf.Vl_SubTotal(); }))
+        return false;
+    if (subtotal != vo.Vl_TotalLiquido) {
+        sistema().FecharConexao(rotulo("ConcluirVenda"));
+        const QString padrao = QStringLiteral("###,###,##0.00");
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("O valor total do cupom nao confere:\r\rValor banco de dados:%1\rValor impressora:%2\r\ro "
+                           "cupom e será cancelado, se o problema persistir solicite orientacao ao suporte técnico.")
+                .arg(FormatoBR::numero(vo.Vl_TotalLiquido, padrao), FormatoBR::numero(subtotal, padrao)),
+            QStringLiteral("Divergencia no valor total do cupom"), vbOKOnly, vbCritical);
+        c.cancelar = true;
+        return false;
+    }
+    for (bool terminado = false; !terminado;) {
+        bool aceito = false;
+        if (!operacao(c, [&] {
+                QString texto = textoFinal();
+                aceito = ecf.TerminarFechamentoDeCupom(texto);
+            }))
+            return false;
+        terminado = aceito;
+        if (!aceito
+            && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
+                                              QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
+                                              vbDefaultButton2)
+                   != vbYes)
+            return false;
+    }
+    if (!operacao(c, [&] { vo.Vl_GTotal = ecf.Vl_GTotal(); }) || !gravarCupom(c, false)
+        || !operacao(c, [&] {
+               ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+               ObBOECF().AtualizarValorGT(vo.Vl_GTotal);
+               conexao.fechar();
+           }))
+        return false;
+    if (!acertada && Ic_ComprovanteVinculadoECF())
+        return operacao(c, [&] {
+            ecf.ImprimirCopiaDeVendaACredito(
+                TextoCupomFiscalACreditoVinculado(*m_cupom, ecf, texto("Vl_LimCredRes")).texto());
+        });
+    return true;
+}
+
+// Built anew for each try; a text that fails is reported and the coupon
+// closes without it.
+QString CupomFiscal::textoFinal()
+{
+    QString final;
+    protegido("TextoFinalDoCupom", [&] {
+        final = TextoFinalDoCupom(*m_cupom, mObBOImpressora(), ObBOECF().ObVO(), texto("Vl_LimCredRes")).texto();
+    });
+    return final;
+}
+
+// A settled sale is paid in full before the printer hears of it; the change
+// is then recorded.
+bool CupomFiscal::conferirPagamento()
+{
+    const Variant pago(texto("Vl_PagoCupom"));
+    if (valorDe(pago.paraString()) == 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Nao foi lancado recebimento."),
+                                       QStringLiteral("Pagamento insuficiente"), vbOKOnly, vbCritical);
+        campo<QWidget>("cmdReceberVenda").setEnabled(true);
+        campo<QWidget>("cmdTerminarCupom").setEnabled(false);
+        campo<QWidget>("cmdReceberVenda").setFocus();
+        return false;
+    }
+    const Variant troco(texto("Vl_TrocoCupom"));
+    if (!troco.ehNumerico())
+        return false;
+    if (troco.paraCurrency() < Currency()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("O valor recebido e menor que o devido"),
+                                       QStringLiteral("Pagamento insuficiente"), vbOKOnly, vbCritical);
+        campo<QWidget>("cmdReceberVenda").setEnabled(true);
+        return false;
+    }
+    GravarTroco();
+    return true;
+}
+
+// The conclusion's fields of the coupon, the printer's cancellations and
+// clock read now.
+void CupomFiscal::completarRegistroDoCupom()
+{
+    ImpressoraFiscal& ecf = mObBOImpressora();
+    VOCupomFiscal& vo = m_cupom->ObVO();
+    const BOCaixa& caixa = *Vexo::ObBOCaixa();
+    vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.Nm_IdCliente = texto("Nm_IdCliente").trimmed();
+    vo.Cd_Funcionario = caixa.ObVO().Cd_Funcionario();
+    vo.Cd_Caixa = caixa.ObVO().Cd_Caixa;
+    vo.Qt_ContReducoes = No_ContadorReducoesECF();
+    vo.Dt_Movimento = Dt_MovimentoECF();
+    vo.Vl_Cancelamentos = ecf.Vl_Cancelamentos();
+    vo.Cd_Cfop = QStringLiteral("-");
+    vo.Ic_CupomConcluido = true;
+    vo.Dt_Conclusao = ecf.Dt_HoraImpressora();
+    switch (vo.Tp_Venda) {
+    case Tp_VendaAcertadaComEmissaoNF: vo.Tp_ImpNf = Tp_ImpNfEnumNaVenda; break;
+    case Tp_VendaAcertadaSemEmissaoNF: vo.Tp_ImpNf = Tp_ImpNfEnumNao; break;
+    default: vo.Tp_ImpNf = m_cupom->ObBOCliente().ObVO().No_TipoEnvioNF; break;
+    }
+    if (vo.Tp_Venda == Tp_VendaACreditoCartao || vo.Tp_Venda == Tp_VendaACreditoPlaca) {
+        m_cupom->VerificarFaturamentoEVencimento();
+    } else {
+        vo.Dt_Fechamento = vo.Dt_Emissao();
+        vo.Dt_Vencimento = vo.Dt_Emissao();
+    }
+    vo.FL_Fechada = QStringLiteral("N");
+    vo.Cd_ContaAReceber = 0;
+}
+
+bool CupomFiscal::gravarCupom(Conclusao& c, bool gerarNota)
+{
+    return operacao(c, [&] {
+        ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+        m_cupom->Salvar(gerarNota, false);
+        conexao.fechar();
+    });
+}
+
+// One operation of the conclusion under its failure policy: true when the
+// run goes on (done, or skipped), false when it ends.
+template <class F>
+bool CupomFiscal::operacao(Conclusao& c, F&& passo)
+{
+    for (;;) {
+        try {
+            passo();
+            return true;
+        } catch (...) {
+            const Erro e = Erro::atual();
+            const auto registrarFalha = [&](bool mostrar, bool fechar) {
+                const VOCupomFiscal& vo = m_cupom->ObVO();
+                GravadorDeLogDeErros& gravador = Vexo::gravador();
+                gravador.GravaLogEMostraErro(
+                    e.numero(), e.descricao(),
+                    QStringLiteral("%1CupomFiscal.ConcluirVenda (Cupom:%2 ECF:%3 Tentativa:%4)")
+                        .arg(e.fonte())
+                        .arg(vo.No_CupomFiscal)
+                        .arg(vo.No_Impressora)
+                        .arg(c.tentativas),
+                    QStringLiteral("CupomFiscal.ConcluirVenda"), mostrar, gravador.NomeArquivoLog(), false, fechar);
+            };
+            switch (uint32_t(e.numero())) {
+            case 0x800405EE:
+            case 0x800405ED:
+                registrarFalha(false, false);
+                if (CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
+                                                   QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
+                                                   vbDefaultButton2)
+                    == vbYes)
+                    continue;
+                return false;
+            case 0x800405F9:
+            case 0x800405FC: registrarFalha(!m_baixaAutomatica, true); return false;
+            case 0x80040600:
+                // The coupon is finished; the roll is changed once the screen is reset.
+                c.trocarBobina = true;
+                return true;
+            case 0x80042D72: registrarFalha(true, false); return true;
+            default: break;
+            }
+            if (c.tentativas >= 4) {
+                registrarFalha(true, true);
+                return false;
+            }
+            registrarFalha(false, false);
+            ++c.tentativas;
+            if (e.numero() == ErroNumero::ObjetoFechado)
+                sistema().AbrirConexao(rotulo("ConcluirVenda"));
+            else
+                Relogio::atual().dormir(100);
+        }
+    }
+}
+
+void CupomFiscal::terminarConclusao(Conclusao& c)
+{
+    semPropagarFalha([this] { sistema().FecharConexao(rotulo("ConcluirVenda")); });
+    ExibirBotoes();
+    if (c.sucesso) {
+        setAndamentoCupom(0);
+        ReiniciarCupomFiscal();
+        Tp_Venda_Change();
+        Relogio::atual().cederInterface();
+        setEnabled(true);
+        habilitarMenus(true);
+        MostrarTelaInicialDeVendas();
+    }
+    if (c.cancelar)
+        cmdCancelarVenda_Click();
+}
+
+void CupomFiscal::OcultarBotoes()
+{
+    for (const char* botao : BotoesDosPassos)
+        campo<QWidget>(botao).hide();
+    Relogio::atual().cederInterface();
+}
+
+void CupomFiscal::ExibirBotoes()
+{
+    for (const char* botao : BotoesDosPassos)
+        campo<QWidget>(botao).show();
+    Relogio::atual().cederInterface();
+}
+
+void CupomFiscal::habilitarMenus(bool habilitados)
+{
+    if (m_menus.habilitarOpcoesEJanelas)
+        m_menus.habilitarOpcoesEJanelas(habilitados);
+}

@@ -1,0 +1,196 @@
+#pragma once
+
+#include "CaixaMensagem.h"
+#include "Formulario.h"
+#include "TelaDoCliente.h"
+
+#include <QDateTime>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class BOCupomFiscal;
+class BOECF;
+class ComandosFiscais;
+class ComboBox;
+class Erro;
+class FlexGrid;
+class ImpressoraFiscal;
+class ListaDeItens;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class ShapeFoco;
+class TextBox;
+class VinculoDaImpressora;
+
+// "Atendimento": the cashier's sale screen. One fiscal coupon at a time is
+// opened on the printer, filled with items, paid and concluded in five steps
+// (sale condition and vehicle, customer, seller, items, payment). The screen
+// binds the fiscal-printer driver when it loads, so the printer commands of
+// the other windows go through it, also while it stays hidden.
+class CupomFiscal : public Formulario {
+    Q_OBJECT
+
+public:
+    // What the screen does to the main window's menus: the change of user
+    // while payments are recorded, and the options and windows menus while
+    // a sale concludes. The main window sets it; nothing is done without it.
+    struct MenusDaPrincipal {
+        std::function<void(bool)> habilitarTrocaDeUsuario;
+        std::function<void(bool)> habilitarOpcoesEJanelas;
+    };
+
+    explicit CupomFiscal(QWidget* pai = nullptr);
+    ~CupomFiscal() override;
+
+    void setMenusDaPrincipal(MenusDaPrincipal menus) { m_menus = std::move(menus); }
+
+    // 0 no coupon, 1 a coupon open and selling, 2 payments being recorded.
+    // Every change to 1 is checked against the sale condition's demands;
+    // a refusal is raised and the state kept.
+    int32_t AndamentoCupom() const { return m_andamento; }
+    void setAndamentoCupom(int32_t valor);
+
+    BOCupomFiscal& mObBOCupomFiscal() const { return *m_cupom; }
+    // The bound printer driver; 91 while none is bound.
+    ImpressoraFiscal& mObBOImpressora() const;
+    // The fiscal commands on the bound printer; 91 while none is bound.
+    ComandosFiscais& comandosFiscais() const;
+    BOECF& ObBOECF();
+    bool BuferizarInformacoesECF();
+    uint8_t No_CheckOutECF() const;
+    int32_t No_ContadorReducoesECF() const;
+    QDateTime Dt_MovimentoECF() const;
+    bool Ic_ComprovanteVinculadoECF() const;
+
+    bool Ic_BaixaAutomaticaEmAndamento() const { return m_baixaAutomatica; }
+    void setIc_BaixaAutomaticaEmAndamento(bool emAndamento) { m_baixaAutomatica = emAndamento; }
+
+    // Opens the coupon of the sale on the printer and stores its row, after
+    // the shift, day, date, identity and paper checks; true when a coupon is
+    // open. Refusals are shown; failures reported.
+    bool AbrirCupom();
+    // Removes the open coupon from the database and, when asked, cancels it
+    // on the printer, as one transaction committed after the printer agreed.
+    void CancelarCupom(bool Ic_CancelarNoECF);
+
+    // Finishes the sale in progress on the printer and in the database and
+    // prepares the screen for the next; false when it did not conclude.
+    bool ConcluirVenda();
+    // Starts the coupon's closing on the printer with its discount, unless
+    // payments already started it.
+    bool IniciarFechamentoCupom();
+
+    void cmdVenderItens_Click();
+    void cmdCancelarVenda_Click();
+    void ComunicarComCliente(uint8_t situacao);
+    void RealcarFoco();
+
+protected:
+    bool Form_Load() override;
+    void Form_Unload(bool& Cancel) override;
+    void Form_KeyPress(int& KeyAscii) override;
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void construirTela();
+    void ligarEventos();
+    template <class T>
+    T& campo(const char* nome) const;
+    QString texto(const char* nome) const;
+    void setTexto(const char* nome, const QString& valor);
+    bool usavel(const char* nome) const;
+    void focar(const char* nome);
+    int codigoDaCondicao() const;
+
+    // The set-up's steps and its failure policy.
+    bool carregar();
+    template <class F>
+    bool passoDaCarga(F&& passo);
+    bool selecionarPrimeira(const char* lista);
+    bool direitoDeVender();
+    void ConfigurarCorDeFundo();
+    void ConfigurarOpcoesAtividadeEconomica();
+    bool RedimensionarControles();
+    void Form_Paint();
+    void descarregar();
+
+    // Members of the identification, item and payment steps the coupon's
+    // life calls.
+    void CarregarPontosDeVenda();
+    void CarregarCondicoesDeVenda();
+    void CarregarTiposRecebimento();
+    void Tp_Venda_Change();
+    void MostrarTelaInicialDeVendas();
+    void mostrarPasso(int passo, const char* foco);
+    void GravarTroco();
+    void Vl_PagoCupom_Change();
+    void Vl_TrocoCupom_Change();
+
+    // The coupon's state.
+    bool ValidarMudancaAndamentoCupom(int32_t valor);
+    bool validarAcertadaComNota();
+    bool validarCreditoPorPlaca();
+    bool validarCreditoPorCartao();
+    void conferirVeiculo();
+    bool creditoLiberado();
+    RespostaMsgBox perguntar(const QString& texto, const QString& titulo);
+    bool GerenciaBotoes();
+    void ReiniciarCupomFiscal();
+    void ConfigurarConexaoBO();
+    void novoCupom();
+    void SSTabPassos_Click();
+    void CorrecaoErroFoco_GotFocus(int indice);
+
+    // The conclusion.
+    struct Conclusao;
+    bool concluir(Conclusao& c);
+    bool conferirPagamento();
+    QString textoFinal();
+    bool vincularImpressora();
+    void completarRegistroDoCupom();
+    template <class F>
+    bool operacao(Conclusao& c, F&& passo);
+    bool gravarCupom(Conclusao& c, bool gerarNota);
+    void terminarConclusao(Conclusao& c);
+    void OcultarBotoes();
+    void ExibirBotoes();
+    void habilitarMenus(bool habilitados);
+
+    // The coupon's opening.
+    bool abrirCupom();
+    bool ObterInformacaoImpressora();
+    bool caixaAceitaVenda();
+    bool datasConferem();
+    bool papelSuficiente();
+    void prepararRegistroDoCupom();
+    void VerificarCancelamentoNoECF();
+    bool CancelarUltimoCupomSomenteNoBD(BOCupomFiscal& ObBOUltimoCupomFiscal);
+    bool cancelarCupom(bool Ic_CancelarNoECF, bool& transacaoIniciada);
+    void registrarOperacao(const QString& texto);
+
+    // The handlers' trap: the failure shown and logged under the member, or
+    // passed on unchanged while the automatic sale drives the screen.
+    template <class F>
+    bool protegido(const char* rotina, F&& corpo);
+    void tratar(const char* rotina);
+    void registrar(const Erro& e, const char* rotina, bool mostrar);
+
+    void mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
+
+    std::unique_ptr<BOCupomFiscal> m_cupom;
+    std::unique_ptr<VinculoDaImpressora> m_impressora;
+    std::unique_ptr<ComandosFiscais> m_fiscais;
+    std::unique_ptr<ListaDeItens> m_lista;
+    MenusDaPrincipal m_menus;
+    QTabWidget* m_passos = nullptr;
+    ShapeFoco* m_foco = nullptr;
+    QMetaObject::Connection m_seguirFoco;
+    TelaDoCliente::Linhas m_linhas;
+    int32_t m_andamento = 0;
+    bool m_baixaAutomatica = false;
+    int m_tentativasDaCarga = 0;
+    bool m_comunicando = false;
+    int m_situacaoPendente = -1;
+};

@@ -1,0 +1,88 @@
+#include "TelaDeVendaNoBanco.h"
+
+#include "ComboBox.h"
+#include "EstadoECF.h"
+
+#include <QPushButton>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+// A settled sale without invoice: paid before it concludes, its change kept
+// as a negative receipt of the coupon.
+class VendaAcertadaTest : public TelaDeVendaNoBanco {
+protected:
+    void abrirVendaAcertada(int reais)
+    {
+        ASSERT_TRUE(abrirTela());
+        auto& condicoes = controle<ComboBox>("Tp_Venda");
+        condicoes.setListIndex(condicoes.findText(QStringLiteral("ACERTADA(S/EMISSÃO N.F.")));
+        controle<QPushButton>("cmdVenderItens").click();
+        ASSERT_EQ(tela->AndamentoCupom(), 1);
+        venderItem(1, reais);
+    }
+    // A cash payment as the payment step records it, on the printer and
+    // in the coupon's receipts.
+    void receberEmDinheiro(int reais)
+    {
+        const VOCupomFiscal& vo = tela->mObBOCupomFiscal().ObVO();
+        ASSERT_TRUE(tela->IniciarFechamentoCupom());
+        ASSERT_TRUE(tela->mObBOImpressora().LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(reais)));
+        executarNoBanco({QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, "
+                                        "Cd_TipoRecebimento, Vl_Recebimento, Tp_DocDebito, Dt_Recebimento) VALUES "
+                                        "(1, 900, 5, %1, 20, %2)")
+                             .arg(reais)
+                             .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 5)))),
+                         QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, "
+                                        "No_CupomFiscal, Dt_Emissao, No_Recebimento) VALUES (1, %1, %2, %3, 900)")
+                             .arg(vo.No_Impressora)
+                             .arg(vo.No_CupomFiscal)
+                             .arg(DialetoSql::dateTime(vo.Dt_Emissao()))});
+        tela->setAndamentoCupom(2);
+        controle<QLineEdit>("Vl_PagoCupom").setText(QString::number(reais));
+    }
+    // The coupon's negative receipt; a cash type keeps no document text.
+    Variant troco(const QString& coluna)
+    {
+        return lerDoBanco(QStringLiteral("SELECT R.%1 FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                         "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %2 AND "
+                                         "R.Vl_Recebimento < 0")
+                              .arg(coluna)
+                              .arg(numero));
+    }
+
+    int32_t numero = 0;
+};
+
+TEST_F(VendaAcertadaTest, TrocoGuardadoAntesDeAImpressoraFecharOCupom)
+{
+    abrirVendaAcertada(35);
+    numero = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
+    receberEmDinheiro(50);
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("15,00"));
+    ASSERT_TRUE(tela->ConcluirVenda());
+    EXPECT_EQ(troco(QStringLiteral("Vl_Recebimento")).paraCurrency(), Currency::deInteiro(-15));
+    EXPECT_EQ(troco(QStringLiteral("Cd_Caixa")).paraLong(), 7);
+    EXPECT_EQ(troco(QStringLiteral("Cd_TipoRecebimento")).paraLong(), 5);
+    EXPECT_FALSE(ecf.estado().cupomAberto());
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Tp_ImpNf FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(numero))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+}
+
+TEST_F(VendaAcertadaTest, SemRecebimentoNaoConclui)
+{
+    abrirVendaAcertada(35);
+    caixas.esperar({QStringLiteral("Nao foi lancado recebimento."), QStringLiteral("Pagamento insuficiente"),
+                    vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_FALSE(tela->ConcluirVenda());
+    EXPECT_TRUE(ecf.estado().cupomAberto());
+    EXPECT_TRUE(controle<QWidget>("cmdReceberVenda").isEnabled());
+    EXPECT_FALSE(controle<QWidget>("cmdTerminarCupom").isEnabled());
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+}
+
+}  // namespace
