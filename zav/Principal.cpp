@@ -8,6 +8,7 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "ComandosFiscais.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraDoc.h"
@@ -506,23 +507,42 @@ void Principal::mnuTransferirEmbalagem_Click()
     });
 }
 
+// The cash screens print through the sale screen's driver, which is loaded
+// and brought forward first; none when that screen closed itself while
+// loading, having said why.
+std::optional<EstacaoDoCaixa> Principal::estacaoDoCaixa()
+{
+    if (m_estacaoDoCaixa)
+        return m_estacaoDoCaixa();
+    try {
+        CupomFiscal& venda = CarregarCupomFiscal();
+        ComandosFiscais* comandos = &venda.comandosFiscais();
+        return EstacaoDoCaixa::doPrograma(&venda.mObBOImpressora(),
+                                          [comandos] { return comandos->ConfereSerieEGTdoECF(); });
+    } catch (const Erro& e) {
+        if (e.numero() != FormularioDescarregado)
+            throw;
+        return std::nullopt;
+    }
+}
+
 void Principal::mnuSuprirCaixa_Click()
 {
     protegido("mnuSuprirCaixa_Click", [this] {
-        if (!m_estacaoDoCaixa)
-            return;
-        Suprimento tela(m_estacaoDoCaixa(), this);
-        tela.MostrarModal();
+        if (const auto estacao = estacaoDoCaixa()) {
+            Suprimento tela(*estacao, this);
+            tela.MostrarModal();
+        }
     });
 }
 
 void Principal::mnuSangrarCaixa_Click()
 {
     protegido("mnuSangrarCaixa_Click", [this] {
-        if (!m_estacaoDoCaixa)
-            return;
-        Sangria tela(m_estacaoDoCaixa(), this);
-        tela.MostrarModal();
+        if (const auto estacao = estacaoDoCaixa()) {
+            Sangria tela(*estacao, this);
+            tela.MostrarModal();
+        }
     });
 }
 

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <optional>
 
 class ConsultaPreco;
 class CupomFiscal;
@@ -42,6 +43,7 @@ public:
     // What the cash windows work with, from the sale screen brought forward
     // (its driver and identity check); the cash commands open nothing until
     // it is given.
+    // In place of the sale screen's driver and check (tests).
     void setEstacaoDoCaixa(std::function<EstacaoDoCaixa()> estacao) { m_estacaoDoCaixa = std::move(estacao); }
 
     bool NovoCaminhoBD();
@@ -101,6 +103,7 @@ private:
     template <class F>
     void protegido(const char* rotina, F&& corpo);
     void registrar(const char* rotina);
+    std::optional<EstacaoDoCaixa> estacaoDoCaixa();
 
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;

@@ -34,13 +34,19 @@ TEST_F(JanelasDoCaixaTest, ConsultaDePrecoETransferenciaUmaJanelaCada)
 }
 
 // The cash windows run modally with the sale screen's station, once its
-// identity check passed; none opens without the station or with a refused
-// check.
+// identity check passed; none opens when the sale screen cannot load or the
+// check refuses.
 TEST_F(JanelasDoCaixaTest, SangriaESuprimentoModaisAposAConferencia)
 {
     janela->Load();
     ExecutorModalRoteirizado executor;
+    // Without a station of its own the sale screen's is taken: with no
+    // printer registered that screen says why it closes, and no cash window opens.
+    caixas.esperar({QStringLiteral("Registro nao encontrado(ECF)"), Vexo::TituloAplicacao, vbOKOnly, vbCritical},
+                   vbOK);
     acao("mnuSangrarCaixa").trigger();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
     bool conferida = false;
     int conferencias = 0;
     janela->setEstacaoDoCaixa([&] {
