@@ -164,6 +164,27 @@ TEST(FlexGrid, TitulosAlinhamentosLinhasELarguras)
     EXPECT_EQ(grade.TextMatrix(0, 0), QStringLiteral("Código"));
 }
 
+// A row put in or taken out moves the others, and the selected row stays on its data.
+TEST(FlexGrid, LinhaInseridaERemovidaNoLugar)
+{
+    FlexGrid grade;
+    grade.setFormatString(QStringLiteral(">Cod|<Nome"));
+    grade.AddItem(QStringLiteral("30\tC"));
+    grade.AddItem(QStringLiteral("10\tA"));
+    grade.setRow(2);
+    grade.AddItem(QStringLiteral("20\tB"), 2);
+    EXPECT_EQ(grade.Rows(), 4);
+    EXPECT_EQ(grade.TextMatrix(2, 0), QStringLiteral("20"));
+    EXPECT_EQ(grade.TextMatrix(2, 1), QStringLiteral("B"));
+    EXPECT_EQ(grade.TextMatrix(3, 0), QStringLiteral("10"));
+    EXPECT_EQ(grade.Row(), 3);
+    grade.RemoveItem(1);
+    EXPECT_EQ(grade.Rows(), 3);
+    EXPECT_EQ(grade.TextMatrix(1, 0), QStringLiteral("20"));
+    EXPECT_EQ(grade.Row(), 2);
+    EXPECT_EQ(grade.TextMatrix(grade.Row(), 0), QStringLiteral("10"));
+}
+
 TEST(DTPicker, ValorCivil)
 {
     DTPicker data;

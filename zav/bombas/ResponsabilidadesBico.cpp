@@ -15,6 +15,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "MaskEdBox.h"
+#include "MesclaDePendentes.h"
 #include "Relogio.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -65,23 +66,6 @@ struct Disposicao {
 constexpr Disposicao comDesconto{8500, 6800, 7320, 7720};
 constexpr Disposicao semDesconto{7900, 6200, 6720, 7120};
 
-// The leading number of a text, "." as its decimal point, as the odometer
-// is read for the release rules.
-double numeroInicial(const QString& texto)
-{
-    QString numero;
-    bool ponto = false;
-    for (const QChar c : texto.trimmed()) {
-        if (c.isDigit() || (numero.isEmpty() && (c == QLatin1Char('-') || c == QLatin1Char('+'))))
-            numero += c;
-        else if (c == QLatin1Char('.') && !ponto)
-            ponto = true, numero += c;
-        else if (c != QLatin1Char(' '))
-            break;
-    }
-    return numero.toDouble();
-}
-
 QDateTime hoje()
 {
     return Data::semHora(Relogio::atual().agora());
@@ -103,7 +87,7 @@ QDateTime dataDoCheque(const QString& texto)
 }  // namespace
 
 ResponsabilidadesBico::ResponsabilidadesBico(uint8_t Cd_Bomba, MostrarMensagemRTTF mensagem, QWidget* pai)
-    : DialogoDoPontoDeVenda(Nome, pai), m_mensagem(std::move(mensagem))
+    : FormularioDoPontoDeVenda(Nome, pai), m_mensagem(std::move(mensagem))
 {
     setWindowTitle(QStringLiteral("Liberação de bico para abastecimento"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -191,7 +175,7 @@ bool ResponsabilidadesBico::eventFilter(QObject* alvo, QEvent* evento)
 {
     if (alvo == m_placa && evento->type() == QEvent::FocusOut)
         Cd_Veiculo_LostFocus();
-    return DialogoDoPontoDeVenda::eventFilter(alvo, evento);
+    return FormularioDoPontoDeVenda::eventFilter(alvo, evento);
 }
 
 bool ResponsabilidadesBico::Form_Load()
@@ -388,7 +372,7 @@ void ResponsabilidadesBico::gravar()
     const bool permitido = processo.BicoPodeSerLiberado(
         caixa.Cd_Funcionario(), m_senha->Text(), No_TipoPagamento, m_placa->Text(), cmc7(),
         BOModulo::RetiraMarcadoCnpjCpf(m_documento->Text()), vencimento, bico(), baixa, valor,
-        int32_t(std::lround(numeroInicial(m_hodometro->Text()))), resultado);
+        int32_t(std::lround(MesclaDePendentes::valorInicial(m_hodometro->Text()))), resultado);
     sistema.FecharConexao(rotuloDaGravacao);
     CaixaMensagem& caixas = CaixaMensagem::atual();
     if (!permitido) {

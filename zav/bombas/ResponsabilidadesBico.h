@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DialogoDoPontoDeVenda.h"
+#include "FormularioDoPontoDeVenda.h"
 
 #include <QString>
 #include <cstdint>
@@ -16,7 +16,7 @@ class TextBox;
 // the payment kind and what that kind needs; the release process gives its
 // verdict and, once the cashier confirms, authorises the nozzle's pump row
 // and logs the release. Nozzles handed over at shift change are refused.
-class ResponsabilidadesBico : public DialogoDoPontoDeVenda {
+class ResponsabilidadesBico : public FormularioDoPontoDeVenda {
     Q_OBJECT
 
 public:

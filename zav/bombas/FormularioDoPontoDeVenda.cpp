@@ -1,4 +1,4 @@
-#include "DialogoDoPontoDeVenda.h"
+#include "FormularioDoPontoDeVenda.h"
 
 #include "ComboBox.h"
 #include "Erro.h"
@@ -16,13 +16,13 @@ constexpr int TeclaEsc = 27;
 
 }  // namespace
 
-DialogoDoPontoDeVenda::DialogoDoPontoDeVenda(const char* nome, QWidget* pai) : Formulario(pai), m_nome(nome)
+FormularioDoPontoDeVenda::FormularioDoPontoDeVenda(const char* nome, QWidget* pai) : Formulario(pai), m_nome(nome)
 {
     setObjectName(QLatin1String(nome));
     setKeyPreview(true);
 }
 
-void DialogoDoPontoDeVenda::seguirFoco()
+void FormularioDoPontoDeVenda::seguirFoco()
 {
     m_foco = controle<ShapeFoco>("ShapeFoco");
     if (m_foco)
@@ -33,7 +33,7 @@ void DialogoDoPontoDeVenda::seguirFoco()
     });
 }
 
-void DialogoDoPontoDeVenda::RealcarFoco()
+void FormularioDoPontoDeVenda::RealcarFoco()
 {
     if (!m_foco)
         return;
@@ -50,7 +50,7 @@ void DialogoDoPontoDeVenda::RealcarFoco()
     });
 }
 
-void DialogoDoPontoDeVenda::Form_KeyPress(int& KeyAscii)
+void FormularioDoPontoDeVenda::Form_KeyPress(int& KeyAscii)
 {
     if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
         focusNextPrevChild(KeyAscii == TeclaEnter);
@@ -66,12 +66,12 @@ void DialogoDoPontoDeVenda::Form_KeyPress(int& KeyAscii)
     });
 }
 
-QString DialogoDoPontoDeVenda::rotulo(const char* rotina) const
+QString FormularioDoPontoDeVenda::rotulo(const char* rotina) const
 {
     return QLatin1String(m_nome) + QLatin1Char('.') + QLatin1String(rotina);
 }
 
-void DialogoDoPontoDeVenda::registrar(const char* rotina, bool mostrar) const
+void FormularioDoPontoDeVenda::registrar(const char* rotina, bool mostrar) const
 {
     const Erro e = Erro::atual();
     GravadorDeLogDeErros& gravador = Vexo::gravador();

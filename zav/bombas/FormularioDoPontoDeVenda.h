@@ -4,17 +4,17 @@
 
 class ShapeFoco;
 
-// What every point-of-sale dialog of the forecourt shares: the key filter
+// What every point-of-sale window of the forecourt shares: the key filter
 // that sees each key first (Enter and Esc walk the fields, digits-only
 // boxes by name, capitals, the characters the statements cannot take
 // refused), the focus frame that follows the focused control, and the
 // handlers' error guard that reports through the program's error log.
-class DialogoDoPontoDeVenda : public Formulario {
+class FormularioDoPontoDeVenda : public Formulario {
     Q_OBJECT
 
 public:
     // nome: the form's name, which the error sources carry.
-    explicit DialogoDoPontoDeVenda(const char* nome, QWidget* pai = nullptr);
+    explicit FormularioDoPontoDeVenda(const char* nome, QWidget* pai = nullptr);
 
     // Frames the focused control unless it is a picture or a tab strip; a
     // step that fails is passed over.
