@@ -3,6 +3,7 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "FlexGrid.h"
+#include "ListBox.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ShapeFoco.h"
@@ -228,4 +229,27 @@ TEST(Timer, TickSoDisparaLigadoEComIntervalo)
     timer.tick();
     EXPECT_EQ(disparos.count(), 1);
     EXPECT_EQ(timer.objectName(), QStringLiteral("tmrFechar"));
+}
+
+// A tick stays on its line while lines are inserted before it or its text
+// changes; only tick changes are announced.
+TEST(ListBox, MarcasFicamNaLinha)
+{
+    ListBox lista;
+    QSignalSpy marcas(&lista, &ListBox::ItemCheck);
+    lista.AddItem(QStringLiteral("B"));
+    lista.AddItem(QStringLiteral("C"));
+    lista.setSelected(1, true);
+    ASSERT_EQ(marcas.count(), 1);
+    EXPECT_EQ(marcas.takeFirst().at(0).toInt(), 1);
+    lista.AddItem(QStringLiteral("A"), 0);
+    EXPECT_EQ(lista.NewIndex(), 0);
+    EXPECT_TRUE(lista.Selected(2));
+    EXPECT_EQ(lista.List(2), QStringLiteral("C"));
+    lista.setList(2, QStringLiteral("X"));
+    EXPECT_TRUE(lista.Selected(2));
+    lista.RemoveItem(0);
+    EXPECT_EQ(lista.SelCount(), 1);
+    EXPECT_TRUE(lista.Selected(1));
+    EXPECT_EQ(marcas.count(), 0);
 }
