@@ -24,9 +24,9 @@ void ListBox::AddItem(const QString& Item, int Index)
     linha->setFlags(linha->flags() | Qt::ItemIsUserCheckable);
     linha->setCheckState(Qt::Unchecked);
     linha->setData(MarcaAnterior, int(Qt::Unchecked));
-    m_newIndex = Index < 0 ? count() : Index;
     const QSignalBlocker semAviso(this);
-    insertItem(m_newIndex, linha);
+    insertItem(Index < 0 ? count() : Index, linha);
+    m_newIndex = row(linha);
 }
 
 void ListBox::setSelected(int Index, bool Selected)

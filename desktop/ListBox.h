@@ -14,7 +14,7 @@ class ListBox : public QListWidget, public ControleVB {
 public:
     explicit ListBox(QWidget* pai = nullptr);
 
-    // Index -1: at the end.
+    // Index -1: at the end; a sorted list puts it in its order (NewIndex says where).
     void AddItem(const QString& Item, int Index = -1);
     void RemoveItem(int Index) { delete takeItem(Index); }
     void Clear() { clear(); }

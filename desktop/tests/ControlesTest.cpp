@@ -253,3 +253,16 @@ TEST(ListBox, MarcasFicamNaLinha)
     EXPECT_TRUE(lista.Selected(1));
     EXPECT_EQ(marcas.count(), 0);
 }
+
+TEST(ListBox, OrdenadaDizOndeEntrou)
+{
+    ListBox lista;
+    lista.setSortingEnabled(true);
+    lista.AddItem(QStringLiteral("005"));
+    lista.AddItem(QStringLiteral("001"));
+    EXPECT_EQ(lista.NewIndex(), 0);
+    lista.setSelected(lista.NewIndex(), true);
+    EXPECT_EQ(lista.List(0), QStringLiteral("001"));
+    EXPECT_TRUE(lista.Selected(0));
+    EXPECT_FALSE(lista.Selected(1));
+}
