@@ -19,6 +19,7 @@
 
 #include <QEvent>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
@@ -27,6 +28,7 @@ namespace {
 
 const char* const Nome = "Bombas";
 
+constexpr int TeclaEnter = 13;
 constexpr int TentativasExtras = 3;
 constexpr int EsperaEntreTentativas = 100;
 
@@ -150,8 +152,11 @@ Bombas::Bombas(Ligacoes ligacoes, QWidget* pai)
     m_timer->setInterval(2000);
     connect(m_timer, &Timer::Disparou, this, &Bombas::Timer_Timer);
     connect(m_filtro, &CheckBox::Click, this, &Bombas::Fl_MostrarTodasPendencias_Click);
+    connect(m_grade, &QTableWidget::cellDoubleClicked, this, &Bombas::ChamarTelaBaixaRapida);
     definirTamanhoTwips(9060, 8115);
 }
+
+Bombas::~Bombas() = default;
 
 void Bombas::construirTile(int i)
 {
@@ -345,6 +350,41 @@ void Bombas::AtualizarRelacaoAbastecimentos()
     });
     m_timer->setEnabled(true);
     sistema.FecharConexao(rotuloDaRelacao);
+}
+
+void Bombas::Form_KeyDown(int& KeyCode, int)
+{
+    if (KeyCode == TeclaEnter && focusWidget() == m_grade)
+        ChamarTelaBaixaRapida();
+}
+
+void Bombas::ChamarTelaBaixaRapida()
+{
+    const int linha = m_grade->Row();
+    if (m_grade->Rows() <= 1 || linha < 1)
+        return;
+    m_timer->setEnabled(false);
+    protegido("ChamarTelaBaixaRapida", [&] {
+        if (!m_baixaRapida)
+            m_baixaRapida = std::make_unique<BaixaRapida>(this);
+        BaixaRapida& baixa = *m_baixaRapida;
+        const struct {
+            const char* campo;
+            int coluna;
+        } copias[] = {{"Cd_Bomba", 0}, {"Cd_Abastecimento", 1}, {"Qt_Litros", 4}, {"Vl_Preco", 5}, {"Vl_Total", 6}};
+        for (const auto& c : copias)
+            baixa.controle<QLineEdit>(c.campo)->setText(m_grade->TextMatrix(linha, c.coluna));
+        baixa.CarregarCondicoesDeVenda();
+        baixa.CarregarTiposRecebimento();
+        baixa.MostrarModal();
+        if (baixa.ic_Cancelado())
+            return;
+        if (m_ligacoes.baixaRapidaVenda)
+            m_ligacoes.baixaRapidaVenda(baixa.venda());
+        baixa.Unload();
+        m_baixaRapida.reset();
+    });
+    m_timer->setEnabled(true);
 }
 
 void Bombas::LiberarBico(uint8_t Cd_Bomba)

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BaixaRapida.h"
 #include "FormularioDoPontoDeVenda.h"
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class CheckBox;
 class FlexGrid;
@@ -30,9 +32,12 @@ public:
         std::function<bool(const QWidget*)> ativa;
         // The main window's nozzle release, modal, for that nozzle.
         std::function<void(uint8_t Cd_Bomba)> liberarBico;
+        // The sale screen's quick sale of one dispensing, end to end.
+        std::function<void(const BaixaRapida::Venda& venda)> baixaRapidaVenda;
     };
 
     explicit Bombas(Ligacoes ligacoes, QWidget* pai = nullptr);
+    ~Bombas() override;
 
     void Form_Activate();
     void Form_Deactivate();
@@ -41,6 +46,9 @@ public:
     void AtualizarRelacaoAbastecimentos();
     void Fl_MostrarTodasPendencias_Click();
     void LiberarBico(uint8_t Cd_Bomba);
+    // The selected row's dispensing sold through the quick write-off; a grid
+    // without data rows opens nothing.
+    void ChamarTelaBaixaRapida();
 
     Timer& TimerBombas() const { return *m_timer; }
 
@@ -48,6 +56,7 @@ protected:
     bool Form_Load() override;
     void changeEvent(QEvent* evento) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
 
 private:
     class Mescla;
@@ -70,4 +79,6 @@ private:
     CheckBox* m_filtro = nullptr;
     QGroupBox* m_estado = nullptr;
     QGroupBox* m_pendentes = nullptr;
+    // Loaded at the first write-off, kept while a cancelled one leaves it loaded.
+    std::unique_ptr<BaixaRapida> m_baixaRapida;
 };
