@@ -6,6 +6,9 @@
 #include "VOFuncionario.h"
 
 #include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
 
 namespace {
 
@@ -171,6 +174,45 @@ TEST_F(ResponsabilidadesCaixaTest, FalhaDesfazAPassagemDoBico)
     EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Caixa AS v FROM PonVen WHERE Cd_PonVen = 2")).paraLong(), 0);
     EXPECT_TRUE(titulos.isEmpty());
     EXPECT_TRUE(logDoDia().contains(QStringLiteral("ResponsabilidadesCaixa.cmdGravarFechar_Click")));
+}
+
+// A row that keeps showing the earlier shift (here a trigger puts it back)
+// is written and read eleven times, 500 ms apart, then the save stops with
+// nothing of that nozzle committed.
+TEST_F(ResponsabilidadesCaixaTest, PassagemQueNaoFicaDesisteAposOnzeTentativas)
+{
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("CREATE FUNCTION volta_caixa() RETURNS trigger AS 'BEGIN NEW.Cd_Caixa := 4; "
+                                "RETURN NEW; END' LANGUAGE plpgsql"));
+        executar(QStringLiteral("CREATE TRIGGER volta_caixa BEFORE UPDATE ON Bomba FOR EACH ROW "
+                                "WHEN (NEW.Cd_Bomba = 2) EXECUTE FUNCTION volta_caixa()"));
+    } else {
+        // The database layer splits on ';', which a trigger's body needs.
+        {
+            QSqlDatabase direta = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gatilho"));
+            direta.setDatabaseName(banco.servidor());
+            ASSERT_TRUE(direta.open());
+            QSqlQuery q(direta);
+            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER volta_caixa AFTER UPDATE ON Bomba WHEN NEW.Cd_Bomba = 2 "
+                                              "BEGIN UPDATE Bomba SET Cd_Caixa = 4 WHERE Cd_Bomba = 2; END")))
+                << q.lastError().text().toStdString();
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("gatilho"));
+    }
+    abrir();
+    bicos().setSelected(1, true);
+    caixas.esperar({QStringLiteral("Nao foi possivel gravar a responsabilidade na bomba"),
+                    QStringLiteral("Erro na alteracao da bomba"), vbOKOnly, vbCritical},
+                   vbOK);
+    gravar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(relogio.sonos(), std::vector<int>(10, ResponsabilidadesCaixa::EsperaEntreTentativas));
+    EXPECT_TRUE(janela->Carregado());
+    EXPECT_TRUE(janela->controle<QPushButton>("cmdFecharSemGravar")->isEnabled());
+    EXPECT_TRUE(daResponsabilidade(4, 2, "No_EncerranteEletronicoFechamento").ehNull());
+    EXPECT_TRUE(doBico(2, "Ic_BaixaAutomatica").paraBoolean()) << "rolled back";
+    EXPECT_EQ(responsabilidades(), 1);
+    EXPECT_TRUE(titulos.isEmpty());
 }
 
 // Nothing newly ticked: nothing written, the report still printed.
