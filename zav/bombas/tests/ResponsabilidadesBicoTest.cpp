@@ -261,6 +261,34 @@ TEST_F(ResponsabilidadesBicoTest, BicoDoMonitorEDescontoPeloDireito)
     EXPECT_EQ(campo<QWidget>("cmdFecharSemGravar")->y(), Twips::pixels(7720));
 }
 
+// Leaving the plate shows the vehicle's and its customer's sale messages;
+// a plate of no vehicle is reported and shows none.
+TEST_F(ResponsabilidadesBicoTest, PlacaMostraAsMensagensDeVenda)
+{
+    std::vector<std::pair<QString, QString>> mensagens;
+    janela = std::make_unique<ResponsabilidadesBico>(
+        uint8_t(0), [&](const QString& arquivo, const QString& titulo) { mensagens.emplace_back(arquivo, titulo); });
+    ASSERT_TRUE(janela->Load());
+    escolher(QStringLiteral("CREDITO"));
+    digitar("Cd_Veiculo", QStringLiteral("ABC1234"));
+    janela->Cd_Veiculo_LostFocus();
+    const QString pasta = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[0], std::pair(pasta + QStringLiteral("\\IVenda\\Veiculo\\ABC1234.rtf"),
+                                      QStringLiteral("Mensagem do veículo")));
+    EXPECT_EQ(mensagens[1], std::pair(pasta + QStringLiteral("\\IVenda\\Cliente\\7.rtf"),
+                                      QStringLiteral("Mensagem do cliente")));
+
+    mensagens.clear();
+    digitar("Cd_Veiculo", QStringLiteral("XYZ9999"));
+    caixas.esperar(erro(QStringLiteral("Registro nao encontrado(Veiculo)")), vbOK);
+    janela->Cd_Veiculo_LostFocus();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(campo<QLineEdit>("Cd_Veiculo")->text(), QStringLiteral("XYZ9999"));
+    EXPECT_EQ(Vexo::ObBOSistema().ObVO().ConnectionDb().State(), db::adStateClosed);
+}
+
 // The password never shows, and the digits-only boxes refuse letters.
 TEST_F(ResponsabilidadesBicoTest, SenhaOcultaETeclasFiltradas)
 {
