@@ -44,15 +44,16 @@ macro(vexo_sources var)
   file(GLOB ${var} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
 endmacro()
 
-# vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex]): starts the
-# built program offscreen on the demo program folder of the build; the FIRST
-# one starts on a new folder (prepared by the tool when given) and must print
-# SAIDA, the others run after it.
+# vexo_program_smoke(target [FIRST] [PREPARAR tool] [SAIDA regex] [TESTE binary]):
+# starts the built program offscreen on the demo program folder of the build,
+# or runs the TESTE binary there, which starts and judges the program itself;
+# the FIRST one starts on a new folder (prepared by the tool when given) and
+# must print SAIDA when given, the others run after it.
 function(vexo_program_smoke alvo)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(P "FIRST" "PREPARAR;SAIDA" "" ${ARGN})
+  cmake_parse_arguments(P "FIRST" "PREPARAR;SAIDA;TESTE" "" ${ARGN})
   set(pasta ${CMAKE_BINARY_DIR}/programa-demo)
   if(P_FIRST)
     set(preparo "")
@@ -62,12 +63,18 @@ function(vexo_program_smoke alvo)
     add_test(NAME programa.pasta-nova COMMAND sh -c "rm -rf '${pasta}' && mkdir -p '${pasta}'${preparo}")
     set_tests_properties(programa.pasta-nova PROPERTIES FIXTURES_SETUP pasta-nova)
   endif()
-  add_test(NAME programa.${alvo} COMMAND ${alvo})
+  set(comando ${alvo})
+  if(P_TESTE)
+    set(comando ${P_TESTE})
+  endif()
+  add_test(NAME programa.${alvo} COMMAND ${comando})
   set_tests_properties(programa.${alvo} PROPERTIES TIMEOUT 60 LABELS programa
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_HOME=${pasta}")
   if(P_FIRST)
-    set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo
-      PASS_REGULAR_EXPRESSION "${P_SAIDA}")
+    set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo)
+    if(P_SAIDA)
+      set_tests_properties(programa.${alvo} PROPERTIES PASS_REGULAR_EXPRESSION "${P_SAIDA}")
+    endif()
   else()
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED programa-demo)
   endif()

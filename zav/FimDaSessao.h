@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QObject>
+
+class QSocketNotifier;
+
+// The system asking the program to end (SIGTERM at shutdown or from a
+// supervisor, SIGHUP when its terminal goes, SIGINT from the keyboard)
+// closes its windows, as the end of a session closed them on the original
+// platform: their own closing rules then end the program. One at a time, for
+// as long as the event loop runs.
+class FimDaSessao : public QObject {
+    Q_OBJECT
+
+public:
+    explicit FimDaSessao(QObject* pai = nullptr);
+    ~FimDaSessao() override;
+    FimDaSessao(const FimDaSessao&) = delete;
+    FimDaSessao& operator=(const FimDaSessao&) = delete;
+
+private:
+    void fecharJanelas();
+
+    QSocketNotifier* m_aviso = nullptr;
+};

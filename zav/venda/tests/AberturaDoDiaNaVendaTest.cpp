@@ -1,0 +1,275 @@
+#include "ComandosFiscaisNoBanco.h"
+
+#include "../../../business/tests/DialogoGravado.h"
+#include "ArquivosFiscaisECF.h"
+#include "ErroLancado.h"
+
+#include <optional>
+
+namespace {
+
+const QString encerrantes = QStringLiteral("CONTROLE DE ENCERRANTES");
+
+class AberturaDoDiaNaVenda : public ComandosFiscaisNoBanco {
+protected:
+    // A day of sales on the printer, its coupons stored, closed by the
+    // reduction Z at night.
+    void diaReduzido(const QDate& dia)
+    {
+        telaEm(Data::civil(dia, QTime(21, 0)));
+        diaDeVendas();
+        cupomDoDia(dia.day(), dia);
+        driver->ImprimirReducaoZ();
+    }
+    // The screen opening its first coupon at that moment.
+    void abrirEm(const QDateTime& momento)
+    {
+        telaEm(momento);
+        ecf.limparChamadas();
+        comandos->AbrirDia();
+    }
+    // The fiscal-memory readings asked of the printer: their bounds and type.
+    std::vector<QList<QByteArray>> leituras() const
+    {
+        std::vector<QList<QByteArray>> achadas;
+        for (const SimuladorECF::Chamada& c : ecf.chamadas())
+            if (c.funcao == QLatin1String("LeituraMemoriaFiscalDataMFD"))
+                achadas.push_back(c.argumentos);
+        return achadas;
+    }
+    QString noCompartilhado(const QString& relativo) const { return compartilhada + QLatin1Char('/') + relativo; }
+    QStringList arquivosDoMes() const
+    {
+        QStringList nomes;
+        for (const char* pasta : {"Fiscal/ECF/MFD", "Fiscal/ECF/MF"})
+            for (const QString& nome : QDir(noCompartilhado(QLatin1String(pasta))).entryList(QDir::Files))
+                nomes << QLatin1String(pasta) + QLatin1Char('/') + nome;
+        return nomes;
+    }
+    void limparArquivosDoMes()
+    {
+        for (const QString& nome : arquivosDoMes())
+            QFile::remove(noCompartilhado(nome));
+    }
+};
+
+// The first coupon after the reduction Z: the day opened on the printer,
+// the reduction stored with its signed movement file, and the previous
+// day's fuel report; no month reading inside the same month. A second
+// opening on the same date sends nothing to the printer.
+TEST_F(AberturaDoDiaNaVenda, PrimeiroCupomAposReducaoZAbreODiaUmaVez)
+{
+    const QDate ontem(2026, 12, 17);
+    diaReduzido(ontem);
+    ASSERT_FALSE(bobina().contains(encerrantes));
+    DialogosGravados dialogos;
+    abrirEm(Data::civil(ontem.addDays(1), QTime(8, 0)));
+    EXPECT_EQ(dialogos.chamadas, (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"),
+                                              QStringLiteral("Mensagem=Abrindo Mês"), QStringLiteral("Show"),
+                                              QStringLiteral("Hide"), QStringLiteral("Hide")}));
+
+    const QStringList funcoes = ecf.funcoesChamadas();
+    EXPECT_TRUE(funcoes.contains(QStringLiteral("RelatorioTipo60Mestre"))) << "the printer's day opening";
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivoDoDia(ontem))));
+    EXPECT_EQ(bobina().count(encerrantes), 1);
+    EXPECT_TRUE(bobina().contains(QStringLiteral("PERÍODO: 17/12/26 À 17/12/26")));
+    EXPECT_TRUE(leituras().empty());
+    EXPECT_FALSE(funcoes.contains(QStringLiteral("LeituraX")));
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+
+    driver->ImprimirReducaoZ();
+    dialogos.chamadas.clear();
+    abrirEm(Data::civil(ontem.addDays(1), QTime(9, 0)));
+    EXPECT_TRUE(ecf.chamadas().empty()) << ecf.funcoesChamadas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(dialogos.chamadas,
+              (QStringList{QStringLiteral("Mensagem=Abrindo Dia"), QStringLiteral("Show"), QStringLiteral("Hide")}));
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_EQ(bobina().count(encerrantes), 1);
+}
+
+// The opening report follows the activity: the fuel report for a fuel
+// seller whose last reduction Z the cashier issued, none after one the
+// printer issued on its own, and an X reading for any other activity.
+TEST_F(AberturaDoDiaNaVenda, RelatorioDeAberturaPelaAtividade)
+{
+    struct Caso {
+        bool vendeCombustiveis;
+        bool reducaoAutomatica;
+        int encerrantesImpressos;
+        bool leituraX;
+    };
+    QDate dia(2026, 12, 18);
+    for (const Caso& c : {Caso{true, false, 1, false}, Caso{true, true, 0, false}, Caso{false, false, 0, true}}) {
+        SCOPED_TRACE(testing::Message() << c.vendeCombustiveis << c.reducaoAutomatica);
+        atividade.ObVO().Ic_VendeCombustiveis = c.vendeCombustiveis;
+        diaReduzido(dia);
+        if (c.reducaoAutomatica) {
+            QByteArray dados = ArquivosFiscaisECF::dadosUltimaReducao(ecf.estado());
+            ecf.injetarResposta(QStringLiteral("DadosUltimaReducaoMFD"), "1" + dados.mid(dados.indexOf(',')));
+        }
+        const int antes = bobina().count(encerrantes);
+        dia = dia.addDays(1);
+        abrirEm(Data::civil(dia, QTime(8, 0)));
+        EXPECT_EQ(ler(QStringLiteral("SELECT MAX(No_ModoEmissaoReducaoZ) AS v FROM ReducaoZ WHERE Dt_Movimento = "
+                                     "'%1'")
+                          .arg(dia.addDays(-1).toString(QStringLiteral("yyyy-MM-dd 00:00:00"))))
+                      .paraLong(),
+                  c.reducaoAutomatica ? 1 : 0);
+        EXPECT_EQ(bobina().count(encerrantes) - antes, c.encerrantesImpressos);
+        EXPECT_EQ(ecf.funcoesChamadas().contains(QStringLiteral("LeituraX")), c.leituraX);
+    }
+}
+
+// A failure of the day process reaches the screen with the member added,
+// and the steps after it do not run: no month opening, no report, and the
+// next coupon tries the opening again.
+TEST_F(AberturaDoDiaNaVenda, FalhaDoProcessoSobeEDeixaODiaPorAbrir)
+{
+    const QDate ontem(2026, 12, 17);
+    diaReduzido(ontem);
+    ecf.injetarCodigo(QStringLiteral("DadosUltimaReducaoMFD"), 0);
+    const Erro e = teste::erroDe([&] { abrirEm(Data::civil(ontem.addDays(1), QTime(8, 0))); });
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BPAbrirDia.AbrirDia,  -> CupomFiscal.AbrirDia, ")))
+        << e.fonte().toStdString();
+    EXPECT_FALSE(bobina().contains(encerrantes));
+    EXPECT_EQ(reducoesGravadas(), 0);
+
+    abrirEm(Data::civil(ontem.addDays(1), QTime(8, 5)));
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_EQ(bobina().count(encerrantes), 1);
+}
+
+// At a month's first day the opening reads the fiscal memory from the first
+// day of the last movement's month and, on a thermal printer, keeps the
+// detail memory, its signed mirror and the fiscal memory in the shared
+// folder.
+TEST_F(AberturaDoDiaNaVenda, PrimeiroDiaDoMesFazAsLeiturasDoMes)
+{
+    modeloDaImpressora(ModeloECFBematechMP2000FITH);
+    const QDate ultimo(2026, 12, 31);
+    diaReduzido(ultimo);
+    abrirEm(Data::civil(ultimo.addDays(1), QTime(8, 0)));
+
+    ASSERT_EQ(leituras().size(), 1u);
+    EXPECT_EQ(leituras()[0], (QList<QByteArray>{"01/12/26", "01/01/27", "c"}));
+    const QString espelho = QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A01-01-27.txt");
+    EXPECT_EQ(arquivosDoMes(), (QStringList{QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A01-01-27.mfd"),
+                                            espelho, QStringLiteral("Fiscal/ECF/MF/ECF001EM01-01-27.mf")}));
+    EXPECT_TRUE(chave.confere(teste::conteudo(noCompartilhado(espelho))));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("PERÍODO: 31/12/26 À 31/12/26")))
+        << "the fuel report of the last day follows";
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+}
+
+// The month opening by the last movement in the database, the day and the
+// printer model.
+TEST_F(AberturaDoDiaNaVenda, AberturaDoMesPorMovimentoEModelo)
+{
+    struct Caso {
+        const char* nome;
+        int modelo;
+        std::optional<QDate> ultimo;
+        QDate hoje;
+        std::optional<QList<QByteArray>> leitura;
+        QStringList arquivos;
+    };
+    // In the clock's order: the driver's pacing lets it only move on.
+    const Caso casos[] = {
+        {"sem cupons", ModeloECFBematechMP2000FITH, std::nullopt, QDate(2027, 1, 1), std::nullopt, {}},
+        {"outro ano", ModeloECFBematechMP2000FITH, QDate(2026, 12, 31), QDate(2027, 1, 2),
+         QList<QByteArray>{"01/12/26", "02/01/27", "c"},
+         {QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A02-01-27.mfd"),
+          QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A02-01-27.txt"),
+          QStringLiteral("Fiscal/ECF/MF/ECF001EM02-01-27.mf")}},
+        {"MP-20 FI II", ModeloECFBematechMP20FI2, QDate(2026, 12, 31), QDate(2027, 1, 3),
+         QList<QByteArray>{"01/12/26", "03/01/27", "c"}, {}},
+        {"MP-25 FI", ModeloECFBematechMp25Fi, QDate(2026, 12, 10), QDate(2027, 1, 4),
+         QList<QByteArray>{"01/12/26", "04/01/27", "c"}, {}},
+        {"novo dia do mes sem cupom dele", ModeloECFBematechMP3000FITH, QDate(2026, 12, 10), QDate(2027, 1, 5),
+         QList<QByteArray>{"01/12/26", "05/01/27", "c"},
+         {QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A05-01-27.mfd"),
+          QStringLiteral("Fiscal/ECF/MFD/ECF001PERIODO01-12-26A05-01-27.txt"),
+          QStringLiteral("Fiscal/ECF/MF/ECF001EM05-01-27.mf")}},
+        {"mesmo mes", ModeloECFBematechMP2000FITH, QDate(2027, 1, 5), QDate(2027, 1, 20), std::nullopt, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        if (c.ultimo)
+            cupomDoDia(1, *c.ultimo);
+        modeloDaImpressora(c.modelo);
+        limparArquivosDoMes();
+        telaEm(Data::civil(c.hoje, QTime(8, 0)));
+        ecf.limparChamadas();
+        comandos->AbrirMes();
+        std::vector<QList<QByteArray>> esperadas;
+        if (c.leitura)
+            esperadas.push_back(*c.leitura);
+        EXPECT_EQ(leituras(), esperadas);
+        EXPECT_EQ(arquivosDoMes(), c.arquivos);
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+}
+
+// A failed reading is reported under the sale's coupon and printer and the
+// month's files are still made.
+TEST_F(AberturaDoDiaNaVenda, FalhaDaLeituraERelatadaEOMesSegue)
+{
+    modeloDaImpressora(ModeloECFBematechMP2000FITH);
+    cupomDoDia(1, QDate(2026, 12, 15));
+    telaEm(Data::civil(QDate(2027, 1, 1), QTime(8, 0)));
+    cupom.ObVO().No_CupomFiscal = 123;
+    cupom.ObVO().No_Impressora = 2;
+    ecf.injetarCodigo(QStringLiteral("LeituraMemoriaFiscalDataMFD"), -2);
+    const Erro falha = teste::erroDe([&] {
+        QString tipo = QStringLiteral("c");
+        driver->ImprimirLeituraMemoriaFiscalPorData(Data::civil(QDate(2026, 12, 1)), Data::civil(QDate(2027, 1, 1)),
+                                                    tipo);
+    });
+    ecf.injetarCodigo(QStringLiteral("LeituraMemoriaFiscalDataMFD"), -2);
+    caixa.esperar({falha.descricao(), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+
+    comandos->AbrirMes();
+
+    EXPECT_TRUE(logDaVenda(QDate(2027, 1, 1))
+                    .contains(QStringLiteral("Fonte..............:") + falha.fonte()
+                              + QStringLiteral(", CupomFiscal.ImprimirLeituraMemoriaFiscalPorData(Cupom:123 ECF:2)")));
+    EXPECT_EQ(arquivosDoMes().size(), 3);
+}
+
+// The downloads the month opening makes confirm in a box only when asked,
+// naming the file written; the detail memory goes with the printer's user
+// order as a number.
+TEST_F(AberturaDoDiaNaVenda, DownloadsConfirmamQuandoPedido)
+{
+    const QDateTime inicio = Data::civil(QDate(2026, 12, 1));
+    const QDateTime fim = Data::civil(QDate(2026, 12, 17));
+    const QString mf = noCompartilhado(QStringLiteral("Fiscal/ECF/MF/memoria.mf"));
+    const QString origem = noCompartilhado(QStringLiteral("Fiscal/ECF/MFD/fita.mfd"));
+    const QString espelho = noCompartilhado(QStringLiteral("Fiscal/ECF/MFD/fita.txt"));
+    for (const bool mostrar : {false, true}) {
+        SCOPED_TRACE(mostrar);
+        limparArquivosDoMes();
+        if (mostrar) {
+            for (const QString& arquivo : {mf, espelho})
+                caixa.esperar({QStringLiteral("'Espelho MFD' gravado com sucesso em \r\n") + arquivo,
+                               QStringLiteral("Concluído"), vbOKOnly, vbInformation},
+                              vbOK);
+        }
+        ecf.limparChamadas();
+        comandos->FazerDownloadMF(mf, false, mostrar);
+        comandos->FazerDownloadEFormatarMFDPorData(inicio, fim, origem, espelho, true, mostrar);
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        EXPECT_EQ(arquivosDoMes().size(), 3);
+        EXPECT_TRUE(chave.confere(teste::conteudo(espelho)));
+        QList<QByteArray> usuarios;
+        for (const SimuladorECF::Chamada& c : ecf.chamadas())
+            if (c.funcao == QLatin1String("DownloadMFD"))
+                usuarios << c.argumentos.back();
+        EXPECT_EQ(usuarios, QList<QByteArray>{"1"});
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 2u);
+}
+
+}  // namespace

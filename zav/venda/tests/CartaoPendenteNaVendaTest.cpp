@@ -1,0 +1,126 @@
+#include "ComandosFiscaisNoBanco.h"
+
+#include "Caminhos.h"
+#include "Cp1252.h"
+#include "GerenciadorCartaoSimulado.h"
+
+#include <QFile>
+
+namespace {
+
+using G = GerenciadorCartaoSimulado::Gerenciador;
+using Roteiro = GerenciadorCartaoSimulado::Roteiro;
+
+// Both card managers simulated in the station's drive C, acting when a wait
+// yields on the fake clock; the screen's card clients' messages kept.
+class CartaoPendenteNaVenda : public ComandosFiscaisNoBanco {
+protected:
+    struct Gerenciador {
+        const char* nome;
+        G qual;
+        const char* pasta;
+        const char* tituloInativo;
+        std::function<bool(ComandosFiscais&)> recuperar;
+    };
+
+    void preparar() override
+    {
+        ComandosFiscaisNoBanco::preparar();
+        sistema.ObVO().No_ViasTEF = 1;
+        sistema.ObVO().No_ViasTecBan = 1;
+        sistema.ObVO().Qt_SegundosEsperaGerenciadorCartao = 60;
+        relogio.aoCeder = [this] { gerenciador.atender(); };
+        ouvir(comandos->ObBOTEF());
+        ouvir(comandos->ObBOTecBan());
+    }
+    template <class B> void ouvir(B& bo)
+    {
+        QObject::connect(&bo, &B::MostrarMensagem, [this](const QString& texto, const QString& titulo) {
+            mensagens << titulo + QLatin1Char('|') + texto;
+        });
+    }
+
+    QString resposta(const Gerenciador& g) const
+    {
+        return Caminhos::juntar(driveC, QLatin1Char('\\') + QLatin1String(g.pasta) + QStringLiteral("\\RESP\\IntPos.001"));
+    }
+    // The reply of a card sale the manager approved and nobody confirmed.
+    void deixarPendente(const Gerenciador& g, const QString& rede)
+    {
+        Roteiro aprovada;
+        aprovada.rede = rede;
+        const QString texto = GerenciadorCartaoSimulado::resposta(QStringLiteral("CRT"), QStringLiteral("77"),
+                                                                  QStringLiteral("1250"), aprovada, relogio.agora(),
+                                                                  123456);
+        QDir().mkpath(QFileInfo(resposta(g)).path());
+        QFile f(resposta(g));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(Cp1252::codificar(texto));
+    }
+
+    GerenciadorCartaoSimulado gerenciador{driveC};
+    QStringList mensagens;
+    const Gerenciador gerenciadores[2] = {
+        {"TEF", G::TEF, "TEF_DIAL", "Gerenciador padrão TEF inativo",
+         [](ComandosFiscais& c) { return c.ContinuaProcessamentoTEFAndamento(); }},
+        {"TecBan", G::TecBan, "Tef_disc", "Gerenciador Tecban padrão inativo",
+         [](ComandosFiscais& c) { return c.ContinuaProcessamentoTecBanAndamento(); }},
+    };
+};
+
+// A reply left pending is undone with its own network and transaction, the
+// operator is told what was cancelled, and both reply files go.
+TEST_F(CartaoPendenteNaVenda, RespostaPendenteDesfeita)
+{
+    for (const Gerenciador& g : gerenciadores) {
+        SCOPED_TRACE(g.nome);
+        mensagens.clear();
+        deixarPendente(g, QStringLiteral("REDE01"));
+        EXPECT_TRUE(g.recuperar(*comandos));
+        const auto pedidos = gerenciador.solicitacoes(g.qual);
+        ASSERT_EQ(pedidos.size(), 1u);
+        EXPECT_TRUE(pedidos.back().startsWith(QStringLiteral("000-000 = NCN\r\n001-000 = 77\r\n010-000 = REDE01\r\n"
+                                                             "012-000 = 123456\r\n")))
+            << pedidos.back().toStdString();
+        EXPECT_EQ(mensagens, QStringList{QStringLiteral("Mensagem ao Operador|Cancelada a transacao:\r\nRede:REDE01\r\n"
+                                                        "Documento:123456\r\nValor:12,50\r\n")});
+        EXPECT_FALSE(QFile::exists(resposta(g)));
+        EXPECT_FALSE(QFile::exists(QFileInfo(resposta(g)).path() + QStringLiteral("/IntPos.Sts")));
+    }
+}
+
+// Nothing pending: true at once, the manager never asked. A reply naming no
+// network is discarded without asking it either.
+TEST_F(CartaoPendenteNaVenda, NadaPendenteOuRespostaSemRede)
+{
+    for (const Gerenciador& g : gerenciadores) {
+        SCOPED_TRACE(g.nome);
+        EXPECT_TRUE(g.recuperar(*comandos));
+        deixarPendente(g, QString());
+        EXPECT_TRUE(g.recuperar(*comandos));
+        EXPECT_TRUE(gerenciador.solicitacoes(g.qual).empty());
+        EXPECT_FALSE(QFile::exists(resposta(g)));
+    }
+    EXPECT_TRUE(mensagens.isEmpty());
+}
+
+// A manager that is not running: the warning, false, and the reply kept
+// for the next attempt.
+TEST_F(CartaoPendenteNaVenda, GerenciadorParadoGuardaAResposta)
+{
+    Roteiro parado;
+    parado.status = Roteiro::Status::Nunca;
+    for (const Gerenciador& g : gerenciadores) {
+        SCOPED_TRACE(g.nome);
+        gerenciador.programar(g.qual, parado);
+        deixarPendente(g, QStringLiteral("REDE01"));
+        caixa.esperar({QStringLiteral("Gerenciador Padrao nao está ativo."), QString::fromUtf8(g.tituloInativo),
+                       vbOKOnly, vbExclamation},
+                      vbOK);
+        EXPECT_FALSE(g.recuperar(*comandos));
+        EXPECT_TRUE(QFile::exists(resposta(g)));
+        EXPECT_EQ(caixa.pendentes(), 0u);
+    }
+}
+
+}  // namespace

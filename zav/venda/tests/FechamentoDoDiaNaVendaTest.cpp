@@ -1,0 +1,49 @@
+#include "ComandosFiscaisNoBanco.h"
+
+namespace {
+
+const QDate dia(2026, 12, 17);
+
+class FechamentoDoDiaNaVenda : public ComandosFiscaisNoBanco {
+protected:
+    void fecharEm(const QDateTime& momento, RespostaMsgBox resposta, const QString& pergunta)
+    {
+        telaEm(momento);
+        ecf.limparChamadas();
+        caixa.esperar({pergunta, QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2},
+                      resposta);
+        comandos->FecharDia();
+    }
+    int reducoesNaImpressora() const { return int(ecf.estado().memoriaFiscal.size()); }
+};
+
+const QString fechaHoje = QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o "
+                                         "movimento de hoje, ou seja, não será possível nenhum novo movimento.");
+
+// Yes closes the printer's day with its reduction Z, stored with its movement
+// file; No leaves printer and database as they were.
+TEST_F(FechamentoDoDiaNaVenda, ConfirmacaoDecideAReducao)
+{
+    diaDeVendas();
+    fecharEm(Data::civil(dia, QTime(22, 0)), vbNo, fechaHoje);
+    EXPECT_FALSE(ecf.funcoesChamadas().contains(QStringLiteral("ReducaoZ")));
+    EXPECT_EQ(reducoesNaImpressora(), 0);
+    EXPECT_EQ(reducoesGravadas(), 0);
+
+    fecharEm(Data::civil(dia, QTime(22, 5)), vbYes, fechaHoje);
+    EXPECT_EQ(reducoesNaImpressora(), 1);
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivoDoDia(dia))));
+}
+
+// A day left open past midnight is named in the question.
+TEST_F(FechamentoDoDiaNaVenda, DiaAnteriorNomeadoNaPergunta)
+{
+    diaDeVendas();
+    fecharEm(Data::civil(dia.addDays(1), QTime(1, 0)), vbNo,
+             QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento "
+                            "de:17/12/2026 , ou seja, não será possível novo movimento."));
+    EXPECT_EQ(reducoesNaImpressora(), 0);
+}
+
+}  // namespace
