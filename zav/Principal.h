@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
+#include <cstdint>
 #include <functional>
 
+class Bombas;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -53,6 +56,14 @@ public:
     void mnuMudarSenha_Click();
     void mnuLogoff_Click();
     void mnuAjudaSobre_Click();
+    void mnuVisualizarBombas_Click();
+    void mnuResponsabilidades_Click();
+    // The shift change, modal over this window; the login opens it too
+    // after a new shift.
+    void mnuResponsabilidadesAntiga_Click();
+    // The nozzle release, modal over this window; a nozzle other than 0
+    // comes filled in and locked.
+    void LiberarBico(uint8_t Cd_Bomba);
     void mnuSair_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
@@ -83,6 +94,8 @@ private:
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;
     QMenu* m_janelas = nullptr;
+    // The pump monitor while its child window lives.
+    QPointer<Bombas> m_bombas;
     Login m_login;
     std::function<void()> m_encerrar;
     bool m_carregada = false;
