@@ -445,14 +445,8 @@ void BaixaRapida::cmdGravarSemVender_Click()
 BaixaRapida::Venda BaixaRapida::venda() const
 {
     const auto texto = [this](const char* nome) { return controle<QLineEdit>(nome)->text(); };
-    const QStringList data = m_data->Text().split(QLatin1Char('/'));
-    QDateTime recebimento = Data::zero();
-    if (data.size() == 3) {
-        const int ano = data[2].toInt();
-        const QDate dia(ano + (ano < 30 ? 2000 : 1900), data[1].toInt(), data[0].toInt());
-        if (dia.isValid())
-            recebimento = Data::civil(dia);
-    }
+    const QDateTime data = dataCurta(m_data->Text());
+    const QDateTime recebimento = data.isValid() ? data : Data::zero();
     return {uint8_t(numeroOuZero(texto("Cd_Bomba"))),
             numeroOuZero(texto("Cd_Abastecimento")),
             uint8_t(codigoDaLista(*m_condicao)),

@@ -1,6 +1,7 @@
 #include "FormularioDoPontoDeVenda.h"
 
 #include "ComboBox.h"
+#include "Data.h"
 #include "Erro.h"
 #include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
@@ -8,6 +9,7 @@
 #include "Vexo.h"
 
 #include <QApplication>
+#include <QStringList>
 
 namespace {
 
@@ -77,4 +79,15 @@ void FormularioDoPontoDeVenda::registrar(const char* rotina, bool mostrar) const
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + rotulo(rotina),
                                  QLatin1String(rotina), mostrar, gravador.NomeArquivoLog(), false, true);
+}
+
+QDateTime FormularioDoPontoDeVenda::dataCurta(const QString& texto)
+{
+    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
+    if (partes.size() != 3 || partes[2].size() != 2)
+        return {};
+    bool dia = false, mes = false, ano = false;
+    const int aa = partes[2].toInt(&ano);
+    const QDate d(aa + (aa < 30 ? 2000 : 1900), partes[1].toInt(&mes), partes[0].toInt(&dia));
+    return dia && mes && ano && d.isValid() ? Data::civil(d) : QDateTime();
 }

@@ -2,6 +2,8 @@
 
 #include "Formulario.h"
 
+#include <QDateTime>
+
 class ShapeFoco;
 
 // What every point-of-sale window of the forecourt shares: the key filter
@@ -19,6 +21,10 @@ public:
     // Frames the focused control unless it is a picture or a tab strip; a
     // step that fails is passed over.
     void RealcarFoco();
+
+    // The "dd/mm/yy" text of the dialogs' date boxes, years 00 to 29 in
+    // this century and 30 to 99 in the last; invalid when it is no date.
+    static QDateTime dataCurta(const QString& texto);
 
 protected:
     // After the control table is built: the frame named "ShapeFoco" starts

@@ -71,19 +71,6 @@ QDateTime hoje()
     return Data::semHora(Relogio::atual().agora());
 }
 
-// The cheque's date as the box shows it, "dd/mm/yy" with years 00 to 29 in
-// this century and 30 to 99 in the last; invalid when it is no date.
-QDateTime dataDoCheque(const QString& texto)
-{
-    const QStringList partes = texto.trimmed().split(QLatin1Char('/'));
-    if (partes.size() != 3 || partes[2].size() != 2)
-        return {};
-    bool dia = false, mes = false, ano = false;
-    const int aa = partes[2].toInt(&ano);
-    const QDate d(aa + (aa < 30 ? 2000 : 1900), partes[1].toInt(&mes), partes[0].toInt(&dia));
-    return dia && mes && ano && d.isValid() ? Data::civil(d) : QDateTime();
-}
-
 }  // namespace
 
 ResponsabilidadesBico::ResponsabilidadesBico(uint8_t Cd_Bomba, MostrarMensagemRTTF mensagem, QWidget* pai)
@@ -292,7 +279,7 @@ void ResponsabilidadesBico::cmdGravarFechar_Click()
 
 void ResponsabilidadesBico::normalizarCampos()
 {
-    if (!dataDoCheque(m_vencimento->Text()).isValid())
+    if (!dataCurta(m_vencimento->Text()).isValid())
         m_vencimento->setText(FormatoBR::data(hoje(), QStringLiteral("dd/mm/yy")));
     for (TextBox* numero : {m_valor, m_desconto, m_hodometro})
         if (!Variant(numero->Text()).ehNumerico())
@@ -346,7 +333,7 @@ void ResponsabilidadesBico::gravar()
     caixa.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     normalizarCampos();
     conferirBico();
-    const QDateTime vencimento = dataDoCheque(m_vencimento->Text());
+    const QDateTime vencimento = dataCurta(m_vencimento->Text());
     TipoVencimentoEnum No_TipoVencimento = VencimentoIndefinido;
     switch (tipoPagamento()) {
     case PagamentoCredito:

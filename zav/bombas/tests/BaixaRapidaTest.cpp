@@ -214,6 +214,27 @@ TEST_F(BaixaRapidaTest, PlacaTrazOCliente)
     EXPECT_EQ(Vexo::ObBOSistema().ObVO().ConnectionDb().State(), db::adStateClosed);
 }
 
+// Texts that are no number or date reach the sale as 0 and the zero date.
+TEST_F(BaixaRapidaTest, ValoresQueNaoSaoNumeroNemData)
+{
+    abrir();
+    const struct {
+        const char* data;
+        QDateTime esperada;
+    } datas[] = {{"310224", Data::zero()}, {"", Data::zero()}, {"290299", Data::zero()},
+                 {"010130", Data::civil(QDate(1930, 1, 1))}, {"311229", Data::civil(QDate(2029, 12, 31))}};
+    for (const auto& d : datas) {
+        campo("Dt_Recebimento").setText(QLatin1String(d.data));
+        EXPECT_EQ(janela->venda().Dt_Recebimento, d.esperada) << d.data;
+    }
+    campo("No_Hodometro").setText(QStringLiteral("12A"));
+    EXPECT_EQ(janela->venda().No_Hodometro, 0);
+    condicao().setListIndex(-1);
+    tipo().setListIndex(-1);
+    EXPECT_EQ(janela->venda().Tp_Venda, 0);
+    EXPECT_EQ(janela->venda().Cd_TipoRecebimento, 0);
+}
+
 TEST_F(BaixaRapidaTest, ClienteSoAceitaDigitos)
 {
     abrir();
