@@ -71,9 +71,13 @@ void FlexGrid::setColWidth(int coluna, int twips)
 
 void FlexGrid::AddItem(const QString& Item)
 {
-    const int linha = Rows();
-    setRows(linha + 1);
+    AddItem(Item, Rows());
+}
+
+void FlexGrid::AddItem(const QString& Item, int Index)
+{
+    insertRow(Index - 1);
     const QStringList celulas = Item.split(QLatin1Char('\t'));
     for (int c = 0; c < celulas.size() && c < Cols(); ++c)
-        setTextMatrix(linha, c, celulas[c]);
+        setTextMatrix(Index, c, celulas[c]);
 }

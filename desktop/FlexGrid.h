@@ -25,6 +25,9 @@ public:
     int ColWidth(int coluna) const;
     void setColWidth(int coluna, int twips);
     void AddItem(const QString& Item);
+    // The row put at Index (1 is the first data row), the rows from there moving down.
+    void AddItem(const QString& Item, int Index);
+    void RemoveItem(int Index) { removeRow(Index - 1); }
     // The current row, in the grid's count (1 is the first data row).
     int Row() const { return currentRow() + 1; }
     void setRow(int Row) { setCurrentCell(Row - 1, qMax(currentColumn(), 0)); }

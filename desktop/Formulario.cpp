@@ -6,6 +6,7 @@
 #include "DTPicker.h"
 #include "ExecutorModal.h"
 #include "FlexGrid.h"
+#include "ListBox.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ShapeFoco.h"
@@ -129,6 +130,7 @@ QWidget* Formulario::criar(const DefinicaoControle& d)
     }
     case TipoControle::Frame: w = new QGroupBox(d.caption, pai); break;
     case TipoControle::ShapeFoco: w = new ShapeFoco(pai); break;
+    case TipoControle::ListBox: w = new ListBox(pai); break;
     }
     w->setObjectName(QLatin1String(d.nome));
     if (!d.twips.isNull())

@@ -19,6 +19,7 @@ enum class TipoControle {
     CommandButton,
     Frame,
     ShapeFoco,
+    ListBox,
 };
 
 // One row of a form's control table. twips, when given, pins the control's

@@ -6,6 +6,7 @@
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "BPAtualizarBancoDeDados.h"
+#include "Bombas.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "ComandosFiscais.h"
@@ -24,6 +25,8 @@
 #include "NovoCaminhoBD.h"
 #include "Partida.h"
 #include "Relogio.h"
+#include "ResponsabilidadesBico.h"
+#include "ResponsabilidadesCaixa.h"
 #include "Sangria.h"
 #include "Sobre.h"
 #include "Suprimento.h"
@@ -92,9 +95,10 @@ const EntradaDeMenu menus[] = {
     {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5", false, &Principal::mnuSuprirCaixa_Click},
     {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6", false, &Principal::mnuSangrarCaixa_Click},
     {1, "mnuSeparador2", "-"},
-    {1, "mnuVisualizarBombas", "Estado das bombas", "F7"},
-    {1, "mnuResponsabilidadesAntiga", "Troca de turno"},
-    {1, "mnuResponsabilidades", "Desbloquear bico", "F8"},
+    {1, "mnuVisualizarBombas", "Estado das bombas", "F7", false, &Principal::mnuVisualizarBombas_Click},
+    {1, "mnuResponsabilidadesAntiga", "Troca de turno", nullptr, false,
+     &Principal::mnuResponsabilidadesAntiga_Click},
+    {1, "mnuResponsabilidades", "Desbloquear bico", "F8", false, &Principal::mnuResponsabilidades_Click},
     {1, "mnuSeparador3", "-"},
     {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal"},
     {1, "mnuSeparador7", "-"},
@@ -614,6 +618,50 @@ void Principal::mnuAjudaSobre_Click()
     protegido("mnuAjudaSobre_Click", [this] {
         Sobre sobre(Partida::versaoDoPrograma(), this);
         sobre.MostrarModal();
+    });
+}
+
+// The monitor's sale goes through the sale screen's quick sale and the
+// shift change's report through the fiscal printer's totaliser report;
+// neither is linked here until those land, so the monitor's write-off
+// sells nothing and the shift change prints nothing.
+void Principal::mnuVisualizarBombas_Click()
+{
+    protegido("mnuVisualizarBombas_Click", [this] {
+        if (!m_bombas) {
+            Bombas::Ligacoes ligacoes;
+            ligacoes.ativa = [this](const QWidget* janela) {
+                const QMdiSubWindow* ativa = m_frame->activeSubWindow();
+                return ativa && ativa->widget() == janela;
+            };
+            ligacoes.liberarBico = [this](uint8_t Cd_Bomba) { LiberarBico(Cd_Bomba); };
+            m_bombas = new Bombas(std::move(ligacoes));
+            m_bombas->setAttribute(Qt::WA_DeleteOnClose);
+            m_bombas->Load();
+        }
+        MostrarFilha(m_bombas);
+        m_bombas->Form_Activate();
+    });
+}
+
+void Principal::mnuResponsabilidades_Click()
+{
+    LiberarBico(0);
+}
+
+void Principal::LiberarBico(uint8_t Cd_Bomba)
+{
+    protegido("LiberarBico", [&] {
+        ResponsabilidadesBico liberacao(Cd_Bomba, {}, this);
+        liberacao.MostrarModal();
+    });
+}
+
+void Principal::mnuResponsabilidadesAntiga_Click()
+{
+    protegido("mnuResponsabilidadesAntiga_Click", [this] {
+        ResponsabilidadesCaixa trocaDeTurno({}, this);
+        trocaDeTurno.MostrarModal();
     });
 }
 

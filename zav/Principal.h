@@ -4,9 +4,11 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
+class Bombas;
 class ConsultaPreco;
 class CupomFiscal;
 class ItemTransfEmbalagem;
@@ -77,6 +79,14 @@ public:
     void mnuMudarSenha_Click();
     void mnuLogoff_Click();
     void mnuAjudaSobre_Click();
+    void mnuVisualizarBombas_Click();
+    void mnuResponsabilidades_Click();
+    // The shift change, modal over this window; the login opens it too
+    // after a new shift.
+    void mnuResponsabilidadesAntiga_Click();
+    // The nozzle release, modal over this window; a nozzle other than 0
+    // comes filled in and locked.
+    void LiberarBico(uint8_t Cd_Bomba);
     void mnuSair_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
@@ -109,6 +119,8 @@ private:
     QMdiArea* m_frame = nullptr;
     QMenu* m_janelas = nullptr;
     QPointer<CupomFiscal> m_cupomFiscal;
+    // The pump monitor while its child window lives.
+    QPointer<Bombas> m_bombas;
     Login m_login;
     std::function<void()> m_encerrar;
     std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;

@@ -49,8 +49,8 @@ void ProgramaZAV::abrirLogin()
     ligacoes.carregarPrincipal = [this] { m_principal->Load(); };
     ligacoes.atualizarStatusBar = [this] { m_principal->Atualiza_StatusBar(); };
     ligacoes.verificarDiretorios = &Vexo::VerificarExistenciaTodosDiretorios;
-    // No shift-change window yet: a new shift hands nothing over. The splash
-    // is the start's, closed by it once the login is open.
+    ligacoes.responsabilidadesCaixa = [this] { m_principal->mnuResponsabilidadesAntiga_Click(); };
+    // The splash is the start's, closed by it once the login is open.
     ligacoes.encerrar = [] { QCoreApplication::exit(0); };
     m_login = std::make_unique<Senha>(std::move(ligacoes));
     m_principal->setLogin({[this](int Qt_Tentativas) { m_login->setQt_Tentativas(Variant(Qt_Tentativas)); },

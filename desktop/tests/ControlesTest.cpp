@@ -3,6 +3,7 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "FlexGrid.h"
+#include "ListBox.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ShapeFoco.h"
@@ -164,6 +165,27 @@ TEST(FlexGrid, TitulosAlinhamentosLinhasELarguras)
     EXPECT_EQ(grade.TextMatrix(0, 0), QStringLiteral("Código"));
 }
 
+// A row put in or taken out moves the others, and the selected row stays on its data.
+TEST(FlexGrid, LinhaInseridaERemovidaNoLugar)
+{
+    FlexGrid grade;
+    grade.setFormatString(QStringLiteral(">Cod|<Nome"));
+    grade.AddItem(QStringLiteral("30\tC"));
+    grade.AddItem(QStringLiteral("10\tA"));
+    grade.setRow(2);
+    grade.AddItem(QStringLiteral("20\tB"), 2);
+    EXPECT_EQ(grade.Rows(), 4);
+    EXPECT_EQ(grade.TextMatrix(2, 0), QStringLiteral("20"));
+    EXPECT_EQ(grade.TextMatrix(2, 1), QStringLiteral("B"));
+    EXPECT_EQ(grade.TextMatrix(3, 0), QStringLiteral("10"));
+    EXPECT_EQ(grade.Row(), 3);
+    grade.RemoveItem(1);
+    EXPECT_EQ(grade.Rows(), 3);
+    EXPECT_EQ(grade.TextMatrix(1, 0), QStringLiteral("20"));
+    EXPECT_EQ(grade.Row(), 2);
+    EXPECT_EQ(grade.TextMatrix(grade.Row(), 0), QStringLiteral("10"));
+}
+
 TEST(DTPicker, ValorCivil)
 {
     DTPicker data;
@@ -207,4 +229,40 @@ TEST(Timer, TickSoDisparaLigadoEComIntervalo)
     timer.tick();
     EXPECT_EQ(disparos.count(), 1);
     EXPECT_EQ(timer.objectName(), QStringLiteral("tmrFechar"));
+}
+
+// A tick stays on its line while lines are inserted before it or its text
+// changes; only tick changes are announced.
+TEST(ListBox, MarcasFicamNaLinha)
+{
+    ListBox lista;
+    QSignalSpy marcas(&lista, &ListBox::ItemCheck);
+    lista.AddItem(QStringLiteral("B"));
+    lista.AddItem(QStringLiteral("C"));
+    lista.setSelected(1, true);
+    ASSERT_EQ(marcas.count(), 1);
+    EXPECT_EQ(marcas.takeFirst().at(0).toInt(), 1);
+    lista.AddItem(QStringLiteral("A"), 0);
+    EXPECT_EQ(lista.NewIndex(), 0);
+    EXPECT_TRUE(lista.Selected(2));
+    EXPECT_EQ(lista.List(2), QStringLiteral("C"));
+    lista.setList(2, QStringLiteral("X"));
+    EXPECT_TRUE(lista.Selected(2));
+    lista.RemoveItem(0);
+    EXPECT_EQ(lista.SelCount(), 1);
+    EXPECT_TRUE(lista.Selected(1));
+    EXPECT_EQ(marcas.count(), 0);
+}
+
+TEST(ListBox, OrdenadaDizOndeEntrou)
+{
+    ListBox lista;
+    lista.setSortingEnabled(true);
+    lista.AddItem(QStringLiteral("005"));
+    lista.AddItem(QStringLiteral("001"));
+    EXPECT_EQ(lista.NewIndex(), 0);
+    lista.setSelected(lista.NewIndex(), true);
+    EXPECT_EQ(lista.List(0), QStringLiteral("001"));
+    EXPECT_TRUE(lista.Selected(0));
+    EXPECT_FALSE(lista.Selected(1));
 }

@@ -37,6 +37,7 @@ Erro Erro::doRuntime(int32_t numero, QString fonte)
         {ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument")},
         {ErroNumero::Overflow, QStringLiteral("Overflow")},
         {ErroNumero::SemMemoria, QStringLiteral("Out of memory")},
+        {ErroNumero::IndiceForaDoIntervalo, QStringLiteral("Subscript out of range")},
         {ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero")},
         {ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch")},
         {ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found")},
