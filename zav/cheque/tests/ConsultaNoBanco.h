@@ -32,6 +32,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QUrl>
 #include <gtest/gtest.h>
 
@@ -160,6 +161,7 @@ protected:
         ASSERT_TRUE(tela->Mostrar());
         tela->activateWindow();
         QApplication::setActiveWindow(tela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
     }
     // As the sale screen opens it for a cheque nobody consulted.
     void abrirDaVenda(const QString& linha, const QString& data, const QString& valor)
