@@ -648,6 +648,10 @@ void ConsultaCheque::ComunicarComCliente(int passo)
         Relogio::atual().cederInterface();
         passo = passoAtual();
     } while (m_faixaPendente && ++repeticoes < RepeticoesDaFaixa);
+    // Still asked for: the lines catch up once more, without letting events run.
+    if (m_faixaPendente)
+        protegido(QStringLiteral("ComunicarComCliente"), [this] { atualizarFaixa(passoAtual()); });
+    m_faixaPendente = false;
     m_atualizandoFaixa = false;
 }
 

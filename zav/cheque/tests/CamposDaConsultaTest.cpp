@@ -351,3 +351,33 @@ TEST_F(Campos, AssinaturaDoClienteMostradaOuEscondida)
 }
 
 }  // namespace
+
+namespace {
+
+// Each refresh lets events run, and here every run of them changes the
+// amount again, asking for another refresh: the guard keeps it bounded.
+TEST_F(Campos, FaixaPedidaDeNovoDuranteAAtualizacaoTerminaComOUltimoValor)
+{
+    abrir();
+    tela->findChild<QTabWidget*>(QStringLiteral("SSTabPassos"))->setCurrentIndex(0);
+    int cedidas = 0;
+    relogio.aoCeder = [&] {
+        if (++cedidas < 1000)
+            texto("Vl_Cheque").setText(QString::number(cedidas));
+    };
+    texto("Vl_Cheque").setText(QStringLiteral("0"));
+    relogio.aoCeder = {};
+
+    EXPECT_LT(cedidas, 1000);
+    EXPECT_EQ(linha(1), QStringLiteral("VALOR: %1,00").arg(texto("Vl_Cheque").Text()));
+}
+
+TEST_F(Campos, LeituraSemObjetoDeNegocioDesisteDepoisDeTresVezes)
+{
+    caixas.esperar(erro(QStringLiteral("Object variable or With block variable not set")), vbOK);
+    EXPECT_FALSE(tela->BuscarDados());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(registrosNoLog(), 1);
+}
+
+}  // namespace
