@@ -361,7 +361,7 @@ bool ConsultaCheque::Form_Load()
         m_passos->resize(m_passos->width(), Twips::pixels(2000));
     });
     LimparCampos();
-    if (sistema.Cd_InterfaceCMC7 == Serial)
+    if (sistema.Cd_InterfaceCMC7 == Cd_InterfaceCMC7Enum::Serial)
         ConfigurarSerial();
     ComunicarComCliente(passoAtual());
     return true;
@@ -370,7 +370,7 @@ bool ConsultaCheque::Form_Load()
 void ConsultaCheque::Form_Unload(bool& /*Cancel*/)
 {
     protegido(QStringLiteral("Form_Unload"), [this] {
-        if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 == Serial && m_serial && m_serial->PortOpen())
+        if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 == Cd_InterfaceCMC7Enum::Serial && m_serial && m_serial->PortOpen())
             m_serial->setPortOpen(false);
     });
     mObBO.reset();
@@ -721,9 +721,12 @@ void ConsultaCheque::ObterDadosDoCmc7()
     Cd_Cmc7_LostFocus();
 }
 
+// Typing goes on after the digits already in the field.
 void ConsultaCheque::Cd_Cmc7_GotFocus()
 {
-    if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 != Serial || !m_serial)
+    const int digitos = int(valorCmc7().size());
+    mascara("Cd_Cmc7").setCursorPosition(digitos + (digitos >= 8) + (digitos >= 18));
+    if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 != Cd_InterfaceCMC7Enum::Serial || !m_serial)
         return;
     protegido(QStringLiteral("Cd_Cmc7_GotFocus"), [this] { m_serial->setPortOpen(true); });
 }
@@ -739,7 +742,7 @@ void ConsultaCheque::Cd_Cmc7_LostFocus()
 void ConsultaCheque::fecharPortaForaDoCampo()
 {
     const QWidget* ativo = focusWidget();
-    if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 == Serial && m_serial && m_serial->PortOpen()
+    if (Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 == Cd_InterfaceCMC7Enum::Serial && m_serial && m_serial->PortOpen()
         && !(ativo && ativo->objectName() == QLatin1String("Cd_Cmc7")))
         m_serial->setPortOpen(false);
 }

@@ -40,6 +40,8 @@ public:
     ~ConsultaCheque() override;
 
     BOConsultaCheque& ObBO() { return *mObBO; }
+    // The serial reader, set up at loading when the settings ask for one.
+    LeitorCmc7* Serial() const { return m_serial.get(); }
 
     // The sale screen's road: cleared, then its CMC7, date and amount
     // written into the fields, then the line split.
