@@ -245,6 +245,12 @@ void ConsultaCheque::construir()
         controle<QLabel>(i == 0 ? "Lbl(0)" : "Lbl(1)")->hide();
     }
     controle<QLabel>("Picture2")->setStyleSheet(QStringLiteral("background-color: #C0C0C0"));
+    // The command row's captions fit their designed widths in a smaller face.
+    for (QPushButton* b : findChildren<QPushButton*>(QRegularExpression(QStringLiteral("^cmd(?!Concluir)")))) {
+        QFont letra = b->font();
+        letra.setPointSize(7);
+        b->setFont(letra);
+    }
     for (const char* oculto : {"Ic_LiberadoComRestricoes", "Cd_Cliente0", "Cd_Cliente1", "Cd_Banco", "Cd_Agencia",
                                "Cd_Conta"})
         controle<QWidget>(oculto)->hide();
@@ -401,6 +407,9 @@ bool ConsultaCheque::RedimensionarControles()
     }
     auto* cabecalho = controle<QLabel>("Picture1");
     cabecalho->resize(Twips::pixels(largura - 550), cabecalho->height());
+    // The separator lies between the steps and the command row.
+    auto* separador = controle<QLabel>("Picture2");
+    separador->move(separador->x(), m_passos->geometry().bottom() + Twips::pixels(60));
     return true;
 }
 
