@@ -303,6 +303,11 @@ QString Vexo::RetirarAcentos(const QString& texto)
     return resultado;
 }
 
+QPixmap Vexo::CarregarFigura(const QString& arquivo)
+{
+    return carregarFigura(arquivo);
+}
+
 void Vexo::setAparenciaDaPrincipal(AparenciaDaPrincipal aparencia)
 {
     estado().aparencia = std::move(aparencia);

@@ -73,6 +73,9 @@ public:
     // (null to clear) and its background colour. The main window sets it.
     using AparenciaDaPrincipal = std::function<void(const QPixmap& lateral, const QColor& fundo)>;
     static void setAparenciaDaPrincipal(AparenciaDaPrincipal aparencia);
+    // The picture of a frame's file as the appearance takes it: null for an
+    // empty name; a file that gives no picture is raised as missing.
+    static QPixmap CarregarFigura(const QString& arquivo);
     // The colours and side picture of the settings held in memory applied
     // again; a picture file that cannot be read is raised.
     static void ConfigurarAparencia();

@@ -1,0 +1,554 @@
+#include "Principal.h"
+
+#include "BOAtividadeEconomica.h"
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "ConfiguracoesAparencia.h"
+#include "ConfiguracoesImpressoraDoc.h"
+#include "ConfiguracoesImpressoraNF.h"
+#include "ConexaoAberta.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "Formulario.h"
+#include "GravadorDeLogDeErros.h"
+#include "NovoCaminhoBD.h"
+#include "Partida.h"
+#include "Relogio.h"
+#include "Sobre.h"
+#include "TrocaSenha.h"
+#include "Twips.h"
+#include "VOSistema.h"
+#include "Vexo.h"
+#include "VisualizadorDeLog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QStatusBar>
+#include <QTimer>
+#include <vector>
+
+namespace {
+
+const QString Nome = QStringLiteral("Principal");
+constexpr int LarguraPictureEsquerda = 3150;
+constexpr int IntervaloDaData = 60 * 1000;
+
+// One row of the menu tree, in menu order; nivel 0 is the menu bar. A row
+// followed by deeper rows opens a sub-menu; "-" is a separator.
+struct EntradaDeMenu {
+    int nivel;
+    const char* nome;
+    const char* texto;
+    const char* atalho = nullptr;
+    bool oculta = false;
+    void (Principal::*comando)() = nullptr;
+};
+
+// Entries with no command here are answered by the windows they open as
+// those land (sale screen, printer commands, cash and card windows, pumps).
+const EntradaDeMenu menus[] = {
+    {0, "mnuOpcoes", "&Opções"},
+    {1, "mnuVender", "Vender", "F5"},
+    {1, "mnuCancelarVenda", "Cancelar última venda"},
+    {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
+    {1, "mnuConsultarCheque", "Consultar cheque", "F6"},
+    {1, "mnuConsultaPreco", "Consultar preço"},
+    {2, "mnuConsultarPrecoCodigoBarras", "Através de código de barras"},
+    {2, "mnuConsultarPrecoNomeProduto", "Através do nome do produto", nullptr, false,
+     &Principal::mnuConsultarPrecoNomeProduto_Click},
+    {1, "mnuAutorizarVenda", "Autorizar venda", nullptr, true},
+    {1, "mnuTransferirEmbalagem", "Transferir Embalagem"},
+    {1, "mnuSeparador0", "-"},
+    {1, "mnuTEF", "TEF"},
+    {2, "mnuTEFCancelamentoVenda", "Cancelamento de venda", nullptr, true},
+    {2, "mnuTEFFuncoesAdministrativas", "Funções administrativas"},
+    {2, "mnuTEFOperacoesComCH", "Operações com cheque", nullptr, true},
+    {2, "mnuTEFVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {1, "mnuTecBan", "Tecban"},
+    {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas"},
+    {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {1, "mnuSeparador1", "-"},
+    {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5"},
+    {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6"},
+    {1, "mnuSeparador2", "-"},
+    {1, "mnuVisualizarBombas", "Estado das bombas", "F7"},
+    {1, "mnuResponsabilidadesAntiga", "Troca de turno"},
+    {1, "mnuResponsabilidades", "Desbloquear bico", "F8"},
+    {1, "mnuSeparador3", "-"},
+    {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal"},
+    {1, "mnuSeparador7", "-"},
+    {1, "mnuImpressoraCupomFiscal", "Impressora Cupom Fiscal"},
+    {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF"},
+    {2, "mnuImpressoraCupomFiscalESHorarioVerao", "Entrada / Saida horário de verão"},
+    {2, "mnuImpressoraCupomFiscalTrocarBobina", "Trocar bobina"},
+    {2, "mnuSeparador10", "-"},
+    {2, "mnuImpressoraCupomFiscalReducaoZ", "Redução Z"},
+    {1, "mnuSeparador4", "-"},
+    {1, "mnuRelatorios", "Relatórios"},
+    {2, "mnuRelatoriosCombustiveisVendidos", "Combustíveis vendidos"},
+    {3, "mnuRelatoriosCombustiveisVendidosSintetico", "Agrupado por bomba"},
+    {3, "mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto", "Agrupado por produto"},
+    {2, "mnuRelatoriosResponsabilidades", "Encerrantes Caixa"},
+    {2, "mnuRelatoriosProdutosVendidosSintetico", "Produtos vendidos (sintético)"},
+    {2, "mnuRelatoriosRecebimentosAnalitico", "Recebimentos (analítico)"},
+    {2, "mnuRelatoriosRecebimentosSintetico", "Recebimentos (sintético)"},
+    {2, "mnuRelatoriosServicosVendidosSintetico", "Serviços vendidos (sintético)"},
+    {2, "mnuRelatoriosVeiculosBloqueados", "Veículos bloqueados"},
+    {2, "mnuRelatoriosVendasACreditoAnalitico", "Vendas a crédito (analítico)"},
+    {1, "mnuSeparador5", "-"},
+    {1, "mnuConfiguracoes", "Configurações"},
+    {2, "mnuConfiguracaoAparencia", "Aparência", nullptr, false, &Principal::mnuConfiguracaoAparencia_Click},
+    {2, "mnuBackup", "Backup", nullptr, true},
+    {2, "mnuConfiguracoesBancoDeDados", "Banco de dados", nullptr, false,
+     &Principal::mnuConfiguracoesBancoDeDados_Click},
+    {2, "mnuConfiguracaoConsultaCheque", "Consulta de cheque (Primária)"},
+    {2, "mnuConfiguracaoConsultaCheque2", "Consulta de cheque (Secundária)"},
+    {2, "mnuConfiguracoesImpressora", "Impressora"},
+    {3, "mnuConfiguracoesImpressoraDoc", "De Documentos", nullptr, false,
+     &Principal::mnuConfiguracoesImpressoraDoc_Click},
+    {3, "mnuConfiguracaoECF", "De Cupom Fiscal"},
+    {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal", nullptr, false,
+     &Principal::mnuConfiguracoesImpressoraNotaFiscal_Click},
+    {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7"},
+    {2, "mnuConfiguracaoTecBan", "Tecban"},
+    {2, "mnuConfiguracaoTEF", "TEF"},
+    {1, "mnuLogErros", "Log Erros", nullptr, false, &Principal::mnuLogErros_Click},
+    {1, "mnuSeparador6", "-"},
+    {1, "mnuMudarSenha", "Mudar senha", nullptr, false, &Principal::mnuMudarSenha_Click},
+    {1, "mnuLogoff", "Trocar Usuário", "Ctrl+F5", false, &Principal::mnuLogoff_Click},
+    {1, "mnuSair", "Sair", "Ctrl+F6", false, &Principal::mnuSair_Click},
+    {0, "mnuEdicao", "Edição", nullptr, true},
+    {1, "mnuIncluir", "1 - Incluir"},
+    {1, "mnuAlterar", "2 - Alterar"},
+    {1, "mnuConsultar", "3 - Consultar"},
+    {1, "mnuExcluir", "4 - Excluir"},
+    {1, "mnuFechar", "5 - Fechar"},
+    {1, "mnuSeparadorEdição", "-"},
+    {1, "mnuConcluir", "6 - Concluir"},
+    {1, "mnuCancelar", "7 - Cancelar"},
+    {0, "mnuFiscal", "Menu Fiscal"},
+    {1, "mnuImpressoraCupomFiscalLeituraX", "LX"},
+    {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC"},
+    {1, "mnuFiscalLmfs", "LMFS"},
+    {1, "mnuFiscalEspelhoMFD", "Espelho MFD"},
+    {1, "mnuFiscalArquivoMFD", "Arq. MFD"},
+    {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
+    {1, "mnuFiscalEstoque", "Estoque"},
+    {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF"},
+    {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto"},
+    {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes"},
+    {1, "mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF"},
+    {0, "mnuJanelas", "&Janelas"},
+    {0, "mnuAjuda", "&Ajuda"},
+    {1, "mnuAjudaSobre", "Sobre Vexo", nullptr, false, &Principal::mnuAjudaSobre_Click},
+};
+
+// The entries a company whose activity sells no fuel does without.
+const char* const soDeCombustiveis[] = {
+    "mnuVisualizarBombas",       "mnuResponsabilidades",
+    "mnuResponsabilidadesAntiga", "mnuRelatoriosResponsabilidades",
+    "mnuRelatoriosVeiculosBloqueados", "mnuSeparador3",
+    "mnuRelatoriosServicosVendidosSintetico", "mnuRelatoriosCombustiveisVendidosSintetico",
+};
+
+// The summaries the company may keep from the cash desk.
+const char* const resumosDoCaixa[] = {
+    "mnuRelatoriosRecebimentosAnalitico",     "mnuRelatoriosRecebimentosSintetico",
+    "mnuRelatoriosCombustiveisVendidosSintetico", "mnuRelatoriosProdutosVendidosSintetico",
+    "mnuRelatoriosServicosVendidosSintetico",
+};
+
+}  // namespace
+
+Principal::Principal(QWidget* pai)
+    : QMainWindow(pai)
+    , m_encerrar([] { QCoreApplication::exit(0); })
+{
+    setObjectName(Nome);
+    setWindowTitle(QStringLiteral("ZAV - Ponto de Venda"));
+    setWindowState(Qt::WindowMaximized);
+    auto* centro = new QWidget(this);
+    auto* disposicao = new QHBoxLayout(centro);
+    disposicao->setContentsMargins(0, 0, 0, 0);
+    disposicao->setSpacing(0);
+    m_pictureEsquerda = new QLabel(centro);
+    m_pictureEsquerda->setObjectName(QStringLiteral("PictureEsquerda"));
+    m_pictureEsquerda->setFixedWidth(Twips::pixels(LarguraPictureEsquerda));
+    m_pictureEsquerda->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_pictureEsquerda->setAutoFillBackground(true);
+    m_frame = new QMdiArea(centro);
+    m_frame->setObjectName(QStringLiteral("Frame"));
+    disposicao->addWidget(m_pictureEsquerda);
+    disposicao->addWidget(m_frame, 1);
+    setCentralWidget(centro);
+    construirMenus();
+    construirBarraDeStatus();
+    Vexo::setAparenciaDaPrincipal([this](const QPixmap& lateral, const QColor&) {
+        m_pictureEsquerda->setPixmap(lateral);
+        ConfiguraCorDeFundo();
+    });
+    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
+    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
+}
+
+// The searches go with the window that opens them.
+Principal::~Principal()
+{
+    BuilderBusca::instancia().liberar();
+    BuilderBusca::instancia().setObBOSistema(nullptr);
+    BuilderBusca::instancia().setObGravador(nullptr);
+    if (Vexo::iniciado())
+        Vexo::setAparenciaDaPrincipal({});
+}
+
+void Principal::construirMenus()
+{
+    std::vector<QMenu*> abertos;
+    for (size_t i = 0; i < std::size(menus); ++i) {
+        const EntradaDeMenu& e = menus[i];
+        const QString nome = QString::fromUtf8(e.nome);
+        const QString texto = QString::fromUtf8(e.texto);
+        const bool abreSubmenu = i + 1 < std::size(menus) && menus[i + 1].nivel > e.nivel;
+        abertos.resize(size_t(e.nivel));
+        QAction* acao = nullptr;
+        if (e.nivel == 0 || abreSubmenu) {
+            QMenu* menu = e.nivel == 0 ? menuBar()->addMenu(texto) : abertos.back()->addMenu(texto);
+            menu->setObjectName(nome);
+            abertos.push_back(menu);
+            acao = menu->menuAction();
+        } else if (texto == QLatin1String("-")) {
+            acao = abertos.back()->addSeparator();
+        } else {
+            acao = abertos.back()->addAction(texto);
+        }
+        acao->setObjectName(nome);
+        if (e.atalho)
+            acao->setShortcut(QKeySequence(QLatin1String(e.atalho)));
+        acao->setVisible(!e.oculta);
+        if (e.comando)
+            connect(acao, &QAction::triggered, this, e.comando);
+    }
+    m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
+    connect(m_janelas, &QMenu::aboutToShow, this, &Principal::mnuJanelas_AboutToShow);
+}
+
+void Principal::construirBarraDeStatus()
+{
+    QStatusBar* barra = statusBar();
+    barra->setObjectName(QStringLiteral("StatusBar"));
+    const char* textos[] = {"Fonte de dados", "Empresa ", "Usuário do sistema", "Sequencial", ""};
+    for (int i = 0; i < 5; ++i) {
+        auto* p = new QLabel(QString::fromUtf8(textos[i]), barra);
+        p->setObjectName(i == 4 ? QStringLiteral("Data") : QStringLiteral("Panel%1").arg(i + 1));
+        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        barra->addWidget(p, i == 0 ? 2 : 1);
+    }
+    // The date panel keeps itself current, whatever else refreshes the bar.
+    auto mostrarData = [this] {
+        painel(5).setText(FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yyyy")));
+    };
+    mostrarData();
+    auto* relogio = new QTimer(this);
+    connect(relogio, &QTimer::timeout, this, mostrarData);
+    relogio->start(IntervaloDaData);
+}
+
+QLabel& Principal::painel(int indice) const
+{
+    const QString nome = indice == 5 ? QStringLiteral("Data") : QStringLiteral("Panel%1").arg(indice);
+    return *statusBar()->findChild<QLabel*>(nome);
+}
+
+void Principal::Load()
+{
+    if (m_carregada)
+        return;
+    m_carregada = true;
+    Form_Load();
+}
+
+// Each step reports its own failure and the next one runs.
+void Principal::Form_Load()
+{
+    protegido("Form_Load", [this] {
+        connect(&Vexo::ObBOSistema(), &BOSistema::MudouEstadoConexao, this,
+                &Principal::mObBOSistema_MudouEstadoConexao, Qt::UniqueConnection);
+    });
+    protegido("Form_Load", [this] { CarregarPictureEsquerda(Vexo::ObBOSistema().ObVO().Nm_ArquivoFrameLateral); });
+    ConfiguraCorDeFundo();
+    Atualiza_StatusBar();
+    AtualizarBancoDeDados();
+    protegido("Form_Load", [this] { ConfigurarOpcoesAtividadeEconomica(); });
+    protegido("Form_Load", [this] { PersonalizarOpcoes(); });
+}
+
+void Principal::CarregarPictureEsquerda(const QString& arquivo)
+{
+    m_pictureEsquerda->setPixmap(Vexo::CarregarFigura(arquivo));
+}
+
+// The frame's background and every control that has one take the
+// background colour; the side picture's own background stays white.
+void Principal::ConfiguraCorDeFundo()
+{
+    const QColor fundo = Vexo::CorFundo();
+    m_frame->setBackground(fundo);
+    QPalette paleta = m_pictureEsquerda->palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    m_pictureEsquerda->setPalette(paleta);
+}
+
+void Principal::Atualiza_StatusBar()
+{
+    protegido("Atualiza_StatusBar", [this] {
+        VOSistema& sistema = Vexo::ObBOSistema().ObVO();
+        const bool aberta = sistema.ConnectionDb().State() != db::adStateClosed;
+        QLabel& fonte = painel(1);
+        fonte.setText((sistema.Provider + QStringLiteral(" - ") + sistema.ServidorBd).toUpper()
+                      + (aberta ? QStringLiteral("> CONEXÃO ABERTA") : QStringLiteral("> CONEXÃO FECHADA")));
+        fonte.setToolTip(aberta ? sistema.Nm_MetodoAbriuConexao : QString());
+        painel(2).setText(Vexo::ObBOEmpresaUsuaria().ObVO().Nm_Fantasia.toUpper());
+        painel(3).setText(Vexo::ObBOUsuario().ObVO().Nm_Usuario.toUpper());
+        // Before the first cash opening there is no shift to show.
+        if (BOCaixa* caixa = Vexo::ObBOCaixa())
+            painel(4).setText(QString::number(caixa->ObVO().No_Sequencial));
+    });
+}
+
+void Principal::mObBOSistema_MudouEstadoConexao()
+{
+    Atualiza_StatusBar();
+    Relogio::atual().cederInterface();
+}
+
+// The company is read first under the upgrade's own label; a database
+// newer than the program is upgraded without a warning.
+void Principal::AtualizarBancoDeDados()
+{
+    protegido("AtualizarBancoDeDados", [] {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        BPAtualizarBancoDeDados processo;
+        processo.setObBOSistema(&sistema);
+        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
+        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("AtualizarBancoDeDados"));
+        empresa.Consultar(false);
+        conexao.fechar();
+        processo.Atualizar(false);
+    });
+}
+
+void Principal::ConfigurarOpcoesAtividadeEconomica()
+{
+    if (!Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis)
+        for (const char* nome : soDeCombustiveis)
+            mostrar(nome, false);
+    const auto& empresa = Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO();
+    for (const char* nome : resumosDoCaixa)
+        habilitar(nome, empresa.Ic_PermitirVisualizarRelRecebimentosNoCaixa);
+    mostrar("mnuTransferirEmbalagem", empresa.Ic_UtilizaTransferenciaEmbalagem);
+}
+
+void Principal::PersonalizarOpcoes()
+{
+    const VOSistema& sistema = Vexo::ObBOSistema().ObVO();
+    mostrar("mnuTEF", sistema.Ic_TemTEF);
+    mostrar("mnuTecBan", sistema.Ic_TemTecBan);
+    mostrar("mnuSeparador0", sistema.Ic_TemTEF || sistema.Ic_TemTecBan);
+}
+
+void Principal::mostrar(const char* nome, bool visivel)
+{
+    findChild<QAction*>(QString::fromUtf8(nome))->setVisible(visivel);
+}
+
+void Principal::habilitar(const char* nome, bool habilitado)
+{
+    findChild<QAction*>(QString::fromUtf8(nome))->setEnabled(habilitado);
+}
+
+bool Principal::NovoCaminhoBD()
+{
+    const bool confirmado = ::NovoCaminhoBD(Vexo::ObBOSistema(), Vexo::gravador(), this);
+    if (confirmado)
+        Atualiza_StatusBar();
+    return confirmado;
+}
+
+void Principal::MostrarFilha(QWidget* janela)
+{
+    QMdiSubWindow* moldura = nullptr;
+    for (QMdiSubWindow* s : m_frame->subWindowList())
+        if (s->widget() == janela)
+            moldura = s;
+    if (!moldura)
+        moldura = m_frame->addSubWindow(janela);
+    moldura->showMaximized();
+    m_frame->setActiveSubWindow(moldura);
+    janela->setFocus();
+}
+
+// A form of the table counts while loaded, hidden or not; any other window
+// while shown.
+void Principal::FecharOutrasJanelas()
+{
+    for (QMdiSubWindow* s : m_frame->subWindowList())
+        s->close();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela == this || !(qobject_cast<QDialog*>(janela) || qobject_cast<QMainWindow*>(janela)))
+            continue;
+        if (auto* formulario = qobject_cast<Formulario*>(janela)) {
+            if (formulario->Carregado())
+                formulario->Unload();
+        } else if (janela->isVisible()) {
+            janela->close();
+        }
+    }
+}
+
+void Principal::mnuJanelas_AboutToShow()
+{
+    m_janelas->clear();
+    for (QMdiSubWindow* s : m_frame->subWindowList()) {
+        QAction* a = m_janelas->addAction(s->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(s == m_frame->activeSubWindow());
+        connect(a, &QAction::triggered, m_frame, [this, s] { m_frame->setActiveSubWindow(s); });
+    }
+}
+
+// Looking only: the row picked is not read, and a failure is dropped.
+void Principal::buscar(const QString& Nm_Tabela, const QString& condicao)
+{
+    semPropagarFalha([&] {
+        const int32_t empresa = Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        if (BuscaGenerica* busca = BuilderBusca::instancia().FactoryBusca(
+                Nm_Tabela, Nm_Tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + QString::number(empresa) + condicao))
+            busca->MostrarModal();
+    });
+}
+
+void Principal::mnuConsultaCliente_Click()
+{
+    buscar(QStringLiteral("Cliente"), QString());
+}
+
+void Principal::mnuConsultarPrecoNomeProduto_Click()
+{
+    buscar(QStringLiteral("Produto"), QStringLiteral(" And Produto.Ic_Ativo <> 0"));
+}
+
+void Principal::mnuConfiguracaoAparencia_Click()
+{
+    protegido("mnuConfiguracaoAparencia_Click", [this] {
+        ConfiguracoesAparencia tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+        FecharOutrasJanelas();
+        Vexo::ConfigurarAparencia();
+    });
+}
+
+// Ends at the login whatever the dialog did.
+void Principal::mnuConfiguracoesBancoDeDados_Click()
+{
+    protegido("mnuConfiguracoesBancoDeDados_Click", [this] {
+        painel(2).clear();
+        FecharOutrasJanelas();
+        NovoCaminhoBD();
+        mnuLogoff_Click();
+    });
+}
+
+// Over the other windows, which stay open.
+void Principal::mnuConfiguracoesImpressoraDoc_Click()
+{
+    protegido("mnuConfiguracoesImpressoraDoc_Click", [] {
+        ConfiguracoesImpressoraDoc tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracoesImpressoraNotaFiscal_Click()
+{
+    protegido("mnuConfiguracoesImpressoraNotaFiscal_Click", [] {
+        ConfiguracoesImpressoraNF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuMudarSenha_Click()
+{
+    protegido("mnuMudarSenha_Click", [this] {
+        TrocaSenha tela(Vexo::ObBOSistema(), Vexo::ObBOUsuario(), Vexo::gravador(), Vexo::CorRealceFoco(), this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuLogErros_Click()
+{
+    protegido("mnuLogErros_Click", [this] { VisualizadorDeLog::mostrar(Vexo::gravador().ArquivoDoDia()); });
+}
+
+// The user, shift and company objects stay until the next login replaces them.
+void Principal::mnuLogoff_Click()
+{
+    protegido("mnuLogoff_Click", [this] {
+        FecharOutrasJanelas();
+        painel(2).clear();
+        m_login.setQt_Tentativas(0);
+        m_login.Mostrar();
+        Vexo::setIc_UsuarioLogado(false);
+    });
+}
+
+void Principal::mnuAjudaSobre_Click()
+{
+    protegido("mnuAjudaSobre_Click", [this] {
+        Sobre sobre(Partida::versaoDoPrograma(), this);
+        sobre.MostrarModal();
+    });
+}
+
+// No question, and no other window's closing runs.
+void Principal::mnuSair_Click()
+{
+    protegido("mnuSair_Click", [this] { m_encerrar(); });
+}
+
+void Principal::closeEvent(QCloseEvent* e)
+{
+    e->accept();
+    m_encerrar();
+}
+
+template <class F>
+void Principal::protegido(const char* rotina, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        registrar(rotina);
+    }
+}
+
+void Principal::registrar(const char* rotina)
+{
+    const Erro e = Erro::atual();
+    const QString nome = QString::fromUtf8(rotina);
+    GravadorDeLogDeErros& gravador = Vexo::gravador();
+    gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
+                                 nome, true, gravador.NomeArquivoLog(), false, true);
+}
