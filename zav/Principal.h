@@ -6,6 +6,7 @@
 class QLabel;
 class QMdiArea;
 class QMenu;
+class ConsultaCheque;
 
 // "ZAV - Ponto de Venda": the point of sale's main window. A frame for the
 // child windows with the side picture, the program's menus and the status
@@ -43,7 +44,15 @@ public:
     // Closes every window of the program but this one.
     void FecharOutrasJanelas();
 
+    // The cheque consultation screen, made the first time it is asked for;
+    // the sale screen opens it preset through here.
+    ConsultaCheque& TelaConsultaCheque();
+
     void mnuConsultaCliente_Click();
+    void mnuConsultarCheque_Click();
+    void mnuConfiguracaoConsultaCheque_Click();
+    void mnuConfiguracaoConsultaCheque2_Click();
+    void mnuConfiguracaoLeitorCmc7_Click();
     void mnuConsultarPrecoNomeProduto_Click();
     void mnuConfiguracaoAparencia_Click();
     void mnuConfiguracoesBancoDeDados_Click();
@@ -83,6 +92,7 @@ private:
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;
     QMenu* m_janelas = nullptr;
+    ConsultaCheque* m_consultaCheque = nullptr;
     Login m_login;
     std::function<void()> m_encerrar;
     bool m_carregada = false;

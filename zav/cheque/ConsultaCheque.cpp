@@ -347,9 +347,10 @@ bool ConsultaCheque::Form_Load()
         });
         connect(mObBO.get(), &BOBase::MostrarMensagemTTL, this, &Vexo::MostrarMensagemTTL);
     });
+    // No file named is no picture, as the original's picture loader had it.
     passo("Form_Load", [&] {
         QPixmap figura;
-        if (!figura.load(sistema.Nm_ArquivoFrameSuperior))
+        if (!sistema.Nm_ArquivoFrameSuperior.isEmpty() && !figura.load(sistema.Nm_ArquivoFrameSuperior))
             throw Erro(ErroNumero::ArquivoNaoEncontrado,
                        QStringLiteral("File not found: %1").arg(sistema.Nm_ArquivoFrameSuperior));
         controle<QLabel>("Picture1")->setPixmap(figura);

@@ -259,3 +259,18 @@ TEST_F(Consulta, NovaConsultaLimpaEVoltaAOperacao)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ConsultaNoBanco, FiguraDoTopoQueNaoCarregaEMostradaUmaVezEATelaAbre)
+{
+    const QString arquivo = pasta.caminho(QStringLiteral("nao-existe.bmp"));
+    Vexo::ObBOSistema().ObVO().Nm_ArquivoFrameSuperior = arquivo;
+    caixas.esperar(erro(QStringLiteral("File not found: %1").arg(arquivo)), vbOK);
+    abrir();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(lista("Tp_Operacao").Text(), QStringLiteral("CHEQUE DO EMITENTE"));
+    EXPECT_EQ(registrosNoLog(), 1);
+}
+
+}  // namespace
