@@ -4,6 +4,7 @@
 //   cheque <30 digits> [pieces]   passes a cheque through the reader
 #include "SimuladorLeitorCmc7.h"
 
+#include <QStringList>
 #include <QTextStream>
 
 int main()
