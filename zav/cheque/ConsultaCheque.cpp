@@ -98,12 +98,6 @@ bool ehNumero(const QString& texto)
     return FormatoBR::lerNumero(texto.trimmed(), valor);
 }
 
-// A number as the screen shows it: no grouping, decimal comma, no trailing zeros.
-QString textoDoNumero(const Variant& v)
-{
-    return v.paraString();
-}
-
 // A two-digit year as the workstation reads it: 00 to 29 this century.
 bool lerData(const QString& texto, QDateTime& data)
 {
@@ -973,7 +967,8 @@ bool ConsultaCheque::lerRegistroNaTela()
     selecionarPorCodigo(lista("Cd_Tipo0"), vo.Cd_Tipo0);
     selecionarPorCodigo(lista("Cd_Tipo1"), vo.Cd_Tipo1);
     setValorCmc7(vo.Cd_Cmc7());
-    const auto numero = [](const Variant& v) { return textoDoNumero(v); };
+    // Numbers as the screen shows them: no grouping, decimal comma, no trailing zeros.
+    const auto numero = [](const Variant& v) { return v.paraString(); };
     texto("Nm_IdDocumento").setText(vo.Nm_IdDocumento());
     texto("Vl_Cheque").setText(numero(vo.Vl_Cheque));
     texto("Cd_Banco").setText(numero(vo.Cd_Banco));
