@@ -134,3 +134,25 @@ TEST_F(ConsultaNoBanco, LeitorDeTecladoNuncaTocaAPorta)
 }
 
 }  // namespace
+
+namespace {
+
+// Line faults and digits that find no field only reach the log.
+TEST_F(LeitorSerial, FalhasDaLinhaEDigitosSemCampoSoNoLog)
+{
+    abrir();
+    ASSERT_NE(tela->Serial(), nullptr);
+    emit tela->Serial()->FalhaDaLinha(QStringLiteral("Framing error"));
+    EXPECT_EQ(registrosNoLog(), 1);
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(" Leitura entrada Com")));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("ConsultaCheque.MSComm_OnComm")));
+
+    botao("cmdNova").setFocus();
+    emit tela->Serial()->Recebido(QStringLiteral("<123>"));
+
+    EXPECT_EQ(registrosNoLog(), 2);
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(tela->valorCmc7(), QString());
+}
+
+}  // namespace
