@@ -17,6 +17,7 @@
 #include "LeitorCmc7.h"
 #include "MaskEdBox.h"
 #include "Modulo.h"
+#include "PaginaDeResultado.h"
 #include "Relogio.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
@@ -1196,8 +1197,11 @@ void ConsultaCheque::MostrarConsultaDetalhada(bool perguntarAntes)
     const QString pasta = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
     QStringList existentes;
     for (const QString& documento : {vo.Cd_CgcCpf0(), vo.Cd_CgcCpf1()}) {
-        const QString caminho = Caminhos::juntar(pasta, QStringLiteral("\\CheckExpress\\Html\\%1-%2.HTM")
-                                                            .arg(BOModulo::RetiraMarcadoCnpjCpf(documento), vo.Cd_Cmc7()));
+        // A name that could lead out of the pages' folder is never looked for.
+        const QString nome = BOModulo::RetiraMarcadoCnpjCpf(documento) + QLatin1Char('-') + vo.Cd_Cmc7();
+        if (PaginaDeResultado::saiDaPasta(nome))
+            continue;
+        const QString caminho = Caminhos::juntar(pasta, QStringLiteral("\\CheckExpress\\Html\\%1.HTM").arg(nome));
         if (QFile::exists(caminho))
             existentes << caminho;
     }

@@ -274,3 +274,29 @@ TEST_F(ConsultaNoBanco, FiguraDoTopoQueNaoCarregaEMostradaUmaVezEATelaAbre)
 }
 
 }  // namespace
+
+namespace {
+
+// A stored line that would name a page outside the pages' folder finds none.
+TEST_F(Consulta, LinhaGuardadaQueSaiDaPastaNaoAbrePagina)
+{
+    abrirDaVenda(cmc7, QStringLiteral("05/03/24"), QStringLiteral("500"));
+    completarEmitente();
+    servico.roteirizar(S::texto(liberado()));
+    caixas.esperar(verDetalhe, vbNo);
+    botao("cmdConsultar").click();
+    const QString compartilhado = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
+    ASSERT_TRUE(QDir().mkpath(compartilhado + QStringLiteral("/CheckExpress/HTML/12345678909-..")));
+    QFile fora(compartilhado + QStringLiteral("/CheckExpress/alvo.HTM"));
+    ASSERT_TRUE(fora.open(QIODevice::WriteOnly));
+    fora.close();
+    executar(QStringLiteral("UPDATE ConsultaCheque SET Cd_Cmc7 = '..\\..\\..\\alvo'"));
+    const size_t antes = caixas.mostradas().size();
+
+    tela->cmdResultado_Click();
+
+    EXPECT_EQ(caixas.mostradas().size(), antes);
+    EXPECT_TRUE(paginasAbertas.isEmpty());
+}
+
+}  // namespace
