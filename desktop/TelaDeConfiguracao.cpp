@@ -36,7 +36,7 @@ void selecionar(ComboBox& lista, const Variant& valor)
 }
 
 // A list without a choice has no item data to give.
-void copiar(const QWidget& controle, VOSistema& vo)
+void copiar(const QWidget& controle, VOSistema& vo, bool listaPorInteiro)
 {
     const QString nome = controle.objectName();
     if (const auto* texto = qobject_cast<const TextBox*>(&controle)) {
@@ -46,7 +46,8 @@ void copiar(const QWidget& controle, VOSistema& vo)
     const auto& lista = static_cast<const ComboBox&>(controle);
     if (lista.ListIndex() < 0)
         throw Erro(IndiceDePropriedadeInvalido, QStringLiteral("Invalid property array index"));
-    vo.definir(nome, Variant(Variant(int32_t(lista.ItemData(lista.ListIndex()))).paraByte()));
+    const Variant valor(int32_t(lista.ItemData(lista.ListIndex())));
+    vo.definir(nome, listaPorInteiro ? valor : Variant(valor.paraByte()));
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ bool TelaDeConfiguracao::PersistirDados()
         return false;
     VOSistema& vo = m_sistema.ObVO();
     for (QWidget* controle : Controles())
-        if (vinculado(*controle, vo) && !passoDaGravacao([&] { copiar(*controle, vo); }))
+        if (vinculado(*controle, vo) && !passoDaGravacao([&] { copiar(*controle, vo, m_regras.listasPorInteiro); }))
             return false;
     return passoDaGravacao([this] { m_sistema.Salvar(); });
 }

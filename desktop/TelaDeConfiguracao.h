@@ -29,6 +29,7 @@ public:
         bool relerAntesDeGravar = false;     // the save starts from the file's values
         bool seguirAposFalhaAoGravar = false;  // a failing field is reported and the save goes on
         bool relerAposGravarFechar = false;
+        bool listasPorInteiro = false;       // a list's value goes whole, not as a byte
     };
     static Regras regrasDoQuadro();
     // A screen whose save starts from the file, reports each failing field

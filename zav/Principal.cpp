@@ -12,8 +12,11 @@
 #include "ComandosFiscais.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
+#include "ConfiguracoesConsultaDeCheque.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
+#include "ConfiguracoesLeitoraCMC7.h"
+#include "ConsultaCheque.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
 #include "ConsultaPreco.h"
@@ -39,6 +42,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -74,7 +78,7 @@ const EntradaDeMenu menus[] = {
     {1, "mnuVender", "Vender", "F5", false, &Principal::mnuVender_Click},
     {1, "mnuCancelarVenda", "Cancelar última venda"},
     {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
-    {1, "mnuConsultarCheque", "Consultar cheque", "F6"},
+    {1, "mnuConsultarCheque", "Consultar cheque", "F6", false, &Principal::mnuConsultarCheque_Click},
     {1, "mnuConsultaPreco", "Consultar preço"},
     {2, "mnuConsultarPrecoCodigoBarras", "Através de código de barras", nullptr, false,
      &Principal::mnuConsultarPrecoCodigoBarras_Click},
@@ -126,15 +130,17 @@ const EntradaDeMenu menus[] = {
     {2, "mnuBackup", "Backup", nullptr, true},
     {2, "mnuConfiguracoesBancoDeDados", "Banco de dados", nullptr, false,
      &Principal::mnuConfiguracoesBancoDeDados_Click},
-    {2, "mnuConfiguracaoConsultaCheque", "Consulta de cheque (Primária)"},
-    {2, "mnuConfiguracaoConsultaCheque2", "Consulta de cheque (Secundária)"},
+    {2, "mnuConfiguracaoConsultaCheque", "Consulta de cheque (Primária)", nullptr, false,
+     &Principal::mnuConfiguracaoConsultaCheque_Click},
+    {2, "mnuConfiguracaoConsultaCheque2", "Consulta de cheque (Secundária)", nullptr, false,
+     &Principal::mnuConfiguracaoConsultaCheque2_Click},
     {2, "mnuConfiguracoesImpressora", "Impressora"},
     {3, "mnuConfiguracoesImpressoraDoc", "De Documentos", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraDoc_Click},
     {3, "mnuConfiguracaoECF", "De Cupom Fiscal"},
     {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraNotaFiscal_Click},
-    {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7"},
+    {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7", nullptr, false, &Principal::mnuConfiguracaoLeitorCmc7_Click},
     {2, "mnuConfiguracaoTecBan", "Tecban"},
     {2, "mnuConfiguracaoTEF", "TEF"},
     {1, "mnuLogErros", "Log Erros", nullptr, false, &Principal::mnuLogErros_Click},
@@ -584,6 +590,56 @@ void Principal::mnuConfiguracoesImpressoraNotaFiscal_Click()
 {
     protegido("mnuConfiguracoesImpressoraNotaFiscal_Click", [] {
         ConfiguracoesImpressoraNF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+// The program keeps one consultation screen: opened again, it comes
+// forward as it was.
+ConsultaCheque& Principal::TelaConsultaCheque()
+{
+    if (!m_consultaCheque) {
+        ConsultaCheque::Ligacoes ligacoes;
+        ligacoes.abrirPagina = [](const QUrl& pagina) { return QDesktopServices::openUrl(pagina); };
+        m_consultaCheque = new ConsultaCheque(std::move(ligacoes), this);
+    }
+    return *m_consultaCheque;
+}
+
+void Principal::mnuConsultarCheque_Click()
+{
+    protegido("mnuConsultarCheque_Click", [this] {
+        ConsultaCheque& tela = TelaConsultaCheque();
+        if (tela.Carregado() || tela.Load())
+            MostrarFilha(&tela);
+    });
+}
+
+void Principal::mnuConfiguracaoConsultaCheque_Click()
+{
+    protegido("mnuConfiguracaoConsultaCheque_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesConsultaDeCheque tela(ConfiguracoesConsultaDeCheque::Primario, Vexo::ObBOSistema(),
+                                           Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoConsultaCheque2_Click()
+{
+    protegido("mnuConfiguracaoConsultaCheque2_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesConsultaDeCheque tela(ConfiguracoesConsultaDeCheque::Secundario, Vexo::ObBOSistema(),
+                                           Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoLeitorCmc7_Click()
+{
+    protegido("mnuConfiguracaoLeitorCmc7_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesLeitoraCMC7 tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
         tela.MostrarModal();
     });
 }

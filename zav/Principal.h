@@ -15,6 +15,7 @@ class ItemTransfEmbalagem;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class ConsultaCheque;
 
 // "ZAV - Ponto de Venda": the point of sale's main window. A frame for the
 // child windows with the side picture, the program's menus and the status
@@ -63,7 +64,16 @@ public:
     CupomFiscal& CarregarCupomFiscal();
 
     void mnuVender_Click();
+
+    // The cheque consultation screen, made the first time it is asked for;
+    // the sale screen opens it preset through here.
+    ConsultaCheque& TelaConsultaCheque();
+
     void mnuConsultaCliente_Click();
+    void mnuConsultarCheque_Click();
+    void mnuConfiguracaoConsultaCheque_Click();
+    void mnuConfiguracaoConsultaCheque2_Click();
+    void mnuConfiguracaoLeitorCmc7_Click();
     void mnuConsultarPrecoNomeProduto_Click();
     // One price query and one packaging transfer, shown again while they live.
     void mnuConsultarPrecoCodigoBarras_Click();
@@ -121,6 +131,7 @@ private:
     QPointer<CupomFiscal> m_cupomFiscal;
     // The pump monitor while its child window lives.
     QPointer<Bombas> m_bombas;
+    ConsultaCheque* m_consultaCheque = nullptr;
     Login m_login;
     std::function<void()> m_encerrar;
     std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;

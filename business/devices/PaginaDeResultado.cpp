@@ -14,12 +14,13 @@ bool emBranco(const QString& texto)
     return Modulo::semEspacos(texto).isEmpty();
 }
 
-bool saiDaPasta(const QString& parte)
+}  // namespace
+
+bool PaginaDeResultado::saiDaPasta(const QString& parte)
 {
     return parte.contains(u'\\') || parte.contains(u'/') || parte.contains(u':') || parte.contains(QLatin1String(".."))
            || parte.contains(QChar(u'\0'));
 }
-}  // namespace
 
 PaginaDeResultado::PaginaDeResultado(const char* classe, QString pasta, QString extensao)
     : m_classe(classe), m_pasta(std::move(pasta)), m_extensao(std::move(extensao))

@@ -16,6 +16,8 @@ public:
     // The services' pages: the file is made empty first, and the text goes in
     // only when document, CMC7 and text are all non-blank; true when it did.
     bool gravarPagina(BOSistema* sistema, const QString& documento, const QString& cmc7, const QString& pagina) const;
+    // Whether a part of a page's name could lead out of its folder.
+    static bool saiDaPasta(const QString& parte);
     // The detail of an answer, written even when empty; true when written.
     bool gravarDetalhe(BOSistema* sistema, const QString& documento, const QString& cmc7, const QString& detalhe) const;
 
