@@ -37,3 +37,15 @@ void ShapeFoco::envolver(QWidget* controle)
     raise();
     show();
 }
+
+void ShapeFoco::realcar(QWidget* ativo, const QColor& cor)
+{
+    hide();
+    if (!ativo)
+        return;
+    const QString prefixo = ativo->objectName().left(3);
+    if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
+        return;
+    setCor(cor);
+    envolverEmTwips(ativo, -25, -15, 50, 40);
+}

@@ -17,4 +17,8 @@ public:
     // esquerda and its top by topo, widened and heightened by the rest, in twips.
     void envolverEmTwips(QWidget* controle, int esquerda, int topo, int maisLargura, int maisAltura);
     void setCor(const QColor& cor);
+    // The forms' focus frame: hidden, then drawn in the colour 25 twips
+    // left of and 15 above the focused control, but never round a picture
+    // ("Pic") or a tab strip ("SST").
+    void realcar(QWidget* ativo, const QColor& cor);
 };

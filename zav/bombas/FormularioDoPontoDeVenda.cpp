@@ -40,15 +40,7 @@ void FormularioDoPontoDeVenda::RealcarFoco()
     if (!m_foco)
         return;
     semPropagarFalha([&] {
-        m_foco->hide();
-        QWidget* ativo = focusWidget();
-        if (!ativo)
-            return;
-        const QString prefixo = ativo->objectName().left(3);
-        if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
-            return;
-        m_foco->setCor(Vexo::CorRealceFoco());
-        m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
+        m_foco->realcar(focusWidget(), Vexo::CorRealceFoco());
     });
 }
 

@@ -698,15 +698,8 @@ void ConsultaCheque::atualizarFaixa(int passo)
 // Pictures and the step tabs never get the frame.
 void ConsultaCheque::RealcaFoco()
 {
-    m_foco->hide();
     QWidget* ativo = focusWidget();
-    if (!ativo || !ativo->parentWidget())
-        return;
-    const QString prefixo = ativo->objectName().left(3);
-    if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
-        return;
-    m_foco->setCor(Vexo::CorRealceFoco());
-    m_foco->envolverEmTwips(ativo, -25, -15, 50, 40);
+    m_foco->realcar(ativo && ativo->parentWidget() ? ativo : nullptr, Vexo::CorRealceFoco());
 }
 
 // ---------------------------------------------------------------- CMC7
