@@ -21,9 +21,14 @@
 #include <QPushButton>
 #include <algorithm>
 
+// The forms' geometry is pinned in twips for the 8-point face they were
+// drawn with; a larger face clips captions and lists.
 Formulario::Formulario(QWidget* pai)
     : QDialog(pai)
 {
+    QFont fonte = font();
+    fonte.setPointSize(8);
+    setFont(fonte);
 }
 
 bool Formulario::Load()

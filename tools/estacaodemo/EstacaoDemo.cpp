@@ -87,6 +87,9 @@ bool EstacaoDemo::preparar()
     vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
     vo.Cd_PessoaUsuaria = Empresa;
     vo.No_Ecf = Impressora;
+    // Unset colours are black: the station starts with the programs' own.
+    vo.No_CorFundo = 0xFFFFFF;
+    vo.No_CorRealceFoco = 0xFFC0C0;
     QDir().mkpath(vo.Ds_PathArquivos);
     sistema.AbrirConexao(Rotulo);
     preencherBanco(sistema);

@@ -52,6 +52,8 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
     EXPECT_EQ(vo.ServidorBdPadrao, banco());
     EXPECT_EQ(vo.Cd_PessoaUsuaria, EstacaoDemo::Empresa);
     EXPECT_TRUE(QDir(vo.Ds_PathArquivos).exists());
+    EXPECT_EQ(vo.No_CorFundo, 0xFFFFFF) << "windows not black";
+    EXPECT_EQ(vo.No_CorRealceFoco, 0xFFC0C0);
     sistema.ObVO().ServidorBd = vo.ServidorBdPadrao;
 
     const QString rotulo = QStringLiteral("Teste");
