@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ModuloNoBanco.h"
 #include "LinhasDoPatio.h"
 
 #include "BOCaixa.h"
@@ -49,16 +50,8 @@ protected:
             GTEST_SKIP() << "banco de teste indisponivel";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        Vexo::IniciarVariaveisGlobais();
+        teste::moduloNoBanco(banco, pasta.caminho(QStringLiteral("compartilhado")));
         BOSistema& sistema = Vexo::ObBOSistema();
-        VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        vo.Cd_PessoaUsuaria = 1;
-        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
-        QDir().mkpath(vo.Ds_PathArquivos);
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
-        sistema.FecharConexao(QStringLiteral("Teste"));
         ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         patio::funcionario(executor(), funcionario, "ANA", 1);
         VOUsuario digerida;

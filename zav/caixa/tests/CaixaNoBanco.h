@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ModuloNoBanco.h"
 #include "../../../business/tests/db/TiposDeRecebimento.h"
 
 #include "BOCaixa.h"
@@ -60,17 +61,9 @@ protected:
             GTEST_SKIP() << "banco de teste indisponivel";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        Vexo::IniciarVariaveisGlobais();
+        VOSistema& vo = teste::moduloNoBanco(banco, pasta.caminho(QStringLiteral("compartilhado")));
         BOSistema& sistema = Vexo::ObBOSistema();
-        VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        vo.Cd_PessoaUsuaria = 1;
         vo.No_Ecf = 1;
-        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
-        QDir().mkpath(vo.Ds_PathArquivos);
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
-        sistema.FecharConexao(QStringLiteral("Teste"));
         ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         QString serie = QStringLiteral("BE0000SIM000001");
         executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/ModuloNoBanco.h"
 #include "LinhasDoPatio.h"
 
 #include "BOAtividadeEconomica.h"
@@ -82,16 +83,7 @@ protected:
             GTEST_SKIP() << "banco de teste indisponivel";
         m_esquemaAnterior = db::Esquema::atual();
         Catalogo::padrao().tornarAtual();
-        Vexo::IniciarVariaveisGlobais();
-        BOSistema& sistema = Vexo::ObBOSistema();
-        VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        vo.Cd_PessoaUsuaria = 1;
-        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
-        QDir().mkpath(vo.Ds_PathArquivos);
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
-        sistema.FecharConexao(QStringLiteral("Teste"));
+        teste::moduloNoBanco(banco, pasta.caminho(QStringLiteral("compartilhado")));
         ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = true;
         incluirUsuario(QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 42);
