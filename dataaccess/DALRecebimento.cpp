@@ -7,10 +7,18 @@
 #include "VORecebimentoCupom.h"
 #include "VOSistema.h"
 
+#include <map>
+#include <set>
+
 namespace {
 
 constexpr uint8_t docDebitoVenda = 20;
 const QString suprimento = QStringLiteral("SUPRIMENTO");
+
+bool temVinculoComCupom(const VORecebimento& r)
+{
+    return r.Tp_DocDebito == docDebitoVenda && r.Nm_IdDocumentoRec != suprimento;
+}
 
 }  // namespace
 
@@ -29,7 +37,7 @@ void DALRecebimento::setObVOSistema(VOSistema* sistema)
 
 bool DALRecebimento::temVinculoComCupom() const
 {
-    return ObVO().Tp_DocDebito == docDebitoVenda && ObVO().Nm_IdDocumentoRec != suprimento;
+    return ::temVinculoComCupom(ObVO());
 }
 
 DALRecebimentoCupom& DALRecebimento::vinculo()
@@ -165,5 +173,44 @@ bool DALRecebimento::GravarNo_Sangria()
                                                  .arg(r.No_Recebimento()),
                                              carimbados);
         return carimbados == 1;
+    });
+}
+
+std::vector<std::shared_ptr<VORecebimento>> DALRecebimento::ConsultarRecebimentos(const QList<int32_t>& numeros)
+{
+    return protegido("ConsultarRecebimentos", [&] {
+        const int32_t empresa = ObVO().Cd_PessoaUsuaria;
+        if (empresa == 0)
+            recusar(ErroNumero::ChaveNaoInformada, "ConsultarRecebimentos");
+        std::vector<std::shared_ptr<VORecebimento>> lidos;
+        if (numeros.isEmpty())
+            return lidos;
+        QStringList lista;
+        for (int32_t n : numeros)
+            lista << QString::number(n);
+        const QString filtro = QStringLiteral(" WHERE Cd_PessoaUsuaria = %1 AND No_Recebimento IN (%2)")
+                                   .arg(empresa)
+                                   .arg(lista.join(QLatin1Char(',')));
+        std::map<int32_t, std::shared_ptr<VORecebimento>> porNumero;
+        for (db::Recordset rs = abrir(QStringLiteral("SELECT * FROM Recebimento") + filtro); !rs.Eof(); rs.MoveNext()) {
+            auto r = std::make_shared<VORecebimento>();
+            DALModulo::TransferirDadosDeBdParaVO(rs, *r, recusaDoRegistroIgnoradaAoLer());
+            porNumero.emplace(r->No_Recebimento(), std::move(r));
+        }
+        std::set<int32_t> vinculados;
+        for (db::Recordset rs = abrir(QStringLiteral("SELECT * FROM RecebimentoCupom") + filtro); !rs.Eof();
+             rs.MoveNext()) {
+            const int32_t numero = rs.valor(QStringLiteral("No_Recebimento")).paraLong();
+            auto achado = porNumero.find(numero);
+            if (achado == porNumero.end() || !::temVinculoComCupom(*achado->second)
+                || vinculados.count(numero))
+                continue;
+            DALModulo::TransferirDadosDeBdParaVO(rs, *achado->second->ObVORecebimentoCupom());
+            vinculados.insert(numero);
+        }
+        for (auto& [numero, r] : porNumero)
+            if (!::temVinculoComCupom(*r) || vinculados.count(numero))
+                lidos.push_back(r);
+        return lidos;
     });
 }

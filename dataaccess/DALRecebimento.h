@@ -7,6 +7,10 @@
 #include "Enumeracoes.h"
 #include "VORecebimento.h"
 
+#include <QList>
+#include <memory>
+#include <vector>
+
 // The receipts of a user company; the receipt number is generated. A sale
 // receipt (debit kind 20 other than a cash supply, whose document is
 // "SUPRIMENTO") owns the link to the coupon it pays, which goes in after the
@@ -38,6 +42,12 @@ public:
     // changed meanwhile by another station, stays as it is. False when no
     // such row was there to stamp.
     bool GravarNo_Sangria();
+    // The rows of the numbers in the record's company, each read as Consultar
+    // reads it (a sale receipt with its link), in one query for the receipts
+    // and one for their links, by number. A number without its row, or a sale
+    // receipt without its link, is left out; no company in the record is
+    // refused (0x80040201).
+    std::vector<std::shared_ptr<VORecebimento>> ConsultarRecebimentos(const QList<int32_t>& numeros);
 
     DALConsultaCheque& Ob_DALConsultaCheque() { return m_consultaCheque; }
     DALTipoRecebimento& Ob_DALTipoRecebimento() { return m_tipoRecebimento; }

@@ -252,3 +252,65 @@ TEST_F(ExisteLancamentoDocumentoTest, MesmoDocumentoDeOutroRecebimento)
 }
 
 }  // namespace
+
+namespace {
+
+// Every property but the linked record, which is compared on its own.
+void esperarIguais(const ObjetoValor& lido, const ObjetoValor& sozinho)
+{
+    for (const DescritorPropriedade& p : lido.tabela().itens()) {
+        const QString nome = QString::fromLatin1(p.nome);
+        if (p.tipo != VarType::Object) {
+            EXPECT_TRUE(lido.obter(nome) == sozinho.obter(nome)) << p.nome;
+        }
+    }
+}
+
+// A withdrawal's tick-all reads its receipts together, each as Consultar
+// reads it alone, by number; a number without its row, a sale receipt
+// without its link and another company's receipt are left out.
+TEST_F(DALRecebimentoTest, VariosRecebimentosLidosDeUmaVez)
+{
+    const auto gravar = [&](int32_t numero, uint8_t docDebito, const QString& documento, bool vinculado) {
+        recebimento(numero, docDebito, documento).Vl_Recebimento = Currency::deDouble(numero);
+        dal.Incluir();
+        if (vinculado)
+            dal.IncluirRecebimentoCupom();
+    };
+    gravar(21, 10, QStringLiteral("CONTA"), false);
+    gravar(22, 20, QStringLiteral("CUPOM"), true);
+    gravar(23, 20, QStringLiteral("CUPOM"), false);
+    gravar(24, 20, QStringLiteral("SUPRIMENTO"), false);
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Tp_DocDebito, "
+                            "Cd_TipoRecebimento, Vl_Recebimento) VALUES (2, 25, 10, 5, 7)"));
+
+    dal.ObVO().Default();
+    dal.ObVO().Cd_PessoaUsuaria = 1;
+    const auto lidos = dal.ConsultarRecebimentos({25, 99, 24, 23, 22, 21});
+    std::vector<int32_t> numeros;
+    for (const auto& r : lidos)
+        numeros.push_back(r->No_Recebimento());
+    EXPECT_EQ(numeros, (std::vector<int32_t>{21, 22, 24}));
+    for (const auto& lido : lidos) {
+        SCOPED_TRACE(lido->No_Recebimento());
+        DALRecebimento sozinho;
+        static_cast<DALBase&>(sozinho).setObVOSistema(&sistema);
+        sozinho.ObVO().Cd_PessoaUsuaria = 1;
+        sozinho.ObVO().setNo_Recebimento(lido->No_Recebimento());
+        sozinho.Consultar();
+        esperarIguais(*lido, sozinho.ObVO());
+        esperarIguais(*lido->ObVORecebimentoCupom(), *sozinho.ObVO().ObVORecebimentoCupom());
+    }
+    ASSERT_EQ(lidos.size(), 3u);
+    EXPECT_EQ(lidos[1]->No_CupomFiscal(), 55) << "the sale receipt's link was read";
+    EXPECT_TRUE(dal.ConsultarRecebimentos({}).empty());
+
+    dal.ObVO().Cd_PessoaUsuaria = 0;
+    const Erro semEmpresa = erroDe([&] { dal.ConsultarRecebimentos({21}); });
+    EXPECT_EQ(semEmpresa.numero(), ErroNumero::ChaveNaoInformada);
+    EXPECT_EQ(semEmpresa.fonte(),
+              QStringLiteral(" -> DALRecebimento.ConsultarRecebimentos,  -> DALRecebimento.ConsultarRecebimentos"));
+}
+
+}  // namespace
