@@ -8,9 +8,31 @@ TabelaPropriedades::TabelaPropriedades(const char* classe, std::initializer_list
         m_indice.insert(QString::fromLatin1(m_itens[i].nome).toLower(), i);
 }
 
+namespace {
+
+// A name lowered as the index's keys are, into a buffer the thread reuses:
+// the row copier asks for every column of every row it reads.
+const QString& chaveDoIndice(QStringView nome)
+{
+    static thread_local QString chave;
+    chave.resize(nome.size());
+    QChar* letra = chave.data();
+    for (QChar c : nome) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80) {
+            chave = nome.toString().toLower();
+            break;
+        }
+        *letra++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + (u'a' - u'A')) : u);
+    }
+    return chave;
+}
+
+}  // namespace
+
 const DescritorPropriedade* TabelaPropriedades::achar(QStringView nome) const
 {
-    const auto it = m_indice.constFind(nome.toString().toLower());
+    const auto it = m_indice.constFind(chaveDoIndice(nome));
     return it == m_indice.cend() ? nullptr : &m_itens[*it];
 }
 

@@ -43,3 +43,32 @@ TEST(ObjetoValor, AcessoPorNomeConverteEPropriedadeAusenteFalha)
     EXPECT_STREQ(itens[2].nome, "Nm_ZAV");
     EXPECT_EQ(itens[2].tipo, VarType::String);
 }
+
+// Names in any letter case, asked one after another as the row copier asks
+// for the columns of a row: a shorter name after a longer one, and a name
+// with letters outside ASCII, which names no property.
+TEST(ObjetoValor, NomeEmQualquerCaixaUmAposOutro)
+{
+    const struct {
+        const char16_t* nome;
+        const char* achado;
+    } casos[] = {
+        {u"DS_INSTANCIABANCODEDADOS", "Ds_InstanciaBancoDeDados"},
+        {u"nm_zav", "Nm_ZAV"},
+        {u"Cd_ZAVÇ", nullptr},
+        {u"cD_zAv", "Cd_ZAV"},
+        {u"Cd_PessoaUsuaria", "Cd_PessoaUsuaria"},
+        {u"", nullptr},
+        {u"Nm_ZAV ", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QString::fromUtf16(c.nome).toStdString());
+        const DescritorPropriedade* p = VOPDV::Tabela().achar(c.nome);
+        if (!c.achado) {
+            EXPECT_EQ(p, nullptr);
+            continue;
+        }
+        ASSERT_NE(p, nullptr);
+        EXPECT_STREQ(p->nome, c.achado);
+    }
+}
