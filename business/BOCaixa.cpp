@@ -1,10 +1,9 @@
 #include "BOCaixa.h"
 
-#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "Data.h"
+#include "DiaFechado.h"
 #include "Erro.h"
-#include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
 #include "Recordset.h"
 
@@ -32,17 +31,10 @@ int32_t BOCaixa::ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_
                      [&] { return dal().ConsultarUltimoSequencial(Cd_PessoaUsuaria, Cd_Funcionario); });
 }
 
-// The company row is read again: another station may have closed the day.
 // The refusal comes alone, before the other rules.
 void BOCaixa::recusarDiaFechado() const
 {
-    const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Validar");
-    sistema().AbrirConexao(rotulo);
-    const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
-    if (Data::semHora(ObVO().Dt_Abertura) <= empresa.Dt_UltimoFechamento)
-        lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
-                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
-    sistema().FecharConexao(rotulo);
+    DiaFechado::recusar(sistema(), classe(), Data::semHora(ObVO().Dt_Abertura));
 }
 
 void BOCaixa::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const

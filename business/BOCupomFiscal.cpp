@@ -22,9 +22,9 @@
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "Currency.h"
 #include "Data.h"
+#include "DiaFechado.h"
 #include "Erro.h"
 #include "ErrosMelvane.h"
-#include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
 #include "FaturamentoDoCupom.h"
 #include "FormatoBR.h"
@@ -400,15 +400,8 @@ void BOCupomFiscal::setObBOIdentificacaoDoCliente(std::shared_ptr<BOIdentificaca
 // A coupon of a day already closed may only be queried or billed.
 void BOCupomFiscal::verificarDiaFechado(Tp_EdicaoEnum No_TipoEdicao, bool Ic_Faturando)
 {
-    if (Ic_Faturando || No_TipoEdicao == Tp_EdicaoConsulta)
-        return;
-    abrirConexao("Validar");
-    BOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria();
-    empresa.Consultar(false);
-    if (m_vo->Dt_Emissao() <= empresa.ObVO().Dt_UltimoFechamento)
-        lancarRecusa(ErroNumero::Validacao, Classe, "Validar",
-                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
-    fecharConexao("Validar");
+    if (!Ic_Faturando && No_TipoEdicao != Tp_EdicaoConsulta)
+        DiaFechado::recusar(sistema(), Classe, m_vo->Dt_Emissao());
 }
 
 bool BOCupomFiscal::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_Faturando, bool Ic_ImportandoDados)

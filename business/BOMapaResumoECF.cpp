@@ -6,8 +6,8 @@
 #include "BOECFRegistro60Mestre.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "DiaFechado.h"
 #include "Erro.h"
-#include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
@@ -177,12 +177,7 @@ Currency BOMapaResumoECF::ConsultaVendaParaAliquota(const Currency& Pc_Aliquota)
 
 void BOMapaResumoECF::guardarDiaFechado() const
 {
-    abrirConexao("Validar");
-    const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
-    if (ObVO().Dt_Movimento <= empresa.Dt_UltimoFechamento)
-        lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
-                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
-    fecharConexao("Validar");
+    DiaFechado::recusar(sistema(), classe(), ObVO().Dt_Movimento);
 }
 
 BOMapaResumoECF::Totalizadores BOMapaResumoECF::somaTotalizadores() const

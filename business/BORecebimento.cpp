@@ -12,10 +12,11 @@
 #include "BOTipoRecebimento.h"
 #include "CamposSequenciais.h"
 #include "Data.h"
+#include "DiaFechado.h"
 #include "Erro.h"
 #include "Erros.h"
-#include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
+#include "LoteDeGravacao.h"
 #include "ObjetoRelacionado.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
@@ -46,8 +47,7 @@ QDateTime hoje()
 }  // namespace
 
 BORecebimento::BORecebimento()
-    : BO("BORecebimento"), m_tipo(std::make_shared<BOTipoRecebimento>()),
-      m_consulta(std::make_shared<BOConsultaCheque>()), m_caixa(std::make_shared<BOCaixa>()),
+    : BO("BORecebimento"), m_tipo(std::make_shared<BOTipoRecebimento>()), m_caixa(std::make_shared<BOCaixa>()),
       m_tecban(std::make_shared<BOTecban>())
 {
     setObBOTEF(std::make_shared<BOTEF>());
@@ -60,7 +60,8 @@ void BORecebimento::setObBOSistema(BOSistema* sistema)
     BO::setObBOSistema(sistema);
     dal().setObVOSistema(sistema ? &sistema->ObVO() : nullptr);  // and to the receipt's link
     m_tipo->setObBOSistema(sistema);
-    m_consulta->setObBOSistema(sistema);
+    if (m_consulta)
+        m_consulta->setObBOSistema(sistema);
     m_caixa->setObBOSistema(sistema);
     m_tef->setObBOSistema(sistema);
     m_tecban->setObBOSistema(sistema);
@@ -84,6 +85,17 @@ BOTipoRecebimento& BORecebimento::ObBOTipoRecebimento() const
 BOConsultaCheque& BORecebimento::ObBOConsultaCheque() const
 {
     AtualizarConsultaCheque();
+    return consulta();
+}
+
+// Built at its first use: few receipts are cheques, and a consultation
+// brings its issuer with the issuer's address.
+BOConsultaCheque& BORecebimento::consulta() const
+{
+    if (!m_consulta) {
+        m_consulta = std::make_shared<BOConsultaCheque>();
+        m_consulta->setObBOSistema(ObBOSistema());
+    }
     return *m_consulta;
 }
 
@@ -102,7 +114,7 @@ void BORecebimento::AtualizarTipoRecebimento() const
 void BORecebimento::AtualizarConsultaCheque() const
 {
     const VORecebimento& r = ObVO();
-    VOConsultaCheque& c = m_consulta->ObVO();
+    VOConsultaCheque& c = consulta().ObVO();
     atualizarRelacionado(
         ObBOSistema(), classe(), "AtualizarConsultaCheque",
         [&] {
@@ -110,13 +122,13 @@ void BORecebimento::AtualizarConsultaCheque() const
                    || c.Nm_IdDocumento() != r.Nm_IdDocumentoRec;
         },
         [&] {
-            m_consulta->setObBOSistema(ObBOSistema());
+            consulta().setObBOSistema(ObBOSistema());
             c.Default();
             c.Cd_Banco = r.Cd_BancoRec;
             c.Cd_Agencia = r.Cd_AgenciaRec;
             c.Cd_Conta = r.Cd_ContaRec;
             c.setNm_IdDocumento(r.Nm_IdDocumentoRec);
-            m_consulta->Consultar(true);
+            consulta().Consultar(true);
         },
         [&] { c.Default(); });
 }
@@ -190,21 +202,13 @@ bool BORecebimento::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados
     return BO::Validar(No_TipoEdicao);
 }
 
-// Nothing may be written on or before the company's last closed day; the
-// company row is read again, as another station may have closed it.
+// Nothing may be written on or before the company's last closed day.
 void BORecebimento::guardarDiaFechado(Tp_EdicaoEnum No_TipoEdicao) const
 {
     if (No_TipoEdicao == Tp_EdicaoInclusao)
         ObVO().Dt_Lancamento = Relogio::atual().agora();
-    if (No_TipoEdicao == Tp_EdicaoConsulta)
-        return;
-    const QString rotulo = QLatin1String(classe()) + QStringLiteral(".Validar");
-    sistema().AbrirConexao(rotulo);
-    const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().Consultar(false);
-    if (Data::semHora(ObVO().Dt_Lancamento) <= empresa.Dt_UltimoFechamento)
-        lancarRecusa(ErroNumero::Validacao, classe(), "Validar",
-                     QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
-    sistema().FecharConexao(rotulo);
+    if (No_TipoEdicao != Tp_EdicaoConsulta)
+        DiaFechado::recusar(sistema(), classe(), Data::semHora(ObVO().Dt_Lancamento));
 }
 
 void BORecebimento::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
@@ -223,12 +227,24 @@ void BORecebimento::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdica
 }
 
 // A type that cannot be read stops the validation with its own error.
+const VOTipoRecebimento& BORecebimento::lerTipoParaValidar() const
+{
+    const auto ler = [&]() -> VOTipoRecebimento& {
+        BOTipoRecebimento& bo = ObBOTipoRecebimento();
+        bo.ObVO().Cd_TipoRecebimento = ObVO().Cd_TipoRecebimento();
+        return bo.Consultar(false);
+    };
+    LoteDeGravacao* lote = LoteDeGravacao::aberto(sistema());
+    if (!lote)
+        return ler();
+    // The related object holds the batch's row too, so it is not read again.
+    return m_tipo->ObVO() = lote->tipoRecebimento(ObVO().Cd_TipoRecebimento(), ler);
+}
+
 void BORecebimento::regrasDoTipo(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
 {
     VORecebimento& r = ObVO();
-    BOTipoRecebimento& bo = ObBOTipoRecebimento();
-    bo.ObVO().Cd_TipoRecebimento = r.Cd_TipoRecebimento();
-    const VOTipoRecebimento& tipo = bo.Consultar(false);
+    const VOTipoRecebimento& tipo = lerTipoParaValidar();
     const QString& nome = tipo.Nm_TipoRecebimento;
 
     const QDateTime dia = hoje();
@@ -321,13 +337,13 @@ bool BORecebimento::ChequeFoiConsultadoELiberado()
     const QString fonte = QLatin1String(classe()) + QStringLiteral(".ChequeFoiConsultadoELiberado");
     try {
         return protegido("ChequeFoiConsultadoELiberado", [&] {
-            VOConsultaCheque& c = m_consulta->ObVO();
+            VOConsultaCheque& c = consulta().ObVO();
             const VORecebimento& r = ObVO();
             c.Cd_Banco = r.Cd_BancoRec;
             c.Cd_Agencia = r.Cd_AgenciaRec;
             c.Cd_Conta = r.Cd_ContaRec;
             c.setNm_IdDocumento(r.Nm_IdDocumentoRec);
-            m_consulta->Consultar(false);
+            consulta().Consultar(false);
             if (c.Fl_Consultado && !c.Fl_ReceberCheque)
                 throw Erro(chequeNaoAutorizado, Erros::RetornaDescricaoErro(chequeNaoAutorizado), fonte);
             return true;

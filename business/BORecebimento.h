@@ -80,6 +80,7 @@ protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
 
 private:
+    BOConsultaCheque& consulta() const;
     void AtualizarTipoRecebimento() const;
     void AtualizarConsultaCheque() const;
     void AtualizarCaixa() const;
@@ -88,6 +89,8 @@ private:
     template <class B> void atualizarTransacao(const char* procedimento, B& cliente) const;
 
     void guardarDiaFechado(Tp_EdicaoEnum No_TipoEdicao) const;
+    // The receipt's type read again, or once per LoteDeGravacao.
+    const VOTipoRecebimento& lerTipoParaValidar() const;
     // The checks that depend on the receipt type's flags.
     void regrasDoTipo(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
     void regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoRecebimento& tipo) const;
@@ -95,7 +98,7 @@ private:
     bool pagaCupom() const;
 
     std::shared_ptr<BOTipoRecebimento> m_tipo;
-    std::shared_ptr<BOConsultaCheque> m_consulta;
+    mutable std::shared_ptr<BOConsultaCheque> m_consulta;
     std::shared_ptr<BOCaixa> m_caixa;
     std::shared_ptr<BOTEF> m_tef;
     std::shared_ptr<BOTecban> m_tecban;

@@ -2,7 +2,9 @@
 
 #include "BOColecao.h"
 
+#include <QList>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 class BORecebimento;
@@ -16,7 +18,7 @@ public:
     BORecebimentos();
     ~BORecebimentos() override;
 
-    // Used by the members' error handler only.
+    // The system object the members read through and report under.
     void setObBOSistema(BOSistema* sistema) { guardarSistema(sistema); }
 
     // A key not held is no error.
@@ -30,4 +32,9 @@ public:
     {
         salvar(std::move(mObBORecebimento), Key);
     }
+    // Adds the receipts of the numbers, of the system's user company, read
+    // at once (DALRecebimento::ConsultarRecebimentos), by number, each under
+    // its number; a number that could not be read so is not added. Needs
+    // the system object.
+    void ConsultarRecebimentos(const QList<int32_t>& numeros);
 };
