@@ -1,8 +1,8 @@
 // A cash withdrawal of Qt_MaximaRecebimentoPorSangria = 500 receipts (20 at
 // the small size) of one shift, without the printer, on the engine the tests
-// use (VEXO_TEST_BD): each receipt read as the screen reads it when it is
-// ticked, then every stamp written through the receipt's rules in one
-// transaction, beside the same stamps by plain updates in one transaction.
+// use (VEXO_TEST_BD): the receipts read as the screen's tick-all reads them,
+// then every stamp written through the receipt's rules in one transaction and
+// one batch, beside the same stamps by plain updates in one transaction.
 // Prints the ratio of the two.
 #include "../business/tests/db/TiposDeRecebimento.h"
 
@@ -16,6 +16,7 @@
 #include "CriadorBanco.h"
 #include "DALModulo.h"
 #include "Data.h"
+#include "LoteDeGravacao.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 #include "VOEmpresaUsuaria.h"
@@ -86,29 +87,34 @@ Banco& banco()
 
 std::map<std::string, int64_t> resultado;
 
-// Each tick reads its receipt into the withdrawal's collection; the save
-// stamps them all, each under the receipt's rules.
+// The tick-all reads the receipts at once and each tick moves its receipt
+// into the withdrawal's collection; the save stamps them all, each under the
+// receipt's rules.
 void BM_SangriaPelosRecebimentos(benchmark::State& state)
 {
     Banco& b = banco();
+    QList<int32_t> numeros;
+    for (int n = 1; n <= quantidade; ++n)
+        numeros.append(n);
     for (auto _ : state) {
         state.PauseTiming();
         b.devolverAGaveta();
         state.ResumeTiming();
+        BORecebimentos lidos;
+        lidos.setObBOSistema(&b.sistema);
+        lidos.ConsultarRecebimentos(numeros);
         BORecebimentos marcados;
         marcados.setObBOSistema(&b.sistema);
-        for (int n = 1; n <= quantidade; ++n) {
-            auto r = std::make_shared<BORecebimento>();
-            r->setObBOSistema(&b.sistema);
-            r->ObVO().Cd_PessoaUsuaria = 1;
-            r->ObVO().setNo_Recebimento(n);
-            r->Consultar(false);
+        for (auto& [chave, r] : lidos) {
             r->ObVO().No_Sangria = 101;
-            marcados.AdicionarRecebimento(r, QString::number(n));
+            marcados.AdicionarRecebimento(r, chave);
         }
         TransacaoAberta transacao(b.sistema.ObVO(), QStringLiteral("cmdGravarFechar_Click"));
-        for (auto& [chave, recebimento] : marcados)
-            recebimento->Sangrar();
+        {
+            LoteDeGravacao lote(b.sistema);
+            for (auto& [chave, recebimento] : marcados)
+                recebimento->Sangrar();
+        }
         transacao.gravar();
     }
     resultado["recebimentos"] = b.carimbados(101);

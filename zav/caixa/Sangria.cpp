@@ -14,6 +14,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "ImpressoraFiscal.h"
+#include "LoteDeGravacao.h"
 #include "OptionButton.h"
 #include "Recordset.h"
 #include "TextBox.h"
@@ -241,12 +242,8 @@ void Sangria::ListRecebimentos_ItemCheck(int Item)
         const bool marcado = item->checkState() == Qt::Checked;
         const int32_t numero = item->data(Qt::UserRole).toInt();
         ConexaoAberta conexao(sistema.ObVO(), rotulo("ListRecebimentos_ItemCheck"));
-        auto recebimento = std::make_shared<BORecebimento>();
-        recebimento->setObBOSistema(&sistema);
+        auto recebimento = lerRecebimento(numero);
         VORecebimento& vo = recebimento->ObVO();
-        vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-        vo.setNo_Recebimento(numero);
-        recebimento->Consultar(false);
         const QString chave = QString::number(numero);
         if (marcado) {
             vo.No_Sangria = m_estacao.driver->No_Cupom() + 1;
@@ -271,6 +268,29 @@ void Sangria::ListRecebimentos_ItemCheck(int Item)
     }
 }
 
+// A tick-all reads its rows' receipts in one query at its first tick; a
+// receipt that query did not bring is read alone, with its own error.
+std::shared_ptr<BORecebimento> Sangria::lerRecebimento(int32_t numero)
+{
+    BOSistema& sistema = m_sistema;
+    if (!m_aLer.isEmpty()) {
+        BORecebimentos lidos;
+        lidos.setObBOSistema(&sistema);
+        lidos.ConsultarRecebimentos(std::exchange(m_aLer, {}));
+        for (auto& [chave, lido] : lidos)
+            m_lidos[lido->ObVO().No_Recebimento()] = lido;
+    }
+    if (auto lido = m_lidos.extract(numero))
+        return std::move(lido.mapped());
+    auto recebimento = std::make_shared<BORecebimento>();
+    recebimento->setObBOSistema(&sistema);
+    VORecebimento& vo = recebimento->ObVO();
+    vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.setNo_Recebimento(numero);
+    recebimento->Consultar(false);
+    return recebimento;
+}
+
 // One connection serves every lookup of the loop.
 void Sangria::optMarcar_Click(int Index)
 {
@@ -280,6 +300,9 @@ void Sangria::optMarcar_Click(int Index)
         setEnabled(false);
         const Qt::CheckState alvo = Index == 0 ? Qt::Checked : Qt::Unchecked;
         const int total = m_lista->count();
+        for (int i = 0; i < total; ++i)
+            if (m_lista->item(i)->checkState() != alvo)
+                m_aLer.append(m_lista->item(i)->data(Qt::UserRole).toInt());
         bool interrompido = false;
         for (int i = 0; i < total && !interrompido; ++i) {
             QListWidgetItem* item = m_lista->item(i);
@@ -292,6 +315,8 @@ void Sangria::optMarcar_Click(int Index)
         setEnabled(true);
         conexao.fechar();
     });
+    m_aLer.clear();
+    m_lidos.clear();
     setEnabled(true);
 }
 
@@ -333,6 +358,14 @@ void Sangria::habilitarGravacao(bool habilitar)
         controle<QWidget>(nome)->setEnabled(habilitar);
 }
 
+// One batch: the closed day and the receipt type are read once for all.
+void Sangria::sangrarMarcados()
+{
+    LoteDeGravacao lote(m_sistema);
+    for (auto& [chave, recebimento] : *m_recebimentos)
+        recebimento->Sangrar();
+}
+
 // The stamps are written only where no other withdrawal took the receipt
 // and are committed as soon as the printer's counter moved, so neither a
 // later failure nor the copy's can leave printed money in the drawer.
@@ -353,8 +386,7 @@ void Sangria::cmdGravarFechar_Click()
             if (!texto.ehNumerico() || texto.paraCurrency() <= Currency())
                 return;
             valor = texto.paraCurrency();
-            for (auto& [chave, recebimento] : *m_recebimentos)
-                recebimento->Sangrar();
+            sangrarMarcados();
             coo = registrarNoECF(valor);
             transacao.gravar();
             conexao.fechar();

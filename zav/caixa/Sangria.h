@@ -3,9 +3,12 @@
 #include "DialogoDoCaixa.h"
 #include "EstacaoDoCaixa.h"
 
+#include <QList>
 #include <cstdint>
+#include <map>
 #include <memory>
 
+class BORecebimento;
 class BORecebimentos;
 class ComboBox;
 class Currency;
@@ -49,12 +52,18 @@ private:
     // The withdrawal printed for the amount shown; its COO, or 0 when the
     // amount is not above zero. A counter that did not move raises 0x800405F9.
     int32_t registrarNoECF(const Currency& valor);
+    void sangrarMarcados();
     void imprimirSegundaVia(int32_t No_Sangria, const Currency& valor);
     void somar(const Currency& valor, int quantidade);
     void habilitarGravacao(bool habilitar);
+    // The receipt of a ticked or unticked row, as stored now.
+    std::shared_ptr<BORecebimento> lerRecebimento(int32_t numero);
 
     EstacaoDoCaixa m_estacao;
     std::unique_ptr<BORecebimentos> m_recebimentos;
+    // A tick-all's rows still to read, and those read but not yet reached.
+    QList<int32_t> m_aLer;
+    std::map<int32_t, std::shared_ptr<BORecebimento>> m_lidos;
     bool m_interromperMarcacao = false;
     bool m_preenchendo = false;
     ComboBox* m_tipo = nullptr;
