@@ -22,32 +22,31 @@ namespace {
 const char* const Nome = "ConsultaPreco";
 constexpr int TeclaEnter = 13;
 constexpr int LarguraDoPadrao = 13;
+constexpr int AlturaDaFaixa = 1500;
 }  // namespace
 
 ConsultaPreco::ConsultaPreco(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(Nome, sistema, pai)
 {
     setWindowTitle(QStringLiteral("Consulta Preço"));
+    criarFaixaInferior(AlturaDaFaixa, "Cd_CodBarras");
     montar({
-        {"Picture1", TipoControle::Label, {}, -1, {120, 60, 9000, 1500}},
-        {"Linha(0)", TipoControle::Label, {}, -1, {120, 120, 9000, 840}},
-        {"Linha(1)", TipoControle::Label, {}, -1, {120, 1020, 9000, 420}},
-        {"Lbl(0)", TipoControle::Label, QStringLiteral("Último Código Consultado"), -1, {120, 1800, 3000, 255}},
-        {"Cd_CodBarrasAnterior", TipoControle::MaskEdBox, {}, 3, {120, 2040, 3000, 315}},
-        {"Cd_Produto", TipoControle::TextBox, {}, 4, {120, 2400, 1500, 315}},
-        {"Lbl(1)", TipoControle::Label, QStringLiteral("Próximo código para consulta"), -1, {3360, 1800, 3000, 255}},
-        {"Cd_CodBarras", TipoControle::TextBox, {}, 0, {3360, 2040, 3000, 315}, {}, 13},
-        {"cmdConsultar", TipoControle::CommandButton, QStringLiteral("Consultar"), 1, {6600, 2010, 1500, 375}},
+        {"Picture1", TipoControle::Label, {}, -1, {120, 60, 8810, 1500}},
+        {"Linha(0)", TipoControle::Label, {}, -1, {120, 120, 8810, 840}},
+        {"Linha(1)", TipoControle::Label, {}, -1, {120, 1020, 8810, 420}},
+        {"Lbl(0)", TipoControle::Label, QStringLiteral("Último Código Consultado"), -1, {120, 120, 3000, 255}, {}, 0,
+         "Picture3"},
+        {"Cd_CodBarrasAnterior", TipoControle::MaskEdBox, {}, 3, {120, 360, 3000, 315}, {}, 0, "Picture3"},
+        {"Cd_Produto", TipoControle::TextBox, {}, 4, {120, 720, 1500, 315}, {}, 0, "Picture3"},
+        {"Lbl(1)", TipoControle::Label, QStringLiteral("Próximo código para consulta"), -1, {3360, 120, 3000, 255}, {},
+         0, "Picture3"},
+        {"Cd_CodBarras", TipoControle::TextBox, {}, 0, {3360, 360, 3000, 315}, {}, 13, "Picture3"},
+        {"cmdConsultar", TipoControle::CommandButton, QStringLiteral("Consultar"), 1, {6600, 330, 1500, 375}, {}, 0,
+         "Picture3"},
         {"Nm_Produto", TipoControle::TextBox},
         {"Vl_Preco", TipoControle::TextBox},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(9360, 3300);
-    for (const char* nome : {"Linha(0)", "Linha(1)"}) {
-        auto* linha = controle<QLabel>(nome);
-        linha->setFont(QFont(QStringLiteral("Arial"), 14));
-        linha->setAlignment(Qt::AlignCenter);
-        linha->setWordWrap(true);
-    }
     for (const char* nome : {"Nm_Produto", "Vl_Preco"})
         controle<QWidget>(nome)->hide();
     m_codBarras = controle<TextBox>("Cd_CodBarras");

@@ -14,11 +14,13 @@
 #include "Recordset.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
+#include "Twips.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "Vexo.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QPixmap>
 
@@ -28,6 +30,7 @@ constexpr int TeclaEsc = 27;
 constexpr int TeclaBackspace = 8;
 constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
 constexpr int32_t IndiceDeListaInvalido = 381;
+constexpr int MargemDoBanner = 550;
 }  // namespace
 
 DialogoDoCaixa::DialogoDoCaixa(const char* nome, BOSistema& sistema, QWidget* pai)
@@ -150,9 +153,13 @@ void DialogoDoCaixa::aplicarPainelSuperior()
     const VOSistema& ajustes = m_sistema.ObVO();
     if (!ajustes.Nm_ArquivoFrameSuperior.isEmpty())
         controle<QLabel>("Picture1")->setPixmap(QPixmap(ajustes.Nm_ArquivoFrameSuperior));
-    for (const char* nome : {"Linha(0)", "Linha(1)"})
-        controle<QLabel>(nome)->setStyleSheet(
-            QStringLiteral("color: %1").arg(Vexo::corDoWindows(ajustes.No_CorFrameSuperior).name()));
+    for (const char* nome : {"Linha(0)", "Linha(1)"}) {
+        auto* linha = controle<QLabel>(nome);
+        linha->setFont(QFont(QStringLiteral("Arial"), 14));
+        linha->setAlignment(Qt::AlignCenter);
+        linha->setWordWrap(true);
+        linha->setStyleSheet(QStringLiteral("color: %1").arg(Vexo::corDoWindows(ajustes.No_CorFrameSuperior).name()));
+    }
 }
 
 int32_t DialogoDoCaixa::itemEscolhido(const ComboBox& lista)
@@ -160,4 +167,46 @@ int32_t DialogoDoCaixa::itemEscolhido(const ComboBox& lista)
     if (lista.ListIndex() < 0)
         throw Erro(IndiceDeListaInvalido, QStringLiteral("Invalid property array index"));
     return lista.ItemData(lista.ListIndex());
+}
+
+void DialogoDoCaixa::criarFaixaInferior(int altura, const char* foco)
+{
+    m_faixa = new QWidget(this);
+    m_faixa->setObjectName(QStringLiteral("Picture3"));
+    m_faixa->setFocusPolicy(Qt::ClickFocus);
+    m_faixa->installEventFilter(this);
+    m_alturaDaFaixa = altura;
+    m_focoDaFaixa = foco;
+    m_faixa->setGeometry(0, height() - Twips::pixels(altura), width(), Twips::pixels(altura));
+}
+
+void DialogoDoCaixa::RedimensionarControles()
+{
+    protegido("RedimensionarControles", [&] {
+        if (m_faixa)
+            m_faixa->setGeometry(0, height() - Twips::pixels(m_alturaDaFaixa), width(), Twips::pixels(m_alturaDaFaixa));
+        auto* banner = findChild<QWidget*>(QStringLiteral("Picture1"));
+        if (!banner)
+            return;
+        const int largura = width() - Twips::pixels(MargemDoBanner);
+        if (banner->width() == largura)
+            return;
+        banner->resize(largura, banner->height());
+        for (const char* nome : {"Linha(0)", "Linha(1)"})
+            if (auto* linha = findChild<QWidget*>(QLatin1String(nome)))
+                linha->resize(largura, linha->height());
+    });
+}
+
+void DialogoDoCaixa::resizeEvent(QResizeEvent* e)
+{
+    Formulario::resizeEvent(e);
+    RedimensionarControles();
+}
+
+bool DialogoDoCaixa::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (alvo == m_faixa && evento->type() == QEvent::FocusIn)
+        controle<QWidget>(m_focoDaFaixa)->setFocus();
+    return Formulario::eventFilter(alvo, evento);
 }

@@ -48,9 +48,19 @@ protected:
     // "?" opens the product search and puts the chosen code in the field,
     // anything else is refused.
     void filtrarCodigoDeProduto(int& KeyAscii, TextBox& campo);
-    // The display lines Linha(0) and Linha(1) in the settings' colour, over
-    // the settings' picture in Picture1.
+    // The display lines Linha(0) and Linha(1), centred in Arial 14 and the
+    // settings' colour, over the settings' picture in Picture1.
     void aplicarPainelSuperior();
+    // The bottom strip Picture3, a borderless panel `altura` twips tall kept
+    // that far above the form's bottom edge; the table's rows name it as
+    // their container, so it is made before the table. The focus it receives
+    // goes on to the control named `foco`.
+    void criarFaixaInferior(int altura, const char* foco);
+    // Picture3 at its distance from the bottom edge and the banner Picture1,
+    // with its display lines, 550 twips narrower than the form.
+    void RedimensionarControles();
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
     int32_t empresa() const;
     // The chosen entry's item data; a list with none chosen raises 381.
     static int32_t itemEscolhido(const ComboBox& lista);
@@ -63,5 +73,8 @@ private:
 
     const char* m_nome;
     ShapeFoco* m_foco = nullptr;
+    QWidget* m_faixa = nullptr;
+    int m_alturaDaFaixa = 0;
+    const char* m_focoDaFaixa = nullptr;
     QMetaObject::Connection m_seguirFoco;
 };

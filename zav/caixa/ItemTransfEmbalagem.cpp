@@ -29,6 +29,7 @@
 namespace {
 
 const char* const Nome = "ItemTransfEmbalagem";
+constexpr int AlturaDaFaixa = 3000;
 
 const QString PromptCodigoDeBarras = QStringLiteral("PASSE O PRODUTO PELA LEITORA OU DIGITE O CÓDIGO DE BARRAS");
 
@@ -54,12 +55,13 @@ double valorDe(const TextBox& campo)
 ItemTransfEmbalagem::ItemTransfEmbalagem(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(Nome, sistema, pai)
 {
     setWindowTitle(QStringLiteral("Transferência de Embalagem"));
+    criarFaixaInferior(AlturaDaFaixa, "Qt_UnidadeBaixa");
     montar({
-        {"Picture1", TipoControle::Label, {}, -1, {120, 60, 9000, 900}},
-        {"Linha(0)", TipoControle::Label, {}, -1, {120, 120, 9000, 375}},
-        {"Linha(1)", TipoControle::Label, {}, -1, {120, 540, 9000, 375}},
-        {"fraBaixa", TipoControle::Frame, QStringLiteral("Saída"), -1, {120, 1080, 9000, 900}},
-        {"fraEntrada", TipoControle::Frame, QStringLiteral("Entrada"), -1, {120, 2100, 9000, 900}},
+        {"Picture1", TipoControle::Label, {}, -1, {120, 60, 8810, 780}},
+        {"Linha(0)", TipoControle::Label, {}, -1, {120, 60, 8810, 375}},
+        {"Linha(1)", TipoControle::Label, {}, -1, {120, 450, 8810, 375}},
+        {"fraBaixa", TipoControle::Frame, QStringLiteral("Saída"), -1, {120, 180, 9000, 900}, {}, 0, "Picture3"},
+        {"fraEntrada", TipoControle::Frame, QStringLiteral("Entrada"), -1, {120, 1200, 9000, 900}, {}, 0, "Picture3"},
         {"Lbl(0)", TipoControle::Label, QStringLiteral("Código de Barras"), -1, {120, 240, 1800, 255}, {}, 0, "fraBaixa"},
         {"Lbl(1)", TipoControle::Label, QStringLiteral("Produto"), -1, {2040, 240, 4200, 255}, {}, 0, "fraBaixa"},
         {"Lbl(2)", TipoControle::Label, QStringLiteral("Quant."), -1, {6360, 240, 1200, 255}, {}, 0, "fraBaixa"},
@@ -78,8 +80,10 @@ ItemTransfEmbalagem::ItemTransfEmbalagem(BOSistema& sistema, QWidget* pai) : Dia
         {"Nm_ProdutoEntrada", TipoControle::TextBox, {}, 7, {3000, 480, 3240, 315}, {}, 40, "fraEntrada"},
         {"Qt_UnidadeEntrada", TipoControle::TextBox, {}, 8, {6360, 480, 1200, 315}, {}, 13, "fraEntrada"},
         {"Vl_PrecoEntrada", TipoControle::TextBox, {}, 9, {7680, 480, 1200, 315}, {}, 40, "fraEntrada"},
-        {"cmdConcluir", TipoControle::CommandButton, QStringLiteral("C&oncluir "), 10, {5880, 3120, 1500, 375}},
-        {"cmdCancelar", TipoControle::CommandButton, QStringLiteral("&Cancelar"), 11, {7500, 3120, 1500, 375}},
+        {"cmdConcluir", TipoControle::CommandButton, QStringLiteral("C&oncluir "), 10, {5880, 2220, 1500, 375}, {}, 0,
+         "Picture3"},
+        {"cmdCancelar", TipoControle::CommandButton, QStringLiteral("&Cancelar"), 11, {7500, 2220, 1500, 375}, {}, 0,
+         "Picture3"},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(9360, 3900);
