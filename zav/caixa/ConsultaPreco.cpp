@@ -66,6 +66,7 @@ bool ConsultaPreco::Form_Load()
         m_produto->setObBOSistema(&m_sistema);
     });
     protegido("Form_Load", [&] { aplicarPainelSuperior(); });
+    protegido("Form_Load", [&] { aplicarCorDeFundo(); });
     protegido("Form_Load", [&] { ComunicarComCliente(0); });
     return true;
 }

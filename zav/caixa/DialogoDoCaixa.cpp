@@ -31,6 +31,14 @@ constexpr int TeclaBackspace = 8;
 constexpr int CtrlC = 3, CtrlV = 22, CtrlX = 24;
 constexpr int32_t IndiceDeListaInvalido = 381;
 constexpr int MargemDoBanner = 550;
+
+void pintarFundo(QWidget& w, const QColor& cor)
+{
+    QPalette paleta = w.palette();
+    paleta.setColor(QPalette::Window, cor);
+    paleta.setColor(QPalette::Base, cor);
+    w.setPalette(paleta);
+}
 }  // namespace
 
 DialogoDoCaixa::DialogoDoCaixa(const char* nome, BOSistema& sistema, QWidget* pai)
@@ -209,4 +217,14 @@ bool DialogoDoCaixa::eventFilter(QObject* alvo, QEvent* evento)
     if (alvo == m_faixa && evento->type() == QEvent::FocusIn)
         controle<QWidget>(m_focoDaFaixa)->setFocus();
     return Formulario::eventFilter(alvo, evento);
+}
+
+// The focus frame draws no background.
+void DialogoDoCaixa::aplicarCorDeFundo()
+{
+    const QColor cor = Vexo::CorFundo();
+    pintarFundo(*this, cor);
+    for (QWidget* w : findChildren<QWidget*>())
+        if (w != m_foco)
+            pintarFundo(*w, cor);
 }

@@ -60,6 +60,9 @@ protected:
     // with its display lines, 550 twips narrower than the form.
     void RedimensionarControles();
     void resizeEvent(QResizeEvent* e) override;
+    // The program's background colour on the form and on every control that
+    // paints a background of its own, fields and lists included.
+    void aplicarCorDeFundo();
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     int32_t empresa() const;
     // The chosen entry's item data; a list with none chosen raises 381.

@@ -115,6 +115,7 @@ bool ItemTransfEmbalagem::Form_Load()
         m_transferencia = std::make_unique<BOProdutoTransferencia>();
         m_transferencia->setObBOSistema(&m_sistema);
     });
+    protegido("Form_Load", [&] { aplicarCorDeFundo(); });
     return true;
 }
 

@@ -3,6 +3,8 @@
 #include "ConsultaPreco.h"
 #include "ItemTransfEmbalagem.h"
 #include "Twips.h"
+#include "VOSistema.h"
+#include "Vexo.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -43,6 +45,45 @@ TEST_F(FaixaInferiorTest, AcompanhaATelaEPassaOFoco)
         ASSERT_NE(QApplication::focusWidget(), nullptr);
         EXPECT_EQ(QApplication::focusWidget()->objectName(), QLatin1String(c.foco));
     }
+}
+
+}  // namespace
+
+namespace {
+
+using CorDeFundoTest = CaixaNoBanco;
+
+// The program's background colour reaches the form and every control with
+// a background of its own: fields, labels, frames and the bottom strip.
+TEST_F(CorDeFundoTest, TelaEControlesNaCorDoPrograma)
+{
+    VOSistema& ajustes = Vexo::ObBOSistema().ObVO();
+    const int32_t corAnterior = ajustes.No_CorFundo;
+    ajustes.No_CorFundo = 0x00CCEEFF;  // Windows' blue, green, red
+    Vexo::ConfigurarAparencia();
+    const QColor cor(0xFF, 0xEE, 0xCC);
+    const struct {
+        const char* tela;
+        std::function<std::unique_ptr<Formulario>()> abrir;
+        std::vector<const char*> controles;
+    } casos[] = {
+        {"ConsultaPreco", [] { return std::make_unique<ConsultaPreco>(Vexo::ObBOSistema()); },
+         {"Cd_CodBarras", "Cd_CodBarrasAnterior", "Cd_Produto", "Lbl(0)", "Picture3"}},
+        {"ItemTransfEmbalagem", [] { return std::make_unique<ItemTransfEmbalagem>(Vexo::ObBOSistema()); },
+         {"Cd_CodBarrasBaixa", "Qt_UnidadeBaixa", "Nm_ProdutoEntrada", "fraEntrada", "Lbl(4)", "Picture3"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.tela);
+        auto janela = c.abrir();
+        ASSERT_TRUE(janela->Mostrar());
+        EXPECT_EQ(janela->palette().color(QPalette::Window), cor);
+        for (const char* nome : c.controles) {
+            const QWidget* w = janela->controle<QWidget>(nome);
+            EXPECT_EQ(w->palette().color(w->backgroundRole()), cor) << nome;
+        }
+    }
+    ajustes.No_CorFundo = corAnterior;
+    Vexo::ConfigurarAparencia();
 }
 
 }  // namespace
