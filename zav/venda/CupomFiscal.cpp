@@ -1310,8 +1310,12 @@ bool CupomFiscal::abrirCupom()
         return false;
     fiscais.ContinuaProcessamentoTEFAndamento();
     fiscais.ContinuaProcessamentoTecBanAndamento();
-    BOCliente& cliente = m_cupom->ObBOCliente();
-    ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
+    // A coupon the printer still holds (the program ended while selling) is
+    // taken up again: the thermal printers refuse to open a second one.
+    if (!ecf.CupomFiscalEstaAberto()) {
+        BOCliente& cliente = m_cupom->ObBOCliente();
+        ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
+    }
     if (!ObterInformacaoImpressora())
         return false;
     if (Data::ehZero(movimento) && !BuferizarInformacoesECF())

@@ -1,6 +1,7 @@
 #include "TelaDeVendaNoBanco.h"
 
 #include "BOCupomFiscal.h"
+#include "BOECF.h"
 #include "ComboBox.h"
 #include "EstadoECF.h"
 #include "VOCupomFiscal.h"
@@ -151,24 +152,34 @@ TEST_F(AberturaDoCupomTest, CaixaFechadoOuConferidoNaoVende)
 }
 
 // The program ended with a coupon open: the next screen goes on selling
-// into that coupon, with its row still the only one. (The MP-2x printer
-// accepts the opening of a coupon already open.)
+// into that coupon, with its row still the only one, on every model. (An
+// empty coupon the thermal printers cancel at the reset.)
 TEST_F(AberturaDoCupomTest, ProgramaInterrompidoComCupomAbertoVoltaAoPassoDosItens)
 {
-    modelo(2);
-    iniciarModulo();
-    ASSERT_TRUE(abrirTela());
-    identificarCliente(5);
-    ASSERT_TRUE(tela->AbrirCupom());
-    const int coo = ecf.estado().coo;
-    relogio.avancar(60 * 1000);
-    ASSERT_TRUE(reiniciarPrograma());
-    EXPECT_EQ(tela->AndamentoCupom(), 1);
-    EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
-    EXPECT_EQ(controle<ComboBox>("Tp_Venda").Text(), QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
-    EXPECT_EQ(ecf.estado().coo, coo);
-    EXPECT_TRUE(ecf.estado().cupomAberto());
-    EXPECT_EQ(coupons(), 1);
+    for (const int m : {2, 3, 4, 7}) {
+        SCOPED_TRACE(m);
+        modelo(m);
+        iniciarModulo();
+        ASSERT_TRUE(abrirTela());
+        identificarCliente(5);
+        ASSERT_TRUE(tela->AbrirCupom());
+        venderItem(1, 10);
+        // The printer's grand total as the item sale records it.
+        tela->ObBOECF().AtualizarValorGT(
+            Currency::deTextoSql(QString::number(double(ecf.estado().gt) / 100, 'f', 2)));
+        const int coo = ecf.estado().coo;
+        const int cupons = coupons();
+        relogio.avancar(60 * 1000);
+        ASSERT_TRUE(reiniciarPrograma());
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+        EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
+        EXPECT_EQ(controle<ComboBox>("Tp_Venda").Text(), QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        EXPECT_EQ(ecf.estado().coo, coo);
+        EXPECT_TRUE(ecf.estado().cupomAberto());
+        EXPECT_EQ(coupons(), cupons);
+        tela->CancelarCupom(true);
+        ASSERT_FALSE(ecf.estado().cupomAberto());
+    }
 }
 
 }  // namespace
