@@ -9,6 +9,7 @@
 #include "Bombas.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "CaixaMensagem.h"
 #include "ComandosFiscais.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
@@ -24,7 +25,10 @@
 #include "FormatoBR.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
+#include "DTPicker.h"
 #include "ItemTransfEmbalagem.h"
+#include "MovimentoFiscal.h"
+#include "PeriodoDiaMesAno.h"
 #include "NovoCaminhoBD.h"
 #include "Partida.h"
 #include "Relogio.h"
@@ -76,7 +80,7 @@ struct EntradaDeMenu {
 const EntradaDeMenu menus[] = {
     {0, "mnuOpcoes", "&Opções"},
     {1, "mnuVender", "Vender", "F5", false, &Principal::mnuVender_Click},
-    {1, "mnuCancelarVenda", "Cancelar última venda"},
+    {1, "mnuCancelarVenda", "Cancelar última venda", nullptr, false, &Principal::mnuCancelarVenda_Click},
     {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
     {1, "mnuConsultarCheque", "Consultar cheque", "F6", false, &Principal::mnuConsultarCheque_Click},
     {1, "mnuConsultaPreco", "Consultar preço"},
@@ -89,12 +93,16 @@ const EntradaDeMenu menus[] = {
     {1, "mnuSeparador0", "-"},
     {1, "mnuTEF", "TEF"},
     {2, "mnuTEFCancelamentoVenda", "Cancelamento de venda", nullptr, true},
-    {2, "mnuTEFFuncoesAdministrativas", "Funções administrativas"},
+    {2, "mnuTEFFuncoesAdministrativas", "Funções administrativas", nullptr, false,
+     &Principal::mnuTEFFuncoesAdministrativas_Click},
     {2, "mnuTEFOperacoesComCH", "Operações com cheque", nullptr, true},
-    {2, "mnuTEFVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {2, "mnuTEFVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo", nullptr, false,
+     &Principal::mnuTEFVerificarEstaAtivo_Click},
     {1, "mnuTecBan", "Tecban"},
-    {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas"},
-    {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas", nullptr, false,
+     &Principal::mnuTecBanFuncoesAdministrativas_Click},
+    {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo", nullptr, false,
+     &Principal::mnuTecBanVerificarEstaAtivo_Click},
     {1, "mnuSeparador1", "-"},
     {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5", false, &Principal::mnuSuprirCaixa_Click},
     {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6", false, &Principal::mnuSangrarCaixa_Click},
@@ -107,11 +115,15 @@ const EntradaDeMenu menus[] = {
     {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal"},
     {1, "mnuSeparador7", "-"},
     {1, "mnuImpressoraCupomFiscal", "Impressora Cupom Fiscal"},
-    {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF"},
-    {2, "mnuImpressoraCupomFiscalESHorarioVerao", "Entrada / Saida horário de verão"},
-    {2, "mnuImpressoraCupomFiscalTrocarBobina", "Trocar bobina"},
+    {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF", nullptr, false,
+     &Principal::mnuRelatorioGerencialConfiguracaoECF_Click},
+    {2, "mnuImpressoraCupomFiscalESHorarioVerao", "Entrada / Saida horário de verão", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalESHorarioVerao_Click},
+    {2, "mnuImpressoraCupomFiscalTrocarBobina", "Trocar bobina", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalTrocarBobina_Click},
     {2, "mnuSeparador10", "-"},
-    {2, "mnuImpressoraCupomFiscalReducaoZ", "Redução Z"},
+    {2, "mnuImpressoraCupomFiscalReducaoZ", "Redução Z", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalReducaoZ_Click},
     {1, "mnuSeparador4", "-"},
     {1, "mnuRelatorios", "Relatórios"},
     {2, "mnuRelatoriosCombustiveisVendidos", "Combustíveis vendidos"},
@@ -158,7 +170,7 @@ const EntradaDeMenu menus[] = {
     {1, "mnuConcluir", "6 - Concluir"},
     {1, "mnuCancelar", "7 - Cancelar"},
     {0, "mnuFiscal", "Menu Fiscal"},
-    {1, "mnuImpressoraCupomFiscalLeituraX", "LX"},
+    {1, "mnuImpressoraCupomFiscalLeituraX", "LX", nullptr, false, &Principal::mnuImpressoraCupomFiscalLeituraX_Click},
     {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC"},
     {1, "mnuFiscalLmfs", "LMFS"},
     {1, "mnuFiscalEspelhoMFD", "Espelho MFD"},
@@ -166,9 +178,11 @@ const EntradaDeMenu menus[] = {
     {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
     {1, "mnuFiscalEstoque", "Estoque"},
     {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF"},
-    {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto"},
-    {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes"},
-    {1, "mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF"},
+    {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto", nullptr, false, &Principal::mnuFiscalMeiosDePagamento_Click},
+    {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes", nullptr, false,
+     &Principal::mnuRelatorioGerencialCombustivelVendidoHoje_Click},
+    {1, "mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF", nullptr, false,
+     &Principal::mnuFiscalIdentificacaoPAF_Click},
     {0, "mnuJanelas", "&Janelas"},
     {0, "mnuAjuda", "&Ajuda"},
     {1, "mnuAjudaSobre", "Sobre Vexo", nullptr, false, &Principal::mnuAjudaSobre_Click},
@@ -556,6 +570,159 @@ void Principal::mnuSangrarCaixa_Click()
     });
 }
 
+template <class F>
+void Principal::comandoFiscal(const char* rotina, F&& comando)
+{
+    try {
+        CupomFiscal& venda = CarregarCupomFiscal();
+        ComandosFiscais& fiscais = venda.comandosFiscais();
+        if (fiscais.ConfereSerieEGTdoECF())
+            comando(venda, fiscais);
+    } catch (...) {
+        const int32_t numero = Erro::atual().numero();
+        registrar(rotina, numero != FormularioDescarregado && numero != ErroNumero::ObjetoNaoDefinido);
+    }
+}
+
+// The question comes after the movement day's rule; the sale screen refuses
+// by itself while it holds a coupon.
+void Principal::mnuCancelarVenda_Click()
+{
+    comandoFiscal("mnuCancelarVenda_Click", [](CupomFiscal& venda, ComandosFiscais&) {
+        if (!MovimentoFiscal::conferir(venda.mObBOImpressora()))
+            return;
+        if (CaixaMensagem::atual().mostrar(QStringLiteral("Voce tem certeza que deseja excluir a ultima venda?"),
+                                           QStringLiteral("Cancelar ultima venda?"), vbYesNo, vbQuestion,
+                                           vbDefaultButton2)
+            == vbYes)
+            venda.CancelarultimoCupom();
+    });
+}
+
+void Principal::mnuImpressoraCupomFiscalLeituraX_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalLeituraX_Click", [](CupomFiscal&, ComandosFiscais& fiscais) {
+        Relogio::atual().cederInterface();
+        fiscais.ImprimirLeituraX();
+    });
+}
+
+// The period's own warning does not stop the report: the days go as typed.
+void Principal::mnuFiscalMeiosDePagamento_Click()
+{
+    protegido("mnuFiscalMeiosDePagamento_Click", [this] {
+        PeriodoDiaMesAno periodo(this);
+        periodo.MostrarModal();
+        if (periodo.Fl_Cancelado)
+            return;
+        const QDateTime inicial = periodo.Dt_Inicial()->Value();
+        const QDateTime final_ = periodo.Dt_Final()->Value();
+        comandoFiscal("mnuFiscalMeiosDePagamento_Click", [&](CupomFiscal&, ComandosFiscais& fiscais) {
+            fiscais.ImprimirRecebimentosECF(inicial, final_);
+        });
+    });
+}
+
+void Principal::mnuFiscalIdentificacaoPAF_Click()
+{
+    comandoFiscal("mnuFiscalIdentificacaoPAF_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirIdentificacaoPAFECF(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalESHorarioVerao_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalESHorarioVerao_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.EntradaSaidaHorarioVerao(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalTrocarBobina_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalTrocarBobina_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.TrocarBobina(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalReducaoZ_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalReducaoZ_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.FecharDia(); });
+}
+
+void Principal::mnuRelatorioGerencialConfiguracaoECF_Click()
+{
+    comandoFiscal("mnuRelatorioGerencialConfiguracaoECF_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirConfiguracaoECF(); });
+}
+
+void Principal::mnuRelatorioGerencialCombustivelVendidoHoje_Click()
+{
+    comandoFiscal("mnuRelatorioGerencialCombustivelVendidoHoje_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirVolumeCombustivelVendidoHoje(); });
+}
+
+void Principal::RelatorioEncerranteAberturaTurno(const QString& Ds_TituloRelatorio)
+{
+    comandoFiscal("RelatorioEncerranteAberturaTurno", [&](CupomFiscal&, ComandosFiscais& fiscais) {
+        fiscais.RelatorioEncerranteAberturaTurno(Ds_TituloRelatorio);
+    });
+}
+
+void Principal::travarMenus(bool travados)
+{
+    habilitar("mnuOpcoes", !travados);
+    habilitar("mnuJanelas", !travados);
+}
+
+template <class F>
+void Principal::comandoDeCartao(const char* rotina, bool travarAntes, bool conferirMovimento, F&& funcao)
+{
+    if (travarAntes)
+        travarMenus(true);
+    try {
+        CupomFiscal& venda = CarregarCupomFiscal();
+        ComandosFiscais& fiscais = venda.comandosFiscais();
+        if (fiscais.ConfereSerieEGTdoECF()
+            && (!conferirMovimento || MovimentoFiscal::conferir(venda.mObBOImpressora()))) {
+            travarMenus(true);
+            Relogio::atual().cederInterface();
+            funcao(fiscais);
+        }
+    } catch (...) {
+        if (Erro::atual().numero() != FormularioDescarregado)
+            registrar(rotina);
+    }
+    travarMenus(false);
+}
+
+void Principal::mnuTEFFuncoesAdministrativas_Click()
+{
+    comandoDeCartao("mnuTEFFuncoesAdministrativas_Click", false, true,
+                    [](ComandosFiscais& fiscais) { fiscais.TEFFuncoesAdministrativas(); });
+}
+
+void Principal::mnuTecBanFuncoesAdministrativas_Click()
+{
+    comandoDeCartao("mnuTecBanFuncoesAdministrativas_Click", true, true,
+                    [](ComandosFiscais& fiscais) { fiscais.TecBanFuncoesAdministrativas(); });
+}
+
+void Principal::mnuTEFVerificarEstaAtivo_Click()
+{
+    comandoDeCartao("mnuTEFVerificarEstaAtivo_Click", true, false, [](ComandosFiscais& fiscais) {
+        if (fiscais.TEFEstaAtivo())
+            CaixaMensagem::atual().mostrar(QStringLiteral("TEF ativo"), QStringLiteral("Ativo"), vbOKOnly,
+                                           vbInformation);
+    });
+}
+
+void Principal::mnuTecBanVerificarEstaAtivo_Click()
+{
+    comandoDeCartao("mnuTecBanVerificarEstaAtivo_Click", true, false, [](ComandosFiscais& fiscais) {
+        if (fiscais.TecBanEstaAtivo())
+            CaixaMensagem::atual().mostrar(QStringLiteral("TecBan ativo"), QStringLiteral("Ativo"), vbOKOnly,
+                                           vbInformation);
+    });
+}
+
 void Principal::mnuConfiguracaoAparencia_Click()
 {
     protegido("mnuConfiguracaoAparencia_Click", [this] {
@@ -677,10 +844,8 @@ void Principal::mnuAjudaSobre_Click()
     });
 }
 
-// The monitor's sale goes through the sale screen's quick sale and the
-// shift change's report through the fiscal printer's totaliser report;
-// neither is linked here until those land, so the monitor's write-off
-// sells nothing and the shift change prints nothing.
+// The monitor's sale goes through the sale screen's quick sale, which is
+// not linked here until it lands, so the monitor's write-off sells nothing.
 void Principal::mnuVisualizarBombas_Click()
 {
     protegido("mnuVisualizarBombas_Click", [this] {
@@ -716,7 +881,8 @@ void Principal::LiberarBico(uint8_t Cd_Bomba)
 void Principal::mnuResponsabilidadesAntiga_Click()
 {
     protegido("mnuResponsabilidadesAntiga_Click", [this] {
-        ResponsabilidadesCaixa trocaDeTurno({}, this);
+        ResponsabilidadesCaixa trocaDeTurno(
+            [this](const QString& Ds_TituloRelatorio) { RelatorioEncerranteAberturaTurno(Ds_TituloRelatorio); }, this);
         trocaDeTurno.MostrarModal();
     });
 }
@@ -743,11 +909,11 @@ void Principal::protegido(const char* rotina, F&& corpo)
     }
 }
 
-void Principal::registrar(const char* rotina)
+void Principal::registrar(const char* rotina, bool mostrar)
 {
     const Erro e = Erro::atual();
     const QString nome = QString::fromUtf8(rotina);
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
-                                 nome, true, gravador.NomeArquivoLog(), false, true);
+                                 nome, mostrar, gravador.NomeArquivoLog(), false, true);
 }

@@ -81,6 +81,24 @@ public:
     // The cash windows, modal over the main window.
     void mnuSuprirCaixa_Click();
     void mnuSangrarCaixa_Click();
+    // The printer commands: the sale screen brought up (loaded unshown before
+    // a login) and the printer's identity checked first.
+    void mnuCancelarVenda_Click();
+    void mnuImpressoraCupomFiscalLeituraX_Click();
+    void mnuFiscalMeiosDePagamento_Click();
+    void mnuFiscalIdentificacaoPAF_Click();
+    void mnuImpressoraCupomFiscalESHorarioVerao_Click();
+    void mnuImpressoraCupomFiscalTrocarBobina_Click();
+    void mnuImpressoraCupomFiscalReducaoZ_Click();
+    void mnuRelatorioGerencialConfiguracaoECF_Click();
+    void mnuRelatorioGerencialCombustivelVendidoHoje_Click();
+    void RelatorioEncerranteAberturaTurno(const QString& Ds_TituloRelatorio);
+    // The card managers' functions, with the options and windows menus
+    // disabled while they run.
+    void mnuTEFFuncoesAdministrativas_Click();
+    void mnuTEFVerificarEstaAtivo_Click();
+    void mnuTecBanFuncoesAdministrativas_Click();
+    void mnuTecBanVerificarEstaAtivo_Click();
     void mnuConfiguracaoAparencia_Click();
     void mnuConfiguracoesBancoDeDados_Click();
     void mnuConfiguracoesImpressoraDoc_Click();
@@ -122,7 +140,17 @@ private:
     // The handler's body under the window's error guard.
     template <class F>
     void protegido(const char* rotina, F&& corpo);
-    void registrar(const char* rotina);
+    void registrar(const char* rotina, bool mostrar = true);
+    // A printer command's body after the sale screen's identity check; an
+    // unloaded screen or unbound driver (364, 91) is only logged.
+    template <class F>
+    void comandoFiscal(const char* rotina, F&& comando);
+    // A card manager's function after the same check (and the movement
+    // day's, when asked), the menus locked from the start or only once the
+    // checks passed; an unloaded screen ends it silently.
+    template <class F>
+    void comandoDeCartao(const char* rotina, bool travarAntes, bool conferirMovimento, F&& funcao);
+    void travarMenus(bool travados);
     std::optional<EstacaoDoCaixa> estacaoDoCaixa();
 
     QLabel* m_pictureEsquerda = nullptr;

@@ -1,0 +1,165 @@
+#include "../../venda/tests/TelaDeVendaNoBanco.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "EstadoECF.h"
+#include "GerenciadorCartaoSimulado.h"
+#include "Principal.h"
+#include "VOEmpresaUsuaria.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMenu>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+const QDate hoje(2024, 3, 5);
+const Caixa foraDoMovimento{QStringLiteral("O Fisco permitido movimentos somente após abertura do primeiro cupom "
+                                           "fiscal do dia e antes da redução Z."),
+                            QStringLiteral("Operacao não permitida"), vbOKOnly, vbExclamation};
+const Caixa excluirUltima{QStringLiteral("Voce tem certeza que deseja excluir a ultima venda?"),
+                          QStringLiteral("Cancelar ultima venda?"), vbYesNo, vbQuestion, vbDefaultButton2};
+
+Caixa erro(const QString& descricao)
+{
+    return {descricao, QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical};
+}
+
+// The main window's printer commands over the station's software printer,
+// a cashier logged in; the sale screen is the window's own.
+class MenuFiscal : public TelaDeVendaNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaDeVendaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        principal = std::make_unique<Principal>();
+        principal->setEncerrar([] {});
+        Vexo::setIc_UsuarioLogado(true);
+        Vexo::ObBOUsuario().ObVO().FlMCupomFiscal_I = Fl_OpcaoPermitida;
+    }
+    void TearDown() override
+    {
+        principal.reset();
+        TelaDeVendaNoBanco::TearDown();
+    }
+
+    void acionar(const char* entrada) { principal->findChild<QAction*>(QLatin1String(entrada))->trigger(); }
+    bool habilitado(const char* menu) const
+    {
+        return principal->findChild<QAction*>(QLatin1String(menu))->isEnabled();
+    }
+    // Coupons sold on the printer and stored with the printer's grand total,
+    // which the company accepts as the printer record's.
+    void vendasDoDia()
+    {
+        ImpressoraFiscal& driver = principal->CarregarCupomFiscal().mObBOImpressora();
+        for (int reais : {30, 12}) {
+            driver.AbrirCupomFiscal(QString(), QString(), QString());
+            driver.VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais), QStringLiteral("DIESEL"),
+                                QStringLiteral("FF"));
+            driver.IniciarFechamentoDeCupom(Currency(), Currency());
+            ASSERT_TRUE(driver.LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(reais)));
+            QString mensagem;
+            ASSERT_TRUE(driver.TerminarFechamentoDeCupom(mensagem));
+        }
+        executarNoBanco({QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                        "Dt_Emissao, Dt_Movimento, Vl_GTotal, Ic_Excluido, Ic_CupomConcluido) VALUES "
+                                        "(1, 1, %1, '2024-03-05 00:00:00', '2024-03-05 00:00:00', 42, 0, 1)")
+                             .arg(ecf.estado().coo)});
+        Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Ic_ConfirmarDiferencaGtEcfEmCupons = true;
+    }
+    int leiturasX() const { return int(ecf.funcoesChamadas().count(QStringLiteral("LeituraX"))); }
+
+    std::unique_ptr<Principal> principal;
+};
+
+// "Redução Z" closes the printer's day after the cashier's Yes, and the
+// stored reduction carries the printer's own counters and grand total.
+TEST_F(MenuFiscal, ReducaoZGuardaOsContadoresDaImpressora)
+{
+    vendasDoDia();
+    caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
+                                   "hoje, ou seja, não será possível nenhum novo movimento."),
+                    QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    acionar("mnuImpressoraCupomFiscalReducaoZ");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const EstadoECF e = ecf.estado();
+    ASSERT_EQ(e.memoriaFiscal.size(), 1u);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorReducaoZ FROM ReducaoZ")).paraLong(), e.crz);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorCupomFiscal FROM ReducaoZ")).paraLong(), e.ccf);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_GTotalFinal FROM ReducaoZ")).paraCurrency(), Currency::deInteiro(42));
+}
+
+// The last sale's cancellation keeps to the movement day and its night
+// until 01:59, and asks before it reaches the sale screen's member.
+TEST_F(MenuFiscal, CancelarUltimaVendaNoMovimentoEComPergunta)
+{
+    vendasDoDia();
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(2, 0)));
+    caixas.esperar(foraDoMovimento, vbOK);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(1, 59)));
+    caixas.esperar(excluirUltima, vbNo);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const int cancelados = ecf.estado().cancelados;
+
+    // On Yes the member looks for the printer date's last coupon.
+    caixas.esperar(excluirUltima, vbYes);
+    caixas.esperar(erro(QStringLiteral("Registro nao encontrado(CupomFiscal)")), vbOK);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ecf.estado().cancelados, cancelados);
+}
+
+// Before anybody logged in the sale screen is loaded but not shown, and
+// the printer still prints.
+TEST_F(MenuFiscal, LeituraXAntesDoLogin)
+{
+    Vexo::setIc_UsuarioLogado(false);
+    acionar("mnuImpressoraCupomFiscalLeituraX");
+    EXPECT_EQ(leiturasX(), 1);
+    EXPECT_TRUE(principal->Frame().subWindowList().isEmpty());
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// A printer other than the registered one: the check's reason shown by the
+// command and nothing printed.
+TEST_F(MenuFiscal, ImpressoraTrocadaNadaImprime)
+{
+    principal->CarregarCupomFiscal();
+    QString outra = QStringLiteral("BE0000SIM000009");
+    executarNoBanco({QStringLiteral("UPDATE ECF SET No_Serie = '%1', No_SerieCriptografadaBLOWFISH = '%2'")
+                         .arg(outra, sistema.Encriptar(outra))});
+    ecf.limparChamadas();
+    caixas.esperar(erro(QStringLiteral("A impressora de cupom fiscal foi substituida, impressora instalada:"
+                                       "BE0000SIM000009, impressora configurada:BE0000SIM000001 consequentemente nao e "
+                                       "permitido nenhuma operacao. Solicite intervencao do suporte técnico.")),
+                   vbOK);
+    acionar("mnuImpressoraCupomFiscalLeituraX");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(leiturasX(), 0);
+}
+
+// The managers' check answers "TEF ativo" when the manager answers, and the
+// options and windows menus come back enabled.
+TEST_F(MenuFiscal, GerenciadorTEFAtivo)
+{
+    GerenciadorCartaoSimulado gerenciador{driveC};
+    relogio.aoCeder = [&] { gerenciador.atender(); };
+    caixas.esperar({QStringLiteral("TEF ativo"), QStringLiteral("Ativo"), vbOKOnly, vbInformation}, vbOK);
+    acionar("mnuTEFVerificarEstaAtivo");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(gerenciador.solicitacoes(GerenciadorCartaoSimulado::Gerenciador::TEF).size(), 1u);
+    EXPECT_TRUE(habilitado("mnuOpcoes"));
+    EXPECT_TRUE(habilitado("mnuJanelas"));
+}
+
+}  // namespace
