@@ -27,7 +27,9 @@
 #include "GravadorDeLogDeErros.h"
 #include "DTPicker.h"
 #include "ItemTransfEmbalagem.h"
+#include "FormularioDialogo.h"
 #include "MovimentoFiscal.h"
+#include "OpcoesECF.h"
 #include "PeriodoDiaMesAno.h"
 #include "NovoCaminhoBD.h"
 #include "Partida.h"
@@ -171,10 +173,11 @@ const EntradaDeMenu menus[] = {
     {1, "mnuCancelar", "7 - Cancelar"},
     {0, "mnuFiscal", "Menu Fiscal"},
     {1, "mnuImpressoraCupomFiscalLeituraX", "LX", nullptr, false, &Principal::mnuImpressoraCupomFiscalLeituraX_Click},
-    {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC"},
-    {1, "mnuFiscalLmfs", "LMFS"},
-    {1, "mnuFiscalEspelhoMFD", "Espelho MFD"},
-    {1, "mnuFiscalArquivoMFD", "Arq. MFD"},
+    {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click},
+    {1, "mnuFiscalLmfs", "LMFS", nullptr, false, &Principal::mnuFiscalLmfs_Click},
+    {1, "mnuFiscalEspelhoMFD", "Espelho MFD", nullptr, false, &Principal::mnuFiscalEspelhoMFD_Click},
+    {1, "mnuFiscalArquivoMFD", "Arq. MFD", nullptr, false, &Principal::mnuFiscalArquivoMFD_Click},
     {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
     {1, "mnuFiscalEstoque", "Estoque"},
     {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF"},
@@ -605,6 +608,92 @@ void Principal::mnuImpressoraCupomFiscalLeituraX_Click()
         Relogio::atual().cederInterface();
         fiscais.ImprimirLeituraX();
     });
+}
+
+// The wait window is up while the printer works; the file is the dialog's
+// text whether or not "Gerar Arquivo" is ticked.
+void Principal::comandoComOpcoes(const char* rotina, const QString& caption, int TipoEdicaoCaminhoArquivo,
+                                 const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porCOO,
+                                 const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porData)
+{
+    protegido(rotina, [&] {
+        OpcoesECF opcoes(Vexo::ObBOSistema().ObVO(), Vexo::gravador(), this);
+        opcoes.setTipoEdicaoImpressora(0);
+        opcoes.setTipoEdicaoFiltro(2);
+        opcoes.setTipoEdicaoCaminhoArquivo(TipoEdicaoCaminhoArquivo);
+        opcoes.setWindowTitle(caption);
+        opcoes.setFiltro(QStringLiteral("Arquivo Texto|*.txt"));
+        opcoes.MostrarModal();
+        if (opcoes.Fl_Cancelado())
+            return;
+        comandoFiscal(rotina, [&](CupomFiscal&, ComandosFiscais& fiscais) {
+            const std::unique_ptr<FormularioDialogo> espera = FormularioDialogo::criar();
+            espera->setLblMensagem(QStringLiteral("Processando"));
+            espera->Show();
+            Relogio::atual().cederInterface();
+            if (opcoes.PorCOO())
+                porCOO(fiscais, opcoes);
+            else if (opcoes.PorData())
+                porData(fiscais, opcoes);
+            espera->Hide();
+        });
+    });
+}
+
+void Principal::mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click()
+{
+    comandoComOpcoes(
+        "mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click",
+        QStringLiteral("LMFC - Leitura da memória fiscal completa"), 1,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(),
+                                                            o.No_COOFinal(), QStringLiteral("c"));
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final(),
+                                                        QStringLiteral("c"));
+        });
+}
+
+void Principal::mnuFiscalLmfs_Click()
+{
+    comandoComOpcoes(
+        "mnuFiscalLmfs_Click", QStringLiteral("LMFS - Leitura da memória fiscal simplificada"), 1,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(),
+                                                            o.No_COOFinal(), QStringLiteral("s"));
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final(),
+                                                        QStringLiteral("s"));
+        });
+}
+
+void Principal::mnuFiscalEspelhoMFD_Click()
+{
+    const QString origem = QStringLiteral("C:\\Temp.mfd");
+    comandoComOpcoes(
+        "mnuFiscalEspelhoMFD_Click", QStringLiteral("Espelho MFD"), 2,
+        [&](ComandosFiscais& f, const OpcoesECF& o) {
+            f.FazerDownloadEFormatarMFDPorContador(o.No_COOInicial(), o.No_COOFinal(), origem, o.Nm_CaminhoEArquivo(),
+                                                   true);
+        },
+        [&](ComandosFiscais& f, const OpcoesECF& o) {
+            f.FazerDownloadEFormatarMFDPorData(o.Dt_Inicial(), o.Dt_Final(), origem, o.Nm_CaminhoEArquivo(), true,
+                                               true);
+        });
+}
+
+void Principal::mnuFiscalArquivoMFD_Click()
+{
+    comandoComOpcoes(
+        "mnuFiscalArquivoMFD_Click", QStringLiteral("Arq. MFD"), 2,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.DownloadArquivoMFD1704PorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(), o.No_COOFinal());
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.DownloadArquivoMFD1704PorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final());
+        });
 }
 
 // The period's own warning does not stop the report: the days go as typed.

@@ -15,7 +15,9 @@ class ItemTransfEmbalagem;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class ComandosFiscais;
 class ConsultaCheque;
+class OpcoesECF;
 
 // "ZAV - Ponto de Venda": the point of sale's main window. A frame for the
 // child windows with the side picture, the program's menus and the status
@@ -85,6 +87,11 @@ public:
     // a login) and the printer's identity checked first.
     void mnuCancelarVenda_Click();
     void mnuImpressoraCupomFiscalLeituraX_Click();
+    // The readings and detail-memory files, after their options dialog.
+    void mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click();
+    void mnuFiscalLmfs_Click();
+    void mnuFiscalEspelhoMFD_Click();
+    void mnuFiscalArquivoMFD_Click();
     void mnuFiscalMeiosDePagamento_Click();
     void mnuFiscalIdentificacaoPAF_Click();
     void mnuImpressoraCupomFiscalESHorarioVerao_Click();
@@ -151,6 +158,11 @@ private:
     template <class F>
     void comandoDeCartao(const char* rotina, bool travarAntes, bool conferirMovimento, F&& funcao);
     void travarMenus(bool travados);
+    // An options-dialog command: the dialog with that caption and file edit
+    // type, then, unless cancelled, the member by COO or by date.
+    void comandoComOpcoes(const char* rotina, const QString& caption, int TipoEdicaoCaminhoArquivo,
+                          const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porCOO,
+                          const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porData);
     std::optional<EstacaoDoCaixa> estacaoDoCaixa();
 
     QLabel* m_pictureEsquerda = nullptr;

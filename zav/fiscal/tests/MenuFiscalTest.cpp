@@ -1,80 +1,19 @@
-#include "../../venda/tests/TelaDeVendaNoBanco.h"
+#include "MenuFiscalNoBanco.h"
 
-#include "BOEmpresaUsuaria.h"
 #include "EstadoECF.h"
 #include "GerenciadorCartaoSimulado.h"
-#include "Principal.h"
-#include "VOEmpresaUsuaria.h"
 
-#include <QAction>
 #include <QMdiArea>
-#include <QMenu>
 
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
-const QDate hoje(2024, 3, 5);
 const Caixa foraDoMovimento{QStringLiteral("O Fisco permitido movimentos somente após abertura do primeiro cupom "
                                            "fiscal do dia e antes da redução Z."),
                             QStringLiteral("Operacao não permitida"), vbOKOnly, vbExclamation};
 const Caixa excluirUltima{QStringLiteral("Voce tem certeza que deseja excluir a ultima venda?"),
                           QStringLiteral("Cancelar ultima venda?"), vbYesNo, vbQuestion, vbDefaultButton2};
-
-Caixa erro(const QString& descricao)
-{
-    return {descricao, QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical};
-}
-
-// The main window's printer commands over the station's software printer,
-// a cashier logged in; the sale screen is the window's own.
-class MenuFiscal : public TelaDeVendaNoBanco {
-protected:
-    void SetUp() override
-    {
-        TelaDeVendaNoBanco::SetUp();
-        if (IsSkipped())
-            return;
-        principal = std::make_unique<Principal>();
-        principal->setEncerrar([] {});
-        Vexo::setIc_UsuarioLogado(true);
-        Vexo::ObBOUsuario().ObVO().FlMCupomFiscal_I = Fl_OpcaoPermitida;
-    }
-    void TearDown() override
-    {
-        principal.reset();
-        TelaDeVendaNoBanco::TearDown();
-    }
-
-    void acionar(const char* entrada) { principal->findChild<QAction*>(QLatin1String(entrada))->trigger(); }
-    bool habilitado(const char* menu) const
-    {
-        return principal->findChild<QAction*>(QLatin1String(menu))->isEnabled();
-    }
-    // Coupons sold on the printer and stored with the printer's grand total,
-    // which the company accepts as the printer record's.
-    void vendasDoDia()
-    {
-        ImpressoraFiscal& driver = principal->CarregarCupomFiscal().mObBOImpressora();
-        for (int reais : {30, 12}) {
-            driver.AbrirCupomFiscal(QString(), QString(), QString());
-            driver.VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(reais), QStringLiteral("DIESEL"),
-                                QStringLiteral("FF"));
-            driver.IniciarFechamentoDeCupom(Currency(), Currency());
-            ASSERT_TRUE(driver.LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(reais)));
-            QString mensagem;
-            ASSERT_TRUE(driver.TerminarFechamentoDeCupom(mensagem));
-        }
-        executarNoBanco({QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                        "Dt_Emissao, Dt_Movimento, Vl_GTotal, Ic_Excluido, Ic_CupomConcluido) VALUES "
-                                        "(1, 1, %1, '2024-03-05 00:00:00', '2024-03-05 00:00:00', 42, 0, 1)")
-                             .arg(ecf.estado().coo)});
-        Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Ic_ConfirmarDiferencaGtEcfEmCupons = true;
-    }
-    int leiturasX() const { return int(ecf.funcoesChamadas().count(QStringLiteral("LeituraX"))); }
-
-    std::unique_ptr<Principal> principal;
-};
 
 // "Redução Z" closes the printer's day after the cashier's Yes, and the
 // stored reduction carries the printer's own counters and grand total.
