@@ -14,9 +14,12 @@
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesConsultaDeCheque.h"
+#include "ConfiguracoesECF.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
 #include "ConfiguracoesLeitoraCMC7.h"
+#include "ConfiguracoesTEF.h"
+#include "ConfiguracoesTecBan.h"
 #include "ConsultaCheque.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
@@ -151,12 +154,12 @@ const EntradaDeMenu menus[] = {
     {2, "mnuConfiguracoesImpressora", "Impressora"},
     {3, "mnuConfiguracoesImpressoraDoc", "De Documentos", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraDoc_Click},
-    {3, "mnuConfiguracaoECF", "De Cupom Fiscal"},
+    {3, "mnuConfiguracaoECF", "De Cupom Fiscal", nullptr, false, &Principal::mnuConfiguracaoECF_Click},
     {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraNotaFiscal_Click},
     {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7", nullptr, false, &Principal::mnuConfiguracaoLeitorCmc7_Click},
-    {2, "mnuConfiguracaoTecBan", "Tecban"},
-    {2, "mnuConfiguracaoTEF", "TEF"},
+    {2, "mnuConfiguracaoTecBan", "Tecban", nullptr, false, &Principal::mnuConfiguracaoTecBan_Click},
+    {2, "mnuConfiguracaoTEF", "TEF", nullptr, false, &Principal::mnuConfiguracaoTEF_Click},
     {1, "mnuLogErros", "Log Erros", nullptr, false, &Principal::mnuLogErros_Click},
     {1, "mnuSeparador6", "-"},
     {1, "mnuMudarSenha", "Mudar senha", nullptr, false, &Principal::mnuMudarSenha_Click},
@@ -846,6 +849,35 @@ void Principal::mnuConfiguracoesImpressoraNotaFiscal_Click()
 {
     protegido("mnuConfiguracoesImpressoraNotaFiscal_Click", [] {
         ConfiguracoesImpressoraNF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoECF_Click()
+{
+    protegido("mnuConfiguracaoECF_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesECF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(), this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoTEF_Click()
+{
+    protegido("mnuConfiguracaoTEF_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesTEF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(),
+                              [this] { PersonalizarOpcoes(); }, this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoTecBan_Click()
+{
+    protegido("mnuConfiguracaoTecBan_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesTecBan tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(),
+                                 [this] { PersonalizarOpcoes(); }, this);
         tela.MostrarModal();
     });
 }

@@ -110,6 +110,10 @@ public:
     void mnuConfiguracoesBancoDeDados_Click();
     void mnuConfiguracoesImpressoraDoc_Click();
     void mnuConfiguracoesImpressoraNotaFiscal_Click();
+    // The printer's and card clients' settings, over the other windows closed.
+    void mnuConfiguracaoECF_Click();
+    void mnuConfiguracaoTEF_Click();
+    void mnuConfiguracaoTecBan_Click();
     void mnuLogErros_Click();
     void mnuMudarSenha_Click();
     void mnuLogoff_Click();
