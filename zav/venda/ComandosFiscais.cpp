@@ -20,6 +20,8 @@
 #include "Relogio.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCupomFiscal.h"
+#include "VOMapaResumoECF.h"
+#include "VOReducaoZ.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 #include "Variant.h"
@@ -35,6 +37,9 @@ constexpr int32_t ErroDeConferencia = ErroNumero::hr(0x800405F2);
 constexpr int LarguraDaSerieImpressa = 15;
 const QString FormatoGT = QStringLiteral("###,###,###,##0.00");
 constexpr int32_t FormularioDescarregado = 364;
+constexpr int32_t ImpressoraNaoResponde = ErroNumero::hr(0x800405EE);
+constexpr int TentativasDoMapaResumo = 10;
+constexpr int SlotsDaReducao = 16;
 constexpr int EsperaDoCancelamentoMs = 10000;
 constexpr int IntervaloDeLeituraMs = 100;
 constexpr int PausaEntreViasMs = 1000;
@@ -86,6 +91,68 @@ std::unique_ptr<FormularioDialogo> mostrarEspera(const QString& mensagem)
     dialogo->setLblMensagem(mensagem);
     dialogo->Show();
     return dialogo;
+}
+
+// The summary map's figures from a reduction Z: the day, counters and final
+// grand total as they are, the tax slots one for one, and the ICMS and ISS
+// parts of exempt, non-incident, substituted, discounted, cancelled and
+// added amounts summed; the services are the slots that are ISS.
+void mapaDaReducao(const VOReducaoZ& reducao, VOMapaResumoECF& mapa)
+{
+    mapa.Default();
+    mapa.Cd_PessoaUsuaria = reducao.Cd_PessoaUsuaria;
+    mapa.Dt_Movimento = reducao.Dt_Movimento;
+    mapa.No_Impressora = uint8_t(reducao.No_Impressora);
+    mapa.Qt_ContReducoes = reducao.Qt_ContReducoes;
+    mapa.Qt_ContOperacoes = reducao.Qt_ContOperacoes;
+    mapa.No_CupomFiscalFinal = reducao.Qt_ContOperacoes;
+    mapa.Dt_EmissaoReducaoZ = reducao.Dt_EmissaoReducaoZ;
+    mapa.No_ContadorReinicioDeOperacao = reducao.No_ContadorReinicioDeOperacao;
+    mapa.No_OrdemUsuario = reducao.No_OrdemUsuario;
+    mapa.Vl_GTotalFinal = reducao.Vl_GTotalFinal;
+    mapa.Vl_Isentas = reducao.Vl_IsentasICMS + reducao.Vl_IsentasISS;
+    mapa.Vl_NaoIncidencia = reducao.Vl_NaoIncidenciaICMS + reducao.Vl_NaoIncidenciaISS;
+    mapa.Vl_SubTrib = reducao.Vl_SubTribICMS + reducao.Vl_SubTribISS;
+    mapa.Vl_Descontos = reducao.Vl_DescontosICMS + reducao.Vl_DescontosISS;
+    mapa.Vl_Cancelamentos = reducao.Vl_CancelamentosICMS + reducao.Vl_CancelamentosISS;
+    mapa.Vl_Acrescimos = reducao.Vl_AcrescimosICMS + reducao.Vl_AcrescimosISS;
+    Currency servicos;
+    for (int i = 1; i <= SlotsDaReducao; ++i) {
+        for (const char* campo : {"Al_T", "Vl_T", "Tp_T"}) {
+            const QString nome = QLatin1String(campo) + QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+            mapa.definir(nome, reducao.obter(nome));
+        }
+        const QString slot = QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+        if (reducao.obter(QStringLiteral("Tp_T") + slot).paraLong() == No_TotalizadorECFIss)
+            servicos += reducao.obter(QStringLiteral("Vl_T") + slot).paraCurrency();
+    }
+    mapa.Vl_Servicos = servicos;
+    // The day's sales are what moved the grand total, so the initial total
+    // is the final one less the totalisers, cancellations and discounts.
+    Currency totalizadores = mapa.Vl_Isentas + mapa.Vl_NaoIncidencia + mapa.Vl_SubTrib;
+    for (int i = 1; i <= SlotsDaReducao; ++i)
+        totalizadores += reducao.obter(QStringLiteral("Vl_T%1").arg(i, 2, 10, QLatin1Char('0'))).paraCurrency();
+    mapa.Vl_GTotalInicial = mapa.Vl_GTotalFinal - totalizadores - mapa.Vl_Cancelamentos - mapa.Vl_Descontos;
+}
+
+// The day's first coupon follows the last one of the printer's previous
+// map; the printer's first map starts at 1.
+int32_t primeiroCupomDoDia(BOSistema& sistema, const VOMapaResumoECF& mapa)
+{
+    BOMapaResumoECF anterior;
+    anterior.setObBOSistema(&sistema);
+    VOMapaResumoECF& vo = anterior.ObVO();
+    vo.Cd_PessoaUsuaria = mapa.Cd_PessoaUsuaria;
+    vo.No_Impressora = mapa.No_Impressora;
+    vo.Dt_Movimento = mapa.Dt_Movimento;
+    try {
+        anterior.ConsultarAnterior(false);
+    } catch (...) {
+        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+        return 1;
+    }
+    return vo.No_CupomFiscalFinal + 1;
 }
 
 // The reply a card manager left pending (its Windows path) undone by its
@@ -290,6 +357,86 @@ void ComandosFiscais::FecharDia()
         conexao.fechar();
         espera->Hide();
     });
+}
+
+// Each step runs under the member's rules: a printer that does not answer
+// is asked again (ten times in all for the call), a missing row is passed
+// over, and any other failure ends the routine quietly during an automatic
+// sale or goes up unchanged.
+void ComandosFiscais::GravarMapaResumo()
+{
+    const QString conexao = rotulo("GravarMapaResumo");
+    int tentativas = 0;
+    bool encerrado = false;
+    const auto passo = [&](const std::function<void()>& corpo) {
+        while (!encerrado) {
+            try {
+                corpo();
+                return;
+            } catch (...) {
+                Erro e = Erro::atual();
+                if (e.numero() == ImpressoraNaoResponde && tentativas < TentativasDoMapaResumo) {
+                    ++tentativas;
+                    Relogio::atual().dormir(IntervaloDeLeituraMs);
+                    continue;
+                }
+                if (e.numero() == ErroNumero::RegistroNaoEncontrado)
+                    return;
+                if (e.numero() != ImpressoraNaoResponde && m_baixaAutomatica && m_baixaAutomatica()) {
+                    encerrado = true;
+                    return;
+                }
+                semPropagarFalha([&] { m_sistema.FecharConexao(conexao); });
+                if (e.numero() == ImpressoraNaoResponde)
+                    e.acrescentarFonte(QStringLiteral(" -> ") + conexao + QStringLiteral(", "));
+                throw e;
+            }
+        }
+    };
+    m_mapa.setObBOSistema(&m_sistema);
+    preencherMapaResumo(passo);
+    encerrado = false;
+    passo([&] { m_sistema.AbrirConexao(conexao); });
+    passo([&] {
+        VOMapaResumoECF& mapa = m_mapa.ObVO();
+        if (Data::ehZero(mapa.Dt_Movimento))
+            return;
+        mapa.No_CupomFiscalInicial = primeiroCupomDoDia(m_sistema, mapa);
+        m_mapa.Salvar();
+    });
+    encerrado = false;
+    passo([&] { m_sistema.FecharConexao(conexao); });
+}
+
+// Model 1's own record is the current day's; the drivers offer the last
+// reduction's, which stands for it.
+void ComandosFiscais::preencherMapaResumo(const std::function<void(const std::function<void()>&)>& passo)
+{
+    VOMapaResumoECF& mapa = m_mapa.ObVO();
+    const auto daEstacao = [&] {
+        passo([&] { mapa.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(); });
+        passo([&] { mapa.Dt_Movimento = Data::semHora(m_impressora.Dt_HoraImpressora()); });
+        passo([&] { mapa.No_Impressora = m_No_CheckOut; });
+        passo([&] { mapa.Qt_ContReducoes = m_No_ContadorReducoes; });
+    };
+    const auto daReducao = [&] { passo([&] { mapaDaReducao(*m_impressora.DadosultimaReducaoZ(m_sistema), mapa); }); };
+    switch (m_sistema.ObVO().Cd_ModeloECF) {
+    case ModeloECFBematechMP20FI:
+        daEstacao();
+        daReducao();
+        daEstacao();
+        break;
+    case ModeloECFBematechMP20FI2:
+        daReducao();
+        passo([&] { mapa.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(); });
+        break;
+    case ModeloECFBematechMp25Fi:
+    case ModeloECFBematechMP2000FITH:
+        daReducao();
+        break;
+    default:
+        break;
+    }
 }
 
 QDateTime ComandosFiscais::ImprimirReducaoZ(const QDateTime& Dt_MovimentoECF,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BOECF.h"
+#include "BOMapaResumoECF.h"
 #include "BOTEF.h"
 #include "BOTecban.h"
 
@@ -41,12 +42,15 @@ public:
     // when a coupon opens and after a reduction Z; it keys the printer record
     // of the month opening and of the fuel report.
     void setNo_CheckOut(uint8_t No_CheckOut) { m_No_CheckOut = No_CheckOut; }
+    // The printer's reduction counter the screen caches with the number.
+    void setNo_ContadorReducoes(int32_t No_ContadorReducoes) { m_No_ContadorReducoes = No_ContadorReducoes; }
     // The open shift of the totaliser reports, asked for when they print.
     void setObBOCaixa(std::function<BOCaixa*()> caixa) { m_caixa = std::move(caixa); }
     // Whether the screen is running an automatic sale, when some members
     // pass their errors up instead of reporting them.
     void setIc_BaixaAutomatica(std::function<bool()> emAndamento) { m_baixaAutomatica = std::move(emAndamento); }
     BOECF& ObBOECF() { return m_ecf; }
+    BOMapaResumoECF& ObBOMapaResumoECF() { return m_mapa; }
     BOTEF& ObBOTEF() { return m_tef; }
     BOTecban& ObBOTecBan() { return m_tecBan; }
 
@@ -63,6 +67,12 @@ public:
     // After the cashier's confirmation, the reduction Z and the day's
     // records by the day process. Errors are raised likewise.
     void FecharDia();
+
+    // The day's summary map from the printer's reduction-Z figures, by the
+    // configured printer model, stored when it names a movement day. A
+    // printer that does not answer is asked again, ten times 100 ms apart.
+    // Errors are raised, or dropped while an automatic sale runs.
+    void GravarMapaResumo();
 
     // A reduction Z alone, after the cashier's confirmation: the movement
     // date the screen had cached before it, the zero date on No. The screen
@@ -172,6 +182,8 @@ private:
     // coupon was not found or the database refused without an error.
     bool excluirUltimoCupomECancelarNoECF(bool& cancelouNoECF);
     void esperarCancelamentoNoECF(const Currency& antes);
+    // The summary map filled from the driver as the model says.
+    void preencherMapaResumo(const std::function<void(const std::function<void()>&)>& passo);
 
     BOSistema& m_sistema;
     BOAtividadeEconomica& m_atividade;
@@ -179,9 +191,11 @@ private:
     BOCupomFiscal* m_cupom;
     GravadorDeLogDeErros& m_gravador;
     uint8_t m_No_CheckOut = 0;
+    int32_t m_No_ContadorReducoes = 0;
     BOECF m_ecf;
     BOTEF m_tef;
     BOTecban m_tecBan;
+    BOMapaResumoECF m_mapa;
     QDateTime mDt_UltimaAberturaDia;
     std::function<BOCaixa*()> m_caixa;
     std::function<bool()> m_baixaAutomatica;

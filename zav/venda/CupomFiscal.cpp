@@ -1244,6 +1244,7 @@ bool CupomFiscal::BuferizarInformacoesECF()
     if (!m_impressora->BuferizarInformacoesECF())
         return false;
     comandosFiscais().setNo_CheckOut(m_impressora->No_CheckOutECF());
+    comandosFiscais().setNo_ContadorReducoes(m_impressora->No_ContadorReducoesECF());
     return true;
 }
 
