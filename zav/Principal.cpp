@@ -1,41 +1,48 @@
 #include "Principal.h"
 
+#include "AssinaturaDigital.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
+#include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
+#include "Bombas.h"
+#include "BOModuloTexto.h"
+#include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "BPAtualizarBancoDeDados.h"
-#include "Bombas.h"
+#include "BPExportarMovimentoECF.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
+#include "Caminhos.h"
 #include "ComandosFiscais.h"
-#include "CupomFiscal.h"
+#include "ConexaoAberta.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesConsultaDeCheque.h"
 #include "ConfiguracoesECF.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
 #include "ConfiguracoesLeitoraCMC7.h"
-#include "ConfiguracoesTEF.h"
 #include "ConfiguracoesTecBan.h"
-#include "ConsultaCheque.h"
-#include "ConexaoAberta.h"
+#include "ConfiguracoesTEF.h"
 #include "Connection.h"
+#include "ConsultaCheque.h"
 #include "ConsultaPreco.h"
+#include "CupomFiscal.h"
+#include "DTPicker.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
-#include "GravadorDeLogDeErros.h"
-#include "DTPicker.h"
-#include "ItemTransfEmbalagem.h"
 #include "FormularioDialogo.h"
+#include "GravadorDeLogDeErros.h"
+#include "ItemTransfEmbalagem.h"
 #include "MovimentoFiscal.h"
-#include "OpcoesECF.h"
-#include "PeriodoDiaMesAno.h"
 #include "NovoCaminhoBD.h"
+#include "OpcoesECF.h"
+#include "OpcoesECF2.h"
 #include "Partida.h"
+#include "PeriodoDiaMesAno.h"
 #include "Relogio.h"
 #include "ResponsabilidadesBico.h"
 #include "ResponsabilidadesCaixa.h"
@@ -44,9 +51,12 @@
 #include "Suprimento.h"
 #include "TrocaSenha.h"
 #include "Twips.h"
-#include "VOSistema.h"
 #include "Vexo.h"
 #include "VisualizadorDeLog.h"
+#include "VOECF.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOReducaoZ.h"
+#include "VOSistema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -82,6 +92,17 @@ struct EntradaDeMenu {
 
 // Entries with no command here are answered by the windows they open as
 // those land (sale screen, printer commands, cash and card windows, pumps).
+// The serial part of a movement file's name: the last 14 characters of a
+// longer serial, a shorter one filled with zeros on the left.
+QString serieDoArquivo(const QString& No_Serie)
+{
+    constexpr int Largura = 14;
+    if (No_Serie.size() >= Largura)
+        return No_Serie.right(Largura);
+    QString serie = No_Serie;
+    return BOModulo::FixaTamanhoVariavel(serie, Largura, QStringLiteral("0"), 1);
+}
+
 const EntradaDeMenu menus[] = {
     {0, "mnuOpcoes", "&Opções"},
     {1, "mnuVender", "Vender", "F5", false, &Principal::mnuVender_Click},
@@ -183,7 +204,7 @@ const EntradaDeMenu menus[] = {
     {1, "mnuFiscalArquivoMFD", "Arq. MFD", nullptr, false, &Principal::mnuFiscalArquivoMFD_Click},
     {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
     {1, "mnuFiscalEstoque", "Estoque"},
-    {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF"},
+    {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF", nullptr, false, &Principal::mnuFiscalMovimentoPorECF_Click},
     {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto", nullptr, false, &Principal::mnuFiscalMeiosDePagamento_Click},
     {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes", nullptr, false,
      &Principal::mnuRelatorioGerencialCombustivelVendidoHoje_Click},
@@ -697,6 +718,70 @@ void Principal::mnuFiscalArquivoMFD_Click()
         [](ComandosFiscais& f, const OpcoesECF& o) {
             f.DownloadArquivoMFD1704PorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final());
         });
+}
+
+void Principal::mnuFiscalMovimentoPorECF_Click()
+{
+    protegido("mnuFiscalMovimentoPorECF_Click", [this] {
+        OpcoesECF2 opcoes(Vexo::ObBOSistema().ObVO(), Vexo::gravador(), this);
+        opcoes.setTipoEdicaoImpressora(2);
+        opcoes.setTipoEdicaoFiltro(2);
+        opcoes.setTipoEdicaoCaminhoArquivo(2);
+        opcoes.setWindowTitle(QStringLiteral("Movimento por ECF"));
+        opcoes.MostrarModal();
+        if (opcoes.Fl_Cancelado())
+            return;
+        const std::unique_ptr<FormularioDialogo> espera = FormularioDialogo::criar();
+        espera->setLblMensagem(QStringLiteral("Processando"));
+        espera->Show();
+        Relogio::atual().cederInterface();
+        ExportarMovimentoECF2(opcoes.Path(), opcoes.No_Impressora(), opcoes.Dt_Inicial(), opcoes.Dt_Final());
+        espera->Hide();
+    });
+}
+
+// The file's name: the model's identification code of the printer's last
+// reduction Z, its serial, and today's date.
+void Principal::ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t No_Impressora,
+                                      const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    protegido("ExportarMovimentoECF2", [&] {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        const QString rotulo = Nome + QStringLiteral(".ExportarMovimentoECF2");
+        const int32_t empresa = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        BOECF ecf;
+        ecf.setObBOSistema(&sistema);
+        ecf.ObVO().Cd_PessoaUsuaria = empresa;
+        ecf.ObVO().No_Impressora = uint8_t(No_Impressora);
+        ConexaoAberta conexao(sistema.ObVO(), rotulo);
+        ecf.Consultar(false);
+        conexao.fechar();
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(&sistema);
+        ConexaoAberta outra(sistema.ObVO(), rotulo);
+        const VOReducaoZ& ultima = reducao.ConsultarUltima(empresa, uint8_t(No_Impressora));
+        outra.fechar();
+        const QString codigo = ecf.Cd_IdentificacaoECF(ultima.Ds_TipoECF, ultima.Ds_MarcaECF, ultima.Ds_ModeloECF,
+                                                       ultima.Ds_VersaoSoftwareBasicoECF);
+        QString cifrada = ecf.ObVO().No_SerieCriptografadaBLOWFISH;
+        QString caminho = Caminhos::juntar(
+            Ds_CaminhoArquivo, codigo + serieDoArquivo(sistema.Desencriptar(cifrada))
+                                   + FormatoBR::data(Relogio::atual().agora(), QStringLiteral("ddmmyyyy"))
+                                   + QStringLiteral(".txt"));
+        BPExportarMovimentoECF exportacao;
+        exportacao.setObBOSistema(&sistema);
+        exportacao.setDs_Caminho(caminho);
+        CaixaMensagem& caixa = CaixaMensagem::atual();
+        if (!exportacao.ExportarMovimentoECF(Data::semHora(Dt_Inicial), Data::semHora(Dt_Final), true, ecf)) {
+            caixa.mostrar(QStringLiteral("Exportação concluída com erro!"), QStringLiteral("Exportação concluída"),
+                          vbOKOnly, vbExclamation);
+            return;
+        }
+        bool quebra = false;
+        Criptografia::AssinarArquivoDigitalmente(caminho, quebra);
+        caixa.mostrar(QStringLiteral("Arquivo com 'Movimento por ECF' gravado com sucesso em:") + caminho,
+                      QStringLiteral("Arquivo gravado com sucesso"), vbOKOnly, vbInformation);
+    });
 }
 
 // The period's own warning does not stop the report: the days go as typed.

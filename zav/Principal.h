@@ -93,6 +93,11 @@ public:
     void mnuFiscalEspelhoMFD_Click();
     void mnuFiscalArquivoMFD_Click();
     void mnuFiscalMeiosDePagamento_Click();
+    // The movement of one printer in a period, into a signed file of the
+    // folder chosen, named as the fiscal rules lay down.
+    void mnuFiscalMovimentoPorECF_Click();
+    void ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t No_Impressora, const QDateTime& Dt_Inicial,
+                               const QDateTime& Dt_Final);
     void mnuFiscalIdentificacaoPAF_Click();
     void mnuImpressoraCupomFiscalESHorarioVerao_Click();
     void mnuImpressoraCupomFiscalTrocarBobina_Click();

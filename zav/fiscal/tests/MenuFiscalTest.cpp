@@ -1,5 +1,12 @@
 #include "MenuFiscalNoBanco.h"
 
+#include "ComboBox.h"
+#include "ConteudoDeArquivo.h"
+#include "ExecutorModalRoteirizado.h"
+#include "OpcoesECF2.h"
+
+#include <QDir>
+#include <QPushButton>
 #include "EstadoECF.h"
 #include "GerenciadorCartaoSimulado.h"
 
@@ -32,6 +39,43 @@ TEST_F(MenuFiscal, ReducaoZGuardaOsContadoresDaImpressora)
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorReducaoZ FROM ReducaoZ")).paraLong(), e.crz);
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorCupomFiscal FROM ReducaoZ")).paraLong(), e.ccf);
     EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_GTotalFinal FROM ReducaoZ")).paraCurrency(), Currency::deInteiro(42));
+}
+
+// The movement of the printer chosen goes into the folder chosen, under
+// the name of the fiscal rules (the model's code, the serial's last 14
+// characters, today), signed.
+TEST_F(MenuFiscal, MovimentoPorECFAssinadoNaPastaEscolhida)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, "
+                                    "Ds_MarcaECF, Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, "
+                                    "'ECF-IF', 'VEXO', 'SIMULADOR ECF', '010000')")});
+    vendasDoDia();
+    caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
+                                   "hoje, ou seja, não será possível nenhum novo movimento."),
+                    QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    acionar("mnuImpressoraCupomFiscalReducaoZ");
+    const QString pastaEscolhida = pasta.caminho(QStringLiteral("movimento"));
+    QDir().mkpath(pastaEscolhida);
+    teste::ExecutorModalRoteirizado executor;
+    // OK refused while the empty first entry is chosen, then accepted.
+    executor.esperar(QStringLiteral("OpcoesECF2"), [&](QDialog& d) {
+        auto& opcoes = static_cast<OpcoesECF2&>(d);
+        opcoes.controle<QPushButton>("OKButton")->click();
+        opcoes.controle<ComboBox>("No_Impressora")->setListIndex(1);
+        ASSERT_TRUE(opcoes.abrirPasta(pastaEscolhida));
+        opcoes.controle<QPushButton>("OKButton")->click();
+    });
+    caixas.esperar({QStringLiteral("É obrigatório selecionar o ECF"), QStringLiteral("Vexo - ZAV"), vbOKOnly,
+                    vbExclamation},
+                   vbOK);
+    const QString arquivo = pastaEscolhida + QStringLiteral("/030502E0000SIM00000105032024.txt");
+    caixas.esperar({QStringLiteral("Arquivo com 'Movimento por ECF' gravado com sucesso em:") + arquivo,
+                    QStringLiteral("Arquivo gravado com sucesso"), vbOKOnly, vbInformation},
+                   vbOK);
+    acionar("mnuFiscalMovimentoPorECF");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
 }
 
 // The last sale's cancellation keeps to the movement day and its night
