@@ -223,6 +223,13 @@ const char* const soDeCombustiveis[] = {
     "mnuRelatoriosServicosVendidosSintetico", "mnuRelatoriosCombustiveisVendidosSintetico",
 };
 
+// Entries whose exports or printed forms are not in the program yet.
+const char* const aindaSemComando[] = {
+    "mnuFiscalTabelaDeProdutos",
+    "mnuFiscalEstoque",
+    "mnuReimprimirNotaFiscal",
+};
+
 // The summaries the company may keep from the cash desk.
 const char* const resumosDoCaixa[] = {
     "mnuRelatoriosRecebimentosAnalitico",     "mnuRelatoriosRecebimentosSintetico",
@@ -254,6 +261,8 @@ Principal::Principal(QWidget* pai)
     disposicao->addWidget(m_frame, 1);
     setCentralWidget(centro);
     construirMenus();
+    for (const char* nome : aindaSemComando)
+        habilitar(nome, false);
     construirBarraDeStatus();
     Vexo::setAparenciaDaPrincipal([this](const QPixmap& lateral, const QColor&) {
         m_pictureEsquerda->setPixmap(lateral);
