@@ -1,32 +1,48 @@
 #include "Principal.h"
 
+#include "AssinaturaDigital.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
+#include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
+#include "Bombas.h"
+#include "BOModuloTexto.h"
+#include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "BPAtualizarBancoDeDados.h"
-#include "Bombas.h"
+#include "BPExportarMovimentoECF.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "CaixaMensagem.h"
+#include "Caminhos.h"
 #include "ComandosFiscais.h"
-#include "CupomFiscal.h"
+#include "ConexaoAberta.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesConsultaDeCheque.h"
+#include "ConfiguracoesECF.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
 #include "ConfiguracoesLeitoraCMC7.h"
-#include "ConsultaCheque.h"
-#include "ConexaoAberta.h"
+#include "ConfiguracoesTecBan.h"
+#include "ConfiguracoesTEF.h"
 #include "Connection.h"
+#include "ConsultaCheque.h"
 #include "ConsultaPreco.h"
+#include "CupomFiscal.h"
+#include "DTPicker.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
+#include "FormularioDialogo.h"
 #include "GravadorDeLogDeErros.h"
 #include "ItemTransfEmbalagem.h"
+#include "MovimentoFiscal.h"
 #include "NovoCaminhoBD.h"
+#include "OpcoesECF.h"
+#include "OpcoesECF2.h"
 #include "Partida.h"
+#include "PeriodoDiaMesAno.h"
 #include "Relogio.h"
 #include "ResponsabilidadesBico.h"
 #include "ResponsabilidadesCaixa.h"
@@ -35,9 +51,12 @@
 #include "Suprimento.h"
 #include "TrocaSenha.h"
 #include "Twips.h"
-#include "VOSistema.h"
 #include "Vexo.h"
 #include "VisualizadorDeLog.h"
+#include "VOECF.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOReducaoZ.h"
+#include "VOSistema.h"
 
 #include <QAction>
 #include <QApplication>
@@ -73,10 +92,21 @@ struct EntradaDeMenu {
 
 // Entries with no command here are answered by the windows they open as
 // those land (sale screen, printer commands, cash and card windows, pumps).
+// The serial part of a movement file's name: the last 14 characters of a
+// longer serial, a shorter one filled with zeros on the left.
+QString serieDoArquivo(const QString& No_Serie)
+{
+    constexpr int Largura = 14;
+    if (No_Serie.size() >= Largura)
+        return No_Serie.right(Largura);
+    QString serie = No_Serie;
+    return BOModulo::FixaTamanhoVariavel(serie, Largura, QStringLiteral("0"), 1);
+}
+
 const EntradaDeMenu menus[] = {
     {0, "mnuOpcoes", "&Opções"},
     {1, "mnuVender", "Vender", "F5", false, &Principal::mnuVender_Click},
-    {1, "mnuCancelarVenda", "Cancelar última venda"},
+    {1, "mnuCancelarVenda", "Cancelar última venda", nullptr, false, &Principal::mnuCancelarVenda_Click},
     {1, "mnuConsultaCliente", "Consultar cliente", nullptr, false, &Principal::mnuConsultaCliente_Click},
     {1, "mnuConsultarCheque", "Consultar cheque", "F6", false, &Principal::mnuConsultarCheque_Click},
     {1, "mnuConsultaPreco", "Consultar preço"},
@@ -89,12 +119,16 @@ const EntradaDeMenu menus[] = {
     {1, "mnuSeparador0", "-"},
     {1, "mnuTEF", "TEF"},
     {2, "mnuTEFCancelamentoVenda", "Cancelamento de venda", nullptr, true},
-    {2, "mnuTEFFuncoesAdministrativas", "Funções administrativas"},
+    {2, "mnuTEFFuncoesAdministrativas", "Funções administrativas", nullptr, false,
+     &Principal::mnuTEFFuncoesAdministrativas_Click},
     {2, "mnuTEFOperacoesComCH", "Operações com cheque", nullptr, true},
-    {2, "mnuTEFVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {2, "mnuTEFVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo", nullptr, false,
+     &Principal::mnuTEFVerificarEstaAtivo_Click},
     {1, "mnuTecBan", "Tecban"},
-    {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas"},
-    {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo"},
+    {2, "mnuTecBanFuncoesAdministrativas", "Funções administrativas", nullptr, false,
+     &Principal::mnuTecBanFuncoesAdministrativas_Click},
+    {2, "mnuTecBanVerificarEstaAtivo", "Verificar se gerenciador padrão está ativo", nullptr, false,
+     &Principal::mnuTecBanVerificarEstaAtivo_Click},
     {1, "mnuSeparador1", "-"},
     {1, "mnuSuprirCaixa", "Suprir caixa", "Shift+F5", false, &Principal::mnuSuprirCaixa_Click},
     {1, "mnuSangrarCaixa", "Sangrar caixa", "Shift+F6", false, &Principal::mnuSangrarCaixa_Click},
@@ -107,11 +141,15 @@ const EntradaDeMenu menus[] = {
     {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal"},
     {1, "mnuSeparador7", "-"},
     {1, "mnuImpressoraCupomFiscal", "Impressora Cupom Fiscal"},
-    {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF"},
-    {2, "mnuImpressoraCupomFiscalESHorarioVerao", "Entrada / Saida horário de verão"},
-    {2, "mnuImpressoraCupomFiscalTrocarBobina", "Trocar bobina"},
+    {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF", nullptr, false,
+     &Principal::mnuRelatorioGerencialConfiguracaoECF_Click},
+    {2, "mnuImpressoraCupomFiscalESHorarioVerao", "Entrada / Saida horário de verão", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalESHorarioVerao_Click},
+    {2, "mnuImpressoraCupomFiscalTrocarBobina", "Trocar bobina", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalTrocarBobina_Click},
     {2, "mnuSeparador10", "-"},
-    {2, "mnuImpressoraCupomFiscalReducaoZ", "Redução Z"},
+    {2, "mnuImpressoraCupomFiscalReducaoZ", "Redução Z", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalReducaoZ_Click},
     {1, "mnuSeparador4", "-"},
     {1, "mnuRelatorios", "Relatórios"},
     {2, "mnuRelatoriosCombustiveisVendidos", "Combustíveis vendidos"},
@@ -137,12 +175,12 @@ const EntradaDeMenu menus[] = {
     {2, "mnuConfiguracoesImpressora", "Impressora"},
     {3, "mnuConfiguracoesImpressoraDoc", "De Documentos", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraDoc_Click},
-    {3, "mnuConfiguracaoECF", "De Cupom Fiscal"},
+    {3, "mnuConfiguracaoECF", "De Cupom Fiscal", nullptr, false, &Principal::mnuConfiguracaoECF_Click},
     {3, "mnuConfiguracoesImpressoraNotaFiscal", "De Nota Fiscal", nullptr, false,
      &Principal::mnuConfiguracoesImpressoraNotaFiscal_Click},
     {2, "mnuConfiguracaoLeitorCmc7", "Leitor de CMC7", nullptr, false, &Principal::mnuConfiguracaoLeitorCmc7_Click},
-    {2, "mnuConfiguracaoTecBan", "Tecban"},
-    {2, "mnuConfiguracaoTEF", "TEF"},
+    {2, "mnuConfiguracaoTecBan", "Tecban", nullptr, false, &Principal::mnuConfiguracaoTecBan_Click},
+    {2, "mnuConfiguracaoTEF", "TEF", nullptr, false, &Principal::mnuConfiguracaoTEF_Click},
     {1, "mnuLogErros", "Log Erros", nullptr, false, &Principal::mnuLogErros_Click},
     {1, "mnuSeparador6", "-"},
     {1, "mnuMudarSenha", "Mudar senha", nullptr, false, &Principal::mnuMudarSenha_Click},
@@ -158,17 +196,20 @@ const EntradaDeMenu menus[] = {
     {1, "mnuConcluir", "6 - Concluir"},
     {1, "mnuCancelar", "7 - Cancelar"},
     {0, "mnuFiscal", "Menu Fiscal"},
-    {1, "mnuImpressoraCupomFiscalLeituraX", "LX"},
-    {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC"},
-    {1, "mnuFiscalLmfs", "LMFS"},
-    {1, "mnuFiscalEspelhoMFD", "Espelho MFD"},
-    {1, "mnuFiscalArquivoMFD", "Arq. MFD"},
+    {1, "mnuImpressoraCupomFiscalLeituraX", "LX", nullptr, false, &Principal::mnuImpressoraCupomFiscalLeituraX_Click},
+    {1, "mnuImpressoraCupomFiscalLeituraMemoriaFiscal", "LMFC", nullptr, false,
+     &Principal::mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click},
+    {1, "mnuFiscalLmfs", "LMFS", nullptr, false, &Principal::mnuFiscalLmfs_Click},
+    {1, "mnuFiscalEspelhoMFD", "Espelho MFD", nullptr, false, &Principal::mnuFiscalEspelhoMFD_Click},
+    {1, "mnuFiscalArquivoMFD", "Arq. MFD", nullptr, false, &Principal::mnuFiscalArquivoMFD_Click},
     {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
     {1, "mnuFiscalEstoque", "Estoque"},
-    {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF"},
-    {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto"},
-    {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes"},
-    {1, "mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF"},
+    {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF", nullptr, false, &Principal::mnuFiscalMovimentoPorECF_Click},
+    {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto", nullptr, false, &Principal::mnuFiscalMeiosDePagamento_Click},
+    {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes", nullptr, false,
+     &Principal::mnuRelatorioGerencialCombustivelVendidoHoje_Click},
+    {1, "mnuFiscalIdentificacaoPAF", "Identificação do PAF-ECF", nullptr, false,
+     &Principal::mnuFiscalIdentificacaoPAF_Click},
     {0, "mnuJanelas", "&Janelas"},
     {0, "mnuAjuda", "&Ajuda"},
     {1, "mnuAjudaSobre", "Sobre Vexo", nullptr, false, &Principal::mnuAjudaSobre_Click},
@@ -180,6 +221,13 @@ const char* const soDeCombustiveis[] = {
     "mnuResponsabilidadesAntiga", "mnuRelatoriosResponsabilidades",
     "mnuRelatoriosVeiculosBloqueados", "mnuSeparador3",
     "mnuRelatoriosServicosVendidosSintetico", "mnuRelatoriosCombustiveisVendidosSintetico",
+};
+
+// Entries whose exports or printed forms are not in the program yet.
+const char* const aindaSemComando[] = {
+    "mnuFiscalTabelaDeProdutos",
+    "mnuFiscalEstoque",
+    "mnuReimprimirNotaFiscal",
 };
 
 // The summaries the company may keep from the cash desk.
@@ -213,6 +261,8 @@ Principal::Principal(QWidget* pai)
     disposicao->addWidget(m_frame, 1);
     setCentralWidget(centro);
     construirMenus();
+    for (const char* nome : aindaSemComando)
+        habilitar(nome, false);
     construirBarraDeStatus();
     Vexo::setAparenciaDaPrincipal([this](const QPixmap& lateral, const QColor&) {
         m_pictureEsquerda->setPixmap(lateral);
@@ -556,6 +606,309 @@ void Principal::mnuSangrarCaixa_Click()
     });
 }
 
+template <class F>
+void Principal::comandoFiscal(const char* rotina, F&& comando)
+{
+    try {
+        CupomFiscal& venda = CarregarCupomFiscal();
+        ComandosFiscais& fiscais = venda.comandosFiscais();
+        if (fiscais.ConfereSerieEGTdoECF())
+            comando(venda, fiscais);
+    } catch (...) {
+        const int32_t numero = Erro::atual().numero();
+        registrar(rotina, numero != FormularioDescarregado && numero != ErroNumero::ObjetoNaoDefinido);
+    }
+}
+
+// The question comes after the movement day's rule; the sale screen refuses
+// by itself while it holds a coupon.
+void Principal::mnuCancelarVenda_Click()
+{
+    comandoFiscal("mnuCancelarVenda_Click", [](CupomFiscal& venda, ComandosFiscais&) {
+        if (!MovimentoFiscal::conferir(venda.mObBOImpressora()))
+            return;
+        if (CaixaMensagem::atual().mostrar(QStringLiteral("Voce tem certeza que deseja excluir a ultima venda?"),
+                                           QStringLiteral("Cancelar ultima venda?"), vbYesNo, vbQuestion,
+                                           vbDefaultButton2)
+            == vbYes)
+            venda.CancelarultimoCupom();
+    });
+}
+
+void Principal::mnuImpressoraCupomFiscalLeituraX_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalLeituraX_Click", [](CupomFiscal&, ComandosFiscais& fiscais) {
+        Relogio::atual().cederInterface();
+        fiscais.ImprimirLeituraX();
+    });
+}
+
+// The wait window is up while the printer works; the file is the dialog's
+// text whether or not "Gerar Arquivo" is ticked.
+void Principal::comandoComOpcoes(const char* rotina, const QString& caption, int TipoEdicaoCaminhoArquivo,
+                                 const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porCOO,
+                                 const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porData)
+{
+    protegido(rotina, [&] {
+        OpcoesECF opcoes(Vexo::ObBOSistema().ObVO(), Vexo::gravador(), this);
+        opcoes.setTipoEdicaoImpressora(0);
+        opcoes.setTipoEdicaoFiltro(2);
+        opcoes.setTipoEdicaoCaminhoArquivo(TipoEdicaoCaminhoArquivo);
+        opcoes.setWindowTitle(caption);
+        opcoes.setFiltro(QStringLiteral("Arquivo Texto|*.txt"));
+        opcoes.MostrarModal();
+        if (opcoes.Fl_Cancelado())
+            return;
+        comandoFiscal(rotina, [&](CupomFiscal&, ComandosFiscais& fiscais) {
+            const std::unique_ptr<FormularioDialogo> espera = FormularioDialogo::criar();
+            espera->setLblMensagem(QStringLiteral("Processando"));
+            espera->Show();
+            Relogio::atual().cederInterface();
+            if (opcoes.PorCOO())
+                porCOO(fiscais, opcoes);
+            else if (opcoes.PorData())
+                porData(fiscais, opcoes);
+            espera->Hide();
+        });
+    });
+}
+
+void Principal::mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click()
+{
+    comandoComOpcoes(
+        "mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click",
+        QStringLiteral("LMFC - Leitura da memória fiscal completa"), 1,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(),
+                                                            o.No_COOFinal(), QStringLiteral("c"));
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final(),
+                                                        QStringLiteral("c"));
+        });
+}
+
+void Principal::mnuFiscalLmfs_Click()
+{
+    comandoComOpcoes(
+        "mnuFiscalLmfs_Click", QStringLiteral("LMFS - Leitura da memória fiscal simplificada"), 1,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(),
+                                                            o.No_COOFinal(), QStringLiteral("s"));
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.ImprimirEGravarLeituraMemoriaFiscalPorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final(),
+                                                        QStringLiteral("s"));
+        });
+}
+
+void Principal::mnuFiscalEspelhoMFD_Click()
+{
+    const QString origem = QStringLiteral("C:\\Temp.mfd");
+    comandoComOpcoes(
+        "mnuFiscalEspelhoMFD_Click", QStringLiteral("Espelho MFD"), 2,
+        [&](ComandosFiscais& f, const OpcoesECF& o) {
+            f.FazerDownloadEFormatarMFDPorContador(o.No_COOInicial(), o.No_COOFinal(), origem, o.Nm_CaminhoEArquivo(),
+                                                   true);
+        },
+        [&](ComandosFiscais& f, const OpcoesECF& o) {
+            f.FazerDownloadEFormatarMFDPorData(o.Dt_Inicial(), o.Dt_Final(), origem, o.Nm_CaminhoEArquivo(), true,
+                                               true);
+        });
+}
+
+void Principal::mnuFiscalArquivoMFD_Click()
+{
+    comandoComOpcoes(
+        "mnuFiscalArquivoMFD_Click", QStringLiteral("Arq. MFD"), 2,
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.DownloadArquivoMFD1704PorContador(o.Nm_CaminhoEArquivo(), o.No_COOInicial(), o.No_COOFinal());
+        },
+        [](ComandosFiscais& f, const OpcoesECF& o) {
+            f.DownloadArquivoMFD1704PorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final());
+        });
+}
+
+void Principal::mnuFiscalMovimentoPorECF_Click()
+{
+    protegido("mnuFiscalMovimentoPorECF_Click", [this] {
+        OpcoesECF2 opcoes(Vexo::ObBOSistema().ObVO(), Vexo::gravador(), this);
+        opcoes.setTipoEdicaoImpressora(2);
+        opcoes.setTipoEdicaoFiltro(2);
+        opcoes.setTipoEdicaoCaminhoArquivo(2);
+        opcoes.setWindowTitle(QStringLiteral("Movimento por ECF"));
+        opcoes.MostrarModal();
+        if (opcoes.Fl_Cancelado())
+            return;
+        const std::unique_ptr<FormularioDialogo> espera = FormularioDialogo::criar();
+        espera->setLblMensagem(QStringLiteral("Processando"));
+        espera->Show();
+        Relogio::atual().cederInterface();
+        ExportarMovimentoECF2(opcoes.Path(), opcoes.No_Impressora(), opcoes.Dt_Inicial(), opcoes.Dt_Final());
+        espera->Hide();
+    });
+}
+
+// The file's name: the model's identification code of the printer's last
+// reduction Z, its serial, and today's date.
+void Principal::ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t No_Impressora,
+                                      const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    protegido("ExportarMovimentoECF2", [&] {
+        BOSistema& sistema = Vexo::ObBOSistema();
+        const QString rotulo = Nome + QStringLiteral(".ExportarMovimentoECF2");
+        const int32_t empresa = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        BOECF ecf;
+        ecf.setObBOSistema(&sistema);
+        ecf.ObVO().Cd_PessoaUsuaria = empresa;
+        ecf.ObVO().No_Impressora = uint8_t(No_Impressora);
+        ConexaoAberta conexao(sistema.ObVO(), rotulo);
+        ecf.Consultar(false);
+        conexao.fechar();
+        BOReducaoZ reducao;
+        reducao.setObBOSistema(&sistema);
+        ConexaoAberta outra(sistema.ObVO(), rotulo);
+        const VOReducaoZ& ultima = reducao.ConsultarUltima(empresa, uint8_t(No_Impressora));
+        outra.fechar();
+        const QString codigo = ecf.Cd_IdentificacaoECF(ultima.Ds_TipoECF, ultima.Ds_MarcaECF, ultima.Ds_ModeloECF,
+                                                       ultima.Ds_VersaoSoftwareBasicoECF);
+        QString cifrada = ecf.ObVO().No_SerieCriptografadaBLOWFISH;
+        QString caminho = Caminhos::juntar(
+            Ds_CaminhoArquivo, codigo + serieDoArquivo(sistema.Desencriptar(cifrada))
+                                   + FormatoBR::data(Relogio::atual().agora(), QStringLiteral("ddmmyyyy"))
+                                   + QStringLiteral(".txt"));
+        BPExportarMovimentoECF exportacao;
+        exportacao.setObBOSistema(&sistema);
+        exportacao.setDs_Caminho(caminho);
+        CaixaMensagem& caixa = CaixaMensagem::atual();
+        if (!exportacao.ExportarMovimentoECF(Data::semHora(Dt_Inicial), Data::semHora(Dt_Final), true, ecf)) {
+            caixa.mostrar(QStringLiteral("Exportação concluída com erro!"), QStringLiteral("Exportação concluída"),
+                          vbOKOnly, vbExclamation);
+            return;
+        }
+        bool quebra = false;
+        Criptografia::AssinarArquivoDigitalmente(caminho, quebra);
+        caixa.mostrar(QStringLiteral("Arquivo com 'Movimento por ECF' gravado com sucesso em:") + caminho,
+                      QStringLiteral("Arquivo gravado com sucesso"), vbOKOnly, vbInformation);
+    });
+}
+
+// The period's own warning does not stop the report: the days go as typed.
+void Principal::mnuFiscalMeiosDePagamento_Click()
+{
+    protegido("mnuFiscalMeiosDePagamento_Click", [this] {
+        PeriodoDiaMesAno periodo(this);
+        periodo.MostrarModal();
+        if (periodo.Fl_Cancelado)
+            return;
+        const QDateTime inicial = periodo.Dt_Inicial()->Value();
+        const QDateTime final_ = periodo.Dt_Final()->Value();
+        comandoFiscal("mnuFiscalMeiosDePagamento_Click", [&](CupomFiscal&, ComandosFiscais& fiscais) {
+            fiscais.ImprimirRecebimentosECF(inicial, final_);
+        });
+    });
+}
+
+void Principal::mnuFiscalIdentificacaoPAF_Click()
+{
+    comandoFiscal("mnuFiscalIdentificacaoPAF_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirIdentificacaoPAFECF(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalESHorarioVerao_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalESHorarioVerao_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.EntradaSaidaHorarioVerao(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalTrocarBobina_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalTrocarBobina_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.TrocarBobina(); });
+}
+
+void Principal::mnuImpressoraCupomFiscalReducaoZ_Click()
+{
+    comandoFiscal("mnuImpressoraCupomFiscalReducaoZ_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.FecharDia(); });
+}
+
+void Principal::mnuRelatorioGerencialConfiguracaoECF_Click()
+{
+    comandoFiscal("mnuRelatorioGerencialConfiguracaoECF_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirConfiguracaoECF(); });
+}
+
+void Principal::mnuRelatorioGerencialCombustivelVendidoHoje_Click()
+{
+    comandoFiscal("mnuRelatorioGerencialCombustivelVendidoHoje_Click",
+                  [](CupomFiscal&, ComandosFiscais& fiscais) { fiscais.ImprimirVolumeCombustivelVendidoHoje(); });
+}
+
+void Principal::RelatorioEncerranteAberturaTurno(const QString& Ds_TituloRelatorio)
+{
+    comandoFiscal("RelatorioEncerranteAberturaTurno", [&](CupomFiscal&, ComandosFiscais& fiscais) {
+        fiscais.RelatorioEncerranteAberturaTurno(Ds_TituloRelatorio);
+    });
+}
+
+void Principal::travarMenus(bool travados)
+{
+    habilitar("mnuOpcoes", !travados);
+    habilitar("mnuJanelas", !travados);
+}
+
+template <class F>
+void Principal::comandoDeCartao(const char* rotina, bool travarAntes, bool conferirMovimento, F&& funcao)
+{
+    if (travarAntes)
+        travarMenus(true);
+    try {
+        CupomFiscal& venda = CarregarCupomFiscal();
+        ComandosFiscais& fiscais = venda.comandosFiscais();
+        if (fiscais.ConfereSerieEGTdoECF()
+            && (!conferirMovimento || MovimentoFiscal::conferir(venda.mObBOImpressora()))) {
+            travarMenus(true);
+            Relogio::atual().cederInterface();
+            funcao(fiscais);
+        }
+    } catch (...) {
+        if (Erro::atual().numero() != FormularioDescarregado)
+            registrar(rotina);
+    }
+    travarMenus(false);
+}
+
+void Principal::mnuTEFFuncoesAdministrativas_Click()
+{
+    comandoDeCartao("mnuTEFFuncoesAdministrativas_Click", false, true,
+                    [](ComandosFiscais& fiscais) { fiscais.TEFFuncoesAdministrativas(); });
+}
+
+void Principal::mnuTecBanFuncoesAdministrativas_Click()
+{
+    comandoDeCartao("mnuTecBanFuncoesAdministrativas_Click", true, true,
+                    [](ComandosFiscais& fiscais) { fiscais.TecBanFuncoesAdministrativas(); });
+}
+
+void Principal::mnuTEFVerificarEstaAtivo_Click()
+{
+    comandoDeCartao("mnuTEFVerificarEstaAtivo_Click", true, false, [](ComandosFiscais& fiscais) {
+        if (fiscais.TEFEstaAtivo())
+            CaixaMensagem::atual().mostrar(QStringLiteral("TEF ativo"), QStringLiteral("Ativo"), vbOKOnly,
+                                           vbInformation);
+    });
+}
+
+void Principal::mnuTecBanVerificarEstaAtivo_Click()
+{
+    comandoDeCartao("mnuTecBanVerificarEstaAtivo_Click", true, false, [](ComandosFiscais& fiscais) {
+        if (fiscais.TecBanEstaAtivo())
+            CaixaMensagem::atual().mostrar(QStringLiteral("TecBan ativo"), QStringLiteral("Ativo"), vbOKOnly,
+                                           vbInformation);
+    });
+}
+
 void Principal::mnuConfiguracaoAparencia_Click()
 {
     protegido("mnuConfiguracaoAparencia_Click", [this] {
@@ -590,6 +943,35 @@ void Principal::mnuConfiguracoesImpressoraNotaFiscal_Click()
 {
     protegido("mnuConfiguracoesImpressoraNotaFiscal_Click", [] {
         ConfiguracoesImpressoraNF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco());
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoECF_Click()
+{
+    protegido("mnuConfiguracaoECF_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesECF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(), this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoTEF_Click()
+{
+    protegido("mnuConfiguracaoTEF_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesTEF tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(),
+                              [this] { PersonalizarOpcoes(); }, this);
+        tela.MostrarModal();
+    });
+}
+
+void Principal::mnuConfiguracaoTecBan_Click()
+{
+    protegido("mnuConfiguracaoTecBan_Click", [this] {
+        FecharOutrasJanelas();
+        ConfiguracoesTecBan tela(Vexo::ObBOSistema(), Vexo::gravador(), Vexo::CorRealceFoco(),
+                                 [this] { PersonalizarOpcoes(); }, this);
         tela.MostrarModal();
     });
 }
@@ -677,10 +1059,8 @@ void Principal::mnuAjudaSobre_Click()
     });
 }
 
-// The monitor's sale goes through the sale screen's quick sale and the
-// shift change's report through the fiscal printer's totaliser report;
-// neither is linked here until those land, so the monitor's write-off
-// sells nothing and the shift change prints nothing.
+// The monitor's sale goes through the sale screen's quick sale, which is
+// not linked here until it lands, so the monitor's write-off sells nothing.
 void Principal::mnuVisualizarBombas_Click()
 {
     protegido("mnuVisualizarBombas_Click", [this] {
@@ -716,7 +1096,8 @@ void Principal::LiberarBico(uint8_t Cd_Bomba)
 void Principal::mnuResponsabilidadesAntiga_Click()
 {
     protegido("mnuResponsabilidadesAntiga_Click", [this] {
-        ResponsabilidadesCaixa trocaDeTurno({}, this);
+        ResponsabilidadesCaixa trocaDeTurno(
+            [this](const QString& Ds_TituloRelatorio) { RelatorioEncerranteAberturaTurno(Ds_TituloRelatorio); }, this);
         trocaDeTurno.MostrarModal();
     });
 }
@@ -743,11 +1124,11 @@ void Principal::protegido(const char* rotina, F&& corpo)
     }
 }
 
-void Principal::registrar(const char* rotina)
+void Principal::registrar(const char* rotina, bool mostrar)
 {
     const Erro e = Erro::atual();
     const QString nome = QString::fromUtf8(rotina);
     GravadorDeLogDeErros& gravador = Vexo::gravador();
     gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
-                                 nome, true, gravador.NomeArquivoLog(), false, true);
+                                 nome, mostrar, gravador.NomeArquivoLog(), false, true);
 }

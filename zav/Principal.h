@@ -15,7 +15,9 @@ class ItemTransfEmbalagem;
 class QLabel;
 class QMdiArea;
 class QMenu;
+class ComandosFiscais;
 class ConsultaCheque;
+class OpcoesECF;
 
 // "ZAV - Ponto de Venda": the point of sale's main window. A frame for the
 // child windows with the side picture, the program's menus and the status
@@ -81,10 +83,42 @@ public:
     // The cash windows, modal over the main window.
     void mnuSuprirCaixa_Click();
     void mnuSangrarCaixa_Click();
+    // The printer commands: the sale screen brought up (loaded unshown before
+    // a login) and the printer's identity checked first.
+    void mnuCancelarVenda_Click();
+    void mnuImpressoraCupomFiscalLeituraX_Click();
+    // The readings and detail-memory files, after their options dialog.
+    void mnuImpressoraCupomFiscalLeituraMemoriaFiscal_Click();
+    void mnuFiscalLmfs_Click();
+    void mnuFiscalEspelhoMFD_Click();
+    void mnuFiscalArquivoMFD_Click();
+    void mnuFiscalMeiosDePagamento_Click();
+    // The movement of one printer in a period, into a signed file of the
+    // folder chosen, named as the fiscal rules lay down.
+    void mnuFiscalMovimentoPorECF_Click();
+    void ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t No_Impressora, const QDateTime& Dt_Inicial,
+                               const QDateTime& Dt_Final);
+    void mnuFiscalIdentificacaoPAF_Click();
+    void mnuImpressoraCupomFiscalESHorarioVerao_Click();
+    void mnuImpressoraCupomFiscalTrocarBobina_Click();
+    void mnuImpressoraCupomFiscalReducaoZ_Click();
+    void mnuRelatorioGerencialConfiguracaoECF_Click();
+    void mnuRelatorioGerencialCombustivelVendidoHoje_Click();
+    void RelatorioEncerranteAberturaTurno(const QString& Ds_TituloRelatorio);
+    // The card managers' functions, with the options and windows menus
+    // disabled while they run.
+    void mnuTEFFuncoesAdministrativas_Click();
+    void mnuTEFVerificarEstaAtivo_Click();
+    void mnuTecBanFuncoesAdministrativas_Click();
+    void mnuTecBanVerificarEstaAtivo_Click();
     void mnuConfiguracaoAparencia_Click();
     void mnuConfiguracoesBancoDeDados_Click();
     void mnuConfiguracoesImpressoraDoc_Click();
     void mnuConfiguracoesImpressoraNotaFiscal_Click();
+    // The printer's and card clients' settings, over the other windows closed.
+    void mnuConfiguracaoECF_Click();
+    void mnuConfiguracaoTEF_Click();
+    void mnuConfiguracaoTecBan_Click();
     void mnuLogErros_Click();
     void mnuMudarSenha_Click();
     void mnuLogoff_Click();
@@ -122,7 +156,22 @@ private:
     // The handler's body under the window's error guard.
     template <class F>
     void protegido(const char* rotina, F&& corpo);
-    void registrar(const char* rotina);
+    void registrar(const char* rotina, bool mostrar = true);
+    // A printer command's body after the sale screen's identity check; an
+    // unloaded screen or unbound driver (364, 91) is only logged.
+    template <class F>
+    void comandoFiscal(const char* rotina, F&& comando);
+    // A card manager's function after the same check (and the movement
+    // day's, when asked), the menus locked from the start or only once the
+    // checks passed; an unloaded screen ends it silently.
+    template <class F>
+    void comandoDeCartao(const char* rotina, bool travarAntes, bool conferirMovimento, F&& funcao);
+    void travarMenus(bool travados);
+    // An options-dialog command: the dialog with that caption and file edit
+    // type, then, unless cancelled, the member by COO or by date.
+    void comandoComOpcoes(const char* rotina, const QString& caption, int TipoEdicaoCaminhoArquivo,
+                          const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porCOO,
+                          const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porData);
     std::optional<EstacaoDoCaixa> estacaoDoCaixa();
 
     QLabel* m_pictureEsquerda = nullptr;

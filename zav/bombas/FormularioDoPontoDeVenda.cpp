@@ -44,13 +44,19 @@ void FormularioDoPontoDeVenda::RealcarFoco()
     });
 }
 
+bool FormularioDoPontoDeVenda::caminhar(int& KeyAscii)
+{
+    if (KeyAscii != TeclaEnter && KeyAscii != TeclaEsc)
+        return false;
+    focusNextPrevChild(KeyAscii == TeclaEnter);
+    KeyAscii = 0;
+    return true;
+}
+
 void FormularioDoPontoDeVenda::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
-        focusNextPrevChild(KeyAscii == TeclaEnter);
-        KeyAscii = 0;
+    if (caminhar(KeyAscii))
         return;
-    }
     QWidget* ativo = focusWidget();
     if (!ativo)
         return;

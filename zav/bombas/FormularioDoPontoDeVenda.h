@@ -31,6 +31,9 @@ protected:
     // following the focus.
     void seguirFoco();
     void Form_KeyPress(int& KeyAscii) override;
+    // Enter moves to the next control and Esc to the previous one, the key
+    // swallowed; false for any other key.
+    bool caminhar(int& KeyAscii);
 
     // The handler's body; a failure is logged, shown and any running
     // transaction cancelled, under the handler's name. False after a failure.

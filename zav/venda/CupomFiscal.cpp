@@ -536,6 +536,8 @@ bool CupomFiscal::vincularImpressora()
         return false;
     m_fiscais = std::make_unique<ComandosFiscais>(sistema(), Vexo::ObBOAtividadeEconomica(), mObBOImpressora(),
                                                   *m_cupom, Vexo::gravador());
+    m_fiscais->setObBOCaixa([] { return Vexo::ObBOCaixa(); });
+    m_fiscais->setIc_BaixaAutomatica([this] { return m_baixaAutomatica; });
     return true;
 }
 
@@ -1242,6 +1244,7 @@ bool CupomFiscal::BuferizarInformacoesECF()
     if (!m_impressora->BuferizarInformacoesECF())
         return false;
     comandosFiscais().setNo_CheckOut(m_impressora->No_CheckOutECF());
+    comandosFiscais().setNo_ContadorReducoes(m_impressora->No_ContadorReducoesECF());
     return true;
 }
 
@@ -1487,6 +1490,16 @@ void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
         semPropagarFalha([&] { ajustes().CancelarTransacao(conexao); });
     }
     sistema().FecharConexao(conexao);
+}
+
+bool CupomFiscal::CancelarultimoCupom()
+{
+    return comandosFiscais().CancelarultimoCupom(m_andamento, [this] {
+        ReiniciarCupomFiscal();
+        setAndamentoCupom(0);
+        focar("Tp_Venda");
+        m_lista->CarregarMSHLstItens(*m_cupom, ajustes());
+    });
 }
 
 // The database side first; the printer cancels only after the removal went

@@ -74,6 +74,9 @@ public:
     // Removes the open coupon from the database and, when asked, cancels it
     // on the printer, as one transaction committed after the printer agreed.
     void CancelarCupom(bool Ic_CancelarNoECF);
+    // The last coupon cancelled on the printer and in the database, the
+    // screen then ready for a new coupon; refused while a coupon is open.
+    bool CancelarultimoCupom();
 
     // Finishes the sale in progress on the printer and in the database and
     // prepares the screen for the next; false when it did not conclude.

@@ -123,4 +123,81 @@ TEST_F(CartaoPendenteNaVenda, GerenciadorParadoGuardaAResposta)
     }
 }
 
+// Each manager function first undoes the reply left pending, then sends
+// its own request; the manager check answers whether the manager did.
+TEST_F(CartaoPendenteNaVenda, FuncoesDesfazemOPendenteAntes)
+{
+    Roteiro semComprovante;
+    semComprovante.linhasDeComprovante = 0;
+    const struct {
+        const char* nome;
+        const Gerenciador& g;
+        const char* operacao;
+        std::function<bool(ComandosFiscais&)> chamar;
+    } casos[] = {
+        {"TEF administrativas", gerenciadores[0], "ADM",
+         [](ComandosFiscais& c) {
+             c.TEFFuncoesAdministrativas();
+             return true;
+         }},
+        {"TecBan administrativas", gerenciadores[1], "ADM",
+         [](ComandosFiscais& c) {
+             c.TecBanFuncoesAdministrativas();
+             return true;
+         }},
+        {"TEF ativo", gerenciadores[0], "ATV", [](ComandosFiscais& c) { return c.TEFEstaAtivo(); }},
+        {"TecBan ativo", gerenciadores[1], "ATV", [](ComandosFiscais& c) { return c.TecBanEstaAtivo(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        gerenciador.programar(c.g.qual, semComprovante);
+        const size_t antes = gerenciador.solicitacoes(c.g.qual).size();
+        deixarPendente(c.g, QStringLiteral("REDE01"));
+        EXPECT_TRUE(c.chamar(*comandos));
+        const auto pedidos = gerenciador.solicitacoes(c.g.qual);
+        ASSERT_EQ(pedidos.size(), antes + 2);
+        EXPECT_TRUE(pedidos[antes].startsWith(QStringLiteral("000-000 = NCN"))) << pedidos[antes].toStdString();
+        EXPECT_TRUE(pedidos[antes + 1].startsWith(QStringLiteral("000-000 = ") + QLatin1String(c.operacao)))
+            << pedidos[antes + 1].toStdString();
+        EXPECT_TRUE(mensagens.contains(QStringLiteral("Mensagem ao Operador|Cancelada a transacao:\r\nRede:REDE01\r\n"
+                                                      "Documento:123456\r\nValor:12,50\r\n")));
+        mensagens.clear();
+    }
+}
+
+// The card sale's cancellation goes to the manager with no undo before it
+// (one inactive-manager warning, not two); its failure is told, and the
+// reply file goes all the same.
+TEST_F(CartaoPendenteNaVenda, CancelamentoDeVendaSemDesfazerAntes)
+{
+    Roteiro parado;
+    parado.status = Roteiro::Status::Nunca;
+    gerenciador.programar(G::TEF, parado);
+    deixarPendente(gerenciadores[0], QStringLiteral("REDE01"));
+    caixa.esperar({QStringLiteral("Gerenciador Padrao nao está ativo."), QStringLiteral("Gerenciador padrão TEF inativo"),
+                   vbOKOnly, vbExclamation},
+                  vbOK);
+    caixa.esperar({QStringLiteral("Erro no cancelamento do cartao no modulo TEF"),
+                   QStringLiteral("Erro no processamento TEF"), vbOKOnly, vbExclamation},
+                  vbOK);
+    comandos->TEFCancelamentoVenda();
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(caixa.mostradas().size(), 2u);
+    EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
+}
+
+// The cheque operation removes the reply file whatever the manager said.
+TEST_F(CartaoPendenteNaVenda, OperacaoComChequeApagaAResposta)
+{
+    Roteiro recusada;
+    recusada.resposta = Roteiro::Resposta::Recusada;
+    recusada.linhasDeComprovante = 0;
+    gerenciador.programar(G::TEF, recusada);
+    comandos->TEFOperacaoCH();
+    const auto pedidos = gerenciador.solicitacoes(G::TEF);
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_TRUE(pedidos.front().startsWith(QStringLiteral("000-000 = CHQ"))) << pedidos.front().toStdString();
+    EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
+}
+
 }  // namespace

@@ -1,0 +1,148 @@
+#include "MenuFiscalNoBanco.h"
+
+#include "ComboBox.h"
+#include "ConteudoDeArquivo.h"
+#include "ExecutorModalRoteirizado.h"
+#include "OpcoesECF2.h"
+
+#include <QDir>
+#include <QPushButton>
+#include "EstadoECF.h"
+#include "GerenciadorCartaoSimulado.h"
+
+#include <QMdiArea>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+const Caixa foraDoMovimento{QStringLiteral("O Fisco permitido movimentos somente após abertura do primeiro cupom "
+                                           "fiscal do dia e antes da redução Z."),
+                            QStringLiteral("Operacao não permitida"), vbOKOnly, vbExclamation};
+const Caixa excluirUltima{QStringLiteral("Voce tem certeza que deseja excluir a ultima venda?"),
+                          QStringLiteral("Cancelar ultima venda?"), vbYesNo, vbQuestion, vbDefaultButton2};
+
+// "Redução Z" closes the printer's day after the cashier's Yes, and the
+// stored reduction carries the printer's own counters and grand total.
+TEST_F(MenuFiscal, ReducaoZGuardaOsContadoresDaImpressora)
+{
+    vendasDoDia();
+    caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
+                                   "hoje, ou seja, não será possível nenhum novo movimento."),
+                    QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    acionar("mnuImpressoraCupomFiscalReducaoZ");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const EstadoECF e = ecf.estado();
+    ASSERT_EQ(e.memoriaFiscal.size(), 1u);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorReducaoZ FROM ReducaoZ")).paraLong(), e.crz);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_ContadorCupomFiscal FROM ReducaoZ")).paraLong(), e.ccf);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_GTotalFinal FROM ReducaoZ")).paraCurrency(), Currency::deInteiro(42));
+}
+
+// The movement of the printer chosen goes into the folder chosen, under
+// the name of the fiscal rules (the model's code, the serial's last 14
+// characters, today), signed.
+TEST_F(MenuFiscal, MovimentoPorECFAssinadoNaPastaEscolhida)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, "
+                                    "Ds_MarcaECF, Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, "
+                                    "'ECF-IF', 'VEXO', 'SIMULADOR ECF', '010000')")});
+    vendasDoDia();
+    caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
+                                   "hoje, ou seja, não será possível nenhum novo movimento."),
+                    QStringLiteral("Imprimir Redução Z"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    acionar("mnuImpressoraCupomFiscalReducaoZ");
+    const QString pastaEscolhida = pasta.caminho(QStringLiteral("movimento"));
+    QDir().mkpath(pastaEscolhida);
+    teste::ExecutorModalRoteirizado executor;
+    // OK refused while the empty first entry is chosen, then accepted.
+    executor.esperar(QStringLiteral("OpcoesECF2"), [&](QDialog& d) {
+        auto& opcoes = static_cast<OpcoesECF2&>(d);
+        opcoes.controle<QPushButton>("OKButton")->click();
+        opcoes.controle<ComboBox>("No_Impressora")->setListIndex(1);
+        ASSERT_TRUE(opcoes.abrirPasta(pastaEscolhida));
+        opcoes.controle<QPushButton>("OKButton")->click();
+    });
+    caixas.esperar({QStringLiteral("É obrigatório selecionar o ECF"), QStringLiteral("Vexo - ZAV"), vbOKOnly,
+                    vbExclamation},
+                   vbOK);
+    const QString arquivo = pastaEscolhida + QStringLiteral("/030502E0000SIM00000105032024.txt");
+    caixas.esperar({QStringLiteral("Arquivo com 'Movimento por ECF' gravado com sucesso em:") + arquivo,
+                    QStringLiteral("Arquivo gravado com sucesso"), vbOKOnly, vbInformation},
+                   vbOK);
+    acionar("mnuFiscalMovimentoPorECF");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
+}
+
+// The last sale's cancellation keeps to the movement day and its night
+// until 01:59, and asks before it reaches the sale screen's member.
+TEST_F(MenuFiscal, CancelarUltimaVendaNoMovimentoEComPergunta)
+{
+    vendasDoDia();
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(2, 0)));
+    caixas.esperar(foraDoMovimento, vbOK);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(1, 59)));
+    caixas.esperar(excluirUltima, vbNo);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const int cancelados = ecf.estado().cancelados;
+
+    // On Yes the member looks for the printer date's last coupon.
+    caixas.esperar(excluirUltima, vbYes);
+    caixas.esperar(erro(QStringLiteral("Registro nao encontrado(CupomFiscal)")), vbOK);
+    acionar("mnuCancelarVenda");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ecf.estado().cancelados, cancelados);
+}
+
+// Before anybody logged in the sale screen is loaded but not shown, and
+// the printer still prints.
+TEST_F(MenuFiscal, LeituraXAntesDoLogin)
+{
+    Vexo::setIc_UsuarioLogado(false);
+    acionar("mnuImpressoraCupomFiscalLeituraX");
+    EXPECT_EQ(leiturasX(), 1);
+    EXPECT_TRUE(principal->Frame().subWindowList().isEmpty());
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// A printer other than the registered one: the check's reason shown by the
+// command and nothing printed.
+TEST_F(MenuFiscal, ImpressoraTrocadaNadaImprime)
+{
+    principal->CarregarCupomFiscal();
+    QString outra = QStringLiteral("BE0000SIM000009");
+    executarNoBanco({QStringLiteral("UPDATE ECF SET No_Serie = '%1', No_SerieCriptografadaBLOWFISH = '%2'")
+                         .arg(outra, sistema.Encriptar(outra))});
+    ecf.limparChamadas();
+    caixas.esperar(erro(QStringLiteral("A impressora de cupom fiscal foi substituida, impressora instalada:"
+                                       "BE0000SIM000009, impressora configurada:BE0000SIM000001 consequentemente nao e "
+                                       "permitido nenhuma operacao. Solicite intervencao do suporte técnico.")),
+                   vbOK);
+    acionar("mnuImpressoraCupomFiscalLeituraX");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(leiturasX(), 0);
+}
+
+// The managers' check answers "TEF ativo" when the manager answers, and the
+// options and windows menus come back enabled.
+TEST_F(MenuFiscal, GerenciadorTEFAtivo)
+{
+    GerenciadorCartaoSimulado gerenciador{driveC};
+    relogio.aoCeder = [&] { gerenciador.atender(); };
+    caixas.esperar({QStringLiteral("TEF ativo"), QStringLiteral("Ativo"), vbOKOnly, vbInformation}, vbOK);
+    acionar("mnuTEFVerificarEstaAtivo");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(gerenciador.solicitacoes(GerenciadorCartaoSimulado::Gerenciador::TEF).size(), 1u);
+    EXPECT_TRUE(habilitado("mnuOpcoes"));
+    EXPECT_TRUE(habilitado("mnuJanelas"));
+}
+
+}  // namespace
