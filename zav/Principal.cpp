@@ -577,8 +577,11 @@ std::optional<EstacaoDoCaixa> Principal::estacaoDoCaixa()
     try {
         CupomFiscal& venda = CarregarCupomFiscal();
         ComandosFiscais* comandos = &venda.comandosFiscais();
-        return EstacaoDoCaixa::doPrograma(&venda.mObBOImpressora(),
-                                          [comandos] { return comandos->ConfereSerieEGTdoECF(); });
+        ImpressoraFiscal* driver = &venda.mObBOImpressora();
+        // Cash moves only inside the printer's movement day, as sales do.
+        return EstacaoDoCaixa::doPrograma(driver, [comandos, driver] {
+            return comandos->ConfereSerieEGTdoECF() && MovimentoFiscal::conferir(*driver);
+        });
     } catch (const Erro& e) {
         if (e.numero() != FormularioDescarregado)
             throw;

@@ -5,6 +5,7 @@
 #include "ExecutorModalRoteirizado.h"
 #include "OpcoesECF2.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QPushButton>
 #include "EstadoECF.h"
@@ -76,6 +77,29 @@ TEST_F(MenuFiscal, MovimentoPorECFAssinadoNaPastaEscolhida)
     acionar("mnuFiscalMovimentoPorECF");
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_TRUE(chave.confere(teste::conteudo(arquivo)));
+}
+
+// Supply and withdrawal keep to the movement day and its night until
+// 01:59 too.
+TEST_F(MenuFiscal, CaixaSomenteNoMovimento)
+{
+    vendasDoDia();
+    executarNoBanco({QStringLiteral("UPDATE TipoRecebimento SET Fl_DisParaSuprimento = 1")});
+    teste::ExecutorModalRoteirizado executor;
+    const auto fechar = [](QDialog& d) { d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click(); };
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(1, 30)));
+    executor.esperar(QStringLiteral("Suprimento"), fechar);
+    acionar("mnuSuprirCaixa");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Suprimento")});
+
+    relogio.definir(Data::civil(hoje.addDays(1), QTime(2, 0)));
+    for (const char* entrada : {"mnuSuprirCaixa", "mnuSangrarCaixa"}) {
+        caixas.esperar(foraDoMovimento, vbOK);
+        acionar(entrada);
+        EXPECT_EQ(caixas.pendentes(), 0u) << entrada;
+    }
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Suprimento")});
 }
 
 // The last sale's cancellation keeps to the movement day and its night
