@@ -1692,8 +1692,9 @@ bool CupomFiscal::concluir(Conclusao& c)
                 aceito = ecf.TerminarFechamentoDeCupom(texto);
             }))
             return false;
-        terminado = aceito;
-        if (!aceito
+        // Paper running out is raised after the printer finished the coupon.
+        terminado = aceito || c.trocarBobina;
+        if (!terminado
             && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
                                               QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
                                               vbDefaultButton2)
@@ -1861,6 +1862,8 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
         setEnabled(true);
         habilitarMenus(true);
         MostrarTelaInicialDeVendas();
+        if (c.trocarBobina)
+            comandosFiscais().TrocarBobina();
     }
     if (c.cancelar)
         cmdCancelarVenda_Click();

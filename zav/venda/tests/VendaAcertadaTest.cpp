@@ -55,6 +55,30 @@ protected:
     int32_t numero = 0;
 };
 
+// Paper running out while the coupon closes: the sale concludes, then the
+// roll is changed between two X readings, asked until the cashier says Yes.
+TEST_F(VendaAcertadaTest, BobinaAcabandoTrocadaAposAVenda)
+{
+    abrirVendaAcertada(35);
+    numero = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
+    receberEmDinheiro(35);
+    ecf.alterar([](EstadoECF& e) { e.falhas.papel = static_cast<int>(EstadoPapelECF::Pouco); });
+    const Caixa troque{QStringLiteral("Troque a bobina e clique em 'Sim'."), QStringLiteral("Substituicao de bobina"),
+                       vbYesNo, vbInformation, vbDefaultButton2};
+    caixas.esperar(troque, vbNo);
+    caixas.esperar(troque, vbYes);
+    ASSERT_TRUE(tela->ConcluirVenda());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_FALSE(ecf.estado().cupomAberto());
+    EXPECT_TRUE(lerDoBanco(QStringLiteral("SELECT Ic_CupomConcluido FROM CupomFiscal WHERE No_CupomFiscal = %1")
+                               .arg(numero))
+                    .paraBoolean());
+    const QStringList funcoes = ecf.funcoesChamadas();
+    EXPECT_EQ(funcoes.mid(funcoes.lastIndexOf(QStringLiteral("TerminaFechamentoCupom"))).count(QStringLiteral("LeituraX")),
+              2);
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+}
+
 TEST_F(VendaAcertadaTest, TrocoGuardadoAntesDeAImpressoraFecharOCupom)
 {
     abrirVendaAcertada(35);
