@@ -1,5 +1,6 @@
 #include "CupomFiscal.h"
 
+#include "Abastecimentos.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOCliente.h"
@@ -17,6 +18,7 @@
 #include "ConexaoAberta.h"
 #include "DALPonVens.h"
 #include "DALTiposRecebimento.h"
+#include "EntradaDoItem.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -35,6 +37,7 @@
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
 #include "TextoFinalDoCupom.h"
+#include "Timer.h"
 #include "TransacaoAberta.h"
 #include "Twips.h"
 #include "VOAtividadeEconomica.h"
@@ -50,6 +53,7 @@
 #include "VOVendaCartaoPorCupomFiscal.h"
 #include "Variant.h"
 #include "Vexo.h"
+#include "VendaDoItem.h"
 #include "VinculoDaImpressora.h"
 
 #include <QApplication>
@@ -285,6 +289,8 @@ void CupomFiscal::construirTela()
     m_foco = &campo<ShapeFoco>("ShapeFoco");
     m_impressora = std::make_unique<VinculoDaImpressora>(sistema());
     m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
+    m_entrada = std::make_unique<EntradaDoItem>(*this);
+    m_venda = std::make_unique<VendaDoItem>(*this);
 }
 
 void CupomFiscal::ligarEventos()
@@ -315,6 +321,12 @@ void CupomFiscal::ligarEventos()
         connect(&campo<QLineEdit>(nome), &QLineEdit::textChanged, this, comunicar);
     for (const char* nome : {"Cd_PonVen", "Cd_TipoRecebimento", "Tp_Venda", "Vl_Total"})
         connect(&campo<ComboBox>(nome), &QComboBox::currentIndexChanged, this, comunicar);
+    m_entrada->ligar();
+    for (int passo = 0; passo < 5; ++passo)
+        connect(&campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo))), &QPushButton::clicked,
+                this, [this, passo] { Concluir(passo); });
+    connect(&campo<FlexGrid>("MSHLstItens"), &QTableWidget::cellClicked, this,
+            [this] { protegido("MSHLstItens_Click", [this] { AtualizarMSHLstItens(); }); });
 }
 
 template <class T>
@@ -662,6 +674,8 @@ void CupomFiscal::Form_KeyPress(int& KeyAscii)
             return;
         KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo),
                                            QStringLiteral("Aqui so e permitido a digitacao de Números"));
+        if (KeyAscii)
+            m_entrada->KeyPress(ativo->objectName(), KeyAscii);
     } catch (...) {
     }
 }
@@ -866,14 +880,9 @@ void CupomFiscal::mostrarPasso(int passo, const char* foco)
     focar(foco);
 }
 
-// The item step, opening the coupon when none is open.
 void CupomFiscal::cmdVenderItens_Click()
 {
-    protegido("cmdVenderItens_Click", [this] {
-        if (m_andamento != 1 && !AbrirCupom())
-            return;
-        mostrarPasso(3, "Tp_NaturezaProduto");
-    });
+    m_venda->cmdVenderItens_Click();
 }
 
 // The paid amount read again from the coupon's stored receipts; a change
@@ -1207,6 +1216,7 @@ void CupomFiscal::ReiniciarCupomFiscal()
     novoCupom();
     ConfigurarConexaoBO();
     m_cupom->ObVO().Default();
+    LimparItem();
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
 }
 
@@ -1840,6 +1850,7 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
         setAndamentoCupom(0);
         ReiniciarCupomFiscal();
         Tp_Venda_Change();
+        Tp_NaturezaProduto_Change();
         Relogio::atual().cederInterface();
         setEnabled(true);
         habilitarMenus(true);
@@ -1867,4 +1878,113 @@ void CupomFiscal::habilitarMenus(bool habilitados)
 {
     if (m_menus.habilitarOpcoesEJanelas)
         m_menus.habilitarOpcoesEJanelas(habilitados);
+}
+
+// ---- The item step ----
+
+bool CupomFiscal::VenderItem()
+{
+    return m_venda->VenderItem();
+}
+
+bool CupomFiscal::Concluir(int passo)
+{
+    return m_venda->Concluir(passo);
+}
+
+void CupomFiscal::HabilitarVendaDeItem(bool venderJa)
+{
+    m_venda->HabilitarVendaDeItem(venderJa);
+}
+
+void CupomFiscal::LimparItem()
+{
+    m_entrada->LimparItem();
+}
+
+void CupomFiscal::Tp_NaturezaProduto_Change()
+{
+    m_entrada->Tp_NaturezaProduto_Change();
+}
+
+void CupomFiscal::LimparMSHLstItens()
+{
+    protegido("LimparMSHLstItens", [this] { m_lista->LimparMSHLstItens(); });
+}
+
+void CupomFiscal::AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
+                                       const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto)
+{
+    protegido("AtualizarMSHLstItens", [&] {
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, Qt_Unidade, Vl_UnitVenda, No_Item, Cd_Unidade,
+                                      Cd_Produto, texto("Vl_UnitTabela"));
+    });
+}
+
+void CupomFiscal::AtualizarMSHLstItens()
+{
+    AtualizarMSHLstItens(0, QString(), Currency(), Currency(), QString(), 0);
+}
+
+void CupomFiscal::escolherAbastecimentos()
+{
+    Abastecimentos picker;
+    if (!picker.Load())
+        return;
+    picker.TimerAbastecimentos().setEnabled(true);
+    picker.MostrarModal();
+    picker.TimerAbastecimentos().setEnabled(false);
+    const QStringList codigos = picker.Retorno().value_or(QStringList());
+    picker.Unload();
+    m_venda->VenderCombustivel(codigos, true);
+}
+
+// least members of other steps, replaced when those steps land
+
+// The available credit of a credit sale against the amount.
+bool CupomFiscal::VerificarLimite(Currency Vl_Venda)
+{
+    const int condicao = codigoDaCondicao();
+    if (condicao < 11 || condicao > 19)
+        return true;
+    Currency disponivel;
+    m_cupom->VendaEstaLiberada(disponivel);
+    setTexto("Vl_LimCredRes", FormatoBR::numero(disponivel, QStringLiteral("###,###,##0.00")));
+    if (disponivel >= Vl_Venda)
+        return true;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Limite de credito insuficiente, valor disponivel %1")
+                                       .arg(texto("Vl_LimCredRes")),
+                                   QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
+    if (usavel("Cd_Veiculo")) {
+        setTexto("Cd_Veiculo", QString());
+        focar("Cd_Veiculo");
+    }
+    return false;
+}
+
+void CupomFiscal::Cd_Vendedor_Change()
+{
+    m_cupom->ObVO().Cd_Vendedor = int32_t(valorDe(texto("Cd_Vendedor")));
+}
+
+void CupomFiscal::Cd_Cliente_LostFocus()
+{
+    m_cupom->ObVO().setCd_Cliente(int32_t(valorDe(texto("Cd_Cliente"))));
+}
+
+bool CupomFiscal::ReceberVenda()
+{
+    const auto& tipos = campo<ComboBox>("Cd_TipoRecebimento");
+    if (tipos.ListIndex() < 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::TituloAplicacao, vbOKOnly,
+                                       vbExclamation);
+        return false;
+    }
+    if (valorDe(texto("Vl_Recebimento")) <= 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),
+                                       QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
+        focar("Vl_Recebimento");
+        return false;
+    }
+    throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, rotulo("ReceberVenda"));
 }

@@ -13,6 +13,8 @@ class BOCupomFiscal;
 class BOECF;
 class ComandosFiscais;
 class ComboBox;
+class Currency;
+class EntradaDoItem;
 class Erro;
 class FlexGrid;
 class ImpressoraFiscal;
@@ -22,6 +24,7 @@ class QPushButton;
 class QTabWidget;
 class ShapeFoco;
 class TextBox;
+class VendaDoItem;
 class VinculoDaImpressora;
 
 // "Atendimento": the cashier's sale screen. One fiscal coupon at a time is
@@ -86,6 +89,16 @@ public:
     void cmdCancelarVenda_Click();
     void ComunicarComCliente(uint8_t situacao);
     void RealcarFoco();
+
+    // The item step: the sale of the item in entry, the ">" of each page,
+    // the item step opened with or without a coupon, the item fields and the
+    // item list emptied, the nature switch.
+    bool VenderItem();
+    bool Concluir(int passo);
+    void HabilitarVendaDeItem(bool venderJa);
+    void LimparItem();
+    void LimparMSHLstItens();
+    void Tp_NaturezaProduto_Change();
 
 protected:
     bool Form_Load() override;
@@ -179,10 +192,28 @@ private:
 
     void mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
 
+    // The item step's collaborators reach the fields, the trap and the
+    // coupon's state as the screen's own members do.
+    friend class EntradaDoItem;
+    friend class VendaDoItem;
+    // The row of an item just sold, or the list read again.
+    void AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
+                              const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto);
+    void AtualizarMSHLstItens();
+    // The pending-dispensing picker, its choice sold at once.
+    void escolherAbastecimentos();
+    // Members of the identification and payment steps the item step calls.
+    bool VerificarLimite(Currency Vl_Venda);
+    void Cd_Vendedor_Change();
+    void Cd_Cliente_LostFocus();
+    bool ReceberVenda();
+
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;
+    std::unique_ptr<EntradaDoItem> m_entrada;
+    std::unique_ptr<VendaDoItem> m_venda;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
