@@ -95,6 +95,11 @@ EntradaDoItem::EntradaDoItem(CupomFiscal& tela)
 {
 }
 
+EntradaDoItem::~EntradaDoItem()
+{
+    QObject::disconnect(m_seguirFoco);
+}
+
 void EntradaDoItem::ligar()
 {
     const auto mudanca = [this](const char* nome, void (EntradaDoItem::*regra)()) {
@@ -114,7 +119,7 @@ void EntradaDoItem::ligar()
     clique("Tp_NaturezaProduto", &EntradaDoItem::Tp_NaturezaProduto_Change);
     clique("Cd_PonVen", &EntradaDoItem::Cd_PonVen_Change);
     clique("Vl_Total", &EntradaDoItem::Vl_Total_Change);
-    QObject::connect(qApp, &QApplication::focusChanged, &m_tela, [this](QWidget* antes, QWidget* agora) {
+    m_seguirFoco = QObject::connect(qApp, &QApplication::focusChanged, &m_tela, [this](QWidget* antes, QWidget* agora) {
         const auto eh = [](QWidget* w, const char* nome) { return w && w->objectName() == QLatin1String(nome); };
         if (eh(antes, "Qt_Unidade"))
             Qt_Unidade_LostFocus();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -19,6 +20,9 @@ class VOItemCupomFiscal;
 class EntradaDoItem {
 public:
     explicit EntradaDoItem(CupomFiscal& tela);
+    ~EntradaDoItem();
+    EntradaDoItem(const EntradaDoItem&) = delete;
+    EntradaDoItem& operator=(const EntradaDoItem&) = delete;
 
     // Binds the rules to the fields' changes, keys and focus.
     void ligar();
@@ -86,4 +90,5 @@ private:
     void quantidadePeloTotal();
 
     CupomFiscal& m_tela;
+    QMetaObject::Connection m_seguirFoco;
 };
