@@ -13,6 +13,7 @@
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "CaixaMensagem.h"
+#include "CancelamentoDoItem.h"
 #include "ComboBox.h"
 #include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
@@ -291,6 +292,7 @@ void CupomFiscal::construirTela()
     m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
     m_entrada = std::make_unique<EntradaDoItem>(*this);
     m_venda = std::make_unique<VendaDoItem>(*this);
+    m_cancelamento = std::make_unique<CancelamentoDoItem>(*this);
 }
 
 void CupomFiscal::ligarEventos()
@@ -322,6 +324,8 @@ void CupomFiscal::ligarEventos()
     for (const char* nome : {"Cd_PonVen", "Cd_TipoRecebimento", "Tp_Venda", "Vl_Total"})
         connect(&campo<ComboBox>(nome), &QComboBox::currentIndexChanged, this, comunicar);
     m_entrada->ligar();
+    connect(&campo<QPushButton>("cmdCancelarItem"), &QPushButton::clicked, this,
+            [this] { m_cancelamento->cmdCancelarItem_Click(); });
     for (int passo = 0; passo < 5; ++passo)
         connect(&campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo))), &QPushButton::clicked,
                 this, [this, passo] { Concluir(passo); });
@@ -1895,6 +1899,11 @@ bool CupomFiscal::Concluir(int passo)
 void CupomFiscal::HabilitarVendaDeItem(bool venderJa)
 {
     m_venda->HabilitarVendaDeItem(venderJa);
+}
+
+void CupomFiscal::CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF)
+{
+    m_cancelamento->CancelarItem(No_Item, Ic_CancelarNoECF);
 }
 
 void CupomFiscal::LimparItem()

@@ -11,6 +11,7 @@
 
 class BOCupomFiscal;
 class BOECF;
+class CancelamentoDoItem;
 class ComandosFiscais;
 class ComboBox;
 class Currency;
@@ -99,6 +100,8 @@ public:
     void LimparItem();
     void LimparMSHLstItens();
     void Tp_NaturezaProduto_Change();
+    // One item of the open coupon cancelled, on the printer too when asked.
+    void CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF);
 
 protected:
     bool Form_Load() override;
@@ -196,6 +199,7 @@ private:
     // coupon's state as the screen's own members do.
     friend class EntradaDoItem;
     friend class VendaDoItem;
+    friend class CancelamentoDoItem;
     // The row of an item just sold, or the list read again.
     void AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
                               const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto);
@@ -214,6 +218,7 @@ private:
     std::unique_ptr<ListaDeItens> m_lista;
     std::unique_ptr<EntradaDoItem> m_entrada;
     std::unique_ptr<VendaDoItem> m_venda;
+    std::unique_ptr<CancelamentoDoItem> m_cancelamento;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
