@@ -1,6 +1,7 @@
 #include "CupomFiscal.h"
 
 #include "Abastecimentos.h"
+#include "BaixaDeAbastecimento.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOCliente.h"
@@ -293,6 +294,7 @@ void CupomFiscal::construirTela()
     m_entrada = std::make_unique<EntradaDoItem>(*this);
     m_venda = std::make_unique<VendaDoItem>(*this);
     m_cancelamento = std::make_unique<CancelamentoDoItem>(*this);
+    m_baixa = std::make_unique<BaixaDeAbastecimento>(*this);
 }
 
 void CupomFiscal::ligarEventos()
@@ -1906,6 +1908,20 @@ void CupomFiscal::CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF)
     m_cancelamento->CancelarItem(No_Item, Ic_CancelarNoECF);
 }
 
+bool CupomFiscal::BaixaRapidaVenda(uint8_t pCd_Bomba, int32_t pCd_Abastecimento, int32_t pTp_Venda, int32_t pNo_Km,
+                                   const QString& pCd_Veiculo, int32_t pCd_Cliente, int32_t pCd_TipoRecebimento,
+                                   const QString& pCd_Cmc7Rec, const QString& pNm_IdDocumentoRec,
+                                   const QDateTime& pDt_Recebimento)
+{
+    return m_baixa->BaixaRapidaVenda(pCd_Bomba, pCd_Abastecimento, pTp_Venda, pNo_Km, pCd_Veiculo, pCd_Cliente,
+                                     pCd_TipoRecebimento, pCd_Cmc7Rec, pNm_IdDocumentoRec, pDt_Recebimento);
+}
+
+bool CupomFiscal::BaixaAutomaticaVenda(db::Recordset& adoRsABaixaAutomatica)
+{
+    return m_baixa->BaixaAutomaticaVenda(adoRsABaixaAutomatica);
+}
+
 void CupomFiscal::LimparItem()
 {
     m_entrada->LimparItem();
@@ -1996,4 +2012,45 @@ bool CupomFiscal::ReceberVenda()
         return false;
     }
     throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, rotulo("ReceberVenda"));
+}
+
+void CupomFiscal::LimparIdentificacaoCliente()
+{
+    m_cupom->ObBOCliente().ObVO().Default();
+    m_cupom->ObBOVeiculo().ObVO().Default();
+    for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Nm_Pessoa", "Nm_IdCliente", "Id_CampoExtraCF",
+                             "Vl_LimCredRes", "Nm_Marca", "Nm_Cor"})
+        setTexto(nome, QString());
+    setTexto("Cd_Cliente", QStringLiteral("0"));
+}
+
+void CupomFiscal::LimparRecebimento()
+{
+    m_cupom->ObBORecebimento().ObVO().Default();
+    for (const char* nome : {"Cd_Cmc7Rec", "Nm_IdDocumentoRec", "Dt_Recebimento", "Vl_Recebimento"})
+        setTexto(nome, QString());
+}
+
+void CupomFiscal::Cd_Veiculo_LostFocus()
+{
+    m_cupom->ObVO().Cd_Veiculo = texto("Cd_Veiculo");
+}
+
+void CupomFiscal::cmdReceberVenda_Click()
+{
+    protegido("cmdReceberVenda_Click", [this] {
+        setAndamentoCupom(2);
+        mostrarPasso(4, "Cd_TipoRecebimento");
+    });
+}
+
+void CupomFiscal::Cd_Cmc7Rec_LostFocus()
+{
+    protegido("Cd_Cmc7Rec_LostFocus",
+              [] { throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, QStringLiteral("CupomFiscal.Cd_Cmc7Rec_LostFocus")); });
+}
+
+void CupomFiscal::cmdTerminarCupom_Click()
+{
+    protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); });
 }

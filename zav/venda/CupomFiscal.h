@@ -9,6 +9,10 @@
 #include <functional>
 #include <memory>
 
+class BaixaDeAbastecimento;
+namespace db {
+class Recordset;
+}
 class BOCupomFiscal;
 class BOECF;
 class CancelamentoDoItem;
@@ -102,6 +106,13 @@ public:
     void Tp_NaturezaProduto_Change();
     // One item of the open coupon cancelled, on the printer too when asked.
     void CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF);
+    // A pending dispensing sold as a coupon of its own: from the pump
+    // monitor's quick dialog, or from the row of the automatic sale.
+    bool BaixaRapidaVenda(uint8_t pCd_Bomba, int32_t pCd_Abastecimento, int32_t pTp_Venda, int32_t pNo_Km,
+                          const QString& pCd_Veiculo, int32_t pCd_Cliente, int32_t pCd_TipoRecebimento,
+                          const QString& pCd_Cmc7Rec, const QString& pNm_IdDocumentoRec,
+                          const QDateTime& pDt_Recebimento);
+    bool BaixaAutomaticaVenda(db::Recordset& adoRsABaixaAutomatica);
 
 protected:
     bool Form_Load() override;
@@ -200,6 +211,7 @@ private:
     friend class EntradaDoItem;
     friend class VendaDoItem;
     friend class CancelamentoDoItem;
+    friend class BaixaDeAbastecimento;
     // The row of an item just sold, or the list read again.
     void AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
                               const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto);
@@ -211,6 +223,12 @@ private:
     void Cd_Vendedor_Change();
     void Cd_Cliente_LostFocus();
     bool ReceberVenda();
+    void LimparIdentificacaoCliente();
+    void LimparRecebimento();
+    void Cd_Veiculo_LostFocus();
+    void cmdReceberVenda_Click();
+    void Cd_Cmc7Rec_LostFocus();
+    void cmdTerminarCupom_Click();
 
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
@@ -219,6 +237,7 @@ private:
     std::unique_ptr<EntradaDoItem> m_entrada;
     std::unique_ptr<VendaDoItem> m_venda;
     std::unique_ptr<CancelamentoDoItem> m_cancelamento;
+    std::unique_ptr<BaixaDeAbastecimento> m_baixa;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
