@@ -416,7 +416,9 @@ void EntradaDoItem::Cd_Produto_LostFocus()
         }
         if (!numero("Tx_Desconto"))
             setTexto("Tx_Desconto", QStringLiteral("0"));
-        const int condicao = m_tela.codigoDaCondicao();
+        // No condition chosen yet is no credit sale.
+        const ComboBox& condicoes = lista("Tp_Venda");
+        const int condicao = condicoes.ListIndex() >= 0 ? condicoes.ItemData(condicoes.ListIndex()) : 0;
         if (condicao > 10 && condicao < 20)
             setTexto("Tx_Desconto", QStringLiteral("0"));
         item().setCd_Produto(codigo);

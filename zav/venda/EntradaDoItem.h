@@ -86,7 +86,6 @@ private:
     bool somenteDigitos(int& KeyAscii);
     void limparBomba();
     void listarPendentes();
-    void escolherPrimeiraEntrada();
     void quantidadePeloTotal();
 
     CupomFiscal& m_tela;

@@ -300,9 +300,11 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
             item.No_Impressora = m_tela.No_CheckOutECF();
             item.No_CupomFiscal = vo.No_CupomFiscal;
             item.Dt_Emissao = vo.Dt_Emissao();
-            item.No_Item = uint8_t(int(m_tela.mObBOImpressora().No_UltimoItemVendido()) + 1);
-            if (int(m_tela.mObBOImpressora().No_UltimoItemVendido()) + 1 > 255)
+            // The item number is a byte: the 256th item overflows.
+            const int seguinte = int(m_tela.mObBOImpressora().No_UltimoItemVendido()) + 1;
+            if (seguinte > 255)
                 throw Erro::doRuntime(ErroNumero::Overflow);
+            item.No_Item = uint8_t(seguinte);
             if (numero("Vl_UnitVenda"))
                 item.Vl_UnitVenda = quantia("Vl_UnitVenda");
             if (numero("Vl_UnitTabela"))
