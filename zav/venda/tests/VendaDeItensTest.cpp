@@ -4,6 +4,7 @@
 #include "BuscaGenerica.h"
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
+#include "ListBox.h"
 #include "VendaDoItem.h"
 
 namespace {
@@ -337,6 +338,64 @@ TEST_F(VendaDeItensTest, AbastecimentoBaixadoNoutroTerminal)
     EXPECT_FALSE(concluirItem());
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
     EXPECT_EQ(ecf.estado().cupom.itens.size(), 0u);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class EscolhaDeAbastecimentosTest : public ItensNoBanco {
+protected:
+    void teclarInterrogacao()
+    {
+        auto& bomba = controle<QWidget>("Cd_Bomba");
+        bomba.setFocus();
+        QTest::keyClick(&bomba, '?');
+    }
+};
+
+// "?" in the pump field of a company that does not allow choosing many
+// dispensings: the refusal, and the field left empty.
+TEST_F(EscolhaDeAbastecimentosTest, SemPermissaoRecusa)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    caixas.esperar({QStringLiteral("Não é permitido selecionar muitos abastecimentos"),
+                    QStringLiteral("Operação não permitida"), vbOKOnly, vbExclamation},
+                   vbOK);
+    teclarInterrogacao();
+    EXPECT_EQ(texto("Cd_Bomba"), QString());
+    EXPECT_TRUE(controle<QWidget>("cmdVenderItens").isVisible());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The dispensings ticked in the picker are sold one after the other as
+// items of the coupon, in the picker's order.
+TEST_F(EscolhaDeAbastecimentosTest, MarcadosNoSeletorSaoVendidos)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirSelecionarMuitosAbastecimentoNaBaixa = 1")});
+    iniciarModulo();
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    teste::ExecutorModalRoteirizado modais;
+    modais.esperar(QStringLiteral("Abastecimentos"), [](QDialog& d) {
+        auto& lista = *d.findChild<ListBox*>(QStringLiteral("ListAbastecimentos"));
+        for (int i = 0; i < lista.ListCount(); ++i) {
+            const QString codigo = lista.List(i).mid(5, 7).trimmed();
+            if (codigo == QLatin1String("102") || codigo == QLatin1String("103"))
+                lista.setSelected(i, true);
+        }
+        d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar"))->click();
+    });
+    teclarInterrogacao();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 2);
+    EXPECT_TRUE(baixado(102));
+    EXPECT_TRUE(baixado(103));
+    EXPECT_FALSE(baixado(101));
+    EXPECT_EQ(ecf.estado().cupom.itens.size(), 2u);
+    EXPECT_TRUE(tela->isEnabled());
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
