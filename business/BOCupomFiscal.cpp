@@ -600,6 +600,11 @@ BOCupomFiscal::Recordset BOCupomFiscal::rsItens()
     return naConexao("rsItens", [&] { return m_dal->ConsultarItens(TodosItens, false); });
 }
 
+void BOCupomFiscal::setIc_adoRsItensAtualizado(bool valor)
+{
+    m_dal->setIc_adoRsItensAtualizado(valor);
+}
+
 BOCupomFiscal::Recordset BOCupomFiscal::adorsItens()
 {
     return m_dal->adorsItens();

@@ -120,6 +120,9 @@ public:
 
     // ---- Items, receipts and dispensings ----
     Recordset rsItens();
+    // The cached item rows read again at their next use, as after a
+    // rollback that undid what they show.
+    void setIc_adoRsItensAtualizado(bool valor);
     Recordset adorsItens();
     db::Recordset adorsRecebimentos();
     Currency ConsultarTotalRecebimentos();

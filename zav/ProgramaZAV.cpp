@@ -1,8 +1,10 @@
 #include "ProgramaZAV.h"
 
 #include "BOSistema.h"
+#include "CupomFiscal.h"
 #include "FimDaSessao.h"
 #include "Principal.h"
+#include "Recordset.h"
 #include "Senha.h"
 #include "VOSistema.h"
 #include "Variant.h"
@@ -52,6 +54,13 @@ void ProgramaZAV::abrirLogin()
     ligacoes.responsabilidadesCaixa = [this] { m_principal->mnuResponsabilidadesAntiga_Click(); };
     // The splash is the start's, closed by it once the login is open.
     ligacoes.encerrar = [] { QCoreApplication::exit(0); };
+    ligacoes.descarregarTelaDeVenda = [this] {
+        if (auto* tela = m_principal->findChild<CupomFiscal*>())
+            tela->Unload();
+    };
+    ligacoes.venderAutomaticamente = [this](db::Recordset& rs) {
+        return m_principal->CarregarCupomFiscal().BaixaAutomaticaVenda(rs);
+    };
     m_login = std::make_unique<Senha>(std::move(ligacoes));
     m_principal->setLogin({[this](int Qt_Tentativas) { m_login->setQt_Tentativas(Variant(Qt_Tentativas)); },
                            [this] { m_login->Mostrar(); }});

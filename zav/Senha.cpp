@@ -1,5 +1,6 @@
 #include "Senha.h"
 
+#include "BOAbastecimento.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
@@ -15,12 +16,17 @@
 #include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
 #include "OptionButton.h"
+#include "Recordset.h"
 #include "Relogio.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "Twips.h"
+#include "VOAbastecimento.h"
+#include "VOCaixa.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
+#include "VOUsuario.h"
 #include "Variant.h"
 #include "Vexo.h"
 
@@ -140,6 +146,7 @@ Senha::Senha(Ligacoes ligacoes, QWidget* pai)
     for (int i : {Sair, Entrar, Automatica})
         connect(&OptEntrada(i), &OptionButton::Click, this, [this, i] { OptEntrada_Click(i); });
     connect(controle<QPushButton>("cmdOk"), &QPushButton::clicked, this, &Senha::cmdOK_Click);
+    connect(m_timer, &Timer::Disparou, this, &Senha::TimerEmissaoAutomatica_Timer);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora && isAncestorOf(agora))
             RealcarFoco();
@@ -581,4 +588,84 @@ void Senha::registrar(const char* rotina)
                                  e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.')
                                      + QLatin1String(rotina),
                                  QLatin1String(rotina), true, gravador.NomeArquivoLog(), false, true);
+}
+
+// ---- Automatic sale ----
+
+void Senha::TimerEmissaoAutomatica_Timer()
+{
+    m_timer->setEnabled(false);
+    for (int i : {Sair, Entrar, Automatica})
+        OptEntrada(i).setEnabled(false);
+    protegido("TimerEmissaoAutomatica_Timer", [this] { BaixaAutomaticaVenda(); });
+    m_timer->setEnabled(true);
+    for (int i : {Sair, Entrar, Automatica})
+        OptEntrada(i).setEnabled(true);
+    Relogio::atual().cederInterface();
+    OptionButton& automatica = OptEntrada(Automatica);
+    if (automatica.isVisibleTo(this) && automatica.isEnabled())
+        automatica.setFocus();
+}
+
+bool Senha::BaixaAutomaticaVenda()
+{
+    const QString conexao = QStringLiteral("Senha.BaixaAutomaticaVenda");
+    const QString titulo = QStringLiteral("Emissao automática");
+    BOSistema& sistema = Vexo::ObBOSistema();
+    bool resultado = false;
+    try {
+        if (m_ligacoes.descarregarTelaDeVenda)
+            m_ligacoes.descarregarTelaDeVenda();
+        Vexo::MostrarMensagemTTL(QStringLiteral("Iniciado emissão automática de venda"), titulo, 30);
+        BOAbastecimento abastecimento;
+        abastecimento.setObBOSistema(&sistema);
+        abastecimento.ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        sistema.AbrirConexao(conexao);
+        db::Recordset rs = abastecimento.ConsultarProximoAbastecimentosBaixaAutomatica();
+        sistema.FecharConexao(conexao);
+        if (rs.Eof()) {
+            Vexo::MostrarMensagemTTL(QStringLiteral("Não existe abastecimento para baixa automática para esse computador"),
+                                     titulo, 1);
+        } else {
+            assumirCaixaDoAbastecimento(rs, conexao);
+            if (!m_ligacoes.venderAutomaticamente)
+                throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+            resultado = m_ligacoes.venderAutomaticamente(rs);
+            Vexo::MostrarMensagemTTL(QStringLiteral("Concluído emissão automática de venda"), titulo, 1);
+        }
+    } catch (...) {
+        const Erro e = Erro::atual();
+        GravadorDeLogDeErros& gravador = Vexo::gravador();
+        gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", Senha.BaixaAutomaticaVenda"),
+                                     QStringLiteral("BaixaAutomaticaVenda"), true, gravador.NomeArquivoLog(), false,
+                                     true);
+    }
+    semPropagarFalha([&] { sistema.FecharConexao(conexao); });
+    return resultado;
+}
+
+// The sale is booked to the cashier's latest open shift, which need not be
+// the one recorded with the dispensing.
+void Senha::assumirCaixaDoAbastecimento(db::Recordset& rs, const QString& conexao)
+{
+    BOSistema& sistema = Vexo::ObBOSistema();
+    const int32_t empresa = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    if (!Vexo::ObBOCaixa()) {
+        auto caixa = std::make_unique<BOCaixa>();
+        Vexo::setObBOCaixa(std::move(caixa));
+    }
+    BOUsuario& usuario = Vexo::ObBOUsuario();
+    usuario.setObBOSistema(&sistema);
+    usuario.ObVO().Cd_PessoaUsuaria = empresa;
+    usuario.ObVO().Cd_Usuario = rs.valor(QStringLiteral("Cd_Usuario")).paraLong();
+    sistema.AbrirConexao(conexao);
+    usuario.Consultar(false);
+    sistema.FecharConexao(conexao);
+    BOCaixa& caixa = *Vexo::ObBOCaixa();
+    caixa.setObBOSistema(&sistema);
+    caixa.ObVO().Cd_PessoaUsuaria = empresa;
+    caixa.ObVO().setCd_Funcionario(rs.valor(QStringLiteral("Cd_Funcionario")).paraLong());
+    sistema.AbrirConexao(conexao);
+    caixa.ConsultarUltimoCaixa();
+    sistema.FecharConexao(conexao);
 }

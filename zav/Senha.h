@@ -15,6 +15,9 @@ class TextBox;
 class Timer;
 class VOUsuario;
 class Variant;
+namespace db {
+class Recordset;
+}
 
 // "ZAV - Login": what the point of sale shows first and again at each change
 // of user. The cashier leaves, enters (user, password, opening date; the
@@ -46,6 +49,10 @@ public:
         QWidget* splash = nullptr;
         // Ends the process at once.
         std::function<void()> encerrar;
+        // The sale screen unloaded, and the automatic sale of the row on a
+        // screen loaded afresh (not shown); none without a sale screen.
+        std::function<void()> descarregarTelaDeVenda;
+        std::function<bool(db::Recordset&)> venderAutomaticamente;
     };
 
     explicit Senha(Ligacoes ligacoes, QWidget* pai = nullptr);
@@ -72,6 +79,11 @@ public:
     // is open at the end. Ic_CaixaIncluido turns true when a row was inserted.
     bool AbrirCaixa(bool& Ic_CaixaIncluido);
     void RealcarFoco();
+
+    // Every 5 s while the automatic choice stands: the oldest marked
+    // dispensing of this computer sold in its cashier's name.
+    void TimerEmissaoAutomatica_Timer();
+    bool BaixaAutomaticaVenda();
 
     OptionButton& OptEntrada(int Index) const;
     Timer& TimerEmissaoAutomatica() const { return *m_timer; }
@@ -107,6 +119,8 @@ private:
     template <class F>
     void protegido(const char* rotina, F&& corpo);
     void registrar(const char* rotina);
+    // The user and shift of the dispensing's cashier become the module's.
+    void assumirCaixaDoAbastecimento(db::Recordset& rs, const QString& conexao);
 
     Ligacoes m_ligacoes;
     uint8_t m_tentativas = 0;

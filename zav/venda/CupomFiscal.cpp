@@ -1,5 +1,7 @@
 #include "CupomFiscal.h"
 
+#include "Abastecimentos.h"
+#include "BaixaDeAbastecimento.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOCliente.h"
@@ -12,11 +14,13 @@
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "CaixaMensagem.h"
+#include "CancelamentoDoItem.h"
 #include "ComboBox.h"
 #include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
 #include "DALPonVens.h"
 #include "DALTiposRecebimento.h"
+#include "EntradaDoItem.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Erros.h"
@@ -35,6 +39,7 @@
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
 #include "TextoFinalDoCupom.h"
+#include "Timer.h"
 #include "TransacaoAberta.h"
 #include "Twips.h"
 #include "VOAtividadeEconomica.h"
@@ -50,6 +55,7 @@
 #include "VOVendaCartaoPorCupomFiscal.h"
 #include "Variant.h"
 #include "Vexo.h"
+#include "VendaDoItem.h"
 #include "VinculoDaImpressora.h"
 
 #include <QApplication>
@@ -285,6 +291,10 @@ void CupomFiscal::construirTela()
     m_foco = &campo<ShapeFoco>("ShapeFoco");
     m_impressora = std::make_unique<VinculoDaImpressora>(sistema());
     m_lista = std::make_unique<ListaDeItens>(campo<FlexGrid>("MSHLstItens"));
+    m_entrada = std::make_unique<EntradaDoItem>(*this);
+    m_venda = std::make_unique<VendaDoItem>(*this);
+    m_cancelamento = std::make_unique<CancelamentoDoItem>(*this);
+    m_baixa = std::make_unique<BaixaDeAbastecimento>(*this);
 }
 
 void CupomFiscal::ligarEventos()
@@ -315,6 +325,14 @@ void CupomFiscal::ligarEventos()
         connect(&campo<QLineEdit>(nome), &QLineEdit::textChanged, this, comunicar);
     for (const char* nome : {"Cd_PonVen", "Cd_TipoRecebimento", "Tp_Venda", "Vl_Total"})
         connect(&campo<ComboBox>(nome), &QComboBox::currentIndexChanged, this, comunicar);
+    m_entrada->ligar();
+    connect(&campo<QPushButton>("cmdCancelarItem"), &QPushButton::clicked, this,
+            [this] { m_cancelamento->cmdCancelarItem_Click(); });
+    for (int passo = 0; passo < 5; ++passo)
+        connect(&campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo))), &QPushButton::clicked,
+                this, [this, passo] { Concluir(passo); });
+    connect(&campo<FlexGrid>("MSHLstItens"), &QTableWidget::cellClicked, this,
+            [this] { protegido("MSHLstItens_Click", [this] { AtualizarMSHLstItens(); }); });
 }
 
 template <class T>
@@ -664,6 +682,8 @@ void CupomFiscal::Form_KeyPress(int& KeyAscii)
             return;
         KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo),
                                            QStringLiteral("Aqui so e permitido a digitacao de Números"));
+        if (KeyAscii)
+            m_entrada->KeyPress(ativo->objectName(), KeyAscii);
     } catch (...) {
     }
 }
@@ -868,14 +888,9 @@ void CupomFiscal::mostrarPasso(int passo, const char* foco)
     focar(foco);
 }
 
-// The item step, opening the coupon when none is open.
 void CupomFiscal::cmdVenderItens_Click()
 {
-    protegido("cmdVenderItens_Click", [this] {
-        if (m_andamento != 1 && !AbrirCupom())
-            return;
-        mostrarPasso(3, "Tp_NaturezaProduto");
-    });
+    m_venda->cmdVenderItens_Click();
 }
 
 // The paid amount read again from the coupon's stored receipts; a change
@@ -1209,6 +1224,7 @@ void CupomFiscal::ReiniciarCupomFiscal()
     novoCupom();
     ConfigurarConexaoBO();
     m_cupom->ObVO().Default();
+    LimparItem();
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
 }
 
@@ -1858,6 +1874,7 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
         setAndamentoCupom(0);
         ReiniciarCupomFiscal();
         Tp_Venda_Change();
+        Tp_NaturezaProduto_Change();
         Relogio::atual().cederInterface();
         setEnabled(true);
         habilitarMenus(true);
@@ -1887,4 +1904,173 @@ void CupomFiscal::habilitarMenus(bool habilitados)
 {
     if (m_menus.habilitarOpcoesEJanelas)
         m_menus.habilitarOpcoesEJanelas(habilitados);
+}
+
+// ---- The item step ----
+
+bool CupomFiscal::VenderItem()
+{
+    return m_venda->VenderItem();
+}
+
+bool CupomFiscal::Concluir(int passo)
+{
+    return m_venda->Concluir(passo);
+}
+
+void CupomFiscal::HabilitarVendaDeItem(bool venderJa)
+{
+    m_venda->HabilitarVendaDeItem(venderJa);
+}
+
+void CupomFiscal::CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF)
+{
+    m_cancelamento->CancelarItem(No_Item, Ic_CancelarNoECF);
+}
+
+bool CupomFiscal::BaixaRapidaVenda(uint8_t pCd_Bomba, int32_t pCd_Abastecimento, int32_t pTp_Venda, int32_t pNo_Km,
+                                   const QString& pCd_Veiculo, int32_t pCd_Cliente, int32_t pCd_TipoRecebimento,
+                                   const QString& pCd_Cmc7Rec, const QString& pNm_IdDocumentoRec,
+                                   const QDateTime& pDt_Recebimento)
+{
+    return m_baixa->BaixaRapidaVenda(pCd_Bomba, pCd_Abastecimento, pTp_Venda, pNo_Km, pCd_Veiculo, pCd_Cliente,
+                                     pCd_TipoRecebimento, pCd_Cmc7Rec, pNm_IdDocumentoRec, pDt_Recebimento);
+}
+
+bool CupomFiscal::BaixaAutomaticaVenda(db::Recordset& adoRsABaixaAutomatica)
+{
+    return m_baixa->BaixaAutomaticaVenda(adoRsABaixaAutomatica);
+}
+
+void CupomFiscal::LimparItem()
+{
+    m_entrada->LimparItem();
+}
+
+void CupomFiscal::Tp_NaturezaProduto_Change()
+{
+    m_entrada->Tp_NaturezaProduto_Change();
+}
+
+void CupomFiscal::LimparMSHLstItens()
+{
+    protegido("LimparMSHLstItens", [this] { m_lista->LimparMSHLstItens(); });
+}
+
+void CupomFiscal::AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
+                                       const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto)
+{
+    protegido("AtualizarMSHLstItens", [&] {
+        m_lista->AtualizarMSHLstItens(*m_cupom, ajustes(), Nm_Produto, Qt_Unidade, Vl_UnitVenda, No_Item, Cd_Unidade,
+                                      Cd_Produto, texto("Vl_UnitTabela"));
+    });
+}
+
+void CupomFiscal::AtualizarMSHLstItens()
+{
+    AtualizarMSHLstItens(0, QString(), Currency(), Currency(), QString(), 0);
+}
+
+void CupomFiscal::escolherAbastecimentos()
+{
+    Abastecimentos picker;
+    if (!picker.Load())
+        return;
+    picker.TimerAbastecimentos().setEnabled(true);
+    picker.MostrarModal();
+    picker.TimerAbastecimentos().setEnabled(false);
+    const QStringList codigos = picker.Retorno().value_or(QStringList());
+    picker.Unload();
+    m_venda->VenderCombustivel(codigos, true);
+}
+
+// least members of other steps, replaced when those steps land
+
+// The available credit of a credit sale against the amount.
+bool CupomFiscal::VerificarLimite(Currency Vl_Venda)
+{
+    const int condicao = codigoDaCondicao();
+    if (condicao < 11 || condicao > 19)
+        return true;
+    Currency disponivel;
+    m_cupom->VendaEstaLiberada(disponivel);
+    setTexto("Vl_LimCredRes", FormatoBR::numero(disponivel, QStringLiteral("###,###,##0.00")));
+    if (disponivel >= Vl_Venda)
+        return true;
+    CaixaMensagem::atual().mostrar(QStringLiteral("Limite de credito insuficiente, valor disponivel %1")
+                                       .arg(texto("Vl_LimCredRes")),
+                                   QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
+    if (usavel("Cd_Veiculo")) {
+        setTexto("Cd_Veiculo", QString());
+        focar("Cd_Veiculo");
+    }
+    return false;
+}
+
+void CupomFiscal::Cd_Vendedor_Change()
+{
+    m_cupom->ObVO().Cd_Vendedor = int32_t(valorDe(texto("Cd_Vendedor")));
+}
+
+void CupomFiscal::Cd_Cliente_LostFocus()
+{
+    m_cupom->ObVO().setCd_Cliente(int32_t(valorDe(texto("Cd_Cliente"))));
+}
+
+bool CupomFiscal::ReceberVenda()
+{
+    const auto& tipos = campo<ComboBox>("Cd_TipoRecebimento");
+    if (tipos.ListIndex() < 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::TituloAplicacao, vbOKOnly,
+                                       vbExclamation);
+        return false;
+    }
+    if (valorDe(texto("Vl_Recebimento")) <= 0) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),
+                                       QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
+        focar("Vl_Recebimento");
+        return false;
+    }
+    throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, rotulo("ReceberVenda"));
+}
+
+void CupomFiscal::LimparIdentificacaoCliente()
+{
+    m_cupom->ObBOCliente().ObVO().Default();
+    m_cupom->ObBOVeiculo().ObVO().Default();
+    for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Nm_Pessoa", "Nm_IdCliente", "Id_CampoExtraCF",
+                             "Vl_LimCredRes", "Nm_Marca", "Nm_Cor"})
+        setTexto(nome, QString());
+    setTexto("Cd_Cliente", QStringLiteral("0"));
+}
+
+void CupomFiscal::LimparRecebimento()
+{
+    m_cupom->ObBORecebimento().ObVO().Default();
+    for (const char* nome : {"Cd_Cmc7Rec", "Nm_IdDocumentoRec", "Dt_Recebimento", "Vl_Recebimento"})
+        setTexto(nome, QString());
+}
+
+void CupomFiscal::Cd_Veiculo_LostFocus()
+{
+    m_cupom->ObVO().Cd_Veiculo = texto("Cd_Veiculo");
+}
+
+void CupomFiscal::cmdReceberVenda_Click()
+{
+    protegido("cmdReceberVenda_Click", [this] {
+        setAndamentoCupom(2);
+        mostrarPasso(4, "Cd_TipoRecebimento");
+    });
+}
+
+void CupomFiscal::Cd_Cmc7Rec_LostFocus()
+{
+    protegido("Cd_Cmc7Rec_LostFocus",
+              [] { throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, QStringLiteral("CupomFiscal.Cd_Cmc7Rec_LostFocus")); });
+}
+
+void CupomFiscal::cmdTerminarCupom_Click()
+{
+    protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); });
 }

@@ -9,10 +9,17 @@
 #include <functional>
 #include <memory>
 
+class BaixaDeAbastecimento;
+namespace db {
+class Recordset;
+}
 class BOCupomFiscal;
 class BOECF;
+class CancelamentoDoItem;
 class ComandosFiscais;
 class ComboBox;
+class Currency;
+class EntradaDoItem;
 class Erro;
 class FlexGrid;
 class ImpressoraFiscal;
@@ -22,6 +29,7 @@ class QPushButton;
 class QTabWidget;
 class ShapeFoco;
 class TextBox;
+class VendaDoItem;
 class VinculoDaImpressora;
 
 // "Atendimento": the cashier's sale screen. One fiscal coupon at a time is
@@ -89,6 +97,25 @@ public:
     void cmdCancelarVenda_Click();
     void ComunicarComCliente(uint8_t situacao);
     void RealcarFoco();
+
+    // The item step: the sale of the item in entry, the ">" of each page,
+    // the item step opened with or without a coupon, the item fields and the
+    // item list emptied, the nature switch.
+    bool VenderItem();
+    bool Concluir(int passo);
+    void HabilitarVendaDeItem(bool venderJa);
+    void LimparItem();
+    void LimparMSHLstItens();
+    void Tp_NaturezaProduto_Change();
+    // One item of the open coupon cancelled, on the printer too when asked.
+    void CancelarItem(uint8_t No_Item, bool Ic_CancelarNoECF);
+    // A pending dispensing sold as a coupon of its own: from the pump
+    // monitor's quick dialog, or from the row of the automatic sale.
+    bool BaixaRapidaVenda(uint8_t pCd_Bomba, int32_t pCd_Abastecimento, int32_t pTp_Venda, int32_t pNo_Km,
+                          const QString& pCd_Veiculo, int32_t pCd_Cliente, int32_t pCd_TipoRecebimento,
+                          const QString& pCd_Cmc7Rec, const QString& pNm_IdDocumentoRec,
+                          const QDateTime& pDt_Recebimento);
+    bool BaixaAutomaticaVenda(db::Recordset& adoRsABaixaAutomatica);
 
 protected:
     bool Form_Load() override;
@@ -182,10 +209,38 @@ private:
 
     void mObBOCupomFiscal_MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
 
+    // The item step's collaborators reach the fields, the trap and the
+    // coupon's state as the screen's own members do.
+    friend class EntradaDoItem;
+    friend class VendaDoItem;
+    friend class CancelamentoDoItem;
+    friend class BaixaDeAbastecimento;
+    // The row of an item just sold, or the list read again.
+    void AtualizarMSHLstItens(uint8_t No_Item, const QString& Nm_Produto, const Currency& Qt_Unidade,
+                              const Currency& Vl_UnitVenda, const QString& Cd_Unidade, int32_t Cd_Produto);
+    void AtualizarMSHLstItens();
+    // The pending-dispensing picker, its choice sold at once.
+    void escolherAbastecimentos();
+    // Members of the identification and payment steps the item step calls.
+    bool VerificarLimite(Currency Vl_Venda);
+    void Cd_Vendedor_Change();
+    void Cd_Cliente_LostFocus();
+    bool ReceberVenda();
+    void LimparIdentificacaoCliente();
+    void LimparRecebimento();
+    void Cd_Veiculo_LostFocus();
+    void cmdReceberVenda_Click();
+    void Cd_Cmc7Rec_LostFocus();
+    void cmdTerminarCupom_Click();
+
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;
+    std::unique_ptr<EntradaDoItem> m_entrada;
+    std::unique_ptr<VendaDoItem> m_venda;
+    std::unique_ptr<CancelamentoDoItem> m_cancelamento;
+    std::unique_ptr<BaixaDeAbastecimento> m_baixa;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;

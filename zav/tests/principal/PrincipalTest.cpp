@@ -303,7 +303,9 @@ TEST_F(PrincipalTest, TrocaDeUsuarioReabreOLogin)
                  .verificarDiretorios = [] { return true; },
                  .responsabilidadesCaixa = {},
                  .splash = nullptr,
-                 .encerrar = [&] { ++encerradoPeloLogin; }});
+                 .encerrar = [&] { ++encerradoPeloLogin; },
+                 .descarregarTelaDeVenda = {},
+                 .venderAutomaticamente = {}});
     janela->setLogin({[&](int tentativas) { senha.setQt_Tentativas(Variant(int32_t(tentativas))); },
                       [&] { senha.Mostrar(); }});
     senha.setQt_Tentativas(Variant(int32_t(2)));

@@ -1,0 +1,402 @@
+#include "ItensNoBanco.h"
+
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "ExecutorModalRoteirizado.h"
+#include "GravadorDeLogDeErros.h"
+#include "ListBox.h"
+#include "VendaDoItem.h"
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+class VendaDeItensTest : public ItensNoBanco {
+protected:
+    void TearDown() override
+    {
+        BuilderBusca::instancia().liberar();
+        BuilderBusca::instancia().setObBOSistema(nullptr);
+        BuilderBusca::instancia().setObGravador(nullptr);
+        ItensNoBanco::TearDown();
+    }
+};
+
+// A pump's pending dispensings by total, the smallest loaded; the
+// quantity is the listed total over the dispensing's price, unrounded.
+TEST_F(VendaDeItensTest, CombustivelPelaBombaListaPendentesECarregaOPrimeiro)
+{
+    executarNoBanco({QStringLiteral("UPDATE Abastecimento SET Vl_Preco = 2.499 WHERE Cd_Abastecimento = 103")});
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    EXPECT_EQ(entradas(), (QStringList{QStringLiteral("          5,00 - 05/03/24 09:10:00 - "),
+                                        QStringLiteral("         50,00 - 05/03/24 09:20:00 - "),
+                                        QStringLiteral("        120,00 - 05/03/24 09:00:00 - ")}));
+    EXPECT_EQ(dispensings(), (QList<int>{102, 103, 101}));
+    EXPECT_EQ(texto("Cd_Produto"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Vl_UnitTabela"), QStringLiteral("5,00"));
+    EXPECT_EQ(texto("Qt_Unidade"), QStringLiteral("1"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Cd_Abastecimento, 102);
+    controle<ComboBox>("Vl_Total").setListIndex(1);
+    EXPECT_EQ(texto("Vl_UnitTabela"), QStringLiteral("2,499"));
+    EXPECT_EQ(texto("Vl_UnitVenda"), QStringLiteral("2,499"));
+    EXPECT_EQ(texto("Qt_Unidade"), QStringLiteral("20,0080032012805"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Qt_Unidade, 20.0080032012805);
+}
+
+// The fuel item sold: its row, the stock card, the write-off, the list and
+// the printer's tape tell the same item.
+TEST_F(VendaDeItensTest, CombustivelVendidoConcordaEmTodosOsRegistros)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    controle<ComboBox>("Vl_Total").setListIndex(1);
+    ASSERT_EQ(texto("Qt_Unidade"), QStringLiteral("10"));
+    const qint64 gtAntes = ecf.estado().gt;
+    ASSERT_TRUE(concluirItem());
+    EXPECT_EQ(doItem("Cd_Abastecimento").paraLong(), 103);
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 10);
+    EXPECT_EQ(doItem("Vl_UnitTabela").paraCurrency(), Currency::deInteiro(5));
+    EXPECT_TRUE(baixado(103));
+    EXPECT_FALSE(baixado(102));
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE Cd_Produto = 1 AND Cd_LancamentoCardex = %1")
+                         .arg(doItem("Cd_LancamentoCardex").paraLong())),
+              1);
+    EXPECT_EQ(ecf.estado().gt - gtAntes, 5000);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_GTotal FROM CupomFiscal")).paraCurrency(),
+              Currency::deUnidades(ecf.estado().gt * 100));
+    EXPECT_EQ(linhaDaLista(1), QStringLiteral("01|1|DIESEL|LT|10,000|5,000|50,00"));
+    EXPECT_TRUE(bobina().contains(QStringLiteral("DIESEL")));
+    EXPECT_EQ(texto("Cd_Bomba"), QString()) << "the item fields are cleared for the next";
+    EXPECT_EQ(entradas(), QStringList{QStringLiteral(" ")});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Quantity and prices as typed or written, and the totals they make.
+TEST_F(VendaDeItensTest, QuantidadePrecosETotais)
+{
+    abrirVenda();
+    natureza("PRODUTO");
+    const struct {
+        const char* nome;
+        const char* quantidade;
+        const char* tabela;
+        const char* venda;
+        const char* liquido;
+        const char* bruto;
+        double noItem;
+    } casos[] = {
+        {"dobroComDesconto", "2", "1,50", "1,25", "2,50", "3,00", 2},
+        {"milhar", "1000", "1,5", "1,5", "1.500,00", "1.500,00", 1000},
+        {"meioCentavoAoPar", "1", "0,125", "0,125", "0,12", "0,12", 1},
+        {"meioCentavoAoParAcima", "1", "0,135", "0,135", "0,14", "0,14", 1},
+        {"quantidadeDeQuatroCasas", "0,00124", "1000", "1000", "1,20", "1,20", 0.00124},
+        {"milharComPontoNaoENumero", "1.234,5", "2", "2", "0,00", "0,00", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela->LimparItem();
+        escrever("Qt_Unidade", QString());
+        escrever("Vl_UnitTabela", QString::fromUtf8(c.tabela));
+        escrever("Vl_UnitVenda", QString::fromUtf8(c.venda));
+        escrever("Qt_Unidade", QString::fromUtf8(c.quantidade));
+        EXPECT_EQ(texto("Vl_TotalLiquido"), QString::fromUtf8(c.liquido));
+        EXPECT_EQ(entradas(), QStringList{QString::fromUtf8(c.bruto)});
+        EXPECT_DOUBLE_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Qt_Unidade, c.noItem);
+    }
+    // Typed, the point is the decimal comma; the field empties as it is entered.
+    auto& quantidade = controle<QLineEdit>("Qt_Unidade");
+    quantidade.setFocus();
+    EXPECT_EQ(quantidade.text(), QString());
+    QTest::keyClicks(&quantidade, QStringLiteral("1.5"));
+    EXPECT_EQ(quantidade.text(), QStringLiteral("1,5"));
+    EXPECT_DOUBLE_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Qt_Unidade, 1.5);
+    EXPECT_EQ(texto("Vl_TotalLiquido"), QStringLiteral("3,00"));
+}
+
+// A price field that is no number shows "0"; the keyed alteration comes
+// off the table price, and one that is no number brings it back.
+TEST_F(VendaDeItensTest, PrecoInvalidoEAlteracaoDigitada)
+{
+    abrirVenda();
+    natureza("PRODUTO");
+    const VOItemCupomFiscal& item = tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO();
+    const struct {
+        const char* nome;
+        const char* tabela;
+        const char* alteracao;
+        const char* venda;
+        const char* alteracaoFinal;
+    } casos[] = {
+        {"desconto", "2,599", "0,1", "2,499", "0,1"},
+        {"acrescimo", "2,599", "-0,1", "2,699", "-0,1"},
+        {"naoNumero", "2,50", "x", "2,50", "0"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        tela->LimparItem();
+        escrever("Vl_UnitTabela", QString::fromUtf8(c.tabela));
+        escrever("Vl_UnitVenda", QString::fromUtf8(c.tabela));
+        escrever("Vl_AltDig", QString::fromUtf8(c.alteracao));
+        EXPECT_EQ(texto("Vl_UnitVenda"), QString::fromUtf8(c.venda));
+        EXPECT_EQ(texto("Vl_AltDig"), QString::fromUtf8(c.alteracaoFinal));
+        EXPECT_EQ(item.Vl_UnitVenda, Variant(QString::fromUtf8(c.venda)).paraCurrency());
+    }
+    escrever("Vl_UnitTabela", QStringLiteral("abc"));
+    EXPECT_EQ(texto("Vl_UnitTabela"), QStringLiteral("0"));
+    EXPECT_EQ(item.Vl_UnitTabela, Currency());
+    escrever("Qt_Unidade", QStringLiteral("3"));
+    tela->LimparItem();
+    EXPECT_EQ(texto("Qt_Unidade"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Vl_TotalLiquido"), QStringLiteral("0,00"));
+    natureza("COMBUSTÍVEL");
+    tela->LimparItem();
+    EXPECT_EQ(texto("Qt_Unidade"), QString());
+    EXPECT_EQ(texto("Vl_TotalLiquido"), QString());
+}
+
+// A product reached by its code, by its bar code or through the search
+// is sold with its price, unit and point of sale.
+TEST_F(VendaDeItensTest, ProdutoPorCodigoCodigoDeBarrasEBusca)
+{
+    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
+    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
+    teste::ExecutorModalRoteirizado modais;
+    abrirVenda();
+    const struct {
+        const char* nome;
+        std::function<void()> escolher;
+    } caminhos[] = {
+        {"codigo", [&] { escrever("Cd_Produto", QStringLiteral("2")); passarPor("Cd_Produto"); }},
+        {"codigoDeBarras", [&] { escrever("Cd_CodBarras", CodigoDeBarras); passarPor("Cd_CodBarras"); }},
+        {"busca",
+         [&] {
+             modais.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) {
+                 auto& busca = static_cast<BuscaGenerica&>(d);
+                 busca.cmdPesquisar_Click();
+                 FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+                 for (int linha = 1; linha < grade.Rows(); ++linha)
+                     if (grade.TextMatrix(linha, 1) == QLatin1String("2"))
+                         grade.setRow(linha);
+                 grade.setFocus();
+                 QTest::keyClick(&grade, Qt::Key_Return);
+             });
+             controle<QWidget>("Cd_CodBarras").setFocus();
+             QTest::keyClick(&controle<QWidget>("Cd_CodBarras"), '?');
+         }},
+    };
+    int numero = 0;
+    for (const auto& caminho : caminhos) {
+        SCOPED_TRACE(caminho.nome);
+        natureza("PRODUTO");
+        escrever("Qt_Unidade", QStringLiteral("1"));
+        caminho.escolher();
+        EXPECT_EQ(texto("Cd_Produto"), QStringLiteral("2"));
+        EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO MOTOR 1L"));
+        EXPECT_EQ(texto("Vl_UnitTabela"), QStringLiteral("15,9"));
+        EXPECT_EQ(texto("Cd_PonVen"), QStringLiteral("PISTA"));
+        ASSERT_TRUE(concluirItem());
+        ++numero;
+        EXPECT_EQ(doItem("Cd_Produto", numero).paraLong(), Oleo);
+        EXPECT_EQ(doItem("Vl_UnitVenda", numero).paraCurrency(), Variant(QStringLiteral("15,9")).paraCurrency());
+        EXPECT_EQ(doItem("Cd_PonVen", numero).paraLong(), 1);
+        EXPECT_EQ(linhaDaLista(numero), QStringLiteral("0%1|2|OLEO MOTOR 1L|UN|1,000|15,900|15,90").arg(numero));
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE Cd_Produto = 2")), 3);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A bar code with no product says so and leaves the code field alone; a
+// fuel typed by code on the product nature is refused.
+TEST_F(VendaDeItensTest, CodigosRecusados)
+{
+    abrirVenda();
+    natureza("PRODUTO");
+    escrever("Cd_Produto", QStringLiteral("2"));
+    passarPor("Cd_Produto");
+    caixas.esperar({QStringLiteral("Código de barras não cadastrado."), QStringLiteral("Vexo - ZAV"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    escrever("Cd_CodBarras", QStringLiteral("999"));
+    passarPor("Cd_CodBarras");
+    EXPECT_EQ(texto("Cd_CodBarras"), QString());
+    EXPECT_EQ(texto("Cd_Produto"), QStringLiteral("2"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Cd_Produto(), 0);
+    caixas.esperar({QStringLiteral("Nao e permitido vender combustivel atraves da opcao produto"),
+                    QStringLiteral("Operacao nao permitida"), vbOKOnly, vbExclamation},
+                   vbOK);
+    escrever("Cd_Produto", QStringLiteral("1"));
+    passarPor("Cd_Produto");
+    EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO MOTOR 1L"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The printer charged 24,99 for 10 litres at 2,50: the item keeps the
+// quantity the printer sold.
+TEST_F(VendaDeItensTest, GrandeTotalMenorCorrigeAQuantidade)
+{
+    executarNoBanco({QStringLiteral("UPDATE Abastecimento SET Vl_Preco = 2.5, Vl_Total = 25 WHERE Cd_Abastecimento = 102")});
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    ASSERT_EQ(texto("Qt_Unidade"), QStringLiteral("10"));
+    grandeTotalDesviado(1);
+    ASSERT_TRUE(concluirItem());
+    EXPECT_DOUBLE_EQ(doItem("Qt_Unidade").paraDouble(), 9.996);
+    EXPECT_TRUE(baixado(102));
+}
+
+// A printer that refuses the item twice: one more try, then the failure
+// reported and nothing of the item kept.
+TEST_F(VendaDeItensTest, ItemRecusadoPelaImpressoraTentaDeNovoEDesfaz)
+{
+    abrirVenda();
+    natureza("PRODUTO");
+    escrever("Qt_Unidade", QStringLiteral("1"));
+    escrever("Cd_Produto", QStringLiteral("2"));
+    passarPor("Cd_Produto");
+    ecf.injetarCodigo(QStringLiteral("VendeItemDepartamento"), 0, 2);
+    ecf.limparChamadas();
+    caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_FALSE(concluirItem());
+    EXPECT_EQ(chamadasDe("VendeItemDepartamento"), 2);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex")), 0);
+    EXPECT_EQ(ecf.estado().cupom.itens.size(), 0u);
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QStringLiteral("CupomFiscal.VenderItem (Cupom:")));
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QStringLiteral("Tentativa:2)")));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The printer took the item and a later step failed: the database rolls
+// back and the printer's item is cancelled.
+TEST_F(VendaDeItensTest, FalhaDepoisDaImpressoraCancelaOItemNela)
+{
+    abrirVenda();
+    natureza("PRODUTO");
+    escrever("Qt_Unidade", QStringLiteral("1"));
+    escrever("Cd_Produto", QStringLiteral("2"));
+    passarPor("Cd_Produto");
+    ecf.injetarCodigo(QStringLiteral("Cancelamentos"), 0, 2);
+    ecf.limparChamadas();
+    caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    caixas.esperar({QStringLiteral("O item anterior não foi registrado com sucesso, tente vender esse item novamente, "
+                                   "se o problema persistir solicite orientação ao suporte técnico. Escolha <sim> "
+                                   "para continuar?"),
+                    QStringLiteral("Erro na venda do item"), vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    EXPECT_FALSE(concluirItem());
+    EXPECT_EQ(chamadasDe("CancelaItemAnterior"), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Cardex")), 0);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A grand total that never reaches the one before the item: the wait ends
+// on the clock with a numbered error, and nothing of the item is written.
+TEST_F(VendaDeItensTest, GrandeTotalQueNuncaVemTerminaComErro)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    grandeTotalDesviado(100000);
+    caixas.esperar({QStringLiteral("O grande total do ECF não confirmou o registro do item em 10 segundos."),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    const qint64 antes = relogio.decorridoMs();
+    EXPECT_FALSE(concluirItem());
+    EXPECT_GE(relogio.decorridoMs() - antes, 2 * VendaDoItem::EsperaMaximaDoGrandeTotalMs);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_FALSE(baixado(102));
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QString::number(ErroNumero::hr(0x80040660))));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A dispensing another terminal sold meanwhile: asked until acknowledged,
+// and only the other coupon holds it.
+TEST_F(VendaDeItensTest, AbastecimentoBaixadoNoutroTerminal)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    BOSistema outro;
+    banco.apontar(outro.ObVO());
+    outro.AbrirConexao(QStringLiteral("Outro"));
+    outro.ObVO().ConnectionDb().Execute(
+        QStringLiteral("UPDATE Abastecimento SET Ic_Baixado = 1 WHERE Cd_Abastecimento = 102"));
+    outro.FecharConexao(QStringLiteral("Outro"));
+    const Caixa baixadoJa{QStringLiteral("Esse abastecimento já foi baixado, escolha 'sim' para continuar."),
+                          QStringLiteral("Abastecimento baixado"), vbYesNo, vbExclamation, vbDefaultButton2};
+    caixas.esperar(baixadoJa, vbNo);
+    caixas.esperar(baixadoJa, vbYes);
+    EXPECT_FALSE(concluirItem());
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal")), 0);
+    EXPECT_EQ(ecf.estado().cupom.itens.size(), 0u);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class EscolhaDeAbastecimentosTest : public ItensNoBanco {
+protected:
+    void teclarInterrogacao()
+    {
+        auto& bomba = controle<QWidget>("Cd_Bomba");
+        bomba.setFocus();
+        QTest::keyClick(&bomba, '?');
+    }
+};
+
+// "?" in the pump field of a company that does not allow choosing many
+// dispensings: the refusal, and the field left empty.
+TEST_F(EscolhaDeAbastecimentosTest, SemPermissaoRecusa)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    escrever("Cd_Bomba", QStringLiteral("1"));
+    caixas.esperar({QStringLiteral("Não é permitido selecionar muitos abastecimentos"),
+                    QStringLiteral("Operação não permitida"), vbOKOnly, vbExclamation},
+                   vbOK);
+    teclarInterrogacao();
+    EXPECT_EQ(texto("Cd_Bomba"), QString());
+    EXPECT_TRUE(controle<QWidget>("cmdVenderItens").isVisible());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The dispensings ticked in the picker are sold one after the other as
+// items of the coupon, in the picker's order.
+TEST_F(EscolhaDeAbastecimentosTest, MarcadosNoSeletorSaoVendidos)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirSelecionarMuitosAbastecimentoNaBaixa = 1")});
+    iniciarModulo();
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    teste::ExecutorModalRoteirizado modais;
+    modais.esperar(QStringLiteral("Abastecimentos"), [](QDialog& d) {
+        auto& lista = *d.findChild<ListBox*>(QStringLiteral("ListAbastecimentos"));
+        for (int i = 0; i < lista.ListCount(); ++i) {
+            const QString codigo = lista.List(i).mid(5, 7).trimmed();
+            if (codigo == QLatin1String("102") || codigo == QLatin1String("103"))
+                lista.setSelected(i, true);
+        }
+        d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar"))->click();
+    });
+    teclarInterrogacao();
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Ic_Excluido = 0")), 2);
+    EXPECT_TRUE(baixado(102));
+    EXPECT_TRUE(baixado(103));
+    EXPECT_FALSE(baixado(101));
+    EXPECT_EQ(ecf.estado().cupom.itens.size(), 2u);
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
