@@ -213,3 +213,13 @@ bool BOCliente::CnpjOuCpfCadastradoComoCliente()
 {
     return cnpjOuCpfNoPapel("CnpjOuCpfCadastradoComoCliente", &DALCliente::CnpjOuCpfCadastradoComoCliente);
 }
+
+db::Recordset BOCliente::rsEmpenhoPendente()
+{
+    return protegido("rsEmpenhoPendente", [&] {
+        ConexaoAberta conexao(sistema().ObVO(), QStringLiteral("BOCliente.rsEmpenhoPendente"));
+        db::Recordset rs = dal().rsEmpenhoPendente();
+        conexao.fechar();
+        return rs;
+    });
+}

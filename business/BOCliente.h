@@ -48,6 +48,9 @@ public:
     // date of the billing period that holds today; the empty date for fixed
     // terms, terms of no type, or a today no period holds.
     QDateTime PegaDataProximoFaturamento();
+    // The customer's open commitments, read inside its own bracket and
+    // readable after it closes.
+    db::Recordset rsEmpenhoPendente();
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

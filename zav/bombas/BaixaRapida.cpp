@@ -16,6 +16,7 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "MaskEdBox.h"
+#include "Placa.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TextBox.h"
@@ -81,17 +82,6 @@ bool aCredito(int codigo)
 int32_t empresa()
 {
     return Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-}
-
-// The plate typed as three letters and four digits gains its hyphen.
-QString placaFormatada(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.size() != 7 || t[3] == QLatin1Char(' ') || t[3] == QLatin1Char('-'))
-        return texto;
-    if (Variant(t.left(3)).ehNumerico() || !Variant(t.right(4)).ehNumerico())
-        return texto;
-    return t.left(3) + QLatin1Char('-') + t.right(4);
 }
 
 int codigoDaLista(const ComboBox& lista)
@@ -380,7 +370,7 @@ void BaixaRapida::Cd_Cliente_Change()
 
 void BaixaRapida::Cd_Veiculo_Change()
 {
-    const QString formatada = placaFormatada(m_placa->Text());
+    const QString formatada = Placa::comHifen(m_placa->Text());
     if (formatada != m_placa->Text())
         m_placa->setText(formatada);
 }

@@ -24,6 +24,7 @@
 #include "FlexGrid.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
+#include "IdentificacaoDaVenda.h"
 #include "ImpressoraFiscal.h"
 #include "ListaDeItens.h"
 #include "LoadCombo.h"
@@ -116,6 +117,8 @@ CupomFiscal::CupomFiscal(QWidget* pai)
     setKeyPreview(true);
     construirTela();
     ligarEventos();
+    m_identificacao = std::make_unique<IdentificacaoDaVenda>(*this);
+    m_identificacao->ligar();
 }
 
 CupomFiscal::~CupomFiscal()
@@ -662,6 +665,8 @@ void CupomFiscal::Form_KeyPress(int& KeyAscii)
             return;
         KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo),
                                            QStringLiteral("Aqui so e permitido a digitacao de Números"));
+        if (KeyAscii != 0)
+            m_identificacao->teclaDoCampo(ativo->objectName(), KeyAscii);
     } catch (...) {
     }
 }
@@ -837,6 +842,7 @@ void CupomFiscal::Tp_Venda_Change()
     const auto& lista = campo<ComboBox>("Tp_Venda");
     if (lista.ListIndex() >= 0)
         m_cupom->ObVO().Tp_Venda = Tp_VendaEnum(lista.ItemData(lista.ListIndex()));
+    m_identificacao->aplicarCondicao();
     if (!GerenciaBotoes()) {
         campo<QWidget>("cmdIdentificarTipo").setEnabled(true);
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
@@ -874,6 +880,51 @@ void CupomFiscal::cmdVenderItens_Click()
             return;
         mostrarPasso(3, "Tp_NaturezaProduto");
     });
+}
+
+void CupomFiscal::setMostrarMensagemRTTF(std::function<void(const QString&, const QString&)> mostrar)
+{
+    m_identificacao->setMostrarMensagemRTTF(std::move(mostrar));
+}
+
+bool CupomFiscal::VerificarLimite(Currency Vl_VendaAtual)
+{
+    return m_identificacao->VerificarLimite(Vl_VendaAtual);
+}
+
+void CupomFiscal::Cd_Vendedor_Change()
+{
+    m_identificacao->Cd_Vendedor_Change();
+}
+
+void CupomFiscal::Cd_Cliente_LostFocus()
+{
+    m_identificacao->Cd_Cliente_LostFocus();
+}
+
+void CupomFiscal::Cd_Veiculo_LostFocus()
+{
+    m_identificacao->Cd_Veiculo_LostFocus();
+}
+
+void CupomFiscal::LimparIdentificacaoCliente()
+{
+    m_identificacao->LimparIdentificacaoCliente();
+}
+
+void CupomFiscal::cmdIdentificarTipo_Click()
+{
+    m_identificacao->cmdIdentificarTipo_Click();
+}
+
+void CupomFiscal::cmdIdentificarCliente_Click()
+{
+    m_identificacao->cmdIdentificarCliente_Click();
+}
+
+void CupomFiscal::cmdIdentificarVendedor_Click()
+{
+    m_identificacao->cmdIdentificarVendedor_Click();
 }
 
 // The paid amount read again from the coupon's stored receipts; a change
@@ -1197,6 +1248,7 @@ void CupomFiscal::novoCupom()
 // the callers'.
 void CupomFiscal::ReiniciarCupomFiscal()
 {
+    m_identificacao->LimparIdentificacaoCliente();
     for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Cd_Cartao", "Nm_Pessoa", "Nm_IdCliente",
                              "Id_CampoExtraCF", "Vl_LimCredRes", "Nm_Marca", "Nm_Cor", "Cd_Bomba", "Cd_CodBarras",
                              "Cd_Produto", "Nm_Produto", "Vl_UnitTabela", "Vl_AltAut", "Vl_UnitVenda",
@@ -1334,6 +1386,7 @@ bool CupomFiscal::abrirCupom()
         receber.setEnabled(true);
         campo<QWidget>("cmdTerminarCupom").setEnabled(true);
     }
+    m_identificacao->SalvarVeiculo();
     prepararRegistroDoCupom();
     ConexaoAberta conexao(ajustes(), rotulo("AbrirCupom"));
     m_cupom->Salvar(false, false);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixaMensagem.h"
+#include "Currency.h"
 #include "Formulario.h"
 #include "TelaDoCliente.h"
 
@@ -15,6 +16,7 @@ class ComandosFiscais;
 class ComboBox;
 class Erro;
 class FlexGrid;
+class IdentificacaoDaVenda;
 class ImpressoraFiscal;
 class ListaDeItens;
 class QLabel;
@@ -84,6 +86,17 @@ public:
 
     void cmdVenderItens_Click();
     void cmdCancelarVenda_Click();
+
+    // The identification steps, done by IdentificacaoDaVenda.
+    void setMostrarMensagemRTTF(std::function<void(const QString& arquivo, const QString& titulo)> mostrar);
+    bool VerificarLimite(Currency Vl_VendaAtual);
+    void Cd_Vendedor_Change();
+    void Cd_Cliente_LostFocus();
+    void Cd_Veiculo_LostFocus();
+    void LimparIdentificacaoCliente();
+    void cmdIdentificarTipo_Click();
+    void cmdIdentificarCliente_Click();
+    void cmdIdentificarVendedor_Click();
     void ComunicarComCliente(uint8_t situacao);
     void RealcarFoco();
 
@@ -94,6 +107,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend class IdentificacaoDaVenda;
+
     void construirTela();
     void ligarEventos();
     template <class T>
@@ -183,6 +198,7 @@ private:
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;
+    std::unique_ptr<IdentificacaoDaVenda> m_identificacao;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
