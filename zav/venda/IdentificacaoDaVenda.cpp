@@ -574,7 +574,21 @@ void IdentificacaoDaVenda::abrirPassos(int primeiro, const char* foco)
 {
     for (int i = 0; i < 5; ++i)
         campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).setEnabled(i >= primeiro && i <= 2);
-    m_tela.focar(foco);
+    focarNoPasso(primeiro, foco);
+}
+
+// A field of a page behind another can take the focus: its page comes to
+// the front. The seller's page is out of the screen when the company pays
+// no commissions.
+void IdentificacaoDaVenda::focarNoPasso(int passo, const char* nome)
+{
+    QWidget& alvo = campo<QWidget>(nome);
+    const QWidget& pagina = campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(passo)));
+    const bool semPagina = passo == 2 && !sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao;
+    if (semPagina || !alvo.isVisibleTo(&pagina) || !alvo.isEnabled() || alvo.focusPolicy() == Qt::NoFocus)
+        return;
+    m_tela.m_passos->setCurrentIndex(passo);
+    alvo.setFocus();
 }
 
 void IdentificacaoDaVenda::cmdIdentificarTipo_Click()

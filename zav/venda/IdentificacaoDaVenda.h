@@ -94,6 +94,7 @@ private:
     void buscarVendedor();
     void identificarCartao(const QString& conexao);
     void abrirPassos(int primeiro, const char* foco);
+    void focarNoPasso(int passo, const char* nome);
     void enviarTab();
     template <class F>
     void seNaoIdentificado(F&& passo);
