@@ -24,6 +24,7 @@
 #include "MesclaDePendentes.h"
 #include "OptionButton.h"
 #include "Placa.h"
+#include "Recordset.h"
 #include "Relogio.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -464,17 +465,21 @@ void IdentificacaoDaVenda::mostrarInstrucoes(const QString& arquivo, const QStri
         m_mostrarRTTF(arquivo, titulo);
 }
 
-// Each open commitment as its label and identifier; the list opens when
-// there is any.
+// Each open commitment as its label and identifier, its row's position as
+// the entry's data; the list open only with an entry, none chosen.
 void IdentificacaoDaVenda::CarregarEmpenhos(db::Recordset& rs)
 {
-    auto& lista = campo<ComboBox>("Id_Empenho");
-    lista.Clear();
-    for (; !rs.Eof(); rs.MoveNext())
-        lista.AddItem(rs.valor(QStringLiteral("Ds_IdentificadorEmpenhoNaVenda")).paraString().trimmed()
-                      + QStringLiteral(" - ") + rs.valor(QStringLiteral("Id_Empenho")).paraString().trimmed());
-    if (lista.ListCount() > 0)
-        lista.setEnabled(true);
+    protegido("CarregarEmpenhos", [&] {
+        auto& lista = campo<ComboBox>("Id_Empenho");
+        lista.Clear();
+        for (int posicao = 0; !rs.Eof(); rs.MoveNext(), ++posicao) {
+            lista.AddItem(rs.valor(QStringLiteral("Ds_IdentificadorEmpenhoNaVenda")).paraString().trimmed()
+                          + QStringLiteral(" - ") + rs.valor(QStringLiteral("Id_Empenho")).paraString().trimmed());
+            lista.setItemData(lista.NewIndex(), posicao);
+        }
+        lista.setListIndex(-1);
+        lista.setEnabled(lista.ListCount() > 0);
+    });
 }
 
 // ---- Vehicle ----

@@ -398,3 +398,33 @@ TEST_F(IdentificacaoDaVendaTest, VendaAutomaticaRecebeAFalha)
 }
 
 }  // namespace
+
+namespace {
+
+// A customer who buys through commitments is offered his open ones, each
+// as its label and identifier trimmed; the one chosen goes on the coupon.
+TEST_F(IdentificacaoDaVendaTest, EmpenhosAbertosDoCliente)
+{
+    executarNoBanco({QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 5"),
+                     QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                    "Ds_IdentificadorEmpenhoNaVenda) VALUES (1, 5, ' 2024/77 ', 1, ' OBRA CENTRO ')"),
+                     QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                    "Ds_IdentificadorEmpenhoNaVenda) VALUES (1, 5, '2024/12', 2, 'CONCLUIDO')")});
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    auto& empenhos = controle<ComboBox>("Id_Empenho");
+    ASSERT_EQ(empenhos.ListCount(), 1);
+    EXPECT_EQ(empenhos.List(0), QStringLiteral("OBRA CENTRO - 2024/77"));
+    EXPECT_EQ(empenhos.ItemData(0), 0);
+    EXPECT_TRUE(empenhos.isEnabled());
+    EXPECT_EQ(empenhos.ListIndex(), -1);
+    empenhos.setListIndex(0);
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Id_Empenho, QStringLiteral("2024/77"));
+
+    // Another customer's sale is not by commitment: the list is emptied.
+    tela->LimparIdentificacaoCliente();
+    EXPECT_EQ(empenhos.ListCount(), 0);
+}
+
+}  // namespace
