@@ -912,6 +912,11 @@ void CupomFiscal::LimparIdentificacaoCliente()
     m_identificacao->LimparIdentificacaoCliente();
 }
 
+bool CupomFiscal::SolucaoPendenciasCartaoConvenio()
+{
+    return m_identificacao->SolucaoPendenciasCartaoConvenio();
+}
+
 void CupomFiscal::cmdIdentificarTipo_Click()
 {
     m_identificacao->cmdIdentificarTipo_Click();
@@ -1362,6 +1367,12 @@ bool CupomFiscal::abrirCupom()
         return false;
     fiscais.ContinuaProcessamentoTEFAndamento();
     fiscais.ContinuaProcessamentoTecBanAndamento();
+    if (codigoDaCondicao() == Tp_VendaACreditoCartao && !m_identificacao->SolucaoPendenciasCartaoConvenio()) {
+        m_passos->setCurrentIndex(0);
+        setTexto("Cd_Cartao", QString());
+        setAndamentoCupom(0);
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É necessário resolver as pendencias para continuar"));
+    }
     BOCliente& cliente = m_cupom->ObBOCliente();
     ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
     if (!ObterInformacaoImpressora())

@@ -94,6 +94,7 @@ public:
     void Cd_Cliente_LostFocus();
     void Cd_Veiculo_LostFocus();
     void LimparIdentificacaoCliente();
+    bool SolucaoPendenciasCartaoConvenio();
     void cmdIdentificarTipo_Click();
     void cmdIdentificarCliente_Click();
     void cmdIdentificarVendedor_Click();

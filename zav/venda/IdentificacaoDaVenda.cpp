@@ -9,6 +9,7 @@
 #include "BOFuncionario.h"
 #include "BOModuloTexto.h"
 #include "BOSistema.h"
+#include "BOTipoCartao.h"
 #include "BOUsuario.h"
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
@@ -18,6 +19,7 @@
 #include "Cliente.h"
 #include "ComboBox.h"
 #include "CupomFiscal.h"
+#include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "InstrucoesDeVenda.h"
@@ -36,6 +38,7 @@
 #include "VOEmpresaUsuaria.h"
 #include "VOFuncionario.h"
 #include "VOSistema.h"
+#include "VOTipoCartao.h"
 #include "VOUsuario.h"
 #include "VOVeiculo.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
@@ -51,6 +54,7 @@
 #include <QTabWidget>
 #include <cmath>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -754,6 +758,99 @@ void IdentificacaoDaVenda::Id_Empenho_Change()
         const QStringList partes = m_tela.texto("Id_Empenho").split(QLatin1Char('-'));
         m_tela.m_cupom->ObVO().Id_Empenho = partes.size() < 2 ? QString() : partes.last().trimmed();
     });
+}
+
+// ---- Agreement-card pendencies ----
+
+// Never raises: a failure is reported and the sale sent back to its
+// condition step.
+bool IdentificacaoDaVenda::SolucaoPendenciasCartaoConvenio()
+{
+    const QString conexao = rotulo("SolucaoPendenciasCartaoConvenio");
+    bool liberada = false;
+    try {
+        liberada = resolverPendencias(conexao);
+    } catch (...) {
+        m_tela.registrar(Erro::atual(), "SolucaoPendenciasCartaoConvenio", true);
+        cmdIdentificarTipo_Click();
+        Relogio::atual().cederInterface();
+    }
+    semPropagarFalha([&] { sistema().FecharConexao(conexao); });
+    return liberada;
+}
+
+// The pendencies counted are those of the last read: approvals made since
+// still count when the cashier declines or a request is refused.
+bool IdentificacaoDaVenda::resolverPendencias(const QString& conexao)
+{
+    BOCartao& cartao = m_tela.m_cupom->ObBOVendaCartaoPorCupomFiscal().ObBOCartao();
+    std::unique_ptr<BOTipoCartao> tipo;
+    for (;;) {
+        sistema().AbrirConexao(conexao);
+        db::Recordset& rs = cartao.rsPendencias();
+        sistema().FecharConexao(conexao);
+        const int pendentes = rs.RecordCount();
+        if (pendentes == 0)
+            return true;
+        if (!tipo) {
+            tipo = std::make_unique<BOTipoCartao>();
+            tipo->setObBOSistema(&sistema());
+            const auto& tipos = campo<ComboBox>("Cd_TipoCartao");
+            if (tipos.ListIndex() < 0)
+                throw Erro::doRuntime(381);
+            tipo->ObVO().Cd_TipoCartao = tipos.ItemData(tipos.ListIndex());
+            sistema().AbrirConexao(conexao);
+            tipo->Consultar(false);
+            sistema().FecharConexao(conexao);
+        }
+        const bool permitida = pendentes < tipo->ObVO().Qt_PendenciasPermitidas;
+        const bool uma = pendentes == 1;
+        const QString pergunta =
+            uma ? QStringLiteral("Existe 1 pendencia para esse cartão, você gostaria de tentar obter autorização para "
+                                 "essa venda?")
+                : QStringLiteral("Existem %1 pendencias para esse cartão, você gostaria de tentar obter autorização "
+                                 "para essas vendas?")
+                      .arg(pendentes);
+        if (CaixaMensagem::atual().mostrar(pergunta,
+                                           uma ? QStringLiteral("Resolver pendencia?")
+                                               : QStringLiteral("Resolver pendencias?"),
+                                           vbYesNo, vbQuestion)
+            != vbYes)
+            return permitida;
+        while (!rs.Eof()) {
+            if (!aprovarPendencia(rs, conexao))
+                return permitida;
+            rs.MoveNext();
+            CaixaMensagem::atual().mostrar(
+                rs.Eof() ? QStringLiteral("Pendencia aprovada, NÃO existe outra pendencia.")
+                         : QStringLiteral("Pendencia aprovada, o sistema vai iniciar o processamento da próxima."),
+                QStringLiteral("Pendencia aprovada"), vbOKOnly, vbInformation);
+        }
+    }
+}
+
+// The sale of the row's coupon asked again; its approval stored at once.
+bool IdentificacaoDaVenda::aprovarPendencia(db::Recordset& rs, const QString& conexao)
+{
+    BOCupomFiscal cupom;
+    cupom.setObBOSistema(&sistema());
+    VOCupomFiscal& vo = cupom.ObVO();
+    vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+    vo.No_Impressora = uint8_t(rs.valor(QStringLiteral("No_Impressora")).paraLong());
+    vo.No_CupomFiscal = rs.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+    vo.setDt_Emissao(rs.valor(QStringLiteral("Dt_Emissao")).paraData());
+    sistema().AbrirConexao(conexao);
+    cupom.Consultar(false);
+    sistema().FecharConexao(conexao);
+    if (!cupom.VendaCartaoConvenioAutorizada())
+        return false;
+    BOVendaCartaoPorCupomFiscal& venda = cupom.ObBOVendaCartaoPorCupomFiscal();
+    venda.ObVO().Ic_Aprovado = true;
+    venda.ObVO().setDt_Aprovacao(Data::semHora(Relogio::atual().agora()));
+    sistema().AbrirConexao(conexao);
+    venda.Salvar();
+    sistema().FecharConexao(conexao);
+    return true;
 }
 
 // ---- Clearing and the unknown plate ----

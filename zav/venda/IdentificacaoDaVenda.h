@@ -67,6 +67,9 @@ public:
     void Id_CampoExtraCF_Change();
     void Id_Empenho_Change();
 
+    // The card's sales left waiting for approval offered to be asked again;
+    // true when the sale may go on: none left, or fewer than its type allows.
+    bool SolucaoPendenciasCartaoConvenio();
     // Lists the customer's open commitments and opens the list when any.
     void CarregarEmpenhos(db::Recordset& rs);
 
@@ -93,6 +96,8 @@ private:
     void buscarCliente();
     void buscarVendedor();
     void identificarCartao(const QString& conexao);
+    bool resolverPendencias(const QString& conexao);
+    bool aprovarPendencia(db::Recordset& rs, const QString& conexao);
     void abrirPassos(int primeiro, const char* foco);
     void focarNoPasso(int passo, const char* nome);
     void enviarTab();
