@@ -21,6 +21,7 @@
 #include "Connection.h"
 #include "ConsultaPreco.h"
 #include "Erro.h"
+#include "FrmRTTF.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
@@ -43,6 +44,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -415,6 +417,8 @@ CupomFiscal& Principal::CarregarCupomFiscal()
                                                 habilitar("mnuOpcoes", h);
                                                 habilitar("mnuJanelas", h);
                                             }});
+        m_cupomFiscal->setMostrarMensagemRTTF(
+            [this](const QString& a, const QString& t) { MostrarMensagemRTTF(a, t); });
     }
     if (!m_cupomFiscal->Load())
         throw Erro::doRuntime(FormularioDescarregado);
@@ -708,8 +712,25 @@ void Principal::mnuResponsabilidades_Click()
 void Principal::LiberarBico(uint8_t Cd_Bomba)
 {
     protegido("LiberarBico", [&] {
-        ResponsabilidadesBico liberacao(Cd_Bomba, {}, this);
+        ResponsabilidadesBico liberacao(
+            Cd_Bomba, [this](const QString& a, const QString& t) { MostrarMensagemRTTF(a, t); }, this);
         liberacao.MostrarModal();
+    });
+}
+
+void Principal::MostrarMensagemRTTF(const QString& Ds_PathArquivo, const QString& Ds_Titulo)
+{
+    protegido("MostrarMensagemRTTF", [&] {
+        QFile arquivo(Ds_PathArquivo);
+        if (!arquivo.exists())
+            return;
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+        FrmRTTF janela(this);
+        if (!janela.setTextRTF(arquivo.readAll()))
+            return;
+        janela.setWindowTitle(Ds_Titulo);
+        janela.MostrarModal();
     });
 }
 
