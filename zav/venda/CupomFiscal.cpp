@@ -854,9 +854,9 @@ void CupomFiscal::Tp_Venda_Change()
 void CupomFiscal::MostrarTelaInicialDeVendas()
 {
     switch (sistema().ObBOEmpresaUsuaria().ObVO().No_TipoTelaInicialDeVendas) {
-    case TipoTelaInicialIdentificarTipo: mostrarPasso(0, "Tp_Venda"); break;
-    case TipoTelaInicialIdentificarCliente: mostrarPasso(1, "Cd_Cliente"); break;
-    case TipoTelaInicialIdentificarVendedor: mostrarPasso(2, "Cd_Vendedor"); break;
+    case TipoTelaInicialIdentificarTipo: m_identificacao->cmdIdentificarTipo_Click(); break;
+    case TipoTelaInicialIdentificarCliente: m_identificacao->cmdIdentificarCliente_Click(); break;
+    case TipoTelaInicialIdentificarVendedor: m_identificacao->cmdIdentificarVendedor_Click(); break;
     case TipoTelaInicialVenderItem:
         Relogio::atual().cederInterface();
         mostrarPasso(3, "Tp_NaturezaProduto");

@@ -428,3 +428,58 @@ TEST_F(IdentificacaoDaVendaTest, EmpenhosAbertosDoCliente)
 }
 
 }  // namespace
+
+namespace {
+
+// A new sale starts on the step the company chose: its page in front, the
+// steps before it closed.
+TEST_F(IdentificacaoDaVendaTest, PrimeiroPassoDaVenda)
+{
+    const struct {
+        int tipoTela;
+        int passo;
+        bool abertas[3];
+    } casos[] = {
+        {1, 0, {true, true, true}},
+        {2, 1, {false, true, true}},
+        {3, 2, {false, false, true}},
+        {0, 0, {true, true, true}},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.tipoTela);
+        executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET No_TipoTelaInicialDeVendas = %1").arg(caso.tipoTela)});
+        iniciarModulo();
+        ASSERT_TRUE(abrirTela());
+        EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), caso.passo);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(controle<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).isEnabled(),
+                      caso.abertas[i])
+                << i;
+    }
+}
+
+// The odometer typed goes on the coupon as each digit comes; a letter
+// leaves the number before it; emptied, none.
+TEST_F(IdentificacaoDaVendaTest, HodometroNoCupom)
+{
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    const struct {
+        QString digitado;
+        int32_t noCupom;
+    } casos[] = {
+        {QStringLiteral("12"), 12},
+        {QStringLiteral("12a"), 12},
+        {QStringLiteral(" 1500 "), 1500},
+        {QString(), 0},
+        {QStringLiteral("2,5"), 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.digitado.toStdString());
+        digitar("No_Hodometro", caso.digitado);
+        EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().No_Km, caso.noCupom);
+        EXPECT_EQ(texto("No_Hodometro"), caso.digitado);
+    }
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+}  // namespace
