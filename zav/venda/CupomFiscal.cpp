@@ -1374,7 +1374,7 @@ bool CupomFiscal::abrirCupom()
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É necessário resolver as pendencias para continuar"));
     }
     BOCliente& cliente = m_cupom->ObBOCliente();
-    ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
+    ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, cliente.ObterEnderecoCompleto());
     if (!ObterInformacaoImpressora())
         return false;
     if (Data::ehZero(movimento) && !BuferizarInformacoesECF())
