@@ -22,6 +22,7 @@
 #include "ConsultaPreco.h"
 #include "Erro.h"
 #include "FrmRTTF.h"
+#include "InclusaoRapidaDeCliente.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
@@ -605,6 +606,7 @@ ConsultaCheque& Principal::TelaConsultaCheque()
     if (!m_consultaCheque) {
         ConsultaCheque::Ligacoes ligacoes;
         ligacoes.abrirPagina = [](const QUrl& pagina) { return QDesktopServices::openUrl(pagina); };
+        ligacoes.incluirCliente = [this] { InclusaoRapidaDeCliente::registrar(Vexo::ObBOSistema(), this); };
         m_consultaCheque = new ConsultaCheque(std::move(ligacoes), this);
     }
     return *m_consultaCheque;

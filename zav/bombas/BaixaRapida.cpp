@@ -15,6 +15,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "InclusaoRapidaDeCliente.h"
 #include "MaskEdBox.h"
 #include "Placa.h"
 #include "Recordset.h"
@@ -33,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -119,7 +121,9 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
         {"Cd_Veiculo", TipoControle::TextBox, {}, 2, lugarDoCampo(6), {}, 8},
         {"LblCd_Cliente", TipoControle::Label, QStringLiteral("Cliente"), -1, lugarDoRotulo(7)},
         {"Cd_Cliente", TipoControle::TextBox, {}, 3, lugarDoCampo(7, Esquerda, 900), {}, 6},
-        {"Nm_Pessoa", TipoControle::TextBox, {}, -1, lugarDoCampo(7, Esquerda + 1000, Largura - 1000), {}, 30},
+        {"cmdIncluirCliente", TipoControle::CommandButton, QStringLiteral("&+"), -1,
+         lugarDoCampo(7, Esquerda + 950, 300)},
+        {"Nm_Pessoa", TipoControle::TextBox, {}, -1, lugarDoCampo(7, Esquerda + 1300, Largura - 1300), {}, 30},
         {"LblCd_TipoRecebimento", TipoControle::Label, QStringLiteral("Tipo"), -1, lugarDoRotulo(8)},
         {"Cd_TipoRecebimento", TipoControle::ComboBox, {}, 4, lugarDoCampo(8)},
         {"Text1", TipoControle::TextBox, {}, 5, lugarDoCampo(8, 5000, 300), {}, 7},
@@ -159,6 +163,10 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
     connect(m_placa, &QLineEdit::textChanged, this, &BaixaRapida::Cd_Veiculo_Change);
     for (QWidget* w : {static_cast<QWidget*>(m_placa), static_cast<QWidget*>(m_tipo), controle<QWidget>("Text1")})
         w->installEventFilter(this);
+    auto* incluir = controle<QPushButton>("cmdIncluirCliente");
+    incluir->setFocusPolicy(Qt::NoFocus);
+    incluir->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
+    connect(incluir, &QPushButton::clicked, this, &BaixaRapida::cmdIncluirCliente_Click);
     connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
             &BaixaRapida::cmdGravarFechar_Click);
     connect(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked, this,
@@ -463,6 +471,11 @@ void BaixaRapida::teclaDoCliente(int& KeyAscii)
         buscarCliente();
         return;
     }
+    if (KeyAscii == '+') {
+        KeyAscii = 0;
+        incluirCliente();
+        return;
+    }
     const bool passa = KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV
                        || (KeyAscii >= '0' && KeyAscii <= '9');
     if (passa)
@@ -470,6 +483,28 @@ void BaixaRapida::teclaDoCliente(int& KeyAscii)
     KeyAscii = 0;
     CaixaMensagem::atual().mostrar(QStringLiteral("Aqui so e permitido a digitacao de Números"),
                                    QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation);
+}
+
+void BaixaRapida::cmdIncluirCliente_Click()
+{
+    if (m_cliente->isVisible() && m_cliente->isEnabled())
+        m_cliente->setFocus();
+    incluirCliente();
+}
+
+// A condition not chosen yet lets the registration open.
+void BaixaRapida::incluirCliente()
+{
+    const std::optional<int> codigo =
+        m_condicao->ListIndex() < 0 ? std::nullopt : std::optional<int>(codigoDaVenda());
+    if (!InclusaoRapidaDeCliente::permitida(codigo))
+        return;
+    m_cliente->setText(QString());
+    m_cliente->setText(InclusaoRapidaDeCliente::registrar(Vexo::ObBOSistema(), this));
+    if (m_cliente->Text().isEmpty())
+        return;
+    m_cliente->setFocus();
+    focusNextChild();
 }
 
 void BaixaRapida::buscarCliente()

@@ -16,12 +16,12 @@
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
-#include "Cliente.h"
 #include "ComboBox.h"
 #include "CupomFiscal.h"
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "InclusaoRapidaDeCliente.h"
 #include "InstrucoesDeVenda.h"
 #include "MesclaDePendentes.h"
 #include "OptionButton.h"
@@ -55,6 +55,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -346,32 +347,26 @@ void IdentificacaoDaVenda::buscarCliente()
         enviarTab();
 }
 
-// Only a settled sale registers its customer on the spot; a condition that
-// cannot be read lets the registration open.
+// A condition that cannot be read lets the registration open.
 void IdentificacaoDaVenda::incluirCliente()
 {
-    bool permitida = true;
-    semPropagarFalha([&] { permitida = acertada(uint8_t(condicao())); });
-    if (!permitida) {
-        CaixaMensagem::atual().mostrar(QStringLiteral("Não é permitido inclusão de clientes para venda acertada"),
-                                       QStringLiteral("Operação não permitida"), vbOKOnly, vbInformation);
+    std::optional<int> codigo;
+    semPropagarFalha([&] { codigo = uint8_t(condicao()); });
+    if (!InclusaoRapidaDeCliente::permitida(codigo))
         return;
-    }
     semPropagarFalha([this] {
         m_tela.setTexto("Cd_Cliente", QString());
-        Cliente inclusao(sistema(), &m_tela);
-        inclusao.MostrarModal();
-        m_tela.setTexto("Cd_Cliente", QString::number(inclusao.Retorno()));
+        m_tela.setTexto("Cd_Cliente", InclusaoRapidaDeCliente::registrar(sistema(), &m_tela));
     });
     if (m_tela.texto("Cd_Cliente").isEmpty())
         return;
-    m_tela.focar("Cd_Cliente");
+    focarNoPasso(1, "Cd_Cliente");
     enviarTab();
 }
 
 void IdentificacaoDaVenda::cmdIncluirCliente_Click()
 {
-    m_tela.focar("Cd_Cliente");
+    focarNoPasso(1, "Cd_Cliente");
     int tecla = '+';
     Cd_Cliente_KeyPress(tecla);
 }

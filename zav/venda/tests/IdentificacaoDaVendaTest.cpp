@@ -4,6 +4,7 @@
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "ComboBox.h"
 #include "DialetoSql.h"
+#include "ExecutorModalRoteirizado.h"
 #include "TextBox.h"
 #include "VOCliente.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
@@ -480,6 +481,31 @@ TEST_F(IdentificacaoDaVendaTest, HodometroNoCupom)
         EXPECT_EQ(texto("No_Hodometro"), caso.digitado);
     }
     EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// "+" in the customer code of a settled sale: the quick customer form; left
+// without saving, the sale's customer is identified as 0.
+TEST_F(IdentificacaoDaVendaTest, InclusaoRapidaNaVendaAcertada)
+{
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    tela->cmdIdentificarCliente_Click();
+    ASSERT_EQ(QApplication::focusWidget(), &controle<QWidget>("Cd_Cliente"));
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("Cliente"), [](QDialog& d) {
+        d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click();
+    });
+    QTest::keyClick(&controle<QWidget>("Cd_Cliente"), '+');
+    QApplication::processEvents();
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Cliente")});
+    EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("0"));
+    EXPECT_NE(QApplication::focusWidget(), &controle<QWidget>("Cd_Cliente"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Cliente(), 0);
 }
 
 }  // namespace
