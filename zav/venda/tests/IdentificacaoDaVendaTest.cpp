@@ -509,3 +509,76 @@ TEST_F(IdentificacaoDaVendaTest, InclusaoRapidaNaVendaAcertada)
 }
 
 }  // namespace
+
+namespace {
+
+// A coupon opened with a plate no vehicle has registers the vehicle with
+// the automatic mark; a registered plate is left as it is.
+TEST_F(IdentificacaoDaVendaTest, PlacaNovaCadastradaAoAbrirOCupom)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                    "Fl_AbastecerSomento1VezDia, Nm_Marca) VALUES (1, 'ABC-1234', 5, 2, 0, 'VOLVO')")});
+    const struct {
+        QString placa;
+        QString marca;
+        int situacao;
+    } casos[] = {
+        {QStringLiteral("XYZ-0001"), QStringLiteral("-"), 3},
+        {QStringLiteral("ABC-1234"), QStringLiteral("VOLVO"), 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.placa.toStdString());
+        abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        digitar("Cd_Veiculo", caso.placa);
+        tela->Cd_Veiculo_LostFocus();
+        ASSERT_TRUE(tela->AbrirCupom());
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+        const QString onde = QStringLiteral(" FROM Veiculo WHERE Cd_Veiculo = '%1'").arg(caso.placa);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*)") + onde).paraLong(), 1);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Nm_Marca") + onde).paraString(), caso.marca);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_SituacaoCredito") + onde).paraLong(), caso.situacao);
+        tela->CancelarCupom(true);
+    }
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Ds_SituacaoCredito FROM Veiculo WHERE Cd_Veiculo = 'XYZ-0001'"))
+                  .paraString(),
+              QStringLiteral("INCLUSÃO AUTOMÁTICA P/EMISSÃO DE CUPOM ACERTADO"));
+}
+
+}  // namespace
+
+namespace {
+
+// The fields each sale condition lays out: the card's for a card sale,
+// with the customer taken from it; the plate's otherwise; the customer
+// typed unless the plate's vehicle brings him and the user may not
+// register vehicles.
+TEST_F(IdentificacaoDaVendaTest, CamposPelaCondicaoDeVenda)
+{
+    const struct {
+        const char* condicao;
+        bool podeCadastrarVeiculo;
+        bool cartao;
+        bool placa;
+        bool clienteLivre;
+    } casos[] = {
+        {"A CREDITO C/CARTÃO", true, true, true, false},
+        {"A CREDITO C/PLACA", true, false, true, true},
+        {"A CREDITO C/PLACA", false, false, true, false},
+        {"ACERTADA(S/EMISSÃO N.F.", false, false, true, true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.condicao) + (caso.podeCadastrarVeiculo ? " com direito" : " sem direito"));
+        Vexo::ObBOUsuario().ObVO().FlCVeiculos_I = caso.podeCadastrarVeiculo ? Fl_OpcaoPermitida : Fl_OpcaoProibida;
+        abrir(QString::fromUtf8(caso.condicao));
+        for (const char* nome : {"Cd_TipoCartao", "Cd_Cartao", "LblCd_Cartao"})
+            EXPECT_EQ(controle<QWidget>(nome).isVisibleTo(tela.get()), caso.cartao) << nome;
+        EXPECT_EQ(controle<QWidget>("Shape2").isVisibleTo(tela.get()), !caso.cartao);
+        EXPECT_EQ(controle<QWidget>("Cd_Veiculo").isVisibleTo(tela.get()), caso.placa);
+        for (const char* nome : {"Cd_Cliente", "Nm_IdCliente"})
+            EXPECT_EQ(controle<TextBox>(nome).Locked(), !caso.clienteLivre) << nome;
+        EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Tp_Venda,
+                  controle<ComboBox>("Tp_Venda").ItemData(controle<ComboBox>("Tp_Venda").ListIndex()));
+    }
+}
+
+}  // namespace
