@@ -58,6 +58,5 @@ void declararTabelasClientes(Catalogo& c)
                        {"Ds_IdentificadorEmpenhoNaVenda", VarChar(20)}},
                       {"Ic_Concluido"})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
-        .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"})
-        .estrangeira("R_252", {"Cd_PessoaUsuaria", "Cd_Cliente"}, "Cliente");
+        .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 }

@@ -63,7 +63,6 @@ constexpr int Backspace = 8;
 constexpr int CtrlC = 3;
 constexpr int CtrlX = 24;
 constexpr int CtrlV = 22;
-constexpr int Tab = 9;
 
 const QString FormatoDoSaldo = QStringLiteral("###,###,##0.00");
 
@@ -199,7 +198,9 @@ bool IdentificacaoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
 
 void IdentificacaoDaVenda::teclaDoCampo(const QString& campo, int& KeyAscii)
 {
-    if (campo == QLatin1String("Cd_Cliente"))
+    if (campo == QLatin1String("Tp_Venda"))
+        Tp_Venda_KeyPress();
+    else if (campo == QLatin1String("Cd_Cliente"))
         Cd_Cliente_KeyPress(KeyAscii);
     else if (campo == QLatin1String("Cd_Vendedor"))
         Cd_Vendedor_KeyPress(KeyAscii);
@@ -297,7 +298,7 @@ bool IdentificacaoDaVenda::verificarLimite(const Currency& Vl_VendaAtual)
                                    QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
     if (campo<QWidget>("Cd_Veiculo").isEnabled()) {
         m_tela.setTexto("Cd_Veiculo", QString());
-        m_tela.focar("Cd_Veiculo");
+        focarNoPasso(0, "Cd_Veiculo");
     }
     return false;
 }
@@ -485,7 +486,7 @@ void IdentificacaoDaVenda::CarregarEmpenhos(db::Recordset& rs)
 
 void IdentificacaoDaVenda::Cd_Veiculo_Change()
 {
-    const bool seguir = protegido("Cd_Veiculo_Change", [this] {
+    protegido("Cd_Veiculo_Change", [this] {
         const QString placa = m_tela.texto("Cd_Veiculo");
         const QString comHifen = Placa::comHifen(placa);
         if (comHifen != placa) {
@@ -499,8 +500,7 @@ void IdentificacaoDaVenda::Cd_Veiculo_Change()
             m_tela.setTexto("Nm_IdCliente", QString());
         }
     });
-    if (seguir || !m_tela.m_baixaAutomatica)
-        comunicar();
+    comunicar();
 }
 
 void IdentificacaoDaVenda::Cd_Veiculo_GotFocus()
@@ -717,6 +717,17 @@ void IdentificacaoDaVenda::Tp_Venda_GotFocus()
         m_tela.Tp_Venda_Change();
         campo<ComboBox>("Tp_Venda").setTag(QString());
     });
+}
+
+// The list opens itself at the first key after it got the focus; the key
+// goes on to it.
+void IdentificacaoDaVenda::Tp_Venda_KeyPress()
+{
+    auto& lista = campo<ComboBox>("Tp_Venda");
+    if (!lista.Tag().isEmpty())
+        return;
+    lista.setTag(QStringLiteral("Expandido"));
+    static_cast<QComboBox&>(lista).showPopup();
 }
 
 // A text that is no number leaves the odometer as it was.

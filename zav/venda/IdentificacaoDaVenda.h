@@ -62,6 +62,7 @@ public:
     void Cd_Vendedor_KeyPress(int& KeyAscii);
 
     void Tp_Venda_GotFocus();
+    void Tp_Venda_KeyPress();
     void No_Hodometro_Change();
     void Nm_IdCliente_Change();
     void Id_CampoExtraCF_Change();
@@ -76,8 +77,6 @@ public:
     void LimparIdentificacaoCliente();
     // Registers the sale's plate when no vehicle has it; true at its end.
     bool SalvarVeiculo();
-
-    bool Ic_MensagemClienteConfirmada() const { return m_mensagemClienteConfirmada; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
