@@ -31,6 +31,11 @@ void BOCartao::AtualizarTipoCartao() const
                        ObVO().Cd_TipoCartao);
 }
 
+db::Recordset& BOCartao::rsPendencias()
+{
+    return protegido("rsPendencias", [&]() -> db::Recordset& { return dal().rsPendencias(); });
+}
+
 // An insert may go without the company and the card code; the holder's name
 // is needed only to write.
 void BOCartao::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const

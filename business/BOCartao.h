@@ -24,6 +24,10 @@ public:
     // Replaces the held object; no refresh.
     void setObBOTipoCartao(std::shared_ptr<BOTipoCartao> tipo);
 
+    // The card's sales still waiting for the card system's approval, on
+    // coupons not yet invoiced; detached, held until the next call.
+    db::Recordset& rsPendencias();
+
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
 

@@ -1,6 +1,11 @@
 #include "BOCliente.h"
 
+#include "BOBairro.h"
+#include "BOCidade.h"
 #include "BOConPag.h"
+#include "BOLogradouro.h"
+#include "BOTipoLogradouro.h"
+#include "BOUF.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloTexto.h"
 #include "BOSistema.h"
@@ -10,9 +15,15 @@
 #include "Erros.h"
 #include "ErrosQuintor.h"
 #include "FalhasDeValidacao.h"
+#include "FormatoBR.h"
 #include "ObjetoRelacionado.h"
 #include "Relogio.h"
+#include "VOBairro.h"
+#include "VOCidade.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOLogradouro.h"
+#include "VOTipoLogradouro.h"
+#include "VOUF.h"
 #include "VOSistema.h"
 
 #include <QStringList>
@@ -29,7 +40,10 @@ int diaDaSemana(const QDate& d)
 }
 }  // namespace
 
-BOCliente::BOCliente() : BOPapelDePessoa("BOCliente"), m_conPag(std::make_shared<BOConPag>()) {}
+BOCliente::BOCliente()
+    : BOPapelDePessoa("BOCliente"), m_conPag(std::make_shared<BOConPag>()), m_cidade(std::make_shared<BOCidade>())
+{
+}
 
 BOCliente::~BOCliente() = default;
 
@@ -37,6 +51,7 @@ void BOCliente::setObBOSistema(BOSistema* sistema)
 {
     BOPapelDePessoa::setObBOSistema(sistema);
     m_conPag->setObBOSistema(sistema);
+    m_cidade->setObBOSistema(sistema);
 }
 
 BOConPag& BOCliente::ObBOConPag() const
@@ -212,4 +227,60 @@ QDateTime BOCliente::EncontrarDataFaturamento(const QDate& hoje, int fim, int fe
 bool BOCliente::CnpjOuCpfCadastradoComoCliente()
 {
     return cnpjOuCpfNoPapel("CnpjOuCpfCadastradoComoCliente", &DALCliente::CnpjOuCpfCadastradoComoCliente);
+}
+
+db::Recordset BOCliente::rsEmpenhoPendente()
+{
+    return protegido("rsEmpenhoPendente", [&] {
+        ConexaoAberta conexao(sistema().ObVO(), QStringLiteral("BOCliente.rsEmpenhoPendente"));
+        db::Recordset rs = dal().rsEmpenhoPendente();
+        conexao.fechar();
+        return rs;
+    });
+}
+
+BOCidade& BOCliente::ObBOCidade() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarCidade", *m_cidade, "Cd_Cidade", ObVO().Cd_Cidade);
+    return *m_cidade;
+}
+
+void BOCliente::setObBOCidade(std::shared_ptr<BOCidade> cidade)
+{
+    m_cidade = std::move(cidade);
+}
+
+QString BOCliente::ObterEnderecoCompleto()
+{
+    return protegido("ObterEnderecoCompleto", [&] {
+        const VOCliente& vo = ObVO();
+        BOLogradouro& logradouro = ObBOLogradouro();
+        const QString tipo = logradouro.ObBOTipoLogradouro().ObVO().Ds_AbreviadoTipoLogradouro.trimmed();
+        const QString rua = logradouro.ObVO().Nm_Logradouro.trimmed();
+        const QString complemento = vo.Ds_Complemento.trimmed();
+        if (tipo.isEmpty() && rua.isEmpty() && complemento.isEmpty() && vo.No_Imovel == 0)
+            return QString();
+        QString endereco;
+        const auto depois = [&endereco](const QString& parte, const char* separador) {
+            endereco += parte;
+            if (!endereco.isEmpty())
+                endereco += QLatin1String(separador);
+        };
+        depois(tipo, ".");
+        depois(rua, ", ");
+        depois(FormatoBR::numero(double(vo.No_Imovel), QStringLiteral("###,###,###")), " ");
+        endereco += complemento;
+        const auto juntar = [&endereco](const QString& parte, const char* separador) {
+            if (parte.isEmpty())
+                return;
+            if (!endereco.isEmpty())
+                endereco += QLatin1String(separador);
+            endereco += parte;
+        };
+        juntar(ObBOBairro().ObVO().Nm_Bairro, "-");
+        BOCidade& cidade = ObBOCidade();
+        juntar(cidade.ObVO().Nm_Cidade, "-");
+        juntar(cidade.ObBOUF().ObVO().Ds_SiglaUF, "/");
+        return endereco;
+    });
 }

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <memory>
 
+class BOCidade;
 class BOConPag;
 
 // A customer of a user company, a person whose customer code is the person
@@ -48,6 +49,17 @@ public:
     // date of the billing period that holds today; the empty date for fixed
     // terms, terms of no type, or a today no period holds.
     QDateTime PegaDataProximoFaturamento();
+    // The city of the record's Cd_Cidade, read only when the object holds
+    // another code; a code that names no city leaves it empty.
+    BOCidade& ObBOCidade() const;
+    void setObBOCidade(std::shared_ptr<BOCidade> cidade);
+    // The main address in one line: street type, street, number and
+    // complement, then district, city and state; empty without a street
+    // part. Reads only through the related objects.
+    QString ObterEnderecoCompleto();
+    // The customer's open commitments, read inside its own bracket and
+    // readable after it closes.
+    db::Recordset rsEmpenhoPendente();
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
@@ -61,4 +73,5 @@ private:
     static QDateTime EncontrarDataFaturamento(const QDate& hoje, int fim, int fechamento, const QString& tipo);
 
     std::shared_ptr<BOConPag> m_conPag;
+    std::shared_ptr<BOCidade> m_cidade;
 };

@@ -175,3 +175,12 @@ bool DALCliente::CnpjOuCpfCadastradoComoCliente()
 {
     return cnpjOuCpfCadastradoNoPapel("CnpjOuCpfCadastradoComoCliente");
 }
+
+db::Recordset DALCliente::rsEmpenhoPendente()
+{
+    return abrirDesligada("rsEmpenhoPendente", QStringLiteral("SELECT *\r"
+                                                              "FROM   Empenho\r"
+                                                              "WHERE  Cd_Cliente = %1\r"
+                                                              "  AND  No_Situacao = 1")
+                                                   .arg(ObVO().Cd_Cliente()));
+}

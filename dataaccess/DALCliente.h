@@ -2,6 +2,7 @@
 
 #include "DAL.h"
 #include "DALPapelDePessoa.h"
+#include "Recordset.h"
 #include "VOCliente.h"
 
 // A customer of the user company: its person row in Pessoa and its customer
@@ -32,6 +33,9 @@ public:
     void VerificarAcumulos();
     // The balance of the customer's open receivables due before today.
     Currency ValorDasContasVencida();
+    // Every column of the customer's open commitments (No_Situacao 1),
+    // detached from the connection, in the database's order.
+    db::Recordset rsEmpenhoPendente();
 
     bool Ic_CalculadoAcumuloNaConsulta() const { return m_calculadoAcumulo; }
     void setIc_CalculadoAcumuloNaConsulta(bool valor) { m_calculadoAcumulo = valor; }

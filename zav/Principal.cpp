@@ -32,6 +32,8 @@
 #include "CupomFiscal.h"
 #include "DTPicker.h"
 #include "Erro.h"
+#include "FrmRTTF.h"
+#include "InclusaoRapidaDeCliente.h"
 #include "FormatoBR.h"
 #include "Formulario.h"
 #include "FormularioDialogo.h"
@@ -62,6 +64,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
@@ -465,6 +468,8 @@ CupomFiscal& Principal::CarregarCupomFiscal()
                                                 habilitar("mnuOpcoes", h);
                                                 habilitar("mnuJanelas", h);
                                             }});
+        m_cupomFiscal->setMostrarMensagemRTTF(
+            [this](const QString& a, const QString& t) { MostrarMensagemRTTF(a, t); });
     }
     if (!m_cupomFiscal->Load())
         throw Erro::doRuntime(FormularioDescarregado);
@@ -986,6 +991,7 @@ ConsultaCheque& Principal::TelaConsultaCheque()
     if (!m_consultaCheque) {
         ConsultaCheque::Ligacoes ligacoes;
         ligacoes.abrirPagina = [](const QUrl& pagina) { return QDesktopServices::openUrl(pagina); };
+        ligacoes.incluirCliente = [this] { InclusaoRapidaDeCliente::registrar(Vexo::ObBOSistema(), this); };
         m_consultaCheque = new ConsultaCheque(std::move(ligacoes), this);
     }
     return *m_consultaCheque;
@@ -1091,8 +1097,25 @@ void Principal::mnuResponsabilidades_Click()
 void Principal::LiberarBico(uint8_t Cd_Bomba)
 {
     protegido("LiberarBico", [&] {
-        ResponsabilidadesBico liberacao(Cd_Bomba, {}, this);
+        ResponsabilidadesBico liberacao(
+            Cd_Bomba, [this](const QString& a, const QString& t) { MostrarMensagemRTTF(a, t); }, this);
         liberacao.MostrarModal();
+    });
+}
+
+void Principal::MostrarMensagemRTTF(const QString& Ds_PathArquivo, const QString& Ds_Titulo)
+{
+    protegido("MostrarMensagemRTTF", [&] {
+        QFile arquivo(Ds_PathArquivo);
+        if (!arquivo.exists())
+            return;
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+        FrmRTTF janela(this);
+        if (!janela.setTextRTF(arquivo.readAll()))
+            return;
+        janela.setWindowTitle(Ds_Titulo);
+        janela.MostrarModal();
     });
 }
 

@@ -131,6 +131,9 @@ public:
     // The nozzle release, modal over this window; a nozzle other than 0
     // comes filled in and locked.
     void LiberarBico(uint8_t Cd_Bomba);
+    // The rich-text note of the file, modal over this window, under the
+    // title; nothing when there is no file or it holds no text.
+    void MostrarMensagemRTTF(const QString& Ds_PathArquivo, const QString& Ds_Titulo);
     void mnuSair_Click();
 
     QMdiArea& Frame() const { return *m_frame; }

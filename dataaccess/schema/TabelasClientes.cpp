@@ -4,6 +4,7 @@
 #include "Tabelas.h"
 #include "VOCliente.h"
 #include "VOContaAReceber.h"
+#include "VOEmpenho.h"
 
 using namespace tipos;
 
@@ -48,4 +49,14 @@ void declararTabelasClientes(Catalogo& c)
                        {"Ds_Observacao", VarChar(255)}})
         .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
         .indice("ContaAReceber_01", {"Cd_Pessoa"});
+
+    // A customer's commitments: what he may buy under each identifier, open
+    // (1) until concluded (2). Whether one is concluded is the situation's.
+    colunasDoRegistro(c.tabela("Empenho"), VOEmpenho::Tabela(),
+                      {{"Ds_Observacao", VarChar(250)},
+                       {"Id_Empenho", VarChar(18)},
+                       {"Ds_IdentificadorEmpenhoNaVenda", VarChar(20)}},
+                      {"Ic_Concluido"})
+        .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
+        .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 }

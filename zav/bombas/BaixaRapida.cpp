@@ -15,7 +15,9 @@
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "InclusaoRapidaDeCliente.h"
 #include "MaskEdBox.h"
+#include "Placa.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TextBox.h"
@@ -32,6 +34,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
+#include <optional>
 
 namespace {
 
@@ -83,17 +86,6 @@ int32_t empresa()
     return Vexo::ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
 }
 
-// The plate typed as three letters and four digits gains its hyphen.
-QString placaFormatada(const QString& texto)
-{
-    const QString t = texto.trimmed();
-    if (t.size() != 7 || t[3] == QLatin1Char(' ') || t[3] == QLatin1Char('-'))
-        return texto;
-    if (Variant(t.left(3)).ehNumerico() || !Variant(t.right(4)).ehNumerico())
-        return texto;
-    return t.left(3) + QLatin1Char('-') + t.right(4);
-}
-
 int codigoDaLista(const ComboBox& lista)
 {
     return lista.ListIndex() < 0 ? 0 : lista.ItemData(lista.ListIndex());
@@ -129,7 +121,9 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
         {"Cd_Veiculo", TipoControle::TextBox, {}, 2, lugarDoCampo(6), {}, 8},
         {"LblCd_Cliente", TipoControle::Label, QStringLiteral("Cliente"), -1, lugarDoRotulo(7)},
         {"Cd_Cliente", TipoControle::TextBox, {}, 3, lugarDoCampo(7, Esquerda, 900), {}, 6},
-        {"Nm_Pessoa", TipoControle::TextBox, {}, -1, lugarDoCampo(7, Esquerda + 1000, Largura - 1000), {}, 30},
+        {"cmdIncluirCliente", TipoControle::CommandButton, QStringLiteral("&+"), -1,
+         lugarDoCampo(7, Esquerda + 950, 300)},
+        {"Nm_Pessoa", TipoControle::TextBox, {}, -1, lugarDoCampo(7, Esquerda + 1300, Largura - 1300), {}, 30},
         {"LblCd_TipoRecebimento", TipoControle::Label, QStringLiteral("Tipo"), -1, lugarDoRotulo(8)},
         {"Cd_TipoRecebimento", TipoControle::ComboBox, {}, 4, lugarDoCampo(8)},
         {"Text1", TipoControle::TextBox, {}, 5, lugarDoCampo(8, 5000, 300), {}, 7},
@@ -169,6 +163,10 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
     connect(m_placa, &QLineEdit::textChanged, this, &BaixaRapida::Cd_Veiculo_Change);
     for (QWidget* w : {static_cast<QWidget*>(m_placa), static_cast<QWidget*>(m_tipo), controle<QWidget>("Text1")})
         w->installEventFilter(this);
+    auto* incluir = controle<QPushButton>("cmdIncluirCliente");
+    incluir->setFocusPolicy(Qt::NoFocus);
+    incluir->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
+    connect(incluir, &QPushButton::clicked, this, &BaixaRapida::cmdIncluirCliente_Click);
     connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
             &BaixaRapida::cmdGravarFechar_Click);
     connect(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked, this,
@@ -380,7 +378,7 @@ void BaixaRapida::Cd_Cliente_Change()
 
 void BaixaRapida::Cd_Veiculo_Change()
 {
-    const QString formatada = placaFormatada(m_placa->Text());
+    const QString formatada = Placa::comHifen(m_placa->Text());
     if (formatada != m_placa->Text())
         m_placa->setText(formatada);
 }
@@ -473,6 +471,11 @@ void BaixaRapida::teclaDoCliente(int& KeyAscii)
         buscarCliente();
         return;
     }
+    if (KeyAscii == '+') {
+        KeyAscii = 0;
+        incluirCliente();
+        return;
+    }
     const bool passa = KeyAscii == Backspace || KeyAscii == CtrlC || KeyAscii == CtrlX || KeyAscii == CtrlV
                        || (KeyAscii >= '0' && KeyAscii <= '9');
     if (passa)
@@ -480,6 +483,28 @@ void BaixaRapida::teclaDoCliente(int& KeyAscii)
     KeyAscii = 0;
     CaixaMensagem::atual().mostrar(QStringLiteral("Aqui so e permitido a digitacao de Números"),
                                    QStringLiteral("Caractere nao permitido"), vbOKOnly, vbInformation);
+}
+
+void BaixaRapida::cmdIncluirCliente_Click()
+{
+    if (m_cliente->isVisible() && m_cliente->isEnabled())
+        m_cliente->setFocus();
+    incluirCliente();
+}
+
+// A condition not chosen yet lets the registration open.
+void BaixaRapida::incluirCliente()
+{
+    const std::optional<int> codigo =
+        m_condicao->ListIndex() < 0 ? std::nullopt : std::optional<int>(codigoDaVenda());
+    if (!InclusaoRapidaDeCliente::permitida(codigo))
+        return;
+    m_cliente->setText(QString());
+    m_cliente->setText(InclusaoRapidaDeCliente::registrar(Vexo::ObBOSistema(), this));
+    if (m_cliente->Text().isEmpty())
+        return;
+    m_cliente->setFocus();
+    focusNextChild();
 }
 
 void BaixaRapida::buscarCliente()

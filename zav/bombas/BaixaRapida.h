@@ -50,6 +50,7 @@ public:
     void Cd_Cliente_Change();
     void Cd_Veiculo_Change();
     void Cd_Veiculo_LostFocus();
+    void cmdIncluirCliente_Click();
     void LimparCampos();
     void cmdGravarFechar_Click();
     void cmdGravarSemVender_Click();
@@ -67,6 +68,7 @@ private:
     // digits and the editing keys pass.
     void teclaDoCliente(int& KeyAscii);
     void buscarCliente();
+    void incluirCliente();
     int codigoDaVenda() const;
     QString hoje() const;
 

@@ -14,6 +14,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "InstrucoesDeVenda.h"
 #include "MaskEdBox.h"
 #include "MesclaDePendentes.h"
 #include "Relogio.h"
@@ -256,11 +257,10 @@ void ResponsabilidadesBico::Cd_Veiculo_LostFocus()
         if (!m_mensagem)
             return;
         const QString pasta = sistema.ObVO().Ds_PathArquivos;
-        m_mensagem(pasta + QStringLiteral("\\IVenda\\Veiculo\\") + m_placa->Text() + QStringLiteral(".rtf"),
-                   QStringLiteral("Mensagem do veículo"));
-        m_mensagem(pasta + QStringLiteral("\\IVenda\\Cliente\\")
-                       + FormatoBR::numero(double(veiculo.ObVO().Cd_Cliente()), QStringLiteral("###########0"))
-                       + QStringLiteral(".rtf"),
+        const QString doVeiculo = InstrucoesDeVenda::doVeiculo(pasta, m_placa->Text());
+        if (!doVeiculo.isEmpty())
+            m_mensagem(doVeiculo, QStringLiteral("Mensagem do veículo"));
+        m_mensagem(InstrucoesDeVenda::doCliente(pasta, veiculo.ObVO().Cd_Cliente()),
                    QStringLiteral("Mensagem do cliente"));
     });
     sistema.FecharConexao(rotuloDaConsulta);

@@ -28,6 +28,7 @@
 #include "FlexGrid.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
+#include "IdentificacaoDaVenda.h"
 #include "ImpressoraFiscal.h"
 #include "ListaDeItens.h"
 #include "LoadCombo.h"
@@ -122,6 +123,8 @@ CupomFiscal::CupomFiscal(QWidget* pai)
     setKeyPreview(true);
     construirTela();
     ligarEventos();
+    m_identificacao = std::make_unique<IdentificacaoDaVenda>(*this);
+    m_identificacao->ligar();
 }
 
 CupomFiscal::~CupomFiscal()
@@ -682,8 +685,10 @@ void CupomFiscal::Form_KeyPress(int& KeyAscii)
             return;
         KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo),
                                            QStringLiteral("Aqui so e permitido a digitacao de Números"));
-        if (KeyAscii)
+        if (KeyAscii != 0)
             m_entrada->KeyPress(ativo->objectName(), KeyAscii);
+        if (KeyAscii != 0)
+            m_identificacao->teclaDoCampo(ativo->objectName(), KeyAscii);
     } catch (...) {
     }
 }
@@ -859,6 +864,7 @@ void CupomFiscal::Tp_Venda_Change()
     const auto& lista = campo<ComboBox>("Tp_Venda");
     if (lista.ListIndex() >= 0)
         m_cupom->ObVO().Tp_Venda = Tp_VendaEnum(lista.ItemData(lista.ListIndex()));
+    m_identificacao->aplicarCondicao();
     if (!GerenciaBotoes()) {
         campo<QWidget>("cmdIdentificarTipo").setEnabled(true);
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
@@ -870,9 +876,9 @@ void CupomFiscal::Tp_Venda_Change()
 void CupomFiscal::MostrarTelaInicialDeVendas()
 {
     switch (sistema().ObBOEmpresaUsuaria().ObVO().No_TipoTelaInicialDeVendas) {
-    case TipoTelaInicialIdentificarTipo: mostrarPasso(0, "Tp_Venda"); break;
-    case TipoTelaInicialIdentificarCliente: mostrarPasso(1, "Cd_Cliente"); break;
-    case TipoTelaInicialIdentificarVendedor: mostrarPasso(2, "Cd_Vendedor"); break;
+    case TipoTelaInicialIdentificarTipo: m_identificacao->cmdIdentificarTipo_Click(); break;
+    case TipoTelaInicialIdentificarCliente: m_identificacao->cmdIdentificarCliente_Click(); break;
+    case TipoTelaInicialIdentificarVendedor: m_identificacao->cmdIdentificarVendedor_Click(); break;
     case TipoTelaInicialVenderItem:
         Relogio::atual().cederInterface();
         mostrarPasso(3, "Tp_NaturezaProduto");
@@ -891,6 +897,56 @@ void CupomFiscal::mostrarPasso(int passo, const char* foco)
 void CupomFiscal::cmdVenderItens_Click()
 {
     m_venda->cmdVenderItens_Click();
+}
+
+void CupomFiscal::setMostrarMensagemRTTF(std::function<void(const QString&, const QString&)> mostrar)
+{
+    m_identificacao->setMostrarMensagemRTTF(std::move(mostrar));
+}
+
+bool CupomFiscal::VerificarLimite(Currency Vl_VendaAtual)
+{
+    return m_identificacao->VerificarLimite(Vl_VendaAtual);
+}
+
+void CupomFiscal::Cd_Vendedor_Change()
+{
+    m_identificacao->Cd_Vendedor_Change();
+}
+
+void CupomFiscal::Cd_Cliente_LostFocus()
+{
+    m_identificacao->Cd_Cliente_LostFocus();
+}
+
+void CupomFiscal::Cd_Veiculo_LostFocus()
+{
+    m_identificacao->Cd_Veiculo_LostFocus();
+}
+
+void CupomFiscal::LimparIdentificacaoCliente()
+{
+    m_identificacao->LimparIdentificacaoCliente();
+}
+
+bool CupomFiscal::SolucaoPendenciasCartaoConvenio()
+{
+    return m_identificacao->SolucaoPendenciasCartaoConvenio();
+}
+
+void CupomFiscal::cmdIdentificarTipo_Click()
+{
+    m_identificacao->cmdIdentificarTipo_Click();
+}
+
+void CupomFiscal::cmdIdentificarCliente_Click()
+{
+    m_identificacao->cmdIdentificarCliente_Click();
+}
+
+void CupomFiscal::cmdIdentificarVendedor_Click()
+{
+    m_identificacao->cmdIdentificarVendedor_Click();
 }
 
 // The paid amount read again from the coupon's stored receipts; a change
@@ -1214,6 +1270,7 @@ void CupomFiscal::novoCupom()
 // the callers'.
 void CupomFiscal::ReiniciarCupomFiscal()
 {
+    m_identificacao->LimparIdentificacaoCliente();
     for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Cd_Cartao", "Nm_Pessoa", "Nm_IdCliente",
                              "Id_CampoExtraCF", "Vl_LimCredRes", "Nm_Marca", "Nm_Cor", "Cd_Bomba", "Cd_CodBarras",
                              "Cd_Produto", "Nm_Produto", "Vl_UnitTabela", "Vl_AltAut", "Vl_UnitVenda",
@@ -1329,11 +1386,17 @@ bool CupomFiscal::abrirCupom()
         return false;
     fiscais.ContinuaProcessamentoTEFAndamento();
     fiscais.ContinuaProcessamentoTecBanAndamento();
+    if (codigoDaCondicao() == Tp_VendaACreditoCartao && !m_identificacao->SolucaoPendenciasCartaoConvenio()) {
+        m_passos->setCurrentIndex(0);
+        setTexto("Cd_Cartao", QString());
+        setAndamentoCupom(0);
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É necessário resolver as pendencias para continuar"));
+    }
     // A coupon the printer still holds (the program ended while selling) is
     // taken up again: the thermal printers refuse to open a second one.
     if (!ecf.CupomFiscalEstaAberto()) {
         BOCliente& cliente = m_cupom->ObBOCliente();
-        ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, QString());
+        ecf.AbrirCupomFiscal(cliente.ObVO().Cd_CgcCpf, cliente.ObVO().Nm_Pessoa, cliente.ObterEnderecoCompleto());
     }
     if (!ObterInformacaoImpressora())
         return false;
@@ -1357,6 +1420,7 @@ bool CupomFiscal::abrirCupom()
         receber.setEnabled(true);
         campo<QWidget>("cmdTerminarCupom").setEnabled(true);
     }
+    m_identificacao->SalvarVeiculo();
     prepararRegistroDoCupom();
     ConexaoAberta conexao(ajustes(), rotulo("AbrirCupom"));
     m_cupom->Salvar(false, false);
@@ -1986,37 +2050,6 @@ void CupomFiscal::escolherAbastecimentos()
 
 // least members of other steps, replaced when those steps land
 
-// The available credit of a credit sale against the amount.
-bool CupomFiscal::VerificarLimite(Currency Vl_Venda)
-{
-    const int condicao = codigoDaCondicao();
-    if (condicao < 11 || condicao > 19)
-        return true;
-    Currency disponivel;
-    m_cupom->VendaEstaLiberada(disponivel);
-    setTexto("Vl_LimCredRes", FormatoBR::numero(disponivel, QStringLiteral("###,###,##0.00")));
-    if (disponivel >= Vl_Venda)
-        return true;
-    CaixaMensagem::atual().mostrar(QStringLiteral("Limite de credito insuficiente, valor disponivel %1")
-                                       .arg(texto("Vl_LimCredRes")),
-                                   QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
-    if (usavel("Cd_Veiculo")) {
-        setTexto("Cd_Veiculo", QString());
-        focar("Cd_Veiculo");
-    }
-    return false;
-}
-
-void CupomFiscal::Cd_Vendedor_Change()
-{
-    m_cupom->ObVO().Cd_Vendedor = int32_t(valorDe(texto("Cd_Vendedor")));
-}
-
-void CupomFiscal::Cd_Cliente_LostFocus()
-{
-    m_cupom->ObVO().setCd_Cliente(int32_t(valorDe(texto("Cd_Cliente"))));
-}
-
 bool CupomFiscal::ReceberVenda()
 {
     const auto& tipos = campo<ComboBox>("Cd_TipoRecebimento");
@@ -2034,26 +2067,11 @@ bool CupomFiscal::ReceberVenda()
     throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, rotulo("ReceberVenda"));
 }
 
-void CupomFiscal::LimparIdentificacaoCliente()
-{
-    m_cupom->ObBOCliente().ObVO().Default();
-    m_cupom->ObBOVeiculo().ObVO().Default();
-    for (const char* nome : {"Cd_Veiculo", "No_Hodometro", "Nm_Pessoa", "Nm_IdCliente", "Id_CampoExtraCF",
-                             "Vl_LimCredRes", "Nm_Marca", "Nm_Cor"})
-        setTexto(nome, QString());
-    setTexto("Cd_Cliente", QStringLiteral("0"));
-}
-
 void CupomFiscal::LimparRecebimento()
 {
     m_cupom->ObBORecebimento().ObVO().Default();
     for (const char* nome : {"Cd_Cmc7Rec", "Nm_IdDocumentoRec", "Dt_Recebimento", "Vl_Recebimento"})
         setTexto(nome, QString());
-}
-
-void CupomFiscal::Cd_Veiculo_LostFocus()
-{
-    m_cupom->ObVO().Cd_Veiculo = texto("Cd_Veiculo");
 }
 
 void CupomFiscal::cmdReceberVenda_Click()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixaMensagem.h"
+#include "Currency.h"
 #include "Formulario.h"
 #include "TelaDoCliente.h"
 
@@ -22,6 +23,7 @@ class Currency;
 class EntradaDoItem;
 class Erro;
 class FlexGrid;
+class IdentificacaoDaVenda;
 class ImpressoraFiscal;
 class ListaDeItens;
 class QLabel;
@@ -95,6 +97,18 @@ public:
 
     void cmdVenderItens_Click();
     void cmdCancelarVenda_Click();
+
+    // The identification steps, done by IdentificacaoDaVenda.
+    void setMostrarMensagemRTTF(std::function<void(const QString& arquivo, const QString& titulo)> mostrar);
+    bool VerificarLimite(Currency Vl_VendaAtual);
+    void Cd_Vendedor_Change();
+    void Cd_Cliente_LostFocus();
+    void Cd_Veiculo_LostFocus();
+    void LimparIdentificacaoCliente();
+    bool SolucaoPendenciasCartaoConvenio();
+    void cmdIdentificarTipo_Click();
+    void cmdIdentificarCliente_Click();
+    void cmdIdentificarVendedor_Click();
     void ComunicarComCliente(uint8_t situacao);
     void RealcarFoco();
 
@@ -124,6 +138,8 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    friend class IdentificacaoDaVenda;
+
     void construirTela();
     void ligarEventos();
     template <class T>
@@ -221,14 +237,9 @@ private:
     void AtualizarMSHLstItens();
     // The pending-dispensing picker, its choice sold at once.
     void escolherAbastecimentos();
-    // Members of the identification and payment steps the item step calls.
-    bool VerificarLimite(Currency Vl_Venda);
-    void Cd_Vendedor_Change();
-    void Cd_Cliente_LostFocus();
+    // Members of the payment step the item step calls.
     bool ReceberVenda();
-    void LimparIdentificacaoCliente();
     void LimparRecebimento();
-    void Cd_Veiculo_LostFocus();
     void cmdReceberVenda_Click();
     void Cd_Cmc7Rec_LostFocus();
     void cmdTerminarCupom_Click();
@@ -241,6 +252,7 @@ private:
     std::unique_ptr<VendaDoItem> m_venda;
     std::unique_ptr<CancelamentoDoItem> m_cancelamento;
     std::unique_ptr<BaixaDeAbastecimento> m_baixa;
+    std::unique_ptr<IdentificacaoDaVenda> m_identificacao;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;

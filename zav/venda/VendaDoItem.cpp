@@ -274,10 +274,8 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
         }))
         return false;
     if (!passo([&] {
-            if (valorInicial(texto("Cd_Vendedor")) == 0) {
+            if (valorInicial(texto("Cd_Vendedor")) == 0)
                 m_tela.setTexto("Cd_Vendedor", QString::number(caixa().ObVO().Cd_Funcionario()));
-                m_tela.Cd_Vendedor_Change();
-            }
         }))
         return false;
     if (!passo([&] {

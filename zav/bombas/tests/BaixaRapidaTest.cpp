@@ -338,3 +338,36 @@ TEST_F(BaixaPeloMonitorTest, GradeVaziaNaoAbreNada)
 }
 
 }  // namespace
+
+namespace {
+
+// "+" in the customer code registers a customer on the spot for a settled
+// sale only; the form left without saving gives "0".
+TEST_F(BaixaRapidaTest, InclusaoRapidaDeClienteSoNaVendaAcertada)
+{
+    abrir();
+    const struct {
+        const char* condicao;
+        bool abre;
+    } casos[] = {{"A CREDITO C/PLACA", false}, {"ACERTADA(S/EMISSÃO N.F.", true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.condicao);
+        condicao().setListIndex(condicao().findText(QString::fromUtf8(caso.condicao)));
+        auto* cliente = janela->controle<TextBox>("Cd_Cliente");
+        cliente->setText(QStringLiteral("7"));
+        teste::ExecutorModalRoteirizado executor;
+        if (caso.abre)
+            executor.esperar(QStringLiteral("Cliente"), [](QDialog& d) {
+                d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click();
+            });
+        else
+            caixas.esperar({QStringLiteral("Não é permitido inclusão de clientes para venda acertada"),
+                            QStringLiteral("Operação não permitida"), vbOKOnly, vbInformation},
+                           vbOK);
+        janela->controle<QPushButton>("cmdIncluirCliente")->click();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(cliente->Text(), caso.abre ? QStringLiteral("0") : QStringLiteral("7"));
+    }
+}
+
+}  // namespace

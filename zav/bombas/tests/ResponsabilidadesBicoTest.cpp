@@ -274,9 +274,9 @@ TEST_F(ResponsabilidadesBicoTest, PlacaMostraAsMensagensDeVenda)
     janela->Cd_Veiculo_LostFocus();
     const QString pasta = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
     ASSERT_EQ(mensagens.size(), 2u);
-    EXPECT_EQ(mensagens[0], std::pair(pasta + QStringLiteral("\\IVenda\\Veiculo\\ABC1234.rtf"),
+    EXPECT_EQ(mensagens[0], std::pair(pasta + QStringLiteral("/IVenda/Veiculo/ABC1234.rtf"),
                                       QStringLiteral("Mensagem do veículo")));
-    EXPECT_EQ(mensagens[1], std::pair(pasta + QStringLiteral("\\IVenda\\Cliente\\7.rtf"),
+    EXPECT_EQ(mensagens[1], std::pair(pasta + QStringLiteral("/IVenda/Cliente/7.rtf"),
                                       QStringLiteral("Mensagem do cliente")));
 
     mensagens.clear();

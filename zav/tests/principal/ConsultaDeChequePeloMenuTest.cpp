@@ -83,3 +83,25 @@ TEST_F(ConsultaDeChequePeloMenu, AjustesFechamAsOutrasJanelasAntes)
 }
 
 }  // namespace
+
+namespace {
+
+// The consultation's "+" registers a customer through the quick customer
+// form, modal over the main window.
+TEST_F(ConsultaDeChequePeloMenu, MaisAbreAInclusaoRapidaDeCliente)
+{
+    janela->Load();
+    janela->show();
+    acao("mnuConsultarCheque").trigger();
+    ConsultaCheque& tela = janela->TelaConsultaCheque();
+    ASSERT_TRUE(tela.controle<QPushButton>("cmdIncluirCliente")->isEnabled());
+    ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("Cliente"), [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Cliente (Inclusão)"));
+        d.findChild<QPushButton*>(QStringLiteral("cmdFecharSemGravar"))->click();
+    });
+    tela.controle<QPushButton>("cmdIncluirCliente")->click();
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("Cliente")});
+}
+
+}  // namespace
