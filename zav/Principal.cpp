@@ -415,6 +415,11 @@ CupomFiscal& Principal::CarregarCupomFiscal()
                                                 habilitar("mnuOpcoes", h);
                                                 habilitar("mnuJanelas", h);
                                             }});
+        m_cupomFiscal->setTelaDeConsultaCheque({[this]() -> ConsultaCheque& { return TelaConsultaCheque(); },
+                                                [this](ConsultaCheque& tela) {
+                                                    if (tela.Carregado() || tela.Load())
+                                                        MostrarFilha(&tela);
+                                                }});
     }
     if (!m_cupomFiscal->Load())
         throw Erro::doRuntime(FormularioDescarregado);

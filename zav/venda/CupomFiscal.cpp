@@ -15,6 +15,7 @@
 #include "ComboBox.h"
 #include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
+#include "ConsultaCheque.h"
 #include "DALPonVens.h"
 #include "DALTiposRecebimento.h"
 #include "Data.h"
@@ -29,6 +30,7 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
+#include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "ShapeFoco.h"
@@ -260,7 +262,8 @@ void CupomFiscal::construirTela()
     campo<QWidget>("PicturePassos(4)").setEnabled(false);
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
     setTexto("Vl_TrocoCupom", QStringLiteral("0"));
-    campo<MaskEdBox>("Cd_Cmc7Rec").setMask(QStringLiteral("B99999999-9999999999-999999999999"));
+    campo<MaskEdBox>("Cd_Cmc7Rec").setMask(ConsultaCheque::MascaraCmc7);
+    campo<MaskEdBox>("Dt_Recebimento").setMask(QStringLiteral("##/##/##"));
     auto& natureza = campo<ComboBox>("Tp_NaturezaProduto");
     natureza.AddItem(QStringLiteral("COMBUSTÍVEL"));
     natureza.AddItem(QStringLiteral("PRODUTO"));
@@ -300,7 +303,7 @@ void CupomFiscal::ligarEventos()
     });
     connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
     connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
-            [this] { protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); }); });
+            [this] { cmdTerminarCupom_Click(); });
     connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,
             [this] { cmdCancelarVenda_Click(); });
     connect(&campo<TextBox>("Vl_PagoCupom"), &QLineEdit::textChanged, this, [this] { Vl_PagoCupom_Change(); });
@@ -315,6 +318,8 @@ void CupomFiscal::ligarEventos()
         connect(&campo<QLineEdit>(nome), &QLineEdit::textChanged, this, comunicar);
     for (const char* nome : {"Cd_PonVen", "Cd_TipoRecebimento", "Tp_Venda", "Vl_Total"})
         connect(&campo<ComboBox>(nome), &QComboBox::currentIndexChanged, this, comunicar);
+    m_cheque = std::make_unique<ChequeDaVenda>(*this);
+    m_pagamento = std::make_unique<PagamentoDaVenda>(*this, *m_cheque);
 }
 
 template <class T>
@@ -372,6 +377,21 @@ bool CupomFiscal::protegido(const char* rotina, F&& corpo)
         tratar(rotina);
         return false;
     }
+}
+
+bool CupomFiscal::protegerRotina(const char* rotina, const std::function<void()>& corpo)
+{
+    return protegido(rotina, corpo);
+}
+
+void CupomFiscal::tratarErro(const char* rotina)
+{
+    tratar(rotina);
+}
+
+void CupomFiscal::registrarFalha(const Erro& e, const char* rotina, bool mostrar)
+{
+    registrar(e, rotina, mostrar);
 }
 
 void CupomFiscal::tratar(const char* rotina)
@@ -450,6 +470,8 @@ bool CupomFiscal::carregar()
             CarregarPontosDeVenda();
             CarregarCondicoesDeVenda();
             CarregarTiposRecebimento();
+            if (ajustes().Cd_InterfaceCMC7 == ::Serial)
+                ConfigurarSerial();
             ConfigurarConexaoBO();
             setAndamentoCupom(0);
             m_lista->LimparMSHLstItens();
@@ -642,6 +664,7 @@ void CupomFiscal::descarregar()
             throw e;
         registrar(e, "Form_Unload", false);
     }
+    m_cheque->fecharSerial();
     m_fiscais.reset();
     m_cupom.reset();
     m_impressora->liberar();
@@ -934,6 +957,58 @@ void CupomFiscal::Vl_TrocoCupom_Change()
         ComunicarComCliente(4);
 }
 
+// ---- The payment step ----
+
+bool CupomFiscal::ReceberVenda()
+{
+    return m_pagamento->ReceberVenda();
+}
+
+void CupomFiscal::cmdReceberVenda_Click()
+{
+    m_pagamento->cmdReceberVenda_Click();
+}
+
+void CupomFiscal::cmdTerminarCupom_Click()
+{
+    m_pagamento->cmdTerminarCupom_Click();
+}
+
+void CupomFiscal::LimparRecebimento()
+{
+    m_pagamento->LimparRecebimento();
+}
+
+void CupomFiscal::Cd_TipoRecebimento_Change()
+{
+    m_pagamento->Cd_TipoRecebimento_Change();
+}
+
+void CupomFiscal::ConfigurarSerial()
+{
+    m_cheque->ConfigurarSerial();
+}
+
+void CupomFiscal::Cd_Cmc7Rec_LostFocus()
+{
+    m_cheque->Cd_Cmc7Rec_LostFocus();
+}
+
+void CupomFiscal::MostrarFrmConsultaCheque()
+{
+    m_cheque->MostrarFrmConsultaCheque();
+}
+
+void CupomFiscal::setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta)
+{
+    m_cheque->setTelaDeConsulta(std::move(consulta));
+}
+
+LeitorCmc7* CupomFiscal::Serial() const
+{
+    return m_cheque->Serial();
+}
+
 // ---- The coupon's state ----
 
 void CupomFiscal::setAndamentoCupom(int32_t valor)
@@ -1208,6 +1283,7 @@ void CupomFiscal::ReiniciarCupomFiscal()
     ConfigurarConexaoBO();
     m_cupom->ObVO().Default();
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
+    LimparRecebimento();
 }
 
 // Whether the database answers.

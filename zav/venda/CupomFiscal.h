@@ -1,6 +1,7 @@
 #pragma once
 
 #include "CaixaMensagem.h"
+#include "ChequeDaVenda.h"
 #include "Formulario.h"
 #include "TelaDoCliente.h"
 
@@ -16,7 +17,9 @@ class ComboBox;
 class Erro;
 class FlexGrid;
 class ImpressoraFiscal;
+class LeitorCmc7;
 class ListaDeItens;
+class PagamentoDaVenda;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -87,6 +90,25 @@ public:
     void ComunicarComCliente(uint8_t situacao);
     void RealcarFoco();
 
+    // The payment step, kept by PagamentoDaVenda.
+    bool ReceberVenda();
+    void cmdReceberVenda_Click();
+    void cmdTerminarCupom_Click();
+    void LimparRecebimento();
+    void Cd_TipoRecebimento_Change();
+    void Vl_PagoCupom_Change();
+    void ConfigurarSerial();
+    void Cd_Cmc7Rec_LostFocus();
+    void MostrarFrmConsultaCheque();
+    // How the main window shows its cheque-consultation screen.
+    void setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta);
+    LeitorCmc7* Serial() const;
+    // The handlers' trap for the steps kept outside the screen; tratarErro
+    // is called from inside a catch; registrarFalha only logs, never raises.
+    bool protegerRotina(const char* rotina, const std::function<void()>& corpo);
+    void tratarErro(const char* rotina);
+    void registrarFalha(const Erro& e, const char* rotina, bool mostrar);
+
 protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
@@ -125,7 +147,6 @@ private:
     void MostrarTelaInicialDeVendas();
     void mostrarPasso(int passo, const char* foco);
     void GravarTroco();
-    void Vl_PagoCupom_Change();
     void Vl_TrocoCupom_Change();
 
     // The coupon's state.
@@ -183,6 +204,8 @@ private:
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;
+    std::unique_ptr<ChequeDaVenda> m_cheque;
+    std::unique_ptr<PagamentoDaVenda> m_pagamento;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <QDateTime>
+#include <QObject>
+#include <QString>
+
+class ChequeDaVenda;
+class CupomFiscal;
+class Erro;
+class QWidget;
+
+// The sale screen's payment step: the receipt-type list and the fields each
+// type opens, the received value and the change, "&Receber" and "Co&ncluir",
+// and the recording of one non-card receipt at a time with its payment line
+// on the printer. Owned by the screen; it reaches the screen's controls by
+// name and its coupon and printer through the screen's public members.
+class PagamentoDaVenda : public QObject {
+public:
+    PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque);
+
+    // The receipt-type choice: the type record loaded, the value and date
+    // proposed and the fields the type asks for opened.
+    void Cd_TipoRecebimento_Change();
+    // One receipt of the step; true when it was recorded.
+    bool ReceberVenda();
+    void cmdReceberVenda_Click();
+    void cmdTerminarCupom_Click();
+    // The payment fields emptied and the receipt record reset, after each
+    // recorded receipt and for a new coupon.
+    void LimparRecebimento();
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+
+private:
+    struct Recebimento;
+
+    template <class T>
+    T& campo(const char* nome) const;
+    QString texto(const char* nome) const;
+    void setTexto(const char* nome, const QString& valor);
+    bool usavel(const char* nome) const;
+    void focar(const char* nome);
+    void mostrarPagina();
+    void comunicar();
+    QString hoje() const;
+    QDateTime dataDoRecebimento() const;
+    QString valorDevido() const;
+
+    void ligarEventos();
+    void Cd_TipoRecebimento_GotFocus();
+    void Cd_TipoRecebimento_LostFocus();
+    void ajustarCamposDoTipo();
+    void focarPeloTipo();
+    void Dt_Recebimento_Change();
+    void Dt_Recebimento_Foco();
+    void Nm_IdDocumentoRec_Change();
+    void Tp_Operacao_Change();
+    void Vl_Recebimento_Change();
+    bool Vl_Recebimento_KeyPress(const QString& tecla);
+    void Vl_Recebimento_GotFocus();
+    void Vl_Recebimento_LostFocus();
+
+    void concluir();
+    bool ReceberNaoTEF();
+    bool valorAceito();
+    void preencherCheque();
+    void preencherRecebimento();
+    bool gravarRecebimento(Recebimento& r);
+    bool lancarNaImpressora(Recebimento& r);
+    void falhaDoRecebimento(Recebimento& r, Erro e);
+    void fecharRecebimento(Recebimento& r);
+    void registrarRecebimento(const Erro& e, const Recebimento& r, bool fechar);
+
+    CupomFiscal& m_tela;
+    ChequeDaVenda& m_cheque;
+    // True while a receipt is being recorded: the events it lets run must
+    // not start a second one inside its transaction.
+    bool m_recebendo = false;
+};
