@@ -298,6 +298,8 @@ void ChequeDaVenda::MostrarFrmConsultaCheque()
         if (!m_consulta.obter)
             return;
         ConsultaCheque& consulta = m_consulta.obter();
+        if (!consulta.Carregado() && !consulta.Load())
+            return;
         consulta.LimparCampos();
         consulta.setValorCmc7(valorCmc7());
         consulta.controle<MaskEdBox>("Dt_Vencimento")->setText(campo<MaskEdBox>("Dt_Recebimento").Text());

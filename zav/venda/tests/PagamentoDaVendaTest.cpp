@@ -1,7 +1,16 @@
 #include "PagamentoNoBanco.h"
 
 #include "BORecebimento.h"
+#include "ConsultaCheque.h"
+#include "LeitorCmc7.h"
 #include "MaskEdBox.h"
+#include "Modulo.h"
+#include "SimuladorLeitorCmc7.h"
+#include "TextBox.h"
+#include "VOSistema.h"
+#include "VariavelDeAmbiente.h"
+
+#include <QElapsedTimer>
 #include "VORecebimento.h"
 
 namespace {
@@ -164,5 +173,137 @@ TEST_F(PagamentoDaVendaTest, RecebimentoPedidoDuranteOutroEhIgnorado)
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
 }
+
+}  // namespace
+
+namespace {
+
+// A cheque read by the serial CMC7 reader on port 3, the simulated reader
+// behind it.
+class ChequeNaVendaTest : public PagamentoNoBanco {
+protected:
+    void SetUp() override
+    {
+        PagamentoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        VOSistema& vo = Vexo::ObBOSistema().ObVO();
+        vo.Cd_InterfaceCMC7 = Serial;
+        vo.No_PortaCMC7 = No_PortaSerialEnum(3);
+        vo.Qt_VelocidadeCMC7 = 9600;
+        vo.No_ParidadeCMC7 = No_ParidadeEnum(0);
+        vo.No_BitDadosCMC7 = 8;
+        vo.No_BitParadaCMC7 = 1;
+    }
+    QString valorCmc7() { return Modulo::RetiraCaracteresNaoNumericos(controle<MaskEdBox>("Cd_Cmc7Rec").Text()); }
+    void esperarDigitos(int quantos)
+    {
+        QElapsedTimer tempo;
+        tempo.start();
+        while (valorCmc7().size() < quantos && tempo.elapsed() < 3000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+
+    SimuladorLeitorCmc7 leitor;
+    teste::VariavelDeAmbiente porta{"VEXO_COM3", leitor.dispositivo()};
+};
+
+TEST_F(ChequeNaVendaTest, DinheiroEChequeConsultadoLidoPeloLeitorConcluemAVenda)
+{
+    consulta(true, true);
+    abrirVenda({100});
+    mostrarTela();
+    ASSERT_NE(tela->Serial(), nullptr);
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("60,00")));
+
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE"));
+    controle<MaskEdBox>("Cd_Cmc7Rec").setFocus();
+    EXPECT_TRUE(tela->Serial()->PortOpen());
+    leitor.passar(chequeConsultado, 4);
+    esperarDigitos(30);
+    EXPECT_EQ(valorCmc7(), chequeConsultado);
+    EXPECT_EQ(controle<QLineEdit>("Cd_Banco").text(), QString());
+
+    controle<QLineEdit>("Vl_Recebimento").setFocus();
+    EXPECT_FALSE(tela->Serial()->PortOpen());
+    EXPECT_EQ(controle<QLineEdit>("Cd_Banco").text(), QStringLiteral("001"));
+    EXPECT_EQ(controle<QLineEdit>("Cd_Agencia").text(), QStringLiteral("0234"));
+    EXPECT_EQ(controle<QLineEdit>("Nm_IdDocumentoRec").text(), QStringLiteral("004567"));
+    EXPECT_EQ(controle<QLineEdit>("Cd_Conta").text(), QStringLiteral("0012345678"));
+    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("40,00"));
+    ASSERT_TRUE(tela->ReceberVenda());
+
+    EXPECT_EQ(recebimentos(), 2);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_Cmc7Rec FROM Recebimento WHERE Cd_TipoRecebimento = 9")).paraString(),
+              chequeConsultado);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_AgenciaRec FROM Recebimento WHERE Cd_TipoRecebimento = 9")).paraLong(),
+              234);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_CgcCpf0 FROM Recebimento WHERE Cd_TipoRecebimento = 9")).paraString(),
+              QStringLiteral("11144477735"));
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 2u);
+    EXPECT_TRUE(concluido());
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// A cheque its consultation did not release: what the cashier is told, and
+// nothing stored.
+struct ChequeRecusado {
+    const char* caso;
+    int linha;  // -1: no consultation row; else its Fl_Consultado
+    std::vector<Caixa> caixas;
+    bool abreConsulta;
+};
+
+class ChequeRecusadoTest : public PagamentoNoBanco, public ::testing::WithParamInterface<ChequeRecusado> {};
+
+const Caixa NaoAutorizado{QStringLiteral("Não autorizado recebimento do cheque"), QStringLiteral("Vexo - ZAV"), vbOKOnly,
+                          vbCritical};
+
+TEST_P(ChequeRecusadoTest, NadaSeGrava)
+{
+    const ChequeRecusado& c = GetParam();
+    if (c.linha >= 0)
+        consulta(c.linha == 1, false);
+    abrirVenda({100});
+    ConsultaCheque consultaCheque{ConsultaCheque::Ligacoes{}};
+    bool mostrada = false;
+    tela->setTelaDeConsultaCheque({[&]() -> ConsultaCheque& { return consultaCheque; },
+                                   [&](ConsultaCheque&) { mostrada = true; }});
+    for (const Caixa& caixa : c.caixas)
+        caixas.esperar(caixa, vbOK);
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE"));
+    controle<MaskEdBox>("Cd_Cmc7Rec").setText(chequeConsultado);
+    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("40,00"));
+    EXPECT_FALSE(tela->ReceberVenda());
+    EXPECT_EQ(recebimentos(), 0);
+    EXPECT_TRUE(ecf.estado().cupom.pagamentos.empty());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(mostrada, c.abreConsulta);
+    if (c.abreConsulta) {
+        EXPECT_EQ(consultaCheque.valorCmc7(), chequeConsultado);
+        EXPECT_EQ(consultaCheque.controle<MaskEdBox>("Dt_Vencimento")->Text(), QStringLiteral("05/03/24"));
+        EXPECT_EQ(consultaCheque.controle<TextBox>("Vl_Cheque")->text(), QStringLiteral("40,00"));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, ChequeRecusadoTest,
+    ::testing::Values(
+        ChequeRecusado{"NuncaConsultadoAbreAConsulta", -1,
+                       {{QStringLiteral("Este cheque nao foi consultado, o sistema ira abrir a tela para consulta, apos "
+                                        "a consulta voce devera retornar a esta tela de atendimento."),
+                         QStringLiteral("Cheque nao consultado"), vbOKOnly, vbInformation}},
+                       true},
+        ChequeRecusado{"ConsultadoENaoLiberado", 1, {NaoAutorizado}, false},
+        ChequeRecusado{"LinhaSemConsulta", 0,
+                       {{QStringLiteral("Este cheque nao foi consultado."), QStringLiteral("Cheque nao consultado"),
+                         vbOKOnly, vbExclamation},
+                        NaoAutorizado},
+                       false}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 }  // namespace

@@ -11,7 +11,7 @@
 // Besides cash (5, change allowed) the station takes: 6 VALE, which must
 // equal the purchase within 0,05; 7 CARTA FRETE, which gives no change;
 // 8 PROMISSORIA, numbered, dated up to later days, whose number the cashier
-// is told to note.
+// is told to note; 9 CHEQUE, read by its CMC7 line and consulted first.
 class PagamentoNoBanco : public TelaDeVendaNoBanco {
 protected:
     void SetUp() override
@@ -23,16 +23,17 @@ protected:
             "INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, Fl_AceitarDataAtual, "
             "Fl_AceitarValorPositivo, Fl_PermitirTrocoNaVenda, Ic_ExigirRecebimentoMesmoValorCompra, "
             "Vl_AdmitidoDiferencaValorCompraERecebimento, Fl_AvisarParaAnotaNUmero, Fl_DigNumero, "
-            "Fl_AceitarDataFutura, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT) VALUES ");
+            "Fl_AceitarDataFutura, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT, Fl_eCheque, Fl_DigCmc7) VALUES ");
         executarNoBanco({QStringLiteral("UPDATE TipoRecebimento SET Fl_AceitarValorPositivo = 1, "
                                         "Fl_PermitirTrocoNaVenda = 1, Fl_DisParaSuprimento = 1, "
                                         "Fl_AceitarDuplicidade = 1 "
                                         "WHERE Cd_TipoRecebimento = 5"),
-                         colunas + QStringLiteral("(6, 'VALE', 1, 1, 1, 1, 1, 0.05, 0, 0, 0, 1, 0, 0)"),
-                         colunas + QStringLiteral("(7, 'CARTA FRETE', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0)"),
-                         colunas + QStringLiteral("(8, 'PROMISSORIA', 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0)")});
+                         colunas + QStringLiteral("(6, 'VALE', 1, 1, 1, 1, 1, 0.05, 0, 0, 0, 1, 0, 0, 0, 0)"),
+                         colunas + QStringLiteral("(7, 'CARTA FRETE', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0)"),
+                         colunas + QStringLiteral("(8, 'PROMISSORIA', 1, 1, 1, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0, 0)"),
+                         colunas + QStringLiteral("(9, 'CHEQUE', 1, 1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 1)")});
         ecf.alterar([](EstadoECF& e) {
-            for (const char* forma : {"VALE", "CARTA FRETE", "PROMISSORIA"})
+            for (const char* forma : {"VALE", "CARTA FRETE", "PROMISSORIA", "CHEQUE"})
                 e.formas.push_back({QString::fromLatin1(forma), 0});
         });
     }
@@ -69,6 +70,24 @@ protected:
         controle<QLineEdit>("Vl_Recebimento").setText(valor);
         return tela->ReceberVenda();
     }
+    // The stored consultation of the cheque of the line chequeConsultado.
+    void consulta(bool consultado, bool liberado)
+    {
+        executarNoBanco({QStringLiteral("INSERT INTO ConsultaCheque (Cd_Banco, Cd_Agencia, Cd_Conta, Nm_IdDocumento, "
+                                        "Cd_Cmc7, Fl_Consultado, Fl_ReceberCheque, Cd_Tipo0, Cd_CgcCpf0, Tp_Operacao) "
+                                        "VALUES (1, 234, '0012345678', '004567', '%1', %2, %3, 1, '11144477735', 1)")
+                             .arg(chequeConsultado)
+                             .arg(consultado ? 1 : 0)
+                             .arg(liberado ? 1 : 0)});
+    }
+    // The screen shown and active, as the cashier works on it.
+    void mostrarTela()
+    {
+        tela->show();
+        tela->activateWindow();
+        QApplication::setActiveWindow(tela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+    }
     int recebimentos()
     {
         return lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom WHERE No_CupomFiscal = %1").arg(cupom))
@@ -94,4 +113,5 @@ protected:
     }
 
     int32_t cupom = 0;
+    const QString chequeConsultado = QStringLiteral("001023460180045675300123456782");
 };
