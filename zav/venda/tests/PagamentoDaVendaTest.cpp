@@ -307,3 +307,56 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.caso); });
 
 }  // namespace
+
+namespace {
+
+class ImpressoraNoPagamentoTest : public PagamentoNoBanco {};
+
+// The printer refusing the payment line or switched off mid-receipt: no row
+// is left, and the printer holds no line of it either.
+TEST_F(ImpressoraNoPagamentoTest, LinhaRecusadaOuImpressoraDesligadaNaoDeixaRecebimento)
+{
+    const struct {
+        const char* caso;
+        std::function<void(SimuladorECF&)> falha;
+    } casos[] = {
+        {"LinhaRecusada", [](SimuladorECF& e) { e.injetarCodigo(QStringLiteral("EfetuaFormaPagamento"), 0); }},
+        {"Desligada", [](SimuladorECF& e) { e.definirLigada(false); }},
+    };
+    abrirVenda({100});
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("30,00")));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        c.falha(ecf);
+        caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                        QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                       vbOK);
+        EXPECT_FALSE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("20,00")));
+        ecf.limparFalhas();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(recebimentos(), 1);
+        EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(30));
+        EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
+        EXPECT_EQ(tela->AndamentoCupom(), 1);
+    }
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QStringLiteral("CupomFiscal.ReceberNaoTEF (Cupom:")));
+}
+
+// The roll ending once the printer took the line: the receipt is kept, as
+// the printer keeps its line, and the warning shown.
+TEST_F(ImpressoraNoPagamentoTest, BobinaAcabandoDepoisDaLinhaGuardaORecebimento)
+{
+    abrirVenda({100});
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("60,00")));
+    ecf.definirPapel(EstadoPapelECF::Pouco);
+    caixas.esperar({QStringLiteral("Bobina acabando"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+    EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("30,00")));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(recebimentos(), 2);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(90));
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 2u);
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("-10,00"));
+    EXPECT_EQ(tela->AndamentoCupom(), 2);
+}
+
+}  // namespace
