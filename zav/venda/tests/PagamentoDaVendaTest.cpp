@@ -360,3 +360,141 @@ TEST_F(ImpressoraNoPagamentoTest, BobinaAcabandoDepoisDaLinhaGuardaORecebimento)
 }
 
 }  // namespace
+
+namespace {
+
+// What choosing a type proposes and opens on a coupon of 100,00.
+struct Escolha {
+    const char* caso;
+    const char* tipo;
+    int recebidoAntes;
+    const char* valor;
+    bool valorAberto;
+    const char* data;
+    bool dataAberta;
+    bool numeroAberto;
+    bool cmc7Aberto;
+};
+
+class EscolhaDoTipoTest : public PagamentoNoBanco, public ::testing::WithParamInterface<Escolha> {};
+
+TEST_P(EscolhaDoTipoTest, PropoeValorEDataEAbreOsCamposDoTipo)
+{
+    const Escolha& e = GetParam();
+    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
+                                    "Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataFutura, Fl_DigNumero) VALUES "
+                                    "(10, 'CARTAO TEF', 1, 1, 0, 1, 1)")});
+    Vexo::ObBOSistema().ObVO().Ic_TemTEF = true;
+    abrirVenda({100});
+    if (e.recebidoAntes) {
+        ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QString::number(e.recebidoAntes)));
+    }
+    controle<MaskEdBox>("Cd_Cmc7Rec").setText(chequeConsultado);
+    controle<QLineEdit>("Nm_IdDocumentoRec").setText(QStringLiteral("77"));
+    escolher(QString::fromUtf8(e.tipo));
+    EXPECT_EQ(controle<QLineEdit>("Vl_Recebimento").text(), QString::fromUtf8(e.valor));
+    EXPECT_EQ(controle<QWidget>("Vl_Recebimento").isEnabled(), e.valorAberto);
+    EXPECT_EQ(controle<MaskEdBox>("Dt_Recebimento").Text(), QString::fromUtf8(e.data));
+    EXPECT_EQ(controle<QWidget>("Dt_Recebimento").isEnabled(), e.dataAberta);
+    EXPECT_EQ(controle<QWidget>("Nm_IdDocumentoRec").isEnabled(), e.numeroAberto);
+    EXPECT_EQ(controle<QLineEdit>("Nm_IdDocumentoRec").text(), QStringLiteral("77"));
+    EXPECT_EQ(controle<QWidget>("Cd_Cmc7Rec").isEnabled(), e.cmc7Aberto);
+    EXPECT_EQ(Modulo::RetiraCaracteresNaoNumericos(controle<MaskEdBox>("Cd_Cmc7Rec").Text()).isEmpty(), !e.cmc7Aberto);
+    const auto& lista = controle<ComboBox>("Cd_TipoRecebimento");
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBORecebimento().ObVO().Cd_TipoRecebimento(),
+              lista.ItemData(lista.ListIndex()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EscolhaDoTipoTest,
+    ::testing::Values(
+        Escolha{"DinheiroPropoeOTotal", "DINHEIRO", 0, "100,00", true, "05/03/24", false, false, false},
+        Escolha{"DinheiroPropoeOQueFalta", "DINHEIRO", 30, "70,00", true, "05/03/24", false, false, false},
+        Escolha{"SemSuprimentoDeixaOValorVazio", "CARTA FRETE", 0, "", true, "05/03/24", false, false, false},
+        Escolha{"DataFuturaEsvaziaAData", "PROMISSORIA", 0, "", true, "  /  /  ", true, true, false},
+        Escolha{"ChequeAbreOCmc7", "CHEQUE", 0, "", true, "05/03/24", false, false, true},
+        Escolha{"CartaoTravaValorEData", "CARTAO TEF", 30, "70,00", false, "  /  /  ", false, true, false}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+class CamposDoPagamentoTest : public PagamentoNoBanco {};
+
+// The date never stays empty once it had the focus; a text that is no date
+// leaves the receipt's date alone.
+TEST_F(CamposDoPagamentoTest, DataVaziaRecebeHojeEDataInvalidaNaoMudaORegistro)
+{
+    abrirVenda({100});
+    mostrarTela();
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("PROMISSORIA"));
+    auto& data = controle<MaskEdBox>("Dt_Recebimento");
+    const VORecebimento& registro = tela->mObBOCupomFiscal().ObBORecebimento().ObVO();
+    data.setFocus();
+    EXPECT_EQ(data.Text(), QStringLiteral("05/03/24"));
+    data.setText(QStringLiteral("20/03/24"));
+    EXPECT_EQ(registro.Dt_Recebimento, Data::civil(QDate(2024, 3, 20)));
+    data.setText(QStringLiteral("31/02/09"));
+    EXPECT_EQ(registro.Dt_Recebimento, Data::civil(QDate(2024, 3, 20)));
+    controle<QLineEdit>("Vl_Recebimento").setFocus();
+    EXPECT_EQ(data.Text(), QStringLiteral("05/03/24"));
+    EXPECT_EQ(registro.Dt_Recebimento, Data::civil(QDate(2024, 3, 5)));
+}
+
+// The value follows what reads as money; a minus sign is never typed.
+TEST_F(CamposDoPagamentoTest, ValorSoAceitaDinheiroENuncaOSinalDeMenos)
+{
+    abrirVenda({100});
+    mostrarTela();
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CARTA FRETE"));
+    auto& valor = controle<QLineEdit>("Vl_Recebimento");
+    const VORecebimento& registro = tela->mObBOCupomFiscal().ObBORecebimento().ObVO();
+    valor.setText(QStringLiteral("12,34"));
+    EXPECT_EQ(registro.Vl_Recebimento, Currency::deTextoSql(QStringLiteral("12.34")));
+    for (const char* texto : {"", "abc", ","}) {
+        valor.setText(QString::fromUtf8(texto));
+        EXPECT_EQ(registro.Vl_Recebimento, Currency::deTextoSql(QStringLiteral("12.34"))) << texto;
+    }
+    caixas.esperar({QStringLiteral("Nao e permitido recebimento negativo"), QStringLiteral("Operacao nao permitida"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    valor.setText(QStringLiteral("5"));
+    valor.setFocus();
+    valor.end(false);
+    QTest::keyClick(&valor, Qt::Key_Minus);
+    EXPECT_EQ(valor.text(), QStringLiteral("5"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+class ReceberTest : public PagamentoNoBanco {};
+
+// "&Receber" leaves only the payment page open, reloads what was received
+// and turns itself off once the receipts cover the coupon.
+TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
+{
+    abrirVenda({100});
+    controle<QLineEdit>("Tx_Desconto").setText(QString());
+    tela->cmdReceberVenda_Click();
+    for (int i = 0; i < 4; ++i)
+        EXPECT_FALSE(controle<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).isEnabled()) << i;
+    EXPECT_TRUE(controle<QWidget>("PicturePassos(4)").isEnabled());
+    EXPECT_EQ(controle<QLineEdit>("Tx_Desconto").text(), QStringLiteral("0"));
+    EXPECT_TRUE(controle<QWidget>("cmdReceberVenda").isEnabled());
+
+    executarNoBanco({QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
+                                    "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento) VALUES (1, 900, 5, 100, 20, %1)")
+                         .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 5)))),
+                     QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, No_Recebimento) VALUES (1, 1, %1, %2, 900)")
+                         .arg(cupom)
+                         .arg(DialetoSql::dateTime(tela->mObBOCupomFiscal().ObVO().Dt_Emissao()))});
+    tela->cmdReceberVenda_Click();
+    EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), QStringLiteral("100,00"));
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("0,00"));
+    EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+}
+
+}  // namespace
