@@ -103,6 +103,7 @@ public:
     // How the main window shows its cheque-consultation screen.
     void setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta);
     LeitorCmc7* Serial() const;
+    void habilitarMenusDaPrincipal(bool habilitados) { habilitarMenus(habilitados); }
     // The handlers' trap for the steps kept outside the screen; tratarErro
     // is called from inside a catch; registrarFalha only logs, never raises.
     bool protegerRotina(const char* rotina, const std::function<void()>& corpo);

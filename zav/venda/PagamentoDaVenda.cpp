@@ -9,6 +9,7 @@
 #include "BOSistema.h"
 #include "BOTipoRecebimento.h"
 #include "CaixaMensagem.h"
+#include "CartaoDaVenda.h"
 #include "ChequeDaVenda.h"
 #include "BOConsultaCheque.h"
 #include "VOConsultaCheque.h"
@@ -97,11 +98,14 @@ struct PagamentoDaVenda::Recebimento {
 PagamentoDaVenda::PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque)
     : m_tela(tela)
     , m_cheque(cheque)
+    , m_cartao(std::make_unique<CartaoDaVenda>(tela, *this))
 {
     campo<QLineEdit>("Vl_Recebimento").setAlignment(Qt::AlignRight);
     campo<QLineEdit>("Nm_IdDocumentoRec").setAlignment(Qt::AlignRight);
     ligarEventos();
 }
+
+PagamentoDaVenda::~PagamentoDaVenda() = default;
 
 template <class T>
 T& PagamentoDaVenda::campo(const char* nome) const
@@ -455,10 +459,12 @@ bool PagamentoDaVenda::ReceberVenda()
         }
         const VOTipoRecebimento& tipo =
             m_tela.mObBOCupomFiscal().ObBORecebimento().ObBOTipoRecebimento().ObVO();
-        if (tipo.Fl_eTefCRT || tipo.Fl_eTecBanCRT || tipo.Fl_eTecBanCHQ)
+        if (tipo.Fl_eTecBanCHQ)
             throw Erro(ErroNumero::RegraDeNegocio,
-                       QStringLiteral("Recebimento por cartão ou cheque garantido não disponível neste ponto de venda."));
-        recebido = ReceberNaoTEF();
+                       QStringLiteral("Recebimento de cheque garantido não disponível neste ponto de venda."));
+        recebido = tipo.Fl_eTefCRT      ? m_cartao->ReceberTefCRT()
+                   : tipo.Fl_eTecBanCRT ? m_cartao->ReceberTecBanCRT()
+                                        : ReceberNaoTEF();
         if (recebido) {
             const Variant troco(texto("Vl_TrocoCupom"));
             if (troco.ehNumerico() && troco.paraCurrency() >= Currency())
@@ -523,6 +529,12 @@ void PagamentoDaVenda::preencherCheque()
     vo.Tp_Operacao = uint8_t(consulta.Tp_Operacao);
 }
 
+void PagamentoDaVenda::acertarData()
+{
+    if (!dataDoRecebimento().isValid())
+        setTexto("Dt_Recebimento", hoje());
+}
+
 // The receipt as the step's fields and the open shift give it.
 void PagamentoDaVenda::preencherRecebimento()
 {
@@ -563,8 +575,7 @@ bool PagamentoDaVenda::gravarRecebimento(Recebimento& r)
         setTexto("Vl_Recebimento", QStringLiteral("0"));
         return false;
     }
-    if (!dataDoRecebimento().isValid())
-        setTexto("Dt_Recebimento", hoje());
+    acertarData();
     if (!valorAceito())
         return false;
     if (m_tela.mObBOCupomFiscal().ObBORecebimento().ObBOTipoRecebimento().ObVO().Fl_eCheque) {
@@ -609,9 +620,20 @@ bool PagamentoDaVenda::lancarNaImpressora(Recebimento& r)
             throw;
         r.aviso = e;
     }
+    juntarAoCupom();
+    setTexto("Vl_PagoCupom", FormatoBR::numero(cupom.ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));
+    Relogio::atual().cederInterface();
+    return true;
+}
+
+// The receipt kept among the coupon's, and the item record keyed to the
+// coupon again.
+void PagamentoDaVenda::juntarAoCupom()
+{
+    BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
     try {
         cupom.ObBORecebimentos().AdicionarRecebimento(cupom.ObBORecebimentoCompartilhado(),
-                                                      QString::number(recebimento.ObVO().No_Recebimento()));
+                                                      QString::number(cupom.ObBORecebimento().ObVO().No_Recebimento()));
     } catch (...) {
         if (Erro::atual().numero() != ErroNumero::ChaveJaAssociada)
             throw;
@@ -622,9 +644,6 @@ bool PagamentoDaVenda::lancarNaImpressora(Recebimento& r)
     item.No_Impressora = m_tela.No_CheckOutECF();
     item.No_CupomFiscal = cupom.ObVO().No_CupomFiscal;
     item.Dt_Emissao = cupom.ObVO().Dt_Emissao();
-    setTexto("Vl_PagoCupom", FormatoBR::numero(cupom.ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));
-    Relogio::atual().cederInterface();
-    return true;
 }
 
 void PagamentoDaVenda::falhaDoRecebimento(Recebimento& r, Erro e)

@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <memory>
 
+class CartaoDaVenda;
 class ChequeDaVenda;
 class CupomFiscal;
 class Erro;
@@ -17,6 +19,7 @@ class QWidget;
 class PagamentoDaVenda : public QObject {
 public:
     PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque);
+    ~PagamentoDaVenda() override;
 
     // The receipt-type choice: the type record loaded, the value and date
     // proposed and the fields the type asks for opened.
@@ -28,6 +31,13 @@ public:
     // The payment fields emptied and the receipt record reset, after each
     // recorded receipt and for a new coupon.
     void LimparRecebimento();
+
+    // Shared with the card payments: the receipt record filled from the
+    // step's fields and the open shift; a date field that holds no date set
+    // to today; a recorded receipt joined to the coupon's receipts.
+    void preencherRecebimento();
+    void acertarData();
+    void juntarAoCupom();
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
@@ -65,7 +75,6 @@ private:
     bool ReceberNaoTEF();
     bool valorAceito();
     void preencherCheque();
-    void preencherRecebimento();
     bool gravarRecebimento(Recebimento& r);
     bool lancarNaImpressora(Recebimento& r);
     void falhaDoRecebimento(Recebimento& r, Erro e);
@@ -74,6 +83,7 @@ private:
 
     CupomFiscal& m_tela;
     ChequeDaVenda& m_cheque;
+    std::unique_ptr<CartaoDaVenda> m_cartao;
     // True while a receipt is being recorded: the events it lets run must
     // not start a second one inside its transaction.
     bool m_recebendo = false;

@@ -1,6 +1,8 @@
 #include "PagamentoNoBanco.h"
 
 #include "BORecebimento.h"
+#include "Caminhos.h"
+#include "GerenciadorCartaoSimulado.h"
 #include "ConsultaCheque.h"
 #include "LeitorCmc7.h"
 #include "MaskEdBox.h"
@@ -11,6 +13,7 @@
 #include "VariavelDeAmbiente.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include "VORecebimento.h"
 
 namespace {
@@ -496,5 +499,124 @@ TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
     EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("0,00"));
     EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
 }
+
+}  // namespace
+
+namespace {
+
+using G = GerenciadorCartaoSimulado::Gerenciador;
+using Roteiro = GerenciadorCartaoSimulado::Roteiro;
+
+// Card types of both managers, the simulated managers in drive C acting
+// when a wait yields on the fake clock.
+class CartaoNaVendaTest : public PagamentoNoBanco {
+protected:
+    void SetUp() override
+    {
+        PagamentoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                        "Fl_DisNaVenda, Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, "
+                                        "Fl_AceitarValorPositivo, Fl_AceitarDuplicidade) VALUES "
+                                        "(10, 'CARTAO TEF', 1, 1, 0, 1, 1, 1), (11, 'CARTAO TECBAN', 1, 0, 1, 1, 1, 1)")});
+        VOSistema& vo = Vexo::ObBOSistema().ObVO();
+        vo.Ic_TemTEF = true;
+        vo.Ic_TemTecBan = true;
+        vo.No_ViasTEF = 1;
+        vo.No_ViasTecBan = 1;
+        vo.Qt_SegundosEsperaGerenciadorCartao = 60;
+        ecf.alterar([](EstadoECF& e) { e.formas.push_back({QStringLiteral("CARTAO"), 0}); });
+        relogio.aoCeder = [this] { gerenciador.atender(); };
+    }
+    QString resposta(const char* pasta) const
+    {
+        return Caminhos::juntar(driveC, QStringLiteral("\\%1\\RESP\\IntPos.001").arg(QLatin1String(pasta)));
+    }
+    QStringList operacoes(G qual) const
+    {
+        QStringList lista;
+        for (const QString& pedido : gerenciador.solicitacoes(qual))
+            lista << pedido.section(QStringLiteral("\r\n"), 0, 0).mid(10);
+        return lista;
+    }
+
+    GerenciadorCartaoSimulado gerenciador{driveC};
+};
+
+struct Cartao {
+    const char* caso;
+    const char* tipo;
+    G qual;
+    const char* pasta;
+    Roteiro roteiro;
+    int falhasDaLinha;  // times the printer refuses the payment line
+    std::vector<Caixa> caixas;
+    bool recebido;
+    QStringList operacoes;  // the manager took, in order
+    int operacoesGuardadas;  // rows of the client's card operations
+};
+
+class CartaoNaVendaCasos : public CartaoNaVendaTest, public ::testing::WithParamInterface<Cartao> {};
+
+Roteiro roteiro(Roteiro::Status status, Roteiro::Resposta resposta)
+{
+    Roteiro r;
+    r.status = status;
+    r.resposta = resposta;
+    return r;
+}
+
+TEST_P(CartaoNaVendaCasos, ReciboRespostaImpressoraEOperacao)
+{
+    const Cartao& c = GetParam();
+    gerenciador.programar(c.qual, c.roteiro);
+    abrirVenda({100});
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("30,00")));
+    if (c.falhasDaLinha)
+        ecf.injetarCodigo(QStringLiteral("EfetuaFormaPagamento"), 0, c.falhasDaLinha);
+    for (const Caixa& caixa : c.caixas)
+        caixas.esperar(caixa, vbOK);
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QString::fromUtf8(c.tipo));
+    EXPECT_EQ(controle<QLineEdit>("Vl_Recebimento").text(), QStringLiteral("70,00"));
+    EXPECT_EQ(tela->ReceberVenda(), c.recebido);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(operacoes(c.qual), c.operacoes);
+    EXPECT_FALSE(QFile::exists(resposta(c.pasta)));
+    EXPECT_EQ(recebimentos(), c.recebido ? 2 : 1);
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), c.recebido ? 2u : 1u);
+    EXPECT_EQ(concluido(), c.recebido);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(c.qual == G::TEF ? "TEF" : "TecBan")))
+                  .paraLong(),
+              c.operacoesGuardadas);
+    if (c.recebido)
+        EXPECT_EQ(ecf.estado().cupom.pagamentos.back().forma.toUpper(), QStringLiteral("CARTAO"));
+    else
+        EXPECT_TRUE(ecf.estado().cupomAberto());
+}
+
+const Caixa Inativo{QStringLiteral("Gerenciador Padrao nao está ativo."), QStringLiteral("Gerenciador padrão TEF inativo"),
+                    vbOKOnly, vbExclamation};
+const Caixa ProblemaNaImpressora{QStringLiteral("Problemas de comunicação com a impressora"),
+                                 QStringLiteral("Problema comunicação impressora"), vbOKOnly, vbExclamation};
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, CartaoNaVendaCasos,
+    ::testing::Values(
+        Cartao{"TefAprovado", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
+        Cartao{"TefRecusado", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {}, false, {"CRT"}, 1},
+        Cartao{"TefNuncaReconhecido", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Nunca, Roteiro::Resposta::Nunca), 0, {Inativo}, false, {}, 0},
+        Cartao{"TefFalhaNaLinhaDePagamento", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 6, {ProblemaNaImpressora}, false,
+               {"CRT", "NCN"}, 1},
+        Cartao{"TecBanAprovado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
+        Cartao{"TecBanRecusado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {}, false, {"CRT"}, 0}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 }  // namespace

@@ -1,0 +1,324 @@
+#include "CartaoDaVenda.h"
+
+#include "BOCupomFiscal.h"
+#include "BOEmpresaUsuaria.h"
+#include "BORecebimento.h"
+#include "BORecebimentos.h"
+#include "BOSistema.h"
+#include "BOTEF.h"
+#include "BOTecban.h"
+#include "BOTipoRecebimento.h"
+#include "CaixaMensagem.h"
+#include "ComandosFiscais.h"
+#include "ComboBox.h"
+#include "Connection.h"
+#include "CupomFiscal.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "GravadorDeLogDeErros.h"
+#include "ImpressoraFiscal.h"
+#include "PagamentoDaVenda.h"
+#include "Relogio.h"
+#include "VOCupomFiscal.h"
+#include "VOEmpresaUsuaria.h"
+#include "VORecebimento.h"
+#include "VOSistema.h"
+#include "VOTEF.h"
+#include "VOTecBan.h"
+#include "VOTipoRecebimento.h"
+#include "Variant.h"
+#include "Vexo.h"
+#include "registroTEF.h"
+#include "registroTecBan.h"
+
+#include <QLineEdit>
+#include <QScopeGuard>
+
+namespace {
+
+constexpr int TentativasPorOperacao = 5;
+// A refused or failed request is never tried again.
+constexpr uint8_t SemRepeticao = 10;
+
+BOSistema& sistema()
+{
+    return Vexo::ObBOSistema();
+}
+
+int32_t empresa()
+{
+    return sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
+
+// The value in cents, halves to the even cent.
+QString centavos(const Currency& valor)
+{
+    const int64_t unidades = valor.unidades();
+    int64_t c = unidades / 100;
+    const int64_t resto = unidades % 100;
+    if (resto > 50 || (resto == 50 && c % 2 != 0))
+        ++c;
+    return QString::number(c);
+}
+
+OperacaoVendaTEF operacaoDeVenda(BOTEF&, int operacao)
+{
+    return OperacaoVendaTEF(operacao);
+}
+
+OperacaoVendaTecBan operacaoDeVenda(BOTecban&, int operacao)
+{
+    return OperacaoVendaTecBan(operacao);
+}
+
+}  // namespace
+
+// What differs between the two card clients.
+struct CartaoDaVenda::Cliente {
+    const char* receber;
+    const char* iniciar;
+    const char* concluir;
+    const char* nome;
+    QString resposta;
+    bool excluirOperacaoRecusada;
+    bool (ComandosFiscais::*desfazer)();
+};
+
+struct CartaoDaVenda::Operacao {
+    uint8_t tentativas = 0;
+    bool gravado = false;
+    bool pedido = false;
+    bool aprovado = false;
+    bool sucesso = false;
+};
+
+CartaoDaVenda::CartaoDaVenda(CupomFiscal& tela, PagamentoDaVenda& pagamento)
+    : m_tela(tela)
+    , m_pagamento(pagamento)
+{
+}
+
+bool CartaoDaVenda::ReceberTefCRT()
+{
+    static const Cliente tef{"ReceberTefCRT", "IniciarOperacaoTefCRT", "ConcluirOperacaoTefCRT", "TEF",
+                             QStringLiteral("C:\\tef_dial\\resp\\IntPos.001"), false,
+                             &ComandosFiscais::ContinuaProcessamentoTEFAndamento};
+    return receber<BOTEF, registroTEF>(tef, m_tela.comandosFiscais().ObBOTEF());
+}
+
+bool CartaoDaVenda::ReceberTecBanCRT()
+{
+    static const Cliente tecBan{"ReceberTecBanCRT", "IniciarOperacaoTecBanCRT", "ConcluirOperacaoTecBanCRT", "TecBan",
+                                QStringLiteral("C:\\Tef_Disc\\resp\\IntPos.001"), true,
+                                &ComandosFiscais::ContinuaProcessamentoTecBanAndamento};
+    return receber<BOTecban, registroTecBan>(tecBan, m_tela.comandosFiscais().ObBOTecBan());
+}
+
+void CartaoDaVenda::registrar(const Erro& e, const QString& rotina, bool mostrar)
+{
+    const VOCupomFiscal& vo = m_tela.mObBOCupomFiscal().ObVO();
+    GravadorDeLogDeErros& gravador = Vexo::gravador();
+    gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
+                                 QStringLiteral("%1, CupomFiscal.%2(Cupom:%3 ECF:%4)")
+                                     .arg(e.fonte(), rotina)
+                                     .arg(vo.No_CupomFiscal)
+                                     .arg(vo.No_Impressora),
+                                 rotina, mostrar, gravador.NomeArquivoLog(), false, true);
+}
+
+// Its failures are shown and logged, never passed on.
+template <class C, class R>
+bool CartaoDaVenda::receber(const Cliente& c, C& cliente)
+{
+    bool recebido = false;
+    try {
+        int32_t numero = 0;
+        recebido = IniciarOperacao<C, R>(c, cliente, numero) && ConcluirOperacao<C, R>(c, cliente);
+    } catch (...) {
+        registrar(Erro::atual(), QLatin1String(c.receber), true);
+    }
+    if (!recebido) {
+        QWidget* lista = m_tela.findChild<QWidget*>(QStringLiteral("Cd_TipoRecebimento"));
+        if (lista && lista->isVisibleTo(&m_tela) && lista->isEnabled())
+            lista->setFocus();
+    }
+    return recebido;
+}
+
+// An operation that fails is run again, 100 ms later, while the call has
+// retries left.
+template <class F>
+auto CartaoDaVenda::repetir(Operacao& o, F&& passo) -> decltype(passo())
+{
+    for (;;) {
+        try {
+            return passo();
+        } catch (...) {
+            if (o.tentativas >= TentativasPorOperacao)
+                throw;
+            ++o.tentativas;
+            Relogio::atual().dormir(100);
+        }
+    }
+}
+
+template <class C, class R>
+bool CartaoDaVenda::IniciarOperacao(const Cliente& c, C& cliente, int32_t& No_Recebimento)
+{
+    Operacao o;
+    try {
+        o.sucesso = pedir<C, R>(c, cliente, o, No_Recebimento);
+    } catch (...) {
+        desistir(c, o, Erro::atual());
+    }
+    try {
+        repetir(o, [&] { fechar(c, cliente, o); });
+    } catch (...) {
+        registrar(Erro::atual(), QLatin1String(c.iniciar), false);
+    }
+    return o.sucesso;
+}
+
+// Every other means of payment comes before the card.
+bool CartaoDaVenda::valorAceito(const Cliente& c)
+{
+    auto& campo = *m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_Recebimento"));
+    if (!Variant(campo.text()).ehNumerico())
+        campo.setText(QStringLiteral("0"));
+    const Currency valor = Variant(campo.text()).paraCurrency();
+    if (valor <= Currency()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Valor do recebimento invalido, e necessario valor maior que zero."),
+                                       QStringLiteral("Valor recebimento invalido"), vbOKOnly, vbExclamation);
+        return false;
+    }
+    if (!m_tela.IniciarFechamentoCupom())
+        return false;
+    m_pagamento.acertarData();
+    const QString pago = m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_PagoCupom"))->text();
+    if (valor < m_tela.mObBOCupomFiscal().ObVO().Vl_TotalLiquido - Variant(pago).paraCurrency()) {
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("Valor invalido, nao e permitido valores menores que o total devido, caso exista outras "
+                           "formas de pagamento diferente de %1 elas devem ser digitadas primeiro.")
+                .arg(QLatin1String(c.nome)),
+            QStringLiteral("Valor de recebimento invalido"), vbOKOnly, vbInformation);
+        return false;
+    }
+    return true;
+}
+
+// Up to the payment line: false where the request stops.
+template <class C, class R>
+bool CartaoDaVenda::pedir(const Cliente& c, C& cliente, Operacao& o, int32_t& No_Recebimento)
+{
+    if (!valorAceito(c))
+        return false;
+    m_pagamento.preencherRecebimento();
+    const QString conexao = QStringLiteral("CupomFiscal.%1").arg(QLatin1String(c.iniciar));
+    if (!sistema().AbrirConexao(conexao))
+        return false;
+    BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
+    BORecebimento& recebimento = cupom.ObBORecebimento();
+    VOSistema& ajustes = sistema().ObVO();
+    ajustes.IniciarTransacao(QLatin1String(c.iniciar));
+    recebimento.ObVO().Cd_PessoaUsuaria = empresa();
+    recebimento.ObVO().setNo_Recebimento(0);
+    if (!repetir(o, [&] { return recebimento.Incluir(false); }))
+        return false;
+    ajustes.GravarTransacao(QLatin1String(c.iniciar));
+    o.gravado = true;
+    No_Recebimento = recebimento.ObVO().No_Recebimento();
+    const Currency valor = recebimento.ObVO().Vl_Recebimento;
+    R registro;
+    registro.setC001_Identificacao(QString::number(No_Recebimento));
+    registro.setC003_Valor(centavos(valor));
+    cliente.ObVO().Cd_PessoaUsuaria = empresa();
+    // The card may take minutes: the connection is not held across the wait.
+    sistema().FecharConexao(conexao);
+    o.pedido = cliente.CRT(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, 1));
+    sistema().AbrirConexao(conexao);
+    if (!o.pedido || registro.C009_StatusTransacao() != QLatin1String("0")) {
+        cliente.ApagarArquivo(c.resposta);
+        repetir(o, [&] { recebimento.Excluir(); });
+        o.tentativas = SemRepeticao;
+        return false;
+    }
+    o.aprovado = true;
+    if (!repetir(o, [&] { return m_tela.mObBOImpressora().LancarRecebimento(ajustes.Ds_FormaPagamentoTEF, valor); }))
+        return false;
+    repetir(o, [&] { m_pagamento.juntarAoCupom(); });
+    auto& pago = *m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_PagoCupom"));
+    pago.setText(FormatoBR::numero(Variant(pago.text()).paraCurrency() + valor, QStringLiteral("0.00")));
+    return true;
+}
+
+template <class C>
+void CartaoDaVenda::fechar(const Cliente& c, C& cliente, Operacao& o)
+{
+    const QString conexao = QStringLiteral("CupomFiscal.%1").arg(QLatin1String(c.iniciar));
+    VOSistema& ajustes = sistema().ObVO();
+    if (ajustes.ConnectionDb().State() != 0) {
+        if (o.sucesso)
+            ajustes.GravarTransacao(QLatin1String(c.iniciar));
+        else
+            ajustes.CancelarTransacao(QLatin1String(c.iniciar));
+    }
+    BORecebimento& recebimento = m_tela.mObBOCupomFiscal().ObBORecebimento();
+    if (o.sucesso) {
+        const VOTipoRecebimento& tipo = recebimento.ObBOTipoRecebimento().ObVO();
+        if (tipo.Fl_AvisarParaAnotaNUmero)
+            CaixaMensagem::atual().mostrar(
+                QStringLiteral("Anote o Número: %1 NO %2")
+                    .arg(FormatoBR::numero(double(recebimento.ObVO().No_Recebimento()), QStringLiteral("###,###,##0")),
+                         tipo.Nm_TipoRecebimento),
+                QStringLiteral("Anotar Número no recebimento"), vbOKOnly, vbInformation);
+        m_tela.setAndamentoCupom(2);
+    } else if (o.gravado) {
+        sistema().AbrirConexao(conexao);
+        if (c.excluirOperacaoRecusada && o.pedido)
+            cliente.Excluir();
+        recebimento.Excluir();
+        sistema().FecharConexao(conexao);
+    }
+    sistema().FecharConexao(conexao);
+}
+
+// Past its retries the request gives up: logged only, an approved card
+// undone.
+void CartaoDaVenda::desistir(const Cliente& c, Operacao& o, const Erro& e)
+{
+    registrar(e, QLatin1String(c.iniciar), false);
+    BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
+    if (sistema().ObVO().ConnectionDb().State() != 0)
+        cupom.ObBORecebimentos().RemoverRecebimento(QString::number(cupom.ObBORecebimento().ObVO().No_Recebimento()));
+    if (o.aprovado) {
+        const QString texto = QStringLiteral("Problemas de comunicação com a impressora");
+        const QString titulo = QStringLiteral("Problema comunicação impressora");
+        CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbExclamation);
+        Vexo::MostrarMensagemTTL(texto, titulo, 0);
+        (m_tela.comandosFiscais().*c.desfazer)();
+    }
+    m_tela.setAndamentoCupom(1);
+}
+
+// The sale concluded, then the voucher and the confirmation; a sale that
+// does not conclude undoes the card. Failures are only logged.
+template <class C, class R>
+bool CartaoDaVenda::ConcluirOperacao(const Cliente& c, C& cliente)
+{
+    bool concluida = false;
+    const auto menus = qScopeGuard([this] { m_tela.habilitarMenusDaPrincipal(true); });
+    try {
+        if (!m_tela.ConcluirVenda()) {
+            (m_tela.comandosFiscais().*c.desfazer)();
+            return false;
+        }
+        m_tela.habilitarMenusDaPrincipal(false);
+        R registro;
+        concluida = cliente.CRT(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, 2));
+        if (concluida)
+            m_pagamento.LimparRecebimento();
+    } catch (...) {
+        registrar(Erro::atual(), QLatin1String(c.concluir), false);
+    }
+    return concluida;
+}

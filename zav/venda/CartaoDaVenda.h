@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class CupomFiscal;
+class Erro;
+class PagamentoDaVenda;
+
+// Card payments of the sale screen through the TEF manager and the TecBan
+// client: the receipt stored first, the card request, the payment line once
+// approved, then the sale concluded and the voucher printed and confirmed,
+// or the card operation undone. A card pays everything still due.
+class CartaoDaVenda {
+public:
+    CartaoDaVenda(CupomFiscal& tela, PagamentoDaVenda& pagamento);
+
+    bool ReceberTefCRT();
+    bool ReceberTecBanCRT();
+
+private:
+    struct Cliente;
+    struct Operacao;
+
+    template <class C, class R>
+    bool receber(const Cliente& c, C& cliente);
+    template <class C, class R>
+    bool IniciarOperacao(const Cliente& c, C& cliente, int32_t& No_Recebimento);
+    template <class C, class R>
+    bool pedir(const Cliente& c, C& cliente, Operacao& o, int32_t& No_Recebimento);
+    template <class C>
+    void fechar(const Cliente& c, C& cliente, Operacao& o);
+    template <class C, class R>
+    bool ConcluirOperacao(const Cliente& c, C& cliente);
+    template <class F>
+    auto repetir(Operacao& o, F&& passo) -> decltype(passo());
+    bool valorAceito(const Cliente& c);
+    void desistir(const Cliente& c, Operacao& o, const Erro& e);
+    void registrar(const Erro& e, const QString& rotina, bool mostrar);
+
+    CupomFiscal& m_tela;
+    PagamentoDaVenda& m_pagamento;
+};
