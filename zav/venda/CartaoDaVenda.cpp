@@ -31,6 +31,7 @@
 #include "registroTEF.h"
 #include "registroTecBan.h"
 
+#include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
 
@@ -112,6 +113,45 @@ bool CartaoDaVenda::ReceberTecBanCRT()
                                 QStringLiteral("C:\\Tef_Disc\\resp\\IntPos.001"), true,
                                 &ComandosFiscais::ContinuaProcessamentoTecBanAndamento};
     return receber<BOTecban, registroTecBan>(tecBan, m_tela.comandosFiscais().ObBOTecBan());
+}
+
+void CartaoDaVenda::ouvir(BOTEF& tef, BOTecban& tecBan)
+{
+    ouvir(tef, "mObBOTEF");
+    ouvir(tecBan, "mObBOTecBan");
+}
+
+void CartaoDaVenda::ouvir(EventosDeRegistro& cliente, const char* nome)
+{
+    const QByteArray mensagem = QByteArray(nome) + "_MostrarMensagem";
+    const QByteArray mensagemTTL = QByteArray(nome) + "_MostrarMensagemTTL";
+    QObject::connect(&cliente, &EventosDeRegistro::MostrarMensagem, &m_tela,
+                     [this, mensagem](const QString& texto, const QString& titulo) {
+                         m_tela.protegerRotina(mensagem.constData(), [&] { MostrarMensagem(texto, titulo); });
+                     });
+    QObject::connect(&cliente, &EventosDeRegistro::MostrarMensagemTTL, &m_tela,
+                     [this, mensagemTTL](const QString& texto, const QString& titulo, int16_t segundos) {
+                         m_tela.protegerRotina(mensagemTTL.constData(),
+                                               [&] { MostrarMensagemTTL(texto, titulo, segundos); });
+                     });
+}
+
+// What the manager has for the customer goes to the customer display; the
+// rest waits for the cashier.
+void CartaoDaVenda::MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo)
+{
+    if (Ds_Titulo.toUpper() == QLatin1String("MENSAGEM AO CLIENTE")) {
+        m_tela.findChild<QLabel*>(QStringLiteral("Linha(0)"))->setText(Ds_Mensagem.toUpper());
+        m_tela.findChild<QLabel*>(QStringLiteral("Linha(1)"))->clear();
+        return;
+    }
+    CaixaMensagem::atual().mostrar(Ds_Mensagem, Ds_Titulo, vbOKOnly, vbInformation);
+}
+
+void CartaoDaVenda::MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL)
+{
+    Vexo::MostrarMensagemTTL(Ds_Mensagem, Ds_Titulo, Qt_SegundosTTL);
+    Relogio::atual().cederInterface();
 }
 
 void CartaoDaVenda::registrar(const Erro& e, const QString& rotina, bool mostrar)

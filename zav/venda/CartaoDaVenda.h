@@ -3,7 +3,10 @@
 #include <QString>
 #include <cstdint>
 
+class BOTEF;
+class BOTecban;
 class CupomFiscal;
+class EventosDeRegistro;
 class Erro;
 class PagamentoDaVenda;
 
@@ -17,6 +20,9 @@ public:
 
     bool ReceberTefCRT();
     bool ReceberTecBanCRT();
+
+    // The card clients' messages reach the cashier or the customer display.
+    void ouvir(BOTEF& tef, BOTecban& tecBan);
 
 private:
     struct Cliente;
@@ -37,6 +43,9 @@ private:
     bool valorAceito(const Cliente& c);
     void desistir(const Cliente& c, Operacao& o, const Erro& e);
     void registrar(const Erro& e, const QString& rotina, bool mostrar);
+    void ouvir(EventosDeRegistro& cliente, const char* nome);
+    void MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo);
+    void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_SegundosTTL);
 
     CupomFiscal& m_tela;
     PagamentoDaVenda& m_pagamento;

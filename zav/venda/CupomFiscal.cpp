@@ -30,6 +30,7 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
+#include "CartaoDaVenda.h"
 #include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -558,6 +559,7 @@ bool CupomFiscal::vincularImpressora()
         return false;
     m_fiscais = std::make_unique<ComandosFiscais>(sistema(), Vexo::ObBOAtividadeEconomica(), mObBOImpressora(),
                                                   *m_cupom, Vexo::gravador());
+    m_pagamento->cartao().ouvir(m_fiscais->ObBOTEF(), m_fiscais->ObBOTecBan());
     return true;
 }
 

@@ -38,6 +38,7 @@ public:
     void preencherRecebimento();
     void acertarData();
     void juntarAoCupom();
+    CartaoDaVenda& cartao() { return *m_cartao; }
 
 protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;

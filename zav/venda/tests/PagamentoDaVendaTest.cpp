@@ -2,6 +2,10 @@
 
 #include "BORecebimento.h"
 #include "Caminhos.h"
+#include "ComandosFiscais.h"
+#include "Connection.h"
+#include "BOTEF.h"
+#include "BOTecban.h"
 #include "GerenciadorCartaoSimulado.h"
 #include "ConsultaCheque.h"
 #include "LeitorCmc7.h"
@@ -14,6 +18,7 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include "VORecebimento.h"
 
 namespace {
@@ -598,6 +603,9 @@ TEST_P(CartaoNaVendaCasos, ReciboRespostaImpressoraEOperacao)
 
 const Caixa Inativo{QStringLiteral("Gerenciador Padrao nao está ativo."), QStringLiteral("Gerenciador padrão TEF inativo"),
                     vbOKOnly, vbExclamation};
+const Caixa Negada{QStringLiteral("TRANSACAO NEGADA"), QStringLiteral("Mensagem ao Operador"), vbOKOnly, vbInformation};
+const Caixa Desfeita{QStringLiteral("Cancelada a transacao:\r\nRede:REDECARD\r\nDocumento:1001\r\nValor:70,00\r\n"),
+                     QStringLiteral("Mensagem ao Operador"), vbOKOnly, vbInformation};
 const Caixa ProblemaNaImpressora{QStringLiteral("Problemas de comunicação com a impressora"),
                                  QStringLiteral("Problema comunicação impressora"), vbOKOnly, vbExclamation};
 
@@ -607,16 +615,83 @@ INSTANTIATE_TEST_SUITE_P(
         Cartao{"TefAprovado", "CARTAO TEF", G::TEF, "TEF_DIAL",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TefRecusado", "CARTAO TEF", G::TEF, "TEF_DIAL",
-               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {}, false, {"CRT"}, 1},
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {Negada}, false, {"CRT"}, 1},
         Cartao{"TefNuncaReconhecido", "CARTAO TEF", G::TEF, "TEF_DIAL",
                roteiro(Roteiro::Status::Nunca, Roteiro::Resposta::Nunca), 0, {Inativo}, false, {}, 0},
         Cartao{"TefFalhaNaLinhaDePagamento", "CARTAO TEF", G::TEF, "TEF_DIAL",
-               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 6, {ProblemaNaImpressora}, false,
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 6, {ProblemaNaImpressora, Desfeita}, false,
                {"CRT", "NCN"}, 1},
         Cartao{"TecBanAprovado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TecBanRecusado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
-               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {}, false, {"CRT"}, 0}),
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada), 0, {Negada}, false, {"CRT"}, 0}),
     [](const auto& info) { return std::string(info.param.caso); });
+
+}  // namespace
+
+namespace {
+
+// The card clients' messages: the customer's go to the customer display,
+// any other waits for the cashier, from either client.
+TEST_F(CartaoNaVendaTest, MensagensDosClientesDeCartao)
+{
+    ASSERT_TRUE(abrirTela());
+    ComandosFiscais& comandos = tela->comandosFiscais();
+    for (EventosDeRegistro* cliente : {static_cast<EventosDeRegistro*>(&comandos.ObBOTEF()),
+                                       static_cast<EventosDeRegistro*>(&comandos.ObBOTecBan())}) {
+        const size_t mostradas = caixas.mostradas().size();
+        emit cliente->MostrarMensagem(QStringLiteral("Retire o cartão"), QStringLiteral("Mensagem ao cliente"));
+        EXPECT_EQ(controle<QLabel>("Linha(0)").text(), QStringLiteral("RETIRE O CARTÃO"));
+        EXPECT_EQ(controle<QLabel>("Linha(1)").text(), QString());
+        EXPECT_EQ(caixas.mostradas().size(), mostradas);
+        caixas.esperar({QStringLiteral("Senha bloqueada"), QStringLiteral("Mensagem ao operador"), vbOKOnly,
+                        vbInformation},
+                       vbOK);
+        emit cliente->MostrarMensagem(QStringLiteral("Senha bloqueada"), QStringLiteral("Mensagem ao operador"));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The database is not held while the manager waits for the card, however
+// long the customer takes.
+TEST_F(CartaoNaVendaTest, ConexaoFechadaEnquantoOCartaoEspera)
+{
+    abrirVenda({100});
+    const QString pedido = Caminhos::juntar(driveC, QStringLiteral("\\TEF_DIAL\\REQ\\IntPos.001"));
+    int esperasComPedido = 0;
+    bool abertaNaEspera = false;
+    relogio.aoCeder = [&] {
+        if (QFile::exists(pedido)) {
+            ++esperasComPedido;
+            abertaNaEspera |= Vexo::ObBOSistema().ObVO().ConnectionDb().State() != 0;
+        }
+        gerenciador.atender();
+    };
+    ASSERT_TRUE(receber(QStringLiteral("CARTAO TEF"), QStringLiteral("100,00")));
+    EXPECT_GT(esperasComPedido, 0);
+    EXPECT_FALSE(abertaNaEspera);
+    EXPECT_TRUE(concluido());
+}
+
+// A card pays everything still due; anything else comes first.
+TEST_F(CartaoNaVendaTest, CartaoAbaixoDoDevidoNaoSePede)
+{
+    abrirVenda({100});
+    caixas.esperar({QStringLiteral("Valor invalido, nao e permitido valores menores que o total devido, caso exista "
+                                   "outras formas de pagamento diferente de TEF elas devem ser digitadas primeiro."),
+                    QStringLiteral("Valor de recebimento invalido"), vbOKOnly, vbInformation},
+                   vbOK);
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CARTAO TEF"));
+    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("99,99"));
+    EXPECT_FALSE(tela->ReceberVenda());
+    EXPECT_EQ(recebimentos(), 0);
+    EXPECT_TRUE(gerenciador.solicitacoes(G::TEF).empty());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
 
 }  // namespace
