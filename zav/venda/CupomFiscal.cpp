@@ -1006,6 +1006,11 @@ void CupomFiscal::setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta
     m_cheque->setTelaDeConsulta(std::move(consulta));
 }
 
+void CupomFiscal::setPedirTexto(std::function<QString(const QString&, const QString&, const QString&)> pedir)
+{
+    m_pagamento->setPedirTexto(std::move(pedir));
+}
+
 LeitorCmc7* CupomFiscal::Serial() const
 {
     return m_cheque->Serial();

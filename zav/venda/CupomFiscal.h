@@ -104,6 +104,8 @@ public:
     void setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta);
     LeitorCmc7* Serial() const;
     void habilitarMenusDaPrincipal(bool habilitados) { habilitarMenus(habilitados); }
+    // How the discount percentage is asked for; an input box unless replaced.
+    void setPedirTexto(std::function<QString(const QString&, const QString&, const QString&)> pedir);
     // The handlers' trap for the steps kept outside the screen; tratarErro
     // is called from inside a catch; registrarFalha only logs, never raises.
     bool protegerRotina(const char* rotina, const std::function<void()>& corpo);

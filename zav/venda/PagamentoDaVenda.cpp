@@ -38,6 +38,7 @@
 #include "Vexo.h"
 
 #include <QFocusEvent>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -84,6 +85,13 @@ int16_t numeroInicial(const QString& texto)
     return int16_t(valor);
 }
 
+// The percentage of the net total, in double precision, to the cent with
+// ties to even.
+Currency descontoSobre(const Currency& percentual, const Currency& liquido)
+{
+    return Currency::deDouble(percentual.paraDouble() / 100 * liquido.paraDouble(), 2);
+}
+
 }  // namespace
 
 // The working values of one non-card receipt.
@@ -99,6 +107,9 @@ PagamentoDaVenda::PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque)
     : m_tela(tela)
     , m_cheque(cheque)
     , m_cartao(std::make_unique<CartaoDaVenda>(tela, *this))
+    , m_pedirTexto([&tela](const QString& pergunta, const QString& titulo, const QString& proposto) {
+        return QInputDialog::getText(&tela, titulo, pergunta, QLineEdit::Normal, proposto);
+    })
 {
     campo<QLineEdit>("Vl_Recebimento").setAlignment(Qt::AlignRight);
     campo<QLineEdit>("Nm_IdDocumentoRec").setAlignment(Qt::AlignRight);
@@ -407,6 +418,7 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
         campo<QWidget>("PicturePassos(4)").setEnabled(true);
         if (!Variant(texto("Tx_Desconto")).ehNumerico())
             setTexto("Tx_Desconto", QStringLiteral("0"));
+        perguntarDesconto();
         focar("Cd_TipoRecebimento");
         setTexto("Vl_PagoCupom",
                  FormatoBR::numero(m_tela.mObBOCupomFiscal().ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));
@@ -417,6 +429,46 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
     }
     semPropagarFalha([&] { conexao.fechar(); });
     comunicar();
+}
+
+// A discount on the whole coupon, up to 10 %, for a settled sale still
+// selling with no item discount, when the company allows it.
+void PagamentoDaVenda::perguntarDesconto()
+{
+    BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
+    const int venda = cupom.ObVO().Tp_Venda;
+    if (!sistema().ObBOEmpresaUsuaria().ObVO().Ic_PermitirDescontoCF
+        || Variant(texto("Tx_Desconto")).paraCurrency() != Currency() || (venda != 21 && venda != 22)
+        || m_tela.AndamentoCupom() != 1)
+        return;
+    const Variant resposta(m_pedirTexto(QStringLiteral("% Desconto"), QStringLiteral("Desconto"), QStringLiteral("0")));
+    const Currency percentual = resposta.ehNumerico() ? resposta.paraCurrency() : Currency::deInteiro(-1);
+    if (percentual < Currency() || percentual > Currency::deInteiro(10)) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Desconto inválido"), QStringLiteral("Desconto inválido"), vbOKOnly,
+                                       vbExclamation);
+        return;
+    }
+    if (percentual > Currency() && !confirmarDesconto(percentual))
+        return;
+    cupom.ObVO().setVl_DescontoCF(descontoSobre(percentual, cupom.ObVO().Vl_TotalLiquido));
+    ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdReceberVenda_Click"));
+    cupom.AtualizarSomaDosItens(TodosItens, false);
+    conexao.fechar();
+}
+
+// Asked again, from the values of the moment, until Yes or No.
+bool PagamentoDaVenda::confirmarDesconto(const Currency& percentual)
+{
+    for (;;) {
+        const Currency desconto = descontoSobre(percentual, m_tela.mObBOCupomFiscal().ObVO().Vl_TotalLiquido);
+        const RespostaMsgBox resposta = CaixaMensagem::atual().mostrar(
+            QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
+                .arg(FormatoBR::numero(percentual, QStringLiteral("##.##")),
+                     FormatoBR::numero(desconto, QStringLiteral("###,###,##0.00"))),
+            QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3);
+        if (resposta == vbYes || resposta == vbNo)
+            return resposta == vbYes;
+    }
 }
 
 void PagamentoDaVenda::cmdTerminarCupom_Click()

@@ -3,9 +3,11 @@
 #include <QDateTime>
 #include <QObject>
 #include <QString>
+#include <functional>
 #include <memory>
 
 class CartaoDaVenda;
+class Currency;
 class ChequeDaVenda;
 class CupomFiscal;
 class Erro;
@@ -18,8 +20,14 @@ class QWidget;
 // name and its coupon and printer through the screen's public members.
 class PagamentoDaVenda : public QObject {
 public:
+    // Asks the cashier for a text: prompt, title and the text proposed; the
+    // empty text when the cashier cancels.
+    using PedirTexto = std::function<QString(const QString&, const QString&, const QString&)>;
+
     PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque);
     ~PagamentoDaVenda() override;
+
+    void setPedirTexto(PedirTexto pedir) { m_pedirTexto = std::move(pedir); }
 
     // The receipt-type choice: the type record loaded, the value and date
     // proposed and the fields the type asks for opened.
@@ -73,6 +81,8 @@ private:
     void Vl_Recebimento_LostFocus();
 
     void concluir();
+    void perguntarDesconto();
+    bool confirmarDesconto(const Currency& percentual);
     bool ReceberNaoTEF();
     bool valorAceito();
     void preencherCheque();
@@ -85,6 +95,7 @@ private:
     CupomFiscal& m_tela;
     ChequeDaVenda& m_cheque;
     std::unique_ptr<CartaoDaVenda> m_cartao;
+    PedirTexto m_pedirTexto;
     // True while a receipt is being recorded: the events it lets run must
     // not start a second one inside its transaction.
     bool m_recebendo = false;

@@ -4,6 +4,10 @@
 #include "Caminhos.h"
 #include "ComandosFiscais.h"
 #include "Connection.h"
+#include "FormatoBR.h"
+#include "VOCupomFiscal.h"
+#include "VOEmpresaUsuaria.h"
+#include "BOEmpresaUsuaria.h"
 #include "BOTEF.h"
 #include "BOTecban.h"
 #include "GerenciadorCartaoSimulado.h"
@@ -692,6 +696,86 @@ TEST_F(CartaoNaVendaTest, CartaoAbaixoDoDevidoNaoSePede)
     EXPECT_EQ(recebimentos(), 0);
     EXPECT_TRUE(gerenciador.solicitacoes(G::TEF).empty());
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// The coupon discount "&Receber" asks for on a settled sale of 100,00.
+struct Desconto {
+    const char* caso;
+    const char* resposta;
+    std::vector<RespostaMsgBox> confirmacoes;  // answers to the confirmation, in order
+    bool invalido;
+    int desconto;  // in reais
+};
+
+class DescontoNoCupomTest : public PagamentoNoBanco, public ::testing::WithParamInterface<Desconto> {};
+
+TEST_P(DescontoNoCupomTest, PerguntaConfirmaEGuarda)
+{
+    const Desconto& d = GetParam();
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirDescontoCF = 1")});
+    abrirVenda({100});
+    int perguntas = 0;
+    tela->setPedirTexto([&](const QString& pergunta, const QString& titulo, const QString& proposto) {
+        ++perguntas;
+        EXPECT_EQ(pergunta, QStringLiteral("% Desconto"));
+        EXPECT_EQ(titulo, QStringLiteral("Desconto"));
+        EXPECT_EQ(proposto, QStringLiteral("0"));
+        return QString::fromUtf8(d.resposta);
+    });
+    if (d.invalido)
+        caixas.esperar({QStringLiteral("Desconto inválido"), QStringLiteral("Desconto inválido"), vbOKOnly, vbExclamation},
+                       vbOK);
+    for (RespostaMsgBox resposta : d.confirmacoes)
+        caixas.esperar({QStringLiteral("Você confirma desconto de:%1% no valor de:%2?")
+                            .arg(QString::fromUtf8(d.resposta) + QLatin1Char(','),
+                                 FormatoBR::numero(Currency::deTextoSql(QString::fromUtf8(d.resposta)),
+                                                   QStringLiteral("0.00"))),
+                        QStringLiteral("Confirmação de desconto"), vbYesNoCancel, vbQuestion, vbDefaultButton3},
+                       resposta);
+    tela->cmdReceberVenda_Click();
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const VOCupomFiscal& vo = tela->mObBOCupomFiscal().ObVO();
+    EXPECT_EQ(vo.Vl_DescontoCF(), Currency::deInteiro(d.desconto));
+    EXPECT_EQ(vo.Vl_TotalLiquido, Currency::deInteiro(100 - d.desconto));
+    EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), FormatoBR::numero(Currency::deInteiro(d.desconto - 100),
+                                                                             QStringLiteral("0.00")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, DescontoNoCupomTest,
+    ::testing::Values(Desconto{"DezPorCento", "10", {vbYes}, false, 10},
+                      Desconto{"CancelarPerguntaDeNovo", "5", {vbCancel, vbYes}, false, 5},
+                      Desconto{"NaoMantemODesconto", "5", {vbNo}, false, 0},
+                      Desconto{"ZeroSemConfirmar", "0", {}, false, 0},
+                      Desconto{"AcimaDeDez", "10,01", {}, true, 0},
+                      Desconto{"Negativo", "-1", {}, true, 0},
+                      Desconto{"Letras", "abc", {}, true, 0},
+                      Desconto{"Cancelado", "", {}, true, 0}),
+    [](const auto& info) { return std::string(info.param.caso); });
+
+// Credit sales, an item discount or a company that does not allow it: no
+// question.
+TEST_F(PagamentoDaVendaTest, SemPerguntaDeDescontoForaDasCondicoes)
+{
+    abrirVenda({100});
+    int perguntas = 0;
+    tela->setPedirTexto([&](const QString&, const QString&, const QString&) {
+        ++perguntas;
+        return QStringLiteral("5");
+    });
+    tela->cmdReceberVenda_Click();
+    EXPECT_EQ(perguntas, 0);
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirDescontoCF = 1")});
+    Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Ic_PermitirDescontoCF = true;
+    controle<QLineEdit>("Tx_Desconto").setText(QStringLiteral("2"));
+    tela->cmdReceberVenda_Click();
+    EXPECT_EQ(perguntas, 0);
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Vl_DescontoCF(), Currency());
 }
 
 }  // namespace
