@@ -779,3 +779,51 @@ TEST_F(PagamentoDaVendaTest, SemPerguntaDeDescontoForaDasCondicoes)
 }
 
 }  // namespace
+
+namespace {
+
+// A fault of the reader's line only reaches the log.
+TEST_F(ChequeNaVendaTest, FalhaDaLinhaSoVaiParaOLog)
+{
+    abrirVenda({100});
+    ASSERT_NE(tela->Serial(), nullptr);
+    emit tela->Serial()->FalhaDaLinha(QStringLiteral("quadro"));
+    EXPECT_TRUE(caixas.mostradas().empty());
+    const QString log = logDe(QStringLiteral("ZAV.log"));
+    EXPECT_TRUE(log.contains(QStringLiteral("Erro...............:0- Leitura entrada Com"))) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral("CupomFiscal.MSComm_OnComm"))) << log.toStdString();
+}
+
+class LeitorDeTecladoTest : public PagamentoNoBanco {};
+
+// A keyboard reader types as the cashier does; the port is never touched.
+// Leaving the field splits a full line, and a short one empties the split.
+TEST_F(LeitorDeTecladoTest, LinhaDigitadaSeparadaAoSairDoCampo)
+{
+    Vexo::ObBOSistema().ObVO().Cd_InterfaceCMC7 = Teclado;
+    abrirVenda({100});
+    mostrarTela();
+    EXPECT_EQ(tela->Serial(), nullptr);
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE"));
+    auto& cmc7 = controle<MaskEdBox>("Cd_Cmc7Rec");
+    const VORecebimento& registro = tela->mObBOCupomFiscal().ObBORecebimento().ObVO();
+    cmc7.setFocus();
+    QTest::keyClicks(&cmc7, chequeConsultado);
+    controle<QLineEdit>("Vl_Recebimento").setFocus();
+    EXPECT_EQ(registro.Cd_Cmc7Rec, chequeConsultado);
+    EXPECT_EQ(registro.Cd_BancoRec, 1);
+    EXPECT_EQ(registro.Cd_AgenciaRec, 234);
+    EXPECT_EQ(registro.Cd_ContaRec, QStringLiteral("0012345678"));
+    EXPECT_EQ(controle<QLineEdit>("Tp_Operacao").text(), QStringLiteral("1"));
+
+    cmc7.setText(chequeConsultado.left(29));
+    tela->Cd_Cmc7Rec_LostFocus();
+    for (const char* campo : {"Cd_Banco", "Cd_Agencia", "Nm_IdDocumentoRec", "Cd_Conta"})
+        EXPECT_EQ(controle<QLineEdit>(campo).text(), QString()) << campo;
+    EXPECT_EQ(registro.Cd_Cmc7Rec, chequeConsultado);
+    EXPECT_EQ(registro.Cd_BancoRec, 1);
+    EXPECT_EQ(registro.Cd_ContaRec, QString());
+}
+
+}  // namespace
