@@ -1,5 +1,6 @@
 #include "CartaoDaVenda.h"
 
+#include "BOConsultaCheque.h"
 #include "BOCupomFiscal.h"
 #include "BOEmpresaUsuaria.h"
 #include "BORecebimento.h"
@@ -13,12 +14,14 @@
 #include "ComboBox.h"
 #include "Connection.h"
 #include "CupomFiscal.h"
+#include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
 #include "ImpressoraFiscal.h"
 #include "PagamentoDaVenda.h"
 #include "Relogio.h"
+#include "VOConsultaCheque.h"
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
 #include "VORecebimento.h"
@@ -34,6 +37,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScopeGuard>
+#include <type_traits>
 
 namespace {
 
@@ -72,6 +76,21 @@ OperacaoVendaTecBan operacaoDeVenda(BOTecban&, int operacao)
     return OperacaoVendaTecBan(operacao);
 }
 
+// The digits laid into the mask's "&" places from the right; the mask's
+// other characters stay.
+QString mascararDaDireita(const QString& digitos, const QString& mascara)
+{
+    QString texto;
+    qsizetype proximo = digitos.size() - 1;
+    for (qsizetype i = mascara.size() - 1; i >= 0; --i) {
+        if (mascara[i] != QLatin1Char('&'))
+            texto.prepend(mascara[i]);
+        else if (proximo >= 0)
+            texto.prepend(digitos[proximo--]);
+    }
+    return texto;
+}
+
 }  // namespace
 
 // What differs between the two card clients.
@@ -83,6 +102,9 @@ struct CartaoDaVenda::Cliente {
     QString resposta;
     bool excluirOperacaoRecusada;
     bool (ComandosFiscais::*desfazer)();
+    // A guaranteed cheque: its own request, "P1" also accepts it, and the
+    // reply completes the receipt and records the consultation.
+    bool cheque = false;
 };
 
 struct CartaoDaVenda::Operacao {
@@ -113,6 +135,24 @@ bool CartaoDaVenda::ReceberTecBanCRT()
                                 QStringLiteral("C:\\Tef_Disc\\resp\\IntPos.001"), true,
                                 &ComandosFiscais::ContinuaProcessamentoTecBanAndamento};
     return receber<BOTecban, registroTecBan>(tecBan, m_tela.comandosFiscais().ObBOTecBan());
+}
+
+bool CartaoDaVenda::ReceberTecBanCHQ()
+{
+    static const Cliente cheque{"ReceberTecBanCHQ", "IniciarOperacaoTecBanCHQ", "ConcluirOperacaoTecBanCHQ", "TecBan",
+                                QStringLiteral("C:\\Tef_Disc\\resp\\IntPos.001"), true,
+                                &ComandosFiscais::ContinuaProcessamentoTecBanAndamento, true};
+    return receber<BOTecban, registroTecBan>(cheque, m_tela.comandosFiscais().ObBOTecBan());
+}
+
+template <class C, class R>
+bool CartaoDaVenda::solicitar(const Cliente& c, C& cliente, R& registro, int operacao)
+{
+    if constexpr (std::is_same_v<C, BOTecban>) {
+        if (c.cheque)
+            return cliente.CHQ(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, operacao));
+    }
+    return cliente.CRT(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, operacao));
 }
 
 void CartaoDaVenda::ouvir(BOTEF& tef, BOTecban& tecBan)
@@ -274,21 +314,70 @@ bool CartaoDaVenda::pedir(const Cliente& c, C& cliente, Operacao& o, int32_t& No
     cliente.ObVO().Cd_PessoaUsuaria = empresa();
     // The card may take minutes: the connection is not held across the wait.
     sistema().FecharConexao(conexao);
-    o.pedido = cliente.CRT(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, 1));
+    o.pedido = solicitar(c, cliente, registro, 1);
     sistema().AbrirConexao(conexao);
-    if (!o.pedido || registro.C009_StatusTransacao() != QLatin1String("0")) {
+    const QString status = registro.C009_StatusTransacao();
+    if (!o.pedido || (status != QLatin1String("0") && !(c.cheque && status == QLatin1String("P1")))) {
         cliente.ApagarArquivo(c.resposta);
         repetir(o, [&] { recebimento.Excluir(); });
         o.tentativas = SemRepeticao;
         return false;
     }
     o.aprovado = true;
-    if (!repetir(o, [&] { return m_tela.mObBOImpressora().LancarRecebimento(ajustes.Ds_FormaPagamentoTEF, valor); }))
+    if constexpr (std::is_same_v<R, registroTecBan>) {
+        if (c.cheque)
+            repetir(o, [&] { completarCheque(registro); });
+    }
+    const QString forma = c.cheque ? QStringLiteral("CHEQUE") : ajustes.Ds_FormaPagamentoTEF;
+    if (!repetir(o, [&] { return m_tela.mObBOImpressora().LancarRecebimento(forma, valor); }))
         return false;
     repetir(o, [&] { m_pagamento.juntarAoCupom(); });
     auto& pago = *m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_PagoCupom"));
     pago.setText(FormatoBR::numero(Variant(pago.text()).paraCurrency() + valor, QStringLiteral("0.00")));
     return true;
+}
+
+// The guaranteed cheque's data into the receipt, its consultation recorded
+// as released, both saved.
+void CartaoDaVenda::completarCheque(const registroTecBan& registro)
+{
+    BORecebimento& recebimento = m_tela.mObBOCupomFiscal().ObBORecebimento();
+    VORecebimento& vo = recebimento.ObVO();
+    vo.Cd_PessoaUsuaria = empresa();
+    vo.Cd_BancoRec = Variant(registro.C033_Banco()).paraInteger();
+    vo.Cd_AgenciaRec = Variant(registro.C034_Agencia()).paraInteger();
+    vo.Cd_ContaRec = registro.C036_ContaCorrente();
+    vo.Nm_IdDocumentoRec = registro.C038_NumeroDoCheque();
+    vo.Tp_Operacao = 1;
+    const QString pessoa = registro.C006_TipoPessoa();
+    if (pessoa == QLatin1String("F") || pessoa == QLatin1String("J")) {
+        const bool fisica = pessoa == QLatin1String("F");
+        vo.Cd_Tipo0 = fisica ? Tp_PessoaFisica : Tp_PessoaJuridica;
+        vo.Cd_Tipo1 = Tp_PessoaFisica;
+        vo.Cd_CgcCpf0 = mascararDaDireita(registro.C007_DocumentoPessoa(),
+                                          fisica ? QStringLiteral("&&&.&&&.&&&-&&") : QStringLiteral("&&.&&&.&&&/&&&&-&&"));
+    }
+    BOConsultaCheque& consulta = recebimento.ObBOConsultaCheque();
+    VOConsultaCheque& c = consulta.ObVO();
+    c.Tp_Operacao = Tp_OperacaoEnum(vo.Tp_Operacao);
+    c.Cd_Banco = vo.Cd_BancoRec;
+    c.Cd_Agencia = vo.Cd_AgenciaRec;
+    c.Cd_Conta = vo.Cd_ContaRec;
+    c.setNm_IdDocumento(vo.Nm_IdDocumentoRec);
+    c.Cd_Tipo0 = Tp_PessoaEnum(vo.Cd_Tipo0);
+    c.Cd_Tipo1 = Tp_PessoaEnum(vo.Cd_Tipo1);
+    c.setCd_CgcCpf0(vo.Cd_CgcCpf0);
+    c.setCd_CgcCpf1(vo.Cd_CgcCpf1);
+    c.Vl_Cheque = vo.Vl_Recebimento;
+    c.Dt_Vencimento = vo.Dt_Recebimento;
+    const QDateTime agora = Relogio::atual().agora();
+    c.Dt_Consulta = Data::semHora(agora);
+    c.Hr_Consulta = FormatoBR::data(agora, QStringLiteral("hh:nn:ss"));
+    c.Fl_Consultado = true;
+    c.Fl_ReceberCheque = true;
+    c.setNm_ResConsulta0(QStringLiteral("NADA CONSTA, RECEBIMENTO AUTORIZADO ") + registro.C013_CodigoAutorizacao());
+    consulta.Salvar();
+    recebimento.Salvar(false);
 }
 
 template <class C>
@@ -354,7 +443,7 @@ bool CartaoDaVenda::ConcluirOperacao(const Cliente& c, C& cliente)
         }
         m_tela.habilitarMenusDaPrincipal(false);
         R registro;
-        concluida = cliente.CRT(&m_tela.mObBOImpressora(), registro, operacaoDeVenda(cliente, 2));
+        concluida = solicitar(c, cliente, registro, 2);
         if (concluida)
             m_pagamento.LimparRecebimento();
     } catch (...) {

@@ -11,15 +11,19 @@ class Erro;
 class PagamentoDaVenda;
 
 // Card payments of the sale screen through the TEF manager and the TecBan
-// client: the receipt stored first, the card request, the payment line once
-// approved, then the sale concluded and the voucher printed and confirmed,
-// or the card operation undone. A card pays everything still due.
+// client, and the cheque the TecBan client guarantees: the receipt stored
+// first, the request, the payment line once approved, then the sale
+// concluded and the voucher printed and confirmed, or the operation undone.
+// Such a payment pays everything still due.
 class CartaoDaVenda {
 public:
     CartaoDaVenda(CupomFiscal& tela, PagamentoDaVenda& pagamento);
 
     bool ReceberTefCRT();
     bool ReceberTecBanCRT();
+    // A cheque guaranteed by the TecBan client, recorded with its
+    // consultation.
+    bool ReceberTecBanCHQ();
 
     // The card clients' messages reach the cashier or the customer display.
     void ouvir(BOTEF& tef, BOTecban& tecBan);
@@ -34,6 +38,9 @@ private:
     bool IniciarOperacao(const Cliente& c, C& cliente, int32_t& No_Recebimento);
     template <class C, class R>
     bool pedir(const Cliente& c, C& cliente, Operacao& o, int32_t& No_Recebimento);
+    template <class C, class R>
+    bool solicitar(const Cliente& c, C& cliente, R& registro, int operacao);
+    void completarCheque(const class registroTecBan& registro);
     template <class C>
     void fechar(const Cliente& c, C& cliente, Operacao& o);
     template <class C, class R>

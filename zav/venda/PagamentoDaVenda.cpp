@@ -511,12 +511,10 @@ bool PagamentoDaVenda::ReceberVenda()
         }
         const VOTipoRecebimento& tipo =
             m_tela.mObBOCupomFiscal().ObBORecebimento().ObBOTipoRecebimento().ObVO();
-        if (tipo.Fl_eTecBanCHQ)
-            throw Erro(ErroNumero::RegraDeNegocio,
-                       QStringLiteral("Recebimento de cheque garantido não disponível neste ponto de venda."));
-        recebido = tipo.Fl_eTefCRT      ? m_cartao->ReceberTefCRT()
-                   : tipo.Fl_eTecBanCRT ? m_cartao->ReceberTecBanCRT()
-                                        : ReceberNaoTEF();
+        recebido = tipo.Fl_eTefCRT       ? m_cartao->ReceberTefCRT()
+                   : tipo.Fl_eTecBanCRT  ? m_cartao->ReceberTecBanCRT()
+                   : tipo.Fl_eTecBanCHQ ? m_cartao->ReceberTecBanCHQ()
+                                         : ReceberNaoTEF();
         if (recebido) {
             const Variant troco(texto("Vl_TrocoCupom"));
             if (troco.ehNumerico() && troco.paraCurrency() >= Currency())

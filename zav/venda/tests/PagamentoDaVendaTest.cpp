@@ -23,6 +23,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
 #include "VORecebimento.h"
 
 namespace {
@@ -824,6 +825,80 @@ TEST_F(LeitorDeTecladoTest, LinhaDigitadaSeparadaAoSairDoCampo)
     EXPECT_EQ(registro.Cd_Cmc7Rec, chequeConsultado);
     EXPECT_EQ(registro.Cd_BancoRec, 1);
     EXPECT_EQ(registro.Cd_ContaRec, QString());
+}
+
+}  // namespace
+
+namespace {
+
+// A cheque the TecBan client guarantees pays the rest of the sale; "P1"
+// accepts it as "0" does, and the reply's cheque and issuer are recorded
+// with a released consultation.
+class ChequeTecBanTest : public CartaoNaVendaTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(ChequeTecBanTest, ChequeGarantidoGravaRecebimentoEConsulta)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                    "Fl_DisNaVenda, Fl_eTecBanCHQ, Fl_eCheque, Fl_AceitarDataAtual, "
+                                    "Fl_AceitarValorPositivo, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT) "
+                                    "VALUES (12, 'CHEQUE TECBAN', 1, 1, 1, 1, 1, 1, 0, 0)")});
+    Roteiro r;
+    r.statusAprovada = QString::fromUtf8(GetParam());
+    r.cheque = {QStringLiteral("F"), QStringLiteral("11144477735"), QStringLiteral("001"), QStringLiteral("0234"),
+                QStringLiteral("0012345678"), QStringLiteral("004567")};
+    gerenciador.programar(G::TecBan, r);
+    abrirVenda({100});
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("60,00")));
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE TECBAN"));
+    EXPECT_EQ(controle<QLineEdit>("Vl_Recebimento").text(), QStringLiteral("40,00"));
+    EXPECT_TRUE(tela->ReceberVenda());
+
+    EXPECT_EQ(operacoes(G::TecBan), (QStringList{QStringLiteral("CHQ"), QStringLiteral("CNF")}));
+    EXPECT_FALSE(QFile::exists(resposta("Tef_disc")));
+    EXPECT_TRUE(concluido());
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 2u);
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.back().forma.toUpper(), QStringLiteral("CHEQUE"));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_CgcCpf0 FROM Recebimento WHERE Cd_TipoRecebimento = 12")).paraString(),
+              QStringLiteral("111.444.777-35"));
+    const QString consulta = QStringLiteral("SELECT %1 FROM ConsultaCheque WHERE Cd_Conta = '0012345678'");
+    EXPECT_EQ(lerDoBanco(consulta.arg(QStringLiteral("Cd_Banco"))).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(consulta.arg(QStringLiteral("Cd_Agencia"))).paraLong(), 234);
+    EXPECT_EQ(lerDoBanco(consulta.arg(QStringLiteral("Nm_IdDocumento"))).paraString(), QStringLiteral("004567"));
+    EXPECT_TRUE(lerDoBanco(consulta.arg(QStringLiteral("Fl_Consultado"))).paraBoolean());
+    EXPECT_TRUE(lerDoBanco(consulta.arg(QStringLiteral("Fl_ReceberCheque"))).paraBoolean());
+    // The authorisation code follows the text.
+    const QString resultado = lerDoBanco(consulta.arg(QStringLiteral("Nm_ResConsulta0"))).paraString();
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^NADA CONSTA, RECEBIMENTO AUTORIZADO \\d+$")).match(resultado).hasMatch())
+        << resultado.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Status, ChequeTecBanTest, ::testing::Values("0", "P1"),
+                         [](const auto& info) { return std::string(info.param); });
+
+// A refused cheque leaves no receipt, no consultation, no transaction
+// record and nothing on the printer.
+TEST_F(CartaoNaVendaTest, ChequeTecBanRecusadoNaoDeixaNada)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                    "Fl_DisNaVenda, Fl_eTecBanCHQ, Fl_eCheque, Fl_AceitarDataAtual, "
+                                    "Fl_AceitarValorPositivo, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT) "
+                                    "VALUES (12, 'CHEQUE TECBAN', 1, 1, 1, 1, 1, 1, 0, 0)")});
+    Roteiro r;
+    r.statusAprovada = QStringLiteral("P2");
+    r.cheque = {QStringLiteral("F"), QStringLiteral("11144477735"), QStringLiteral("001"), QStringLiteral("0234"),
+                QStringLiteral("0012345678"), QStringLiteral("004567")};
+    gerenciador.programar(G::TecBan, r);
+    abrirVenda({100});
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE TECBAN"));
+    EXPECT_FALSE(tela->ReceberVenda());
+    EXPECT_EQ(recebimentos(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ConsultaCheque")).paraLong(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM TecBan")).paraLong(), 0);
+    EXPECT_TRUE(ecf.estado().cupom.pagamentos.empty());
+    EXPECT_FALSE(QFile::exists(resposta("Tef_disc")));
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
 }
 
 }  // namespace
