@@ -844,11 +844,15 @@ void CupomFiscal::CarregarTiposRecebimento()
     auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
     lista.Clear();
     const VOSistema& vo = ajustes();
+    // A flag left empty in the row is not set.
+    const auto marcado = [&rs](const char* coluna) {
+        const Variant v = rs.valor(QLatin1String(coluna));
+        return !v.ehNull() && v.paraBoolean();
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!rs.valor(QStringLiteral("Fl_DisNaVenda")).paraBoolean())
+        if (!marcado("Fl_DisNaVenda"))
             continue;
-        if (rs.valor(QStringLiteral("Fl_eTefCRT")).paraBoolean() ? !vo.Ic_TemTEF
-                                                                  : (rs.valor(QStringLiteral("Fl_eTecBanCRT")).paraBoolean() && !vo.Ic_TemTecBan))
+        if (marcado("Fl_eTefCRT") ? !vo.Ic_TemTEF : (marcado("Fl_eTecBanCRT") && !vo.Ic_TemTecBan))
             continue;
         lista.AddItem(rs.valor(QStringLiteral("Nm_TipoRecebimento")).paraString());
         lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong());

@@ -192,7 +192,9 @@ void PagamentoDaVenda::ligarEventos()
             protegido("Vl_Recebimento_Change", [this] { Vl_Recebimento_Change(); }));
     connect(&campo<QPushButton>("cmdReceberVenda"), &QPushButton::clicked, this,
             [this] { cmdReceberVenda_Click(); });
-    for (const char* nome : {"Cd_TipoRecebimento", "Dt_Recebimento", "Nm_IdDocumentoRec", "Vl_Recebimento"})
+    connect(&campo<QLineEdit>("Tx_Desconto"), &QLineEdit::textChanged, this, [this] { Tx_Desconto_Change(); });
+    for (const char* nome :
+         {"Cd_TipoRecebimento", "Dt_Recebimento", "Nm_IdDocumentoRec", "Vl_Recebimento", "Tx_Desconto"})
         campo<QWidget>(nome).installEventFilter(this);
 }
 
@@ -205,9 +207,13 @@ bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
     const bool saiu = evento->type() == QEvent::FocusOut && focoDoCaixa(evento);
     if (evento->type() == QEvent::KeyPress) {
         const QString tecla = static_cast<QKeyEvent*>(evento)->text();
-        if (nome == QLatin1String("Vl_Recebimento")) {
+        if (nome == QLatin1String("Vl_Recebimento") || nome == QLatin1String("Tx_Desconto")) {
+            const bool valor = nome == QLatin1String("Vl_Recebimento");
             bool aceita = true;
-            m_tela.protegerRotina("Vl_Recebimento_KeyPress", [&] { aceita = Vl_Recebimento_KeyPress(tecla); });
+            m_tela.protegerRotina(valor ? "Vl_Recebimento_KeyPress" : "Tx_Desconto_KeyPress", [&] {
+                aceita = semSinalDeMenos(tecla, valor ? QStringLiteral("Nao e permitido recebimento negativo")
+                                                      : QStringLiteral("Nao e permitido desconto negativo"));
+            });
             return !aceita;
         }
         if (nome == QLatin1String("Cd_TipoRecebimento") && !tecla.isEmpty()) {
@@ -230,6 +236,8 @@ bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
     else if (nome == QLatin1String("Vl_Recebimento"))
         m_tela.protegerRotina(entrou ? "Vl_Recebimento_GotFocus" : "Vl_Recebimento_LostFocus",
                               [&] { entrou ? Vl_Recebimento_GotFocus() : Vl_Recebimento_LostFocus(); });
+    else if (nome == QLatin1String("Tx_Desconto"))
+        Tx_Desconto_Foco(entrou);
     else if (entrou)
         m_tela.protegerRotina("Nm_IdDocumentoRec_GotFocus", [this] { mostrarPagina(); });
     return false;
@@ -372,13 +380,45 @@ void PagamentoDaVenda::Vl_Recebimento_Change()
         m_tela.mObBOCupomFiscal().ObBORecebimento().ObVO().Vl_Recebimento = valor.paraCurrency();
 }
 
-bool PagamentoDaVenda::Vl_Recebimento_KeyPress(const QString& tecla)
+// The minus sign is refused with the field's message; any other key passes.
+bool PagamentoDaVenda::semSinalDeMenos(const QString& tecla, const QString& recusa)
 {
     if (tecla != QLatin1String("-"))
         return true;
-    CaixaMensagem::atual().mostrar(QStringLiteral("Nao e permitido recebimento negativo"),
-                                   QStringLiteral("Operacao nao permitida"), vbOKOnly, vbExclamation);
+    CaixaMensagem::atual().mostrar(recusa, QStringLiteral("Operacao nao permitida"), vbOKOnly, vbExclamation);
     return false;
+}
+
+// ---- Item discount field ----
+
+// Its failures are only logged.
+void PagamentoDaVenda::Tx_Desconto_Change()
+{
+    try {
+        const Variant desconto(texto("Tx_Desconto"));
+        if (desconto.ehNumerico() && desconto.paraCurrency() > Currency::deInteiro(99)) {
+            CaixaMensagem::atual().mostrar(QStringLiteral("Valor invalido para desconto, digite um valor entre 1 e 99."),
+                                           QStringLiteral("Valor invalido"), vbOKOnly, vbExclamation);
+            setTexto("Tx_Desconto", QStringLiteral("0"));
+        }
+    } catch (...) {
+        m_tela.registrarFalha(Erro::atual(), "Tx_Desconto_Change", false);
+    }
+}
+
+// Entered, a zero or unreadable percentage is cleared for typing; left, an
+// unreadable one becomes 0.
+void PagamentoDaVenda::Tx_Desconto_Foco(bool entrou)
+{
+    try {
+        const Variant desconto(texto("Tx_Desconto"));
+        if (entrou && (!desconto.ehNumerico() || desconto.paraCurrency() == Currency()))
+            setTexto("Tx_Desconto", QString());
+        else if (!entrou && !desconto.ehNumerico())
+            setTexto("Tx_Desconto", QStringLiteral("0"));
+    } catch (...) {
+        m_tela.registrarFalha(Erro::atual(), entrou ? "Tx_Desconto_GotFocus" : "Tx_Desconto_LostFocus", false);
+    }
 }
 
 // A zero or unreadable value is cleared so the cashier types afresh; any

@@ -76,7 +76,9 @@ private:
     void Nm_IdDocumentoRec_Change();
     void Tp_Operacao_Change();
     void Vl_Recebimento_Change();
-    bool Vl_Recebimento_KeyPress(const QString& tecla);
+    bool semSinalDeMenos(const QString& tecla, const QString& recusa);
+    void Tx_Desconto_Change();
+    void Tx_Desconto_Foco(bool entrou);
     void Vl_Recebimento_GotFocus();
     void Vl_Recebimento_LostFocus();
 

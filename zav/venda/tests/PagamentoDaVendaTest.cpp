@@ -902,3 +902,59 @@ TEST_F(CartaoNaVendaTest, ChequeTecBanRecusadoNaoDeixaNada)
 }
 
 }  // namespace
+
+namespace {
+
+// Types offered in a sale only; a flag left empty is not set, and a card
+// type only where the station has its manager.
+TEST_F(PagamentoDaVendaTest, ListaSoTiposDaVendaComSeusGerenciadores)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) VALUES "
+                                    "(20, 'SEM MARCAS')"),
+                     QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
+                                    "Fl_eTefCRT) VALUES (21, 'CARTAO TEF', 1, 1)"),
+                     QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
+                                    "Fl_eTecBanCHQ) VALUES (22, 'CHEQUE TECBAN', 1, 1)")});
+    ASSERT_TRUE(abrirTela());
+    const auto& lista = controle<ComboBox>("Cd_TipoRecebimento");
+    QStringList nomes;
+    for (int i = 0; i < lista.ListCount(); ++i)
+        nomes << lista.List(i);
+    EXPECT_EQ(nomes, (QStringList{QStringLiteral("CARTA FRETE"), QStringLiteral("CHEQUE"),
+                                  QStringLiteral("CHEQUE TECBAN"), QStringLiteral("DINHEIRO"),
+                                  QStringLiteral("PROMISSORIA"), QStringLiteral("VALE")}));
+}
+
+}  // namespace
+
+namespace {
+
+// The item discount: up to 99, never negative, cleared for typing and
+// never left without a number.
+TEST_F(CamposDoPagamentoTest, DescontoDoItemEntreZeroENoventaENove)
+{
+    ASSERT_TRUE(abrirTela());
+    mostrarTela();
+    auto& desconto = controle<QLineEdit>("Tx_Desconto");
+    desconto.show();
+    desconto.setText(QStringLiteral("99"));
+    EXPECT_EQ(desconto.text(), QStringLiteral("99"));
+    caixas.esperar({QStringLiteral("Valor invalido para desconto, digite um valor entre 1 e 99."),
+                    QStringLiteral("Valor invalido"), vbOKOnly, vbExclamation},
+                   vbOK);
+    desconto.setText(QStringLiteral("99,5"));
+    EXPECT_EQ(desconto.text(), QStringLiteral("0"));
+
+    desconto.setFocus();
+    EXPECT_EQ(desconto.text(), QString());
+    caixas.esperar({QStringLiteral("Nao e permitido desconto negativo"), QStringLiteral("Operacao nao permitida"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    QTest::keyClick(&desconto, Qt::Key_Minus);
+    EXPECT_EQ(desconto.text(), QString());
+    controle<QWidget>("Tp_Venda").setFocus();
+    EXPECT_EQ(desconto.text(), QStringLiteral("0"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
