@@ -89,6 +89,7 @@ public:
     // The receipt under work, never reloaded; its messages are raised again
     // by the coupon.
     BORecebimento& ObBORecebimento() const { return *m_recebimento; }
+    std::shared_ptr<BORecebimento> ObBORecebimentoCompartilhado() const { return m_recebimento; }
     void setObBORecebimento(std::shared_ptr<BORecebimento> recebimento);
     BORecebimentos& ObBORecebimentos() const { return *m_recebimentos; }
     void setObBORecebimentos(std::shared_ptr<BORecebimentos> recebimentos);

@@ -470,6 +470,11 @@ CupomFiscal& Principal::CarregarCupomFiscal()
                                             }});
         m_cupomFiscal->setMostrarMensagemRTTF(
             [this](const QString& a, const QString& t) { MostrarMensagemRTTF(a, t); });
+        m_cupomFiscal->setTelaDeConsultaCheque({[this]() -> ConsultaCheque& { return TelaConsultaCheque(); },
+                                                [this](ConsultaCheque& tela) {
+                                                    if (tela.Carregado() || tela.Load())
+                                                        MostrarFilha(&tela);
+                                                }});
     }
     if (!m_cupomFiscal->Load())
         throw Erro::doRuntime(FormularioDescarregado);

@@ -179,12 +179,19 @@ QString GerenciadorCartaoSimulado::resposta(const QString& operacao, const QStri
     QString t = linha(QStringLiteral("000-000 = "), operacao) + linha(QStringLiteral("001-000 = "), identificacao);
     if (!valor.isEmpty())
         t += linha(QStringLiteral("003-000 = "), valor);
-    t += linha(QStringLiteral("009-000 = "), aprovada ? QStringLiteral("0") : QStringLiteral("5"));
+    t += linha(QStringLiteral("009-000 = "), aprovada ? roteiro.statusAprovada : QStringLiteral("5"));
     t += linha(QStringLiteral("010-000 = "), roteiro.rede);
     t += linha(QStringLiteral("011-000 = "), QStringLiteral("10"));
     t += linha(QStringLiteral("012-000 = "), QString::number(numeroTransacao));
     if (aprovada) {
         t += linha(QStringLiteral("013-000 = "), QString::number(500000 + numeroTransacao));
+        const Roteiro::Cheque& cheque = roteiro.cheque;
+        if (!cheque.banco.isEmpty()) {
+            for (const auto& [numero, valor] : {std::pair{"006", &cheque.tipoPessoa}, {"007", &cheque.documento},
+                                                {"033", &cheque.banco}, {"034", &cheque.agencia},
+                                                {"036", &cheque.conta}, {"038", &cheque.numero}})
+                t += linha(QStringLiteral("%1-000 = ").arg(QLatin1String(numero)), *valor);
+        }
         t += linha(QStringLiteral("015-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmhhnnss")));
         t += linha(QStringLiteral("022-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmyyyy")));
         t += linha(QStringLiteral("023-000 = "), FormatoBR::data(agora, QStringLiteral("hhnnss")));

@@ -32,6 +32,12 @@ public:
         int linhasDeComprovante = 3;              // 029 lines; 0: no voucher
         QString mensagem = QStringLiteral("TRANSACAO APROVADA");
         QString rede = QStringLiteral("REDECARD");
+        // The status of an approved reply, and a guaranteed cheque's data
+        // (lines 006, 007, 033, 034, 036 and 038) when the bank is given.
+        QString statusAprovada = QStringLiteral("0");
+        struct Cheque {
+            QString tipoPessoa, documento, banco, agencia, conta, numero;
+        } cheque;
     };
 
     struct Solicitacao {

@@ -51,7 +51,6 @@ const QString MascaraCnpj = QStringLiteral("##.###.###/####-##");
 const QString CpfEmBranco = QStringLiteral("   .   .   -  ");
 const QString CnpjEmBranco = QStringLiteral("  .   .   /    -  ");
 const QString DataEmBranco = QStringLiteral("  /  /  ");
-const QString MascaraCmc7 = QStringLiteral("99999999-9999999999-999999999999*");
 const QString AvisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
 
 constexpr int32_t CpfOuCnpjInvalido = ErroNumero::hr(0x8004032C);
@@ -125,6 +124,8 @@ bool perguntar(const QString& texto, const QString& titulo)
 }
 
 }  // namespace
+
+const QString ConsultaCheque::MascaraCmc7 = QStringLiteral("99999999-9999999999-999999999999*");
 
 ConsultaCheque::ConsultaCheque(Ligacoes ligacoes, QWidget* pai)
     : Formulario(pai), m_ligacoes(std::move(ligacoes))

@@ -36,6 +36,9 @@ public:
         std::function<bool(const QUrl&)> abrirPagina;
     };
 
+    // The CMC7 fields' mask, the sale screen's too.
+    static const QString MascaraCmc7;
+
     explicit ConsultaCheque(Ligacoes ligacoes, QWidget* pai = nullptr);
     ~ConsultaCheque() override;
 

@@ -18,6 +18,7 @@
 #include "ComboBox.h"
 #include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
+#include "ConsultaCheque.h"
 #include "DALPonVens.h"
 #include "DALTiposRecebimento.h"
 #include "EntradaDoItem.h"
@@ -34,6 +35,8 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
+#include "CartaoDaVenda.h"
+#include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "ShapeFoco.h"
@@ -269,7 +272,8 @@ void CupomFiscal::construirTela()
     campo<QWidget>("PicturePassos(4)").setEnabled(false);
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
     setTexto("Vl_TrocoCupom", QStringLiteral("0"));
-    campo<MaskEdBox>("Cd_Cmc7Rec").setMask(QStringLiteral("B99999999-9999999999-999999999999"));
+    campo<MaskEdBox>("Cd_Cmc7Rec").setMask(ConsultaCheque::MascaraCmc7);
+    campo<MaskEdBox>("Dt_Recebimento").setMask(QStringLiteral("##/##/##"));
     auto& natureza = campo<ComboBox>("Tp_NaturezaProduto");
     natureza.AddItem(QStringLiteral("COMBUSTÍVEL"));
     natureza.AddItem(QStringLiteral("PRODUTO"));
@@ -313,7 +317,7 @@ void CupomFiscal::ligarEventos()
     });
     connect(&campo<QPushButton>("cmdVenderItens"), &QPushButton::clicked, this, [this] { cmdVenderItens_Click(); });
     connect(&campo<QPushButton>("cmdTerminarCupom"), &QPushButton::clicked, this,
-            [this] { protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); }); });
+            [this] { cmdTerminarCupom_Click(); });
     connect(&campo<QPushButton>("cmdCancelarVenda"), &QPushButton::clicked, this,
             [this] { cmdCancelarVenda_Click(); });
     connect(&campo<TextBox>("Vl_PagoCupom"), &QLineEdit::textChanged, this, [this] { Vl_PagoCupom_Change(); });
@@ -336,6 +340,8 @@ void CupomFiscal::ligarEventos()
                 this, [this, passo] { Concluir(passo); });
     connect(&campo<FlexGrid>("MSHLstItens"), &QTableWidget::cellClicked, this,
             [this] { protegido("MSHLstItens_Click", [this] { AtualizarMSHLstItens(); }); });
+    m_cheque = std::make_unique<ChequeDaVenda>(*this);
+    m_pagamento = std::make_unique<PagamentoDaVenda>(*this, *m_cheque);
 }
 
 template <class T>
@@ -393,6 +399,21 @@ bool CupomFiscal::protegido(const char* rotina, F&& corpo)
         tratar(rotina);
         return false;
     }
+}
+
+bool CupomFiscal::protegerRotina(const char* rotina, const std::function<void()>& corpo)
+{
+    return protegido(rotina, corpo);
+}
+
+void CupomFiscal::tratarErro(const char* rotina)
+{
+    tratar(rotina);
+}
+
+void CupomFiscal::registrarFalha(const Erro& e, const char* rotina, bool mostrar)
+{
+    registrar(e, rotina, mostrar);
 }
 
 void CupomFiscal::tratar(const char* rotina)
@@ -471,6 +492,8 @@ bool CupomFiscal::carregar()
             CarregarPontosDeVenda();
             CarregarCondicoesDeVenda();
             CarregarTiposRecebimento();
+            if (ajustes().Cd_InterfaceCMC7 == ::Serial)
+                ConfigurarSerial();
             ConfigurarConexaoBO();
             setAndamentoCupom(0);
             m_lista->LimparMSHLstItens();
@@ -559,6 +582,7 @@ bool CupomFiscal::vincularImpressora()
                                                   *m_cupom, Vexo::gravador());
     m_fiscais->setObBOCaixa([] { return Vexo::ObBOCaixa(); });
     m_fiscais->setIc_BaixaAutomatica([this] { return m_baixaAutomatica; });
+    m_pagamento->cartao().ouvir(m_fiscais->ObBOTEF(), m_fiscais->ObBOTecBan());
     return true;
 }
 
@@ -665,6 +689,7 @@ void CupomFiscal::descarregar()
             throw e;
         registrar(e, "Form_Unload", false);
     }
+    m_cheque->fecharSerial();
     m_fiscais.reset();
     m_cupom.reset();
     m_impressora->liberar();
@@ -846,11 +871,15 @@ void CupomFiscal::CarregarTiposRecebimento()
     auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
     lista.Clear();
     const VOSistema& vo = ajustes();
+    // A flag left empty in the row is not set.
+    const auto marcado = [&rs](const char* coluna) {
+        const Variant v = rs.valor(QLatin1String(coluna));
+        return !v.ehNull() && v.paraBoolean();
+    };
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!rs.valor(QStringLiteral("Fl_DisNaVenda")).paraBoolean())
+        if (!marcado("Fl_DisNaVenda"))
             continue;
-        if (rs.valor(QStringLiteral("Fl_eTefCRT")).paraBoolean() ? !vo.Ic_TemTEF
-                                                                  : (rs.valor(QStringLiteral("Fl_eTecBanCRT")).paraBoolean() && !vo.Ic_TemTecBan))
+        if (marcado("Fl_eTefCRT") ? !vo.Ic_TemTEF : (marcado("Fl_eTecBanCRT") && !vo.Ic_TemTecBan))
             continue;
         lista.AddItem(rs.valor(QStringLiteral("Nm_TipoRecebimento")).paraString());
         lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong());
@@ -1005,6 +1034,63 @@ void CupomFiscal::Vl_TrocoCupom_Change()
     const Variant troco(texto("Vl_TrocoCupom"));
     if (troco.ehNumerico() && troco.paraDouble() > 0)
         ComunicarComCliente(4);
+}
+
+// ---- The payment step ----
+
+bool CupomFiscal::ReceberVenda()
+{
+    return m_pagamento->ReceberVenda();
+}
+
+void CupomFiscal::cmdReceberVenda_Click()
+{
+    m_pagamento->cmdReceberVenda_Click();
+}
+
+void CupomFiscal::cmdTerminarCupom_Click()
+{
+    m_pagamento->cmdTerminarCupom_Click();
+}
+
+void CupomFiscal::LimparRecebimento()
+{
+    m_pagamento->LimparRecebimento();
+}
+
+void CupomFiscal::Cd_TipoRecebimento_Change()
+{
+    m_pagamento->Cd_TipoRecebimento_Change();
+}
+
+void CupomFiscal::ConfigurarSerial()
+{
+    m_cheque->ConfigurarSerial();
+}
+
+void CupomFiscal::Cd_Cmc7Rec_LostFocus()
+{
+    m_cheque->Cd_Cmc7Rec_LostFocus();
+}
+
+void CupomFiscal::MostrarFrmConsultaCheque()
+{
+    m_cheque->MostrarFrmConsultaCheque();
+}
+
+void CupomFiscal::setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta)
+{
+    m_cheque->setTelaDeConsulta(std::move(consulta));
+}
+
+void CupomFiscal::setPedirTexto(std::function<QString(const QString&, const QString&, const QString&)> pedir)
+{
+    m_pagamento->setPedirTexto(std::move(pedir));
+}
+
+LeitorCmc7* CupomFiscal::Serial() const
+{
+    return m_cheque->Serial();
 }
 
 // ---- The coupon's state ----
@@ -1283,6 +1369,7 @@ void CupomFiscal::ReiniciarCupomFiscal()
     m_cupom->ObVO().Default();
     LimparItem();
     setTexto("Vl_PagoCupom", QStringLiteral("0"));
+    LimparRecebimento();
 }
 
 // Whether the database answers.
@@ -2046,49 +2133,4 @@ void CupomFiscal::escolherAbastecimentos()
     const QStringList codigos = picker.Retorno().value_or(QStringList());
     picker.Unload();
     m_venda->VenderCombustivel(codigos, true);
-}
-
-// least members of other steps, replaced when those steps land
-
-bool CupomFiscal::ReceberVenda()
-{
-    const auto& tipos = campo<ComboBox>("Cd_TipoRecebimento");
-    if (tipos.ListIndex() < 0) {
-        CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::TituloAplicacao, vbOKOnly,
-                                       vbExclamation);
-        return false;
-    }
-    if (valorDe(texto("Vl_Recebimento")) <= 0) {
-        CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),
-                                       QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
-        focar("Vl_Recebimento");
-        return false;
-    }
-    throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, rotulo("ReceberVenda"));
-}
-
-void CupomFiscal::LimparRecebimento()
-{
-    m_cupom->ObBORecebimento().ObVO().Default();
-    for (const char* nome : {"Cd_Cmc7Rec", "Nm_IdDocumentoRec", "Dt_Recebimento", "Vl_Recebimento"})
-        setTexto(nome, QString());
-}
-
-void CupomFiscal::cmdReceberVenda_Click()
-{
-    protegido("cmdReceberVenda_Click", [this] {
-        setAndamentoCupom(2);
-        mostrarPasso(4, "Cd_TipoRecebimento");
-    });
-}
-
-void CupomFiscal::Cd_Cmc7Rec_LostFocus()
-{
-    protegido("Cd_Cmc7Rec_LostFocus",
-              [] { throw Erro::doRuntime(ErroNumero::PropriedadeInexistente, QStringLiteral("CupomFiscal.Cd_Cmc7Rec_LostFocus")); });
-}
-
-void CupomFiscal::cmdTerminarCupom_Click()
-{
-    protegido("cmdTerminarCupom_Click", [this] { ConcluirVenda(); });
 }

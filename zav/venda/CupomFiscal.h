@@ -2,6 +2,7 @@
 
 #include "CaixaMensagem.h"
 #include "Currency.h"
+#include "ChequeDaVenda.h"
 #include "Formulario.h"
 #include "TelaDoCliente.h"
 
@@ -25,7 +26,9 @@ class Erro;
 class FlexGrid;
 class IdentificacaoDaVenda;
 class ImpressoraFiscal;
+class LeitorCmc7;
 class ListaDeItens;
+class PagamentoDaVenda;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -130,6 +133,27 @@ public:
                           const QString& pCd_Cmc7Rec, const QString& pNm_IdDocumentoRec,
                           const QDateTime& pDt_Recebimento);
     bool BaixaAutomaticaVenda(db::Recordset& adoRsABaixaAutomatica);
+    // The payment step, kept by PagamentoDaVenda.
+    bool ReceberVenda();
+    void cmdReceberVenda_Click();
+    void cmdTerminarCupom_Click();
+    void LimparRecebimento();
+    void Cd_TipoRecebimento_Change();
+    void Vl_PagoCupom_Change();
+    void ConfigurarSerial();
+    void Cd_Cmc7Rec_LostFocus();
+    void MostrarFrmConsultaCheque();
+    // How the main window shows its cheque-consultation screen.
+    void setTelaDeConsultaCheque(ChequeDaVenda::TelaDeConsulta consulta);
+    LeitorCmc7* Serial() const;
+    void habilitarMenusDaPrincipal(bool habilitados) { habilitarMenus(habilitados); }
+    // How the discount percentage is asked for; an input box unless replaced.
+    void setPedirTexto(std::function<QString(const QString&, const QString&, const QString&)> pedir);
+    // The handlers' trap for the steps kept outside the screen; tratarErro
+    // is called from inside a catch; registrarFalha only logs, never raises.
+    bool protegerRotina(const char* rotina, const std::function<void()>& corpo);
+    void tratarErro(const char* rotina);
+    void registrarFalha(const Erro& e, const char* rotina, bool mostrar);
 
 protected:
     bool Form_Load() override;
@@ -171,7 +195,6 @@ private:
     void MostrarTelaInicialDeVendas();
     void mostrarPasso(int passo, const char* foco);
     void GravarTroco();
-    void Vl_PagoCupom_Change();
     void Vl_TrocoCupom_Change();
 
     // The coupon's state.
@@ -237,12 +260,6 @@ private:
     void AtualizarMSHLstItens();
     // The pending-dispensing picker, its choice sold at once.
     void escolherAbastecimentos();
-    // Members of the payment step the item step calls.
-    bool ReceberVenda();
-    void LimparRecebimento();
-    void cmdReceberVenda_Click();
-    void Cd_Cmc7Rec_LostFocus();
-    void cmdTerminarCupom_Click();
 
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
@@ -253,6 +270,8 @@ private:
     std::unique_ptr<CancelamentoDoItem> m_cancelamento;
     std::unique_ptr<BaixaDeAbastecimento> m_baixa;
     std::unique_ptr<IdentificacaoDaVenda> m_identificacao;
+    std::unique_ptr<ChequeDaVenda> m_cheque;
+    std::unique_ptr<PagamentoDaVenda> m_pagamento;
     MenusDaPrincipal m_menus;
     QTabWidget* m_passos = nullptr;
     ShapeFoco* m_foco = nullptr;
