@@ -20,9 +20,8 @@ QJsonObject falha(const QString& erro)
 
 bool ClienteDoCanal::conectar(const QString& caminho, int prazoMs)
 {
+    // A connection to a program that was killed still looks connected here.
     return esperarAte([&] {
-        if (m_socket.state() == QLocalSocket::ConnectedState)
-            return true;
         m_socket.abort();
         m_socket.connectToServer(caminho);
         return m_socket.waitForConnected(200);

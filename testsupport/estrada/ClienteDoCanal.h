@@ -21,7 +21,8 @@ public:
         bool visivel = false;
     };
 
-    // Connects to the socket, waiting up to the deadline (ms) for the program to open it.
+    // Connects to the socket, dropping any earlier connection, waiting up to
+    // the deadline (ms) for the program to open it.
     bool conectar(const QString& caminho, int prazoMs);
 
     QString clicar(const QString& controle);

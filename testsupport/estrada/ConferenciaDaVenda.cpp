@@ -39,8 +39,12 @@ QStringList divergenciasDaVenda(const EstadoECF& e, EstacaoDaEstrada& estacao)
         d << QStringLiteral("nenhum cupom aberto na impressora; %1 abertos no banco").arg(linhasAbertas);
     }
     const int64_t excluidos = contar(estacao, QStringLiteral("CupomFiscal WHERE Ic_Excluido <> 0"));
-    if (excluidos != e.cancelados)
-        d << QStringLiteral("%1 cupons cancelados na impressora e %2 excluídos no banco").arg(e.cancelados).arg(excluidos);
+    if (excluidos > e.cancelados)
+        d << QStringLiteral("%1 cupons excluídos no banco e %2 cancelados na impressora").arg(excluidos).arg(e.cancelados);
+    const bool ultimoCancelado = e.haCupom && e.cupom.faseAtual() == FaseCupomECF::Cancelado;
+    if (ultimoCancelado
+        && contar(estacao, QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1 AND Ic_Excluido = 0").arg(e.cupom.coo)) != 0)
+        d << QStringLiteral("cupom %1 cancelado na impressora e vivo no banco").arg(e.cupom.coo);
     if (const int64_t coo = maior(estacao, "No_CupomFiscal"); coo > e.coo)
         d << QStringLiteral("cupom %1 no banco além do COO %2 da impressora").arg(coo).arg(e.coo);
     if (const int64_t ccf = maior(estacao, "No_ContadorCupomFiscal"); ccf > e.ccf)

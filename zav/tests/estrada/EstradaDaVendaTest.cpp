@@ -223,4 +223,39 @@ TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
     EXPECT_TRUE(teste::esperarAte([&] { return !cancelarHabilitado(); }, Prazo));
 }
 
+class ZAVMortoNaImpressora : public EstradaDaVenda, public ::testing::WithParamInterface<const char*> {};
+
+// ZAV killed with SIGKILL right after the printer took a call of the
+// coupon's opening (the coupon open there, its row not yet saved), then
+// started again by the cashier, who logs in and goes back to the sale
+// screen: no coupon is lost or doubled and the printer and the database agree.
+TEST_P(ZAVMortoNaImpressora, ReiniciadoImpressoraEBancoConcordam)
+{
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam())));
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
+    zav.matar();
+    ASSERT_EQ(impressora.ecfsim({QStringLiteral("soltar")}), 0);
+    const EstadoECF antes = impressora.estado();
+
+    iniciarZAV();
+    entrar(false);
+    abrirVenda();
+    EXPECT_TRUE(teste::esperarAte([&] {
+        return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty();
+    }, Prazo)) << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(dialogosSemResposta())
+               << logDeErros();
+    EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
+                         ::testing::Values("AbreCupomMFD", "NumeroCupom", "DataHoraImpressora"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
 }  // namespace
