@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 
 namespace teste {
 
@@ -17,15 +16,12 @@ ImpressoraDeSoftware::ImpressoraDeSoftware(QString ecfsim, QString pasta, QStrin
 {
 }
 
-int ImpressoraDeSoftware::ecfsim(const QStringList& comando, QString* saida) const
+int ImpressoraDeSoftware::ecfsim(const QStringList& comando) const
 {
     QProcess processo;
+    processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     processo.start(m_ecfsim, QStringList{QStringLiteral("--pasta"), m_pasta} + comando);
-    if (!processo.waitForFinished(30000))
-        return -1;
-    if (saida)
-        *saida = QString::fromUtf8(processo.readAllStandardOutput() + processo.readAllStandardError());
-    return processo.exitCode();
+    return processo.waitForFinished(30000) ? processo.exitCode() : -1;
 }
 
 bool ImpressoraDeSoftware::segurarApos(const QString& funcao) const
@@ -46,17 +42,6 @@ EstadoECF ImpressoraDeSoftware::estado() const
 QString ImpressoraDeSoftware::bobina() const
 {
     return Cp1252::decodificar(conteudo(SimuladorECF(m_pasta, m_raizDrive).arquivoBobina()));
-}
-
-QStringList ImpressoraDeSoftware::chamadas() const
-{
-    static const QRegularExpression chamada(QStringLiteral("^\\S+ \\S+ (\\w+)\\("));
-    QStringList nomes;
-    const QString jornal = Cp1252::decodificar(conteudo(SimuladorECF(m_pasta, m_raizDrive).arquivoJornal()));
-    for (const QString& linha : jornal.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
-        if (const auto m = chamada.match(linha); m.hasMatch())
-            nomes << m.captured(1);
-    return nomes;
 }
 
 }  // namespace teste

@@ -8,14 +8,14 @@
 namespace teste {
 
 // The station's software fiscal printer seen from the test: its faults set
-// with the ecfsim tool, as a technician would, and its state, tape and
-// journal read from its folder.
+// with the ecfsim tool, as a technician would, and its state and tape read
+// from its folder.
 class ImpressoraDeSoftware {
 public:
     ImpressoraDeSoftware(QString ecfsim, QString pasta, QString raizDrive);
 
-    // ecfsim's exit code for the command; its output in `saida` when given.
-    int ecfsim(const QStringList& comando, QString* saida = nullptr) const;
+    // ecfsim's exit code for the command.
+    int ecfsim(const QStringList& comando) const;
     // The next call of the function, done, holds the program that made it.
     bool segurarApos(const QString& funcao) const;
     // Whether a program is held now.
@@ -23,8 +23,6 @@ public:
 
     EstadoECF estado() const;
     QString bobina() const;
-    // The names of the calls in the journal, in order.
-    QStringList chamadas() const;
 
 private:
     QString m_ecfsim;

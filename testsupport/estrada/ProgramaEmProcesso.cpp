@@ -28,9 +28,4 @@ void ProgramaEmProcesso::matar()
     m_processo.waitForFinished();
 }
 
-bool ProgramaEmProcesso::terminou(int prazoMs)
-{
-    return !rodando() || m_processo.waitForFinished(prazoMs);
-}
-
 }  // namespace teste

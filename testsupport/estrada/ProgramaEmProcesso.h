@@ -20,10 +20,6 @@ public:
     bool rodando() const { return m_processo.state() != QProcess::NotRunning; }
     // SIGKILL, as a power cut or a task manager ends it; waits for the end.
     void matar();
-    // Whether it ended within the deadline (ms).
-    bool terminou(int prazoMs);
-    int codigoDeSaida() const { return m_processo.exitCode(); }
-    bool saiuNormalmente() const { return m_processo.exitStatus() == QProcess::NormalExit; }
 
 private:
     QString m_executavel;
