@@ -5,11 +5,18 @@
 
 #include <QApplication>
 
+#ifdef VEXO_CANAL_DE_CONTROLE
+#include "CanalDeControle.h"
+#endif
+
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();
+#ifdef VEXO_CANAL_DE_CONTROLE
+    CanalDeControle canal(QStringLiteral("ZAV"));
+#endif
     int codigo = 0;
     {
         ProgramaZAV programa;

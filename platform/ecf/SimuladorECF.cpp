@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
+#include <QThread>
 #include <optional>
 
 namespace {
@@ -79,6 +80,8 @@ QString SimuladorECF::arquivoEstado() const { return QDir(m_pasta).filePath(QStr
 QString SimuladorECF::arquivoBobina() const { return QDir(m_pasta).filePath(QStringLiteral("bobina.txt")); }
 QString SimuladorECF::arquivoJornal() const { return QDir(m_pasta).filePath(QStringLiteral("jornal.txt")); }
 QString SimuladorECF::arquivoTrava() const { return QDir(m_pasta).filePath(QStringLiteral("estado.lck")); }
+QString SimuladorECF::arquivoSegurar() const { return QDir(m_pasta).filePath(QStringLiteral("segurar.txt")); }
+QString SimuladorECF::arquivoSegurando() const { return QDir(m_pasta).filePath(QStringLiteral("segurando.txt")); }
 
 QString SimuladorECF::arquivoRetorno() const
 {
@@ -212,8 +215,40 @@ void SimuladorECF::definirBibliotecaAusente(bool ausente)
     alterar([&](EstadoECF& e) { e.falhas.bibliotecaAusente = ausente; });
 }
 
+void SimuladorECF::segurarApos(const QString& funcao)
+{
+    QLockFile trava(arquivoTrava());
+    travar(trava);
+    QSaveFile arquivo(arquivoSegurar());
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(funcao.toLatin1()) < 0 || !arquivo.commit())
+        falhar(ErroNumero::PermissaoNegada,
+               QStringLiteral("Não foi possível gravar %1 (%2)").arg(arquivoSegurar(), arquivo.errorString()));
+}
+
+QString SimuladorECF::seguraApos() const
+{
+    QFile arquivo(arquivoSegurar());
+    return arquivo.open(QIODevice::ReadOnly) ? QString::fromLatin1(arquivo.readAll()) : QString();
+}
+
+void SimuladorECF::segurarSePedido(const QString& funcao) const
+{
+    if (seguraApos() != funcao)
+        return;
+    QFile::remove(arquivoSegurar());
+    QFile marca(arquivoSegurando());
+    if (!marca.open(QIODevice::WriteOnly) || marca.write(funcao.toLatin1()) < 0)
+        return;
+    marca.close();
+    // Real time, not the program's clock: what ends the hold is another
+    // process, which a fake clock would not wait for.
+    while (QFile::exists(arquivoSegurando()))
+        QThread::msleep(20);
+}
+
 void SimuladorECF::limparFalhas()
 {
+    QFile::remove(arquivoSegurar());
     alterar([](EstadoECF& e) {
         e.falhas = FalhasECF();
         e.linhasAposPoucoPapel = 0;
@@ -222,6 +257,14 @@ void SimuladorECF::limparFalhas()
 
 int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
                            const Saidas& saidas)
+{
+    const int codigo = atender(funcao, argumentos, acao, saidas);
+    segurarSePedido(funcao);
+    return codigo;
+}
+
+int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
+                          const Saidas& saidas)
 {
     QLockFile trava(arquivoTrava());
     try {

@@ -44,6 +44,10 @@ public:
     QString arquivoBobina() const;
     QString arquivoJornal() const;
     QString arquivoRetorno() const;
+    // The function whose next call holds its caller, set by segurarApos.
+    QString arquivoSegurar() const;
+    // Present while a caller is held; removing it lets the caller go on.
+    QString arquivoSegurando() const;
 
     // Calls made through this object, in order, with their argument texts as
     // sent (answer buffers as the library left them) and the code returned.
@@ -72,6 +76,10 @@ public:
     void definirLigada(bool ligada);
     void definirPortaIndisponivel(bool indisponivel);
     void definirBibliotecaAusente(bool ausente);
+    // The next call of the function, done and saved, holds its caller until
+    // arquivoSegurando() is removed: the moment to kill a program exactly.
+    void segurarApos(const QString& funcao);
+    QString seguraApos() const;
     void limparFalhas();
 
     bool portaAberta() const { return m_portaAberta; }
@@ -208,6 +216,9 @@ private:
     // replies, save, tape and journal.
     int executar(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
                  const Saidas& saidas = {});
+    int atender(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao, const Saidas& saidas);
+    // Holds the caller when the call just done is the one asked for.
+    void segurarSePedido(const QString& funcao) const;
     int despachar(Contexto& c, const QString& funcao, const Acao& acao);
     // A query answering one buffer with the given text.
     int responder(const QString& funcao, QByteArray& buffer, const std::function<QByteArray(const EstadoECF&)>& resposta);

@@ -56,9 +56,13 @@ QString papel(const EstadoECF& e)
     return QStringLiteral("suficiente");
 }
 
-QString falhas(const FalhasECF& f)
+QString falhas(const FalhasECF& f, const SimuladorECF& sim)
 {
     QStringList l;
+    if (const QString funcao = sim.seguraApos(); !funcao.isEmpty())
+        l << QStringLiteral("segura após %1").arg(funcao);
+    if (QFile::exists(sim.arquivoSegurando()))
+        l << QStringLiteral("segurando");
     for (auto it = f.codigos.begin(); it != f.codigos.end(); ++it) {
         QStringList codigos;
         for (int c : it.value())
@@ -115,7 +119,7 @@ QString textoDoEstado(const SimuladorECF& sim)
         s << ' ' << f.nome << '=' << TextoECF::valor(f.total);
     s << "\nDocumento    " << documento(e) << "\nPapel        " << papel(e) << "  gaveta "
       << (e.gavetaAberta ? "aberta" : "fechada") << "\nReduções     " << e.memoriaFiscal.size()
-      << " na memória fiscal\nFalhas       " << falhas(e.falhas) << '\n';
+      << " na memória fiscal\nFalhas       " << falhas(e.falhas, sim) << '\n';
     return t;
 }
 
@@ -265,12 +269,19 @@ Acao falhaStatus(SimuladorECF& sim, const QString& comando, const QStringList& v
     return [&sim, st1, st2](QString&) { sim.injetarStatus(st1, st2); };
 }
 
+Acao falhaSegurar(SimuladorECF& sim, const QString& comando, const QStringList& v)
+{
+    conferirPalavras(comando, v, {QStringLiteral("FUNCAO")}, 1);
+    return [&sim, funcao = funcaoDaBiblioteca(v[0])](QString&) { sim.segurarApos(funcao); };
+}
+
 Acao falha(SimuladorECF& sim, const QString& comando, const QStringList& v)
 {
-    const QStringList tipos{QStringLiteral("codigo"), QStringLiteral("resposta"), QStringLiteral("status")};
+    const QStringList tipos{QStringLiteral("codigo"), QStringLiteral("resposta"), QStringLiteral("status"),
+                            QStringLiteral("segurar")};
     if (v.isEmpty())
         recusar(QStringLiteral("falta %1 em %2").arg(tipos.join(u'|'), comando));
-    const Interpretador interpretadores[] = {falhaCodigo, falhaResposta, falhaStatus};
+    const Interpretador interpretadores[] = {falhaCodigo, falhaResposta, falhaStatus, falhaSegurar};
     return interpretadores[opcao(comando, v[0], tipos)](sim, comando + u' ' + v[0], v.mid(1));
 }
 
@@ -278,6 +289,12 @@ Acao limpar(SimuladorECF& sim, const QString& comando, const QStringList& v)
 {
     conferirPalavras(comando, v, {}, 0);
     return [&sim](QString&) { sim.limparFalhas(); };
+}
+
+Acao soltar(SimuladorECF& sim, const QString& comando, const QStringList& v)
+{
+    conferirPalavras(comando, v, {}, 0);
+    return [&sim](QString&) { QFile::remove(sim.arquivoSegurando()); };
 }
 
 Acao gaveta(SimuladorECF& sim, const QString& comando, const QStringList& v)
@@ -319,7 +336,7 @@ Acao interpretar(SimuladorECF& sim, const QStringList& a)
     } comandos[] = {
         {u"estado", estado}, {u"bobina", ultimas},   {u"jornal", ultimas}, {u"papel", papel},
         {u"ligar", ligacao}, {u"desligar", ligacao}, {u"porta", porta},    {u"biblioteca", biblioteca},
-        {u"falha", falha},   {u"limpar", limpar},    {u"gaveta", gaveta},  {u"relogio", relogio},
+        {u"falha", falha},   {u"limpar", limpar},    {u"soltar", soltar},    {u"gaveta", gaveta},  {u"relogio", relogio},
         {u"forma", forma},
     };
     for (const auto& c : comandos)
@@ -356,6 +373,9 @@ QString ComandosEcfSim::uso()
         "                                  CODIGO (-32768 a 32767)\n"
         "  falha resposta FUNCAO TEXTO     a próxima resposta da função (\\0 = byte nulo, | separa buffers)\n"
         "  falha status ST1 ST2            o status (0 a 255) após o próximo comando aceito\n"
+        "  falha segurar FUNCAO            a próxima chamada da função, feita e gravada, prende quem chamou\n"
+        "                                  até soltar\n"
+        "  soltar                          deixa seguir quem está preso\n"
         "  limpar                          retira todas as falhas\n"
         "  gaveta fechar                   fecha a gaveta\n"
         "  relogio SEGUNDOS                adianta (ou atrasa, negativo) o relógio da impressora, até 10 anos\n"

@@ -69,13 +69,16 @@ void preencherBanco(BOSistema& sistema)
     ecf.No_Impressora = EstacaoDemo::Impressora;
     ecf.Cd_ModeloECF = ModeloDoSimulador;
     ecf.No_Serie = SerieDoSimulador;
+    // The point of sale binds its printer by the enciphered serial.
+    QString serie = SerieDoSimulador;
+    ecf.No_SerieCriptografadaBLOWFISH = sistema.Encriptar(serie);
     impressora.Incluir();
     vo.GravarTransacao(Rotulo);
 }
 
 }  // namespace
 
-bool EstacaoDemo::preparar()
+bool EstacaoDemo::preparar(const Banco& banco)
 {
     const QString programa = Caminhos::pastaPrograma();
     BOSistema sistema;
@@ -84,6 +87,8 @@ bool EstacaoDemo::preparar()
     if (QFile::exists(QDir(programa).filePath(QStringLiteral("Vexo.ini"))) || QFile::exists(vo.ServidorBdPadrao))
         return false;
     vo.ServidorBd = vo.ServidorBdPadrao;
+    if (banco)
+        banco(vo);
     vo.Ds_PathArquivos = QDir(programa).filePath(QStringLiteral("compartilhado"));
     vo.Cd_PessoaUsuaria = Empresa;
     vo.No_Ecf = Impressora;

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class VOSistema;
 
 // The program folder of the demonstration: the settings pointing at an
 // embedded database made from the catalogue, with one company selling fuel,
@@ -15,7 +18,10 @@ public:
     static constexpr int32_t Usuario = 1;
     static constexpr uint8_t Impressora = 1;
 
+    // Points the settings at a database of its own in place of the embedded file.
+    using Banco = std::function<void(VOSistema&)>;
+
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
-    static bool preparar();
+    static bool preparar(const Banco& banco = {});
 };

@@ -4,8 +4,14 @@
 #include "RelogioFalso.h"
 #include "SimuladorECF.h"
 
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
 
 namespace {
 
@@ -115,6 +121,7 @@ TEST_P(LinhaDeComandoRecusada, NomeiaOArgumentoMostraOUsoENadaGrava)
         << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral("\nuso: ecfsim")));
     EXPECT_EQ(teste::conteudo(sim.arquivoEstado()), antes);
+    EXPECT_FALSE(QFile::exists(sim.arquivoSegurar()));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,8 +135,12 @@ INSTANTIATE_TEST_SUITE_P(
         LinhaRecusada{{"gaveta", "abrir"}, "gaveta não aceita abrir (fechar)"},
         LinhaRecusada{{"bobina", "0"}, "N fora do intervalo de 1 a 2147483647: 0"},
         LinhaRecusada{{"jornal", "muitas"}, "N não é um número inteiro: muitas"},
-        LinhaRecusada{{"falha"}, "falta codigo|resposta|status em falha"},
-        LinhaRecusada{{"falha", "quebra"}, "falha não aceita quebra (codigo|resposta|status)"},
+        LinhaRecusada{{"falha"}, "falta codigo|resposta|status|segurar em falha"},
+        LinhaRecusada{{"falha", "quebra"}, "falha não aceita quebra (codigo|resposta|status|segurar)"},
+        LinhaRecusada{{"falha", "segurar"}, "falta FUNCAO em falha segurar"},
+        LinhaRecusada{{"falha", "segurar", "vendeitem"}, "FUNCAO desconhecida: vendeitem (quis dizer VendeItem?)"},
+        LinhaRecusada{{"falha", "segurar", "VendeItem", "2"}, "argumento a mais em falha segurar: 2"},
+        LinhaRecusada{{"soltar", "agora"}, "argumento a mais em soltar: agora"},
         LinhaRecusada{{"falha", "codigo", "LeituraZ", "-27"}, "FUNCAO desconhecida: LeituraZ"},
         LinhaRecusada{{"falha", "codigo", "leiturax", "-27"}, "FUNCAO desconhecida: leiturax (quis dizer LeituraX?)"},
         LinhaRecusada{{"falha", "codigo", "LeituraX", "x"}, "CODIGO não é um número inteiro: x"},
@@ -144,6 +155,61 @@ INSTANTIATE_TEST_SUITE_P(
         LinhaRecusada{{"forma"}, "falta NOME em forma"},
         LinhaRecusada{{"forma", "VALE", "COMBUSTIVEL", "FROTA"},
                       "NOME passa de 16 caracteres: VALE COMBUSTIVEL FROTA"}));
+
+// Waits on the real clock for the printer to hold its caller.
+bool segurando(const SimuladorECF& sim)
+{
+    const QDeadlineTimer prazo(10000);
+    while (!QFile::exists(sim.arquivoSegurando()) && !prazo.hasExpired())
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    return QFile::exists(sim.arquivoSegurando());
+}
+
+// The call named is done and saved before its caller is held, so another
+// program sees the printer as the call left it; the hold lasts until
+// "soltar" and is taken once.
+TEST_F(ComandosEcfSimTest, SegurarPrendeQuemChamouDepoisDaChamadaAteSoltar)
+{
+    sim.AbreCupom("");
+    ASSERT_EQ(rodar({QStringLiteral("falha"), QStringLiteral("segurar"), QStringLiteral("VendeItemDepartamento")}), 0);
+    ASSERT_EQ(rodar({QStringLiteral("estado")}), 0);
+    EXPECT_TRUE(saida.contains(QStringLiteral("Falhas       segura após VendeItemDepartamento"))) << saida.toStdString();
+    // Another call goes through.
+    QByteArray coo(6, ' ');
+    EXPECT_EQ(sim.NumeroCupom(coo), 1);
+
+    std::atomic<int> codigo{-1000};
+    std::thread programa([&] {
+        codigo = sim.VendeItemDepartamento("1", "GASOLINA", "1700", "00005,000", "0002,000", "00,00", "00,00",
+                                           "1", "LI");
+    });
+    const bool preso = segurando(sim);
+    EXPECT_EQ(codigo, -1000);
+    SimuladorECF outro(sim.pasta(), pasta.filePath(QStringLiteral("c")));
+    const EstadoECF visto = outro.estado();
+    EXPECT_EQ(visto.cupom.itens.size(), 1u);
+    EXPECT_TRUE(teste::conteudo(sim.arquivoJornal()).contains("VendeItemDepartamento("));
+    EXPECT_TRUE(preso);
+    EXPECT_EQ(ComandosEcfSim(outro).executar({QStringLiteral("soltar")}, saida), 0);
+    programa.join();
+    EXPECT_EQ(codigo, 1);
+    EXPECT_FALSE(QFile::exists(sim.arquivoSegurando()));
+    EXPECT_FALSE(QFile::exists(sim.arquivoSegurar()));
+
+    EXPECT_EQ(sim.VendeItemDepartamento("1", "GASOLINA", "1700", "00005,000", "0001,000", "00,00", "00,00", "1", "LI"),
+              1);
+    EXPECT_FALSE(QFile::exists(sim.arquivoSegurando()));
+}
+
+TEST_F(ComandosEcfSimTest, LimparRetiraOSegurar)
+{
+    ASSERT_EQ(rodar({QStringLiteral("falha"), QStringLiteral("segurar"), QStringLiteral("AbreCupom")}), 0);
+    ASSERT_EQ(rodar({QStringLiteral("limpar")}), 0);
+    ASSERT_EQ(rodar({QStringLiteral("estado")}), 0);
+    EXPECT_TRUE(saida.contains(QStringLiteral("Falhas       nenhuma"))) << saida.toStdString();
+    EXPECT_EQ(sim.AbreCupom(""), 1);
+    EXPECT_FALSE(QFile::exists(sim.arquivoSegurando()));
+}
 
 TEST_F(ComandosEcfSimTest, EstadoIlegivelRecusaComONumeroEOArquivoSemGravar)
 {

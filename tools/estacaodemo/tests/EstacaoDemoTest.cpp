@@ -43,7 +43,8 @@ private:
 // What the point of sale reads at its start is there: its settings point at
 // the embedded database and a shared folder that exists, the company sells
 // fuel, the demo login passes the login's own password check and the
-// printer row names the software printer under a model that has a driver.
+// printer row names the software printer, its serial also enciphered, under
+// a model that has a driver.
 TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
 {
     ASSERT_TRUE(EstacaoDemo::preparar());
@@ -83,6 +84,8 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
     impressora.ObVO().No_Impressora = vo.No_Ecf;
     impressora.Consultar(false);
     EXPECT_EQ(impressora.ObVO().No_Serie, QStringLiteral("BE0000SIM000001"));
+    QString cifrada = impressora.ObVO().No_SerieCriptografadaBLOWFISH;
+    EXPECT_EQ(sistema.Desencriptar(cifrada), QStringLiteral("BE0000SIM000001")) << "the sale screen binds by it";
     EXPECT_NE(ImpressoraFiscal::criar(impressora.ObVO().Cd_ModeloECF), nullptr) << "a model with a driver";
     sistema.FecharConexao(rotulo);
 }

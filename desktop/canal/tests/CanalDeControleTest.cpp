@@ -1,0 +1,157 @@
+#include "CanalDeControle.h"
+#include "CaixaMensagemQt.h"
+#include "ComboBox.h"
+#include "VariavelDeAmbiente.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEventLoop>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QLocalSocket>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+#include <future>
+
+namespace {
+
+// The channel of a window of this process, reached from another thread as a
+// test harness reaches it from another process, while this thread runs the
+// event loop the channel serves from.
+class CanalDeControleTest : public ::testing::Test {
+protected:
+    CanalDeControleTest()
+    {
+        janela.setObjectName(QStringLiteral("Janela"));
+        auto* layout = new QVBoxLayout(&janela);
+        campo->setObjectName(QStringLiteral("Campo"));
+        botao->setObjectName(QStringLiteral("cmdAbrir"));
+        lista->setObjectName(QStringLiteral("Lista"));
+        lista->addItems({QStringLiteral("A VISTA"), QStringLiteral("A PRAZO")});
+        lista->setCurrentIndex(-1);
+        for (QWidget* w : {static_cast<QWidget*>(campo), static_cast<QWidget*>(botao), static_cast<QWidget*>(lista)})
+            layout->addWidget(w);
+        janela.show();
+    }
+
+    // The requests sent one after the other from another thread; their answers.
+    std::vector<QJsonObject> pedir(const std::vector<QJsonObject>& pedidos)
+    {
+        auto respostas = std::async(std::launch::async, [&, caminho = canal.caminho()] {
+            QLocalSocket socket;
+            socket.connectToServer(caminho);
+            std::vector<QJsonObject> r;
+            if (!socket.waitForConnected(5000))
+                return r;
+            for (const QJsonObject& p : pedidos) {
+                socket.write(QJsonDocument(p).toJson(QJsonDocument::Compact) + '\n');
+                while (!socket.canReadLine() && socket.waitForReadyRead(5000)) {
+                }
+                r.push_back(QJsonDocument::fromJson(socket.readLine()).object());
+            }
+            return r;
+        });
+        while (respostas.wait_for(std::chrono::milliseconds(0)) != std::future_status::ready)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        // Actions taken are done from the loop after their answer.
+        QCoreApplication::processEvents();
+        return respostas.get();
+    }
+
+    static QJsonObject pedido(const char* acao, const char* controle = "", const QString& texto = {})
+    {
+        return {{QStringLiteral("acao"), QLatin1String(acao)},
+                {QStringLiteral("controle"), QString::fromUtf8(controle)},
+                {QStringLiteral("texto"), texto}};
+    }
+
+    QTemporaryDir execucao;
+    teste::VariavelDeAmbiente runtime{"XDG_RUNTIME_DIR", execucao.path()};
+    QWidget janela;
+    QLineEdit* campo = new QLineEdit;
+    QPushButton* botao = new QPushButton(QStringLiteral("&Abrir"));
+    ComboBox* lista = new ComboBox;
+    CanalDeControle canal{QStringLiteral("Teste")};
+};
+
+TEST_F(CanalDeControleTest, OuveNaPastaPrivadaDoUsuario)
+{
+    EXPECT_EQ(canal.caminho(), QDir(execucao.path()).filePath(QStringLiteral("Teste.canal")));
+}
+
+// Text set and read back, a button found by its caption, a choice in a list
+// sent as the user's (its Click runs), a missing control named.
+TEST_F(CanalDeControleTest, AgeELeControlesPeloNome)
+{
+    int abertos = 0;
+    int escolhas = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++abertos; });
+    QObject::connect(lista, &ComboBox::Click, [&] { ++escolhas; });
+    const auto r = pedir({pedido("escrever", "Janela/Campo", QStringLiteral("12,50")),
+                          pedido("clicar", "&Abrir"),
+                          pedido("selecionar", "Lista", QStringLiteral("A PRAZO")),
+                          pedido("ler", "Campo"),
+                          pedido("clicar", "Janela/Nada"),
+                          pedido("selecionar", "Lista", QStringLiteral("CHEQUE"))});
+    ASSERT_EQ(r.size(), 6u);
+    for (size_t i : {0u, 1u, 2u, 3u})
+        EXPECT_TRUE(r[i].value(QStringLiteral("ok")).toBool()) << i;
+    EXPECT_EQ(r[3].value(QStringLiteral("texto")).toString(), QStringLiteral("12,50"));
+    EXPECT_TRUE(r[3].value(QStringLiteral("habilitado")).toBool());
+    EXPECT_EQ(r[4].value(QStringLiteral("erro")).toString(), QStringLiteral("controle ausente: Janela/Nada"));
+    EXPECT_TRUE(r[5].value(QStringLiteral("ok")).toBool());  // checked when done, from the loop
+    EXPECT_EQ(campo->text(), QStringLiteral("12,50"));
+    EXPECT_EQ(abertos, 1);
+    EXPECT_EQ(lista->currentText(), QStringLiteral("A PRAZO"));
+    EXPECT_EQ(escolhas, 1);
+    const QJsonArray adiados = pedir({pedido("dialogos")})[0].value(QStringLiteral("erros")).toArray();
+    ASSERT_EQ(adiados.size(), 1);
+    EXPECT_EQ(adiados[0].toString(), QStringLiteral("Lista não tem CHEQUE"));
+}
+
+// A disabled control, and any control while a modal window is up, refuse
+// the action as they refuse the user.
+TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)
+{
+    botao->setEnabled(false);
+    EXPECT_EQ(pedir({pedido("clicar", "cmdAbrir")})[0].value(QStringLiteral("erro")).toString(),
+              QStringLiteral("controle desabilitado: cmdAbrir"));
+    botao->setEnabled(true);
+
+    QDialog modal;
+    modal.setObjectName(QStringLiteral("Modal"));
+    modal.setModal(true);
+    modal.show();
+    EXPECT_EQ(pedir({pedido("escrever", "Campo", QStringLiteral("1"))})[0].value(QStringLiteral("erro")).toString(),
+              QStringLiteral("janela modal aberta: Modal"));
+    EXPECT_EQ(campo->text(), QString());
+}
+
+// The answer queued for the message box is given when the box comes: its
+// button clicked, the answer returned, the box noted as answered.
+TEST_F(CanalDeControleTest, RespostaEnfileiradaFechaACaixaDeMensagem)
+{
+    const QJsonObject resposta{{QStringLiteral("acao"), QStringLiteral("responder")},
+                               {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
+                               {QStringLiteral("passos"), QJsonArray{pedido("clicar", "&Não")}}};
+    ASSERT_TRUE(pedir({resposta})[0].value(QStringLiteral("ok")).toBool());
+    CaixaMensagemQt caixa;
+    CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
+    EXPECT_EQ(CaixaMensagem::atual().mostrar(QStringLiteral("Cancelar o cupom?"), QStringLiteral("Cupom"), vbYesNo,
+                                             vbQuestion),
+              vbNo);
+    CaixaMensagem::instalar(anterior);
+    const QJsonObject estado = pedir({pedido("dialogos")})[0];
+    EXPECT_EQ(estado.value(QStringLiteral("pendentes")).toInt(), 0);
+    const QJsonArray dialogos = estado.value(QStringLiteral("dialogos")).toArray();
+    ASSERT_EQ(dialogos.size(), 1);
+    EXPECT_EQ(dialogos[0].toObject().value(QStringLiteral("texto")).toString(), QStringLiteral("Cancelar o cupom?"));
+    EXPECT_TRUE(dialogos[0].toObject().value(QStringLiteral("respondido")).toBool());
+}
+
+}  // namespace

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QString>
+#include <QStringList>
+
+namespace teste {
+
+// The test's side of a program's control channel (test builds only): one
+// JSON request a line, one answer a line. Actions answer the error the
+// program found (empty when it took the action); the program does them
+// from its event loop, so their effects are waited on, not assumed.
+class ClienteDoCanal {
+public:
+    struct Leitura {
+        QString erro;  // empty when the control was there
+        QString texto;
+        bool habilitado = false;
+        bool visivel = false;
+    };
+
+    // Connects to the socket, dropping any earlier connection, waiting up to
+    // the deadline (ms) for the program to open it.
+    bool conectar(const QString& caminho, int prazoMs);
+
+    QString clicar(const QString& controle);
+    QString teclas(const QString& controle, const QString& texto);
+    QString tecla(const QString& controle, const QString& tecla);
+    QString escrever(const QString& controle, const QString& texto);
+    QString selecionar(const QString& controle, const QString& texto);
+    QString menu(const QString& nome);
+    // Queues the answer to the next dialog of that objectName: steps as
+    // passo() builds them.
+    QString responder(const QString& dialogo, const QJsonArray& passos);
+    // A message box's answer: the button of that text clicked.
+    QString responderCaixa(const QString& botao);
+
+    Leitura ler(const QString& controle);
+    // The names of the visible top-level windows.
+    QStringList janelas();
+    // The dialogs run so far, each with nome, titulo, texto and respondido.
+    QJsonArray dialogos();
+    // The answers not yet used, and the actions that failed after being taken.
+    qsizetype respostasPendentes();
+    QJsonArray errosAdiados();
+
+    static QJsonObject passo(const QString& acao, const QString& controle, const QString& texto = {});
+
+    // The whole answer to a request; {"ok": false, "erro": ...} when the
+    // channel did not answer.
+    QJsonObject pedir(const QJsonObject& pedido);
+
+private:
+    QString agir(const QJsonObject& pedido);
+
+    QLocalSocket m_socket;
+};
+
+}  // namespace teste

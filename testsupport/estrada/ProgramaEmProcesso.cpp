@@ -1,0 +1,31 @@
+#include "ProgramaEmProcesso.h"
+
+namespace teste {
+
+ProgramaEmProcesso::ProgramaEmProcesso(QString executavel)
+    : m_executavel(std::move(executavel))
+{
+    m_processo.setProcessChannelMode(QProcess::ForwardedChannels);
+}
+
+ProgramaEmProcesso::~ProgramaEmProcesso()
+{
+    matar();
+}
+
+bool ProgramaEmProcesso::iniciar(const QProcessEnvironment& ambiente, const QStringList& argumentos)
+{
+    m_processo.setProcessEnvironment(ambiente);
+    m_processo.start(m_executavel, argumentos);
+    return m_processo.waitForStarted();
+}
+
+void ProgramaEmProcesso::matar()
+{
+    if (!rodando())
+        return;
+    m_processo.kill();
+    m_processo.waitForFinished();
+}
+
+}  // namespace teste

@@ -1,0 +1,261 @@
+#include "CaixaCBC04EmProcesso.h"
+#include "ConteudoDeArquivo.h"
+#include "ClienteDoCanal.h"
+#include "ConferenciaDaVenda.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDaEstrada.h"
+#include "EstacaoDemo.h"
+#include "Erro.h"
+#include "ImpressoraDeSoftware.h"
+#include "ProgramaEmProcesso.h"
+
+#include <QDate>
+#include <QDir>
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using teste::ClienteDoCanal;
+
+constexpr int Prazo = 60000;  // ms: a start or a tick of a program under the sanitizers
+
+const QString AcertadaSemNota = QStringLiteral("ACERTADA(S/EMISSÃO N.F.");
+const QString PerguntaDeCancelamento = QStringLiteral("Tem certeza que deseja cancelar esse cupom?");
+
+std::string texto(const QStringList& linhas)
+{
+    return linhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The road of a sale over the real programs, each a process of its own, on
+// a station of the engine under test: ZAV offscreen driven through its
+// control channel, the software printer in the station's folder, and, when
+// a test starts them, the CBC04 box simulator and Hidrax.
+class EstradaDaVenda : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!estacao.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        try {
+            estacao.preparar();
+        } catch (const Erro& e) {
+            FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
+        }
+    }
+
+    void iniciarZAV()
+    {
+        ASSERT_TRUE(zav.iniciar(estacao.ambiente()));
+        ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+    }
+
+    bool janelaVisivel(const QString& nome) { return canal.janelas().contains(nome); }
+    bool controleVisivel(const QString& nome) { return canal.ler(nome).visivel; }
+
+    // The demonstration's cashier logs in; the shift the login offers to
+    // open is accepted the first time.
+    void entrar(bool abrirCaixa)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return janelaVisivel(QStringLiteral("Senha")); }, Prazo));
+        if (abrirCaixa) {
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        }
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::Login).toStdString(), "");
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
+        // Before dawn the login offers yesterday's shift: the cashier opens today's.
+        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
+                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
+                      .toStdString(),
+                  "");
+        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+        // The login is over when it clears the password it took; the main
+        // window shows a moment before.
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return janelaVisivel(QStringLiteral("Principal"))
+                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
+        }, Prazo)) << texto(canal.janelas());
+    }
+
+    // "Vender" from the menu: the sale screen on its first step.
+    void abrirVenda()
+    {
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Tp_Venda")); }, Prazo))
+            << canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).erro.toStdString() << texto(canal.janelas())
+            << texto(dialogosSemResposta()) << logDeErros();
+    }
+
+    // A settled sale without an invoice started: its coupon opened.
+    void abrirCupom()
+    {
+        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_Venda"), AcertadaSemNota).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdVenderItens")).habilitado; },
+                                      Prazo));
+        ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdVenderItens")).toStdString(), "");
+    }
+
+    // The opening done: the coupon open on the printer is the database's
+    // open row. (The screen shows the coupon open a moment before it is saved.)
+    bool cupomAbertoGravado()
+    {
+        const EstadoECF e = impressora.estado();
+        return e.cupomAberto() && teste::divergenciasDaVenda(e, estacao).isEmpty();
+    }
+
+    bool cancelarHabilitado() { return canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado; }
+
+    // What the programs wrote to the station's error logs, for a failure's message.
+    std::string logDeErros() const
+    {
+        QByteArray logs;
+        const QDir pasta(estacao.caminho(QStringLiteral("LogErros")));
+        for (const QString& log : pasta.entryList({QStringLiteral("*.log")}, QDir::Files))
+            logs += log.toUtf8() + ":\n" + teste::conteudo(pasta.filePath(log));
+        return logs.toStdString();
+    }
+
+    // The dialogs ZAV showed that no queued answer closed.
+    QStringList dialogosSemResposta()
+    {
+        QStringList sem;
+        for (const QJsonValue& d : canal.dialogos())
+            if (!d.toObject().value(QStringLiteral("respondido")).toBool())
+                sem << d.toObject().value(QStringLiteral("nome")).toString() + QStringLiteral(": ")
+                           + d.toObject().value(QStringLiteral("texto")).toString();
+        return sem;
+    }
+
+    // Every scenario ends with the printer and the database agreeing.
+    void TearDown() override
+    {
+        if (IsSkipped())
+            return;
+        EXPECT_EQ(texto(teste::divergenciasDaVenda(impressora.estado(), estacao)), "");
+    }
+
+    teste::EstacaoDaEstrada estacao;
+    teste::ImpressoraDeSoftware impressora{QStringLiteral(ECFSIM), estacao.pastaImpressora(), estacao.raizDrive()};
+    teste::ProgramaEmProcesso zav{QStringLiteral(ZAV)};
+    ClienteDoCanal canal;
+};
+
+// The cashier logs in, opens today's shift and reaches the sale screen with
+// no coupon, every box on the way answered and no action refused.
+TEST_F(EstradaDaVenda, LoginEAberturaDaTelaDeVenda)
+{
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    // The one condition the station allows is the one offered.
+    EXPECT_EQ(canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).texto.toStdString(), AcertadaSemNota.toStdString());
+    EXPECT_FALSE(canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(canal.respostasPendentes(), 0);
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
+                  .paraLong(),
+              1);
+}
+
+// A dispensing made on the box is stored by Hidrax and shows, pending, in
+// the pump monitor of ZAV, the three on one database.
+TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    ASSERT_FALSE(caixa.dispositivo().isEmpty());
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    iniciarZAV();
+    entrar(true);
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuVisualizarBombas")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("Bombas/MSFlexGrid1")); }, Prazo));
+    // The attendant's dispensings, not only the cashier's.
+    ASSERT_EQ(canal.clicar(QStringLiteral("Bombas/Fl_MostrarTodasPendencias")).toStdString(), "");
+
+    ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
+    ASSERT_TRUE(teste::esperarAte([&] { return caixa.ponteiro() == 1; }, Prazo));
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                                         "AND Ic_Baixado = 0 AND Vl_Total = 59.99"))
+                  .paraLong(),
+              1);
+    QString grade;
+    EXPECT_TRUE(teste::esperarAte([&] {
+        grade = canal.ler(QStringLiteral("Bombas/MSFlexGrid1")).texto;
+        return grade.contains(QStringLiteral("59,99"));
+    }, Prazo)) << grade.toStdString();
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+    EXPECT_TRUE(hidrax.rodando());
+}
+
+// A coupon opened on the sale screen and cancelled with its button: the
+// printer opened and cancelled it, and the database removed its row.
+TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
+{
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo))
+        << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(dialogosSemResposta());
+    const EstadoECF aberto = impressora.estado();
+    EXPECT_TRUE(cancelarHabilitado());
+
+    ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdCancelarVenda")).toStdString(), "");
+    // Done when the printer has no coupon and the database agrees.
+    ASSERT_TRUE(teste::esperarAte([&] {
+        const EstadoECF e = impressora.estado();
+        return !e.cupomAberto() && teste::divergenciasDaVenda(e, estacao).isEmpty();
+    }, Prazo)) << texto(teste::divergenciasDaVenda(impressora.estado(), estacao));
+    const EstadoECF cancelado = impressora.estado();
+    EXPECT_EQ(cancelado.cancelados, aberto.cancelados + 1);
+    EXPECT_TRUE(impressora.bobina().contains(QStringLiteral("CUPOM CANCELADO")));
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Ic_Excluido FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(aberto.coo))
+                  .paraBoolean(),
+              true);
+    const QJsonArray dialogos = canal.dialogos();
+    ASSERT_FALSE(dialogos.isEmpty());
+    EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString(), PerguntaDeCancelamento);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+    EXPECT_TRUE(teste::esperarAte([&] { return !cancelarHabilitado(); }, Prazo));
+}
+
+class ZAVMortoNaImpressora : public EstradaDaVenda, public ::testing::WithParamInterface<const char*> {};
+
+// ZAV killed with SIGKILL right after the printer took a call of the
+// coupon's opening (the coupon open there, its row not yet saved), then
+// started again by the cashier, who logs in and goes back to the sale
+// screen: no coupon is lost or doubled and the printer and the database agree.
+TEST_P(ZAVMortoNaImpressora, ReiniciadoImpressoraEBancoConcordam)
+{
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam())));
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
+    zav.matar();
+    ASSERT_EQ(impressora.ecfsim({QStringLiteral("soltar")}), 0);
+    const EstadoECF antes = impressora.estado();
+
+    iniciarZAV();
+    entrar(false);
+    abrirVenda();
+    EXPECT_TRUE(teste::esperarAte([&] {
+        return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty();
+    }, Prazo)) << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(dialogosSemResposta())
+               << logDeErros();
+    EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
+                         ::testing::Values("AbreCupomMFD", "NumeroCupom", "DataHoraImpressora"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+}  // namespace
