@@ -62,6 +62,7 @@
 #include "VendaDoItem.h"
 #include "VinculoDaImpressora.h"
 
+#include <QScopedValueRollback>
 #include <QApplication>
 #include <QLabel>
 #include <QPixmap>
@@ -1432,6 +1433,7 @@ bool CupomFiscal::Ic_ComprovanteVinculadoECF() const
 
 bool CupomFiscal::AbrirCupom()
 {
+    const QScopedValueRollback abrindo(m_abrindoCupom, true);
     const QString conexao = rotulo("AbrirCupom");
     try {
         const bool aberto = abrirCupom();
@@ -1619,6 +1621,10 @@ void CupomFiscal::prepararRegistroDoCupom()
 
 void CupomFiscal::cmdCancelarVenda_Click()
 {
+    // The opening lets events run once the button is on; the coupon it
+    // holds is not to be cancelled under it.
+    if (m_abrindoCupom)
+        return;
     setEnabled(false);
     protegido("cmdCancelarVenda_Click", [this] {
         if (CaixaMensagem::atual().mostrar(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"),

@@ -279,6 +279,7 @@ private:
     TelaDoCliente::Linhas m_linhas;
     int32_t m_andamento = 0;
     bool m_baixaAutomatica = false;
+    bool m_abrindoCupom = false;
     int m_tentativasDaCarga = 0;
     bool m_comunicando = false;
     int m_situacaoPendente = -1;

@@ -150,6 +150,31 @@ TEST_F(VidaDoCupomTest, ImpressoraDesligadaNoCancelamentoNadaSePerde)
     EXPECT_TRUE(tela->isEnabled());
 }
 
+// The cancel button enabled while the opening still lets events run: a
+// click then does not cancel the coupon being opened under the opening's
+// feet, which goes on and stores its row.
+TEST_F(VidaDoCupomTest, CancelarDuranteAAberturaNaoInterrompe)
+{
+    ASSERT_TRUE(abrirTela());
+    identificarCliente(5);
+    auto& cancelar = controle<QPushButton>("cmdCancelarVenda");
+    int cliques = 0;
+    relogio.aoCeder = [&] {
+        if (cancelar.isEnabled() && cliques == 0) {
+            ++cliques;
+            cancelar.click();
+        }
+    };
+    controle<QPushButton>("cmdVenderItens").click();
+    relogio.aoCeder = nullptr;
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    EXPECT_TRUE(ecf.estado().cupomAberto());
+    numero = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
+    EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), 0);
+}
+
 TEST_F(VidaDoCupomTest, NaoNaConfirmacaoNadaMuda)
 {
     abrirVendaACredito(20);
