@@ -1,9 +1,11 @@
 # A throw-away PostgreSQL 15 cluster for the tests, owned by an unprivileged
 # user (initdb refuses root), on a free port of 127.0.0.1. Sourced by test.sh.
 
+# The first port from $1 on that nothing answers on. Another cluster may
+# take it before ours starts, so the caller retries on a refusal.
 vexo_pg_porta_livre() {
   local p
-  for p in $(seq 55433 55633); do
+  for p in $(seq "$1" 55633); do
     if ! (exec 3<>"/dev/tcp/127.0.0.1/$p") 2>/dev/null; then
       echo "$p"
       return 0
@@ -16,7 +18,6 @@ vexo_pg_iniciar() {
   local bin
   bin=$(dirname "$(dpkg -L postgresql-15 | grep 'bin/initdb$')")
   VEXO_PG_DIR=$(mktemp -d /tmp/vexo-pg.XXXXXX)
-  VEXO_PG_PORT=$(vexo_pg_porta_livre)
   VEXO_PG_DONO=$(id -un)
   if [ "$(id -u)" -eq 0 ]; then
     VEXO_PG_DONO=vexotest
@@ -25,9 +26,18 @@ vexo_pg_iniciar() {
   fi
   VEXO_PG_CTL="$bin/pg_ctl"
   vexo_pg_como_dono "$bin/initdb" -D "$VEXO_PG_DIR/data" -U vexo --auth=trust -E UTF8 >/dev/null
-  vexo_pg_como_dono "$VEXO_PG_CTL" -D "$VEXO_PG_DIR/data" -l "$VEXO_PG_DIR/log" -w \
-    -o "-p $VEXO_PG_PORT -k $VEXO_PG_DIR -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" start >/dev/null
-  echo "PostgreSQL test cluster on 127.0.0.1:$VEXO_PG_PORT"
+  local inicio=$((55433 + RANDOM % 150)) tentativa
+  for tentativa in 1 2 3 4 5 6 7 8; do
+    VEXO_PG_PORT=$(vexo_pg_porta_livre "$inicio") || return 1
+    if vexo_pg_como_dono "$VEXO_PG_CTL" -D "$VEXO_PG_DIR/data" -l "$VEXO_PG_DIR/log" -w \
+      -o "-p $VEXO_PG_PORT -k $VEXO_PG_DIR -c listen_addresses=127.0.0.1 -c fsync=off -c max_connections=200" \
+      start >/dev/null; then
+      echo "PostgreSQL test cluster on 127.0.0.1:$VEXO_PG_PORT"
+      return 0
+    fi
+    inicio=$((VEXO_PG_PORT + 1))
+  done
+  return 1
 }
 
 vexo_pg_como_dono() {
