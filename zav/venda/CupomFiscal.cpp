@@ -1344,6 +1344,14 @@ bool CupomFiscal::GerenciaBotoes()
 
 void CupomFiscal::novoCupom()
 {
+    if (m_cupom) {
+        // Events run while a handler waits on the database, so a handler up
+        // the stack may still be using the coupon replaced here: it goes once
+        // control is back in the event loop, or with the screen.
+        m_cupom->disconnect(this);
+        m_cupom->setParent(this);
+        m_cupom.release()->deleteLater();
+    }
     m_cupom = std::make_unique<BOCupomFiscal>();
     m_cupom->setObBOSistema(&sistema());
     if (m_fiscais)

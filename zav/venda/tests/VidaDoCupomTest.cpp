@@ -175,6 +175,30 @@ TEST_F(VidaDoCupomTest, CancelarDuranteAAberturaNaoInterrompe)
     EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), 0);
 }
 
+// Events run while a lookup opens its connection: a cancellation clicked
+// then replaces the coupon object the lookup is still reading into, which
+// must outlive the lookup.
+TEST_F(VidaDoCupomTest, CancelamentoDuranteUmaConsultaDaIdentificacao)
+{
+    abrirVendaACredito(20);
+    auto& cancelar = controle<QPushButton>("cmdCancelarVenda");
+    int cliques = 0;
+    relogio.aoCeder = [&] {
+        if (cliques == 0 && tela->AndamentoCupom() == 1) {
+            ++cliques;
+            caixas.esperar(PerguntaDeCancelamento, vbYes);
+            cancelar.click();
+        }
+    };
+    controle<QLineEdit>("Cd_Cliente").setText(QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    relogio.aoCeder = nullptr;
+    EXPECT_EQ(cliques, 1);
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_FALSE(ecf.estado().cupomAberto());
+    EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), -1);
+}
+
 TEST_F(VidaDoCupomTest, NaoNaConfirmacaoNadaMuda)
 {
     abrirVendaACredito(20);
