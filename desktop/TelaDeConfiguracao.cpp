@@ -59,6 +59,15 @@ TelaDeConfiguracao::Regras TelaDeConfiguracao::regrasDoQuadro()
     return r;
 }
 
+TelaDeConfiguracao::Regras TelaDeConfiguracao::regrasDoPontoDeVenda()
+{
+    Regras r;
+    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
+    r.listasLivres = true;
+    r.relerAntesDeGravar = true;
+    return r;
+}
+
 TelaDeConfiguracao::Regras TelaDeConfiguracao::regrasTolerantes(const QString& avisoSoNumeros)
 {
     Regras r;

@@ -32,6 +32,9 @@ public:
         bool listasPorInteiro = false;       // a list's value goes whole, not as a byte
     };
     static Regras regrasDoQuadro();
+    // The point of sale's settings screens: its digits-only warning, lists
+    // taking any key, the file read again before a save.
+    static Regras regrasDoPontoDeVenda();
     // A screen whose save starts from the file, reports each failing field
     // and goes on, and whose lists take any key.
     static Regras regrasTolerantes(const QString& avisoSoNumeros);

@@ -26,15 +26,6 @@ constexpr int CheckCheckTcp = 6;
 const char* const Tipos[] = {"NENHUMA",          "CHECK CHECK COL",   "DATACHEQ DTC EXE", "DATACHEQ MDB",
                              "DATACHEQ DTC DLL", "CHECK EXPRESS TCP", "CHECK CHECK TCP"};
 
-TelaDeConfiguracao::Regras regras()
-{
-    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoQuadro();
-    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
-    r.listasLivres = true;
-    r.relerAntesDeGravar = true;
-    return r;
-}
-
 }  // namespace
 
 const ConfiguracoesConsultaDeCheque::Nomes& ConfiguracoesConsultaDeCheque::nomesDo(Ajuste ajuste)
@@ -52,7 +43,8 @@ const ConfiguracoesConsultaDeCheque::Nomes& ConfiguracoesConsultaDeCheque::nomes
 ConfiguracoesConsultaDeCheque::ConfiguracoesConsultaDeCheque(Ajuste ajuste, BOSistema& sistema,
                                                              GravadorDeLogDeErros& gravador, QColor corDoFoco,
                                                              QWidget* pai)
-    : TelaDeConfiguracao(nomesDo(ajuste).tela, sistema, gravador, corDoFoco, regras(), pai), m_nomes(nomesDo(ajuste))
+    : TelaDeConfiguracao(nomesDo(ajuste).tela, sistema, gravador, corDoFoco, regrasDoPontoDeVenda(), pai),
+      m_nomes(nomesDo(ajuste))
 {
     setWindowTitle(QString::fromUtf8(m_nomes.titulo));
     const Nomes& n = m_nomes;

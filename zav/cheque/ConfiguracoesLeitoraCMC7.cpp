@@ -45,10 +45,7 @@ const char* const listasSeriais[] = {"No_PortaCMC7",     "Qt_VelocidadeCMC7", "N
 
 TelaDeConfiguracao::Regras regras()
 {
-    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoQuadro();
-    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
-    r.listasLivres = true;
-    r.relerAntesDeGravar = true;
+    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoPontoDeVenda();
     r.listasPorInteiro = true;
     return r;
 }

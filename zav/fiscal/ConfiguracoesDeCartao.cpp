@@ -7,15 +7,6 @@
 
 namespace {
 
-TelaDeConfiguracao::Regras regras()
-{
-    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoQuadro();
-    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
-    r.listasLivres = true;
-    r.relerAntesDeGravar = true;
-    return r;
-}
-
 // Nothing chosen until the stored value chooses its entry.
 void simOuNao(ComboBox& lista)
 {
@@ -31,7 +22,7 @@ void simOuNao(ComboBox& lista)
 ConfiguracoesDeCartao::ConfiguracoesDeCartao(const Nomes& n, BOSistema& sistema, GravadorDeLogDeErros& gravador,
                                              QColor corDoFoco, std::function<void()> PersonalizarOpcoes,
                                              QWidget* pai)
-    : TelaDeConfiguracao(n.tela, sistema, gravador, corDoFoco, regras(), pai),
+    : TelaDeConfiguracao(n.tela, sistema, gravador, corDoFoco, regrasDoPontoDeVenda(), pai),
       m_vias(n.vias),
       m_personalizarOpcoes(std::move(PersonalizarOpcoes))
 {

@@ -8,15 +8,6 @@
 
 namespace {
 
-TelaDeConfiguracao::Regras regras()
-{
-    TelaDeConfiguracao::Regras r = TelaDeConfiguracao::regrasDoQuadro();
-    r.avisoSoNumeros = QStringLiteral("Aqui so e permitido a digitacao de Números");
-    r.listasLivres = true;
-    r.relerAntesDeGravar = true;
-    return r;
-}
-
 // Code 7 came after the list was first made and sits before 5 and 6.
 const std::pair<const char*, int> modelos[] = {
     {"NENHUM", 0},           {"BEMATECH MP20 FI", 1},     {"BEMATECH MP20 FI II", 2}, {"BEMATECH MP25 FI", 3},
@@ -35,7 +26,7 @@ void preencher(ComboBox& lista, const QString& texto, int valor)
 
 ConfiguracoesECF::ConfiguracoesECF(BOSistema& sistema, GravadorDeLogDeErros& gravador, QColor corDoFoco,
                                    QWidget* pai)
-    : TelaDeConfiguracao("ConfiguracoesECF", sistema, gravador, corDoFoco, regras(), pai)
+    : TelaDeConfiguracao("ConfiguracoesECF", sistema, gravador, corDoFoco, regrasDoPontoDeVenda(), pai)
 {
     setWindowTitle(QStringLiteral("Configurações ECF"));
     using T = TipoControle;
