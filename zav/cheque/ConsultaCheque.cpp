@@ -789,13 +789,7 @@ void ConsultaCheque::ConfigurarSerial()
             connect(m_serial.get(), &LeitorCmc7::Recebido, this, &ConsultaCheque::aoReceberDoLeitor);
             connect(m_serial.get(), &LeitorCmc7::FalhaDaLinha, this, &ConsultaCheque::aoFalharLeitor);
         }
-        const VOSistema& vo = Vexo::ObBOSistema().ObVO();
-        m_serial->setCommPort(vo.No_PortaCMC7);
-        m_serial->setHandshaking(vo.No_ControleFluxoCMC7);
-        const QString texto = LeitorCmc7::textoDeConfiguracao(vo.Qt_VelocidadeCMC7, vo.No_ParidadeCMC7,
-                                                               vo.No_BitDadosCMC7, vo.No_BitParadaCMC7);
-        if (!texto.isEmpty())
-            m_serial->setSettings(texto);
+        m_serial->configurar(Vexo::ObBOSistema().ObVO());
     });
 }
 

@@ -1,5 +1,7 @@
 #include "LeitorCmc7.h"
 
+#include "VOSistema.h"
+
 #include "Cp1252.h"
 #include "Erro.h"
 #include "LinhaSerialQt.h"
@@ -124,4 +126,14 @@ void LeitorCmc7::aplicar()
     m_serial.setDataBits(q.dados);
     m_serial.setStopBits(q.parada);
     m_serial.setFlowControl(fluxoDe(m_fluxo));
+}
+
+void LeitorCmc7::configurar(const VOSistema& ajustes)
+{
+    setCommPort(ajustes.No_PortaCMC7);
+    setHandshaking(ajustes.No_ControleFluxoCMC7);
+    const QString texto = textoDeConfiguracao(ajustes.Qt_VelocidadeCMC7, ajustes.No_ParidadeCMC7,
+                                              ajustes.No_BitDadosCMC7, ajustes.No_BitParadaCMC7);
+    if (!texto.isEmpty())
+        setSettings(texto);
 }

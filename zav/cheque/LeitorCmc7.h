@@ -4,6 +4,8 @@
 #include <QSerialPort>
 #include <QString>
 
+class VOSistema;
+
 // The CMC7 cheque reader on a serial port, shaped as the screens use it:
 // port number, flow control and one settings text ("9600,n,8,1") set while
 // closed, the port opened and closed by the screen, and everything the
@@ -32,6 +34,8 @@ public:
     const QString& Settings() const { return m_configuracao; }
     // A text the port cannot take raises 380 and keeps the earlier one.
     void setSettings(const QString& Settings);
+    // Port, flow control and settings text from the station's CMC7 settings.
+    void configurar(const VOSistema& ajustes);
 
     bool PortOpen() const { return m_serial.isOpen(); }
     // Opening a port that is missing or in use raises PortaInvalida.

@@ -129,13 +129,7 @@ void ChequeDaVenda::ConfigurarSerial()
                 m_tela.registrarFalha(Erro(0, QStringLiteral(" Leitura entrada Com")), "MSComm_OnComm", false);
             });
         }
-        const VOSistema& vo = sistema().ObVO();
-        m_serial->setCommPort(vo.No_PortaCMC7);
-        m_serial->setHandshaking(vo.No_ControleFluxoCMC7);
-        const QString texto = LeitorCmc7::textoDeConfiguracao(vo.Qt_VelocidadeCMC7, vo.No_ParidadeCMC7,
-                                                               vo.No_BitDadosCMC7, vo.No_BitParadaCMC7);
-        if (!texto.isEmpty())
-            m_serial->setSettings(texto);
+        m_serial->configurar(sistema().ObVO());
     } catch (...) {
         registrar("ConfigurarSerial", true);
     }
