@@ -17,6 +17,7 @@
 #include "Erros.h"
 #include "FalhasDeValidacao.h"
 #include "LoteDeGravacao.h"
+#include "Modulo.h"
 #include "ObjetoRelacionado.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
@@ -276,7 +277,7 @@ void BORecebimento::regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoR
 {
     VORecebimento& r = ObVO();
     if (tipo.Fl_DigCmc7) {
-        const bool valido = BOModulo::ValidarCmc7(r.Cd_Cmc7Rec);
+        const bool valido = Modulo::ValidarCmc7(r.Cd_Cmc7Rec);
         falhas.se(!valido, QStringLiteral(") &  Cmc7 do recebimento é inválido"));
         if (valido) {
             r.Cd_BancoRec = static_cast<int16_t>(r.Cd_Cmc7Rec.mid(0, 3).toInt());
