@@ -628,6 +628,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cartao{"TefFalhaNaLinhaDePagamento", "CARTAO TEF", G::TEF, "TEF_DIAL",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 6, {ProblemaNaImpressora, Desfeita}, false,
                {"CRT", "NCN"}, 1},
+        // A payment line that fails and then goes through on a retry lets
+        // the payment go on as if it had gone through at once.
+        Cartao{"TefLinhaAceitaNaUltimaRepeticao", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 5, {}, true, {"CRT", "CNF"}, 1},
+        Cartao{"TecBanLinhaAceitaNaSegundaTentativa", "CARTAO TECBAN", G::TecBan, "Tef_disc",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 1, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TecBanAprovado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TecBanRecusado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
