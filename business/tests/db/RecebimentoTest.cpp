@@ -336,6 +336,18 @@ TEST_F(RecebimentoTest, RegrasDoCheque)
     }
 }
 
+// The receipt reads the CMC-7 line as the cheque consultation's record
+// does: a leading blank is no line of digits.
+TEST_F(RecebimentoTest, Cmc7ComEspacoNaFrenteFalhaComoNaConsulta)
+{
+    VORecebimento& r = chequeCompleto();
+    r.Cd_Cmc7Rec = u' ' + cmc7;
+    const Erro e = erroDe([&] { recebimento.Validar(Tp_EdicaoInclusao); });
+    EXPECT_EQ(e.numero(), ErroNumero::TipoIncompativel);
+    EXPECT_TRUE(e.fonte().startsWith(QStringLiteral(" -> BOModulo.ValidarCmc7, "))) << qPrintable(e.fonte());
+    EXPECT_EQ(r.Cd_BancoRec, 0);
+}
+
 TEST_F(RecebimentoTest, DocumentoJaUsadoEmOutroRecebimento)
 {
     executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
