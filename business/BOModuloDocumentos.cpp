@@ -58,22 +58,6 @@ uint8_t digitoVerificadorMod11(QString& texto)
     return static_cast<uint8_t>(resto < 2 ? 0 : 11 - resto);
 }
 
-bool validarCmc7(const QString& texto)
-{
-    const QString linha = Modulo::semEspacos(texto);
-    if (linha.size() != 30)
-        return false;
-    if (!std::ranges::all_of(linha, ehDigito))
-        throw Erro::doRuntime(ErroNumero::TipoIncompativel);
-    const std::vector<int> d = valores(linha);
-    const std::span<const int> todos(d);
-    // Each group's digit has the group's rightmost digit weighed 2.
-    const auto grupo = [&](size_t primeiro, size_t ultimo) {
-        return digitoModulo10(todos.subspan(primeiro - 1, ultimo - primeiro + 1), 2);
-    };
-    return grupo(1, 7) == d[18] && grupo(9, 18) == d[7] && grupo(20, 29) == d[29];
-}
-
 QString retiraMarcadoCnpjCpf(const QString& texto)
 {
     QString digitos;
@@ -136,11 +120,6 @@ uint8_t DigitoVerificadorMod10(QString& texto)
 uint8_t DigitoVerificadorMod11(QString& texto)
 {
     return rotina("DigitoVerificadorMod11", [&] { return digitoVerificadorMod11(texto); });
-}
-
-bool ValidarCmc7(const QString& texto)
-{
-    return rotina("ValidarCmc7", [&] { return validarCmc7(texto); });
 }
 
 QString RetiraMarcadoCnpjCpf(const QString& texto)

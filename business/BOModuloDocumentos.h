@@ -14,9 +14,6 @@ QString RetiraCaracteresEspeciais(const QString& texto);
 uint8_t DigitoVerificadorMod10(QString& texto);
 // Modulus 11: weights 2 to 9 from the right, again and again.
 uint8_t DigitoVerificadorMod11(QString& texto);
-// A cheque's CMC-7 line as 30 digits; a 30-character line holding anything
-// else raises type mismatch (13).
-bool ValidarCmc7(const QString& texto);
 QString RetiraMarcadoCnpjCpf(const QString& texto);
 // Punctuation allowed. Overflow (6) for 255 characters or more, trimmed.
 bool ValidarCnpj(const QString& texto);

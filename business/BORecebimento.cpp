@@ -17,6 +17,7 @@
 #include "Erros.h"
 #include "FalhasDeValidacao.h"
 #include "LoteDeGravacao.h"
+#include "Modulo.h"
 #include "ObjetoRelacionado.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
@@ -32,6 +33,20 @@ constexpr uint8_t operacaoChequeTerceiro = 3;
 constexpr int32_t chequeNaoConsultado = ErroNumero::hr(0x8004026B);
 constexpr int32_t chequeNaoAutorizado = ErroNumero::hr(0x8004026C);
 const QString suprimento = QStringLiteral("SUPRIMENTO");
+const QString diferencaDeCupom = QStringLiteral("DIFERENÇA CUPOM");
+const QString troco = QStringLiteral("TROCO CF:");
+
+// Texts the system writes itself into a type's closed document field.
+bool documentoDoSistema(const QString& documento)
+{
+    return documento == suprimento || documento == diferencaDeCupom || documento.startsWith(troco);
+}
+
+// The bank data of such a cheque come from the card client's reply.
+bool garantidoPorCartao(const VOTipoRecebimento& tipo)
+{
+    return tipo.Fl_eTefCHQ || tipo.Fl_eTecBanCHQ;
+}
 
 // Rounded half to even to cents, as the original's currency rounding.
 Currency centavos(Currency valor)
@@ -196,6 +211,11 @@ void BORecebimento::atualizarTransacao(const char* procedimento, B& cliente) con
         [&] { t.Default(); });
 }
 
+QString BORecebimento::DocumentoDoTroco(int32_t No_CupomFiscal)
+{
+    return troco + QString::number(No_CupomFiscal);
+}
+
 bool BORecebimento::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_ImportandoDados)
 {
     const QScopedValueRollback importando(m_importando, Ic_ImportandoDados);
@@ -265,18 +285,19 @@ void BORecebimento::regrasDoTipo(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_Tip
     falhas.se(!tipo.Fl_AceitarDuplicidade
                   && const_cast<BORecebimento*>(this)->ExisteLancamentoDocumento(No_TipoEdicao),
               QStringLiteral(") Esse documento ja foi utilizado em outro recebimento"));
-    if (tipo.Fl_eCheque && !tipo.Fl_eTefCHQ && !tipo.Fl_eTecBanCHQ)
+    if (tipo.Fl_eCheque && !garantidoPorCartao(tipo))
         regrasDoCheque(falhas);
 }
 
-// A valid CMC7 line fills the bank data before they are checked; data the
-// type neither asks for nor reads from the line are cleared, but a cash
-// supply keeps its document text.
+// A valid CMC7 line fills the bank data before they are checked. Data the
+// type neither asks for nor reads from the line are leftovers of the
+// cashier's typing and are cleared; the card client's cheque data and the
+// system's own document texts are kept.
 void BORecebimento::regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoRecebimento& tipo) const
 {
     VORecebimento& r = ObVO();
     if (tipo.Fl_DigCmc7) {
-        const bool valido = BOModulo::ValidarCmc7(r.Cd_Cmc7Rec);
+        const bool valido = Modulo::ValidarCmc7(r.Cd_Cmc7Rec);
         falhas.se(!valido, QStringLiteral(") &  Cmc7 do recebimento é inválido"));
         if (valido) {
             r.Cd_BancoRec = static_cast<int16_t>(r.Cd_Cmc7Rec.mid(0, 3).toInt());
@@ -285,22 +306,22 @@ void BORecebimento::regrasDosDocumentos(FalhasDeValidacao& falhas, const VOTipoR
             r.Cd_ContaRec = r.Cd_Cmc7Rec.mid(19, 10);
         }
     }
-    const bool cmc7 = tipo.Fl_DigCmc7;
+    const bool limpar = !tipo.Fl_DigCmc7 && !garantidoPorCartao(tipo);
     if (tipo.Fl_DigBanco)
         falhas.se(r.Cd_BancoRec == 0, QStringLiteral(") Codigo do banco nao informado ou invalido"));
-    else if (!cmc7)
+    else if (limpar)
         r.Cd_BancoRec = 0;
     if (tipo.Fl_DigAgencia)
         falhas.se(r.Cd_AgenciaRec == 0, QStringLiteral(") Codigo da agencia nao informado ou invalido"));
-    else if (!cmc7)
+    else if (limpar)
         r.Cd_AgenciaRec = 0;
     if (tipo.Fl_DigConta)
         falhas.se(r.Cd_ContaRec.isEmpty(), QStringLiteral(") Codigo da conta nao informado ou invalido"));
-    else if (!cmc7)
+    else if (limpar)
         r.Cd_ContaRec.clear();
     if (tipo.Fl_DigNumero)
         falhas.se(r.Nm_IdDocumentoRec.isEmpty(), QStringLiteral(") Número do recebimento é inválido"));
-    else if (!cmc7 && r.Nm_IdDocumentoRec != suprimento)
+    else if (limpar && !documentoDoSistema(r.Nm_IdDocumentoRec))
         r.Nm_IdDocumentoRec.clear();
 }
 

@@ -17,8 +17,8 @@ class BOTipoRecebimento;
 // checked against its receipt type and the closed day, works out the
 // interest of a receivable paid late or early, and checks a cheque's data,
 // issuer and consultation. Validar may change the record (posting moment,
-// CMC7 split into the bank data, cleared fields the type does not take,
-// the amortisation) and the changes stay when it fails.
+// CMC7 split into the bank data, typed leftovers cleared from fields the
+// type does not take, the amortisation) and the changes stay when it fails.
 class BORecebimento : public BO<VORecebimento, DALRecebimento> {
 public:
     BORecebimento();
@@ -33,6 +33,8 @@ public:
     // What does not stop a save, numbered as validation items: an issuer
     // document that names no registered person. Empty when there is none.
     QString Avisos(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
+    // The document text of a sale's change receipt.
+    static QString DocumentoDoTroco(int32_t No_CupomFiscal);
     // Card charges are the sale screen's, not the receipt's.
     bool OperacaoTEF() { return true; }
 

@@ -6,9 +6,10 @@
 // Checks of Brazilian document numbers. A failure is raised again with
 // " -> BOModulo.<routine>, " appended to its source.
 namespace Modulo {
-// The CMC-7 line of a cheque in its compact form of 30 digits. Raises type
+// The CMC-7 line of a cheque in its compact form of 30 digits; the one check
+// of the line, for the records and the business objects alike. Raises type
 // mismatch (13) for a non-digit among the first 30 characters of a text whose
-// trimmed length is 30.
+// trimmed length is 30, a leading blank included.
 bool ValidarCmc7(const QString& texto);
 // Company taxpayer number, plain (14) or with its separators (18). Trims the
 // caller's text of its spaces first, whatever the outcome.

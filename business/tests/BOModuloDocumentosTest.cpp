@@ -72,42 +72,6 @@ TEST(DigitoVerificador, TextoLongoFalhaComOverflowEDeixaOArgumento)
     EXPECT_EQ(texto, longo);
 }
 
-const QString cmc7 = QStringLiteral("123456778901234567424680135795");
-
-TEST(ValidarCmc7, LinhaValidaComOuSemEspacosNasPontas)
-{
-    EXPECT_TRUE(BOModulo::ValidarCmc7(cmc7));
-    EXPECT_TRUE(BOModulo::ValidarCmc7(QStringLiteral("  ") + cmc7 + QStringLiteral(" ")));
-}
-
-TEST(ValidarCmc7, QualquerDigitoDeControleTrocadoRecusa)
-{
-    for (const qsizetype posicao : {8, 19, 30}) {
-        for (char outro = '0'; outro <= '9'; ++outro) {
-            QString linha = cmc7;
-            if (linha.at(posicao - 1) == QLatin1Char(outro))
-                continue;
-            linha[posicao - 1] = QLatin1Char(outro);
-            EXPECT_FALSE(BOModulo::ValidarCmc7(linha)) << qPrintable(linha);
-        }
-    }
-}
-
-TEST(ValidarCmc7, OutroTamanhoEFalso)
-{
-    EXPECT_FALSE(BOModulo::ValidarCmc7(QStringLiteral("<12345677<890123456742>4680135795:")));
-    EXPECT_FALSE(BOModulo::ValidarCmc7(cmc7.left(29)));
-    EXPECT_FALSE(BOModulo::ValidarCmc7(QString()));
-}
-
-TEST(ValidarCmc7, TrintaCaracteresComNaoDigitoFalhaComTipoIncompativel)
-{
-    QString linha = cmc7;
-    linha[29] = u'x';  // in the last group, after two groups that pass
-    esperaErro([&] { BOModulo::ValidarCmc7(linha); }, ErroNumero::TipoIncompativel,
-               QStringLiteral(" -> BOModulo.ValidarCmc7, "));
-}
-
 TEST(RetiraMarcadoCnpjCpf, SoOsDigitosEmOrdem)
 {
     EXPECT_EQ(BOModulo::RetiraMarcadoCnpjCpf(QStringLiteral("12.345.678/0001-95 x")), QStringLiteral("12345678000195"));

@@ -29,6 +29,7 @@ TEST(Modulo, ValidarCmc7)
     struct Caso { QString texto; bool valido; const char* por; };
     const Caso casos[] = {
         {linhaValida, true, "linha válida"},
+        {QStringLiteral("123456778901234567424680135795"), true, "outra linha válida"},
         {trocarPosicao(linhaValida, 19, u'3'), false, "dígito de 1-7"},
         {trocarPosicao(linhaValida, 8, u'4'), false, "dígito de 9-18"},
         {trocarPosicao(linhaValida, 30, u'1'), false, "dígito de 20-29"},
@@ -43,6 +44,20 @@ TEST(Modulo, ValidarCmc7)
     };
     for (const Caso& c : casos)
         EXPECT_EQ(Modulo::ValidarCmc7(c.texto), c.valido) << c.por;
+}
+
+TEST(Modulo, ValidarCmc7RecusaQualquerOutroDigitoDeControle)
+{
+    for (const QString& linha : {linhaValida, QStringLiteral("123456778901234567424680135795")}) {
+        for (const int posicao : {8, 19, 30}) {
+            for (char16_t outro = u'0'; outro <= u'9'; ++outro) {
+                if (linha.at(posicao - 1) == QChar(outro))
+                    continue;
+                EXPECT_FALSE(Modulo::ValidarCmc7(trocarPosicao(linha, posicao, QChar(outro))))
+                    << qPrintable(linha) << " " << posicao;
+            }
+        }
+    }
 }
 
 TEST(Modulo, ValidarCmc7ComNaoDigitoRelancaTipoIncompativel)

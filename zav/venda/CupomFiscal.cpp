@@ -998,7 +998,7 @@ void CupomFiscal::GravarTroco()
             vo.Tp_DocDebito = 20;
             vo.No_DocDebito = 0;
             vo.setCd_TipoRecebimento(5);
-            vo.Nm_IdDocumentoRec = QStringLiteral("TROCO CF:%1").arg(cupom.No_CupomFiscal);
+            vo.Nm_IdDocumentoRec = BORecebimento::DocumentoDoTroco(cupom.No_CupomFiscal);
             const QDateTime hoje = Data::semHora(Relogio::atual().agora());
             vo.Dt_Recebimento = hoje;
             vo.Dt_Lancamento = hoje;

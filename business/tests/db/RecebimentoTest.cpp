@@ -30,7 +30,7 @@ const QString cmc7 = QStringLiteral("123456778901234567424680135795");  // bank 
 const QString cpfValido = QStringLiteral("111.444.777-35");
 const QString cnpjValido = QStringLiteral("11.111.111/1111-80");
 
-constexpr int32_t dinheiro = 1, cheque = 2, exigente = 3;
+constexpr int32_t dinheiro = 1, cheque = 2, exigente = 3, chequeTecBan = 4;
 
 Currency dinheiroDe(const char* texto)
 {
@@ -39,8 +39,9 @@ Currency dinheiroDe(const char* texto)
 
 // Company 1 (5 interest-free days, last closed day yesterday) on 05/03/2024
 // at 10:00; cash (every date and sign), a cheque typed in by its CMC7 line
-// and bank data, and a type that accepts no date, no sign and no repeated
-// document and asks for the operation.
+// and bank data, a type that accepts no date, no sign and no repeated
+// document and asks for the operation, and a cheque the TecBan client
+// guarantees, whose data come from the client's reply.
 class RecebimentoTest : public BancoDoNegocio {
 protected:
     void preparar() override
@@ -60,6 +61,10 @@ protected:
             t.Fl_AceitarDataPassada = t.Fl_AceitarDataAtual = t.Fl_AceitarDataFutura = false;
             t.Fl_AceitarValorPositivo = t.Fl_AceitarValorNegativo = t.Fl_AceitarDuplicidade = false;
             t.Fl_DigOperacao = t.Fl_DigNumero = true;
+        });
+        recebimentos::gravarTipo(sistema, chequeTecBan, QStringLiteral("CHEQUE TECBAN"), [](VOTipoRecebimento& t) {
+            t.No_TipoPagamento = PagamentoCheque;
+            t.Fl_eCheque = t.Fl_eTecBanCHQ = true;
         });
         recebimento.setObBOSistema(&sistema);
         novo(dinheiro);
@@ -206,28 +211,6 @@ TEST_F(RecebimentoTest, RegrasDoTipoDeRecebimento)
          },
          {QStringLiteral(") Valor invalido para o recebimento"), QStringLiteral(") A data de recebimento é inválida")},
          {}},
-        {"dados que o tipo nao pede sao limpos",
-         [&](VORecebimento& r) {
-             novo(dinheiro);
-             r.Nm_IdDocumentoRec = QStringLiteral("TROCO CF:4600");
-             r.Cd_BancoRec = 341;
-             r.Cd_AgenciaRec = 12;
-             r.Cd_ContaRec = QStringLiteral("99");
-         },
-         {},
-         [](const VORecebimento& r) {
-             EXPECT_TRUE(r.Nm_IdDocumentoRec.isEmpty());
-             EXPECT_EQ(r.Cd_BancoRec, 0);
-             EXPECT_EQ(r.Cd_AgenciaRec, 0);
-             EXPECT_TRUE(r.Cd_ContaRec.isEmpty());
-         }},
-        {"suprimento guarda seu documento",
-         [&](VORecebimento& r) {
-             novo(dinheiro);
-             r.Nm_IdDocumentoRec = QStringLiteral("SUPRIMENTO");
-         },
-         {},
-         [](const VORecebimento& r) { EXPECT_EQ(r.Nm_IdDocumentoRec, QStringLiteral("SUPRIMENTO")); }},
         {"ajuste passa so pelas regras gerais",
          [&](VORecebimento& r) {
              novo(exigente);
@@ -243,6 +226,41 @@ TEST_F(RecebimentoTest, RegrasDoTipoDeRecebimento)
         teste::esperarValidacao(recebimento, "BORecebimento", Tp_EdicaoInclusao, caso.itens);
         if (caso.depois)
             caso.depois(recebimento.ObVO());
+    }
+}
+
+// Bank data and document text of a type that opens none of their fields:
+// what the cashier left there goes, what the system or the card client
+// wrote stays.
+TEST_F(RecebimentoTest, DadosQueOTipoNaoPede)
+{
+    struct Caso {
+        const char* nome;
+        int32_t tipo;
+        const char* documento;
+        bool guardaDocumento;
+        bool guardaBanco;
+    };
+    const Caso casos[] = {
+        {"digitado num tipo de dinheiro", dinheiro, "4600", false, false},
+        {"troco da venda", dinheiro, "TROCO CF:4600", true, false},
+        {"parecido com o troco", dinheiro, "TROCO 4600", false, false},
+        {"suprimento", dinheiro, "SUPRIMENTO", true, false},
+        {"diferenca de cupom", dinheiro, "DIFERENÇA CUPOM", true, false},
+        {"cheque garantido pela TecBan", chequeTecBan, "004567", true, true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        VORecebimento& r = novo(c.tipo);
+        r.Nm_IdDocumentoRec = QString::fromUtf8(c.documento);
+        r.Cd_BancoRec = 341;
+        r.Cd_AgenciaRec = 12;
+        r.Cd_ContaRec = QStringLiteral("99");
+        teste::esperarValidacao(recebimento, "BORecebimento", Tp_EdicaoInclusao, {});
+        EXPECT_EQ(r.Nm_IdDocumentoRec, c.guardaDocumento ? QString::fromUtf8(c.documento) : QString());
+        EXPECT_EQ(r.Cd_BancoRec, c.guardaBanco ? 341 : 0);
+        EXPECT_EQ(r.Cd_AgenciaRec, c.guardaBanco ? 12 : 0);
+        EXPECT_EQ(r.Cd_ContaRec, c.guardaBanco ? QStringLiteral("99") : QString());
     }
 }
 
@@ -316,6 +334,18 @@ TEST_F(RecebimentoTest, RegrasDoCheque)
         if (caso.depois)
             caso.depois(recebimento.ObVO());
     }
+}
+
+// The receipt reads the CMC-7 line as the cheque consultation's record
+// does: a leading blank is no line of digits.
+TEST_F(RecebimentoTest, Cmc7ComEspacoNaFrenteFalhaComoNaConsulta)
+{
+    VORecebimento& r = chequeCompleto();
+    r.Cd_Cmc7Rec = u' ' + cmc7;
+    const Erro e = erroDe([&] { recebimento.Validar(Tp_EdicaoInclusao); });
+    EXPECT_EQ(e.numero(), ErroNumero::TipoIncompativel);
+    EXPECT_TRUE(e.fonte().startsWith(QStringLiteral(" -> BOModulo.ValidarCmc7, "))) << qPrintable(e.fonte());
+    EXPECT_EQ(r.Cd_BancoRec, 0);
 }
 
 TEST_F(RecebimentoTest, DocumentoJaUsadoEmOutroRecebimento)

@@ -76,12 +76,14 @@ TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("120,00")));
     EXPECT_TRUE(concluido());
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT R.Vl_Recebimento FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
-                                        "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND "
-                                        "R.Vl_Recebimento < 0")
-                             .arg(cupom))
-                  .paraCurrency(),
-              Currency::deInteiro(-20));
+    const QString troco = QStringLiteral("SELECT R.%1 FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                         "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %2 AND "
+                                         "R.Vl_Recebimento < 0");
+    const auto doTroco = [&](const char* coluna) { return lerDoBanco(troco.arg(QLatin1String(coluna)).arg(cupom)); };
+    EXPECT_EQ(doTroco("Vl_Recebimento").paraCurrency(), Currency::deInteiro(-20));
+    EXPECT_EQ(doTroco("Vl_Amortizacao").paraCurrency(), Currency::deInteiro(-20));
+    EXPECT_EQ(doTroco("Cd_TipoRecebimento").paraLong(), 5);
+    EXPECT_EQ(doTroco("Nm_IdDocumentoRec").paraString(), QStringLiteral("TROCO CF:%1").arg(cupom));
     EXPECT_EQ(ecf.estado().cupom.troco(), 2000);
 }
 
@@ -626,6 +628,12 @@ INSTANTIATE_TEST_SUITE_P(
         Cartao{"TefFalhaNaLinhaDePagamento", "CARTAO TEF", G::TEF, "TEF_DIAL",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 6, {ProblemaNaImpressora, Desfeita}, false,
                {"CRT", "NCN"}, 1},
+        // A payment line that fails and then goes through on a retry lets
+        // the payment go on as if it had gone through at once.
+        Cartao{"TefLinhaAceitaNaUltimaRepeticao", "CARTAO TEF", G::TEF, "TEF_DIAL",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 5, {}, true, {"CRT", "CNF"}, 1},
+        Cartao{"TecBanLinhaAceitaNaSegundaTentativa", "CARTAO TECBAN", G::TecBan, "Tef_disc",
+               roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 1, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TecBanAprovado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
                roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Aprovada), 0, {}, true, {"CRT", "CNF"}, 1},
         Cartao{"TecBanRecusado", "CARTAO TECBAN", G::TecBan, "Tef_disc",
@@ -859,8 +867,12 @@ TEST_P(ChequeTecBanTest, ChequeGarantidoGravaRecebimentoEConsulta)
     EXPECT_TRUE(concluido());
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 2u);
     EXPECT_EQ(ecf.estado().cupom.pagamentos.back().forma.toUpper(), QStringLiteral("CHEQUE"));
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_CgcCpf0 FROM Recebimento WHERE Cd_TipoRecebimento = 12")).paraString(),
-              QStringLiteral("111.444.777-35"));
+    const QString recebimento = QStringLiteral("SELECT %1 FROM Recebimento WHERE Cd_TipoRecebimento = 12");
+    EXPECT_EQ(lerDoBanco(recebimento.arg(QStringLiteral("Cd_CgcCpf0"))).paraString(), QStringLiteral("111.444.777-35"));
+    EXPECT_EQ(lerDoBanco(recebimento.arg(QStringLiteral("Cd_BancoRec"))).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(recebimento.arg(QStringLiteral("Cd_AgenciaRec"))).paraLong(), 234);
+    EXPECT_EQ(lerDoBanco(recebimento.arg(QStringLiteral("Cd_ContaRec"))).paraString(), QStringLiteral("0012345678"));
+    EXPECT_EQ(lerDoBanco(recebimento.arg(QStringLiteral("Nm_IdDocumentoRec"))).paraString(), QStringLiteral("004567"));
     const QString consulta = QStringLiteral("SELECT %1 FROM ConsultaCheque WHERE Cd_Conta = '0012345678'");
     EXPECT_EQ(lerDoBanco(consulta.arg(QStringLiteral("Cd_Banco"))).paraLong(), 1);
     EXPECT_EQ(lerDoBanco(consulta.arg(QStringLiteral("Cd_Agencia"))).paraLong(), 234);
