@@ -171,6 +171,34 @@ TEST_F(BaixaDeAbastecimentoTest, AutomaticaComODescontoDaLiberacao)
     conferirComAImpressora(cupom);
 }
 
+// A dispensing released to be paid by cheque: the CMC7 line recorded with
+// the release is the receipt's, dated today as its consultation gives no
+// later due date.
+TEST_F(BaixaDeAbastecimentoTest, AutomaticaPorChequeComOCmc7DaLiberacao)
+{
+    executarNoBanco({QStringLiteral("UPDATE Abastecimento SET No_TipoPagamento = 2, Cd_Cmc7 = '%1' "
+                                    "WHERE Cd_Abastecimento = 101")
+                         .arg(Cheque)});
+    ASSERT_TRUE(abrirTela());
+    db::Recordset rs = proximo();
+    ASSERT_TRUE(tela->BaixaAutomaticaVenda(rs));
+    const int32_t cupom = ultimoCupom();
+    const QString doRecebimento = QStringLiteral(" FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                                 "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1")
+                                      .arg(cupom);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT R.Cd_TipoRecebimento") + doRecebimento).paraLong(), 9);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT R.Cd_Cmc7Rec") + doRecebimento).paraString().trimmed(), Cheque);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT R.Dt_Recebimento") + doRecebimento).paraData().date(),
+              QDate(2024, 3, 5));
+    const Fechamento f = fechamento(cupom);
+    EXPECT_TRUE(f.concluido);
+    EXPECT_TRUE(f.automatica);
+    EXPECT_EQ(f.recebido, Currency::deInteiro(120));
+    conferirComAImpressora(cupom);
+    EXPECT_EQ(ecf.estado().cupom.pagoNaForma(QStringLiteral("CHEQUE")), 12000);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
 // A step failing after the item was sold ends the automatic sale with the
 // printer's error, reported to the caller, and leaves the screen out of the
 // automatic sale; the item stays sold.
