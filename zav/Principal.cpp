@@ -1073,8 +1073,8 @@ void Principal::mnuAjudaSobre_Click()
     });
 }
 
-// The monitor's sale goes through the sale screen's quick sale, which is
-// not linked here until it lands, so the monitor's write-off sells nothing.
+// The monitor's sale goes through the sale screen's quick sale; its answer
+// is not needed, the screen shows what it did.
 void Principal::mnuVisualizarBombas_Click()
 {
     protegido("mnuVisualizarBombas_Click", [this] {
@@ -1085,6 +1085,11 @@ void Principal::mnuVisualizarBombas_Click()
                 return ativa && ativa->widget() == janela;
             };
             ligacoes.liberarBico = [this](uint8_t Cd_Bomba) { LiberarBico(Cd_Bomba); };
+            ligacoes.baixaRapidaVenda = [this](const BaixaRapida::Venda& v) {
+                CarregarCupomFiscal().BaixaRapidaVenda(v.Cd_Bomba, v.Cd_Abastecimento, v.Tp_Venda, v.No_Hodometro,
+                                                       v.Cd_Veiculo, v.Cd_Cliente, v.Cd_TipoRecebimento,
+                                                       v.Cd_Cmc7Rec, v.Nm_IdDocumentoRec, v.Dt_Recebimento);
+            };
             m_bombas = new Bombas(std::move(ligacoes));
             m_bombas->setAttribute(Qt::WA_DeleteOnClose);
             m_bombas->Load();
