@@ -113,18 +113,19 @@ void SimuladorECF::travar(QLockFile& trava) const
                .arg(m_pasta, arquivoTrava()));
 }
 
-EstadoECF SimuladorECF::lerEstado() const
+EstadoECF SimuladorECF::lerEstado(QByteArray& lido) const
 {
+    lido.clear();
     QFile f(arquivoEstado());
     if (!f.exists())
         return EstadoECF::deFabrica();
     if (!f.open(QIODevice::ReadOnly))
         recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
-    const QByteArray texto = f.readAll();
+    lido = f.readAll();
     if (f.error() != QFileDevice::NoError)
         recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
     QString defeito;
-    const auto estado = EstadoECF::deJson(texto, defeito);
+    const auto estado = EstadoECF::deJson(lido, defeito);
     if (!estado)
         recusarEstado(ErroNumero::FormatoDeArquivoInvalido, defeito);
     return *estado;
@@ -138,10 +139,14 @@ void SimuladorECF::recusarEstado(int32_t numero, const QString& motivo) const
                        .arg(arquivoEstado(), motivo));
 }
 
-void SimuladorECF::gravarEstado(const EstadoECF& e) const
+// Most calls only ask: the state they leave is the one read, and the file
+// keeps it without another synced write.
+void SimuladorECF::gravarEstado(const EstadoECF& e, const QByteArray& lido) const
 {
-    QSaveFile f(arquivoEstado());
     const QByteArray texto = e.paraJson();
+    if (texto == lido)
+        return;
+    QSaveFile f(arquivoEstado());
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
         falhar(ErroNumero::AcessoAoCaminho,
                QStringLiteral("O estado da impressora fiscal não pôde ser gravado em %1 (%2)")
@@ -152,16 +157,18 @@ EstadoECF SimuladorECF::estado() const
 {
     QLockFile trava(arquivoTrava());
     travar(trava);
-    return lerEstado();
+    QByteArray lido;
+    return lerEstado(lido);
 }
 
 void SimuladorECF::alterar(const std::function<void(EstadoECF&)>& mudanca)
 {
     QLockFile trava(arquivoTrava());
     travar(trava);
-    EstadoECF e = lerEstado();
+    QByteArray lido;
+    EstadoECF e = lerEstado(lido);
     mudanca(e);
-    gravarEstado(e);
+    gravarEstado(e, lido);
 }
 
 QDateTime SimuladorECF::relogio() const
@@ -272,7 +279,8 @@ int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argume
     } catch (const Erro&) {
         return registrar(funcao, argumentos, saidas, FalhaComunicacao);
     }
-    EstadoECF e = lerEstado();
+    QByteArray lido;
+    EstadoECF e = lerEstado(lido);
     if (e.falhas.bibliotecaAusente) {
         registrar(funcao, argumentos, saidas, FalhaComunicacao);
         throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: BemaFi32.dll"));
@@ -304,7 +312,7 @@ int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argume
     // leaves the printer as it was; a tape or journal refused after it leaves
     // the command done and its answer lost, as a line dropping at that moment.
     try {
-        gravarEstado(e);
+        gravarEstado(e, lido);
     } catch (const Erro&) {
         m_portaAberta = portaAberta;
         return registrar(funcao, argumentos, saidas, FalhaComunicacao);
