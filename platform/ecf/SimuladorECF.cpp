@@ -9,11 +9,11 @@
 #include "Relogio.h"
 #include "RetornoECF.h"
 #include "TextoECF.h"
+#include "TravaDeArquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
 #include <optional>
@@ -97,9 +97,11 @@ QStringList SimuladorECF::funcoesChamadas() const
     return funcoes;
 }
 
-void SimuladorECF::travar(QLockFile& trava) const
+void SimuladorECF::travar(TravaDeArquivo& trava) const
 {
-    if (QDir().mkpath(m_pasta) && trava.lock())
+    // A folder that no longer takes writes is a printer that cannot keep its
+    // state: it stops answering, even to what would not be saved.
+    if (QDir().mkpath(m_pasta) && QFileInfo(m_pasta).isWritable() && trava.travar())
         return;
     const QFileInfo pasta(m_pasta);
     if (pasta.exists() && !pasta.isDir())
@@ -155,7 +157,7 @@ void SimuladorECF::gravarEstado(const EstadoECF& e, const QByteArray& lido) cons
 
 EstadoECF SimuladorECF::estado() const
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
     QByteArray lido;
     return lerEstado(lido);
@@ -163,7 +165,7 @@ EstadoECF SimuladorECF::estado() const
 
 void SimuladorECF::alterar(const std::function<void(EstadoECF&)>& mudanca)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
     QByteArray lido;
     EstadoECF e = lerEstado(lido);
@@ -224,7 +226,7 @@ void SimuladorECF::definirBibliotecaAusente(bool ausente)
 
 void SimuladorECF::segurarApos(const QString& funcao)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
     QSaveFile arquivo(arquivoSegurar());
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(funcao.toLatin1()) < 0 || !arquivo.commit())
@@ -273,7 +275,7 @@ int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argum
 int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
                           const Saidas& saidas)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     try {
         travar(trava);
     } catch (const Erro&) {

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class QLockFile;
+class TravaDeArquivo;
 
 // A software fiscal printer behind the library interface. Its state lives in
 // "estado.json" of its folder and is read and saved around every call (under
@@ -228,7 +228,7 @@ private:
     // A path the library was given: on drive C under this printer's drive.
     QString caminhoLocal(const QByteArray& caminho) const;
     // Takes the lock over the state, making the folder when it is missing.
-    void travar(QLockFile& trava) const;
+    void travar(TravaDeArquivo& trava) const;
     // The state, and in lido the file's bytes (none before the first save).
     EstadoECF lerEstado(QByteArray& lido) const;
     [[noreturn]] void recusarEstado(int32_t numero, const QString& motivo) const;
