@@ -38,6 +38,7 @@
 #include "VendaDeItem.h"
 #include "VOConPag.h"
 #include "VOCupomFiscal.h"
+#include <QHash>
 
 namespace {
 
@@ -526,8 +527,20 @@ bool BOCupomFiscal::AtualizarSomaDosItens(TipoConsultaItensEnum Tp_Consulta, boo
     if (m_totaisAtualizados)
         return true;
     return naConexao("AtualizarSomaDosItens", [&] {
+        // Only the product's ICMS taxation counts here: a product repeated
+        // over the coupon's items is read once.
         BOProduto produto;
         produto.setObBOSistema(&sistema());
+        QHash<int32_t, uint8_t> lidas;
+        const auto tributacaoIcms = [&](int32_t codigo) {
+            if (const auto lida = lidas.constFind(codigo); lida != lidas.cend())
+                return *lida;
+            VOProduto& p = produto.ObVO();
+            p.Cd_PessoaUsuaria = empresaUsuaria(m_sistema);
+            p.Cd_Produto = codigo;
+            produto.Consultar(false, false);
+            return lidas[codigo] = p.No_TribIcms;
+        };
         Recordset itens = m_dal->ConsultarItens(Tp_Consulta, Ic_ObrigatorioRefreshBd);
         VOCupomFiscal& v = *m_vo;
         v.Vl_TotProd = v.Vl_BasCalIcms = v.Vl_Icms = v.Vl_Isentas = v.Vl_NaoTributadoICMS = v.Vl_SubTrib = Currency();
@@ -535,7 +548,7 @@ bool BOCupomFiscal::AtualizarSomaDosItens(TipoConsultaItensEnum Tp_Consulta, boo
         if (!itens->BOF() || !itens->Eof())
             itens->MoveFirst();
         for (; !itens->Eof(); itens->MoveNext())
-            somarItem(*itens, produto);
+            somarItem(*itens, tributacaoIcms);
         v.Vl_TotalLiquido = v.Vl_TotalLiquido - v.Vl_DescontoCF();
         v.Vl_DesAcr = v.Vl_Total - v.Vl_TotalLiquido - v.Vl_DescontoCF();
         m_totaisAtualizados = true;
@@ -546,13 +559,10 @@ bool BOCupomFiscal::AtualizarSomaDosItens(TipoConsultaItensEnum Tp_Consulta, boo
 // One item row into the coupon's totals: every item at table and sale price,
 // a product by its product's ICMS taxation, a service under the company's
 // ISS rate.
-void BOCupomFiscal::somarItem(db::Recordset& item, BOProduto& produto)
+void BOCupomFiscal::somarItem(db::Recordset& item, const std::function<uint8_t(int32_t)>& tributacaoIcms)
 {
     VOCupomFiscal& v = *m_vo;
-    VOProduto& p = produto.ObVO();
-    p.Cd_PessoaUsuaria = empresaUsuaria(m_sistema);
-    p.Cd_Produto = item.valor(QStringLiteral("Cd_Produto")).paraLong();
-    produto.Consultar(false, false);
+    const uint8_t tributacao = tributacaoIcms(int32_t(item.valor(QStringLiteral("Cd_Produto")).paraLong()));
     const double quantidade = item.valor(QStringLiteral("Qt_Unidade")).paraDouble();
     const Currency tabela = emCentavos(item.valor(QStringLiteral("Vl_UnitTabela")).paraDouble() * quantidade);
     const Currency venda = emCentavos(item.valor(QStringLiteral("Vl_UnitVenda")).paraDouble() * quantidade);
@@ -561,7 +571,7 @@ void BOCupomFiscal::somarItem(db::Recordset& item, BOProduto& produto)
         v.Vl_TotProd += venda;
         const double icms = item.valor(QStringLiteral("Tx_Icms")).paraSingle();
         const double base = item.valor(QStringLiteral("Tx_BaseCalculo")).paraSingle();
-        switch (p.No_TribIcms) {
+        switch (tributacao) {
         case 0:
         case 2:
             if (icms > 0) {

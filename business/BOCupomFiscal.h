@@ -8,6 +8,7 @@
 #include <QMetaObject>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 class BOCaixa;
@@ -228,7 +229,7 @@ private:
     void regrasDoFaturamento(FalhasDeValidacao& falhas);
 
     // Totals
-    void somarItem(db::Recordset& item, BOProduto& produto);
+    void somarItem(db::Recordset& item, const std::function<uint8_t(int32_t)>& tributacaoIcms);
 
     // The sale's private steps
     bool LimiteDisponivelSuficiente(Currency& Vl_LimiteDisponivel);

@@ -76,6 +76,12 @@ void SessaoSQLite::abrirArquivo(const QString& arquivo)
 void SessaoSQLite::configurar(int commandTimeout)
 {
     executarDireto(QStringLiteral("PRAGMA journal_mode = WAL"), fonteAbrir);
+    // FULL, not NORMAL. In WAL mode NORMAL would keep a committed sale across
+    // a crash of the program, since the commit is already with the system,
+    // but a power cut could take the last commits with it: sales and closed
+    // coupons that the fiscal printer, whose memory outlives the cut, holds.
+    // The station's books must match the printer's, and the sync of each
+    // commit is not what an item's sale waits on.
     executarDireto(QStringLiteral("PRAGMA synchronous = FULL"), fonteAbrir);
     executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
     aplicarCommandTimeout(commandTimeout);

@@ -9,11 +9,11 @@
 #include "Relogio.h"
 #include "RetornoECF.h"
 #include "TextoECF.h"
+#include "TravaDeArquivo.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
 #include <optional>
@@ -97,9 +97,11 @@ QStringList SimuladorECF::funcoesChamadas() const
     return funcoes;
 }
 
-void SimuladorECF::travar(QLockFile& trava) const
+void SimuladorECF::travar(TravaDeArquivo& trava) const
 {
-    if (QDir().mkpath(m_pasta) && trava.lock())
+    // A folder that no longer takes writes is a printer that cannot keep its
+    // state: it stops answering, even to what would not be saved.
+    if (QDir().mkpath(m_pasta) && QFileInfo(m_pasta).isWritable() && trava.travar())
         return;
     const QFileInfo pasta(m_pasta);
     if (pasta.exists() && !pasta.isDir())
@@ -113,18 +115,19 @@ void SimuladorECF::travar(QLockFile& trava) const
                .arg(m_pasta, arquivoTrava()));
 }
 
-EstadoECF SimuladorECF::lerEstado() const
+EstadoECF SimuladorECF::lerEstado(QByteArray& lido) const
 {
+    lido.clear();
     QFile f(arquivoEstado());
     if (!f.exists())
         return EstadoECF::deFabrica();
     if (!f.open(QIODevice::ReadOnly))
         recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
-    const QByteArray texto = f.readAll();
+    lido = f.readAll();
     if (f.error() != QFileDevice::NoError)
         recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
     QString defeito;
-    const auto estado = EstadoECF::deJson(texto, defeito);
+    const auto estado = EstadoECF::deJson(lido, defeito);
     if (!estado)
         recusarEstado(ErroNumero::FormatoDeArquivoInvalido, defeito);
     return *estado;
@@ -138,10 +141,14 @@ void SimuladorECF::recusarEstado(int32_t numero, const QString& motivo) const
                        .arg(arquivoEstado(), motivo));
 }
 
-void SimuladorECF::gravarEstado(const EstadoECF& e) const
+// Most calls only ask: the state they leave is the one read, and the file
+// keeps it without another synced write.
+void SimuladorECF::gravarEstado(const EstadoECF& e, const QByteArray& lido) const
 {
-    QSaveFile f(arquivoEstado());
     const QByteArray texto = e.paraJson();
+    if (texto == lido)
+        return;
+    QSaveFile f(arquivoEstado());
     if (!f.open(QIODevice::WriteOnly) || f.write(texto) != texto.size() || !f.commit())
         falhar(ErroNumero::AcessoAoCaminho,
                QStringLiteral("O estado da impressora fiscal não pôde ser gravado em %1 (%2)")
@@ -150,18 +157,20 @@ void SimuladorECF::gravarEstado(const EstadoECF& e) const
 
 EstadoECF SimuladorECF::estado() const
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
-    return lerEstado();
+    QByteArray lido;
+    return lerEstado(lido);
 }
 
 void SimuladorECF::alterar(const std::function<void(EstadoECF&)>& mudanca)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
-    EstadoECF e = lerEstado();
+    QByteArray lido;
+    EstadoECF e = lerEstado(lido);
     mudanca(e);
-    gravarEstado(e);
+    gravarEstado(e, lido);
 }
 
 QDateTime SimuladorECF::relogio() const
@@ -217,7 +226,7 @@ void SimuladorECF::definirBibliotecaAusente(bool ausente)
 
 void SimuladorECF::segurarApos(const QString& funcao)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     travar(trava);
     QSaveFile arquivo(arquivoSegurar());
     if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(funcao.toLatin1()) < 0 || !arquivo.commit())
@@ -266,13 +275,14 @@ int SimuladorECF::executar(const QString& funcao, const QList<QByteArray>& argum
 int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argumentos, const Acao& acao,
                           const Saidas& saidas)
 {
-    QLockFile trava(arquivoTrava());
+    TravaDeArquivo trava(arquivoTrava());
     try {
         travar(trava);
     } catch (const Erro&) {
         return registrar(funcao, argumentos, saidas, FalhaComunicacao);
     }
-    EstadoECF e = lerEstado();
+    QByteArray lido;
+    EstadoECF e = lerEstado(lido);
     if (e.falhas.bibliotecaAusente) {
         registrar(funcao, argumentos, saidas, FalhaComunicacao);
         throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: BemaFi32.dll"));
@@ -304,7 +314,7 @@ int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argume
     // leaves the printer as it was; a tape or journal refused after it leaves
     // the command done and its answer lost, as a line dropping at that moment.
     try {
-        gravarEstado(e);
+        gravarEstado(e, lido);
     } catch (const Erro&) {
         m_portaAberta = portaAberta;
         return registrar(funcao, argumentos, saidas, FalhaComunicacao);

@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class QLockFile;
+class TravaDeArquivo;
 
 // A software fiscal printer behind the library interface. Its state lives in
 // "estado.json" of its folder and is read and saved around every call (under
@@ -228,10 +228,11 @@ private:
     // A path the library was given: on drive C under this printer's drive.
     QString caminhoLocal(const QByteArray& caminho) const;
     // Takes the lock over the state, making the folder when it is missing.
-    void travar(QLockFile& trava) const;
-    EstadoECF lerEstado() const;
+    void travar(TravaDeArquivo& trava) const;
+    // The state, and in lido the file's bytes (none before the first save).
+    EstadoECF lerEstado(QByteArray& lido) const;
     [[noreturn]] void recusarEstado(int32_t numero, const QString& motivo) const;
-    void gravarEstado(const EstadoECF& e) const;
+    void gravarEstado(const EstadoECF& e, const QByteArray& lido) const;
     // Journals the call; the code returned, 0 when the journal refuses it.
     int registrar(const QString& funcao, const QList<QByteArray>& argumentos, const Saidas& saidas, int codigo);
 

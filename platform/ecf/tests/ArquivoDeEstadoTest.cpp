@@ -9,6 +9,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <functional>
+#include <sys/stat.h>
 
 using teste::SimuladorDeTeste;
 
@@ -145,6 +146,43 @@ TEST_F(ArquivoDeEstado, ArquivoQueNaoSeAbreERecusadoComSeuNome)
     EXPECT_EQ(e.numero(), ErroNumero::AcessoAoCaminho);
     EXPECT_TRUE(e.descricao().contains(sim.arquivoEstado())) << e.descricao().toStdString();
     EXPECT_TRUE(QFileInfo(sim.arquivoEstado()).isDir());
+}
+
+// The state file's inode: a save puts a new file in its place.
+ino_t inode(const QString& arquivo)
+{
+    struct stat info {};
+    return ::stat(QFile::encodeName(arquivo).constData(), &info) == 0 ? info.st_ino : 0;
+}
+
+// Asking changes nothing, so the file is left as it is; a command, or a
+// question that uses up an injected fault, saves it.
+TEST_F(ArquivoDeEstado, SoOQueMudaOEstadoGravaOArquivo)
+{
+    abrirCupomComItem();
+    const QString arquivo = sim.arquivoEstado();
+    const QByteArray antes = estadoGravado();
+    const ino_t original = inode(arquivo);
+    ASSERT_NE(original, ino_t(0));
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1000);
+    EXPECT_EQ(numero(&SimuladorECF::UltimoItemVendido, 4), 1);
+    EXPECT_EQ(resposta(&SimuladorECF::NumeroSerie, 15), QByteArray("BE0000SIM000001"));
+    EXPECT_EQ(inode(arquivo), original);
+    EXPECT_EQ(estadoGravado(), antes);
+
+    sim.injetarResposta(QStringLiteral("SubTotal"), "??");
+    const ino_t comFalha = inode(arquivo);
+    EXPECT_NE(comFalha, original);
+    EXPECT_EQ(resposta(&SimuladorECF::SubTotal, 14), QByteArray("??            "));
+    EXPECT_NE(inode(arquivo), comFalha);
+    SimuladorECF outroProcesso(pastaImpressora(), raizDrive());
+    EXPECT_TRUE(outroProcesso.estado().falhas.vazia());
+
+    const ino_t semFalha = inode(arquivo);
+    ASSERT_EQ(sim.VendeItemDepartamento("2            ", "OLEO MOTOR 1L", "II", "00005,000", "0001,000", "00,00",
+                                        "00,00", "1", "UN"), 1);
+    EXPECT_NE(inode(arquivo), semFalha);
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1500);
 }
 
 // Every kind the writer gives a member must read back, faults and the fiscal
