@@ -70,11 +70,11 @@ void declararTabelasClientes(Catalogo& c)
         .indice("XIF186ItemEmpenho", {"Cd_PessoaUsuaria", "Cd_Produto"})
         .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
 
-    // Whether one product may be sold to one customer: 0 blocks it.
+    // Whether one product may be sold to one customer: 0 blocks it. The
+    // business object checks the customer and the product, as for the
+    // commitments, so the customer table keeps no dependants.
     colunasDoRegistro(c.tabela("RestricaoDeVenda"), VORestricaoDeVenda::Tabela(), {{"No_PermitirVenda", Long}})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Cd_Produto"})
         .indice("XIF157RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Cliente"})
-        .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"})
-        .estrangeira("R_219", {"Cd_PessoaUsuaria", "Cd_Cliente"}, "Cliente")
-        .estrangeira("R_220", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+        .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"});
 }
