@@ -8,6 +8,7 @@
 #include "BOUF.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOModuloTexto.h"
+#include "BORestricaoDeVenda.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Data.h"
@@ -22,6 +23,7 @@
 #include "VOCidade.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOLogradouro.h"
+#include "VORestricaoDeVenda.h"
 #include "VOTipoLogradouro.h"
 #include "VOUF.h"
 #include "VOSistema.h"
@@ -227,6 +229,79 @@ QDateTime BOCliente::EncontrarDataFaturamento(const QDate& hoje, int fim, int fe
 bool BOCliente::CnpjOuCpfCadastradoComoCliente()
 {
     return cnpjOuCpfNoPapel("CnpjOuCpfCadastradoComoCliente", &DALCliente::CnpjOuCpfCadastradoComoCliente);
+}
+
+bool BOCliente::VendaDeProdutoPermitida(int32_t Cd_Produto, const Currency& Qt_Unidade, const QString& Id_Empenho)
+{
+    return naConexao("VendaDeProdutoPermitida", [&] {
+        switch (ObVO().No_RestricaoDeVenda) {
+        case TodosDesdeQueNaoConsteProibicao:
+        case SomenteItensComLiberacao: return VendaDeProdutoPermitidaControlePorRestricao(Cd_Produto);
+        case AtravesDeEmpenho: return VendaDeProdutoPermitidaControlePorEmpenho(Cd_Produto, Qt_Unidade, Id_Empenho);
+        default: return false;
+        }
+    });
+}
+
+// Without a row the kind decides: everything is allowed but what is
+// blocked, or nothing but what is released.
+bool BOCliente::VendaDeProdutoPermitidaControlePorRestricao(int32_t Cd_Produto)
+{
+    return protegido("VendaDeProdutoPermitidaControlePorRestricao", [&] {
+        BORestricaoDeVenda restricao;
+        restricao.setObBOSistema(ObBOSistema());
+        VORestricaoDeVenda& vo = restricao.ObVO();
+        vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        vo.setCd_Cliente(ObVO().Cd_Cliente());
+        vo.setCd_Produto(Cd_Produto);
+        try {
+            restricao.Consultar(false);
+        } catch (...) {
+            if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            return ObVO().No_RestricaoDeVenda == TodosDesdeQueNaoConsteProibicao;
+        }
+        return vo.No_PermitirVenda != 0;
+    });
+}
+
+bool BOCliente::VendaDeProdutoPermitidaControlePorEmpenho(int32_t Cd_Produto, const Currency& Qt_Unidade,
+                                                          const QString& Id_Empenho)
+{
+    return protegido("VendaDeProdutoPermitidaControlePorEmpenho", [&] {
+        const Currency empenhado = dal().ConsultarQtEmpenhoPendenteProduto(Cd_Produto, Id_Empenho);
+        const Currency vendido = dal().ConsultarQtVendaPendenteProduto(Cd_Produto, Id_Empenho);
+        if (empenhado >= vendido + Qt_Unidade) {
+            const Currency resta = empenhado - (vendido + Qt_Unidade);
+            if (resta < Currency::deInteiro(1000))
+                emit MostrarMensagemTTL(QStringLiteral("Atenção, existem somente ")
+                                            + FormatoBR::numero(resta, QStringLiteral("###,###,##0.000"))
+                                            + QStringLiteral(" unidades empenhadas para esse produto."),
+                                        QStringLiteral("Empenho terminando"), 40);
+            return true;
+        }
+        const auto f = [](const Currency& x) { return FormatoBR::numero(x, QStringLiteral("###,###,##0.0##")); };
+        QString motivo;
+        if (empenhado == Currency())
+            motivo = QStringLiteral("Não consta empenho para esse produto.");
+        else if (vendido >= empenhado)
+            motivo = QStringLiteral("Não existe quantidade disponível, Foi empenhado ") + f(empenhado)
+                     + QStringLiteral(" unidades desse produto, entretanto já foi vendido ") + f(vendido)
+                     + QStringLiteral(".");
+        else
+            motivo = QStringLiteral("Não existe quantidade suficiente, Foi empenhado ") + f(empenhado)
+                     + QStringLiteral(" unidades desse produto, entretanto já foi vendido ") + f(vendido)
+                     + QStringLiteral(". Quantidade disponível ") + f(empenhado - vendido) + QStringLiteral(".");
+        throw Erro(ErroNumero::RegraDeNegocio, motivo,
+                   QString::fromLatin1(classe()) + QStringLiteral(".VendaDeProdutoPermitidaControlePorEmpenho"));
+    });
+}
+
+// A failed update is no failure to the caller.
+bool BOCliente::AlterarEmpenhosParaConcluido()
+{
+    semPropagarFalha([&] { naConexao("AlterarEmpenhosParaConcluido", [&] { dal().AlterarEmpenhosParaConcluido(); }); });
+    return true;
 }
 
 db::Recordset BOCliente::rsEmpenhoPendente()

@@ -49,6 +49,17 @@ public:
     // date of the billing period that holds today; the empty date for fixed
     // terms, terms of no type, or a today no period holds.
     QDateTime PegaDataProximoFaturamento();
+    // Whether the product may go on a sale to the record's customer, by his
+    // kind of restriction: the product's restriction row, or what the
+    // chosen commitment still covers, whose refusals are raised (0x80040660)
+    // with the quantities; any other kind refuses.
+    bool VendaDeProdutoPermitida(int32_t Cd_Produto, const Currency& Qt_Unidade, const QString& Id_Empenho);
+    bool VendaDeProdutoPermitidaControlePorRestricao(int32_t Cd_Produto);
+    // Warns (MostrarMensagemTTL) when fewer than 1000 units stay committed.
+    bool VendaDeProdutoPermitidaControlePorEmpenho(int32_t Cd_Produto, const Currency& Qt_Unidade,
+                                                   const QString& Id_Empenho);
+    // Every open commitment of the customer concluded; true whatever happened.
+    bool AlterarEmpenhosParaConcluido();
     // The city of the record's Cd_Cidade, read only when the object holds
     // another code; a code that names no city leaves it empty.
     BOCidade& ObBOCidade() const;

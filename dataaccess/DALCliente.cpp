@@ -1,6 +1,7 @@
 #include "DALCliente.h"
 
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Recordset.h"
@@ -183,4 +184,67 @@ db::Recordset DALCliente::rsEmpenhoPendente()
                                                               "WHERE  Cd_Cliente = %1\r"
                                                               "  AND  No_Situacao = 1")
                                                    .arg(ObVO().Cd_Cliente()));
+}
+
+Currency DALCliente::ConsultarQtEmpenhoPendenteProduto(int32_t Cd_Produto, const QString& Id_Empenho)
+{
+    return protegido("ConsultarQtEmpenhoPendenteProduto", [&] {
+        const VOCliente& vo = ObVO();
+        return soma(QStringLiteral("SELECT SUM(I.Qt_Unidade) AS Soma\r"
+                                   "FROM   ItemEmpenho I\r"
+                                   "       INNER JOIN Empenho E\r"
+                                   "          ON  I.Cd_PessoaUsuaria = E.Cd_PessoaUsuaria\r"
+                                   "          AND I.Cd_Cliente = E.Cd_Cliente\r"
+                                   "          AND I.Id_Empenho = E.Id_Empenho\r"
+                                   "WHERE  I.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  I.Cd_Cliente = %2\r"
+                                   "  AND  I.Id_Empenho = %3\r"
+                                   "  AND  I.Cd_Produto = %4\r"
+                                   "  AND  E.No_Situacao = 1")
+                        .arg(vo.Cd_PessoaUsuaria)
+                        .arg(vo.Cd_Cliente())
+                        .arg(DialetoSql::text(Id_Empenho))
+                        .arg(Cd_Produto));
+    });
+}
+
+Currency DALCliente::ConsultarQtVendaPendenteProduto(int32_t Cd_Produto, const QString& Id_Empenho)
+{
+    return protegido("ConsultarQtVendaPendenteProduto", [&] {
+        const VOCliente& vo = ObVO();
+        return soma(QStringLiteral("SELECT SUM(I.Qt_Unidade) AS Soma\r"
+                                   "FROM   ItemCupomFiscal I\r"
+                                   "       INNER JOIN CupomFiscal C\r"
+                                   "          ON  I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria\r"
+                                   "          AND I.No_Impressora = C.No_Impressora\r"
+                                   "          AND I.No_CupomFiscal = C.No_CupomFiscal\r"
+                                   "          AND I.Dt_Emissao = C.Dt_Emissao\r"
+                                   "WHERE  C.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  C.Cd_Cliente = %2\r"
+                                   "  AND  C.Tp_Venda BETWEEN 10 AND 19\r"
+                                   "  AND  C.Fl_Fechada IN ('N', '-')\r"
+                                   "  AND  COALESCE(C.Cd_ContaAReceber, 0) = 0\r"
+                                   "  AND  C.Id_Empenho = %3\r"
+                                   "  AND  I.Cd_Produto = %4")
+                        .arg(vo.Cd_PessoaUsuaria)
+                        .arg(vo.Cd_Cliente())
+                        .arg(DialetoSql::text(Id_Empenho))
+                        .arg(Cd_Produto));
+    });
+}
+
+bool DALCliente::AlterarEmpenhosParaConcluido()
+{
+    try {
+        executar(QStringLiteral("UPDATE Empenho\r"
+                                "SET    No_Situacao = 2\r"
+                                "WHERE  Cd_PessoaUsuaria = %1\r"
+                                "  AND  Cd_Cliente = %2\r"
+                                "  AND  No_Situacao = 1")
+                     .arg(ObVOEmpresaUsuaria().Cd_PessoaUsuaria())
+                     .arg(ObVO().Cd_Cliente()));
+        return true;
+    } catch (...) {
+        return false;
+    }
 }

@@ -36,6 +36,15 @@ public:
     // Every column of the customer's open commitments (No_Situacao 1),
     // detached from the connection, in the database's order.
     db::Recordset rsEmpenhoPendente();
+    // The quantity of the product committed to the customer under the open
+    // commitment of that identifier; 0 without one.
+    Currency ConsultarQtEmpenhoPendenteProduto(int32_t Cd_Produto, const QString& Id_Empenho);
+    // The quantity of the product on the customer's credit coupons under
+    // that identifier not yet closed nor billed; 0 without one.
+    Currency ConsultarQtVendaPendenteProduto(int32_t Cd_Produto, const QString& Id_Empenho);
+    // The customer's open commitments in the user company concluded; false,
+    // raising nothing, when the update failed.
+    bool AlterarEmpenhosParaConcluido();
 
     bool Ic_CalculadoAcumuloNaConsulta() const { return m_calculadoAcumulo; }
     void setIc_CalculadoAcumuloNaConsulta(bool valor) { m_calculadoAcumulo = valor; }

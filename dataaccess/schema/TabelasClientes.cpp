@@ -5,6 +5,8 @@
 #include "VOCliente.h"
 #include "VOContaAReceber.h"
 #include "VOEmpenho.h"
+#include "VOItemEmpenho.h"
+#include "VORestricaoDeVenda.h"
 
 using namespace tipos;
 
@@ -59,4 +61,20 @@ void declararTabelasClientes(Catalogo& c)
                       {"Ic_Concluido"})
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
         .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
+
+    // The products of a commitment and the quantity committed of each.
+    colunasDoRegistro(c.tabela("ItemEmpenho"), VOItemEmpenho::Tabela(),
+                      {{"Id_Empenho", VarChar(18)}, {"Qt_Unidade", Double}})
+        .chave({"No_Item", "Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
+        .indice("XIF183ItemEmpenho", {"Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
+        .indice("XIF186ItemEmpenho", {"Cd_PessoaUsuaria", "Cd_Produto"})
+        .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
+
+    // Whether one product may be sold to one customer: 0 blocks it. The
+    // business object checks the customer and the product, as for the
+    // commitments, so the customer table keeps no dependants.
+    colunasDoRegistro(c.tabela("RestricaoDeVenda"), VORestricaoDeVenda::Tabela(), {{"No_PermitirVenda", Long}})
+        .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Cd_Produto"})
+        .indice("XIF157RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .indice("XIF158RestricaoDeVenda", {"Cd_PessoaUsuaria", "Cd_Produto"});
 }

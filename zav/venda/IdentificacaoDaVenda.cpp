@@ -161,6 +161,8 @@ void IdentificacaoDaVenda::ligar()
     aoClicar("cmdIdentificarCliente", &IdentificacaoDaVenda::cmdIdentificarCliente_Click);
     aoClicar("cmdIdentificarVendedor", &IdentificacaoDaVenda::cmdIdentificarVendedor_Click);
     aoClicar("cmdIncluirCliente", &IdentificacaoDaVenda::cmdIncluirCliente_Click);
+    aoClicar("CmdVerificarCredito", &IdentificacaoDaVenda::CmdVerificarCredito_Click);
+    campo<QWidget>("CmdVerificarCredito").installEventFilter(this);
 }
 
 // Leaving a field for another window (a message box, a list's drop-down)
@@ -184,7 +186,11 @@ bool IdentificacaoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
             protegido(qPrintable(nome + QStringLiteral("_GotFocus")), [this] { selecionarPasso(1); });
         else if (nome == QLatin1String("Nm_Vendedor"))
             m_tela.m_passos->setCurrentIndex(2);
+        else if (nome == QLatin1String("CmdVerificarCredito"))
+            protegido("CmdVerificarCredito_GotFocus", [this] { selecionarPasso(0); });
     } else if (evento->type() == QEvent::FocusOut) {
+        if (nome == QLatin1String("CmdVerificarCredito"))
+            protegido("CmdVerificarCredito_LostFocus", [this] { m_tela.RealcarFoco(); });
         const auto motivo = static_cast<QFocusEvent*>(evento)->reason();
         if (motivo != Qt::ActiveWindowFocusReason && motivo != Qt::PopupFocusReason) {
             if (nome == QLatin1String("Cd_Cliente"))
@@ -857,6 +863,45 @@ bool IdentificacaoDaVenda::aprovarPendencia(db::Recordset& rs, const QString& co
     venda.Salvar();
     sistema().FecharConexao(conexao);
     return true;
+}
+
+// ---- Credit check ----
+
+void IdentificacaoDaVenda::CmdVerificarCredito_Click()
+{
+    const QString conexao = rotulo("CmdVerificarCredito_Click");
+    if (!protegido("CmdVerificarCredito_Click", [&] { verificarCredito(conexao); }))
+        semPropagarFalha([&] { sistema().FecharConexao(conexao); });
+}
+
+void IdentificacaoDaVenda::verificarCredito(const QString& conexao)
+{
+    Cd_Veiculo_LostFocus();
+    Relogio::atual().cederInterface();
+    BOCupomFiscal& cupom = *m_tela.m_cupom;
+    if (cupom.ObVO().Cd_Veiculo.isEmpty())
+        return;
+    const auto naoLiberado = [&] {
+        sistema().FecharConexao(conexao);
+        CaixaMensagem::atual().mostrar(QStringLiteral("Veículo não cadastrado"), QStringLiteral("Não liberado"),
+                                       vbOKOnly, vbInformation);
+    };
+    if (cupom.ObVO().Cd_Cliente() == 0)
+        return naoLiberado();
+    sistema().AbrirConexao(conexao);
+    const VOCliente& cliente = cupom.ObBOCliente().Consultar(true, false);
+    if (!cliente.Fl_CupomAssinado)
+        return naoLiberado();
+    const VOVeiculo& veiculo = cupom.ObBOVeiculo().Consultar(true);
+    sistema().FecharConexao(conexao);
+    Currency disponivel;
+    if (!cupom.VendaEstaLiberada(disponivel))
+        return;
+    const QString texto = veiculo.Vl_Limite > Currency() || cliente.Vl_Limite > Currency()
+                              ? QStringLiteral("Venda liberada, limite disponivel:")
+                                    + FormatoBR::numero(disponivel, FormatoDoSaldo)
+                              : QStringLiteral("Venda liberada");
+    CaixaMensagem::atual().mostrar(texto, QStringLiteral("Venda liberada"), vbOKOnly, vbInformation);
 }
 
 // ---- Clearing and the unknown plate ----

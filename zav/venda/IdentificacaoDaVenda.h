@@ -53,6 +53,9 @@ public:
     void cmdIdentificarTipo_Click();
     void cmdIdentificarCliente_Click();
     void cmdIdentificarVendedor_Click();
+    // Whether the plate's vehicle and its customer may buy on credit and the
+    // limit left; writes only the vehicle's identification.
+    void CmdVerificarCredito_Click();
 
     void Cd_TipoCartao_Change();
     void Cd_Cartao_Change();
@@ -89,6 +92,7 @@ private:
     void identificarCliente(const QString& conexao);
     void identificarVeiculo(const QString& conexao);
     void preencherComVeiculo();
+    void verificarCredito(const QString& conexao);
     void confirmarMensagem(const QString& mensagem, const QString& titulo);
     void mostrarInstrucoes(const QString& arquivo, const QString& titulo);
     void incluirCliente();

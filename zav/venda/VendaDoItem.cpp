@@ -235,7 +235,16 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
             if (condicao != Tp_VendaACreditoCartao && condicao != Tp_VendaACreditoPlaca
                 && condicao != Tp_VendaACreditoRequisicao)
                 return;
-            item.Qt_Unidade = numero("Qt_Unidade") ? quantia("Qt_Unidade").paraDouble() : 0;
+            const Currency quantidade = numero("Qt_Unidade") ? quantia("Qt_Unidade") : Currency();
+            item.Qt_Unidade = quantidade.paraDouble();
+            if (!cupom.ObBOCliente().VendaDeProdutoPermitida(int32_t(valorInicial(texto("Cd_Produto"))), quantidade,
+                                                              cupom.ObVO().Id_Empenho)) {
+                sistema().FecharConexao(Conexao);
+                CaixaMensagem::atual().mostrar(QStringLiteral("Não permitido venda desse produto para esse cliente"),
+                                               QStringLiteral("Venda não permitida"), vbOKOnly, vbExclamation);
+                seguir = false;
+                return;
+            }
             cupom.CalcularConsumo();
         }))
         return false;

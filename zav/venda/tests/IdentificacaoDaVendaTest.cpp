@@ -1,6 +1,7 @@
 #include "TelaDeVendaNoBanco.h"
 
 #include "BOCliente.h"
+#include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "ComboBox.h"
 #include "DialetoSql.h"
@@ -14,6 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -579,6 +582,123 @@ TEST_F(IdentificacaoDaVendaTest, CamposPelaCondicaoDeVenda)
         EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Tp_Venda,
                   controle<ComboBox>("Tp_Venda").ItemData(controle<ComboBox>("Tp_Venda").ListIndex()));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The credit check, the button made visible: by plate, its owner and both
+// limits; the refusal of the rules through the screen's error path.
+TEST_F(IdentificacaoDaVendaTest, VerificacaoDeCredito)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (6, 'JOSE AVULSO', "
+                                    "'12345678909')"),
+                     QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
+                                    "No_SituacaoCredito, Vl_Limite) VALUES (1, 6, 0, 0, 2, 0)"),
+                     QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                    "Fl_AbastecerSomento1VezDia, Nm_Marca) VALUES (1, 'DEF-5678', 6, 2, 0, 'FIAT')")});
+    const Caixa naoLiberado{QStringLiteral("Veículo não cadastrado"), QStringLiteral("Não liberado"), vbOKOnly,
+                            vbInformation};
+    const auto liberada = [](const char* texto) {
+        return Caixa{QString::fromUtf8(texto), QStringLiteral("Venda liberada"), vbOKOnly, vbInformation};
+    };
+    const auto recusa = [](const char* texto) {
+        return Caixa{QString::fromUtf8(texto), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical};
+    };
+    const struct {
+        const char* caso;
+        const char* condicao;
+        const char* placa;
+        int limiteDoCliente;
+        int limiteDoVeiculo;
+        std::vector<Caixa> caixas;
+        int situacaoDoVeiculo = 2;
+        int prazoDoCliente = 4;
+    } casos[] = {
+        {"sem placa", "A CREDITO C/PLACA", "", 1000, 500, {}},
+        {"placa sem veiculo", "A CREDITO C/PLACA", "XYZ9999", 1000, 500, {naoLiberado}},
+        {"cliente sem cupom assinado", "A CREDITO C/PLACA", "DEF5678", 1000, 500, {naoLiberado}},
+        {"o menor dos limites", "A CREDITO C/PLACA", "ABC1234", 1000, 500,
+         {liberada("Venda liberada, limite disponivel:150,00")}},
+        {"so o limite do cliente", "A CREDITO C/PLACA", "ABC1234", 1000, 0,
+         {liberada("Venda liberada, limite disponivel:650,00")}},
+        {"sem limites", "A CREDITO C/PLACA", "ABC1234", 0, 0, {liberada("Venda liberada")}},
+        {"acertada nao calcula o limite", "ACERTADA(S/EMISSÃO N.F.", "ABC1234", 1000, 0,
+         {liberada("Venda liberada, limite disponivel:0,00")}},
+        {"veiculo bloqueado", "A CREDITO C/PLACA", "ABC1234", 0, 0,
+         {recusa("Venda nao liberado ao veiculo:Venda bloqueada para veiculo.")}, 3},
+        {"cliente sem prazo", "A CREDITO C/PLACA", "ABC1234", 0, 0,
+         {recusa("Venda nao liberado ao cliente, não definido a forma de pagamento.")}, 2, 0},
+    };
+    cupomEmAberto(900, QStringLiteral("ABC-1234"), 350);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executarNoBanco({QStringLiteral("DELETE FROM Veiculo WHERE Cd_Veiculo = 'ABC-1234'"),
+                         QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, "
+                                        "No_SituacaoCredito, Fl_AbastecerSomento1VezDia, Vl_Limite, Nm_Marca) "
+                                        "VALUES (1, 'ABC-1234', 5, %1, 0, %2, 'VOLVO')")
+                             .arg(c.situacaoDoVeiculo)
+                             .arg(c.limiteDoVeiculo),
+                         QStringLiteral("UPDATE Cliente SET Vl_Limite = %1, Cd_Pag = %2 WHERE Cd_Cliente = 5")
+                             .arg(c.limiteDoCliente)
+                             .arg(c.prazoDoCliente)});
+        abrir(QString::fromUtf8(c.condicao));
+        digitar("Cd_Veiculo", QString::fromLatin1(c.placa));
+        const auto antes = std::ssize(caixas.mostradas());
+        for (const Caixa& caixa : c.caixas)
+            caixas.esperar(caixa, vbOK);
+        auto& botao = controle<QPushButton>("CmdVerificarCredito");
+        botao.setVisible(true);
+        QTest::mouseClick(&botao, Qt::LeftButton);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(std::vector<Caixa>(caixas.mostradas().begin() + antes, caixas.mostradas().end()), c.caixas);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Veiculo")).paraLong(), 2);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The vehicle of the sale, whose insert lets another station register the
+// same plate first, on its own connection, after this one found none.
+class VeiculoDisputado : public BOVeiculo {
+public:
+    explicit VeiculoDisputado(std::function<void()> outraEstacao) : m_outraEstacao(std::move(outraEstacao)) {}
+
+    void Incluir() override
+    {
+        if (auto outra = std::exchange(m_outraEstacao, nullptr))
+            outra();
+        BOVeiculo::Incluir();
+    }
+    bool disputou() const { return !m_outraEstacao; }
+
+private:
+    std::function<void()> m_outraEstacao;
+};
+
+// The same unknown plate opening coupons on two stations at once: the one
+// that inserts second takes the plate as registered, and its sale goes on.
+TEST_F(IdentificacaoDaVendaTest, MesmaPlacaNovaEmDuasEstacoes)
+{
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    auto veiculo = std::make_shared<VeiculoDisputado>([this] {
+        executarNoBanco({QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, Nm_Marca, "
+                                        "Nm_Cor, No_SituacaoCredito) VALUES (1, 'XYZ-0001', 5, '-', '-', 3)")});
+    });
+    tela->mObBOCupomFiscal().setObBOVeiculo(veiculo);
+    digitar("Cd_Veiculo", QStringLiteral("XYZ0001"));
+    tela->Cd_Veiculo_LostFocus();
+    ASSERT_TRUE(tela->AbrirCupom());
+    EXPECT_TRUE(veiculo->disputou());
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Veiculo, QStringLiteral("XYZ-0001"));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = 'XYZ-0001'")).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Veiculo = 'XYZ-0001'")).paraLong(),
+              1);
+    EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
 }  // namespace

@@ -400,3 +400,76 @@ TEST_F(EscolhaDeAbastecimentosTest, MarcadosNoSeletorSaoVendidos)
 }
 
 }  // namespace
+
+namespace {
+
+// A plate credit sale of customer 5, whose products are limited: the item
+// goes on only when the customer may take it.
+TEST_F(VendaDeItensTest, RestricaoDoClienteNaVendaACredito)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda12 = 1"),
+                     QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                    "Fl_AbastecerSomento1VezDia, Nm_Marca) VALUES (1, 'ABC1234', 5, 2, 0, 'VOLVO')"),
+                     QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                    "Ds_IdentificadorEmpenhoNaVenda) VALUES (1, 5, 'EMP7', 1, 'OBRA')"),
+                     QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, "
+                                    "Cd_Produto, Qt_Unidade) VALUES (1, 5, 'EMP7', 1, 2, 5)")});
+    iniciarModulo();
+    const Caixa naoPermitido{QStringLiteral("Não permitido venda desse produto para esse cliente"),
+                             QStringLiteral("Venda não permitida"), vbOKOnly, vbExclamation};
+    constexpr int semLinha = -1;
+    const struct {
+        const char* caso;
+        int restricao;
+        int permitir;  // the oil's restriction row
+        const char* quantidade;
+        std::vector<Caixa> caixas;
+    } casos[] = {
+        {"liberado", 2, 1, "1", {}},
+        {"sem liberacao", 2, semLinha, "1", {naoPermitido}},
+        {"bloqueado", 1, 0, "1", {naoPermitido}},
+        {"tipo nao definido", 0, semLinha, "1", {naoPermitido}},
+        {"dentro do empenho", 3, semLinha, "5", {}},
+        {"alem do empenho", 3, semLinha, "6",
+         {{QStringLiteral("Não existe quantidade suficiente, Foi empenhado 5,0 unidades desse produto, entretanto já "
+                          "foi vendido 0,0. Quantidade disponível 5,0."),
+           QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executarNoBanco({QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = %1 WHERE Cd_Cliente = 5")
+                             .arg(c.restricao),
+                         QStringLiteral("DELETE FROM RestricaoDeVenda"), QStringLiteral("DELETE FROM ItemCupomFiscal")});
+        if (c.permitir != semLinha)
+            executarNoBanco({QStringLiteral("INSERT INTO RestricaoDeVenda (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, "
+                                            "No_PermitirVenda) VALUES (1, 5, 2, %1)")
+                                 .arg(c.permitir)});
+        ASSERT_TRUE(abrirTela());
+        tela->show();
+        QApplication::setActiveWindow(tela.get());
+        auto& condicoes = controle<ComboBox>("Tp_Venda");
+        condicoes.setListIndex(condicoes.findText(QStringLiteral("A CREDITO C/PLACA")));
+        identificarCliente(5);
+        tela->Cd_Cliente_LostFocus();
+        auto& empenhos = controle<ComboBox>("Id_Empenho");
+        if (empenhos.ListCount() > 0)
+            empenhos.setListIndex(0);
+        tela->mObBOCupomFiscal().ObVO().Cd_Veiculo = QStringLiteral("ABC1234");
+        controle<QPushButton>("cmdVenderItens").click();
+        ASSERT_EQ(tela->AndamentoCupom(), 1);
+        natureza("PRODUTO");
+        escrever("Qt_Unidade", QString::fromLatin1(c.quantidade));
+        escrever("Cd_Produto", QString::number(Oleo));
+        passarPor("Cd_Produto");
+        const auto antes = std::ssize(caixas.mostradas());
+        for (const Caixa& caixa : c.caixas)
+            caixas.esperar(caixa, vbOK);
+        EXPECT_EQ(concluirItem(), c.caixas.empty());
+        EXPECT_EQ(std::vector<Caixa>(caixas.mostradas().begin() + antes, caixas.mostradas().end()), c.caixas);
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE Cd_Produto = 2")),
+                  c.caixas.empty() ? 1 : 0);
+        tela->CancelarCupom(true);
+    }
+}
+
+}  // namespace
