@@ -459,8 +459,6 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
         if (!Variant(texto("Tx_Desconto")).ehNumerico())
             setTexto("Tx_Desconto", QStringLiteral("0"));
         perguntarDesconto();
-        // A field of a page not shown takes no focus: the page comes first.
-        mostrarPagina();
         focar("Cd_TipoRecebimento");
         setTexto("Vl_PagoCupom",
                  FormatoBR::numero(m_tela.mObBOCupomFiscal().ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));

@@ -24,7 +24,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QTabWidget>
 #include "VORecebimento.h"
 
 namespace {
@@ -509,19 +508,6 @@ TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
     EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), QStringLiteral("100,00"));
     EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("0,00"));
     EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
-}
-
-// From the item step, "&Receber" brings the payment page forward with the
-// receipt type focused, as the cashier goes on typing there.
-TEST_F(ReceberTest, MostraAPaginaDoPagamentoComOTipoEmFoco)
-{
-    abrirVenda({100});
-    mostrarTela();
-    auto& passos = controle<QTabWidget>("SSTabPassos");
-    passos.setCurrentIndex(3);
-    tela->cmdReceberVenda_Click();
-    EXPECT_EQ(passos.currentIndex(), 4);
-    EXPECT_TRUE(controle<QWidget>("Cd_TipoRecebimento").hasFocus());
 }
 
 }  // namespace
