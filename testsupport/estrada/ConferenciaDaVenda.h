@@ -13,7 +13,10 @@ class EstacaoDaEstrada;
 // printer is the one open row, with as many live items; the last coupon, when
 // the printer cancelled it, has no live row; no more rows are removed than
 // the printer cancelled coupons; no row carries a coupon or a coupon counter
-// the printer has not reached.
+// the printer has not reached; the coupon the printer closed last is
+// concluded with its total, items, receipts and grand total, which the
+// printer's row keeps too; a dispensing is settled when, and only when, one
+// live item sold it.
 QStringList divergenciasDaVenda(const EstadoECF& impressora, EstacaoDaEstrada& estacao);
 
 }  // namespace teste

@@ -2,6 +2,7 @@
 
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
+#include "ChaveEADDeTeste.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Variant.h"
 
@@ -21,7 +22,10 @@ namespace teste {
 // "04", "05", "45", "85" and "C5", run by shift 7 of attendant 50, the
 // automation on port COM2 (model CBC04, counter 999 so the box's first
 // record, 0, is the one expected); and with what the sale screen sells with:
-// its point of sale, cash and the settled sale without an invoice.
+// its point of sale, cash with change and the settled sale without an
+// invoice, and product 10 sold by the pump as a fuel; the software printer's
+// identification and the station's signing key close its fiscal day into
+// the shared folder's reduction Z movement folder.
 class EstacaoDaEstrada {
 public:
     static constexpr int PortaDaCaixa = 2;
@@ -40,6 +44,9 @@ public:
     QString pastaExecucao() const { return caminho(QStringLiteral("run")); }
     QString raizDrive() const { return caminho(QStringLiteral("drive_c")); }
     QString pastaImpressora() const { return caminho(QStringLiteral("ecf")); }
+    QString pastaDoMovimento() const { return caminho(QStringLiteral("compartilhado/Fiscal/ECF/Dados ReducaoZ")); }
+    // Whether the file carries the station's signature.
+    bool assinado(const QByteArray& arquivo) const { return m_chave.confere(arquivo); }
     // The environment the programs start in: offscreen, the station's
     // folders, and the box's device as COM2 when given.
     QProcessEnvironment ambiente(const QString& dispositivoDaCaixa = {}) const;
@@ -52,6 +59,7 @@ private:
     void crescer();
 
     PastaDeProgramaTemporaria m_pasta;
+    ChaveEADDeTeste m_chave;
     BancoDeTeste m_banco;
     BOSistema m_sistema;
     const db::Esquema* m_esquemaAnterior;

@@ -5,6 +5,7 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
+#include "Data.h"
 #include "Erro.h"
 #include "ImpressoraDeSoftware.h"
 #include "ProgramaEmProcesso.h"
@@ -12,6 +13,8 @@
 #include <QDate>
 #include <QDir>
 #include <QJsonObject>
+#include <QRegularExpression>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -102,6 +105,116 @@ protected:
     {
         const EstadoECF e = impressora.estado();
         return e.cupomAberto() && teste::divergenciasDaVenda(e, estacao).isEmpty();
+    }
+
+    // The item step sells the pump's pending dispensing of that total, the
+    // one the list loads first.
+    void venderAbastecimento(int bomba, const QString& total)
+    {
+        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"))
+                      .toStdString(),
+                  "");
+        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")); }, Prazo));
+        ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Cd_Bomba"), QString::number(bomba)).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.contains(total); },
+                                      Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.toStdString() << texto(dialogosSemResposta());
+        if (abastecimentoAntesDoCaixa()) {
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+        }
+        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
+    }
+
+    // The screen turns its step buttons off and on while it loads what a
+    // field changed: the click is taken once the button is on again.
+    void clicarQuandoHabilitado(const QString& botao)
+    {
+        QString recusa;
+        ASSERT_TRUE(teste::esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo))
+            << recusa.toStdString();
+    }
+
+    // The box keeps a dispensing's end to the minute: one of the shift's
+    // first minute reads as older than the shift, which the cashier is asked
+    // to confirm.
+    bool abastecimentoAntesDoCaixa()
+    {
+        const QDateTime termino =
+            estacao.ler(QStringLiteral("SELECT Dt_Termino FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"))
+                .paraData();
+        const QTime abertura = QTime::fromString(
+            estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
+                .paraString()
+                .trimmed(),
+            QStringLiteral("hh:mm:ss"));
+        return Data::civil(termino.date(), abertura) > termino;
+    }
+
+    // The payment step takes that much cash.
+    void pagarEmDinheiro(const QString& valor)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda")).habilitado; },
+                                      Prazo))
+            << texto(dialogosSemResposta()) << logDeErros();
+        ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdReceberVenda")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); },
+                                      Prazo));
+        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), QStringLiteral("DINHEIRO"))
+                      .toStdString(),
+                  "");
+        // The type chosen clears the value and dates the receipt today; the
+        // value is typed after that.
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+        }, Prazo));
+        ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto == valor; },
+                                      Prazo));
+        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
+    }
+
+    // The printer at rest with the database agreeing, or, given, with that
+    // many items on its open coupon.
+    bool impressoraEBancoConcordam(std::optional<size_t> itensAbertos = std::nullopt)
+    {
+        const EstadoECF e = impressora.estado();
+        const bool fase = itensAbertos ? e.cupomAberto() && e.cupom.itens.size() == *itensAbertos : !e.cupomAberto();
+        return fase && teste::divergenciasDaVenda(e, estacao).isEmpty();
+    }
+
+    std::string divergencias() { return texto(teste::divergenciasDaVenda(impressora.estado(), estacao)); }
+
+    // Box, Hidrax and ZAV on the sale screen; the box's dispensing of
+    // 59,99 at nozzle "05" (pump 2) stored, pending.
+    void abastecerEAbrirVenda(teste::CaixaCBC04EmProcesso& caixa, teste::ProgramaEmProcesso& hidrax)
+    {
+        ASSERT_FALSE(caixa.dispositivo().isEmpty());
+        ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+        iniciarZAV();
+        entrar(true);
+        abrirVenda();
+        ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
+        ASSERT_TRUE(teste::esperarAte([&] { return abastecimentoPendente() == 1; }, Prazo));
+    }
+
+    // The pending dispensing sold on a new coupon and paid with 100,00 in
+    // cash; done when the printer closed it and the database agrees.
+    void venderAbastecimentoEmDinheiro()
+    {
+        abrirCupom();
+        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+        venderAbastecimento(2, QStringLiteral("59,99"));
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
+            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        pagarEmDinheiro(QStringLiteral("100,00"));
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    }
+
+    int64_t abastecimentoPendente()
+    {
+        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                                          "AND Ic_Baixado = 0 AND Vl_Total = 59.99"))
+            .paraLong();
     }
 
     bool cancelarHabilitado() { return canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado; }
@@ -223,6 +336,95 @@ TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
     EXPECT_TRUE(teste::esperarAte([&] { return !cancelarHabilitado(); }, Prazo));
 }
 
+// The road of one fuel sale: the box's dispensing, stored by Hidrax, sold
+// by its pump on the item step, paid in cash with change and concluded;
+// tape, coupon, item, receipts, the settled dispensing and the grand total
+// tell the same sale.
+// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
+// payment page hidden, and, with it shown, the conclusion after the cash
+// payment line shows "Invalid use of Null", the coupon's row already
+// concluded and the printer's coupon paid, never closed.
+TEST_F(EstradaDaVenda, DISABLED_CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    abastecerEAbrirVenda(caixa, hidrax);
+    const int64_t gtAntes = impressora.estado().gt;
+    venderAbastecimentoEmDinheiro();
+
+    const EstadoECF e = impressora.estado();
+    ASSERT_EQ(e.cupom.faseAtual(), FaseCupomECF::Fechado);
+    ASSERT_EQ(e.cupom.itens.size(), 1u);
+    EXPECT_EQ(e.cupom.itens[0].descricao.toStdString(), "GASOLINA");
+    EXPECT_EQ(e.cupom.itens[0].quantidadeMilesimos, 10000);
+    EXPECT_EQ(e.cupom.liquido(), 5999);
+    EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
+    EXPECT_EQ(e.cupom.troco(), 4001);
+    EXPECT_EQ(e.gt - gtAntes, 5999);
+    const QString bobina = impressora.bobina();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("GASOLINA"))) << bobina.toStdString();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("40,01"))) << bobina.toStdString();
+    EXPECT_EQ(abastecimentoPendente(), 0);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT A.De_EnderecoLogicoBico FROM ItemCupomFiscal I INNER JOIN "
+                                         "Abastecimento A ON A.Cd_Abastecimento = I.Cd_Abastecimento "
+                                         "WHERE I.No_CupomFiscal = %1 AND I.Ic_Excluido = 0")
+                              .arg(e.cupom.coo))
+                  .paraString()
+                  .toStdString(),
+              "05");
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT R.Vl_Recebimento FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                         "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND "
+                                         "R.Vl_Recebimento < 0")
+                              .arg(e.cupom.coo))
+                  .paraCurrency(),
+              Currency::deUnidades(-400100));
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+    EXPECT_TRUE(hidrax.rodando());
+}
+
+// The day of a fuel sale closed with the reduction Z of the fiscal menu:
+// the printer's fiscal memory, the reduction's row and the day's movement
+// file, signed, tell the same day.
+// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
+// payment page hidden, and, with it shown, the conclusion after the cash
+// payment line shows "Invalid use of Null", the coupon's row already
+// concluded and the printer's coupon paid, never closed.
+TEST_F(EstradaDaVenda, DISABLED_ReducaoZDoMenuFiscalFechaODia)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    abastecerEAbrirVenda(caixa, hidrax);
+    venderAbastecimentoEmDinheiro();
+    const EstadoECF vendido = impressora.estado();
+
+    ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuImpressoraCupomFiscalReducaoZ")).toStdString(), "");
+    const QDir movimento(estacao.pastaDoMovimento());
+    ASSERT_TRUE(teste::esperarAte([&] {
+        return impressora.estado().memoriaFiscal.size() == 1
+            && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
+            && !movimento.entryList(QDir::Files).isEmpty();
+    }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
+
+    const ReducaoZECF z = impressora.estado().memoriaFiscal.back();
+    EXPECT_EQ(z.gtFinal, vendido.gt);
+    EXPECT_EQ(z.totais.vendaBruta, 5999);
+    EXPECT_EQ(z.cooFinal, vendido.cupom.coo);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Vl_GTotalFinal FROM ReducaoZ")).paraCurrency(),
+              Currency::deUnidades(vendido.gt * (Currency::Escala / 100)));
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT No_ContadorReducaoZ FROM ReducaoZ")).paraLong(), z.crz);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Dt_Movimento FROM ReducaoZ")).paraData().date(), z.movimento);
+    const QStringList arquivos = movimento.entryList(QDir::Files);
+    ASSERT_EQ(arquivos.size(), 1) << texto(arquivos);
+    EXPECT_TRUE(arquivos[0].endsWith(z.movimento.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".txt")))
+        << arquivos[0].toStdString();
+    EXPECT_TRUE(estacao.assinado(teste::conteudo(movimento.filePath(arquivos[0]))));
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(canal.respostasPendentes(), 0);
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+}
+
 class ZAVMortoNaImpressora : public EstradaDaVenda, public ::testing::WithParamInterface<const char*> {};
 
 // ZAV killed with SIGKILL right after the printer took a call of the
@@ -257,5 +459,74 @@ TEST_P(ZAVMortoNaImpressora, ReiniciadoImpressoraEBancoConcordam)
 INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
                          ::testing::Values("AbreCupomMFD", "NumeroCupom", "DataHoraImpressora"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+// Where ZAV is killed in a fuel sale: right after the printer took the
+// call, with the steps that lead to it.
+struct MorteNaVenda {
+    const char* funcao;
+    bool pagando;  // the payment step reached, the item sold before
+};
+
+class ZAVMortoNaVenda : public EstradaDaVenda, public ::testing::WithParamInterface<MorteNaVenda> {};
+
+// ZAV killed with SIGKILL while the printer holds it after the item, the
+// payment line or the closing, then started again by the cashier, who logs
+// in and goes back to the sale screen: no coupon is lost or doubled, the
+// dispensing is settled once or free again, and the printer and the
+// database agree.
+TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    abastecerEAbrirVenda(caixa, hidrax);
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam().funcao)));
+    venderAbastecimento(2, QStringLiteral("59,99"));
+    if (GetParam().pagando) {
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
+        pagarEmDinheiro(QStringLiteral("100,00"));
+    }
+    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
+    zav.matar();
+    ASSERT_EQ(impressora.ecfsim({QStringLiteral("soltar")}), 0);
+    const EstadoECF antes = impressora.estado();
+
+    iniciarZAV();
+    entrar(false);
+    abrirVenda();
+    EXPECT_TRUE(teste::esperarAte([&] { return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty(); },
+                                  Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
+std::string nomeDaMorte(const ::testing::TestParamInfo<MorteNaVenda>& info)
+{
+    return std::string(info.param.funcao);
+}
+
+// Disabled while a restart does not recover: killed after the printer took
+// the item, ZAV comes back refusing the sale screen ("O Valor do GT não
+// confere", printer 59,99, printer's row 0,00) with the printer's coupon open
+// holding one item and its row none. The payment step is not reached either
+// while "&Receber" leaves the payment page hidden.
+INSTANTIATE_TEST_SUITE_P(DISABLED_Casos, ZAVMortoNaVenda,
+                         ::testing::Values(MorteNaVenda{"VendeItemDepartamento", false},
+                                           MorteNaVenda{"EfetuaFormaPagamento", true}),
+                         nomeDaMorte);
+
+// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
+// payment page hidden, and, with it shown, the conclusion after the cash
+// payment line shows "Invalid use of Null", the coupon's row already
+// concluded and the printer's coupon paid, never closed.
+INSTANTIATE_TEST_SUITE_P(DISABLED_NoFechamento, ZAVMortoNaVenda,
+                         ::testing::Values(MorteNaVenda{"TerminaFechamentoCupom", true}), nomeDaMorte);
 
 }  // namespace
