@@ -733,11 +733,15 @@ QString BOCupomFiscal::ObterRelacaoAbastecimentos(int16_t Qt_Colunas)
     return protegido("ObterRelacaoAbastecimentos", [&] {
         db::Recordset rs = rsAbastecimentos();
         QList<AbastecimentoDoCupom> abastecimentos;
+        // A pump without its labels must not stop the coupon's closing.
+        const auto rotulo = [&rs](const QString& campo) {
+            const Variant v = rs.valor(campo);
+            return v.ehNull() ? QString() : v.paraString();
+        };
         if (!rs.BOF() || !rs.Eof())
             rs.MoveFirst();
         for (; !rs.Eof(); rs.MoveNext())
-            abastecimentos.append({rs.valor(QStringLiteral("Ds_Bomba")).paraString(),
-                                   rs.valor(QStringLiteral("Ds_Bico")).paraString(),
+            abastecimentos.append({rotulo(QStringLiteral("Ds_Bomba")), rotulo(QStringLiteral("Ds_Bico")),
                                    rs.valor(QStringLiteral("No_EncerranteAbertura")).paraDouble(),
                                    rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble()});
         return relacaoDeAbastecimentos(abastecimentos, Qt_Colunas);

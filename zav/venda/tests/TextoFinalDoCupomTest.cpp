@@ -286,6 +286,18 @@ TEST_F(TextoFinalDoCupomTest, RequisicaoSoTemCabecalhoERodapeComOsAbastecimentos
     }
 }
 
+// A pump registered without its labels still closes the coupon: the line
+// carries empty labels rather than failing the sale's last step.
+TEST_F(TextoFinalDoCupomTest, BombaSemRotulosNaoImpedeOFechamento)
+{
+    cupom->ObVO().Tp_Venda = Tp_VendaACreditoRequisicao;
+    abastecimentoVendido();
+    executar(QStringLiteral("UPDATE Bomba SET Ds_Bomba = Null, Ds_Bico = Null"));
+    EXPECT_EQ(texto(48), linhas({QLatin1String(Md5), QString(), QStringLiteral("Bomba , Bico , EI 001230 e EF 001270"),
+                                 regua(48), regua(48), recuo(12, Mensagem)},
+                                48));
+}
+
 TEST_F(TextoFinalDoCupomTest, SaldoDoCreditoDepoisDoCupom)
 {
     struct Caso {
