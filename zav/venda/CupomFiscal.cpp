@@ -136,6 +136,11 @@ CupomFiscal::~CupomFiscal()
     disconnect(m_seguirFoco);
 }
 
+QWidget& CupomFiscal::painelDoPasso(int passo) const
+{
+    return *m_passos->widget(passo);
+}
+
 void CupomFiscal::construirTela()
 {
     // The step tab and its five panels hold the fields of the table below.
@@ -254,7 +259,7 @@ void CupomFiscal::construirTela()
     });
     definirTamanhoTwips(8880, 8145);
     for (int i = 0; i < 5; ++i)
-        campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).setAutoFillBackground(true);
+        painelDoPasso(i).setAutoFillBackground(true);
     for (const char* oculto :
          {"LblCd_Cartao", "Shape2", "Nm_Marca", "Nm_Cor", "LblTx_Desconto", "Tx_Desconto", "CmdVerificarCredito",
           "Nm_Pessoa", "PictureNatureza(0)", "Cd_Banco", "Cd_Agencia", "Cd_Conta", "Tp_Operacao", "Cd_Tipo0",
@@ -288,8 +293,7 @@ void CupomFiscal::construirTela()
     for (const char* botao : BotoesDosPassos)
         campo<QPushButton>(botao).setStyleSheet(QStringLiteral("background: #e0e0e0;"));
     for (int i = 0; i < 5; ++i) {
-        auto* concluir = new QPushButton(QStringLiteral(">"), &campo<QWidget>(qPrintable(
-                                                                     QStringLiteral("PicturePassos(%1)").arg(i))));
+        auto* concluir = new QPushButton(QStringLiteral(">"), &painelDoPasso(i));
         concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
         concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
         concluir->setFocusPolicy(Qt::NoFocus);

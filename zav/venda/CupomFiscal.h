@@ -59,6 +59,9 @@ public:
 
     void setMenusDaPrincipal(MenusDaPrincipal menus) { m_menus = std::move(menus); }
 
+    // The panel of step `passo` (0 to 4) of the step tabs.
+    QWidget& painelDoPasso(int passo) const;
+
     // 0 no coupon, 1 a coupon open and selling, 2 payments being recorded.
     // Every change to 1 is checked against the sale condition's demands;
     // a refusal is raised and the state kept.

@@ -583,7 +583,7 @@ void IdentificacaoDaVenda::preencherComVeiculo()
 void IdentificacaoDaVenda::abrirPassos(int primeiro, const char* foco)
 {
     for (int i = 0; i < 5; ++i)
-        campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).setEnabled(i >= primeiro && i <= 2);
+        m_tela.painelDoPasso(i).setEnabled(i >= primeiro && i <= 2);
     focarNoPasso(primeiro, foco);
 }
 
@@ -593,7 +593,7 @@ void IdentificacaoDaVenda::abrirPassos(int primeiro, const char* foco)
 void IdentificacaoDaVenda::focarNoPasso(int passo, const char* nome)
 {
     QWidget& alvo = campo<QWidget>(nome);
-    const QWidget& pagina = campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(passo)));
+    const QWidget& pagina = m_tela.painelDoPasso(passo);
     const bool semPagina = passo == 2 && !sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao;
     if (semPagina || !alvo.isVisibleTo(&pagina) || !alvo.isEnabled() || alvo.focusPolicy() == Qt::NoFocus)
         return;

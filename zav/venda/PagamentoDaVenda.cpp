@@ -453,9 +453,8 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
         return;
     ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdReceberVenda_Click"));
     try {
-        for (int i = 0; i < 4; ++i)
-            campo<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).setEnabled(false);
-        campo<QWidget>("PicturePassos(4)").setEnabled(true);
+        for (int i = 0; i < 5; ++i)
+            m_tela.painelDoPasso(i).setEnabled(i == PaginaDoPagamento);
         if (!Variant(texto("Tx_Desconto")).ehNumerico())
             setTexto("Tx_Desconto", QStringLiteral("0"));
         perguntarDesconto();
