@@ -37,6 +37,7 @@
 #include "Variant.h"
 #include "Vexo.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QInputDialog>
 #include <QKeyEvent>
@@ -148,10 +149,10 @@ bool PagamentoDaVenda::usavel(const char* nome) const
     return c.isVisibleTo(&m_tela) && c.isEnabled();
 }
 
-void PagamentoDaVenda::focar(const char* nome)
+void PagamentoDaVenda::focar(const char* nome, Qt::FocusReason razao)
 {
     if (usavel(nome))
-        campo<QWidget>(nome).setFocus();
+        campo<QWidget>(nome).setFocus(razao);
 }
 
 void PagamentoDaVenda::mostrarPagina()
@@ -226,8 +227,15 @@ bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
         }
         return false;
     }
-    if (!entrou && !saiu)
-        return false;
+    // The field the focus passes through while the list routes it is never
+    // entered nor left.
+    if ((entrou || saiu) && alvo != m_passagem)
+        focoDoCampo(nome, entrou);
+    return false;
+}
+
+void PagamentoDaVenda::focoDoCampo(const QString& nome, bool entrou)
+{
     if (nome == QLatin1String("Cd_TipoRecebimento"))
         m_tela.protegerRotina(entrou ? "Cd_TipoRecebimento_GotFocus" : "Cd_TipoRecebimento_LostFocus",
                               [&] { entrou ? Cd_TipoRecebimento_GotFocus() : Cd_TipoRecebimento_LostFocus(); });
@@ -238,9 +246,8 @@ bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
                               [&] { entrou ? Vl_Recebimento_GotFocus() : Vl_Recebimento_LostFocus(); });
     else if (nome == QLatin1String("Tx_Desconto"))
         Tx_Desconto_Foco(entrou);
-    else if (entrou)
+    else if (entrou && nome == QLatin1String("Nm_IdDocumentoRec"))
         m_tela.protegerRotina("Nm_IdDocumentoRec_GotFocus", [this] { mostrarPagina(); });
-    return false;
 }
 
 // ---- Receipt type, date and document ----
@@ -312,12 +319,30 @@ void PagamentoDaVenda::Cd_TipoRecebimento_LostFocus()
     lista.resize(campo<QWidget>("LblCd_TipoRecebimento").width(), lista.height());
     m_tela.RealcarFoco();
     Relogio::atual().cederInterface();
-    if (campo<QTabWidget>("SSTabPassos").currentIndex() == PaginaDoPagamento)
-        focarPeloTipo();
+    // Qt is still moving the focus to the field it chose: a focus given here
+    // would be taken back, so the routing waits for the change to be over.
+    m_passagem = QApplication::focusWidget();
+    QMetaObject::invokeMethod(this, [this] { encaminharFoco(); }, Qt::QueuedConnection);
+}
+
+// The field the focus stayed in is entered only now.
+void PagamentoDaVenda::encaminharFoco()
+{
+    const QPointer<QWidget> passagem = m_passagem;
+    const auto livre = qScopeGuard([this] { m_passagem = nullptr; });
+    m_tela.protegerRotina("Cd_TipoRecebimento_LostFocus", [&] {
+        if (campo<QTabWidget>("SSTabPassos").currentIndex() == PaginaDoPagamento)
+            focarPeloTipo();
+        m_passagem = nullptr;
+        if (passagem && passagem->hasFocus())
+            focoDoCampo(passagem->objectName(), true);
+    });
 }
 
 // The first field the type asks for; a disabled one leaves the focus where
-// the tab order took it.
+// the tab order took it. It is entered as the cashier's move off the list
+// would enter it: a masked field from its first blank, not from where its
+// last text left the caret.
 void PagamentoDaVenda::focarPeloTipo()
 {
     const VOTipoRecebimento& tipo = m_tela.mObBOCupomFiscal().ObBORecebimento().ObBOTipoRecebimento().ObVO();
@@ -325,7 +350,7 @@ void PagamentoDaVenda::focarPeloTipo()
                           : tipo.Fl_DigNumero                                    ? "Nm_IdDocumentoRec"
                           : tipo.Fl_AceitarDataFutura || tipo.Fl_AceitarDataPassada ? "Dt_Recebimento"
                                                                                  : "Vl_Recebimento";
-    focar(destino);
+    focar(destino, Qt::TabFocusReason);
 }
 
 // A text that is no date leaves the record's date as it was.
@@ -458,6 +483,8 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
         if (!Variant(texto("Tx_Desconto")).ehNumerico())
             setTexto("Tx_Desconto", QStringLiteral("0"));
         perguntarDesconto();
+        // A field of a page not shown takes no focus: the page comes first.
+        mostrarPagina();
         focar("Cd_TipoRecebimento");
         setTexto("Vl_PagoCupom",
                  FormatoBR::numero(m_tela.mObBOCupomFiscal().ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));

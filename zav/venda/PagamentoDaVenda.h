@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -59,7 +60,7 @@ private:
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
     bool usavel(const char* nome) const;
-    void focar(const char* nome);
+    void focar(const char* nome, Qt::FocusReason razao = Qt::OtherFocusReason);
     void mostrarPagina();
     void comunicar();
     QString hoje() const;
@@ -69,6 +70,8 @@ private:
     void ligarEventos();
     void Cd_TipoRecebimento_GotFocus();
     void Cd_TipoRecebimento_LostFocus();
+    void encaminharFoco();
+    void focoDoCampo(const QString& nome, bool entrou);
     void ajustarCamposDoTipo();
     void focarPeloTipo();
     void Dt_Recebimento_Change();
@@ -101,4 +104,7 @@ private:
     // True while a receipt is being recorded: the events it lets run must
     // not start a second one inside its transaction.
     bool m_recebendo = false;
+    // Where Qt took the focus off the receipt-type list, until the list's
+    // routing has moved it on.
+    QPointer<QWidget> m_passagem;
 };

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QTabWidget>
 #include "VORecebimento.h"
 
 namespace {
@@ -233,7 +234,8 @@ TEST_F(ChequeNaVendaTest, DinheiroEChequeConsultadoLidoPeloLeitorConcluemAVenda)
 
     controle<QPushButton>("cmdReceberVenda").click();
     escolher(QStringLiteral("CHEQUE"));
-    controle<MaskEdBox>("Cd_Cmc7Rec").setFocus();
+    sairDaLista();
+    EXPECT_TRUE(controle<MaskEdBox>("Cd_Cmc7Rec").hasFocus());
     EXPECT_TRUE(tela->Serial()->PortOpen());
     leitor.passar(chequeConsultado, 4);
     esperarDigitos(30);
@@ -262,6 +264,48 @@ TEST_F(ChequeNaVendaTest, DinheiroEChequeConsultadoLidoPeloLeitorConcluemAVenda)
     EXPECT_EQ(tela->AndamentoCupom(), 0);
     EXPECT_TRUE(caixas.mostradas().empty());
 }
+
+// Leaving the receipt-type list with Enter moves the focus to the first
+// field the type asks for; the field Qt's tab order passed through is
+// neither entered nor left (a later-dated type's date stays empty until the
+// cashier goes there), the field the focus stays in is entered (the value
+// proposed selected), and the reader's port opens for the cheque only.
+struct SaidaDaLista {
+    const char* tipo;
+    const char* destino;
+    bool portaAberta;
+    const char* data;
+    const char* selecionado;
+};
+
+class SaidaDaListaTest : public ChequeNaVendaTest, public ::testing::WithParamInterface<SaidaDaLista> {};
+
+TEST_P(SaidaDaListaTest, FocoVaiAoPrimeiroCampoDoTipo)
+{
+    const SaidaDaLista& caso = GetParam();
+    abrirVenda({100});
+    mostrarTela();
+    ASSERT_NE(tela->Serial(), nullptr);
+    QTest::mouseClick(&controle<QPushButton>("cmdReceberVenda"), Qt::LeftButton);
+    ASSERT_TRUE(controle<QWidget>("Cd_TipoRecebimento").hasFocus());
+    escolher(QString::fromUtf8(caso.tipo));
+    sairDaLista();
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), caso.destino);
+    EXPECT_EQ(tela->Serial()->PortOpen(), caso.portaAberta);
+    EXPECT_TRUE(controle<QWidget>("Cd_Cmc7Rec").isVisible());
+    EXPECT_TRUE(controle<QWidget>("Nm_IdDocumentoRec").isVisible());
+    EXPECT_EQ(controle<MaskEdBox>("Dt_Recebimento").Text().toStdString(), caso.data);
+    EXPECT_EQ(controle<QLineEdit>("Vl_Recebimento").selectedText().toStdString(), caso.selecionado);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tipos, SaidaDaListaTest,
+    ::testing::Values(SaidaDaLista{"CHEQUE", "Cd_Cmc7Rec", true, "05/03/24", ""},
+                      SaidaDaLista{"PROMISSORIA", "Nm_IdDocumentoRec", false, "  /  /  ", ""},
+                      SaidaDaLista{"DINHEIRO", "Vl_Recebimento", false, "05/03/24", "100,00"}),
+    [](const auto& info) { return std::string(info.param.tipo); });
 
 // A cheque its consultation did not release: what the cashier is told, and
 // nothing stored.
@@ -441,6 +485,7 @@ TEST_F(CamposDoPagamentoTest, DataVaziaRecebeHojeEDataInvalidaNaoMudaORegistro)
     mostrarTela();
     controle<QPushButton>("cmdReceberVenda").click();
     escolher(QStringLiteral("PROMISSORIA"));
+    sairDaLista();
     auto& data = controle<MaskEdBox>("Dt_Recebimento");
     const VORecebimento& registro = tela->mObBOCupomFiscal().ObBORecebimento().ObVO();
     data.setFocus();
@@ -510,6 +555,21 @@ TEST_F(ReceberTest, AbreSoOPagamentoEDesligaQuandoPago)
     EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), QStringLiteral("100,00"));
     EXPECT_EQ(controle<QLineEdit>("Vl_TrocoCupom").text(), QStringLiteral("0,00"));
     EXPECT_FALSE(controle<QWidget>("cmdReceberVenda").isEnabled());
+}
+
+// From the item step, "&Receber" brings the payment page forward with the
+// receipt-type list focused, spread over the CMC7 and number fields.
+TEST_F(ReceberTest, TrazAPaginaDoPagamentoComOTipoEmFoco)
+{
+    abrirVenda({100});
+    mostrarTela();
+    auto& passos = controle<QTabWidget>("SSTabPassos");
+    passos.setCurrentIndex(3);
+    QTest::mouseClick(&controle<QPushButton>("cmdReceberVenda"), Qt::LeftButton);
+    EXPECT_EQ(passos.currentIndex(), 4);
+    EXPECT_TRUE(controle<QWidget>("Cd_TipoRecebimento").hasFocus());
+    EXPECT_FALSE(controle<QWidget>("Cd_Cmc7Rec").isVisible());
+    EXPECT_TRUE(caixas.mostradas().empty());
 }
 
 }  // namespace
@@ -815,9 +875,10 @@ TEST_F(LeitorDeTecladoTest, LinhaDigitadaSeparadaAoSairDoCampo)
     EXPECT_EQ(tela->Serial(), nullptr);
     controle<QPushButton>("cmdReceberVenda").click();
     escolher(QStringLiteral("CHEQUE"));
+    sairDaLista();
     auto& cmc7 = controle<MaskEdBox>("Cd_Cmc7Rec");
     const VORecebimento& registro = tela->mObBOCupomFiscal().ObBORecebimento().ObVO();
-    cmc7.setFocus();
+    ASSERT_TRUE(cmc7.hasFocus());
     QTest::keyClicks(&cmc7, chequeConsultado);
     controle<QLineEdit>("Vl_Recebimento").setFocus();
     EXPECT_EQ(registro.Cd_Cmc7Rec, chequeConsultado);

@@ -61,6 +61,13 @@ protected:
         ASSERT_GE(indice, 0) << tipo.toStdString();
         lista.setListIndex(indice);
     }
+    // The cashier leaves the receipt-type list with Enter; the list moves
+    // the focus on once Qt's own focus change is over.
+    void sairDaLista()
+    {
+        QTest::keyClick(&controle<ComboBox>("Cd_TipoRecebimento"), Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
     // One receipt through the step: "&Receber", the type, the value typed,
     // then the step's confirmation.
     bool receber(const QString& tipo, const QString& valor)
