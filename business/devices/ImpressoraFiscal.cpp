@@ -488,6 +488,14 @@ QString linha(const QString& texto, int32_t alinhamento = 2)
     return campo(texto, largura, alinhamento);
 }
 
+// A pump registered without its labels must not stop the report, which the
+// day's closing prints before its reduction.
+QString rotuloDaBomba(const db::Recordset& rs, const char* nome)
+{
+    const Variant v = rs.valor(QLatin1String(nome));
+    return campo(v.ehNull() ? QString() : v.paraString(), 2, 1, QStringLiteral("0"));
+}
+
 }  // namespace
 
 void ImpressoraFiscal::ImprimirCopiaDeVendaACredito(const QString& Texto)
@@ -623,7 +631,7 @@ void ImpressoraFiscal::ImprimirIdentificacaoPAFECF(BOSistema& mObBOSistema)
 
 QString ImpressoraFiscal::bicoDoControleDeEncerrantes(const db::Recordset& rs)
 {
-    return campo(rs.valor("Ds_Bico").paraString(), 2, 1, QStringLiteral("0"));
+    return rotuloDaBomba(rs, "Ds_Bico");
 }
 
 void ImpressoraFiscal::ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
@@ -646,7 +654,7 @@ void ImpressoraFiscal::ImprimirVolumeCombustivelVendido(const QDateTime& Dt_Inic
                         tracos + QStringLiteral("Bo Bi Combustivel      EI         EF       Venda") +
                         QStringLiteral("-- -- ------------- --------- ---------- -------");
         for (; !rs.Eof(); rs.MoveNext())
-            texto += campo(rs.valor("Ds_Bomba").paraString(), 2, 1, QStringLiteral("0")) + u' ' +
+            texto += rotuloDaBomba(rs, "Ds_Bomba") + u' ' +
                      bicoDoControleDeEncerrantes(rs) + u' ' + campo(rs.valor("Nm_Produto").paraString(), 14, 0) +
                      u' ' + ultimos9(rs.valor("No_EncerranteInicial")) + u' ' +
                      ultimos9(rs.valor("No_EncerranteFinal")) + u' ' +

@@ -108,6 +108,27 @@ TEST_F(RelatoriosOperacionais, ControleDeEncerrantesSemBicosSoOCabecalho)
     EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
 }
 
+// A pump registered without its labels prints its line with the labels
+// zero-filled instead of stopping the report (and the day's closing that
+// prints it before the reduction).
+TEST_F(RelatoriosOperacionais, ControleDeEncerrantesDeBombaSemRotulos)
+{
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Unidade) "
+                            "VALUES (1, 10, 'GASOLINA', 1, 'LT')"));
+    executar(QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, De_EnderecoLogicoBico, Cd_Produto) "
+                            "VALUES (1, 2, '05', 10)"));
+    executar(QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, "
+                            "Dt_Termino, No_EncerranteFechamento, Qt_Litros) VALUES "
+                            "(1, 1, '05', '2026-12-16 18:00:00', 1260.5, 5), "
+                            "(1, 2, '05', '2026-12-17 10:00:00', 1270.5, 10)"));
+    const QDateTime dia = Data::civil(QDate(2026, 12, 17));
+    driver->ImprimirVolumeCombustivelVendido(dia, dia, sistema);
+    const QByteArray texto = impresso();
+    const QByteArray linha = "00 00 GASOLINA       0001260,5 0001270,5    10,0";
+    EXPECT_TRUE(texto.contains(linha)) << texto.toStdString();
+    EXPECT_EQ(registrados(QStringLiteral("1 = 1")), 1);
+}
+
 TEST_F(RelatoriosOperacionais, IdentificacaoDoPafComAsImpressorasAutorizadas)
 {
     sistema.ObVO().Ds_Laudo = QStringLiteral("LAUDO-123");
