@@ -340,11 +340,7 @@ TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
 // by its pump on the item step, paid in cash with change and concluded;
 // tape, coupon, item, receipts, the settled dispensing and the grand total
 // tell the same sale.
-// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
-// payment page hidden, and, with it shown, the conclusion after the cash
-// payment line shows "Invalid use of Null", the coupon's row already
-// concluded and the printer's coupon paid, never closed.
-TEST_F(EstradaDaVenda, DISABLED_CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
+TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
@@ -386,11 +382,7 @@ TEST_F(EstradaDaVenda, DISABLED_CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco
 // The day of a fuel sale closed with the reduction Z of the fiscal menu:
 // the printer's fiscal memory, the reduction's row and the day's movement
 // file, signed, tell the same day.
-// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
-// payment page hidden, and, with it shown, the conclusion after the cash
-// payment line shows "Invalid use of Null", the coupon's row already
-// concluded and the printer's coupon paid, never closed.
-TEST_F(EstradaDaVenda, DISABLED_ReducaoZDoMenuFiscalFechaODia)
+TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
@@ -404,13 +396,17 @@ TEST_F(EstradaDaVenda, DISABLED_ReducaoZDoMenuFiscalFechaODia)
     ASSERT_TRUE(teste::esperarAte([&] {
         return impressora.estado().memoriaFiscal.size() == 1
             && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
-            && !movimento.entryList(QDir::Files).isEmpty();
+            && !movimento.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty();
     }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
 
+    // The sale's coupon is of the day closed, and the closing printed the
+    // nozzles' report after it, before the reduction.
     const ReducaoZECF z = impressora.estado().memoriaFiscal.back();
     EXPECT_EQ(z.gtFinal, vendido.gt);
     EXPECT_EQ(z.totais.vendaBruta, 5999);
-    EXPECT_EQ(z.cooFinal, vendido.cupom.coo);
+    EXPECT_LE(z.cooInicial, vendido.cupom.coo);
+    EXPECT_LT(vendido.cupom.coo, z.cooFinal);
+    EXPECT_TRUE(impressora.bobina().contains(QStringLiteral("CONTROLE DE ENCERRANTES")));
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Vl_GTotalFinal FROM ReducaoZ")).paraCurrency(),
               Currency::deUnidades(vendido.gt * (Currency::Escala / 100)));
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT No_ContadorReducaoZ FROM ReducaoZ")).paraLong(), z.crz);
