@@ -319,13 +319,15 @@ void PagamentoDaVenda::Cd_TipoRecebimento_LostFocus()
     lista.resize(campo<QWidget>("LblCd_TipoRecebimento").width(), lista.height());
     m_tela.RealcarFoco();
     Relogio::atual().cederInterface();
-    // Qt is still moving the focus to the field it chose: a focus given here
-    // would be taken back, so the routing waits for the change to be over.
+    // Qt has already handed the focus to the next field of the tab order; a
+    // focus given here would run that field's leaving (the value field sends
+    // the focus on to ">"), so the routing waits for the change to be over.
     m_passagem = QApplication::focusWidget();
     QMetaObject::invokeMethod(this, [this] { encaminharFoco(); }, Qt::QueuedConnection);
 }
 
-// The field the focus stayed in is entered only now.
+// The field Qt passed through was never entered: when the focus stays
+// there, it is entered only now.
 void PagamentoDaVenda::encaminharFoco()
 {
     const QPointer<QWidget> passagem = m_passagem;
