@@ -57,6 +57,7 @@
 #include <array>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <thread>
@@ -92,10 +93,12 @@ public:
     qint64 esperaNs = 0;
 };
 
-// Each step's time without the clock's waits and its printer calls, summed
-// over the iterations.
+// Each step's time without the clock's waits, the processor time of this
+// thread in it (the time less the waits on the disk and the box) and its
+// printer calls, summed over the iterations.
 struct Medidas {
     std::array<double, Passos> ns{};
+    std::array<double, Passos> cpuNs{};
     std::array<double, Passos> chamadas{};
     double esperaNs = 0;
     int64_t vezes = 0;
@@ -103,11 +106,19 @@ struct Medidas {
     QString resumo;
 
     double ms(int passo) const { return vezes ? ns[passo] / vezes / 1e6 : 0; }
+    double cpuMs(int passo) const { return vezes ? cpuNs[passo] / vezes / 1e6 : 0; }
     double chamadasPorVez(int passo) const { return vezes ? chamadas[passo] / vezes : 0; }
     double esperaMs() const { return vezes ? esperaNs / vezes / 1e6 : 0; }
 };
 Medidas pelaEstrada;
 Medidas pelasPartes;
+
+double cpuDestaThread()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e9 + double(t.tv_nsec);
+}
 
 // Times one step: its wall time less the clock's waits inside it.
 class Cronometro {
@@ -122,9 +133,11 @@ public:
     {
         const qint64 esperaAntes = m_relogio.esperaNs;
         const size_t chamadasAntes = m_ecf.chamadas().size();
+        const double cpuAntes = cpuDestaThread();
         QElapsedTimer t;
         t.start();
         corpo();
+        m_medidas.cpuNs[passo] += cpuDestaThread() - cpuAntes;
         const qint64 espera = m_relogio.esperaNs - esperaAntes;
         const double ns = double(t.nsecsElapsed() - espera);
         m_medidas.chamadas[passo] += double(m_ecf.chamadas().size() - chamadasAntes);
@@ -613,13 +626,13 @@ int main(int argc, char** argv)
     std::printf("road:  %s\nparts: %s\n", qPrintable(pelaEstrada.resumo), qPrintable(pelasPartes.resumo));
     if (!concordam)
         std::printf("The paths disagree on the sale\n");
-    for (int p = 0; p < Passos; ++p) {
-        const double parte = pelasPartes.ms(p);
-        std::printf("step %d, %s: road %.3f ms (%.0f printer calls), parts %.3f ms (%.0f), ratio %.2f (target: at "
-                    "most 3)\n",
-                    p + 1, NomesDosPassos[p], pelaEstrada.ms(p), pelaEstrada.chamadasPorVez(p), parte,
-                    pelasPartes.chamadasPorVez(p), parte > 0 ? pelaEstrada.ms(p) / parte : 0.0);
-    }
+    const auto razao = [](double a, double b) { return b > 0 ? a / b : 0.0; };
+    for (int p = 0; p < Passos; ++p)
+        std::printf("step %d, %s: road %.3f ms (processor %.3f, %.0f printer calls), parts %.3f ms (processor %.3f, "
+                    "%.0f), ratio %.2f (target: at most 3), of the processor %.2f\n",
+                    p + 1, NomesDosPassos[p], pelaEstrada.ms(p), pelaEstrada.cpuMs(p), pelaEstrada.chamadasPorVez(p),
+                    pelasPartes.ms(p), pelasPartes.cpuMs(p), pelasPartes.chamadasPorVez(p),
+                    razao(pelaEstrada.ms(p), pelasPartes.ms(p)), razao(pelaEstrada.cpuMs(p), pelasPartes.cpuMs(p)));
     std::printf("clock waits, in neither side: road %.3f ms, parts %.3f ms per sale\n", pelaEstrada.esperaMs(),
                 pelasPartes.esperaMs());
     benchmark::Shutdown();
