@@ -60,6 +60,7 @@
 #include <ctime>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <thread>
 #include <utility>
 
@@ -73,8 +74,8 @@ constexpr int Centilitros = 1000;           // 59,99 at the box's price
 const QString Rotulo = QStringLiteral("Bancada");
 
 // The fake clock of the tests whose sleeps are measured: while the serial
-// reply is awaited a sleep also waits on the machine's clock (a little, as
-// the box answers at once), since the answer comes from another thread.
+// reply is awaited a sleep also waits as long on the machine's clock, since
+// the answer comes from another thread, which a loaded machine may run late.
 class RelogioDaBancada : public RelogioFalso {
 public:
     using RelogioFalso::RelogioFalso;
@@ -85,7 +86,7 @@ public:
         espera.start();
         RelogioFalso::dormir(ms);
         if (esperarDeVerdade)
-            std::this_thread::sleep_for(std::chrono::milliseconds(qMin(ms, 20)));
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
         esperaNs += espera.nsecsElapsed();
     }
 
@@ -180,6 +181,16 @@ struct Estrada {
     std::unique_ptr<CicloAutomacao> ciclo;
     std::unique_ptr<Bombas> bombas;
     std::unique_ptr<CupomFiscal> tela;
+    // The controls the cashier uses, found before any step is timed.
+    struct Controles {
+        ComboBox* condicao;
+        QPushButton* vender;
+        ComboBox* natureza;
+        QLineEdit* bomba;
+        QPushButton* receber;
+        ComboBox* tipoDeRecebimento;
+        QLineEdit* valorRecebido;
+    } controles{};
 
     Estrada()
     {
@@ -244,15 +255,21 @@ struct Estrada {
             throw std::runtime_error("the sale screen did not load");
         tela->show();
         QApplication::setActiveWindow(tela.get());
+        controles = {&controle<ComboBox>("Tp_Venda"),           &controle<QPushButton>("cmdVenderItens"),
+                     &controle<ComboBox>("Tp_NaturezaProduto"), &controle<QLineEdit>("Cd_Bomba"),
+                     &controle<QPushButton>("cmdReceberVenda"), &controle<ComboBox>("Cd_TipoRecebimento"),
+                     &controle<QLineEdit>("Vl_Recebimento")};
     }
 
     template <class T>
-    T& controle(const char* nome) { return *tela->findChild<T*>(QLatin1String(nome)); }
-    void escolher(const char* lista, const QString& texto)
+    T& controle(const char* nome)
     {
-        auto& combo = controle<ComboBox>(lista);
-        combo.setListIndex(combo.findText(texto));
+        T* c = tela->findChild<T*>(QLatin1String(nome));
+        if (!c)
+            throw std::runtime_error(std::string("the sale screen has no ") + nome);
+        return *c;
     }
+    static void escolher(ComboBox& lista, const QString& texto) { lista.setListIndex(lista.findText(texto)); }
 
     // The next minute's dispensing made at the box.
     void abastecer()
@@ -263,8 +280,8 @@ struct Estrada {
     // A settled sale without an invoice: its coupon opened.
     void abrirCupom()
     {
-        escolher("Tp_Venda", QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
-        controle<QPushButton>("cmdVenderItens").click();
+        escolher(*controles.condicao, QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        controles.vender->click();
     }
 
     Variant ler(const QString& sql) { return estacao.ler(sql); }
@@ -327,15 +344,15 @@ void BM_Estrada(benchmark::State& state)
         listados = e.bombas->findChild<FlexGrid*>(QStringLiteral("MSFlexGrid1"))->Rows() - 1;
         e.abrirCupom();
         cronometro.medir(2, [&] {
-            e.escolher("Tp_NaturezaProduto", QStringLiteral("COMBUSTÍVEL"));
-            e.controle<QLineEdit>("Cd_Bomba").setText(QStringLiteral("2"));
+            Estrada::escolher(*e.controles.natureza, QStringLiteral("COMBUSTÍVEL"));
+            e.controles.bomba->setText(QStringLiteral("2"));
             if (!e.tela->Concluir(3))
                 state.SkipWithError("the screen did not sell the dispensing");
         });
         cronometro.medir(3, [&] {
-            e.controle<QPushButton>("cmdReceberVenda").click();
-            e.escolher("Cd_TipoRecebimento", QStringLiteral("DINHEIRO"));
-            e.controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("100,00"));
+            e.controles.receber->click();
+            Estrada::escolher(*e.controles.tipoDeRecebimento, QStringLiteral("DINHEIRO"));
+            e.controles.valorRecebido->setText(QStringLiteral("100,00"));
             if (!e.tela->ReceberVenda() || e.tela->AndamentoCupom() != 0)
                 state.SkipWithError("the screen did not conclude the sale");
         });
