@@ -10,7 +10,9 @@
 // make, the printer's own calls. The coupon's opening is not a step and is
 // left out of both. Waits of the clock seam (the serial reply's polling, the
 // printer's pacing) are counted apart and in neither side. Prints each
-// step's times and ratio.
+// step's times and ratio, and the same for the processor time alone, which
+// the disk's syncs under the commits do not move. Both paths must leave the
+// same sale on the printer and in the database.
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
