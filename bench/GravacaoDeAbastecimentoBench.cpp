@@ -15,13 +15,13 @@
 #include "CriadorBanco.h"
 #include "Data.h"
 #include "LinhaRoteirizada.h"
-#include "PainelAutomacao.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "SimuladorCBC04.h"
 #include "VOSistema.h"
 
 #include "Escala.h"
+#include "PainelMudo.h"
 #include "RelatorDeTempos.h"
 
 #include <benchmark/benchmark.h>
@@ -32,20 +32,6 @@ namespace {
 
 const int lote = Escala::de(50, 5);
 const char* const enderecos[] = {"04", "05", "45", "85", "C5"};
-
-class PainelMudo : public PainelAutomacao {
-public:
-    void imprimirNoLog(const QString& linha) override { erros << linha; }
-    void mostrarLeitura(CaixaDeLeitura, const QString&) override {}
-    void selecionarLeitura(LeituraFeita) override {}
-    void mostrarAbastecimento(const AbastecimentoMostrado&) override {}
-    void mostrarUltimoEvento(int, const QString&) override {}
-    void mostrarAndamento(const QString&) override {}
-    void esconderSeMinimizada() override {}
-    void habilitarTimerAutomacao(bool) override {}
-
-    QStringList erros;
-};
 
 // A station's database with company 1's five nozzles, their shift and the
 // automation settings, through a system object of its own.

@@ -16,7 +16,6 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "BibliotecaECF.h"
-#include "CaixaMensagem.h"
 #include "Catalogo.h"
 #include "ComboBox.h"
 #include "Connection.h"
@@ -40,6 +39,7 @@
 
 #include "Escala.h"
 #include "RelatorDeTempos.h"
+#include "SemCaixas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -54,17 +54,6 @@ namespace {
 
 const int itens = Escala::de(50, 5);
 
-// No box is expected; one shown stops the bench with its text.
-class SemCaixas : public CaixaMensagem {
-protected:
-    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox, IconeMsgBox,
-                          BotaoPadraoMsgBox) override
-    {
-        std::fprintf(stderr, "unexpected message box: %s / %s\n", qPrintable(titulo), qPrintable(texto));
-        std::abort();
-    }
-};
-
 // The station of the sale screen tests: printer 1 (the software printer),
 // shift 7 open, product 2 sold by the unit at one point of sale.
 struct Estacao {
@@ -73,7 +62,6 @@ struct Estacao {
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9))};
     teste::BancoDeTeste banco;
     SemCaixas caixas;
-    CaixaMensagem* caixaAnterior = CaixaMensagem::instalar(&caixas);
     SimuladorECF ecf{pasta.caminho(QStringLiteral("ecf")), pasta.caminho(QStringLiteral("drive_c"))};
     std::unique_ptr<CupomFiscal> tela;
 
@@ -131,7 +119,6 @@ struct Estacao {
         tela.reset();
         Vexo::Descarregar();
         BibliotecaECF::instalar(nullptr);
-        CaixaMensagem::instalar(caixaAnterior);
     }
 
     template <class T>

@@ -352,10 +352,27 @@ void CupomFiscal::ligarEventos()
 template <class T>
 T& CupomFiscal::campo(const char* nome) const
 {
-    T* c = findChild<T*>(QLatin1String(nome));
+    T* c = qobject_cast<T*>(controleNomeado(nome));
+    if (!c)
+        c = findChild<T*>(QLatin1String(nome));
     if (!c)
         throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
     return *c;
+}
+
+QWidget& CupomFiscal::campoNomeado(const char* nome) const
+{
+    return campo<QWidget>(nome);
+}
+
+// A control destroyed or renamed since is looked up again.
+QObject* CupomFiscal::controleNomeado(const char* nome) const
+{
+    const QString chave = QLatin1String(nome);
+    QPointer<QObject>& guardado = m_controlesNomeados[chave];
+    if (!guardado || guardado->objectName() != chave)
+        guardado = findChild<QObject*>(chave);
+    return guardado;
 }
 
 QString CupomFiscal::texto(const char* nome) const

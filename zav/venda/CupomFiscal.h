@@ -7,6 +7,8 @@
 #include "TelaDoCliente.h"
 
 #include <QDateTime>
+#include <QHash>
+#include <QPointer>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -171,6 +173,12 @@ private:
     void ligarEventos();
     template <class T>
     T& campo(const char* nome) const;
+    // The screen's control of that name, looked up once: a search of the
+    // whole widget tree at every read and write of a field weighed on each
+    // item and payment.
+    QObject* controleNomeado(const char* nome) const;
+    // campo<QWidget>, for the steps kept outside the screen.
+    QWidget& campoNomeado(const char* nome) const;
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
     bool usavel(const char* nome) const;
@@ -286,4 +294,5 @@ private:
     int m_tentativasDaCarga = 0;
     bool m_comunicando = false;
     int m_situacaoPendente = -1;
+    mutable QHash<QString, QPointer<QObject>> m_controlesNomeados;
 };

@@ -159,10 +159,7 @@ VOItemCupomFiscal& EntradaDoItem::item() const
 
 QWidget& EntradaDoItem::controle(const char* nome) const
 {
-    auto* c = m_tela.findChild<QWidget*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
+    return m_tela.campoNomeado(nome);
 }
 
 ComboBox& EntradaDoItem::lista(const char* nome) const

@@ -108,10 +108,7 @@ VendaDoItem::VendaDoItem(CupomFiscal& tela)
 
 QWidget& VendaDoItem::controle(const char* nome) const
 {
-    auto* c = m_tela.findChild<QWidget*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
+    return m_tela.campoNomeado(nome);
 }
 
 QString VendaDoItem::texto(const char* nome) const
