@@ -5,16 +5,18 @@
 namespace teste {
 
 namespace {
-constexpr int Prazo = 10000;  // ms: an answer of the simulator under the sanitizers
+constexpr int Prazo = 30000;  // ms: an answer of the simulator under the sanitizers on a loaded machine
 }
 
 CaixaCBC04EmProcesso::CaixaCBC04EmProcesso(const QString& executavel)
 {
     m_processo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_processo.start(executavel, {});
+    // A loaded machine can keep the simulator from printing its device for
+    // longer than one wait: only its end or the deadline stop waiting.
     const QDeadlineTimer prazo(Prazo);
-    while (!m_processo.canReadLine() && !prazo.hasExpired() && m_processo.waitForReadyRead(100)) {
-    }
+    while (!m_processo.canReadLine() && !prazo.hasExpired() && m_processo.state() != QProcess::NotRunning)
+        m_processo.waitForReadyRead(100);
     if (m_processo.canReadLine())
         m_dispositivo = QString::fromLocal8Bit(m_processo.readLine()).trimmed();
 }
