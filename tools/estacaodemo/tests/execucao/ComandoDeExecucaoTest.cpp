@@ -104,6 +104,7 @@ TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
         << saida.toStdString();
 
     comando.write("abastecer 05 417\n");
+    ASSERT_TRUE(comando.waitForBytesWritten(Prazo));
     ASSERT_TRUE(saidaTraz("registro 0")) << saida.toStdString();
     QStringList totais;
     EXPECT_TRUE(teste::esperarAte([&] { return !(totais = abastecimentos(QStringLiteral("05"))).isEmpty(); }, Prazo));
@@ -116,6 +117,16 @@ TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
     ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived the point of sale";
     EXPECT_EQ(comando.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(comando.exitCode(), 0);
+    EXPECT_FALSE(grupoVivo()) << "the manager or the box outlived the command";
+}
+
+// Ctrl+C in the command's terminal, which signals its whole process group,
+// ends the point of sale and with it everything the command started.
+TEST_F(ComandoDeExecucao, CtrlCNoTerminalEncerraTudo)
+{
+    ASSERT_TRUE(saidaTraz("Partida concluida, login em ")) << saida.toStdString();
+    ASSERT_EQ(kill(-grupo, SIGINT), 0);
+    ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived Ctrl+C";
     EXPECT_FALSE(grupoVivo()) << "the manager or the box outlived the command";
 }
 
