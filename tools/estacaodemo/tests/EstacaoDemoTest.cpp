@@ -112,6 +112,7 @@ TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
     BOSistema sistema;
     sistema.Consultar(false);
     sistema.ObVO().ServidorBd = sistema.ObVO().ServidorBdPadrao;
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
     auto linha = std::make_unique<LinhaRoteirizada>();
     linha->aoEscrever = [&](const QByteArray& bytes) { return caixa.receber(bytes); };
     BOAutomacaoCBC04 driver(std::move(linha));
