@@ -112,7 +112,8 @@ TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
 
     teste::ClienteDoCanal canal;
     ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("ZAV.canal")), Prazo));
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(0)")).toStdString(), "");
+    // The option's centre lies past its short label: the keyboard chooses it.
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Space")).toStdString(), "");
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
     ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived the point of sale";
     EXPECT_EQ(comando.exitStatus(), QProcess::NormalExit);
