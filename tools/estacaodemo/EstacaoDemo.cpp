@@ -47,10 +47,11 @@ QString usuarioComTodosOsDireitos(const VOUsuario& usuario)
 }
 
 // The forecourt of the box simulator: its nozzles as pumps 1, 2, ... in its
-// order, selling the fuel at its price, released at each shift change and
-// held by the attendant's shift (a dispensing is stored with the shift of
-// its nozzle); the automation of this computer, whose counter stands before
-// the box's first record, 0.
+// order, selling the fuel at its price, released for each dispensing (so the
+// cashier's first login asks for no shift change) and held by the
+// attendant's shift (a dispensing is stored with the shift of its nozzle);
+// the automation of this computer, whose counter stands before the box's
+// first record, 0.
 QStringList pista()
 {
     const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
@@ -88,7 +89,7 @@ QStringList pista()
                    .arg(endereco)
                    .arg(EstacaoDemo::Combustivel)
                    .arg(AcrescimoPercentualEnum)
-                   .arg(NaTrocaDeTurno)
+                   .arg(ACadaAbastecimento)
                    .arg(EstacaoDemo::Turno)
                    .arg(computador);
     return sql;
