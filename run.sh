@@ -1,12 +1,25 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the point of sale on the embedded
-# database of a program folder (./run, or VEXO_HOME when set).
+# database of a program folder (./run, or VEXO_HOME when set). With --bombas
+# the CBC04 box simulator and the pump-automation manager run beside it, on
+# the same folder, until the point of sale ends; the simulator takes its
+# commands from this terminal. Other arguments go to the point of sale.
+# VEXO_BIN names a folder of programs already built, used as they are.
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
-source "$VEXO_RAIZ/scripts/dependencias.sh"
 
-vexo_instalar "${VEXO_PACOTES[@]}"
-vexo_compilar "$VEXO_RAIZ/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_TESTS=OFF
+bombas=0
+argumentos=()
+for a in "$@"; do
+  if [ "$a" = --bombas ]; then bombas=1; else argumentos+=("$a"); fi
+done
+
+if [ -z "${VEXO_BIN:-}" ]; then
+  source "$VEXO_RAIZ/scripts/dependencias.sh"
+  vexo_instalar "${VEXO_PACOTES[@]}"
+  vexo_compilar "$VEXO_RAIZ/build-run" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVEXO_TESTS=OFF
+  VEXO_BIN=$VEXO_RAIZ/build-run/bin
+fi
 
 export VEXO_HOME=${VEXO_HOME:-$VEXO_RAIZ/run}
 # The programs are windowed; on a machine with no display they run offscreen.
@@ -16,5 +29,43 @@ fi
 mkdir -p "$VEXO_HOME"
 # The first run prepares the demonstration station there; later runs find it
 # prepared and leave its settings and database alone.
-"$VEXO_RAIZ/build-run/bin/estacaodemo" "$VEXO_HOME"
-exec "$VEXO_RAIZ/build-run/bin/ZAV" "$@"
+"$VEXO_BIN/estacaodemo" "$VEXO_HOME"
+if [ $bombas = 0 ]; then
+  exec "$VEXO_BIN/ZAV" "${argumentos[@]}"
+fi
+
+# What this script started ends with the point of sale, however it ends:
+# the point of sale runs in the background so that a signal to this script
+# reaches it too.
+filhos=()
+encerrar() {
+  [ ${#filhos[@]} = 0 ] || kill "${filhos[@]}" 2>/dev/null || true
+  wait
+}
+trap encerrar EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
+
+# The box prints its device first, then its answers to the commands typed here.
+saida=$(mktemp -d)/caixa
+mkfifo "$saida"
+"$VEXO_BIN/cbc04sim" <&0 >"$saida" &
+filhos+=($!)
+exec 3<"$saida"
+rm -r "$(dirname "$saida")"
+read -r dispositivo <&3
+cat <&3 &
+filhos+=($!)
+exec 3<&-
+# The demonstration station's automation is a CBC04 box on COM2.
+export VEXO_COM2=$dispositivo
+echo "Caixa CBC04 em $dispositivo (COM2); comandos aqui, como: abastecer 05 417"
+"$VEXO_BIN/Hidrax" </dev/null &
+filhos+=($!)
+"$VEXO_BIN/ZAV" "${argumentos[@]}" </dev/null &
+zav=$!
+filhos+=($zav)
+status=0
+wait $zav || status=$?
+exit $status

@@ -1,6 +1,5 @@
 #include "EstacaoDaEstrada.h"
 
-#include "../../business/tests/db/BicosCBC04DeTeste.h"
 #include "ArquivoIni.h"
 #include "Catalogo.h"
 #include "Connection.h"
@@ -49,33 +48,9 @@ void EstacaoDaEstrada::preparar()
 
 void EstacaoDaEstrada::crescer()
 {
-    const patio::Executar executar = [this](const QString& sql) { this->executar(sql); };
-    bicosCBC04(executar);
-    patio::funcionario(executar, 50, "FRENTISTA");
-    patio::caixa(executar, 7, 50);
-    for (const QString& sql : {
-             QStringLiteral("UPDATE Bomba SET Cd_Caixa = 7"),
-             QStringLiteral("UPDATE Produto SET No_Tipo = 1, Cd_Unidade = 'LT', Fl_VendBomba = 1, "
-                            "No_SitTributaria = '60', No_TribIcms = 6, Ic_Ativo = 1, "
-                            "Ic_PermitidoVenderFracaoDeUnidade = 1 WHERE Cd_Produto = 10"),
-             QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, "
-                            "No_ModoEncontrarQuantidade, No_PortaAutomacao, Qt_AbastecimentosPerdidos, "
-                            "Qt_TempoVerificarAbastecimentosPerdidos, No_ContadorAutomacaoBombas, "
-                            "Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
-                            "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) VALUES (1, 0, 1, %1, 0, 60, 999, 1, '%2', 0)")
-                 .arg(PortaDaCaixa)
-                 .arg(VOSistema::Nm_Computador()),
-             QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda21 = 1, No_TipoTelaInicialDeVendas = 1"),
-             QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, "
-                            "Ds_MarcaECF, Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, 'ECF-IF', "
-                            "'VEXO', 'SIMULADOR ECF', '010000')"),
-             QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 1, 'PISTA')"),
-             QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
-                            "Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, Fl_AceitarValorNegativo, "
-                            "Fl_AceitarValorPositivo, Fl_PermitirTrocoNaVenda, Fl_AceitarDuplicidade) "
-                            "VALUES (5, 'DINHEIRO', 1, 0, 0, 1, 1, 1, 1, 1)"),
-         })
-        this->executar(sql);
+    executar(QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, Ds_MarcaECF, "
+                            "Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, 'ECF-IF', 'VEXO', "
+                            "'SIMULADOR ECF', '010000')"));
 }
 
 QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa) const

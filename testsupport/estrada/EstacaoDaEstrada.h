@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "ChaveEADDeTeste.h"
+#include "EstacaoDemo.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Variant.h"
 
@@ -18,17 +19,13 @@ namespace teste {
 // The station the sale road runs on: a program folder (VEXO_HOME) with its
 // private runtime folder, drive root and software printer's folder, and the
 // demonstration station made on a new database of the engine under test,
-// grown with what the CBC04 box simulator serves: product 10 sold at nozzles
-// "04", "05", "45", "85" and "C5", run by shift 7 of attendant 50, the
-// automation on port COM2 (model CBC04, counter 999 so the box's first
-// record, 0, is the one expected); and with what the sale screen sells with:
-// its point of sale, cash with change and the settled sale without an
-// invoice, and product 10 sold by the pump as a fuel; the software printer's
-// identification and the station's signing key close its fiscal day into
-// the shared folder's reduction Z movement folder.
+// which carries the forecourt of the CBC04 box simulator and what the sale
+// screen sells with; grown with the software printer's identification and
+// the station's signing key, which close its fiscal day into the shared
+// folder's reduction Z movement folder.
 class EstacaoDaEstrada {
 public:
-    static constexpr int PortaDaCaixa = 2;
+    static constexpr int PortaDaCaixa = EstacaoDemo::PortaDaAutomacao;
 
     EstacaoDaEstrada();
     ~EstacaoDaEstrada();

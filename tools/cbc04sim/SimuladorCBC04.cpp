@@ -19,7 +19,11 @@ QString somaEmHex(QStringView texto)
 
 }  // namespace
 
-SimuladorCBC04::SimuladorCBC04() : m_letras(32, QLatin1Char('L')) {}
+SimuladorCBC04::SimuladorCBC04() : m_letras(32, QLatin1Char('L'))
+{
+    for (const QString& endereco : Bicos)
+        m_bicos.insert(endereco, Bico());
+}
 
 QString SimuladorCBC04::comCheck(const QString& inicio) const
 {

@@ -16,6 +16,15 @@
 // the pumps' state letters, the blocked nozzles and a clock.
 class SimuladorCBC04 : public CaixaSimulada {
 public:
+    // The nozzles the box serves from its start, in the order a station
+    // numbers its pumps: pump code 0x04's first nozzle and the four of pump
+    // code 0x05. Another address is served once a dispensing or a command
+    // names it.
+    static inline const QStringList Bicos{QStringLiteral("04"), QStringLiteral("05"), QStringLiteral("45"),
+                                          QStringLiteral("85"), QStringLiteral("C5")};
+    // The price a nozzle charges until a price command changes it.
+    static constexpr int PrecoInicialEmMilesimos = 5999;
+
     SimuladorCBC04();
 
     // Stores a dispensing of the nozzle as the next record, priced at the
@@ -38,7 +47,7 @@ public:
 private:
     struct Bico {
         int64_t encerrante = 100000;  // 1000 litres: no dispensing passes zero
-        int preco = 5999;  // thousandths
+        int preco = PrecoInicialEmMilesimos;
         int preset = 0;    // cents
     };
 

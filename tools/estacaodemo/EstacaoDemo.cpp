@@ -3,8 +3,12 @@
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "Connection.h"
+#include "Currency.h"
 #include "CriadorBanco.h"
 #include "DALECF.h"
+#include "DialetoSql.h"
+#include "Enumeracoes.h"
+#include "SimuladorCBC04.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
@@ -42,6 +46,71 @@ QString usuarioComTodosOsDireitos(const VOUsuario& usuario)
                                                                      valores.join(QStringLiteral(", ")));
 }
 
+// The forecourt of the box simulator: its nozzles as pumps 1, 2, ... in its
+// order, selling the fuel at its price, released for each dispensing (so the
+// cashier's first login asks for no shift change) and held by the
+// attendant's shift (a dispensing is stored with the shift of its nozzle);
+// the automation of this computer, whose counter stands before the box's
+// first record, 0.
+QStringList pista()
+{
+    const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
+    QStringList sql{
+        QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
+                       "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade) "
+                       "VALUES (%1, %2, 'GASOLINA', %3, 1, 'LT', 1, '60', 6, 1, 1)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Combustivel)
+            .arg(DialetoSql::money(Currency::deUnidades(SimuladorCBC04::PrecoInicialEmMilesimos * 10))),
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'FRENTISTA')").arg(EstacaoDemo::Frentista),
+        QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Frentista),
+        QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario) VALUES (%1, %2, %3)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Turno)
+            .arg(EstacaoDemo::Frentista),
+        QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, No_ModoEncontrarQuantidade, "
+                       "No_PortaAutomacao, Qt_AbastecimentosPerdidos, Qt_TempoVerificarAbastecimentosPerdidos, "
+                       "No_ContadorAutomacaoBombas, Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
+                       "Ic_GerarAbastecimentoDasDiferencasDeEncerrante) VALUES (%1, 0, 1, %2, 0, 60, 999, %3, %4, 0)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::PortaDaAutomacao)
+            .arg(ModeloAutomacaoBombasCBC04)
+            .arg(computador),
+    };
+    int32_t bomba = 0;
+    for (const QString& endereco : SimuladorCBC04::Bicos)
+        sql << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, De_EnderecoLogicoBico, Cd_Produto, "
+                              "Cd_AltPreco, No_TipoControleResponsabilidade, Cd_Caixa, Nm_ComputadorBaixaAutomatica) "
+                              "VALUES (%1, %2, '%3', %4, %5, %6, %7, %8)")
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(++bomba)
+                   .arg(endereco)
+                   .arg(EstacaoDemo::Combustivel)
+                   .arg(AcrescimoPercentualEnum)
+                   .arg(ACadaAbastecimento)
+                   .arg(EstacaoDemo::Turno)
+                   .arg(computador);
+    return sql;
+}
+
+// The sale screen's point of sale, cash taken with change, and the settled
+// sale without an invoice as the company's one sale condition.
+QStringList venda()
+{
+    return {
+        QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (%1, 1, 'PISTA')")
+            .arg(EstacaoDemo::Empresa),
+        QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_DisNaVenda, "
+                       "Fl_eTefCRT, Fl_eTecBanCRT, Fl_AceitarDataAtual, Fl_AceitarValorNegativo, "
+                       "Fl_AceitarValorPositivo, Fl_PermitirTrocoNaVenda, Fl_AceitarDuplicidade) "
+                       "VALUES (%1, 'DINHEIRO', 1, 0, 0, 1, 1, 1, 1, 1)")
+            .arg(EstacaoDemo::Dinheiro),
+        QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda21 = 1, No_TipoTelaInicialDeVendas = 1"),
+    };
+}
+
 void preencherBanco(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -58,9 +127,12 @@ void preencherBanco(BOSistema& sistema)
              QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
              QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
              QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
-             QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = 3 WHERE Nm_Atributo = 'Cd_Pessoa'"),
+             QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa'")
+                 .arg(EstacaoDemo::Frentista + 1),
              usuarioComTodosOsDireitos(usuario),
          })
+        conexao.Execute(sql);
+    for (const QString& sql : pista() + venda())
         conexao.Execute(sql);
     DALECF impressora;
     impressora.setObVOSistema(&vo);

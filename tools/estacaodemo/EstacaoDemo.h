@@ -7,8 +7,13 @@ class VOSistema;
 
 // The program folder of the demonstration: the settings pointing at an
 // embedded database made from the catalogue, with one company selling fuel,
-// its cashier and its fiscal printer (the software one). Made once: a folder
-// that already holds settings or a database is left as it is.
+// its cashier and its fiscal printer (the software one), and the forecourt
+// the CBC04 box simulator serves: a nozzle row for each of its nozzles,
+// numbered from 1 in its order and held by an attendant's shift, selling
+// one fuel at the box's price, and the pump-automation settings of this
+// computer (CBC04 on COM2); what the sale screen sells with: a point of
+// sale, cash with change and the settled sale without an invoice. Made
+// once: a folder that already holds settings or a database is left as it is.
 class EstacaoDemo {
 public:
     static inline const QString Login = QStringLiteral("CAIXA");
@@ -17,6 +22,11 @@ public:
     static constexpr int32_t Caixa = 2;  // the cashier's person and employee code
     static constexpr int32_t Usuario = 1;
     static constexpr uint8_t Impressora = 1;
+    static constexpr int32_t Frentista = 3;  // the attendant's person and employee code
+    static constexpr int32_t Turno = 7;      // the attendant's shift, holding every nozzle
+    static constexpr int32_t Combustivel = 10;
+    static constexpr int32_t Dinheiro = 5;  // the receipt type of cash
+    static constexpr uint8_t PortaDaAutomacao = 2;
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;

@@ -1,7 +1,8 @@
 // estacaodemo: prepares the demonstration's program folder once (the
 // folder given, else VEXO_HOME's): settings, an embedded database with a
-// company selling fuel, its cashier and its software fiscal printer. A
-// folder already prepared, or holding a database, is left untouched.
+// company selling fuel, its cashier, its software fiscal printer and the
+// CBC04 box simulator's forecourt. A folder already prepared, or holding a
+// database, is left untouched.
 #include "Catalogo.h"
 #include "Erro.h"
 #include "EstacaoDemo.h"

@@ -1,4 +1,7 @@
 #include "BOAtividadeEconomica.h"
+#include "BOAutomacaoBomba.h"
+#include "BOAutomacaoCBC04.h"
+#include "BOBomba.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
@@ -8,7 +11,11 @@
 #include "EstacaoDemo.h"
 #include "Esquema.h"
 #include "ImpressoraFiscal.h"
+#include "LinhaRoteirizada.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "Recordset.h"
+#include "RelogioFalso.h"
+#include "SimuladorCBC04.h"
 #include "VOECF.h"
 #include "VOSistema.h"
 
@@ -87,6 +94,68 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
     QString cifrada = impressora.ObVO().No_SerieCriptografadaBLOWFISH;
     EXPECT_EQ(sistema.Desencriptar(cifrada), QStringLiteral("BE0000SIM000001")) << "the sale screen binds by it";
     EXPECT_NE(ImpressoraFiscal::criar(impressora.ObVO().Cd_ModeloECF), nullptr) << "a model with a driver";
+    sistema.FecharConexao(rotulo);
+}
+
+// The forecourt is the one the box simulator serves: a nozzle row for each
+// of its nozzles, pumps numbered in its order, whose totaliser the CBC04
+// driver reads from the box, selling at the box's price, rows that pass the
+// nozzle's own rules and held by a shift that exists (the manager stores a
+// dispensing with its nozzle's shift). The automation is this computer's
+// CBC04 on the run command's port, its counter just before the box's first
+// record.
+TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
+{
+    ASSERT_TRUE(EstacaoDemo::preparar());
+    RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(14, 0))};
+    SimuladorCBC04 caixa;
+    BOSistema sistema;
+    sistema.Consultar(false);
+    sistema.ObVO().ServidorBd = sistema.ObVO().ServidorBdPadrao;
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+    auto linha = std::make_unique<LinhaRoteirizada>();
+    linha->aoEscrever = [&](const QByteArray& bytes) { return caixa.receber(bytes); };
+    BOAutomacaoCBC04 driver(std::move(linha));
+    driver.setObBOSistema(&sistema);
+
+    const QString rotulo = QStringLiteral("Teste");
+    sistema.AbrirConexao(rotulo);
+    db::Recordset bicos;
+    bicos.Open(QStringLiteral("SELECT Cd_Bomba, De_EnderecoLogicoBico FROM Bomba ORDER BY Cd_Bomba"),
+               &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    QStringList enderecos;
+    for (; !bicos.Eof(); bicos.MoveNext()) {
+        enderecos << bicos.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString();
+        EXPECT_EQ(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong(), enderecos.size());
+    }
+    bicos.Close();
+    EXPECT_EQ(enderecos, SimuladorCBC04::Bicos);
+
+    for (const QString& endereco : std::as_const(enderecos)) {
+        SCOPED_TRACE(endereco.toStdString());
+        BOBomba bico;
+        bico.setObBOSistema(&sistema);
+        bico.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        bico.ObVO().Cd_Bomba = static_cast<uint8_t>(enderecos.indexOf(endereco) + 1);
+        bico.Consultar(false);
+        EXPECT_NO_THROW(bico.Validar(Tp_EdicaoAlteracao));
+        EXPECT_EQ(bico.ObVO().Vl_PrecoVenda(), Currency::deUnidades(caixa.precoEmMilesimos(endereco) * 10));
+        EXPECT_NO_THROW(driver.LerEncerranteBomba(bico));
+        EXPECT_DOUBLE_EQ(bico.ObVO().No_UltEncerranteAutomacao, caixa.encerrante(endereco) / 100.0);
+        db::Recordset turno;
+        turno.Open(QStringLiteral("SELECT Cd_Caixa FROM Caixa WHERE Cd_Caixa = %1").arg(bico.ObVO().Cd_Caixa),
+                   &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        EXPECT_FALSE(bico.ObVO().Cd_Caixa == 0 || turno.Eof()) << "no shift holds the nozzle";
+        turno.Close();
+    }
+
+    BOAutomacaoBomba& automacao = sistema.ObBOAutomacaoBomba();
+    automacao.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    automacao.Consultar(false);
+    EXPECT_EQ(automacao.ObVO().Cd_ModeloAutomacaoBombas, ModeloAutomacaoBombasCBC04);
+    EXPECT_EQ(automacao.ObVO().No_PortaAutomacao, EstacaoDemo::PortaDaAutomacao);
+    EXPECT_EQ((automacao.ObVO().No_ContadorAutomacaoBombas + 1) % 1000, caixa.ponteiro());
+    EXPECT_NO_THROW(automacao.Validar(Tp_EdicaoAlteracao)) << "this computer is the automation's";
     sistema.FecharConexao(rotulo);
 }
 
