@@ -35,8 +35,8 @@ protected:
         reduzirPeloMenuFiscal();
     }
 
-    // The cashier closes ZAV, comes back the next morning, opens that day's
-    // shift and the first coupon, which opens the fiscal day.
+    // The cashier closes ZAV, comes back a day later, opens that day's shift
+    // and the first coupon, which opens the fiscal day.
     void abrirODiaSeguinte()
     {
         sairDoZAV();
