@@ -7,6 +7,7 @@
 
 #ifdef VEXO_CANAL_DE_CONTROLE
 #include "CanalDeControle.h"
+#include "RelogioAdiantado.h"
 #endif
 
 int main(int argc, char** argv)
@@ -16,6 +17,7 @@ int main(int argc, char** argv)
     Catalogo::padrao().tornarAtual();
 #ifdef VEXO_CANAL_DE_CONTROLE
     CanalDeControle canal(QStringLiteral("ZAV"));
+    RelogioAdiantado relogio(RelogioAdiantado::segundosDoAmbiente());
 #endif
     int codigo = 0;
     {

@@ -84,4 +84,17 @@ Variant EstacaoDaEstrada::ler(const QString& sql)
     return v;
 }
 
+QStringList EstacaoDaEstrada::coluna(const QString& sql)
+{
+    m_sistema.AbrirConexao(Rotulo);
+    db::Recordset rs;
+    rs.Open(sql, &m_sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    QStringList valores;
+    for (; !rs.Eof(); rs.MoveNext())
+        valores << rs.Fields(0).Value().paraString();
+    rs.Close();
+    m_sistema.FecharConexao(Rotulo);
+    return valores;
+}
+
 }  // namespace teste

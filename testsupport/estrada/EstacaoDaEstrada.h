@@ -9,6 +9,7 @@
 
 #include <QProcessEnvironment>
 #include <QString>
+#include <QStringList>
 
 namespace db {
 class Esquema;
@@ -51,6 +52,8 @@ public:
     void executar(const QString& sql);
     // The first field of the query's first row; Empty when none.
     Variant ler(const QString& sql);
+    // The first field of every row, as text.
+    QStringList coluna(const QString& sql);
 
 private:
     void crescer();

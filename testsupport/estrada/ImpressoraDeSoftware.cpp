@@ -44,4 +44,10 @@ QString ImpressoraDeSoftware::bobina() const
     return Cp1252::decodificar(conteudo(SimuladorECF(m_pasta, m_raizDrive).arquivoBobina()));
 }
 
+QStringList ImpressoraDeSoftware::jornal() const
+{
+    return Cp1252::decodificar(conteudo(SimuladorECF(m_pasta, m_raizDrive).arquivoJornal()))
+        .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+}
+
 }  // namespace teste

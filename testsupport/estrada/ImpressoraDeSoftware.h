@@ -23,6 +23,9 @@ public:
 
     EstadoECF estado() const;
     QString bobina() const;
+    // The calls the printer took, one a line: the printer's date and time,
+    // the function, its arguments and the code it returned.
+    QStringList jornal() const;
 
 private:
     QString m_ecfsim;

@@ -20,6 +20,11 @@ bool ProgramaEmProcesso::iniciar(const QProcessEnvironment& ambiente, const QStr
     return m_processo.waitForStarted();
 }
 
+bool ProgramaEmProcesso::esperarFim(int prazoMs)
+{
+    return !rodando() || m_processo.waitForFinished(prazoMs);
+}
+
 void ProgramaEmProcesso::matar()
 {
     if (!rodando())

@@ -18,6 +18,8 @@ public:
     // False when it did not start.
     bool iniciar(const QProcessEnvironment& ambiente, const QStringList& argumentos = {});
     bool rodando() const { return m_processo.state() != QProcess::NotRunning; }
+    // Whether it ended by itself within the deadline (ms).
+    bool esperarFim(int prazoMs);
     // SIGKILL, as a power cut or a task manager ends it; waits for the end.
     void matar();
 

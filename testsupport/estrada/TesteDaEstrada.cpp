@@ -1,0 +1,255 @@
+#include "TesteDaEstrada.h"
+
+#include "CaixaCBC04EmProcesso.h"
+#include "ConferenciaDaVenda.h"
+#include "ConteudoDeArquivo.h"
+#include "Data.h"
+#include "Erro.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+#include "Variant.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTime>
+
+namespace teste {
+
+const QString TesteDaEstrada::AcertadaSemNota = QStringLiteral("ACERTADA(S/EMISSÃO N.F.");
+
+TesteDaEstrada::TesteDaEstrada(const QString& executavelZAV, const QString& ecfsim)
+    : impressora(ecfsim, estacao.pastaImpressora(), estacao.raizDrive())
+    , zav(executavelZAV)
+{
+}
+
+void TesteDaEstrada::SetUp()
+{
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    try {
+        estacao.preparar();
+    } catch (const Erro& e) {
+        FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
+    }
+}
+
+void TesteDaEstrada::TearDown()
+{
+    if (IsSkipped())
+        return;
+    EXPECT_EQ(texto(divergenciasDaVenda(impressora.estado(), estacao)), "");
+}
+
+std::string TesteDaEstrada::texto(const QStringList& linhas)
+{
+    return linhas.join(QLatin1Char('\n')).toStdString();
+}
+
+void TesteDaEstrada::iniciarZAV(qint64 adiantamento)
+{
+    QProcessEnvironment ambiente = estacao.ambiente();
+    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(adiantamento));
+    m_adiantamento = adiantamento;
+    ASSERT_TRUE(zav.iniciar(ambiente));
+    ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("ZAV.canal")), Prazo));
+}
+
+void TesteDaEstrada::sairDoZAV()
+{
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuSair")).toStdString(), "");
+    ASSERT_TRUE(zav.esperarFim(Prazo)) << texto(dialogosSemResposta());
+}
+
+QDate TesteDaEstrada::hojeNoZAV() const
+{
+    return QDateTime::currentDateTime().addSecs(m_adiantamento).date();
+}
+
+bool TesteDaEstrada::janelaVisivel(const QString& nome)
+{
+    return canal.janelas().contains(nome);
+}
+
+bool TesteDaEstrada::controleVisivel(const QString& nome)
+{
+    return canal.ler(nome).visivel;
+}
+
+void TesteDaEstrada::entrar(bool abrirCaixa)
+{
+    ASSERT_TRUE(esperarAte([&] { return janelaVisivel(QStringLiteral("Senha")); }, Prazo));
+    if (abrirCaixa) {
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+    }
+    ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::Login).toStdString(), "");
+    ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
+    // Before dawn the login offers yesterday's shift: the cashier opens today's.
+    ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"), hojeNoZAV().toString(QStringLiteral("dd/MM/yyyy")))
+                  .toStdString(),
+              "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+    // The login is over when it clears the password it took; the main
+    // window shows a moment before.
+    ASSERT_TRUE(esperarAte([&] {
+        return janelaVisivel(QStringLiteral("Principal")) && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
+    }, Prazo)) << texto(canal.janelas());
+}
+
+void TesteDaEstrada::abrirVenda()
+{
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Tp_Venda")); }, Prazo))
+        << canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).erro.toStdString() << texto(canal.janelas())
+        << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaEstrada::abrirCupom()
+{
+    ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_Venda"), AcertadaSemNota).toStdString(), "");
+    ASSERT_TRUE(
+        esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdVenderItens")).habilitado; }, Prazo));
+    ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdVenderItens")).toStdString(), "");
+}
+
+bool TesteDaEstrada::cupomAbertoGravado()
+{
+    const EstadoECF e = impressora.estado();
+    return e.cupomAberto() && divergenciasDaVenda(e, estacao).isEmpty();
+}
+
+void TesteDaEstrada::venderAbastecimento(int bomba, const QString& total)
+{
+    ASSERT_EQ(
+        canal.selecionar(QStringLiteral("CupomFiscal/Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL")).toStdString(),
+        "");
+    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")); }, Prazo));
+    ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Cd_Bomba"), QString::number(bomba)).toStdString(), "");
+    ASSERT_TRUE(
+        esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.contains(total); }, Prazo))
+        << canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.toStdString() << texto(dialogosSemResposta());
+    if (abastecimentoAntesDoCaixa()) {
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+    }
+    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
+}
+
+void TesteDaEstrada::clicarQuandoHabilitado(const QString& botao)
+{
+    QString recusa;
+    ASSERT_TRUE(esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo)) << recusa.toStdString();
+}
+
+bool TesteDaEstrada::abastecimentoAntesDoCaixa()
+{
+    const QDateTime termino =
+        estacao.ler(QStringLiteral("SELECT Dt_Termino FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'")).paraData();
+    const QTime abertura = QTime::fromString(
+        estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
+            .paraString()
+            .trimmed(),
+        QStringLiteral("hh:mm:ss"));
+    return Data::civil(termino.date(), abertura) > termino;
+}
+
+void TesteDaEstrada::pagarEmDinheiro(const QString& valor)
+{
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda")).habilitado; }, Prazo))
+        << texto(dialogosSemResposta()) << logDeErros();
+    ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdReceberVenda")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); }, Prazo));
+    ASSERT_EQ(
+        canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), QStringLiteral("DINHEIRO")).toStdString(), "");
+    // The type chosen clears the value and dates the receipt today; the
+    // value is typed after that.
+    ASSERT_TRUE(esperarAte([&] {
+        return canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+    }, Prazo));
+    ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor).toStdString(), "");
+    ASSERT_TRUE(
+        esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto == valor; }, Prazo));
+    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
+}
+
+bool TesteDaEstrada::impressoraEBancoConcordam(std::optional<size_t> itensAbertos)
+{
+    const EstadoECF e = impressora.estado();
+    const bool fase = itensAbertos ? e.cupomAberto() && e.cupom.itens.size() == *itensAbertos : !e.cupomAberto();
+    return fase && divergenciasDaVenda(e, estacao).isEmpty();
+}
+
+std::string TesteDaEstrada::divergencias()
+{
+    return texto(divergenciasDaVenda(impressora.estado(), estacao));
+}
+
+void TesteDaEstrada::abastecerEAbrirVenda(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+{
+    ASSERT_FALSE(caixa.dispositivo().isEmpty());
+    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
+    ASSERT_TRUE(esperarAte([&] { return abastecimentoPendente() == 1; }, Prazo));
+}
+
+void TesteDaEstrada::venderAbastecimentoEmDinheiro()
+{
+    abrirCupom();
+    ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    venderAbastecimento(2, QStringLiteral("59,99"));
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    pagarEmDinheiro(QStringLiteral("100,00"));
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaEstrada::reduzirPeloMenuFiscal()
+{
+    ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuImpressoraCupomFiscalReducaoZ")).toStdString(), "");
+    const QDir movimento(estacao.pastaDoMovimento());
+    ASSERT_TRUE(esperarAte([&] {
+        return impressora.estado().memoriaFiscal.size() == 1
+            && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
+            && !movimento.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty();
+    }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
+}
+
+int64_t TesteDaEstrada::abastecimentoPendente()
+{
+    return estacao
+        .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                            "AND Ic_Baixado = 0 AND Vl_Total = 59.99"))
+        .paraLong();
+}
+
+bool TesteDaEstrada::cancelarHabilitado()
+{
+    return canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado;
+}
+
+std::string TesteDaEstrada::logDeErros() const
+{
+    QByteArray logs;
+    const QDir pasta(estacao.caminho(QStringLiteral("LogErros")));
+    for (const QString& log : pasta.entryList({QStringLiteral("*.log")}, QDir::Files))
+        logs += log.toUtf8() + ":\n" + conteudo(pasta.filePath(log));
+    return logs.toStdString();
+}
+
+QStringList TesteDaEstrada::dialogosSemResposta()
+{
+    QStringList sem;
+    for (const QJsonValue& d : canal.dialogos())
+        if (!d.toObject().value(QStringLiteral("respondido")).toBool())
+            sem << d.toObject().value(QStringLiteral("nome")).toString() + QStringLiteral(": ")
+                       + d.toObject().value(QStringLiteral("texto")).toString();
+    return sem;
+}
+
+}  // namespace teste

@@ -1,0 +1,101 @@
+#pragma once
+
+#include "ClienteDoCanal.h"
+#include "EstacaoDaEstrada.h"
+#include "EstadoECF.h"
+#include "ImpressoraDeSoftware.h"
+#include "ProgramaEmProcesso.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <gtest/gtest.h>
+
+namespace teste {
+
+class CaixaCBC04EmProcesso;
+
+// A test of the sale road over the real programs, each a process of its own,
+// on a station of the engine under test: ZAV offscreen driven through its
+// control channel, the software printer in the station's folder, and, when
+// a test starts them, the CBC04 box simulator and Hidrax. The cashier's
+// steps are its members; every scenario ends with the printer and the
+// database agreeing.
+class TesteDaEstrada : public ::testing::Test {
+protected:
+    static constexpr int Prazo = 60000;  // ms: a start or a tick of a program under the sanitizers
+    static constexpr qint64 UmDia = 24 * 3600;  // s
+    static const QString AcertadaSemNota;
+
+    TesteDaEstrada(const QString& executavelZAV, const QString& ecfsim);
+
+    void SetUp() override;
+    void TearDown() override;
+
+    static std::string texto(const QStringList& linhas);
+
+    // ZAV started and its channel connected; its clock, and its software
+    // printer's with it, that many seconds ahead of the machine's.
+    void iniciarZAV(qint64 adiantamento = 0);
+    // "Sair" from the menu: done when the program ended.
+    void sairDoZAV();
+    // The day as ZAV reads its clock.
+    QDate hojeNoZAV() const;
+
+    bool janelaVisivel(const QString& nome);
+    bool controleVisivel(const QString& nome);
+
+    // The demonstration's cashier logs in; the shift the login offers to
+    // open is accepted the first time.
+    void entrar(bool abrirCaixa);
+    // "Vender" from the menu: the sale screen on its first step.
+    void abrirVenda();
+    // A settled sale without an invoice started: its coupon opened.
+    void abrirCupom();
+    // The opening done: the coupon open on the printer is the database's
+    // open row. (The screen shows the coupon open a moment before it is saved.)
+    bool cupomAbertoGravado();
+    // The item step sells the pump's pending dispensing of that total, the
+    // one the list loads first.
+    void venderAbastecimento(int bomba, const QString& total);
+    // The screen turns its step buttons off and on while it loads what a
+    // field changed: the click is taken once the button is on again.
+    void clicarQuandoHabilitado(const QString& botao);
+    // The box keeps a dispensing's end to the minute: one of the shift's
+    // first minute reads as older than the shift, which the cashier is asked
+    // to confirm.
+    bool abastecimentoAntesDoCaixa();
+    // The payment step takes that much cash.
+    void pagarEmDinheiro(const QString& valor);
+    // The printer at rest with the database agreeing, or, given, with that
+    // many items on its open coupon.
+    bool impressoraEBancoConcordam(std::optional<size_t> itensAbertos = std::nullopt);
+    std::string divergencias();
+    // Box, Hidrax and ZAV on the sale screen; the box's dispensing of
+    // 59,99 at nozzle "05" (pump 2) stored, pending.
+    void abastecerEAbrirVenda(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
+    // The pending dispensing sold on a new coupon and paid with 100,00 in
+    // cash; done when the printer closed it and the database agrees.
+    void venderAbastecimentoEmDinheiro();
+    // "Redução Z" from the fiscal menu, confirmed: done when the printer
+    // keeps the reduction, the database its row and the shared folder the
+    // day's movement file.
+    void reduzirPeloMenuFiscal();
+    int64_t abastecimentoPendente();
+    bool cancelarHabilitado();
+    // What the programs wrote to the station's error logs, for a failure's message.
+    std::string logDeErros() const;
+    // The dialogs ZAV showed that no queued answer closed.
+    QStringList dialogosSemResposta();
+
+    EstacaoDaEstrada estacao;
+    ImpressoraDeSoftware impressora;
+    ProgramaEmProcesso zav;
+    ClienteDoCanal canal;
+    qint64 m_adiantamento = 0;
+};
+
+}  // namespace teste
