@@ -39,6 +39,7 @@
 #include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "RetomadaDoCupom.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
@@ -529,6 +530,7 @@ bool CupomFiscal::carregar()
             return true;
         }),
         std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
+        std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
         std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
         std::function<bool()>([this] {
             RedimensionarControles();
@@ -553,6 +555,11 @@ bool CupomFiscal::carregar()
                 auto& condicoes = campo<ComboBox>("Tp_Venda");
                 condicoes.setListIndex(condicoes.findText(AcertadaSemNota));
                 cmdVenderItens_Click();
+                // Its total struck on the printer, the coupon takes only payments.
+                if (m_retomarNoPagamento && m_andamento == 1) {
+                    setAndamentoCupom(2);
+                    cmdReceberVenda_Click();
+                }
             } else {
                 MostrarTelaInicialDeVendas();
             }
@@ -592,6 +599,30 @@ bool CupomFiscal::passoDaCarga(F&& passo)
             return false;
         }
     }
+}
+
+// A coupon a run that ended mid-sale left open on the printer. Holding what
+// the database never stored, it is cancelled on the printer and in the
+// database, the printer's row takes the printer's grand total and the
+// cashier is told; otherwise the set-up's end takes it up.
+bool CupomFiscal::RetomarCupomDaImpressora()
+{
+    RetomadaDoCupom retomada(sistema(), mObBOImpressora(), ObBOECF());
+    const RetomadaDoCupom::Destino destino = retomada.avaliar(*m_cupom, No_CheckOutECF(), Dt_MovimentoECF());
+    m_retomarNoPagamento = destino == RetomadaDoCupom::Destino::RetomarNoPagamento;
+    if (destino != RetomadaDoCupom::Destino::Cancelar)
+        return true;
+    const int32_t numero = m_cupom->ObVO().No_CupomFiscal;
+    CancelarCupom(true);
+    // A cancellation that failed was reported; the screen does not open on it.
+    if (mObBOImpressora().CupomFiscalEstaAberto())
+        return false;
+    retomada.acertarGrandeTotal();
+    CaixaMensagem::atual().mostrar(QStringLiteral("O cupom %1, que ficou aberto na impressora, tinha registros que não "
+                                                  "foram gravados no banco de dados e foi cancelado. Refaça a venda.")
+                                       .arg(numero),
+                                   QStringLiteral("Cupom cancelado"), vbOKOnly, vbExclamation);
+    return true;
 }
 
 // The driver of the printer's model, and the fiscal commands on it.
