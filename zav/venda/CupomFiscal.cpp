@@ -1847,6 +1847,8 @@ void CupomFiscal::registrarOperacao(const QString& texto)
 struct CupomFiscal::Conclusao {
     uint8_t tentativas = 0;
     bool sucesso = false;
+    bool gravadoConcluido = false;  // the row stored as concluded
+    bool terminado = false;         // the printer finished the coupon
     bool trocarBobina = false;
     bool cancelar = false;
 };
@@ -1874,6 +1876,8 @@ bool CupomFiscal::ConcluirVenda()
         habilitarMenus(true);
     });
     c.sucesso = concluir(c);
+    if (c.gravadoConcluido && !c.terminado)
+        reabrirRegistroDoCupom();
     terminarConclusao(c);
     return c.sucesso;
 }
@@ -1896,6 +1900,7 @@ bool CupomFiscal::concluir(Conclusao& c)
         return false;
     if (!gravarCupom(c, true))
         return false;
+    c.gravadoConcluido = true;
     ImpressoraFiscal& ecf = mObBOImpressora();
     VOCupomFiscal& vo = m_cupom->ObVO();
     if (!acertada) {
@@ -1927,6 +1932,7 @@ bool CupomFiscal::concluir(Conclusao& c)
             return false;
         // Paper running out is raised after the printer finished the coupon.
         terminado = aceito || c.trocarBobina;
+        c.terminado = terminado;
         if (!terminado
             && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
                                               QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
@@ -1947,6 +1953,18 @@ bool CupomFiscal::concluir(Conclusao& c)
                 TextoCupomFiscalACreditoVinculado(*m_cupom, ecf, texto("Vl_LimCredRes")).texto());
         });
     return true;
+}
+
+// A conclusion that stopped after storing the row as concluded, the
+// printer's coupon still open: the row goes back to open, as the printer
+// holds it, and the next conclusion stores it again.
+void CupomFiscal::reabrirRegistroDoCupom()
+{
+    protegido("ConcluirVenda", [this] {
+        ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+        RetomadaDoCupom::reabrirRegistro(*m_cupom);
+        conexao.fechar();
+    });
 }
 
 // Built anew for each try; a text that fails is reported and the coupon

@@ -234,6 +234,7 @@ private:
     template <class F>
     bool operacao(Conclusao& c, F&& passo);
     bool gravarCupom(Conclusao& c, bool gerarNota);
+    void reabrirRegistroDoCupom();
     void terminarConclusao(Conclusao& c);
     void OcultarBotoes();
     void ExibirBotoes();

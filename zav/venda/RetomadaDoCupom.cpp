@@ -103,8 +103,8 @@ Currency RetomadaDoCupom::recebidoNoBanco(BOCupomFiscal& cupom)
 }
 
 // The conclusion stores its row before the printer finishes the coupon: a
-// run that ended between the two left the row concluded over a coupon the
-// printer still holds open.
+// run that stopped between the two leaves the row concluded over a coupon
+// the printer still holds open.
 void RetomadaDoCupom::reabrirRegistro(BOCupomFiscal& cupom)
 {
     VOCupomFiscal& vo = cupom.ObVO();

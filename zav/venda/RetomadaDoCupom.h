@@ -39,11 +39,14 @@ public:
     // printer reached with what the database never stored.
     void acertarGrandeTotal();
 
+    // The row stored as concluded over a coupon the printer did not close
+    // is stored open again, as the printer holds it.
+    static void reabrirRegistro(BOCupomFiscal& cupom);
+
 private:
     Destino comparar(BOCupomFiscal& cupom);
     Currency grandeTotalDoRegistro(uint8_t No_CheckOut);
     static Currency recebidoNoBanco(BOCupomFiscal& cupom);
-    void reabrirRegistro(BOCupomFiscal& cupom);
 
     BOSistema& m_sistema;
     ImpressoraFiscal& m_impressora;
