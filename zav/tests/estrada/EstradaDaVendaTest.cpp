@@ -473,6 +473,14 @@ struct MorteNaVenda {
 
 class ZAVMortoNaVenda : public EstradaDaVenda, public ::testing::WithParamInterface<MorteNaVenda> {
 protected:
+    // "Vender" after the restart: the sale screen shown, on the step the
+    // coupon taken up asks for.
+    void voltarAVenda()
+    {
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/SSTabPassos")); }, Prazo))
+            << texto(canal.janelas()) << texto(dialogosSemResposta()) << logDeErros();
+    }
     // The restart's message that the coupon was cancelled, answered.
     void esperarCancelamentoAvisado()
     {
@@ -539,7 +547,7 @@ TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
     if (morte.desfecho == Desfecho::Cancelado) {
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
     }
-    abrirVenda();
+    voltarAVenda();
     EXPECT_TRUE(teste::esperarAte([&] { return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty(); },
                                   Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();

@@ -154,7 +154,9 @@ TEST_F(RetomadaDoCupomTest, PagamentoGravadoSegueNoPagamento)
 }
 
 // The conclusion stored the row as concluded, with the change, and the
-// printer never finished the coupon: the row is open again, and the second
+// printer never finished the coupon. The cashier giving up on the printer
+// leaves the row open, as the printer holds it; a run that ended between
+// the two left it concluded, and the restart opens it again. The second
 // conclusion finishes it without a second change.
 TEST_F(RetomadaDoCupomTest, CupomConcluidoNoBancoEAbertoNaImpressoraVoltaAoPagamento)
 {
@@ -162,8 +164,12 @@ TEST_F(RetomadaDoCupomTest, CupomConcluidoNoBancoEAbertoNaImpressoraVoltaAoPagam
     ecf.injetarCodigo(QStringLiteral("TerminaFechamentoCupom"), 0);
     caixas.esperar(NaoResponde, vbNo);
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("50,00")));
-    ASSERT_TRUE(concluido());
     ASSERT_TRUE(ecf.estado().cupomAberto());
+    EXPECT_FALSE(concluido());
+    EXPECT_EQ(trocos(), 1);
+    executarNoBanco({QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 1, Cd_Cfop = '-' WHERE "
+                                    "No_CupomFiscal = %1")
+                         .arg(cupom)});
     ASSERT_TRUE(reiniciarPrograma());
     esperarNoPagamento(QStringLiteral("35,00"));
     controle<QPushButton>("cmdTerminarCupom").click();
