@@ -1957,10 +1957,13 @@ bool CupomFiscal::concluir(Conclusao& c)
 
 // A conclusion that stopped after storing the row as concluded, the
 // printer's coupon still open: the row goes back to open, as the printer
-// holds it, and the next conclusion stores it again.
+// holds it, and the next conclusion stores it again. A printer that does
+// not say so leaves the row as it is.
 void CupomFiscal::reabrirRegistroDoCupom()
 {
     protegido("ConcluirVenda", [this] {
+        if (!mObBOImpressora().CupomFiscalEstaAberto())
+            return;
         ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
         RetomadaDoCupom::reabrirRegistro(*m_cupom);
         conexao.fechar();
