@@ -1961,9 +1961,11 @@ bool CupomFiscal::concluir(Conclusao& c)
 // not say so leaves the row as it is.
 void CupomFiscal::reabrirRegistroDoCupom()
 {
+    bool aberto = false;
+    semPropagarFalha([&] { aberto = mObBOImpressora().CupomFiscalEstaAberto(); });
+    if (!aberto)
+        return;
     protegido("ConcluirVenda", [this] {
-        if (!mObBOImpressora().CupomFiscalEstaAberto())
-            return;
         ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
         RetomadaDoCupom::reabrirRegistro(*m_cupom);
         conexao.fechar();
