@@ -76,11 +76,13 @@ protected:
         EXPECT_EQ(tela->AndamentoCupom(), 0);
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    // Taken up in the payment step, the printer's payments already counted.
+    // Taken up in the payment step, the printer's payments already counted,
+    // the item step closed.
     void esperarNoPagamento(const QString& pago)
     {
         EXPECT_EQ(tela->AndamentoCupom(), 2);
         EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 4);
+        EXPECT_FALSE(controle<QWidget>("PicturePassos(3)").isEnabled());
         EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), pago);
         EXPECT_TRUE(ecf.estado().cupomAberto());
         EXPECT_FALSE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
@@ -132,9 +134,7 @@ TEST_F(RetomadaDoCupomTest, TotalFechadoNaImpressoraSegueNoPagamento)
     ASSERT_TRUE(tela->IniciarFechamentoCupom());
     ASSERT_TRUE(reiniciarPrograma());
     esperarNoPagamento(QStringLiteral("0,00"));
-    escolher(QStringLiteral("DINHEIRO"));
-    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("35,00"));
-    ASSERT_TRUE(tela->ReceberVenda());
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("35,00")));
     esperarConcluido();
     EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("IniciaFechamentoCupom")), 1);
 }
@@ -147,9 +147,7 @@ TEST_F(RetomadaDoCupomTest, PagamentoGravadoSegueNoPagamento)
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("20,00")));
     ASSERT_TRUE(reiniciarPrograma());
     esperarNoPagamento(QStringLiteral("20,00"));
-    escolher(QStringLiteral("DINHEIRO"));
-    controle<QLineEdit>("Vl_Recebimento").setText(QStringLiteral("15,00"));
-    ASSERT_TRUE(tela->ReceberVenda());
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("15,00")));
     esperarConcluido();
 }
 
