@@ -556,13 +556,9 @@ bool CupomFiscal::carregar()
                 condicoes.setListIndex(condicoes.findText(AcertadaSemNota));
                 cmdVenderItens_Click();
                 // Its total struck on the printer, the coupon takes only
-                // payments: their page is shown, "&Receber" left to the
-                // cashier, whose list would take the focus before the
-                // screen is.
-                if (m_retomarNoPagamento && m_andamento == 1) {
+                // payments, from "&Receber" on.
+                if (m_retomarNoPagamento && m_andamento == 1)
                     setAndamentoCupom(2);
-                    m_passos->setCurrentIndex(4);
-                }
             } else {
                 MostrarTelaInicialDeVendas();
             }

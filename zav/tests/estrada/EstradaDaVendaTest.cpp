@@ -460,9 +460,10 @@ INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
 // call, with the steps that lead to it, and what the restart makes of the
 // coupon the printer holds.
 enum class Desfecho {
-    Cancelado,   // the printer held what the database never stored
-    Fechado,     // the printer closed the coupon the database concluded
-    NoPagamento, // taken up with its total struck, the sale goes on paying
+    Cancelado,    // the printer held what the database never stored
+    Fechado,      // the printer closed the coupon the database concluded
+    NoPagamento,  // taken up with its total struck, nothing paid yet
+    Pago,         // taken up paid, the sale goes on to its conclusion
 };
 
 struct MorteNaVenda {
@@ -491,16 +492,11 @@ protected:
             QStringLiteral("foi cancelado")))
             << dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString();
     }
-    // The coupon taken up on the payment step concluded: paid in cash when
-    // nothing was paid, else concluded as it stands.
+    // The coupon taken up paid, on the payment step, concluded as it stands.
     void concluirRetomado(const EstadoECF& antes)
     {
         ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
-        if (antes.cupom.pago() == 0) {
-            pagarEmDinheiro(QStringLiteral("100,00"));
-        } else {
-            clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdTerminarCupom"));
-        }
+        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdTerminarCupom"));
         ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
             << divergencias() << texto(dialogosSemResposta()) << logDeErros();
         EXPECT_EQ(impressora.estado().cupom.coo, antes.coo);
@@ -565,6 +561,14 @@ TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
         EXPECT_EQ(abastecimentoPendente(), 0);
         break;
     case Desfecho::NoPagamento:
+        EXPECT_TRUE(impressoraEBancoConcordam(1)) << divergencias();
+        EXPECT_EQ(impressora.estado().cupom.faseAtual(), FaseCupomECF::Totalizado);
+        EXPECT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdTerminarCupom")).habilitado; },
+                                      Prazo));
+        EXPECT_FALSE(canal.ler(QStringLiteral("CupomFiscal/cmdVenderItens")).habilitado);
+        EXPECT_EQ(abastecimentoPendente(), 0);
+        break;
+    case Desfecho::Pago:
         concluirRetomado(antes);
         EXPECT_EQ(abastecimentoPendente(), 0);
         break;
@@ -589,8 +593,8 @@ INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaVenda,
                          ::testing::Values(MorteNaVenda{"VendeItemDepartamento", false, Desfecho::Cancelado},
                                            MorteNaVenda{"IniciaFechamentoCupom", true, Desfecho::NoPagamento},
                                            MorteNaVenda{"EfetuaFormaPagamento", true, Desfecho::Cancelado},
-                                           MorteNaVenda{"Cancelamentos", true, Desfecho::NoPagamento},
-                                           MorteNaVenda{"SubTotal", true, Desfecho::NoPagamento},
+                                           MorteNaVenda{"Cancelamentos", true, Desfecho::Pago},
+                                           MorteNaVenda{"SubTotal", true, Desfecho::Pago},
                                            MorteNaVenda{"TerminaFechamentoCupom", true, Desfecho::Fechado}),
                          nomeDaMorte);
 

@@ -3,7 +3,6 @@
 #include "BOECF.h"
 #include "VOECF.h"
 
-#include <QTabWidget>
 
 namespace {
 
@@ -76,13 +75,13 @@ protected:
         EXPECT_EQ(tela->AndamentoCupom(), 0);
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    // Taken up in the payment step, the printer's payments already counted,
-    // the item step closed.
+    // Taken up taking payments, the printer's payments already counted, the
+    // item step closed.
     void esperarNoPagamento(const QString& pago)
     {
         EXPECT_EQ(tela->AndamentoCupom(), 2);
-        EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 4);
         EXPECT_FALSE(controle<QWidget>("PicturePassos(3)").isEnabled());
+        EXPECT_TRUE(controle<QWidget>("PicturePassos(4)").isEnabled());
         EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), pago);
         EXPECT_TRUE(ecf.estado().cupomAberto());
         EXPECT_FALSE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
