@@ -3,7 +3,6 @@
 #include "BOECF.h"
 #include "VOECF.h"
 
-
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
