@@ -967,12 +967,20 @@ void ImpressoraFiscal::AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString
 
 bool ImpressoraFiscal::CupomFiscalEstaAberto()
 {
-    return noMembro("CupomFiscalEstaAberto", [&] {
-        qint16 flags = 0;
-        AguardarParaEnviarProximoComando();
-        aplicarRetorno(biblioteca().FlagsFiscais(flags), "CupomFiscalEstaAberto");
-        return flags > 0 && (flags & 1) != 0;
-    });
+    return noMembro("CupomFiscalEstaAberto", [&] { return temFlagFiscal("CupomFiscalEstaAberto", 1); });
+}
+
+bool ImpressoraFiscal::FechamentoDoCupomIniciado()
+{
+    return noMembro("FechamentoDoCupomIniciado", [&] { return temFlagFiscal("FechamentoDoCupomIniciado", 2); });
+}
+
+bool ImpressoraFiscal::temFlagFiscal(const char* membro, qint16 bit)
+{
+    qint16 flags = 0;
+    AguardarParaEnviarProximoComando();
+    aplicarRetorno(biblioteca().FlagsFiscais(flags), membro);
+    return flags > 0 && (flags & bit) != 0;
 }
 
 namespace {
@@ -1388,12 +1396,7 @@ QDateTime ImpressoraFiscal::Dt_HoraImpressora()
 
 bool ImpressoraFiscal::Ic_HorarioVerao()
 {
-    return noMembro("Ic_HorarioVerao", [&] {
-        qint16 flags = 0;
-        AguardarParaEnviarProximoComando();
-        aplicarRetorno(biblioteca().FlagsFiscais(flags), "Ic_HorarioVerao");
-        return flags > 0 && (flags & 4) != 0;
-    });
+    return noMembro("Ic_HorarioVerao", [&] { return temFlagFiscal("Ic_HorarioVerao", 4); });
 }
 
 uint8_t ImpressoraFiscal::No_UltimoItemVendido()

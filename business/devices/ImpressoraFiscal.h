@@ -71,6 +71,9 @@ public:
     // product's record and the user company; it may raise the item's quantity.
     virtual void AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa, const QString& Ds_Endereco);
     virtual bool CupomFiscalEstaAberto();
+    // Whether the printer's open coupon has its total struck: no more items,
+    // only payments and the closing text.
+    virtual bool FechamentoDoCupomIniciado();
     virtual void VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& ObVOProduto,
                             BOEmpresaUsuaria& mObBOEmpresaUsuaria);
     virtual void VenderItemPP(int32_t Cd_Produto, const Currency& Qt_Unidade, const Currency& Vl_Unitario,
@@ -361,6 +364,8 @@ private:
     int perguntarSeImprimeDeNovo(bool naoResponde);
     void registrarFalhaDoComprovante(const char* membro, bool mostrar);
     const VOSistema& ajustes() const;
+    // Whether the printer's fiscal flags hold that bit, read for the member.
+    bool temFlagFiscal(const char* membro, qint16 bit);
     void registrarDocumentoDeCaixa(const char* membro, bool sangria, const Currency& valor,
                                    const std::function<int()>& enviar);
 

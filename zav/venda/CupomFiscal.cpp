@@ -39,6 +39,7 @@
 #include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "RetomadaDoCupom.h"
 #include "ShapeFoco.h"
 #include "TextBox.h"
 #include "TextoCupomFiscalACreditoVinculado.h"
@@ -529,6 +530,7 @@ bool CupomFiscal::carregar()
             return true;
         }),
         std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
+        std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
         std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
         std::function<bool()>([this] {
             RedimensionarControles();
@@ -553,6 +555,10 @@ bool CupomFiscal::carregar()
                 auto& condicoes = campo<ComboBox>("Tp_Venda");
                 condicoes.setListIndex(condicoes.findText(AcertadaSemNota));
                 cmdVenderItens_Click();
+                // Its total struck on the printer, the coupon takes only
+                // payments, from "&Receber" on.
+                if (m_retomarNoPagamento && m_andamento == 1)
+                    setAndamentoCupom(2);
             } else {
                 MostrarTelaInicialDeVendas();
             }
@@ -592,6 +598,30 @@ bool CupomFiscal::passoDaCarga(F&& passo)
             return false;
         }
     }
+}
+
+// A coupon a run that ended mid-sale left open on the printer. Holding what
+// the database never stored, it is cancelled on the printer and in the
+// database, the printer's row takes the printer's grand total and the
+// cashier is told; otherwise the set-up's end takes it up.
+bool CupomFiscal::RetomarCupomDaImpressora()
+{
+    RetomadaDoCupom retomada(sistema(), mObBOImpressora(), ObBOECF());
+    const RetomadaDoCupom::Destino destino = retomada.avaliar(*m_cupom, No_CheckOutECF(), Dt_MovimentoECF());
+    m_retomarNoPagamento = destino == RetomadaDoCupom::Destino::RetomarNoPagamento;
+    if (destino != RetomadaDoCupom::Destino::Cancelar)
+        return true;
+    const int32_t numero = m_cupom->ObVO().No_CupomFiscal;
+    CancelarCupom(true);
+    // A cancellation that failed was reported; the screen does not open on it.
+    if (mObBOImpressora().CupomFiscalEstaAberto())
+        return false;
+    retomada.acertarGrandeTotal();
+    CaixaMensagem::atual().mostrar(QStringLiteral("O cupom %1, que ficou aberto na impressora, tinha registros que não "
+                                                  "foram gravados no banco de dados e foi cancelado. Refaça a venda.")
+                                       .arg(numero),
+                                   QStringLiteral("Cupom cancelado"), vbOKOnly, vbExclamation);
+    return true;
 }
 
 // The driver of the printer's model, and the fiscal commands on it.
@@ -1816,6 +1846,8 @@ void CupomFiscal::registrarOperacao(const QString& texto)
 struct CupomFiscal::Conclusao {
     uint8_t tentativas = 0;
     bool sucesso = false;
+    bool gravadoConcluido = false;  // the row stored as concluded
+    bool terminado = false;         // the printer finished the coupon
     bool trocarBobina = false;
     bool cancelar = false;
 };
@@ -1843,6 +1875,8 @@ bool CupomFiscal::ConcluirVenda()
         habilitarMenus(true);
     });
     c.sucesso = concluir(c);
+    if (c.gravadoConcluido && !c.terminado)
+        reabrirRegistroDoCupom();
     terminarConclusao(c);
     return c.sucesso;
 }
@@ -1865,6 +1899,7 @@ bool CupomFiscal::concluir(Conclusao& c)
         return false;
     if (!gravarCupom(c, true))
         return false;
+    c.gravadoConcluido = true;
     ImpressoraFiscal& ecf = mObBOImpressora();
     VOCupomFiscal& vo = m_cupom->ObVO();
     if (!acertada) {
@@ -1896,6 +1931,7 @@ bool CupomFiscal::concluir(Conclusao& c)
             return false;
         // Paper running out is raised after the printer finished the coupon.
         terminado = aceito || c.trocarBobina;
+        c.terminado = terminado;
         if (!terminado
             && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
                                               QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
@@ -1916,6 +1952,23 @@ bool CupomFiscal::concluir(Conclusao& c)
                 TextoCupomFiscalACreditoVinculado(*m_cupom, ecf, texto("Vl_LimCredRes")).texto());
         });
     return true;
+}
+
+// A conclusion that stopped after storing the row as concluded, the
+// printer's coupon still open: the row goes back to open, as the printer
+// holds it, and the next conclusion stores it again. A printer that does
+// not say so leaves the row as it is.
+void CupomFiscal::reabrirRegistroDoCupom()
+{
+    bool aberto = false;
+    semPropagarFalha([&] { aberto = mObBOImpressora().CupomFiscalEstaAberto(); });
+    if (!aberto)
+        return;
+    protegido("ConcluirVenda", [this] {
+        ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+        RetomadaDoCupom::reabrirRegistro(*m_cupom);
+        conexao.fechar();
+    });
 }
 
 // Built anew for each try; a text that fails is reported and the coupon

@@ -191,6 +191,7 @@ private:
     bool passoDaCarga(F&& passo);
     bool selecionarPrimeira(const char* lista);
     bool direitoDeVender();
+    bool RetomarCupomDaImpressora();
     void ConfigurarCorDeFundo();
     void ConfigurarOpcoesAtividadeEconomica();
     bool RedimensionarControles();
@@ -233,6 +234,7 @@ private:
     template <class F>
     bool operacao(Conclusao& c, F&& passo);
     bool gravarCupom(Conclusao& c, bool gerarNota);
+    void reabrirRegistroDoCupom();
     void terminarConclusao(Conclusao& c);
     void OcultarBotoes();
     void ExibirBotoes();
@@ -291,6 +293,8 @@ private:
     int32_t m_andamento = 0;
     bool m_baixaAutomatica = false;
     bool m_abrindoCupom = false;
+    // The coupon found open at the set-up had its total struck on the printer.
+    bool m_retomarNoPagamento = false;
     int m_tentativasDaCarga = 0;
     bool m_comunicando = false;
     int m_situacaoPendente = -1;

@@ -220,31 +220,81 @@ INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 // Where ZAV is killed in a fuel sale: right after the printer took the
-// call, with the steps that lead to it.
+// call, with the steps that lead to it, and what the restart makes of the
+// coupon the printer holds.
+enum class Desfecho {
+    Cancelado,    // the printer held what the database never stored
+    Fechado,      // the printer closed the coupon the database concluded
+    NoPagamento,  // taken up with its total struck, nothing paid yet
+    Pago,         // taken up paid, the sale goes on to its conclusion
+};
+
 struct MorteNaVenda {
     const char* funcao;
     bool pagando;  // the payment step reached, the item sold before
+    Desfecho desfecho;
 };
 
-class ZAVMortoNaVenda : public EstradaDaVenda, public ::testing::WithParamInterface<MorteNaVenda> {};
+class ZAVMortoNaVenda : public EstradaDaVenda, public ::testing::WithParamInterface<MorteNaVenda> {
+protected:
+    // "Vender" after the restart: the sale screen shown, on the step the
+    // coupon taken up asks for.
+    void voltarAVenda()
+    {
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/SSTabPassos")); }, Prazo))
+            << texto(canal.janelas()) << texto(dialogosSemResposta()) << logDeErros();
+    }
+    // The restart's message that the coupon was cancelled, answered.
+    void esperarCancelamentoAvisado()
+    {
+        EXPECT_EQ(canal.respostasPendentes(), 0);
+        const QJsonArray dialogos = canal.dialogos();
+        ASSERT_FALSE(dialogos.isEmpty());
+        EXPECT_TRUE(dialogos.last().toObject().value(QStringLiteral("texto")).toString().contains(
+            QStringLiteral("foi cancelado")))
+            << dialogos.last().toObject().value(QStringLiteral("texto")).toString().toStdString();
+    }
+    // The coupon taken up paid, on the payment step, concluded as it stands.
+    void concluirRetomado(const EstadoECF& antes)
+    {
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
+        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdTerminarCupom"));
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        EXPECT_EQ(impressora.estado().cupom.coo, antes.coo);
+        EXPECT_EQ(impressora.estado().cupom.troco(), 4001);
+        EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                             "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND "
+                                             "R.Vl_Recebimento < 0")
+                                  .arg(antes.coo))
+                      .paraLong(),
+                  1);
+    }
+};
 
 // ZAV killed with SIGKILL while the printer holds it after the item, the
-// payment line or the closing, then started again by the cashier, who logs
-// in and goes back to the sale screen: no coupon is lost or doubled, the
+// closing's start, the payment line, between the conclusion's saves or
+// after the closing text, then started again by the cashier, who logs in
+// and goes back to the sale screen: no coupon is lost or doubled, the
 // dispensing is settled once or free again, and the printer and the
 // database agree.
 TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
 {
+    const MorteNaVenda& morte = GetParam();
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     abastecerEAbrirVenda(caixa, hidrax);
     abrirCupom();
     ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
-    ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam().funcao)));
-    venderAbastecimento(2, QStringLiteral("59,99"));
-    if (GetParam().pagando) {
+    if (morte.pagando) {
+        venderAbastecimento(2, QStringLiteral("59,99"));
         ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
+        ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(morte.funcao)));
         pagarEmDinheiro(QStringLiteral("100,00"));
+    } else {
+        ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(morte.funcao)));
+        venderAbastecimento(2, QStringLiteral("59,99"));
     }
     ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
     zav.matar();
@@ -253,13 +303,39 @@ TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
 
     iniciarZAV();
     entrar(false);
-    abrirVenda();
+    if (morte.desfecho == Desfecho::Cancelado) {
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    }
+    voltarAVenda();
     EXPECT_TRUE(teste::esperarAte([&] { return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty(); },
                                   Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
     EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
                   .paraLong(),
               1);
+    switch (morte.desfecho) {
+    case Desfecho::Cancelado:
+        esperarCancelamentoAvisado();
+        EXPECT_EQ(impressora.estado().cancelados, antes.cancelados + 1);
+        EXPECT_EQ(abastecimentoPendente(), 1);
+        break;
+    case Desfecho::Fechado:
+        EXPECT_EQ(impressora.estado().cancelados, antes.cancelados);
+        EXPECT_EQ(abastecimentoPendente(), 0);
+        break;
+    case Desfecho::NoPagamento:
+        EXPECT_TRUE(impressoraEBancoConcordam(1)) << divergencias();
+        EXPECT_EQ(impressora.estado().cupom.faseAtual(), FaseCupomECF::Totalizado);
+        EXPECT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdTerminarCupom")).habilitado; },
+                                      Prazo));
+        EXPECT_FALSE(canal.ler(QStringLiteral("CupomFiscal/cmdVenderItens")).habilitado);
+        EXPECT_EQ(abastecimentoPendente(), 0);
+        break;
+    case Desfecho::Pago:
+        concluirRetomado(antes);
+        EXPECT_EQ(abastecimentoPendente(), 0);
+        break;
+    }
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"))
                   .paraLong(),
               1);
@@ -271,21 +347,18 @@ std::string nomeDaMorte(const ::testing::TestParamInfo<MorteNaVenda>& info)
     return std::string(info.param.funcao);
 }
 
-// Disabled while a restart does not recover: killed after the printer took
-// the item, ZAV comes back refusing the sale screen ("O Valor do GT não
-// confere", printer 59,99, printer's row 0,00) with the printer's coupon open
-// holding one item and its row none. The payment step is not reached either
-// while "&Receber" leaves the payment page hidden.
-INSTANTIATE_TEST_SUITE_P(DISABLED_Casos, ZAVMortoNaVenda,
-                         ::testing::Values(MorteNaVenda{"VendeItemDepartamento", false},
-                                           MorteNaVenda{"EfetuaFormaPagamento", true}),
+// The item and the payment line: the printer took them while their rows
+// were not committed. IniciaFechamentoCupom: the total struck, no payment
+// yet. Cancelamentos: the change stored, the row not yet concluded.
+// SubTotal: the row concluded, the printer's coupon paid and open.
+// TerminaFechamentoCupom: the printer closed the coupon the row concluded.
+INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaVenda,
+                         ::testing::Values(MorteNaVenda{"VendeItemDepartamento", false, Desfecho::Cancelado},
+                                           MorteNaVenda{"IniciaFechamentoCupom", true, Desfecho::NoPagamento},
+                                           MorteNaVenda{"EfetuaFormaPagamento", true, Desfecho::Cancelado},
+                                           MorteNaVenda{"Cancelamentos", true, Desfecho::Pago},
+                                           MorteNaVenda{"SubTotal", true, Desfecho::Pago},
+                                           MorteNaVenda{"TerminaFechamentoCupom", true, Desfecho::Fechado}),
                          nomeDaMorte);
-
-// Disabled while the sale cannot be paid and concluded: "&Receber" leaves the
-// payment page hidden, and, with it shown, the conclusion after the cash
-// payment line shows "Invalid use of Null", the coupon's row already
-// concluded and the printer's coupon paid, never closed.
-INSTANTIATE_TEST_SUITE_P(DISABLED_NoFechamento, ZAVMortoNaVenda,
-                         ::testing::Values(MorteNaVenda{"TerminaFechamentoCupom", true}), nomeDaMorte);
 
 }  // namespace

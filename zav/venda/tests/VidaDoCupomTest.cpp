@@ -70,8 +70,8 @@ TEST_F(VidaDoCupomTest, VendaACreditoDaAberturaAConclusao)
 }
 
 // The printer that does not finish the coupon is asked again as long as the
-// cashier says so; No leaves the coupon concluded in the database and open
-// on the printer, the screen usable.
+// cashier says so; No leaves the coupon open on the printer and, as the
+// printer holds it, open in the database, the screen usable.
 TEST_F(VidaDoCupomTest, ImpressoraQueNaoTerminaOCupomEPerguntada)
 {
     const Caixa naoResponde{QStringLiteral("Impressora nao responde, tente novamente?"),
@@ -85,7 +85,7 @@ TEST_F(VidaDoCupomTest, ImpressoraQueNaoTerminaOCupomEPerguntada)
     EXPECT_EQ(doCupom(QStringLiteral("Vl_GTotal")).paraCurrency(), Currency::deInteiro(35));
 }
 
-TEST_F(VidaDoCupomTest, NaoAoTerminarDeixaOCupomConcluidoNoBancoEAbertoNaImpressora)
+TEST_F(VidaDoCupomTest, NaoAoTerminarDeixaOCupomAbertoNaImpressoraENoBanco)
 {
     abrirVendaACredito(35);
     ecf.injetarCodigo(QStringLiteral("TerminaFechamentoCupom"), 0);
@@ -94,7 +94,8 @@ TEST_F(VidaDoCupomTest, NaoAoTerminarDeixaOCupomConcluidoNoBancoEAbertoNaImpress
                    vbNo);
     EXPECT_FALSE(tela->ConcluirVenda());
     EXPECT_TRUE(ecf.estado().cupomAberto());
-    EXPECT_TRUE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
+    EXPECT_FALSE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
+    EXPECT_EQ(doCupom(QStringLiteral("Cd_Cfop")).paraString(), QStringLiteral("N"));
     EXPECT_EQ(tela->AndamentoCupom(), 1);
     EXPECT_TRUE(tela->isEnabled());
     EXPECT_FALSE(controle<QWidget>("cmdTerminarCupom").isHidden());
