@@ -191,6 +191,8 @@ QString GerenciadorCartaoSimulado::resposta(const QString& operacao, const QStri
                                                 {"033", &cheque.banco}, {"034", &cheque.agencia},
                                                 {"036", &cheque.conta}, {"038", &cheque.numero}})
                 t += linha(QStringLiteral("%1-000 = ").arg(QLatin1String(numero)), *valor);
+            if (!cheque.data.isEmpty())
+                t += linha(QStringLiteral("008-000 = "), cheque.data);
         }
         t += linha(QStringLiteral("015-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmhhnnss")));
         t += linha(QStringLiteral("022-000 = "), FormatoBR::data(agora, QStringLiteral("ddmmyyyy")));

@@ -33,10 +33,11 @@ public:
         QString mensagem = QStringLiteral("TRANSACAO APROVADA");
         QString rede = QStringLiteral("REDECARD");
         // The status of an approved reply, and a guaranteed cheque's data
-        // (lines 006, 007, 033, 034, 036 and 038) when the bank is given.
+        // (lines 006, 007, 033, 034, 036 and 038) when the bank is given,
+        // with its date "ddmmyyyy" (line 008) when that is given too.
         QString statusAprovada = QStringLiteral("0");
         struct Cheque {
-            QString tipoPessoa, documento, banco, agencia, conta, numero;
+            QString tipoPessoa, documento, banco, agencia, conta, numero, data;
         } cheque;
     };
 

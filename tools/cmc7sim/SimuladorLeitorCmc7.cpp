@@ -22,13 +22,22 @@ SimuladorLeitorCmc7::SimuladorLeitorCmc7()
 SimuladorLeitorCmc7::~SimuladorLeitorCmc7()
 {
     close(m_escravo);
-    close(m_mestre);
+    desligar();
 }
 
 QByteArray SimuladorLeitorCmc7::emMoldura(const QString& digitos)
 {
     const QByteArray d = digitos.toLatin1();
-    return '<' + d.left(8) + '<' + d.mid(8, 10) + '>' + d.mid(18) + ':';
+    return '<' + d.left(8) + '<' + d.mid(8, 10) + '>' + d.mid(18) + ":\r";
+}
+
+QByteArray SimuladorLeitorCmc7::ruido(int quantos)
+{
+    static const char bytes[] = {'\x00', '\xff', '\x1b', '\x7f', '\x80', '\xa0', '?', '\x15', '\x8d', '\xfe', '~'};
+    QByteArray r;
+    for (int i = 0; i < quantos; ++i)
+        r += bytes[size_t(i) % sizeof bytes];
+    return r;
 }
 
 void SimuladorLeitorCmc7::passar(const QString& digitos, int pedacos)
@@ -50,4 +59,11 @@ void SimuladorLeitorCmc7::enviar(const QByteArray& bytes)
             throw std::runtime_error("write");
         enviados += n;
     }
+}
+
+void SimuladorLeitorCmc7::desligar()
+{
+    if (m_mestre >= 0)
+        close(m_mestre);
+    m_mestre = -1;
 }

@@ -61,9 +61,16 @@ LeitorCmc7::LeitorCmc7(QObject* pai)
     connect(&m_serial, &QSerialPort::readyRead, this,
             [this] { emit Recebido(Cp1252::decodificar(m_serial.readAll())); });
     connect(&m_serial, &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError erro) {
-        if (erro != QSerialPort::NoError && erro != QSerialPort::OpenError && erro != QSerialPort::DeviceNotFoundError
-            && erro != QSerialPort::PermissionError && m_serial.isOpen())
-            emit FalhaDaLinha(m_serial.errorString());
+        if (erro == QSerialPort::NoError || erro == QSerialPort::OpenError || erro == QSerialPort::DeviceNotFoundError
+            || erro == QSerialPort::PermissionError || !m_serial.isOpen())
+            return;
+        const QString descricao = m_serial.errorString();
+        // A line hung up or gone fails again at every turn of the event
+        // loop: it is reported once and the port closed until the screen
+        // opens it again.
+        if (erro == QSerialPort::ReadError || erro == QSerialPort::ResourceError)
+            m_serial.close();
+        emit FalhaDaLinha(descricao);
     });
 }
 

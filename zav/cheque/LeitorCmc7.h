@@ -44,7 +44,8 @@ public:
 signals:
     // Characters received (the control's receive event).
     void Recebido(const QString& Input);
-    // A fault of the line or its buffers.
+    // A fault of the line or its buffers; a line that can no longer be
+    // read is closed with it.
     void FalhaDaLinha(const QString& descricao);
 
 private:

@@ -1154,8 +1154,10 @@ void CupomFiscal::setAndamentoCupom(int32_t valor)
                    QStringLiteral("Não foi possível processeguir com a emissão do cupom fiscal"),
                    rotulo("Let AndamentoCupom"));
     m_andamento = valor;
-    if (valor == 0)
+    if (valor == 0) {
+        m_fechamentoIniciado = false;
         MostrarTelaInicialDeVendas();
+    }
     campo<QWidget>("cmdCancelarVenda").setEnabled(valor == 1);
     if (valor == 1)
         setTexto("Vl_PagoCupom", QStringLiteral("0"));
@@ -1855,10 +1857,11 @@ struct CupomFiscal::Conclusao {
 bool CupomFiscal::IniciarFechamentoCupom()
 {
     return protegido("IniciarFechamentoCupom", [this] {
-        if (m_andamento == 2)
+        if (m_andamento == 2 || m_fechamentoIniciado)
             return;
         const VOCupomFiscal& vo = m_cupom->ObVO();
         mObBOImpressora().IniciarFechamentoDeCupom(vo.Vl_Total - vo.Vl_TotalLiquido, Currency());
+        m_fechamentoIniciado = true;
     });
 }
 

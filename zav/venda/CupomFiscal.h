@@ -291,6 +291,9 @@ private:
     QMetaObject::Connection m_seguirFoco;
     TelaDoCliente::Linhas m_linhas;
     int32_t m_andamento = 0;
+    // The printer's coupon is past its items: a failed receipt puts the
+    // coupon back to 1, and the printer refuses a second closing start.
+    bool m_fechamentoIniciado = false;
     bool m_baixaAutomatica = false;
     bool m_abrindoCupom = false;
     // The coupon found open at the set-up had its total struck on the printer.

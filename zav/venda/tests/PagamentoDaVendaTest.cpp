@@ -12,6 +12,7 @@
 #include "BOTecban.h"
 #include "GerenciadorCartaoSimulado.h"
 #include "ConsultaCheque.h"
+#include "DialogMsgboxTTL.h"
 #include "LeitorCmc7.h"
 #include "MaskEdBox.h"
 #include "Modulo.h"
@@ -25,6 +26,8 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <QThread>
+#include <thread>
 #include "VORecebimento.h"
 
 namespace {
@@ -188,6 +191,50 @@ TEST_F(PagamentoDaVendaTest, RecebimentoPedidoDuranteOutroEhIgnorado)
     EXPECT_GT(aninhados, 0);
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
+}
+
+// "&Receber" and "Co&ncluir" pressed while a receipt is being recorded do
+// nothing: no discount is asked and changed under the printer's closing,
+// and the sale is not concluded inside the receipt's transaction; it
+// concludes once, after its last receipt.
+TEST_F(PagamentoDaVendaTest, BotoesDuranteORecebimentoNaoAgem)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_PermitirDescontoCF = 1")});
+    abrirVenda({100});
+    int perguntas = 0;
+    tela->setPedirTexto([&](const QString&, const QString&, const QString&) {
+        return QString::number(perguntas++ == 0 ? 0 : 5);
+    });
+    int aninhados = 0;
+    const auto receberComBotoes = [&](const char* valor) {
+        controle<QPushButton>("cmdReceberVenda").click();
+        escolher(QStringLiteral("DINHEIRO"));
+        controle<QLineEdit>("Vl_Recebimento").setText(QString::fromUtf8(valor));
+        relogio.aoCeder = [&] {
+            ++aninhados;
+            tela->cmdReceberVenda_Click();
+            tela->cmdTerminarCupom_Click();
+        };
+        const bool recebido = tela->ReceberVenda();
+        relogio.aoCeder = nullptr;
+        return recebido;
+    };
+    ASSERT_TRUE(receberComBotoes("30,00"));
+    EXPECT_GT(aninhados, 0);
+    EXPECT_EQ(tela->AndamentoCupom(), 2);
+    EXPECT_FALSE(concluido());
+    aninhados = 0;
+    ASSERT_TRUE(receberComBotoes("70,00"));
+    EXPECT_GT(aninhados, 0);
+    EXPECT_EQ(perguntas, 1);
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Vl_DescontoCF(), Currency());
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(recebimentos(), 2);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 2u);
+    EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("TerminaFechamentoCupom")), 1);
+    EXPECT_TRUE(concluido());
+    EXPECT_FALSE(ecf.estado().cupomAberto());
 }
 
 }  // namespace
@@ -369,37 +416,100 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-class ImpressoraNoPagamentoTest : public PagamentoNoBanco {};
+enum class Falha { LinhaRecusada, Desligada, DesligadaNoFechamento };
 
-// The printer refusing the payment line or switched off mid-receipt: no row
-// is left, and the printer holds no line of it either.
-TEST_F(ImpressoraNoPagamentoTest, LinhaRecusadaOuImpressoraDesligadaNaoDeixaRecebimento)
-{
-    const struct {
-        const char* caso;
-        std::function<void(SimuladorECF&)> falha;
-    } casos[] = {
-        {"LinhaRecusada", [](SimuladorECF& e) { e.injetarCodigo(QStringLiteral("EfetuaFormaPagamento"), 0); }},
-        {"Desligada", [](SimuladorECF& e) { e.definirLigada(false); }},
-    };
-    abrirVenda({100});
-    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("30,00")));
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.caso);
-        c.falha(ecf);
-        caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
-                        QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
-                       vbOK);
-        EXPECT_FALSE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("20,00")));
-        ecf.limparFalhas();
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        EXPECT_EQ(recebimentos(), 1);
-        EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(30));
-        EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
-        EXPECT_EQ(tela->AndamentoCupom(), 1);
+class ImpressoraNoPagamentoTest : public PagamentoNoBanco {
+protected:
+    void falhar(Falha f)
+    {
+        switch (f) {
+        case Falha::LinhaRecusada: ecf.injetarCodigo(QStringLiteral("EfetuaFormaPagamento"), 0); break;
+        case Falha::Desligada: ecf.definirLigada(false); break;
+        case Falha::DesligadaNoFechamento: desligarApos(QStringLiteral("IniciaFechamentoCupom")); break;
+        }
     }
+    // The printer switched off once its next call of that function is done,
+    // before the program's next call: another hand on the printer while the
+    // program is held after the call.
+    void desligarApos(const QString& funcao)
+    {
+        ecf.segurarApos(funcao);
+        m_desligador = std::thread([pasta = ecf.pasta(), drive = driveC] {
+            SimuladorECF impressora(pasta, drive);
+            QElapsedTimer tempo;
+            tempo.start();
+            while (!QFile::exists(impressora.arquivoSegurando()) && tempo.elapsed() < 10000)
+                QThread::msleep(5);
+            impressora.definirLigada(false);
+            QFile::remove(impressora.arquivoSegurando());
+        });
+    }
+    void TearDown() override
+    {
+        if (m_desligador.joinable())
+            m_desligador.join();
+        PagamentoNoBanco::TearDown();
+    }
+
+private:
+    std::thread m_desligador;
+};
+
+// The printer refusing the payment line, or switched off: before a later
+// receipt, or inside the coupon's first one, once the row is inserted and
+// the printer has started the coupon's closing but before the payment
+// line. No row is left and the printer holds no line of it; with the
+// printer back the same receipt goes through, and printer and database
+// agree on what was paid.
+struct FalhaNoPagamento {
+    const char* caso;
+    int anterior;  // reais received before, 0 for none
+    Falha falha;
+};
+
+class FalhaNoPagamentoTest : public ImpressoraNoPagamentoTest,
+                             public ::testing::WithParamInterface<FalhaNoPagamento> {};
+
+TEST_P(FalhaNoPagamentoTest, NenhumRecebimentoFicaEORepetidoConclui)
+{
+    const FalhaNoPagamento& c = GetParam();
+    abrirVenda({100});
+    if (c.anterior) {
+        ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QString::number(c.anterior)));
+    }
+    const QString resto = QString::number(100 - c.anterior);
+    falhar(c.falha);
+    caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_FALSE(receber(QStringLiteral("DINHEIRO"), resto));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const size_t antes = c.anterior ? 1u : 0u;
+    EXPECT_EQ(recebimentos(), int(antes));
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(c.anterior));
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), antes);
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
     EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QStringLiteral("CupomFiscal.ReceberNaoTEF (Cupom:")));
+
+    ecf.limparFalhas();
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), resto));
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+    EXPECT_EQ(recebimentos(), int(antes) + 1);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
+    int64_t pagoNaImpressora = 0;
+    for (const auto& pagamento : ecf.estado().cupom.pagamentos)
+        pagoNaImpressora += pagamento.valor;
+    EXPECT_EQ(pagoNaImpressora, 10000);
+    EXPECT_TRUE(concluido());
+    EXPECT_FALSE(ecf.estado().cupomAberto());
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, FalhaNoPagamentoTest,
+    ::testing::Values(FalhaNoPagamento{"LinhaRecusada", 30, Falha::LinhaRecusada},
+                      FalhaNoPagamento{"Desligada", 30, Falha::Desligada},
+                      FalhaNoPagamento{"DesligadaDepoisDeIniciarOFechamento", 0, Falha::DesligadaNoFechamento}),
+    [](const auto& info) { return std::string(info.param.caso); });
 
 // The roll ending once the printer took the line: the receipt is kept, as
 // the printer keeps its line, and the warning shown.
@@ -729,6 +839,38 @@ TEST_F(CartaoNaVendaTest, MensagensDosClientesDeCartao)
 
 namespace {
 
+// The card clients' self-closing messages go to the self-closing box, the
+// customer's too, painted before the client goes on; 0 seconds closes it.
+TEST_F(CartaoNaVendaTest, MensagensQueSeFechamSozinhas)
+{
+    ASSERT_TRUE(abrirTela());
+    const auto caixasTTL = [] {
+        QList<DialogMsgboxTTL*> abertas;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* caixa = qobject_cast<DialogMsgboxTTL*>(w))
+                abertas << caixa;
+        return abertas;
+    };
+    ComandosFiscais& comandos = tela->comandosFiscais();
+    const QString display = controle<QLabel>("Linha(0)").text();
+    for (EventosDeRegistro* cliente : {static_cast<EventosDeRegistro*>(&comandos.ObBOTEF()),
+                                       static_cast<EventosDeRegistro*>(&comandos.ObBOTecBan())}) {
+        const int cedeu = relogio.vezesQueCedeu();
+        emit cliente->MostrarMensagemTTL(QStringLiteral("Retire o cartão"), QStringLiteral("Mensagem ao Cliente"), 15);
+        ASSERT_EQ(caixasTTL().size(), 1);
+        DialogMsgboxTTL* caixa = caixasTTL().first();
+        EXPECT_TRUE(caixa->isVisible());
+        EXPECT_EQ(caixa->windowTitle(), QStringLiteral("Mensagem ao Cliente"));
+        EXPECT_EQ(caixa->findChild<QLabel*>(QStringLiteral("lblMensagem"))->text(), QStringLiteral("Retire o cartão"));
+        EXPECT_GT(relogio.vezesQueCedeu(), cedeu);
+        EXPECT_EQ(controle<QLabel>("Linha(0)").text(), display);
+        emit cliente->MostrarMensagemTTL(QStringLiteral("Problemas de comunicação com a impressora"),
+                                         QStringLiteral("Problema comunicação impressora"), 0);
+        EXPECT_TRUE(caixasTTL().isEmpty());
+    }
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
 // The database is not held while the manager waits for the card, however
 // long the customer takes.
 TEST_F(CartaoNaVendaTest, ConexaoFechadaEnquantoOCartaoEspera)
@@ -765,6 +907,11 @@ TEST_F(CartaoNaVendaTest, CartaoAbaixoDoDevidoNaoSePede)
     EXPECT_EQ(recebimentos(), 0);
     EXPECT_TRUE(gerenciador.solicitacoes(G::TEF).empty());
     EXPECT_EQ(caixas.pendentes(), 0u);
+    // The printer started the coupon's closing before the value was
+    // refused; cash pays the sale without starting it again.
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
+    EXPECT_TRUE(concluido());
+    EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("IniciaFechamentoCupom")), 1);
 }
 
 }  // namespace
@@ -900,22 +1047,41 @@ TEST_F(LeitorDeTecladoTest, LinhaDigitadaSeparadaAoSairDoCampo)
 
 namespace {
 
+// The station's TecBan-guaranteed cheque type 12, and the TecBan client's
+// answer for the cheque 004567 of account 0012345678 at bank 001, agency
+// 0234, issued by CPF 111.444.777-35.
+class ChequeTecBanNaVenda : public CartaoNaVendaTest {
+protected:
+    // A type that accepts later dates leaves the date field empty.
+    void tipoChequeTecBan(bool dataFutura = false)
+    {
+        executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                        "Fl_DisNaVenda, Fl_eTecBanCHQ, Fl_eCheque, Fl_AceitarDataAtual, "
+                                        "Fl_AceitarDataFutura, Fl_AceitarValorPositivo, Fl_AceitarDuplicidade, "
+                                        "Fl_eTefCRT, Fl_eTecBanCRT) VALUES (12, 'CHEQUE TECBAN', 1, 1, 1, 1, %1, 1, 1, "
+                                        "0, 0)")
+                             .arg(dataFutura ? 1 : 0)});
+    }
+    // data: the reply's cheque date "ddmmyyyy", none when empty.
+    void programarCheque(const QString& status, const QString& data = {})
+    {
+        Roteiro r;
+        r.statusAprovada = status;
+        r.cheque = {QStringLiteral("F"), QStringLiteral("11144477735"), QStringLiteral("001"), QStringLiteral("0234"),
+                    QStringLiteral("0012345678"), QStringLiteral("004567"), data};
+        gerenciador.programar(G::TecBan, r);
+    }
+};
+
 // A cheque the TecBan client guarantees pays the rest of the sale; "P1"
 // accepts it as "0" does, and the reply's cheque and issuer are recorded
 // with a released consultation.
-class ChequeTecBanTest : public CartaoNaVendaTest, public ::testing::WithParamInterface<const char*> {};
+class ChequeTecBanTest : public ChequeTecBanNaVenda, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(ChequeTecBanTest, ChequeGarantidoGravaRecebimentoEConsulta)
 {
-    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
-                                    "Fl_DisNaVenda, Fl_eTecBanCHQ, Fl_eCheque, Fl_AceitarDataAtual, "
-                                    "Fl_AceitarValorPositivo, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT) "
-                                    "VALUES (12, 'CHEQUE TECBAN', 1, 1, 1, 1, 1, 1, 0, 0)")});
-    Roteiro r;
-    r.statusAprovada = QString::fromUtf8(GetParam());
-    r.cheque = {QStringLiteral("F"), QStringLiteral("11144477735"), QStringLiteral("001"), QStringLiteral("0234"),
-                QStringLiteral("0012345678"), QStringLiteral("004567")};
-    gerenciador.programar(G::TecBan, r);
+    tipoChequeTecBan();
+    programarCheque(QString::fromUtf8(GetParam()));
     abrirVenda({100});
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("60,00")));
     controle<QPushButton>("cmdReceberVenda").click();
@@ -949,19 +1115,51 @@ TEST_P(ChequeTecBanTest, ChequeGarantidoGravaRecebimentoEConsulta)
 INSTANTIATE_TEST_SUITE_P(Status, ChequeTecBanTest, ::testing::Values("0", "P1"),
                          [](const auto& info) { return std::string(info.param); });
 
+// The reply's cheque date, a later one (20/03/2024), is not taken: the
+// receipt and its consultation carry the date field's date, and that is
+// today (05/03/2024) also where the type accepts later dates and so leaves
+// the field empty.
+struct DataDoCheque {
+    const char* caso;
+    bool dataFutura;
+    const char* campo;  // the date field once the type is chosen
+};
+
+class DataDoChequeTecBanTest : public ChequeTecBanNaVenda, public ::testing::WithParamInterface<DataDoCheque> {};
+
+TEST_P(DataDoChequeTecBanTest, RecebimentoEConsultaComADataDoCampo)
+{
+    const DataDoCheque& c = GetParam();
+    tipoChequeTecBan(c.dataFutura);
+    programarCheque(QStringLiteral("0"), QStringLiteral("20032024"));
+    abrirVenda({100});
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CHEQUE TECBAN"));
+    EXPECT_EQ(controle<MaskEdBox>("Dt_Recebimento").Text(), QString::fromUtf8(c.campo));
+    ASSERT_TRUE(tela->ReceberVenda());
+    EXPECT_TRUE(gerenciador.ultimaResposta(G::TecBan).contains(QStringLiteral("008-000 = 20032024")));
+    const QDate hoje(2024, 3, 5);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Dt_Recebimento FROM Recebimento WHERE Cd_TipoRecebimento = 12"))
+                  .paraData()
+                  .date(),
+              hoje);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Dt_Vencimento FROM ConsultaCheque WHERE Cd_Conta = '0012345678'"))
+                  .paraData()
+                  .date(),
+              hoje);
+}
+
+INSTANTIATE_TEST_SUITE_P(Tipos, DataDoChequeTecBanTest,
+                         ::testing::Values(DataDoCheque{"DataAtual", false, "05/03/24"},
+                                           DataDoCheque{"DataFutura", true, "  /  /  "}),
+                         [](const auto& info) { return std::string(info.param.caso); });
+
 // A refused cheque leaves no receipt, no consultation, no transaction
 // record and nothing on the printer.
-TEST_F(CartaoNaVendaTest, ChequeTecBanRecusadoNaoDeixaNada)
+TEST_F(ChequeTecBanNaVenda, ChequeTecBanRecusadoNaoDeixaNada)
 {
-    executarNoBanco({QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
-                                    "Fl_DisNaVenda, Fl_eTecBanCHQ, Fl_eCheque, Fl_AceitarDataAtual, "
-                                    "Fl_AceitarValorPositivo, Fl_AceitarDuplicidade, Fl_eTefCRT, Fl_eTecBanCRT) "
-                                    "VALUES (12, 'CHEQUE TECBAN', 1, 1, 1, 1, 1, 1, 0, 0)")});
-    Roteiro r;
-    r.statusAprovada = QStringLiteral("P2");
-    r.cheque = {QStringLiteral("F"), QStringLiteral("11144477735"), QStringLiteral("001"), QStringLiteral("0234"),
-                QStringLiteral("0012345678"), QStringLiteral("004567")};
-    gerenciador.programar(G::TecBan, r);
+    tipoChequeTecBan();
+    programarCheque(QStringLiteral("P2"));
     abrirVenda({100});
     controle<QPushButton>("cmdReceberVenda").click();
     escolher(QStringLiteral("CHEQUE TECBAN"));

@@ -102,7 +102,7 @@ protected:
     }
     Currency somaDosRecebimentos()
     {
-        return lerDoBanco(QStringLiteral("SELECT SUM(R.Vl_Recebimento) FROM Recebimento R INNER JOIN "
+        return lerDoBanco(QStringLiteral("SELECT COALESCE(SUM(R.Vl_Recebimento), 0) FROM Recebimento R INNER JOIN "
                                          "RecebimentoCupom C ON C.No_Recebimento = R.No_Recebimento "
                                          "WHERE C.No_CupomFiscal = %1")
                               .arg(cupom))
