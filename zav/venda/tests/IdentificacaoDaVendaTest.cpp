@@ -460,6 +460,26 @@ TEST_F(IdentificacaoDaVendaTest, EmpenhosAbertosDoCliente)
     EXPECT_EQ(empenhos.ListCount(), 0);
 }
 
+// More open commitments than a 16-bit position holds: each entry keeps its
+// row's position.
+TEST_F(IdentificacaoDaVendaTest, EmpenhosAlemDe32767)
+{
+    executarNoBanco({QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 5"),
+                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32769) "
+                                    "INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                    "Ds_IdentificadorEmpenhoNaVenda) SELECT 1, 5, CAST(i AS VARCHAR(10)), 1, 'OBRA' "
+                                    "FROM n")});
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    const auto& empenhos = controle<ComboBox>("Id_Empenho");
+    ASSERT_EQ(empenhos.ListCount(), 32769);
+    for (int i = 0; i < empenhos.ListCount(); ++i)
+        ASSERT_EQ(empenhos.ItemData(i), i);
+    EXPECT_TRUE(empenhos.isEnabled());
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
 }  // namespace
 
 namespace {
