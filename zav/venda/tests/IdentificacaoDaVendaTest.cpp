@@ -837,12 +837,12 @@ TEST_F(IdentificacaoDaVendaTest, BuscaDoClienteEDoVendedor)
         ASSERT_EQ(QApplication::focusWidget(), &campo);
         modais.esperar(QStringLiteral("BuscaGenerica"), [&caso](QDialog& d) {
             auto& busca = static_cast<BuscaGenerica&>(d);
+            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
             if (caso.escolhido.isEmpty()) {
-                QTest::keyClick(&busca, Qt::Key_Escape);
+                QTest::keyClick(&grade, Qt::Key_Escape);
                 return;
             }
             busca.cmdPesquisar_Click();
-            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
             for (int linha = 1; linha < grade.Rows(); ++linha)
                 if (grade.TextMatrix(linha, 1) == caso.escolhido)
                     grade.setRow(linha);
