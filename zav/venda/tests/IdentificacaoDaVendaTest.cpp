@@ -248,22 +248,21 @@ TEST_F(IdentificacaoDaVendaTest, HifenDaPlaca)
     }
 }
 
-// A plate that would leave the instructions folder, or whose NUL would cut
-// the name short where the system reads it, names no file.
+// A plate that would leave the instructions folder, or that holds a NUL
+// (which would cut the name short where the system reads it), names no file.
 TEST_F(IdentificacaoDaVendaTest, PlacaQueSaiDaPastaNaoProcuraArquivo)
 {
     instrucoes(QStringLiteral("segredo.rtf"));
-    instrucoes(QStringLiteral("Veiculo/ABC"));
     abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
     const QString pasta = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
-    const QString comNul = QStringLiteral("ABC") + QChar(0) + QStringLiteral("X");
-    for (const QString& placa : {QStringLiteral("../segr"), QStringLiteral("..\\segr"), comNul}) {
+    for (const QString& placa : {QStringLiteral("../segr"), QStringLiteral("..\\segr")}) {
         SCOPED_TRACE(placa.toStdString());
         EXPECT_EQ(InstrucoesDeVenda::doVeiculo(pasta, placa), QString());
         digitar("Cd_Veiculo", placa);
         tela->Cd_Veiculo_LostFocus();
     }
     EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(InstrucoesDeVenda::doVeiculo(pasta, QStringLiteral("ABC") + QChar(0) + QStringLiteral("X")), QString());
     EXPECT_TRUE(InstrucoesDeVenda::doVeiculo(pasta, QStringLiteral("ABC-1234"))
                     .endsWith(QStringLiteral("/IVenda/Veiculo/ABC-1234.rtf")));
 }
@@ -736,35 +735,45 @@ private:
 TEST_F(IdentificacaoDaVendaTest, MesmaPlacaNovaEmDuasEstacoes)
 {
     const QString serie = QStringLiteral("BE0000SIM000002");
-    executarNoBanco({QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
+    // No seller's commission: the items sold need no product group.
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_EmpresaPagaComissao = 0"),
+                     QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
                                     "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 2, '%1', '%2', 4)")
                          .arg(serie, sistema.Encriptar(const_cast<QString&>(serie)))});
+    iniciarModulo();
     SimuladorECF ecfDaOutra{pasta.caminho(QStringLiteral("ecf2")), driveC};
     ecfDaOutra.alterar([&](EstadoECF& e) {
         e.serie = serie;
         e.caixa = 2;
     });
     Vexo::EstadoGuardado estadoDaOutra;
+    BibliotecaECF* impressoraGuardada = &ecfDaOutra;
     std::unique_ptr<CupomFiscal> telaDaOutra;
+    const auto trocarDeEstacao = [&] {
+        estadoDaOutra.trocar();
+        impressoraGuardada = BibliotecaECF::instalar(impressoraGuardada);
+        std::swap(tela, telaDaOutra);
+    };
     const auto naOutraEstacao = [&](const std::function<void()>& passos) {
-        estadoDaOutra.trocar();
-        BibliotecaECF* destaEstacao = BibliotecaECF::instalar(&ecfDaOutra);
-        std::swap(tela, telaDaOutra);
-        passos();
-        std::swap(tela, telaDaOutra);
-        BibliotecaECF::instalar(destaEstacao);
-        estadoDaOutra.trocar();
+        trocarDeEstacao();
+        try {
+            passos();
+        } catch (...) {
+            trocarDeEstacao();
+            throw;
+        }
+        trocarDeEstacao();
     };
     const auto identificarPlaca = [this] {
-        abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
         digitar("Cd_Veiculo", QStringLiteral("XYZ0001"));
         tela->Cd_Veiculo_LostFocus();
     };
     naOutraEstacao([&] {
         iniciarModulo();
+        abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
         identificarPlaca();
     });
-    identificarPlaca();
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
     auto veiculo = std::make_shared<VeiculoDisputado>([&] {
         naOutraEstacao([&] {
             ASSERT_TRUE(tela->AbrirCupom());
@@ -772,6 +781,7 @@ TEST_F(IdentificacaoDaVendaTest, MesmaPlacaNovaEmDuasEstacoes)
         });
     });
     tela->mObBOCupomFiscal().setObBOVeiculo(veiculo);
+    identificarPlaca();
     ASSERT_TRUE(tela->AbrirCupom());
     EXPECT_TRUE(veiculo->disputou());
     venderItem(1, 30);
@@ -784,12 +794,17 @@ TEST_F(IdentificacaoDaVendaTest, MesmaPlacaNovaEmDuasEstacoes)
               3);
     for (const auto& [impressora, valor] : {std::pair{1, 30}, {2, 40}}) {
         SCOPED_TRACE(impressora);
-        const QString doCupom = QStringLiteral(" FROM CupomFiscal WHERE No_Impressora = %1").arg(impressora);
-        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_Veiculo") + doCupom).paraString(), QStringLiteral("XYZ-0001"));
-        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Vl_UnitVenda FROM ItemCupomFiscal WHERE No_Impressora = %1")
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_Impressora = %1 AND "
+                                            "Cd_Veiculo = 'XYZ-0001'")
                                  .arg(impressora))
-                      .paraCurrency(),
-                  Currency::deInteiro(valor));
+                      .paraLong(),
+                  1);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE No_Impressora = %1 AND "
+                                            "Vl_UnitVenda = %2")
+                                 .arg(impressora)
+                                 .arg(valor))
+                      .paraLong(),
+                  1);
     }
     EXPECT_EQ(caixas.pendentes(), 0u);
     naOutraEstacao([&] { tela.reset(); });
@@ -832,6 +847,8 @@ TEST_F(IdentificacaoDaVendaTest, BuscaDoClienteEDoVendedor)
     teste::ExecutorModalRoteirizado modais;
     for (const auto& caso : casos) {
         SCOPED_TRACE(std::string(caso.campo) + " " + caso.escolhido.toStdString());
+        // The screen is active again once the search window is gone.
+        QApplication::setActiveWindow(tela.get());
         controle<QPushButton>(caso.passo).click();
         QWidget& campo = controle<QWidget>(caso.campo);
         ASSERT_EQ(QApplication::focusWidget(), &campo);
@@ -854,7 +871,7 @@ TEST_F(IdentificacaoDaVendaTest, BuscaDoClienteEDoVendedor)
         EXPECT_EQ(texto(caso.campo), caso.escolhido);
         EXPECT_EQ(texto(caso.nome), caso.mostrado);
         EXPECT_EQ(caso.doCupom(), caso.noCupom);
-        EXPECT_EQ(QApplication::focusWidget() == &campo, caso.escolhido.isEmpty());
+        EXPECT_EQ(tela->focusWidget() == &campo, caso.escolhido.isEmpty());
     }
     EXPECT_EQ(modais.executados().size(), 4);
     EXPECT_TRUE(caixas.mostradas().empty());

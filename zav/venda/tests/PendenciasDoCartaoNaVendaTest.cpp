@@ -124,8 +124,8 @@ TEST_F(PendenciasDoCartaoNaVendaTest, DecisaoPelasPendenciasPermitidas)
 TEST_F(PendenciasDoCartaoNaVendaTest, PendenciasAlemDe32767)
 {
     const QString dia = DialetoSql::date(Data::civil(QDate(2024, 3, 4)));
-    const QString numeros = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n "
-                                           "WHERE i < 32766) ");
+    const QString numeros = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1001 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 33766) ");
     executarNoBanco({numeros + QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
                                               "No_CupomFiscal, Dt_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, "
                                               "Fl_Fechada) SELECT 1, 1, i, %1, 11, 5, 10, 'N' FROM n")
