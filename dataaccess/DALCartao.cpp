@@ -31,7 +31,7 @@ QString DALCartao::sqlPendencias(const QString& selecao) const
            + QStringLiteral("       And CupomFiscal.Tp_Venda = 11");
 }
 
-int16_t DALCartao::QuantidadeDePendencias()
+int32_t DALCartao::QuantidadeDePendencias()
 {
     return protegido("QuantidadeDePendencias", [&] {
         const QString rotulo = QStringLiteral("DALCartao.QuantidadeDePendencias");
@@ -41,7 +41,7 @@ int16_t DALCartao::QuantidadeDePendencias()
         const Variant quantidade = rs.Eof() ? Variant() : rs.valor(QStringLiteral("Qt_Pendencia"));
         rs.Close();
         ObVOSistema().FecharConexao(rotulo);
-        return quantidade.ehNull() ? int16_t(0) : quantidade.paraInteger();
+        return quantidade.ehNull() ? 0 : quantidade.paraLong();
     });
 }
 

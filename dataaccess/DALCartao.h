@@ -15,7 +15,8 @@ public:
     DALCartao();
     ~DALCartao() override;
 
-    int16_t QuantidadeDePendencias();
+    // Counted in 32 bits: a card may hold more than 32 767 pending sales.
+    int32_t QuantidadeDePendencias();
     // The pending sales' rows of VendaCartaoPorCupomFiscal, detached from the
     // connection; held by the object until the next call closes them.
     db::Recordset& rsPendencias();

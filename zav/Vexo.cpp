@@ -13,6 +13,7 @@
 #include "VOSistema.h"
 
 #include <QDir>
+#include <utility>
 #include <QHash>
 #include <QPixmap>
 
@@ -133,6 +134,14 @@ void Vexo::IniciarVariaveisGlobais()
 void Vexo::Descarregar()
 {
     estadoAtual().reset();
+}
+
+Vexo::EstadoGuardado::EstadoGuardado() = default;
+Vexo::EstadoGuardado::~EstadoGuardado() = default;
+
+void Vexo::EstadoGuardado::trocar()
+{
+    std::swap(m_estado, estadoAtual());
 }
 
 bool Vexo::iniciado()

@@ -18,6 +18,8 @@ class QPixmap;
 // share. IniciarVariaveisGlobais creates the objects; they live until
 // Descarregar, which the program runs as it ends (and tests between cases).
 class Vexo {
+    struct Estado;
+
 public:
     static const QString TituloAplicacao;  // "Vexo - ZAV"
     static const QString NomeExecutavel;   // "ZAV"
@@ -29,6 +31,21 @@ public:
     static void IniciarVariaveisGlobais();
     static void Descarregar();
     static bool iniciado();
+
+    // A second station's state kept aside, so that two stations run in one
+    // process, each on its own connection (two sale screens on one database
+    // in the tests). It starts empty; trocar() swaps it with the current one.
+    class EstadoGuardado {
+    public:
+        EstadoGuardado();
+        ~EstadoGuardado();
+        EstadoGuardado(const EstadoGuardado&) = delete;
+        EstadoGuardado& operator=(const EstadoGuardado&) = delete;
+        void trocar();
+
+    private:
+        std::unique_ptr<Estado> m_estado;
+    };
 
     static BOSistema& ObBOSistema();
     static BOEmpresaUsuaria& ObBOEmpresaUsuaria();
@@ -85,7 +102,6 @@ public:
     static void MostrarMensagemTTL(const QString& Ds_Mensagem, const QString& Ds_Titulo, int16_t Qt_Segundos);
 
 private:
-    struct Estado;
     static Estado& estado();
     static std::unique_ptr<Estado>& estadoAtual();
 };

@@ -75,6 +75,27 @@ TEST_F(DALCartaoTest, PendenciasContadasEListadas)
     }
 }
 
+// A card with more pending sales than a 16-bit count holds: counted and
+// listed whole.
+TEST_F(DALCartaoTest, PendenciasAlemDe32767)
+{
+    const QString hoje = dia(17, 12, 2026);
+    const QString numeros = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 101 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 32868) ");
+    executar(numeros
+             + QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                              "Dt_Movimento, Tp_Venda, FL_Fechada) SELECT 1, 1, i, %1, %1, 11, 'N' FROM n")
+                   .arg(hoje));
+    executar(numeros
+             + QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                              "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, Ic_Aprovado) "
+                              "SELECT 1, 1, i, %1, 2, 9, 0 FROM n")
+                   .arg(hoje));
+    cartao(2, 9);
+    EXPECT_EQ(dal.QuantidadeDePendencias(), 32768);
+    EXPECT_EQ(dal.rsPendencias().RecordCount(), 32768);
+}
+
 // The list is read after the bracket closed; the next call closes it.
 TEST_F(DALCartaoTest, PendenciasLegiveisDepoisDeFecharAConexao)
 {

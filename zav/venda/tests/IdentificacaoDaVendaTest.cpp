@@ -1,12 +1,19 @@
 #include "TelaDeVendaNoBanco.h"
 
+#include "BOAtividadeEconomica.h"
 #include "BOCliente.h"
 #include "BOVeiculo.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
 #include "ComboBox.h"
 #include "DialetoSql.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FlexGrid.h"
+#include "GravadorDeLogDeErros.h"
+#include "InstrucoesDeVenda.h"
 #include "TextBox.h"
+#include "VOAtividadeEconomica.h"
 #include "VOCliente.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
@@ -42,6 +49,13 @@ protected:
                          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, "
                                         "Cd_Cliente) VALUES (1, 1, 12, 'JOAO MOTORISTA', 5)")});
         iniciarModulo();
+    }
+    void TearDown() override
+    {
+        BuilderBusca::instancia().liberar();
+        BuilderBusca::instancia().setObBOSistema(nullptr);
+        BuilderBusca::instancia().setObGravador(nullptr);
+        TelaDeVendaNoBanco::TearDown();
     }
 
     // The screen shown and active, its messages' display recorded.
@@ -202,7 +216,9 @@ TEST_F(IdentificacaoDaVendaTest, ClienteDesconhecidoAposALimpezaMostraOsPadroes)
     EXPECT_EQ(controle<ComboBox>("Id_Empenho").ListCount(), 0);
 }
 
-// The hyphen of a plate of three letters and four digits, and only of it.
+// The hyphen of a plate of three letters and four digits, and only of it;
+// blanks around such a plate go with the hyphen, any other plate is kept as
+// typed. The coupon takes the plate shown.
 TEST_F(IdentificacaoDaVendaTest, HifenDaPlaca)
 {
     abrir(QStringLiteral("A CREDITO C/PLACA"));
@@ -214,6 +230,9 @@ TEST_F(IdentificacaoDaVendaTest, HifenDaPlaca)
         {QStringLiteral("1234567"), QStringLiteral("1234567")},
         {QStringLiteral("ABCD123"), QStringLiteral("ABCD123")},
         {QStringLiteral("ABC-123"), QStringLiteral("ABC-123")},
+        {QStringLiteral(" ABC1234"), QStringLiteral("ABC-1234")},
+        {QStringLiteral("ABC1234 "), QStringLiteral("ABC-1234")},
+        {QStringLiteral(" 1234567"), QStringLiteral(" 1234567")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.digitada.toStdString());
@@ -224,19 +243,28 @@ TEST_F(IdentificacaoDaVendaTest, HifenDaPlaca)
         EXPECT_EQ(texto("Nm_Marca"), QString());
         // A plate credit sale takes its customer from the next vehicle.
         EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("0"));
+        tela->Cd_Veiculo_LostFocus();
+        EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Veiculo, caso.mostrada);
     }
 }
 
-// A plate that would leave the instructions folder names no file.
+// A plate that would leave the instructions folder, or that holds a NUL
+// (which would cut the name short where the system reads it), names no file.
 TEST_F(IdentificacaoDaVendaTest, PlacaQueSaiDaPastaNaoProcuraArquivo)
 {
     instrucoes(QStringLiteral("segredo.rtf"));
     abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    const QString pasta = Vexo::ObBOSistema().ObVO().Ds_PathArquivos;
     for (const QString& placa : {QStringLiteral("../segr"), QStringLiteral("..\\segr")}) {
+        SCOPED_TRACE(placa.toStdString());
+        EXPECT_EQ(InstrucoesDeVenda::doVeiculo(pasta, placa), QString());
         digitar("Cd_Veiculo", placa);
         tela->Cd_Veiculo_LostFocus();
     }
     EXPECT_TRUE(mensagens.empty());
+    EXPECT_EQ(InstrucoesDeVenda::doVeiculo(pasta, QStringLiteral("ABC") + QChar(0) + QStringLiteral("X")), QString());
+    EXPECT_TRUE(InstrucoesDeVenda::doVeiculo(pasta, QStringLiteral("ABC-1234"))
+                    .endsWith(QStringLiteral("/IVenda/Veiculo/ABC-1234.rtf")));
 }
 
 // One lookup per change of the card number: the number's leading digits
@@ -429,6 +457,26 @@ TEST_F(IdentificacaoDaVendaTest, EmpenhosAbertosDoCliente)
     // Another customer's sale is not by commitment: the list is emptied.
     tela->LimparIdentificacaoCliente();
     EXPECT_EQ(empenhos.ListCount(), 0);
+}
+
+// More open commitments than a 16-bit position holds: each entry keeps its
+// row's position.
+TEST_F(IdentificacaoDaVendaTest, EmpenhosAlemDe32767)
+{
+    executarNoBanco({QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 5"),
+                     QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 32769) "
+                                    "INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                    "Ds_IdentificadorEmpenhoNaVenda) SELECT 1, 5, CAST(i AS VARCHAR(10)), 1, 'OBRA' "
+                                    "FROM n")});
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    const auto& empenhos = controle<ComboBox>("Id_Empenho");
+    ASSERT_EQ(empenhos.ListCount(), 32769);
+    for (int i = 0; i < empenhos.ListCount(); ++i)
+        ASSERT_EQ(empenhos.ItemData(i), i);
+    EXPECT_TRUE(empenhos.isEnabled());
+    EXPECT_TRUE(caixas.mostradas().empty());
 }
 
 }  // namespace
@@ -679,26 +727,215 @@ private:
     std::function<void()> m_outraEstacao;
 };
 
-// The same unknown plate opening coupons on two stations at once: the one
-// that inserts second takes the plate as registered, and its sale goes on.
+// The same unknown plate opening coupons on two stations at once, each its
+// own module state, connection, printer and sale screen on one database:
+// the other station registers the plate after this one found none and
+// before this one inserts it. One vehicle row; both coupons open, carry the
+// plate and sell.
 TEST_F(IdentificacaoDaVendaTest, MesmaPlacaNovaEmDuasEstacoes)
 {
+    const QString serie = QStringLiteral("BE0000SIM000002");
+    // No seller's commission: the items sold need no product group.
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Ic_EmpresaPagaComissao = 0"),
+                     QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie, "
+                                    "No_SerieCriptografadaBLOWFISH, Cd_ModeloECF) VALUES (1, 2, '%1', '%2', 4)")
+                         .arg(serie, sistema.Encriptar(const_cast<QString&>(serie)))});
+    iniciarModulo();
+    SimuladorECF ecfDaOutra{pasta.caminho(QStringLiteral("ecf2")), driveC};
+    ecfDaOutra.alterar([&](EstadoECF& e) {
+        e.serie = serie;
+        e.caixa = 2;
+    });
+    Vexo::EstadoGuardado estadoDaOutra;
+    BibliotecaECF* impressoraGuardada = &ecfDaOutra;
+    std::unique_ptr<CupomFiscal> telaDaOutra;
+    const auto trocarDeEstacao = [&] {
+        estadoDaOutra.trocar();
+        impressoraGuardada = BibliotecaECF::instalar(impressoraGuardada);
+        std::swap(tela, telaDaOutra);
+    };
+    const auto naOutraEstacao = [&](const std::function<void()>& passos) {
+        trocarDeEstacao();
+        try {
+            passos();
+        } catch (...) {
+            trocarDeEstacao();
+            throw;
+        }
+        trocarDeEstacao();
+    };
+    const auto identificarPlaca = [this] {
+        digitar("Cd_Veiculo", QStringLiteral("XYZ0001"));
+        tela->Cd_Veiculo_LostFocus();
+    };
+    naOutraEstacao([&] {
+        iniciarModulo();
+        abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+        identificarPlaca();
+    });
     abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
-    auto veiculo = std::make_shared<VeiculoDisputado>([this] {
-        executarNoBanco({QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, Nm_Marca, "
-                                        "Nm_Cor, No_SituacaoCredito) VALUES (1, 'XYZ-0001', 5, '-', '-', 3)")});
+    auto veiculo = std::make_shared<VeiculoDisputado>([&] {
+        naOutraEstacao([&] {
+            ASSERT_TRUE(tela->AbrirCupom());
+            venderItem(1, 40);
+        });
     });
     tela->mObBOCupomFiscal().setObBOVeiculo(veiculo);
-    digitar("Cd_Veiculo", QStringLiteral("XYZ0001"));
-    tela->Cd_Veiculo_LostFocus();
+    identificarPlaca();
     ASSERT_TRUE(tela->AbrirCupom());
     EXPECT_TRUE(veiculo->disputou());
+    venderItem(1, 30);
+
     EXPECT_EQ(tela->AndamentoCupom(), 1);
-    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Veiculo, QStringLiteral("XYZ-0001"));
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Veiculo WHERE Cd_Veiculo = 'XYZ-0001'")).paraLong(), 1);
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_Veiculo = 'XYZ-0001'")).paraLong(),
-              1);
+    naOutraEstacao([&] { EXPECT_EQ(tela->AndamentoCupom(), 1); });
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Veiculo")).paraLong(), 1);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT No_SituacaoCredito FROM Veiculo WHERE Cd_Veiculo = 'XYZ-0001'"))
+                  .paraLong(),
+              3);
+    for (const auto& [impressora, valor] : {std::pair{1, 30}, {2, 40}}) {
+        SCOPED_TRACE(impressora);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_Impressora = %1 AND "
+                                            "Cd_Veiculo = 'XYZ-0001'")
+                                 .arg(impressora))
+                      .paraLong(),
+                  1);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM ItemCupomFiscal WHERE No_Impressora = %1 AND "
+                                            "Vl_UnitVenda = %2")
+                                 .arg(impressora)
+                                 .arg(valor))
+                      .paraLong(),
+                  1);
+    }
     EXPECT_EQ(caixas.pendentes(), 0u);
+    naOutraEstacao([&] { tela.reset(); });
+}
+
+}  // namespace
+
+namespace {
+
+// "?" in the customer and seller codes: the company's search, a row chosen
+// fills the code, its name and the coupon and moves on; a search left with
+// Esc leaves the field empty and the sale as it was.
+TEST_F(IdentificacaoDaVendaTest, BuscaDoClienteEDoVendedor)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (8, 'MARIA VENDEDORA')"),
+                     QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 8)")});
+    BuilderBusca::instancia().setObBOSistema(&Vexo::ObBOSistema());
+    BuilderBusca::instancia().setObGravador(&Vexo::gravador());
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    const VOCupomFiscal& cupom = tela->mObBOCupomFiscal().ObVO();
+    const auto doCliente = [&] { return cupom.Cd_Cliente(); };
+    const auto doVendedor = [&] { return cupom.Cd_Vendedor; };
+    const struct {
+        const char* campo;
+        const char* passo;
+        QString escolhido;  // empty: left with Esc
+        const char* nome;
+        QString mostrado;
+        std::function<int32_t()> doCupom;
+        int32_t noCupom;
+    } casos[] = {
+        {"Cd_Cliente", "cmdIdentificarCliente", QStringLiteral("5"), "Nm_Pessoa", QStringLiteral("TRANSPORTES ALFA"),
+         doCliente, 5},
+        {"Cd_Cliente", "cmdIdentificarCliente", QString(), "Nm_Pessoa", QStringLiteral("TRANSPORTES ALFA"), doCliente,
+         5},
+        {"Cd_Vendedor", "cmdIdentificarVendedor", QStringLiteral("8"), "Nm_Vendedor", QStringLiteral("MARIA VENDEDORA"),
+         doVendedor, 8},
+        {"Cd_Vendedor", "cmdIdentificarVendedor", QString(), "Nm_Vendedor", QString(), doVendedor, 0},
+    };
+    teste::ExecutorModalRoteirizado modais;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(std::string(caso.campo) + " " + caso.escolhido.toStdString());
+        // The screen is active again once the search window is gone.
+        QApplication::setActiveWindow(tela.get());
+        controle<QPushButton>(caso.passo).click();
+        QWidget& campo = controle<QWidget>(caso.campo);
+        ASSERT_EQ(QApplication::focusWidget(), &campo);
+        modais.esperar(QStringLiteral("BuscaGenerica"), [&caso](QDialog& d) {
+            auto& busca = static_cast<BuscaGenerica&>(d);
+            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+            if (caso.escolhido.isEmpty()) {
+                QTest::keyClick(&grade, Qt::Key_Escape);
+                return;
+            }
+            busca.cmdPesquisar_Click();
+            for (int linha = 1; linha < grade.Rows(); ++linha)
+                if (grade.TextMatrix(linha, 1) == caso.escolhido)
+                    grade.setRow(linha);
+            grade.setFocus();
+            QTest::keyClick(&grade, Qt::Key_Return);
+        });
+        QTest::keyClick(&campo, '?');
+        QApplication::processEvents();
+        EXPECT_EQ(texto(caso.campo), caso.escolhido);
+        EXPECT_EQ(texto(caso.nome), caso.mostrado);
+        EXPECT_EQ(caso.doCupom(), caso.noCupom);
+        EXPECT_EQ(tela->focusWidget() == &campo, caso.escolhido.isEmpty());
+    }
+    EXPECT_EQ(modais.executados().size(), 4);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// The layout each condition leaves, in the order a cashier may choose them
+// at a station that sells no fuel, by a user who may not register vehicles:
+// the requisition keeps the layout before it; the card's shows the plate
+// with its label; the customer fields leave the tab order when locked and
+// come back when free.
+TEST_F(IdentificacaoDaVendaTest, LeiauteDeixadoPorCadaCondicao)
+{
+    Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = false;
+    Vexo::ObBOUsuario().ObVO().FlCVeiculos_I = Fl_OpcaoProibida;
+    abrir(QStringLiteral("ACERTADA(S/EMISSÃO N.F."));
+    const struct {
+        const char* condicao;
+        bool cartao;
+        bool placa;
+        bool clienteLivre;
+        int32_t noCupom;
+    } passos[] = {
+        {"ACERTADA(S/EMISSÃO N.F.", false, false, true, 21},
+        {"A CREDITO C/CARTÃO", true, true, false, 11},
+        {"A CREDITO C/REQUISIÇÃO", true, true, false, 13},
+        {"A CREDITO C/PLACA", false, true, false, 12},
+        {"A CREDITO C/REQUISIÇÃO", false, true, false, 13},
+        {"ACERTADA(S/EMISSÃO N.F.", false, false, true, 21},
+        {"A CREDITO C/REQUISIÇÃO", false, false, true, 13},
+    };
+    auto& condicoes = controle<ComboBox>("Tp_Venda");
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.condicao);
+        condicoes.setListIndex(condicoes.findText(QString::fromUtf8(passo.condicao)));
+        for (const char* nome : {"Cd_TipoCartao", "LblCd_Cartao", "Cd_Cartao"})
+            EXPECT_EQ(controle<QWidget>(nome).isVisibleTo(tela.get()), passo.cartao) << nome;
+        for (const char* nome : {"LblCd_Veiculo", "Cd_Veiculo", "No_Hodometro"})
+            EXPECT_EQ(controle<QWidget>(nome).isVisibleTo(tela.get()), passo.placa) << nome;
+        for (const char* nome : {"Cd_Cliente", "Nm_IdCliente"}) {
+            EXPECT_EQ(controle<TextBox>(nome).Locked(), !passo.clienteLivre) << nome;
+            EXPECT_EQ(controle<QWidget>(nome).focusPolicy(), passo.clienteLivre ? Qt::StrongFocus : Qt::NoFocus)
+                << nome;
+        }
+        EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Tp_Venda, passo.noCupom);
+    }
+}
+
+// With no card type registered the list is empty and the number open; a
+// number typed names no card: the customer fields emptied, nothing shown.
+TEST_F(IdentificacaoDaVendaTest, SemTiposDeCartao)
+{
+    executarNoBanco({QStringLiteral("DELETE FROM Cartao"), QStringLiteral("DELETE FROM TipoCartao")});
+    abrir(QStringLiteral("A CREDITO C/CARTÃO"));
+    EXPECT_EQ(controle<ComboBox>("Cd_TipoCartao").ListCount(), 0);
+    EXPECT_FALSE(controle<TextBox>("Cd_Cartao").Locked());
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    digitar("Nm_IdCliente", QStringLiteral("FROTA 7"));
+    digitar("Cd_Cartao", QStringLiteral("12"));
+    EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("0"));
+    EXPECT_EQ(texto("Nm_IdCliente"), QString());
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Nm_IdCliente, QString());
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObBOVendaCartaoPorCupomFiscal().ObVO().Cd_Cartao, 0);
+    EXPECT_TRUE(tela->isEnabled());
+    EXPECT_TRUE(caixas.mostradas().empty());
 }
 
 }  // namespace

@@ -75,10 +75,11 @@ protected:
                               .arg(cupom))
             .paraBoolean();
     }
-    static Caixa pergunta()
+    static Caixa pergunta(int pendentes = 2)
     {
-        return {QStringLiteral("Existem 2 pendencias para esse cartão, você gostaria de tentar obter autorização para "
-                               "essas vendas?"),
+        return {QStringLiteral("Existem %1 pendencias para esse cartão, você gostaria de tentar obter autorização "
+                               "para essas vendas?")
+                    .arg(pendentes),
                 QStringLiteral("Resolver pendencias?"), vbYesNo, vbQuestion};
     }
 
@@ -115,6 +116,34 @@ TEST_F(PendenciasDoCartaoNaVendaTest, DecisaoPelasPendenciasPermitidas)
         EXPECT_EQ(gerenciador.solicitacoes(G::Convenio).size(), 2u);
         EXPECT_TRUE(aprovado(800));
         EXPECT_FALSE(aprovado(801));
+    }
+}
+
+// More pendencies than a 16-bit count holds: asked with their number and
+// weighed whole against the allowance.
+TEST_F(PendenciasDoCartaoNaVendaTest, PendenciasAlemDe32767)
+{
+    const QString dia = DialetoSql::date(Data::civil(QDate(2024, 3, 4)));
+    const QString numeros = QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1001 UNION ALL SELECT i + 1 FROM n "
+                                           "WHERE i < 33766) ");
+    executarNoBanco({numeros + QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                                              "No_CupomFiscal, Dt_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, "
+                                              "Fl_Fechada) SELECT 1, 1, i, %1, 11, 5, 10, 'N' FROM n")
+                                   .arg(dia),
+                     numeros + QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, "
+                                              "No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, "
+                                              "Ic_Aprovado) SELECT 1, 1, i, %1, 1, 12, 0 FROM n")
+                                   .arg(dia)});
+    const struct {
+        int permitidas;
+        bool liberada;
+    } casos[] = {{32769, true}, {32768, false}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.permitidas);
+        venderComOCartao(caso.permitidas);
+        caixas.esperar(pergunta(32768), vbNo);
+        EXPECT_EQ(tela->SolucaoPendenciasCartaoConvenio(), caso.liberada);
+        EXPECT_EQ(caixas.pendentes(), 0u);
     }
 }
 
