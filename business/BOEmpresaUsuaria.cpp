@@ -105,6 +105,13 @@ void BOEmpresaUsuaria::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
     falhas.se(ObVO().Cd_PessoaUsuaria() == 0, QStringLiteral(") É obrigatório informar codigo da pessoa usuaria"));
 }
 
+const QDateTime& BOEmpresaUsuaria::ConsultarUltimoFechamento()
+{
+    if (!dal().ConsultarUltimoFechamento())
+        Consultar(false);
+    return ObVO().Dt_UltimoFechamento;
+}
+
 bool BOEmpresaUsuaria::RotinaDiaria()
 {
     return protegido("RotinaDiaria", [&] {

@@ -40,6 +40,11 @@ public:
     void setObBOLayOutNotaFiscalSaida(std::shared_ptr<BOLayOutNotaFiscalSaida> layout);
 
 
+    // Dt_UltimoFechamento read again from the row, the rest of the record as
+    // it was; a missing row is refused as Consultar(False) refuses it. The
+    // caller holds the connection.
+    const QDateTime& ConsultarUltimoFechamento();
+
     // The automatic credit block, when the company has it switched on
     // (Fl_BloqAutCredito 1); false, and nothing done, otherwise. The caller
     // holds the connection.

@@ -11,9 +11,12 @@
 
 namespace {
 
+// The one column the guard compares: reading the whole company and person
+// rows at every write of a sale cost more than the write. Still read at each
+// check, so a day another station closed is seen at once.
 QDateTime lerUltimoFechamento(BOSistema& sistema)
 {
-    return sistema.ObBOEmpresaUsuaria().Consultar(false).Dt_UltimoFechamento;
+    return sistema.ObBOEmpresaUsuaria().ConsultarUltimoFechamento();
 }
 
 }  // namespace

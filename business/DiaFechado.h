@@ -4,8 +4,8 @@ class BOSistema;
 class QDateTime;
 
 // The guard of every record of a day's movement: nothing is written on or
-// before the company's last closed day. The company row is read again at
-// each check, as another station may have closed the day, except inside a
+// before the company's last closed day. That day is read again at each
+// check, as another station may have closed it, except inside a
 // LoteDeGravacao, which reads it once.
 class DiaFechado {
 public:

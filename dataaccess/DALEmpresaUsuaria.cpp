@@ -72,6 +72,19 @@ void DALEmpresaUsuaria::AlterarEmpresaUsuaria(bool Ic_Salvando)
     protegido("AlterarEmpresaUsuaria", [&] { DALBase::Alterar(Ic_Salvando); });
 }
 
+bool DALEmpresaUsuaria::ConsultarUltimoFechamento()
+{
+    return protegido("ConsultarUltimoFechamento", [&] {
+        db::Recordset rs = abrir(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE "
+                                                "Cd_PessoaUsuaria = %1")
+                                     .arg(ObVO().Cd_PessoaUsuaria()));
+        if (rs.Eof())
+            return false;
+        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
+        return true;
+    });
+}
+
 bool DALEmpresaUsuaria::CnpjOuCpfCadastradoComoEmpresaUsuaria()
 {
     return cnpjOuCpfCadastradoNoPapel("CnpjOuCpfCadastradoComoEmpresaUsuaria");

@@ -27,6 +27,10 @@ public:
     void Alterar(bool Ic_Salvando = false) override;
     // Updates the company row alone.
     void AlterarEmpresaUsuaria(bool Ic_Salvando = false);
+    // Reads the company row's Dt_UltimoFechamento alone into the record, the
+    // rest of it as it was; false, and the record untouched, when the row is
+    // missing. The caller holds the connection.
+    bool ConsultarUltimoFechamento();
     bool temCampoSequencial() const override { return false; }
     // Whether the company of the record's own code is stored with a person
     // holding exactly the record's CPF/CNPJ.

@@ -374,9 +374,11 @@ bool CicloAutomacao::SetUltimaExecucao()
     return registrando("SetUltimaExecucao", [&] {
         const QDateTime agora = Relogio::atual().agoraEmSegundos();
         const QDateTime ultima = GetUltimaExecucao();
+        // Rewritten at every tick: a power cut may bring back the stamp
+        // before, still a time that did pass, so the folder's sync is spared.
         if (!ultima.isValid() || ultima <= agora)
             RegistroAplicacao::SaveSetting(m_log.nomeDoPrograma(), secaoExecucao, chaveUltimaExecucao,
-                                           textoDeExecucao(agora));
+                                           textoDeExecucao(agora), GravacaoAtomica::Pasta::SemSincronizar);
     });
 }
 

@@ -214,6 +214,51 @@ struct Leitor {
     }
 };
 
+// Appends each visited field to a byte string, names left out: far cheaper
+// than the JSON, for telling whether a call changed the state.
+struct Compactador {
+    QByteArray bytes;
+    template <class N> void somar(const N& n) { bytes.append(reinterpret_cast<const char*>(&n), sizeof n); }
+    void somar(const QString& s)
+    {
+        somar(s.size());
+        bytes.append(reinterpret_cast<const char*>(s.constData()), s.size() * qsizetype(sizeof(QChar)));
+    }
+    void operator()(const char*, int v) { somar(v); }
+    void operator()(const char*, qint64 v) { somar(v); }
+    void operator()(const char*, bool v) { somar(v); }
+    void operator()(const char*, const QString& v) { somar(v); }
+    void operator()(const char*, const QDate& v) { somar(v.toJulianDay()); }
+    void operator()(const char*, const QDateTime& v) { somar(v.toString(FormatoDia + FormatoHora)); }
+    void operator()(const char*, const QHash<QString, QList<int>>& v)
+    {
+        somar(v.size());
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            somar(it.key());
+            somar(it.value().size());
+            for (int c : it.value())
+                somar(c);
+        }
+    }
+    void operator()(const char*, const QHash<QString, QByteArray>& v)
+    {
+        somar(v.size());
+        for (auto it = v.begin(); it != v.end(); ++it) {
+            somar(it.key());
+            somar(it.value().size());
+            bytes.append(it.value());
+        }
+    }
+    template <Registro T> void operator()(const char*, T& registro) { registro.visitar(*this); }
+    template <Registro T> void operator()(const char*, std::vector<T>& lista)
+    {
+        somar(lista.size());
+        for (T& registro : lista)
+            registro.visitar(*this);
+    }
+};
+
+
 }  // namespace
 
 bool FalhasECF::vazia() const
@@ -267,6 +312,14 @@ EstadoECF EstadoECF::deFabrica()
     for (const char* nome : {"SANGRIA", "SUPRIMENTO"})
         e.naoFiscais.push_back({QString::fromLatin1(nome), 0});
     return e;
+}
+
+QByteArray EstadoECF::compacto() const
+{
+    EstadoECF copia = *this;
+    Compactador c;
+    copia.visitar(c);
+    return c.bytes;
 }
 
 QByteArray EstadoECF::paraJson() const

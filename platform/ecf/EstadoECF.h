@@ -231,6 +231,9 @@ struct EstadoECF {
     // state (empty, not JSON, a member missing or of another kind) gives
     // nothing, with what is wrong in defeito.
     QByteArray paraJson() const;
+    // Every field in a compact form: equal states give equal bytes (but for
+    // the order of the hashed faults), different states different bytes.
+    QByteArray compacto() const;
     static std::optional<EstadoECF> deJson(const QByteArray& texto, QString& defeito);
 
     DocumentoECF documentoAberto() const { return static_cast<DocumentoECF>(documento); }

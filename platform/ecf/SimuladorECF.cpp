@@ -126,10 +126,14 @@ EstadoECF SimuladorECF::lerEstado(QByteArray& lido) const
     lido = f.readAll();
     if (f.error() != QFileDevice::NoError)
         recusarEstado(ErroNumero::AcessoAoCaminho, f.errorString());
+    if (!lido.isEmpty() && lido == m_bytesLidos)
+        return m_estadoLido;
     QString defeito;
     const auto estado = EstadoECF::deJson(lido, defeito);
     if (!estado)
         recusarEstado(ErroNumero::FormatoDeArquivoInvalido, defeito);
+    m_bytesLidos = lido;
+    m_estadoLido = *estado;
     return *estado;
 }
 
@@ -287,6 +291,7 @@ int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argume
         registrar(funcao, argumentos, saidas, FalhaComunicacao);
         throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: BemaFi32.dll"));
     }
+    const QByteArray comoEstava = e.compacto();
     Contexto c{e, DispositivoECF(e, Relogio::atual().agoraEmSegundos().addSecs(e.deslocamentoSegundos)),
                m_raizDrive};
     QList<QByteArray> comoVieram;
@@ -314,7 +319,10 @@ int SimuladorECF::atender(const QString& funcao, const QList<QByteArray>& argume
     // leaves the printer as it was; a tape or journal refused after it leaves
     // the command done and its answer lost, as a line dropping at that moment.
     try {
-        gravarEstado(e, lido);
+        // A question leaves the state as it found it: the file is kept
+        // without writing, or even rendering, the same state again.
+        if (lido.isEmpty() || e.compacto() != comoEstava)
+            gravarEstado(e, lido);
     } catch (const Erro&) {
         m_portaAberta = portaAberta;
         return registrar(funcao, argumentos, saidas, FalhaComunicacao);

@@ -240,4 +240,9 @@ private:
     QString m_raizDrive;
     bool m_portaAberta = false;
     std::vector<Chamada> m_chamadas;
+    // The state last parsed here and the file's bytes it was parsed from:
+    // bytes equal to these give the same state without parsing them again.
+    // Keyed by the whole content, so another process's save is always seen.
+    mutable QByteArray m_bytesLidos;
+    mutable EstadoECF m_estadoLido;
 };

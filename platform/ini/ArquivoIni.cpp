@@ -102,13 +102,13 @@ ArquivoIni::Estado ArquivoIni::carregar()
     return Estado::Lido;
 }
 
-bool ArquivoIni::salvar()
+bool ArquivoIni::salvar(GravacaoAtomica::Pasta pasta)
 {
     m_motivo.clear();
     QString texto;
     for (const QString& l : std::as_const(m_linhas))
         texto += l + QStringLiteral("\r\n");
-    return GravacaoAtomica::gravar(m_caminho, Cp1252::codificarComSubstituicao(texto), &m_motivo);
+    return GravacaoAtomica::gravar(m_caminho, Cp1252::codificarComSubstituicao(texto), &m_motivo, pasta);
 }
 
 std::optional<ArquivoIni::Trecho> ArquivoIni::acharSecao(QStringView secao) const

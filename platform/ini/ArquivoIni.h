@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GravacaoAtomica.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -33,7 +35,7 @@ public:
     // empty document; a file that cannot be read, or holds NUL bytes (binary,
     // or blocks zeroed by a crash), leaves the document empty and says so.
     Estado carregar();
-    bool salvar();
+    bool salvar(GravacaoAtomica::Pasta pasta = GravacaoAtomica::Pasta::Sincronizada);
 
     // The value, trimmed and cut to limite characters (a negative limite: no
     // cut); nullopt when the section or the key is missing. A key present

@@ -58,7 +58,7 @@ bool somenteLeitura(const QFileInfo& info)
 
 namespace GravacaoAtomica {
 
-bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo)
+bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo, Pasta pasta)
 {
     const QString destino = destinoReal(caminho);
     const QFileInfo info(destino);
@@ -84,7 +84,8 @@ bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo)
     if (std::rename(QFile::encodeName(temporario.fileName()).constData(), QFile::encodeName(destino).constData()) != 0)
         return falhar(motivo, textoDoErrno());
     temporario.setAutoRemove(false);
-    sincronizarPasta(info.absolutePath());
+    if (pasta == Pasta::Sincronizada)
+        sincronizarPasta(info.absolutePath());
     return true;
 }
 

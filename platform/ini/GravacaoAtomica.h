@@ -10,10 +10,16 @@
 // file's name in one rename.
 namespace GravacaoAtomica {
 
+// Whether the folder is synced after the rename. Without it the new content
+// is still whole once written, but a power cut may bring the old one back:
+// fit for a value rewritten every moment, such as a heartbeat's stamp.
+enum class Pasta { Sincronizada, SemSincronizar };
+
 // False with the reason in motivo when the file cannot be written: a missing
 // or read-only folder, or an existing file that is read-only (refused as the
 // Windows file functions refuse it, although a rename could replace it).
-bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo = nullptr);
+bool gravar(const QString& caminho, const QByteArray& bytes, QString* motivo = nullptr,
+            Pasta pasta = Pasta::Sincronizada);
 
 // Test seam: called with the temporary's path once it is written and synced,
 // before the rename. Returning false stops the save there, as a crash at that

@@ -39,10 +39,11 @@ ArquivoIni documentoParaAlterar(const QString& aplicacao, const char* rotina)
     return ini;
 }
 
-void salvarDocumento(ArquivoIni& ini, const char* rotina)
+void salvarDocumento(ArquivoIni& ini, const char* rotina,
+                     GravacaoAtomica::Pasta pasta = GravacaoAtomica::Pasta::Sincronizada)
 {
     QDir().mkpath(RegistroAplicacao::pasta());
-    if (!ini.salvar())
+    if (!ini.salvar(pasta))
         throw Erro(ErroNumero::AcessoAoCaminho,
                    QStringLiteral("Não foi possível gravar as configurações do usuário em %1: %2")
                        .arg(ini.caminho(), ini.motivo()),
@@ -77,12 +78,13 @@ QString GetSetting(const QString& aplicacao, const QString& secao, const QString
     return ArquivoIni::lerPerfil(arquivoChecado(aplicacao, "GetSetting"), secao, chave, padrao);
 }
 
-void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor)
+void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor,
+                 GravacaoAtomica::Pasta pasta)
 {
     ArquivoIni ini = documentoParaAlterar(aplicacao, "SaveSetting");
     if (!ini.definir(secao, chave, valor))
         argumentoInvalido("SaveSetting");
-    salvarDocumento(ini, "SaveSetting");
+    salvarDocumento(ini, "SaveSetting", pasta);
 }
 
 void DeleteSetting(const QString& aplicacao, const QString& secao, const QString& chave)

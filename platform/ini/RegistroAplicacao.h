@@ -1,5 +1,7 @@
 #pragma once
 
+#include "GravacaoAtomica.h"
+
 #include <QString>
 
 // The per-user settings of each program, where the original kept them in the
@@ -20,8 +22,10 @@ QString nomeDoPrograma();
 QString GetSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& padrao = {});
 // Creates the folder, file, section and key as needed. A failure is raised
 // as error 75 with the file and the reason; a name or value one line cannot
-// hold as error 5.
-void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor);
+// hold as error 5. See GravacaoAtomica::Pasta for a value rewritten every
+// moment.
+void SaveSetting(const QString& aplicacao, const QString& secao, const QString& chave, const QString& valor,
+                 GravacaoAtomica::Pasta pasta = GravacaoAtomica::Pasta::Sincronizada);
 // Removes the key, or the whole section when chave is empty; a missing one
 // is error 5, as the original's.
 void DeleteSetting(const QString& aplicacao, const QString& secao, const QString& chave = {});

@@ -88,4 +88,16 @@ TEST_F(DiaFechadoTest, LoteLeOFechamentoUmaVez)
     EXPECT_EQ(recusaDe(sistema, dia17), recusa);
 }
 
+// Only the closed day is read at each check; a company code with no row is
+// still refused as the company's full read refuses it.
+TEST_F(DiaFechadoTest, EmpresaSemLinhaRecusadaComoNaConsulta)
+{
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(99);
+    const Erro consulta = erroDe([&] { sistema.ObBOEmpresaUsuaria().Consultar(false); });
+    const Erro guarda = erroDe([&] { DiaFechado::recusar(sistema, "BOTeste", dia17); });
+    EXPECT_EQ(consulta.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(guarda.numero(), consulta.numero());
+    EXPECT_EQ(guarda.descricao(), consulta.descricao());
+}
+
 }  // namespace

@@ -185,6 +185,26 @@ TEST_F(ArquivoDeEstado, SoOQueMudaOEstadoGravaOArquivo)
     EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1500);
 }
 
+// The state parsed once is reused only while the file holds the very bytes
+// it came from: another process's save, or older bytes put back in place,
+// are read at the next call.
+TEST_F(ArquivoDeEstado, EstadoJaLidoCedeAoArquivoMudadoPorFora)
+{
+    abrirCupomComItem();
+    const QByteArray antes = estadoGravado();
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1000);
+    SimuladorECF outroProcesso(pastaImpressora(), raizDrive());
+    ASSERT_EQ(outroProcesso.VendeItemDepartamento("2            ", "OLEO MOTOR 1L", "II", "00005,000", "0001,000",
+                                                  "00,00", "00,00", "1", "UN"),
+              1);
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1500);
+    QFile arquivo(sim.arquivoEstado());
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(arquivo.write(antes), antes.size());
+    arquivo.close();
+    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1000);
+}
+
 // Every kind the writer gives a member must read back, faults and the fiscal
 // memory included.
 TEST_F(ArquivoDeEstado, OQueAImpressoraGravaElaLeDeVolta)

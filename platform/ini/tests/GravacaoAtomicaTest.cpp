@@ -80,3 +80,30 @@ TEST(GravacaoAtomica, PastaAusenteDaMotivo)
     EXPECT_FALSE(GravacaoAtomica::gravar(pasta.filePath(QStringLiteral("falta/Vexo.ini")), "x", &motivo));
     EXPECT_FALSE(motivo.isEmpty());
 }
+
+// Sparing the folder's sync spares nothing of the content's: in either mode a
+// crash before the rename leaves the old file whole beside a whole
+// temporary, and a save replaces the file with nothing left behind.
+TEST(GravacaoAtomica, SemSincronizarAPastaOConteudoSegueInteiro)
+{
+    for (const auto modo : {GravacaoAtomica::Pasta::Sincronizada, GravacaoAtomica::Pasta::SemSincronizar}) {
+        SCOPED_TRACE(static_cast<int>(modo));
+        QTemporaryDir pasta;
+        const QString caminho = pasta.filePath(QStringLiteral("Hidrax.ini"));
+        ASSERT_TRUE(GravacaoAtomica::gravar(caminho, "[Execucao]\r\nUltimaExecucao=1\r\n", nullptr, modo));
+        QString temporario;
+        {
+            Interrupcao crash([&](const QString& t) {
+                temporario = t;
+                return false;
+            });
+            EXPECT_FALSE(GravacaoAtomica::gravar(caminho, "[Execucao]\r\nUltimaExecucao=2\r\n", nullptr, modo));
+        }
+        EXPECT_EQ(ler(caminho), QByteArray("[Execucao]\r\nUltimaExecucao=1\r\n"));
+        EXPECT_EQ(ler(temporario), QByteArray("[Execucao]\r\nUltimaExecucao=2\r\n"));
+        QFile::remove(temporario);
+        ASSERT_TRUE(GravacaoAtomica::gravar(caminho, "[Execucao]\r\nUltimaExecucao=3\r\n", nullptr, modo));
+        EXPECT_EQ(ler(caminho), QByteArray("[Execucao]\r\nUltimaExecucao=3\r\n"));
+        EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("Hidrax.ini")});
+    }
+}
