@@ -8,6 +8,7 @@ namespace db {
 
 namespace {
 
+constexpr int sqliteSchema = 17;
 constexpr int sqliteConstraint = 19;
 constexpr int sqliteMascaraPrimaria = 0xff;
 
@@ -113,6 +114,17 @@ int32_t MapaErros::numeroDaAbertura(const QSqlError& erro)
 bool MapaErros::conexaoPerdida(const QSqlError& erro, Motor motor)
 {
     return motor == Motor::PostgreSQL && pgConexaoPerdida(erro);
+}
+
+bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
+{
+    if (motor == Motor::SQLite) {
+        bool ok = false;
+        const int codigo = erro.nativeErrorCode().toInt(&ok);
+        return ok && (codigo & sqliteMascaraPrimaria) == sqliteSchema;
+    }
+    return erro.nativeErrorCode() == QLatin1String("0A000")
+           && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);
 }
 
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)
