@@ -107,6 +107,22 @@ std::vector<const ColunasDaTabela*> colunasDoCatalogo(const QStringList& tabelas
     return lista;
 }
 
+// Whether the engine describes two results' columns alike in what
+// descrever reads of them (not the type of the first row's values, which
+// SQLite also reports).
+bool descritasIgual(const QSqlRecord& a, const QSqlRecord& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i) {
+        const QSqlField x = a.field(i);
+        const QSqlField y = b.field(i);
+        if (x.name() != y.name() || x.metaType() != y.metaType() || x.length() != y.length())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // A kept query's columns as a record set works them out from the engine's
@@ -198,7 +214,7 @@ void Recordset::Impl::descreverGuardada(const QSqlRecord& registro, const QStrin
 {
     const Esquema* esquema = Esquema::atual();
     const std::shared_ptr<const DescricaoDeColunas> guardada = s.descricaoGuardada(sql);
-    if (guardada && guardada->esquema == esquema && guardada->registro == registro) {
+    if (guardada && guardada->esquema == esquema && descritasIgual(guardada->registro, registro)) {
         tabelaBase = guardada->tabelaBase;
         colunas = guardada->colunas;
         indiceExato = guardada->indiceExato;
@@ -207,8 +223,9 @@ void Recordset::Impl::descreverGuardada(const QSqlRecord& registro, const QStrin
     }
     tabelaBase = TextoSql::tabelaBase(sql);
     descrever(registro, tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, s);
-    s.guardarDescricao(sql, std::make_shared<const DescricaoDeColunas>(
-                                DescricaoDeColunas{esquema, registro, tabelaBase, colunas, indiceExato, indiceMinusculo}));
+    auto descricao = std::make_shared<DescricaoDeColunas>(
+        DescricaoDeColunas{esquema, registro, tabelaBase, colunas, indiceExato, indiceMinusculo});
+    s.guardarDescricao(sql, std::move(descricao));
 }
 
 void Recordset::Impl::indexar()
