@@ -8,6 +8,7 @@ namespace db {
 
 namespace {
 
+constexpr int sqliteAutorizacao = 23;
 constexpr int sqliteSchema = 17;
 constexpr int sqliteConstraint = 19;
 constexpr int sqliteMascaraPrimaria = 0xff;
@@ -121,7 +122,9 @@ bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
     if (motor == Motor::SQLite) {
         bool ok = false;
         const int codigo = erro.nativeErrorCode().toInt(&ok);
-        return ok && (codigo & sqliteMascaraPrimaria) == sqliteSchema;
+        // AUTH: the session refused to let a kept statement be compiled again.
+        const int primario = codigo & sqliteMascaraPrimaria;
+        return ok && (primario == sqliteSchema || primario == sqliteAutorizacao);
     }
     return erro.nativeErrorCode() == QLatin1String("0A000")
            && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);

@@ -211,7 +211,10 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             protegido(fonte, [&] {
                 QSqlQuery& q = preparado(sql, fonte);
                 vincular(q, valores);
-                if (!q.exec())
+                m_executandoGuardada = true;
+                const bool executou = q.exec();
+                m_executandoGuardada = false;
+                if (!executou)
                     throw falha(q, sql, fonte);
                 lerTudo(q);
                 q.finish();
@@ -221,17 +224,16 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
             throw;
         }
     };
-    const bool guardada = m_preparados.contains(sql);
     m_planoObsoleto = false;
     try {
         preparadaELida();
         return;
     } catch (const Erro&) {
-        if (!guardada || !m_planoObsoleto)
+        if (!m_planoObsoleto)
             throw;
     }
-    // Another connection changed the table's columns since the statement
-    // was kept; nothing was read, so it is prepared again and read once more.
+    // Another connection changed the schema since the statement was
+    // prepared; nothing was read, so it is prepared again and read once more.
     preparadaELida();
 }
 

@@ -80,6 +80,9 @@ protected:
     Sessao(Motor motor, LigacaoQt ligacao);
 
     void setLocal(const QString& local) { m_local = local; }
+    // While a kept query runs: the engine must not compile it again on its
+    // own (see SessaoSQLite).
+    bool executandoGuardada() const { return m_executandoGuardada; }
     QSqlDatabase& bancoQt() { return m_ligacao.banco(); }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
@@ -118,6 +121,7 @@ private:
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
+    bool m_executandoGuardada = false;
     QHash<QString, QSqlQuery> m_preparados;
     QHash<QString, std::shared_ptr<const DescricaoDeColunas>> m_descricoes;
 };
