@@ -5,19 +5,31 @@
 #include "ObjetoRelacionado.h"
 #include "RegrasDoTipoCartao.h"
 
-BOTipoCartao::BOTipoCartao() : BO("BOTipoCartao"), m_tipoCliente(std::make_shared<BOTipoCartaoCliente>()) {}
+BOTipoCartao::BOTipoCartao() : BO("BOTipoCartao") {}
 
 BOTipoCartao::~BOTipoCartao() = default;
 
 void BOTipoCartao::setObBOSistema(BOSistema* sistema)
 {
     BO::setObBOSistema(sistema);
-    m_tipoCliente->setObBOSistema(sistema);
+    if (m_tipoCliente)
+        m_tipoCliente->setObBOSistema(sistema);
 }
 
 BOTipoCartaoCliente& BOTipoCartao::ObBOTipoCartaoCliente() const
 {
     AtualizarTipoCartaoCliente();
+    return tipoCliente();
+}
+
+// Made at its first use: a card's type is read at every keystroke of the card
+// number, and few of those reads go on to the customer card type.
+BOTipoCartaoCliente& BOTipoCartao::tipoCliente() const
+{
+    if (!m_tipoCliente) {
+        m_tipoCliente = std::make_shared<BOTipoCartaoCliente>();
+        m_tipoCliente->setObBOSistema(ObBOSistema());
+    }
     return *m_tipoCliente;
 }
 
@@ -28,7 +40,7 @@ void BOTipoCartao::setObBOTipoCartaoCliente(std::shared_ptr<BOTipoCartaoCliente>
 
 void BOTipoCartao::AtualizarTipoCartaoCliente() const
 {
-    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarTipoCartaoCliente", *m_tipoCliente, "Cd_TipoCartao",
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarTipoCartaoCliente", tipoCliente(), "Cd_TipoCartao",
                        ObVO().Cd_TipoCartao);
 }
 

@@ -29,6 +29,7 @@ protected:
 
 private:
     void AtualizarTipoCartaoCliente() const;
+    BOTipoCartaoCliente& tipoCliente() const;
 
-    std::shared_ptr<BOTipoCartaoCliente> m_tipoCliente;
+    mutable std::shared_ptr<BOTipoCartaoCliente> m_tipoCliente;
 };

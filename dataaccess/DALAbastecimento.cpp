@@ -25,7 +25,7 @@ DALAbastecimento::DALAbastecimento()
 {
 }
 
-QString DALAbastecimento::sqlDaChave(const QStringList& chave) const
+db::Recordset DALAbastecimento::abrirDaChave(const QStringList& chave) const
 {
     QString sql;
     if (chave.contains(TotalizadorFechamento)) {
@@ -38,7 +38,7 @@ QString DALAbastecimento::sqlDaChave(const QStringList& chave) const
     } else {
         sql = DAL::sqlDaChave(chave);
     }
-    return ObVOSistema().Ic_DentroDeTransacao() ? sql + dialeto().forUpdate() : sql;
+    return abrir(ObVOSistema().Ic_DentroDeTransacao() ? sql + dialeto().forUpdate() : sql);
 }
 
 QString DALAbastecimento::instrucaoBaixa() const

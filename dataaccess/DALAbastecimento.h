@@ -37,7 +37,7 @@ protected:
     // Inside a transaction the row is read locked, so that two stations
     // settling the same dispensing take turns and the second one sees it
     // settled.
-    QString sqlDaChave(const QStringList& chave) const override;
+    db::Recordset abrirDaChave(const QStringList& chave) const override;
 
 private:
     QString instrucaoInsert() const;

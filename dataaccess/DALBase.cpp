@@ -34,6 +34,16 @@ bool informado(const Variant& v)
     }
 }
 
+// Values a marker takes exactly as sqlSelect would write them; the others
+// keep the builder's forms (a date at midnight, a boolean as "<> 0").
+bool vaiAoMarcador(const Variant& v)
+{
+    switch (v.tipo()) {
+    case VarType::Byte: case VarType::Integer: case VarType::Long: case VarType::String: return true;
+    default: return false;
+    }
+}
+
 }  // namespace
 
 DALBase::DALBase(const char* classe, QString tabela, std::vector<Chave> chaves, QStringList camposSequenciais,
@@ -83,6 +93,35 @@ QString DALBase::sqlDaChave(const QStringList& chave) const
     return DALModulo::sqlSelect(ObVOSistema(), m_tabela, ObVO(), {}, chave);
 }
 
+db::Recordset DALBase::abrirDaChave(const QStringList& chave) const
+{
+    return abrirPelaChave(m_tabela, chave);
+}
+
+db::Recordset DALBase::abrirDaConsulta(const QStringList& chave) const
+{
+    return abrirDaChave(chave);
+}
+
+db::Recordset DALBase::abrirPelaChave(const QString& tabela, const QStringList& chave) const
+{
+    const auto escrita = [&] { return abrir(DALModulo::sqlSelect(ObVOSistema(), tabela, ObVO(), {}, chave)); };
+    // A database kind without a dialect gets the builder's refusal.
+    if (!DialetoSql::doBanco(ObVOSistema().Cd_BD))
+        return escrita();
+    QList<Variant> valores;
+    QStringList termos;
+    for (const QString& coluna : chave) {
+        const Variant valor = ObVO().obter(coluna);
+        if (!vaiAoMarcador(valor))
+            return escrita();
+        valores << valor;
+        termos << coluna + QStringLiteral(" = ?");
+    }
+    return abrir(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabela, termos.join(QStringLiteral(" AND "))),
+                 valores);
+}
+
 void DALBase::recusar(int32_t numero, const char* membro, const QString& descricao) const
 {
     lancarRecusa(numero, m_classe, membro, descricao);
@@ -93,6 +132,14 @@ db::Recordset DALBase::abrir(const QString& origem) const
     VOSistema& sistema = ObVOSistema();
     db::Recordset rs;
     rs.Open(origem, &sistema.ConnectionDb(), sistema.Cursor, sistema.LockType != 0 ? sistema.LockType : -1);
+    return rs;
+}
+
+db::Recordset DALBase::abrir(const QString& sql, const QList<Variant>& valores) const
+{
+    VOSistema& sistema = ObVOSistema();
+    db::Recordset rs;
+    rs.Open(sql, valores, &sistema.ConnectionDb(), sistema.Cursor, sistema.LockType != 0 ? sistema.LockType : -1);
     return rs;
 }
 
@@ -156,7 +203,7 @@ ObjetoValor& DALBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
         const QStringList* chave = chaveInformada(UsoConsultar);
         if (!chave)
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(sqlDaConsulta(*chave));
+        db::Recordset rs = abrirDaConsulta(*chave);
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
@@ -193,7 +240,7 @@ bool DALBase::Existe()
 {
     return protegido("Existe", [&] {
         const QStringList* chave = chaveInformada(UsoConsultar);
-        return chave && !abrir(sqlDaChave(*chave)).Eof();
+        return chave && !abrirDaChave(*chave).Eof();
     });
 }
 
@@ -209,7 +256,7 @@ db::Recordset DALBase::linhaParaAlterar(bool Ic_Salvando, const QString& semRegi
     const QStringList* chave = chaveInformada(UsoAlterar);
     if (!chave)
         recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada);
-    db::Recordset rs = abrir(sqlDaChave(*chave));
+    db::Recordset rs = abrirDaChave(*chave);
     if (rs.Eof())
         recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, semRegistro);
     return rs;

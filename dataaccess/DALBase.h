@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class Variant;
 namespace db {
 class Recordset;
 }
@@ -89,12 +90,20 @@ protected:
     // What Incluir opens to add its row: the table by name unless the
     // table's class names a query of its own.
     virtual QString origemDaInclusao() const { return m_tabela; }
-    // The row of a key for Consultar, Existe and Alterar: sqlSelect of the
-    // table unless the table's class reads it its own way.
-    virtual QString sqlDaChave(const QStringList& chave) const;
+    // The row of a key for Consultar, Existe and Alterar: abrirPelaChave of
+    // the table unless the table's class reads it its own way.
+    virtual db::Recordset abrirDaChave(const QStringList& chave) const;
     // The row Consultar reads: the row of the key unless the table's class
     // looks its row up another way.
-    virtual QString sqlDaConsulta(const QStringList& chave) const { return sqlDaChave(chave); }
+    virtual db::Recordset abrirDaConsulta(const QStringList& chave) const;
+    // The text of the key's row with the record's values written in: sqlSelect of the table.
+    QString sqlDaChave(const QStringList& chave) const;
+    // The rows of `tabela` whose key columns hold the record's values. Whole
+    // numbers and texts go to the markers of a statement the connection
+    // prepares once per table and key, as a key typed a digit at a time is
+    // read again and again; other values are written in as sqlSelect writes
+    // them.
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave) const;
     // Alterar's last word on the row before it is written, and its step
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}
@@ -132,6 +141,8 @@ protected:
     // A record set on the shared connection with the system record's cursor
     // type and, when not 0, its lock type.
     db::Recordset abrir(const QString& origem) const;
+    // The same on a query whose "?" markers take the values.
+    db::Recordset abrir(const QString& sql, const QList<Variant>& valores) const;
     // A static client-side set of the query, detached from the shared
     // connection: readable after it closes, blind to later changes.
     db::Recordset abrirDesligada(const QString& sql) const;

@@ -105,9 +105,9 @@ DALCaixa::DALCaixa()
 
 // Cashier and sequence number alone choose the lookup, which still names the
 // company and the opening date the record holds.
-QString DALCaixa::sqlDaChave(const QStringList& chave) const
+db::Recordset DALCaixa::abrirDaChave(const QStringList& chave) const
 {
-    return DAL::sqlDaChave(chave.contains(QStringLiteral("Cd_Funcionario")) ? chaveDoTurno : chave);
+    return DAL::abrirDaChave(chave.contains(QStringLiteral("Cd_Funcionario")) ? chaveDoTurno : chave);
 }
 
 bool DALCaixa::Existe()
@@ -116,7 +116,7 @@ bool DALCaixa::Existe()
         const QStringList* chave = chaveInformada(UsoConsultar);
         if (!chave)
             recusar(ErroNumero::ChaveNaoInformada, "Existe");
-        return !abrir(sqlDaChave(*chave)).Eof();
+        return !abrirDaChave(*chave).Eof();
     });
 }
 

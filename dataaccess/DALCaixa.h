@@ -77,7 +77,7 @@ public:
     Currency ValorOutrosRecebimentosEmDinheiro();
 
 protected:
-    QString sqlDaChave(const QStringList& chave) const override;
+    db::Recordset abrirDaChave(const QStringList& chave) const override;
 
 private:
     // The cashier's shifts the day's condition keeps, in opening order.

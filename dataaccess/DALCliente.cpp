@@ -1,7 +1,6 @@
 #include "DALCliente.h"
 
 #include "DALModulo.h"
-#include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
 #include "Recordset.h"
@@ -53,8 +52,7 @@ VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_Restaur
         };
         if (vo.Cd_PessoaUsuaria == 0 || vo.Cd_Cliente() == 0)
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs =
-            abrir(DALModulo::sqlSelect(ObVOSistema(), tabela(), vo, {}, {"Cd_PessoaUsuaria", "Cd_Cliente"}));
+        db::Recordset rs = abrirPelaChave(tabela(), {"Cd_PessoaUsuaria", "Cd_Cliente"});
         if (rs.Eof()) {
             if (Ic_CalcularAcumulo)
                 VerificarAcumulos();
@@ -109,12 +107,11 @@ Currency DALCliente::chequesEmCompensacao(const char* colunaDoDocumento)
                                "FROM   Recebimento R\r"
                                "       INNER JOIN TipoRecebimento T\r"
                                "          ON R.Cd_TipoRecebimento = T.Cd_TipoRecebimento\r"
-                               "WHERE  R.%1 = %2\r"
-                               "  AND  R.Dt_Recebimento >= %3\r"
+                               "WHERE  R.%1 = ?\r"
+                               "  AND  R.Dt_Recebimento >= ?\r"
                                "  AND  T.Fl_eCheque <> 0")
-                    .arg(QLatin1String(colunaDoDocumento),
-                         DALModulo::VarCharToSql(documento, static_cast<int16_t>(documento.size()), false),
-                         DALModulo::DateSemHoraToSql(hoje().addDays(-5))));
+                    .arg(QLatin1String(colunaDoDocumento)),
+                {documento, hoje().addDays(-5)});
 }
 
 void DALCliente::AcumulosAFaturar()
@@ -125,12 +122,11 @@ void DALCliente::AcumulosAFaturar()
                                     ? Currency()
                                     : soma(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS Soma\r"
                                                           "FROM   CupomFiscal\r"
-                                                          "WHERE  Cd_PessoaUsuaria = %1\r"
-                                                          "  AND  Cd_Cliente = %2\r"
+                                                          "WHERE  Cd_PessoaUsuaria = ?\r"
+                                                          "  AND  Cd_Cliente = ?\r"
                                                           "  AND  Fl_Fechada = 'N'\r"
-                                                          "  AND  Tp_Venda BETWEEN 10 AND 19")
-                                               .arg(vo.Cd_PessoaUsuaria)
-                                               .arg(vo.Cd_Cliente()));
+                                                          "  AND  Tp_Venda BETWEEN 10 AND 19"),
+                                           {vo.Cd_PessoaUsuaria, vo.Cd_Cliente()});
     });
 }
 
@@ -140,11 +136,10 @@ void DALCliente::AcumulosFaturados()
         VOCliente& vo = ObVO();
         vo.Vl_AcumuloFaturado = soma(QStringLiteral("SELECT SUM(Vl_Saldo) AS Soma\r"
                                                     "FROM   ContaAReceber\r"
-                                                    "WHERE  Cd_PessoaUsuaria = %1\r"
-                                                    "  AND  Cd_Pessoa = %2\r"
-                                                    "  AND  No_SituacaoPagamento = 1")
-                                         .arg(vo.Cd_PessoaUsuaria)
-                                         .arg(vo.Cd_Pessoa()));
+                                                    "WHERE  Cd_PessoaUsuaria = ?\r"
+                                                    "  AND  Cd_Pessoa = ?\r"
+                                                    "  AND  No_SituacaoPagamento = 1"),
+                                     {vo.Cd_PessoaUsuaria, vo.Cd_Pessoa()});
     });
 }
 
@@ -154,19 +149,17 @@ Currency DALCliente::ValorDasContasVencida()
         const VOCliente& vo = ObVO();
         return soma(QStringLiteral("SELECT SUM(Vl_Saldo) AS Soma\r"
                                    "FROM   ContaAReceber\r"
-                                   "WHERE  Cd_PessoaUsuaria = %1\r"
-                                   "  AND  Cd_Pessoa = %2\r"
+                                   "WHERE  Cd_PessoaUsuaria = ?\r"
+                                   "  AND  Cd_Pessoa = ?\r"
                                    "  AND  No_SituacaoPagamento = 1\r"
-                                   "  AND  Dt_VencPro < %3")
-                        .arg(vo.Cd_PessoaUsuaria)
-                        .arg(vo.Cd_Pessoa())
-                        .arg(DALModulo::DateSemHoraToSql(hoje())));
+                                   "  AND  Dt_VencPro < ?"),
+                    {vo.Cd_PessoaUsuaria, vo.Cd_Pessoa(), hoje()});
     });
 }
 
-Currency DALCliente::soma(const QString& sql)
+Currency DALCliente::soma(const QString& sql, const QList<Variant>& valores)
 {
-    db::Recordset rs = abrir(sql);
+    db::Recordset rs = abrir(sql, valores);
     const Variant valor = rs.Eof() ? Variant::null() : rs.valor(QStringLiteral("Soma"));
     rs.Close();
     return valor.ehNull() ? Currency() : valor.paraCurrency();
@@ -196,15 +189,12 @@ Currency DALCliente::ConsultarQtEmpenhoPendenteProduto(int32_t Cd_Produto, const
                                    "          ON  I.Cd_PessoaUsuaria = E.Cd_PessoaUsuaria\r"
                                    "          AND I.Cd_Cliente = E.Cd_Cliente\r"
                                    "          AND I.Id_Empenho = E.Id_Empenho\r"
-                                   "WHERE  I.Cd_PessoaUsuaria = %1\r"
-                                   "  AND  I.Cd_Cliente = %2\r"
-                                   "  AND  I.Id_Empenho = %3\r"
-                                   "  AND  I.Cd_Produto = %4\r"
-                                   "  AND  E.No_Situacao = 1")
-                        .arg(vo.Cd_PessoaUsuaria)
-                        .arg(vo.Cd_Cliente())
-                        .arg(DialetoSql::text(Id_Empenho))
-                        .arg(Cd_Produto));
+                                   "WHERE  I.Cd_PessoaUsuaria = ?\r"
+                                   "  AND  I.Cd_Cliente = ?\r"
+                                   "  AND  I.Id_Empenho = ?\r"
+                                   "  AND  I.Cd_Produto = ?\r"
+                                   "  AND  E.No_Situacao = 1"),
+                    {vo.Cd_PessoaUsuaria, vo.Cd_Cliente(), Id_Empenho, Cd_Produto});
     });
 }
 
@@ -219,17 +209,14 @@ Currency DALCliente::ConsultarQtVendaPendenteProduto(int32_t Cd_Produto, const Q
                                    "          AND I.No_Impressora = C.No_Impressora\r"
                                    "          AND I.No_CupomFiscal = C.No_CupomFiscal\r"
                                    "          AND I.Dt_Emissao = C.Dt_Emissao\r"
-                                   "WHERE  C.Cd_PessoaUsuaria = %1\r"
-                                   "  AND  C.Cd_Cliente = %2\r"
+                                   "WHERE  C.Cd_PessoaUsuaria = ?\r"
+                                   "  AND  C.Cd_Cliente = ?\r"
                                    "  AND  C.Tp_Venda BETWEEN 10 AND 19\r"
                                    "  AND  C.Fl_Fechada IN ('N', '-')\r"
                                    "  AND  COALESCE(C.Cd_ContaAReceber, 0) = 0\r"
-                                   "  AND  C.Id_Empenho = %3\r"
-                                   "  AND  I.Cd_Produto = %4")
-                        .arg(vo.Cd_PessoaUsuaria)
-                        .arg(vo.Cd_Cliente())
-                        .arg(DialetoSql::text(Id_Empenho))
-                        .arg(Cd_Produto));
+                                   "  AND  C.Id_Empenho = ?\r"
+                                   "  AND  I.Cd_Produto = ?"),
+                    {vo.Cd_PessoaUsuaria, vo.Cd_Cliente(), Id_Empenho, Cd_Produto});
     });
 }
 

@@ -58,8 +58,8 @@ private:
     // The cheques received in the last five days and today whose issuer (or
     // whose passer-on) column holds the customer's CPF/CNPJ.
     Currency chequesEmCompensacao(const char* colunaDoDocumento);
-    // The sum of the query's one column; 0 for no row or Null.
-    Currency soma(const QString& sql);
+    // The sum of the query's one column, its markers taking the values; 0 for no row or Null.
+    Currency soma(const QString& sql, const QList<Variant>& valores);
 
     bool m_calculadoAcumulo = false;
 };

@@ -3,6 +3,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "ObjetoValor.h"
+#include "Recordset.h"
 #include "Variant.h"
 
 void DALConciliacaoBase::Excluir()
@@ -17,9 +18,9 @@ void DALConciliacaoBase::Excluir()
     });
 }
 
-QString DALConciliacaoBase::sqlDaChave(const QStringList& chave) const
+db::Recordset DALConciliacaoBase::abrirDaChave(const QStringList& chave) const
 {
-    return QStringLiteral("SELECT   *\rFROM     %1\r%2").arg(tabela(), ondeDaChave(chave));
+    return abrir(QStringLiteral("SELECT   *\rFROM     %1\r%2").arg(tabela(), ondeDaChave(chave)));
 }
 
 QString DALConciliacaoBase::origemDaInclusao() const

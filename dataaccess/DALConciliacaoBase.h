@@ -12,7 +12,7 @@ public:
 protected:
     using DALBase::DALBase;
 
-    QString sqlDaChave(const QStringList& chave) const override;
+    db::Recordset abrirDaChave(const QStringList& chave) const override;
     // A query on the table's columns and no row: the moment is never Null.
     QString origemDaInclusao() const override;
     // The record's moment as an SQL literal.

@@ -31,7 +31,7 @@ bool DALConsultaCheque::Existe(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
                 ObVO().Default();
             recusar(ErroNumero::ChaveNaoInformada, "Existe");
         }
-        const bool existe = !abrir(sqlDaChave(*chave)).Eof();
+        const bool existe = !abrirDaChave(*chave).Eof();
         ObVOSistema().FecharConexao(rotulo);
         return existe;
     });

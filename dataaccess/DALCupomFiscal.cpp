@@ -72,9 +72,9 @@ QString DALCupomFiscal::condicaoDoCupom(const QString& alias) const
              DateSemHoraToSql(v.Dt_Emissao()));
 }
 
-QString DALCupomFiscal::sqlDaChave(const QStringList& chave) const
+db::Recordset DALCupomFiscal::abrirDaChave(const QStringList& chave) const
 {
-    return sqlSelect2(ObVOSistema(), tabela(), ObVO(), {}, chave, false);
+    return abrir(sqlSelect2(ObVOSistema(), tabela(), ObVO(), {}, chave, false));
 }
 
 // An empty commitment is no commitment: the column's foreign key takes Null.

@@ -90,7 +90,7 @@ public:
     db::Recordset rsAbastecimentos();
 
 protected:
-    QString sqlDaChave(const QStringList& chave) const override;
+    db::Recordset abrirDaChave(const QStringList& chave) const override;
     void completarLinha(db::Recordset& rs) override;
     void depoisDeAlterar() override;
 

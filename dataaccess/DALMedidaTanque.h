@@ -11,6 +11,6 @@ public:
     DALMedidaTanque();
 
 protected:
-    QString sqlDaConsulta(const QStringList& chave) const override;
+    db::Recordset abrirDaConsulta(const QStringList& chave) const override;
     QString origemDaInclusao() const override;
 };

@@ -377,15 +377,17 @@ int32_t recusaPrevista(const DescritorPropriedade* p, const Variant& valor)
 
 void TransferirDadosDeBdParaVO(db::Recordset& rs, ObjetoValor& vo, int32_t tambemIgnorado)
 {
+    const TabelaPropriedades& propriedades = vo.tabela();
     const int total = rs.FieldCount();
     for (int i = 0; i < total; ++i) {
         db::Field campo = rs.Fields(i);
         const Variant valor = campo.Value();
-        const int32_t previsto = recusaPrevista(vo.tabela().achar(campo.Name()), valor);
+        const DescritorPropriedade* propriedade = propriedades.achar(campo.Name());
+        const int32_t previsto = recusaPrevista(propriedade, valor);
         if (previsto != 0 && ignoradoAoLer(previsto))
             continue;
         try {
-            vo.definir(campo.Name(), valor);
+            propriedade->definir(vo, valor);
         } catch (...) {
             const int32_t numero = Erro::atual().numero();
             if (!ignoradoAoLer(numero) && (tambemIgnorado == 0 || numero != tambemIgnorado))

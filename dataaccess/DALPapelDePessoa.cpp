@@ -81,7 +81,7 @@ ObjetoValor& DALPapelDePessoa::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcont
         };
         if (inteiro("Cd_PessoaUsuaria") == 0 || inteiro("Cd_Pessoa") == 0)
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), pessoa, ObVO(), {}, {"Cd_Pessoa"}));
+        db::Recordset rs = abrirPelaChave(pessoa, {"Cd_Pessoa"});
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO());
@@ -94,7 +94,7 @@ void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)
     protegido("AlterarPessoa", [&] {
         if (inteiro("Cd_Pessoa") == 0)
             recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada, {}, "AlterarPessoa");
-        db::Recordset rs = abrir(DALModulo::sqlSelect(ObVOSistema(), pessoa, ObVO(), {}, {"Cd_Pessoa"}));
+        db::Recordset rs = abrirPelaChave(pessoa, {"Cd_Pessoa"});
         if (rs.Eof())
             recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar(),
                              "AlterarPessoa");

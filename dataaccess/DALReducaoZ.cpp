@@ -81,7 +81,7 @@ bool DALReducaoZ::Existe()
         const QStringList* chave = chaveInformada(UsoConsultar);
         if (!chave)
             recusar(ErroNumero::ChaveNaoInformada, "Existe");
-        return !abrir(sqlDaChave(*chave)).Eof();
+        return !abrirDaChave(*chave).Eof();
     });
 }
 

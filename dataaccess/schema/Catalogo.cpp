@@ -144,11 +144,12 @@ void Catalogo::fecharChaves()
 {
     for (const auto& t : m_tabelas) {
         const QSet<QString> chave = conjunto(t->chavePrimaria());
-        t->m_info.clear();
+        QList<db::InfoColuna> info;
         for (Coluna& c : t->m_colunas) {
             if (chave.contains(chaveDe(c.nome))) c.anulavel = false;
-            t->m_info.append(c.info());
+            info.append(c.info());
         }
+        t->m_info = db::ColunasDaTabela(std::move(info));
     }
 }
 
@@ -206,7 +207,7 @@ void Catalogo::tornarAtual() const
     db::Esquema::instalar(this);
 }
 
-const QList<db::InfoColuna>* Catalogo::colunas(const QString& tabela) const
+const db::ColunasDaTabela* Catalogo::colunas(const QString& tabela) const
 {
     const Tabela* t = achar(tabela);
     return t ? &t->info() : nullptr;

@@ -44,7 +44,7 @@ public:
     // Makes this catalogue the schema the record sets consult.
     void tornarAtual() const;
 
-    const QList<db::InfoColuna>* colunas(const QString& tabela) const override;
+    const db::ColunasDaTabela* colunas(const QString& tabela) const override;
     QStringList chavePrimaria(const QString& tabela) const override;
     QString nomeCanonico(const QString& nome) const override;
 

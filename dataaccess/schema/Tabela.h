@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ColunasDaTabela.h"
 #include "Coluna.h"
 
 #include <QList>
@@ -48,7 +49,7 @@ public:
     const QList<Indice>& indices() const { return m_indices; }
     const QList<Estrangeira>& estrangeiras() const { return m_estrangeiras; }
     // The columns as the database layer sees them (filled when the catalogue concludes).
-    const QList<db::InfoColuna>& info() const { return m_info; }
+    const db::ColunasDaTabela& info() const { return m_info; }
 
     // CREATE TABLE, with its keys inside, then one CREATE INDEX per index.
     QStringList ddl(db::Motor motor) const;
@@ -62,5 +63,5 @@ private:
     QStringList m_chave;
     QList<Indice> m_indices;
     QList<Estrangeira> m_estrangeiras;
-    QList<db::InfoColuna> m_info;
+    db::ColunasDaTabela m_info;
 };

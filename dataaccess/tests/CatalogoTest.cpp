@@ -68,11 +68,12 @@ TEST_F(CatalogoTest, ColunasDaoOQueOCopiadorPrecisa)
         {"Nm_Amostra", VarType::String, 200, 40, false}, {"Sg_UF", VarType::String, 129, 2, true},
         {"Cd_Grupo", VarType::Long, 3, 0, true},
     };
-    const QList<db::InfoColuna>* colunas = catalogo.colunas(QStringLiteral("AMOSTRA"));
-    ASSERT_NE(colunas, nullptr);
-    ASSERT_EQ(colunas->size(), int(std::size(esperado)));
-    for (int i = 0; i < colunas->size(); ++i) {
-        const db::InfoColuna& c = (*colunas)[i];
+    const db::ColunasDaTabela* tabela = catalogo.colunas(QStringLiteral("AMOSTRA"));
+    ASSERT_NE(tabela, nullptr);
+    const QList<db::InfoColuna>& colunas = tabela->lista();
+    ASSERT_EQ(colunas.size(), int(std::size(esperado)));
+    for (int i = 0; i < colunas.size(); ++i) {
+        const db::InfoColuna& c = colunas[i];
         SCOPED_TRACE(esperado[i].nome);
         EXPECT_EQ(c.nome, QLatin1String(esperado[i].nome));
         EXPECT_EQ(c.tipo, esperado[i].tipo);
@@ -81,7 +82,7 @@ TEST_F(CatalogoTest, ColunasDaoOQueOCopiadorPrecisa)
         EXPECT_EQ(c.anulavel, esperado[i].anulavel);
     }
     // Declared nullable, but a key column.
-    EXPECT_FALSE(catalogo.colunas(QStringLiteral("grupo"))->first().anulavel);
+    EXPECT_FALSE(catalogo.colunas(QStringLiteral("grupo"))->lista().first().anulavel);
     EXPECT_EQ(catalogo.colunas(QStringLiteral("Inexistente")), nullptr);
 }
 
@@ -226,12 +227,13 @@ TEST(Catalogo, AutoReferenciaNaoImpedeACriacao)
 TEST(Catalogo, PadraoTemAVersaoEInstalaComoEsquemaAtual)
 {
     Catalogo& padrao = Catalogo::padrao();
-    const QList<db::InfoColuna>* colunas = padrao.colunas(QStringLiteral("parametro"));
-    ASSERT_NE(colunas, nullptr);
-    ASSERT_EQ(colunas->size(), 1);
-    EXPECT_EQ(colunas->first().nome, QStringLiteral("No_VersaoBD"));
-    EXPECT_EQ(colunas->first().tipo, VarType::Long);
-    EXPECT_FALSE(colunas->first().anulavel);
+    const db::ColunasDaTabela* tabela = padrao.colunas(QStringLiteral("parametro"));
+    ASSERT_NE(tabela, nullptr);
+    const QList<db::InfoColuna>& colunas = tabela->lista();
+    ASSERT_EQ(colunas.size(), 1);
+    EXPECT_EQ(colunas.first().nome, QStringLiteral("No_VersaoBD"));
+    EXPECT_EQ(colunas.first().tipo, VarType::Long);
+    EXPECT_FALSE(colunas.first().anulavel);
     EXPECT_EQ(padrao.ddl(db::Motor::PostgreSQL).first(),
               QStringLiteral("CREATE TABLE Parametro (No_VersaoBD integer NOT NULL)"));
 

@@ -17,13 +17,15 @@ struct InfoColuna {
     bool anulavel = true;
 };
 
+class ColunasDaTabela;
+
 class Esquema {
 public:
     // A schema that goes away stops being the installed one, so record sets
     // never consult a destroyed catalogue.
     virtual ~Esquema();
-    // The table's columns in declaration order, or nullptr for an unknown table.
-    virtual const QList<InfoColuna>* colunas(const QString& tabela) const = 0;
+    // The table's columns, or nullptr for an unknown table.
+    virtual const ColunasDaTabela* colunas(const QString& tabela) const = 0;
     virtual QStringList chavePrimaria(const QString& tabela) const = 0;
     // Canonical spelling of a column name or alias returned in lower case by
     // an engine that folds names; the name unchanged when unknown.

@@ -4,12 +4,12 @@ namespace db {
 
 void EsquemaEmMemoria::adicionarTabela(const QString& nome, const QList<InfoColuna>& colunas, const QStringList& chave)
 {
-    m_tabelas.insert(nome.toLower(), {colunas, chave});
+    m_tabelas.insert(nome.toLower(), {ColunasDaTabela(colunas), chave});
     for (const InfoColuna& c : colunas)
         m_canonicos.insert(c.nome.toLower(), c.nome);
 }
 
-const QList<InfoColuna>* EsquemaEmMemoria::colunas(const QString& tabela) const
+const ColunasDaTabela* EsquemaEmMemoria::colunas(const QString& tabela) const
 {
     const auto it = m_tabelas.constFind(tabela.toLower());
     return it == m_tabelas.cend() ? nullptr : &it->colunas;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Esquema.h"
+#include "ColunasDaTabela.h"
 
 #include <QHash>
 
@@ -12,13 +12,13 @@ class EsquemaEmMemoria : public Esquema {
 public:
     void adicionarTabela(const QString& nome, const QList<InfoColuna>& colunas, const QStringList& chave);
 
-    const QList<InfoColuna>* colunas(const QString& tabela) const override;
+    const ColunasDaTabela* colunas(const QString& tabela) const override;
     QStringList chavePrimaria(const QString& tabela) const override;
     QString nomeCanonico(const QString& nome) const override;
 
 private:
     struct Tabela {
-        QList<InfoColuna> colunas;
+        ColunasDaTabela colunas;
         QStringList chave;
     };
     QHash<QString, Tabela> m_tabelas;      // by lower-case name

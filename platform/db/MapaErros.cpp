@@ -8,6 +8,8 @@ namespace db {
 
 namespace {
 
+constexpr int sqliteAutorizacao = 23;
+constexpr int sqliteSchema = 17;
 constexpr int sqliteConstraint = 19;
 constexpr int sqliteMascaraPrimaria = 0xff;
 
@@ -113,6 +115,19 @@ int32_t MapaErros::numeroDaAbertura(const QSqlError& erro)
 bool MapaErros::conexaoPerdida(const QSqlError& erro, Motor motor)
 {
     return motor == Motor::PostgreSQL && pgConexaoPerdida(erro);
+}
+
+bool MapaErros::planoObsoleto(const QSqlError& erro, Motor motor)
+{
+    if (motor == Motor::SQLite) {
+        bool ok = false;
+        const int codigo = erro.nativeErrorCode().toInt(&ok);
+        // AUTH: the session refused to let a kept statement be compiled again.
+        const int primario = codigo & sqliteMascaraPrimaria;
+        return ok && (primario == sqliteSchema || primario == sqliteAutorizacao);
+    }
+    return erro.nativeErrorCode() == QLatin1String("0A000")
+           && erro.databaseText().contains(QLatin1String("cached plan"), Qt::CaseInsensitive);
 }
 
 Erro MapaErros::daInstrucao(const QSqlError& erro, Motor motor, const QString& oQue, const QString& fonte)

@@ -42,6 +42,12 @@ public:
     // run on that connection. An embedded engine has no link to lose.
     static bool conexaoPerdida(const QSqlError& erro, Motor motor);
 
+    // Whether a prepared statement failed only because the table changed
+    // under it since it was prepared (PostgreSQL's "cached plan must not
+    // change result type", SQLite's SCHEMA, or the AUTH of SessaoSQLite's
+    // refusal to compile a kept statement again): prepared again, it can run.
+    static bool planoObsoleto(const QSqlError& erro, Motor motor);
+
     // The engine's own text, on one line.
     static QString mensagem(const QSqlError& erro);
 

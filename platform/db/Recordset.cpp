@@ -1,6 +1,6 @@
 #include "Recordset.h"
+#include "ColunasDaTabela.h"
 #include "Connection.h"
-#include "Esquema.h"
 #include "MapaErros.h"
 #include "Sessao.h"
 #include "TextoSql.h"
@@ -94,28 +94,48 @@ Variant paraTipo(const Variant& v, VarType tipo)
     }
 }
 
-// A table's catalogue columns by lower-case name.
-using ColunasPorNome = QHash<QString, const InfoColuna*>;
-
-std::vector<ColunasPorNome> colunasDoCatalogo(const QStringList& tabelas)
+// The catalogue's columns of each table the query reads, kept by the schema.
+std::vector<const ColunasDaTabela*> colunasDoCatalogo(const QStringList& tabelas)
 {
-    std::vector<ColunasPorNome> lista;
+    std::vector<const ColunasDaTabela*> lista;
     const Esquema* esquema = Esquema::atual();
     if (!esquema)
         return lista;
-    for (const QString& tabela : tabelas) {
-        const QList<InfoColuna>* colunas = esquema->colunas(nomeSimples(tabela));
-        if (!colunas)
-            continue;
-        ColunasPorNome porNome;
-        for (const InfoColuna& c : *colunas)
-            porNome.insert(c.nome.toLower(), &c);
-        lista.push_back(std::move(porNome));
-    }
+    for (const QString& tabela : tabelas)
+        if (const ColunasDaTabela* colunas = esquema->colunas(nomeSimples(tabela)))
+            lista.push_back(colunas);
     return lista;
 }
 
+// Whether the engine describes two results' columns alike in what
+// descrever reads of them (not the type of the first row's values, which
+// SQLite also reports).
+bool descritasIgual(const QSqlRecord& a, const QSqlRecord& b)
+{
+    if (a.count() != b.count())
+        return false;
+    for (int i = 0; i < a.count(); ++i) {
+        const QSqlField x = a.field(i);
+        const QSqlField y = b.field(i);
+        if (x.name() != y.name() || x.metaType() != y.metaType() || x.length() != y.length())
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+// A kept query's columns as a record set works them out from the engine's
+// description, the catalogue and the query's table: the same at every open
+// while the engine describes the columns alike and the catalogue is the same.
+struct DescricaoDeColunas {
+    const Esquema* esquema;
+    QSqlRecord registro;
+    QString tabelaBase;
+    std::vector<Coluna> colunas;
+    QHash<QString, int> indiceExato;
+    QHash<QString, int> indiceMinusculo;
+};
 
 struct Recordset::Impl {
     bool aberto = false;
@@ -145,6 +165,9 @@ struct Recordset::Impl {
     }
 
     void descrever(const QSqlRecord& registro, const QStringList& tabelas, const Sessao& s);
+    // The same for a kept query: taken from its kept description when the
+    // engine describes the columns alike, worked out and kept otherwise.
+    void descreverGuardada(const QSqlRecord& registro, const QString& sql, Sessao& s);
     void indexar();
     void ler(QSqlQuery& q, const Sessao& s);
     void ajustarColunasLivres(Motor motor);
@@ -166,14 +189,15 @@ struct Recordset::Impl {
 
 void Recordset::Impl::descrever(const QSqlRecord& registro, const QStringList& tabelas, const Sessao& s)
 {
-    const std::vector<ColunasPorNome> catalogo = colunasDoCatalogo(tabelas);
+    const std::vector<const ColunasDaTabela*> catalogo = colunasDoCatalogo(tabelas);
     colunas.clear();
     for (int i = 0; i < registro.count(); ++i) {
         const QSqlField campo = registro.field(i);
         const QString nome = s.nomeDeColuna(campo.name());
+        const QString minusculo = nome.toLower();
         const InfoColuna* info = nullptr;
-        for (const ColunasPorNome& t : catalogo)
-            if ((info = t.value(nome.toLower())))
+        for (const ColunasDaTabela* t : catalogo)
+            if ((info = t->achar(minusculo)))
                 break;
         if (info) {
             colunas.push_back({info->nome, info->tipo, info->tipoAdo, info->largura, true});
@@ -184,6 +208,24 @@ void Recordset::Impl::descrever(const QSqlRecord& registro, const QStringList& t
         colunas.push_back({nome, tipo, tipoAdoDoMotor(campo, tipo), largura, false});
     }
     indexar();
+}
+
+void Recordset::Impl::descreverGuardada(const QSqlRecord& registro, const QString& sql, Sessao& s)
+{
+    const Esquema* esquema = Esquema::atual();
+    const std::shared_ptr<const DescricaoDeColunas> guardada = s.descricaoGuardada(sql);
+    if (guardada && guardada->esquema == esquema && descritasIgual(guardada->registro, registro)) {
+        tabelaBase = guardada->tabelaBase;
+        colunas = guardada->colunas;
+        indiceExato = guardada->indiceExato;
+        indiceMinusculo = guardada->indiceMinusculo;
+        return;
+    }
+    tabelaBase = TextoSql::tabelaBase(sql);
+    descrever(registro, tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, s);
+    auto descricao = std::make_shared<DescricaoDeColunas>(
+        DescricaoDeColunas{esquema, registro, tabelaBase, colunas, indiceExato, indiceMinusculo});
+    s.guardarDescricao(sql, std::move(descricao));
 }
 
 void Recordset::Impl::indexar()
@@ -255,10 +297,14 @@ void Recordset::Impl::lerDatasDeTexto(size_t c)
 void Recordset::Impl::carregar(const std::shared_ptr<Sessao>& s, const QString& sql, const QList<QVariant>& valores,
                                const QString& fonte)
 {
-    const QStringList tabelas = tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase};
     linhas.clear();
     s->consultar(sql, valores, [&](QSqlQuery& q) {
-        descrever(q.record(), tabelas, *s);
+        linhas.clear();  // a query run again starts over
+        // A query with values is kept prepared, and so is its description.
+        if (!valores.isEmpty())
+            descreverGuardada(q.record(), sql, *s);
+        else
+            descrever(q.record(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, *s);
         ler(q, *s);
     }, fonte);
     ajustarColunasLivres(s->motor());
@@ -439,6 +485,20 @@ void Recordset::Open(const QString& source, Connection* conexao, int cursorType,
     d->sqlCarga = QStringLiteral("SELECT * FROM %1").arg(texto);
 }
 
+void Recordset::Open(const QString& sql, const QList<Variant>& valores, Connection* conexao, int cursorType,
+                     int lockType)
+{
+    if (cursorType >= 0)
+        CursorType = cursorType;
+    if (lockType >= 0)
+        LockType = lockType;
+    QList<std::pair<Variant, VarType>> vinculados;
+    vinculados.reserve(valores.size());
+    for (const Variant& v : valores)
+        vinculados.append({v, VarType::Empty});
+    abrirConsulta(sql.trimmed(), conexao, vinculados, QStringLiteral("Recordset.Open"));
+}
+
 void Recordset::abrirConsulta(const QString& sql, Connection* conexao,
                               const QList<std::pair<Variant, VarType>>& valores, const QString& fonte)
 {
@@ -454,7 +514,9 @@ void Recordset::abrirConsulta(const QString& sql, Connection* conexao,
     Impl novo;
     novo.conexao = alvo;
     novo.sessao = s;
-    novo.tabelaBase = TextoSql::tabelaBase(sql);
+    // A kept query's table comes with its kept description.
+    if (valores.isEmpty())
+        novo.tabelaBase = TextoSql::tabelaBase(sql);
     MapaErros::comFonte(fonte, [&] {
         QList<QVariant> vinculados;
         for (const auto& [valor, tipo] : valores)

@@ -60,6 +60,11 @@ public:
 
     // The source is a query or a bare table name.
     void Open(const QString& source, Connection* conexao, int cursorType = -1, int lockType = -1);
+    // Opens on a query whose "?" markers take the values in order, bound with
+    // their own subtypes (never spliced into the text): the engine prepares
+    // the text once for the connection and keeps it.
+    void Open(const QString& sql, const QList<Variant>& valores, Connection* conexao, int cursorType = -1,
+              int lockType = -1);
     void Close();
     int State() const;
     // Detaching: the rows stay, writing back is no longer possible.

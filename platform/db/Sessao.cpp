@@ -50,18 +50,19 @@ Sessao::Sessao(Motor motor, LigacaoQt ligacao) : m_motor(motor), m_ligacao(std::
 Sessao::~Sessao()
 {
     // The statements go before the handle they were prepared on.
-    m_preparados.clear();
+    esquecerTodos();
 }
 
 LigacaoQt Sessao::soltarLigacao()
 {
-    m_preparados.clear();
+    esquecerTodos();
     return std::move(m_ligacao);
 }
 
 Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
 {
     const QSqlError erro = q.lastError();
+    m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
     const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
     // Qt closes its driver when the link fell, whatever the engine said.
     if (!MapaErros::conexaoPerdida(erro, m_motor) && banco().isOpen())
@@ -160,11 +161,29 @@ QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
     if (it != m_preparados.end())
         return *it;
     if (m_preparados.size() >= limitePreparados)
-        m_preparados.clear();
+        esquecerTodos();
     QSqlQuery q = novaConsulta();
     if (!q.prepare(sql))
         throw falha(q, sql, fonte);
     return *m_preparados.insert(sql, q);
+}
+
+void Sessao::esquecer(const QString& sql)
+{
+    m_preparados.remove(sql);
+    m_descricoes.remove(sql);
+}
+
+void Sessao::esquecerTodos()
+{
+    m_preparados.clear();
+    m_descricoes.clear();
+}
+
+void Sessao::guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao)
+{
+    if (m_preparados.contains(sql))
+        m_descricoes.insert(sql, std::move(descricao));
 }
 
 void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
@@ -187,19 +206,35 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
         });
         return;
     }
+    const auto preparadaELida = [&] {
+        try {
+            protegido(fonte, [&] {
+                QSqlQuery& q = preparado(sql, fonte);
+                vincular(q, valores);
+                m_executandoGuardada = true;
+                const bool executou = q.exec();
+                m_executandoGuardada = false;
+                if (!executou)
+                    throw falha(q, sql, fonte);
+                lerTudo(q);
+                q.finish();
+            });
+        } catch (...) {
+            esquecer(sql);
+            throw;
+        }
+    };
+    m_planoObsoleto = false;
     try {
-        protegido(fonte, [&] {
-            QSqlQuery& q = preparado(sql, fonte);
-            vincular(q, valores);
-            if (!q.exec())
-                throw falha(q, sql, fonte);
-            lerTudo(q);
-            q.finish();
-        });
-    } catch (...) {
-        m_preparados.remove(sql);
-        throw;
+        preparadaELida();
+        return;
+    } catch (const Erro&) {
+        if (!m_planoObsoleto)
+            throw;
     }
+    // Another connection changed the schema since the statement was
+    // prepared; nothing was read, so it is prepared again and read once more.
+    preparadaELida();
 }
 
 int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte)
@@ -217,7 +252,7 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
         });
     } catch (...) {
         // A failed statement is prepared again next time (the table may have changed).
-        m_preparados.remove(sql);
+        esquecer(sql);
         throw;
     }
 }

@@ -14,6 +14,7 @@ namespace db {
 
 enum class Motor;
 class ParametrosConexao;
+struct DescricaoDeColunas;
 
 // One open connection to an engine: its own named Qt connection, its
 // transaction and its prepared statements. A Connection holds it while open;
@@ -53,12 +54,22 @@ public:
     // Runs one statement given as text.
     void executar(const QString& sql, const QString& fonte);
     // Runs a query, with the values bound to its "?" markers when there are
-    // any, and hands the active query to `ler`, which reads every row.
+    // any, and hands the active query to `ler`, which reads every row. A
+    // query with values is prepared once per text and kept; kept from before
+    // a change of the table's columns, it is prepared again and run once more.
     void consultar(const QString& sql, const QList<QVariant>& valores, const std::function<void(QSqlQuery&)>& ler,
                    const QString& fonte);
     // Runs a statement prepared once per text and kept for reuse; returns the
     // count of rows it changed.
     int executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
+
+    // What the record sets worked out of a kept query's columns, kept and
+    // dropped with the statement; null when none is kept.
+    std::shared_ptr<const DescricaoDeColunas> descricaoGuardada(const QString& sql) const
+    {
+        return m_descricoes.value(sql);
+    }
+    void guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao);
 
     // The canonical spelling of a column name the engine returned.
     virtual QString nomeDeColuna(const QString& nome) const { return nome; }
@@ -69,6 +80,9 @@ protected:
     Sessao(Motor motor, LigacaoQt ligacao);
 
     void setLocal(const QString& local) { m_local = local; }
+    // While a kept query runs: the engine must not compile it again on its
+    // own (see SessaoSQLite).
+    bool executandoGuardada() const { return m_executandoGuardada; }
     QSqlDatabase& bancoQt() { return m_ligacao.banco(); }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
@@ -93,6 +107,9 @@ private:
     template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
     QSqlQuery novaConsulta();
     QSqlQuery& preparado(const QString& sql, const QString& fonte);
+    // Drops a kept statement, or all of them, with what was kept of them.
+    void esquecer(const QString& sql);
+    void esquecerTodos();
     static void vincular(QSqlQuery& q, const QList<QVariant>& valores);
     Erro transacaoPerdida(const QString& fonte) const;
 
@@ -103,7 +120,10 @@ private:
     bool m_perdida = false;
     bool m_reusavel = false;
     QString m_motivoDaPerda;  // the engine's words when the link fell
+    bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
+    bool m_executandoGuardada = false;
     QHash<QString, QSqlQuery> m_preparados;
+    QHash<QString, std::shared_ptr<const DescricaoDeColunas>> m_descricoes;
 };
 
 }  // namespace db

@@ -5,9 +5,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <limits>
+#include <sqlite3.h>
 
 namespace db {
 
@@ -19,6 +21,14 @@ const QString fonteAbrir = QStringLiteral("Connection.Open");
 {
     throw Erro(ErroNumero::FalhaGenerica,
                QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2").arg(arquivo, motivo), fonteAbrir);
+}
+
+sqlite3* alcaDe(const QSqlDatabase& banco)
+{
+    const QVariant alca = banco.driver()->handle();
+    if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(alca.constData());
 }
 
 }  // namespace
@@ -36,6 +46,7 @@ SessaoSQLite::SessaoSQLite(LigacaoQt ligacao) : Sessao(Motor::SQLite, std::move(
 
 SessaoSQLite::~SessaoSQLite()
 {
+    autorizar(false);
     if (m_identidade && reusavel() && semTabelasTemporarias())
         ReservaSQLite::devolver(soltarLigacao(), m_arquivo, *m_identidade);
 }
@@ -85,6 +96,23 @@ void SessaoSQLite::configurar(int commandTimeout)
     executarDireto(QStringLiteral("PRAGMA synchronous = FULL"), fonteAbrir);
     executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
     aplicarCommandTimeout(commandTimeout);
+    autorizar(true);
+}
+
+// SQLite compiles a kept statement again inside its step when another
+// connection changed the schema, and Qt's driver then writes the row's new
+// columns past the values it sized for the old ones. So, while a kept query
+// runs, compiling is refused: the step fails with AUTH and the session
+// prepares the statement again itself.
+int SessaoSQLite::autorizacao(void* sessao, int, const char*, const char*, const char*, const char*)
+{
+    return static_cast<const SessaoSQLite*>(sessao)->executandoGuardada() ? SQLITE_DENY : SQLITE_OK;
+}
+
+void SessaoSQLite::autorizar(bool sessao)
+{
+    if (sqlite3* alca = alcaDe(banco()))
+        sqlite3_set_authorizer(alca, sessao ? &autorizacao : nullptr, sessao ? this : nullptr);
 }
 
 bool SessaoSQLite::semTabelasTemporarias()

@@ -26,6 +26,9 @@ private:
     // Temporary tables belong to the connection that made them; a handle
     // holding some is not handed to another.
     bool semTabelasTemporarias();
+    // The engine's authoriser of the handle: this session, or none.
+    void autorizar(bool sessao);
+    static int autorizacao(void* sessao, int acao, const char*, const char*, const char*, const char*);
 
     QString m_arquivo;  // canonical path, once open
     std::optional<ReservaSQLite::Identidade> m_identidade;

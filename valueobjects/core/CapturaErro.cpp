@@ -2,7 +2,12 @@
 
 void ModuloErro::CapturaErro(const QString& texto)
 {
-    m_salvo = Erro::atual();
+    CapturaErro(Erro::atual(), texto);
+}
+
+void ModuloErro::CapturaErro(const Erro& erro, const QString& texto)
+{
+    m_salvo = erro;
     if (!texto.isEmpty())
         m_salvo.setDescricao(m_salvo.descricao() + QLatin1Char(' ') + texto);
 }

@@ -10,6 +10,8 @@ public:
     // a catch block); a non-empty text is appended to the description after
     // one blank.
     void CapturaErro(const QString& texto);
+    // The same for an error the caller already holds.
+    void CapturaErro(const Erro& erro, const QString& texto);
     // Last step of a handler: raises the saved error again with the text
     // appended to its source, nothing inserted between them.
     [[noreturn]] void LancaErro(const QString& texto) const;

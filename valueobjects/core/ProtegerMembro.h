@@ -1,12 +1,14 @@
 #pragma once
 
+#include "Erro.h"
+
 #include <functional>
 
 class ModuloErro;
 
 namespace detalhe {
-// The failure half of the handler; call it inside a catch block.
-[[noreturn]] void relancarDoMembro(ModuloErro& modulo, const char* classe, const char* membro,
+// The failure half of the handler, given the error being handled.
+[[noreturn]] void relancarDoMembro(ModuloErro& modulo, const Erro& erro, const char* classe, const char* membro,
                                    const std::function<void()>& limpeza);
 }  // namespace detalhe
 
@@ -20,10 +22,15 @@ template <class F, class L>
 auto protegerMembro(ModuloErro& modulo, const char* classe, const char* membro, F&& corpo, L&& limpeza)
     -> decltype(corpo())
 {
+    // The system's own errors are taken as caught: asking the runtime for
+    // the error in flight rethrows it, which a lookup that misses pays at
+    // every member it passes.
     try {
         return corpo();
+    } catch (const Erro& e) {
+        detalhe::relancarDoMembro(modulo, e, classe, membro, limpeza);
     } catch (...) {
-        detalhe::relancarDoMembro(modulo, classe, membro, limpeza);
+        detalhe::relancarDoMembro(modulo, Erro::atual(), classe, membro, limpeza);
     }
 }
 

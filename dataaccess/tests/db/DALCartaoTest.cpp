@@ -135,4 +135,31 @@ TEST_F(DALCartaoTest, FalhaDaConsultaFechaOColchete)
     sistema.AbrirConexao(QStringLiteral("Teste"));
 }
 
+// Each keystroke of the card number reads the card by its key through a
+// statement the connection keeps; a column another station added to the
+// table since then (its upgrade ran first) does not stop the reads.
+TEST_F(DALCartaoTest, LidoPelaChaveDepoisQueOutraConexaoMudouATabela)
+{
+    inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "2"}, {"Nm_TipoCartao", "'FROTA'"}});
+    for (const auto& [codigo, nome] : {std::pair{"7", "'ANA'"}, std::pair{"8", "'BIA'"}})
+        inserir(QStringLiteral("Cartao"),
+                {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "2"}, {"Cd_Cartao", codigo}, {"Nm_Pessoa", nome}});
+    cartao(2, 7);
+    EXPECT_EQ(dal.Consultar().Nm_Pessoa, QStringLiteral("ANA"));
+
+    db::Connection outra;
+    outra.setConnectionString(banco.stringConexao());
+    outra.Open();
+    outra.Execute(QStringLiteral("ALTER TABLE Cartao ADD COLUMN Ds_Apelido varchar(20)"));
+    outra.Close();
+
+    cartao(2, 8);
+    EXPECT_EQ(dal.Consultar().Nm_Pessoa, QStringLiteral("BIA"));
+    cartao(2, 9);
+    EXPECT_EQ(erroDe([&] { dal.Consultar(); }).numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_FALSE(dal.Existe());
+    cartao(2, 7);
+    EXPECT_TRUE(dal.Existe());
+}
+
 }  // namespace

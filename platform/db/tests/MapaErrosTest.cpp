@@ -41,3 +41,31 @@ TEST(MapaErros, ConexaoPerdidaSoQuandoALigacaoCaiu)
         EXPECT_FALSE(MapaErros::conexaoPerdida(erro, Motor::SQLite)) << c.sqlstate;
     }
 }
+
+// Only a kept statement whose table changed under it is prepared again and
+// run once more; any other failure of it is reported as it came.
+TEST(MapaErros, PlanoObsoletoSoQuandoATabelaMudouSobAInstrucao)
+{
+    struct Caso {
+        Motor motor;
+        const char* codigo;
+        const char* textoDoServidor;
+        bool obsoleto;
+    };
+    const Caso casos[] = {
+        {Motor::PostgreSQL, "0A000", "ERROR:  cached plan must not change result type", true},
+        {Motor::PostgreSQL, "0A000", "ERROR:  cannot use subquery in check constraint", false},
+        {Motor::PostgreSQL, "42703", "ERROR:  column \"ds_nova\" does not exist", false},
+        {Motor::PostgreSQL, "57014", "ERROR:  canceling statement due to statement timeout", false},
+        {Motor::SQLite, "17", "database schema has changed", true},
+        {Motor::SQLite, "23", "not authorized", true},
+        {Motor::SQLite, "5", "database is locked", false},
+        {Motor::SQLite, "1", "no such column: Ds_Nova", false},
+        {Motor::SQLite, "", "", false},
+    };
+    for (const Caso& c : casos) {
+        const QSqlError erro(QString(), QString::fromUtf8(c.textoDoServidor), QSqlError::StatementError,
+                             QString::fromUtf8(c.codigo));
+        EXPECT_EQ(MapaErros::planoObsoleto(erro, c.motor), c.obsoleto) << c.codigo << " " << c.textoDoServidor;
+    }
+}

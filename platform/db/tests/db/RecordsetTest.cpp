@@ -334,3 +334,44 @@ TEST_F(RecordsetBanco, FalhaNoMeioDaLeituraNaoDaUmConjuntoPelaMetade)
     conexao.CommitTrans();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
 }
+
+// A query with markers is prepared once per connection and kept. Another
+// connection adding a column to the table makes PostgreSQL refuse the kept
+// plan; the query is prepared again, and its rows come with the new column
+// and can still be written back by their key, inside a transaction too.
+TEST_F(RecordsetBanco, ConsultaComMarcadoresSegueATabelaMudadaPorOutraConexao)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, 'um')"));
+    const QString sql = QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = ? AND Ds_Texto = ?");
+    const auto ler = [&](const QString& texto) {
+        Recordset rs;
+        rs.Open(sql, {int32_t(1), texto}, &conexao, adOpenKeyset, adLockOptimistic);
+        return rs;
+    };
+    ASSERT_EQ(ler(QStringLiteral("um")).FieldCount(), nomes.size());
+
+    Connection outra;
+    outra.setConnectionString(banco->stringConexao());
+    outra.Open();
+    QString texto = QStringLiteral("um");
+    for (const bool emTransacao : {false, true}) {
+        SCOPED_TRACE(emTransacao ? "inside a transaction" : "outside a transaction");
+        const QString nova = emTransacao ? QStringLiteral("Ds_Segunda") : QStringLiteral("Ds_Primeira");
+        outra.Execute(QStringLiteral("ALTER TABLE Valores ADD COLUMN %1 varchar(10)").arg(nova));
+        outra.Execute(QStringLiteral("UPDATE Valores SET %1 = 'nova'").arg(nova));
+        if (emTransacao)
+            conexao.BeginTrans();
+
+        Recordset rs = ler(texto);
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.FieldCount(), nomes.size() + (emTransacao ? 2 : 1));
+        EXPECT_EQ(rs.valor(nova).paraString(), QStringLiteral("nova"));
+        texto = QStringLiteral("mudado ") + nova;
+        rs.Fields(QStringLiteral("Ds_Texto")).setValue(texto);
+        rs.Update();
+        if (emTransacao)
+            conexao.CommitTrans();
+        EXPECT_EQ(valorDe(outra, QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = 1")), texto);
+    }
+    outra.Close();
+}
