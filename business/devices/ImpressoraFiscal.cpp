@@ -975,6 +975,16 @@ bool ImpressoraFiscal::CupomFiscalEstaAberto()
     });
 }
 
+bool ImpressoraFiscal::FechamentoDeCupomIniciado()
+{
+    return noMembro("FechamentoDeCupomIniciado", [&] {
+        qint16 flags = 0;
+        AguardarParaEnviarProximoComando();
+        aplicarRetorno(biblioteca().FlagsFiscais(flags), "FechamentoDeCupomIniciado");
+        return flags > 0 && (flags & 3) == 3;
+    });
+}
+
 namespace {
 // The tax code of goods: the fixed codes, or the rate.
 QString tributacaoDaMercadoria(const VOProduto& produto)

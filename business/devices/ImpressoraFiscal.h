@@ -71,6 +71,8 @@ public:
     // product's record and the user company; it may raise the item's quantity.
     virtual void AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa, const QString& Ds_Endereco);
     virtual bool CupomFiscalEstaAberto();
+    // Whether the open coupon's closing was started: its payments are due.
+    virtual bool FechamentoDeCupomIniciado();
     virtual void VenderItem(VOItemCupomFiscal& ObVOItem, const VOProduto& ObVOProduto,
                             BOEmpresaUsuaria& mObBOEmpresaUsuaria);
     virtual void VenderItemPP(int32_t Cd_Produto, const Currency& Qt_Unidade, const Currency& Vl_Unitario,

@@ -1823,7 +1823,9 @@ struct CupomFiscal::Conclusao {
 bool CupomFiscal::IniciarFechamentoCupom()
 {
     return protegido("IniciarFechamentoCupom", [this] {
-        if (m_andamento == 2)
+        // A closing the printer already started (a refused card, or a run
+        // ended while paying) is not started again: the printer refuses it.
+        if (m_andamento == 2 || mObBOImpressora().FechamentoDeCupomIniciado())
             return;
         const VOCupomFiscal& vo = m_cupom->ObVO();
         mObBOImpressora().IniciarFechamentoDeCupom(vo.Vl_Total - vo.Vl_TotalLiquido, Currency());
