@@ -134,14 +134,17 @@ void VendaNoZAV::receber(const QString& tipo, const QString& valor)
     // The type chosen sets the value's field and dates the receipt today;
     // a value the cashier types goes in after that.
     ASSERT_TRUE(esperarAte([&] {
-        return m_canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+        return m_canal.ler(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")).texto == tipo
+            && m_canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
     }, Prazo));
-    if (m_canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).habilitado) {
-        ASSERT_EQ(m_canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor).toStdString(), "");
-    }
-    ASSERT_TRUE(
-        esperarAte([&] { return m_canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto == valor; }, Prazo))
-        << m_canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString();
+    // The field may be set up again a moment later: the value is typed
+    // while the field takes it and shows another.
+    ASSERT_TRUE(esperarAte([&] {
+        const ClienteDoCanal::Leitura campo = m_canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento"));
+        if (campo.texto != valor && campo.habilitado)
+            m_canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor);
+        return campo.texto == valor;
+    }, Prazo)) << m_canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString();
     clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
 }
 
