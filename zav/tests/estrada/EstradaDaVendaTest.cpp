@@ -5,31 +5,24 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDaEstrada.h"
 #include "EstacaoDemo.h"
-#include "Data.h"
 #include "Erro.h"
 #include "ImpressoraDeSoftware.h"
 #include "ProgramaEmProcesso.h"
+#include "VendaNoZAV.h"
 
-#include <QDate>
 #include <QDir>
 #include <QJsonObject>
-#include <QRegularExpression>
-#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
 
 using teste::ClienteDoCanal;
+using teste::VendaNoZAV;
+using teste::texto;
 
-constexpr int Prazo = 60000;  // ms: a start or a tick of a program under the sanitizers
-
-const QString AcertadaSemNota = QStringLiteral("ACERTADA(S/EMISSÃO N.F.");
+constexpr int Prazo = VendaNoZAV::Prazo;
+const QString& AcertadaSemNota = VendaNoZAV::AcertadaSemNota;
 const QString PerguntaDeCancelamento = QStringLiteral("Tem certeza que deseja cancelar esse cupom?");
-
-std::string texto(const QStringList& linhas)
-{
-    return linhas.join(QLatin1Char('\n')).toStdString();
-}
 
 // The road of a sale over the real programs, each a process of its own, on
 // a station of the engine under test: ZAV offscreen driven through its
@@ -48,150 +41,15 @@ protected:
         }
     }
 
-    void iniciarZAV()
-    {
-        ASSERT_TRUE(zav.iniciar(estacao.ambiente()));
-        ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("ZAV.canal")), Prazo));
-    }
-
-    bool janelaVisivel(const QString& nome) { return canal.janelas().contains(nome); }
-    bool controleVisivel(const QString& nome) { return canal.ler(nome).visivel; }
-
-    // The demonstration's cashier logs in; the shift the login offers to
-    // open is accepted the first time.
-    void entrar(bool abrirCaixa)
-    {
-        ASSERT_TRUE(teste::esperarAte([&] { return janelaVisivel(QStringLiteral("Senha")); }, Prazo));
-        if (abrirCaixa) {
-            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
-        }
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::Login).toStdString(), "");
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
-        // Before dawn the login offers yesterday's shift: the cashier opens today's.
-        ASSERT_EQ(canal.escrever(QStringLiteral("Senha/Dt_Abertura"),
-                                 QDate::currentDate().toString(QStringLiteral("dd/MM/yyyy")))
-                      .toStdString(),
-                  "");
-        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-        // The login is over when it clears the password it took; the main
-        // window shows a moment before.
-        ASSERT_TRUE(teste::esperarAte([&] {
-            return janelaVisivel(QStringLiteral("Principal"))
-                && canal.ler(QStringLiteral("Senha/Ds_Senha")).texto.isEmpty();
-        }, Prazo)) << texto(canal.janelas());
-    }
-
-    // "Vender" from the menu: the sale screen on its first step.
-    void abrirVenda()
-    {
-        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Tp_Venda")); }, Prazo))
-            << canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).erro.toStdString() << texto(canal.janelas())
-            << texto(dialogosSemResposta()) << logDeErros();
-    }
-
-    // A settled sale without an invoice started: its coupon opened.
-    void abrirCupom()
-    {
-        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_Venda"), AcertadaSemNota).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdVenderItens")).habilitado; },
-                                      Prazo));
-        ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdVenderItens")).toStdString(), "");
-    }
-
-    // The opening done: the coupon open on the printer is the database's
-    // open row. (The screen shows the coupon open a moment before it is saved.)
-    bool cupomAbertoGravado()
-    {
-        const EstadoECF e = impressora.estado();
-        return e.cupomAberto() && teste::divergenciasDaVenda(e, estacao).isEmpty();
-    }
-
-    // The item step sells the pump's pending dispensing of that total, the
-    // one the list loads first.
-    void venderAbastecimento(int bomba, const QString& total)
-    {
-        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL"))
-                      .toStdString(),
-                  "");
-        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")); }, Prazo));
-        ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Cd_Bomba"), QString::number(bomba)).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.contains(total); },
-                                      Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.toStdString() << texto(dialogosSemResposta());
-        if (abastecimentoAntesDoCaixa()) {
-            ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
-        }
-        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
-    }
-
-    // The screen turns its step buttons off and on while it loads what a
-    // field changed: the click is taken once the button is on again.
-    void clicarQuandoHabilitado(const QString& botao)
-    {
-        QString recusa;
-        ASSERT_TRUE(teste::esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo))
-            << recusa.toStdString();
-    }
-
-    // The box keeps a dispensing's end to the minute: one of the shift's
-    // first minute reads as older than the shift, which the cashier is asked
-    // to confirm.
-    bool abastecimentoAntesDoCaixa()
-    {
-        const QDateTime termino =
-            estacao.ler(QStringLiteral("SELECT Dt_Termino FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"))
-                .paraData();
-        const QTime abertura = QTime::fromString(
-            estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
-                .paraString()
-                .trimmed(),
-            QStringLiteral("hh:mm:ss"));
-        return Data::civil(termino.date(), abertura) > termino;
-    }
-
-    // The payment step takes that much cash.
-    void pagarEmDinheiro(const QString& valor)
-    {
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda")).habilitado; },
-                                      Prazo))
-            << texto(dialogosSemResposta()) << logDeErros();
-        ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdReceberVenda")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); },
-                                      Prazo));
-        ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), QStringLiteral("DINHEIRO"))
-                      .toStdString(),
-                  "");
-        // The type chosen clears the value and dates the receipt today; the
-        // value is typed after that.
-        ASSERT_TRUE(teste::esperarAte([&] {
-            return canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
-        }, Prazo));
-        ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto == valor; },
-                                      Prazo));
-        clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
-    }
-
-    // The printer at rest with the database agreeing, or, given, with that
-    // many items on its open coupon.
-    bool impressoraEBancoConcordam(std::optional<size_t> itensAbertos = std::nullopt)
-    {
-        const EstadoECF e = impressora.estado();
-        const bool fase = itensAbertos ? e.cupomAberto() && e.cupom.itens.size() == *itensAbertos : !e.cupomAberto();
-        return fase && teste::divergenciasDaVenda(e, estacao).isEmpty();
-    }
-
-    std::string divergencias() { return texto(teste::divergenciasDaVenda(impressora.estado(), estacao)); }
-
     // Box, Hidrax and ZAV on the sale screen; the box's dispensing of
     // 59,99 at nozzle "05" (pump 2) stored, pending.
     void abastecerEAbrirVenda(teste::CaixaCBC04EmProcesso& caixa, teste::ProgramaEmProcesso& hidrax)
     {
         ASSERT_FALSE(caixa.dispositivo().isEmpty());
         ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
-        iniciarZAV();
-        entrar(true);
-        abrirVenda();
+        venda.iniciarZAV();
+        venda.entrar(true);
+        venda.abrirVenda();
         ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
         ASSERT_TRUE(teste::esperarAte([&] { return abastecimentoPendente() == 1; }, Prazo));
     }
@@ -200,14 +58,14 @@ protected:
     // cash; done when the printer closed it and the database agrees.
     void venderAbastecimentoEmDinheiro()
     {
-        abrirCupom();
-        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
-        venderAbastecimento(2, QStringLiteral("59,99"));
-        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
-            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
-        pagarEmDinheiro(QStringLiteral("100,00"));
-        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
-            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        venda.abrirCupom();
+        ASSERT_TRUE(teste::esperarAte([&] { return venda.cupomAbertoGravado(); }, Prazo)) << venda.divergencias();
+        venda.venderAbastecimento(2, QStringLiteral("59,99"));
+        ASSERT_TRUE(teste::esperarAte([&] { return venda.impressoraEBancoConcordam(1); }, Prazo))
+            << venda.divergencias() << texto(venda.dialogosSemResposta()) << venda.logDeErros();
+        venda.receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
+        ASSERT_TRUE(teste::esperarAte([&] { return venda.impressoraEBancoConcordam(); }, Prazo))
+            << venda.divergencias() << texto(venda.dialogosSemResposta()) << venda.logDeErros();
     }
 
     int64_t abastecimentoPendente()
@@ -218,27 +76,6 @@ protected:
     }
 
     bool cancelarHabilitado() { return canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado; }
-
-    // What the programs wrote to the station's error logs, for a failure's message.
-    std::string logDeErros() const
-    {
-        QByteArray logs;
-        const QDir pasta(estacao.caminho(QStringLiteral("LogErros")));
-        for (const QString& log : pasta.entryList({QStringLiteral("*.log")}, QDir::Files))
-            logs += log.toUtf8() + ":\n" + teste::conteudo(pasta.filePath(log));
-        return logs.toStdString();
-    }
-
-    // The dialogs ZAV showed that no queued answer closed.
-    QStringList dialogosSemResposta()
-    {
-        QStringList sem;
-        for (const QJsonValue& d : canal.dialogos())
-            if (!d.toObject().value(QStringLiteral("respondido")).toBool())
-                sem << d.toObject().value(QStringLiteral("nome")).toString() + QStringLiteral(": ")
-                           + d.toObject().value(QStringLiteral("texto")).toString();
-        return sem;
-    }
 
     // Every scenario ends with the printer and the database agreeing.
     void TearDown() override
@@ -252,19 +89,20 @@ protected:
     teste::ImpressoraDeSoftware impressora{QStringLiteral(ECFSIM), estacao.pastaImpressora(), estacao.raizDrive()};
     teste::ProgramaEmProcesso zav{QStringLiteral(ZAV)};
     ClienteDoCanal canal;
+    VendaNoZAV venda{zav, canal, estacao, impressora};
 };
 
 // The cashier logs in, opens today's shift and reaches the sale screen with
 // no coupon, every box on the way answered and no action refused.
 TEST_F(EstradaDaVenda, LoginEAberturaDaTelaDeVenda)
 {
-    iniciarZAV();
-    entrar(true);
-    abrirVenda();
+    venda.iniciarZAV();
+    venda.entrar(true);
+    venda.abrirVenda();
     // The one condition the station allows is the one offered.
     EXPECT_EQ(canal.ler(QStringLiteral("CupomFiscal/Tp_Venda")).texto.toStdString(), AcertadaSemNota.toStdString());
     EXPECT_FALSE(canal.ler(QStringLiteral("CupomFiscal/cmdCancelarVenda")).habilitado);
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
     EXPECT_EQ(canal.respostasPendentes(), 0);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
@@ -280,10 +118,10 @@ TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
     ASSERT_FALSE(caixa.dispositivo().isEmpty());
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
-    iniciarZAV();
-    entrar(true);
+    venda.iniciarZAV();
+    venda.entrar(true);
     ASSERT_EQ(canal.menu(QStringLiteral("mnuVisualizarBombas")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return controleVisivel(QStringLiteral("Bombas/MSFlexGrid1")); }, Prazo));
+    ASSERT_TRUE(teste::esperarAte([&] { return venda.controleVisivel(QStringLiteral("Bombas/MSFlexGrid1")); }, Prazo));
     // The attendant's dispensings, not only the cashier's.
     ASSERT_EQ(canal.clicar(QStringLiteral("Bombas/Fl_MostrarTodasPendencias")).toStdString(), "");
 
@@ -306,12 +144,12 @@ TEST_F(EstradaDaVenda, AbastecimentoDaCaixaPendenteNasBombas)
 // printer opened and cancelled it, and the database removed its row.
 TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
 {
-    iniciarZAV();
-    entrar(true);
-    abrirVenda();
-    abrirCupom();
-    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo))
-        << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(dialogosSemResposta());
+    venda.iniciarZAV();
+    venda.entrar(true);
+    venda.abrirVenda();
+    venda.abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return venda.cupomAbertoGravado(); }, Prazo))
+        << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(venda.dialogosSemResposta());
     const EstadoECF aberto = impressora.estado();
     EXPECT_TRUE(cancelarHabilitado());
 
@@ -331,7 +169,7 @@ TEST_F(EstradaDaVenda, CupomAbertoECanceladoPeloBotao)
     const QJsonArray dialogos = canal.dialogos();
     ASSERT_FALSE(dialogos.isEmpty());
     EXPECT_EQ(dialogos.last().toObject().value(QStringLiteral("texto")).toString(), PerguntaDeCancelamento);
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_TRUE(teste::esperarAte([&] { return !cancelarHabilitado(); }, Prazo));
 }
@@ -374,7 +212,7 @@ TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
                               .arg(e.cupom.coo))
                   .paraCurrency(),
               Currency::deUnidades(-400100));
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_TRUE(hidrax.rodando());
 }
@@ -397,7 +235,7 @@ TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
         return impressora.estado().memoriaFiscal.size() == 1
             && estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ReducaoZ")).paraLong() == 1
             && !movimento.entryList({QStringLiteral("*.txt")}, QDir::Files).isEmpty();
-    }, Prazo)) << texto(dialogosSemResposta()) << logDeErros();
+    }, Prazo)) << texto(venda.dialogosSemResposta()) << venda.logDeErros();
 
     // The sale's coupon is of the day closed, and the closing printed the
     // nozzles' report after it, before the reduction.
@@ -416,7 +254,7 @@ TEST_F(EstradaDaVenda, ReducaoZDoMenuFiscalFechaODia)
     EXPECT_TRUE(arquivos[0].endsWith(z.movimento.toString(QStringLiteral("ddMMyyyy")) + QStringLiteral(".txt")))
         << arquivos[0].toStdString();
     EXPECT_TRUE(estacao.assinado(teste::conteudo(movimento.filePath(arquivos[0]))));
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
     EXPECT_EQ(canal.respostasPendentes(), 0);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
 }
@@ -429,27 +267,27 @@ class ZAVMortoNaImpressora : public EstradaDaVenda, public ::testing::WithParamI
 // screen: no coupon is lost or doubled and the printer and the database agree.
 TEST_P(ZAVMortoNaImpressora, ReiniciadoImpressoraEBancoConcordam)
 {
-    iniciarZAV();
-    entrar(true);
-    abrirVenda();
+    venda.iniciarZAV();
+    venda.entrar(true);
+    venda.abrirVenda();
     ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam())));
-    abrirCupom();
-    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
+    venda.abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(venda.dialogosSemResposta());
     zav.matar();
     ASSERT_EQ(impressora.ecfsim({QStringLiteral("soltar")}), 0);
     const EstadoECF antes = impressora.estado();
 
-    iniciarZAV();
-    entrar(false);
-    abrirVenda();
+    venda.iniciarZAV();
+    venda.entrar(false);
+    venda.abrirVenda();
     EXPECT_TRUE(teste::esperarAte([&] {
         return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty();
-    }, Prazo)) << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(dialogosSemResposta())
-               << logDeErros();
+    }, Prazo)) << texto(teste::divergenciasDaVenda(impressora.estado(), estacao)) << texto(venda.dialogosSemResposta())
+               << venda.logDeErros();
     EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
                   .paraLong(),
               1);
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ZAVMortoNaImpressora,
@@ -475,32 +313,32 @@ TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     abastecerEAbrirVenda(caixa, hidrax);
-    abrirCupom();
-    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    venda.abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return venda.cupomAbertoGravado(); }, Prazo)) << venda.divergencias();
     ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(GetParam().funcao)));
-    venderAbastecimento(2, QStringLiteral("59,99"));
+    venda.venderAbastecimento(2, QStringLiteral("59,99"));
     if (GetParam().pagando) {
-        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
-        pagarEmDinheiro(QStringLiteral("100,00"));
+        ASSERT_TRUE(teste::esperarAte([&] { return venda.impressoraEBancoConcordam(1); }, Prazo)) << venda.divergencias();
+        venda.receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
     }
-    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(dialogosSemResposta());
+    ASSERT_TRUE(teste::esperarAte([&] { return impressora.segurando(); }, Prazo)) << texto(venda.dialogosSemResposta());
     zav.matar();
     ASSERT_EQ(impressora.ecfsim({QStringLiteral("soltar")}), 0);
     const EstadoECF antes = impressora.estado();
 
-    iniciarZAV();
-    entrar(false);
-    abrirVenda();
+    venda.iniciarZAV();
+    venda.entrar(false);
+    venda.abrirVenda();
     EXPECT_TRUE(teste::esperarAte([&] { return teste::divergenciasDaVenda(impressora.estado(), estacao).isEmpty(); },
                                   Prazo))
-        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        << venda.divergencias() << texto(venda.dialogosSemResposta()) << venda.logDeErros();
     EXPECT_LE(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE No_CupomFiscal = %1").arg(antes.coo))
                   .paraLong(),
               1);
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"))
                   .paraLong(),
               1);
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_EQ(texto(venda.dialogosSemResposta()), "");
 }
 
 std::string nomeDaMorte(const ::testing::TestParamInfo<MorteNaVenda>& info)
