@@ -154,22 +154,27 @@ bool TesteDaEstrada::abastecimentoAntesDoCaixa()
     return Data::civil(termino.date(), abertura) > termino;
 }
 
-void TesteDaEstrada::pagarEmDinheiro(const QString& valor)
+void TesteDaEstrada::receber(const QString& tipo, const QString& valor)
 {
     ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda")).habilitado; }, Prazo))
         << texto(dialogosSemResposta()) << logDeErros();
     ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdReceberVenda")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); }, Prazo));
-    ASSERT_EQ(
-        canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), QStringLiteral("DINHEIRO")).toStdString(), "");
-    // The type chosen clears the value and dates the receipt today; the
-    // value is typed after that.
+    ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), tipo).toStdString(), "");
+    // The type chosen sets the value's field and dates the receipt today;
+    // a value the cashier types goes in after that.
     ASSERT_TRUE(esperarAte([&] {
-        return canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
+        return canal.ler(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")).texto == tipo
+            && canal.ler(QStringLiteral("CupomFiscal/Dt_Recebimento")).texto.contains(QRegularExpression(QStringLiteral("\\d")));
     }, Prazo));
-    ASSERT_EQ(canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor).toStdString(), "");
-    ASSERT_TRUE(
-        esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto == valor; }, Prazo));
+    // The field may be set up again a moment later: the value is typed
+    // while the field takes it and shows another.
+    ASSERT_TRUE(esperarAte([&] {
+        const ClienteDoCanal::Leitura campo = canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento"));
+        if (campo.texto != valor && campo.habilitado)
+            canal.escrever(QStringLiteral("CupomFiscal/Vl_Recebimento"), valor);
+        return campo.texto == valor;
+    }, Prazo)) << canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString();
     clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(4)"));
 }
 
@@ -203,7 +208,7 @@ void TesteDaEstrada::venderAbastecimentoEmDinheiro()
     venderAbastecimento(2, QStringLiteral("59,99"));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
-    pagarEmDinheiro(QStringLiteral("100,00"));
+    receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }

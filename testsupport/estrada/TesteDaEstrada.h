@@ -68,8 +68,9 @@ protected:
     // first minute reads as older than the shift, which the cashier is asked
     // to confirm.
     bool abastecimentoAntesDoCaixa();
-    // The payment step takes that much cash.
-    void pagarEmDinheiro(const QString& valor);
+    // The payment step takes a receipt of that type and value; a card's
+    // value is the one the screen proposes, all that is due.
+    void receber(const QString& tipo, const QString& valor);
     // The printer at rest with the database agreeing, or, given, with that
     // many items on its open coupon.
     bool impressoraEBancoConcordam(std::optional<size_t> itensAbertos = std::nullopt);

@@ -291,7 +291,7 @@ TEST_P(ZAVMortoNaVenda, ReiniciadoNadaSePerdeNemDobra)
         venderAbastecimento(2, QStringLiteral("59,99"));
         ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
         ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(morte.funcao)));
-        pagarEmDinheiro(QStringLiteral("100,00"));
+        receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
     } else {
         ASSERT_TRUE(impressora.segurarApos(QString::fromLatin1(morte.funcao)));
         venderAbastecimento(2, QStringLiteral("59,99"));

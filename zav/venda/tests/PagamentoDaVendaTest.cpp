@@ -948,6 +948,25 @@ TEST_F(CartaoNaVendaTest, CartaoAbaixoDoDevidoNaoSePede)
     EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("IniciaFechamentoCupom")), 1);
 }
 
+// A card refused as the coupon's first payment has had the printer start
+// the coupon's closing: the cash that follows pays on that closing instead
+// of starting it again, and concludes the sale.
+TEST_F(CartaoNaVendaTest, CartaoRecusadoPrimeiroODinheiroConclui)
+{
+    gerenciador.programar(G::TEF, roteiro(Roteiro::Status::Imediato, Roteiro::Resposta::Recusada));
+    abrirVenda({100});
+    caixas.esperar(Negada, vbOK);
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("CARTAO TEF"));
+    ASSERT_FALSE(tela->ReceberVenda());
+    ASSERT_EQ(ecf.estado().cupom.faseAtual(), FaseCupomECF::Totalizado);
+    EXPECT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(concluido());
+    EXPECT_EQ(ecf.estado().cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
+    EXPECT_EQ(recebimentos(), 1);
+}
+
 }  // namespace
 
 namespace {

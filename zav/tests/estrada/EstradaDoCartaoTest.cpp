@@ -1,0 +1,234 @@
+#include "CaixaCBC04EmProcesso.h"
+#include "ConferenciaDaVenda.h"
+#include "Erro.h"
+#include "EsperaComPrazo.h"
+#include "GerenciadorDeCartaoEmProcesso.h"
+#include "TesteDaEstrada.h"
+
+#include <QJsonObject>
+#include <gtest/gtest.h>
+
+namespace {
+
+using teste::GerenciadorDeCartaoEmProcesso;
+const QString Total = QStringLiteral("59,99");
+constexpr int TipoDinheiro = 5;
+constexpr int TipoCartao = 10;
+
+// A fuel sale paid by card over the real programs, each a process of its
+// own, on a station of the engine under test that takes TEF cards: the box
+// simulator and Hidrax store the dispensing, ZAV sells it offscreen driven
+// through its control channel, the software printer prints it and cartaosim
+// answers as the station's TEF manager.
+class EstradaDoCartao : public teste::TesteDaEstrada {
+protected:
+    EstradaDoCartao()
+        : TesteDaEstrada(QStringLiteral(ZAV), QStringLiteral(ECFSIM))
+    {
+    }
+
+    void SetUp() override
+    {
+        TesteDaEstrada::SetUp();
+        if (IsSkipped() || HasFatalFailure())
+            return;
+        try {
+            GerenciadorDeCartaoEmProcesso::instalar(estacao);
+        } catch (const Erro& e) {
+            FAIL() << e.numero() << ' ' << e.descricao().toStdString() << ' ' << e.fonte().toStdString();
+        }
+    }
+
+    // The manager started with those options, the box's dispensing of 59,99
+    // at nozzle "05" (pump 2) stored by Hidrax and sold on a new coupon.
+    void combustivelVendido(const QStringList& opcoesDoGerenciador)
+    {
+        ASSERT_TRUE(cartao.iniciar(estacao.ambiente(), opcoesDoGerenciador));
+        ASSERT_FALSE(caixa.dispositivo().isEmpty());
+        ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+        ASSERT_NO_FATAL_FAILURE(entrar(true));
+        ASSERT_NO_FATAL_FAILURE(abrirVenda());
+        ASSERT_EQ(caixa.abastecer(QStringLiteral("05"), 1000), 0);
+        ASSERT_TRUE(teste::esperarAte([&] { return abastecimentoPendente() == 1; }, Prazo));
+        ASSERT_NO_FATAL_FAILURE(abrirCupom());
+        ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+        ASSERT_NO_FATAL_FAILURE(venderAbastecimento(2, Total));
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
+            << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    }
+
+    // The coupon's receipts of that type: their count and sum.
+    std::pair<int64_t, Currency> recebimentos(int coo, int tipo)
+    {
+        const QString de = QStringLiteral("FROM Recebimento R INNER JOIN RecebimentoCupom C ON C.No_Recebimento = "
+                                          "R.No_Recebimento WHERE C.No_CupomFiscal = %1 AND R.Cd_TipoRecebimento = %2")
+                               .arg(coo)
+                               .arg(tipo);
+        const Variant soma = estacao.ler(QStringLiteral("SELECT SUM(R.Vl_Recebimento) ") + de);
+        return {estacao.ler(QStringLiteral("SELECT COUNT(*) ") + de).paraLong(),
+                soma.ehNull() || soma.ehEmpty() ? Currency() : soma.paraCurrency()};
+    }
+
+    // The number of the card receipt the request named, "" when none.
+    QString identificacao(int indice)
+    {
+        const QStringList pedidos = cartao.pedidosTEF();
+        return indice < pedidos.size() ? pedidos[indice].section(QLatin1Char(' '), 1) : QString();
+    }
+
+    // The texts of the boxes ZAV showed with that title.
+    QStringList caixasDeTitulo(const QString& titulo)
+    {
+        QStringList textos;
+        for (const QJsonValue& d : canal.dialogos())
+            if (d.toObject().value(QStringLiteral("titulo")).toString() == titulo)
+                textos << d.toObject().value(QStringLiteral("texto")).toString();
+        return textos;
+    }
+
+    // The card requested on the sold fuel and ZAV killed while the reply
+    // is pending; once the manager has answered to nobody, ZAV is started
+    // again and the cashier goes back to the sale screen, which takes up
+    // the coupon left open on its item step. Notes the printer at the kill
+    // and the card's receipt.
+    void mortoComARespostaPendenteEReiniciado()
+    {
+        ASSERT_NO_FATAL_FAILURE(combustivelVendido({QStringLiteral("--atraso-resposta"), QStringLiteral("8000")}));
+        ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
+        // Pending: the manager took the request and its status was read.
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return cartao.pedidosTEF().size() == 1 && !cartao.statusNaPasta() && !cartao.respostaNaPasta();
+        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta());
+        zav.matar();
+        ASSERT_TRUE(teste::esperarAte([&] { return cartao.respostaNaPasta(); }, Prazo));
+        recebimento = identificacao(0);
+        morto = impressora.estado();
+        ASSERT_TRUE(morto.cupomAberto());
+        ASSERT_TRUE(morto.cupom.pagamentos.empty());
+
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+        ASSERT_NO_FATAL_FAILURE(entrar(false));
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")) && cartao.pedidosTEF().size() == 2
+                && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0;
+        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta()) << logDeErros();
+    }
+
+    GerenciadorDeCartaoEmProcesso cartao{QStringLiteral(CARTAOSIM), estacao.raizDrive()};
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    QString recebimento;
+    EstadoECF morto;
+};
+
+// The card approved: the card receipt stored and its payment line printed,
+// the sale concluded, then the voucher printed and the operation confirmed
+// with the manager, whose reply no longer waits in its folder.
+TEST_F(EstradaDoCartao, CartaoAprovadoPagaEConfirma)
+{
+    ASSERT_NO_FATAL_FAILURE(combustivelVendido({}));
+    ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
+    ASSERT_TRUE(teste::esperarAte([&] {
+        return impressoraEBancoConcordam() && cartao.pedidosTEF().size() == 2 && !cartao.respostaNaPasta();
+    }, Prazo)) << divergencias() << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta())
+               << logDeErros();
+
+    const QString recebimento = identificacao(0);
+    EXPECT_EQ(texto(cartao.pedidosTEF()), texto({"CRT " + recebimento, "CNF " + recebimento}));
+    EXPECT_FALSE(cartao.statusNaPasta());
+    const EstadoECF e = impressora.estado();
+    EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("CARTAO")), 5999);
+    EXPECT_EQ(e.cupom.pagamentos.size(), 1u);
+    EXPECT_EQ(e.cupom.troco(), 0);
+    const QString bobina = impressora.bobina();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("REDECARD VIA 1"))) << bobina.toStdString();
+    EXPECT_EQ(recebimentos(e.cupom.coo, TipoCartao), std::make_pair(int64_t(1), Currency::deUnidades(599900)));
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT R.No_Recebimento FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
+                                         "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1")
+                              .arg(e.cupom.coo))
+                  .paraString(),
+              recebimento);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Ds_Status FROM TEF WHERE No_Identificacao = %1").arg(recebimento))
+                  .paraString()
+                  .toStdString(),
+              "0");
+    EXPECT_EQ(abastecimentoPendente(), 0);
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+}
+
+// The card refused: the cashier is told, the card receipt is removed and
+// nothing is printed for it; the coupon stays open and is paid in cash.
+TEST_F(EstradaDoCartao, CartaoRecusadoRemoveORecebimentoEODinheiroConclui)
+{
+    ASSERT_NO_FATAL_FAILURE(combustivelVendido({QStringLiteral("--recusar")}));
+    ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
+    ASSERT_TRUE(teste::esperarAte([&] {
+        return cartao.pedidosTEF().size() == 1 && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0
+            && impressoraEBancoConcordam(1);
+    }, Prazo)) << divergencias() << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta())
+               << logDeErros();
+    EXPECT_EQ(texto(caixasDeTitulo(QStringLiteral("Mensagem ao Operador"))), "TRANSACAO NEGADA");
+    const EstadoECF recusado = impressora.estado();
+    EXPECT_TRUE(recusado.cupom.pagamentos.empty());
+    EXPECT_EQ(recebimentos(recusado.coo, TipoCartao).first, 0);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT Ds_Status FROM TEF WHERE No_Identificacao = %1").arg(identificacao(0)))
+                  .paraString()
+                  .toStdString(),
+              "5");
+
+    ASSERT_NO_FATAL_FAILURE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
+    ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    const EstadoECF e = impressora.estado();
+    EXPECT_EQ(e.cupom.coo, recusado.coo);
+    EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
+    EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("CARTAO")), 0);
+    EXPECT_EQ(recebimentos(e.cupom.coo, TipoDinheiro).second, Currency::deUnidades(599900));
+    EXPECT_EQ(texto(cartao.pedidosTEF()), texto({"CRT " + identificacao(0)}));
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+}
+
+// ZAV killed with SIGKILL while the manager has the card request and its
+// reply is still to come; the manager answers to nobody. Started again, the
+// sale screen undoes the pending operation as it loads, before it takes up
+// the coupon left open: the undo names the card's receipt and the reply's
+// transaction, and the printer printed nothing since.
+TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteDesfazAntesDeRetomarOCupom)
+{
+    ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
+    EXPECT_EQ(texto(cartao.pedidosTEF()), texto({"CRT " + recebimento, "NCN " + recebimento}));
+    EXPECT_EQ(texto(caixasDeTitulo(QStringLiteral("Mensagem ao Operador"))),
+              "Cancelada a transacao:\r\nRede:REDECARD\r\nDocumento:1001\r\nValor:59,99\r\n");
+    const EstadoECF e = impressora.estado();
+    EXPECT_EQ(e.coo, morto.coo);
+    EXPECT_TRUE(e.cupom.pagamentos.empty());
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
+}
+
+// Disabled while the undo leaves the card's receipt: the coupon taken up
+// counts it as paid ("59,99" in Vl_PagoCupom), so the cash that then pays
+// it is stored beside a card payment the printer never took, with a change
+// of 100,00 where the printer gave 40,01.
+TEST_F(EstradaDoCartao, DISABLED_ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
+{
+    ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
+    EXPECT_EQ(recebimentos(morto.coo, TipoCartao).first, 0);
+    ASSERT_NO_FATAL_FAILURE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
+    ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    const EstadoECF e = impressora.estado();
+    EXPECT_EQ(e.cupom.coo, morto.coo);
+    EXPECT_EQ(e.cupom.troco(), 4001);
+    EXPECT_EQ(recebimentos(e.cupom.coo, TipoCartao).first, 0);
+    EXPECT_EQ(recebimentos(e.cupom.coo, TipoDinheiro).second, Currency::deUnidades(599900));
+    EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
+}  // namespace
