@@ -194,10 +194,9 @@ TEST_F(ArquivoDeEstado, EstadoJaLidoCedeAoArquivoMudadoPorFora)
     const QByteArray antes = estadoGravado();
     EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1000);
     SimuladorECF outroProcesso(pastaImpressora(), raizDrive());
-    ASSERT_EQ(outroProcesso.VendeItemDepartamento("2            ", "OLEO MOTOR 1L", "II", "00005,000", "0001,000",
-                                                  "00,00", "00,00", "1", "UN"),
-              1);
-    EXPECT_EQ(numero(&SimuladorECF::GrandeTotal, 18), 1500);
+    outroProcesso.definirLigada(false);
+    QByteArray total(18, '0');
+    EXPECT_EQ(sim.GrandeTotal(total), 0) << "switched off by the other process";
     QFile arquivo(sim.arquivoEstado());
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(arquivo.write(antes), antes.size());
