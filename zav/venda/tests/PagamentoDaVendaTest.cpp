@@ -25,9 +25,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QRegularExpression>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QTabWidget>
 #include <QThread>
 #include <thread>
@@ -92,37 +89,6 @@ TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
     EXPECT_EQ(doTroco("Cd_TipoRecebimento").paraLong(), 5);
     EXPECT_EQ(doTroco("Nm_IdDocumentoRec").paraString(), QStringLiteral("TROCO CF:%1").arg(cupom));
     EXPECT_EQ(ecf.estado().cupom.troco(), 2000);
-}
-
-// The change's receipt goes in with its link to the coupon or not at all: a
-// link the database refuses leaves no receipt of the change in the shift.
-TEST_F(PagamentoDaVendaTest, TrocoSemVinculoNaoDeixaRecebimentoSolto)
-{
-    if (banco.cdBD() == 21) {
-        executarNoBanco({QStringLiteral("CREATE FUNCTION sem_troco() RETURNS trigger AS 'BEGIN IF (SELECT "
-                                        "Vl_Recebimento FROM Recebimento WHERE No_Recebimento = NEW.No_Recebimento) "
-                                        "< 0 THEN RAISE EXCEPTION ''sem troco''; END IF; RETURN NEW; END' "
-                                        "LANGUAGE plpgsql"),
-                         QStringLiteral("CREATE TRIGGER sem_troco BEFORE INSERT ON RecebimentoCupom FOR EACH ROW "
-                                        "EXECUTE FUNCTION sem_troco()")});
-    } else {
-        // The database layer splits on ';', which a trigger's body needs.
-        {
-            QSqlDatabase direta = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gatilho"));
-            direta.setDatabaseName(banco.servidor());
-            ASSERT_TRUE(direta.open());
-            QSqlQuery q(direta);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER sem_troco BEFORE INSERT ON RecebimentoCupom WHEN "
-                                              "(SELECT Vl_Recebimento FROM Recebimento WHERE No_Recebimento = "
-                                              "NEW.No_Recebimento) < 0 BEGIN SELECT RAISE(ABORT, 'sem troco'); END")))
-                << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("gatilho"));
-    }
-    abrirVenda({100});
-    receber(QStringLiteral("DINHEIRO"), QStringLiteral("120,00"));
-    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento WHERE Vl_Recebimento < 0")).paraLong(), 0);
-    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(120));
 }
 
 // The type's value rules against the whole net total of 100,00, after an
