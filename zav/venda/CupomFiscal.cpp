@@ -556,9 +556,13 @@ bool CupomFiscal::carregar()
                 condicoes.setListIndex(condicoes.findText(AcertadaSemNota));
                 cmdVenderItens_Click();
                 // Its total struck on the printer, the coupon takes only
-                // payments, from "&Receber" on.
-                if (m_retomarNoPagamento && m_andamento == 1)
-                    setAndamentoCupom(2);
+                // payments, from "&Receber" on; a failed receipt must not
+                // start that closing again.
+                if (m_retomarNoPagamento) {
+                    m_fechamentoIniciado = true;
+                    if (m_andamento == 1)
+                        setAndamentoCupom(2);
+                }
             } else {
                 MostrarTelaInicialDeVendas();
             }

@@ -137,6 +137,25 @@ TEST_F(RetomadaDoCupomTest, TotalFechadoNaImpressoraSegueNoPagamento)
     EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("IniciaFechamentoCupom")), 1);
 }
 
+// Taken up with its total struck, a receipt whose line the printer refuses
+// leaves the closing the printer already started: the same receipt then
+// pays on it and concludes the sale.
+TEST_F(RetomadaDoCupomTest, TotalFechadoRecebimentoRecusadoERepetidoConclui)
+{
+    venderTrintaECinco();
+    ASSERT_TRUE(tela->IniciarFechamentoCupom());
+    ASSERT_TRUE(reiniciarPrograma());
+    ecf.injetarCodigo(QStringLiteral("EfetuaFormaPagamento"), 0);
+    caixas.esperar({QStringLiteral("Problemas ao acessar a impressora de cupom fiscal. Erro na comunicacao"),
+                    QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    EXPECT_FALSE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("35,00")));
+    ecf.limparFalhas();
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("35,00")));
+    esperarConcluido();
+    EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("IniciaFechamentoCupom")), 1);
+}
+
 // A payment stored with its line: the rest is received after the restart
 // and the sale concludes.
 TEST_F(RetomadaDoCupomTest, PagamentoGravadoSegueNoPagamento)
