@@ -482,6 +482,10 @@ void BORecebimento::Sangrar()
 
 // An imported receipt brings its number and its coupon link, which the
 // import stores itself; its number still moves the sequence on.
+// The link is not retried under a fresh number: the row is already stored
+// under the number it has, so the link would name a receipt that is not
+// there and leave the row without its coupon. Its failure goes up, for the
+// caller's transaction to take the row back.
 void BORecebimento::Incluir()
 {
     protegido("Incluir", [&] {
@@ -495,7 +499,7 @@ void BORecebimento::Incluir()
             passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
         passo([&] { dal().Incluir(); });
         if (!m_importando)
-            passo([&] { dal().IncluirRecebimentoCupom(); });
+            dal().IncluirRecebimentoCupom();
         passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });
         emit RegistroIncluido();
     });

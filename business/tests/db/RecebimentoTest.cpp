@@ -12,6 +12,7 @@
 #include "ErroLancado.h"
 #include "RelogioFalso.h"
 #include "TiposDeRecebimento.h"
+#include "TransacaoAberta.h"
 #include "VOEmpresaUsuaria.h"
 #include "VORecebimento.h"
 #include "VORecebimentoCupom.h"
@@ -493,6 +494,31 @@ TEST_F(RecebimentoTest, IncluidoComNumeroEVinculoAoCupom)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento WHERE No_Recebimento = 500")), 1);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom WHERE No_Recebimento = 500")), 0);
     EXPECT_EQ(contador(QStringLiteral("No_Recebimento")).paraLong(), contadorAntes + 1);
+}
+
+// A link left behind under the number the sequencer hands out next: the
+// row goes in under that number and its link is refused as a duplicate. The
+// link is not tried again under a fresh number, which would name a receipt
+// that is not there; the refusal reaches the caller, whose transaction
+// takes the row back.
+TEST_F(RecebimentoTest, VinculoRecusadoNaoMudaDeNumero)
+{
+    recebimento.Incluir(false);  // the receipt sequence's row exists
+    const int32_t numero = contador(QStringLiteral("No_Recebimento")).paraLong();
+    executar(QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Recebimento, No_Impressora, "
+                            "No_CupomFiscal, Dt_Emissao) VALUES (1, %1, 1, 4600, %2)")
+                 .arg(numero)
+                 .arg(DialetoSql::date(hoje)));
+    const int recebimentosAntes = contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento"));
+    const int vinculosAntes = contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom"));
+    novo(dinheiro);
+    {
+        TransacaoAberta transacao(sistema.ObVO(), QStringLiteral("Caixa"));
+        EXPECT_EQ(erroDe([&] { recebimento.Incluir(false); }).numero(), ErroNumero::ViolacaoIntegridade);
+    }
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento")), recebimentosAntes);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom")), vinculosAntes);
+    EXPECT_EQ(contador(QStringLiteral("No_Recebimento")).paraLong(), numero);
 }
 
 TEST_F(RecebimentoTest, TipoRelacionadoSegueOCodigo)
