@@ -1067,7 +1067,12 @@ void CupomFiscal::GravarTroco()
             vinculo.No_Impressora = cupom.No_Impressora;
             vinculo.No_CupomFiscal = cupom.No_CupomFiscal;
             vinculo.Dt_Emissao = cupom.Dt_Emissao();
+            // The receipt, its link to the coupon and the sequencer's step
+            // land together: a receipt left without its link would count in
+            // the shift's cash but not in the coupon's receipts.
+            TransacaoAberta transacao(ajustes(), rotulo("GravarTroco"));
             recebimento.Incluir();
+            transacao.gravar();
         }
         conexao.fechar();
     });

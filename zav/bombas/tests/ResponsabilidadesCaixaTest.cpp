@@ -1,14 +1,12 @@
 #include "PatioNoBanco.h"
 
 #include "BOFuncionario.h"
+#include "GatilhoNoSQLite.h"
 #include "ListBox.h"
 #include "ResponsabilidadesCaixa.h"
 #include "VOFuncionario.h"
 
 #include <QPushButton>
-#include <QSqlDatabase>
-#include <QSqlError>
-#include <QSqlQuery>
 
 namespace {
 
@@ -187,17 +185,9 @@ TEST_F(ResponsabilidadesCaixaTest, PassagemQueNaoFicaDesisteAposOnzeTentativas)
         executar(QStringLiteral("CREATE TRIGGER volta_caixa BEFORE UPDATE ON Bomba FOR EACH ROW "
                                 "WHEN (NEW.Cd_Bomba = 2) EXECUTE FUNCTION volta_caixa()"));
     } else {
-        // The database layer splits on ';', which a trigger's body needs.
-        {
-            QSqlDatabase direta = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("gatilho"));
-            direta.setDatabaseName(banco.servidor());
-            ASSERT_TRUE(direta.open());
-            QSqlQuery q(direta);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TRIGGER volta_caixa AFTER UPDATE ON Bomba WHEN NEW.Cd_Bomba = 2 "
-                                              "BEGIN UPDATE Bomba SET Cd_Caixa = 4 WHERE Cd_Bomba = 2; END")))
-                << q.lastError().text().toStdString();
-        }
-        QSqlDatabase::removeDatabase(QStringLiteral("gatilho"));
+        ASSERT_NO_FATAL_FAILURE(teste::criarGatilhoNoSQLite(
+            banco, QStringLiteral("CREATE TRIGGER volta_caixa AFTER UPDATE ON Bomba WHEN NEW.Cd_Bomba = 2 "
+                                  "BEGIN UPDATE Bomba SET Cd_Caixa = 4 WHERE Cd_Bomba = 2; END")));
     }
     abrir();
     bicos().setSelected(1, true);

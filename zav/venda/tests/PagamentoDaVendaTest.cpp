@@ -1,10 +1,12 @@
 #include "PagamentoNoBanco.h"
 
 #include "BORecebimento.h"
+#include "CaixaQueAnota.h"
 #include "Caminhos.h"
 #include "ComandosFiscais.h"
 #include "Connection.h"
 #include "FormatoBR.h"
+#include "GatilhoNoSQLite.h"
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
 #include "BOEmpresaUsuaria.h"
@@ -90,6 +92,89 @@ TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
     EXPECT_EQ(doTroco("Nm_IdDocumentoRec").paraString(), QStringLiteral("TROCO CF:%1").arg(cupom));
     EXPECT_EQ(ecf.estado().cupom.troco(), 2000);
 }
+
+// The change's receipt, its link to the coupon and the sequencer's step go
+// in together or not at all: whichever of them the database refuses, no
+// receipt of the change is left in the shift, no link names a receipt that
+// is not there, and the counter does not move. The cashier is told, and the
+// sale is not concluded on an unbalanced coupon.
+struct RecusaNoTroco {
+    const char* caso;
+    const char* tabela;
+    const char* evento;
+};
+
+class TrocoRecusadoTest : public PagamentoNoBanco, public ::testing::WithParamInterface<RecusaNoTroco> {
+protected:
+    // Refuses the event while a change receipt (a negative one) is stored.
+    void recusarComTroco(const RecusaNoTroco& c)
+    {
+        const QString tabela = QLatin1String(c.tabela);
+        const QString evento = QLatin1String(c.evento);
+        if (banco.cdBD() == 21) {
+            executarNoBanco({QStringLiteral("CREATE FUNCTION sem_troco() RETURNS trigger AS 'BEGIN IF EXISTS (SELECT "
+                                            "1 FROM Recebimento WHERE Vl_Recebimento < 0) THEN RAISE EXCEPTION "
+                                            "''sem troco''; END IF; RETURN NEW; END' LANGUAGE plpgsql"),
+                             QStringLiteral("CREATE TRIGGER sem_troco BEFORE %1 ON %2 FOR EACH ROW "
+                                            "EXECUTE FUNCTION sem_troco()")
+                                 .arg(evento, tabela)});
+        } else {
+            ASSERT_NO_FATAL_FAILURE(teste::criarGatilhoNoSQLite(
+                banco, QStringLiteral("CREATE TRIGGER sem_troco BEFORE %1 ON %2 WHEN EXISTS (SELECT 1 FROM "
+                                      "Recebimento WHERE Vl_Recebimento < 0) BEGIN SELECT RAISE(ABORT, 'sem troco'); "
+                                      "END")
+                           .arg(evento, tabela)));
+        }
+    }
+    int32_t contadorDeRecebimentos()
+    {
+        return lerDoBanco(
+                   QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Recebimento'"))
+            .paraLong();
+    }
+    int32_t ultimoRecebimento()
+    {
+        return lerDoBanco(QStringLiteral("SELECT MAX(No_Recebimento) FROM Recebimento")).paraLong();
+    }
+};
+
+TEST_P(TrocoRecusadoTest, NadaDoTrocoFicaEAVendaNaoConclui)
+{
+    const RecusaNoTroco& c = GetParam();
+    abrirVenda({100});
+    ASSERT_NO_FATAL_FAILURE(recusarComTroco(c));
+    {
+        teste::CaixaQueAnota anotadas;
+        receber(QStringLiteral("DINHEIRO"), QStringLiteral("120,00"));
+        ASSERT_EQ(anotadas.textos.size(), 2) << anotadas.textos.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(anotadas.textos[0].contains(QLatin1String("sem troco"))) << anotadas.textos[0].toStdString();
+        EXPECT_EQ(anotadas.textos[1].toStdString(),
+                  "Erro:\r01) O valor recebido:120,00 não confere com o valor do cupom:100,00.");
+    }
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento WHERE Vl_Recebimento < 0")).paraLong(), 0);
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom C WHERE NOT EXISTS (SELECT 1 FROM "
+                                        "Recebimento R WHERE R.No_Recebimento = C.No_Recebimento)"))
+                  .paraLong(),
+              0);
+    EXPECT_EQ(contadorDeRecebimentos(), ultimoRecebimento() + 1);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(120));
+    EXPECT_FALSE(concluido());
+    EXPECT_TRUE(ecf.estado().cupomAberto());
+
+    // Once the database takes it, concluding again records the change once.
+    executarNoBanco({banco.cdBD() == 21 ? QStringLiteral("DROP TRIGGER sem_troco ON %1").arg(QLatin1String(c.tabela))
+                                        : QStringLiteral("DROP TRIGGER sem_troco")});
+    EXPECT_TRUE(tela->ConcluirVenda());
+    EXPECT_TRUE(concluido());
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento WHERE Vl_Recebimento = -20")).paraLong(), 1);
+    EXPECT_EQ(contadorDeRecebimentos(), ultimoRecebimento() + 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, TrocoRecusadoTest,
+                         ::testing::Values(RecusaNoTroco{"Vinculo", "RecebimentoCupom", "INSERT"},
+                                           RecusaNoTroco{"Sequenciador", "SequenciadorGeral", "UPDATE"}),
+                         [](const auto& info) { return std::string(info.param.caso); });
 
 // The type's value rules against the whole net total of 100,00, after an
 // earlier cash receipt where one is given.
