@@ -104,6 +104,11 @@ struct RecusaNoTroco {
     const char* evento;
 };
 
+void PrintTo(const RecusaNoTroco& r, std::ostream* os)
+{
+    *os << r.caso;
+}
+
 class TrocoRecusadoTest : public PagamentoNoBanco, public ::testing::WithParamInterface<RecusaNoTroco> {
 protected:
     // Refuses the event while a change receipt (a negative one) is stored.
