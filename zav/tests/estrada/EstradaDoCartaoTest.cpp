@@ -87,6 +87,20 @@ protected:
         return textos;
     }
 
+    // Every box ZAV showed, in order: its title, its text and whether a
+    // queued answer closed it.
+    QStringList caixasMostradas()
+    {
+        QStringList caixas;
+        for (const QJsonValue& d : canal.dialogos()) {
+            const QJsonObject o = d.toObject();
+            caixas << o.value(QStringLiteral("titulo")).toString() + QStringLiteral(" | ")
+                          + o.value(QStringLiteral("texto")).toString()
+                          + (o.value(QStringLiteral("respondido")).toBool() ? QString() : QStringLiteral(" | sem resposta"));
+        }
+        return caixas;
+    }
+
     // The card requested on the sold fuel and ZAV killed while the reply
     // is pending; once the manager has answered to nobody, ZAV is started
     // again and the cashier goes back to the sale screen, which takes up
@@ -114,7 +128,7 @@ protected:
         ASSERT_TRUE(teste::esperarAte([&] {
             return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")) && cartao.pedidosTEF().size() == 2
                 && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0;
-        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta()) << logDeErros();
+        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(caixasMostradas()) << logDeErros();
     }
 
     GerenciadorDeCartaoEmProcesso cartao{QStringLiteral(CARTAOSIM), estacao.raizDrive()};
