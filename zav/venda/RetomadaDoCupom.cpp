@@ -53,7 +53,8 @@ RetomadaDoCupom::Destino RetomadaDoCupom::avaliar(BOCupomFiscal& cupom, uint8_t 
 // grand total; what the printer reached beyond it, within this coupon, are
 // items it never stored. Receipts are stored only after the printer took
 // their line, so the printer's payments match them, the change (a negative
-// receipt) aside.
+// receipt) aside; a card's receipt, stored before its request, went with
+// the undo of its pending operation, which the load runs first.
 RetomadaDoCupom::Destino RetomadaDoCupom::comparar(BOCupomFiscal& cupom)
 {
     const Currency grandeTotal = m_impressora.Vl_GTotal();

@@ -33,6 +33,8 @@ protected:
         relogio.aoCeder = [this] { gerenciador.atender(); };
         ouvir(comandos->ObBOTEF());
         ouvir(comandos->ObBOTecBan());
+        executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eTefCRT) "
+                                "VALUES (10, 'CARTAO TEF', 1)"));
     }
     template <class B> void ouvir(B& bo)
     {
@@ -73,7 +75,8 @@ protected:
     {
         const QString dia = DialetoSql::date(Data::semHora(relogio.agora()));
         executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
-                                "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento) VALUES (1, %1, 5, %2, 20, %3)")
+                                "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Dt_Lancamento) VALUES (1, %1, 10, %2, "
+                                "20, %3, %3)")
                      .arg(numero)
                      .arg(QLatin1String(valor), dia));
         executar(QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
