@@ -876,7 +876,10 @@ bool ComandosFiscais::ContinuaProcessamentoTecBanAndamento()
 {
     bool resultado = false;
     relatarCartao("ContinuaProcessamentoTecBanAndamento",
-                  [&] { resultado = desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan, naoLancado()); });
+                  [&] {
+                      resultado =
+                          desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan, naoLancado());
+                  });
     return resultado;
 }
 

@@ -94,9 +94,10 @@ protected:
         QStringList caixas;
         for (const QJsonValue& d : canal.dialogos()) {
             const QJsonObject o = d.toObject();
+            const bool respondida = o.value(QStringLiteral("respondido")).toBool();
             caixas << o.value(QStringLiteral("titulo")).toString() + QStringLiteral(" | ")
                           + o.value(QStringLiteral("texto")).toString()
-                          + (o.value(QStringLiteral("respondido")).toBool() ? QString() : QStringLiteral(" | sem resposta"));
+                          + (respondida ? QString() : QStringLiteral(" | sem resposta"));
         }
         return caixas;
     }
@@ -134,8 +135,9 @@ protected:
                 && canal.ler(QStringLiteral("CupomFiscal/Vl_PagoCupom")).texto == QLatin1String("0,00")
                 && cartao.pedidosTEF().size() == 2 && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0;
         }, Prazo)) << texto(cartao.pedidosTEF()) << texto(caixasMostradas()) << logDeErros();
-        EXPECT_EQ(texto(caixasMostradas()), texto({QStringLiteral("Mensagem ao Operador | Cancelada a transacao:\r\n"
-                                                                  "Rede:REDECARD\r\nDocumento:1001\r\nValor:59,99\r\n")}));
+        EXPECT_EQ(texto(caixasMostradas()),
+                  texto({QStringLiteral("Mensagem ao Operador | Cancelada a transacao:\r\nRede:REDECARD\r\n"
+                                        "Documento:1001\r\nValor:59,99\r\n")}));
     }
 
     GerenciadorDeCartaoEmProcesso cartao{QStringLiteral(CARTAOSIM), estacao.raizDrive()};

@@ -229,11 +229,12 @@ TEST_F(RetomadaDoCupomTest, CartaoPendenteDesfeitoAntesDeRetomarOCupom)
     relogio.aoCeder = [&] { gerenciador.atender(); };
     venderTrintaECinco();
     ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("10,00")));
-    const int32_t cartao = lerDoBanco(QStringLiteral("SELECT MAX(No_Recebimento) FROM Recebimento")).paraLong() + 1;
+    const int32_t cartao =
+        lerDoBanco(QStringLiteral("SELECT MAX(No_Recebimento) FROM Recebimento")).paraLong() + 1;
     const QString dia = DialetoSql::date(doCupom(QStringLiteral("Dt_Emissao")).paraData());
     executarNoBanco({QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
-                                    "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Dt_Lancamento) VALUES (1, %1, 5, 25, 20, "
-                                    "%2, %2)")
+                                    "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Dt_Lancamento) VALUES (1, %1, 5, "
+                                    "25, 20, %2, %2)")
                          .arg(cartao)
                          .arg(dia),
                      QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
