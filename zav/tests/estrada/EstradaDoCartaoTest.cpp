@@ -5,6 +5,7 @@
 #include "GerenciadorDeCartaoEmProcesso.h"
 #include "TesteDaEstrada.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -113,9 +114,22 @@ protected:
     {
         ASSERT_NO_FATAL_FAILURE(combustivelVendido({QStringLiteral("--atraso-resposta"), QStringLiteral("8000")}));
         ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
-        // Pending: the manager took the request and its status was read.
+        // Pending: the manager took the request and ZAV read its status. The
+        // manager journals the request a moment before it writes the status,
+        // and writes the reply only once the status was read, so no status
+        // yet is not enough: the status is seen and then gone, or gone for
+        // longer than the manager ever takes to write it.
+        bool statusVisto = false;
+        QElapsedTimer semStatus;
         ASSERT_TRUE(teste::esperarAte([&] {
-            return cartao.pedidosTEF().size() == 1 && !cartao.statusNaPasta() && !cartao.respostaNaPasta();
+            statusVisto = statusVisto || cartao.statusNaPasta();
+            if (cartao.pedidosTEF().size() != 1 || cartao.statusNaPasta() || cartao.respostaNaPasta()) {
+                semStatus.invalidate();
+                return false;
+            }
+            if (!semStatus.isValid())
+                semStatus.start();
+            return statusVisto || semStatus.elapsed() > 2000;
         }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta());
         zav.matar();
         ASSERT_TRUE(teste::esperarAte([&] { return cartao.respostaNaPasta(); }, Prazo));
