@@ -133,14 +133,14 @@ TEST_F(CartaoPendenteNaVenda, RespostaPendenteDesfeita)
 // The undo takes the card's receipt only while it is exactly what the
 // printer's open coupon lacks: a line the printer took, another coupon's
 // receipt, or no coupon open on the printer keep it; the coupon's other
-// receipts always stay.
+// receipts always stay, and a receipt already gone is no failure.
 TEST_F(CartaoPendenteNaVenda, RecebimentoQueAImpressoraNaoTomouSaiComODesfeito)
 {
     const struct {
         const char* caso;
-        std::function<void(int32_t cupom)> impressora;  // after the card's receipt was stored
+        std::function<void(int32_t cupom)> depois;  // of the card's receipt stored
         int32_t cupomDoRecebimento;  // relative to the coupon open: 0 is that one
-        bool removido;
+        int32_t linhasDoCartao;  // left of the card's receipt 77 and its link
         int32_t linhasDoDinheiro;  // of the cash receipt 76 and its link
     } casos[] = {
         {"dinheiro na impressora, cartao nao",
@@ -149,14 +149,14 @@ TEST_F(CartaoPendenteNaVenda, RecebimentoQueAImpressoraNaoTomouSaiComODesfeito)
              ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deUnidades(75000)));
              recebimentoDoCupom(76, cupom, "7.50");
          },
-         0, true, 2},
+         0, 0, 2},
         {"linha do cartao na impressora",
          [this](int32_t) {
              driver->IniciarFechamentoDeCupom(Currency(), Currency());
              ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deUnidades(125000)));
          },
-         0, false, 0},
-        {"recebimento de outro cupom", [](int32_t) {}, -1, false, 0},
+         0, 2, 0},
+        {"recebimento de outro cupom", [](int32_t) {}, -1, 2, 0},
         {"nenhum cupom aberto",
          [this](int32_t) {
              driver->IniciarFechamentoDeCupom(Currency(), Currency());
@@ -164,7 +164,13 @@ TEST_F(CartaoPendenteNaVenda, RecebimentoQueAImpressoraNaoTomouSaiComODesfeito)
              QString mensagem;
              ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
          },
-         0, false, 0},
+         0, 2, 0},
+        {"recebimento ja removido",
+         [this](int32_t) {
+             executar(QStringLiteral("DELETE FROM RecebimentoCupom WHERE No_Recebimento = 77"));
+             executar(QStringLiteral("DELETE FROM Recebimento WHERE No_Recebimento = 77"));
+         },
+         0, 0, 0},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
@@ -174,11 +180,11 @@ TEST_F(CartaoPendenteNaVenda, RecebimentoQueAImpressoraNaoTomouSaiComODesfeito)
             driver->CancelarUltimoCupom();
         const int32_t cupom = cupomAberto();
         recebimentoDoCupom(77, cupom + c.cupomDoRecebimento, "12.50");
-        ASSERT_NO_FATAL_FAILURE(c.impressora(cupom));
+        ASSERT_NO_FATAL_FAILURE(c.depois(cupom));
         deixarPendente(gerenciadores[0], QStringLiteral("REDE01"));
         EXPECT_TRUE(gerenciadores[0].recuperar(*comandos));
         EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
-        EXPECT_EQ(linhasDoRecebimento(77), c.removido ? 0 : 2);
+        EXPECT_EQ(linhasDoRecebimento(77), c.linhasDoCartao);
         EXPECT_EQ(linhasDoRecebimento(76), c.linhasDoDinheiro);
     }
 }
