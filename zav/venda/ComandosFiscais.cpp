@@ -17,6 +17,7 @@
 #include "FormularioDialogo.h"
 #include "GravadorDeLogDeErros.h"
 #include "ImpressoraFiscal.h"
+#include "RecebimentoNaoLancado.h"
 #include "Relogio.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCupomFiscal.h"
@@ -156,15 +157,20 @@ int32_t primeiroCupomDoDia(BOSistema& sistema, const VOMapaResumoECF& mapa)
 }
 
 // The reply a card manager left pending (its Windows path) undone by its
-// client; true at once when there is none.
+// client, and the card's receipt the printer never took removed with it;
+// true at once when there is none.
 template <class Registro, class Cliente>
-bool desfazerPendente(Cliente& cliente, ImpressoraFiscal& impressora, const QString& resposta)
+bool desfazerPendente(Cliente& cliente, ImpressoraFiscal& impressora, const QString& resposta,
+                      RecebimentoNaoLancado&& recebimento)
 {
     if (!QFile::exists(Caminhos::doWindows(resposta)))
         return true;
     Registro registro;
     int32_t inativo = 0;
-    return cliente.NCN(&impressora, registro, &inativo);
+    if (!cliente.NCN(&impressora, registro, &inativo))
+        return false;
+    recebimento.remover(registro.C001_Identificacao());
+    return true;
 }
 
 }  // namespace
@@ -853,11 +859,16 @@ void ComandosFiscais::FazerDownloadEFormatarMFDPorContador(int32_t No_Inicial, i
     });
 }
 
+RecebimentoNaoLancado ComandosFiscais::naoLancado()
+{
+    return RecebimentoNaoLancado(m_sistema, m_impressora, m_No_CheckOut);
+}
+
 bool ComandosFiscais::ContinuaProcessamentoTEFAndamento()
 {
     bool resultado = false;
     relatarCartao("ContinuaProcessamentoTEFAndamento",
-                  [&] { resultado = desfazerPendente<registroTEF>(m_tef, m_impressora, RespostaTEF); });
+                  [&] { resultado = desfazerPendente<registroTEF>(m_tef, m_impressora, RespostaTEF, naoLancado()); });
     return resultado;
 }
 
@@ -865,7 +876,10 @@ bool ComandosFiscais::ContinuaProcessamentoTecBanAndamento()
 {
     bool resultado = false;
     relatarCartao("ContinuaProcessamentoTecBanAndamento",
-                  [&] { resultado = desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan); });
+                  [&] {
+                      resultado =
+                          desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan, naoLancado());
+                  });
     return resultado;
 }
 

@@ -19,6 +19,7 @@ class Currency;
 class Erro;
 class GravadorDeLogDeErros;
 class ImpressoraFiscal;
+class RecebimentoNaoLancado;
 
 // The sale screen's commands on its fiscal printer, run inside the sale, at
 // the first coupon of a day and from the main window's fiscal menus: the
@@ -175,6 +176,8 @@ private:
     void reportar(const Erro& e, const char* membro, bool comCupom, bool fecharConexao);
     // The card members' report: an unloaded form (364) passes silently.
     bool relatarCartao(const char* membro, const std::function<void()>& corpo);
+    // Removes the receipt of an undone card operation the printer never took.
+    RecebimentoNaoLancado naoLancado();
     void mostrarConcluido(const QString& texto, const QString& titulo, const QString& caminho);
     void mostrarEspelhoDaLeitura(const QString& Ds_Tipo, const QString& caminho);
     int32_t usuarioDaImpressora();

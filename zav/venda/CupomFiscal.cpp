@@ -530,15 +530,18 @@ bool CupomFiscal::carregar()
             return true;
         }),
         std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
-        std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
-        std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
         std::function<bool()>([this] {
             RedimensionarControles();
             Relogio::atual().cederInterface();
             return true;
         }),
+        // A card operation left pending is undone before the coupon left
+        // open is weighed: the undo removes the card's receipt the printer
+        // never took, which would otherwise cancel that coupon.
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTEFAndamento(); }),
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
+        std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
+        std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
         std::function<bool()>([this] {
             campo<QWidget>("PicturePassos(2)")
                 .setVisible(sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao);

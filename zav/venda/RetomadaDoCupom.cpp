@@ -53,7 +53,8 @@ RetomadaDoCupom::Destino RetomadaDoCupom::avaliar(BOCupomFiscal& cupom, uint8_t 
 // grand total; what the printer reached beyond it, within this coupon, are
 // items it never stored. Receipts are stored only after the printer took
 // their line, so the printer's payments match them, the change (a negative
-// receipt) aside.
+// receipt) aside; a card's receipt, stored before its request, went with
+// the undo of its pending operation, which the load runs first.
 RetomadaDoCupom::Destino RetomadaDoCupom::comparar(BOCupomFiscal& cupom)
 {
     const Currency grandeTotal = m_impressora.Vl_GTotal();
@@ -71,8 +72,7 @@ RetomadaDoCupom::Destino RetomadaDoCupom::comparar(BOCupomFiscal& cupom)
     // A credit sale's one payment line is its whole total, kept in no receipt.
     const int32_t venda = cupom.ObVO().Tp_Venda;
     const bool aCredito = venda >= 10 && venda <= 19;
-    const Currency pago = fechamento ? m_impressora.ValorPagoCupom() : Currency();
-    const bool pagamentosDiferem = !aCredito && pago != recebidoNoBanco(cupom);
+    const bool pagamentosDiferem = !aCredito && pagoNaImpressora(m_impressora) != recebidoNoBanco(cupom);
     if (alem > Currency() || itensDiferem || pagamentosDiferem) {
         if (alem > Currency())
             m_grandeTotalAcertado = grandeTotal;
@@ -90,6 +90,11 @@ Currency RetomadaDoCupom::grandeTotalDoRegistro(uint8_t No_CheckOut)
     vo.No_Impressora = No_CheckOut;
     m_registro.Consultar(false);
     return vo.Vl_GTotal();
+}
+
+Currency RetomadaDoCupom::pagoNaImpressora(ImpressoraFiscal& impressora)
+{
+    return impressora.FechamentoDoCupomIniciado() ? impressora.ValorPagoCupom() : Currency();
 }
 
 Currency RetomadaDoCupom::recebidoNoBanco(BOCupomFiscal& cupom)

@@ -43,10 +43,16 @@ public:
     // is stored open again, as the printer holds it.
     static void reabrirRegistro(BOCupomFiscal& cupom);
 
+    // What the printer's open coupon was paid: nothing before its total
+    // is struck.
+    static Currency pagoNaImpressora(ImpressoraFiscal& impressora);
+    // The sum of the coupon's receipts, its change (a negative receipt)
+    // aside.
+    static Currency recebidoNoBanco(BOCupomFiscal& cupom);
+
 private:
     Destino comparar(BOCupomFiscal& cupom);
     Currency grandeTotalDoRegistro(uint8_t No_CheckOut);
-    static Currency recebidoNoBanco(BOCupomFiscal& cupom);
 
     BOSistema& m_sistema;
     ImpressoraFiscal& m_impressora;

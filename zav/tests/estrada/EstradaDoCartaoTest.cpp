@@ -5,6 +5,7 @@
 #include "GerenciadorDeCartaoEmProcesso.h"
 #include "TesteDaEstrada.h"
 
+#include <QElapsedTimer>
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
@@ -87,18 +88,48 @@ protected:
         return textos;
     }
 
+    // Every box ZAV showed, in order: its title, its text and whether a
+    // queued answer closed it.
+    QStringList caixasMostradas()
+    {
+        QStringList caixas;
+        for (const QJsonValue& d : canal.dialogos()) {
+            const QJsonObject o = d.toObject();
+            const bool respondida = o.value(QStringLiteral("respondido")).toBool();
+            caixas << o.value(QStringLiteral("titulo")).toString() + QStringLiteral(" | ")
+                          + o.value(QStringLiteral("texto")).toString()
+                          + (respondida ? QString() : QStringLiteral(" | sem resposta"));
+        }
+        return caixas;
+    }
+
     // The card requested on the sold fuel and ZAV killed while the reply
-    // is pending; once the manager has answered to nobody, ZAV is started
-    // again and the cashier goes back to the sale screen, which takes up
-    // the coupon left open on its item step. Notes the printer at the kill
-    // and the card's receipt.
+    // is pending, the card's receipt stored and no card line on the
+    // printer; once the manager has answered to nobody, ZAV is started
+    // again and the cashier goes back to the sale screen. Its load shows
+    // one box, the undo's, and takes up the coupon on its payment step, its
+    // total struck by the card step and nothing paid. Notes the printer at
+    // the kill and the card's receipt.
     void mortoComARespostaPendenteEReiniciado()
     {
         ASSERT_NO_FATAL_FAILURE(combustivelVendido({QStringLiteral("--atraso-resposta"), QStringLiteral("8000")}));
         ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
-        // Pending: the manager took the request and its status was read.
+        // Pending: the manager took the request and ZAV read its status. The
+        // manager journals the request a moment before it writes the status,
+        // and writes the reply only once the status was read, so no status
+        // yet is not enough: the status is seen and then gone, or gone for
+        // longer than the manager ever takes to write it.
+        bool statusVisto = false;
+        QElapsedTimer semStatus;
         ASSERT_TRUE(teste::esperarAte([&] {
-            return cartao.pedidosTEF().size() == 1 && !cartao.statusNaPasta() && !cartao.respostaNaPasta();
+            statusVisto = statusVisto || cartao.statusNaPasta();
+            if (cartao.pedidosTEF().size() != 1 || cartao.statusNaPasta() || cartao.respostaNaPasta()) {
+                semStatus.invalidate();
+                return false;
+            }
+            if (!semStatus.isValid())
+                semStatus.start();
+            return statusVisto || semStatus.elapsed() > 2000;
         }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta());
         zav.matar();
         ASSERT_TRUE(teste::esperarAte([&] { return cartao.respostaNaPasta(); }, Prazo));
@@ -106,15 +137,21 @@ protected:
         morto = impressora.estado();
         ASSERT_TRUE(morto.cupomAberto());
         ASSERT_TRUE(morto.cupom.pagamentos.empty());
+        ASSERT_EQ(recebimentos(morto.coo, TipoCartao), std::make_pair(int64_t(1), Currency::deUnidades(599900)));
 
         ASSERT_NO_FATAL_FAILURE(iniciarZAV());
         ASSERT_NO_FATAL_FAILURE(entrar(false));
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
         ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] {
-            return controleVisivel(QStringLiteral("CupomFiscal/Cd_Bomba")) && cartao.pedidosTEF().size() == 2
-                && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0;
-        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(dialogosSemResposta()) << logDeErros();
+            const auto receberVenda = canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda"));
+            return receberVenda.habilitado && receberVenda.visivel
+                && canal.ler(QStringLiteral("CupomFiscal/Vl_PagoCupom")).texto == QLatin1String("0,00")
+                && cartao.pedidosTEF().size() == 2 && !cartao.respostaNaPasta() && canal.respostasPendentes() == 0;
+        }, Prazo)) << texto(cartao.pedidosTEF()) << texto(caixasMostradas()) << logDeErros();
+        EXPECT_EQ(texto(caixasMostradas()),
+                  texto({QStringLiteral("Mensagem ao Operador | Cancelada a transacao:\r\nRede:REDECARD\r\n"
+                                        "Documento:1001\r\nValor:59,99\r\n")}));
     }
 
     GerenciadorDeCartaoEmProcesso cartao{QStringLiteral(CARTAOSIM), estacao.raizDrive()};
@@ -196,40 +233,41 @@ TEST_F(EstradaDoCartao, CartaoRecusadoRemoveORecebimentoEODinheiroConclui)
 
 // ZAV killed with SIGKILL while the manager has the card request and its
 // reply is still to come; the manager answers to nobody. Started again, the
-// sale screen undoes the pending operation as it loads, before it takes up
+// sale screen undoes the pending operation as it loads, before it weighs
 // the coupon left open: the undo names the card's receipt and the reply's
-// transaction, and the printer printed nothing since.
-// Disabled while the load, which now cancels a coupon whose stored receipts
-// the printer never took, no longer takes this one up as the test expects.
-TEST_F(EstradaDoCartao, DISABLED_ZAVMortoComARespostaPendenteDesfazAntesDeRetomarOCupom)
+// transaction, the receipt the printer never took goes with it, and the
+// coupon is taken up, the printer having printed nothing since.
+TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteDesfazAntesDeRetomarOCupom)
 {
     ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
     EXPECT_EQ(texto(cartao.pedidosTEF()), texto({"CRT " + recebimento, "NCN " + recebimento}));
-    EXPECT_EQ(texto(caixasDeTitulo(QStringLiteral("Mensagem ao Operador"))),
-              "Cancelada a transacao:\r\nRede:REDECARD\r\nDocumento:1001\r\nValor:59,99\r\n");
+    EXPECT_EQ(recebimentos(morto.coo, TipoCartao).first, 0);
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom WHERE No_Recebimento = %1")
+                              .arg(recebimento))
+                  .paraLong(),
+              0);
     const EstadoECF e = impressora.estado();
     EXPECT_EQ(e.coo, morto.coo);
+    EXPECT_EQ(e.cancelados, morto.cancelados);
     EXPECT_TRUE(e.cupom.pagamentos.empty());
-    EXPECT_EQ(texto(dialogosSemResposta()), "");
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
 }
 
-// Disabled while the undo leaves the card's receipt: the coupon taken up
-// counts it as paid ("59,99" in Vl_PagoCupom), so the cash that then pays
-// it is stored beside a card payment the printer never took, with a change
-// of 100,00 where the printer gave 40,01.
-TEST_F(EstradaDoCartao, DISABLED_ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
+// The coupon taken up after the undo is paid in cash: only the cash is
+// stored, with the change the printer gave, beside no card receipt.
+TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
 {
     ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
-    EXPECT_EQ(recebimentos(morto.coo, TipoCartao).first, 0);
     ASSERT_NO_FATAL_FAILURE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
     ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
-        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+        << divergencias() << texto(caixasMostradas()) << logDeErros();
     const EstadoECF e = impressora.estado();
     EXPECT_EQ(e.cupom.coo, morto.coo);
+    EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
     EXPECT_EQ(e.cupom.troco(), 4001);
     EXPECT_EQ(recebimentos(e.cupom.coo, TipoCartao).first, 0);
     EXPECT_EQ(recebimentos(e.cupom.coo, TipoDinheiro).second, Currency::deUnidades(599900));
+    EXPECT_EQ(abastecimentoPendente(), 0);
     EXPECT_EQ(texto(dialogosSemResposta()), "");
 }
 

@@ -2,6 +2,7 @@
 
 #include "Caminhos.h"
 #include "Cp1252.h"
+#include "DialetoSql.h"
 #include "GerenciadorCartaoSimulado.h"
 
 #include <QFile>
@@ -32,6 +33,8 @@ protected:
         relogio.aoCeder = [this] { gerenciador.atender(); };
         ouvir(comandos->ObBOTEF());
         ouvir(comandos->ObBOTecBan());
+        executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eTefCRT) "
+                                "VALUES (10, 'CARTAO TEF', 1)"));
     }
     template <class B> void ouvir(B& bo)
     {
@@ -58,6 +61,39 @@ protected:
         f.write(Cp1252::codificar(texto));
     }
 
+    // A coupon of one item of 20,00 the printer holds open; its number.
+    int32_t cupomAberto()
+    {
+        driver->AbrirCupomFiscal(QString(), QString(), QString());
+        driver->VenderItemPP(1, Currency::deInteiro(1), Currency::deInteiro(20), QStringLiteral("ITEM"),
+                             QStringLiteral("FF"));
+        return driver->No_Cupom();
+    }
+    // A receipt of that value stored and linked to that coupon of the day,
+    // as a payment stores it before the printer takes its line.
+    void recebimentoDoCupom(int32_t numero, int32_t No_CupomFiscal, const char* valor)
+    {
+        const QString dia = DialetoSql::date(Data::semHora(relogio.agora()));
+        executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
+                                "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Dt_Lancamento) VALUES (1, %1, 10, %2, "
+                                "20, %3, %3)")
+                     .arg(numero)
+                     .arg(QLatin1String(valor), dia));
+        executar(QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Recebimento) VALUES (1, 1, %1, %2, %3)")
+                     .arg(No_CupomFiscal)
+                     .arg(dia)
+                     .arg(numero));
+    }
+    // Rows of that receipt and of its links.
+    int32_t linhasDoRecebimento(int32_t numero)
+    {
+        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento WHERE No_Recebimento = %1").arg(numero))
+                   .paraLong()
+               + ler(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom WHERE No_Recebimento = %1").arg(numero))
+                     .paraLong();
+    }
+
     GerenciadorCartaoSimulado gerenciador{driveC};
     QStringList mensagens;
     const Gerenciador gerenciadores[2] = {
@@ -69,12 +105,16 @@ protected:
 };
 
 // A reply left pending is undone with its own network and transaction, the
-// operator is told what was cancelled, and both reply files go.
+// operator is told what was cancelled, and both reply files go. The card's
+// receipt the reply names, whose line the printer's open coupon never took,
+// goes with its link.
 TEST_F(CartaoPendenteNaVenda, RespostaPendenteDesfeita)
 {
+    const int32_t numero = cupomAberto();
     for (const Gerenciador& g : gerenciadores) {
         SCOPED_TRACE(g.nome);
         mensagens.clear();
+        recebimentoDoCupom(77, numero, "12.50");
         deixarPendente(g, QStringLiteral("REDE01"));
         EXPECT_TRUE(g.recuperar(*comandos));
         const auto pedidos = gerenciador.solicitacoes(g.qual);
@@ -86,6 +126,66 @@ TEST_F(CartaoPendenteNaVenda, RespostaPendenteDesfeita)
                                                         "Documento:123456\r\nValor:12,50\r\n")});
         EXPECT_FALSE(QFile::exists(resposta(g)));
         EXPECT_FALSE(QFile::exists(QFileInfo(resposta(g)).path() + QStringLiteral("/IntPos.Sts")));
+        EXPECT_EQ(linhasDoRecebimento(77), 0);
+    }
+}
+
+// The undo takes the card's receipt only while it is exactly what the
+// printer's open coupon lacks: a line the printer took, another coupon's
+// receipt, or no coupon open on the printer keep it; the coupon's other
+// receipts always stay, and a receipt already gone is no failure.
+TEST_F(CartaoPendenteNaVenda, RecebimentoQueAImpressoraNaoTomouSaiComODesfeito)
+{
+    const struct {
+        const char* caso;
+        std::function<void(int32_t cupom)> depois;  // of the card's receipt stored
+        int32_t cupomDoRecebimento;  // relative to the coupon open: 0 is that one
+        int32_t linhasDoCartao;  // left of the card's receipt 77 and its link
+        int32_t linhasDoDinheiro;  // of the cash receipt 76 and its link
+    } casos[] = {
+        {"dinheiro na impressora, cartao nao",
+         [this](int32_t cupom) {
+             driver->IniciarFechamentoDeCupom(Currency(), Currency());
+             ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deUnidades(75000)));
+             recebimentoDoCupom(76, cupom, "7.50");
+         },
+         0, 0, 2},
+        {"linha do cartao na impressora",
+         [this](int32_t) {
+             driver->IniciarFechamentoDeCupom(Currency(), Currency());
+             ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deUnidades(125000)));
+         },
+         0, 2, 0},
+        {"recebimento de outro cupom", [](int32_t) {}, -1, 2, 0},
+        {"nenhum cupom aberto",
+         [this](int32_t) {
+             driver->IniciarFechamentoDeCupom(Currency(), Currency());
+             ASSERT_TRUE(driver->LancarRecebimento(QStringLiteral("Dinheiro"), Currency::deInteiro(20)));
+             QString mensagem;
+             ASSERT_TRUE(driver->TerminarFechamentoDeCupom(mensagem));
+         },
+         0, 2, 0},
+        {"recebimento ja removido",
+         [this](int32_t) {
+             executar(QStringLiteral("DELETE FROM RecebimentoCupom WHERE No_Recebimento = 77"));
+             executar(QStringLiteral("DELETE FROM Recebimento WHERE No_Recebimento = 77"));
+         },
+         0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
+        executar(QStringLiteral("DELETE FROM Recebimento"));
+        if (driver->CupomFiscalEstaAberto())
+            driver->CancelarUltimoCupom();
+        const int32_t cupom = cupomAberto();
+        recebimentoDoCupom(77, cupom + c.cupomDoRecebimento, "12.50");
+        ASSERT_NO_FATAL_FAILURE(c.depois(cupom));
+        deixarPendente(gerenciadores[0], QStringLiteral("REDE01"));
+        EXPECT_TRUE(gerenciadores[0].recuperar(*comandos));
+        EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
+        EXPECT_EQ(linhasDoRecebimento(77), c.linhasDoCartao);
+        EXPECT_EQ(linhasDoRecebimento(76), c.linhasDoDinheiro);
     }
 }
 

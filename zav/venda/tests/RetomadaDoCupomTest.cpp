@@ -1,7 +1,13 @@
 #include "PagamentoNoBanco.h"
 
 #include "BOECF.h"
+#include "Caminhos.h"
+#include "Cp1252.h"
+#include "DialetoSql.h"
+#include "GerenciadorCartaoSimulado.h"
 #include "VOECF.h"
+
+#include <QFile>
 
 namespace {
 
@@ -209,6 +215,57 @@ TEST_F(RetomadaDoCupomTest, UltimoItemCanceladoRetomaComOsItensVivos)
     EXPECT_EQ(itensVivos(), 1);
     EXPECT_EQ(doCupom(QStringLiteral("Vl_TotalLiquido")).paraCurrency(), Currency::deInteiro(35));
     EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), 0);
+}
+
+// The run ended while the TEF manager held the request of the card that
+// pays the rest: the card's receipt stored and linked, the printer's total
+// struck, no card line on it, the manager's approval left in its folder.
+// The load undoes the card before it weighs the coupon, the receipt goes
+// with the undo, and the coupon is taken up on its payment step with what
+// the printer took; the cash then pays the rest.
+TEST_F(RetomadaDoCupomTest, CartaoPendenteDesfeitoAntesDeRetomarOCupom)
+{
+    GerenciadorCartaoSimulado gerenciador{driveC};
+    relogio.aoCeder = [&] { gerenciador.atender(); };
+    venderTrintaECinco();
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("10,00")));
+    const int32_t cartao =
+        lerDoBanco(QStringLiteral("SELECT MAX(No_Recebimento) FROM Recebimento")).paraLong() + 1;
+    const QString dia = DialetoSql::date(doCupom(QStringLiteral("Dt_Emissao")).paraData());
+    executarNoBanco({QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
+                                    "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Dt_Lancamento) VALUES (1, %1, 5, "
+                                    "25, 20, %2, %2)")
+                         .arg(cartao)
+                         .arg(dia),
+                     QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, No_Recebimento) VALUES (1, 1, %1, %2, %3)")
+                         .arg(cupom)
+                         .arg(dia)
+                         .arg(cartao)});
+    const QString resposta = Caminhos::juntar(driveC, QStringLiteral("\\TEF_DIAL\\RESP\\IntPos.001"));
+    QDir().mkpath(QFileInfo(resposta).path());
+    QFile arquivo(resposta);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(Cp1252::codificar(GerenciadorCartaoSimulado::resposta(
+        QStringLiteral("CRT"), QString::number(cartao), QStringLiteral("2500"), GerenciadorCartaoSimulado::Roteiro(),
+        relogio.agora(), 1001)));
+    arquivo.close();
+    caixas.esperar({QStringLiteral("Cancelada a transacao:\r\nRede:REDECARD\r\nDocumento:1001\r\nValor:25,00\r\n"),
+                    QStringLiteral("Mensagem ao Operador"), vbOKOnly, vbInformation},
+                   vbOK);
+    ASSERT_TRUE(reiniciarPrograma());
+    const auto pedidos = gerenciador.solicitacoes(GerenciadorCartaoSimulado::Gerenciador::TEF);
+    ASSERT_EQ(pedidos.size(), 1u);
+    EXPECT_TRUE(pedidos.front().startsWith(QStringLiteral("000-000 = NCN\r\n001-000 = %1\r\n").arg(cartao)))
+        << pedidos.front().toStdString();
+    EXPECT_FALSE(QFile::exists(resposta));
+    EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM Recebimento WHERE No_Recebimento = %1").arg(cartao))
+                  .paraLong(),
+              0);
+    EXPECT_EQ(recebimentos(), 1);
+    esperarNoPagamento(QStringLiteral("10,00"));
+    ASSERT_TRUE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("25,00")));
+    esperarConcluido();
 }
 
 // A grand total apart by more than the open coupon holds is not this

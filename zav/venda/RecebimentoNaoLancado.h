@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class BOSistema;
+class ImpressoraFiscal;
+
+// A card payment stores its receipt, linked to the coupon, before it sends
+// the request, and the printer takes its payment line only once the card is
+// approved. A run that ended between the two leaves a receipt the printer
+// never took; once its pending operation is undone nothing can pay with it
+// any more, so it goes, and the coupon's receipts are again the printer's
+// payments.
+class RecebimentoNaoLancado {
+public:
+    RecebimentoNaoLancado(BOSistema& sistema, ImpressoraFiscal& impressora, uint8_t No_CheckOut);
+
+    // The receipt the undone reply names (its identification is the
+    // receipt's number) removed with its link, in one transaction, when it
+    // pays the coupon the printer holds open and is exactly what the
+    // printer's payments lack. True when it was removed.
+    bool remover(const QString& identificacao);
+
+private:
+    BOSistema& m_sistema;
+    ImpressoraFiscal& m_impressora;
+    uint8_t m_No_CheckOut;
+};
