@@ -84,6 +84,7 @@ private:
 
     void seguirRegistro();
     void AtualizarProduto() const;
+    BOProduto& produto() const;
     // The day's dispensings in totaliser order; `lacuna` sees each one whose
     // difference is over a litre and that is no rollover.
     void percorrerDia(const char* membro, const QDateTime& Dt_Verificacao,
@@ -95,6 +96,6 @@ private:
     bool liberado(uint8_t Cd_Bomba, int32_t Cd_Funcionario, const QString& Ds_Senha,
                   const std::function<bool()>& regra);
 
-    std::shared_ptr<BOProduto> m_produto;
+    mutable std::shared_ptr<BOProduto> m_produto;
     int m_ouvinteProduto = 0;
 };
