@@ -176,6 +176,15 @@ void BOBomba::Alterar(bool Ic_GravarResponsabilidades, bool Ic_GravarLiberacaoBo
     });
 }
 
+void BOBomba::GravarUltEncerrante()
+{
+    protegido("GravarUltEncerrante", [&] {
+        Validar(Tp_EdicaoAlteracao);
+        dal().GravarUltEncerrante();
+        emit RegistroAlterado();
+    });
+}
+
 QDateTime BOBomba::DataUltimoAbastecimento()
 {
     return protegido("DataUltimoAbastecimento", [&] { return dal().DataUltimoAbastecimento(); });

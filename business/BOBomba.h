@@ -42,6 +42,9 @@ public:
     void Salvar(bool Ic_GravarResponsabilidades = false);
     // With either flag the release columns are written too.
     void Alterar(bool Ic_GravarResponsabilidades = false, bool Ic_GravarLiberacaoBomba = false);
+    // Alterar for the record's totaliser alone, as the manager stores it
+    // with each dispensing: validated the same, the row not read again.
+    void GravarUltEncerrante();
     db::Recordset Rs_AbastecimentosPendentes(const VOBomba& ObVO);
     db::Recordset Rs_AbastecimentosNaoConferido();
     double UltimoEncerranteEletronico();

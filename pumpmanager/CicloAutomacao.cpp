@@ -520,10 +520,8 @@ bool CicloAutomacao::jaGravado(const VOAbastecimento& registro, double ultimoEnc
 
 // The record's nozzle. The CBC04 driver has just read its row to fill the
 // record, within this same arrival and before any of its writes: that object
-// serves rather than a second read of the row a moment later. Its data
-// access remembers what it read, so the totaliser's update still writes only
-// what changed. A record whose nozzle the driver did not find is looked up
-// here and fails as it must.
+// serves rather than a second read of the row a moment later. A record whose
+// nozzle the driver did not find is looked up here and fails as it must.
 BOBomba& CicloAutomacao::bicoDaChegada(const VOAbastecimento& registro)
 {
     BOBomba* lido = automacao().bicoDoRegistro();
@@ -605,7 +603,7 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
             if (registro.Qt_Litros() != 0 || registro.No_EncerranteFechamento() != 0) {
                 ObAbastecimento.Incluir();
                 bomba.ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
-                bomba.Alterar(false, false);
+                bomba.GravarUltEncerrante();
                 m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
             }
         }
