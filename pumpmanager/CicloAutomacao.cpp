@@ -418,7 +418,7 @@ void CicloAutomacao::mostrarLeitura(CaixaDeLeitura caixa, const QString& texto)
 void CicloAutomacao::guardarContador(int32_t contador)
 {
     configuracao().ObVO().No_ContadorAutomacaoBombas = contador;
-    configuracao().Salvar();
+    configuracao().GravarContador();
     m_contadorGravado = contador;
 }
 

@@ -325,7 +325,26 @@ TEST_F(Gravacao, BicoQueNaoPassaNasRegrasNaoGravaOAbastecimento)
     EXPECT_EQ(caixa.ponteiro(), 0);
     EXPECT_EQ(contadorGuardado(), 999);
     ASSERT_EQ(painel.log.size(), 1);
-    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("computador para baixa autom")))
+    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("computador para baixa autom"), Qt::CaseInsensitive))
+        << painel.log.front().toStdString();
+}
+
+// Another station named another computer the automation manager: this one
+// stores nothing of the record, which stays at the box, and the settings it
+// holds stay as that station left them.
+TEST_F(Gravacao, OutroComputadorGerenciadorNadaGrava)
+{
+    ligar();
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Nm_ComputadorAutomacao = 'PISTA'"));
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(contadorGuardado(), 999);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Nm_ComputadorAutomacao AS v FROM AutomacaoBomba")).paraString(),
+              QStringLiteral("PISTA"));
+    ASSERT_FALSE(painel.log.isEmpty());
+    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("configurado como sendo o gerenciador"), Qt::CaseInsensitive))
         << painel.log.front().toStdString();
 }
 
