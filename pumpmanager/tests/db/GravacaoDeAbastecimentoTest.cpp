@@ -283,6 +283,7 @@ INSTANTIATE_TEST_SUITE_P(Encerrantes, DiferencaDeEncerrante,
 // the generated dispensing and the recorded one.
 TEST_F(Gravacao, BicoAlteradoEntreChegadasVistoNaSeguinte)
 {
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = 1"));
     ligar();
     abastecer("05", 417);
     ciclo->TimerAutomacao_Timer();
