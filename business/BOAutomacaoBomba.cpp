@@ -19,3 +19,13 @@ void BOAutomacaoBomba::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEd
         falhas.se(vo.Nm_ComputadorAutomacao.toUpper() != esteComputador.toUpper(),
                   QStringLiteral(") Esse computador não está configurado como sendo o gerenciador de automação"));
 }
+
+void BOAutomacaoBomba::GravarContador()
+{
+    const bool gravado = !ObVO().Nm_ComputadorAutomacao.isEmpty() && protegido("GravarContador", [&] {
+        Validar(Tp_EdicaoAlteracao);
+        return dal().GravarContador();
+    });
+    if (!gravado)
+        Salvar();
+}

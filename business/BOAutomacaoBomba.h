@@ -11,6 +11,13 @@ class BOAutomacaoBomba : public BO<VOAutomacaoBomba, DALAutomacaoBomba> {
 public:
     BOAutomacaoBomba() : BO("BOAutomacaoBomba") {}
 
+    // Salvar for the box counter alone, as the manager stores it with each
+    // dispensing: validated the same, so only the manager's computer writes,
+    // and the rest of the row, which another station may have changed since
+    // it was read, left as it is. No event: this object holds what the row
+    // now has. Without a manager named, or without a row, it is Salvar.
+    void GravarContador();
+
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
 };

@@ -71,7 +71,7 @@ QString rotulo(const char* membro)
 
 }  // namespace
 
-BOBomba::BOBomba() : BO("BOBomba"), m_produto(std::make_shared<BOProduto>())
+BOBomba::BOBomba() : BO("BOBomba")
 {
     seguirRegistro();
 }
@@ -98,6 +98,16 @@ void BOBomba::setObVO(std::shared_ptr<VOBomba> vo)
 BOProduto& BOBomba::ObBOProduto() const
 {
     AtualizarProduto();
+    return produto();
+}
+
+// Made on first use, as the original's auto-instantiating reference was: the
+// manager makes a nozzle object with every dispensing it reads and never
+// asks for its product.
+BOProduto& BOBomba::produto() const
+{
+    if (!m_produto)
+        m_produto = std::make_shared<BOProduto>();
     return *m_produto;
 }
 
@@ -110,7 +120,7 @@ void BOBomba::setObBOProduto(std::shared_ptr<BOProduto> produto)
 void BOBomba::AtualizarProduto() const
 {
     atualizarNaEmpresa(
-        ObBOSistema(), classe(), "AtualizarProduto", *m_produto,
+        ObBOSistema(), classe(), "AtualizarProduto", produto(),
         [&](const VOProduto& produto) { return produto.Cd_Produto != ObVO().Cd_Produto(); },
         [&](VOProduto& produto) { produto.Cd_Produto = ObVO().Cd_Produto(); },
         [&](BOProduto& produto) {
@@ -162,6 +172,15 @@ void BOBomba::Alterar(bool Ic_GravarResponsabilidades, bool Ic_GravarLiberacaoBo
     protegido("Alterar", [&] {
         Validar(Tp_EdicaoAlteracao);
         dal().Alterar(false, Ic_GravarResponsabilidades, Ic_GravarLiberacaoBomba);
+        emit RegistroAlterado();
+    });
+}
+
+void BOBomba::GravarUltEncerrante()
+{
+    protegido("GravarUltEncerrante", [&] {
+        Validar(Tp_EdicaoAlteracao);
+        dal().GravarUltEncerrante();
         emit RegistroAlterado();
     });
 }

@@ -42,6 +42,9 @@ public:
     void Salvar(bool Ic_GravarResponsabilidades = false);
     // With either flag the release columns are written too.
     void Alterar(bool Ic_GravarResponsabilidades = false, bool Ic_GravarLiberacaoBomba = false);
+    // Alterar for the record's totaliser alone, as the manager stores it
+    // with each dispensing: validated the same, the row not read again.
+    void GravarUltEncerrante();
     db::Recordset Rs_AbastecimentosPendentes(const VOBomba& ObVO);
     db::Recordset Rs_AbastecimentosNaoConferido();
     double UltimoEncerranteEletronico();
@@ -84,6 +87,7 @@ private:
 
     void seguirRegistro();
     void AtualizarProduto() const;
+    BOProduto& produto() const;
     // The day's dispensings in totaliser order; `lacuna` sees each one whose
     // difference is over a litre and that is no rollover.
     void percorrerDia(const char* membro, const QDateTime& Dt_Verificacao,
@@ -95,6 +99,6 @@ private:
     bool liberado(uint8_t Cd_Bomba, int32_t Cd_Funcionario, const QString& Ds_Senha,
                   const std::function<bool()>& regra);
 
-    std::shared_ptr<BOProduto> m_produto;
+    mutable std::shared_ptr<BOProduto> m_produto;
     int m_ouvinteProduto = 0;
 };

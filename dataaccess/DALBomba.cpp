@@ -119,6 +119,24 @@ void DALBomba::Salvar(bool Ic_GravarResponsabilidades)
     });
 }
 
+void DALBomba::GravarUltEncerrante()
+{
+    protegido("GravarUltEncerrante", [&] {
+        const VOBomba& vo = ObVO();
+        int gravadas = 0;
+        ObVOSistema().ConnectionDb().Execute(
+            QStringLiteral("UPDATE Bomba SET No_UltEncerrante = %1 WHERE Cd_PessoaUsuaria = %2 AND Cd_Bomba = %3")
+                .arg(QString::number(vo.No_UltEncerrante, 'g', 17))
+                .arg(vo.Cd_PessoaUsuaria)
+                .arg(vo.Cd_Bomba),
+            gravadas);
+        if (gravadas == 0)
+            recusarAlteracao(false, ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar(),
+                             "GravarUltEncerrante");
+        lembrar({QStringLiteral("No_UltEncerrante")});
+    });
+}
+
 QString DALBomba::doBico(const QString& alias) const
 {
     return QStringLiteral("%1Cd_PessoaUsuaria = %2 AND %1De_EnderecoLogicoBico = %3")

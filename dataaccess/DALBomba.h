@@ -30,6 +30,10 @@ public:
     void Incluir() override;
     // Alterar, or Incluir when the record has no key or no row.
     void Salvar(bool Ic_GravarResponsabilidades = false);
+    // The record's No_UltEncerrante alone, written into the row of its
+    // company and number in one statement on the caller's open connection;
+    // a row that is gone raises 0x80040202 as Alterar does.
+    void GravarUltEncerrante();
 
     // The end of the nozzle's latest dispensing; the empty date without one.
     QDateTime DataUltimoAbastecimento();

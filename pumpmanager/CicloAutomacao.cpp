@@ -418,7 +418,7 @@ void CicloAutomacao::mostrarLeitura(CaixaDeLeitura caixa, const QString& texto)
 void CicloAutomacao::guardarContador(int32_t contador)
 {
     configuracao().ObVO().No_ContadorAutomacaoBombas = contador;
-    configuracao().Salvar();
+    configuracao().GravarContador();
     m_contadorGravado = contador;
 }
 
@@ -518,11 +518,23 @@ bool CicloAutomacao::jaGravado(const VOAbastecimento& registro, double ultimoEnc
            && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 0.005;
 }
 
-std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(double diferenca,
+// The record's nozzle. The CBC04 driver has just read its row to fill the
+// record, within this same arrival and before any of its writes: that object
+// serves rather than a second read of the row a moment later. A record whose
+// nozzle the driver did not find is looked up here and fails as it must.
+BOBomba& CicloAutomacao::bicoDaChegada(const VOAbastecimento& registro)
+{
+    BOBomba* lido = automacao().bicoDoRegistro();
+    if (lido && lido->ObVO().De_EnderecoLogicoBico() == registro.De_EnderecoLogicoBico)
+        return *lido;
+    recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
+    return *m_bomba;
+}
+
+std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(const VOBomba& bomba, double diferenca,
                                                                            const QDateTime& ultimoTermino,
                                                                            double ultimoEncerrante)
 {
-    const VOBomba& bomba = m_bomba->ObVO();
     const Currency preco = bomba.Vl_PrecoVenda();
     const Currency total = preco * diferenca;
     if (preco == Currency())
@@ -560,10 +572,10 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
     const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
     gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
-        recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
-        QDateTime ultimoTermino = m_bomba->DataUltimoAbastecimento();
-        const double ultimoEncerrante = m_bomba->UltimoEncerranteEletronico();
-        const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
+        BOBomba& bomba = bicoDaChegada(registro);
+        QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
+        const double ultimoEncerrante = bomba.UltimoEncerranteEletronico();
+        const uint8_t Cd_Bomba = bomba.ObVO().Cd_Bomba;
         mostrarLeitura(CaixaDeLeitura::No_ProximoContadorAutomacao, QString::number(registro.No_Contador));
         mostrarLeitura(CaixaDeLeitura::No_ProximoContador,
                        QString::number(configuracao().ObVO().No_ContadorAutomacaoBombas));
@@ -578,7 +590,7 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
         if (!repetido) {
             std::unique_ptr<BOAbastecimento> gerado;
             if (diferenca > 0.5 && configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante) {
-                gerado = abastecimentoDaDiferenca(diferenca, ultimoTermino, ultimoEncerrante);
+                gerado = abastecimentoDaDiferenca(bomba.ObVO(), diferenca, ultimoTermino, ultimoEncerrante);
                 ultimoTermino = gerado->ObVO().Dt_Termino;
             }
             if (ultimoTermino >= registro.Dt_Termino)
@@ -590,8 +602,8 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
             registro.Cd_PessoaUsuaria = empresa();
             if (registro.Qt_Litros() != 0 || registro.No_EncerranteFechamento() != 0) {
                 ObAbastecimento.Incluir();
-                m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
-                m_bomba->Alterar(false, false);
+                bomba.ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
+                bomba.GravarUltEncerrante();
                 m_painel.mostrarAbastecimento(mostrado(registro, Cd_Bomba));
             }
         }

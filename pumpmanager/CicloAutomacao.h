@@ -108,8 +108,9 @@ private:
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);
     bool jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const;
-    std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(double diferenca, const QDateTime& ultimoTermino,
-                                                              double ultimoEncerrante);
+    BOBomba& bicoDaChegada(const VOAbastecimento& registro);
+    std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(const VOBomba& bomba, double diferenca,
+                                                              const QDateTime& ultimoTermino, double ultimoEncerrante);
     void concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
                          bool& emTransacao);
     db::Recordset bombasDaEmpresa();

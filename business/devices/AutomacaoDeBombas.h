@@ -35,6 +35,9 @@ public:
     // 0 asks for the next record, any other number for that record.
     virtual void LerAbastecimento(int16_t No_Contador = 0) = 0;
     virtual void IncrementarPonteiroAbastecimento() = 0;
+    // While ChegouAbastecimento runs, the nozzle object holding the row the
+    // driver read for that very record; nullptr when it read none.
+    virtual BOBomba* bicoDoRegistro() { return nullptr; }
     QString De_Andamento() const { return m_andamento; }
     virtual uint8_t No_ComPort() const = 0;
     virtual void setNo_ComPort(uint8_t porta) = 0;

@@ -15,6 +15,8 @@
 #include "StatusBombasCBC04.h"
 #include "VOSistema.h"
 
+#include <QScopeGuard>
+
 namespace {
 
 constexpr char Classe[] = "BOAutomacaoCBC04";
@@ -205,9 +207,18 @@ void BOAutomacaoCBC04::ConsultarStatusBombas()
 
 void BOAutomacaoCBC04::LerAbastecimento(int16_t No_Contador)
 {
+    // The nozzle found for one record is never offered for another, nor
+    // after a read by number inside the handler moved m_bomba on.
+    m_bicoDoRegistro = false;
+    const auto esquecer = qScopeGuard([this] { m_bicoDoRegistro = false; });
     lerAbastecimento(
         No_Contador, [&] { return comCheck([&] { return QuadrosCBC04::registroPorNumero(No_Contador); }); }, 52,
         [this](const QString& lido, BOAbastecimento& a) { return InterpretarChegadaAbastecimento(lido, a); });
+}
+
+BOBomba* BOAutomacaoCBC04::bicoDoRegistro()
+{
+    return m_bicoDoRegistro ? m_bomba.get() : nullptr;
 }
 
 // A record whose fields do not all decode is still delivered, with what did
@@ -254,6 +265,7 @@ bool BOAutomacaoCBC04::acharBico(const QString& endereco)
     bico.setDe_EnderecoLogicoBico(endereco);
     try {
         m_bomba->Consultar(false);
+        m_bicoDoRegistro = true;
         return true;
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)

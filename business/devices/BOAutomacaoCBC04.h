@@ -32,6 +32,7 @@ public:
     bool PararBico(const QString& De_Bomba) override;
     void ConsultarStatusBombas() override;
     void LerAbastecimento(int16_t No_Contador = 0) override;
+    BOBomba* bicoDoRegistro() override;
     bool VerificarPerdaAbastecimento(BOCaixa&) override { return false; }
 
 private:
@@ -48,4 +49,6 @@ private:
 
     DALBomba m_dalBombas;
     QString m_ultimoStatus;
+    // Set while the record being handed over has its nozzle in m_bomba.
+    bool m_bicoDoRegistro = false;
 };

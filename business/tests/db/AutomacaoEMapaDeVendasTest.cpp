@@ -72,6 +72,46 @@ TEST_F(AutomacaoBombaTest, SoOComputadorGerenciadorGrava)
               QStringLiteral("CAIXA1"));
 }
 
+// The manager's box counter after each dispensing: that column alone, so a
+// setting another station saved since the manager read the row stays; only
+// the manager's computer writes it; an unnamed manager or a missing row
+// goes through Salvar, which takes the name and makes the row.
+TEST_F(AutomacaoBombaTest, ContadorDoGerenteSoEssaColuna)
+{
+    const auto contador = [this] {
+        return ler(QStringLiteral("SELECT No_ContadorAutomacaoBombas AS v FROM AutomacaoBomba")).paraLong();
+    };
+    gravarLinha("CAIXA1", 1);
+    BOAutomacaoBomba automacao;
+    automacao.setObBOSistema(&sistema);
+    automacao.ObVO().Cd_PessoaUsuaria = 1;
+    automacao.Consultar(false);
+    executar(QStringLiteral("UPDATE AutomacaoBomba SET Qt_TempoVerificarAbastecimentosPerdidos = 9"));
+    automacao.ObVO().No_ContadorAutomacaoBombas = 41;
+    automacao.GravarContador();
+    EXPECT_EQ(contador(), 41);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_TempoVerificarAbastecimentosPerdidos AS v FROM AutomacaoBomba")).paraLong(),
+              9);
+
+    automacao.ObVO().Nm_ComputadorAutomacao = QStringLiteral("PISTA");
+    automacao.ObVO().No_ContadorAutomacaoBombas = 42;
+    EXPECT_EQ(erroDe([&] { automacao.GravarContador(); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(contador(), 41);
+
+    executar(QStringLiteral("DELETE FROM AutomacaoBomba"));
+    automacao.ObVO().Nm_ComputadorAutomacao = QStringLiteral("CAIXA1");
+    automacao.GravarContador();
+    EXPECT_EQ(contador(), 42);
+
+    executar(QStringLiteral("UPDATE AutomacaoBomba SET Nm_ComputadorAutomacao = ''"));
+    automacao.ObVO().Nm_ComputadorAutomacao.clear();
+    automacao.ObVO().No_ContadorAutomacaoBombas = 43;
+    automacao.GravarContador();
+    EXPECT_EQ(contador(), 43);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_ComputadorAutomacao AS v FROM AutomacaoBomba")).paraString(),
+              QStringLiteral("CAIXA1"));
+}
+
 TEST_F(AutomacaoBombaTest, SistemaLeUmaVezELeDeNovoDepoisDeSalvar)
 {
     // No row: the defaults, without an error, and a new read at every use.

@@ -78,6 +78,30 @@ TEST_F(DALBombaTest, GravacaoDoGerenteNaoApagaPedidoNemLiberacaoGravadosDepoisDa
     EXPECT_FALSE(coluna("Fl_AlterarPrecoAutomacao").paraBoolean());
 }
 
+// The manager's totaliser after a dispensing: that one column of the row
+// read, whatever another station wrote there since, and remembered as
+// written, so a later Alterar leaves a newer value alone; a row gone since
+// the read refuses as Alterar does.
+TEST_F(DALBombaTest, TotalizadorDoGerenteSoEssaColuna)
+{
+    VOBomba& lido = ler(dal, 1);
+    executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1, Qt_AbaMed = 7 WHERE Cd_Bomba = 1"));
+    lido.No_UltEncerrante = 1004.17;
+    lido.Qt_AbaMed = 3;
+    dal.GravarUltEncerrante();
+    EXPECT_DOUBLE_EQ(coluna("No_UltEncerrante").paraDouble(), 1004.17);
+    EXPECT_TRUE(coluna("Fl_AlterarPrecoAutomacao").paraBoolean());
+    EXPECT_DOUBLE_EQ(coluna("Qt_AbaMed").paraDouble(), 7);
+
+    executar(QStringLiteral("UPDATE Bomba SET No_UltEncerrante = 2000 WHERE Cd_Bomba = 1"));
+    dal.Alterar(false, false, false);
+    EXPECT_DOUBLE_EQ(coluna("No_UltEncerrante").paraDouble(), 2000);
+    EXPECT_DOUBLE_EQ(coluna("Qt_AbaMed").paraDouble(), 3);
+
+    executar(QStringLiteral("DELETE FROM Bomba WHERE Cd_Bomba = 1"));
+    EXPECT_EQ(erroDe([&] { dal.GravarUltEncerrante(); }).numero(), ErroNumero::RegistroNaoEncontrado);
+}
+
 struct CasoDeGrupo {
     const char* nome;
     bool responsabilidades;

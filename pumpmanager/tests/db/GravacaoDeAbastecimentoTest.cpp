@@ -278,6 +278,77 @@ INSTANTIATE_TEST_SUITE_P(Encerrantes, DiferencaDeEncerrante,
                                            Diferenca{"semGerar", 990, false, nullptr}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
+// Each arrival works on the nozzle as its row stands then: a shift and a
+// totaliser gap another station stored between two dispensings reach both
+// the generated dispensing and the recorded one.
+TEST_F(Gravacao, BicoAlteradoEntreChegadasVistoNaSeguinte)
+{
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Ic_GerarAbastecimentoDasDiferencasDeEncerrante = 1"));
+    ligar();
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    patio::caixa([this](const QString& sql) { executarNaOutra(sql); }, 8, 50);
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Cd_Caixa = 8 WHERE De_EnderecoLogicoBico = '05'"));
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = 1002.17 "
+                                   "WHERE De_EnderecoLogicoBico = '05' AND Dt_Termino > '2026-12-16 08:00:00'"));
+    abastecer("05", 200, 1);
+    ciclo->TimerAutomacao_Timer();
+
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT Tp_OrigemRegistro, Cd_Caixa, No_EncerranteFechamento FROM Abastecimento "
+                           "WHERE De_EnderecoLogicoBico = '05' AND Dt_Termino > '2026-12-16 09:00:00' "
+                           "ORDER BY Dt_Termino"),
+            &outra->ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    for (const int origem : {Tp_OrigemRegistroGerado, Tp_OrigemRegistroAutomacao}) {
+        ASSERT_FALSE(rs.Eof());
+        EXPECT_EQ(rs.valor(QStringLiteral("Tp_OrigemRegistro")).paraLong(), origem);
+        EXPECT_EQ(rs.valor(QStringLiteral("Cd_Caixa")).paraLong(), 8);
+        rs.MoveNext();
+    }
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_DOUBLE_EQ(
+        valor(QStringLiteral("SELECT No_UltEncerrante AS v FROM Bomba WHERE De_EnderecoLogicoBico = '05'")).paraDouble(),
+        1006.17);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// A nozzle whose row no longer passes the nozzle's rules (here another
+// station cleared its computer for automatic settlement) refuses the
+// totaliser's write: nothing of the arrival is kept and the box keeps it.
+TEST_F(Gravacao, BicoQueNaoPassaNasRegrasNaoGravaOAbastecimento)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Nm_ComputadorBaixaAutomatica = '' "
+                                   "WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(contadorGuardado(), 999);
+    ASSERT_EQ(painel.log.size(), 1);
+    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("computador para baixa autom"), Qt::CaseInsensitive))
+        << painel.log.front().toStdString();
+}
+
+// Another station named another computer the automation manager: this one
+// stores nothing of the record, which stays at the box, and the settings it
+// holds stay as that station left them.
+TEST_F(Gravacao, OutroComputadorGerenciadorNadaGrava)
+{
+    ligar();
+    executarNaOutra(QStringLiteral("UPDATE AutomacaoBomba SET Nm_ComputadorAutomacao = 'PISTA'"));
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 0);
+    EXPECT_EQ(caixa.ponteiro(), 0);
+    EXPECT_EQ(contadorGuardado(), 999);
+    EXPECT_EQ(valor(QStringLiteral("SELECT Nm_ComputadorAutomacao AS v FROM AutomacaoBomba")).paraString(),
+              QStringLiteral("PISTA"));
+    ASSERT_FALSE(painel.log.isEmpty());
+    EXPECT_TRUE(painel.log.front().contains(QStringLiteral("configurado como sendo o gerenciador"), Qt::CaseInsensitive))
+        << painel.log.front().toStdString();
+}
+
 // A record of an address no nozzle has fails each cycle with one error entry
 // and stays at the box.
 TEST_F(Gravacao, EnderecoSemBicoFicaNaCaixa)
