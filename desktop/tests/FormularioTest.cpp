@@ -157,6 +157,28 @@ TEST(Formulario, TeclaIgnoradaPeloControleChegaAoFormularioUmaVez)
     EXPECT_EQ(f.teclas, std::vector<int>{27});
 }
 
+// Enter on a command button with the focus presses it, with the key preview
+// on or off, and the form never sees that Enter; other keys still reach it.
+TEST(Formulario, EnterNoBotaoComOFocoOPressiona)
+{
+    for (const bool preview : {false, true}) {
+        FormularioDeTeste f;
+        f.setKeyPreview(preview);
+        f.show();
+        auto* ok = f.controle<QPushButton>("cmdOk");
+        int cliques = 0;
+        QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+        QTest::keyClick(ok, Qt::Key_Return);
+        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+        QTest::keyClick(ok, Qt::Key_Escape);
+        EXPECT_EQ(cliques, 2) << preview;
+        EXPECT_EQ(f.teclas, preview ? std::vector<int>{27} : std::vector<int>{}) << preview;
+        ok->setEnabled(false);
+        QTest::keyClick(ok, Qt::Key_Return);
+        EXPECT_EQ(cliques, 2) << "a disabled button stays unpressed";
+    }
+}
+
 TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)
 {
     FormularioDeTeste f;

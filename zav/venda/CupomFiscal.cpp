@@ -71,6 +71,7 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
+#include <utility>
 
 namespace {
 
@@ -205,7 +206,7 @@ void CupomFiscal::construirTela()
         {"Cd_Bomba", T::TextBox, {}, 13, QRect(120, 270, 600, 285), {}, 2, "PictureNatureza(1)"},
         {"LblVl_Total", T::Label, QStringLiteral("Abastecimento"), -1, QRect(840, 60, 5000, 195), {}, 0, "PictureNatureza(1)"},
         {"Vl_Total", T::ComboBox, {}, 14, QRect(840, 270, 5800, 315), {}, 0, "PictureNatureza(1)"},
-        {"PictureNatureza(0)", T::Frame, {}, -1, QRect(1600, 1450, 6800, 1200), {}, 0, "PicturePassos(3)"},
+        {"PictureNatureza(0)", T::Frame, {}, -1, QRect(1600, 0, 6800, 1200), {}, 0, "PicturePassos(3)"},
         {"LblQt_Unidade", T::Label, QStringLiteral("Quant."), -1, QRect(120, 60, 900, 195), {}, 0, "PictureNatureza(0)"},
         {"Qt_Unidade", T::MaskEdBox, {}, 15, QRect(120, 270, 900, 285), {}, 0, "PictureNatureza(0)"},
         {"LblCd_CodBarras", T::Label, QStringLiteral("Código de Barras"), -1, QRect(1100, 60, 1600, 195), {}, 0, "PictureNatureza(0)"},
@@ -299,6 +300,14 @@ void CupomFiscal::construirTela()
         concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
         concluir->setFocusPolicy(Qt::NoFocus);
     }
+    // The first three steps lead on through the focus traps; the item and the
+    // payment are concluded from the keyboard by Enter on their ">", which the
+    // tab order reaches after the step's last field.
+    for (const auto& [passo, ultimo] : {std::pair{3, "Cd_PonVen"}, std::pair{4, "Vl_Recebimento"}}) {
+        auto& concluir = campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo)));
+        concluir.setFocusPolicy(Qt::TabFocus);
+        setTabOrder(&campo<QWidget>(ultimo), &concluir);
+    }
     // The step tabs lie over the lower part of the item grid, as designed.
     m_passos->raise();
     m_foco = &campo<ShapeFoco>("ShapeFoco");
@@ -315,6 +324,8 @@ void CupomFiscal::ligarEventos()
     m_seguirFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* agora) {
         if (agora && agora->objectName().startsWith(QLatin1String("CorrecaoErroFoco(")))
             CorrecaoErroFoco_GotFocus(agora->objectName().mid(17, 1).toInt());
+        else if (agora && isAncestorOf(agora) && agora->objectName().startsWith(QLatin1String("cmdConcluir(")))
+            cmdConcluir_GotFocus(agora->objectName().mid(12, 1).toInt());
         else if ((antes && isAncestorOf(antes)) || (agora && isAncestorOf(agora)))
             RealcarFoco();
     });
@@ -810,6 +821,14 @@ void CupomFiscal::CorrecaoErroFoco_GotFocus(int indice)
         }
         for (const char* nome : {"Cd_Bomba", "Cd_CodBarras", "Cd_Produto"})
             focar(nome);
+    });
+}
+
+void CupomFiscal::cmdConcluir_GotFocus(int indice)
+{
+    protegido("cmdConcluir_GotFocus", [&] {
+        m_passos->setCurrentIndex(indice);
+        RealcarFoco();
     });
 }
 

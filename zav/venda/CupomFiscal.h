@@ -223,6 +223,7 @@ private:
     void novoCupom();
     void SSTabPassos_Click();
     void CorrecaoErroFoco_GotFocus(int indice);
+    void cmdConcluir_GotFocus(int indice);
 
     // The conclusion.
     struct Conclusao;

@@ -387,7 +387,9 @@ void EntradaDoItem::Tp_NaturezaProduto_Change()
         if (!mostrar)
             return;
         controle("cmdVenderItens").setEnabled(true);
-        mostrar->move(Twips::pixels(1600), Twips::pixels(1450));
+        // At the top of the item step, beside the nature: lower down, the tabs'
+        // height left the panel's fields out of sight.
+        mostrar->move(Twips::pixels(1600), 0);
         mostrar->show();
     });
 }

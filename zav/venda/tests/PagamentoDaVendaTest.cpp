@@ -76,6 +76,26 @@ TEST_F(PagamentoDaVendaTest, DoisRecebimentosGravamSuasLinhasEConcluemAVenda)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// From the keyboard: Enter on the value reaches the payment's ">", and Enter
+// there records the line.
+TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
+{
+    abrirVenda({100});
+    mostrarTela();
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("DINHEIRO"));
+    auto& valor = controle<QLineEdit>("Vl_Recebimento");
+    valor.setFocus();
+    QTest::keyClicks(&valor, QStringLiteral("100"));
+    QTest::keyClick(&valor, Qt::Key_Return);
+    QWidget* concluir = QApplication::focusWidget();
+    ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(4)"));
+    QTest::keyClick(concluir, Qt::Key_Return);
+    EXPECT_EQ(recebimentos(), 1);
+    EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
+    EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
+}
+
 TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
 {
     abrirVenda({100});

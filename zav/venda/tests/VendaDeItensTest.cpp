@@ -74,6 +74,33 @@ TEST_F(VendaDeItensTest, CombustivelVendidoConcordaEmTodosOsRegistros)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// The cashier's keyboard sells a dispensing: the pump field and the list in
+// sight on the item step, Enter from the list reaches the item's ">", and
+// Enter there sells the item the list loaded.
+TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
+{
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    auto& bomba = controle<QLineEdit>("Cd_Bomba");
+    auto& lista = controle<ComboBox>("Vl_Total");
+    EXPECT_FALSE(bomba.visibleRegion().isEmpty());
+    EXPECT_FALSE(lista.visibleRegion().isEmpty());
+    bomba.setFocus();
+    QTest::keyClicks(&bomba, QStringLiteral("1"));
+    QTest::keyClick(&bomba, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &lista);
+    QTest::keyClick(&lista, Qt::Key_Return);
+    QWidget* concluir = QApplication::focusWidget();
+    ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(3)"));
+    EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
+    const qint64 gtAntes = ecf.estado().gt;
+    QTest::keyClick(concluir, Qt::Key_Return);
+    EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
+    EXPECT_TRUE(baixado(102));
+    EXPECT_FALSE(baixado(103));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // Quantity and prices as typed or written, and the totals they make.
 TEST_F(VendaDeItensTest, QuantidadePrecosETotais)
 {
