@@ -160,30 +160,14 @@ void Formulario::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
-namespace {
-
-bool ehEnter(const QKeyEvent& e)
-{
-    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !(e.modifiers() & ~Qt::KeypadModifier);
-}
-
-}  // namespace
-
-// Keys of the form's own window only: a drop-down list or calendar is a
-// window of its own and keeps its keys. Enter on a command button with the
-// focus presses it, unseen by the form's preview, as the original's buttons did.
+// Keys of the form's own window only, also when it is a child window of the
+// main window's frame: a drop-down list or calendar is a window of its own
+// and keeps its keys.
 bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
 {
     const auto* w = qobject_cast<QWidget*>(alvo);
-    if (evento->type() != QEvent::KeyPress || m_reenviando || !w || w->window() != this)
-        return QDialog::eventFilter(alvo, evento);
-    auto* tecla = static_cast<QKeyEvent*>(evento);
-    if (auto* botao = qobject_cast<QPushButton*>(alvo); botao && ehEnter(*tecla)) {
-        botao->click();
-        return true;
-    }
-    if (m_keyPreview)
-        return anteciparTecla(alvo, tecla);
+    if (evento->type() == QEvent::KeyPress && m_keyPreview && !m_reenviando && w && (w == this || isAncestorOf(w)))
+        return anteciparTecla(alvo, static_cast<QKeyEvent*>(evento));
     return QDialog::eventFilter(alvo, evento);
 }
 

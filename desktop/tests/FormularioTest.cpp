@@ -6,6 +6,7 @@
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -157,26 +158,18 @@ TEST(Formulario, TeclaIgnoradaPeloControleChegaAoFormularioUmaVez)
     EXPECT_EQ(f.teclas, std::vector<int>{27});
 }
 
-// Enter on a command button with the focus presses it, with the key preview
-// on or off, and the form never sees that Enter; other keys still reach it.
-TEST(Formulario, EnterNoBotaoComOFocoOPressiona)
+// A form shown as a child window of the main window's frame previews the
+// keys of its controls as a window of its own does.
+TEST(Formulario, JanelaFilhaDaMolduraAntecipaAsTeclas)
 {
-    for (const bool preview : {false, true}) {
-        FormularioDeTeste f;
-        f.setKeyPreview(preview);
-        f.show();
-        auto* ok = f.controle<QPushButton>("cmdOk");
-        int cliques = 0;
-        QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
-        QTest::keyClick(ok, Qt::Key_Return);
-        QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
-        QTest::keyClick(ok, Qt::Key_Escape);
-        EXPECT_EQ(cliques, 2) << preview;
-        EXPECT_EQ(f.teclas, preview ? std::vector<int>{27} : std::vector<int>{}) << preview;
-        ok->setEnabled(false);
-        QTest::keyClick(ok, Qt::Key_Return);
-        EXPECT_EQ(cliques, 2) << "a disabled button stays unpressed";
-    }
+    QMdiArea moldura;
+    auto* f = new FormularioDeTeste;
+    f->setKeyPreview(true);
+    moldura.addSubWindow(f);
+    moldura.show();
+    f->show();
+    QTest::keyClicks(f->controle<TextBox>("Nm_Pessoa"), QStringLiteral("a"));
+    EXPECT_EQ(f->teclas, std::vector<int>{'a'});
 }
 
 TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)

@@ -301,8 +301,8 @@ void CupomFiscal::construirTela()
         concluir->setFocusPolicy(Qt::NoFocus);
     }
     // The first three steps lead on through the focus traps; the item and the
-    // payment are concluded from the keyboard by Enter on their ">", which the
-    // tab order reaches after the step's last field.
+    // payment are concluded from the keyboard on their ">", which the tab
+    // order reaches after the step's last field.
     for (const auto& [passo, ultimo] : {std::pair{3, "Cd_PonVen"}, std::pair{4, "Vl_Recebimento"}}) {
         auto& concluir = campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo)));
         concluir.setFocusPolicy(Qt::TabFocus);

@@ -76,9 +76,9 @@ TEST_F(PagamentoDaVendaTest, DoisRecebimentosGravamSuasLinhasEConcluemAVenda)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
-// From the keyboard: Enter on the value reaches the payment's ">", and Enter
-// there records the line.
-TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
+// From the keyboard: Enter on the value reaches the payment's ">", and the
+// space bar there records the line.
+TEST_F(PagamentoDaVendaTest, EnterNoValorEEspacoNoBotaoDoPassoGravaORecebimento)
 {
     abrirVenda({100});
     mostrarTela();
@@ -90,7 +90,7 @@ TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
     QTest::keyClick(&valor, Qt::Key_Return);
     QWidget* concluir = QApplication::focusWidget();
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(4)"));
-    QTest::keyClick(concluir, Qt::Key_Return);
+    QTest::keyClick(concluir, Qt::Key_Space);
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);

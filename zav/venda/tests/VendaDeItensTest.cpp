@@ -76,7 +76,7 @@ TEST_F(VendaDeItensTest, CombustivelVendidoConcordaEmTodosOsRegistros)
 
 // The cashier's keyboard sells a dispensing: the pump field and the list in
 // sight on the item step, Enter from the list reaches the item's ">", and
-// Enter there sells the item the list loaded.
+// the space bar there sells the item the list loaded.
 TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
 {
     abrirVenda();
@@ -94,7 +94,7 @@ TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(3)"));
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
     const qint64 gtAntes = ecf.estado().gt;
-    QTest::keyClick(concluir, Qt::Key_Return);
+    QTest::keyClick(concluir, Qt::Key_Space);
     EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
     EXPECT_TRUE(baixado(102));
     EXPECT_FALSE(baixado(103));
