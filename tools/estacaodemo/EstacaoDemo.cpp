@@ -79,19 +79,23 @@ QStringList pista()
             .arg(ModeloAutomacaoBombasCBC04)
             .arg(computador),
     };
+    // One nozzle a pump: the coupon's closing text names pump and nozzle.
     int32_t bomba = 0;
-    for (const QString& endereco : SimuladorCBC04::Bicos)
-        sql << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, De_EnderecoLogicoBico, Cd_Produto, "
-                              "Cd_AltPreco, No_TipoControleResponsabilidade, Cd_Caixa, Nm_ComputadorBaixaAutomatica) "
-                              "VALUES (%1, %2, '%3', %4, %5, %6, %7, %8)")
+    for (const QString& endereco : SimuladorCBC04::Bicos) {
+        ++bomba;
+        sql << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Ds_Bomba, Ds_Bico, De_EnderecoLogicoBico, "
+                              "Cd_Produto, Cd_AltPreco, No_TipoControleResponsabilidade, Cd_Caixa, "
+                              "Nm_ComputadorBaixaAutomatica) VALUES (%1, %2, '%3', '1', '%4', %5, %6, %7, %8, %9)")
                    .arg(EstacaoDemo::Empresa)
-                   .arg(++bomba)
+                   .arg(bomba)
+                   .arg(bomba, 2, 10, QLatin1Char('0'))
                    .arg(endereco)
                    .arg(EstacaoDemo::Combustivel)
                    .arg(AcrescimoPercentualEnum)
                    .arg(ACadaAbastecimento)
                    .arg(EstacaoDemo::Turno)
                    .arg(computador);
+    }
     return sql;
 }
 

@@ -121,12 +121,15 @@ TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
     const QString rotulo = QStringLiteral("Teste");
     sistema.AbrirConexao(rotulo);
     db::Recordset bicos;
-    bicos.Open(QStringLiteral("SELECT Cd_Bomba, De_EnderecoLogicoBico FROM Bomba ORDER BY Cd_Bomba"),
+    bicos.Open(QStringLiteral("SELECT Cd_Bomba, Ds_Bomba, Ds_Bico, De_EnderecoLogicoBico FROM Bomba ORDER BY Cd_Bomba"),
                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
     QStringList enderecos;
     for (; !bicos.Eof(); bicos.MoveNext()) {
         enderecos << bicos.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString();
         EXPECT_EQ(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong(), enderecos.size());
+        // The pump and nozzle the coupon's closing text names.
+        EXPECT_EQ(bicos.valor(QStringLiteral("Ds_Bomba")).paraString(), QStringLiteral("0%1").arg(enderecos.size()));
+        EXPECT_EQ(bicos.valor(QStringLiteral("Ds_Bico")).paraString(), QStringLiteral("1"));
     }
     bicos.Close();
     EXPECT_EQ(enderecos, SimuladorCBC04::Bicos);

@@ -129,6 +129,7 @@ TEST_F(EstradaDaVenda, CombustivelDaCaixaVendidoEPagoEmDinheiroComTroco)
     const QString bobina = impressora.bobina();
     EXPECT_TRUE(bobina.contains(QStringLiteral("GASOLINA"))) << bobina.toStdString();
     EXPECT_TRUE(bobina.contains(QStringLiteral("40,01"))) << bobina.toStdString();
+    EXPECT_TRUE(bobina.contains(QStringLiteral("Bomba 02, Bico 1, EI "))) << bobina.toStdString();
     EXPECT_EQ(abastecimentoPendente(), 0);
     EXPECT_EQ(estacao.ler(QStringLiteral("SELECT A.De_EnderecoLogicoBico FROM ItemCupomFiscal I INNER JOIN "
                                          "Abastecimento A ON A.Cd_Abastecimento = I.Cd_Abastecimento "
