@@ -400,16 +400,42 @@ void CupomFiscal::setTexto(const char* nome, const QString& valor)
     campo<QLineEdit>(nome).setText(valor);
 }
 
+int CupomFiscal::passoDe(const QWidget& controle) const
+{
+    for (int passo = 0; passo < m_passos->count(); ++passo)
+        if (painelDoPasso(passo).isAncestorOf(&controle))
+            return passo;
+    return -1;
+}
+
+// The seller's page is out of the screen when the company pays no commissions.
+bool CupomFiscal::passoOculto(int passo) const
+{
+    return passo == 2 && !sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao;
+}
+
+// A control on a page behind another can take the focus: only the panels
+// that hold it count, not which page the tabs show.
 bool CupomFiscal::usavel(const char* nome) const
 {
     const QWidget& c = campo<QWidget>(nome);
-    return c.isVisibleTo(this) && c.isEnabled();
+    if (!c.isEnabled() || c.focusPolicy() == Qt::NoFocus)
+        return false;
+    const int passo = passoDe(c);
+    if (passo < 0)
+        return c.isVisibleTo(this);
+    return !passoOculto(passo) && c.isVisibleTo(&painelDoPasso(passo));
 }
 
+// The control's page comes to the front with it, as its focus handler does.
 void CupomFiscal::focar(const char* nome)
 {
-    if (usavel(nome))
-        campo<QWidget>(nome).setFocus();
+    if (!usavel(nome))
+        return;
+    QWidget& c = campo<QWidget>(nome);
+    if (const int passo = passoDe(c); passo >= 0)
+        m_passos->setCurrentIndex(passo);
+    c.setFocus();
 }
 
 // The code of the sale condition chosen; none chosen is an invalid index.

@@ -181,6 +181,8 @@ private:
     QWidget& campoNomeado(const char* nome) const;
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
+    int passoDe(const QWidget& controle) const;
+    bool passoOculto(int passo) const;
     bool usavel(const char* nome) const;
     void focar(const char* nome);
     int codigoDaCondicao() const;

@@ -304,7 +304,7 @@ bool IdentificacaoDaVenda::verificarLimite(const Currency& Vl_VendaAtual)
                                    QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
     if (campo<QWidget>("Cd_Veiculo").isEnabled()) {
         m_tela.setTexto("Cd_Veiculo", QString());
-        focarNoPasso(0, "Cd_Veiculo");
+        m_tela.focar("Cd_Veiculo");
     }
     return false;
 }
@@ -367,13 +367,13 @@ void IdentificacaoDaVenda::incluirCliente()
     });
     if (m_tela.texto("Cd_Cliente").isEmpty())
         return;
-    focarNoPasso(1, "Cd_Cliente");
+    m_tela.focar("Cd_Cliente");
     enviarTab();
 }
 
 void IdentificacaoDaVenda::cmdIncluirCliente_Click()
 {
-    focarNoPasso(1, "Cd_Cliente");
+    m_tela.focar("Cd_Cliente");
     int tecla = '+';
     Cd_Cliente_KeyPress(tecla);
 }
@@ -584,21 +584,7 @@ void IdentificacaoDaVenda::abrirPassos(int primeiro, const char* foco)
 {
     for (int i = 0; i < 5; ++i)
         m_tela.painelDoPasso(i).setEnabled(i >= primeiro && i <= 2);
-    focarNoPasso(primeiro, foco);
-}
-
-// A field of a page behind another can take the focus: its page comes to
-// the front. The seller's page is out of the screen when the company pays
-// no commissions.
-void IdentificacaoDaVenda::focarNoPasso(int passo, const char* nome)
-{
-    QWidget& alvo = campo<QWidget>(nome);
-    const QWidget& pagina = m_tela.painelDoPasso(passo);
-    const bool semPagina = passo == 2 && !sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao;
-    if (semPagina || !alvo.isVisibleTo(&pagina) || !alvo.isEnabled() || alvo.focusPolicy() == Qt::NoFocus)
-        return;
-    m_tela.m_passos->setCurrentIndex(passo);
-    alvo.setFocus();
+    m_tela.focar(foco);
 }
 
 void IdentificacaoDaVenda::cmdIdentificarTipo_Click()

@@ -102,7 +102,6 @@ private:
     bool resolverPendencias(const QString& conexao);
     bool aprovarPendencia(db::Recordset& rs, const QString& conexao);
     void abrirPassos(int primeiro, const char* foco);
-    void focarNoPasso(int passo, const char* nome);
     void enviarTab();
     template <class F>
     void seNaoIdentificado(F&& passo);

@@ -74,18 +74,22 @@ TEST_F(VendaDeItensTest, CombustivelVendidoConcordaEmTodosOsRegistros)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
-// The cashier's keyboard sells a dispensing: the pump field and the list in
-// sight on the item step, Enter from the list reaches the item's ">", and
-// the space bar there sells the item the list loaded.
+// The cashier's keyboard sells a dispensing: "&Vender" leaves the focus on
+// the nature, Enter leads to the pump field, pump field and list are in
+// sight, Enter from the list reaches the item's ">", and the space bar there
+// sells the item the list loaded.
 TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
 {
     abrirVenda();
+    auto& tipo = controle<ComboBox>("Tp_NaturezaProduto");
+    ASSERT_EQ(QApplication::focusWidget(), &tipo);
     natureza("COMBUSTÍVEL");
     auto& bomba = controle<QLineEdit>("Cd_Bomba");
     auto& lista = controle<ComboBox>("Vl_Total");
     EXPECT_FALSE(bomba.visibleRegion().isEmpty());
     EXPECT_FALSE(lista.visibleRegion().isEmpty());
-    bomba.setFocus();
+    QTest::keyClick(&tipo, Qt::Key_Return);
+    ASSERT_EQ(QApplication::focusWidget(), &bomba);
     QTest::keyClicks(&bomba, QStringLiteral("1"));
     QTest::keyClick(&bomba, Qt::Key_Return);
     ASSERT_EQ(QApplication::focusWidget(), &lista);
