@@ -71,7 +71,6 @@
 #include <QScopeGuard>
 #include <QTabBar>
 #include <QTabWidget>
-#include <utility>
 
 namespace {
 
@@ -294,19 +293,17 @@ void CupomFiscal::construirTela()
     campo<QLabel>("Picture2").setStyleSheet(QStringLiteral("background: #c0c0c0;"));
     for (const char* botao : BotoesDosPassos)
         campo<QPushButton>(botao).setStyleSheet(QStringLiteral("background: #e0e0e0;"));
+    // The first three steps lead on through the focus traps; the item and the
+    // payment are concluded from the keyboard on their ">", which the tab
+    // order reaches after the step's last field.
+    const char* const ultimoDoPasso[5] = {nullptr, nullptr, nullptr, "Cd_PonVen", "Vl_Recebimento"};
     for (int i = 0; i < 5; ++i) {
         auto* concluir = new QPushButton(QStringLiteral(">"), &painelDoPasso(i));
         concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
         concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
-        concluir->setFocusPolicy(Qt::NoFocus);
-    }
-    // The first three steps lead on through the focus traps; the item and the
-    // payment are concluded from the keyboard on their ">", which the tab
-    // order reaches after the step's last field.
-    for (const auto& [passo, ultimo] : {std::pair{3, "Cd_PonVen"}, std::pair{4, "Vl_Recebimento"}}) {
-        auto& concluir = campo<QPushButton>(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo)));
-        concluir.setFocusPolicy(Qt::TabFocus);
-        setTabOrder(&campo<QWidget>(ultimo), &concluir);
+        concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::TabFocus : Qt::NoFocus);
+        if (ultimoDoPasso[i])
+            setTabOrder(&campo<QWidget>(ultimoDoPasso[i]), concluir);
     }
     // The step tabs lie over the lower part of the item grid, as designed.
     m_passos->raise();
