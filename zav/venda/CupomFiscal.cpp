@@ -1452,12 +1452,12 @@ bool CupomFiscal::GerenciaBotoes()
 void CupomFiscal::novoCupom()
 {
     if (m_cupom) {
-        // Events run while a handler waits on the database, so a handler up
-        // the stack may still be using the coupon replaced here: it goes once
-        // control is back in the event loop, or with the screen.
+        // Events run while a handler waits on the database, and a handler run
+        // then may replace the coupon while one up the stack still uses it. A
+        // deferred delete would go in that same wait, so the replaced coupon
+        // is kept until the next replacement, or the screen's end.
         m_cupom->disconnect(this);
-        m_cupom->setParent(this);
-        m_cupom.release()->deleteLater();
+        m_cupomAnterior = std::move(m_cupom);
     }
     m_cupom = std::make_unique<BOCupomFiscal>();
     m_cupom->setObBOSistema(&sistema());

@@ -278,6 +278,7 @@ private:
     void escolherAbastecimentos();
 
     std::unique_ptr<BOCupomFiscal> m_cupom;
+    std::unique_ptr<BOCupomFiscal> m_cupomAnterior;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;

@@ -26,6 +26,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QThread>
@@ -94,6 +95,24 @@ TEST_F(PagamentoDaVendaTest, EnterNoValorEEspacoNoBotaoDoPassoGravaORecebimento)
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
+}
+
+// A sale concluded by a handler run while another waits on the database
+// (each connection change lets events run) leaves the coupon the waiting
+// handler holds alive through the rest of its wait.
+TEST_F(PagamentoDaVendaTest, CupomTrocadoDuranteUmaEsperaViveAteOFimDela)
+{
+    abrirVenda({100});
+    const QPointer<BOCupomFiscal> emUso = &tela->mObBOCupomFiscal();
+    bool recebido = false;
+    QMetaObject::invokeMethod(
+        tela.get(), [&] { recebido = receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")); },
+        Qt::QueuedConnection);
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(recebido);
+    ASSERT_NE(&tela->mObBOCupomFiscal(), emUso.data());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(emUso.isNull());
 }
 
 TEST_F(PagamentoDaVendaTest, DinheiroAcimaDoTotalGravaOTrocoNegativo)
