@@ -156,9 +156,9 @@ bool TesteDaEstrada::abastecimentoAntesDoCaixa()
 
 void TesteDaEstrada::receber(const QString& tipo, const QString& valor)
 {
-    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda")).habilitado; }, Prazo))
+    // The item's sale hides the bottom buttons a moment, "&Receber" enabled.
+    ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdReceberVenda")))
         << texto(dialogosSemResposta()) << logDeErros();
-    ASSERT_EQ(canal.clicar(QStringLiteral("CupomFiscal/cmdReceberVenda")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")); }, Prazo));
     ASSERT_EQ(canal.selecionar(QStringLiteral("CupomFiscal/Cd_TipoRecebimento"), tipo).toStdString(), "");
     // The type chosen sets the value's field and dates the receipt today;
