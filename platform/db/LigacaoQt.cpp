@@ -26,7 +26,9 @@ LigacaoQt::~LigacaoQt()
 }
 
 LigacaoQt::LigacaoQt(LigacaoQt&& outra) noexcept
-    : m_nome(std::exchange(outra.m_nome, QString())), m_banco(std::exchange(outra.m_banco, QSqlDatabase()))
+    : m_nome(std::exchange(outra.m_nome, QString())),
+      m_banco(std::exchange(outra.m_banco, QSqlDatabase())),
+      m_instrucoes(std::exchange(outra.m_instrucoes, InstrucoesGuardadas()))
 {
 }
 
@@ -36,6 +38,7 @@ LigacaoQt& LigacaoQt::operator=(LigacaoQt&& outra) noexcept
         fechar();
         m_nome = std::exchange(outra.m_nome, QString());
         m_banco = std::exchange(outra.m_banco, QSqlDatabase());
+        m_instrucoes = std::exchange(outra.m_instrucoes, InstrucoesGuardadas());
     }
     return *this;
 }
@@ -44,6 +47,8 @@ void LigacaoQt::fechar()
 {
     if (m_nome.isEmpty())
         return;
+    // The statements go before the handle they were prepared on.
+    m_instrucoes.esquecerTodas();
     m_banco.close();
     // Qt removes a name only once no copy of its connection is left.
     m_banco = QSqlDatabase();

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "InstrucoesGuardadas.h"
+
 #include <QSqlDatabase>
 #include <QString>
 
 namespace db {
 
-// One named connection of Qt's registry, owned: letting it go closes the
-// engine's handle and removes the name. Moving hands the handle on whole.
+// One named connection of Qt's registry, owned, with the statements prepared
+// on it: letting it go finishes them, closes the engine's handle and removes
+// the name. Moving hands the handle on whole, statements and all.
 class LigacaoQt {
 public:
     explicit LigacaoQt(const char* driver);
@@ -18,12 +21,15 @@ public:
 
     QSqlDatabase& banco() { return m_banco; }
     const QSqlDatabase& banco() const { return m_banco; }
+    InstrucoesGuardadas& instrucoes() { return m_instrucoes; }
+    const InstrucoesGuardadas& instrucoes() const { return m_instrucoes; }
 
 private:
     void fechar();
 
     QString m_nome;  // empty once moved from
     QSqlDatabase m_banco;
+    InstrucoesGuardadas m_instrucoes;
 };
 
 }  // namespace db

@@ -300,8 +300,8 @@ void Recordset::Impl::carregar(const std::shared_ptr<Sessao>& s, const QString& 
     linhas.clear();
     s->consultar(sql, valores, [&](QSqlQuery& q) {
         linhas.clear();  // a query run again starts over
-        // A query with values is kept prepared, and so is its description.
-        if (!valores.isEmpty())
+        // A query kept prepared keeps its description too.
+        if (s->guardaConsulta(sql, !valores.isEmpty()))
             descreverGuardada(q.record(), sql, *s);
         else
             descrever(q.record(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, *s);
@@ -515,7 +515,7 @@ void Recordset::abrirConsulta(const QString& sql, Connection* conexao,
     novo.conexao = alvo;
     novo.sessao = s;
     // A kept query's table comes with its kept description.
-    if (valores.isEmpty())
+    if (!s->guardaConsulta(sql, !valores.isEmpty()))
         novo.tabelaBase = TextoSql::tabelaBase(sql);
     MapaErros::comFonte(fonte, [&] {
         QList<QVariant> vinculados;

@@ -15,10 +15,9 @@ namespace {
 
 struct Reservada {
     QString arquivo;
-    ReservaSQLite::Identidade identidade;
     std::thread::id thread;
     QDateTime desde;
-    LigacaoQt ligacao;
+    ReservaSQLite::Manipulo manipulo;
 };
 
 struct Reserva {
@@ -98,7 +97,7 @@ std::optional<ReservaSQLite::Identidade> ReservaSQLite::identidade(const QString
     return Identidade{info.st_dev, info.st_ino};
 }
 
-std::optional<LigacaoQt> ReservaSQLite::retirar(const QString& arquivo)
+std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arquivo)
 {
     const std::optional<Identidade> atual = identidade(arquivo);
     if (!atual)
@@ -107,19 +106,19 @@ std::optional<LigacaoQt> ReservaSQLite::retirar(const QString& arquivo)
     const std::thread::id esta = std::this_thread::get_id();
     Reserva& r = reserva();
     std::vector<Reservada> fora;
-    std::optional<LigacaoQt> achada;
+    std::optional<Manipulo> achada;
     {
         const std::lock_guard trava(r.trava);
         fora = vencidasDaThread(r.guardadas, agora);
         // Handles of a file that is gone close before a new one opens its
         // journal: closing the last handle of a file removes the journal by name.
         std::vector<Reservada> deOutroArquivo = separar(
-            r.guardadas, [&](const Reservada& g) { return g.arquivo == arquivo && g.identidade != *atual; });
+            r.guardadas, [&](const Reservada& g) { return g.arquivo == arquivo && g.manipulo.identidade != *atual; });
         std::move(deOutroArquivo.begin(), deOutroArquivo.end(), std::back_inserter(fora));
         // The newest first: the others age out.
         for (auto it = r.guardadas.rbegin(); it != r.guardadas.rend(); ++it) {
             if (it->thread == esta && it->arquivo == arquivo) {
-                achada.emplace(std::move(it->ligacao));
+                achada.emplace(std::move(it->manipulo));
                 r.guardadas.erase(std::next(it).base());
                 break;
             }
@@ -128,9 +127,9 @@ std::optional<LigacaoQt> ReservaSQLite::retirar(const QString& arquivo)
     return achada;
 }
 
-void ReservaSQLite::devolver(LigacaoQt ligacao, const QString& arquivo, Identidade aberta)
+void ReservaSQLite::devolver(Manipulo manipulo, const QString& arquivo)
 {
-    if (t_encerrada || identidade(arquivo) != aberta)
+    if (t_encerrada || identidade(arquivo) != manipulo.identidade)
         return;
     limparAoFimDaThread();
     const QDateTime agora = Relogio::atual().agora();
@@ -138,7 +137,7 @@ void ReservaSQLite::devolver(LigacaoQt ligacao, const QString& arquivo, Identida
     std::vector<Reservada> fora;
     const std::lock_guard trava(r.trava);
     fora = vencidasDaThread(r.guardadas, agora);
-    r.guardadas.push_back(Reservada{arquivo, aberta, std::this_thread::get_id(), agora, std::move(ligacao)});
+    r.guardadas.push_back(Reservada{arquivo, std::this_thread::get_id(), agora, std::move(manipulo)});
 }
 
 void ReservaSQLite::esvaziar()

@@ -3,10 +3,13 @@
 #include "LigacaoQt.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <sys/types.h>
 
 namespace db {
+
+class SessaoSQLite;
 
 // The SQLite handles that connections closed cleanly leave for reuse, as the
 // original's database interface kept its sessions: opening a file parses its
@@ -26,14 +29,26 @@ public:
 
     static constexpr int segundosDeValidade = 60;
 
+    // A handle with what it carries: the file it opened; while no PRAGMA
+    // ran on it since the layer set its own, the busy wait in milliseconds
+    // it was left with (none: the settings must be applied again); the cell
+    // its authoriser reads the session using it from, set once for the
+    // handle's life. The handle closes before the cell goes.
+    struct Manipulo {
+        std::unique_ptr<SessaoSQLite*> autorizador;
+        Identidade identidade;
+        std::optional<qint64> esperaAjustada;
+        LigacaoQt ligacao;
+    };
+
     // The file a path names now, none when there is none.
     static std::optional<Identidade> identidade(const QString& caminho);
     // A handle left for the file (its canonical path), taken out of the
     // reserve; none when no fresh one is left for this thread.
-    static std::optional<LigacaoQt> retirar(const QString& arquivo);
+    static std::optional<Manipulo> retirar(const QString& arquivo);
     // Keeps an open handle of the file it opened; closes it when the path
     // names another file by now.
-    static void devolver(LigacaoQt ligacao, const QString& arquivo, Identidade aberta);
+    static void devolver(Manipulo manipulo, const QString& arquivo);
     // Closes every handle kept (also done at the end of each thread and of
     // the process).
     static void esvaziar();

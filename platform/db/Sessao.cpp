@@ -13,7 +13,6 @@ namespace db {
 namespace {
 
 const QString fonteAbrir = QStringLiteral("Connection.Open");
-constexpr qsizetype limitePreparados = 200;
 
 std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
 {
@@ -47,15 +46,10 @@ Sessao::Sessao(Motor motor, LigacaoQt ligacao) : m_motor(motor), m_ligacao(std::
 {
 }
 
-Sessao::~Sessao()
-{
-    // The statements go before the handle they were prepared on.
-    esquecerTodos();
-}
+Sessao::~Sessao() = default;
 
 LigacaoQt Sessao::soltarLigacao()
 {
-    esquecerTodos();
     return std::move(m_ligacao);
 }
 
@@ -157,33 +151,32 @@ void Sessao::vincular(QSqlQuery& q, const QList<QVariant>& valores)
 
 QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
 {
-    auto it = m_preparados.find(sql);
-    if (it != m_preparados.end())
-        return *it;
-    if (m_preparados.size() >= limitePreparados)
-        esquecerTodos();
+    if (QSqlQuery* guardada = instrucoes().achar(sql))
+        return *guardada;
     QSqlQuery q = novaConsulta();
     if (!q.prepare(sql))
         throw falha(q, sql, fonte);
-    return *m_preparados.insert(sql, q);
+    return instrucoes().guardar(sql, std::move(q));
 }
 
 void Sessao::esquecer(const QString& sql)
 {
-    m_preparados.remove(sql);
-    m_descricoes.remove(sql);
+    instrucoes().esquecer(sql);
 }
 
-void Sessao::esquecerTodos()
+bool Sessao::guardaConsulta(const QString& sql, bool comValores) const
 {
-    m_preparados.clear();
-    m_descricoes.clear();
+    return comValores || (guardaLeiturasSemValores() && TextoSql::ehLeitura(sql));
+}
+
+std::shared_ptr<const DescricaoDeColunas> Sessao::descricaoGuardada(const QString& sql) const
+{
+    return m_ligacao.instrucoes().descricao(sql);
 }
 
 void Sessao::guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao)
 {
-    if (m_preparados.contains(sql))
-        m_descricoes.insert(sql, std::move(descricao));
+    instrucoes().guardarDescricao(sql, std::move(descricao));
 }
 
 void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
@@ -197,7 +190,7 @@ void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
         if (q.lastError().isValid())
             throw falha(q, sql, fonte);
     };
-    if (valores.isEmpty()) {
+    if (!guardaConsulta(sql, !valores.isEmpty())) {
         protegido(fonte, [&] {
             QSqlQuery q = novaConsulta();
             if (!q.exec(sql))

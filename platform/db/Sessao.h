@@ -3,7 +3,6 @@
 #include "Erro.h"
 #include "LigacaoQt.h"
 
-#include <QHash>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -55,8 +54,9 @@ public:
     void executar(const QString& sql, const QString& fonte);
     // Runs a query, with the values bound to its "?" markers when there are
     // any, and hands the active query to `ler`, which reads every row. A
-    // query with values is prepared once per text and kept; kept from before
-    // a change of the table's columns, it is prepared again and run once more.
+    // query with values, or one the engine keeps without (guardaConsulta), is
+    // prepared once per text and kept; kept from before a change of the
+    // table's columns, it is prepared again and run once more.
     void consultar(const QString& sql, const QList<QVariant>& valores, const std::function<void(QSqlQuery&)>& ler,
                    const QString& fonte);
     // Runs a statement prepared once per text and kept for reuse; returns the
@@ -65,10 +65,9 @@ public:
 
     // What the record sets worked out of a kept query's columns, kept and
     // dropped with the statement; null when none is kept.
-    std::shared_ptr<const DescricaoDeColunas> descricaoGuardada(const QString& sql) const
-    {
-        return m_descricoes.value(sql);
-    }
+    // Whether consultar keeps the query prepared.
+    bool guardaConsulta(const QString& sql, bool comValores) const;
+    std::shared_ptr<const DescricaoDeColunas> descricaoGuardada(const QString& sql) const;
     void guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao);
 
     // The canonical spelling of a column name the engine returned.
@@ -87,8 +86,8 @@ protected:
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
-    // Hands the handle over, its prepared statements finished; the session
-    // is left with none.
+    // Hands the handle over with the statements kept on it; the session is
+    // left with none.
     LigacaoQt soltarLigacao();
     // Runs a statement of the layer's own, outside the statement protection.
     void executarDireto(const QString& sql, const QString& fonte);
@@ -99,6 +98,9 @@ protected:
 private:
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
     virtual QString comandoInicio() const = 0;
+    // Whether reading queries without values are kept prepared as well:
+    // where preparing is the engine's own parse, not a round trip more.
+    virtual bool guardaLeiturasSemValores() const { return false; }
     // Whether each statement inside a transaction runs under a savepoint.
     virtual bool protegeInstrucoes() const { return false; }
     // The session settings a rollback undid.
@@ -107,9 +109,9 @@ private:
     template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
     QSqlQuery novaConsulta();
     QSqlQuery& preparado(const QString& sql, const QString& fonte);
-    // Drops a kept statement, or all of them, with what was kept of them.
+    // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
-    void esquecerTodos();
+    InstrucoesGuardadas& instrucoes() { return m_ligacao.instrucoes(); }
     static void vincular(QSqlQuery& q, const QList<QVariant>& valores);
     Erro transacaoPerdida(const QString& fonte) const;
 
@@ -122,8 +124,6 @@ private:
     QString m_motivoDaPerda;  // the engine's words when the link fell
     bool m_planoObsoleto = false;  // the last failure was a kept statement's stale plan
     bool m_executandoGuardada = false;
-    QHash<QString, QSqlQuery> m_preparados;
-    QHash<QString, std::shared_ptr<const DescricaoDeColunas>> m_descricoes;
 };
 
 }  // namespace db

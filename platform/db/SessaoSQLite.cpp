@@ -36,8 +36,16 @@ sqlite3* alcaDe(const QSqlDatabase& banco)
 std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& parametros)
 {
     const QString arquivo = QFileInfo(parametros.dataSource()).canonicalFilePath();
-    std::optional<LigacaoQt> guardada = ReservaSQLite::retirar(arquivo);
-    return std::make_shared<SessaoSQLite>(guardada ? std::move(*guardada) : LigacaoQt("QSQLITE"));
+    std::optional<ReservaSQLite::Manipulo> guardado = ReservaSQLite::retirar(arquivo);
+    if (!guardado)
+        return std::make_shared<SessaoSQLite>(LigacaoQt("QSQLITE"));
+    auto sessao = std::make_shared<SessaoSQLite>(std::move(guardado->ligacao));
+    sessao->m_autorizador = std::move(guardado->autorizador);
+    *sessao->m_autorizador = sessao.get();
+    sessao->m_arquivo = arquivo;
+    sessao->m_identidade = guardado->identidade;
+    sessao->m_esperaAjustada = guardado->esperaAjustada;
+    return sessao;
 }
 
 SessaoSQLite::SessaoSQLite(LigacaoQt ligacao) : Sessao(Motor::SQLite, std::move(ligacao))
@@ -46,9 +54,17 @@ SessaoSQLite::SessaoSQLite(LigacaoQt ligacao) : Sessao(Motor::SQLite, std::move(
 
 SessaoSQLite::~SessaoSQLite()
 {
-    autorizar(false);
-    if (m_identidade && reusavel() && semTabelasTemporarias())
-        ReservaSQLite::devolver(soltarLigacao(), m_arquivo, *m_identidade);
+    if (!m_autorizador)
+        return;
+    *m_autorizador = nullptr;
+    if (m_identidade && reusavel() && semTabelasTemporarias()) {
+        ReservaSQLite::devolver({std::move(m_autorizador), *m_identidade, m_esperaAjustada, soltarLigacao()},
+                                m_arquivo);
+        return;
+    }
+    // The handle closes after this session's cell is gone.
+    if (sqlite3* alca = alcaDe(banco()))
+        sqlite3_set_authorizer(alca, nullptr, nullptr);
 }
 
 void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int commandTimeout)
@@ -63,6 +79,8 @@ void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int comm
         // The first read of a file that is not a database fails here.
         throw Erro(ErroNumero::FalhaGenerica, e.descricao(), fonteAbrir);
     }
+    if (m_identidade)
+        return;
     // Known once the engine made the file.
     m_arquivo = QFileInfo(arquivo).canonicalFilePath();
     m_identidade = ReservaSQLite::identidade(m_arquivo);
@@ -86,6 +104,15 @@ void SessaoSQLite::abrirArquivo(const QString& arquivo)
 
 void SessaoSQLite::configurar(int commandTimeout)
 {
+    // A handle back from the reserve still has them, unless a PRAGMA ran.
+    if (!m_esperaAjustada)
+        ajustar();
+    aplicarCommandTimeout(commandTimeout);
+    vigiar();
+}
+
+void SessaoSQLite::ajustar()
+{
     executarDireto(QStringLiteral("PRAGMA journal_mode = WAL"), fonteAbrir);
     // FULL, not NORMAL. In WAL mode NORMAL would keep a committed sale across
     // a crash of the program, since the commit is already with the system,
@@ -95,38 +122,60 @@ void SessaoSQLite::configurar(int commandTimeout)
     // commit is not what an item's sale waits on.
     executarDireto(QStringLiteral("PRAGMA synchronous = FULL"), fonteAbrir);
     executarDireto(QStringLiteral("PRAGMA foreign_keys = ON"), fonteAbrir);
-    aplicarCommandTimeout(commandTimeout);
-    autorizar(true);
 }
 
 // SQLite compiles a kept statement again inside its step when another
 // connection changed the schema, and Qt's driver then writes the row's new
 // columns past the values it sized for the old ones. So, while a kept query
 // runs, compiling is refused: the step fails with AUTH and the session
-// prepares the statement again itself.
-int SessaoSQLite::autorizacao(void* sessao, int, const char*, const char*, const char*, const char*)
+// prepares the statement again itself. A PRAGMA compiled may change the
+// handle's settings: they are applied again at its next open.
+int SessaoSQLite::autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*)
 {
-    return static_cast<const SessaoSQLite*>(sessao)->executandoGuardada() ? SQLITE_DENY : SQLITE_OK;
+    SessaoSQLite* sessao = *static_cast<SessaoSQLite* const*>(celula);
+    if (!sessao)
+        return SQLITE_OK;
+    if (sessao->executandoGuardada())
+        return SQLITE_DENY;
+    if (acao == SQLITE_PRAGMA)
+        sessao->m_esperaAjustada.reset();
+    return SQLITE_OK;
 }
 
-void SessaoSQLite::autorizar(bool sessao)
+// Once per handle: setting an authoriser makes the engine compile every
+// statement kept on the handle again.
+void SessaoSQLite::vigiar()
 {
-    if (sqlite3* alca = alcaDe(banco()))
-        sqlite3_set_authorizer(alca, sessao ? &autorizacao : nullptr, sessao ? this : nullptr);
+    if (m_autorizador)
+        return;
+    sqlite3* alca = alcaDe(banco());
+    if (!alca)
+        return;
+    m_autorizador = std::make_unique<SessaoSQLite*>(this);
+    sqlite3_set_authorizer(alca, &autorizacao, m_autorizador.get());
 }
 
-bool SessaoSQLite::semTabelasTemporarias()
+bool SessaoSQLite::semTabelasTemporarias() noexcept
 {
-    QSqlQuery q(bancoQt());
-    return q.exec(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1")) && !q.next();
+    bool nenhuma = false;
+    try {
+        consultar(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1"), {},
+                  [&](QSqlQuery& q) { nenhuma = !q.next(); }, QStringLiteral("Connection.Close"));
+    } catch (...) {
+        return false;
+    }
+    return nenhuma;
 }
 
 void SessaoSQLite::aplicarCommandTimeout(int segundos)
 {
     // A time-out of 0 waits without limit, as ADO's did.
-    const qint64 ms = segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max();
-    executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(qMin<qint64>(ms, std::numeric_limits<int>::max())),
-                   QStringLiteral("Connection.CommandTimeout"));
+    const qint64 ms = qMin<qint64>(segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max(),
+                                   std::numeric_limits<int>::max());
+    if (m_esperaAjustada == ms)
+        return;
+    executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), QStringLiteral("Connection.CommandTimeout"));
+    m_esperaAjustada = ms;
 }
 
 }  // namespace db

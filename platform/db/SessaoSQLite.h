@@ -8,8 +8,9 @@ namespace db {
 // An SQLite file: WAL, synchronous FULL, foreign keys on, a busy wait as long
 // as the command time-out, and IMMEDIATE transactions (a writer takes the
 // lock at the begin, so two writers never deadlock on an upgrade). The
-// handle of a session closed cleanly goes to ReservaSQLite, and an open of
-// the same file takes it from there, its settings applied again.
+// handle of a session closed cleanly goes to ReservaSQLite with the
+// statements kept on it, and an open of the same file takes it from there,
+// its settings applied again where a PRAGMA may have changed them.
 class SessaoSQLite : public Sessao {
 public:
     // A session on a handle left for the file, or on a new one.
@@ -21,17 +22,26 @@ public:
 private:
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    // Preparing is the engine's own parse, and a sale reads the same rows
+    // by the same text again and again.
+    bool guardaLeiturasSemValores() const override { return true; }
     void abrirArquivo(const QString& arquivo);
     void configurar(int commandTimeout);
+    // The journal, sync and foreign keys of every session.
+    void ajustar();
     // Temporary tables belong to the connection that made them; a handle
     // holding some is not handed to another.
-    bool semTabelasTemporarias();
-    // The engine's authoriser of the handle: this session, or none.
-    void autorizar(bool sessao);
-    static int autorizacao(void* sessao, int acao, const char*, const char*, const char*, const char*);
+    bool semTabelasTemporarias() noexcept;
+    // Sets the engine's authoriser of a new handle.
+    void vigiar();
+    static int autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*);
 
     QString m_arquivo;  // canonical path, once open
     std::optional<ReservaSQLite::Identidade> m_identidade;
+    // The busy wait set on the handle, while the settings are the layer's.
+    std::optional<qint64> m_esperaAjustada;
+    // Where the handle's authoriser finds this session.
+    std::unique_ptr<SessaoSQLite*> m_autorizador;
 };
 
 }  // namespace db

@@ -1,6 +1,7 @@
 #include "TextoSql.h"
 
 #include <QSet>
+#include <cstdint>
 #include <vector>
 
 namespace db {
@@ -56,12 +57,13 @@ qsizetype fimComentario(const QString& sql, qsizetype i)
     return i;
 }
 
-std::vector<Token> tokens(const QString& sql)
+// The first `maximo` tokens of the text, or all of them.
+std::vector<Token> tokens(const QString& sql, size_t maximo = SIZE_MAX)
 {
     std::vector<Token> lista;
     int profundidade = 0;
     qsizetype i = 0;
-    while (i < sql.size()) {
+    while (i < sql.size() && lista.size() < maximo) {
         const QChar c = sql[i];
         const qsizetype aposComentario = fimComentario(sql, i);
         if (c.isSpace() || aposComentario != i) {
@@ -117,6 +119,11 @@ size_t aposAlias(const std::vector<Token>& t, size_t i)
 
 QStringList TextoSql::instrucoes(const QString& sql)
 {
+    // Without a ';' anywhere the text is one statement, or none.
+    if (!sql.contains(QLatin1Char(';'))) {
+        const QString instrucao = sql.trimmed();
+        return instrucao.isEmpty() ? QStringList() : QStringList{instrucao};
+    }
     QStringList lista;
     qsizetype inicio = 0;
     auto fechar = [&](qsizetype fim) {
@@ -134,9 +141,21 @@ QStringList TextoSql::instrucoes(const QString& sql)
     return lista;
 }
 
+bool TextoSql::ehLeitura(const QString& sql)
+{
+    const QLatin1String select("select");
+    qsizetype i = 0;
+    while (i < sql.size() && sql[i].isSpace())
+        ++i;
+    const qsizetype fim = i + select.size();
+    if (QStringView(sql).mid(i, select.size()).compare(select, Qt::CaseInsensitive) != 0)
+        return false;
+    return fim == sql.size() || !(sql[fim].isLetterOrNumber() || sql[fim] == QLatin1Char('_'));
+}
+
 bool TextoSql::ehNomeDeTabela(const QString& fonte)
 {
-    const std::vector<Token> t = tokens(fonte);
+    const std::vector<Token> t = tokens(fonte, 2);
     return t.size() == 1 && t[0].tipo == Token::Palavra;
 }
 

@@ -12,6 +12,8 @@ class TextoSql {
 public:
     // The statements of a text, split on ';', without the empty ones.
     static QStringList instrucoes(const QString& sql);
+    // Whether the text is a query that only reads: it opens with SELECT.
+    static bool ehLeitura(const QString& sql);
     // Whether a record-set source is a bare table name rather than a query.
     static bool ehNomeDeTabela(const QString& fonte);
     // The table a SELECT reads when it reads exactly one (no join, no

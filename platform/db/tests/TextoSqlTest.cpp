@@ -11,6 +11,9 @@ TEST(TextoSql, InstrucoesSeparadasForaDeAspasEComentarios)
     EXPECT_EQ(TextoSql::instrucoes(sql),
               (QStringList{QStringLiteral("INSERT INTO a VALUES ('x;y')"), QStringLiteral("UPDATE a SET b = 'it''s;'"),
                            QStringLiteral("-- nota; aqui\nDELETE FROM \"a;b\" /* c; d */")}));
+    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral(" \r\n")), QStringList());
+    EXPECT_EQ(TextoSql::instrucoes(QStringLiteral("\r UPDATE a SET b = 1\r\n")),
+              QStringList{QStringLiteral("UPDATE a SET b = 1")});
 }
 
 // The base table decides where AddNew/Update write; anything that reads more
@@ -46,6 +49,25 @@ TEST(TextoSql, TabelasMarcadoresENomeDeTabela)
     EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral(" SequenciadorGeral ")));
     EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("Vexo.dbo.LogDocumentoEmitidoECF")));
     EXPECT_FALSE(TextoSql::ehNomeDeTabela(QStringLiteral("SELECT * FROM ZAV")));
+    EXPECT_TRUE(TextoSql::ehNomeDeTabela(QStringLiteral("[Minha Tabela] -- a de sempre")));
     EXPECT_EQ(TextoSql::resumo(QStringLiteral("SELECT *\r FROM   Usuario WHERE Ds_Senha = 'segredo'")).toStdString(),
               "SELECT * FROM Usuario WHERE Ds_Senha = ...");
+}
+
+// Only what opens with SELECT is a reading query: a WITH may open an UPDATE.
+TEST(TextoSql, LeituraSoDoQueAbreComSelect)
+{
+    struct Caso {
+        const char* sql;
+        bool leitura;
+    };
+    const Caso casos[] = {
+        {" \r\n select * from Bomba", true},  {"SELECT\t1", true},
+        {"SELECT", true},                     {"SELECTED", false},
+        {"SELECT_1 FROM t", false},           {"UPDATE Bomba SET Ds_Bomba = 'SELECT'", false},
+        {"WITH x AS (SELECT 1) SELECT * FROM x", false}, {"PRAGMA busy_timeout", false},
+        {"", false},
+    };
+    for (const Caso& c : casos)
+        EXPECT_EQ(TextoSql::ehLeitura(QString::fromUtf8(c.sql)), c.leitura) << c.sql;
 }

@@ -335,43 +335,64 @@ TEST_F(RecordsetBanco, FalhaNoMeioDaLeituraNaoDaUmConjuntoPelaMetade)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 1);
 }
 
-// A query with markers is prepared once per connection and kept. Another
-// connection adding a column to the table makes PostgreSQL refuse the kept
-// plan; the query is prepared again, and its rows come with the new column
-// and can still be written back by their key, inside a transaction too.
-TEST_F(RecordsetBanco, ConsultaComMarcadoresSegueATabelaMudadaPorOutraConexao)
+// A query with markers is prepared once per handle and kept, and so is a
+// reading query without on SQLite; a handle back from the reserve brings
+// them along. Another connection adding a column to the table makes the
+// engine refuse the kept plan; the query is prepared again, and its rows
+// come with the new column and can still be written back by their key,
+// inside a transaction too.
+TEST_F(RecordsetBanco, ConsultaGuardadaSegueATabelaMudadaPorOutraConexao)
 {
-    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, 'um')"));
-    const QString sql = QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = ? AND Ds_Texto = ?");
-    const auto ler = [&](const QString& texto) {
-        Recordset rs;
-        rs.Open(sql, {int32_t(1), texto}, &conexao, adOpenKeyset, adLockOptimistic);
-        return rs;
+    struct Caso {
+        const char* nome;
+        QString sql;
+        bool comValores;
     };
-    ASSERT_EQ(ler(QStringLiteral("um")).FieldCount(), nomes.size());
+    const Caso casos[] = {
+        {"with markers", QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = ? AND Ds_Texto = ?"), true},
+        {"without", QStringLiteral("SELECT * FROM Valores WHERE Cd_Chave = 1"), false},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        conexao.Execute(QStringLiteral("DELETE FROM Valores"));
+        conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave, Ds_Texto) VALUES (1, 'um')"));
+        const auto ler = [&](const QString& texto) {
+            Recordset rs;
+            if (caso.comValores)
+                rs.Open(caso.sql, {int32_t(1), texto}, &conexao, adOpenKeyset, adLockOptimistic);
+            else
+                rs.Open(caso.sql, &conexao, adOpenKeyset, adLockOptimistic);
+            return rs;
+        };
+        const qsizetype colunas = ler(QStringLiteral("um")).FieldCount();
 
-    Connection outra;
-    outra.setConnectionString(banco->stringConexao());
-    outra.Open();
-    QString texto = QStringLiteral("um");
-    for (const bool emTransacao : {false, true}) {
-        SCOPED_TRACE(emTransacao ? "inside a transaction" : "outside a transaction");
-        const QString nova = emTransacao ? QStringLiteral("Ds_Segunda") : QStringLiteral("Ds_Primeira");
-        outra.Execute(QStringLiteral("ALTER TABLE Valores ADD COLUMN %1 varchar(10)").arg(nova));
-        outra.Execute(QStringLiteral("UPDATE Valores SET %1 = 'nova'").arg(nova));
-        if (emTransacao)
-            conexao.BeginTrans();
+        Connection outra;
+        outra.setConnectionString(banco->stringConexao());
+        outra.Open();
+        QString texto = QStringLiteral("um");
+        int novas = 0;
+        for (const bool emTransacao : {false, true}) {
+            SCOPED_TRACE(emTransacao ? "inside a transaction" : "outside a transaction");
+            conexao.Close();
+            conexao.Open();
+            const QString nova = QStringLiteral("Ds_Nova%1%2").arg(caso.comValores).arg(emTransacao);
+            outra.Execute(QStringLiteral("ALTER TABLE Valores ADD COLUMN %1 varchar(10)").arg(nova));
+            outra.Execute(QStringLiteral("UPDATE Valores SET %1 = 'nova'").arg(nova));
+            ++novas;
+            if (emTransacao)
+                conexao.BeginTrans();
 
-        Recordset rs = ler(texto);
-        ASSERT_FALSE(rs.Eof());
-        EXPECT_EQ(rs.FieldCount(), nomes.size() + (emTransacao ? 2 : 1));
-        EXPECT_EQ(rs.valor(nova).paraString(), QStringLiteral("nova"));
-        texto = QStringLiteral("mudado ") + nova;
-        rs.Fields(QStringLiteral("Ds_Texto")).setValue(texto);
-        rs.Update();
-        if (emTransacao)
-            conexao.CommitTrans();
-        EXPECT_EQ(valorDe(outra, QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = 1")), texto);
+            Recordset rs = ler(texto);
+            ASSERT_FALSE(rs.Eof());
+            EXPECT_EQ(rs.FieldCount(), colunas + novas);
+            EXPECT_EQ(rs.valor(nova).paraString(), QStringLiteral("nova"));
+            texto = QStringLiteral("mudado ") + nova;
+            rs.Fields(QStringLiteral("Ds_Texto")).setValue(texto);
+            rs.Update();
+            if (emTransacao)
+                conexao.CommitTrans();
+            EXPECT_EQ(valorDe(outra, QStringLiteral("SELECT Ds_Texto FROM Valores WHERE Cd_Chave = 1")), texto);
+        }
+        outra.Close();
     }
-    outra.Close();
 }

@@ -81,24 +81,37 @@ TEST_F(ReservaDeConexoes, FecharLimpoDeixaOManipuloParaAProximaAbertura)
     }
 }
 
+// Settings a PRAGMA changed are applied again, and the busy wait follows the
+// connection's time-out.
 TEST_F(ReservaSQLiteBanco, ManipuloReusadoTemOsAjustesDeUmNovo)
 {
-    for (const char* sql : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = OFF", "PRAGMA foreign_keys = OFF",
-                            "PRAGMA busy_timeout = 1"})
-        conexao.Execute(QLatin1String(sql));
-    marcar(conexao);
-    conexao.Close();
-    conexao.setCommandTimeout(7);
-    conexao.Open();
-
-    ASSERT_TRUE(marcada(conexao));
     struct Caso {
-        const char* pragma;
-        const char* valor;
+        const char* nome;
+        bool mexer;
+        int commandTimeout;
     };
-    for (const Caso& c : {Caso{"PRAGMA journal_mode", "wal"}, Caso{"PRAGMA synchronous", "2"},
-                          Caso{"PRAGMA foreign_keys", "1"}, Caso{"PRAGMA busy_timeout", "7000"}})
-        EXPECT_EQ(valorDe(conexao, QLatin1String(c.pragma)), QLatin1String(c.valor)) << c.pragma;
+    for (const Caso& caso : {Caso{"PRAGMAs run on it", true, 7}, Caso{"time-out changed only", false, 9}}) {
+        SCOPED_TRACE(caso.nome);
+        if (caso.mexer)
+            for (const char* sql : {"PRAGMA journal_mode = DELETE", "PRAGMA synchronous = OFF",
+                                    "PRAGMA foreign_keys = OFF", "PRAGMA busy_timeout = 1"})
+                conexao.Execute(QLatin1String(sql));
+        marcar(conexao);
+        conexao.Close();
+        conexao.setCommandTimeout(caso.commandTimeout);
+        conexao.Open();
+
+        ASSERT_TRUE(marcada(conexao));
+        struct Ajuste {
+            const char* pragma;
+            QString valor;
+        };
+        for (const Ajuste& a : {Ajuste{"PRAGMA journal_mode", QStringLiteral("wal")},
+                                Ajuste{"PRAGMA synchronous", QStringLiteral("2")},
+                                Ajuste{"PRAGMA foreign_keys", QStringLiteral("1")},
+                                Ajuste{"PRAGMA busy_timeout", QString::number(caso.commandTimeout * 1000)}})
+            EXPECT_EQ(valorDe(conexao, QLatin1String(a.pragma)), a.valor) << a.pragma;
+    }
 }
 
 // A restore puts another file in the path: the handle of the old one must
