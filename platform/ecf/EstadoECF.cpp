@@ -229,7 +229,12 @@ struct Compactador {
     void operator()(const char*, bool v) { somar(v); }
     void operator()(const char*, const QString& v) { somar(v); }
     void operator()(const char*, const QDate& v) { somar(v.toJulianDay()); }
-    void operator()(const char*, const QDateTime& v) { somar(v.toString(FormatoDia + FormatoHora)); }
+    // The wall-clock day and time, as the file keeps them, without the text.
+    void operator()(const char*, const QDateTime& v)
+    {
+        somar(v.date().toJulianDay());
+        somar(v.time().msecsSinceStartOfDay());
+    }
     void operator()(const char*, const QHash<QString, QList<int>>& v)
     {
         somar(v.size());

@@ -2,9 +2,74 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <ctime>
+#include <mutex>
+#include <sys/stat.h>
 
 namespace {
+
+bool mesmoMomento(const timespec& a, const timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// A folder's entries, listed again only once the folder changed: a name
+// looked up in every case (a file that is not there, most often) costs a
+// stat, not a listing. A folder changed in the two seconds before its
+// listing is listed every time, for a file system that keeps coarse times
+// may give a change made just after the listing the same time.
+class ListagemDePastas {
+public:
+    QStringList entradas(const QString& pasta)
+    {
+        struct stat info {};
+        if (::stat(QFile::encodeName(pasta).constData(), &info) != 0)
+            return listar(pasta);
+        const std::lock_guard trava(m_trava);
+        const auto it = m_listagens.constFind(pasta);
+        if (it != m_listagens.cend() && it->dispositivo == info.st_dev && it->inode == info.st_ino
+            && mesmoMomento(it->mudanca, info.st_mtim) && mesmoMomento(it->estado, info.st_ctim))
+            return it->entradas;
+        QStringList lista = listar(pasta);
+        timespec agora {};
+        clock_gettime(CLOCK_REALTIME, &agora);
+        if (agora.tv_sec - info.st_mtim.tv_sec > 2) {
+            if (m_listagens.size() >= limite)
+                m_listagens.clear();
+            m_listagens.insert(pasta, {info.st_dev, info.st_ino, info.st_mtim, info.st_ctim, lista});
+        }
+        return lista;
+    }
+
+private:
+    static constexpr qsizetype limite = 64;
+
+    struct Listagem {
+        dev_t dispositivo;
+        ino_t inode;
+        timespec mudanca;
+        timespec estado;
+        QStringList entradas;
+    };
+
+    static QStringList listar(const QString& pasta)
+    {
+        return QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                     QDir::Name);
+    }
+
+    std::mutex m_trava;
+    QHash<QString, Listagem> m_listagens;
+};
+
+ListagemDePastas& listagens()
+{
+    static ListagemDePastas* const l = new ListagemDePastas;
+    return *l;
+}
 
 // The entry of the folder named like the component in any letter case; the
 // component itself when there is none (the exact spelling wins).
@@ -13,8 +78,7 @@ QString resolverComponente(const QString& pasta, const QString& componente)
     if (componente == QLatin1String(".") || componente == QLatin1String("..")
         || QFileInfo::exists(QDir(pasta).filePath(componente)))
         return componente;
-    const QStringList entradas =
-        QDir(pasta).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    const QStringList entradas = listagens().entradas(pasta);
     for (const QString& entrada : entradas)
         if (entrada.compare(componente, Qt::CaseInsensitive) == 0)
             return entrada;

@@ -4,7 +4,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <ctime>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -65,4 +68,29 @@ TEST(Caminhos, GrafiaExataGanhaQuandoHaDuas)
               pasta.caminho() + QStringLiteral("/RETORNO.TXT"));
     EXPECT_EQ(Caminhos::juntar(pasta.caminho(), QStringLiteral("\\Retorno.txt")),
               pasta.caminho() + QStringLiteral("/Retorno.txt"));
+}
+
+// A folder untouched for a while is listed once; a file made or removed in
+// it later is seen at the next lookup all the same.
+TEST(Caminhos, PastaQueMudaEListadaDeNovo)
+{
+    PastaDeProgramaTemporaria pasta(false);
+    const QString base = pasta.caminho() + QStringLiteral("/TEF_DIAL");
+    QDir().mkpath(base);
+    criarArquivo(base + QStringLiteral("/IntPos.001"));
+    const auto envelhecer = [&] {
+        const timespec ontem[2] = {{::time(nullptr) - 86400, 0}, {::time(nullptr) - 86400, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(base).constData(), ontem, 0), 0);
+    };
+    envelhecer();
+    EXPECT_EQ(Caminhos::juntar(base, QStringLiteral("\\INTPOS.001")), base + QStringLiteral("/IntPos.001"));
+    EXPECT_EQ(Caminhos::juntar(base, QStringLiteral("\\INTPOS.STS")), base + QStringLiteral("/INTPOS.STS"));
+
+    criarArquivo(base + QStringLiteral("/IntPos.Sts"));
+    EXPECT_EQ(Caminhos::juntar(base, QStringLiteral("\\INTPOS.STS")), base + QStringLiteral("/IntPos.Sts"));
+    envelhecer();
+    EXPECT_EQ(Caminhos::juntar(base, QStringLiteral("\\INTPOS.STS")), base + QStringLiteral("/IntPos.Sts"));
+    ASSERT_TRUE(QFile::remove(base + QStringLiteral("/IntPos.Sts")));
+    envelhecer();
+    EXPECT_EQ(Caminhos::juntar(base, QStringLiteral("\\INTPOS.STS")), base + QStringLiteral("/INTPOS.STS"));
 }
