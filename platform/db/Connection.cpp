@@ -4,6 +4,8 @@
 #include "Sessao.h"
 #include "TextoSql.h"
 
+#include <optional>
+
 namespace db {
 
 namespace {
@@ -18,6 +20,16 @@ namespace {
 
 struct Connection::Impl {
     QString connectionString;
+    // The string read, once per string: a bracket opens the connection again
+    // and again on the same one.
+    std::optional<ParametrosConexao> parametros;
+
+    const ParametrosConexao& lidos()
+    {
+        if (!parametros)
+            parametros = ParametrosConexao::ler(connectionString);
+        return *parametros;
+    }
     int connectionTimeout = 15;
     int commandTimeout = 30;
     std::shared_ptr<Sessao> sessao;
@@ -69,6 +81,7 @@ void Connection::setConnectionString(const QString& texto)
     if (aberta())
         objetoAberto(QStringLiteral("mudar a string de conexão"), QStringLiteral("Connection.ConnectionString"));
     d->connectionString = texto;
+    d->parametros.reset();
 }
 
 int Connection::ConnectionTimeout() const
@@ -125,7 +138,7 @@ void Connection::Open()
 
 void Connection::abrirNativo()
 {
-    d->sessao = Sessao::abrir(ParametrosConexao::ler(d->connectionString), d->connectionTimeout, d->commandTimeout);
+    d->sessao = Sessao::abrir(d->lidos(), d->connectionTimeout, d->commandTimeout);
 }
 
 void Connection::Close()
@@ -187,11 +200,11 @@ Motor Connection::motor() const
 {
     if (d->sessao)
         return d->sessao->motor();
-    const auto motor = ParametrosConexao::ler(d->connectionString).motor();
+    const auto motor = d->lidos().motor();
     if (!motor)
         throw Erro(ErroAdo::ProvedorNaoEncontrado,
                    QStringLiteral("Provedor não encontrado: \"%1\".")
-                       .arg(ParametrosConexao::ler(d->connectionString).provider()),
+                       .arg(d->lidos().provider()),
                    QStringLiteral("Connection.motor"));
     return *motor;
 }

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -31,11 +32,34 @@ sqlite3* alcaDe(const QSqlDatabase& banco)
     return *static_cast<sqlite3* const*>(alca.constData());
 }
 
+// The canonical path of a data source, known again from one stat while the
+// path names the same file: resolving every link of it anew is the dearest
+// part of opening a connection again.
+QString caminhoCanonico(const QString& dataSource)
+{
+    struct Resolvido {
+        ReservaSQLite::Identidade identidade;
+        QString canonico;
+    };
+    thread_local QHash<QString, Resolvido> resolvidos;
+    const std::optional<ReservaSQLite::Identidade> atual = ReservaSQLite::identidade(dataSource);
+    if (!atual)
+        return {};
+    const auto it = resolvidos.constFind(dataSource);
+    if (it != resolvidos.cend() && it->identidade == *atual)
+        return it->canonico;
+    const QString canonico = QFileInfo(dataSource).canonicalFilePath();
+    if (resolvidos.size() >= 16)
+        resolvidos.clear();
+    resolvidos.insert(dataSource, {*atual, canonico});
+    return canonico;
+}
+
 }  // namespace
 
 std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& parametros)
 {
-    const QString arquivo = QFileInfo(parametros.dataSource()).canonicalFilePath();
+    const QString arquivo = caminhoCanonico(parametros.dataSource());
     std::optional<ReservaSQLite::Manipulo> guardado = ReservaSQLite::retirar(arquivo);
     if (!guardado)
         return std::make_shared<SessaoSQLite>(LigacaoQt("QSQLITE"));

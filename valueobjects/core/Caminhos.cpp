@@ -8,6 +8,7 @@
 #include <ctime>
 #include <mutex>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -16,15 +17,43 @@ bool mesmoMomento(const timespec& a, const timespec& b)
     return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
 }
 
+qint64 nanossegundos(const timespec& t)
+{
+    return qint64(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// File systems of this machine's disks and memory, whose times come from
+// the kernel's clock in steps of a few milliseconds. Shares and removable
+// media may keep coarser times, or another machine's clock.
+bool sistemaLocal(const QString& pasta)
+{
+    struct statfs info {};
+    if (::statfs(QFile::encodeName(pasta).constData(), &info) != 0)
+        return false;
+    switch (static_cast<unsigned long>(info.f_type)) {
+    case 0xEF53:      // ext2, ext3, ext4
+    case 0x58465342:  // xfs
+    case 0x9123683E:  // btrfs
+    case 0x01021994:  // tmpfs
+    case 0xF2F52010:  // f2fs
+    case 0x794C7630:  // overlayfs
+        return true;
+    default:
+        return false;
+    }
+}
+
 // A folder's entries, listed again only once the folder changed: a name
 // looked up in every case (a file that is not there, most often) costs a
-// stat, not a listing. A folder changed in the two seconds before its
-// listing is listed every time, for a file system that keeps coarse times
-// may give a change made just after the listing the same time.
+// stat, not a listing. Kept only on a local file system and for a folder
+// unchanged in the moment before the listing, well over a step of the
+// kernel's clock: a change made later cannot get the same time.
 class ListagemDePastas {
 public:
     QStringList entradas(const QString& pasta)
     {
+        timespec antes {};
+        clock_gettime(CLOCK_REALTIME, &antes);
         struct stat info {};
         if (::stat(QFile::encodeName(pasta).constData(), &info) != 0)
             return listar(pasta);
@@ -34,9 +63,7 @@ public:
             && mesmoMomento(it->mudanca, info.st_mtim) && mesmoMomento(it->estado, info.st_ctim))
             return it->entradas;
         QStringList lista = listar(pasta);
-        timespec agora {};
-        clock_gettime(CLOCK_REALTIME, &agora);
-        if (agora.tv_sec - info.st_mtim.tv_sec > 2) {
+        if (nanossegundos(antes) - nanossegundos(info.st_mtim) > margemNs && sistemaLocal(pasta)) {
             if (m_listagens.size() >= limite)
                 m_listagens.clear();
             m_listagens.insert(pasta, {info.st_dev, info.st_ino, info.st_mtim, info.st_ctim, lista});
@@ -46,6 +73,7 @@ public:
 
 private:
     static constexpr qsizetype limite = 64;
+    static constexpr qint64 margemNs = 25'000'000;
 
     struct Listagem {
         dev_t dispositivo;
