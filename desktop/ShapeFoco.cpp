@@ -15,15 +15,26 @@ ShapeFoco::ShapeFoco(QWidget* pai)
     hide();
 }
 
+// A style sheet set again restyles the frame even in the same colour, and a
+// new parent rebuilds it: both at every move of the focus otherwise.
 void ShapeFoco::setCor(const QColor& cor)
 {
+    if (cor == m_cor)
+        return;
+    m_cor = cor;
     setStyleSheet(QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }").arg(cor.name()));
+}
+
+void ShapeFoco::irPara(QWidget* container)
+{
+    if (parentWidget() != container)
+        setParent(container);
 }
 
 void ShapeFoco::envolverEmTwips(QWidget* controle, int esquerda, int topo, int maisLargura, int maisAltura)
 {
     const QRect g = controle->geometry();
-    setParent(controle->parentWidget());
+    irPara(controle->parentWidget());
     setGeometry(Twips::retangulo(g.x() * Twips::PorPixel + esquerda, g.y() * Twips::PorPixel + topo,
                                  g.width() * Twips::PorPixel + maisLargura, g.height() * Twips::PorPixel + maisAltura));
     raise();
@@ -32,7 +43,7 @@ void ShapeFoco::envolverEmTwips(QWidget* controle, int esquerda, int topo, int m
 
 void ShapeFoco::envolver(QWidget* controle)
 {
-    setParent(controle->parentWidget());
+    irPara(controle->parentWidget());
     setGeometry(controle->geometry().adjusted(-Margem, -Margem, Margem, Margem));
     raise();
     show();

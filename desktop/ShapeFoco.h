@@ -21,4 +21,9 @@ public:
     // left of and 15 above the focused control, but never round a picture
     // ("Pic") or a tab strip ("SST").
     void realcar(QWidget* ativo, const QColor& cor);
+
+private:
+    void irPara(QWidget* container);
+
+    QColor m_cor;
 };

@@ -215,6 +215,26 @@ TEST(ShapeFoco, EmoldaOControleSemTomarCliques)
     moldura.setParent(nullptr);
 }
 
+// The frame follows the focus into another container and into another
+// colour, however often it was drawn in the last one.
+TEST(ShapeFoco, SegueOFocoDeContainerECor)
+{
+    QWidget janela;
+    auto* painel = new QWidget(&janela);
+    auto* fora = new TextBox(&janela);
+    auto* dentro = new TextBox(painel);
+    ShapeFoco moldura;
+    for (int vez = 0; vez < 2; ++vez)
+        moldura.realcar(fora, Qt::red);
+    EXPECT_EQ(moldura.parentWidget(), &janela);
+    EXPECT_TRUE(moldura.styleSheet().contains(QStringLiteral("#ff0000")));
+    moldura.realcar(dentro, Qt::blue);
+    EXPECT_EQ(moldura.parentWidget(), painel);
+    EXPECT_TRUE(moldura.styleSheet().contains(QStringLiteral("#0000ff")));
+    EXPECT_FALSE(moldura.isHidden());
+    moldura.setParent(nullptr);
+}
+
 TEST(Timer, TickSoDisparaLigadoEComIntervalo)
 {
     QObject dono;

@@ -122,6 +122,9 @@ bool TesteDaEstrada::cupomAbertoGravado()
 
 void TesteDaEstrada::venderAbastecimento(int bomba, const QString& total)
 {
+    // The coupon is on the printer and in the database a moment before
+    // "&Vender" brings the item's page forward.
+    ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Tp_NaturezaProduto")); }, Prazo));
     ASSERT_EQ(
         canal.selecionar(QStringLiteral("CupomFiscal/Tp_NaturezaProduto"), QStringLiteral("COMBUSTÍVEL")).toStdString(),
         "");

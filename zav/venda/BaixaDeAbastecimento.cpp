@@ -60,7 +60,7 @@ void BaixaDeAbastecimento::limparTela()
 
 void BaixaDeAbastecimento::escolherCondicao(bool credito)
 {
-    auto& condicoes = *m_tela.findChild<ComboBox*>(QStringLiteral("Tp_Venda"));
+    auto& condicoes = m_tela.campo<ComboBox>("Tp_Venda");
     condicoes.setListIndex(condicoes.findText(credito ? CreditoPorPlaca : AcertadaSemNota));
 }
 
@@ -91,7 +91,7 @@ bool BaixaDeAbastecimento::venderAbastecimento(uint8_t Cd_Bomba, int32_t Cd_Abas
 
 void BaixaDeAbastecimento::escolherTipoDeRecebimento(int32_t Cd_TipoRecebimento)
 {
-    auto& tipos = *m_tela.findChild<ComboBox*>(QStringLiteral("Cd_TipoRecebimento"));
+    auto& tipos = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
     for (int i = 0; i < tipos.ListCount(); ++i)
         if (tipos.ItemData(i) == Cd_TipoRecebimento) {
             tipos.setListIndex(i);

@@ -181,8 +181,8 @@ void CartaoDaVenda::ouvir(EventosDeRegistro& cliente, const char* nome)
 void CartaoDaVenda::MostrarMensagem(const QString& Ds_Mensagem, const QString& Ds_Titulo)
 {
     if (Ds_Titulo.toUpper() == QLatin1String("MENSAGEM AO CLIENTE")) {
-        m_tela.findChild<QLabel*>(QStringLiteral("Linha(0)"))->setText(Ds_Mensagem.toUpper());
-        m_tela.findChild<QLabel*>(QStringLiteral("Linha(1)"))->clear();
+        m_tela.campo<QLabel>("Linha(0)").setText(Ds_Mensagem.toUpper());
+        m_tela.campo<QLabel>("Linha(1)").clear();
         return;
     }
     CaixaMensagem::atual().mostrar(Ds_Mensagem, Ds_Titulo, vbOKOnly, vbInformation);
@@ -262,7 +262,7 @@ bool CartaoDaVenda::IniciarOperacao(const Cliente& c, C& cliente, int32_t& No_Re
 // Every other means of payment comes before the card.
 bool CartaoDaVenda::valorAceito(const Cliente& c)
 {
-    auto& campo = *m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_Recebimento"));
+    auto& campo = m_tela.campo<QLineEdit>("Vl_Recebimento");
     if (!Variant(campo.text()).ehNumerico())
         campo.setText(QStringLiteral("0"));
     const Currency valor = Variant(campo.text()).paraCurrency();
@@ -274,7 +274,7 @@ bool CartaoDaVenda::valorAceito(const Cliente& c)
     if (!m_tela.IniciarFechamentoCupom())
         return false;
     m_pagamento.acertarData();
-    const QString pago = m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_PagoCupom"))->text();
+    const QString pago = m_tela.campo<QLineEdit>("Vl_PagoCupom").text();
     if (valor < m_tela.mObBOCupomFiscal().ObVO().Vl_TotalLiquido - Variant(pago).paraCurrency()) {
         CaixaMensagem::atual().mostrar(
             QStringLiteral("Valor invalido, nao e permitido valores menores que o total devido, caso exista outras "
@@ -332,7 +332,7 @@ bool CartaoDaVenda::pedir(const Cliente& c, C& cliente, Operacao& o, int32_t& No
     if (!repetir(o, [&] { return m_tela.mObBOImpressora().LancarRecebimento(forma, valor); }))
         return false;
     repetir(o, [&] { m_pagamento.juntarAoCupom(); });
-    auto& pago = *m_tela.findChild<QLineEdit*>(QStringLiteral("Vl_PagoCupom"));
+    auto& pago = m_tela.campo<QLineEdit>("Vl_PagoCupom");
     pago.setText(FormatoBR::numero(Variant(pago.text()).paraCurrency() + valor, QStringLiteral("0.00")));
     return true;
 }

@@ -47,7 +47,7 @@ BOSistema& sistema()
 ChequeDaVenda::ChequeDaVenda(CupomFiscal& tela)
     : m_tela(tela)
 {
-    campo<QWidget>("Cd_Cmc7Rec").installEventFilter(this);
+    m_tela.campo<QWidget>("Cd_Cmc7Rec").installEventFilter(this);
     // The bank and agency take whole numbers only: any other text leaves the
     // record's code as it was.
     const auto codigo = [this](const char* rotina, int16_t VORecebimento::*destino) {
@@ -60,11 +60,11 @@ ChequeDaVenda::ChequeDaVenda(CupomFiscal& tela)
             });
         };
     };
-    connect(&campo<QLineEdit>("Cd_Banco"), &QLineEdit::textChanged, this,
+    connect(&m_tela.campo<QLineEdit>("Cd_Banco"), &QLineEdit::textChanged, this,
             codigo("Cd_Banco_Change", &VORecebimento::Cd_BancoRec));
-    connect(&campo<QLineEdit>("Cd_Agencia"), &QLineEdit::textChanged, this,
+    connect(&m_tela.campo<QLineEdit>("Cd_Agencia"), &QLineEdit::textChanged, this,
             codigo("Cd_Agencia_Change", &VORecebimento::Cd_AgenciaRec));
-    connect(&campo<QLineEdit>("Cd_Conta"), &QLineEdit::textChanged, this, [this](const QString& texto) {
+    connect(&m_tela.campo<QLineEdit>("Cd_Conta"), &QLineEdit::textChanged, this, [this](const QString& texto) {
         m_tela.protegerRotina("Cd_Conta_Change",
                               [&] { m_tela.mObBOCupomFiscal().ObBORecebimento().ObVO().Cd_ContaRec = texto; });
     });
@@ -72,23 +72,15 @@ ChequeDaVenda::ChequeDaVenda(CupomFiscal& tela)
 
 ChequeDaVenda::~ChequeDaVenda() = default;
 
-template <class T>
-T& ChequeDaVenda::campo(const char* nome) const
-{
-    T* c = m_tela.findChild<T*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
-}
 
 void ChequeDaVenda::setTexto(const char* nome, const QString& valor)
 {
-    campo<QLineEdit>(nome).setText(valor);
+    m_tela.campo<QLineEdit>(nome).setText(valor);
 }
 
 QString ChequeDaVenda::valorCmc7() const
 {
-    return Modulo::RetiraCaracteresNaoNumericos(campo<MaskEdBox>("Cd_Cmc7Rec").Text());
+    return Modulo::RetiraCaracteresNaoNumericos(m_tela.campo<MaskEdBox>("Cd_Cmc7Rec").Text());
 }
 
 bool ChequeDaVenda::porSerial() const
@@ -148,7 +140,7 @@ void ChequeDaVenda::MSComm_OnComm(const QString& recebido)
     try {
         const QString digitos = Modulo::RetiraCaracteresNaoNumericos(recebido);
         QWidget* ativo = m_tela.focusWidget();
-        auto& cmc7 = campo<MaskEdBox>("Cd_Cmc7Rec");
+        auto& cmc7 = m_tela.campo<MaskEdBox>("Cd_Cmc7Rec");
         if (ativo == &cmc7)
             cmc7.setText(valorCmc7() + digitos);
         else if (auto* linha = qobject_cast<QLineEdit*>(ativo))
@@ -164,7 +156,7 @@ void ChequeDaVenda::MSComm_OnComm(const QString& recebido)
 void ChequeDaVenda::Cd_Cmc7Rec_GotFocus()
 {
     try {
-        campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
+        m_tela.campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
         m_tela.RealcarFoco();
         if (porSerial() && m_serial)
             m_serial->setPortOpen(true);
@@ -181,7 +173,7 @@ void ChequeDaVenda::Cd_Cmc7Rec_LostFocus()
         m_tela.RealcarFoco();
         ObtemDadosDoCmc7();
         if (porSerial() && m_serial && m_serial->PortOpen()
-            && m_tela.focusWidget() != &campo<QWidget>("Cd_Cmc7Rec"))
+            && m_tela.focusWidget() != &m_tela.campo<QWidget>("Cd_Cmc7Rec"))
             m_serial->setPortOpen(false);
     } catch (...) {
         registrar("Cd_Cmc7Rec_LostFocus", true);
@@ -213,7 +205,7 @@ void ChequeDaVenda::ObtemDadosDoCmc7()
         else
             m_tela.tratarErro("ObtemDadosDoCmc7");
     }
-    m_tela.ComunicarComCliente(uint8_t(campo<QTabWidget>("SSTabPassos").currentIndex()));
+    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<QTabWidget>("SSTabPassos").currentIndex()));
 }
 
 // Bank 1-3, agency 4-7, number 12-17 and account 20-29, then what an earlier
@@ -296,8 +288,8 @@ void ChequeDaVenda::MostrarFrmConsultaCheque()
             return;
         consulta.LimparCampos();
         consulta.setValorCmc7(valorCmc7());
-        consulta.controle<MaskEdBox>("Dt_Vencimento")->setText(campo<MaskEdBox>("Dt_Recebimento").Text());
-        consulta.controle<TextBox>("Vl_Cheque")->setText(campo<QLineEdit>("Vl_Recebimento").text());
+        consulta.controle<MaskEdBox>("Dt_Vencimento")->setText(m_tela.campo<MaskEdBox>("Dt_Recebimento").Text());
+        consulta.controle<TextBox>("Vl_Cheque")->setText(m_tela.campo<QLineEdit>("Vl_Recebimento").text());
         m_consulta.mostrar(consulta);
         consulta.ObterDadosDoCmc7();
         auto* valor = consulta.controle<TextBox>("Vl_Cheque");

@@ -43,8 +43,6 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    template <class T>
-    T& campo(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
     bool porSerial() const;
     void Cd_Cmc7Rec_GotFocus();

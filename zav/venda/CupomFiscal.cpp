@@ -358,15 +358,9 @@ void CupomFiscal::ligarEventos()
     m_pagamento = std::make_unique<PagamentoDaVenda>(*this, *m_cheque);
 }
 
-template <class T>
-T& CupomFiscal::campo(const char* nome) const
+void CupomFiscal::semControle()
 {
-    T* c = qobject_cast<T*>(controleNomeado(nome));
-    if (!c)
-        c = findChild<T*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
+    throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
 }
 
 QWidget& CupomFiscal::campoNomeado(const char* nome) const

@@ -159,6 +159,18 @@ public:
     bool protegerRotina(const char* rotina, const std::function<void()>& corpo);
     void tratarErro(const char* rotina);
     void registrarFalha(const Erro& e, const char* rotina, bool mostrar);
+    // The screen's control of that name and class, for the screen and the
+    // steps kept outside it; 91 when there is none.
+    template <class T>
+    T& campo(const char* nome) const
+    {
+        T* c = qobject_cast<T*>(controleNomeado(nome));
+        if (!c)
+            c = findChild<T*>(QLatin1String(nome));
+        if (!c)
+            semControle();
+        return *c;
+    }
 
 protected:
     bool Form_Load() override;
@@ -171,8 +183,7 @@ private:
 
     void construirTela();
     void ligarEventos();
-    template <class T>
-    T& campo(const char* nome) const;
+    [[noreturn]] static void semControle();
     // The screen's control of that name, looked up once: a search of the
     // whole widget tree at every read and write of a field weighed on each
     // item and payment.

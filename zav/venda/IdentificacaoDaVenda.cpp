@@ -112,14 +112,6 @@ bool acertada(int codigo)
 
 IdentificacaoDaVenda::IdentificacaoDaVenda(CupomFiscal& tela) : m_tela(tela) {}
 
-template <class T>
-T& IdentificacaoDaVenda::campo(const char* nome) const
-{
-    T* c = m_tela.findChild<T*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
-}
 
 // The screen's one rule for a failure: raised again while the automatic
 // sale drives the screen, else shown and logged under the member.
@@ -139,9 +131,9 @@ void IdentificacaoDaVenda::ligar()
 {
     for (const char* nome : {"Cd_Cliente", "Cd_Veiculo", "Cd_Vendedor", "Tp_Venda", "No_Hodometro", "Nm_IdCliente",
                              "Id_CampoExtraCF", "Vl_LimCredRes", "Nm_Vendedor"})
-        campo<QWidget>(nome).installEventFilter(this);
+        m_tela.campo<QWidget>(nome).installEventFilter(this);
     const auto aoMudar = [this](const char* nome, void (IdentificacaoDaVenda::*handler)()) {
-        connect(&campo<QLineEdit>(nome), &QLineEdit::textChanged, this, handler);
+        connect(&m_tela.campo<QLineEdit>(nome), &QLineEdit::textChanged, this, handler);
     };
     aoMudar("Cd_Veiculo", &IdentificacaoDaVenda::Cd_Veiculo_Change);
     aoMudar("Cd_Cartao", &IdentificacaoDaVenda::Cd_Cartao_Change);
@@ -149,20 +141,20 @@ void IdentificacaoDaVenda::ligar()
     aoMudar("No_Hodometro", &IdentificacaoDaVenda::No_Hodometro_Change);
     aoMudar("Nm_IdCliente", &IdentificacaoDaVenda::Nm_IdCliente_Change);
     aoMudar("Id_CampoExtraCF", &IdentificacaoDaVenda::Id_CampoExtraCF_Change);
-    connect(&campo<QLineEdit>("Nm_Pessoa"), &QLineEdit::textChanged, this, [this] { comunicar(); });
-    connect(&campo<ComboBox>("Cd_TipoCartao"), &ComboBox::Click, this,
+    connect(&m_tela.campo<QLineEdit>("Nm_Pessoa"), &QLineEdit::textChanged, this, [this] { comunicar(); });
+    connect(&m_tela.campo<ComboBox>("Cd_TipoCartao"), &ComboBox::Click, this,
             &IdentificacaoDaVenda::Cd_TipoCartao_Change);
-    connect(&campo<ComboBox>("Id_Empenho"), &QComboBox::currentTextChanged, this,
+    connect(&m_tela.campo<ComboBox>("Id_Empenho"), &QComboBox::currentTextChanged, this,
             &IdentificacaoDaVenda::Id_Empenho_Change);
     const auto aoClicar = [this](const char* nome, void (IdentificacaoDaVenda::*handler)()) {
-        connect(&campo<QPushButton>(nome), &QPushButton::clicked, this, handler);
+        connect(&m_tela.campo<QPushButton>(nome), &QPushButton::clicked, this, handler);
     };
     aoClicar("cmdIdentificarTipo", &IdentificacaoDaVenda::cmdIdentificarTipo_Click);
     aoClicar("cmdIdentificarCliente", &IdentificacaoDaVenda::cmdIdentificarCliente_Click);
     aoClicar("cmdIdentificarVendedor", &IdentificacaoDaVenda::cmdIdentificarVendedor_Click);
     aoClicar("cmdIncluirCliente", &IdentificacaoDaVenda::cmdIncluirCliente_Click);
     aoClicar("CmdVerificarCredito", &IdentificacaoDaVenda::CmdVerificarCredito_Click);
-    campo<QWidget>("CmdVerificarCredito").installEventFilter(this);
+    m_tela.campo<QWidget>("CmdVerificarCredito").installEventFilter(this);
 }
 
 // Leaving a field for another window (a message box, a list's drop-down)
@@ -232,7 +224,7 @@ void IdentificacaoDaVenda::comunicar()
 
 void IdentificacaoDaVenda::aplicarCondicao()
 {
-    const auto& lista = campo<ComboBox>("Tp_Venda");
+    const auto& lista = m_tela.campo<ComboBox>("Tp_Venda");
     const int codigo = lista.ListIndex() < 0 ? 0 : uint8_t(lista.ItemData(lista.ListIndex()));
     const bool cartao = codigo == Tp_VendaACreditoCartao;
     const bool placa = codigo == Tp_VendaACreditoPlaca;
@@ -242,9 +234,9 @@ void IdentificacaoDaVenda::aplicarCondicao()
     const bool semVeiculo = !cartao && !placa && !combustivel;
     auto mostrar = [this](std::initializer_list<const char*> nomes, bool visivel) {
         for (const char* nome : nomes)
-            campo<QWidget>(nome).setVisible(visivel);
+            m_tela.campo<QWidget>(nome).setVisible(visivel);
     };
-    auto& moldura = campo<QWidget>("Shape2");
+    auto& moldura = m_tela.campo<QWidget>("Shape2");
     moldura.setVisible(!cartao);
     if (!cartao)
         moldura.setGeometry(semVeiculo ? Twips::retangulo(2600, 0, 5550, 700) : Twips::retangulo(4600, 0, 3250, 700));
@@ -253,8 +245,8 @@ void IdentificacaoDaVenda::aplicarCondicao()
     mostrar({"LblCd_TipoCartao", "Cd_TipoCartao", "LblCd_Cartao", "Cd_Cartao"}, cartao);
     mostrar({"LblTx_Desconto", "Tx_Desconto"}, semVeiculo);
     mostrar({"LblCd_Veiculo", "Cd_Veiculo", "LblNo_Hodometro", "No_Hodometro"}, !semVeiculo);
-    auto& cliente = campo<TextBox>("Cd_Cliente");
-    auto& identificacao = campo<TextBox>("Nm_IdCliente");
+    auto& cliente = m_tela.campo<TextBox>("Cd_Cliente");
+    auto& identificacao = m_tela.campo<TextBox>("Nm_IdCliente");
     bool livres = !cartao;
     if (placa && Vexo::ObBOUsuario().ObVO().FlCVeiculos_I != Fl_OpcaoPermitida) {
         const VOVeiculo& veiculo = m_tela.m_cupom->ObBOVeiculo().ObVO();
@@ -302,7 +294,7 @@ bool IdentificacaoDaVenda::verificarLimite(const Currency& Vl_VendaAtual)
     CaixaMensagem::atual().mostrar(QStringLiteral("Limite de credito insuficiente, valor disponivel ")
                                        + m_tela.texto("Vl_LimCredRes"),
                                    QStringLiteral("Limite de credito insuficiente"), vbOKOnly, vbExclamation);
-    if (campo<QWidget>("Cd_Veiculo").isEnabled()) {
+    if (m_tela.campo<QWidget>("Cd_Veiculo").isEnabled()) {
         m_tela.setTexto("Cd_Veiculo", QString());
         m_tela.focar("Cd_Veiculo");
     }
@@ -440,8 +432,8 @@ void IdentificacaoDaVenda::identificarCliente(const QString& conexao)
     mostrarInstrucoes(InstrucoesDeVenda::doCliente(sistema().ObVO().Ds_PathArquivos, codigo),
                       QStringLiteral("Mensagem do cliente"));
     m_tela.setTexto("Nm_Pessoa", vo.Nm_Pessoa);
-    campo<QLabel>("LblCampoExtra").setText(vo.Te_LblCampoExtraCF);
-    auto& extra = campo<TextBox>("Id_CampoExtraCF");
+    m_tela.campo<QLabel>("LblCampoExtra").setText(vo.Te_LblCampoExtraCF);
+    auto& extra = m_tela.campo<TextBox>("Id_CampoExtraCF");
     if (vo.Fl_DigCampoExtraCF == NaoDigitarCampoExtra || vo.Fl_DigCampoExtraCF == SimDigitarCampoExtraNaoRestringir
         || vo.Fl_DigCampoExtraCF == SimDigitarCampoExtraRestringir) {
         const bool digitar = vo.Fl_DigCampoExtraCF != NaoDigitarCampoExtra;
@@ -449,7 +441,7 @@ void IdentificacaoDaVenda::identificarCliente(const QString& conexao)
         extra.setFocusPolicy(digitar ? Qt::StrongFocus : Qt::NoFocus);
     }
     if (vo.No_RestricaoDeVenda != AtravesDeEmpenho) {
-        campo<ComboBox>("Id_Empenho").Clear();
+        m_tela.campo<ComboBox>("Id_Empenho").Clear();
         return;
     }
     sistema().AbrirConexao(conexao);
@@ -476,7 +468,7 @@ void IdentificacaoDaVenda::mostrarInstrucoes(const QString& arquivo, const QStri
 void IdentificacaoDaVenda::CarregarEmpenhos(db::Recordset& rs)
 {
     protegido("CarregarEmpenhos", [&] {
-        auto& lista = campo<ComboBox>("Id_Empenho");
+        auto& lista = m_tela.campo<ComboBox>("Id_Empenho");
         lista.Clear();
         for (int posicao = 0; !rs.Eof(); rs.MoveNext(), ++posicao) {
             lista.AddItem(rs.valor(QStringLiteral("Ds_IdentificadorEmpenhoNaVenda")).paraString().trimmed()
@@ -607,9 +599,9 @@ void IdentificacaoDaVenda::cmdIdentificarVendedor_Click()
 void IdentificacaoDaVenda::Cd_TipoCartao_Change()
 {
     protegido("Cd_TipoCartao_Change", [this] {
-        const auto& tipos = campo<ComboBox>("Cd_TipoCartao");
+        const auto& tipos = m_tela.campo<ComboBox>("Cd_TipoCartao");
         const int tipo = tipos.ListIndex() < 0 ? 0 : tipos.ItemData(tipos.ListIndex());
-        auto& numero = campo<TextBox>("Cd_Cartao");
+        auto& numero = m_tela.campo<TextBox>("Cd_Cartao");
         if (tipo == 0)
             numero.setText(QString());
         numero.setLocked(tipo == 0);
@@ -638,7 +630,7 @@ void IdentificacaoDaVenda::Cd_Cartao_Change()
 
 void IdentificacaoDaVenda::identificarCartao(const QString& conexao)
 {
-    const auto& tipos = campo<ComboBox>("Cd_TipoCartao");
+    const auto& tipos = m_tela.campo<ComboBox>("Cd_TipoCartao");
     const int32_t tipo = tipos.ListIndex() < 0 ? 0 : tipos.ItemData(tipos.ListIndex());
     const int32_t numero = codigoDigitado(m_tela.texto("Cd_Cartao"));
     {
@@ -707,7 +699,7 @@ void IdentificacaoDaVenda::Tp_Venda_GotFocus()
     protegido("Tp_Venda_GotFocus", [this] {
         selecionarPasso(0);
         m_tela.Tp_Venda_Change();
-        campo<ComboBox>("Tp_Venda").setTag(QString());
+        m_tela.campo<ComboBox>("Tp_Venda").setTag(QString());
     });
 }
 
@@ -715,7 +707,7 @@ void IdentificacaoDaVenda::Tp_Venda_GotFocus()
 // goes on to it.
 void IdentificacaoDaVenda::Tp_Venda_KeyPress()
 {
-    auto& lista = campo<ComboBox>("Tp_Venda");
+    auto& lista = m_tela.campo<ComboBox>("Tp_Venda");
     if (!lista.Tag().isEmpty())
         return;
     lista.setTag(QStringLiteral("Expandido"));
@@ -793,7 +785,7 @@ bool IdentificacaoDaVenda::resolverPendencias(const QString& conexao)
         if (!tipo) {
             tipo = std::make_unique<BOTipoCartao>();
             tipo->setObBOSistema(&sistema());
-            const auto& tipos = campo<ComboBox>("Cd_TipoCartao");
+            const auto& tipos = m_tela.campo<ComboBox>("Cd_TipoCartao");
             if (tipos.ListIndex() < 0)
                 throw Erro::doRuntime(381);
             tipo->ObVO().Cd_TipoCartao = tipos.ItemData(tipos.ListIndex());
@@ -903,12 +895,12 @@ void IdentificacaoDaVenda::LimparIdentificacaoCliente()
         m_tela.setTexto("Nm_IdCliente", QString());
         m_tela.setTexto("Id_CampoExtraCF", QString());
         m_tela.setTexto("Vl_LimCredRes", QStringLiteral("0"));
-        auto& tipos = campo<ComboBox>("Cd_TipoCartao");
+        auto& tipos = m_tela.campo<ComboBox>("Cd_TipoCartao");
         if (tipos.ListCount() > 0)
             tipos.setListIndex(0);
         m_tela.setTexto("Cd_Cartao", QString());
         m_tela.setTexto("Cd_Vendedor", QString());
-        campo<OptionButton>("Ic_Aprovado").setChecked(false);
+        m_tela.campo<OptionButton>("Ic_Aprovado").setChecked(false);
         m_tela.setTexto("Dt_Aprovacao", QString());
         m_tela.m_cupom->ObBOCliente().ObVO().Default();
         m_tela.m_cupom->ObBOVeiculo().ObVO().Default();

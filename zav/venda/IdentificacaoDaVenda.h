@@ -85,8 +85,6 @@ protected:
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
-    template <class T>
-    T& campo(const char* nome) const;
     template <class F>
     bool protegido(const char* rotina, F&& corpo);
     void identificarCliente(const QString& conexao);

@@ -112,25 +112,17 @@ PagamentoDaVenda::PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque)
         return QInputDialog::getText(&tela, titulo, pergunta, QLineEdit::Normal, proposto);
     })
 {
-    campo<QLineEdit>("Vl_Recebimento").setAlignment(Qt::AlignRight);
-    campo<QLineEdit>("Nm_IdDocumentoRec").setAlignment(Qt::AlignRight);
+    m_tela.campo<QLineEdit>("Vl_Recebimento").setAlignment(Qt::AlignRight);
+    m_tela.campo<QLineEdit>("Nm_IdDocumentoRec").setAlignment(Qt::AlignRight);
     ligarEventos();
 }
 
 PagamentoDaVenda::~PagamentoDaVenda() = default;
 
-template <class T>
-T& PagamentoDaVenda::campo(const char* nome) const
-{
-    T* c = m_tela.findChild<T*>(QLatin1String(nome));
-    if (!c)
-        throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-    return *c;
-}
 
 QString PagamentoDaVenda::texto(const char* nome) const
 {
-    const QWidget& c = campo<QWidget>(nome);
+    const QWidget& c = m_tela.campo<QWidget>(nome);
     if (const auto* lista = qobject_cast<const ComboBox*>(&c))
         return lista->Text();
     if (const auto* mascara = qobject_cast<const MaskEdBox*>(&c))
@@ -140,29 +132,29 @@ QString PagamentoDaVenda::texto(const char* nome) const
 
 void PagamentoDaVenda::setTexto(const char* nome, const QString& valor)
 {
-    campo<QLineEdit>(nome).setText(valor);
+    m_tela.campo<QLineEdit>(nome).setText(valor);
 }
 
 bool PagamentoDaVenda::usavel(const char* nome) const
 {
-    const QWidget& c = campo<QWidget>(nome);
+    const QWidget& c = m_tela.campo<QWidget>(nome);
     return c.isVisibleTo(&m_tela) && c.isEnabled();
 }
 
 void PagamentoDaVenda::focar(const char* nome, Qt::FocusReason razao)
 {
     if (usavel(nome))
-        campo<QWidget>(nome).setFocus(razao);
+        m_tela.campo<QWidget>(nome).setFocus(razao);
 }
 
 void PagamentoDaVenda::mostrarPagina()
 {
-    campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
+    m_tela.campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
 }
 
 void PagamentoDaVenda::comunicar()
 {
-    m_tela.ComunicarComCliente(uint8_t(campo<QTabWidget>("SSTabPassos").currentIndex()));
+    m_tela.ComunicarComCliente(uint8_t(m_tela.campo<QTabWidget>("SSTabPassos").currentIndex()));
 }
 
 QString PagamentoDaVenda::hoje() const
@@ -182,21 +174,21 @@ void PagamentoDaVenda::ligarEventos()
     const auto protegido = [this](const char* rotina, auto corpo) {
         return [this, rotina, corpo] { m_tela.protegerRotina(rotina, corpo); };
     };
-    connect(&campo<ComboBox>("Cd_TipoRecebimento"), &ComboBox::Click, this,
+    connect(&m_tela.campo<ComboBox>("Cd_TipoRecebimento"), &ComboBox::Click, this,
             protegido("Cd_TipoRecebimento_Click", [this] { Cd_TipoRecebimento_Change(); }));
-    connect(&campo<QLineEdit>("Dt_Recebimento"), &QLineEdit::textChanged, this, [this] { Dt_Recebimento_Change(); });
-    connect(&campo<QLineEdit>("Nm_IdDocumentoRec"), &QLineEdit::textChanged, this,
+    connect(&m_tela.campo<QLineEdit>("Dt_Recebimento"), &QLineEdit::textChanged, this, [this] { Dt_Recebimento_Change(); });
+    connect(&m_tela.campo<QLineEdit>("Nm_IdDocumentoRec"), &QLineEdit::textChanged, this,
             protegido("Nm_IdDocumentoRec_Change", [this] { Nm_IdDocumentoRec_Change(); }));
-    connect(&campo<QLineEdit>("Tp_Operacao"), &QLineEdit::textChanged, this,
+    connect(&m_tela.campo<QLineEdit>("Tp_Operacao"), &QLineEdit::textChanged, this,
             protegido("Tp_Operacao", [this] { Tp_Operacao_Change(); }));
-    connect(&campo<QLineEdit>("Vl_Recebimento"), &QLineEdit::textChanged, this,
+    connect(&m_tela.campo<QLineEdit>("Vl_Recebimento"), &QLineEdit::textChanged, this,
             protegido("Vl_Recebimento_Change", [this] { Vl_Recebimento_Change(); }));
-    connect(&campo<QPushButton>("cmdReceberVenda"), &QPushButton::clicked, this,
+    connect(&m_tela.campo<QPushButton>("cmdReceberVenda"), &QPushButton::clicked, this,
             [this] { cmdReceberVenda_Click(); });
-    connect(&campo<QLineEdit>("Tx_Desconto"), &QLineEdit::textChanged, this, [this] { Tx_Desconto_Change(); });
+    connect(&m_tela.campo<QLineEdit>("Tx_Desconto"), &QLineEdit::textChanged, this, [this] { Tx_Desconto_Change(); });
     for (const char* nome :
          {"Cd_TipoRecebimento", "Dt_Recebimento", "Nm_IdDocumentoRec", "Vl_Recebimento", "Tx_Desconto"})
-        campo<QWidget>(nome).installEventFilter(this);
+        m_tela.campo<QWidget>(nome).installEventFilter(this);
 }
 
 bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
@@ -219,7 +211,7 @@ bool PagamentoDaVenda::eventFilter(QObject* alvo, QEvent* evento)
         }
         if (nome == QLatin1String("Cd_TipoRecebimento") && !tecla.isEmpty()) {
             // The first key after the list took the focus drops it open.
-            auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
+            auto& lista = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
             if (lista.Tag().isEmpty()) {
                 lista.setTag(QStringLiteral("Expandido"));
                 static_cast<QComboBox&>(lista).showPopup();
@@ -256,7 +248,7 @@ void PagamentoDaVenda::Cd_TipoRecebimento_Change()
 {
     ConexaoAberta conexao(sistema().ObVO(), rotulo("Cd_TipoRecebimento_Change"));
     try {
-        const auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
+        const auto& lista = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
         BORecebimento& recebimento = m_tela.mObBOCupomFiscal().ObBORecebimento();
         if (lista.ListIndex() >= 0)
             recebimento.ObVO().setCd_TipoRecebimento(uint8_t(lista.ItemData(lista.ListIndex())));
@@ -283,17 +275,17 @@ void PagamentoDaVenda::Cd_TipoRecebimento_Change()
 void PagamentoDaVenda::ajustarCamposDoTipo()
 {
     const VOTipoRecebimento& tipo = m_tela.mObBOCupomFiscal().ObBORecebimento().ObBOTipoRecebimento().ObVO();
-    auto& data = campo<QWidget>("Dt_Recebimento");
-    auto& valor = campo<QWidget>("Vl_Recebimento");
+    auto& data = m_tela.campo<QWidget>("Dt_Recebimento");
+    auto& valor = m_tela.campo<QWidget>("Vl_Recebimento");
     const bool cartao = tipo.Fl_eTefCRT || tipo.Fl_eTecBanCRT || tipo.Fl_eTecBanCHQ;
     data.setEnabled(!cartao && (tipo.Fl_AceitarDataPassada || tipo.Fl_AceitarDataFutura));
     setTexto("Vl_Recebimento", cartao || tipo.Fl_DisParaSuprimento ? valorDevido() : QString());
     valor.setEnabled(!cartao);
-    auto& cmc7 = campo<QWidget>("Cd_Cmc7Rec");
+    auto& cmc7 = m_tela.campo<QWidget>("Cd_Cmc7Rec");
     if (!tipo.Fl_DigCmc7)
         setTexto("Cd_Cmc7Rec", QString());
     cmc7.setEnabled(tipo.Fl_DigCmc7);
-    campo<QWidget>("Nm_IdDocumentoRec").setEnabled(tipo.Fl_DigNumero);
+    m_tela.campo<QWidget>("Nm_IdDocumentoRec").setEnabled(tipo.Fl_DigNumero);
     setTexto("Dt_Recebimento", tipo.Fl_AceitarDataFutura ? QString() : hoje());
 }
 
@@ -301,9 +293,9 @@ void PagamentoDaVenda::ajustarCamposDoTipo()
 void PagamentoDaVenda::Cd_TipoRecebimento_GotFocus()
 {
     for (const char* nome : {"LblCd_Cmc7Rec", "Cd_Cmc7Rec", "LblNm_IdDocumentoRec", "Nm_IdDocumentoRec"})
-        campo<QWidget>(nome).hide();
-    auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
-    const QRect cmc7 = campo<QWidget>("Cd_Cmc7Rec").geometry();
+        m_tela.campo<QWidget>(nome).hide();
+    auto& lista = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
+    const QRect cmc7 = m_tela.campo<QWidget>("Cd_Cmc7Rec").geometry();
     lista.resize(cmc7.right() - lista.x(), lista.height());
     mostrarPagina();
     m_tela.RealcarFoco();
@@ -314,9 +306,9 @@ void PagamentoDaVenda::Cd_TipoRecebimento_GotFocus()
 void PagamentoDaVenda::Cd_TipoRecebimento_LostFocus()
 {
     for (const char* nome : {"LblCd_Cmc7Rec", "Cd_Cmc7Rec", "LblNm_IdDocumentoRec", "Nm_IdDocumentoRec"})
-        campo<QWidget>(nome).show();
-    auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
-    lista.resize(campo<QWidget>("LblCd_TipoRecebimento").width(), lista.height());
+        m_tela.campo<QWidget>(nome).show();
+    auto& lista = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
+    lista.resize(m_tela.campo<QWidget>("LblCd_TipoRecebimento").width(), lista.height());
     m_tela.RealcarFoco();
     Relogio::atual().cederInterface();
     // Qt has already handed the focus to the next field of the tab order; a
@@ -333,7 +325,7 @@ void PagamentoDaVenda::encaminharFoco()
     const QPointer<QWidget> passagem = m_passagem;
     const auto livre = qScopeGuard([this] { m_passagem = nullptr; });
     m_tela.protegerRotina("Cd_TipoRecebimento_LostFocus", [&] {
-        if (campo<QTabWidget>("SSTabPassos").currentIndex() == PaginaDoPagamento)
+        if (m_tela.campo<QTabWidget>("SSTabPassos").currentIndex() == PaginaDoPagamento)
             focarPeloTipo();
         m_passagem = nullptr;
         if (passagem && passagem->hasFocus())
@@ -372,7 +364,7 @@ QDateTime PagamentoDaVenda::dataDoRecebimento() const
 void PagamentoDaVenda::Dt_Recebimento_Foco()
 {
     semPropagarFalha([this] {
-        if (campo<QWidget>("Dt_Recebimento").hasFocus())
+        if (m_tela.campo<QWidget>("Dt_Recebimento").hasFocus())
             mostrarPagina();
         if (!dataDoRecebimento().isValid())
             setTexto("Dt_Recebimento", hoje());
@@ -454,7 +446,7 @@ void PagamentoDaVenda::Vl_Recebimento_GotFocus()
 {
     mostrarPagina();
     m_tela.RealcarFoco();
-    auto& valor = campo<QLineEdit>("Vl_Recebimento");
+    auto& valor = m_tela.campo<QLineEdit>("Vl_Recebimento");
     const Variant v(valor.text());
     if (valor.text().isEmpty())
         return;
@@ -492,7 +484,7 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
                  FormatoBR::numero(m_tela.mObBOCupomFiscal().ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));
         m_tela.Vl_PagoCupom_Change();
         if (Variant(texto("Vl_TrocoCupom")).paraCurrency() >= Currency())
-            campo<QWidget>("cmdReceberVenda").setEnabled(false);
+            m_tela.campo<QWidget>("cmdReceberVenda").setEnabled(false);
     } catch (...) {
     }
     semPropagarFalha([&] { conexao.fechar(); });
@@ -565,16 +557,16 @@ bool PagamentoDaVenda::ReceberVenda()
         if (texto("Cd_TipoRecebimento").isEmpty()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::NomeExecutavel,
                                            vbOKOnly, vbInformation);
-            if (campo<QWidget>("Cd_TipoRecebimento").isEnabled())
-                campo<QWidget>("Cd_TipoRecebimento").setFocus();
+            if (m_tela.campo<QWidget>("Cd_TipoRecebimento").isEnabled())
+                m_tela.campo<QWidget>("Cd_TipoRecebimento").setFocus();
             return;
         }
         const Variant valor(texto("Vl_Recebimento"));
         if (!valor.ehNumerico() || valor.paraCurrency() <= Currency()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),
                                            QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
-            if (campo<QWidget>("Vl_Recebimento").isEnabled())
-                campo<QWidget>("Vl_Recebimento").setFocus();
+            if (m_tela.campo<QWidget>("Vl_Recebimento").isEnabled())
+                m_tela.campo<QWidget>("Vl_Recebimento").setFocus();
             return;
         }
         const VOTipoRecebimento& tipo =
@@ -586,7 +578,7 @@ bool PagamentoDaVenda::ReceberVenda()
         if (recebido) {
             const Variant troco(texto("Vl_TrocoCupom"));
             if (troco.ehNumerico() && troco.paraCurrency() >= Currency())
-                campo<QWidget>("cmdReceberVenda").setEnabled(false);
+                m_tela.campo<QWidget>("cmdReceberVenda").setEnabled(false);
         }
     });
     return recebido;
@@ -659,7 +651,7 @@ void PagamentoDaVenda::preencherRecebimento()
     BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
     VORecebimento& vo = cupom.ObBORecebimento().ObVO();
     VOTipoRecebimento& tipo = cupom.ObBORecebimento().ObBOTipoRecebimento().ObVO();
-    const auto& lista = campo<ComboBox>("Cd_TipoRecebimento");
+    const auto& lista = m_tela.campo<ComboBox>("Cd_TipoRecebimento");
     tipo.Cd_TipoRecebimento = uint8_t(lista.ItemData(lista.ListIndex()));
     const int32_t empresa = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     const Currency valor = Variant(texto("Vl_Recebimento")).paraCurrency();

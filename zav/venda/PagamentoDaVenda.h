@@ -55,8 +55,6 @@ protected:
 private:
     struct Recebimento;
 
-    template <class T>
-    T& campo(const char* nome) const;
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
     bool usavel(const char* nome) const;

@@ -288,7 +288,7 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
             if (numero("Qt_Unidade"))
                 item.Qt_Unidade = Variant(texto("Qt_Unidade")).paraDouble();
             item.setCd_Produto(int32_t(valorInicial(texto("Cd_Produto"))));
-            const ComboBox& pontos = *m_tela.findChild<ComboBox*>(QStringLiteral("Cd_PonVen"));
+            const ComboBox& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
             if (pontos.ListIndex() < 0) {
                 m_tela.focar("Cd_PonVen");
                 Relogio::atual().cederInterface();
@@ -326,7 +326,7 @@ bool VendaDoItem::conferirAntesDoItem(Venda& v)
             cartao.No_CupomFiscal = vo.No_CupomFiscal;
             cartao.setDt_Emissao(vo.Dt_Emissao());
             cartao.No_Impressora = m_tela.No_CheckOutECF();
-            const ComboBox& tipos = *m_tela.findChild<ComboBox*>(QStringLiteral("Cd_TipoCartao"));
+            const ComboBox& tipos = m_tela.campo<ComboBox>("Cd_TipoCartao");
             cartao.Cd_TipoCartao = tipos.ListIndex() >= 0 ? tipos.ItemData(tipos.ListIndex()) : 0;
             cartao.Cd_Cartao = int32_t(valorInicial(texto("Cd_Cartao")));
         }))
@@ -612,7 +612,7 @@ bool VendaDoItem::Concluir(int passo)
             const char* const campos[] = {"Cd_Cliente", "Nm_IdCliente", "Id_CampoExtraCF", "Vl_LimCredRes"};
             const char* destino = "Cd_Cliente";
             for (const char* nome : campos)
-                if (!m_tela.findChild<TextBox*>(QLatin1String(nome))->Locked()) {
+                if (!m_tela.campo<TextBox>(nome).Locked()) {
                     destino = nome;
                     break;
                 }
@@ -731,7 +731,7 @@ bool VendaDoItem::VenderItemCmd()
                     break;
                 }
         }
-        auto& pontos = *m_tela.findChild<ComboBox*>(QStringLiteral("Cd_PonVen"));
+        auto& pontos = m_tela.campo<ComboBox>("Cd_PonVen");
         if (pontos.ListCount() == 2) {
             pontos.setListIndex(1);
             pontos.setEnabled(false);
