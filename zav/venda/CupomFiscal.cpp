@@ -76,6 +76,8 @@ namespace {
 
 const char* const Nome = "CupomFiscal";
 
+// The step tabs' height once loaded, in twips.
+constexpr int AlturaDosPassos = 2000;
 constexpr int32_t SelecaoInvalida = 383;
 constexpr int32_t FormularioDescarregado = 364;
 constexpr int32_t ForaDaSequencia = ErroNumero::hr(0x800405F1);
@@ -215,12 +217,15 @@ void CupomFiscal::construirTela()
         {"LblCd_PonVen", T::Label, QStringLiteral("Ponto de venda"), -1, QRect(3700, 60, 1800, 195), {}, 0, "PictureNatureza(0)"},
         {"Cd_PonVen", T::ComboBox, {}, 18, QRect(3700, 270, 1800, 315), {}, 0, "PictureNatureza(0)"},
         {"Vl_AltDig", T::MaskEdBox, {}, -1, QRect(5600, 270, 1000, 285), {}, 0, "PictureNatureza(0)"},
-        {"Nm_Produto", T::TextBox, {}, -1, QRect(120, 700, 3000, 285), {}, 0, "PictureNatureza(0)"},
-        {"LblVl_UnitTabela", T::Label, QStringLiteral("Preço Tabela"), -1, QRect(3200, 500, 1000, 195), {}, 0, "PictureNatureza(0)"},
-        {"Vl_UnitTabela", T::TextBox, {}, -1, QRect(3200, 700, 1000, 285), {}, 0, "PictureNatureza(0)"},
-        {"Vl_AltAut", T::TextBox, {}, -1, QRect(4300, 700, 800, 285), {}, 0, "PictureNatureza(0)"},
-        {"Vl_UnitVenda", T::TextBox, {}, -1, QRect(5200, 700, 800, 285), {}, 0, "PictureNatureza(0)"},
-        {"Vl_TotalLiquido", T::TextBox, {}, -1, QRect(6100, 700, 600, 285), {}, 0, "PictureNatureza(0)"},
+        {"Nm_Produto", T::TextBox, {}, -1, QRect(120, 780, 1800, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_UnitTabela", T::Label, QStringLiteral("Preço Tabela"), -1, QRect(2000, 585, 1150, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitTabela", T::TextBox, {}, -1, QRect(2000, 780, 1150, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_AltAut", T::Label, QStringLiteral("Alteração"), -1, QRect(3230, 585, 900, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_AltAut", T::TextBox, {}, -1, QRect(3230, 780, 900, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_UnitVenda", T::Label, QStringLiteral("Preço Venda"), -1, QRect(4210, 585, 1150, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_UnitVenda", T::TextBox, {}, -1, QRect(4210, 780, 1150, 285), {}, 0, "PictureNatureza(0)"},
+        {"LblVl_TotalLiquido", T::Label, QStringLiteral("Total Pr.Venda"), -1, QRect(5440, 585, 1300, 195), {}, 0, "PictureNatureza(0)"},
+        {"Vl_TotalLiquido", T::TextBox, {}, -1, QRect(5440, 780, 1300, 285), {}, 0, "PictureNatureza(0)"},
         // Step 4: payment.
         {"LblCd_TipoRecebimento", T::Label, QStringLiteral("Tipo"), -1, QRect(120, 60, 2400, 195), {}, 0, "PicturePassos(4)"},
         {"Cd_TipoRecebimento", T::ComboBox, {}, 19, QRect(120, 270, 2400, 315), {}, 0, "PicturePassos(4)"},
@@ -297,10 +302,14 @@ void CupomFiscal::construirTela()
     // payment are concluded from the keyboard on their ">", which the tab
     // order reaches after the step's last field.
     const char* const ultimoDoPasso[5] = {nullptr, nullptr, nullptr, "Cd_PonVen", "Vl_Recebimento"};
+    // The design's top of 1620 lies below a page once the tabs are cut to
+    // their loaded height: the ">" is kept in sight above the page's edge.
+    const int alturaDaPagina = AlturaDosPassos - (m_passos->tabBar()->sizeHint().height() + 8) * Twips::PorPixel;
+    const int topoDoConcluir = qMin(1620, alturaDaPagina - 350);
     for (int i = 0; i < 5; ++i) {
         auto* concluir = new QPushButton(QStringLiteral(">"), &painelDoPasso(i));
         concluir->setObjectName(QStringLiteral("cmdConcluir(%1)").arg(i));
-        concluir->setGeometry(Twips::retangulo(7870, 1620, 350, 350));
+        concluir->setGeometry(Twips::retangulo(7870, topoDoConcluir, 350, 350));
         concluir->setFocusPolicy(ultimoDoPasso[i] ? Qt::TabFocus : Qt::NoFocus);
         if (ultimoDoPasso[i])
             setTabOrder(&campo<QWidget>(ultimoDoPasso[i]), concluir);
@@ -696,7 +705,7 @@ bool CupomFiscal::direitoDeVender()
 void CupomFiscal::ConfigurarCorDeFundo()
 {
     const QColor fundo = Vexo::CorFundo();
-    semPropagarFalha([this] { m_passos->setFixedHeight(Twips::pixels(2000)); });
+    semPropagarFalha([this] { m_passos->setFixedHeight(Twips::pixels(AlturaDosPassos)); });
     semPropagarFalha([&] {
         QPalette p = palette();
         p.setColor(QPalette::Window, fundo);

@@ -91,6 +91,7 @@ TEST_F(PagamentoDaVendaTest, EnterNoValorEEspacoNoBotaoDoPassoGravaORecebimento)
     QTest::keyClick(&valor, Qt::Key_Return);
     QWidget* concluir = QApplication::focusWidget();
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(4)"));
+    EXPECT_EQ(concluir->visibleRegion().boundingRect().size(), concluir->size()) << "the mouse reaches it too";
     QTest::keyClick(concluir, Qt::Key_Space);
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));

@@ -97,6 +97,7 @@ TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
     QWidget* concluir = QApplication::focusWidget();
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(3)"));
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
+    EXPECT_EQ(concluir->visibleRegion().boundingRect().size(), concluir->size()) << "the mouse reaches it too";
     const qint64 gtAntes = ecf.estado().gt;
     QTest::keyClick(concluir, Qt::Key_Space);
     EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
