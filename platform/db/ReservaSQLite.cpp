@@ -97,11 +97,8 @@ std::optional<ReservaSQLite::Identidade> ReservaSQLite::identidade(const QString
     return Identidade{info.st_dev, info.st_ino};
 }
 
-std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arquivo)
+std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arquivo, Identidade atual)
 {
-    const std::optional<Identidade> atual = identidade(arquivo);
-    if (!atual)
-        return std::nullopt;
     const QDateTime agora = Relogio::atual().agora();
     const std::thread::id esta = std::this_thread::get_id();
     Reserva& r = reserva();
@@ -113,7 +110,7 @@ std::optional<ReservaSQLite::Manipulo> ReservaSQLite::retirar(const QString& arq
         // Handles of a file that is gone close before a new one opens its
         // journal: closing the last handle of a file removes the journal by name.
         std::vector<Reservada> deOutroArquivo = separar(
-            r.guardadas, [&](const Reservada& g) { return g.arquivo == arquivo && g.manipulo.identidade != *atual; });
+            r.guardadas, [&](const Reservada& g) { return g.arquivo == arquivo && g.manipulo.identidade != atual; });
         std::move(deOutroArquivo.begin(), deOutroArquivo.end(), std::back_inserter(fora));
         // The newest first: the others age out.
         for (auto it = r.guardadas.rbegin(); it != r.guardadas.rend(); ++it) {

@@ -43,9 +43,10 @@ public:
 
     // The file a path names now, none when there is none.
     static std::optional<Identidade> identidade(const QString& caminho);
-    // A handle left for the file (its canonical path), taken out of the
-    // reserve; none when no fresh one is left for this thread.
-    static std::optional<Manipulo> retirar(const QString& arquivo);
+    // A handle left for the file (its canonical path, naming the file of
+    // that identity now), taken out of the reserve; none when no fresh one
+    // is left for this thread.
+    static std::optional<Manipulo> retirar(const QString& arquivo, Identidade atual);
     // Keeps an open handle of the file it opened; closes it when the path
     // names another file by now.
     static void devolver(Manipulo manipulo, const QString& arquivo);

@@ -63,10 +63,10 @@ public:
     // count of rows it changed.
     int executarPreparado(const QString& sql, const QList<QVariant>& valores, const QString& fonte);
 
-    // What the record sets worked out of a kept query's columns, kept and
-    // dropped with the statement; null when none is kept.
     // Whether consultar keeps the query prepared.
     bool guardaConsulta(const QString& sql, bool comValores) const;
+    // What the record sets worked out of a kept query's columns, kept and
+    // dropped with the statement; null when none is kept.
     std::shared_ptr<const DescricaoDeColunas> descricaoGuardada(const QString& sql) const;
     void guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao);
 

@@ -32,41 +32,44 @@ sqlite3* alcaDe(const QSqlDatabase& banco)
     return *static_cast<sqlite3* const*>(alca.constData());
 }
 
-// The canonical path of a data source, known again from one stat while the
-// path names the same file: resolving every link of it anew is the dearest
-// part of opening a connection again.
-QString caminhoCanonico(const QString& dataSource)
+// The file a data source names: its canonical path, known again from one
+// stat while the path names the same file (resolving every link of it anew
+// is the dearest part of opening a connection again); none when there is no
+// file yet.
+struct Arquivo {
+    ReservaSQLite::Identidade identidade;
+    QString canonico;
+};
+
+std::optional<Arquivo> arquivoDe(const QString& dataSource)
 {
-    struct Resolvido {
-        ReservaSQLite::Identidade identidade;
-        QString canonico;
-    };
-    thread_local QHash<QString, Resolvido> resolvidos;
+    thread_local QHash<QString, Arquivo> resolvidos;
     const std::optional<ReservaSQLite::Identidade> atual = ReservaSQLite::identidade(dataSource);
     if (!atual)
-        return {};
+        return std::nullopt;
     const auto it = resolvidos.constFind(dataSource);
     if (it != resolvidos.cend() && it->identidade == *atual)
-        return it->canonico;
-    const QString canonico = QFileInfo(dataSource).canonicalFilePath();
+        return *it;
+    const Arquivo arquivo{*atual, QFileInfo(dataSource).canonicalFilePath()};
     if (resolvidos.size() >= 16)
         resolvidos.clear();
-    resolvidos.insert(dataSource, {*atual, canonico});
-    return canonico;
+    resolvidos.insert(dataSource, arquivo);
+    return arquivo;
 }
 
 }  // namespace
 
 std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& parametros)
 {
-    const QString arquivo = caminhoCanonico(parametros.dataSource());
-    std::optional<ReservaSQLite::Manipulo> guardado = ReservaSQLite::retirar(arquivo);
+    const std::optional<Arquivo> arquivo = arquivoDe(parametros.dataSource());
+    std::optional<ReservaSQLite::Manipulo> guardado =
+        arquivo ? ReservaSQLite::retirar(arquivo->canonico, arquivo->identidade) : std::nullopt;
     if (!guardado)
         return std::make_shared<SessaoSQLite>(LigacaoQt("QSQLITE"));
     auto sessao = std::make_shared<SessaoSQLite>(std::move(guardado->ligacao));
     sessao->m_autorizador = std::move(guardado->autorizador);
     *sessao->m_autorizador = sessao.get();
-    sessao->m_arquivo = arquivo;
+    sessao->m_arquivo = arquivo->canonico;
     sessao->m_identidade = guardado->identidade;
     sessao->m_esperaAjustada = guardado->esperaAjustada;
     return sessao;

@@ -217,11 +217,8 @@ bool CartaoDaVenda::receber(const Cliente& c, C& cliente)
     } catch (...) {
         registrar(Erro::atual(), QLatin1String(c.receber), true);
     }
-    if (!recebido) {
-        QWidget* lista = m_tela.findChild<QWidget*>(QStringLiteral("Cd_TipoRecebimento"));
-        if (lista && lista->isVisibleTo(&m_tela) && lista->isEnabled())
-            lista->setFocus();
-    }
+    if (!recebido)
+        m_tela.focar("Cd_TipoRecebimento");
     return recebido;
 }
 

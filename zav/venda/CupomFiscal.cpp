@@ -372,11 +372,6 @@ void CupomFiscal::semControle()
     throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
 }
 
-QWidget& CupomFiscal::campoNomeado(const char* nome) const
-{
-    return campo<QWidget>(nome);
-}
-
 // A control destroyed or renamed since is looked up again.
 QObject* CupomFiscal::controleNomeado(const char* nome) const
 {
@@ -428,14 +423,14 @@ bool CupomFiscal::usavel(const char* nome) const
 }
 
 // The control's page comes to the front with it, as its focus handler does.
-void CupomFiscal::focar(const char* nome)
+void CupomFiscal::focar(const char* nome, Qt::FocusReason razao)
 {
     if (!usavel(nome))
         return;
     QWidget& c = campo<QWidget>(nome);
     if (const int passo = passoDe(c); passo >= 0)
         m_passos->setCurrentIndex(passo);
-    c.setFocus();
+    c.setFocus(razao);
 }
 
 // The code of the sale condition chosen; none chosen is an invalid index.

@@ -171,6 +171,10 @@ public:
             semControle();
         return *c;
     }
+    // Whether the control can take the focus, its page brought forward if
+    // need be; and the focus given to it so, when it can.
+    bool usavel(const char* nome) const;
+    void focar(const char* nome, Qt::FocusReason razao = Qt::OtherFocusReason);
 
 protected:
     bool Form_Load() override;
@@ -188,14 +192,10 @@ private:
     // whole widget tree at every read and write of a field weighed on each
     // item and payment.
     QObject* controleNomeado(const char* nome) const;
-    // campo<QWidget>, for the steps kept outside the screen.
-    QWidget& campoNomeado(const char* nome) const;
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
     int passoDe(const QWidget& controle) const;
     bool passoOculto(int passo) const;
-    bool usavel(const char* nome) const;
-    void focar(const char* nome);
     int codigoDaCondicao() const;
 
     // The set-up's steps and its failure policy.

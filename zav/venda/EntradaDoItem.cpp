@@ -159,7 +159,7 @@ VOItemCupomFiscal& EntradaDoItem::item() const
 
 QWidget& EntradaDoItem::controle(const char* nome) const
 {
-    return m_tela.campoNomeado(nome);
+    return m_tela.campo<QWidget>(nome);
 }
 
 ComboBox& EntradaDoItem::lista(const char* nome) const

@@ -135,18 +135,6 @@ void PagamentoDaVenda::setTexto(const char* nome, const QString& valor)
     m_tela.campo<QLineEdit>(nome).setText(valor);
 }
 
-bool PagamentoDaVenda::usavel(const char* nome) const
-{
-    const QWidget& c = m_tela.campo<QWidget>(nome);
-    return c.isVisibleTo(&m_tela) && c.isEnabled();
-}
-
-void PagamentoDaVenda::focar(const char* nome, Qt::FocusReason razao)
-{
-    if (usavel(nome))
-        m_tela.campo<QWidget>(nome).setFocus(razao);
-}
-
 void PagamentoDaVenda::mostrarPagina()
 {
     m_tela.campo<QTabWidget>("SSTabPassos").setCurrentIndex(PaginaDoPagamento);
@@ -344,7 +332,7 @@ void PagamentoDaVenda::focarPeloTipo()
                           : tipo.Fl_DigNumero                                    ? "Nm_IdDocumentoRec"
                           : tipo.Fl_AceitarDataFutura || tipo.Fl_AceitarDataPassada ? "Dt_Recebimento"
                                                                                  : "Vl_Recebimento";
-    focar(destino, Qt::TabFocusReason);
+    m_tela.focar(destino, Qt::TabFocusReason);
 }
 
 // A text that is no date leaves the record's date as it was.
@@ -458,7 +446,7 @@ void PagamentoDaVenda::Vl_Recebimento_GotFocus()
 
 void PagamentoDaVenda::Vl_Recebimento_LostFocus()
 {
-    focar("cmdConcluir(4)");
+    m_tela.focar("cmdConcluir(4)");
     m_tela.RealcarFoco();
     Relogio::atual().cederInterface();
 }
@@ -479,7 +467,7 @@ void PagamentoDaVenda::cmdReceberVenda_Click()
         perguntarDesconto();
         // A field of a page not shown takes no focus: the page comes first.
         mostrarPagina();
-        focar("Cd_TipoRecebimento");
+        m_tela.focar("Cd_TipoRecebimento");
         setTexto("Vl_PagoCupom",
                  FormatoBR::numero(m_tela.mObBOCupomFiscal().ConsultarTotalRecebimentos(), QLatin1String(ValorDevido)));
         m_tela.Vl_PagoCupom_Change();
@@ -617,7 +605,7 @@ bool PagamentoDaVenda::valorAceito()
     if (recusa.isEmpty())
         return true;
     CaixaMensagem::atual().mostrar(recusa, QStringLiteral("Valor de recebimento inválido"), vbOKOnly, vbExclamation);
-    focar("Vl_Recebimento");
+    m_tela.focar("Vl_Recebimento");
     return false;
 }
 

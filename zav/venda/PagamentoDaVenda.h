@@ -57,8 +57,6 @@ private:
 
     QString texto(const char* nome) const;
     void setTexto(const char* nome, const QString& valor);
-    bool usavel(const char* nome) const;
-    void focar(const char* nome, Qt::FocusReason razao = Qt::OtherFocusReason);
     void mostrarPagina();
     void comunicar();
     QString hoje() const;

@@ -108,7 +108,7 @@ VendaDoItem::VendaDoItem(CupomFiscal& tela)
 
 QWidget& VendaDoItem::controle(const char* nome) const
 {
-    return m_tela.campoNomeado(nome);
+    return m_tela.campo<QWidget>(nome);
 }
 
 QString VendaDoItem::texto(const char* nome) const
