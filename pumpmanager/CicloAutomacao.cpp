@@ -374,11 +374,17 @@ bool CicloAutomacao::SetUltimaExecucao()
     return registrando("SetUltimaExecucao", [&] {
         const QDateTime agora = Relogio::atual().agoraEmSegundos();
         const QDateTime ultima = GetUltimaExecucao();
-        // Rewritten at every tick: a power cut may bring back the stamp
-        // before, still a time that did pass, so the folder's sync is spared.
-        if (!ultima.isValid() || ultima <= agora)
-            RegistroAplicacao::SaveSetting(m_log.nomeDoPrograma(), secaoExecucao, chaveUltimaExecucao,
-                                           textoDeExecucao(agora), GravacaoAtomica::Pasta::SemSincronizar);
+        if (ultima.isValid() && ultima > agora)
+            return;
+        // The ticks come ten a second: the second this cycle already stored
+        // and still finds there is not synced to the disk again.
+        if (ultima == agora && m_execucaoGravada == agora)
+            return;
+        // A power cut may bring back the stamp before, still a time that did
+        // pass, so the folder's sync is spared.
+        RegistroAplicacao::SaveSetting(m_log.nomeDoPrograma(), secaoExecucao, chaveUltimaExecucao,
+                                       textoDeExecucao(agora), GravacaoAtomica::Pasta::SemSincronizar);
+        m_execucaoGravada = agora;
     });
 }
 

@@ -127,4 +127,6 @@ private:
     bool m_emTick = false;
     // The counter as this cycle last stored it; none before the first tick.
     int32_t m_contadorGravado = -1;
+    // The last execution as this cycle last stored it.
+    QDateTime m_execucaoGravada;
 };

@@ -201,7 +201,11 @@ void SessaoSQLite::aplicarCommandTimeout(int segundos)
                                    std::numeric_limits<int>::max());
     if (m_esperaAjustada == ms)
         return;
-    executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), QStringLiteral("Connection.CommandTimeout"));
+    // Straight to the engine: a PRAGMA would be compiled at every open.
+    if (sqlite3* alca = alcaDe(banco()))
+        sqlite3_busy_timeout(alca, int(ms));
+    else
+        executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), QStringLiteral("Connection.CommandTimeout"));
     m_esperaAjustada = ms;
 }
 

@@ -4,10 +4,12 @@
 #include "CicloAutomacao.h"
 #include "Data.h"
 #include "Erro.h"
+#include "GravacaoAtomica.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RegistroAplicacao.h"
 #include "RelogioFalso.h"
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace {
@@ -68,6 +70,41 @@ INSTANTIATE_TEST_SUITE_P(
                "16/12/2026 10:00:00", nullptr},
         Guarda{"ilegivel", "amanhã", Data::civil(QDate(2026, 12, 16), QTime(10, 0)), "16/12/2026 10:00:00", "13-"}),
     [](const auto& info) { return std::string(info.param.nome); });
+
+// The ticks come ten a second: the stamp reaches the disk once a second,
+// and again within it when another hand put an earlier one there.
+TEST(GuardaDoRelogioNoMesmoSegundo, GravaOCarimboUmaVezPorSegundo)
+{
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(10, 0))};
+    BOSistema sistema;
+    PainelGravado painel;
+    CicloAutomacao ciclo{sistema, painel, programa, QStringLiteral("Vexo Hidrax")};
+    int gravacoes = 0;
+    GravacaoAtomica::definirGanchoAntesDeRenomear([&](const QString&) {
+        ++gravacoes;
+        return true;
+    });
+    const auto fim = qScopeGuard([] { GravacaoAtomica::definirGanchoAntesDeRenomear({}); });
+    struct Tique {
+        qint64 depoisDeMs;
+        const char* deOutraMao;  // stored before the tick; nullptr: none
+        int gravacoes;
+        const char* guardado;
+    };
+    for (const Tique& t : {Tique{0, nullptr, 1, "16/12/2026 10:00:00"}, Tique{100, nullptr, 1, "16/12/2026 10:00:00"},
+                           Tique{100, "16/12/2026 09:00:00", 3, "16/12/2026 10:00:00"},
+                           Tique{900, nullptr, 4, "16/12/2026 10:00:01"}}) {
+        relogio.avancar(t.depoisDeMs);
+        if (t.deOutraMao)
+            RegistroAplicacao::SaveSetting(programa, QStringLiteral("Execucao"), QStringLiteral("UltimaExecucao"),
+                                           QLatin1String(t.deOutraMao));
+        EXPECT_TRUE(ciclo.SetUltimaExecucao());
+        EXPECT_EQ(gravacoes, t.gravacoes) << t.depoisDeMs;
+        EXPECT_EQ(guardado(), QLatin1String(t.guardado));
+    }
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
 
 // The system's refusal to set the clock reaches the caller with the
 // procedure's name.
