@@ -376,8 +376,9 @@ bool CicloAutomacao::SetUltimaExecucao()
         const QDateTime ultima = GetUltimaExecucao();
         if (ultima.isValid() && ultima > agora)
             return;
-        // The ticks come ten a second: the second this cycle already stored
-        // and still finds there is not synced to the disk again.
+        // Left on its designed 100 ms (the driver failed to bind at load),
+        // the timer ticks ten a second: the second this cycle already
+        // stored and still finds there is not synced again.
         if (ultima == agora && m_execucaoGravada == agora)
             return;
         // A power cut may bring back the stamp before, still a time that did

@@ -71,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
         Guarda{"ilegivel", "amanhã", Data::civil(QDate(2026, 12, 16), QTime(10, 0)), "16/12/2026 10:00:00", "13-"}),
     [](const auto& info) { return std::string(info.param.nome); });
 
-// The ticks come ten a second: the stamp reaches the disk once a second,
-// and again within it when another hand put an earlier one there.
+// Ticks ten a second (the timer's designed interval): the stamp reaches the
+// disk once a second, and again within it when another hand put an earlier
+// one there.
 TEST(GuardaDoRelogioNoMesmoSegundo, GravaOCarimboUmaVezPorSegundo)
 {
     teste::PastaDeProgramaTemporaria pasta;
