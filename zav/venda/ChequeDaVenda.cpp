@@ -72,7 +72,6 @@ ChequeDaVenda::ChequeDaVenda(CupomFiscal& tela)
 
 ChequeDaVenda::~ChequeDaVenda() = default;
 
-
 void ChequeDaVenda::setTexto(const char* nome, const QString& valor)
 {
     m_tela.campo<QLineEdit>(nome).setText(valor);

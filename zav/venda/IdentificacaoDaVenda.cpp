@@ -112,7 +112,6 @@ bool acertada(int codigo)
 
 IdentificacaoDaVenda::IdentificacaoDaVenda(CupomFiscal& tela) : m_tela(tela) {}
 
-
 // The screen's one rule for a failure: raised again while the automatic
 // sale drives the screen, else shown and logged under the member.
 template <class F>

@@ -119,7 +119,6 @@ PagamentoDaVenda::PagamentoDaVenda(CupomFiscal& tela, ChequeDaVenda& cheque)
 
 PagamentoDaVenda::~PagamentoDaVenda() = default;
 
-
 QString PagamentoDaVenda::texto(const char* nome) const
 {
     const QWidget& c = m_tela.campo<QWidget>(nome);
@@ -545,16 +544,14 @@ bool PagamentoDaVenda::ReceberVenda()
         if (texto("Cd_TipoRecebimento").isEmpty()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::NomeExecutavel,
                                            vbOKOnly, vbInformation);
-            if (m_tela.campo<QWidget>("Cd_TipoRecebimento").isEnabled())
-                m_tela.campo<QWidget>("Cd_TipoRecebimento").setFocus();
+            m_tela.focar("Cd_TipoRecebimento");
             return;
         }
         const Variant valor(texto("Vl_Recebimento"));
         if (!valor.ehNumerico() || valor.paraCurrency() <= Currency()) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Valor inválido para recebimento."),
                                            QStringLiteral("Valor inválido"), vbOKOnly, vbExclamation);
-            if (m_tela.campo<QWidget>("Vl_Recebimento").isEnabled())
-                m_tela.campo<QWidget>("Vl_Recebimento").setFocus();
+            m_tela.focar("Vl_Recebimento");
             return;
         }
         const VOTipoRecebimento& tipo =
