@@ -43,6 +43,7 @@
 
 #include "Escala.h"
 #include "PainelMudo.h"
+#include "PlataformaSemTela.h"
 #include "RelatorDeTempos.h"
 #include "SemCaixas.h"
 
@@ -635,6 +636,7 @@ BENCHMARK(BM_Partes)->Unit(benchmark::kMillisecond)->UseManualTime()->Apply(Esca
 
 int main(int argc, char** argv)
 {
+    plataformaSemTela();
     QApplication app(argc, argv);
     RelatorDeTempos relator;
     benchmark::Initialize(&argc, argv);

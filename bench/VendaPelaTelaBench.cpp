@@ -38,6 +38,7 @@
 #include "Vexo.h"
 
 #include "Escala.h"
+#include "PlataformaSemTela.h"
 #include "RelatorDeTempos.h"
 #include "SemCaixas.h"
 
@@ -239,6 +240,7 @@ BENCHMARK(BM_ItemPeloNegocio)->Unit(benchmark::kMillisecond)->Apply(Escala::medi
 
 int main(int argc, char** argv)
 {
+    plataformaSemTela();
     QApplication app(argc, argv);
     RelatorDeTempos relator;
     benchmark::Initialize(&argc, argv);
