@@ -74,12 +74,19 @@ void InstrucaoSQLite::vincular(const QList<QVariant>& valores)
             continue;
         }
         switch (v.typeId()) {
-        case QMetaType::Bool: case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong:
-        case QMetaType::ULongLong: case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char:
-        case QMetaType::SChar: case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
+        // The layer binds ints and doubles: read without Qt's conversions.
+        case QMetaType::Int:
+            sqlite3_bind_int64(m_stmt, n, *static_cast<const int*>(v.constData()));
+            break;
+        case QMetaType::Double:
+            sqlite3_bind_double(m_stmt, n, *static_cast<const double*>(v.constData()));
+            break;
+        case QMetaType::Bool: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
+        case QMetaType::UChar: case QMetaType::Long: case QMetaType::ULong:
             sqlite3_bind_int64(m_stmt, n, v.toLongLong());
             break;
-        case QMetaType::Double: case QMetaType::Float:
+        case QMetaType::Float:
             sqlite3_bind_double(m_stmt, n, v.toDouble());
             break;
         case QMetaType::QByteArray:
@@ -95,7 +102,7 @@ void InstrucaoSQLite::vincular(const QList<QVariant>& valores)
 
 bool InstrucaoSQLite::executar()
 {
-    m_erro = QSqlError();
+    m_erro.reset();
     m_primeiraPendente = false;
     if (!m_stmt) {
         // A text with no statement in it (only a comment) runs as nothing.

@@ -3,6 +3,7 @@
 #include "Instrucao.h"
 
 #include <QByteArray>
+#include <optional>
 #include <vector>
 
 struct sqlite3;
@@ -29,8 +30,8 @@ public:
     QVariant valor(int i) const override;
     int linhasAlteradas() const override;
     void terminar() override;
-    bool falhou() const override { return m_erro.isValid(); }
-    QSqlError erro() const override { return m_erro; }
+    bool falhou() const override { return m_erro.has_value(); }
+    QSqlError erro() const override { return m_erro.value_or(QSqlError()); }
 
 private:
     void descrever(int quantas);
@@ -46,7 +47,7 @@ private:
     std::vector<ColunaDoMotor> m_colunas;
     std::vector<int> m_semTipoDeclarado;
     int m_compilacoes = -1;  // the engine's count of recompiles when described
-    QSqlError m_erro;
+    std::optional<QSqlError> m_erro;  // the last failure, none after a good run
 };
 
 }  // namespace db

@@ -310,9 +310,17 @@ void Recordset::Impl::garantirLinhas(const QString& fonte)
 
 int Recordset::Impl::indice(const QString& nome) const
 {
-    const auto exato = indiceExato.constFind(nome);
-    if (exato != indiceExato.cend())
-        return *exato;
+    // A name spelt as the column is found without hashing it: a set has few
+    // columns, and rows are copied field by field by name.
+    if (colunas.size() <= 16) {
+        for (size_t i = 0; i < colunas.size(); ++i)
+            if (colunas[i].nome == nome)
+                return static_cast<int>(i);
+    } else {
+        const auto exato = indiceExato.constFind(nome);
+        if (exato != indiceExato.cend())
+            return *exato;
+    }
     return indiceMinusculo.value(nome.toLower(), -1);
 }
 
@@ -325,6 +333,7 @@ QStringList Recordset::Impl::chave() const
 std::vector<int> Recordset::Impl::alteradas() const
 {
     std::vector<int> cols;
+    cols.reserve(alterado.size());
     for (size_t i = 0; i < alterado.size(); ++i)
         if (alterado[i])
             cols.push_back(static_cast<int>(i));
@@ -334,9 +343,11 @@ std::vector<int> Recordset::Impl::alteradas() const
 // The shape of a write: its kind and the columns it assigns.
 QByteArray Recordset::Impl::formato(char escrita) const
 {
-    QByteArray f(1, escrita);
+    QByteArray f(qsizetype(alterado.size()) + 1, Qt::Uninitialized);
+    char* p = f.data();
+    *p++ = escrita;
     for (bool a : alterado)
-        f += a ? '1' : '0';
+        *p++ = a ? '1' : '0';
     return f;
 }
 
