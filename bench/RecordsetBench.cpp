@@ -1,10 +1,11 @@
 // 20,000 rows (200 at the small size) written through Recordset
 // AddNew/Update in one transaction and read back through a record set, beside
-// the same work done with plain prepared QSqlQuery statements, on SQLite.
-// Prints the ratio of the two; both must read back the rows they wrote.
-// The baseline formats and reads dates with the layer's own routines (Qt's
-// toString/fromString alone cost more than the whole record set), so the
-// ratio measures the record set's own overhead.
+// the same work done with plain prepared QSqlQuery statements and with raw
+// sqlite3 prepared statements, on SQLite. Prints the record set's ratio to
+// each; all three must read back the rows they wrote. The baselines format
+// and read dates with the layer's own routines (Qt's toString/fromString
+// alone cost more than the whole record set), so the ratios measure the
+// record set's own overhead.
 #include "Connection.h"
 #include "Currency.h"
 #include "Data.h"
@@ -16,12 +17,14 @@
 #include "Escala.h"
 #include "RelatorDeTempos.h"
 
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <sqlite3.h>
 #include <vector>
 
 namespace {
@@ -192,8 +195,89 @@ void BM_QSqlQuery(benchmark::State& state)
     QSqlDatabase::removeDatabase(QStringLiteral("bench"));
 }
 
+void executar(sqlite3* banco, const QString& sql)
+{
+    sqlite3_exec(banco, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
+}
+
+void vincularTexto(sqlite3_stmt* s, int n, const QString& texto)
+{
+    const QByteArray utf8 = texto.toUtf8();
+    sqlite3_bind_text(s, n, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+QString textoDe(sqlite3_stmt* s, int i)
+{
+    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+}
+
+void escreverCru(sqlite3* banco)
+{
+    executar(banco, QStringLiteral("BEGIN IMMEDIATE"));
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v3(banco,
+                       "INSERT INTO Bench (Cd_Chave, Nr_Quantidade, Vl_Preco, Vl_Peso, Dt_Movimento, Ds_Nome, Fl_Ativo) "
+                       "VALUES (?, ?, ?, ?, ?, ?, ?)",
+                       -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr);
+    for (const Linha& l : dados()) {
+        sqlite3_reset(insert);
+        sqlite3_bind_int(insert, 1, l.chave);
+        sqlite3_bind_int(insert, 2, l.quantidade);
+        sqlite3_bind_double(insert, 3, l.preco.paraDouble());
+        sqlite3_bind_double(insert, 4, l.peso);
+        vincularTexto(insert, 5, db::ValorSql::textoData(l.movimento));
+        vincularTexto(insert, 6, l.nome);
+        sqlite3_bind_int(insert, 7, l.ativo ? 1 : 0);
+        sqlite3_step(insert);
+    }
+    sqlite3_finalize(insert);
+    executar(banco, QStringLiteral("COMMIT"));
+}
+
+std::vector<Linha> lerCru(sqlite3* banco)
+{
+    sqlite3_stmt* leitura = nullptr;
+    sqlite3_prepare_v3(banco, "SELECT * FROM Bench", -1, 0, &leitura, nullptr);
+    std::vector<Linha> lidas;
+    while (sqlite3_step(leitura) == SQLITE_ROW) {
+        QDateTime movimento;
+        db::ValorSql::lerTextoData(textoDe(leitura, 4), movimento);
+        lidas.push_back({sqlite3_column_int(leitura, 0), sqlite3_column_int(leitura, 1),
+                         Currency::deDouble(sqlite3_column_double(leitura, 2)), sqlite3_column_double(leitura, 3),
+                         movimento, textoDe(leitura, 5), sqlite3_column_int(leitura, 6) != 0});
+    }
+    sqlite3_finalize(leitura);
+    return lidas;
+}
+
+void BM_Sqlite3(benchmark::State& state)
+{
+    QTemporaryDir pasta;
+    sqlite3* banco = nullptr;
+    sqlite3_open_v2(QFile::encodeName(pasta.path() + QStringLiteral("/cru.db")).constData(), &banco,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+    executar(banco, QStringLiteral("PRAGMA journal_mode = WAL"));
+    executar(banco, QStringLiteral("PRAGMA synchronous = FULL"));
+    executar(banco, QStringLiteral("PRAGMA foreign_keys = ON"));
+    for (auto _ : state) {
+        state.PauseTiming();
+        executar(banco, QStringLiteral("DROP TABLE IF EXISTS Bench"));
+        executar(banco, ddl);
+        state.ResumeTiming();
+
+        escreverCru(banco);
+        std::vector<Linha> lidas = lerCru(banco);
+        benchmark::DoNotOptimize(lidas.data());
+        if (lidas.size() != size_t(linhas))
+            state.SkipWithError("wrong row count");
+        lidasPorCaminho["sqlite3"] = std::move(lidas);
+    }
+    sqlite3_close(banco);
+}
+
 BENCHMARK(BM_Recordset)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_QSqlQuery)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_Sqlite3)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 }  // namespace
 
@@ -201,12 +285,16 @@ int main(int argc, char** argv)
 {
     RelatorDeTempos relator;
     relator.executar(argc, argv);
-    const bool concordam = lidasPorCaminho["Recordset"] == dados() && lidasPorCaminho["QSqlQuery"] == dados();
+    bool concordam = true;
+    for (const char* caminho : {"Recordset", "QSqlQuery", "sqlite3"})
+        concordam = concordam && lidasPorCaminho[caminho] == dados();
     if (!concordam)
         std::printf("The rows read back differ from the rows written\n");
     double razao = 0;
     if (relator.razao("BM_Recordset", "BM_QSqlQuery", razao))
         std::printf("Recordset / QSqlQuery = %.2f (target: at most 2)\n", razao);
+    if (relator.razao("BM_Recordset", "BM_Sqlite3", razao))
+        std::printf("Recordset / raw sqlite3 = %.2f (target: at most 1.5)\n", razao);
     benchmark::Shutdown();
     return relator.status(concordam);
 }

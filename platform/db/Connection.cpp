@@ -209,9 +209,4 @@ Motor Connection::motor() const
     return *motor;
 }
 
-QSqlDatabase Connection::banco() const
-{
-    return sessaoAberta(QStringLiteral("Connection.banco"))->banco();
-}
-
 }  // namespace db

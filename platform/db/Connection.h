@@ -3,7 +3,6 @@
 #include <QString>
 #include <memory>
 
-class QSqlDatabase;
 class Variant;
 
 namespace db {
@@ -16,7 +15,8 @@ enum class Motor { SQLite, PostgreSQL };
 constexpr int adStateClosed = 0;
 constexpr int adStateOpen = 1;
 
-// The stand-in of an ADO connection over QtSql. The connection string names
+// The stand-in of an ADO connection: SQLite on the engine's own calls,
+// PostgreSQL over Qt's driver. The connection string names
 // the engine:
 //   Provider=SQLite;Data Source=<file>;
 //   Provider=PostgreSQL;Data Source=<host>[:port|,port];Initial Catalog=<db>;User ID=<u>;Password=<p>;
@@ -65,8 +65,6 @@ public:
     void Execute(const QString& sql, int& RecordsAffected);
 
     Motor motor() const;
-    // The Qt connection of an open connection (for the record sets).
-    QSqlDatabase banco() const;
 
 protected:
     // Opening the engine's connection; tests override it to inject failures.

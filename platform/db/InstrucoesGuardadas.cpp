@@ -5,22 +5,22 @@
 
 namespace db {
 
-QSqlQuery* InstrucoesGuardadas::achar(const QString& sql)
+Instrucao* InstrucoesGuardadas::achar(const QString& sql)
 {
     const auto it = m_guardadas.find(sql);
     if (it == m_guardadas.end())
         return nullptr;
     it->second.uso = ++m_usos;
-    return &it->second.consulta;
+    return it->second.instrucao.get();
 }
 
-QSqlQuery& InstrucoesGuardadas::guardar(const QString& sql, QSqlQuery consulta)
+Instrucao& InstrucoesGuardadas::guardar(const QString& sql, std::unique_ptr<Instrucao> instrucao)
 {
     if (m_guardadas.size() >= limite)
         abrirEspaco();
     Guardada& nova = m_guardadas[sql];
-    nova = Guardada{std::move(consulta), nullptr, ++m_usos};
-    return nova.consulta;
+    nova = Guardada{std::move(instrucao), nullptr, ++m_usos};
+    return *nova.instrucao;
 }
 
 // A quarter goes at once, the longest unused: a sale's texts with their

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSqlQuery>
+#include "Instrucao.h"
+
 #include <QString>
 #include <memory>
 #include <unordered_map>
@@ -18,8 +19,8 @@ public:
     static constexpr size_t limite = 200;
 
     // The statement kept for the text, marked as used now; null when none.
-    QSqlQuery* achar(const QString& sql);
-    QSqlQuery& guardar(const QString& sql, QSqlQuery consulta);
+    Instrucao* achar(const QString& sql);
+    Instrucao& guardar(const QString& sql, std::unique_ptr<Instrucao> instrucao);
     bool contem(const QString& sql) const { return m_guardadas.count(sql) != 0; }
     size_t tamanho() const { return m_guardadas.size(); }
     void esquecer(const QString& sql) { m_guardadas.erase(sql); }
@@ -31,7 +32,7 @@ public:
 
 private:
     struct Guardada {
-        QSqlQuery consulta;
+        std::unique_ptr<Instrucao> instrucao;
         std::shared_ptr<const DescricaoDeColunas> descricao;
         quint64 uso = 0;
     };

@@ -1,14 +1,13 @@
 #include "Recordset.h"
 #include "ColunasDaTabela.h"
 #include "Connection.h"
+#include "LeitorDeLinhas.h"
 #include "MapaErros.h"
 #include "Sessao.h"
 #include "TextoSql.h"
 #include "TiposAdo.h"
 #include "ValorSql.h"
 
-#include <QSqlField>
-#include <QSqlRecord>
 #include <vector>
 
 namespace db {
@@ -52,9 +51,9 @@ QString nomeSimples(const QString& tabela)
 }
 
 // The subtype of a column the catalogue does not know, from the engine's type.
-VarType tipoDoMotor(const QSqlField& campo)
+VarType tipoDoMotor(const ColunaDoMotor& campo)
 {
-    switch (campo.metaType().id()) {
+    switch (campo.tipo.id()) {
     case QMetaType::Bool: return VarType::Boolean;
     case QMetaType::Short: case QMetaType::UShort: case QMetaType::Char: case QMetaType::SChar:
     case QMetaType::UChar: return VarType::Integer;
@@ -65,11 +64,11 @@ VarType tipoDoMotor(const QSqlField& campo)
     }
 }
 
-int tipoAdoDoMotor(const QSqlField& campo, VarType tipo)
+int tipoAdoDoMotor(const ColunaDoMotor& campo, VarType tipo)
 {
     if (tipo != VarType::Empty)
         return tipoAdoDe(tipo);
-    const int id = campo.metaType().id();
+    const int id = campo.tipo.id();
     const bool inteiro = id == QMetaType::Int || id == QMetaType::UInt || id == QMetaType::LongLong
                          || id == QMetaType::ULongLong || id == QMetaType::Long || id == QMetaType::ULong;
     return inteiro ? adInteger : adVarChar;
@@ -107,30 +106,16 @@ std::vector<const ColunasDaTabela*> colunasDoCatalogo(const QStringList& tabelas
     return lista;
 }
 
-// Whether the engine describes two results' columns alike in what
-// descrever reads of them (not the type of the first row's values, which
-// SQLite also reports).
-bool descritasIgual(const QSqlRecord& a, const QSqlRecord& b)
-{
-    if (a.count() != b.count())
-        return false;
-    for (int i = 0; i < a.count(); ++i) {
-        const QSqlField x = a.field(i);
-        const QSqlField y = b.field(i);
-        if (x.name() != y.name() || x.metaType() != y.metaType() || x.length() != y.length())
-            return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 // A kept query's columns as a record set works them out from the engine's
 // description, the catalogue and the query's table: the same at every open
-// while the engine describes the columns alike and the catalogue is the same.
+// while the engine describes the columns alike (not only their count: an
+// expression's kind follows its first row's value) and the catalogue is the
+// same.
 struct DescricaoDeColunas {
     const Esquema* esquema;
-    QSqlRecord registro;
+    std::vector<ColunaDoMotor> doMotor;
     QString tabelaBase;
     std::vector<Coluna> colunas;
     QHash<QString, int> indiceExato;
@@ -164,12 +149,12 @@ struct Recordset::Impl {
             fechado(fonte);
     }
 
-    void descrever(const QSqlRecord& registro, const QStringList& tabelas, const Sessao& s);
+    void descrever(const std::vector<ColunaDoMotor>& doMotor, const QStringList& tabelas, const Sessao& s);
     // The same for a kept query: taken from its kept description when the
     // engine describes the columns alike, worked out and kept otherwise.
-    void descreverGuardada(const QSqlRecord& registro, const QString& sql, Sessao& s);
+    void descreverGuardada(const std::vector<ColunaDoMotor>& doMotor, const QString& sql, Sessao& s);
     void indexar();
-    void ler(QSqlQuery& q, const Sessao& s);
+    void ler(LeitorDeLinhas& q);
     void ajustarColunasLivres(Motor motor);
     void lerDatasDeTexto(size_t coluna);
     void carregar(const std::shared_ptr<Sessao>& s, const QString& sql, const QList<QVariant>& valores,
@@ -187,13 +172,13 @@ struct Recordset::Impl {
     void atualizar(Sessao& s, const QString& fonte);
 };
 
-void Recordset::Impl::descrever(const QSqlRecord& registro, const QStringList& tabelas, const Sessao& s)
+void Recordset::Impl::descrever(const std::vector<ColunaDoMotor>& doMotor, const QStringList& tabelas,
+                                const Sessao& s)
 {
     const std::vector<const ColunasDaTabela*> catalogo = colunasDoCatalogo(tabelas);
     colunas.clear();
-    for (int i = 0; i < registro.count(); ++i) {
-        const QSqlField campo = registro.field(i);
-        const QString nome = s.nomeDeColuna(campo.name());
+    for (const ColunaDoMotor& campo : doMotor) {
+        const QString nome = s.nomeDeColuna(campo.nome);
         const QString minusculo = nome.toLower();
         const InfoColuna* info = nullptr;
         for (const ColunasDaTabela* t : catalogo)
@@ -204,17 +189,17 @@ void Recordset::Impl::descrever(const QSqlRecord& registro, const QStringList& t
             continue;
         }
         const VarType tipo = tipoDoMotor(campo);
-        const int largura = tipo == VarType::String ? qMax(campo.length(), 0) : 0;
+        const int largura = tipo == VarType::String ? qMax(campo.largura, 0) : 0;
         colunas.push_back({nome, tipo, tipoAdoDoMotor(campo, tipo), largura, false});
     }
     indexar();
 }
 
-void Recordset::Impl::descreverGuardada(const QSqlRecord& registro, const QString& sql, Sessao& s)
+void Recordset::Impl::descreverGuardada(const std::vector<ColunaDoMotor>& doMotor, const QString& sql, Sessao& s)
 {
     const Esquema* esquema = Esquema::atual();
     const std::shared_ptr<const DescricaoDeColunas> guardada = s.descricaoGuardada(sql);
-    if (guardada && guardada->esquema == esquema && descritasIgual(guardada->registro, registro)) {
+    if (guardada && guardada->esquema == esquema && guardada->doMotor == doMotor) {
         tabelaBase = guardada->tabelaBase;
         colunas = guardada->colunas;
         indiceExato = guardada->indiceExato;
@@ -222,9 +207,9 @@ void Recordset::Impl::descreverGuardada(const QSqlRecord& registro, const QStrin
         return;
     }
     tabelaBase = TextoSql::tabelaBase(sql);
-    descrever(registro, tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, s);
+    descrever(doMotor, tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, s);
     auto descricao = std::make_shared<DescricaoDeColunas>(
-        DescricaoDeColunas{esquema, registro, tabelaBase, colunas, indiceExato, indiceMinusculo});
+        DescricaoDeColunas{esquema, doMotor, tabelaBase, colunas, indiceExato, indiceMinusculo});
     s.guardarDescricao(sql, std::move(descricao));
 }
 
@@ -239,14 +224,14 @@ void Recordset::Impl::indexar()
     }
 }
 
-void Recordset::Impl::ler(QSqlQuery& q, const Sessao& s)
+void Recordset::Impl::ler(LeitorDeLinhas& q)
 {
     const size_t n = colunas.size();
-    while (q.next()) {
+    while (q.proxima()) {
         Linha linha;
         linha.reserve(n);
         for (size_t i = 0; i < n; ++i)
-            linha.push_back(ValorSql::lido(s.valor(q, static_cast<int>(i)), colunas[i].tipo));
+            linha.push_back(ValorSql::lido(q.valor(static_cast<int>(i)), colunas[i].tipo));
         linhas.push_back(std::move(linha));
     }
 }
@@ -298,14 +283,14 @@ void Recordset::Impl::carregar(const std::shared_ptr<Sessao>& s, const QString& 
                                const QString& fonte)
 {
     linhas.clear();
-    s->consultar(sql, valores, [&](QSqlQuery& q) {
+    s->consultar(sql, valores, [&](LeitorDeLinhas& q) {
         linhas.clear();  // a query run again starts over
         // A query kept prepared keeps its description too.
         if (s->guardaConsulta(sql, !valores.isEmpty()))
-            descreverGuardada(q.record(), sql, *s);
+            descreverGuardada(q.colunas(), sql, *s);
         else
-            descrever(q.record(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, *s);
-        ler(q, *s);
+            descrever(q.colunas(), tabelaBase.isEmpty() ? TextoSql::tabelas(sql) : QStringList{tabelaBase}, *s);
+        ler(q);
     }, fonte);
     ajustarColunasLivres(s->motor());
     posicao = 0;
@@ -325,9 +310,17 @@ void Recordset::Impl::garantirLinhas(const QString& fonte)
 
 int Recordset::Impl::indice(const QString& nome) const
 {
-    const auto exato = indiceExato.constFind(nome);
-    if (exato != indiceExato.cend())
-        return *exato;
+    // A name spelt as the column is found without hashing it: a set has few
+    // columns, and rows are copied field by field by name.
+    if (colunas.size() <= 16) {
+        for (size_t i = 0; i < colunas.size(); ++i)
+            if (colunas[i].nome == nome)
+                return static_cast<int>(i);
+    } else {
+        const auto exato = indiceExato.constFind(nome);
+        if (exato != indiceExato.cend())
+            return *exato;
+    }
     return indiceMinusculo.value(nome.toLower(), -1);
 }
 
@@ -340,6 +333,7 @@ QStringList Recordset::Impl::chave() const
 std::vector<int> Recordset::Impl::alteradas() const
 {
     std::vector<int> cols;
+    cols.reserve(alterado.size());
     for (size_t i = 0; i < alterado.size(); ++i)
         if (alterado[i])
             cols.push_back(static_cast<int>(i));
@@ -349,9 +343,11 @@ std::vector<int> Recordset::Impl::alteradas() const
 // The shape of a write: its kind and the columns it assigns.
 QByteArray Recordset::Impl::formato(char escrita) const
 {
-    QByteArray f(1, escrita);
+    QByteArray f(qsizetype(alterado.size()) + 1, Qt::Uninitialized);
+    char* p = f.data();
+    *p++ = escrita;
     for (bool a : alterado)
-        f += a ? '1' : '0';
+        *p++ = a ? '1' : '0';
     return f;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LigacaoQt.h"
+#include "LigacaoSQLite.h"
 
 #include <QString>
 #include <memory>
@@ -14,9 +14,10 @@ class SessaoSQLite;
 // The SQLite handles that connections closed cleanly leave for reuse, as the
 // original's database interface kept its sessions: opening a file parses its
 // whole schema, too dear for a bracket opened every second. A handle serves
-// one connection at a time, only in the thread that opened it (Qt's rule for
-// its connections), for at most a minute after it came back (read from
-// Relogio), and only while its path still names the very file it opened.
+// one connection at a time, only in the thread that opened it (it is opened
+// without the engine's own locks, and a thread's end closes its handles),
+// for at most a minute after it came back (read from Relogio), and only
+// while its path still names the very file it opened.
 // Code that deletes or replaces a database file empties the reserve first.
 class ReservaSQLite {
 public:
@@ -38,7 +39,7 @@ public:
         std::unique_ptr<SessaoSQLite*> autorizador;
         Identidade identidade;
         std::optional<qint64> esperaAjustada;
-        LigacaoQt ligacao;
+        LigacaoSQLite ligacao;
     };
 
     // The file a path names now, none when there is none.

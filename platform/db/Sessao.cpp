@@ -1,12 +1,11 @@
 #include "Sessao.h"
 #include "Connection.h"
+#include "InstrucoesGuardadas.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 #include "SessaoPostgreSQL.h"
 #include "SessaoSQLite.h"
 #include "TextoSql.h"
-
-#include <QSqlError>
 
 namespace db {
 
@@ -33,33 +32,22 @@ std::shared_ptr<Sessao> criar(const ParametrosConexao& p)
 std::shared_ptr<Sessao> Sessao::abrir(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
 {
     std::shared_ptr<Sessao> sessao = criar(parametros);
-    if (!sessao->banco().isValid())
-        throw Erro(ErroAdo::ProvedorNaoEncontrado,
-                   QStringLiteral("Provedor não encontrado: o driver %1 do Qt não está instalado.")
-                       .arg(sessao->banco().driverName()),
-                   fonteAbrir);
     sessao->abrirBanco(parametros, connectionTimeout, commandTimeout);
     return sessao;
 }
 
-Sessao::Sessao(Motor motor, LigacaoQt ligacao) : m_motor(motor), m_ligacao(std::move(ligacao))
+Sessao::Sessao(Motor motor) : m_motor(motor)
 {
 }
 
 Sessao::~Sessao() = default;
 
-LigacaoQt Sessao::soltarLigacao()
+Erro Sessao::falha(const Instrucao& instrucao, const QString& sql, const QString& fonte)
 {
-    return std::move(m_ligacao);
-}
-
-Erro Sessao::falha(const QSqlQuery& q, const QString& sql, const QString& fonte)
-{
-    const QSqlError erro = q.lastError();
+    const QSqlError erro = instrucao.erro();
     m_planoObsoleto = MapaErros::planoObsoleto(erro, m_motor);
     const QString oQue = QStringLiteral("Falha ao executar \"%1\" no banco %2").arg(TextoSql::resumo(sql), m_local);
-    // Qt closes its driver when the link fell, whatever the engine said.
-    if (!MapaErros::conexaoPerdida(erro, m_motor) && banco().isOpen())
+    if (!MapaErros::conexaoPerdida(erro, m_motor) && ligada())
         return MapaErros::daInstrucao(erro, m_motor, oQue, fonte);
     m_perdida = true;
     m_motivoDaPerda = MapaErros::mensagem(erro);
@@ -91,24 +79,18 @@ void Sessao::exigirViva(const QString& fonte) const
                fonte);
 }
 
-QVariant Sessao::valor(const QSqlQuery& q, int i) const
+std::unique_ptr<Instrucao> Sessao::avulsa(const QString& sql, const QString& fonte)
 {
-    return q.value(i);
-}
-
-QSqlQuery Sessao::novaConsulta()
-{
-    QSqlQuery q(bancoQt());
-    q.setForwardOnly(true);
-    return q;
+    std::unique_ptr<Instrucao> instrucao = novaInstrucao(sql, false);
+    if (!instrucao->preparar() || !instrucao->executar())
+        throw falha(*instrucao, sql, fonte);
+    return instrucao;
 }
 
 void Sessao::executarDireto(const QString& sql, const QString& fonte)
 {
     exigirViva(fonte);
-    QSqlQuery q = novaConsulta();
-    if (!q.exec(sql))
-        throw falha(q, sql, fonte);
+    avulsa(sql, fonte);
 }
 
 // PostgreSQL aborts the whole transaction at a failed statement; under a
@@ -143,20 +125,14 @@ void Sessao::executar(const QString& sql, const QString& fonte)
     protegido(fonte, [&] { executarDireto(sql, fonte); });
 }
 
-void Sessao::vincular(QSqlQuery& q, const QList<QVariant>& valores)
+Instrucao& Sessao::preparado(const QString& sql, const QString& fonte)
 {
-    for (qsizetype i = 0; i < valores.size(); ++i)
-        q.bindValue(static_cast<int>(i), valores[i]);
-}
-
-QSqlQuery& Sessao::preparado(const QString& sql, const QString& fonte)
-{
-    if (QSqlQuery* guardada = instrucoes().achar(sql))
+    if (Instrucao* guardada = instrucoes().achar(sql))
         return *guardada;
-    QSqlQuery q = novaConsulta();
-    if (!q.prepare(sql))
-        throw falha(q, sql, fonte);
-    return instrucoes().guardar(sql, std::move(q));
+    std::unique_ptr<Instrucao> nova = novaInstrucao(sql, true);
+    if (!nova->preparar())
+        throw falha(*nova, sql, fonte);
+    return instrucoes().guardar(sql, std::move(nova));
 }
 
 void Sessao::esquecer(const QString& sql)
@@ -171,7 +147,7 @@ bool Sessao::guardaConsulta(const QString& sql, bool comValores) const
 
 std::shared_ptr<const DescricaoDeColunas> Sessao::descricaoGuardada(const QString& sql) const
 {
-    return m_ligacao.instrucoes().descricao(sql);
+    return instrucoes().descricao(sql);
 }
 
 void Sessao::guardarDescricao(const QString& sql, std::shared_ptr<const DescricaoDeColunas> descricao)
@@ -180,37 +156,32 @@ void Sessao::guardarDescricao(const QString& sql, std::shared_ptr<const Descrica
 }
 
 void Sessao::consultar(const QString& sql, const QList<QVariant>& valores,
-                       const std::function<void(QSqlQuery&)>& ler, const QString& fonte)
+                       const std::function<void(LeitorDeLinhas&)>& ler, const QString& fonte)
 {
     exigirViva(fonte);
     // Rows arrive one by one: a failure met after the first (the link falling
     // included) ends the reading, and must not pass for the end of the rows.
-    const auto lerTudo = [&](QSqlQuery& q) {
+    const auto lerTudo = [&](Instrucao& q) {
         ler(q);
-        if (q.lastError().isValid())
+        if (q.falhou())
             throw falha(q, sql, fonte);
     };
     if (!guardaConsulta(sql, !valores.isEmpty())) {
-        protegido(fonte, [&] {
-            QSqlQuery q = novaConsulta();
-            if (!q.exec(sql))
-                throw falha(q, sql, fonte);
-            lerTudo(q);
-        });
+        protegido(fonte, [&] { lerTudo(*avulsa(sql, fonte)); });
         return;
     }
     const auto preparadaELida = [&] {
         try {
             protegido(fonte, [&] {
-                QSqlQuery& q = preparado(sql, fonte);
-                vincular(q, valores);
+                Instrucao& q = preparado(sql, fonte);
+                q.vincular(valores);
                 m_executandoGuardada = true;
-                const bool executou = q.exec();
+                const bool executou = q.executar();
                 m_executandoGuardada = false;
                 if (!executou)
                     throw falha(q, sql, fonte);
                 lerTudo(q);
-                q.finish();
+                q.terminar();
             });
         } catch (...) {
             esquecer(sql);
@@ -235,12 +206,12 @@ int Sessao::executarPreparado(const QString& sql, const QList<QVariant>& valores
     exigirViva(fonte);
     try {
         return protegido(fonte, [&] {
-            QSqlQuery& q = preparado(sql, fonte);
-            vincular(q, valores);
-            if (!q.exec())
+            Instrucao& q = preparado(sql, fonte);
+            q.vincular(valores);
+            if (!q.executar())
                 throw falha(q, sql, fonte);
-            const int linhas = q.numRowsAffected();
-            q.finish();
+            const int linhas = q.linhasAlteradas();
+            q.terminar();
             return linhas;
         });
     } catch (...) {

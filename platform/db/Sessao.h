@@ -1,10 +1,8 @@
 #pragma once
 
 #include "Erro.h"
-#include "LigacaoQt.h"
+#include "Instrucao.h"
 
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -12,12 +10,15 @@
 namespace db {
 
 enum class Motor;
+class InstrucoesGuardadas;
 class ParametrosConexao;
 struct DescricaoDeColunas;
 
-// One open connection to an engine: its own named Qt connection, its
-// transaction and its prepared statements. A Connection holds it while open;
-// record sets keep a weak reference, so closing the connection detaches them.
+// One open connection to an engine: its handle, its transaction and its
+// prepared statements. The rules of statements and transactions are kept
+// here; each engine gives the handle and its statements. A Connection holds
+// it while open; record sets keep a weak reference, so closing the
+// connection detaches them.
 // A session whose link to the engine fell is lost: it runs nothing more, and
 // every later use fails with the engine's words for the fall.
 class Sessao {
@@ -31,7 +32,6 @@ public:
     Sessao& operator=(const Sessao&) = delete;
 
     Motor motor() const { return m_motor; }
-    QSqlDatabase banco() const { return m_ligacao.banco(); }
     bool emTransacao() const { return m_emTransacao; }
     bool perdida() const { return m_perdida; }
     // Raises, on a lost session, the error of using it: 3709, or the lost
@@ -53,11 +53,11 @@ public:
     // Runs one statement given as text.
     void executar(const QString& sql, const QString& fonte);
     // Runs a query, with the values bound to its "?" markers when there are
-    // any, and hands the active query to `ler`, which reads every row. A
+    // any, and hands its rows to `ler`, which reads every one. A
     // query with values, or one the engine keeps without (guardaConsulta), is
     // prepared once per text and kept; kept from before a change of the
     // table's columns, it is prepared again and run once more.
-    void consultar(const QString& sql, const QList<QVariant>& valores, const std::function<void(QSqlQuery&)>& ler,
+    void consultar(const QString& sql, const QList<QVariant>& valores, const std::function<void(LeitorDeLinhas&)>& ler,
                    const QString& fonte);
     // Runs a statement prepared once per text and kept for reuse; returns the
     // count of rows it changed.
@@ -72,30 +72,31 @@ public:
 
     // The canonical spelling of a column name the engine returned.
     virtual QString nomeDeColuna(const QString& nome) const { return nome; }
-    // Column i of the query's current row.
-    virtual QVariant valor(const QSqlQuery& q, int i) const;
 
 protected:
-    Sessao(Motor motor, LigacaoQt ligacao);
+    explicit Sessao(Motor motor);
 
     void setLocal(const QString& local) { m_local = local; }
     // While a kept query runs: the engine must not compile it again on its
     // own (see SessaoSQLite).
     bool executandoGuardada() const { return m_executandoGuardada; }
-    QSqlDatabase& bancoQt() { return m_ligacao.banco(); }
     // Whether the handle may serve another open: its owner closed it cleanly
     // and nothing of it is lost.
     bool reusavel() const { return m_reusavel && !m_perdida && !m_emTransacao; }
-    // Hands the handle over with the statements kept on it; the session is
-    // left with none.
-    LigacaoQt soltarLigacao();
-    // Runs a statement of the layer's own, outside the statement protection.
+    // Runs a statement of the layer's own, outside the statement protection,
+    // and leaves it once it reached its first row.
     void executarDireto(const QString& sql, const QString& fonte);
     // The error of a failed statement; a failure that shows the link fell
     // marks the session lost.
-    Erro falha(const QSqlQuery& q, const QString& sql, const QString& fonte);
+    Erro falha(const Instrucao& instrucao, const QString& sql, const QString& fonte);
 
 private:
+    // A statement of the text on the handle, kept for reuse or run once.
+    virtual std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) = 0;
+    virtual InstrucoesGuardadas& instrucoes() = 0;
+    virtual const InstrucoesGuardadas& instrucoes() const = 0;
+    // Whether the engine's link is still up after a failure.
+    virtual bool ligada() const { return true; }
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
     virtual QString comandoInicio() const = 0;
     // Whether reading queries without values are kept prepared as well:
@@ -107,16 +108,13 @@ private:
     virtual void restaurarAposCancelar() {}
 
     template <class F> auto protegido(const QString& fonte, F&& passo) -> decltype(passo());
-    QSqlQuery novaConsulta();
-    QSqlQuery& preparado(const QString& sql, const QString& fonte);
+    std::unique_ptr<Instrucao> avulsa(const QString& sql, const QString& fonte);
+    Instrucao& preparado(const QString& sql, const QString& fonte);
     // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
-    InstrucoesGuardadas& instrucoes() { return m_ligacao.instrucoes(); }
-    static void vincular(QSqlQuery& q, const QList<QVariant>& valores);
     Erro transacaoPerdida(const QString& fonte) const;
 
     Motor m_motor;
-    LigacaoQt m_ligacao;
     QString m_local;
     bool m_emTransacao = false;
     bool m_perdida = false;

@@ -1,15 +1,13 @@
 #include "SessaoPostgreSQL.h"
 #include "Connection.h"
 #include "Esquema.h"
+#include "InstrucaoPostgreSQL.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
-#include "ValorSql.h"
 
 #include <QDateTime>
 #include <QSqlError>
-#include <QSqlResult>
 #include <QTimeZone>
-#include <libpq-fe.h>
 #include <limits>
 
 namespace db {
@@ -29,31 +27,15 @@ QString deslocamentoLocal()
         .arg(minutos % 60, 2, 10, QLatin1Char('0'));
 }
 
-bool ehDataOuHora(const QMetaType& tipo)
-{
-    const int id = tipo.id();
-    return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
-}
-
-// The driver's own result of the query, whose row is the current one when it
-// fetched row by row, or the whole result otherwise.
-const char* textoDoServidor(const QSqlQuery& q, int i)
-{
-    const QVariant alca = q.result()->handle();
-    // The driver names the type by its typedef or by the struct behind it.
-    if (qstrcmp(alca.typeName(), "PGresult*") != 0 && qstrcmp(alca.typeName(), "pg_result*") != 0)
-        return nullptr;
-    const PGresult* resultado = *static_cast<PGresult* const*>(alca.constData());
-    if (!resultado)
-        return nullptr;
-    const int linha = PQntuples(resultado) == 1 ? 0 : q.at();
-    return linha < PQntuples(resultado) ? PQgetvalue(resultado, linha, i) : nullptr;
-}
-
 }  // namespace
 
-SessaoPostgreSQL::SessaoPostgreSQL() : Sessao(Motor::PostgreSQL, LigacaoQt("QPSQL"))
+SessaoPostgreSQL::SessaoPostgreSQL() : Sessao(Motor::PostgreSQL), m_ligacao("QPSQL")
 {
+}
+
+std::unique_ptr<Instrucao> SessaoPostgreSQL::novaInstrucao(const QString& sql, bool guardada)
+{
+    return std::make_unique<InstrucaoPostgreSQL>(m_ligacao.banco(), sql, guardada);
 }
 
 void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout)
@@ -68,7 +50,12 @@ void SessaoPostgreSQL::abrirBanco(const ParametrosConexao& parametros, int conne
                    oQue + QStringLiteral(": porta inválida em Data Source \"%1\".").arg(parametros.dataSource()),
                    fonteAbrir);
     setLocal(QStringLiteral("PostgreSQL %1/%2").arg(servidor, parametros.initialCatalog()));
-    QSqlDatabase& banco = bancoQt();
+    QSqlDatabase& banco = m_ligacao.banco();
+    if (!banco.isValid())
+        throw Erro(ErroAdo::ProvedorNaoEncontrado,
+                   QStringLiteral("Provedor não encontrado: o driver %1 do Qt não está instalado.")
+                       .arg(banco.driverName()),
+                   fonteAbrir);
     banco.setHostName(host);
     banco.setPort(porta);
     banco.setDatabaseName(parametros.initialCatalog());
@@ -124,20 +111,6 @@ void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 void SessaoPostgreSQL::restaurarAposCancelar()
 {
     aplicarCommandTimeout(m_commandTimeout);
-}
-
-// The driver reads a timestamp in the machine's zone, which loses the wall-clock
-// times its daylight-saving gaps skip: dates come from the server's text.
-QVariant SessaoPostgreSQL::valor(const QSqlQuery& q, int i) const
-{
-    const QVariant lido = q.value(i);
-    if (lido.isNull() || !ehDataOuHora(lido.metaType()))
-        return lido;
-    const char* texto = textoDoServidor(q, i);
-    if (!texto)
-        return lido;
-    QDateTime data;
-    return ValorSql::lerTextoDoMotor(QString::fromLatin1(texto), data) ? QVariant(data) : lido;
 }
 
 QString SessaoPostgreSQL::nomeDeColuna(const QString& nome) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "LigacaoQt.h"
 #include "Sessao.h"
 
 namespace db {
@@ -14,9 +15,13 @@ public:
     SessaoPostgreSQL();
     void aplicarCommandTimeout(int segundos) override;
     QString nomeDeColuna(const QString& nome) const override;
-    QVariant valor(const QSqlQuery& q, int i) const override;
 
 private:
+    std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
+    InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
+    const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
+    // Qt closes its driver when the link fell, whatever the server said.
+    bool ligada() const override { return m_ligacao.banco().isOpen(); }
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN"); }
     bool protegeInstrucoes() const override { return true; }
@@ -24,6 +29,7 @@ private:
     void configurar();
     void ajustarFusoHorario();
 
+    LigacaoQt m_ligacao;
     int m_commandTimeout = 0;
 };
 

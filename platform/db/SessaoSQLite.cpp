@@ -1,14 +1,12 @@
 #include "SessaoSQLite.h"
 #include "Connection.h"
+#include "InstrucaoSQLite.h"
 #include "MapaErros.h"
 #include "ParametrosConexao.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
-#include <QSqlDriver>
-#include <QSqlError>
-#include <QSqlQuery>
 #include <limits>
 #include <sqlite3.h>
 
@@ -24,12 +22,11 @@ const QString fonteAbrir = QStringLiteral("Connection.Open");
                QStringLiteral("Não foi possível abrir o banco SQLite \"%1\": %2").arg(arquivo, motivo), fonteAbrir);
 }
 
-sqlite3* alcaDe(const QSqlDatabase& banco)
+// A time-out of 0 waits without limit, as ADO's did.
+int esperaEmMs(int segundos)
 {
-    const QVariant alca = banco.driver()->handle();
-    if (!alca.isValid() || qstrcmp(alca.typeName(), "sqlite3*") != 0)
-        return nullptr;
-    return *static_cast<sqlite3* const*>(alca.constData());
+    return int(qMin<qint64>(segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max(),
+                            std::numeric_limits<int>::max()));
 }
 
 // The file a data source names: its canonical path, known again from one
@@ -65,7 +62,7 @@ std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& param
     std::optional<ReservaSQLite::Manipulo> guardado =
         arquivo ? ReservaSQLite::retirar(arquivo->canonico, arquivo->identidade) : std::nullopt;
     if (!guardado)
-        return std::make_shared<SessaoSQLite>(LigacaoQt("QSQLITE"));
+        return std::make_shared<SessaoSQLite>(LigacaoSQLite());
     auto sessao = std::make_shared<SessaoSQLite>(std::move(guardado->ligacao));
     sessao->m_autorizador = std::move(guardado->autorizador);
     *sessao->m_autorizador = sessao.get();
@@ -75,8 +72,13 @@ std::shared_ptr<SessaoSQLite> SessaoSQLite::criar(const ParametrosConexao& param
     return sessao;
 }
 
-SessaoSQLite::SessaoSQLite(LigacaoQt ligacao) : Sessao(Motor::SQLite, std::move(ligacao))
+SessaoSQLite::SessaoSQLite(LigacaoSQLite ligacao) : Sessao(Motor::SQLite), m_ligacao(std::move(ligacao))
 {
+}
+
+std::unique_ptr<Instrucao> SessaoSQLite::novaInstrucao(const QString& sql, bool guardada)
+{
+    return std::make_unique<InstrucaoSQLite>(m_ligacao.alca(), sql, guardada);
 }
 
 SessaoSQLite::~SessaoSQLite()
@@ -85,20 +87,20 @@ SessaoSQLite::~SessaoSQLite()
         return;
     *m_autorizador = nullptr;
     if (m_identidade && reusavel() && semTabelasTemporarias()) {
-        ReservaSQLite::devolver({std::move(m_autorizador), *m_identidade, m_esperaAjustada, soltarLigacao()},
+        ReservaSQLite::devolver({std::move(m_autorizador), *m_identidade, m_esperaAjustada, std::move(m_ligacao)},
                                 m_arquivo);
         return;
     }
     // The handle closes after this session's cell is gone.
-    if (sqlite3* alca = alcaDe(banco()))
-        sqlite3_set_authorizer(alca, nullptr, nullptr);
+    if (m_ligacao.aberta())
+        sqlite3_set_authorizer(m_ligacao.alca(), nullptr, nullptr);
 }
 
 void SessaoSQLite::abrirBanco(const ParametrosConexao& parametros, int, int commandTimeout)
 {
     const QString arquivo = parametros.dataSource();
     setLocal(QStringLiteral("SQLite \"%1\"").arg(arquivo));
-    if (!bancoQt().isOpen())
+    if (!m_ligacao.aberta())
         abrirArquivo(arquivo);
     try {
         configurar(commandTimeout);
@@ -122,18 +124,20 @@ void SessaoSQLite::abrirArquivo(const QString& arquivo)
         recusar(arquivo, QStringLiteral("a pasta \"%1\" não existe.").arg(QDir::toNativeSeparators(info.absolutePath())));
     if (info.isDir())
         recusar(arquivo, QStringLiteral("o caminho é uma pasta."));
-    bancoQt().setDatabaseName(arquivo);
-    if (!bancoQt().open())
-        throw MapaErros::daAbertura(bancoQt().lastError(),
-                                    QStringLiteral("Não foi possível abrir o banco SQLite \"%1\"").arg(arquivo),
+    const QSqlError erro = m_ligacao.abrir(arquivo);
+    if (erro.isValid())
+        throw MapaErros::daAbertura(erro, QStringLiteral("Não foi possível abrir o banco SQLite \"%1\"").arg(arquivo),
                                     fonteAbrir);
 }
 
 void SessaoSQLite::configurar(int commandTimeout)
 {
     // A handle back from the reserve still has them, unless a PRAGMA ran.
-    if (!m_esperaAjustada)
+    if (!m_esperaAjustada) {
+        // The layer's own PRAGMAs wait for a busy file too.
+        sqlite3_busy_timeout(m_ligacao.alca(), esperaEmMs(commandTimeout));
         ajustar();
+    }
     aplicarCommandTimeout(commandTimeout);
     vigiar();
 }
@@ -152,10 +156,9 @@ void SessaoSQLite::ajustar()
 }
 
 // SQLite compiles a kept statement again inside its step when another
-// connection changed the schema, and Qt's driver then writes the row's new
-// columns past the values it sized for the old ones. So, while a kept query
-// runs, compiling is refused: the step fails with AUTH and the session
-// prepares the statement again itself. A PRAGMA compiled may change the
+// connection changed the schema. While a kept query runs, compiling is
+// refused: the step fails with AUTH and the session prepares the statement
+// again itself, so that the record sets work out its columns anew. A PRAGMA compiled may change the
 // handle's settings: they are applied again at its next open.
 int SessaoSQLite::autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*)
 {
@@ -175,11 +178,8 @@ void SessaoSQLite::vigiar()
 {
     if (m_autorizador)
         return;
-    sqlite3* alca = alcaDe(banco());
-    if (!alca)
-        return;
     m_autorizador = std::make_unique<SessaoSQLite*>(this);
-    sqlite3_set_authorizer(alca, &autorizacao, m_autorizador.get());
+    sqlite3_set_authorizer(m_ligacao.alca(), &autorizacao, m_autorizador.get());
 }
 
 bool SessaoSQLite::semTabelasTemporarias() noexcept
@@ -187,7 +187,7 @@ bool SessaoSQLite::semTabelasTemporarias() noexcept
     bool nenhuma = false;
     try {
         consultar(QStringLiteral("SELECT 1 FROM temp.sqlite_master LIMIT 1"), {},
-                  [&](QSqlQuery& q) { nenhuma = !q.next(); }, QStringLiteral("Connection.Close"));
+                  [&](LeitorDeLinhas& q) { nenhuma = !q.proxima(); }, QStringLiteral("Connection.Close"));
     } catch (...) {
         return false;
     }
@@ -196,16 +196,11 @@ bool SessaoSQLite::semTabelasTemporarias() noexcept
 
 void SessaoSQLite::aplicarCommandTimeout(int segundos)
 {
-    // A time-out of 0 waits without limit, as ADO's did.
-    const qint64 ms = qMin<qint64>(segundos > 0 ? qint64(segundos) * 1000 : std::numeric_limits<int>::max(),
-                                   std::numeric_limits<int>::max());
+    const int ms = esperaEmMs(segundos);
     if (m_esperaAjustada == ms)
         return;
     // Straight to the engine: a PRAGMA would be compiled at every open.
-    if (sqlite3* alca = alcaDe(banco()))
-        sqlite3_busy_timeout(alca, int(ms));
-    else
-        executarDireto(QStringLiteral("PRAGMA busy_timeout = %1").arg(ms), QStringLiteral("Connection.CommandTimeout"));
+    sqlite3_busy_timeout(m_ligacao.alca(), ms);
     m_esperaAjustada = ms;
 }
 

@@ -5,7 +5,7 @@
 
 namespace db {
 
-// An SQLite file: WAL, synchronous FULL, foreign keys on, a busy wait as long
+// An SQLite file, on the engine's own calls: WAL, synchronous FULL, foreign keys on, a busy wait as long
 // as the command time-out, and IMMEDIATE transactions (a writer takes the
 // lock at the begin, so two writers never deadlock on an upgrade). The
 // handle of a session closed cleanly goes to ReservaSQLite with the
@@ -15,11 +15,14 @@ class SessaoSQLite : public Sessao {
 public:
     // A session on a handle left for the file, or on a new one.
     static std::shared_ptr<SessaoSQLite> criar(const ParametrosConexao& parametros);
-    explicit SessaoSQLite(LigacaoQt ligacao);
+    explicit SessaoSQLite(LigacaoSQLite ligacao);
     ~SessaoSQLite() override;
     void aplicarCommandTimeout(int segundos) override;
 
 private:
+    std::unique_ptr<Instrucao> novaInstrucao(const QString& sql, bool guardada) override;
+    InstrucoesGuardadas& instrucoes() override { return m_ligacao.instrucoes(); }
+    const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
     // Preparing is the engine's own parse, and a sale reads the same rows
@@ -36,6 +39,7 @@ private:
     void vigiar();
     static int autorizacao(void* celula, int acao, const char*, const char*, const char*, const char*);
 
+    LigacaoSQLite m_ligacao;
     QString m_arquivo;  // canonical path, once open
     std::optional<ReservaSQLite::Identidade> m_identidade;
     // The busy wait set on the handle, while the settings are the layer's.

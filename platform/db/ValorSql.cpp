@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <algorithm>
 #include <charconv>
+#include <limits>
+#include <optional>
 
 namespace db {
 
@@ -96,6 +98,39 @@ Variant livre(const QVariant& v)
         return dataLida(v);
     default:
         return Variant::deQVariant(v);
+    }
+}
+
+// The engines' own kinds read as the commonest subtypes, giving what the
+// general rules of lido give them, without their conversions.
+std::optional<Variant> lidoDireto(const QVariant& valor, VarType tipoColuna)
+{
+    switch (valor.typeId()) {
+    case QMetaType::Int:
+        if (tipoColuna == VarType::Long)
+            return Variant(static_cast<int32_t>(*static_cast<const int*>(valor.constData())));
+        return std::nullopt;
+    case QMetaType::LongLong: {
+        const qlonglong n = *static_cast<const qlonglong*>(valor.constData());
+        if (tipoColuna == VarType::Long && n >= std::numeric_limits<int32_t>::min()
+            && n <= std::numeric_limits<int32_t>::max())
+            return Variant(static_cast<int32_t>(n));
+        return std::nullopt;
+    }
+    case QMetaType::Double: {
+        const double d = *static_cast<const double*>(valor.constData());
+        if (tipoColuna == VarType::Double)
+            return Variant(d);
+        if (tipoColuna == VarType::Currency)
+            return Variant(Currency::deDouble(d));
+        return std::nullopt;
+    }
+    case QMetaType::QString:
+        if (tipoColuna == VarType::String)
+            return Variant(*static_cast<const QString*>(valor.constData()));
+        return std::nullopt;
+    default:
+        return std::nullopt;
     }
 }
 
@@ -197,6 +232,8 @@ Variant ValorSql::lido(const QVariant& valor, VarType tipoColuna)
 {
     if (!valor.isValid() || valor.isNull())
         return Variant::null();
+    if (std::optional<Variant> direto = lidoDireto(valor, tipoColuna))
+        return *std::move(direto);
     switch (tipoColuna) {
     case VarType::Boolean:
         return Variant(valor.typeId() == QMetaType::Bool ? valor.toBool() : numeroLido(valor).paraDouble() != 0);

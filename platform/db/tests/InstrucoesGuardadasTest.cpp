@@ -1,6 +1,6 @@
-#include "LigacaoQt.h"
+#include "InstrucaoSQLite.h"
+#include "LigacaoSQLite.h"
 
-#include <QSqlQuery>
 #include <gtest/gtest.h>
 
 using namespace db;
@@ -18,13 +18,13 @@ QString texto(int i)
 // the sale's one-off texts come and go, and the newest are kept.
 TEST(InstrucoesGuardadas, NoLimiteSaemAsMenosUsadasDeUltimamente)
 {
-    LigacaoQt ligacao("QSQLITE");
-    ligacao.banco().setDatabaseName(QStringLiteral(":memory:"));
-    ASSERT_TRUE(ligacao.banco().open());
+    const int abertasAntes = LigacaoSQLite::abertas();
+    LigacaoSQLite ligacao;
+    ASSERT_FALSE(ligacao.abrir(QStringLiteral(":memory:")).isValid());
     InstrucoesGuardadas& guardadas = ligacao.instrucoes();
     const auto preparar = [&](const QString& sql) {
-        QSqlQuery q(ligacao.banco());
-        EXPECT_TRUE(q.prepare(sql));
+        auto q = std::make_unique<InstrucaoSQLite>(ligacao.alca(), sql, true);
+        EXPECT_TRUE(q->preparar());
         guardadas.guardar(sql, std::move(q));
     };
     const QString constante = QStringLiteral("SELECT 'constante'");
@@ -38,7 +38,11 @@ TEST(InstrucoesGuardadas, NoLimiteSaemAsMenosUsadasDeUltimamente)
     EXPECT_FALSE(guardadas.contem(texto(0)));
     EXPECT_TRUE(guardadas.contem(texto(avulsas - 1)));
 
-    QSqlQuery& q = *guardadas.achar(constante);
-    ASSERT_TRUE(q.exec() && q.next());
-    EXPECT_EQ(q.value(0).toString(), QStringLiteral("constante"));
+    Instrucao& q = *guardadas.achar(constante);
+    ASSERT_TRUE(q.executar() && q.proxima());
+    EXPECT_EQ(q.valor(0).toString(), QStringLiteral("constante"));
+
+    // Closing finalises every statement kept, or the handle would stay open.
+    ligacao = LigacaoSQLite();
+    EXPECT_EQ(LigacaoSQLite::abertas(), abertasAntes);
 }

@@ -1,5 +1,6 @@
 #include "CapturaErro.h"
 #include "ErroLancado.h"
+#include "LigacaoSQLite.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
 #include "SistemaNoBancoDeTeste.h"
@@ -19,10 +20,12 @@ TEST_F(CarregarRs, LeTudoDesligadoESoParaLeitura)
     sistema.FecharConexao(QStringLiteral("Preparar"));
     eventos.clear();
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
+    const int sqliteAntes = db::LigacaoSQLite::abertas();
 
     db::Recordset rs = sistema.CarregarRs(banco.stringConexao(),
                                           QStringLiteral("SELECT Cd_Caixa, Nm_Caixa FROM Caixa ORDER BY Cd_Caixa"));
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
+    EXPECT_EQ(db::LigacaoSQLite::abertas(), sqliteAntes);
     EXPECT_EQ(rs.ActiveConnection(), nullptr);
     EXPECT_EQ(rs.RecordCount(), 3);
     rs.MoveLast();
@@ -43,6 +46,8 @@ TEST_F(CarregarRs, LeTudoDesligadoESoParaLeitura)
 TEST_F(CarregarRs, ConsultaRuimSobeComOLugarColadoNaFonte)
 {
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
+    db::ReservaSQLite::esvaziar();
+    const int sqliteAntes = db::LigacaoSQLite::abertas();
     const Erro e = erroDe([&] {
         sistema.CarregarRs(banco.stringConexao(), QStringLiteral("SELECT * FROM TabelaQueNaoExiste"));
     });
@@ -54,6 +59,7 @@ TEST_F(CarregarRs, ConsultaRuimSobeComOLugarColadoNaFonte)
     // A handle kept for reuse is the only one allowed to stay.
     db::ReservaSQLite::esvaziar();
     EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
+    EXPECT_EQ(db::LigacaoSQLite::abertas(), sqliteAntes);
     EXPECT_FALSE(aberta());
     EXPECT_TRUE(sistema.Nm_MetodoAbriuConexao.isEmpty());
     EXPECT_TRUE(eventos.isEmpty());

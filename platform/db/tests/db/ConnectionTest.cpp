@@ -2,6 +2,7 @@
 #include "Command.h"
 #include "DerrubarLigacao.h"
 #include "ErroLancado.h"
+#include "LigacaoSQLite.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "ReservaSQLite.h"
@@ -133,7 +134,8 @@ TEST_F(ConnectionBanco, OperacoesForaDoEstadoCerto)
 }
 
 // Opening with a bad connection string gives a numbered error that says what
-// and where, and leaves the connection closed with no Qt connection behind.
+// and where, and leaves the connection closed with no handle behind: no Qt
+// connection, no SQLite handle.
 TEST_F(ConnectionBanco, AberturaComDadosRuinsFalhaLimpa)
 {
     QTemporaryDir pasta;
@@ -163,6 +165,7 @@ TEST_F(ConnectionBanco, AberturaComDadosRuinsFalhaLimpa)
                       ErroNumero::FalhaLogin, QStringLiteral("ninguem_vexo")});
     }
     const QStringList conexoesAntes = QSqlDatabase::connectionNames();
+    const int sqliteAntes = LigacaoSQLite::abertas();
     for (const Caso& c : casos) {
         Connection nova;
         nova.setConnectionString(c.string);
@@ -173,12 +176,20 @@ TEST_F(ConnectionBanco, AberturaComDadosRuinsFalhaLimpa)
         EXPECT_EQ(e.fonte(), QStringLiteral("Connection.Open"));
         EXPECT_EQ(nova.State(), adStateClosed);
         EXPECT_EQ(QSqlDatabase::connectionNames(), conexoesAntes);
+        EXPECT_EQ(LigacaoSQLite::abertas(), sqliteAntes);
     }
 }
 
-TEST_F(ConnectionBanco, CadaConexaoTemSuaConexaoQtRemovidaAoDestruir)
+// The handles of the engine under test: Qt's connections for PostgreSQL,
+// the layer's own for SQLite.
+qsizetype manipulosAbertos()
 {
-    const qsizetype antes = QSqlDatabase::connectionNames().size();
+    return teste::emPostgreSQL() ? QSqlDatabase::connectionNames().size() : LigacaoSQLite::abertas();
+}
+
+TEST_F(ConnectionBanco, CadaConexaoTemSeuManipuloFechadoAoDestruir)
+{
+    const qsizetype antes = manipulosAbertos();
     {
         Connection a;
         Connection b;
@@ -186,15 +197,15 @@ TEST_F(ConnectionBanco, CadaConexaoTemSuaConexaoQtRemovidaAoDestruir)
         b.setConnectionString(banco->stringConexao());
         a.Open();
         b.Open();
-        EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + 2);
+        EXPECT_EQ(manipulosAbertos(), antes + 2);
         a.BeginTrans();
         inserir(a, 7);
         // Destroying a connection inside its transaction rolls it back and
         // closes its handle; the other's SQLite handle waits for reuse.
     }
-    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes + (teste::emPostgreSQL() ? 0 : 1));
+    EXPECT_EQ(manipulosAbertos(), antes + (teste::emPostgreSQL() ? 0 : 1));
     ReservaSQLite::esvaziar();
-    EXPECT_EQ(QSqlDatabase::connectionNames().size(), antes);
+    EXPECT_EQ(manipulosAbertos(), antes);
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
 }
 

@@ -396,3 +396,29 @@ TEST_F(RecordsetBanco, ConsultaGuardadaSegueATabelaMudadaPorOutraConexao)
         outra.Close();
     }
 }
+
+// SQLite types a column with no declared type (an expression) by its first
+// row's value. A kept query keeps its description, yet such a column follows
+// the rows of each run.
+TEST_F(RecordsetBanco, ExpressaoSemTipoDeclaradoSegueAPrimeiraLinhaDeCadaExecucao)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "PostgreSQL types every column of a result itself";
+    conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (1);INSERT INTO Valores (Cd_Chave) VALUES (2)"));
+    const QString sql = QStringLiteral(
+        "SELECT Cd_Chave, CASE WHEN Cd_Chave = 1 THEN 'um' ELSE 2.5 END AS Misto FROM Valores WHERE Cd_Chave = ?");
+    struct Caso {
+        int32_t chave;
+        int tipoAdo;
+        Variant valor;
+    };
+    for (const Caso& c : {Caso{1, adVarChar, QStringLiteral("um")}, Caso{2, adDouble, 2.5},
+                          Caso{1, adVarChar, QStringLiteral("um")}}) {
+        SCOPED_TRACE(c.chave);
+        Recordset rs;
+        rs.Open(sql, {c.chave}, &conexao);
+        EXPECT_EQ(rs.Fields(QStringLiteral("Misto")).Type(), c.tipoAdo);
+        EXPECT_TRUE(rs.valor(QStringLiteral("Misto")) == c.valor);
+        EXPECT_EQ(rs.Fields(QStringLiteral("cd_chave")).Name(), QStringLiteral("Cd_Chave"));
+    }
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "LeitorDeLinhas.h"
+
+#include <QList>
+#include <QSqlError>
+
+namespace db {
+
+// One statement of an engine, by text: prepared, run with the values bound
+// to its "?" markers, its rows read, and its failure in the form MapaErros
+// reads.
+class Instrucao : public LeitorDeLinhas {
+public:
+    virtual ~Instrucao() = default;
+    Instrucao(const Instrucao&) = delete;
+    Instrucao& operator=(const Instrucao&) = delete;
+
+    virtual bool preparar() = 0;
+    virtual void vincular(const QList<QVariant>& valores) = 0;
+    // Runs the statement again from its start; a reading one stands before
+    // its first row.
+    virtual bool executar() = 0;
+    virtual int linhasAlteradas() const = 0;
+    // Ends the run, letting go of what the engine holds for the rows.
+    virtual void terminar() = 0;
+    virtual bool falhou() const = 0;
+    virtual QSqlError erro() const = 0;
+
+protected:
+    Instrucao() = default;
+};
+
+}  // namespace db

@@ -1,0 +1,83 @@
+#include "InstrucaoPostgreSQL.h"
+#include "ValorSql.h"
+
+#include <QDateTime>
+#include <QSqlDatabase>
+#include <QSqlField>
+#include <QSqlRecord>
+#include <QSqlResult>
+#include <libpq-fe.h>
+
+namespace db {
+
+namespace {
+
+bool ehDataOuHora(const QMetaType& tipo)
+{
+    const int id = tipo.id();
+    return id == QMetaType::QDateTime || id == QMetaType::QDate || id == QMetaType::QTime;
+}
+
+// The driver's own result of the query, whose row is the current one when it
+// fetched row by row, or the whole result otherwise.
+const char* textoDoServidor(const QSqlQuery& q, int i)
+{
+    const QVariant alca = q.result()->handle();
+    // The driver names the type by its typedef or by the struct behind it.
+    if (qstrcmp(alca.typeName(), "PGresult*") != 0 && qstrcmp(alca.typeName(), "pg_result*") != 0)
+        return nullptr;
+    const PGresult* resultado = *static_cast<PGresult* const*>(alca.constData());
+    if (!resultado)
+        return nullptr;
+    const int linha = PQntuples(resultado) == 1 ? 0 : q.at();
+    return linha < PQntuples(resultado) ? PQgetvalue(resultado, linha, i) : nullptr;
+}
+
+}  // namespace
+
+InstrucaoPostgreSQL::InstrucaoPostgreSQL(const QSqlDatabase& banco, const QString& sql, bool guardada)
+    : m_consulta(banco), m_sql(sql), m_guardada(guardada)
+{
+    m_consulta.setForwardOnly(true);
+}
+
+bool InstrucaoPostgreSQL::preparar()
+{
+    return !m_guardada || m_consulta.prepare(m_sql);
+}
+
+void InstrucaoPostgreSQL::vincular(const QList<QVariant>& valores)
+{
+    for (qsizetype i = 0; i < valores.size(); ++i)
+        m_consulta.bindValue(static_cast<int>(i), valores[i]);
+}
+
+bool InstrucaoPostgreSQL::executar()
+{
+    return m_guardada ? m_consulta.exec() : m_consulta.exec(m_sql);
+}
+
+const std::vector<ColunaDoMotor>& InstrucaoPostgreSQL::colunas()
+{
+    const QSqlRecord registro = m_consulta.record();
+    m_colunas.clear();
+    for (int i = 0; i < registro.count(); ++i) {
+        const QSqlField campo = registro.field(i);
+        m_colunas.push_back({campo.name(), campo.metaType(), campo.length()});
+    }
+    return m_colunas;
+}
+
+QVariant InstrucaoPostgreSQL::valor(int i) const
+{
+    const QVariant lido = m_consulta.value(i);
+    if (lido.isNull() || !ehDataOuHora(lido.metaType()))
+        return lido;
+    const char* texto = textoDoServidor(m_consulta, i);
+    if (!texto)
+        return lido;
+    QDateTime data;
+    return ValorSql::lerTextoDoMotor(QString::fromLatin1(texto), data) ? QVariant(data) : lido;
+}
+
+}  // namespace db

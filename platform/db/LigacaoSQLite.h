@@ -1,0 +1,42 @@
+#pragma once
+
+#include "InstrucoesGuardadas.h"
+
+#include <QSqlError>
+#include <QString>
+
+struct sqlite3;
+
+namespace db {
+
+// One SQLite handle, owned, with the statements prepared on it: letting it
+// go finalises them and then closes the handle. Moving hands the handle on
+// whole, statements and all.
+class LigacaoSQLite {
+public:
+    LigacaoSQLite() = default;
+    ~LigacaoSQLite();
+    LigacaoSQLite(LigacaoSQLite&& outra) noexcept;
+    LigacaoSQLite& operator=(LigacaoSQLite&& outra) noexcept;
+    LigacaoSQLite(const LigacaoSQLite&) = delete;
+    LigacaoSQLite& operator=(const LigacaoSQLite&) = delete;
+
+    // Opens the file, making it when there is none; the engine's error when
+    // it cannot, with nothing left open.
+    QSqlError abrir(const QString& arquivo);
+    bool aberta() const { return m_alca != nullptr; }
+    sqlite3* alca() const { return m_alca; }
+    InstrucoesGuardadas& instrucoes() { return m_instrucoes; }
+    const InstrucoesGuardadas& instrucoes() const { return m_instrucoes; }
+
+    // The handles open in the process, so that tests see none is left behind.
+    static int abertas();
+
+private:
+    void fechar();
+
+    sqlite3* m_alca = nullptr;
+    InstrucoesGuardadas m_instrucoes;
+};
+
+}  // namespace db
