@@ -304,7 +304,9 @@ void BOAutomacaoCBC04::copiarDoBico(BOAbastecimento& abastecimento, double encer
         vo.setNo_EncerranteFechamento(vo.No_EncerranteFechamento() + reinicio);
         ++bico.Qt_ReinicioAutomacao;
         m_bomba->Alterar();
-        if (bico.No_TipoControleResponsabilidade == ACadaAbastecimento)
-            BloquearBico(bico.De_EnderecoLogicoBico());
     }
+    // Released for one dispensing only: held until the cashier releases it
+    // for the next customer.
+    if (bico.No_TipoControleResponsabilidade == ACadaAbastecimento)
+        BloquearBico(bico.De_EnderecoLogicoBico());
 }

@@ -3,6 +3,8 @@
 #include "CamposDeRegistro.h"
 #include "QuadrosCBC04.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace CamposDeRegistro;
@@ -52,8 +54,12 @@ RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString
     const int divisorPreco = divisorDoPreco(t[17]);
     if (divisorPreco)
         r.Vl_Preco = dividido(digitosIniciais(t.mid(13, 4)), divisorPreco);
-    bool valorNumerico = false;
-    const int64_t valor = t.mid(1, 6).toLongLong(&valorNumerico);
+    // Digits only: a sign or a blank there is no amount the box measured, and
+    // a negative one would take the nozzle's totaliser back.
+    const QStringView digitosDoValor = t.mid(1, 6);
+    const bool valorNumerico = std::all_of(digitosDoValor.begin(), digitosDoValor.end(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int64_t valor = digitosIniciais(digitosDoValor);
     if (!valorNumerico) {
         r.falhas << QStringLiteral("valor");
         // A real fill whose amount the box garbled: priced as the box

@@ -105,6 +105,8 @@ TEST(RegistroAbastecimentoCBC04, CamposQueNaoDecodificam)
         {{{30, "61"}}, "data", 250000},
         {{{2, "00a500"}}, "valor", 250158},
         {{{2, "0A0000"}}, "valor", 250158},
+        {{{2, "-01000"}}, "valor", 250158},
+        {{{2, " 02500"}}, "valor", 250158},
         {{{2, "0A0000"}, {18, "9"}}, "valor", 0},   // no price
         {{{2, "0A0000"}, {19, "X"}}, "valor", 0},   // no volume
     };

@@ -153,7 +153,27 @@ TEST_F(AutomacaoCBC04Test, AbastecimentoComOsDadosDaLiberacaoDoBico)
     EXPECT_FALSE(a.Ic_Baixado);
     EXPECT_EQ(a.Fl_TipoPedidoFeitoAutomacao(), Fl_FoiPedidoOProximo);
     EXPECT_EQ(logDoDia(), QStringList{RegistroCBC04});
-    EXPECT_EQ(linha->escritos(), Pedacos{"(&A)"});  // the pointer is the manager's to move
+    // The pointer is the manager's to move; the nozzle, released for one
+    // dispensing, is held again.
+    EXPECT_EQ(linha->escritos(), (Pedacos{"(&A)", "(&M05B1A)"}));
+}
+
+// Only a nozzle released for each dispensing is blocked after its record,
+// whether or not its totaliser restarted.
+TEST_F(AutomacaoCBC04Test, BicoACadaAbastecimentoBloqueadoAposCadaRegistro)
+{
+    struct Caso {
+        int tipo;
+        Pedacos escritos;
+    };
+    for (const Caso& c : {Caso{ACadaAbastecimento, {"(&A)", "(&M05B1A)"}}, Caso{NaTrocaDeTurno, {"(&A)"}},
+                          Caso{0, {"(&A)"}}}) {
+        executar(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = %1").arg(c.tipo));
+        const qsizetype antes = linha->escritos().size();
+        responderRegistro({RegistroCBC04.toLatin1()});
+        driver->LerAbastecimento();
+        EXPECT_EQ(linha->escritos().mid(antes), c.escritos) << c.tipo;
+    }
 }
 
 // The far end answers "(T?b)" for "C5" and 1000.00 litres more for each nozzle
