@@ -212,11 +212,7 @@ TEST_F(Gravacao, ZeroLitroNaoApagaOAbastecimentoAnterior)
     abastecer("05", 0, 1);
     ciclo->TimerAutomacao_Timer();
     ciclo->TimerAutomacao_Timer();
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT Vl_Total, Ic_Baixado, No_EncerranteFechamento FROM Abastecimento "
-                           "WHERE De_EnderecoLogicoBico = '05' AND Dt_Termino > '2026-12-16 08:00:00' "
-                           "ORDER BY Dt_Termino"),
-            &outra->ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset rs = linhasApos("05");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency::deUnidades(250200));
     EXPECT_FALSE(rs.valor(QStringLiteral("Ic_Baixado")).paraBoolean());

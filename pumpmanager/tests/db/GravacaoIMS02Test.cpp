@@ -72,11 +72,7 @@ TEST_F(GravacaoIMS02, ZeroLitroNaoApagaOAbastecimentoAnterior)
     abastecerNaBomba(1, 0);
     ciclo->TimerAutomacao_Timer();
     ciclo->TimerAutomacao_Timer();
-    db::Recordset rs;
-    rs.Open(QStringLiteral("SELECT Vl_Total, Ic_Baixado, No_EncerranteFechamento FROM Abastecimento "
-                           "WHERE De_EnderecoLogicoBico = '01' AND Dt_Termino > '2026-12-16 10:00:00' "
-                           "ORDER BY Dt_Termino"),
-            &outra->ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    db::Recordset rs = linhasApos("01", "2026-12-16 10:00:00");
     ASSERT_EQ(rs.RecordCount(), 2);
     EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency::deUnidades(208500));
     EXPECT_FALSE(rs.valor(QStringLiteral("Ic_Baixado")).paraBoolean());
