@@ -259,12 +259,13 @@ void CicloAutomacao::anunciarVoltaDoBanco()
     const qint64 segundos = (Relogio::atual().decorridoMs() - *m_quedaDoBancoMs) / 1000;
     m_quedaDoBancoMs.reset();
     avisar(QStringLiteral("Banco de dados de volta após %1 segundo(s) fora do alcance").arg(segundos),
-           GravadorDeLogDoGerenciador::sufixoErros);
+           GravadorDeLogDoGerenciador::sufixoErros, true);
 }
 
-void CicloAutomacao::avisar(const QString& texto, const QString& sufixo)
+void CicloAutomacao::avisar(const QString& texto, const QString& sufixo, bool naCaixaDeLog)
 {
-    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, QString(), &m_painel, false, sufixo, false);
+    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, QString(), naCaixaDeLog ? &m_painel : nullptr, false,
+                                       sufixo, false);
 }
 
 template <class F>
@@ -276,8 +277,8 @@ bool CicloAutomacao::registrando(const char* rotina, F&& corpo)
 
 // A dispensing handed by the box is recorded inside the handler's bracket;
 // the body opens the transaction, and a failure rolls it back before the
-// bracket closes. A notice the body leaves is written after the close, as
-// the log writer releases the connection.
+// bracket closes. A note the body leaves goes to the automation-read log
+// after the close, as the log writer releases the connection.
 template <class F>
 void CicloAutomacao::gravandoChegada(const char* rotina, F&& corpo)
 {
@@ -295,7 +296,7 @@ void CicloAutomacao::gravandoChegada(const char* rotina, F&& corpo)
     transacao.reset();
     semPropagarFalha([&] { colchete.fechar(); });
     if (gravou && !aviso.isEmpty())
-        avisar(aviso, GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+        avisar(aviso, GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
 }
 
 // ---- the tick and the idle work ----
@@ -590,7 +591,7 @@ bool CicloAutomacao::pulouRegistros(const VOAbastecimento& registro)
 // A record the driver could not read would hold every later one at the box.
 // Handed twice running, the frame is the box's own and not the line's: it is
 // logged and given up, the counter stored as `contador`.
-bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador, QString& aviso)
+bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
 {
     if (!registro.De_EnderecoLogicoBico.isEmpty()) {
         m_quadroIlegivel.clear();
@@ -605,7 +606,8 @@ bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador,
     guardarContador(contador);
     if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
         automacao().IncrementarPonteiroAbastecimento();
-    aviso = QStringLiteral("Registro da automação que não pôde ser lido nem gravado, deixado para trás: %1").arg(quadro);
+    avisar(QStringLiteral("Registro da automação que não pôde ser lido nem gravado, deixado para trás: %1").arg(quadro),
+           GravadorDeLogDoGerenciador::sufixoErroAutomacao, true);
     return true;
 }
 
@@ -693,7 +695,7 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
     const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
     gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString& aviso) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
-        if (ilegivel(registro, seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas), aviso))
+        if (ilegivel(registro, seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas)))
             return;
         BOBomba& bomba = bicoDaChegada(registro);
         QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
@@ -754,9 +756,9 @@ void CicloAutomacao::concluirLeitura(const VOAbastecimento& registro, std::optio
 void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
 {
     const char* rotina = "mObBOAutomacaoIMS02_ChegouAbastecimento";
-    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString& aviso) {
+    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString&) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
-        if (ilegivel(registro, 0, aviso))
+        if (ilegivel(registro, 0))
             return;
         recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
         const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;

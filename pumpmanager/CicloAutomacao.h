@@ -99,8 +99,8 @@ private:
     bool bancoFora(const Erro& e) const;
     void anunciarQuedaDoBanco(const Erro& e, const char* rotina);
     void anunciarVoltaDoBanco();
-    // A line of number 0 in that log and the log box.
-    void avisar(const QString& texto, const QString& sufixo);
+    // A line of number 0 in that log, and in the log box when asked.
+    void avisar(const QString& texto, const QString& sufixo, bool naCaixaDeLog);
     void conferirNoPrazo();
 
     int numero(CaixaDeLeitura caixa) const;
@@ -113,7 +113,7 @@ private:
 
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);
-    bool ilegivel(const VOAbastecimento& registro, int32_t contador, QString& aviso);
+    bool ilegivel(const VOAbastecimento& registro, int32_t contador);
     bool jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const;
     BOBomba& bicoDaChegada(const VOAbastecimento& registro);
     std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(BOBomba& bico, double diferenca,

@@ -224,7 +224,8 @@ TEST_F(Gravacao, ZeroLitroNaoApagaOAbastecimentoAnterior)
 
 // A nozzle with neither a dispensing nor a stored totaliser takes its first
 // reading as where its totaliser starts: no gap of the whole totaliser, one
-// line in the automation log; a later gap is generated as before.
+// line in the automation-read log and nothing for the operator to act on; a
+// later gap is generated as before.
 TEST_F(Gravacao, BicoNovoTomaAPrimeiraLeituraComoBase)
 {
     executarNaOutra(QStringLiteral("DELETE FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"));
@@ -236,7 +237,7 @@ TEST_F(Gravacao, BicoNovoTomaAPrimeiraLeituraComoBase)
     EXPECT_DOUBLE_EQ(valor(aposAsOito("05", "No_EncerranteFechamento")).paraDouble(), 1004.0);
     const QString base = QStringLiteral("Bico 2 sem leitura anterior: encerrante 1000,00 tomado como base");
     EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(base), 1);
-    EXPECT_TRUE(painel.log.contains(QStringLiteral("0-") + base.toUpper())) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 
     executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = 1002 "
                                    "WHERE De_EnderecoLogicoBico = '05'"));
