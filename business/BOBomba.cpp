@@ -116,6 +116,15 @@ void BOBomba::setObBOProduto(std::shared_ptr<BOProduto> produto)
     m_produto = std::move(produto);
 }
 
+Currency BOBomba::precoVendaAtual()
+{
+    return protegido("precoVendaAtual", [&] {
+        // A reset product is stale, so the price's refresh reads it again.
+        produto().ObVO().Default();
+        return ObVO().Vl_PrecoVenda();
+    });
+}
+
 // A product that is not there keeps the table price; validation reports it.
 void BOBomba::AtualizarProduto() const
 {

@@ -26,6 +26,9 @@ public:
     BOProduto& ObBOProduto() const;
     // Stored as it is; no refresh.
     void setObBOProduto(std::shared_ptr<BOProduto> produto);
+    // The sale price from the product's price as stored now: an object kept
+    // for a whole run would otherwise go on with the price it first read.
+    Currency precoVendaAtual();
     // The new record's product changes keep reaching this object.
     void setObVO(std::shared_ptr<VOBomba> vo);
 

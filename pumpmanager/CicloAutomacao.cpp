@@ -30,8 +30,9 @@ constexpr int tempoNormal = 120;
 constexpr int registrosDaCaixa = 1000;
 // A record read as the next one that lies this many records or fewer ahead
 // of the expected one (counted round the wrap) means the box skipped some;
-// one further ahead is an older record coming back.
-constexpr int adiantamentoMaximo = registrosDaCaixa / 2 - 1;
+// one further ahead is an older record coming back, or the box numbering
+// anew after a reset.
+constexpr int saltoMaximo = 10;
 constexpr int tentativasPorRegistro = 10;
 constexpr int ultimoBicoIMS02 = 20;
 
@@ -219,11 +220,52 @@ bool CicloAutomacao::registrando(const char* rotina, F&& corpo, const bool& canc
         return true;
     } catch (...) {
         const Erro e = Erro::atual();
+        if (bancoFora(e)) {
+            anunciarQuedaDoBanco(e, rotina);
+            return false;
+        }
         m_log.GravaLogEMostraErroEmPicture(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + rotulo(rotina),
                                            QLatin1String(rotina), &m_painel, false,
                                            GravadorDeLogDoGerenciador::sufixoErros, cancelar);
         return false;
     }
+}
+
+// The numbers a connection that cannot open gives, met with the shared
+// connection closed: the database is out of reach, not this pass at fault.
+bool CicloAutomacao::bancoFora(const Erro& e) const
+{
+    return (e.numero() == ErroNumero::FalhaGenerica || e.numero() == ErroNumero::FalhaLogin)
+           && m_sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
+}
+
+// Once when it starts: each tick would otherwise log the same failure.
+void CicloAutomacao::anunciarQuedaDoBanco(const Erro& e, const char* rotina)
+{
+    if (m_quedaDoBancoMs)
+        return;
+    m_quedaDoBancoMs = Relogio::atual().decorridoMs();
+    m_log.GravaLogEMostraErroEmPicture(
+        e.numero(),
+        e.descricao()
+            + QStringLiteral(" - Banco de dados fora do alcance: a automação continua e os abastecimentos ficam na "
+                             "caixa até ele voltar"),
+        e.fonte() + QStringLiteral(", ") + rotulo(rotina), QLatin1String(rotina), &m_painel, false,
+        GravadorDeLogDoGerenciador::sufixoErros, false);
+}
+
+void CicloAutomacao::anunciarVoltaDoBanco()
+{
+    const qint64 segundos = (Relogio::atual().decorridoMs() - *m_quedaDoBancoMs) / 1000;
+    m_quedaDoBancoMs.reset();
+    avisar(QStringLiteral("Banco de dados de volta após %1 segundo(s) fora do alcance").arg(segundos),
+           GravadorDeLogDoGerenciador::sufixoErros, true);
+}
+
+void CicloAutomacao::avisar(const QString& texto, const QString& sufixo, bool naCaixaDeLog)
+{
+    m_log.GravaLogEMostraErroEmPicture(0, texto, janela, QString(), naCaixaDeLog ? &m_painel : nullptr, false,
+                                       sufixo, false);
 }
 
 template <class F>
@@ -235,22 +277,26 @@ bool CicloAutomacao::registrando(const char* rotina, F&& corpo)
 
 // A dispensing handed by the box is recorded inside the handler's bracket;
 // the body opens the transaction, and a failure rolls it back before the
-// bracket closes.
+// bracket closes. A note the body leaves goes to the automation-read log
+// after the close, as the log writer releases the connection.
 template <class F>
 void CicloAutomacao::gravandoChegada(const char* rotina, F&& corpo)
 {
     bool emTransacao = false;
     std::optional<TransacaoAberta> transacao;
+    QString aviso;
     Colchete colchete(m_sistema, rotulo(rotina), false);
-    registrando(
+    const bool gravou = registrando(
         rotina,
         [&] {
             colchete.abrir();
-            corpo(transacao, emTransacao);
+            corpo(transacao, emTransacao, aviso);
         },
         emTransacao);
     transacao.reset();
     semPropagarFalha([&] { colchete.fechar(); });
+    if (gravou && !aviso.isEmpty())
+        avisar(aviso, GravadorDeLogDoGerenciador::sufixoErroAutomacao, false);
 }
 
 // ---- the tick and the idle work ----
@@ -261,10 +307,12 @@ void CicloAutomacao::TimerAutomacao_Timer()
         return;
     m_emTick = true;
     bool retomar = true;
+    bool bancoVoltou = false;
     registrando("TimerAutomacao_Timer", [&] {
         m_painel.habilitarTimerAutomacao(false);
         m_painel.esconderSeMinimizada();
         Colchete colchete(m_sistema, rotulo("TimerAutomacao_Timer"));
+        bancoVoltou = m_quedaDoBancoMs.has_value();
         SetUltimaExecucao();
         if (configuracao().ObVO().Cd_ModeloAutomacaoBombas == ModeloAutomacaoBombasNenhuma) {
             CaixaMensagem::atual().mostrar(
@@ -290,6 +338,8 @@ void CicloAutomacao::TimerAutomacao_Timer()
         Relogio::atual().cederInterface();
         colchete.fechar();
     });
+    if (bancoVoltou)
+        anunciarVoltaDoBanco();
     m_painel.habilitarTimerAutomacao(retomar);
     m_painel.mostrarUltimoEvento(1, hora(Relogio::atual().agora()));
     m_emTick = false;
@@ -389,12 +439,32 @@ bool CicloAutomacao::SetUltimaExecucao()
     });
 }
 
+// A system that does not let this program set its clock must not stop the
+// pumps: the operator is told once what to do, and the manager goes on.
 void CicloAutomacao::VerificarSeRelogioFoiAtrasado()
 {
     repassando("VerificarSeRelogioFoiAtrasado", [&] {
         const QDateTime ultima = GetUltimaExecucao();
-        if (ultima.isValid() && Relogio::atual().agora() < ultima)
+        if (!ultima.isValid() || Relogio::atual().agora() >= ultima)
+            return;
+        try {
             Relogio::atual().acertarComputador(ultima);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::PermissaoNegada)
+                throw;
+            if (m_relogioRecusado)
+                return;
+            m_relogioRecusado = true;
+            m_log.GravaLogEMostraErroEmPicture(
+                e.numero(),
+                QStringLiteral("O relógio do computador está antes da última execução do gerenciador (%1) e o "
+                               "sistema não permitiu acertá-lo: acerte a data e a hora do computador. A automação "
+                               "continua.")
+                    .arg(textoDeExecucao(ultima)),
+                e.fonte() + QStringLiteral(", ") + rotulo("VerificarSeRelogioFoiAtrasado"),
+                QStringLiteral("VerificarSeRelogioFoiAtrasado"), &m_painel, false,
+                GravadorDeLogDoGerenciador::sufixoErros, false);
+        }
     });
 }
 
@@ -503,16 +573,42 @@ void CicloAutomacao::recarregarBomba(const std::function<void(VOBomba&)>& chave)
     m_bomba->Consultar(false);
 }
 
-// A record read as the next one whose counter lies ahead of the expected one
-// (round the wrap) tells that the box skipped records.
+// A record read as the next one whose counter lies a little ahead of the
+// expected one (round the wrap) tells that the box skipped records. Record 0
+// out of its turn is the box numbering anew after a reset.
 bool CicloAutomacao::pulouRegistros(const VOAbastecimento& registro)
 {
     if (registro.Fl_TipoPedidoFeitoAutomacao() != Fl_FoiPedidoOProximo)
         return false;
     configuracao().Consultar(false);
+    if (registro.No_Contador == 0)
+        return false;
     const int esperado = seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas);
     const int adiante = ((registro.No_Contador - esperado) % registrosDaCaixa + registrosDaCaixa) % registrosDaCaixa;
-    return adiante > 0 && adiante <= adiantamentoMaximo;
+    return adiante > 0 && adiante <= saltoMaximo;
+}
+
+// A record the driver could not read would hold every later one at the box.
+// Handed twice running, the frame is the box's own and not the line's: it is
+// logged and given up, the counter stored as `contador`.
+bool CicloAutomacao::ilegivel(const VOAbastecimento& registro, int32_t contador)
+{
+    if (!registro.De_EnderecoLogicoBico.isEmpty()) {
+        m_quadroIlegivel.clear();
+        return false;
+    }
+    const QString quadro = automacao().quadroDoRegistro();
+    if (quadro != m_quadroIlegivel) {
+        m_quadroIlegivel = quadro;
+        return true;
+    }
+    m_quadroIlegivel.clear();
+    guardarContador(contador);
+    if (registro.Fl_TipoPedidoFeitoAutomacao() == Fl_FoiPedidoOProximo)
+        automacao().IncrementarPonteiroAbastecimento();
+    avisar(QStringLiteral("Registro da automação que não pôde ser lido nem gravado, deixado para trás: %1").arg(quadro),
+           GravadorDeLogDoGerenciador::sufixoErroAutomacao, true);
+    return true;
 }
 
 // The record the box hands again when its pointer did not move after the
@@ -538,11 +634,12 @@ BOBomba& CicloAutomacao::bicoDaChegada(const VOAbastecimento& registro)
     return *m_bomba;
 }
 
-std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(const VOBomba& bomba, double diferenca,
+std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(BOBomba& bico, double diferenca,
                                                                            const QDateTime& ultimoTermino,
                                                                            double ultimoEncerrante)
 {
-    const Currency preco = bomba.Vl_PrecoVenda();
+    const VOBomba& bomba = bico.ObVO();
+    const Currency preco = bico.precoVendaAtual();
     const Currency total = preco * diferenca;
     if (preco == Currency())
         throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
@@ -574,11 +671,32 @@ std::unique_ptr<BOAbastecimento> CicloAutomacao::abastecimentoDaDiferenca(const 
     return gerado;
 }
 
+// The generated dispensing of a gap before the record, when the settings
+// ask for one. A nozzle never read before has none: its first reading is
+// where its totaliser starts.
+std::unique_ptr<BOAbastecimento> CicloAutomacao::lacunaAntes(BOBomba& bomba, const VOAbastecimento& registro,
+                                                              double diferenca, const QDateTime& ultimoTermino,
+                                                              double ultimoEncerrante, QString& aviso)
+{
+    if (Data::ehZero(ultimoTermino) && bomba.ObVO().No_UltEncerrante == 0) {
+        aviso = QStringLiteral("Bico %1 sem leitura anterior: encerrante %2 tomado como base")
+                    .arg(bomba.ObVO().Cd_Bomba)
+                    .arg(FormatoBR::numero(registro.No_EncerranteFechamento() - registro.Qt_Litros(),
+                                           QStringLiteral("0.00")));
+        return nullptr;
+    }
+    if (diferenca <= 0.5 || !configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante)
+        return nullptr;
+    return abastecimentoDaDiferenca(bomba, diferenca, ultimoTermino, ultimoEncerrante);
+}
+
 void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
 {
     const char* rotina = "mObBOAutomacaoCBC04_ChegouAbastecimento";
-    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao) {
+    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString& aviso) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
+        if (ilegivel(registro, seguinte(configuracao().ObVO().No_ContadorAutomacaoBombas)))
+            return;
         BOBomba& bomba = bicoDaChegada(registro);
         QDateTime ultimoTermino = bomba.DataUltimoAbastecimento();
         const double ultimoEncerrante = bomba.UltimoEncerranteEletronico();
@@ -595,11 +713,10 @@ void CicloAutomacao::mObBOAutomacaoCBC04_ChegouAbastecimento(BOAbastecimento& Ob
                               || (diferenca < -1
                                   && std::abs(registro.No_EncerranteFechamento() - ultimoEncerrante) < 1);
         if (!repetido) {
-            std::unique_ptr<BOAbastecimento> gerado;
-            if (diferenca > 0.5 && configuracao().ObVO().Ic_GerarAbastecimentoDasDiferencasDeEncerrante) {
-                gerado = abastecimentoDaDiferenca(bomba.ObVO(), diferenca, ultimoTermino, ultimoEncerrante);
+            const std::unique_ptr<BOAbastecimento> gerado =
+                lacunaAntes(bomba, registro, diferenca, ultimoTermino, ultimoEncerrante, aviso);
+            if (gerado)
                 ultimoTermino = gerado->ObVO().Dt_Termino;
-            }
             if (ultimoTermino >= registro.Dt_Termino)
                 registro.Dt_Termino = ultimoTermino.addSecs(1);
             transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
@@ -639,8 +756,10 @@ void CicloAutomacao::concluirLeitura(const VOAbastecimento& registro, std::optio
 void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& ObAbastecimento)
 {
     const char* rotina = "mObBOAutomacaoIMS02_ChegouAbastecimento";
-    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao) {
+    gravandoChegada(rotina, [&](std::optional<TransacaoAberta>& transacao, bool& emTransacao, QString&) {
         VOAbastecimento& registro = ObAbastecimento.ObVO();
+        if (ilegivel(registro, 0))
+            return;
         recarregarBomba([&](VOBomba& b) { b.setDe_EnderecoLogicoBico(registro.De_EnderecoLogicoBico); });
         const uint8_t Cd_Bomba = m_bomba->ObVO().Cd_Bomba;
         if (Cd_Bomba > ultimoBicoIMS02)
@@ -653,7 +772,9 @@ void CicloAutomacao::mObBOAutomacaoIMS02_ChegouAbastecimento(BOAbastecimento& Ob
         transacao.emplace(m_sistema.ObVO(), rotulo(rotina));
         emTransacao = true;
         registro.Cd_PessoaUsuaria = empresa();
-        ObAbastecimento.Salvar();
+        // Every record a row of its own: one with the closing totaliser of
+        // the one before (0 litres) must not take that sale's place.
+        ObAbastecimento.Incluir();
         m_bomba->ObVO().No_UltEncerrante = registro.No_EncerranteFechamento();
         m_bomba->ObVO().No_UltEncerranteAutomacao = registro.No_EncerranteFechamento();
         m_bomba->Salvar(false);
@@ -682,7 +803,7 @@ void CicloAutomacao::FazerTarefas()
             const auto recarregar = [&] { recarregarBomba([&](VOBomba& b) { b.Cd_Bomba = Cd_Bomba; }); };
             if (pedido(rs, "Fl_AlterarPrecoAutomacao")) {
                 recarregar();
-                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), bomba.Vl_PrecoVenda())) {
+                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), m_bomba->precoVendaAtual())) {
                     bomba.Fl_AlterarPrecoAutomacao = false;
                     m_bomba->Alterar(false, false);
                 }

@@ -18,6 +18,7 @@ class BOAbastecimento;
 class BOAutomacaoBomba;
 class BOBomba;
 class BOSistema;
+class Erro;
 class LinhaSerial;
 class TransacaoAberta;
 class VOAbastecimento;
@@ -95,6 +96,11 @@ private:
     template <class F> bool registrando(const char* rotina, F&& corpo, const bool& cancelar);
     template <class F> bool registrando(const char* rotina, F&& corpo);
     template <class F> void gravandoChegada(const char* rotina, F&& corpo);
+    bool bancoFora(const Erro& e) const;
+    void anunciarQuedaDoBanco(const Erro& e, const char* rotina);
+    void anunciarVoltaDoBanco();
+    // A line of number 0 in that log, and in the log box when asked.
+    void avisar(const QString& texto, const QString& sufixo, bool naCaixaDeLog);
     void conferirNoPrazo();
 
     int numero(CaixaDeLeitura caixa) const;
@@ -107,10 +113,14 @@ private:
 
     void recarregarBomba(const std::function<void(VOBomba&)>& chave);
     bool pulouRegistros(const VOAbastecimento& registro);
+    bool ilegivel(const VOAbastecimento& registro, int32_t contador);
     bool jaGravado(const VOAbastecimento& registro, double ultimoEncerrante) const;
     BOBomba& bicoDaChegada(const VOAbastecimento& registro);
-    std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(const VOBomba& bomba, double diferenca,
+    std::unique_ptr<BOAbastecimento> abastecimentoDaDiferenca(BOBomba& bico, double diferenca,
                                                               const QDateTime& ultimoTermino, double ultimoEncerrante);
+    std::unique_ptr<BOAbastecimento> lacunaAntes(BOBomba& bomba, const VOAbastecimento& registro, double diferenca,
+                                                 const QDateTime& ultimoTermino, double ultimoEncerrante,
+                                                 QString& aviso);
     void concluirLeitura(const VOAbastecimento& registro, std::optional<TransacaoAberta>& transacao,
                          bool& emTransacao);
     db::Recordset bombasDaEmpresa();
@@ -129,4 +139,9 @@ private:
     int32_t m_contadorGravado = -1;
     // The last execution as this cycle last stored it.
     QDateTime m_execucaoGravada;
+    // Since when the database is out of reach, on the clock's elapsed count.
+    std::optional<qint64> m_quedaDoBancoMs;
+    // The unreadable frame the box handed last, kept at the box once.
+    QString m_quadroIlegivel;
+    bool m_relogioRecusado = false;
 };

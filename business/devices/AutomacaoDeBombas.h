@@ -38,6 +38,8 @@ public:
     // While ChegouAbastecimento runs, the nozzle object holding the row the
     // driver read for that very record; nullptr when it read none.
     virtual BOBomba* bicoDoRegistro() { return nullptr; }
+    // While ChegouAbastecimento runs, the box's reply as it came.
+    virtual QString quadroDoRegistro() const { return {}; }
     QString De_Andamento() const { return m_andamento; }
     virtual uint8_t No_ComPort() const = 0;
     virtual void setNo_ComPort(uint8_t porta) = 0;

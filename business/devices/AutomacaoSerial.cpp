@@ -3,11 +3,14 @@
 #include "BOAbastecimento.h"
 #include "BOBomba.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOModuloLog.h"
 #include "BOSistema.h"
 #include "Erro.h"
 #include "LinhaSerialQt.h"
 #include "QuadrosCBC04.h"
 #include "Relogio.h"
+
+#include <QScopeGuard>
 
 AutomacaoSerial::AutomacaoSerial(const char* classe, std::unique_ptr<LinhaSerial> linha)
     : m_enlace(linha ? std::move(linha) : std::make_unique<LinhaSerialQt>())
@@ -78,11 +81,20 @@ void AutomacaoSerial::lerAbastecimento(int16_t No_Contador, const std::function<
         const bool porNumero = No_Contador != 0;
         const QString quadro = porNumero ? quadroPorNumero() : QuadrosCBC04::Proximo;
         lido = m_enlace.trocar(quadro, EsperaCBC04::registro(porNumero));
-        if (EnlaceCBC04::emolduradaCom(lido, tamanho)) {
-            if (!interpretar(lido, *abastecimento))
+        // Longer than a record, whole and of one frame: a record the box
+        // holds with a field wider than its place. It goes as one not read,
+        // so the manager can give it up rather than stop at it.
+        const bool alemDoRegistro = EnlaceCBC04::emoldurada(lido) && lido.size() > tamanho
+                                    && lido.count(QLatin1Char('(')) == 1 && lido.count(QLatin1Char(')')) == 1;
+        if (EnlaceCBC04::emolduradaCom(lido, tamanho) || alemDoRegistro) {
+            if (alemDoRegistro)
+                BOModulo::GravaLogAutomacao(lido);
+            if (alemDoRegistro || !interpretar(lido, *abastecimento))
                 abastecimento = std::make_unique<BOAbastecimento>();
             abastecimento->ObVO().setFl_TipoPedidoFeitoAutomacao(porNumero ? Fl_FoiPedidoPorNumero
                                                                            : Fl_FoiPedidoOProximo);
+            m_quadroDoRegistro = lido;
+            const auto esquecer = qScopeGuard([this] { m_quadroDoRegistro.clear(); });
             emit ChegouAbastecimento(*abastecimento);
         } else if (lido == QLatin1String("(0)")) {
             emit NaoTemAbastecimento();

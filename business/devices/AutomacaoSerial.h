@@ -24,6 +24,7 @@ public:
     void AcertarRelogio() override;
     void IncrementarPonteiroAbastecimento() override;
     uint8_t No_ComPort() const override;
+    QString quadroDoRegistro() const override { return m_quadroDoRegistro; }
     void setNo_ComPort(uint8_t porta) override;
 
 protected:
@@ -41,7 +42,7 @@ protected:
     // only when asked for), handed over by
     // ChegouAbastecimento: interpretar fills it from a framed reply of
     // `tamanho` characters, or answers false and an empty one goes; "(0)" is
-    // NaoTemAbastecimento.
+    // NaoTemAbastecimento. A whole reply longer than a record goes empty.
     void lerAbastecimento(int16_t No_Contador, const std::function<QString()>& quadroPorNumero, int tamanho,
                           const std::function<bool(const QString&, BOAbastecimento&)>& interpretar);
 
@@ -51,4 +52,5 @@ protected:
 private:
     const char* m_classe;
     BOSistema* m_sistema = nullptr;
+    QString m_quadroDoRegistro;
 };

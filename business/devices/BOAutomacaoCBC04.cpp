@@ -33,6 +33,16 @@ constexpr ErroDeEncerrante ErrosDeEncerrante[] = {
 constexpr uint32_t EncerranteIlegivel = 0x800405E8;
 constexpr uint32_t CheckErrado = 0x80040267;
 
+// The raw frame; with an amount that did not decode, what was made of it.
+QString linhaDoLog(const QString& resposta, const RegistroAbastecimentoCBC04& registro)
+{
+    if (!registro.falhas.contains(QStringLiteral("valor")))
+        return resposta;
+    return resposta + (registro.Vl_Total == Currency()
+                           ? QStringLiteral(" valor não numérico: pendente sem valor")
+                           : QStringLiteral(" valor não numérico: pendente pelo preço x volume"));
+}
+
 [[noreturn]] void falharEncerrante(uint32_t numero)
 {
     const int32_t n = ErroNumero::hr(numero);
@@ -231,7 +241,7 @@ bool BOAutomacaoCBC04::InterpretarChegadaAbastecimento(const QString& resposta, 
         const auto registro = RegistroAbastecimentoCBC04::decodificar(resposta, Relogio::atual().agoraEmSegundos());
         if (registro.integro)
             preencher(registro, abastecimento);
-        BOModulo::GravaLogAutomacao(resposta);
+        BOModulo::GravaLogAutomacao(linhaDoLog(resposta, registro));
         return registro.integro;
     });
 }
@@ -241,7 +251,8 @@ void BOAutomacaoCBC04::preencher(const RegistroAbastecimentoCBC04& registro, BOA
     VOAbastecimento& vo = abastecimento.ObVO();
     vo.Tp_OrigemRegistro = Tp_OrigemRegistroAutomacao;
     vo.Vl_Total = registro.Vl_Total;
-    if (vo.Vl_Total == Currency())
+    // Settled only when the box said 0; a garbled amount waits to be sold.
+    if (vo.Vl_Total == Currency() && !registro.falhas.contains(QStringLiteral("valor")))
         vo.Ic_Baixado = true;
     vo.Vl_Preco = registro.Vl_Preco;
     vo.Qt_LitrosAutomacao = registro.Qt_LitrosAutomacao;
@@ -293,7 +304,9 @@ void BOAutomacaoCBC04::copiarDoBico(BOAbastecimento& abastecimento, double encer
         vo.setNo_EncerranteFechamento(vo.No_EncerranteFechamento() + reinicio);
         ++bico.Qt_ReinicioAutomacao;
         m_bomba->Alterar();
-        if (bico.No_TipoControleResponsabilidade == ACadaAbastecimento)
-            BloquearBico(bico.De_EnderecoLogicoBico());
     }
+    // Released for one dispensing only: held until the cashier releases it
+    // for the next customer.
+    if (bico.No_TipoControleResponsabilidade == ACadaAbastecimento)
+        BloquearBico(bico.De_EnderecoLogicoBico());
 }

@@ -15,7 +15,9 @@ QString calcularCheck(QStringView trecho)
 QString registroPorNumero(int numero)
 {
     const QString inicio = QStringLiteral("(&LR") + QString::number(numero).rightJustified(4, QLatin1Char('0'));
-    return inicio + calcularCheck(QStringView(inicio).mid(1)) + QLatin1Char(')');
+    // The sum covers the seven characters after "(" whatever the number's
+    // width, as the box checks it.
+    return inicio + calcularCheck(QStringView(inicio).mid(1, 7)) + QLatin1Char(')');
 }
 
 }  // namespace QuadrosIMS02

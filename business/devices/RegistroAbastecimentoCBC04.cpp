@@ -3,6 +3,8 @@
 #include "CamposDeRegistro.h"
 #include "QuadrosCBC04.h"
 
+#include <algorithm>
+
 namespace {
 
 using namespace CamposDeRegistro;
@@ -47,16 +49,26 @@ RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString
         return r;
 
     const auto [divisorValor, divisorVolume] = divisoresDeValorEVolume(t[18]);
-    bool valorNumerico = false;
-    const int64_t valor = t.mid(1, 6).toLongLong(&valorNumerico);
-    if (!valorNumerico)
-        r.falhas << QStringLiteral("valor");
-    else if (divisorValor)
-        r.Vl_Total = dividido(valor, divisorValor);
     if (divisorVolume)
         r.Qt_LitrosAutomacao = static_cast<double>(digitosIniciais(t.mid(7, 6))) / divisorVolume;
-    if (const int divisor = divisorDoPreco(t[17]))
-        r.Vl_Preco = dividido(digitosIniciais(t.mid(13, 4)), divisor);
+    const int divisorPreco = divisorDoPreco(t[17]);
+    if (divisorPreco)
+        r.Vl_Preco = dividido(digitosIniciais(t.mid(13, 4)), divisorPreco);
+    // Digits only: a sign or a blank there is no amount the box measured, and
+    // a negative one would take the nozzle's totaliser back.
+    const QStringView digitosDoValor = t.mid(1, 6);
+    const bool valorNumerico = std::all_of(digitosDoValor.begin(), digitosDoValor.end(),
+                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int64_t valor = digitosIniciais(digitosDoValor);
+    if (!valorNumerico) {
+        r.falhas << QStringLiteral("valor");
+        // A real fill whose amount the box garbled: priced as the box
+        // measured it, so it is still sold.
+        if (divisorVolume && divisorPreco)
+            r.Vl_Total = r.Vl_Preco * r.Qt_LitrosAutomacao;
+    } else if (divisorValor) {
+        r.Vl_Total = dividido(valor, divisorValor);
+    }
     r.Qt_TempoSegundos = hexadecimalCom16Bits(t.mid(19, 4));
     r.De_EnderecoLogicoBico = resposta.mid(23, 2);
 

@@ -8,7 +8,8 @@
 
 // One 52-character dispensing record of the CBC04 box, decoded field by
 // field. A field that does not decode is named in `falhas` and keeps its
-// zero; a bad date gives the moment of reading.
+// zero; a bad date gives the moment of reading, an amount that is not a
+// number the price times the volume when both decode.
 struct RegistroAbastecimentoCBC04 {
     // "00" in positions 48-49 and the right check value of positions 2-49.
     bool integro = false;

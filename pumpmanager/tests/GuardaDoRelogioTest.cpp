@@ -2,8 +2,8 @@
 
 #include "BOSistema.h"
 #include "CicloAutomacao.h"
+#include "ConteudoDeArquivo.h"
 #include "Data.h"
-#include "Erro.h"
 #include "GravacaoAtomica.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "RegistroAplicacao.h"
@@ -107,9 +107,10 @@ TEST(GuardaDoRelogioNoMesmoSegundo, GravaOCarimboUmaVezPorSegundo)
     EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 }
 
-// The system's refusal to set the clock reaches the caller with the
-// procedure's name.
-TEST(GuardaDoRelogioRecusada, ErroChegaAoChamador)
+// A system that refuses to set the clock stops nothing: the operator is told
+// once, in the log box and the general error log, what to do; later checks
+// say nothing more.
+TEST(GuardaDoRelogioRecusada, AvisaUmaVezESegue)
 {
     teste::PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio{Data::civil(QDate(2026, 12, 16), QTime(10, 0))};
@@ -119,14 +120,17 @@ TEST(GuardaDoRelogioRecusada, ErroChegaAoChamador)
     CicloAutomacao ciclo{sistema, painel, programa, QStringLiteral("Vexo Hidrax")};
     RegistroAplicacao::SaveSetting(programa, QStringLiteral("Execucao"), QStringLiteral("UltimaExecucao"),
                                    QStringLiteral("16/12/2026 11:00:00"));
-    try {
-        ciclo.VerificarSeRelogioFoiAtrasado();
-        FAIL() << "sem erro";
-    } catch (const Erro& e) {
-        EXPECT_EQ(e.numero(), ErroNumero::PermissaoNegada);
-        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> , .VerificarSeRelogioFoiAtrasado, "))) << e.what();
+    for (int vez = 0; vez < 3; ++vez) {
+        EXPECT_NO_THROW(ciclo.VerificarSeRelogioFoiAtrasado());
+        relogio.avancar(1000);
     }
-    EXPECT_EQ(relogio.agora(), Data::civil(QDate(2026, 12, 16), QTime(10, 0)));
+    EXPECT_EQ(relogio.agora(), Data::civil(QDate(2026, 12, 16), QTime(10, 0, 3)));
+    ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("70-O RELÓGIO DO COMPUTADOR"))) << painel.log.front().toStdString();
+    const QString registro = QString::fromLatin1(teste::conteudo(ciclo.Log().ArquivoDoDia(GravadorDeLogDoGerenciador::sufixoErros)));
+    EXPECT_EQ(registro.count(QStringLiteral("Data....:")), 1) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(QStringLiteral("(16/12/2026 11:00:00)"))) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(QStringLiteral("acerte a data e a hora do computador"))) << registro.toStdString();
 }
 
 }  // namespace

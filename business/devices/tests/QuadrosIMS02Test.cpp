@@ -36,6 +36,9 @@ TEST(QuadrosIMS02, PedidoPorNumero)
     EXPECT_EQ(QuadrosIMS02::registroPorNumero(5), QStringLiteral("(&LR000505)"));    // 0 + 5
     EXPECT_EQ(QuadrosIMS02::registroPorNumero(9999), QStringLiteral("(&LR9999A2)")); // 0x99 + 9
     EXPECT_EQ(QuadrosIMS02::registroPorNumero(1000), QStringLiteral("(&LR100000)"));
+    // Five digits: the last one stays outside the sum.
+    EXPECT_EQ(QuadrosIMS02::registroPorNumero(10000), QStringLiteral("(&LR1000000)"));
+    EXPECT_EQ(QuadrosIMS02::registroPorNumero(25783), QStringLiteral("(&LR257835F)"));  // 0x57 + 8
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ TEST(RegistroAbastecimentoCBC04, CasosDosCampos)
         {{{26, "20"}}, 250000, 4.17, 59990, 120, Data::civil(QDate(2026, 11, 20), QTime(13, 45))},
         {{{26, "000000"}}, 250000, 4.17, 59990, 120, Leitura},
         {{{26, "32"}}, 250000, 4.17, 59990, 120, Data::civil(QDate(2025, 12, 16))},
+        // Ended late last night, read this afternoon: yesterday's date and hour.
+        {{{26, "152359"}}, 250000, 4.17, 59990, 120, Data::civil(QDate(2026, 12, 15), QTime(23, 59))},
         {{{2, "012345000234"}, {19, "5"}}, 12345000, 23.4, 59990, 120, exemplo},
         {{{2, "012345000234"}, {19, "B"}}, 123450, 2.34, 59990, 120, exemplo},
         {{{2, "000000"}}, 0, 4.17, 59990, 120, exemplo},
@@ -89,24 +91,36 @@ TEST(RegistroAbastecimentoCBC04, SemZerosOuComCheckErradoNaoEhIntegro)
 }
 
 // Fields that do not decode are named; the rest decode, a bad date gives
-// the moment of reading.
+// the moment of reading, an amount that is not a number the price times the
+// volume (5.999 x 4.17) when both decode.
 TEST(RegistroAbastecimentoCBC04, CamposQueNaoDecodificam)
 {
     struct Caso {
-        int posicao;
-        const char* trecho;
+        std::initializer_list<std::pair<int, const char*>> trechos;
         const char* falha;
+        int64_t total;  // ten-thousandths
     };
-    const Caso casos[] = {{28, "25", "data"}, {30, "61", "data"}, {2, "00a500", "valor"}};
+    const Caso casos[] = {
+        {{{28, "25"}}, "data", 250000},
+        {{{30, "61"}}, "data", 250000},
+        {{{2, "00a500"}}, "valor", 250158},
+        {{{2, "0A0000"}}, "valor", 250158},
+        {{{2, "-01000"}}, "valor", 250158},
+        {{{2, " 02500"}}, "valor", 250158},
+        {{{2, "0A0000"}, {18, "9"}}, "valor", 0},   // no price
+        {{{2, "0A0000"}, {19, "X"}}, "valor", 0},   // no volume
+    };
     for (const Caso& c : casos) {
-        const auto r = RegistroAbastecimentoCBC04::decodificar(com(c.posicao, c.trecho), Leitura);
-        ASSERT_TRUE(r.integro) << c.trecho;
-        EXPECT_EQ(r.falhas, QStringList{QLatin1String(c.falha)}) << c.trecho;
-        EXPECT_EQ(r.No_Contador, 234) << c.trecho;
-        EXPECT_EQ(r.De_EnderecoLogicoBico, QStringLiteral("05")) << c.trecho;
+        const QString resposta = com(c.trechos);
+        const auto r = RegistroAbastecimentoCBC04::decodificar(resposta, Leitura);
+        SCOPED_TRACE(resposta.toStdString());
+        ASSERT_TRUE(r.integro);
+        EXPECT_EQ(r.falhas, QStringList{QLatin1String(c.falha)});
+        EXPECT_EQ(r.Vl_Total.unidades(), c.total);
+        EXPECT_EQ(r.No_Contador, 234);
+        EXPECT_EQ(r.De_EnderecoLogicoBico, QStringLiteral("05"));
     }
     EXPECT_EQ(RegistroAbastecimentoCBC04::decodificar(com(28, "25"), Leitura).Dt_Termino, Leitura);
-    EXPECT_EQ(RegistroAbastecimentoCBC04::decodificar(com(2, "00a500"), Leitura).Vl_Total, Currency());
 }
 
 }  // namespace

@@ -153,7 +153,27 @@ TEST_F(AutomacaoCBC04Test, AbastecimentoComOsDadosDaLiberacaoDoBico)
     EXPECT_FALSE(a.Ic_Baixado);
     EXPECT_EQ(a.Fl_TipoPedidoFeitoAutomacao(), Fl_FoiPedidoOProximo);
     EXPECT_EQ(logDoDia(), QStringList{RegistroCBC04});
-    EXPECT_EQ(linha->escritos(), Pedacos{"(&A)"});  // the pointer is the manager's to move
+    // The pointer is the manager's to move; the nozzle, released for one
+    // dispensing, is held again.
+    EXPECT_EQ(linha->escritos(), (Pedacos{"(&A)", "(&M05B1A)"}));
+}
+
+// Only a nozzle released for each dispensing is blocked after its record,
+// whether or not its totaliser restarted.
+TEST_F(AutomacaoCBC04Test, BicoACadaAbastecimentoBloqueadoAposCadaRegistro)
+{
+    struct Caso {
+        int tipo;
+        Pedacos escritos;
+    };
+    for (const Caso& c : {Caso{ACadaAbastecimento, {"(&A)", "(&M05B1A)"}}, Caso{NaTrocaDeTurno, {"(&A)"}},
+                          Caso{0, {"(&A)"}}}) {
+        executar(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = %1").arg(c.tipo));
+        const qsizetype antes = linha->escritos().size();
+        responderRegistro({RegistroCBC04.toLatin1()});
+        driver->LerAbastecimento();
+        EXPECT_EQ(linha->escritos().mid(antes), c.escritos) << c.tipo;
+    }
 }
 
 // The far end answers "(T?b)" for "C5" and 1000.00 litres more for each nozzle
@@ -233,7 +253,8 @@ TEST_F(AutomacaoCBC04Test, ReinicioDoEncerrante)
 }
 
 // A record whose check value is right but whose fields do not all decode is
-// logged and delivered with what did decode, so the box can move on.
+// logged and delivered with what did decode, so the box can move on; a
+// garbled amount is the price times the volume and waits to be sold.
 TEST_F(AutomacaoCBC04Test, RegistroQueNaoDecodificaEhEntregueComOQueDecodificou)
 {
     struct Caso {
@@ -243,15 +264,20 @@ TEST_F(AutomacaoCBC04Test, RegistroQueNaoDecodificaEhEntregueComOQueDecodificou)
         Currency total;
         QDateTime termino;
         int32_t caixa;
+        const char* notaNoLog;  // after the frame on its log line
     };
     executar(QStringLiteral("UPDATE Bomba SET Cd_Caixa = 7 WHERE De_EnderecoLogicoBico IN ('05', '04')"));
     const QDateTime leitura = relogio.agoraEmSegundos();
     const QDateTime termino = Data::civil(QDate(2026, 12, 16), QTime(13, 45));
+    const char* calculado = " valor não numérico: pendente pelo preço x volume";
     const Caso casos[] = {
-        {"hora 25", {{28, "25"}}, "05", Currency::deInteiro(25), leitura, 7},
-        {"minuto 61", {{30, "61"}}, "05", Currency::deInteiro(25), leitura, 7},
-        {"valor", {{2, "00a500"}}, "05", Currency(), termino, 7},
-        {"bico sem linha", {{24, "07"}}, "07", Currency::deInteiro(25), termino, 0},
+        {"hora 25", {{28, "25"}}, "05", Currency::deInteiro(25), leitura, 7, ""},
+        {"minuto 61", {{30, "61"}}, "05", Currency::deInteiro(25), leitura, 7, ""},
+        {"valor", {{2, "00a500"}}, "05", Currency::deUnidades(250158), termino, 7, calculado},
+        {"valor 0A0000", {{2, "0A0000"}}, "05", Currency::deUnidades(250158), termino, 7, calculado},
+        {"valor sem preco", {{2, "0A0000"}, {18, "9"}}, "05", Currency(), termino, 7,
+         " valor não numérico: pendente sem valor"},
+        {"bico sem linha", {{24, "07"}}, "07", Currency::deInteiro(25), termino, 0, ""},
     };
     for (const Caso& c : casos) {
         chegou.clear();
@@ -261,10 +287,11 @@ TEST_F(AutomacaoCBC04Test, RegistroQueNaoDecodificaEhEntregueComOQueDecodificou)
         ASSERT_EQ(chegou.size(), 1u) << c.nome;
         EXPECT_EQ(chegou[0].De_EnderecoLogicoBico, c.endereco) << c.nome;
         EXPECT_EQ(chegou[0].Vl_Total, c.total) << c.nome;
+        EXPECT_FALSE(chegou[0].Ic_Baixado) << c.nome;
         EXPECT_EQ(chegou[0].Dt_Termino, c.termino) << c.nome;
         EXPECT_EQ(chegou[0].No_Contador, 234) << c.nome;
         EXPECT_EQ(chegou[0].Cd_Caixa, c.caixa) << c.nome;
-        EXPECT_EQ(logDoDia().last(), registro) << c.nome;
+        EXPECT_EQ(logDoDia().last(), registro + QString::fromUtf8(c.notaNoLog)) << c.nome;
     }
     // The next record is read as usual.
     chegou.clear();

@@ -101,6 +101,17 @@ protected:
                          .arg(QLatin1String(endereco)))
             .paraLong();
     }
+    // The nozzle's rows that end after `depois`, in end order, as the other
+    // station reads them.
+    db::Recordset linhasApos(const char* endereco, const char* depois = "2026-12-16 08:00:00")
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND Dt_Termino > '%2' "
+                               "ORDER BY Dt_Termino")
+                    .arg(QLatin1String(endereco), QLatin1String(depois)),
+                &outra->ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        return rs;
+    }
     int32_t contadorGuardado()
     {
         return valor(QStringLiteral("SELECT No_ContadorAutomacaoBombas AS v FROM AutomacaoBomba")).paraLong();

@@ -1,5 +1,9 @@
 #include "CicloNoBanco.h"
 
+#include "ConexaoDeTeste.h"
+
+#include <QRegularExpression>
+
 namespace {
 
 using Gravacao = CicloNoBanco;
@@ -192,9 +196,116 @@ TEST_P(NumeracaoDaCaixa, DaAVoltaDepoisDe999)
             << endereco;
 }
 
+// A box reset numbers from 0 again whatever the stored counter: its record
+// is recorded at once, not sought as records skipped.
 INSTANTIATE_TEST_SUITE_P(Contadores, NumeracaoDaCaixa,
                          ::testing::Values(Volta{999, 1, 0, nullptr, "05"}, Volta{995, 3, 2, "(&LR0996", nullptr},
-                                           Volta{999, 2, 1, "(&LR1000", "05"}));
+                                           Volta{999, 2, 1, "(&LR1000", "05"}, Volta{700, 1, 0, nullptr, "05"},
+                                           Volta{995, 1, 0, nullptr, "05"}));
+
+// A record with the closing totaliser of the one before (0 litres) is a row
+// of its own: the sale before it stays as it was, still to be sold.
+TEST_F(Gravacao, ZeroLitroNaoApagaOAbastecimentoAnterior)
+{
+    ligar();
+    abastecer("05", 417);
+    abastecer("05", 0, 1);
+    ciclo->TimerAutomacao_Timer();
+    ciclo->TimerAutomacao_Timer();
+    db::Recordset rs = linhasApos("05");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency::deUnidades(250200));
+    EXPECT_FALSE(rs.valor(QStringLiteral("Ic_Baixado")).paraBoolean());
+    rs.MoveNext();
+    EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency());
+    EXPECT_DOUBLE_EQ(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 1004.17);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
+// A nozzle with neither a dispensing nor a stored totaliser takes its first
+// reading as where its totaliser starts: no gap of the whole totaliser, one
+// line in the automation-read log and nothing for the operator to act on; a
+// later gap is generated as before.
+TEST_F(Gravacao, BicoNovoTomaAPrimeiraLeituraComoBase)
+{
+    executarNaOutra(QStringLiteral("DELETE FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET No_UltEncerrante = 0 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    abastecer("05", 400);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 1);
+    EXPECT_DOUBLE_EQ(valor(aposAsOito("05", "No_EncerranteFechamento")).paraDouble(), 1004.0);
+    const QString base = QStringLiteral("Bico 2 sem leitura anterior: encerrante 1000,00 tomado como base");
+    EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(base), 1);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = 1002 "
+                                   "WHERE De_EnderecoLogicoBico = '05'"));
+    abastecer("05", 100, 1);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 3);
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                                   "AND Tp_OrigemRegistro = %1")
+                        .arg(Tp_OrigemRegistroGerado))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao).count(base), 1);
+}
+
+// A record the driver cannot read (litres wider than their field) is given
+// up with its frame once the box hands it twice, and the box moves on: the
+// dispensing behind it is stored.
+TEST_F(Gravacao, RegistroIlegivelNaoParaOsSeguintes)
+{
+    ligar();
+    abastecer("05", 12345678);
+    abastecer("45", 200, 1);
+    for (int tique = 0; tique < 3; ++tique)
+        ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 0);
+    EXPECT_EQ(linhasDe("45"), 1);
+    EXPECT_EQ(caixa.ponteiro(), 2);
+    EXPECT_EQ(contadorGuardado(), 1);
+    const QString registro = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao);
+    EXPECT_TRUE(registro.contains(QStringLiteral("Erro....:0-Registro da automação que não pôde ser lido nem "
+                                                 "gravado, deixado para trás: (7406172212345678")))
+        << registro.toStdString();
+    ASSERT_EQ(painel.log.size(), 1) << painel.log.join(u'\n').toStdString();
+    EXPECT_TRUE(painel.log.front().startsWith(QStringLiteral("0-REGISTRO DA AUTOMAÇÃO"))) << painel.log.front().toStdString();
+}
+
+// While the database cannot be reached the cycle goes on ticking: the outage
+// is logged when it starts and when it ends, with its length, and the
+// dispensing the box kept meanwhile is stored once it is back.
+TEST_F(Gravacao, BancoForaDoArUmRegistroNaQuedaEOutroNaVolta)
+{
+    ligar();
+    ciclo->TimerAutomacao_Timer();
+    auto queda = std::make_unique<teste::ConexaoDeTeste>();
+    teste::ConexaoDeTeste& conexao = *queda;
+    conexao.falhasGenericasPendentes = 1000000;
+    sistema.ObVO().setConnectionDb(std::move(queda));
+    abastecer("05", 417);
+    for (int segundo = 0; segundo < 60; ++segundo) {
+        relogio.avancar(1000);
+        ciclo->TimerAutomacao_Timer();
+        EXPECT_TRUE(painel.timer);
+    }
+    EXPECT_EQ(linhasDe("05"), 0);
+    conexao.falhasGenericasPendentes = 0;
+    relogio.avancar(1000);
+    ciclo->TimerAutomacao_Timer();
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(linhasDe("05"), 1);
+    const QString registros = arquivoDoDia(GravadorDeLogDoGerenciador::sufixoErros);
+    EXPECT_EQ(registros.count(QStringLiteral("Data....:")), 2) << registros.toStdString();
+    EXPECT_TRUE(registros.contains(QStringLiteral("Banco de dados fora do alcance"))) << registros.toStdString();
+    const QRegularExpressionMatch volta =
+        QRegularExpression(QStringLiteral("Erro....:0-Banco de dados de volta após (\\d+) segundo")).match(registros);
+    ASSERT_TRUE(volta.hasMatch()) << registros.toStdString();
+    EXPECT_GE(volta.captured(1).toInt(), 60);
+    EXPECT_EQ(painel.log.size(), 2) << painel.log.join(u'\n').toStdString();
+}
 
 // A tick delivered while one runs (message processing inside it) is refused:
 // the box is asked once.

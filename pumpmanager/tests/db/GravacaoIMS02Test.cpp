@@ -63,6 +63,27 @@ TEST_F(GravacaoIMS02, TerminoCresceEPonteiroAnda)
     EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 }
 
+// A 0-litre record carries the closing totaliser of the sale before it: it
+// is stored beside it, and that sale stays as it was, still to be sold.
+TEST_F(GravacaoIMS02, ZeroLitroNaoApagaOAbastecimentoAnterior)
+{
+    ligar();
+    abastecerNaBomba(1, 417);
+    abastecerNaBomba(1, 0);
+    ciclo->TimerAutomacao_Timer();
+    ciclo->TimerAutomacao_Timer();
+    db::Recordset rs = linhasApos("01", "2026-12-16 10:00:00");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency::deUnidades(208500));
+    EXPECT_FALSE(rs.valor(QStringLiteral("Ic_Baixado")).paraBoolean());
+    EXPECT_DOUBLE_EQ(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 104.17);
+    rs.MoveNext();
+    EXPECT_EQ(rs.valor(QStringLiteral("Vl_Total")).paraCurrency(), Currency());
+    EXPECT_TRUE(rs.valor(QStringLiteral("Ic_Baixado")).paraBoolean());
+    EXPECT_DOUBLE_EQ(rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble(), 104.17);
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
 // Nozzle 21 has no end-time entry: its record fails each cycle with one
 // error entry and stays at the box.
 TEST_F(GravacaoIMS02, BicoAlemDe20Falha)

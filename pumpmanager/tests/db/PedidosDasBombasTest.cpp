@@ -23,6 +23,38 @@ TEST_F(Pedidos, PrecoPedidoPorOutraEstacaoChegaNaCaixa)
     EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 }
 
+// The back office raises the product's price while the manager runs: the
+// next price request sends the new sale price, and a totaliser gap after it
+// is charged at that price too.
+TEST_F(Pedidos, PrecoNovoDoProdutoChegaNaCaixaENaDiferenca)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    ciclo->TimerAutomacao_Timer();
+    abastecer("05", 417);
+    ciclo->TimerAutomacao_Timer();
+    ASSERT_EQ(vezesNoDiario(QStringLiteral("(&U05005000")), 1);
+
+    executarNaOutra(QStringLiteral("UPDATE Produto SET Vl_Preco = 5.5 WHERE Cd_Produto = 10"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    relogio.avancar(1000);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&U05005500")), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 5500);
+
+    // Two litres the box counted and never reported.
+    executarNaOutra(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = 1002.17 "
+                                   "WHERE De_EnderecoLogicoBico = '05' AND Dt_Termino > '2026-12-16 08:00:00'"));
+    abastecer("05", 100, 1);
+    ciclo->TimerAutomacao_Timer();
+    EXPECT_EQ(valor(QStringLiteral("SELECT Vl_Preco AS v FROM Abastecimento WHERE De_EnderecoLogicoBico = '05' "
+                                   "AND Tp_OrigemRegistro = %1")
+                        .arg(Tp_OrigemRegistroGerado))
+                  .paraCurrency(),
+              Currency::deUnidades(55000));
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
 // A box that does not acknowledge leaves the request for the next pass.
 TEST_F(Pedidos, SemConfirmacaoDaCaixaOPedidoFica)
 {

@@ -116,9 +116,8 @@ TEST_F(PrincipalTest, CargaLigaACaixaEOCicloGrava)
 
 // A last execution stored in the future moves the computer's clock at
 // load, and the load goes on with the box. A clock the system refuses to
-// set fails the load from there on: the failure is logged with the load's
-// label, no connection is left open and the timer is enabled at its
-// designed 100 ms, no driver bound.
+// set is said once and the load goes on all the same: the driver bound, the
+// timer at a second, no connection left open.
 TEST_F(PrincipalTest, CargaComRelogioAtrasado)
 {
     prepararPatio(1);
@@ -132,14 +131,44 @@ TEST_F(PrincipalTest, CargaComRelogioAtrasado)
         Principal outra{sistema, gravador, VersaoDoPrograma{}, linhaNa(caixa)};
         outra.Load();
         EXPECT_EQ(relogio.agora() >= guardado, !recusar);
-        EXPECT_EQ(outra.Ciclo().mObAutomacao() != nullptr, !recusar);
+        EXPECT_NE(outra.Ciclo().mObAutomacao(), nullptr);
         EXPECT_TRUE(outra.TimerAutomacao().Enabled());
-        EXPECT_EQ(outra.TimerAutomacao().Interval(), recusar ? 100 : 1000);
+        EXPECT_EQ(outra.TimerAutomacao().Interval(), 1000);
         EXPECT_EQ(sistema.ObVO().Nm_MetodoAbriuConexao, QString());
-        EXPECT_EQ(logDoDia(QStringLiteral(".log")).contains(
-                      QStringLiteral(" -> , .VerificarSeRelogioFoiAtrasado, , Principal.Form_Load\r\n")),
-                  recusar);
+        EXPECT_EQ(logDoDia(QStringLiteral(".log")).count(QStringLiteral("o sistema não permitiu acertá-lo")),
+                  recusar ? 1 : 0);
     }
+}
+
+// The clock cannot be set and the stored last execution is an hour ahead:
+// the manager serves the pumps all the same (a dispensing stored, a price
+// request sent) and a minute of ticks leaves one record about the clock.
+TEST_F(PrincipalTest, RelogioRecusadoNaoParaAsBombas)
+{
+    prepararPatio(1);
+    relogio.recusarAcerto = true;
+    RegistroAplicacao::SaveSetting(QStringLiteral("Hidrax"), QStringLiteral("Execucao"),
+                                   QStringLiteral("UltimaExecucao"), QStringLiteral("05/03/2024 15:07:09"));
+    janela.Load();
+    ASSERT_NE(janela.Ciclo().mObAutomacao(), nullptr);
+    EXPECT_EQ(caixa.abastecer(QStringLiteral("05"), 1000, relogio.agora()), 0);
+    executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '45'"));
+    for (int segundo = 0; segundo < 60; ++segundo) {
+        relogio.avancar(1000);
+        janela.TimerAutomacao().tick();
+    }
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Abastecimento WHERE No_Contador = 0 AND "
+                                 "Tp_OrigemRegistro = 1"),
+                  QStringLiteral("v"))
+                  .paraLong(),
+              1);
+    EXPECT_EQ(caixa.diario().filter(QStringLiteral("(&U45005000")).size(), 1);
+    EXPECT_FALSE(ler(QStringLiteral("SELECT Fl_AlterarPrecoAutomacao AS v FROM Bomba WHERE De_EnderecoLogicoBico = '45'"),
+                     QStringLiteral("v"))
+                     .paraBoolean());
+    const QString erros = logDoDia(QStringLiteral(".log"));
+    EXPECT_EQ(erros.count(QStringLiteral("Data....:")), 1) << erros.toStdString();
+    EXPECT_TRUE(erros.contains(QStringLiteral("acerte a data e a hora do computador"))) << erros.toStdString();
 }
 
 // A new port saved while the manager runs is stored; the driver bound at

@@ -1,5 +1,7 @@
 #include "../PatioDoGerenciador.h"
 
+#include "BOBomba.h"
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
@@ -241,6 +243,40 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
     ASSERT_TRUE(esperar([&] { return ponteiro() == 2; }));
     EXPECT_TRUE(esperar([&] { return contadorGuardado() == 1; }));
     EXPECT_EQ(linhas(), antes);
+}
+
+// A nozzle released for each dispensing: blocked at the start, released by
+// the cashier, dispensed and stored, and blocked again at its record, so the
+// cashier's next release is accepted and reaches the box.
+TEST_F(HidraxNoSimulador, BicoACadaAbastecimentoBloqueadoDeNovoAposAbastecer)
+{
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+    sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+    const auto vezes = [&](const char* quadro) { return diario().count(QLatin1String(quadro)); };
+    const auto bloqueado = [&] {
+        const Variant status = ler(QStringLiteral("SELECT De_Status AS v FROM Bomba WHERE De_EnderecoLogicoBico = '05'"));
+        return !status.ehNull() && status.paraString() == QLatin1String("B");
+    };
+    const auto liberar = [&] {
+        BOBomba bomba;
+        bomba.setObBOSistema(&sistema);
+        return bomba.AutorizarAbastecimento(2, 7, QString(), QString(), PagamentoDinheiro, VencimentoAVista, false,
+                                            Currency(), Currency(), 0);
+    };
+    iniciar(hidrax);
+    ASSERT_TRUE(esperar([&] { return vezes("(&M05B1A)") == 1; }));
+    ASSERT_TRUE(esperar(bloqueado));
+    EXPECT_TRUE(liberar());
+    ASSERT_TRUE(esperar([&] { return vezes("(&M05A19)") == 1; }));
+
+    EXPECT_EQ(abastecer("05", 1000), 0);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00");
+    EXPECT_EQ(vezes("(&M05B1A)"), 2);
+
+    ASSERT_TRUE(esperar(bloqueado));
+    EXPECT_TRUE(liberar());
+    EXPECT_TRUE(esperar([&] { return vezes("(&M05A19)") == 2; }));
 }
 
 // A second start while the manager runs ends at once, shows and writes

@@ -26,6 +26,9 @@ protected:
     {
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         teste::bicosCBC04([this](const QString& sql) { executar(sql); });
+        // Released per shift: a record brings no block command, so the faults
+        // a test injects meet the frames it means.
+        executar(QStringLiteral("UPDATE Bomba SET No_TipoControleResponsabilidade = 1"));
     }
 
     void ligar(std::unique_ptr<LinhaSerial> linha = nullptr)
