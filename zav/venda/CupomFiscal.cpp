@@ -572,14 +572,6 @@ bool CupomFiscal::carregar()
             return true;
         }),
         std::function<bool()>([this] { return BuferizarInformacoesECF(); }),
-        // A printer whose day is closed may hold a reduction the run that
-        // printed it did not live to store; a failure here leaves the sale
-        // screen usable.
-        std::function<bool()>([this] {
-            if (Data::ehZero(Dt_MovimentoECF()))
-                relatado("Form_Load", [this] { comandosFiscais().RecuperarReducaoZ(); });
-            return true;
-        }),
         std::function<bool()>([this] {
             RedimensionarControles();
             Relogio::atual().cederInterface();
@@ -592,6 +584,14 @@ bool CupomFiscal::carregar()
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
         std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
         std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
+        // The station's printer, whose day is closed, may hold a reduction
+        // the run that printed it did not live to store; a failure here
+        // leaves the sale screen usable.
+        std::function<bool()>([this] {
+            if (Data::ehZero(Dt_MovimentoECF()))
+                relatado("Form_Load", [this] { comandosFiscais().RecuperarReducaoZ(); });
+            return true;
+        }),
         std::function<bool()>([this] {
             campo<QWidget>("PicturePassos(2)")
                 .setVisible(sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao);
@@ -706,6 +706,11 @@ void CupomFiscal::fecharCupomCanceladoNoReinicio()
             throw;
         return;
     }
+    // Stamped as the cancel button does: a first coupon of the day is
+    // stored before the printer's day has a date.
+    vo.Dt_Movimento = Dt_MovimentoECF();
+    vo.Dt_Conclusao = mObBOImpressora().Dt_HoraImpressora();
+    cancelado.Salvar(false, false);
     conexao.fechar();
     CancelarUltimoCupomSomenteNoBD(cancelado);
 }

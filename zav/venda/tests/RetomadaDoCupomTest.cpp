@@ -117,6 +117,8 @@ TEST_F(RetomadaDoCupomTest, CupomVazioCanceladoNoReinicioFechaSeuRegistro)
     EXPECT_FALSE(e.cupomAberto());
     EXPECT_EQ(e.cancelados, canceladosAntes + 1);
     EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), -1);
+    // On the printer's day, which the day's files select by.
+    EXPECT_EQ(doCupom(QStringLiteral("Dt_Movimento")).paraData().date(), e.movimento);
     EXPECT_EQ(coupons(), 0);
     EXPECT_EQ(tela->AndamentoCupom(), 0);
     EXPECT_TRUE(logDe(QStringLiteral("ZAV_Operacao.log"))
