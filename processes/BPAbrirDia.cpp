@@ -252,6 +252,41 @@ void BPAbrirDia::AbrirDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFisc
     });
 }
 
+void BPAbrirDia::registrarReducaoZ(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, QDateTime& Dt_Reducao)
+{
+    // The file's reductions are those with the day's type-60 rows, which
+    // the driver otherwise stores only at the next opening.
+    ObBOImpressora.GeraRegistro60Mestre();
+    ObBOImpressora.GeraRegistro60Analitico();
+    Tp_EdicaoEnum tipo = Tp_EdicaoOmitido;
+    Dt_Reducao = GravarDadosDaUltimaReducaoZ(ObBOImpressora, tipo);
+    gravarMovimento(ObBOECF, ObBOImpressora, Dt_Reducao);
+}
+
+bool BPAbrirDia::ultimaReducaoSemRegistro(ImpressoraFiscal& ObBOImpressora)
+{
+    BOSistema& s = sistema();
+    BOReducaoZ reducao;
+    reducao.setObBOSistema(&s);
+    reducao.setObVO(ObBOImpressora.DadosultimaReducaoZ(s));
+    if (Data::ehZero(reducao.ObVO().Dt_Movimento))
+        return false;
+    ConexaoAberta conexao(s.ObVO(), rotulo("RecuperarReducaoZ"));
+    const bool existe = reducao.Existe();
+    conexao.fechar();
+    return !existe;
+}
+
+QDateTime BPAbrirDia::RecuperarReducaoZ(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora)
+{
+    return relancarComFonte("BPAbrirDia", "RecuperarReducaoZ", [&] {
+        QDateTime Dt_Reducao = Data::zero();
+        if (ultimaReducaoSemRegistro(ObBOImpressora))
+            registrarReducaoZ(ObBOECF, ObBOImpressora, Dt_Reducao);
+        return Dt_Reducao;
+    });
+}
+
 bool BPAbrirDia::passoDoFechamento(int numero, QString& Ds_MensagemErro, const std::function<void()>& passo)
 {
     try {
@@ -289,15 +324,7 @@ QDateTime BPAbrirDia::FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, Impresso
             ObBOImpressora.ImprimirVolumeCombustivelVendido(Dt_Movimento, Dt_Movimento, ObBOSistema);
         ObBOImpressora.ImprimirReducaoZ();
     });
-    passoDoFechamento(3, Ds_MensagemErro, [&] {
-        // The file's reductions are those with the day's type-60 rows, which
-        // the driver otherwise stores only at the next opening.
-        ObBOImpressora.GeraRegistro60Mestre();
-        ObBOImpressora.GeraRegistro60Analitico();
-        Tp_EdicaoEnum tipo = Tp_EdicaoOmitido;
-        Dt_Reducao = GravarDadosDaUltimaReducaoZ(ObBOImpressora, tipo);
-        gravarMovimento(ObBOECF, ObBOImpressora, Dt_Reducao);
-    });
+    passoDoFechamento(3, Ds_MensagemErro, [&] { registrarReducaoZ(ObBOECF, ObBOImpressora, Dt_Reducao); });
     const bool ultimoPasso = passoDoFechamento(4, Ds_MensagemErro, [&] {
         if (!relatorioAntes)
             ObBOImpressora.ImprimirVolumeCombustivelVendido(Dt_Reducao, Dt_Reducao, ObBOSistema);

@@ -42,6 +42,13 @@ public:
     // reduction's movement date; the zero date when the last step failed.
     QDateTime FecharDia(BOSistema& ObBOSistema, BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora,
                         QString& Ds_MensagemErro);
+    // A reduction Z the printer made and the database never stored (the
+    // run ended right after printing it): the day's type-60 rows, the
+    // reduction's row and its signed movement file written from the
+    // printer's data. The reduction's movement date; the zero date when the
+    // printer tells none or the database already holds it. Failures are
+    // raised with " -> BPAbrirDia.RecuperarReducaoZ, " appended.
+    QDateTime RecuperarReducaoZ(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora);
     // Writes the settings' printer's movement file of the period and signs
     // it, under a temporary name put in place of the file's only once
     // signed: the name never holds a partial or unsigned file. A printer
@@ -58,6 +65,11 @@ public:
 
 private:
     QDateTime GravarDadosDaUltimaReducaoZ(ImpressoraFiscal& ObBOImpressora, Tp_EdicaoEnum& No_TipoEdicaoReducaoZ);
+    // The printer's last reduction, dated, has no row.
+    bool ultimaReducaoSemRegistro(ImpressoraFiscal& ObBOImpressora);
+    // The day's type-60 rows, the printer's last reduction and its movement
+    // file; Dt_Reducao takes the reduction's day as soon as it is stored.
+    void registrarReducaoZ(BOECF& ObBOECF, ImpressoraFiscal& ObBOImpressora, QDateTime& Dt_Reducao);
     void ExcluirCuponsNaoConcluidos(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal);
     // Removes the coupon of the row, all its rows or none.
     void excluirCupom(BOSistema& ObBOSistema, BOCupomFiscal& ObBOCupomFiscal, const db::Recordset& cupom);

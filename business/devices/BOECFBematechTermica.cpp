@@ -60,8 +60,11 @@ void BOECFBematechTermica::conferirLeituraX()
 void BOECFBematechTermica::antesDeResetar()
 {
     // A coupon opened with nothing in it would block the reset.
-    if (CupomFiscalEstaAberto() && Vl_SubTotal() == Currency())
+    if (CupomFiscalEstaAberto() && Vl_SubTotal() == Currency()) {
+        const int32_t numero = No_Cupom();
         CancelarUltimoCupom();
+        cupomCanceladoNoReinicio(numero);
+    }
 }
 
 void BOECFBematechTermica::ImprimirLeituraMemoriaFiscalPorData(const QDateTime& Dt_Inicial,

@@ -39,6 +39,8 @@
 #include "VOReducaoZ.h"
 #include "VOSistema.h"
 
+#include <utility>
+
 using TextosECF::dataCurta;
 using TextosECF::paraBiblioteca;
 
@@ -968,6 +970,11 @@ void ImpressoraFiscal::AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString
 bool ImpressoraFiscal::CupomFiscalEstaAberto()
 {
     return noMembro("CupomFiscalEstaAberto", [&] { return temFlagFiscal("CupomFiscalEstaAberto", 1); });
+}
+
+int32_t ImpressoraFiscal::tomarCupomCanceladoNoReinicio()
+{
+    return std::exchange(m_cupomCanceladoNoReinicio, 0);
 }
 
 bool ImpressoraFiscal::FechamentoDoCupomIniciado()

@@ -71,6 +71,10 @@ public:
     // product's record and the user company; it may raise the item's quantity.
     virtual void AbrirCupomFiscal(const QString& Cd_CnpjCpf, const QString& Nm_Pessoa, const QString& Ds_Endereco);
     virtual bool CupomFiscalEstaAberto();
+    // The number of the empty coupon the driver cancelled so the printer
+    // could be reset, which its caller still has to close in the database;
+    // 0 when none. Each such coupon is given once.
+    int32_t tomarCupomCanceladoNoReinicio();
     // Whether the printer's open coupon has its total struck: no more items,
     // only payments and the closing text.
     virtual bool FechamentoDoCupomIniciado();
@@ -349,6 +353,7 @@ protected:
     virtual void conferirItemRegistrado() {}
     virtual void conferirLeituraX() {}
     virtual void antesDeResetar() {}
+    void cupomCanceladoNoReinicio(int32_t No_Cupom) { m_cupomCanceladoNoReinicio = No_Cupom; }
     virtual void setIc_PermitirVendaDeItemEm1Linha(bool permitir) = 0;
     // The wait between the totalisers' report and the counters read after it.
     virtual int pausaAposEncerrantesAtuais() const { return 1000; }
@@ -374,6 +379,7 @@ private:
     std::shared_ptr<BOECF> m_registro;
     QDateTime m_proximoComando;
     QString m_ordemUsuario;
+    int32_t m_cupomCanceladoNoReinicio = 0;
 };
 
 #include "Erro.h"

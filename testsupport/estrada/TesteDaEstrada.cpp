@@ -122,6 +122,13 @@ bool TesteDaEstrada::cupomAbertoGravado()
 
 void TesteDaEstrada::venderAbastecimento(int bomba, const QString& total)
 {
+    escolherAbastecimento(bomba, total);
+    ASSERT_FALSE(HasFatalFailure());
+    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
+}
+
+void TesteDaEstrada::escolherAbastecimento(int bomba, const QString& total)
+{
     // The coupon is on the printer and in the database a moment before
     // "&Vender" brings the item's page forward.
     ASSERT_TRUE(esperarAte([&] { return controleVisivel(QStringLiteral("CupomFiscal/Tp_NaturezaProduto")); }, Prazo));
@@ -136,7 +143,6 @@ void TesteDaEstrada::venderAbastecimento(int bomba, const QString& total)
     if (abastecimentoAntesDoCaixa()) {
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     }
-    clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)"));
 }
 
 void TesteDaEstrada::clicarQuandoHabilitado(const QString& botao)

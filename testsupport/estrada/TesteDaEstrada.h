@@ -61,6 +61,8 @@ protected:
     // The item step sells the pump's pending dispensing of that total, the
     // one the list loads first.
     void venderAbastecimento(int bomba, const QString& total);
+    // The same dispensing chosen on the item step, not yet sold.
+    void escolherAbastecimento(int bomba, const QString& total);
     // The screen turns its step buttons off and on while it loads what a
     // field changed: the click is taken once the button is on again.
     void clicarQuandoHabilitado(const QString& botao);

@@ -365,6 +365,24 @@ void ComandosFiscais::FecharDia()
     });
 }
 
+void ComandosFiscais::RecuperarReducaoZ()
+{
+    relancarComFonte("CupomFiscal", "RecuperarReducaoZ", [&] {
+        BPAbrirDia processo;
+        processo.setObBOSistema(&m_sistema);
+        ConexaoAberta conexao(m_sistema.ObVO(), rotulo("RecuperarReducaoZ"));
+        const QDateTime dia = processo.RecuperarReducaoZ(m_ecf, m_impressora);
+        conexao.fechar();
+        if (Data::ehZero(dia))
+            return;
+        CaixaMensagem::atual().mostrar(
+            QStringLiteral("A redução Z do movimento de %1 foi impressa, mas não tinha sido gravada no banco de "
+                           "dados. Ela e o arquivo do movimento foram gravados agora com os dados da impressora.")
+                .arg(FormatoBR::data(dia, QStringLiteral("dd/mm/yyyy"))),
+            QStringLiteral("Redução Z recuperada"), vbOKOnly, vbInformation);
+    });
+}
+
 // Each step runs under the member's rules: a printer that does not answer
 // is asked again (ten times in all for the call), a missing row is passed
 // over, and any other failure ends the routine quietly during an automatic

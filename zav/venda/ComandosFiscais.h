@@ -68,6 +68,10 @@ public:
     // After the cashier's confirmation, the reduction Z and the day's
     // records by the day process. Errors are raised likewise.
     void FecharDia();
+    // A reduction Z the printer made that the database never stored (the
+    // program ended right after it) stored now with its movement file, and
+    // the cashier told. Errors are raised likewise.
+    void RecuperarReducaoZ();
 
     // The day's summary map from the printer's reduction-Z figures, by the
     // configured printer model, stored when it names a movement day. A

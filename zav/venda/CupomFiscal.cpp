@@ -456,6 +456,16 @@ bool CupomFiscal::protegido(const char* rotina, F&& corpo)
     }
 }
 
+template <class F>
+void CupomFiscal::relatado(const char* rotina, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        registrar(Erro::atual(), rotina, true);
+    }
+}
+
 bool CupomFiscal::protegerRotina(const char* rotina, const std::function<void()>& corpo)
 {
     return protegido(rotina, corpo);
@@ -574,6 +584,14 @@ bool CupomFiscal::carregar()
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
         std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
         std::function<bool()>([this] { return comandosFiscais().ConfereSerieEGTdoECF(); }),
+        // The station's printer, whose day is closed, may hold a reduction
+        // the run that printed it did not live to store; a failure here
+        // leaves the sale screen usable.
+        std::function<bool()>([this] {
+            if (Data::ehZero(Dt_MovimentoECF()))
+                relatado("Form_Load", [this] { comandosFiscais().RecuperarReducaoZ(); });
+            return true;
+        }),
         std::function<bool()>([this] {
             campo<QWidget>("PicturePassos(2)")
                 .setVisible(sistema().ObBOEmpresaUsuaria().ObVO().Ic_EmpresaPagaComissao);
@@ -645,6 +663,7 @@ bool CupomFiscal::passoDaCarga(F&& passo)
 // cashier is told; otherwise the set-up's end takes it up.
 bool CupomFiscal::RetomarCupomDaImpressora()
 {
+    fecharCupomCanceladoNoReinicio();
     RetomadaDoCupom retomada(sistema(), mObBOImpressora(), ObBOECF());
     const RetomadaDoCupom::Destino destino = retomada.avaliar(*m_cupom, No_CheckOutECF(), Dt_MovimentoECF());
     m_retomarNoPagamento = destino == RetomadaDoCupom::Destino::RetomarNoPagamento;
@@ -661,6 +680,39 @@ bool CupomFiscal::RetomarCupomDaImpressora()
                                        .arg(numero),
                                    QStringLiteral("Cupom cancelado"), vbOKOnly, vbExclamation);
     return true;
+}
+
+// An empty coupon the driver cancelled to reset the printer (a run that
+// ended right after opening it) leaves the database as the printer holds
+// it, cancelled, so the day's files carry it. A run that ended before its
+// row was stored leaves nothing to close.
+void CupomFiscal::fecharCupomCanceladoNoReinicio()
+{
+    const int32_t numero = mObBOImpressora().tomarCupomCanceladoNoReinicio();
+    if (numero == 0)
+        return;
+    BOCupomFiscal cancelado;
+    cancelado.setObBOSistema(&sistema());
+    VOCupomFiscal& vo = cancelado.ObVO();
+    vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.No_Impressora = No_CheckOutECF();
+    vo.No_CupomFiscal = numero;
+    vo.setDt_Emissao(Data::semHora(Dt_MovimentoECF()));
+    ConexaoAberta conexao(ajustes(), rotulo("RetomarCupomDaImpressora"));
+    try {
+        cancelado.Consultar(false);
+    } catch (...) {
+        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+        return;
+    }
+    // Stamped as the cancel button does: a first coupon of the day is
+    // stored before the printer's day has a date.
+    vo.Dt_Movimento = Dt_MovimentoECF();
+    vo.Dt_Conclusao = mObBOImpressora().Dt_HoraImpressora();
+    cancelado.Salvar(false, false);
+    conexao.fechar();
+    CancelarUltimoCupomSomenteNoBD(cancelado);
 }
 
 // The driver of the printer's model, and the fiscal commands on it.
@@ -1079,10 +1131,10 @@ void CupomFiscal::cmdIdentificarVendedor_Click()
 
 // The paid amount read again from the coupon's stored receipts; a change
 // is kept as a negative receipt of the coupon, so a second try does not
-// give it twice.
+// give it twice. A failure is reported and the sale goes on.
 void CupomFiscal::GravarTroco()
 {
-    protegido("GravarTroco", [this] {
+    relatado("GravarTroco", [this] {
         ConexaoAberta conexao(ajustes(), rotulo("GravarTroco"));
         setTexto("Vl_PagoCupom", FormatoBR::numero(m_cupom->ConsultarTotalRecebimentos(), QStringLiteral("0.00")));
         const Variant troco(texto("Vl_TrocoCupom"));
@@ -1977,17 +2029,18 @@ bool CupomFiscal::concluir(Conclusao& c)
         c.cancelar = true;
         return false;
     }
-    for (bool terminado = false; !terminado;) {
-        bool aceito = false;
+    while (!c.terminado) {
         if (!operacao(c, [&] {
                 QString texto = textoFinal();
-                aceito = ecf.TerminarFechamentoDeCupom(texto);
+                c.terminado = ecf.TerminarFechamentoDeCupom(texto);
             }))
             return false;
-        // Paper running out is raised after the printer finished the coupon.
-        terminado = aceito || c.trocarBobina;
-        c.terminado = terminado;
-        if (!terminado
+        // Paper running out is raised after the closing the printer took, and
+        // after one it did not take as well: short of a True, the printer
+        // tells whether it finished the coupon.
+        if (!c.terminado && !operacao(c, [&] { c.terminado = !ecf.CupomFiscalEstaAberto(); }))
+            return false;
+        if (!c.terminado
             && CaixaMensagem::atual().mostrar(QStringLiteral("Impressora nao responde, tente novamente?"),
                                               QStringLiteral("Impressora nao responde"), vbYesNo, vbQuestion,
                                               vbDefaultButton2)

@@ -263,6 +263,7 @@ private:
     void prepararRegistroDoCupom();
     void VerificarCancelamentoNoECF();
     bool CancelarUltimoCupomSomenteNoBD(BOCupomFiscal& ObBOUltimoCupomFiscal);
+    void fecharCupomCanceladoNoReinicio();
     bool cancelarCupom(bool Ic_CancelarNoECF, bool& transacaoIniciada);
     void registrarOperacao(const QString& texto);
 
@@ -270,6 +271,10 @@ private:
     // passed on unchanged while the automatic sale drives the screen.
     template <class F>
     bool protegido(const char* rotina, F&& corpo);
+    // The same trap for a routine whose failure never reaches its caller,
+    // not even the automatic sale.
+    template <class F>
+    void relatado(const char* rotina, F&& corpo);
     void tratar(const char* rotina);
     void registrar(const Erro& e, const char* rotina, bool mostrar);
 

@@ -163,7 +163,8 @@ void PagamentoDaVenda::ligarEventos()
     };
     connect(&m_tela.campo<ComboBox>("Cd_TipoRecebimento"), &ComboBox::Click, this,
             protegido("Cd_TipoRecebimento_Click", [this] { Cd_TipoRecebimento_Change(); }));
-    connect(&m_tela.campo<QLineEdit>("Dt_Recebimento"), &QLineEdit::textChanged, this, [this] { Dt_Recebimento_Change(); });
+    connect(&m_tela.campo<QLineEdit>("Dt_Recebimento"), &QLineEdit::textChanged, this,
+            protegido("Dt_Recebimento_Change", [this] { Dt_Recebimento_Change(); }));
     connect(&m_tela.campo<QLineEdit>("Nm_IdDocumentoRec"), &QLineEdit::textChanged, this,
             protegido("Nm_IdDocumentoRec_Change", [this] { Nm_IdDocumentoRec_Change(); }));
     connect(&m_tela.campo<QLineEdit>("Tp_Operacao"), &QLineEdit::textChanged, this,
@@ -171,7 +172,7 @@ void PagamentoDaVenda::ligarEventos()
     connect(&m_tela.campo<QLineEdit>("Vl_Recebimento"), &QLineEdit::textChanged, this,
             protegido("Vl_Recebimento_Change", [this] { Vl_Recebimento_Change(); }));
     connect(&m_tela.campo<QPushButton>("cmdReceberVenda"), &QPushButton::clicked, this,
-            [this] { cmdReceberVenda_Click(); });
+            protegido("cmdReceberVenda_Click", [this] { cmdReceberVenda_Click(); }));
     connect(&m_tela.campo<QLineEdit>("Tx_Desconto"), &QLineEdit::textChanged, this, [this] { Tx_Desconto_Change(); });
     for (const char* nome :
          {"Cd_TipoRecebimento", "Dt_Recebimento", "Nm_IdDocumentoRec", "Vl_Recebimento", "Tx_Desconto"})
@@ -453,6 +454,7 @@ void PagamentoDaVenda::Vl_Recebimento_LostFocus()
 // ---- The step's buttons ----
 
 // Its failures are dropped: the button only shows the step and the amounts.
+// A connection that cannot be opened reaches the caller's trap.
 void PagamentoDaVenda::cmdReceberVenda_Click()
 {
     if (m_recebendo)

@@ -116,16 +116,23 @@ TEST_F(Leituras, ResetDaTermicaCancelaCupomAbertoSemValorEADaMP2xNao)
 {
     auto driver = termica();
     driver->AbrirCupomFiscal("", "", "");
+    const int32_t aberto = driver->No_Cupom();
     sim->limparChamadas();
     driver->ResetarImpressora();
-    EXPECT_EQ(funcoes(), QStringList({"FlagsFiscais", "SubTotal", "CancelaCupom", "ResetaImpressora"}));
+    EXPECT_EQ(funcoes(), QStringList({"FlagsFiscais", "SubTotal", "NumeroCupom", "CancelaCupom", "ResetaImpressora"}));
     EXPECT_FALSE(driver->CupomFiscalEstaAberto());
+    // The caller learns, once, which coupon went.
+    EXPECT_EQ(driver->tomarCupomCanceladoNoReinicio(), aberto);
+    EXPECT_EQ(driver->tomarCupomCanceladoNoReinicio(), 0);
+    driver->ResetarImpressora();
+    EXPECT_EQ(driver->tomarCupomCanceladoNoReinicio(), 0);
 
     auto mp = mp2x();
     mp->AbrirCupomFiscal("", "", "");
     sim->limparChamadas();
     mp->ResetarImpressora();
     EXPECT_EQ(funcoes(), QStringList({"ResetaImpressora"}));
+    EXPECT_EQ(mp->tomarCupomCanceladoNoReinicio(), 0);
 }
 
 TEST_F(Leituras, AberturaDoDiaNaTermicaDesligaCancelamentoEm2HorasEVendaEmUmaLinha)

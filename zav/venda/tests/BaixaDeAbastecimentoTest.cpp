@@ -3,12 +3,15 @@
 #include "BOAbastecimento.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "CaixaQueAnota.h"
 #include "Connection.h"
 #include "Erro.h"
 #include "TransacaoAberta.h"
 #include "VOAbastecimento.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
 
+#include <QScopeGuard>
 #include <optional>
 
 namespace {
@@ -216,6 +219,33 @@ TEST_F(BaixaDeAbastecimentoTest, FalhaNoPagamentoTiraATelaDaBaixaAutomatica)
     EXPECT_FALSE(tela->Ic_BaixaAutomaticaEmAndamento());
     EXPECT_TRUE(baixado(101));
     EXPECT_FALSE(fechamento(ultimoCupom()).concluido);
+}
+
+// The change's receipt failing during an automatic sale (the database
+// gone as its connection opens) is shown and logged, and the sale goes on
+// to its conclusion.
+TEST_F(BaixaDeAbastecimentoTest, FalhaNoTrocoNaoInterrompeAAutomatica)
+{
+    ASSERT_TRUE(abrirTela());
+    db::Recordset rs = proximo();
+    VOSistema& ajustes = Vexo::ObBOSistema().ObVO();
+    const int ouvinte = ajustes.MudouEstadoConexao.conectar([](const QString& metodo) {
+        if (metodo == QLatin1String("CupomFiscal.GravarTroco"))
+            throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("Servidor fora do ar"), QStringLiteral("VOSistema"));
+    });
+    const auto desligar = qScopeGuard([&] { ajustes.MudouEstadoConexao.desconectar(ouvinte); });
+    teste::CaixaQueAnota anotadas;
+    bool vendido = false;
+    EXPECT_NO_THROW(vendido = tela->BaixaAutomaticaVenda(rs));
+    EXPECT_TRUE(vendido);
+    EXPECT_EQ(anotadas.textos.join(QLatin1Char('\n')).toStdString(), "Servidor fora do ar");
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(QStringLiteral("CupomFiscal.GravarTroco")))
+        << logDe(QStringLiteral("ZAV.log")).toStdString();
+    EXPECT_FALSE(tela->Ic_BaixaAutomaticaEmAndamento());
+    const Fechamento f = fechamento(ultimoCupom());
+    EXPECT_TRUE(f.concluido);
+    EXPECT_EQ(f.recebido, f.liquido);
+    EXPECT_EQ(ecf.estado().cupom.faseAtual(), FaseCupomECF::Fechado);
 }
 
 // With no receipt type for cash available in sales the automatic sale

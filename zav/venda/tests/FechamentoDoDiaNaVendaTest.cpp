@@ -46,4 +46,33 @@ TEST_F(FechamentoDoDiaNaVenda, DiaAnteriorNomeadoNaPergunta)
     EXPECT_EQ(reducoesNaImpressora(), 0);
 }
 
+// The printer's reduction Z of a program that ended before storing it:
+// the next check stores its row and writes its signed movement file from
+// the printer's data, and tells the cashier; once stored, there is nothing
+// to tell.
+TEST_F(FechamentoDoDiaNaVenda, ReducaoSemRegistroGravadaComOArquivo)
+{
+    diaDeVendas();
+    telaEm(Data::civil(dia, QTime(22, 0)));
+    driver->ImprimirReducaoZ();
+    ASSERT_EQ(reducoesNaImpressora(), 1);
+    ASSERT_EQ(reducoesGravadas(), 0);
+    caixa.esperar({QStringLiteral("A redução Z do movimento de 17/12/2026 foi impressa, mas não tinha sido gravada no "
+                                  "banco de dados. Ela e o arquivo do movimento foram gravados agora com os dados da "
+                                  "impressora."),
+                   QStringLiteral("Redução Z recuperada"), vbOKOnly, vbInformation},
+                  vbOK);
+    comandos->RecuperarReducaoZ();
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_EQ(reducoesGravadas(), 1);
+    const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_ContadorReducaoZ AS v FROM ReducaoZ")).paraLong(), z.crz);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ECFRegistro60Mestre")).paraLong(), 1);
+    EXPECT_TRUE(chave.confere(teste::conteudo(arquivoDoDia(dia))));
+
+    comandos->RecuperarReducaoZ();
+    EXPECT_EQ(reducoesGravadas(), 1);
+    EXPECT_EQ(arquivosDoMovimento().size(), 1);
+}
+
 }  // namespace

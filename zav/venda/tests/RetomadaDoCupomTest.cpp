@@ -105,6 +105,30 @@ protected:
     int canceladosAntes = 0;
 };
 
+// A coupon opened with nothing sold when the run ended: the driver cancels
+// it on the printer to reset it at the load, and its row is closed as
+// cancelled in the same step, the operation log telling it.
+TEST_F(RetomadaDoCupomTest, CupomVazioCanceladoNoReinicioFechaSeuRegistro)
+{
+    abrirVenda({});
+    canceladosAntes = ecf.estado().cancelados;
+    ASSERT_TRUE(reiniciarPrograma());
+    const EstadoECF e = ecf.estado();
+    EXPECT_FALSE(e.cupomAberto());
+    EXPECT_EQ(e.cancelados, canceladosAntes + 1);
+    EXPECT_EQ(doCupom(QStringLiteral("Ic_Excluido")).paraLong(), -1);
+    // On the printer's day, which the day's files select by.
+    EXPECT_EQ(doCupom(QStringLiteral("Dt_Movimento")).paraData().date(), e.movimento);
+    EXPECT_EQ(coupons(), 0);
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV_Operacao.log"))
+                    .contains(QStringLiteral("Concluído cancelamento do último cupom fiscal somente BD - Cupom:%1 - "
+                                             "Impressora:1")
+                                  .arg(cupom)))
+        << logDe(QStringLiteral("ZAV_Operacao.log")).toStdString();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
 // An item the printer registered while its row was rolled back: the coupon
 // is cancelled at the load and the printer's row takes the grand total the
 // item raised, which the identity check would refuse otherwise.

@@ -85,6 +85,33 @@ TEST_F(VidaDoCupomTest, ImpressoraQueNaoTerminaOCupomEPerguntada)
     EXPECT_EQ(doCupom(QStringLiteral("Vl_GTotal")).paraCurrency(), Currency::deInteiro(35));
 }
 
+// Paper running out is warned of at the credit line and again at a
+// closing the printer did not carry out: the coupon is not taken for
+// finished but asked about, and the Yes closes it once, the grand total
+// stored with the printer's, the roll changed after the sale.
+TEST_F(VidaDoCupomTest, PoucoPapelEFechamentoNaoExecutadoEPerguntado)
+{
+    abrirVendaACredito(35);
+    ecf.definirPapel(EstadoPapelECF::Pouco);
+    ecf.injetarCodigo(QStringLiteral("TerminaFechamentoCupom"), -1);
+    caixas.esperar({QStringLiteral("Impressora nao responde, tente novamente?"), QStringLiteral("Impressora nao responde"),
+                    vbYesNo, vbQuestion, vbDefaultButton2},
+                   vbYes);
+    caixas.esperar({QStringLiteral("Troque a bobina e clique em 'Sim'."), QStringLiteral("Substituicao de bobina"),
+                    vbYesNo, vbInformation, vbDefaultButton2},
+                   vbYes);
+    EXPECT_TRUE(tela->ConcluirVenda());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const EstadoECF e = ecf.estado();
+    EXPECT_FALSE(e.cupomAberto());
+    EXPECT_EQ(e.gt, 3500);
+    EXPECT_EQ(e.cupom.pagamentos.size(), 1u);
+    EXPECT_EQ(ecf.funcoesChamadas().count(QStringLiteral("TerminaFechamentoCupom")), 2);
+    EXPECT_TRUE(doCupom(QStringLiteral("Ic_CupomConcluido")).paraBoolean());
+    EXPECT_EQ(doCupom(QStringLiteral("Vl_GTotal")).paraCurrency(), Currency::deInteiro(35));
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+}
+
 TEST_F(VidaDoCupomTest, NaoAoTerminarDeixaOCupomAbertoNaImpressoraENoBanco)
 {
     abrirVendaACredito(35);
