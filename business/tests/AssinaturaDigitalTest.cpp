@@ -130,8 +130,9 @@ TEST_F(AssinaturaDigital, ChaveRecusadaDizPorQue)
          QStringLiteral("o arquivo da chave %1 pode ser lido por outros usuários (modo 0644); deixe-o só para o "
                         "dono com chmod 600 %1")
              .arg(arquivoDaChave)},
-        {"so o grupo", [&] { QFile::setPermissions(arquivoDaChave, QFile::ReadOwner | QFile::ReadGroup); },
-         QStringLiteral("o arquivo da chave %1 pode ser lido por outros usuários (modo 0440); deixe-o só para o "
+        {"so o grupo",
+         [&] { QFile::setPermissions(arquivoDaChave, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup); },
+         QStringLiteral("o arquivo da chave %1 pode ser lido por outros usuários (modo 0640); deixe-o só para o "
                         "dono com chmod 600 %1")
              .arg(arquivoDaChave)},
         {"nao e chave", [&] { ArquivoDeChavePrivada::gravar(arquivoDaChave, "nada"); },
