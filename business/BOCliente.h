@@ -15,7 +15,10 @@ class BOLogradouro;
 // A customer of a user company, a person whose customer code is the person
 // code, with the credit questions a sale asks: the credit figures in use, the
 // release of a credit sale and the closing date of the billing period of
-// today under the customer's payment terms.
+// today under the customer's payment terms. Its validation completes the
+// record: an undefined person type becomes a natural person, an empty
+// billing address takes the main one, the state registration loses its
+// outer blanks and a company's "ISENTA" becomes "ISENTO".
 class BOCliente : public BOPapelDePessoa<VOCliente, DALCliente> {
 public:
     BOCliente();
