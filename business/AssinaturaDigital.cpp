@@ -13,10 +13,12 @@ QString Criptografia::AssinarArquivoDigitalmente(QString& Ds_CaminhoENomeArquivo
         if (Ic_IncluirQuebraDeLinha)
             SistemaDeArquivos::acrescentarArquivo(arquivo, "\r\n\r\n");
         QString resultado(256, u' ');
-        const QString assinatura = AssinaturaEAD::assinar(arquivo, AssinaturaEAD::parteDaChave("Ds_ChaveEADModulo"),
-                                                          AssinaturaEAD::parteDaChave("Ds_ChaveEADExpoente"));
+        QString motivo;
+        const QString assinatura = AssinaturaEAD::assinar(arquivo, motivo);
         if (assinatura.isEmpty())
-            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Erro na assinatura do arquivo"), rotina);
+            throw Erro(ErroNumero::RegraDeNegocio,
+                       QStringLiteral("Erro na assinatura do arquivo") + (motivo.isEmpty() ? QString() : ": " + motivo),
+                       rotina);
         return resultado.replace(0, assinatura.size(), assinatura);
     } catch (...) {
         Erro e = Erro::atual();

@@ -9,7 +9,8 @@ namespace Criptografia {
 // Appends CR LF CR LF first when asked, then signs the file (a Windows path
 // on drive C or a path of this machine) with the settings' key. The result
 // is the signature's text, 256 characters. A refused signature raises
-// 0x80040660 "Erro na assinatura do arquivo"; every error leaves with
+// 0x80040660 "Erro na assinatura do arquivo", followed by ": " and the
+// reason when the key is at fault; every error leaves with
 // " -> Criptografia.AssinarArquivoDigitalmente" appended to its source.
 QString AssinarArquivoDigitalmente(QString& Ds_CaminhoENomeArquivo, bool& Ic_IncluirQuebraDeLinha);
 

@@ -1,72 +1,124 @@
 #include "AssinaturaEAD.h"
 
+#include "ArquivoDeChavePrivada.h"
 #include "ArquivoIni.h"
 #include "Caminhos.h"
 
-#include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
-#include <QRegularExpression>
 #include <memory>
-#include <openssl/bn.h>
+#include <openssl/bio.h>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
 
 namespace {
 
-constexpr int digitosDaParte = 256;
+constexpr int bytesDaAssinatura = 128;
+const QString Secao = QStringLiteral("EAD");
+const QString ChaveDoArquivo = QStringLiteral("Ds_ArquivoChaveEAD");
+// Where the private exponent was kept in the clear by earlier versions.
+const QString ExpoenteAntigo = QStringLiteral("Ds_ChaveEADExpoente");
 
-using Numero = std::unique_ptr<BIGNUM, decltype(&BN_free)>;
+using Chave = std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)>;
 
-Numero numeroHexadecimal(const QString& texto)
+QString iniDaPasta(const QString& pasta)
 {
-    static const QRegularExpression hexadecimal(QStringLiteral("^[0-9A-Fa-f]{256}$"));
-    BIGNUM* n = nullptr;
-    if (texto.size() == digitosDaParte && hexadecimal.match(texto).hasMatch())
-        BN_hex2bn(&n, texto.toLatin1().constData());
-    return Numero(n, &BN_free);
+    return Caminhos::juntar(pasta, QStringLiteral("Vexo.ini"));
 }
 
-// The padded digest the signature encrypts, as long as the modulus.
-QByteArray blocoDoResumo(const QByteArray& conteudo, int tamanho)
+QString ajuste(const QString& chave)
 {
-    // DER prefix of an MD5 digest.
-    static const QByteArray prefixo = QByteArray::fromHex("3020300c06082a864886f70d020505000410");
-    const QByteArray resumo = prefixo + QCryptographicHash::hash(conteudo, QCryptographicHash::Md5);
-    const int enchimento = tamanho - 3 - static_cast<int>(resumo.size());
-    if (enchimento < 8)
+    ArquivoIni ini(iniDaPasta(Caminhos::pastaPrograma()));
+    ini.carregar();
+    return ini.ler(Secao, chave, 1024).value_or(QString()).trimmed();
+}
+
+// A key under a passphrase is refused, never asked for on a terminal.
+int semSenha(char*, int, int, void*)
+{
+    return 0;
+}
+
+Chave chaveDoArquivo(const QString& caminho, QString& motivo)
+{
+    QByteArray pem = ArquivoDeChavePrivada::ler(caminho, motivo);
+    Chave chave(nullptr, &EVP_PKEY_free);
+    if (pem.isEmpty())
+        return chave;
+    const std::unique_ptr<BIO, decltype(&BIO_free)> entrada(BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())),
+                                                            &BIO_free);
+    if (entrada)
+        chave.reset(PEM_read_bio_PrivateKey(entrada.get(), nullptr, semSenha, nullptr));
+    OPENSSL_cleanse(pem.data(), static_cast<size_t>(pem.size()));
+    if (!chave || !EVP_PKEY_is_a(chave.get(), "RSA") || EVP_PKEY_get_size(chave.get()) != bytesDaAssinatura) {
+        chave.reset();
+        motivo = QStringLiteral("o arquivo da chave %1 não contém uma chave privada RSA de 1024 bits").arg(caminho);
+    }
+    return chave;
+}
+
+// The earlier settings' private exponent is refused rather than moved: they
+// hold no public exponent, so no faithful key file can be made from them.
+Chave chaveDosAjustes(QString& motivo)
+{
+    if (!ajuste(ExpoenteAntigo).isEmpty()) {
+        motivo = QStringLiteral("a chave privada EAD está em texto aberto no Vexo.ini (%1 da seção [%2]): grave a "
+                                "chave num arquivo PEM legível só pelo dono (chmod 600), indique-o em %3 da seção "
+                                "[%2] e apague %1 do Vexo.ini")
+                     .arg(ExpoenteAntigo, Secao, ChaveDoArquivo);
+        return Chave(nullptr, &EVP_PKEY_free);
+    }
+    const QString caminho = AssinaturaEAD::arquivoDaChave();
+    if (caminho.isEmpty()) {
+        motivo = QStringLiteral("não foi indicado o arquivo da chave EAD (%1 da seção [%2] do Vexo.ini)")
+                     .arg(ChaveDoArquivo, Secao);
+        return Chave(nullptr, &EVP_PKEY_free);
+    }
+    return chaveDoArquivo(caminho, motivo);
+}
+
+QByteArray assinatura(EVP_PKEY* chave, const QByteArray& conteudo)
+{
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> contexto(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    QByteArray resultado(bytesDaAssinatura, '\0');
+    size_t tamanho = static_cast<size_t>(resultado.size());
+    if (!contexto || EVP_DigestSignInit(contexto.get(), nullptr, EVP_md5(), nullptr, chave) != 1
+        || EVP_DigestSign(contexto.get(), reinterpret_cast<unsigned char*>(resultado.data()), &tamanho,
+                          reinterpret_cast<const unsigned char*>(conteudo.constData()),
+                          static_cast<size_t>(conteudo.size()))
+               != 1
+        || tamanho != bytesDaAssinatura)
         return {};
-    return QByteArray("\x00\x01", 2) + QByteArray(enchimento, '\xff') + QByteArray(1, '\0') + resumo;
+    return resultado;
 }
 
 }  // namespace
 
-QString AssinaturaEAD::parteDaChave(const char* chave)
+QString AssinaturaEAD::arquivoDaChave()
 {
-    ArquivoIni ini(Caminhos::juntar(Caminhos::pastaPrograma(), QStringLiteral("Vexo.ini")));
-    ini.carregar();
-    return ini.ler(u"EAD", QString::fromLatin1(chave), 1024).value_or(QString()).trimmed();
+    const QString nome = ajuste(ChaveDoArquivo);
+    return nome.isEmpty() ? nome : QDir(Caminhos::pastaPrograma()).absoluteFilePath(nome);
 }
 
-QString AssinaturaEAD::assinar(const QString& arquivo, const QString& modulo, const QString& expoente)
+bool AssinaturaEAD::instalarChave(const QString& pastaPrograma, const QByteArray& pem)
 {
-    const Numero n = numeroHexadecimal(modulo);
-    const Numero d = numeroHexadecimal(expoente);
-    if (!n || !d || !BN_is_odd(n.get()) || BN_is_zero(d.get()) || BN_cmp(d.get(), n.get()) >= 0)
+    return ArquivoDeChavePrivada::gravar(QDir(pastaPrograma).filePath(ArquivoPadrao), pem)
+           && ArquivoIni::gravarPerfil(iniDaPasta(pastaPrograma), Secao, ChaveDoArquivo, ArquivoPadrao);
+}
+
+QString AssinaturaEAD::assinar(const QString& arquivo, QString& motivo)
+{
+    const Chave chave = chaveDosAjustes(motivo);
+    if (!chave)
         return {};
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadWrite))
         return {};
-    const int tamanho = BN_num_bytes(n.get());
-    const QByteArray bloco = blocoDoResumo(f.readAll(), tamanho);
-    if (bloco.isEmpty())
+    const QByteArray bytes = assinatura(chave.get(), f.readAll());
+    if (bytes.isEmpty())
         return {};
-    const Numero m(BN_bin2bn(reinterpret_cast<const unsigned char*>(bloco.constData()), tamanho, nullptr), &BN_free);
-    const Numero s(BN_new(), &BN_free);
-    std::unique_ptr<BN_CTX, decltype(&BN_CTX_free)> ctx(BN_CTX_new(), &BN_CTX_free);
-    if (!m || !s || !ctx || !BN_mod_exp(s.get(), m.get(), d.get(), n.get(), ctx.get()))
-        return {};
-    QByteArray assinatura(digitosDaParte / 2, '\0');
-    if (BN_bn2binpad(s.get(), reinterpret_cast<unsigned char*>(assinatura.data()), digitosDaParte / 2) < 0)
-        return {};
-    const QByteArray digitos = assinatura.toHex().toUpper();
+    const QByteArray digitos = bytes.toHex().toUpper();
     if (f.write("EAD" + digitos + "\r\n") != digitos.size() + 5 || !f.flush())
         return {};
     return QString::fromLatin1(digitos);

@@ -1,19 +1,27 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-// The EAD signature of a fiscal file: RSA over the MD5 digest of the file's
-// bytes (PKCS #1 v1.5), written at the file's end as one line "EAD" followed
-// by the signature in 256 upper-case hexadecimal digits. The key comes in two
-// parts of 256 hexadecimal digits each: the modulus and the private exponent.
+// The EAD signature of a fiscal file: RSA PKCS #1 v1.5 over the MD5 digest of
+// the file's bytes, written at the file's end as one line "EAD" followed by
+// the signature in 256 upper-case hexadecimal digits. The private key, RSA of
+// 1024 bits, is a PEM file of its own that only its owner may read, named by
+// the setting "Ds_ArquivoChaveEAD" of section "EAD" of the program folder's
+// Vexo.ini (a relative name is taken in the program folder).
 class AssinaturaEAD {
 public:
-    // The settings' key parts: keys "Ds_ChaveEADModulo" and
-    // "Ds_ChaveEADExpoente" of section "EAD" of the program folder's Vexo.ini.
-    static QString parteDaChave(const char* chave);
+    static inline const QString ArquivoPadrao = QStringLiteral("chave-ead.pem");
+
+    // The key file the settings name; empty when none is named.
+    static QString arquivoDaChave();
+    // Writes the PEM key into ArquivoPadrao of the program folder, readable by
+    // its owner only, and names it in the folder's Vexo.ini; false when the
+    // file cannot be written.
+    static bool instalarChave(const QString& pastaPrograma, const QByteArray& pem);
 
     // Signs the file (a path of this machine) and returns the signature's
-    // digits; an empty text, with the file untouched, when the key parts are
-    // no key or the file cannot be read or written.
-    static QString assinar(const QString& arquivo, const QString& modulo, const QString& expoente);
+    // digits; an empty text, with the file untouched, when it cannot: when the
+    // key is the cause, `motivo` says why and what to do.
+    static QString assinar(const QString& arquivo, QString& motivo);
 };

@@ -43,8 +43,9 @@ public:
     // Updates the record's row, or inserts it when it has no key or no row;
     // which of the two it did.
     Tp_EdicaoEnum Salvar();
-    // Whether the row of the record's key exists; no validation, no event.
-    bool Existe();
+    // Whether the row of the record's key exists; no validation unless the
+    // class adds it, no event.
+    virtual bool Existe();
 
 protected:
     explicit BOBase(const char* classe) : m_classe(classe) {}

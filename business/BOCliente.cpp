@@ -7,6 +7,7 @@
 #include "BOTipoLogradouro.h"
 #include "BOUF.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOModuloDocumentos.h"
 #include "BOModuloTexto.h"
 #include "BORestricaoDeVenda.h"
 #include "BOSistema.h"
@@ -43,7 +44,8 @@ int diaDaSemana(const QDate& d)
 }  // namespace
 
 BOCliente::BOCliente()
-    : BOPapelDePessoa("BOCliente"), m_conPag(std::make_shared<BOConPag>()), m_cidade(std::make_shared<BOCidade>())
+    : BOPapelDePessoa("BOCliente"), m_conPag(std::make_shared<BOConPag>()), m_cidade(std::make_shared<BOCidade>()),
+      m_bairroCob(std::make_shared<BOBairro>()), m_logradouroCob(std::make_shared<BOLogradouro>())
 {
 }
 
@@ -54,6 +56,32 @@ void BOCliente::setObBOSistema(BOSistema* sistema)
     BOPapelDePessoa::setObBOSistema(sistema);
     m_conPag->setObBOSistema(sistema);
     m_cidade->setObBOSistema(sistema);
+    m_bairroCob->setObBOSistema(sistema);
+    m_logradouroCob->setObBOSistema(sistema);
+}
+
+// The billing twins refresh under the main refreshers' names.
+BOBairro& BOCliente::ObBOBairroCob() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarBairro", *m_bairroCob, "Cd_Bairro", ObVO().Cd_BairroCob());
+    return *m_bairroCob;
+}
+
+void BOCliente::setObBOBairroCob(std::shared_ptr<BOBairro> bairro)
+{
+    m_bairroCob = std::move(bairro);
+}
+
+BOLogradouro& BOCliente::ObBOLogradouroCob() const
+{
+    atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarLogradouro", *m_logradouroCob, "Cd_Logradouro",
+                       ObVO().Cd_LogradouroCob());
+    return *m_logradouroCob;
+}
+
+void BOCliente::setObBOLogradouroCob(std::shared_ptr<BOLogradouro> logradouro)
+{
+    m_logradouroCob = std::move(logradouro);
 }
 
 BOConPag& BOCliente::ObBOConPag() const
@@ -84,13 +112,177 @@ void BOCliente::AtualizarConPag() const
         [&] { conPag.Default(); });
 }
 
-// The company always; the code unless a CPF/CNPJ can find the customer.
-void BOCliente::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
+// The company and the key for every edit type; unless querying or deleting,
+// the whole record. An insert draws its code when it has none, so only
+// the other edit types need a code or a CPF/CNPJ to find the customer by.
+void BOCliente::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    VOCliente& vo = ObVO();
+    falhas.se(vo.Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+    falhas.se(vo.Cd_Cliente() == 0 && No_TipoEdicao != Tp_EdicaoInclusao
+                  && BOModulo::RetiraCaracteresNaoNumericos(vo.Cd_CgcCpf).isEmpty(),
+              QStringLiteral(") É obrigatório informar o código do cliente"));
+    if (No_TipoEdicao == Tp_EdicaoConsulta || No_TipoEdicao == Tp_EdicaoExclusao)
+        return;
+
+    falhas.se(vo.Nm_Pessoa.trimmed().isEmpty(), QStringLiteral(") É obrigatório informar o nome do cliente"));
+    falhas.se(vo.No_TipoPessoa == Tp_PessoaNaoDefinida || vo.No_TipoPessoa > Tp_PessoaJuridica,
+              QStringLiteral(") É obrigatório informar o tipo de cliente"));
+    if (vo.No_TipoPessoa == Tp_PessoaNaoDefinida)
+        vo.No_TipoPessoa = Tp_PessoaFisica;
+    regrasDoDocumento(falhas);
+    regrasDasTaxasEDoPagamento(falhas);
+    copiarEnderecoDeCobranca();
+    regrasDoEndereco(falhas);
+    const bool falhaDeCobranca = regrasDaCobranca(falhas);
+    falhas.se(vo.No_RestricaoDeVenda == NaoDefinido && vo.Fl_CupomAssinado == 1,
+              QStringLiteral(") Não foi informado o critério de restrição de venda, que é definido no campo "
+                             "'Permissão de venda'"));
+    if (vo.No_TipoPessoa == Tp_PessoaJuridica)
+        regraDaInscricaoEstadual(falhas);
+    vo.Cd_IEstRg = vo.Cd_IEstRg.trimmed();
+    falhas.se(vo.Fl_DigCampoExtraCF != 0 && vo.Te_LblCampoExtraCF.isEmpty(),
+              QStringLiteral(") Foi informado que o cliente exige a digitação do campo extra mas não foi digitado a "
+                             "descrição do campo"));
+    falhas.se(permissaoDePagamento() && falhaDeCobranca,
+              QStringLiteral(") Problemas com um ou mais campos relacionados ao endereço de cobrança, caso esse "
+                             "endereço seja igual ao do faturamento, deixe de informar os campos: logradouro, "
+                             "bairro, cidade, UF e CEP (de cobrança) que o sistema vai copiar esses dados do "
+                             "endereço de faturamento"));
+}
+
+// Signed coupons or any kind of cheque.
+bool BOCliente::permissaoDePagamento() const
 {
     const VOCliente& vo = ObVO();
-    falhas.se(vo.Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
-    falhas.se(vo.Cd_Cliente() == 0 && BOModulo::RetiraCaracteresNaoNumericos(vo.Cd_CgcCpf).isEmpty(),
-              QStringLiteral(") É obrigatório informar o código do cliente"));
+    return vo.Fl_CupomAssinado == 1 || vo.Fl_ChequeEmissao == 1 || vo.Fl_ChequeEmissaoPreDatado == 1
+           || vo.Fl_ChequeTerceiro == 1;
+}
+
+// The company's setting decides whether the document may be left out.
+void BOCliente::regrasDoDocumento(FalhasDeValidacao& falhas) const
+{
+    const VOCliente& vo = ObVO();
+    const bool semDocumento = BOModulo::RetiraCaracteresNaoNumericos(vo.Cd_CgcCpf).isEmpty();
+    const bool aceitaSemDocumento = sistema().ObBOEmpresaUsuaria().ObVO().Ic_AceitarClienteSemCpfOuCnpj;
+    if (vo.No_TipoPessoa == Tp_PessoaFisica) {
+        falhas.se(semDocumento && !aceitaSemDocumento, QStringLiteral(") CPF não informado"));
+        falhas.se(!semDocumento && !BOModulo::ValidarCPF(vo.Cd_CgcCpf), QStringLiteral(") CPF inválido"));
+    } else if (vo.No_TipoPessoa == Tp_PessoaJuridica) {
+        falhas.se(semDocumento && !aceitaSemDocumento, QStringLiteral(") CNPJ não informado"));
+        falhas.se(!semDocumento && !BOModulo::ValidarCnpj(vo.Cd_CgcCpf), QStringLiteral(") CNPJ inválido"));
+    }
+}
+
+void BOCliente::regrasDasTaxasEDoPagamento(FalhasDeValidacao& falhas) const
+{
+    const VOCliente& vo = ObVO();
+    falhas.se(vo.Fl_CupomAssinado == 1 && vo.Cd_CarCob == 0, QStringLiteral(") É obrigatório informar a carteira"));
+    const auto foraDaFaixa = [](const Currency& taxa) {
+        return taxa < Currency() || taxa > Currency::deInteiro(99);
+    };
+    falhas.se(foraDaFaixa(vo.Tx_DesNf), QStringLiteral(") Desconto na nota fiscal inválido, informe valor entre 0 e 99%"));
+    falhas.se(foraDaFaixa(vo.Tx_DesPag), QStringLiteral(") Desconto no pagamento inválido, informe valor entre 0 e 99%"));
+    falhas.se(foraDaFaixa(vo.Tx_AcrPag),
+              QStringLiteral(") Acrescimo no pagamento inválido, informe valor entre 0 e 99%"));
+    falhas.se(foraDaFaixa(vo.Tx_AcrNF), QStringLiteral(") Acrescimo na nota fiscal inválido, informe valor entre 0 e 99%"));
+    falhas.se(vo.Cd_Pag() == 0 && vo.Fl_CupomAssinado == 1,
+              QStringLiteral(") Foi informado que o cliente pode assinar cupom, nesse caso é obrigatório informar o "
+                             "codigo de pagamento"));
+    falhas.se(vo.Cd_Pag() != 0 && !ObBOConPag().Existe(),
+              QStringLiteral(") O codigo de pagamento informado:%1 não está cadastrado").arg(vo.Cd_Pag()));
+}
+
+// A billing address left wholly empty is the main address.
+void BOCliente::copiarEnderecoDeCobranca() const
+{
+    VOCliente& vo = ObVO();
+    if (vo.Cd_LogradouroCob() != 0 || vo.Cd_BairroCob() != 0 || vo.Cd_CidadeCob != 0 || vo.Cd_UFCob != 0
+        || !BOModulo::RetiraCaracteresNaoNumericos(vo.Cd_EpCob).isEmpty())
+        return;
+    vo.Cd_UFCob = vo.Cd_UF;
+    vo.Cd_CidadeCob = vo.Cd_Cidade;
+    vo.setCd_LogradouroCob(vo.Cd_Logradouro());
+    vo.setCd_BairroCob(vo.Cd_Bairro());
+    vo.No_ImovelCob = vo.No_Imovel;
+    vo.Ds_ComplementoCob = vo.Ds_Complemento;
+    vo.Cd_EpCob = vo.Cd_Ep;
+}
+
+namespace {
+
+// One address, main or billing, as its rules read it: the codes and the
+// cities of its street and district.
+struct Endereco {
+    int32_t cidade, logradouro, cidadeDoLogradouro, bairro, cidadeDoBairro;
+    QString cep;
+};
+
+struct TextosDoEndereco {
+    QString semCidade, logradouroFora, semLogradouro, bairroFora, semBairro, cepInvalido, semCep;
+};
+
+// The city, street, district and CEP rules of one address; whether any failed.
+bool regrasDeUmEndereco(FalhasDeValidacao& falhas, const Endereco& e, const TextosDoEndereco& t, bool permissao)
+{
+    const uint8_t antes = falhas.quantidade();
+    const QString cep = BOModulo::RetiraCaracteresNaoNumericos(e.cep);
+    falhas.se(e.cidade == 0, t.semCidade);
+    falhas.se(e.logradouro != 0 && e.cidadeDoLogradouro != e.cidade, t.logradouroFora);
+    falhas.se(e.logradouro == 0 && permissao, t.semLogradouro);
+    falhas.se(e.bairro != 0 && e.cidadeDoBairro != e.cidade, t.bairroFora);
+    falhas.se(e.bairro == 0 && permissao, t.semBairro);
+    falhas.se(!cep.isEmpty() && cep.size() != 8 && permissao, t.cepInvalido);
+    falhas.se(cep.isEmpty() && permissao, t.semCep);
+    return falhas.quantidade() != antes;
+}
+
+}  // namespace
+
+// The district and street objects are asked only for a code that is not 0,
+// so each is read at most once per code.
+void BOCliente::regrasDoEndereco(FalhasDeValidacao& falhas) const
+{
+    const VOCliente& vo = ObVO();
+    falhas.se(vo.Cd_UF == 0, QStringLiteral(") Não foi informado a UF (Unidade da Federação)"));
+    const Endereco principal{vo.Cd_Cidade, vo.Cd_Logradouro(),
+                             vo.Cd_Logradouro() != 0 ? ObBOLogradouro().ObVO().Cd_Cidade() : 0, vo.Cd_Bairro(),
+                             vo.Cd_Bairro() != 0 ? ObBOBairro().ObVO().Cd_Cidade() : 0, vo.Cd_Ep};
+    regrasDeUmEndereco(falhas, principal,
+                       {QStringLiteral(") Não foi informado a cidade"),
+                        QStringLiteral(") O logradouro não está localizado na cidade informada"),
+                        QStringLiteral(") Não foi informado o logradouro"),
+                        QStringLiteral(") O bairro não está localizado na cidade informada"),
+                        QStringLiteral(") Não foi informado o bairro"), QStringLiteral(") CEP inválido"),
+                        QStringLiteral(") Não foi informado o CEP")},
+                       permissaoDePagamento());
+}
+
+bool BOCliente::regrasDaCobranca(FalhasDeValidacao& falhas) const
+{
+    const VOCliente& vo = ObVO();
+    falhas.se(vo.Cd_UFCob == 0, QStringLiteral(") Não foi informado a UF de cobrança (Unidade da Federação)"));
+    const Endereco cobranca{vo.Cd_CidadeCob, vo.Cd_LogradouroCob(),
+                            vo.Cd_LogradouroCob() != 0 ? ObBOLogradouroCob().ObVO().Cd_Cidade() : 0,
+                            vo.Cd_BairroCob(), vo.Cd_BairroCob() != 0 ? ObBOBairroCob().ObVO().Cd_Cidade() : 0,
+                            vo.Cd_EpCob};
+    return regrasDeUmEndereco(
+        falhas, cobranca,
+        {QStringLiteral(") Não foi informado a cidade de conbrança"),
+         QStringLiteral(") O logradouro de cobrança não está localizado na cidade informada"),
+         QStringLiteral(") Não foi informado o logradouro de cobrança"),
+         QStringLiteral(") O bairro de cobrança não está localizado na cidade informada"),
+         QStringLiteral(") Não foi informado o bairro de cobrança"), QStringLiteral(") CEP de cobrança inválido "),
+         QStringLiteral(") Não foi informado o CEP de cobrança")},
+        permissaoDePagamento());
+}
+
+// Checked against the state of the customer's city.
+void BOCliente::regraDaInscricaoEstadual(FalhasDeValidacao& falhas) const
+{
+    falhas.se(!BOModulo::inscricaoDaEmpresaConfere(ObVO().Cd_IEstRg,
+                                                   [&] { return ObBOCidade().ObBOUF().ObVO().Ds_SiglaUF; }),
+              QStringLiteral(") A Inscrição estadual não foi informada, ou está inconsistente"));
 }
 
 bool BOCliente::ClienteCadastrado()

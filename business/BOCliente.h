@@ -7,20 +7,33 @@
 #include <QDateTime>
 #include <memory>
 
+class BOBairro;
 class BOCidade;
 class BOConPag;
+class BOLogradouro;
 
 // A customer of a user company, a person whose customer code is the person
 // code, with the credit questions a sale asks: the credit figures in use, the
 // release of a credit sale and the closing date of the billing period of
-// today under the customer's payment terms.
+// today under the customer's payment terms. Its validation completes the
+// record: an undefined person type becomes a natural person, an empty
+// billing address takes the main one, the state registration loses its
+// outer blanks and a company's "ISENTA" becomes "ISENTO".
 class BOCliente : public BOPapelDePessoa<VOCliente, DALCliente> {
 public:
     BOCliente();
     ~BOCliente() override;
 
-    // Also hands the system object to the payment terms.
+    // Also hands the system object to the payment terms, the city and the
+    // billing district and street.
     void setObBOSistema(BOSistema* sistema) override;
+
+    // The district and the street of the billing address, following
+    // Cd_BairroCob and Cd_LogradouroCob as the main ones follow theirs.
+    BOBairro& ObBOBairroCob() const;
+    void setObBOBairroCob(std::shared_ptr<BOBairro> bairro);
+    BOLogradouro& ObBOLogradouroCob() const;
+    void setObBOLogradouroCob(std::shared_ptr<BOLogradouro> logradouro);
 
     // The payment terms of the record's company and Cd_Pag, read only when
     // the object holds other keys; a code of 0 or one that names no terms
@@ -77,6 +90,14 @@ protected:
 
 private:
     void AtualizarConPag() const;
+    bool permissaoDePagamento() const;
+    void regrasDoDocumento(FalhasDeValidacao& falhas) const;
+    void regrasDasTaxasEDoPagamento(FalhasDeValidacao& falhas) const;
+    void copiarEnderecoDeCobranca() const;
+    void regrasDoEndereco(FalhasDeValidacao& falhas) const;
+    // Whether any rule of the billing address but its state failed.
+    bool regrasDaCobranca(FalhasDeValidacao& falhas) const;
+    void regraDaInscricaoEstadual(FalhasDeValidacao& falhas) const;
     QDateTime dataDoProximoFaturamento();
     // The closing date of the period ending on day `fim` (of the month for
     // "D", of the week from Sunday 1 for "S") that holds today, closing on
@@ -85,4 +106,6 @@ private:
 
     std::shared_ptr<BOConPag> m_conPag;
     std::shared_ptr<BOCidade> m_cidade;
+    std::shared_ptr<BOBairro> m_bairroCob;
+    std::shared_ptr<BOLogradouro> m_logradouroCob;
 };

@@ -133,6 +133,14 @@ std::shared_ptr<BOCliente> BOConsultaCheque::carregarCliente(std::shared_ptr<BOC
     return cliente;
 }
 
+bool BOConsultaCheque::Existe()
+{
+    return protegido("Existe", [&] {
+        Validar(Tp_EdicaoConsulta);
+        return dal().Existe();
+    });
+}
+
 // A valid CMC7 line gives the bank data again before the tests.
 void BOConsultaCheque::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
 {

@@ -39,6 +39,9 @@ public:
     std::shared_ptr<BOCliente> ObBOClienteTerceiro();
     void setObBOClienteTerceiro(std::shared_ptr<BOCliente> cliente);
 
+    // Validates as a query first.
+    bool Existe() override;
+
     // Applies the station's credit rules to issuer and guarantor, asks the
     // provider of the chosen setting when the customer wants it, tests the
     // limit and writes the verdict (Fl_ReceberCheque), the two result texts

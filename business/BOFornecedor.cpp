@@ -70,19 +70,10 @@ void BOFornecedor::regrasDoEndereco(FalhasDeValidacao& falhas, bool comDocumento
               QStringLiteral(") O logradouro não está localizado na cidade informada"));
 }
 
-// "ISENTO" needs no test and "ISENTA" is written as "ISENTO"; any other text
-// is checked against the state reached through the district and its city.
+// Checked against the state reached through the district and its city.
 void BOFornecedor::regraDaInscricaoEstadual(FalhasDeValidacao& falhas) const
 {
-    VOFornecedor& vo = ObVO();
-    const QString inscricao = vo.Cd_IEstRg.trimmed();
-    if (inscricao == QLatin1String("ISENTO"))
-        return;
-    if (inscricao == QLatin1String("ISENTA")) {
-        vo.Cd_IEstRg = QStringLiteral("ISENTO");
-        return;
-    }
-    const QString uf = ObBOBairro().ObBOCidade().ObBOUF().ObVO().Ds_SiglaUF;
-    falhas.se(!BOModulo::ValidarInscricaoEstadual(vo.Cd_IEstRg, uf),
+    falhas.se(!BOModulo::inscricaoDaEmpresaConfere(
+                  ObVO().Cd_IEstRg, [&] { return ObBOBairro().ObBOCidade().ObBOUF().ObVO().Ds_SiglaUF; }),
               QStringLiteral(") A Inscrição estadual não foi informada, ou está inconsistente"));
 }

@@ -142,4 +142,16 @@ bool ValidarInscricaoEstadual(const QString& inscricao, const QString& uf)
     return rotina("ValidarInscricaoEstadual", [&] { return validarInscricaoEstadual(inscricao, uf); });
 }
 
+bool inscricaoDaEmpresaConfere(QString& Cd_IEstRg, const std::function<QString()>& siglaUF)
+{
+    const QString inscricao = Cd_IEstRg.trimmed();
+    if (inscricao == QLatin1String("ISENTO"))
+        return true;
+    if (inscricao == QLatin1String("ISENTA")) {
+        Cd_IEstRg = QStringLiteral("ISENTO");
+        return true;
+    }
+    return ValidarInscricaoEstadual(Cd_IEstRg, siglaUF());
+}
+
 }  // namespace BOModulo

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The shared module's checks of Brazilian document numbers and the check
 // digits of the requests sent to outside services. A failure is raised again
@@ -23,4 +24,8 @@ bool ValidarCPF(const QString& texto);
 // The registration goes to the state's check as its digits (a São Paulo
 // rural producer's keeps its "P"); callers skip "ISENTO" themselves.
 bool ValidarInscricaoEstadual(const QString& inscricao, const QString& uf);
+// A company's registration as its validation takes it: "ISENTO" is not
+// checked, "ISENTA" (trimmed, in capitals) becomes "ISENTO", any other text
+// is checked against the state siglaUF gives. Whether it passed.
+bool inscricaoDaEmpresaConfere(QString& Cd_IEstRg, const std::function<QString()>& siglaUF);
 }  // namespace BOModulo

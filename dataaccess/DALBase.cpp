@@ -283,6 +283,7 @@ void DALBase::Incluir()
         db::Recordset rs = abrir(origemDaInclusao());
         rs.AddNew();
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        completarLinhaNova(rs);
         rs.Update();
     });
 }

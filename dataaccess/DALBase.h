@@ -104,6 +104,8 @@ protected:
     // read again and again; other values are written in as sqlSelect writes
     // them.
     db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave) const;
+    // Incluir's last word on the new row before it is written.
+    virtual void completarLinhaNova(db::Recordset&) {}
     // Alterar's last word on the row before it is written, and its step
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}

@@ -1,12 +1,11 @@
 #include "DALPapelDePessoa.h"
 
 #include "DALModulo.h"
-#include "Data.h"
+#include "DALPessoa.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "ObjetoValor.h"
 #include "Recordset.h"
-#include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
@@ -110,9 +109,7 @@ void DALPapelDePessoa::IncluirPessoa()
         db::Recordset rs = abrir(pessoa);
         rs.AddNew();
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
-        // The row alone keeps the day of inclusion; the record is left as it was.
-        rs.Fields(QStringLiteral("Dt_Inclusao"))
-            .setValue(Variant(Data::civil(Relogio::atual().agora().date(), QTime(0, 0))));
+        DALPessoa::carimbarInclusao(rs);
         completarLinhaDaPessoa(rs);
         rs.Update();
     });

@@ -1560,7 +1560,8 @@ bool ImpressoraFiscal::FecharRelatorioGerencial()
 int32_t ImpressoraFiscal::No_ContadorCDC()
 {
     return static_cast<int32_t>(
-        consultarInteiro("No_ContadorCDC", &BibliotecaECF::ContadorComprovantesCreditoMFD, 4, 0, 9999));
+        consultarInteiro("No_ContadorCDC", &BibliotecaECF::ContadorComprovantesCreditoMFD, 4, 0, 9999,
+                         Padrao | MenosOito));
 }
 
 namespace {

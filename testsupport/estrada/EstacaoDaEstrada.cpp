@@ -1,6 +1,5 @@
 #include "EstacaoDaEstrada.h"
 
-#include "ArquivoIni.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Esquema.h"
@@ -40,9 +39,7 @@ void EstacaoDaEstrada::preparar()
     });
     m_banco.apontar(m_sistema.ObVO());
     crescer();
-    const QString ini = caminho(QStringLiteral("Vexo.ini"));
-    ArquivoIni::gravarPerfil(ini, u"EAD", u"Ds_ChaveEADModulo", m_chave.modulo);
-    ArquivoIni::gravarPerfil(ini, u"EAD", u"Ds_ChaveEADExpoente", m_chave.expoentePrivado);
+    m_chave.configurar(caminho());
     QDir().mkpath(pastaDoMovimento());
 }
 

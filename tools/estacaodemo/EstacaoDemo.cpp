@@ -1,5 +1,7 @@
 #include "EstacaoDemo.h"
 
+#include "ArquivoDeChavePrivada.h"
+#include "AssinaturaEAD.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
 #include "Connection.h"
@@ -8,6 +10,7 @@
 #include "DALECF.h"
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
+#include "Erro.h"
 #include "SimuladorCBC04.h"
 #include "VOECF.h"
 #include "VOSistema.h"
@@ -176,5 +179,8 @@ bool EstacaoDemo::preparar(const Banco& banco)
     preencherBanco(sistema);
     sistema.FecharConexao(Rotulo);
     sistema.Salvar();
+    // The station's own signing key, readable by this user only.
+    if (!AssinaturaEAD::instalarChave(programa, ArquivoDeChavePrivada::gerarRSA(1024)))
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("A chave EAD da estação não pôde ser gravada"), Rotulo);
     return true;
 }

@@ -12,7 +12,8 @@ class VOSistema;
 // numbered from 1 in its order and held by an attendant's shift, selling
 // one fuel at the box's price, and the pump-automation settings of this
 // computer (CBC04 on COM2); what the sale screen sells with: a point of
-// sale, cash with change and the settled sale without an invoice. Made
+// sale, cash with change and the settled sale without an invoice; its EAD
+// signing key in a file of its own that only this user may read. Made
 // once: a folder that already holds settings or a database is left as it is.
 class EstacaoDemo {
 public:

@@ -4,6 +4,8 @@
 #include "ErroLancado.h"
 #include "VOMapaResumoECF.h"
 
+#include <functional>
+
 using namespace teste;
 
 namespace {
@@ -146,6 +148,30 @@ TEST_F(Consultas, NumerosLidosComBrancosNuloEFaixa)
     EXPECT_EQ(numeroDoErro([&] { driver->No_Cupom(); }), ErroNumero::TipoIncompativel);
     EXPECT_EQ(driver->No_Filial(), 1);
     EXPECT_EQ(driver->Qt_OperacoesNaoFiscais(), 0);
+}
+
+// The printer's counters of documents take -8 as a status error too.
+TEST_F(Consultas, ContadoresDeDocumentosComMenosOito)
+{
+    const struct {
+        const char* funcao;
+        const char* membro;
+        std::function<int32_t(ImpressoraFiscal&)> ler;
+    } casos[] = {
+        {"ContadorRelatoriosGerenciaisMFD", "No_ContadorGRG", [](ImpressoraFiscal& d) { return d.No_ContadorGRG(); }},
+        {"NumeroOperacoesNaoFiscais", "No_ContadorGNF", [](ImpressoraFiscal& d) { return d.No_ContadorGNF(); }},
+        {"ContadorComprovantesCreditoMFD", "No_ContadorCDC", [](ImpressoraFiscal& d) { return d.No_ContadorCDC(); }},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.funcao);
+        auto driver = termica();
+        sim->injetarCodigo(c.funcao, -8);
+        const Erro e = erroDe([&] { c.ler(*driver); });
+        EXPECT_EQ(static_cast<uint32_t>(e.numero()), 0x800405F0u);
+        EXPECT_EQ(e.descricao(), QStringLiteral("Erro no Status da impressora"));
+        const QString m = QStringLiteral("BOECFBematechTermica.") + QLatin1String(c.membro);
+        EXPECT_EQ(e.fonte(), " -> " + m + ",  -> " + m);
+    }
 }
 
 TEST_F(Consultas, DataDoUltimoDocumentoNaoExecutadaReiniciaAImpressora)

@@ -2,6 +2,7 @@
 
 #include "BOCliente.h"
 #include "BOEmpresaUsuaria.h"
+#include "ErroLancado.h"
 #include "VOCliente.h"
 #include "VOEmpresaUsuaria.h"
 
@@ -40,6 +41,23 @@ TEST_F(ConsultaCheque, SalvarIncluiQuandoNaoHaLinhaEAlteraDepois)
     lida.Consultar();
     EXPECT_EQ(lida.ObVO().Nm_ResConsulta0(), QStringLiteral("SEGUNDA"));
     EXPECT_EQ(lida.ObVO().Vl_Cheque, dinheiro("250"));
+}
+
+// Existe validates as a query before it looks: a record with neither bank
+// data nor CMC7 line is told every missing field.
+TEST_F(ConsultaCheque, ExisteValidaAntesDeProcurar)
+{
+    const Erro e = teste::erroDe([&] { consulta.Existe(); });
+    EXPECT_EQ(static_cast<uint32_t>(e.numero()), 0x80040661u);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erros:\r01) É obrigatório informar o código do banco,\r"
+                                            "02) É obrigatório informar o código da agência,\r"
+                                            "03) É obrigatório informar o código da conta,\r"
+                                            "04) É obrigatório informar o número do documento,\r"
+                                            "05) Não foi informado o cmc7 do cheque."));
+    preencher(consulta.ObVO(), "250", 0, false);
+    EXPECT_FALSE(consulta.Existe());
+    consulta.Salvar();
+    EXPECT_TRUE(consulta.Existe());
 }
 
 TEST_F(ConsultaCheque, CadaLeituraDoEmitenteEUmClienteNovoDoCadastro)

@@ -154,6 +154,11 @@ TEST_F(CorrecoesDoMapaResumoTest, CuponsQueNuncaChegaramAoGrandeTotal)
          "1030",
          "0",
          {2}},
+        {"anterior a um cupom com desconto que volta a encadear",
+         {{1, "10", "1010", true}, {2, "5", "1030", true}, {3, "15", "1030", true, "0", "5"}},
+         "1030",
+         "0",
+         {2}},
         {"primeiro fora do encadeamento e concluido", {{1, "10", "1020", true}, {2, "5", "1025", true}}, "1025", "0", {}},
     };
     for (const auto& d : dias) {
@@ -317,6 +322,10 @@ TEST_F(AvisosDoMapaResumoTest, AvisosComoTabela)
          [&] { mapaAnterior(4, 6, "999.99"); },
          QStringLiteral("01) Grande total inicial não confere com o valor de fechamento do dia anterior, valores:\r\n"
                         "1.000,00(GT Inicial) e \r\n999,99(GT Final dia anterior) diferença:0,01")},
+        {"GT abaixo por um centavo",
+         [&] { mapaAnterior(4, 6, "1000.01"); },
+         QStringLiteral("01) Grande total inicial não confere com o valor de fechamento do dia anterior, valores:\r\n"
+                        "1.000,00(GT Inicial) e \r\n1.000,01(GT Final dia anterior) diferença:-0,01")},
         {"GT fora por meio centavo", [&] { mapaAnterior(4, 6, "999.995"); }, QString()},
         {"contador e data fora de sequencia",
          [&] { mapaAnterior(2, 5, "1000"); },

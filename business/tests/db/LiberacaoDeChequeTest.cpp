@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Caso{"DentroDoLimite", registrado, false, {}, "500", 0, false, false,
              "CONSULTA LOCAL.LIM.DISP.(700,00 FORA O CH).", "", true, true, true},
+        Caso{"IgualAoLimiteRestante", registrado, false, {}, "700", 0, false, false,
+             "CONSULTA LOCAL.LIM.DISP.(700,00 FORA O CH).", "", true, true, true},
         Caso{"AcimaDoLimite", registrado, false, {}, "800", 0, false, false,
              "CONSULTA LOCAL.LIM.MENOR CH(700,00 FORA O CH).(NÃO AUTORIZADO)", "", false, true, true},
         Caso{"Bloqueado", P{.situacao = 3, .limite = "1000"}, false, {}, "500", 0, false, false,

@@ -35,7 +35,7 @@ protected:
             ecf.injetarCodigo(QStringLiteral("RelatorioTipo60Mestre"), 0);
             break;
         case Falha::PastaDoMovimentoAusente: QDir(pastaDoMovimento).removeRecursively(); break;
-        case Falha::AssinaturaRecusada: teste::ChaveEADDeTeste::configurar(pasta.caminho(), {}, {}); break;
+        case Falha::AssinaturaRecusada: teste::ChaveEADDeTeste::semChave(pasta.caminho()); break;
         }
     }
     void desfazer(Falha falha)

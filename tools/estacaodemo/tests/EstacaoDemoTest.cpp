@@ -1,3 +1,4 @@
+#include "AssinaturaDigital.h"
 #include "BOAtividadeEconomica.h"
 #include "BOAutomacaoBomba.h"
 #include "BOAutomacaoCBC04.h"
@@ -63,6 +64,13 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
     EXPECT_EQ(vo.No_CorFundo, 0xFFFFFF) << "windows not black";
     EXPECT_EQ(vo.No_CorRealceFoco, 0xFFC0C0);
     sistema.ObVO().ServidorBd = vo.ServidorBdPadrao;
+    // The fiscal files are signed with a key file only this user may read.
+    EXPECT_EQ(QFile::permissions(pasta.caminho(QStringLiteral("chave-ead.pem"))),
+              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QString assinado = pasta.caminho(QStringLiteral("assinado.txt"));
+    teste::substituirConteudo(assinado, "E1ABC\r\n");
+    bool quebra = false;
+    EXPECT_EQ(Criptografia::AssinarArquivoDigitalmente(assinado, quebra).size(), 256);
 
     const QString rotulo = QStringLiteral("Teste");
     sistema.AbrirConexao(rotulo);

@@ -5,7 +5,9 @@
 #include "MaskEdBox.h"
 #include "TextBox.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QTest>
 #include <QPushButton>
 
 namespace {
@@ -34,23 +36,47 @@ protected:
         EXPECT_TRUE(janela->Mostrar());
         return janela;
     }
-    static void escolher(Cliente& janela, const char* lista, const QString& texto)
+    // Keys into the field that has the focus, then Tab.
+    static void teclar(const QString& texto)
     {
-        auto* combo = janela.controle<ComboBox>(lista);
-        const int i = combo->findText(texto);
-        ASSERT_GE(i, 0) << texto.toStdString();
-        combo->setListIndex(i);
+        QWidget* foco = QApplication::focusWidget();
+        ASSERT_NE(foco, nullptr);
+        QTest::keyClicks(foco, texto);
+        QTest::keyClick(foco, Qt::Key_Tab);
+    }
+    // The form as the cashier fills it from its first field: the type's
+    // initial, the document's digits, the name and the address, "S" for
+    // São Paulo and again for Santos; a company's registration after its
+    // document.
+    static void digitar(Cliente& janela, const QString& tipo, const QString& documento, const QString& nome,
+                        const QString& inscricao = {})
+    {
+        QApplication::setActiveWindow(&janela);
+        janela.controle<QWidget>("No_TipoPessoa")->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), janela.controle<QWidget>("No_TipoPessoa"));
+        teclar(tipo);
+        ASSERT_EQ(QApplication::focusWidget(), janela.controle<QWidget>("Cd_CgcCpf"));
+        teclar(documento);
+        if (tipo == u"J")
+            teclar(inscricao);
+        ASSERT_EQ(QApplication::focusWidget(), janela.controle<QWidget>("Nm_Pessoa"));
+        teclar(nome);
+        teclar(QStringLiteral("RUA A, 10"));
+        teclar(QStringLiteral("S"));
+        ASSERT_EQ(QApplication::focusWidget(), janela.controle<QWidget>("Cd_Cidade"));
+        teclar(QStringLiteral("S"));
     }
     // A person of São Paulo, Santos, with the CPF and name.
     static void digitar(Cliente& janela, const QString& nome)
     {
-        escolher(janela, "No_TipoPessoa", QStringLiteral("FÍSICA"));
-        janela.controle<MaskEdBox>("Cd_CgcCpf")->setText(cpf);
-        janela.controle<TextBox>("Nm_Pessoa")->setText(nome);
-        janela.controle<TextBox>("Ds_Complemento")->setText(QStringLiteral("RUA A, 10"));
-        escolher(janela, "Cd_Uf", QStringLiteral("São Paulo"));
+        digitar(janela, QStringLiteral("F"), QStringLiteral("11144477735"), nome);
     }
-    static void gravar(Cliente& janela) { janela.controle<QPushButton>("cmdGravarFechar")->click(); }
+    // The space bar on "&Gravar e fechar", where the Tab after the city leaves the focus.
+    static void gravar(Cliente& janela)
+    {
+        ASSERT_EQ(QApplication::focusWidget(), janela.controle<QWidget>("cmdGravarFechar"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    }
     int clientes() { return ler(QStringLiteral("SELECT COUNT(*) AS v FROM Cliente")).paraLong(); }
     QString nomeDe(int32_t codigo)
     {
@@ -71,7 +97,8 @@ TEST_F(ClienteTest, NovoClienteDevolveOCodigo)
     digitar(*janela, QStringLiteral("ANA"));
     EXPECT_TRUE(janela->controle<ComboBox>("Cd_Cidade")->isEnabled());
     EXPECT_EQ(janela->controle<ComboBox>("Cd_Cidade")->ListCount(), 2);
-    escolher(*janela, "Cd_Cidade", QStringLiteral("Santos"));
+    EXPECT_EQ(janela->controle<ComboBox>("Cd_Cidade")->currentText(), QStringLiteral("Santos"));
+    EXPECT_EQ(janela->controle<MaskEdBox>("Cd_CgcCpf")->Text(), cpf);
     gravar(*janela);
     ASSERT_NE(janela->Retorno(), 0);
     EXPECT_FALSE(janela->isVisible());
@@ -80,13 +107,54 @@ TEST_F(ClienteTest, NovoClienteDevolveOCodigo)
     EXPECT_EQ(situacaoDe(janela->Retorno()), 1);
 }
 
+// A customer the validation refuses is told with its numbered reasons and
+// nothing is written; the screen stays open with what was typed.
+TEST_F(ClienteTest, ClienteRecusadoPelaValidacaoNadaGrava)
+{
+    const struct {
+        const char* caso;
+        QString tipo, documento, nome, descricao;
+    } casos[] = {
+        {"sem nome", QStringLiteral("F"), QStringLiteral("11144477735"), QString(),
+         QStringLiteral("Erro:\r01) É obrigatório informar o nome do cliente.")},
+        {"cpf com digito errado", QStringLiteral("F"), QStringLiteral("11144477736"), QStringLiteral("ANA"),
+         QStringLiteral("Erro:\r01) CPF inválido.")},
+        {"cnpj com digito errado", QStringLiteral("J"), QStringLiteral("11222333000182"), QStringLiteral("POSTO"),
+         QStringLiteral("Erro:\r01) CNPJ inválido.")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        auto janela = abrir();
+        digitar(*janela, c.tipo, c.documento, c.nome);
+        caixas.esperar(erro(c.descricao), vbOK);
+        gravar(*janela);
+        EXPECT_TRUE(janela->isVisible());
+        EXPECT_EQ(janela->Retorno(), 0);
+        EXPECT_EQ(clientes(), 0);
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Pessoa WHERE Cd_Pessoa <> 1")).paraLong(), 0);
+    }
+}
+
+// A company with a valid CNPJ and its registration left empty is saved as
+// exempt.
+TEST_F(ClienteTest, EmpresaValidaGravada)
+{
+    auto janela = abrir();
+    digitar(*janela, QStringLiteral("J"), QStringLiteral("11222333000181"), QStringLiteral("POSTO"));
+    gravar(*janela);
+    ASSERT_NE(janela->Retorno(), 0);
+    EXPECT_EQ(nomeDe(janela->Retorno()), QStringLiteral("POSTO"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_IEstRg AS v FROM Pessoa WHERE Cd_Pessoa = %1").arg(janela->Retorno()))
+                  .paraString(),
+              QStringLiteral("ISENTO"));
+}
+
 // The same CPF again: No writes nothing and hands the stored customer back;
 // Yes takes the typed fields and keeps the credit situation.
 TEST_F(ClienteTest, CpfJaCadastradoNaoEDepoisSim)
 {
     auto primeira = abrir();
     digitar(*primeira, QStringLiteral("ANA"));
-    escolher(*primeira, "Cd_Cidade", QStringLiteral("Santos"));
     gravar(*primeira);
     const int32_t codigo = primeira->Retorno();
     ASSERT_NE(codigo, 0);
@@ -100,7 +168,6 @@ TEST_F(ClienteTest, CpfJaCadastradoNaoEDepoisSim)
         SCOPED_TRACE(c.resposta);
         auto janela = abrir();
         digitar(*janela, QStringLiteral("ANA MARIA"));
-        escolher(*janela, "Cd_Cidade", QStringLiteral("Santos"));
         caixas.esperar(jaCadastrado, c.resposta);
         gravar(*janela);
         EXPECT_EQ(janela->Retorno(), codigo);
@@ -116,7 +183,14 @@ TEST_F(ClienteTest, SemCidadeEscolhidaNadaGrava)
 {
     auto janela = abrir();
     digitar(*janela, QStringLiteral("ANA"));
-    escolher(*janela, "Cd_Uf", QStringLiteral("Rio de Janeiro"));
+    for (int i = 0; i < 2; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), janela->controle<QWidget>("Cd_Uf"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Up);
+    ASSERT_EQ(janela->controle<ComboBox>("Cd_Uf")->currentText(), QStringLiteral("Rio de Janeiro"));
+    EXPECT_EQ(janela->controle<ComboBox>("Cd_Cidade")->ListCount(), 0);
+    teclar(QString());  // through the empty city list
+    teclar(QString());
     caixas.esperar(erro(QStringLiteral("Invalid property array index")), vbOK);
     gravar(*janela);
     EXPECT_TRUE(janela->isVisible());
@@ -132,21 +206,27 @@ TEST_F(ClienteTest, FecharSemGravarDevolveZero)
     EXPECT_FALSE(janela->isVisible());
 }
 
-// A company's empty or "ISENTA" registration becomes "ISENTO"; only a
-// company's registration field is enabled.
+// A company's empty or "ISENTA" registration becomes "ISENTO" as it is
+// left; only a company's registration field is enabled.
 TEST_F(ClienteTest, InscricaoDaEmpresa)
 {
     auto janela = abrir();
     auto* inscricao = janela->controle<MaskEdBox>("Cd_IestRg");
     EXPECT_FALSE(inscricao->isEnabled());
-    escolher(*janela, "No_TipoPessoa", QStringLiteral("JURÍDICA"));
+    QApplication::setActiveWindow(janela.get());
+    janela->controle<QWidget>("No_TipoPessoa")->setFocus();
+    teclar(QStringLiteral("J"));
     EXPECT_TRUE(inscricao->isEnabled());
     EXPECT_EQ(janela->controle<QLabel>("Lbl(3)")->text(), QStringLiteral("CNPJ"));
-    for (const char* digitado : {"", "ISENTA"}) {
-        inscricao->setText(QLatin1String(digitado));
-        janela->Cd_IestRg_LostFocus();
-        EXPECT_EQ(inscricao->Text(), QStringLiteral("ISENTO"));
-    }
+    teclar(QString());
+    ASSERT_EQ(QApplication::focusWidget(), inscricao);
+    teclar(QString());
+    EXPECT_EQ(inscricao->Text(), QStringLiteral("ISENTO"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), inscricao);
+    inscricao->selectAll();
+    teclar(QStringLiteral("ISENTA"));
+    EXPECT_EQ(inscricao->Text(), QStringLiteral("ISENTO"));
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// A private key kept in a PEM file of its own that only its owner may read:
+// the file has mode 0600 before any byte of the key reaches it, and a file
+// its group or others hold any right on is not read.
+class ArquivoDeChavePrivada {
+public:
+    // A new RSA key of `bits` bits as unencrypted PEM text.
+    static QByteArray gerarRSA(int bits);
+    // Creates or empties the file with mode 0600, then writes the text; false
+    // when it cannot.
+    static bool gravar(const QString& caminho, const QByteArray& pem);
+    // The file's text; empty, with the reason in `motivo`, when it cannot be
+    // read or others may reach it.
+    static QByteArray ler(const QString& caminho, QString& motivo);
+};

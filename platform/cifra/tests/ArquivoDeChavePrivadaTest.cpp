@@ -1,0 +1,45 @@
+#include "ArquivoDeChavePrivada.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr QFile::Permissions soDoDono = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+
+// A file that others could read before is narrowed to its owner before the
+// key is written, and then read back.
+TEST(ArquivoDeChavePrivada, GravadoSoParaODonoMesmoSobreArquivoAberto)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("chave.pem"));
+    for (bool existia : {false, true}) {
+        SCOPED_TRACE(existia);
+        if (existia)
+            QFile::setPermissions(caminho, soDoDono | QFile::ReadGroup | QFile::ReadOther);
+        const QByteArray pem = ArquivoDeChavePrivada::gerarRSA(1024);
+        ASSERT_TRUE(pem.startsWith("-----BEGIN PRIVATE KEY-----"));
+        ASSERT_TRUE(ArquivoDeChavePrivada::gravar(caminho, pem));
+        EXPECT_EQ(QFile::permissions(caminho), soDoDono);
+        QString motivo;
+        EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), pem);
+        EXPECT_EQ(motivo, QString());
+    }
+}
+
+// Any right of the group or of others refuses the file, reading included.
+TEST(ArquivoDeChavePrivada, DireitoDeOutrosRecusaALeitura)
+{
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("chave.pem"));
+    ASSERT_TRUE(ArquivoDeChavePrivada::gravar(caminho, "chave"));
+    for (const auto& [direito, modo] : {std::pair{QFile::ExeOther, "0601"}, std::pair{QFile::WriteGroup, "0620"}}) {
+        QFile::setPermissions(caminho, soDoDono | direito);
+        QString motivo;
+        EXPECT_EQ(ArquivoDeChavePrivada::ler(caminho, motivo), QByteArray());
+        EXPECT_TRUE(motivo.contains(QStringLiteral("(modo %1)").arg(QLatin1String(modo)))) << motivo.toStdString();
+    }
+}
+
+}  // namespace
