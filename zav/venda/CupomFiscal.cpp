@@ -1738,7 +1738,7 @@ void CupomFiscal::cmdCancelarVenda_Click()
     // holds is not to be cancelled under it.
     if (m_abrindoCupom)
         return;
-    setEnabled(false);
+    const BusyGuard ocupado(*this);
     protegido("cmdCancelarVenda_Click", [this] {
         if (CaixaMensagem::atual().mostrar(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"),
                                            QStringLiteral("Cancelar cupom"), vbYesNo, vbQuestion, vbDefaultButton2)
@@ -1753,7 +1753,6 @@ void CupomFiscal::cmdCancelarVenda_Click()
                            "ultimo cupom escolha: 'opcoes' -> 'cancelar ultima venda'."),
             QStringLiteral("Nao existe cupom aberto"), vbOKOnly, vbCritical);
     });
-    setEnabled(true);
 }
 
 void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
@@ -1920,15 +1919,12 @@ bool CupomFiscal::IniciarFechamentoCupom()
 bool CupomFiscal::ConcluirVenda()
 {
     Conclusao c;
+    const BusyGuard ocupado(*this);
     habilitarMenus(false);
-    setEnabled(false);
     OcultarBotoes();
     // An error raised while a failure is being handled reaches the caller,
-    // with the screen and menus given back.
-    const auto devolver = qScopeGuard([this] {
-        setEnabled(true);
-        habilitarMenus(true);
-    });
+    // with the menus given back.
+    const auto devolver = qScopeGuard([this] { habilitarMenus(true); });
     c.sucesso = concluir(c);
     if (c.gravadoConcluido && !c.terminado)
         reabrirRegistroDoCupom();
@@ -2170,7 +2166,6 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
         Tp_Venda_Change();
         Tp_NaturezaProduto_Change();
         Relogio::atual().cederInterface();
-        setEnabled(true);
         habilitarMenus(true);
         MostrarTelaInicialDeVendas();
         if (c.trocarBobina)

@@ -285,7 +285,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PagamentoDaVendaTest, SemTipoOuSemValorNadaSeGrava)
 {
     abrirVenda({100});
-    const Caixa semTipo{QStringLiteral("Escolha a forma de pagamento."), QStringLiteral("ZAV"), vbOKOnly, vbInformation};
+    const Caixa semTipo{QStringLiteral("Escolha a forma de pagamento."), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbInformation};
     const Caixa valorInvalido{QStringLiteral("Valor inválido para recebimento."), QStringLiteral("Valor inválido"),
                               vbOKOnly, vbExclamation};
     caixas.esperar(semTipo, vbOK);
