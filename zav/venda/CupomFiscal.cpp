@@ -413,8 +413,15 @@ bool CupomFiscal::passoOculto(int passo) const
 // that hold it count, not which page the tabs show.
 bool CupomFiscal::usavel(const char* nome) const
 {
+    return campo<QWidget>(nome).isEnabled() && usableItself(nome);
+}
+
+// The control's own state, whatever its panel's: the checks before a coupon
+// opens look at the identification fields while their panels are off.
+bool CupomFiscal::usableItself(const char* nome) const
+{
     const QWidget& c = campo<QWidget>(nome);
-    if (!c.isEnabled() || c.focusPolicy() == Qt::NoFocus)
+    if (c.testAttribute(Qt::WA_ForceDisabled) || c.focusPolicy() == Qt::NoFocus)
         return false;
     const int passo = passoDe(c);
     if (passo < 0)
@@ -987,7 +994,21 @@ void CupomFiscal::CarregarTiposRecebimento()
 
 // The coupon takes the condition shown; the fields' layout by condition
 // comes with the identification steps.
+// A failure is reported here, a type mismatch dropped, and the display is
+// refreshed all the same: the coupon's opening, which applies the condition
+// first, goes on.
 void CupomFiscal::Tp_Venda_Change()
+{
+    try {
+        applySaleCondition();
+    } catch (...) {
+        if (Erro::atual().numero() != ErroNumero::TipoIncompativel)
+            tratar("Tp_Venda_Change");
+    }
+    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
+}
+
+void CupomFiscal::applySaleCondition()
 {
     const auto& lista = campo<ComboBox>("Tp_Venda");
     if (lista.ListIndex() >= 0)
@@ -998,7 +1019,6 @@ void CupomFiscal::Tp_Venda_Change()
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
     }
     Relogio::atual().cederInterface();
-    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
 }
 
 void CupomFiscal::MostrarTelaInicialDeVendas()
@@ -1009,17 +1029,10 @@ void CupomFiscal::MostrarTelaInicialDeVendas()
     case TipoTelaInicialIdentificarVendedor: m_identificacao->cmdIdentificarVendedor_Click(); break;
     case TipoTelaInicialVenderItem:
         Relogio::atual().cederInterface();
-        mostrarPasso(3, "Tp_NaturezaProduto");
+        HabilitarVendaDeItem(false);
         break;
     default: break;
     }
-}
-
-void CupomFiscal::mostrarPasso(int passo, const char* foco)
-{
-    m_passos->setCurrentIndex(passo);
-    ComunicarComCliente(uint8_t(passo));
-    focar(foco);
 }
 
 void CupomFiscal::cmdVenderItens_Click()
@@ -1279,6 +1292,10 @@ RespostaMsgBox CupomFiscal::perguntar(const QString& texto, const QString& titul
 // customer's credit, and what the customer demands be typed.
 bool CupomFiscal::validarCreditoPorPlaca()
 {
+    if (m_cupom->ObVO().Cd_Veiculo.isEmpty() && usableItself("Cd_Veiculo"))
+        Cd_Veiculo_LostFocus();
+    if (!Vexo::ObBOUsuario().ObVO().FlCVeiculos_I && m_cupom->ObVO().Cd_Cliente() == 0 && usableItself("Cd_Cliente"))
+        Cd_Cliente_LostFocus();
     if (m_cupom->ObVO().Cd_Veiculo.isEmpty()) {
         focar("Cd_Veiculo");
         throw Erro(PlacaInvalida, Erros::RetornaDescricaoErro(PlacaInvalida));
@@ -1384,6 +1401,11 @@ bool CupomFiscal::creditoLiberado()
 // his credit, and the odometer when he demands it.
 bool CupomFiscal::validarCreditoPorCartao()
 {
+    // The card's lost-focus handler only moves the focus frame.
+    if (valorDe(texto("Cd_Cartao")) == 0 && usableItself("Cd_Cartao"))
+        RealcarFoco();
+    if (m_cupom->ObVO().Cd_Cliente() == 0 && usableItself("Cd_Cliente"))
+        Cd_Cliente_LostFocus();
     if (valorDe(texto("Cd_Cartao")) == 0) {
         focar("Cd_Cartao");
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar o número do cartão"));

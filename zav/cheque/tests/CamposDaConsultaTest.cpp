@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -333,18 +334,23 @@ TEST_F(Campos, DataQueNaoEDataDeixaOVencimento)
     EXPECT_EQ(registro().Dt_Vencimento, Data::civil(QDate(2024, 4, 10)));
 }
 
+// The signature is rich text: its words shown, bold where it is bold, and
+// none of its control words.
 TEST_F(Campos, AssinaturaDoClienteMostradaOuEscondida)
 {
     cliente(10, "JOAO DA SILVA", cpf);
     QFile arquivo(Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Assinaturas/10.rtf"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("ASSINADO");
+    arquivo.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Jo\\'e3o {\\b Silva}\\par}");
     arquivo.close();
     abrir();
     mascara("Cd_CgcCpf0").setText(QStringLiteral("12345678909"));
     auto* assinatura = tela->findChild<QTextEdit*>(QStringLiteral("Im_Assinatura0"));
     EXPECT_TRUE(assinatura->isVisibleTo(tela.get()));
-    EXPECT_EQ(assinatura->toPlainText(), QStringLiteral("ASSINADO"));
+    EXPECT_EQ(assinatura->toPlainText().trimmed(), QStringLiteral("João Silva"));
+    QTextCursor negrito(assinatura->document());
+    negrito.setPosition(int(QStringLiteral("João S").size()));
+    EXPECT_EQ(negrito.charFormat().fontWeight(), QFont::Bold);
 
     texto("Cd_Cliente0").setText(QStringLiteral("0"));
     EXPECT_FALSE(assinatura->isVisibleTo(tela.get()));
