@@ -992,8 +992,6 @@ void CupomFiscal::CarregarTiposRecebimento()
     }
 }
 
-// The coupon takes the condition shown; the fields' layout by condition
-// comes with the identification steps.
 // A failure is reported here, a type mismatch dropped, and the display is
 // refreshed all the same: the coupon's opening, which applies the condition
 // first, goes on.
@@ -1008,6 +1006,8 @@ void CupomFiscal::Tp_Venda_Change()
     ComunicarComCliente(uint8_t(m_passos->currentIndex()));
 }
 
+// The coupon takes the condition shown; the fields' layout by condition
+// comes with the identification steps.
 void CupomFiscal::applySaleCondition()
 {
     const auto& lista = campo<ComboBox>("Tp_Venda");
