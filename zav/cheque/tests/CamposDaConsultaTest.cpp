@@ -1,5 +1,7 @@
 #include "ConsultaNoBanco.h"
 
+#include "DigitacaoNoFoco.h"
+
 #include <QFile>
 #include <QTest>
 #include <QTextCursor>
@@ -384,6 +386,55 @@ TEST_F(Campos, LeituraSemObjetoDeNegocioDesisteDepoisDeTresVezes)
     EXPECT_FALSE(tela->BuscarDados());
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(registrosNoLog(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+// The cheque and its issuer typed as the cashier types them, each key into
+// the field with the focus: the date and the value, Enter on the step's
+// ">" and on "Dados &emitente", then the issuer's CPF digit by digit,
+// whose last digit brings the customer and the signature.
+TEST_F(Campos, ChequeEEmitenteDigitados)
+{
+    cliente(10, "JOAO DA SILVA", cpf);
+    QFile arquivo(Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Assinaturas/10.rtf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("{\\rtf1 JOAO}");
+    arquivo.close();
+    abrir();
+    mascara("Dt_Vencimento").setFocus(Qt::TabFocusReason);
+    const struct {
+        QString digitado;
+        const char* foco;
+        const char* campo;
+        const char* mostrado;
+    } passos[] = {
+        {QStringLiteral("100424"), "Dt_Vencimento", "Dt_Vencimento", "10/04/24"},
+        {QStringLiteral("\r"), "Vl_Cheque", "Dt_Vencimento", "10/04/24"},
+        {QStringLiteral("150.5"), "Vl_Cheque", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "cmdConcluir(0)", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "cmdDadosEmitente", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "Cd_Tipo0", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "Cd_CgcCpf0", "Nm_Pessoa0", ""},
+        {QStringLiteral("1234567890"), "Cd_CgcCpf0", "Nm_Pessoa0", ""},
+        {QStringLiteral("9"), "Cd_CgcCpf0", "Nm_Pessoa0", "JOAO DA SILVA"},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.digitado.toStdString());
+        if (passo.digitado == QLatin1String("\r"))
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        else
+            DigitacaoNoFoco::digitar(passo.digitado);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(passo.foco));
+        EXPECT_EQ(tela->controle<QLineEdit>(passo.campo)->text().toStdString(), passo.mostrado);
+    }
+    EXPECT_EQ(mascara("Cd_CgcCpf0").Text(), cpf);
+    EXPECT_EQ(texto("Cd_Cliente0").Text(), QStringLiteral("10"));
+    EXPECT_TRUE(tela->findChild<QTextEdit*>(QStringLiteral("Im_Assinatura0"))->isVisibleTo(tela.get()));
 }
 
 }  // namespace
