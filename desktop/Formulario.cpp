@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
 
 // The forms' geometry is pinned in twips for the 8-point face they were
@@ -160,14 +161,42 @@ void Formulario::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
 }
 
+namespace {
+
+bool ehEnter(const QKeyEvent& e)
+{
+    return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !(e.modifiers() & ~Qt::KeypadModifier);
+}
+
+bool isPointerEvent(QEvent::Type tipo)
+{
+    return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease
+        || tipo == QEvent::MouseButtonDblClick || tipo == QEvent::Wheel;
+}
+
+}  // namespace
+
 // Keys of the form's own window only, also when it is a child window of the
 // main window's frame: a drop-down list or calendar is a window of its own
 // and keeps its keys.
 bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
 {
+    if (auto* janela = qobject_cast<QWindow*>(alvo); janela && m_busy > 0)
+        return pointerOnForm(*janela, *evento);
     const auto* w = qobject_cast<QWidget*>(alvo);
-    if (evento->type() == QEvent::KeyPress && m_keyPreview && !m_reenviando && w && (w == this || isAncestorOf(w)))
-        return anteciparTecla(alvo, static_cast<QKeyEvent*>(evento));
+    if (!w || (w != this && !isAncestorOf(w)))
+        return QDialog::eventFilter(alvo, evento);
+    if (m_busy > 0 && holdWhileBusy(evento))
+        return true;
+    if (evento->type() != QEvent::KeyPress || m_reenviando)
+        return QDialog::eventFilter(alvo, evento);
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    if (auto* botao = qobject_cast<QPushButton*>(alvo); botao && ehEnter(*tecla)) {
+        botao->click();
+        return true;
+    }
+    if (m_keyPreview)
+        return anteciparTecla(alvo, tecla);
     return QDialog::eventFilter(alvo, evento);
 }
 
@@ -200,4 +229,63 @@ bool Formulario::anteciparTecla(QObject* alvo, QKeyEvent* e)
     m_reenviando = false;
     e->accept();
     return true;
+}
+
+// ---- Busy work ----
+
+// The guard watches the whole application while the form is busy: controls
+// made after the form was shown have no filter of their own.
+Formulario::BusyGuard::BusyGuard(Formulario& formulario)
+    : m_formulario(formulario)
+{
+    if (m_formulario.m_busy++ == 0)
+        QCoreApplication::instance()->installEventFilter(&m_formulario);
+}
+
+Formulario::BusyGuard::~BusyGuard()
+{
+    if (--m_formulario.m_busy > 0)
+        return;
+    QCoreApplication::instance()->removeEventFilter(&m_formulario);
+    m_formulario.deliverHeldKeys();
+}
+
+// Clicks and wheel turns are dropped and keys held. A key that would be a
+// shortcut is taken as typed, so no button's shortcut fires under the work.
+bool Formulario::holdWhileBusy(QEvent* evento)
+{
+    switch (evento->type()) {
+    case QEvent::ShortcutOverride: evento->accept(); return true;
+    case QEvent::KeyPress:
+        m_heldKeys.emplace_back(static_cast<QKeyEvent*>(evento)->clone());
+        return true;
+    default: return evento->type() == QEvent::KeyRelease || isPointerEvent(evento->type());
+    }
+}
+
+// A click reaches the window before its widgets, and the widget under the
+// pointer takes the focus on the way: it is stopped at the window when it
+// falls on the form.
+bool Formulario::pointerOnForm(const QWindow& janela, const QEvent& evento) const
+{
+    if (!isPointerEvent(evento.type()) || window()->windowHandle() != &janela)
+        return false;
+    const QPoint ponto = static_cast<const QSinglePointEvent&>(evento).position().toPoint();
+    const QWidget* sob = window()->childAt(ponto);
+    return window() == this || sob == this || (sob && isAncestorOf(sob));
+}
+
+// A held key may start busy work of its own: the keys after it wait for
+// that work to end, in their order.
+void Formulario::deliverHeldKeys()
+{
+    if (m_deliveringHeldKeys)
+        return;
+    m_deliveringHeldKeys = true;
+    while (m_busy == 0 && !m_heldKeys.empty()) {
+        const std::unique_ptr<QKeyEvent> tecla = std::move(m_heldKeys.front());
+        m_heldKeys.pop_front();
+        QCoreApplication::sendEvent(focusWidget() ? focusWidget() : this, tecla.get());
+    }
+    m_deliveringHeldKeys = false;
 }

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <QDialog>
+#include <QKeyEvent>
 #include <QRect>
+#include <deque>
 #include <initializer_list>
+#include <memory>
 #include <utility>
 #include <vector>
+
+class QWindow;
 
 // The kinds of control a form's table can ask for.
 enum class TipoControle {
@@ -40,11 +45,28 @@ struct DefinicaoControle {
 // form names them; loading may refuse; unloading may be cancelled; with key
 // preview the form sees each key (as KeyCode and KeyAscii) before the
 // control that has the focus, and may change or swallow it. Esc alone does
-// not close a form.
+// not close a form. Enter on a command button with the focus presses it,
+// unseen by the preview; the forms' Enter-to-Tab rule is for the other
+// controls.
 class Formulario : public QDialog {
     Q_OBJECT
 
 public:
+    // Busy work on the form: while a guard lives the form's controls take no
+    // clicks and the keys typed are held; when the last guard ends they go,
+    // in order, to the control with the focus. Nothing is disabled: a
+    // disabled window drops the keyboard focus for good.
+    class BusyGuard {
+    public:
+        explicit BusyGuard(Formulario& formulario);
+        ~BusyGuard();
+        BusyGuard(const BusyGuard&) = delete;
+        BusyGuard& operator=(const BusyGuard&) = delete;
+
+    private:
+        Formulario& m_formulario;
+    };
+
     explicit Formulario(QWidget* pai = nullptr);
 
     // Runs Form_Load the first time; false when the form refused to load (it
@@ -90,10 +112,16 @@ private:
     QWidget* criar(const DefinicaoControle& d);
     void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
     bool anteciparTecla(QObject* alvo, QKeyEvent* e);
+    bool holdWhileBusy(QEvent* evento);
+    bool pointerOnForm(const QWindow& janela, const QEvent& evento) const;
+    void deliverHeldKeys();
 
     std::vector<QWidget*> m_controles;
     bool m_carregado = false;
     bool m_descarregando = false;
     bool m_keyPreview = false;
     bool m_reenviando = false;
+    int m_busy = 0;
+    bool m_deliveringHeldKeys = false;
+    std::deque<std::unique_ptr<QKeyEvent>> m_heldKeys;
 };

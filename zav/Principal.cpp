@@ -578,45 +578,38 @@ void Principal::mnuTransferirEmbalagem_Click()
 }
 
 // The cash screens print through the sale screen's driver, which is loaded
-// and brought forward first; none when that screen closed itself while
-// loading, having said why.
-std::optional<EstacaoDoCaixa> Principal::estacaoDoCaixa()
+// and brought forward first.
+EstacaoDoCaixa Principal::estacaoDoCaixa()
 {
     if (m_estacaoDoCaixa)
         return m_estacaoDoCaixa();
-    try {
-        CupomFiscal& venda = CarregarCupomFiscal();
-        ComandosFiscais* comandos = &venda.comandosFiscais();
-        ImpressoraFiscal* driver = &venda.mObBOImpressora();
-        // Cash moves only inside the printer's movement day, as sales do.
-        return EstacaoDoCaixa::doPrograma(driver, [comandos, driver] {
-            return comandos->ConfereSerieEGTdoECF() && MovimentoFiscal::conferir(*driver);
-        });
-    } catch (const Erro& e) {
-        if (e.numero() != FormularioDescarregado)
-            throw;
-        return std::nullopt;
-    }
+    CupomFiscal& venda = CarregarCupomFiscal();
+    ComandosFiscais* comandos = &venda.comandosFiscais();
+    ImpressoraFiscal* driver = &venda.mObBOImpressora();
+    // Cash moves only inside the printer's movement day, as sales do.
+    return EstacaoDoCaixa::doPrograma(driver, [comandos, driver] {
+        return comandos->ConfereSerieEGTdoECF() && MovimentoFiscal::conferir(*driver);
+    });
 }
 
 void Principal::mnuSuprirCaixa_Click()
 {
-    protegido("mnuSuprirCaixa_Click", [this] {
-        if (const auto estacao = estacaoDoCaixa()) {
-            Suprimento tela(*estacao, this);
-            tela.MostrarModal();
-        }
-    });
+    try {
+        Suprimento tela(estacaoDoCaixa(), this);
+        tela.MostrarModal();
+    } catch (...) {
+        registrarSemMostrarRecusas("mnuSuprirCaixa_Click");
+    }
 }
 
 void Principal::mnuSangrarCaixa_Click()
 {
-    protegido("mnuSangrarCaixa_Click", [this] {
-        if (const auto estacao = estacaoDoCaixa()) {
-            Sangria tela(*estacao, this);
-            tela.MostrarModal();
-        }
-    });
+    try {
+        Sangria tela(estacaoDoCaixa(), this);
+        tela.MostrarModal();
+    } catch (...) {
+        registrarSemMostrarRecusas("mnuSangrarCaixa_Click");
+    }
 }
 
 template <class F>
@@ -628,9 +621,16 @@ void Principal::comandoFiscal(const char* rotina, F&& comando)
         if (fiscais.ConfereSerieEGTdoECF())
             comando(venda, fiscais);
     } catch (...) {
-        const int32_t numero = Erro::atual().numero();
-        registrar(rotina, numero != FormularioDescarregado && numero != ErroNumero::ObjetoNaoDefinido);
+        registrarSemMostrarRecusas(rotina);
     }
+}
+
+// A screen that refused to load, and an object a step lacks, go to the log
+// only.
+void Principal::registrarSemMostrarRecusas(const char* rotina)
+{
+    const int32_t numero = Erro::atual().numero();
+    registrar(rotina, numero != FormularioDescarregado && numero != ErroNumero::ObjetoNaoDefinido);
 }
 
 // The question comes after the movement day's rule; the sale screen refuses

@@ -6,7 +6,6 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 class Bombas;
 class ConsultaPreco;
@@ -160,6 +159,7 @@ private:
     template <class F>
     void protegido(const char* rotina, F&& corpo);
     void registrar(const char* rotina, bool mostrar = true);
+    void registrarSemMostrarRecusas(const char* rotina);
     // A printer command's body after the sale screen's identity check; an
     // unloaded screen or unbound driver (364, 91) is only logged.
     template <class F>
@@ -175,7 +175,7 @@ private:
     void comandoComOpcoes(const char* rotina, const QString& caption, int TipoEdicaoCaminhoArquivo,
                           const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porCOO,
                           const std::function<void(ComandosFiscais&, const OpcoesECF&)>& porData);
-    std::optional<EstacaoDoCaixa> estacaoDoCaixa();
+    EstacaoDoCaixa estacaoDoCaixa();
 
     QLabel* m_pictureEsquerda = nullptr;
     QMdiArea* m_frame = nullptr;

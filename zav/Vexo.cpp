@@ -13,9 +13,12 @@
 #include "VOSistema.h"
 
 #include <QDir>
-#include <utility>
+#include <QFile>
 #include <QHash>
 #include <QPixmap>
+#include <cerrno>
+#include <sys/stat.h>
+#include <utility>
 
 namespace {
 
@@ -44,11 +47,25 @@ const char* const pastasCompartilhadas[] = {"\\Imagens",
 const char* const pastasDoDrive[] = {"\\TEF_DIAL", "\\TEF_DIAL\\REQ", "\\TEF_DIAL\\RESP", "\\TEF_DISQ",
                                      "\\TEF_DISQ\\REQ", "\\TEF_DISQ\\RESP", "\\Tef_disc"};
 
-// A folder that cannot be made (a bad name, no access, no path) is passed
-// over and the next one tried.
+// Each folder is made by itself, its parent before it. One already there, or
+// whose name is bad or whose path cannot be reached, is passed over; any
+// other refusal (no permission, a read-only or full disk) is raised.
 void criarSeFaltar(const QString& base, const char* relativo)
 {
-    QDir().mkpath(Caminhos::juntar(base, QLatin1String(relativo)));
+    const QByteArray caminho = QFile::encodeName(Caminhos::juntar(base, QLatin1String(relativo)));
+    if (::mkdir(caminho.constData(), 0777) == 0)
+        return;
+    switch (errno) {
+    case EEXIST:
+    case ENOENT:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case ELOOP: return;
+    case EACCES:
+    case EPERM:
+    case EROFS: throw Erro::doRuntime(ErroNumero::PermissaoNegada);
+    default: throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
+    }
 }
 
 template <class F>
@@ -272,6 +289,8 @@ bool Vexo::VerificarExistenciaTodosDiretorios()
             criarSeFaltar(Caminhos::pastaPrograma(), pasta);
         for (const char* pasta : pastasCompartilhadas)
             criarSeFaltar(compartilhada, pasta);
+        // The drive's root stands in for one that is always there.
+        QDir().mkpath(Caminhos::raizDrive());
         for (const char* pasta : pastasDoDrive)
             criarSeFaltar(Caminhos::raizDrive(), pasta);
     });

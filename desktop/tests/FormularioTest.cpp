@@ -172,6 +172,73 @@ TEST(Formulario, JanelaFilhaDaMolduraAntecipaAsTeclas)
     EXPECT_EQ(f->teclas, std::vector<int>{'a'});
 }
 
+// Enter on a command button with the focus presses it, in a window of its
+// own and in a child window of the main window's frame, with the key preview
+// on or off; the form never sees that Enter, and sees the other keys.
+TEST(Formulario, EnterNoBotaoComOFocoOPressiona)
+{
+    QMdiArea moldura;
+    auto* filha = new FormularioDeTeste;
+    moldura.addSubWindow(filha);
+    moldura.show();
+    FormularioDeTeste propria;
+    for (FormularioDeTeste* f : {&propria, filha}) {
+        for (const bool preview : {false, true}) {
+            SCOPED_TRACE(testing::Message() << (f == filha ? "na moldura" : "janela propria") << " preview " << preview);
+            f->teclas.clear();
+            f->setKeyPreview(preview);
+            f->show();
+            auto* ok = f->controle<QPushButton>("cmdOk");
+            int cliques = 0;
+            const auto ligacao = QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+            QTest::keyClick(ok, Qt::Key_Return);
+            QTest::keyClick(ok, Qt::Key_Enter, Qt::KeypadModifier);
+            QTest::keyClick(ok, Qt::Key_Escape);
+            EXPECT_EQ(cliques, 2);
+            EXPECT_EQ(f->teclas, preview ? std::vector<int>{27} : std::vector<int>{});
+            QObject::disconnect(ligacao);
+        }
+    }
+}
+
+// Busy work keeps the focus on its field: the keys typed meanwhile, also
+// under nested work, are held and reach the field in their order once the
+// outer work ends; a click meanwhile is lost, and a button's shortcut
+// typed meanwhile presses it only after the work.
+TEST(Formulario, TrabalhoOcupadoGuardaOFocoEAsTeclas)
+{
+    FormularioDeTeste f;
+    f.show();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    auto* nome = f.controle<TextBox>("Nm_Pessoa");
+    auto* ok = f.controle<QPushButton>("cmdOk");
+    int cliques = 0;
+    QObject::connect(ok, &QPushButton::clicked, [&] { ++cliques; });
+    nome->setFocus();
+    {
+        const Formulario::BusyGuard ocupado(f);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ab"));
+        {
+            const Formulario::BusyGuard dentro(f);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_C);
+        }
+        EXPECT_EQ(nome->Text(), QString()) << "held until the outer work ends";
+        QTest::mouseClick(f.windowHandle(), Qt::LeftButton, {}, ok->mapTo(&f, ok->rect().center()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_O, Qt::AltModifier);
+        EXPECT_EQ(QApplication::focusWidget(), nome);
+        EXPECT_FALSE(ok->isDown());
+        EXPECT_EQ(cliques, 0);
+    }
+    EXPECT_EQ(QApplication::focusWidget(), nome);
+    EXPECT_EQ(nome->Text(), QStringLiteral("abc"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return cliques == 1; }, 1000));
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("de"));
+    EXPECT_EQ(nome->Text(), QStringLiteral("abcde")) << "typed at once when the work is over";
+    QTest::qWait(150);
+    EXPECT_EQ(cliques, 1) << "the lost click never comes";
+}
+
 TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)
 {
     FormularioDeTeste f;

@@ -212,9 +212,9 @@ TEST_F(TelaDeConfiguracaoTest, RegrasDeDigitacao)
 }
 
 // Enter walks forward and Esc back as Tab and Shift+Tab, round the ends;
-// Esc never closes the screen. The frame, in the focus colour, follows the
-// focus 25 twips left and 15 above the control, 50 wider and 40 higher,
-// but never around a picture.
+// Esc never closes the screen; Enter on a command button presses it. The
+// frame, in the focus colour, follows the focus 25 twips left and 15 above
+// the control, 50 wider and 40 higher, but never around a picture.
 TEST_F(TelaDeConfiguracaoTest, EnterEscEQuadroDeFoco)
 {
     abrir();
@@ -223,7 +223,7 @@ TEST_F(TelaDeConfiguracaoTest, EnterEscEQuadroDeFoco)
     QTest::keyClick(focado(), Qt::Key_Escape);
     EXPECT_EQ(focado()->objectName(), QStringLiteral("cmdFecharSemGravar"));
     EXPECT_TRUE(tela.isVisible());
-    QTest::keyClick(focado(), Qt::Key_Return);
+    QTest::keyClick(focado(), Qt::Key_Tab);
     EXPECT_EQ(focado()->objectName(), QStringLiteral("Nm_ArquivoFrameLateral"));
     // The field sits at 120, 120, 3000 by 285 twips.
     EXPECT_TRUE(foco.isVisible());
@@ -235,6 +235,9 @@ TEST_F(TelaDeConfiguracaoTest, EnterEscEQuadroDeFoco)
     caixa("PicFundo").setFocus();
     EXPECT_EQ(focado()->objectName(), QStringLiteral("PicFundo"));
     EXPECT_FALSE(foco.isVisible());
+    tela.controle<QWidget>("cmdFecharSemGravar")->setFocus();
+    QTest::keyClick(focado(), Qt::Key_Return);
+    EXPECT_FALSE(tela.isVisible()) << "\"Fechar sem gravar\" pressed";
 }
 
 }  // namespace

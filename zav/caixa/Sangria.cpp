@@ -297,7 +297,7 @@ void Sangria::optMarcar_Click(int Index)
     BOSistema& sistema = m_sistema;
     protegido("optMarcar_Click", [&] {
         ConexaoAberta conexao(sistema.ObVO(), rotulo("optMarcar_Click"));
-        setEnabled(false);
+        const BusyGuard ocupado(*this);
         const Qt::CheckState alvo = Index == 0 ? Qt::Checked : Qt::Unchecked;
         const int total = m_lista->count();
         for (int i = 0; i < total; ++i)
@@ -312,12 +312,10 @@ void Sangria::optMarcar_Click(int Index)
         }
         if (!interrompido)
             controle<OptionButton>("optMarcar(2)")->setValue(true);
-        setEnabled(true);
         conexao.fechar();
     });
     m_aLer.clear();
     m_lidos.clear();
-    setEnabled(true);
 }
 
 void Sangria::Vl_Total_GotFocus()

@@ -8,13 +8,13 @@
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
 #include "ComboBox.h"
-#include "Cp1252.h"
 #include "Data.h"
 #include "Erro.h"
 #include "FiltroDeTeclas.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
 #include "LeitorCmc7.h"
+#include "LeitorRtf.h"
 #include "MaskEdBox.h"
 #include "Modulo.h"
 #include "PaginaDeResultado.h"
@@ -1007,7 +1007,7 @@ void ConsultaCheque::ConsultaAssinatura(int32_t cliente, int lado)
         }
         if (!arquivo.open(QIODevice::ReadOnly))
             throw Erro::doRuntime(NomeDeArquivoInvalido);
-        caixa.setPlainText(Cp1252::decodificar(arquivo.readAll()));
+        LeitorRtf::ler(arquivo.readAll(), *caixa.document());
         rotulo.show();
         caixa.show();
     } catch (...) {

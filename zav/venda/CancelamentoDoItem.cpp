@@ -37,17 +37,19 @@ CancelamentoDoItem::CancelamentoDoItem(CupomFiscal& tela)
 
 void CancelamentoDoItem::cmdCancelarItem_Click()
 {
-    m_tela.setEnabled(false);
-    try {
-        if (m_tela.mObBOCupomFiscal().ObVO().No_CupomFiscal <= 0)
-            CaixaMensagem::atual().mostrar(
-                QStringLiteral("Nao foi possivel cancelar o cupom porque nao existe cupom fiscal aberto. Para cancelar "
-                               "o ultimo cupom escolha: 'opcoes' -> 'cancelar ultima venda'."),
-                QStringLiteral("Nao existe cupom aberto"), vbOKOnly, vbCritical);
-        else
-            pedirNumero();
-    } catch (...) {
-        m_tela.tratar("cmdCancelarItem_Click");
+    {
+        const Formulario::BusyGuard ocupado(m_tela);
+        try {
+            if (m_tela.mObBOCupomFiscal().ObVO().No_CupomFiscal <= 0)
+                CaixaMensagem::atual().mostrar(
+                    QStringLiteral("Nao foi possivel cancelar o cupom porque nao existe cupom fiscal aberto. Para "
+                                   "cancelar o ultimo cupom escolha: 'opcoes' -> 'cancelar ultima venda'."),
+                    QStringLiteral("Nao existe cupom aberto"), vbOKOnly, vbCritical);
+            else
+                pedirNumero();
+        } catch (...) {
+            m_tela.tratar("cmdCancelarItem_Click");
+        }
     }
     atualizarTela();
 }
@@ -75,7 +77,6 @@ void CancelamentoDoItem::pedirNumero()
 // The coupon's totals, paid amount, display and list as the database now has them.
 void CancelamentoDoItem::atualizarTela()
 {
-    m_tela.setEnabled(true);
     try {
         BOCupomFiscal& cupom = m_tela.mObBOCupomFiscal();
         cupom.AtualizarSomaDosItens(TodosItens, true);

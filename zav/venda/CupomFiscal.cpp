@@ -413,8 +413,15 @@ bool CupomFiscal::passoOculto(int passo) const
 // that hold it count, not which page the tabs show.
 bool CupomFiscal::usavel(const char* nome) const
 {
+    return campo<QWidget>(nome).isEnabled() && usableItself(nome);
+}
+
+// The control's own state, whatever its panel's: the checks before a coupon
+// opens look at the identification fields while their panels are off.
+bool CupomFiscal::usableItself(const char* nome) const
+{
     const QWidget& c = campo<QWidget>(nome);
-    if (!c.isEnabled() || c.focusPolicy() == Qt::NoFocus)
+    if (c.testAttribute(Qt::WA_ForceDisabled) || c.focusPolicy() == Qt::NoFocus)
         return false;
     const int passo = passoDe(c);
     if (passo < 0)
@@ -1037,9 +1044,23 @@ void CupomFiscal::CarregarTiposRecebimento()
     }
 }
 
+// A failure is reported here, a type mismatch dropped, and the display is
+// refreshed all the same: the coupon's opening, which applies the condition
+// first, goes on.
+void CupomFiscal::Tp_Venda_Change()
+{
+    try {
+        applySaleCondition();
+    } catch (...) {
+        if (Erro::atual().numero() != ErroNumero::TipoIncompativel)
+            tratar("Tp_Venda_Change");
+    }
+    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
+}
+
 // The coupon takes the condition shown; the fields' layout by condition
 // comes with the identification steps.
-void CupomFiscal::Tp_Venda_Change()
+void CupomFiscal::applySaleCondition()
 {
     const auto& lista = campo<ComboBox>("Tp_Venda");
     if (lista.ListIndex() >= 0)
@@ -1050,7 +1071,6 @@ void CupomFiscal::Tp_Venda_Change()
         throw Erro(ForaDaSequencia, QStringLiteral("Procedimento fora da sequencia"));
     }
     Relogio::atual().cederInterface();
-    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
 }
 
 void CupomFiscal::MostrarTelaInicialDeVendas()
@@ -1061,17 +1081,10 @@ void CupomFiscal::MostrarTelaInicialDeVendas()
     case TipoTelaInicialIdentificarVendedor: m_identificacao->cmdIdentificarVendedor_Click(); break;
     case TipoTelaInicialVenderItem:
         Relogio::atual().cederInterface();
-        mostrarPasso(3, "Tp_NaturezaProduto");
+        HabilitarVendaDeItem(false);
         break;
     default: break;
     }
-}
-
-void CupomFiscal::mostrarPasso(int passo, const char* foco)
-{
-    m_passos->setCurrentIndex(passo);
-    ComunicarComCliente(uint8_t(passo));
-    focar(foco);
 }
 
 void CupomFiscal::cmdVenderItens_Click()
@@ -1331,6 +1344,10 @@ RespostaMsgBox CupomFiscal::perguntar(const QString& texto, const QString& titul
 // customer's credit, and what the customer demands be typed.
 bool CupomFiscal::validarCreditoPorPlaca()
 {
+    if (m_cupom->ObVO().Cd_Veiculo.isEmpty() && usableItself("Cd_Veiculo"))
+        Cd_Veiculo_LostFocus();
+    if (!Vexo::ObBOUsuario().ObVO().FlCVeiculos_I && m_cupom->ObVO().Cd_Cliente() == 0 && usableItself("Cd_Cliente"))
+        Cd_Cliente_LostFocus();
     if (m_cupom->ObVO().Cd_Veiculo.isEmpty()) {
         focar("Cd_Veiculo");
         throw Erro(PlacaInvalida, Erros::RetornaDescricaoErro(PlacaInvalida));
@@ -1436,6 +1453,11 @@ bool CupomFiscal::creditoLiberado()
 // his credit, and the odometer when he demands it.
 bool CupomFiscal::validarCreditoPorCartao()
 {
+    // The card's lost-focus handler only moves the focus frame.
+    if (valorDe(texto("Cd_Cartao")) == 0 && usableItself("Cd_Cartao"))
+        RealcarFoco();
+    if (m_cupom->ObVO().Cd_Cliente() == 0 && usableItself("Cd_Cliente"))
+        Cd_Cliente_LostFocus();
     if (valorDe(texto("Cd_Cartao")) == 0) {
         focar("Cd_Cartao");
         throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("É obrigatório informar o número do cartão"));
@@ -1790,7 +1812,7 @@ void CupomFiscal::cmdCancelarVenda_Click()
     // holds is not to be cancelled under it.
     if (m_abrindoCupom)
         return;
-    setEnabled(false);
+    const BusyGuard ocupado(*this);
     protegido("cmdCancelarVenda_Click", [this] {
         if (CaixaMensagem::atual().mostrar(QStringLiteral("Tem certeza que deseja cancelar esse cupom?"),
                                            QStringLiteral("Cancelar cupom"), vbYesNo, vbQuestion, vbDefaultButton2)
@@ -1805,7 +1827,6 @@ void CupomFiscal::cmdCancelarVenda_Click()
                            "ultimo cupom escolha: 'opcoes' -> 'cancelar ultima venda'."),
             QStringLiteral("Nao existe cupom aberto"), vbOKOnly, vbCritical);
     });
-    setEnabled(true);
 }
 
 void CupomFiscal::CancelarCupom(bool Ic_CancelarNoECF)
@@ -1972,15 +1993,12 @@ bool CupomFiscal::IniciarFechamentoCupom()
 bool CupomFiscal::ConcluirVenda()
 {
     Conclusao c;
+    const BusyGuard ocupado(*this);
     habilitarMenus(false);
-    setEnabled(false);
     OcultarBotoes();
     // An error raised while a failure is being handled reaches the caller,
-    // with the screen and menus given back.
-    const auto devolver = qScopeGuard([this] {
-        setEnabled(true);
-        habilitarMenus(true);
-    });
+    // with the menus given back.
+    const auto devolver = qScopeGuard([this] { habilitarMenus(true); });
     c.sucesso = concluir(c);
     if (c.gravadoConcluido && !c.terminado)
         reabrirRegistroDoCupom();
@@ -2223,7 +2241,6 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
         Tp_Venda_Change();
         Tp_NaturezaProduto_Change();
         Relogio::atual().cederInterface();
-        setEnabled(true);
         habilitarMenus(true);
         MostrarTelaInicialDeVendas();
         if (c.trocarBobina)

@@ -174,6 +174,7 @@ public:
     // Whether the control can take the focus, its page brought forward if
     // need be; and the focus given to it so, when it can.
     bool usavel(const char* nome) const;
+    bool usableItself(const char* nome) const;
     void focar(const char* nome, Qt::FocusReason razao = Qt::OtherFocusReason);
 
 protected:
@@ -217,8 +218,8 @@ private:
     void CarregarCondicoesDeVenda();
     void CarregarTiposRecebimento();
     void Tp_Venda_Change();
+    void applySaleCondition();
     void MostrarTelaInicialDeVendas();
-    void mostrarPasso(int passo, const char* foco);
     void GravarTroco();
     void Vl_TrocoCupom_Change();
 

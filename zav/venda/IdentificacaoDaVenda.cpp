@@ -610,19 +610,20 @@ void IdentificacaoDaVenda::Cd_TipoCartao_Change()
 void IdentificacaoDaVenda::Cd_Cartao_Change()
 {
     const QString conexao = rotulo("Cd_Cartao_Change");
-    m_tela.setEnabled(false);
-    try {
-        identificarCartao(conexao);
-    } catch (...) {
-        const int32_t numero = Erro::atual().numero();
-        if (naoIdentificado(numero)) {
-            m_tela.setTexto("Cd_Cliente", QStringLiteral("0"));
-            m_tela.setTexto("Nm_IdCliente", QString());
-        } else if (!m_tela.m_baixaAutomatica) {
-            m_tela.registrar(Erro::atual(), "Cd_Cartao_Change", true);
+    {
+        const Formulario::BusyGuard ocupado(m_tela);
+        try {
+            identificarCartao(conexao);
+        } catch (...) {
+            const int32_t numero = Erro::atual().numero();
+            if (naoIdentificado(numero)) {
+                m_tela.setTexto("Cd_Cliente", QStringLiteral("0"));
+                m_tela.setTexto("Nm_IdCliente", QString());
+            } else if (!m_tela.m_baixaAutomatica) {
+                m_tela.registrar(Erro::atual(), "Cd_Cartao_Change", true);
+            }
         }
     }
-    m_tela.setEnabled(true);
     semPropagarFalha([&] { sistema().FecharConexao(conexao); });
     comunicar();
 }

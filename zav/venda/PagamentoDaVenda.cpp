@@ -528,9 +528,8 @@ void PagamentoDaVenda::cmdTerminarCupom_Click()
 
 void PagamentoDaVenda::concluir()
 {
-    m_tela.setEnabled(false);
+    const Formulario::BusyGuard ocupado(m_tela);
     m_tela.protegerRotina("cmdTerminarCupom_Click", [this] { m_tela.ConcluirVenda(); });
-    m_tela.setEnabled(true);
 }
 
 // ---- Recording a receipt ----
@@ -544,7 +543,7 @@ bool PagamentoDaVenda::ReceberVenda()
     bool recebido = false;
     m_tela.protegerRotina("ReceberVenda", [&] {
         if (texto("Cd_TipoRecebimento").isEmpty()) {
-            CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::NomeExecutavel,
+            CaixaMensagem::atual().mostrar(QStringLiteral("Escolha a forma de pagamento."), Vexo::TituloAplicacao,
                                            vbOKOnly, vbInformation);
             m_tela.focar("Cd_TipoRecebimento");
             return;

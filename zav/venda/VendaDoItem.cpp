@@ -45,6 +45,7 @@
 #include <QScopeGuard>
 #include <QTabWidget>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -603,9 +604,7 @@ void VendaDoItem::desfazerNoECF()
 
 bool VendaDoItem::Concluir(int passo)
 {
-    QWidget& botao = controle(qPrintable(QStringLiteral("cmdConcluir(%1)").arg(passo)));
-    botao.setEnabled(false);
-    const auto reabilitar = qScopeGuard([&] { botao.setEnabled(true); });
+    const Formulario::BusyGuard ocupado(m_tela);
     try {
         switch (passo) {
         case 0: {
@@ -747,9 +746,10 @@ void VendaDoItem::VenderCombustivel(const QStringList& codigos, bool Ic_MostrarP
 {
     JanelaFormularioDialogo espera;
     const QString conexao = QStringLiteral("CupomFiscal.VenderCombustivel");
+    std::optional<Formulario::BusyGuard> ocupado;
     const auto encerrar = [&] {
         semPropagarFalha([&] { sistema().FecharConexao(conexao); });
-        m_tela.setEnabled(true);
+        ocupado.reset();
         espera.hide();
         Relogio::atual().cederInterface();
     };
@@ -760,7 +760,7 @@ void VendaDoItem::VenderCombustivel(const QStringList& codigos, bool Ic_MostrarP
             espera.show();
         }
         if (!m_tela.Ic_BaixaAutomaticaEmAndamento())
-            m_tela.setEnabled(false);
+            ocupado.emplace(m_tela);
         for (const QString& codigo : codigos) {
             Relogio::atual().cederInterface();
             if (espera.Ic_Cancelar() || !VenderItemCmd())

@@ -2,6 +2,7 @@
 
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
+#include "DigitacaoNoFoco.h"
 #include "OptionButton.h"
 #include "Sangria.h"
 #include "TextBox.h"
@@ -344,6 +345,56 @@ TEST_F(SangriaTest, DeUmTipoListadoParaDinheiroOValorFicaEditavel)
     escolher(*janela, QStringLiteral("DINHEIRO"));
     EXPECT_EQ(texto(*janela, "Vl_Total"), QStringLiteral("15,00"));
     EXPECT_FALSE(janela->controle<TextBox>("Vl_Total")->Locked());
+}
+
+}  // namespace
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+// "Marcar todos" chosen from the keyboard keeps the keyboard walking: the
+// type chosen by the arrows, Enter through the fields, the space bar on "&Marcar todos"
+// ticks every cheque with the focus left on it, Enter goes on past the
+// other choice of its group to "&Gravar e fechar", and Enter there records
+// the withdrawal.
+TEST_F(SangriaTest, MarcarTodosPeloTecladoSegueAdiante)
+{
+    receber(cheque, QStringLiteral("A"), "10");
+    receber(cheque, QStringLiteral("B"), "20.5");
+    auto janela = abrir();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const struct {
+        QString texto;
+        Qt::Key tecla;
+        const char* foco;
+        const char* campo;
+        const char* mostrado;
+    } passos[] = {
+        {{}, Qt::Key_Down, "Cd_TipoRecebimento", "Qt_Total", "0"},
+        {{}, Qt::Key_Up, "Cd_TipoRecebimento", "Qt_Total", "0"},
+        {{}, Qt::Key_Return, "Qt_Total", "Qt_Total", "0"},
+        {{}, Qt::Key_Return, "ListRecebimentos", "Qt_Total", "0"},
+        {{}, Qt::Key_Return, "optMarcar(0)", "Qt_Total", "0"},
+        {{}, Qt::Key_Space, "optMarcar(0)", "Qt_Total", "2"},
+        {{}, Qt::Key_Return, "cmdGravarFechar", "Vl_Total", "30,50"},
+    };
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_TipoRecebimento"));
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.foco);
+        if (passo.texto.isEmpty())
+            DigitacaoNoFoco::teclar(passo.tecla);
+        else
+            DigitacaoNoFoco::digitar(passo.texto);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(passo.foco));
+        EXPECT_EQ(texto(*janela, passo.campo).toStdString(), passo.mostrado);
+    }
+    EXPECT_EQ(janela->controle<ComboBox>("Cd_TipoRecebimento")->currentText(), QStringLiteral("CHEQUE"));
+    caixas.esperar(segundaVia, vbNo);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(chamadasDe(QStringLiteral("Sangria")), 1);
+    EXPECT_FALSE(janela->isVisible());
 }
 
 }  // namespace

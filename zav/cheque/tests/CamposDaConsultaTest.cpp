@@ -1,7 +1,10 @@
 #include "ConsultaNoBanco.h"
 
+#include "DigitacaoNoFoco.h"
+
 #include <QFile>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextEdit>
 
 namespace {
@@ -333,18 +336,23 @@ TEST_F(Campos, DataQueNaoEDataDeixaOVencimento)
     EXPECT_EQ(registro().Dt_Vencimento, Data::civil(QDate(2024, 4, 10)));
 }
 
+// The signature is rich text: its words shown, bold where it is bold, and
+// none of its control words.
 TEST_F(Campos, AssinaturaDoClienteMostradaOuEscondida)
 {
     cliente(10, "JOAO DA SILVA", cpf);
     QFile arquivo(Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Assinaturas/10.rtf"));
     ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
-    arquivo.write("ASSINADO");
+    arquivo.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Jo\\'e3o {\\b Silva}\\par}");
     arquivo.close();
     abrir();
     mascara("Cd_CgcCpf0").setText(QStringLiteral("12345678909"));
     auto* assinatura = tela->findChild<QTextEdit*>(QStringLiteral("Im_Assinatura0"));
     EXPECT_TRUE(assinatura->isVisibleTo(tela.get()));
-    EXPECT_EQ(assinatura->toPlainText(), QStringLiteral("ASSINADO"));
+    EXPECT_EQ(assinatura->toPlainText().trimmed(), QStringLiteral("João Silva"));
+    QTextCursor negrito(assinatura->document());
+    negrito.setPosition(int(QStringLiteral("João S").size()));
+    EXPECT_EQ(negrito.charFormat().fontWeight(), QFont::Bold);
 
     texto("Cd_Cliente0").setText(QStringLiteral("0"));
     EXPECT_FALSE(assinatura->isVisibleTo(tela.get()));
@@ -378,6 +386,55 @@ TEST_F(Campos, LeituraSemObjetoDeNegocioDesisteDepoisDeTresVezes)
     EXPECT_FALSE(tela->BuscarDados());
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(registrosNoLog(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+// The cheque and its issuer typed as the cashier types them, each key into
+// the field with the focus: the date and the value, Enter on the step's
+// ">" and on "Dados &emitente", then the issuer's CPF digit by digit,
+// whose last digit brings the customer and the signature.
+TEST_F(Campos, ChequeEEmitenteDigitados)
+{
+    cliente(10, "JOAO DA SILVA", cpf);
+    QFile arquivo(Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Assinaturas/10.rtf"));
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("{\\rtf1 JOAO}");
+    arquivo.close();
+    abrir();
+    mascara("Dt_Vencimento").setFocus(Qt::TabFocusReason);
+    const struct {
+        QString digitado;
+        const char* foco;
+        const char* campo;
+        const char* mostrado;
+    } passos[] = {
+        {QStringLiteral("100424"), "Dt_Vencimento", "Dt_Vencimento", "10/04/24"},
+        {QStringLiteral("\r"), "Vl_Cheque", "Dt_Vencimento", "10/04/24"},
+        {QStringLiteral("150.5"), "Vl_Cheque", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "cmdConcluir(0)", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "cmdDadosEmitente", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "Cd_Tipo0", "Vl_Cheque", "150,5"},
+        {QStringLiteral("\r"), "Cd_CgcCpf0", "Nm_Pessoa0", ""},
+        {QStringLiteral("1234567890"), "Cd_CgcCpf0", "Nm_Pessoa0", ""},
+        {QStringLiteral("9"), "Cd_CgcCpf0", "Nm_Pessoa0", "JOAO DA SILVA"},
+    };
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.digitado.toStdString());
+        if (passo.digitado == QLatin1String("\r"))
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        else
+            DigitacaoNoFoco::digitar(passo.digitado);
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(passo.foco));
+        EXPECT_EQ(tela->controle<QLineEdit>(passo.campo)->text().toStdString(), passo.mostrado);
+    }
+    EXPECT_EQ(mascara("Cd_CgcCpf0").Text(), cpf);
+    EXPECT_EQ(texto("Cd_Cliente0").Text(), QStringLiteral("10"));
+    EXPECT_TRUE(tela->findChild<QTextEdit*>(QStringLiteral("Im_Assinatura0"))->isVisibleTo(tela.get()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "LoginNoBanco.h"
 
 #include "DerrubarLigacao.h"
+#include "DigitacaoNoFoco.h"
 #include "ErroLancado.h"
 #include "OptionButton.h"
 #include "Timer.h"
@@ -14,6 +15,7 @@
 namespace {
 
 using namespace caixas;
+using teste::DigitacaoNoFoco;
 
 class SenhaTest : public LoginNoBanco {
 protected:
@@ -408,6 +410,43 @@ TEST_F(SenhaTest, DigitacaoEmMaiusculas)
     EXPECT_EQ(senha->Text(), QStringLiteral("SEGREDO"));
     ok();
     EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+}
+
+// The login from the keyboard alone: the user, Enter, the password, Enter,
+// Enter past the date, and Enter on "Entrar" presses it.
+TEST_F(SenhaTest, EntradaSoPeloTecladoComEnter)
+{
+    gravarCaixa(1, 1, hoje, Cd_SituacaoAberto);
+    carregar();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    const struct {
+        const char* digitado;
+        const char* foco;
+        const char* campo;
+        const char* mostrado;
+    } passos[] = {
+        {"ana", "Nm_Usuario", "Nm_Usuario", "ANA"},
+        {"\r", "Ds_Senha", "Nm_Usuario", "ANA"},
+        {"segredo", "Ds_Senha", "Ds_Senha", "SEGREDO"},
+        {"\r", "Dt_Abertura", "Ds_Senha", "SEGREDO"},
+        {"\r", "cmdOk", "Nm_Usuario", "ANA"},
+    };
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Usuario"));
+    for (const auto& passo : passos) {
+        SCOPED_TRACE(passo.digitado);
+        if (QLatin1String(passo.digitado) == QLatin1String("\r"))
+            DigitacaoNoFoco::teclar(Qt::Key_Return);
+        else
+            DigitacaoNoFoco::digitar(QString::fromUtf8(passo.digitado));
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(passo.foco));
+        EXPECT_EQ(janela->controle<TextBox>(passo.campo)->Text(), QLatin1String(passo.mostrado));
+    }
+    EXPECT_EQ(janela->controle<QPushButton>("cmdOk")->text(), QStringLiteral("Entrar"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_TRUE(Vexo::Ic_UsuarioLogado());
+    EXPECT_TRUE(principal.isVisible());
+    EXPECT_FALSE(janela->isVisible());
 }
 
 // The focus frame follows the focused field in the settings' colour, a

@@ -222,18 +222,41 @@ TEST_F(PartidaTest, SemPastaCompartilhadaPerguntaEEncerra)
     EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c"))).exists());
 }
 
-// A folder that cannot be made (the drive root refuses entries) is passed
-// over without a word; the rest of the tree is made and the start goes on.
-TEST_F(PartidaTest, PastaQueNaoSeCriaEhPulada)
+// A shared folder that refuses its subfolders is reported, shown and
+// logged, and then asked for again, as an unset one is.
+TEST_F(PartidaTest, PastaCompartilhadaQueNaoSeCriaEhRelatada)
 {
     guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
-    QDir().mkpath(pasta.caminho(QStringLiteral("drive_c")));
-    teste::PastaSemEscrita semEscrita(pasta.caminho(QStringLiteral("drive_c")));
+    teste::PastaSemEscrita semEscrita(sistema.ObVO().Ds_PathArquivos);
     if (!semEscrita.recusaEscrita())
         GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    caixas.esperar({QStringLiteral("Permission denied"), Vexo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    caixas.esperar({QStringLiteral("Não foi configurado o caminho compartilhado, voce gostaria de informa-lo?"),
+                    QStringLiteral("Erro na abertura do diretório compartilhado"), vbYesNo, vbQuestion,
+                    vbDefaultButton2},
+                   vbNo);
+    EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_FALSE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/Imagens")).exists());
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Permission denied")));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.VerificarExistenciaTodosDiretorios\r\n")));
+}
+
+// A name already taken, by a file, and a path that cannot be reached are
+// passed over without a word; the rest of the tree is made and the start
+// goes on.
+TEST_F(PartidaTest, PastaJaTomadaOuInalcancavelEhPulada)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    const QString compartilhada = sistema.ObVO().Ds_PathArquivos;
+    for (const char* arquivo : {"/Imagens", "/CheckExpress"}) {
+        QFile f(compartilhada + QLatin1String(arquivo));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
     EXPECT_EQ(iniciar(), Partida::Resultado::Rodando);
-    EXPECT_FALSE(QDir(pasta.caminho(QStringLiteral("drive_c/TEF_DIAL"))).exists());
-    EXPECT_TRUE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/Fiscal/ECF/MFD")).exists());
+    EXPECT_FALSE(QDir(compartilhada + QStringLiteral("/CheckExpress/HTML")).exists()) << "its parent is a file";
+    EXPECT_TRUE(QDir(compartilhada + QStringLiteral("/Fiscal/ECF/MFD")).exists());
+    EXPECT_TRUE(QDir(pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/RESP"))).exists());
     EXPECT_EQ(logDoDia().toStdString(), "");
 }
 

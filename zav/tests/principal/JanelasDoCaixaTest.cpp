@@ -1,6 +1,8 @@
 #include "PrincipalNoBanco.h"
 
+#include "ConteudoDeArquivo.h"
 #include "ExecutorModalRoteirizado.h"
+#include "GravadorDeLogDeErros.h"
 
 #include <QAction>
 #include <QDialog>
@@ -35,7 +37,8 @@ TEST_F(JanelasDoCaixaTest, ConsultaDePrecoETransferenciaUmaJanelaCada)
 
 // The cash windows run modally with the sale screen's station, once its
 // identity check passed; none opens when the sale screen cannot load or the
-// check refuses.
+// check refuses. The screen's refusal to load is logged under the command,
+// not shown a second time.
 TEST_F(JanelasDoCaixaTest, SangriaESuprimentoModaisAposAConferencia)
 {
     janela->Load();
@@ -47,6 +50,9 @@ TEST_F(JanelasDoCaixaTest, SangriaESuprimentoModaisAposAConferencia)
     acao("mnuSangrarCaixa").trigger();
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(caixas.mostradas().size(), 1u);
+    const QString log = QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia()));
+    EXPECT_TRUE(log.contains(QStringLiteral("364")) && log.contains(QStringLiteral(", Principal.mnuSangrarCaixa_Click")))
+        << log.toStdString();
     bool conferida = false;
     int conferencias = 0;
     janela->setEstacaoDoCaixa([&] {

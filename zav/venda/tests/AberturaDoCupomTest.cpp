@@ -129,6 +129,28 @@ TEST_F(AberturaDoCupomTest, CupomAbertoGuardaOQueAImpressoraDiz)
     }
 }
 
+// The sale condition that fails to apply while a coupon is open is reported
+// under its own name, and the opening asked for the next item goes on.
+TEST_F(AberturaDoCupomTest, CondicaoQueFalhaNaoInterrompeAAbertura)
+{
+    ASSERT_TRUE(abrirTela());
+    identificarCliente(5);
+    controle<QPushButton>("cmdVenderItens").click();
+    ASSERT_EQ(tela->AndamentoCupom(), 1);
+    const Caixa semCondicao{QString(), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical};
+    const Caixa foraDaSequencia{QStringLiteral("Procedimento fora da sequencia"), QStringLiteral("Vexo - ZAV"),
+                                vbOKOnly, vbCritical};
+    caixas.esperar(semCondicao, vbOK);
+    caixas.esperar(foraDaSequencia, vbOK);
+    controle<ComboBox>("Tp_Venda").setListIndex(-1);
+    caixas.esperar(semCondicao, vbOK);
+    caixas.esperar(foraDaSequencia, vbOK);
+    EXPECT_TRUE(tela->AbrirCupom());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    EXPECT_TRUE(coupomAbertoNaImpressora());
+}
+
 TEST_F(AberturaDoCupomTest, CaixaFechadoOuConferidoNaoVende)
 {
     const struct {

@@ -12,6 +12,7 @@
 #include "FlexGrid.h"
 #include "GravadorDeLogDeErros.h"
 #include "InstrucoesDeVenda.h"
+#include "DigitacaoNoFoco.h"
 #include "TextBox.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCliente.h"
@@ -937,5 +938,160 @@ TEST_F(IdentificacaoDaVendaTest, SemTiposDeCartao)
     EXPECT_TRUE(tela->isEnabled());
     EXPECT_TRUE(caixas.mostradas().empty());
 }
+
+}  // namespace
+
+namespace {
+
+// A plate typed, the focus still on it, and the coupon opened: the opening
+// identifies the plate itself, and opens with the vehicle and its owner.
+TEST_F(IdentificacaoDaVendaTest, PlacaDigitadaEIdentificadaAoAbrirOCupom)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                    "Fl_AbastecerSomento1VezDia, Vl_Limite, Nm_Marca, Nm_Cor, Nm_IdCliente) VALUES "
+                                    "(1, 'ABC-1234', 5, 2, 0, 0, 'VOLVO', 'AZUL', 'FROTA 7')"),
+                     QStringLiteral("UPDATE Cliente SET Cd_Pag = 4 WHERE Cd_Cliente = 5")});
+    abrir(QStringLiteral("A CREDITO C/PLACA"));
+    controle<QWidget>("Cd_Veiculo").setFocus();
+    teste::DigitacaoNoFoco::digitar(QStringLiteral("ABC1234"));
+    ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Veiculo"));
+    EXPECT_TRUE(tela->mObBOCupomFiscal().ObVO().Cd_Veiculo.isEmpty()) << "not yet identified";
+    EXPECT_TRUE(tela->AbrirCupom());
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Veiculo, QStringLiteral("ABC-1234"));
+    EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Cliente(), 5);
+    EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("5"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A company that starts its sales on the items: the items page alone open
+// and in front, "&Vender" with the focus; a card sale without its number
+// says so, with the focus on the number.
+TEST_F(IdentificacaoDaVendaTest, PrimeiroPassoNosItens)
+{
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET No_TipoTelaInicialDeVendas = 4, Fl_PerTpVenda11 = 0")});
+    iniciarModulo();
+    ASSERT_TRUE(abrirTela());
+    tela->show();
+    QApplication::setActiveWindow(tela.get());
+    EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(controle<QWidget>(qPrintable(QStringLiteral("PicturePassos(%1)").arg(i))).isEnabled(), i == 3) << i;
+
+    executarNoBanco({QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1")});
+    iniciarModulo();
+    caixas.esperar({QStringLiteral("Informe o número do cartão"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+                   vbOK);
+    ASSERT_TRUE(abrirTela());
+    tela->show();
+    QApplication::setActiveWindow(tela.get());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Cartao"));
+}
+
+}  // namespace
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+// One key struck, or characters typed one by one, into the widget with the
+// focus; then the widget that has the focus and what some fields show.
+struct PassoDigitado {
+    QString texto;
+    Qt::Key tecla = Qt::Key_unknown;
+    Qt::KeyboardModifiers modificadores = Qt::NoModifier;
+    const char* foco = nullptr;
+    std::vector<std::pair<const char*, QString>> mostrado = {};
+};
+
+struct CaminhoDigitado {
+    const char* nome;
+    const char* condicao;
+    std::vector<PassoDigitado> passos;
+};
+
+PassoDigitado enter(const char* foco, std::vector<std::pair<const char*, QString>> mostrado = {})
+{
+    return {{}, Qt::Key_Return, Qt::NoModifier, foco, std::move(mostrado)};
+}
+
+PassoDigitado atalho(Qt::Key letra, const char* foco)
+{
+    return {{}, letra, Qt::AltModifier, foco};
+}
+
+PassoDigitado digitado(const char* texto, const char* foco, std::vector<std::pair<const char*, QString>> mostrado)
+{
+    return {QString::fromUtf8(texto), Qt::Key_unknown, Qt::NoModifier, foco, std::move(mostrado)};
+}
+
+class CaminhosDigitadosTest : public IdentificacaoDaVendaTest,
+                              public testing::WithParamInterface<CaminhoDigitado> {
+protected:
+    QString mostrado(const char* nome)
+    {
+        QWidget& w = controle<QWidget>(nome);
+        if (auto* combo = qobject_cast<QComboBox*>(&w))
+            return combo->currentText();
+        return qobject_cast<QLineEdit*>(&w)->text();
+    }
+};
+
+// The sale's steps walked from the keyboard as a cashier walks them, each
+// key into the widget with the focus: the card number typed digit by digit
+// finds its customer, the customer's code brings the name, Enter on
+// "&Vender" opens the coupon, the item's fields lead to its ">". The item
+// and the payment concluded from the keyboard are in their own tests.
+TEST_P(CaminhosDigitadosTest, CadaTeclaNoCampoComOFoco)
+{
+    const CaminhoDigitado& caminho = GetParam();
+    executarNoBanco({QStringLiteral("UPDATE Cliente SET Cd_Pag = 4 WHERE Cd_Cliente = 5")});
+    abrir(QString::fromUtf8(caminho.condicao));
+    controle<QWidget>("Tp_Venda").setFocus();
+    int numero = 0;
+    for (const PassoDigitado& passo : caminho.passos) {
+        SCOPED_TRACE(testing::Message() << "passo " << ++numero << " '" << passo.texto.toStdString() << "'");
+        if (passo.texto.isEmpty())
+            DigitacaoNoFoco::teclar(passo.tecla, passo.modificadores);
+        else
+            DigitacaoNoFoco::digitar(passo.texto);
+        if (passo.modificadores & Qt::AltModifier)
+            QTest::qWait(150);  // a button's access key presses it a moment later, as a click shows
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(passo.foco));
+        for (const auto& [campo, texto] : passo.mostrado)
+            EXPECT_EQ(mostrado(campo), texto) << campo;
+    }
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Passos, CaminhosDigitadosTest,
+    testing::Values(
+        CaminhoDigitado{"cartao",
+                        "A CREDITO C/CARTÃO",
+                        {enter("Cd_Veiculo"), enter("No_Hodometro"), enter("Cd_TipoCartao"),
+                         {{}, Qt::Key_Down, Qt::NoModifier, "Cd_TipoCartao", {{"Cd_TipoCartao", QStringLiteral("FROTA")}}},
+                         enter("Cd_Cartao"),
+                         digitado("1", "Cd_Cartao", {{"Cd_Cartao", "1"}, {"Cd_Cliente", "0"}}),
+                         digitado("2", "Cd_Cartao",
+                                  {{"Cd_Cartao", "12"}, {"Cd_Cliente", "5"}, {"Nm_IdCliente", "JOAO MOTORISTA"}}),
+                         enter("cmdVenderItens"), enter("Tp_NaturezaProduto")}},
+        CaminhoDigitado{"cliente",
+                        "ACERTADA(S/EMISSÃO N.F.",
+                        {atalho(Qt::Key_C, "Cd_Cliente"), digitado("5", "Cd_Cliente", {{"Cd_Cliente", "5"}}),
+                         enter("Nm_IdCliente", {{"Nm_Pessoa", QStringLiteral("TRANSPORTES ALFA")}}),
+                         enter("cmdVenderItens"), enter("Tp_NaturezaProduto")}},
+        CaminhoDigitado{"vendedor",
+                        "ACERTADA(S/EMISSÃO N.F.",
+                        {atalho(Qt::Key_D, "Cd_Vendedor")}},
+        CaminhoDigitado{"item",
+                        "ACERTADA(S/EMISSÃO N.F.",
+                        {atalho(Qt::Key_C, "Cd_Cliente"), digitado("5", "Cd_Cliente", {}), enter("Nm_IdCliente"),
+                         enter("cmdVenderItens"), enter("Tp_NaturezaProduto"),
+                         digitado("P", "Tp_NaturezaProduto", {{"Tp_NaturezaProduto", "PRODUTO"}}),
+                         enter("Cd_Produto"), digitado("1", "Cd_Produto", {{"Cd_Produto", "1"}}),
+                         enter("Cd_PonVen", {{"Cd_PonVen", "PISTA"}}), enter("cmdConcluir(3)")}}),
+    [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace

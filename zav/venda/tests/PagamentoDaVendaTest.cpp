@@ -14,6 +14,7 @@
 #include "BOTecban.h"
 #include "GerenciadorCartaoSimulado.h"
 #include "ConsultaCheque.h"
+#include "DigitacaoNoFoco.h"
 #include "DialogMsgboxTTL.h"
 #include "LeitorCmc7.h"
 #include "MaskEdBox.h"
@@ -77,30 +78,30 @@ TEST_F(PagamentoDaVendaTest, DoisRecebimentosGravamSuasLinhasEConcluemAVenda)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
-// From the keyboard: Enter on the value reaches the payment's ">", and the
-// space bar there records the line.
-TEST_F(PagamentoDaVendaTest, EnterNoValorEEspacoNoBotaoDoPassoGravaORecebimento)
+// From the keyboard: the value typed, Enter on it reaches the payment's
+// ">", and Enter there records the line.
+TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
 {
+    using teste::DigitacaoNoFoco;
     abrirVenda({100});
     mostrarTela();
     controle<QPushButton>("cmdReceberVenda").click();
     escolher(QStringLiteral("DINHEIRO"));
     auto& valor = controle<QLineEdit>("Vl_Recebimento");
     valor.setFocus();
-    QTest::keyClicks(&valor, QStringLiteral("100"));
-    QTest::keyClick(&valor, Qt::Key_Return);
+    valor.clear();
+    DigitacaoNoFoco::digitar(QStringLiteral("100"));
+    EXPECT_EQ(valor.text(), QStringLiteral("100"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
     QWidget* concluir = QApplication::focusWidget();
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(4)"));
     EXPECT_EQ(concluir->visibleRegion().boundingRect().size(), concluir->size()) << "the mouse reaches it too";
-    QTest::keyClick(concluir, Qt::Key_Space);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
     EXPECT_EQ(recebimentos(), 1);
     EXPECT_EQ(somaDosRecebimentos(), Currency::deInteiro(100));
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
 }
 
-// A sale concluded by a handler run while another waits on the database
-// (each connection change lets events run) leaves the coupon the waiting
-// handler holds alive through the rest of its wait.
 TEST_F(PagamentoDaVendaTest, CupomTrocadoDuranteUmaEsperaViveAteOFimDela)
 {
     abrirVenda({100});
@@ -285,7 +286,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PagamentoDaVendaTest, SemTipoOuSemValorNadaSeGrava)
 {
     abrirVenda({100});
-    const Caixa semTipo{QStringLiteral("Escolha a forma de pagamento."), QStringLiteral("ZAV"), vbOKOnly, vbInformation};
+    const Caixa semTipo{QStringLiteral("Escolha a forma de pagamento."), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbInformation};
     const Caixa valorInvalido{QStringLiteral("Valor inválido para recebimento."), QStringLiteral("Valor inválido"),
                               vbOKOnly, vbExclamation};
     caixas.esperar(semTipo, vbOK);

@@ -2,6 +2,7 @@
 
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 #include "GravadorDeLogDeErros.h"
 #include "ListBox.h"
@@ -76,30 +77,31 @@ TEST_F(VendaDeItensTest, CombustivelVendidoConcordaEmTodosOsRegistros)
 
 // The cashier's keyboard sells a dispensing: "&Vender" leaves the focus on
 // the nature, Enter leads to the pump field, pump field and list are in
-// sight, Enter from the list reaches the item's ">", and the space bar there
-// sells the item the list loaded.
+// sight, Enter from the list reaches the item's ">", and Enter there sells
+// the item the list loaded.
 TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
 {
+    using teste::DigitacaoNoFoco;
     abrirVenda();
-    auto& tipo = controle<ComboBox>("Tp_NaturezaProduto");
-    ASSERT_EQ(QApplication::focusWidget(), &tipo);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Tp_NaturezaProduto"));
     natureza("COMBUSTÍVEL");
     auto& bomba = controle<QLineEdit>("Cd_Bomba");
     auto& lista = controle<ComboBox>("Vl_Total");
     EXPECT_FALSE(bomba.visibleRegion().isEmpty());
     EXPECT_FALSE(lista.visibleRegion().isEmpty());
-    QTest::keyClick(&tipo, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), &bomba);
-    QTest::keyClicks(&bomba, QStringLiteral("1"));
-    QTest::keyClick(&bomba, Qt::Key_Return);
-    ASSERT_EQ(QApplication::focusWidget(), &lista);
-    QTest::keyClick(&lista, Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Bomba"));
+    DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    EXPECT_EQ(bomba.text(), QStringLiteral("1"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Vl_Total"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
     QWidget* concluir = QApplication::focusWidget();
     ASSERT_EQ(concluir, &controle<QWidget>("cmdConcluir(3)"));
     EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 3);
     EXPECT_EQ(concluir->visibleRegion().boundingRect().size(), concluir->size()) << "the mouse reaches it too";
     const qint64 gtAntes = ecf.estado().gt;
-    QTest::keyClick(concluir, Qt::Key_Space);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
     EXPECT_EQ(ecf.estado().gt - gtAntes, 500);
     EXPECT_TRUE(baixado(102));
     EXPECT_FALSE(baixado(103));

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+class QWidget;
+
+namespace teste {
+
+// A person at the keyboard: every key goes to the widget that has the focus
+// when it is struck, so a field that loses the focus after one key gets no
+// more of them. A key struck with no widget focused fails the test.
+class DigitacaoNoFoco {
+public:
+    static void digitar(const QString& texto);
+    static void teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores = Qt::NoModifier);
+    // The objectName of the widget with the focus, "(none)" when none has it.
+    static QString nomeDoFoco();
+
+private:
+    static QWidget* foco();
+};
+
+}  // namespace teste
