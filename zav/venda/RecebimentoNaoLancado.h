@@ -3,8 +3,11 @@
 #include <QString>
 #include <cstdint>
 
+class BOCupomFiscal;
+class BORecebimento;
 class BOSistema;
 class ImpressoraFiscal;
+class VORecebimento;
 
 // A card payment stores its receipt, linked to the coupon, before it sends
 // the request, and the printer takes its payment line only once the card is
@@ -21,6 +24,12 @@ public:
     // pays the coupon the printer holds open and is exactly what the
     // printer's payments lack. True when it was removed.
     bool remover(const QString& identificacao);
+
+    // The receipt of that number (a card request's identification) read
+    // into `recebimento`; false when the text names none stored.
+    static bool lerRecebimento(BOSistema& sistema, const QString& identificacao, BORecebimento& recebimento);
+    // The key of the coupon the receipt is linked to.
+    static void chaveDoCupom(BOSistema& sistema, const VORecebimento& recebimento, BOCupomFiscal& cupom);
 
 private:
     BOSistema& m_sistema;
