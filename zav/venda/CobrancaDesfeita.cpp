@@ -5,7 +5,6 @@
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Erro.h"
-#include "Erros.h"
 #include "FormatoBR.h"
 #include "GravadorDeLogDeErros.h"
 #include "RecebimentoNaoLancado.h"
@@ -31,16 +30,9 @@ bool CobrancaDesfeita::avisar(const QString& identificacao)
     const VORecebimento& vo = recebimento.ObVO();
     BOCupomFiscal cupom;
     RecebimentoNaoLancado::chaveDoCupom(m_sistema, vo, cupom);
-    try {
-        cupom.Consultar(false);
-    } catch (...) {
-        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
-            throw;
+    if (!RecebimentoNaoLancado::consultado(cupom) || !cupom.ObVO().Ic_CupomConcluido)
         return false;
-    }
     conexao.fechar();
-    if (!cupom.ObVO().Ic_CupomConcluido)
-        return false;
     const QString texto =
         QStringLiteral("A operação de cartão do cupom %1 (ECF:%2), no valor de %3, foi desfeita depois de o cupom ser "
                        "concluído: nada foi cobrado no cartão. Receba esse valor do cliente de outra forma.")

@@ -5,8 +5,6 @@
 #include "BORecebimento.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
-#include "Erro.h"
-#include "Erros.h"
 #include "ImpressoraFiscal.h"
 #include "RetomadaDoCupom.h"
 #include "TransacaoAberta.h"
@@ -57,15 +55,7 @@ bool RecebimentoNaoLancado::lerRecebimento(BOSistema& sistema, const QString& id
     VORecebimento& vo = recebimento.ObVO();
     vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
     vo.setNo_Recebimento(numero);
-    try {
-        recebimento.Consultar(false);
-    } catch (...) {
-        // Removed already, or never stored.
-        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
-            throw;
-        return false;
-    }
-    return true;
+    return consultado(recebimento);
 }
 
 void RecebimentoNaoLancado::chaveDoCupom(BOSistema& sistema, const VORecebimento& recebimento, BOCupomFiscal& cupom)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Erro.h"
+
 #include <QString>
 #include <cstdint>
 
@@ -30,6 +32,20 @@ public:
     static bool lerRecebimento(BOSistema& sistema, const QString& identificacao, BORecebimento& recebimento);
     // The key of the coupon the receipt is linked to.
     static void chaveDoCupom(BOSistema& sistema, const VORecebimento& recebimento, BOCupomFiscal& cupom);
+    // The row of the object's key read; false when there is none (removed
+    // already, or never stored).
+    template <class BO>
+    static bool consultado(BO& objeto)
+    {
+        try {
+            objeto.Consultar(false);
+            return true;
+        } catch (...) {
+            if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            return false;
+        }
+    }
 
 private:
     BOSistema& m_sistema;
