@@ -23,7 +23,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <algorithm>
 #include <memory>
 
 namespace {
@@ -86,7 +85,10 @@ bool BOAutorizarCartaoConvenioP01::VendaCartaoConvenioAutorizada(BOCupomFiscal& 
 {
     return protegerMembroBO(m_sistema, Classe, "VendaCartaoConvenioAutorizada", [&] {
         log(QString(80, QLatin1Char('-')));
-        ApagarArquivoDeRetorno();
+        // A reply that outlives its deletion would be judged as this
+        // request's: its verdict goes with its data.
+        if (!ApagarArquivoDeRetorno() && QFile::exists(arquivoRetorno()))
+            ApagarDadosDeArquivoDeRetorno();
         ApagarArquivoDeSolicitacao();
         QString mensagem;
         if (!gerarSolicitacao(ObBOCupomFiscal, mensagem))
@@ -168,7 +170,8 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
                              + QStringLiteral(", no valor de:")
                              + FormatoBR::numero(cupom.Vl_TotalLiquido, QStringLiteral("###,###,###,##0.00")));
         const QString cartaoEsperado = cincoDigitos(vendaCartao(ObBOCupomFiscal).ObVO().Cd_Cartao);
-        const int limite = std::max<int>(1, m_sistema->ObVO().Qt_SegundosEsperaGerenciadorCartao);
+        // 0 waits without bound.
+        const int limite = m_sistema->ObVO().Qt_SegundosEsperaGerenciadorCartao;
         QDateTime inicio = relogio.agora();
         QDateTime ultimoRepinte;
         QString ultimaLida;
@@ -187,7 +190,7 @@ bool BOAutorizarCartaoConvenioP01::buscarResposta(BOCupomFiscal& ObBOCupomFiscal
             }
             if (lerResposta(cartaoEsperado, *dialogo, ultimaLida, autorizado))
                 break;
-            if (inicio.secsTo(relogio.agora()) >= limite) {
+            if (limite > 0 && inicio.secsTo(relogio.agora()) >= limite) {
                 if (!continuarAguardando(limite))
                     break;
                 inicio = relogio.agora();
@@ -283,13 +286,27 @@ bool BOAutorizarCartaoConvenioP01::ApagarArquivoDeSolicitacao()
 
 bool BOAutorizarCartaoConvenioP01::ApagarDadosDeArquivoDeSolicitacao()
 {
+    return apagarDados("ApagarDadosDeArquivoDeSolicitacao", arquivoSolicitacao(),
+                       QStringLiteral("Apagado dados do arquivo de solicitação!"),
+                       QStringLiteral("Erro no método que apaga os dados do arquivo de solicitação ("));
+}
+
+bool BOAutorizarCartaoConvenioP01::ApagarDadosDeArquivoDeRetorno()
+{
+    return apagarDados("ApagarDadosDeArquivoDeRetorno", arquivoRetorno(),
+                       QStringLiteral("Apagado dados do arquivo de Retorno!"),
+                       QStringLiteral("Erro no método que apaga os dados do arquivo de retorno ("));
+}
+
+bool BOAutorizarCartaoConvenioP01::apagarDados(const char* passo, const QString& caminho, const QString& feito,
+                                               const QString& falha)
+{
     try {
-        gravar(arquivoSolicitacao(), "\r\n");
-        log(QStringLiteral("Apagado dados do arquivo de solicitação!"));
+        gravar(caminho, "\r\n");
+        log(feito);
         return true;
     } catch (...) {
-        registrarFalha("ApagarDadosDeArquivoDeSolicitacao",
-                       QStringLiteral("Erro no método que apaga os dados do arquivo de solicitação ("));
+        registrarFalha(passo, falha);
         return false;
     }
 }

@@ -17,8 +17,8 @@ class MensagemProcessamento;
 class BOAutorizarCartaoConvenioP01 {
 public:
     // How long the wait rests between looks at the folder. Each time it has
-    // waited the system's Qt_SegundosEsperaGerenciadorCartao the cashier
-    // chooses to wait on or to give up.
+    // waited the system's Qt_SegundosEsperaGerenciadorCartao (0: no bound)
+    // the cashier chooses to wait on or to give up.
     static constexpr int Qt_MsEntreLeituras = 200;
 
     BOSistema* ObBOSistema() const { return m_sistema; }
@@ -45,12 +45,15 @@ private:
     bool ApagarArquivoDeRetorno();
     bool ApagarArquivoDeSolicitacao();
     bool ApagarDadosDeArquivoDeSolicitacao();
+    bool ApagarDadosDeArquivoDeRetorno();
 
     // One look at the reply: true with the verdict in `autorizado` once a
     // valid reply for this card is there.
     bool lerResposta(const QString& cartaoEsperado, MensagemProcessamento& dialogo, QString& ultimaLida,
                      bool& autorizado);
     void avisar(MensagemProcessamento& dialogo, const QString& acao) const;
+    // An exchange file rewritten as one empty line, `feito` logged.
+    bool apagarDados(const char* passo, const QString& caminho, const QString& feito, const QString& falha);
     // Asked at the bound; giving up is noted in the card-system log.
     bool continuarAguardando(int limite) const;
     // A private step's failure: to the error log and the card-system log.

@@ -36,6 +36,11 @@ db::Recordset& BOCartao::rsPendencias()
     return protegido("rsPendencias", [&]() -> db::Recordset& { return dal().rsPendencias(); });
 }
 
+int32_t BOCartao::QuantidadeDePendencias()
+{
+    return protegido("QuantidadeDePendencias", [&] { return dal().QuantidadeDePendencias(); });
+}
+
 // An insert may go without the company and the card code; the holder's name
 // is needed only to write.
 void BOCartao::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const

@@ -27,6 +27,8 @@ public:
     // The card's sales still waiting for the card system's approval, on
     // coupons not yet invoiced; detached, held until the next call.
     db::Recordset& rsPendencias();
+    // How many of them there are.
+    int32_t QuantidadeDePendencias();
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

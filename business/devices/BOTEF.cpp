@@ -62,6 +62,11 @@ bool BOTEF::ApagarArquivo(const QString& Nm_Arquivo)
     return m_cliente.ApagarArquivo(Nm_Arquivo);
 }
 
+bool BOTEF::RetirarSolicitacao(registroTEF& registro)
+{
+    return m_cliente.RetirarSolicitacao(registro);
+}
+
 bool BOTEF::AtivarTEF()
 {
     return m_cliente.Ativar();

@@ -48,6 +48,9 @@ public:
     // Deletes the files a Windows path names (wildcards allowed), retrying
     // for up to 3 seconds; raises 0x8004064F.
     bool ApagarArquivo(const QString& Nm_Arquivo);
+    // A request left by a run that ended, taken back before the manager
+    // takes it; false when there was none.
+    bool RetirarSolicitacao(registroTEF& registro);
     bool AtivarTEF();
     bool GravarLogTEF(const QString& Ds_Titulo, const QString& Ds_Informacao, const QStringList* Co_Linhas = nullptr,
                       const QString& Nm_ArquivoLog = QStringLiteral("LogTEF.txt"));

@@ -73,6 +73,11 @@ bool BOTecban::ApagarArquivo(const QString& Nm_Arquivo)
     return m_cliente.ApagarArquivo(Nm_Arquivo);
 }
 
+bool BOTecban::RetirarSolicitacao(registroTecBan& registro)
+{
+    return m_cliente.RetirarSolicitacao(registro);
+}
+
 bool BOTecban::AtivarTecBan()
 {
     return m_cliente.Ativar();

@@ -55,6 +55,9 @@ public:
     bool GerenciadorEstaAtivo();
     // Raises 0x80040653.
     bool ApagarArquivo(const QString& Nm_Arquivo);
+    // A request left by a run that ended, taken back before the manager
+    // takes it; false when there was none.
+    bool RetirarSolicitacao(registroTecBan& registro);
     bool AtivarTecBan();
     bool GravarLogTecBan(const QString& Ds_Titulo, const QString& Ds_Informacao,
                          const QStringList* Co_Linhas = nullptr,

@@ -207,9 +207,9 @@ bool ClienteDeCartao::operacao(int32_t& erros, bool soStatus, const std::functio
     try {
         if (!passos())
             return false;
-        ApagarArquivo(naResposta(arquivoStatus));
+        apagar(naResposta(arquivoStatus));
         if (!soStatus)
-            ApagarArquivo(naResposta(arquivoTroca));
+            apagar(naResposta(arquivoTroca));
         return true;
     } catch (...) {
         caminhoDeErro(erros);
@@ -226,7 +226,7 @@ void ClienteDeCartao::caminhoDeErro(int32_t& erros)
         if (++erros < 3) {
             CaixaMensagem::atual().mostrar(QStringLiteral("Gerenciador Padrao nao está ativo."), m_perfil.tituloInativo,
                                            vbOKOnly, vbExclamation);
-            ApagarArquivo(noPedido(arquivoTroca));
+            apagar(noPedido(arquivoTroca));
         }
         return;
     }
@@ -251,8 +251,8 @@ bool ClienteDeCartao::ATV(RegistroDeCampos& r)
                                           QStringLiteral("ATV"), true,
                                           QCoreApplication::applicationName() + QStringLiteral(".log"), Variant());
         }
-        ApagarArquivo(naResposta(arquivoStatus));
-        ApagarArquivo(naResposta(arquivoTroca));
+        apagar(naResposta(arquivoStatus));
+        apagar(naResposta(arquivoTroca));
         return ativo;
     });
 }
@@ -279,7 +279,7 @@ bool ClienteDeCartao::umaFase(ImpressoraFiscal* ecf, RegistroDeCampos& r, int32_
             PersistirSolicitacao(linhas);
             MostrarMensagens(linhas);
             if (!TemImpressao(linhas)) {
-                ApagarArquivo(naResposta(arquivoStatus));
+                apagar(naResposta(arquivoStatus));
                 return true;
             }
             return imprimirEConfirmar(ecf, r, linhas, relatorio, forma);
@@ -307,7 +307,7 @@ bool ClienteDeCartao::duasFases(ImpressoraFiscal* ecf, RegistroDeCampos& r, int 
             TransferirDadosDeArquivoParaVO(linhas);
             MostrarMensagens(linhas);
             if (!TemImpressao(linhas)) {
-                ApagarArquivo(naResposta(arquivoStatus));
+                apagar(naResposta(arquivoStatus));
                 return true;
             }
             return imprimirEConfirmar(ecf, r, linhas, false, forma);
@@ -423,14 +423,14 @@ void ClienteDeCartao::EscreverArquivo(const QString& nome, const QString& texto)
             if (!SistemaDeArquivos::pastaExiste(pasta))
                 SistemaDeArquivos::criarPasta(pasta);
         }
-        ApagarArquivo(pastaWin + QStringLiteral("*.tmp"));
+        apagar(pastaWin + QStringLiteral("*.tmp"));
         const QString temporario = caminho(temporarioWin);
         SistemaDeArquivos::acrescentarArquivo(temporario, Cp1252::codificarComSubstituicao(texto + crlf));
         if (!SistemaDeArquivos::arquivoExiste(temporario))
             throw Erro(m_perfil.erroTemporario, Erros::RetornaDescricaoErro(m_perfil.erroTemporario)
                                                     + QStringLiteral(" Nao foi encontrado o arquivo:") + temporarioWin);
         log(QStringLiteral("Gravou Arquivo:") + temporarioWin, texto);
-        ApagarArquivo(pastaWin + nome);
+        apagar(pastaWin + nome);
         SistemaDeArquivos::renomearArquivo(temporario, caminho(pastaWin + nome));
         log(QStringLiteral("Renomeou Arquivo:") + temporarioWin + QStringLiteral(" Para: ") + pastaWin + nome, {});
         m_prazo = Relogio::atual().agora().addSecs(segundosDoStatus);
@@ -445,7 +445,7 @@ void ClienteDeCartao::ConfirmarRecebimentoSolicitacao(RegistroDeCampos& r)
         for (;;) {
             m_prazo = Relogio::atual().agora().addSecs(segundosDoStatus);
             const QStringList linhas = LerArquivo(arquivoStatus, Espera::Status);
-            ApagarArquivo(naResposta(arquivoStatus));
+            apagar(naResposta(arquivoStatus));
             if (!deOutraSolicitacao(linhas, r.valor(1)))
                 return;
         }
@@ -460,7 +460,7 @@ QStringList ClienteDeCartao::ProcessarResposta(RegistroDeCampos& r)
             m_prazo = QDateTime();
             const QStringList linhas = LerArquivo(arquivoTroca, Espera::Resposta);
             if (!r.valor(1).isEmpty() && deOutraSolicitacao(linhas, r.valor(1))) {
-                ApagarArquivo(naResposta(arquivoTroca));
+                apagar(naResposta(arquivoTroca));
                 continue;
             }
             r.Reset();
@@ -518,7 +518,38 @@ bool ClienteDeCartao::continuarEsperando()
            == vbYes;
 }
 
+// A caller's deletion. While an operation waits, the files of the
+// exchange are its own: they stay, and the answer is false.
 bool ClienteDeCartao::ApagarArquivo(const QString& Nm_Arquivo)
+{
+    return !g_operacaoEmAndamento && apagar(Nm_Arquivo);
+}
+
+// A request the manager has not taken may be read as it is vanishing. A
+// status nobody reads any more holds back the reply of a request the
+// manager did take: it goes, so that reply comes and can be undone.
+bool ClienteDeCartao::RetirarSolicitacao(RegistroDeCampos& r)
+{
+    if (g_operacaoEmAndamento)
+        return false;
+    apagar(naResposta(arquivoStatus));
+    const QString pedido = caminho(noPedido(arquivoTroca));
+    QStringList linhas;
+    try {
+        if (!SistemaDeArquivos::arquivoExiste(pedido))
+            return false;
+        linhas = lerLinhas(pedido);
+    } catch (...) {
+        if (SistemaDeArquivos::arquivoExiste(pedido))
+            throw;
+        return false;
+    }
+    apagar(noPedido(arquivoTroca));
+    r.TiraDadosColecaoDeLinhas(linhas);
+    return true;
+}
+
+bool ClienteDeCartao::apagar(const QString& Nm_Arquivo)
 {
     const QString texto = Erros::RetornaDescricaoErro(m_perfil.textoApagar);
     const QDateTime limite = Relogio::atual().agora().addSecs(3);

@@ -26,7 +26,9 @@ class RegistroDeCampos;
 // file does. A kept reply that is gone when it is read again fails at once,
 // and a reply is complete only once its "999-999" line is there. While an
 // operation waits, the screen's events run, so a second card operation
-// started from one of them is refused.
+// started from one of them is refused, and a caller's deletion of the
+// exchange files is refused too: a caller that takes that refusal for a
+// refused card must not take the waiting operation's reply with it.
 class ClienteDeCartao {
 public:
     enum Fase { Processar = 1, Imprimir = 2 };
@@ -63,6 +65,11 @@ public:
     bool NCN(ImpressoraFiscal* ecf, RegistroDeCampos& r, int32_t& erros);
 
     bool ApagarArquivo(const QString& Nm_Arquivo);
+    // A request no operation of this run waits for, left in the request
+    // folder by a run that ended, taken back before the manager takes it;
+    // its fields go into `r`. False when there was none. A status file
+    // left with it goes too.
+    bool RetirarSolicitacao(RegistroDeCampos& r);
     bool Ativar();
     bool GravarLog(const QString& Ds_Titulo, const QString& Ds_Informacao, const QStringList* Co_Linhas,
                    const QString& Nm_ArquivoLog);
@@ -85,6 +92,8 @@ private:
     QString naResposta(const QString& nome) const;
     QString noPedido(const QString& nome) const;
 
+    // Deletes the file or files, retrying until they are gone.
+    bool apagar(const QString& Nm_Arquivo);
     // An operation's public entry: refused while another one waits.
     bool exclusiva(const std::function<bool()>& operacao);
     // Runs the steps; true ends with the final deletions (only the status

@@ -69,4 +69,9 @@ bool GerenciadorDeCartaoEmProcesso::statusNaPasta() const
     return QFile::exists(arquivo(QStringLiteral("\\TEF_DIAL\\RESP\\IntPos.Sts")));
 }
 
+bool GerenciadorDeCartaoEmProcesso::pedidoNaPasta() const
+{
+    return QFile::exists(arquivo(QStringLiteral("\\TEF_DIAL\\REQ\\IntPos.001")));
+}
+
 }  // namespace teste

@@ -35,6 +35,8 @@ public:
     // The reply the manager wrote and nobody confirmed, undid or removed yet.
     bool respostaNaPasta() const;
     bool statusNaPasta() const;
+    // A TEF request no manager has taken yet.
+    bool pedidoNaPasta() const;
 
 private:
     QString arquivo(const QString& relativo) const;

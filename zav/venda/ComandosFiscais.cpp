@@ -8,6 +8,7 @@
 #include "BPAbrirDia.h"
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
+#include "CobrancaDesfeita.h"
 #include "ConexaoAberta.h"
 #include "Currency.h"
 #include "Data.h"
@@ -158,10 +159,11 @@ int32_t primeiroCupomDoDia(BOSistema& sistema, const VOMapaResumoECF& mapa)
 
 // The reply a card manager left pending (its Windows path) undone by its
 // client, and the card's receipt the printer never took removed with it;
-// true at once when there is none.
+// true at once when there is none. A charge undone under a coupon already
+// concluded is told.
 template <class Registro, class Cliente>
 bool desfazerPendente(Cliente& cliente, ImpressoraFiscal& impressora, const QString& resposta,
-                      RecebimentoNaoLancado&& recebimento)
+                      RecebimentoNaoLancado&& recebimento, CobrancaDesfeita&& cobranca)
 {
     if (!QFile::exists(Caminhos::doWindows(resposta)))
         return true;
@@ -169,8 +171,21 @@ bool desfazerPendente(Cliente& cliente, ImpressoraFiscal& impressora, const QStr
     int32_t inativo = 0;
     if (!cliente.NCN(&impressora, registro, &inativo))
         return false;
-    recebimento.remover(registro.C001_Identificacao());
+    if (!recebimento.remover(registro.C001_Identificacao()) && !registro.C010_Rede().isEmpty())
+        cobranca.avisar(registro.C001_Identificacao());
     return true;
+}
+
+// A sale's request taken back: its card's receipt goes as after an undo.
+template <class Registro, class Cliente>
+void retirarSolicitacao(Cliente& cliente, RecebimentoNaoLancado&& recebimento)
+{
+    Registro registro;
+    if (!cliente.RetirarSolicitacao(registro))
+        return;
+    const QString operacao = registro.C000_Header();
+    if (operacao == QLatin1String("CRT") || operacao == QLatin1String("CHQ"))
+        recebimento.remover(registro.C001_Identificacao());
 }
 
 }  // namespace
@@ -886,7 +901,10 @@ bool ComandosFiscais::ContinuaProcessamentoTEFAndamento()
 {
     bool resultado = false;
     relatarCartao("ContinuaProcessamentoTEFAndamento",
-                  [&] { resultado = desfazerPendente<registroTEF>(m_tef, m_impressora, RespostaTEF, naoLancado()); });
+                  [&] {
+                      resultado = desfazerPendente<registroTEF>(m_tef, m_impressora, RespostaTEF, naoLancado(),
+                                                                CobrancaDesfeita(m_sistema, m_gravador));
+                  });
     return resultado;
 }
 
@@ -896,9 +914,18 @@ bool ComandosFiscais::ContinuaProcessamentoTecBanAndamento()
     relatarCartao("ContinuaProcessamentoTecBanAndamento",
                   [&] {
                       resultado =
-                          desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan, naoLancado());
+                          desfazerPendente<registroTecBan>(m_tecBan, m_impressora, RespostaTecBan, naoLancado(),
+                                                           CobrancaDesfeita(m_sistema, m_gravador));
                   });
     return resultado;
+}
+
+void ComandosFiscais::RetirarSolicitacoesPendentes()
+{
+    relatarCartao("RetirarSolicitacoesPendentes", [&] {
+        retirarSolicitacao<registroTEF>(m_tef, naoLancado());
+        retirarSolicitacao<registroTecBan>(m_tecBan, naoLancado());
+    });
 }
 
 void ComandosFiscais::TEFFuncoesAdministrativas()

@@ -152,6 +152,10 @@ public:
     // reported and give false.
     bool ContinuaProcessamentoTEFAndamento();
     bool ContinuaProcessamentoTecBanAndamento();
+    // A request a run that ended left for a manager no longer waited for
+    // is taken back before the manager takes it, with the card's receipt
+    // the printer never took; errors are reported.
+    void RetirarSolicitacoesPendentes();
     // The managers' own functions, each after the undo of a pending reply.
     void TEFFuncoesAdministrativas();
     void TecBanFuncoesAdministrativas();

@@ -36,6 +36,7 @@
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "CartaoDaVenda.h"
+#include "CartaoConvenioDaVenda.h"
 #include "PagamentoDaVenda.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -586,7 +587,12 @@ bool CupomFiscal::carregar()
         }),
         // A card operation left pending is undone before the coupon left
         // open is weighed: the undo removes the card's receipt the printer
-        // never took, which would otherwise cancel that coupon.
+        // never took, which would otherwise cancel that coupon. A request
+        // no manager took yet is taken back first: nothing waits for it.
+        std::function<bool()>([this] {
+            comandosFiscais().RetirarSolicitacoesPendentes();
+            return true;
+        }),
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTEFAndamento(); }),
         std::function<bool()>([this] { return comandosFiscais().ContinuaProcessamentoTecBanAndamento(); }),
         std::function<bool()>([this] { return RetomarCupomDaImpressora(); }),
@@ -2021,6 +2027,10 @@ bool CupomFiscal::concluir(Conclusao& c)
             m_cupom->AtualizarSomaDosItens(TodosItens, false);
             conexao.fechar();
         }))
+        return false;
+    if (codigoDaCondicao() == Tp_VendaACreditoCartao
+        && !CartaoConvenioDaVenda(*this, [&](const std::function<void()>& passo) { return operacao(c, passo); })
+                .autorizar())
         return false;
     if (!gravarCupom(c, true))
         return false;

@@ -5,8 +5,6 @@
 #include "BORecebimento.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
-#include "Erro.h"
-#include "Erros.h"
 #include "ImpressoraFiscal.h"
 #include "RetomadaDoCupom.h"
 #include "TransacaoAberta.h"
@@ -26,33 +24,17 @@ RecebimentoNaoLancado::RecebimentoNaoLancado(BOSistema& sistema, ImpressoraFisca
 
 bool RecebimentoNaoLancado::remover(const QString& identificacao)
 {
-    bool numerica = false;
-    const int32_t numero = identificacao.trimmed().toInt(&numerica);
-    if (!numerica || numero <= 0 || !m_impressora.CupomFiscalEstaAberto())
+    if (!m_impressora.CupomFiscalEstaAberto())
         return false;
     ConexaoAberta conexao(m_sistema.ObVO(), Rotulo);
     BORecebimento recebimento;
-    recebimento.setObBOSistema(&m_sistema);
-    VORecebimento& vo = recebimento.ObVO();
-    vo.Cd_PessoaUsuaria = m_sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-    vo.setNo_Recebimento(numero);
-    try {
-        recebimento.Consultar(false);
-    } catch (...) {
-        // Removed already, or never stored.
-        if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
-            throw;
+    if (!lerRecebimento(m_sistema, identificacao, recebimento))
         return false;
-    }
+    const VORecebimento& vo = recebimento.ObVO();
     if (vo.No_CupomFiscal() != m_impressora.No_Cupom() || vo.No_Impressora() != m_No_CheckOut)
         return false;
     BOCupomFiscal cupom;
-    cupom.setObBOSistema(&m_sistema);
-    VOCupomFiscal& doCupom = cupom.ObVO();
-    doCupom.Cd_PessoaUsuaria = vo.Cd_PessoaUsuaria;
-    doCupom.No_Impressora = vo.No_Impressora();
-    doCupom.No_CupomFiscal = vo.No_CupomFiscal();
-    doCupom.setDt_Emissao(vo.Dt_Emissao());
+    chaveDoCupom(m_sistema, vo, cupom);
     if (RetomadaDoCupom::pagoNaImpressora(m_impressora) + vo.Vl_Recebimento != RetomadaDoCupom::recebidoNoBanco(cupom))
         return false;
     TransacaoAberta transacao(m_sistema.ObVO(), Rotulo);
@@ -60,4 +42,28 @@ bool RecebimentoNaoLancado::remover(const QString& identificacao)
     transacao.gravar();
     conexao.fechar();
     return true;
+}
+
+bool RecebimentoNaoLancado::lerRecebimento(BOSistema& sistema, const QString& identificacao,
+                                           BORecebimento& recebimento)
+{
+    bool numerica = false;
+    const int32_t numero = identificacao.trimmed().toInt(&numerica);
+    if (!numerica || numero <= 0)
+        return false;
+    recebimento.setObBOSistema(&sistema);
+    VORecebimento& vo = recebimento.ObVO();
+    vo.Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.setNo_Recebimento(numero);
+    return consultado(recebimento);
+}
+
+void RecebimentoNaoLancado::chaveDoCupom(BOSistema& sistema, const VORecebimento& recebimento, BOCupomFiscal& cupom)
+{
+    cupom.setObBOSistema(&sistema);
+    VOCupomFiscal& vo = cupom.ObVO();
+    vo.Cd_PessoaUsuaria = recebimento.Cd_PessoaUsuaria;
+    vo.No_Impressora = recebimento.No_Impressora();
+    vo.No_CupomFiscal = recebimento.No_CupomFiscal();
+    vo.setDt_Emissao(recebimento.Dt_Emissao());
 }

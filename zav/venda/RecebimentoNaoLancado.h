@@ -1,10 +1,15 @@
 #pragma once
 
+#include "Erro.h"
+
 #include <QString>
 #include <cstdint>
 
+class BOCupomFiscal;
+class BORecebimento;
 class BOSistema;
 class ImpressoraFiscal;
+class VORecebimento;
 
 // A card payment stores its receipt, linked to the coupon, before it sends
 // the request, and the printer takes its payment line only once the card is
@@ -21,6 +26,26 @@ public:
     // pays the coupon the printer holds open and is exactly what the
     // printer's payments lack. True when it was removed.
     bool remover(const QString& identificacao);
+
+    // The receipt of that number (a card request's identification) read
+    // into `recebimento`; false when the text names none stored.
+    static bool lerRecebimento(BOSistema& sistema, const QString& identificacao, BORecebimento& recebimento);
+    // The key of the coupon the receipt is linked to.
+    static void chaveDoCupom(BOSistema& sistema, const VORecebimento& recebimento, BOCupomFiscal& cupom);
+    // The row of the object's key read; false when there is none (removed
+    // already, or never stored).
+    template <class BO>
+    static bool consultado(BO& objeto)
+    {
+        try {
+            objeto.Consultar(false);
+            return true;
+        } catch (...) {
+            if (Erro::atual().numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            return false;
+        }
+    }
 
 private:
     BOSistema& m_sistema;

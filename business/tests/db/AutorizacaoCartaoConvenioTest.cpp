@@ -10,6 +10,7 @@
 #include "Currency.h"
 #include "Data.h"
 #include "ErroLancado.h"
+#include "PastaSemEscrita.h"
 #include "RelogioFalso.h"
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
@@ -201,6 +202,46 @@ TEST_F(AutorizacaoCartaoConvenioTest, RespostaDepoisDoLimiteAguardada)
 
     EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
     EXPECT_EQ(logDoCartao().last(), QStringLiteral("Autorizado, resposta:00"));
+}
+
+// A wait setting of 0 has no bound: the cashier is never asked, and a
+// reply long in coming still decides.
+TEST_F(AutorizacaoCartaoConvenioTest, EsperaZeroNaoTemLimite)
+{
+    sistema.ObVO().Qt_SegundosEsperaGerenciadorCartao = 0;
+    resposta = "0123456789045210099";
+    demora = 3600;
+
+    EXPECT_TRUE(cupom.VendaCartaoConvenioAutorizada());
+
+    EXPECT_GE(Data::civil(QDate(2009, 3, 15), QTime(10, 0)).secsTo(relogio.agora()), demora);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(logDoCartao().last(), QStringLiteral("Autorizado, resposta:00"));
+}
+
+// An earlier sale's approval of the same card that the folder does not let
+// go is emptied before the request, so only the program's new answer
+// decides: here a refusal.
+TEST_F(AutorizacaoCartaoConvenioTest, RespostaAntigaQueNaoSeApagaNaoDecide)
+{
+    const QString pasta = BOAutorizarCartaoConvenioP01::pastaDeTroca();
+    QDir().mkpath(pasta);
+    gravarArquivo(BOAutorizarCartaoConvenioP01::arquivoRetorno(), "0123456789045210099\r\n");
+    gravarArquivo(BOAutorizarCartaoConvenioP01::arquivoSolicitacao(), "\r\n");
+    teste::PastaSemEscrita travada(pasta);
+    if (!travada.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos não trava a pasta";
+    relogio.aoCeder = [olhadas = 0]() mutable {
+        if (++olhadas == 3)
+            gravarArquivo(BOAutorizarCartaoConvenioP01::arquivoRetorno(), "0123456789045210599\r\n");
+    };
+
+    EXPECT_FALSE(cupom.VendaCartaoConvenioAutorizada());
+
+    const QStringList log = logDoCartao();
+    EXPECT_TRUE(log.contains(QStringLiteral("Apagado dados do arquivo de Retorno!"))) << log.join(u'\n').toStdString();
+    // The folder still refuses the deletions after the verdict.
+    EXPECT_TRUE(log.contains(QStringLiteral("Não autorizado, resposta:05"))) << log.join(u'\n').toStdString();
 }
 
 TEST_F(AutorizacaoCartaoConvenioTest, CanceladoPeloOperador)

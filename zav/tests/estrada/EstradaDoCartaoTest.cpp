@@ -45,6 +45,10 @@ protected:
     void combustivelVendido(const QStringList& opcoesDoGerenciador)
     {
         ASSERT_TRUE(cartao.iniciar(estacao.ambiente(), opcoesDoGerenciador));
+        ASSERT_NO_FATAL_FAILURE(combustivelVendidoSemGerenciador());
+    }
+    void combustivelVendidoSemGerenciador()
+    {
         ASSERT_FALSE(caixa.dispositivo().isEmpty());
         ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
         ASSERT_NO_FATAL_FAILURE(iniciarZAV());
@@ -260,7 +264,7 @@ TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
     ASSERT_NO_FATAL_FAILURE(mortoComARespostaPendenteEReiniciado());
     ASSERT_NO_FATAL_FAILURE(receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00")));
     ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
-        << divergencias() << texto(caixasMostradas()) << logDeErros();
+        << divergencias() << texto(caixasMostradas()) << logDeErros() << "DEBUG " << impressora.estado().cupomAberto() << ' ' << impressora.estado().cupom.pagoNaForma(QStringLiteral("DINHEIRO")) << ' ' << recebimentos(morto.coo, TipoDinheiro).first << ' ' << canal.ler(QStringLiteral("CupomFiscal/Vl_Recebimento")).texto.toStdString() << '|' << canal.ler(QStringLiteral("CupomFiscal/Cd_TipoRecebimento")).texto.toStdString();
     const EstadoECF e = impressora.estado();
     EXPECT_EQ(e.cupom.coo, morto.coo);
     EXPECT_EQ(e.cupom.pagoNaForma(QStringLiteral("DINHEIRO")), 10000);
@@ -269,6 +273,51 @@ TEST_F(EstradaDoCartao, ZAVMortoComARespostaPendenteODinheiroPagaOCupomRetomado)
     EXPECT_EQ(recebimentos(e.cupom.coo, TipoDinheiro).second, Currency::deUnidades(599900));
     EXPECT_EQ(abastecimentoPendente(), 0);
     EXPECT_EQ(texto(dialogosSemResposta()), "");
+}
+
+// A card requested on the sold fuel while no manager runs, and ZAV killed
+// with SIGKILL while it waits for the manager to take the request, which
+// stays in the manager's folder. Started again, ZAV takes the request back
+// before any manager can take it, with the card's receipt the printer never
+// took, and the coupon is taken up on its payment step; the manager started
+// only then finds nothing to charge: printer and database agree on the
+// coupon still open, and no charge stands.
+TEST_F(EstradaDoCartao, ZAVMortoComOPedidoSemGerenciadorNaoCobraDepois)
+{
+    ASSERT_NO_FATAL_FAILURE(combustivelVendidoSemGerenciador());
+    ASSERT_NO_FATAL_FAILURE(receber(GerenciadorDeCartaoEmProcesso::TipoTEF, Total));
+    ASSERT_TRUE(teste::esperarAte([&] { return cartao.pedidoNaPasta(); }, Prazo)) << texto(dialogosSemResposta());
+    zav.matar();
+    ASSERT_TRUE(cartao.pedidoNaPasta()) << "morto depois de desistir do gerenciador";
+    morto = impressora.estado();
+    ASSERT_TRUE(morto.cupomAberto());
+    ASSERT_TRUE(morto.cupom.pagamentos.empty());
+    ASSERT_EQ(recebimentos(morto.coo, TipoCartao).first, 1);
+
+    ASSERT_NO_FATAL_FAILURE(iniciarZAV());
+    ASSERT_NO_FATAL_FAILURE(entrar(false));
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuVender")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] {
+        const auto receberVenda = canal.ler(QStringLiteral("CupomFiscal/cmdReceberVenda"));
+        return receberVenda.habilitado && receberVenda.visivel
+            && canal.ler(QStringLiteral("CupomFiscal/Vl_PagoCupom")).texto == QLatin1String("0,00");
+    }, Prazo)) << texto(caixasMostradas()) << logDeErros();
+    EXPECT_FALSE(cartao.pedidoNaPasta());
+    EXPECT_EQ(recebimentos(morto.coo, TipoCartao).first, 0);
+
+    // The manager looks at its folder five times a second.
+    ASSERT_TRUE(cartao.iniciar(estacao.ambiente()));
+    EXPECT_FALSE(teste::esperarAte([&] { return !cartao.pedidosTEF().isEmpty(); }, 5000));
+    EXPECT_TRUE(impressoraEBancoConcordam(1)) << divergencias() << logDeErros();
+    const EstadoECF e = impressora.estado();
+    EXPECT_EQ(e.coo, morto.coo);
+    EXPECT_EQ(e.cancelados, morto.cancelados);
+    EXPECT_TRUE(e.cupom.pagamentos.empty());
+    EXPECT_EQ(recebimentos(e.cupom.coo, TipoCartao).first, 0);
+    EXPECT_FALSE(cartao.pedidoNaPasta());
+    EXPECT_FALSE(cartao.respostaNaPasta());
+    EXPECT_EQ(texto(caixasMostradas()), "");
+    EXPECT_TRUE(canal.errosAdiados().isEmpty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "Cp1252.h"
 #include "DialetoSql.h"
 #include "GerenciadorCartaoSimulado.h"
+#include "registroTEF.h"
 
 #include <QFile>
 
@@ -11,6 +12,7 @@ namespace {
 
 using G = GerenciadorCartaoSimulado::Gerenciador;
 using Roteiro = GerenciadorCartaoSimulado::Roteiro;
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
 // Both card managers simulated in the station's drive C, acting when a wait
 // yields on the fake clock; the screen's card clients' messages kept.
@@ -92,6 +94,23 @@ protected:
                    .paraLong()
                + ler(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom WHERE No_Recebimento = %1").arg(numero))
                      .paraLong();
+    }
+
+    QString pedido(const Gerenciador& g) const
+    {
+        return Caminhos::juntar(driveC, QLatin1Char('\\') + QLatin1String(g.pasta) + QStringLiteral("\\REQ\\IntPos.001"));
+    }
+    // A request its manager never took, as the run that wrote it left it.
+    void deixarPedido(const Gerenciador& g, const QString& operacao, int32_t identificacao)
+    {
+        QDir().mkpath(QFileInfo(pedido(g)).path());
+        QFile f(pedido(g));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QStringLiteral("000-000 = %1\r\n001-000 = %2\r\n003-000 = 1250\r\n777-777 = Teste Redecard\r\n"
+                               "999-999 = 0\r\n")
+                    .arg(operacao)
+                    .arg(identificacao)
+                    .toLatin1());
     }
 
     GerenciadorCartaoSimulado gerenciador{driveC};
@@ -298,6 +317,147 @@ TEST_F(CartaoPendenteNaVenda, OperacaoComChequeApagaAResposta)
     ASSERT_EQ(pedidos.size(), 1u);
     EXPECT_TRUE(pedidos.front().startsWith(QStringLiteral("000-000 = CHQ"))) << pedidos.front().toStdString();
     EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
+}
+
+// A request left in its manager's folder by a run that ended is taken
+// back before the manager, started later, can take it: no charge is made.
+// A sale's request takes its card's receipt with it, as an undo does; the
+// receipt of any other request's number stays.
+TEST_F(CartaoPendenteNaVenda, SolicitacaoDeixadaERetiradaAntesDoGerenciador)
+{
+    const int32_t numero = cupomAberto();
+    for (const char* operacao : {"ADM", "CRT"}) {
+        for (const Gerenciador& g : gerenciadores) {
+            SCOPED_TRACE(std::string(operacao) + ' ' + g.nome);
+            recebimentoDoCupom(77, numero, "12.50");
+            deixarPedido(g, QLatin1String(operacao), 77);
+            comandos->RetirarSolicitacoesPendentes();
+            EXPECT_FALSE(QFile::exists(pedido(g)));
+            gerenciador.atender();
+            gerenciador.atender();
+            EXPECT_TRUE(gerenciador.solicitacoes(g.qual).empty());
+            EXPECT_EQ(linhasDoRecebimento(77), QLatin1String(operacao) == QLatin1String("CRT") ? 0 : 2);
+            executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
+            executar(QStringLiteral("DELETE FROM Recebimento"));
+        }
+    }
+    EXPECT_EQ(caixa.mostradas().size(), 0u);
+}
+
+// A request the manager took, its status left unread by the run that
+// ended: the status goes at the start, so the manager's reply comes, and
+// the undo before the next coupon undoes it with the card's receipt.
+TEST_F(CartaoPendenteNaVenda, RespostaQueChegaDepoisDoReinicioEDesfeita)
+{
+    const int32_t numero = cupomAberto();
+    recebimentoDoCupom(77, numero, "12.50");
+    deixarPedido(gerenciadores[0], QStringLiteral("CRT"), 77);
+    gerenciador.atender();
+    ASSERT_TRUE(QFile::exists(QFileInfo(resposta(gerenciadores[0])).path() + QStringLiteral("/IntPos.Sts")));
+    comandos->RetirarSolicitacoesPendentes();
+    gerenciador.atender();
+    ASSERT_TRUE(QFile::exists(resposta(gerenciadores[0])));
+    EXPECT_TRUE(gerenciadores[0].recuperar(*comandos));
+    const auto pedidos = gerenciador.solicitacoes(G::TEF);
+    ASSERT_EQ(pedidos.size(), 2u);
+    EXPECT_TRUE(pedidos[1].startsWith(QStringLiteral("000-000 = NCN\r\n001-000 = 77\r\n"))) << pedidos[1].toStdString();
+    EXPECT_FALSE(QFile::exists(resposta(gerenciadores[0])));
+    EXPECT_EQ(linhasDoRecebimento(77), 0);
+}
+
+// A charge undone at the start under a coupon already concluded (the run
+// ended while the voucher printed): the undo stands, the sale stays booked
+// as it was, and the cashier and the error log are told which coupon and
+// amount to collect another way. A receipt of a coupon not concluded, or
+// none, tells nothing.
+TEST_F(CartaoPendenteNaVenda, CobrancaDesfeitaDeCupomConcluidoEAvisada)
+{
+    const QString texto = QStringLiteral("A operação de cartão do cupom 41 (ECF:1), no valor de 12,50, foi desfeita "
+                                         "depois de o cupom ser concluído: nada foi cobrado no cartão. Receba esse "
+                                         "valor do cliente de outra forma.");
+    const QString dia = DialetoSql::date(Data::semHora(relogio.agora()));
+    const struct {
+        const char* caso;
+        int concluido;  // -1: no receipt
+        bool avisado;
+    } casos[] = {{"nao concluido", 0, false}, {"sem recebimento", -1, false}, {"concluido", 1, true}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
+        executar(QStringLiteral("DELETE FROM Recebimento"));
+        executar(QStringLiteral("DELETE FROM CupomFiscal"));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, Ic_CupomConcluido, Ic_Excluido) VALUES (1, 1, 41, %1, %2, 0)")
+                     .arg(dia)
+                     .arg(std::max(c.concluido, 0)));
+        if (c.concluido >= 0)
+            recebimentoDoCupom(77, 41, "12.50");
+        deixarPendente(gerenciadores[0], QStringLiteral("REDE01"));
+        if (c.avisado)
+            caixa.esperar({texto, QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+        EXPECT_TRUE(gerenciadores[0].recuperar(*comandos));
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        EXPECT_EQ(logDaVenda(relogio.agora().date()).contains(texto), c.avisado);
+        EXPECT_TRUE(gerenciador.solicitacoes(G::TEF).back().startsWith(QStringLiteral("000-000 = NCN")));
+        EXPECT_EQ(linhasDoRecebimento(77), c.concluido >= 0 ? 2 : 0);
+    }
+}
+
+// While a card sale waits for its reply the screen's events run; no card
+// path of the screen started from one of them takes that reply away: each
+// is refused, and the waiting sale gets its approval and keeps its reply
+// for the voucher.
+TEST_F(CartaoPendenteNaVenda, OperacaoEmEsperaGuardaSuaResposta)
+{
+    Roteiro demorada;
+    demorada.msAteResposta = 5000;
+    const Caixa erroNoCancelamento{QStringLiteral("Erro no cancelamento do cartao no modulo TEF"),
+                                   QStringLiteral("Erro no processamento TEF"), vbOKOnly, vbExclamation};
+    const struct {
+        const char* caminho;
+        std::function<void(ComandosFiscais&)> percorrer;
+        std::vector<Caixa> caixas;
+    } casos[] = {
+        {"operacao com cheque", [](ComandosFiscais& c) { c.TEFOperacaoCH(); }, {}},
+        {"cancelamento de venda", [](ComandosFiscais& c) { c.TEFCancelamentoVenda(); }, {erroNoCancelamento}},
+        {"gerenciador TEF ativo", [](ComandosFiscais& c) { c.TEFEstaAtivo(); }, {}},
+        {"gerenciador TecBan ativo", [](ComandosFiscais& c) { c.TecBanEstaAtivo(); }, {}},
+        {"funcoes administrativas", [](ComandosFiscais& c) { c.TEFFuncoesAdministrativas(); }, {}},
+        // The payment step: a card refused, its reply dropped.
+        {"pagamento com cartao recusado",
+         [this](ComandosFiscais& c) {
+             registroTEF outro;
+             if (!c.ObBOTEF().CRT(&*driver, outro, ProcessarVendaTEF))
+                 c.ObBOTEF().ApagarArquivo(QStringLiteral("C:\\tef_dial\\resp\\IntPos.001"));
+         },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caminho);
+        gerenciador = GerenciadorCartaoSimulado{driveC};
+        gerenciador.programar(G::TEF, demorada);
+        bool percorrido = false;
+        relogio.aoCeder = [&] {
+            gerenciador.atender();
+            if (!percorrido && QFile::exists(resposta(gerenciadores[0]))) {
+                percorrido = true;
+                for (const Caixa& esperada : c.caixas)
+                    caixa.esperar(esperada, vbOK);
+                c.percorrer(*comandos);
+            }
+        };
+        registroTEF venda;
+        venda.setC001_Identificacao(QStringLiteral("77"));
+        venda.setC003_Valor(QStringLiteral("1250"));
+        EXPECT_TRUE(comandos->ObBOTEF().CRT(&*driver, venda, ProcessarVendaTEF));
+        relogio.aoCeder = [this] { gerenciador.atender(); };
+        EXPECT_TRUE(percorrido);
+        EXPECT_EQ(venda.C009_StatusTransacao(), QStringLiteral("0"));
+        EXPECT_TRUE(QFile::exists(resposta(gerenciadores[0])));
+        EXPECT_EQ(caixa.pendentes(), 0u);
+        ASSERT_EQ(gerenciador.solicitacoes(G::TEF).size(), 1u);
+        QFile::remove(resposta(gerenciadores[0]));
+    }
 }
 
 }  // namespace
