@@ -172,15 +172,16 @@ TEST_F(MovimentoPorECF, NomesForaDaPaginaDeCodigoNaoImpedemOArquivoDoDia)
     sistema.ObVO().Nm_Desenvolvedor = QStringLiteral("Vexo Automação ő");
     executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (500, 'Posto Ő Ltda', "
                             "'123.456.789-09')"));
-    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, No_Tipo) "
-                            "VALUES (1, 20, 'Óleo ő 1L', 'UN', 1)"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5 WHERE Cd_PessoaUsuaria = 1"));
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, No_Tipo, "
+                            "No_CalculoValorTotal, No_TipoProducao) VALUES (1, 20, 'Óleo ő 1L', 'UN', 1, 1, 1)"));
     executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                            "Dt_Movimento, No_ContadorCupomFiscal, Vl_Total, Vl_TotalLiquido, Cd_Cliente) "
-                            "VALUES (1, 1, 77, %1, %1, 5, 10, 10, 500)")
+                            "Dt_Movimento, No_ContadorCupomFiscal, Vl_Total, Vl_DesAcr, Vl_TotalLiquido, Cd_Cliente) "
+                            "VALUES (1, 1, 77, %1, %1, 5, 10, 0, 10, 500)")
                  .arg(dia(12)));
     executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                            "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitTabela, Vl_UnitVenda) "
-                            "VALUES (1, 1, 77, %1, 1, 20, 1, 10, 10)")
+                            "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitTabela, Vl_UnitVenda, Vl_AltAut, "
+                            "Vl_AltDig, Tx_Icms) VALUES (1, 1, 77, %1, 1, 20, 1, 10, 10, 0, 0, 18)")
                  .arg(dia(12)));
 
     const QString caminho = pastaDoMovimento + QStringLiteral("/dia12.txt");
