@@ -48,8 +48,9 @@ void LinhaDeRegistro::recusar(const QString& motivo) const
                  QStringLiteral("Erro na geração do Registro %1, o campo %2").arg(m_registro, motivo));
 }
 
-LinhaDeRegistro& LinhaDeRegistro::campoDeTexto(const QString& valor, int largura, QString (*limpar)(const QString&),
-                                        const char* preenchimento, int alinhamento)
+LinhaDeRegistro& LinhaDeRegistro::campoDeTexto(const QString& valor, int largura,
+                                              QString (*limpar)(const QString&), const char* preenchimento,
+                                              int alinhamento)
 {
     const qsizetype inicio = m_linha.size() + 1;
     try {
