@@ -6,7 +6,7 @@
 #include "DALModulo.h"
 #include "Recordset.h"
 
-BOBombas::BOBombas() : BOColecao("BOBombas", "Bomba"), m_dal(std::make_unique<DALBombas>()) {}
+BOBombas::BOBombas() : BOColecao("BOBombas", "Bomba", "bomba"), m_dal(std::make_unique<DALBombas>()) {}
 
 BOBombas::~BOBombas() = default;
 
@@ -33,7 +33,7 @@ void BOBombas::AdicionarBomba(std::shared_ptr<BOBomba> mObBOBomba, const QString
 void BOBombas::SalvarBomba(std::shared_ptr<BOBomba> mObBOBomba, Tp_IndiceColecaoBombaEnum Tp_Indice)
 {
     const VOBomba& vo = mObBOBomba->ObVO();
-    const QString chave = Tp_Indice == Tp_IndiceColecaoBombaCodigo ? QString::number(vo.Cd_Bomba)
+    const QString chave = Tp_Indice == Tp_IndiceColecaoBombaCdBomba ? QString::number(vo.Cd_Bomba)
                                                                    : vo.De_EnderecoLogicoBico();
     salvar(std::move(mObBOBomba), chave);
 }
@@ -57,7 +57,7 @@ void BOBombas::ConsultarTodas(Tp_IndiceColecaoBombaEnum& Tp_Indice)
     const QString rotulo = QStringLiteral("BOBombas.ConsultarTodas");
     protegido("ConsultarTodas", [&] {
         ObBOSistema()->AbrirConexao(rotulo);
-        if (Tp_Indice != Tp_IndiceColecaoBombaCodigo)
+        if (Tp_Indice != Tp_IndiceColecaoBombaCdBomba)
             Tp_Indice = Tp_IndiceColecaoBombaDeLogica;
         db::Recordset& rs = m_dal->ConsultarTodasRs();
         for (; !rs.Eof(); rs.MoveNext())

@@ -30,10 +30,10 @@ public:
     // Without a key, under the nozzle's logical address whatever the
     // collection is keyed by.
     void AdicionarBomba(std::shared_ptr<BOBomba> mObBOBomba, const QString& Key = {});
-    // Replaces the nozzle under its key of the given kind, or adds it at the
-    // end.
+    // Replaces the nozzle under its key of the given kind (by default its
+    // code), or adds it at the end.
     void SalvarBomba(std::shared_ptr<BOBomba> mObBOBomba,
-                     Tp_IndiceColecaoBombaEnum Tp_Indice = Tp_IndiceColecaoBombaDeLogica);
+                     Tp_IndiceColecaoBombaEnum Tp_Indice = Tp_IndiceColecaoBombaCdBomba);
 
     // Loads every nozzle of the user company in its own connection bracket,
     // without clearing the collection first: nozzles loaded again are

@@ -10,7 +10,8 @@
 // (created empty by every member that touches it when there is none), its
 // swap, and the four item members with their progress texts and member
 // names ("Adicionando PonVen" in "AdicionarPonVen"); a collection class names
-// them after its item and adds its own queries.
+// them after its item, its progress texts after another word where its own
+// differ ("Adicionando bomba" in "AdicionarBomba"), and adds its own queries.
 template <class T>
 class BOColecao : public BOColecaoBase {
 public:
@@ -31,7 +32,11 @@ public:
     void TrocarColecao(std::shared_ptr<Colecao_t> colecao) { setColecao(std::move(colecao)); }
 
 protected:
-    BOColecao(const char* classe, const char* item) : BOColecaoBase(classe), m_item(QString::fromLatin1(item)) {}
+    BOColecao(const char* classe, const char* item, const char* itemNoAndamento = nullptr)
+        : BOColecaoBase(classe), m_item(QString::fromLatin1(item)),
+          m_itemNoAndamento(QString::fromLatin1(itemNoAndamento ? itemNoAndamento : item))
+    {
+    }
 
     Colecao_t& colecao()
     {
@@ -78,7 +83,7 @@ private:
     template <class F> auto emAndamento(const char* verbo, const char* gerundio, F&& corpo)
     {
         const QByteArray membro = QByteArray(verbo) + m_item.toLatin1();
-        return comAndamento(membro.constData(), QLatin1String(gerundio) + m_item, std::forward<F>(corpo));
+        return comAndamento(membro.constData(), QLatin1String(gerundio) + m_itemNoAndamento, std::forward<F>(corpo));
     }
     // Asked as the collection's own member, so its progress texts show.
     bool presente(const QString& Key)
@@ -94,5 +99,6 @@ private:
     }
 
     QString m_item;
+    QString m_itemNoAndamento;
     std::shared_ptr<Colecao_t> m_colecao;
 };

@@ -50,7 +50,7 @@ enum Tp_EdicaoEnum : int32_t {
 
 // What a nozzle collection keys its nozzles by.
 enum Tp_IndiceColecaoBombaEnum : int32_t {
-    Tp_IndiceColecaoBombaCodigo = 1,   // the decimal text of Cd_Bomba
+    Tp_IndiceColecaoBombaCdBomba = 1,  // the decimal text of Cd_Bomba
     Tp_IndiceColecaoBombaDeLogica = 2, // the logical address as stored
 };
 

@@ -9,4 +9,12 @@
 class DALRecebimentoCupom : public DAL<VORecebimentoCupom> {
 public:
     DALRecebimentoCupom();
+
+    // One INSERT of the five columns as the record holds them: every 0 code,
+    // the company's too, goes in as Null (no user company stands in for it),
+    // and the empty date as that date.
+    void Incluir() override;
+
+private:
+    QString instrucaoInsert();
 };

@@ -2,6 +2,7 @@
 
 #include "Cp1252.h"
 #include "Currency.h"
+#include "Data.h"
 #include "DALModulo.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
@@ -28,6 +29,12 @@ int64_t dividido(__int128 n, __int128 d, bool aoPar)
     return static_cast<int64_t>(q);
 }
 
+// A value that is no date is written as the empty date, never as a short field.
+QDateTime dataOuZero(const QDateTime& valor)
+{
+    return valor.isValid() ? valor : Data::zero();
+}
+
 }  // namespace
 
 LinhaDeRegistro::LinhaDeRegistro(const char* classe, const char* membro, const QString& registro)
@@ -35,31 +42,51 @@ LinhaDeRegistro::LinhaDeRegistro(const char* classe, const char* membro, const Q
 {
 }
 
+void LinhaDeRegistro::recusar(const QString& motivo) const
+{
+    lancarRecusa(ErroNumero::RegraDeNegocio, m_classe, m_membro,
+                 QStringLiteral("Erro na geração do Registro %1, o campo %2").arg(m_registro, motivo));
+}
+
+LinhaDeRegistro& LinhaDeRegistro::campoDeTexto(const QString& valor, int largura,
+                                              QString (*limpar)(const QString&), const char* preenchimento,
+                                              int alinhamento)
+{
+    const qsizetype inicio = m_linha.size() + 1;
+    try {
+        m_linha += ajustado(limpar ? limpar(valor) : valor, largura, preenchimento, alinhamento);
+    } catch (const Erro& e) {
+        recusar(QStringLiteral("das posições %1 a %2 não pode ser escrito (%3)")
+                    .arg(inicio)
+                    .arg(inicio + largura - 1)
+                    .arg(e.descricao()));
+    }
+    return *this;
+}
+
 LinhaDeRegistro& LinhaDeRegistro::texto(const QString& valor, int largura)
 {
-    m_linha += ajustado(valor, largura, " ", 0);
-    return *this;
+    return campoDeTexto(valor, largura, nullptr, " ", 0);
 }
 
 LinhaDeRegistro& LinhaDeRegistro::zeros(const QString& valor, int largura)
 {
-    m_linha += ajustado(valor, largura, "0", 1);
-    return *this;
+    return campoDeTexto(valor, largura, nullptr, "0", 1);
 }
 
 LinhaDeRegistro& LinhaDeRegistro::digitos(const QString& valor, int largura)
 {
-    return zeros(DALModulo::RetiraCaracteresNaoNumericos(valor), largura);
+    return campoDeTexto(valor, largura, &DALModulo::RetiraCaracteresNaoNumericos, "0", 1);
 }
 
 LinhaDeRegistro& LinhaDeRegistro::digitosATexto(const QString& valor, int largura)
 {
-    return texto(DALModulo::RetiraCaracteresNaoNumericos(valor), largura);
+    return campoDeTexto(valor, largura, &DALModulo::RetiraCaracteresNaoNumericos, " ", 0);
 }
 
 LinhaDeRegistro& LinhaDeRegistro::alfanumerico(const QString& valor, int largura)
 {
-    return texto(DALModulo::RetiraCaracteresEspeciais(valor), largura);
+    return campoDeTexto(valor, largura, &DALModulo::RetiraCaracteresEspeciais, " ", 0);
 }
 
 LinhaDeRegistro& LinhaDeRegistro::numero(const char* campo, int64_t valor, int largura)
@@ -67,23 +94,20 @@ LinhaDeRegistro& LinhaDeRegistro::numero(const char* campo, int64_t valor, int l
     const QString escrito = (valor < 0 ? QStringLiteral("-") : QString())
                             + QString::number(std::llabs(valor)).rightJustified(largura, QLatin1Char('0'));
     if (escrito.size() > largura)
-        lancarRecusa(ErroNumero::RegraDeNegocio, m_classe, m_membro,
-                     QStringLiteral("Erro na geração do Registro %1, o campo %2 (%3) não cabe em %4 posições")
-                         .arg(m_registro, QLatin1String(campo), escrito)
-                         .arg(largura));
+        recusar(QStringLiteral("%1 (%2) não cabe em %3 posições").arg(QLatin1String(campo), escrito).arg(largura));
     m_linha += escrito;
     return *this;
 }
 
 LinhaDeRegistro& LinhaDeRegistro::data(const QDateTime& valor)
 {
-    m_linha += valor.date().toString(QStringLiteral("yyyyMMdd"));
+    m_linha += dataOuZero(valor).date().toString(QStringLiteral("yyyyMMdd"));
     return *this;
 }
 
 LinhaDeRegistro& LinhaDeRegistro::hora(const QDateTime& valor)
 {
-    m_linha += valor.time().toString(QStringLiteral("HHmmss"));
+    m_linha += dataOuZero(valor).time().toString(QStringLiteral("HHmmss"));
     return *this;
 }
 
@@ -93,14 +117,9 @@ LinhaDeRegistro& LinhaDeRegistro::literal(const QString& valor)
     return *this;
 }
 
-// Checked character by character: encoding every line would cost a copy
-// the caller does not need.
 QString LinhaDeRegistro::pronta() const
 {
-    for (QChar c : m_linha)
-        if (c.unicode() >= 0x80 && !Cp1252::contem(c))
-            throw Erro::doRuntime(ErroNumero::Overflow);
-    return m_linha;
+    return Cp1252::decodificar(Cp1252::codificarComSubstituicao(m_linha));
 }
 
 int64_t LinhaDeRegistro::centesimosAoPar(const Currency& valor)

@@ -8,9 +8,9 @@ class QDateTime;
 
 // One fixed-width line of a fiscal file, built field by field in layout
 // order. A field never changes the line's length: texts are trimmed and cut
-// or padded, and a number wider than its field is refused with 0x80040660
-// naming the record and the field, since a longer line spoils the whole
-// file. The finished line must be writable in Windows-1252.
+// or padded, and a field that cannot be written (a number wider than its
+// field, a text its cleaning cannot take) is refused with 0x80040660 naming
+// the record and the field, since a longer line spoils the whole file.
 //
 // Refusals are raised as the builder's own (" -> <classe>.<membro>, "), to
 // leave through the builder's error handler.
@@ -30,12 +30,15 @@ public:
     // A whole number zero-padded on the left to the width; a negative one
     // would carry a minus sign beyond it, and is refused like a wide one.
     LinhaDeRegistro& numero(const char* campo, int64_t valor, int largura);
-    // "yyyymmdd" and "hhmmss" of the civil value.
+    // "yyyymmdd" and "hhmmss" of the civil value; a value that is no date
+    // is written as the empty date.
     LinhaDeRegistro& data(const QDateTime& valor);
     LinhaDeRegistro& hora(const QDateTime& valor);
     LinhaDeRegistro& literal(const QString& valor);
 
-    // The line, checked against the code page (6 for a character it lacks).
+    // The line, each character Windows-1252 lacks written as the code
+    // page's replacement "?": one name the code page cannot hold must not
+    // cost the whole file.
     QString pronta() const;
 
     // An amount in hundredths (cents of money, hundredths of a quantity or
@@ -47,6 +50,13 @@ public:
     static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
 
 private:
+    // A text field: the value cleaned by `limpar` when given, then fitted to
+    // the width; a value that cannot be is refused naming the record and the
+    // field's positions.
+    LinhaDeRegistro& campoDeTexto(const QString& valor, int largura, QString (*limpar)(const QString&),
+                           const char* preenchimento, int alinhamento);
+    [[noreturn]] void recusar(const QString& motivo) const;
+
     const char* m_classe;
     const char* m_membro;
     QString m_registro;

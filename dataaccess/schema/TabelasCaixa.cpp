@@ -25,12 +25,21 @@ void declararTabelasCaixa(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Caixa"})
         .estrangeira("FK_Caixa_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
+    // A coupon's sale on a card: found by the coupon or by the card, neither
+    // alone unique.
+    const QStringList doCupom{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"};
+    const QStringList doCartao{"Cd_PessoaUsuaria", "Cd_TipoCartao", "Cd_Cartao"};
     colunasDoRegistro(c.tabela("VendaCartaoPorCupomFiscal"), VOVendaCartaoPorCupomFiscal::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
+        .chave(doCupom + QStringList{"Cd_TipoCartao", "Cd_Cartao"})
+        .indice("XIF1VendaCartaoPorCupomFiscal", doCupom)
+        .indice("XIF2VendaCartaoPorCupomFiscal", doCartao)
+        .estrangeira("FK_VendaCartaoPorCupomFiscal_Cartao", doCartao, "Cartao")
+        .estrangeira("FK_VendaCartaoPorCupomFiscal_CupomFiscal", doCupom, "CupomFiscal");
 
     colunasDoRegistro(c.tabela("IdentificacaoDoCliente"), VOIdentificacaoDoCliente::Tabela(),
                       {{"Nm_IdentificacaoDoCliente", VarChar(60)}, {"Id_CampoExtraCF", VarChar(50)}})
-        .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"});
+        .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_CampoExtraCF"})
+        .estrangeira("FK_IdentificacaoDoCliente_Cliente", {"Cd_PessoaUsuaria", "Cd_Cliente"}, "Cliente");
 
     colunasDoRegistro(c.tabela("ConsultaCheque"), VOConsultaCheque::Tabela(),
                       {{"Tp_Consulta0", VarChar(10)},

@@ -81,6 +81,10 @@ TEST(LinhaDeRegistroTest, CamposDeLarguraFixa)
              l.data(d).hora(d);
          }, "X120090301070509"},
         {"the empty date", [](LinhaDeRegistro& l) { l.data(Data::zero()).hora(Data::zero()); }, "X118991230000000"},
+        {"no date at all", [](LinhaDeRegistro& l) { l.data(QDateTime()).hora(QDateTime()); }, "X118991230000000"},
+        {"characters the code page lacks", [](LinhaDeRegistro& l) { l.texto(QStringLiteral("Óleo ő✓"), 10); },
+         "X1Óleo ??   "},
+        {"half a pair cut off", [](LinhaDeRegistro& l) { l.texto(QStringLiteral("ab\U0001F600c"), 3); }, "X1ab?"},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
@@ -102,11 +106,18 @@ TEST(LinhaDeRegistroTest, NumeroLargoDemaisERecusado)
     }
 }
 
-TEST(LinhaDeRegistroTest, TextoForaDaPaginaDeCodigoERecusado)
+// A text its cleaning cannot take is refused naming the record and where
+// its field stands.
+TEST(LinhaDeRegistroTest, CampoQueNaoPodeSerEscritoERecusado)
 {
-    LinhaDeRegistro l("Classe", "membro", QStringLiteral("P2"));
-    l.texto(QStringLiteral("Óleo ✓"), 10);
-    EXPECT_EQ(teste::numeroDoErro([&] { l.pronta(); }), ErroNumero::Overflow);
+    LinhaDeRegistro l("Classe", "membro", QStringLiteral("P1"));
+    l.texto(QStringLiteral("a"), 2);
+    const Erro e = teste::erroDe([&] { l.digitos(QString(300, u'1'), 14); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.descricao().startsWith(QStringLiteral("Erro na geração do Registro P1, o campo das posições 5 a 18 "
+                                                        "não pode ser escrito")))
+        << e.descricao().toStdString();
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> Classe.membro, "));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ bool ResponsabilidadesCaixa::Form_Load()
     m_pontos->setObBOSistema(&sistema);
     protegido("Form_Load", [&] {
         ConexaoAberta conexao(sistema.ObVO(), rotulo("Form_Load"));
-        Tp_IndiceColecaoBombaEnum porCodigo = Tp_IndiceColecaoBombaCodigo;
+        Tp_IndiceColecaoBombaEnum porCodigo = Tp_IndiceColecaoBombaCdBomba;
         m_bombas->ConsultarTodas(porCodigo);
         conexao.fechar();
         m_listaBicos->Clear();

@@ -9,6 +9,7 @@
 #include "Caminhos.h"
 #include "Currency.h"
 #include "Data.h"
+#include "DialetoSql.h"
 #include "ErroLancado.h"
 #include "PastaSemEscrita.h"
 #include "RelogioFalso.h"
@@ -80,8 +81,15 @@ protected:
                      .arg(No_ProcedimentoAutorizacao));
     }
 
+    // The card sale of coupon 5678 issued that day, the coupon's row set
+    // down first when missing.
     void vendaNoBanco(bool aprovada, const QDateTime& dia = emissao)
     {
+        const QString data = DialetoSql::date(dia);
+        if (ler(QStringLiteral("SELECT COUNT(*) AS v FROM CupomFiscal WHERE Dt_Emissao = %1").arg(data)).paraLong() == 0)
+            executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, Dt_Movimento) VALUES (1, 1, 5678, %1, %1)")
+                         .arg(data));
         BOVendaCartaoPorCupomFiscal venda;
         venda.setObBOSistema(&sistema);
         VOVendaCartaoPorCupomFiscal& v = venda.ObVO();

@@ -54,7 +54,7 @@ TEST_F(BOBombasTest, PorEnderecoLogico)
 
 TEST_F(BOBombasTest, PorCodigo)
 {
-    Tp_IndiceColecaoBombaEnum tipo = Tp_IndiceColecaoBombaCodigo;
+    Tp_IndiceColecaoBombaEnum tipo = Tp_IndiceColecaoBombaCdBomba;
     bombas.ConsultarTodas(tipo);
     EXPECT_EQ(chaves(), (QStringList{"1", "2", "7"}));
     EXPECT_EQ(bombas.ConsultarBomba({}, QStringLiteral("7"))->ObVO().De_EnderecoLogicoBico(), QStringLiteral("12"));
@@ -67,6 +67,26 @@ TEST_F(BOBombasTest, PorCodigo)
     bombas.AdicionarBomba(avulsa);
     EXPECT_EQ(bombas.ConsultarBomba(QStringLiteral("9")), avulsa);
     EXPECT_EQ(erroDe([&] { bombas.AdicionarBomba(avulsa); }).numero(), ErroNumero::ChaveJaAssociada);
+}
+
+// Saved without a key kind, a nozzle goes under its code; each member
+// announces its own progress text and clears it on leaving.
+TEST_F(BOBombasTest, SalvarSemTipoDeChavePeloCodigoComOsTextosDeAndamento)
+{
+    QStringList textos;
+    QObject::connect(&bombas, &BOColecaoBase::MudouAndamento, [&](const QString& texto) { textos << texto; });
+    auto bomba = std::make_shared<BOBomba>();
+    bomba->ObVO().Cd_Bomba = 7;
+    bomba->ObVO().setDe_EnderecoLogicoBico(QStringLiteral("12"));
+    bombas.SalvarBomba(bomba);
+    EXPECT_EQ(chaves(), QStringList{QStringLiteral("7")});
+    EXPECT_EQ(textos, (QStringList{"Salvando bomba", "Consultando bomba", "Adicionando bomba", ""}));
+
+    textos.clear();
+    bombas.SalvarBomba(bomba);
+    EXPECT_EQ(chaves(), QStringList{QStringLiteral("7")});
+    EXPECT_EQ(textos, (QStringList{"Salvando bomba", "Consultando bomba", "", "Removendo bomba", "",
+                                   "Adicionando bomba", ""}));
 }
 
 // A second load replaces the nozzles it brings, at the end, and keeps the

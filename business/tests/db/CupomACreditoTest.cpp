@@ -298,6 +298,11 @@ TEST_F(CupomACreditoTest, VendaComCartaoConvenioGuardaOCartaoACadaItemEAoConclui
         return ler(QStringLiteral("SELECT Cd_TipoCartao AS v FROM VendaCartaoPorCupomFiscal WHERE No_CupomFiscal = %1")
                        .arg(numero));
     };
+    for (int tipo : {2, 3}) {
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao) VALUES (%1)").arg(tipo));
+        executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, %1, 77)")
+                     .arg(tipo));
+    }
     cupom.Salvar();
     BOVendaCartaoPorCupomFiscal& cartao = cupom.ObBOVendaCartaoPorCupomFiscal();
     cartao.ObVO().Cd_Cartao = 77;

@@ -13,6 +13,16 @@ class DALCartaoTest : public teste::CuponsNoBanco<DALCartao> {
 protected:
     void dados() override
     {
+        // The cards the sales are made on: Ana's 7 and Bia's 8 of type 2,
+        // 9 of type 2 and 7 of type 3.
+        for (int tipo : {2, 3})
+            inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", QString::number(tipo)}});
+        for (const auto& [tipo, codigo, nome] : {std::tuple{2, 7, "'ANA'"}, std::tuple{2, 8, "'BIA'"},
+                                                 std::tuple{2, 9, "NULL"}, std::tuple{3, 7, "NULL"}})
+            inserir(QStringLiteral("Cartao"), {{"Cd_PessoaUsuaria", "1"},
+                                               {"Cd_TipoCartao", QString::number(tipo)},
+                                               {"Cd_Cartao", QString::number(codigo)},
+                                               {"Nm_Pessoa", QLatin1String(nome)}});
         // Card 7 of type 2: pending on coupons 1 and 2; not pending on 3
         // (Null approval), 4 (approved), 5 (sale kind 12), 6 (invoiced).
         // Coupons 7 and 8 are pending sales of card 8 of type 2 and of card 7
@@ -86,6 +96,9 @@ TEST_F(DALCartaoTest, PendenciasAlemDe32767)
              + QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                               "Dt_Movimento, Tp_Venda, FL_Fechada) SELECT 1, 1, i, %1, %1, 11, 'N' FROM n")
                    .arg(hoje));
+    // The card sales' check of their coupon then goes through its key, not
+    // through a scan planned while the table held eight rows.
+    executar(QStringLiteral("ANALYZE CupomFiscal"));
     executar(numeros
              + QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
                               "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, Ic_Aprovado) "
@@ -140,10 +153,6 @@ TEST_F(DALCartaoTest, FalhaDaConsultaFechaOColchete)
 // table since then (its upgrade ran first) does not stop the reads.
 TEST_F(DALCartaoTest, LidoPelaChaveDepoisQueOutraConexaoMudouATabela)
 {
-    inserir(QStringLiteral("TipoCartao"), {{"Cd_TipoCartao", "2"}, {"Nm_TipoCartao", "'FROTA'"}});
-    for (const auto& [codigo, nome] : {std::pair{"7", "'ANA'"}, std::pair{"8", "'BIA'"}})
-        inserir(QStringLiteral("Cartao"),
-                {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoCartao", "2"}, {"Cd_Cartao", codigo}, {"Nm_Pessoa", nome}});
     cartao(2, 7);
     EXPECT_EQ(dal.Consultar().Nm_Pessoa, QStringLiteral("ANA"));
 
@@ -155,7 +164,7 @@ TEST_F(DALCartaoTest, LidoPelaChaveDepoisQueOutraConexaoMudouATabela)
 
     cartao(2, 8);
     EXPECT_EQ(dal.Consultar().Nm_Pessoa, QStringLiteral("BIA"));
-    cartao(2, 9);
+    cartao(2, 10);
     EXPECT_EQ(erroDe([&] { dal.Consultar(); }).numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_FALSE(dal.Existe());
     cartao(2, 7);

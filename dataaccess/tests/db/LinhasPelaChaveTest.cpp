@@ -76,11 +76,17 @@ TEST_F(LinhasPelaChaveTest, MembrosDoRegistroEmCadaTabela)
          {{"Ds_TipoOperacao", "CRT"}, {"No_Lote", 44}}, "Nm_Rede", "REDECARD", "CIELO",
          // a reset record holds the transaction number "0"
          {{"Cd_PessoaUsuaria", 1}}, {}},
-        {"VendaCartaoPorCupomFiscal", criar<DALVendaCartaoPorCupomFiscal>(), {},
+        {"VendaCartaoPorCupomFiscal", criar<DALVendaCartaoPorCupomFiscal>(),
+         {QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                         "Dt_Movimento) VALUES (1, 1, 10, %1, %1)")
+              .arg(teste::dia(5)),
+          QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao) VALUES (2)"),
+          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 2, 3)")},
          {{"Cd_PessoaUsuaria", 1}, {"No_Impressora", uint8_t(1)}, {"No_CupomFiscal", 10}, {"Dt_Emissao", data(5)}},
          {{"Cd_TipoCartao", 2}, {"Cd_Cartao", 3}, {"Ic_Aprovado", true}}, "Dt_Aprovacao", data(6), data(7),
          {{"Cd_PessoaUsuaria", 1}, {"Cd_TipoCartao", 2}, {"Cd_Cartao", 3}}, {}},
-        {"IdentificacaoDoCliente", criar<DALIdentificacaoDoCliente>(), {},
+        {"IdentificacaoDoCliente", criar<DALIdentificacaoDoCliente>(),
+         {QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, 25)")},
          {{"Cd_PessoaUsuaria", 1}, {"Cd_Cliente", 25}, {"Id_CampoExtraCF", "PLACA D'OESTE"}}, {},
          "Nm_IdentificacaoDoCliente", "JOAO", "MARIA", {}, {}},
         {"ECFRegistro60Mestre", criar<DALECFRegistro60Mestre>(), {},

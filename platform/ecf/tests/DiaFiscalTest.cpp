@@ -1,5 +1,7 @@
 #include "SimuladorDeTeste.h"
 
+#include <QFile>
+
 using teste::SimuladorDeTeste;
 
 namespace {
@@ -131,6 +133,49 @@ TEST_F(DiaFiscal, LeiturasDaMemoriaFiscalValidamAFaixa)
     EXPECT_EQ(sim.LeituraMemoriaFiscalDataMFD("01/03/24", "02/03/24", "s"), 1);
     EXPECT_EQ(sim.LeituraMemoriaFiscalDataMFD("01/03/24", "02/03/24", "x"), -2);
     EXPECT_EQ(numero(&SimuladorECF::NumeroCupom, 6), 3);
+}
+
+// Three days of coupons, each day's reduction Z the last of its COOs:
+// the 1st holds 1 to 3, the 2nd 4 and 5, the 3rd 6 to 8. A download by COO
+// takes every day the range touches, a day only partly inside included.
+TEST_F(DiaFiscal, DownloadPorCooTrazCadaDiaQueAFaixaToca)
+{
+    const auto dia = [&](int cupons, const QByteArray& data) {
+        for (int i = 0; i < cupons; ++i) {
+            abrirCupomComItem();
+            fecharCupom();
+        }
+        ASSERT_EQ(sim.ReducaoZ(data, "18:00:00"), 1);
+        relogio.avancar(24LL * 3600 * 1000);
+    };
+    dia(2, "01/03/24");
+    dia(1, "02/03/24");
+    dia(2, "03/03/24");
+
+    struct Caso {
+        const char* inicial;
+        const char* final_;
+        QStringList dias;
+    };
+    for (const Caso& c : {Caso{"000002", "000002", {"01/03/2024"}},
+                          Caso{"000003", "000004", {"01/03/2024", "02/03/2024"}},
+                          Caso{"000004", "000006", {"02/03/2024", "03/03/2024"}},
+                          Caso{"000005", "000005", {"02/03/2024"}},
+                          Caso{"000001", "000008", {"01/03/2024", "02/03/2024", "03/03/2024"}},
+                          Caso{"000009", "000012", {}}}) {
+        SCOPED_TRACE(std::string(c.inicial) + " a " + c.final_);
+        ASSERT_EQ(sim.DownloadMFD("C:\\mfd.txt", "2", c.inicial, c.final_, "1"), 1);
+        QFile arquivo(raizDrive() + QStringLiteral("/mfd.txt"));
+        ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+        const QStringList linhas =
+            QString::fromLatin1(arquivo.readAll()).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        ASSERT_FALSE(linhas.isEmpty());
+        EXPECT_TRUE(linhas.front().startsWith(QStringLiteral("MFD;"))) << linhas.front().toStdString();
+        QStringList dias;
+        for (const QString& linha : linhas.mid(1))
+            dias << linha.section(u';', 2, 2);
+        EXPECT_EQ(dias, c.dias);
+    }
 }
 
 TEST_F(DiaFiscal, IdentidadeDaImpressoraNosBuffersDeLarguraFixa)

@@ -164,4 +164,42 @@ TEST_F(MovimentoPorECF, ArquivoDoDiaAssinadoParaAImpressora1QuandoNumeroZero)
     EXPECT_EQ(arquivosDoMovimento(), QStringList{QStringLiteral("dia12.txt")});
 }
 
+// Names the code page cannot hold (the developer's, a buyer's, a product's)
+// are written as "?" and the day's file is made and signed, every line at
+// its record's width.
+TEST_F(MovimentoPorECF, NomesForaDaPaginaDeCodigoNaoImpedemOArquivoDoDia)
+{
+    sistema.ObVO().Nm_Desenvolvedor = QStringLiteral("Vexo Automação ő");
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf) VALUES (500, 'Posto Ő Ltda', "
+                            "'123.456.789-09')"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5 WHERE Cd_PessoaUsuaria = 1"));
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, No_Tipo, "
+                            "No_CalculoValorTotal, No_TipoProducao) VALUES (1, 20, 'Óleo ő 1L', 'UN', 1, 1, 1)"));
+    executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                            "Dt_Movimento, No_ContadorCupomFiscal, Vl_Total, Vl_DesAcr, Vl_TotalLiquido, Cd_Cliente) "
+                            "VALUES (1, 1, 77, %1, %1, 5, 10, 0, 10, 500)")
+                 .arg(dia(12)));
+    executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                            "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitTabela, Vl_UnitVenda, Vl_AltAut, "
+                            "Vl_AltDig, Tx_Icms) VALUES (1, 1, 77, %1, 1, 20, 1, 10, 10, 0, 0, 18)")
+                 .arg(dia(12)));
+
+    const QString caminho = pastaDoMovimento + QStringLiteral("/dia12.txt");
+    ASSERT_TRUE(processo.ExportarMovimentoECF(caminho, data(12), data(12)));
+    const QByteArray bytes = teste::conteudo(caminho);
+    EXPECT_TRUE(chave.confere(bytes));
+    const QMap<QByteArray, qsizetype> larguras{{"R01", 310}, {"R04", 191}, {"R05", 268}};
+    QMap<QByteArray, QByteArray> linhaDe;
+    for (const QByteArray& linha : bytes.split('\n')) {
+        const QByteArray registro = linha.left(3);
+        if (!larguras.contains(registro))
+            continue;
+        EXPECT_EQ(linha.size(), larguras[registro] + 1) << linha.constData();
+        linhaDe[registro] = linha;
+    }
+    EXPECT_TRUE(linhaDe["R01"].contains(Cp1252::codificar(u"Vexo Automação ?"))) << linhaDe["R01"].constData();
+    EXPECT_TRUE(linhaDe["R04"].contains("Posto ? Ltda")) << linhaDe["R04"].constData();
+    EXPECT_TRUE(linhaDe["R05"].contains(Cp1252::codificar(u"Óleo ? 1L"))) << linhaDe["R05"].constData();
+}
+
 }  // namespace

@@ -130,6 +130,9 @@ TEST_F(PendenciasDoCartaoNaVendaTest, PendenciasAlemDe32767)
                                               "No_CupomFiscal, Dt_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, "
                                               "Fl_Fechada) SELECT 1, 1, i, %1, 11, 5, 10, 'N' FROM n")
                                    .arg(dia),
+                     // The card sales' check of their coupon then goes through its
+                     // key, not through a scan planned for a table of two rows.
+                     QStringLiteral("ANALYZE CupomFiscal"),
                      numeros + QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, "
                                               "No_Impressora, No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, "
                                               "Ic_Aprovado) SELECT 1, 1, i, %1, 1, 12, 0 FROM n")

@@ -416,7 +416,8 @@ TEST_F(TextoFinalDoCupomTest, TextoLongoEntregueInteiroEAImpressoraCortaOFim)
 TEST_F(TextoFinalDoCupomTest, FalhaNaLeituraChegaAQuemChamou)
 {
     cupom->ObVO().Tp_Venda = Tp_VendaACreditoPlaca;
-    executar(QStringLiteral("DROP TABLE Cliente"));
+    // Renamed, not dropped: the customers' identifications depend on the table.
+    executar(QStringLiteral("ALTER TABLE Cliente RENAME TO ClienteRetirado"));
     std::unique_ptr<ImpressoraFiscal> driver = impressora(48);
     EXPECT_THROW(TextoFinalDoCupom(*cupom, *driver, ecf, QString()).texto(), Erro);
 }

@@ -132,8 +132,18 @@ protected:
                      .arg(impressa));
         executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, Cd_Cliente) "
                                 "VALUES (1, 2, 88, 'MARIA SOUZA', 5)"));
+        cupomNoBanco();
         executar(QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
                                 "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 4521, %1, 2, 88)")
+                     .arg(DialetoSql::date(dia())));
+    }
+
+    // The coupon's row, set down once.
+    void cupomNoBanco()
+    {
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Tp_Venda) SELECT 1, 1, 4521, %1, 12 WHERE NOT EXISTS (SELECT 1 FROM CupomFiscal "
+                                "WHERE No_CupomFiscal = 4521)")
                      .arg(DialetoSql::date(dia())));
     }
 
@@ -145,14 +155,10 @@ protected:
                      .arg(QLatin1String(campoExtra), QLatin1String(nome)));
     }
 
-    // An item row of the coupon, the first one with the coupon's row; a
-    // dispensing when `abastecimento` is not 0.
+    // An item row of the coupon; a dispensing when `abastecimento` is not 0.
     void item(int noItem, const char* produto, const char* quantidade, const char* unitario, int abastecimento = 0)
     {
-        if (noItem == 1)
-            executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                    "Dt_Emissao, Tp_Venda) VALUES (1, 1, 4521, %1, 12)")
-                         .arg(DialetoSql::date(dia())));
+        cupomNoBanco();
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (1, %1, '%2')")
                      .arg(100 + noItem)
                      .arg(QLatin1String(produto)));
