@@ -198,6 +198,24 @@ TEST_F(ClienteTest, SemCidadeEscolhidaNadaGrava)
     EXPECT_EQ(clientes(), 0);
 }
 
+// Alt+G typed in the city field presses "&Gravar e fechar": Qt's access key
+// presses the button a moment later, as a click shows, and only then the
+// customer is saved and the form closed.
+TEST_F(ClienteTest, AltGGravaEFecha)
+{
+    auto janela = abrir();
+    janela->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    digitar(*janela, QStringLiteral("ANA"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), janela->controle<QWidget>("Cd_Cidade"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_G, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janela->isVisible(); }, 1000));
+    ASSERT_NE(janela->Retorno(), 0);
+    EXPECT_EQ(clientes(), 1);
+    EXPECT_EQ(nomeDe(janela->Retorno()), QStringLiteral("ANA"));
+}
+
 TEST_F(ClienteTest, FecharSemGravarDevolveZero)
 {
     auto janela = abrir();

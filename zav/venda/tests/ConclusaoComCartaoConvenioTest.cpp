@@ -7,6 +7,7 @@
 #include "GerenciadorCartaoSimulado.h"
 #include "OptionButton.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
+#include "DigitacaoNoFoco.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
 
 #include <QPushButton>
@@ -24,6 +25,8 @@ Caixa outraForma(const QString& texto)
 {
     return {texto, QStringLiteral("Utilizar outra forma de pagamento?"), vbYesNo, vbQuestion, vbDefaultButton2};
 }
+const QString SemPendencias =
+    QStringLiteral("Venda não autorizada, não é permitido pendencias. O cliente dispõe de outra forma de pagamento?");
 
 // Card 12 of type FROTA, of customer 5, authorised by the file exchange
 // with the card system, the simulated one answering on the fake clock. A
@@ -156,8 +159,6 @@ TEST_F(ConclusaoComCartaoConvenioTest, AprovadaConcluiSemPendencia)
 // a settled one on its payment step.
 TEST_F(ConclusaoComCartaoConvenioTest, RecusadaOfereceOutraFormaDePagamento)
 {
-    const QString semPendencias =
-        QStringLiteral("Venda não autorizada, não é permitido pendencias. O cliente dispõe de outra forma de pagamento?");
     const QString comAnterior = QStringLiteral("Venda não autorizada, não é permitido deixar esse valor pendente porque "
                                                "já existe 1 pendencia(s) anterior(es). O cliente dispõe de outra forma "
                                                "de pagamento?");
@@ -170,8 +171,8 @@ TEST_F(ConclusaoComCartaoConvenioTest, RecusadaOfereceOutraFormaDePagamento)
         bool concluida;
         bool outraForma;
     } casos[] = {
-        {"nenhuma permitida, outra forma", 0, false, {{outraForma(semPendencias), vbYes}}, false, true},
-        {"nenhuma permitida, sem outra forma", 0, false, {{outraForma(semPendencias), vbNo}}, false, false},
+        {"nenhuma permitida, outra forma", 0, false, {{outraForma(SemPendencias), vbYes}}, false, true},
+        {"nenhuma permitida, sem outra forma", 0, false, {{outraForma(SemPendencias), vbNo}}, false, false},
         {"uma anterior e uma permitida", 1, true, {{outraForma(comAnterior), vbYes}}, false, true},
         {"permitida, concluida pendente", 1, false, {{ConcluirPendente, vbYes}}, true, false},
         {"permitida, outra forma", 1, false, {{ConcluirPendente, vbNo}, {outraForma(outra), vbYes}}, false, true},
@@ -206,6 +207,26 @@ TEST_F(ConclusaoComCartaoConvenioTest, RecusadaOfereceOutraFormaDePagamento)
         }
         gerenciador = GerenciadorCartaoSimulado{driveC};
     }
+}
+
+// Refused with no pendency allowed, concluded by "Co&ncluir" from the
+// keyboard and turned to another payment: the cashier types on in the
+// payment step's first field, the receipt type.
+TEST_F(ConclusaoComCartaoConvenioTest, OutraFormaDePagamentoFocaOTipoDeRecebimento)
+{
+    venderComOCartao("05", 0);
+    mostrarTela();
+    caixas.esperar(outraForma(SemPendencias), vbYes);
+
+    // The access key presses the button a moment later, as a click shows.
+    teste::DigitacaoNoFoco::teclar(Qt::Key_N, Qt::AltModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return caixas.pendentes() == 0u; }, 1000));
+    QCoreApplication::processEvents();
+
+    EXPECT_EQ(controle<QTabWidget>("SSTabPassos").currentIndex(), 4);
+    EXPECT_EQ(teste::DigitacaoNoFoco::nomeDoFoco().toStdString(), "Cd_TipoRecebimento");
+    EXPECT_EQ(tela->AndamentoCupom(), 1);
+    ASSERT_EQ(ecf.CancelaCupom(), 1);
 }
 
 }  // namespace

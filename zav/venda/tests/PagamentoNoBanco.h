@@ -87,14 +87,6 @@ protected:
                              .arg(consultado ? 1 : 0)
                              .arg(liberado ? 1 : 0)});
     }
-    // The screen shown and active, as the cashier works on it.
-    void mostrarTela()
-    {
-        tela->show();
-        tela->activateWindow();
-        QApplication::setActiveWindow(tela.get());
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
-    }
     int recebimentos()
     {
         return lerDoBanco(QStringLiteral("SELECT COUNT(*) FROM RecebimentoCupom WHERE No_CupomFiscal = %1").arg(cupom))

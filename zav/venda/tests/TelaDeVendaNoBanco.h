@@ -114,6 +114,14 @@ protected:
         tela->resize(1200, 900);
         return tela->Load();
     }
+    // The screen shown and active, as the cashier works on it.
+    void mostrarTela()
+    {
+        tela->show();
+        tela->activateWindow();
+        QApplication::setActiveWindow(tela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+    }
     // The customer as the identification step leaves him: in the field and
     // in the coupon.
     void identificarCliente(int32_t Cd_Cliente)
