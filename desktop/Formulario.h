@@ -80,6 +80,9 @@ public:
     // Loads it and shows it modally through the modal runner; false when it refused to load.
     bool MostrarModal();
 
+    // Whether busy work runs under a BusyGuard of this form.
+    bool Ocupado() const { return m_busy > 0; }
+
     bool KeyPreview() const { return m_keyPreview; }
     void setKeyPreview(bool KeyPreview) { m_keyPreview = KeyPreview; }
 

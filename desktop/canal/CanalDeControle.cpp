@@ -1,4 +1,5 @@
 #include "CanalDeControle.h"
+#include "Formulario.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -207,10 +208,7 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
     } else if (const QString erro = conferir(nullptr, pedido); !erro.isEmpty()) {
         return falha(erro);
     } else {
-        QTimer::singleShot(0, this, [this, pedido] {
-            if (const QString adiado = agir(nullptr, pedido); !adiado.isEmpty())
-                m_errosAdiados.append(adiado);
-        });
+        QTimer::singleShot(0, this, [this, pedido] { agirQuandoLivre(pedido); });
     }
     return resposta;
 }
@@ -246,6 +244,27 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
     if (bloqueado(w))
         return QStringLiteral("janela modal aberta: %1").arg(modal->objectName());
     return {};
+}
+
+// Busy work keeps its form enabled but drops the clicks and holds the keys
+// that come meanwhile: an action waits for the work to end, as the person at
+// the screen does.
+void CanalDeControle::agirQuandoLivre(const QJsonObject& pedido)
+{
+    if (formularioOcupado(controle(nullptr, pedido.value(Controle).toString()))) {
+        QTimer::singleShot(10, this, [this, pedido] { agirQuandoLivre(pedido); });
+        return;
+    }
+    if (const QString adiado = agir(nullptr, pedido); !adiado.isEmpty())
+        m_errosAdiados.append(adiado);
+}
+
+bool CanalDeControle::formularioOcupado(const QWidget* w)
+{
+    for (; w; w = w->parentWidget())
+        if (const auto* formulario = qobject_cast<const Formulario*>(w); formulario && formulario->Ocupado())
+            return true;
+    return false;
 }
 
 QString CanalDeControle::agir(QWidget* escopo, const QJsonObject& pedido)

@@ -45,6 +45,9 @@ private:
     QJsonObject responder(const QJsonObject& pedido);
     // Does the action inside the scope (nullptr: every window); the error, empty when done.
     QString agir(QWidget* escopo, const QJsonObject& pedido);
+    // The same for a request already answered, once the target's form is not busy.
+    void agirQuandoLivre(const QJsonObject& pedido);
+    static bool formularioOcupado(const QWidget* w);
     // The action's target, checked as a user would meet it; the error otherwise.
     QString conferir(QWidget* escopo, const QJsonObject& pedido) const;
     QJsonArray janelas() const;

@@ -1,6 +1,8 @@
 #include "CanalDeControle.h"
 #include "CaixaMensagemQt.h"
 #include "ComboBox.h"
+#include "EsperaComPrazo.h"
+#include "Formulario.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QCoreApplication>
@@ -155,3 +157,29 @@ TEST_F(CanalDeControleTest, RespostaEnfileiradaFechaACaixaDeMensagem)
 }
 
 }  // namespace
+
+// A form at busy work drops the clicks that come meanwhile: a click asked of
+// the channel then is done once the work has ended, not lost.
+TEST_F(CanalDeControleTest, CliqueDuranteOTrabalhoOcupadoFeitoAoFimDele)
+{
+    Formulario formulario;
+    formulario.setObjectName(QStringLiteral("Formulario"));
+    auto* gravar = new QPushButton(QStringLiteral("&Gravar"), &formulario);
+    gravar->setObjectName(QStringLiteral("cmdGravar"));
+    int cliques = 0;
+    QObject::connect(gravar, &QPushButton::clicked, [&] { ++cliques; });
+    formulario.show();
+    const auto clicado = [&] {
+        QCoreApplication::processEvents();
+        return cliques > 0;
+    };
+    {
+        Formulario::BusyGuard ocupado(formulario);
+        const auto r = pedir({pedido("clicar", "Formulario/cmdGravar")});
+        ASSERT_EQ(r.size(), 1u);
+        EXPECT_TRUE(r[0].value(QStringLiteral("ok")).toBool());
+        EXPECT_FALSE(teste::esperarAte(clicado, 200)) << "clicked under the busy work";
+    }
+    EXPECT_TRUE(teste::esperarAte(clicado, 5000));
+    EXPECT_EQ(cliques, 1);
+}
