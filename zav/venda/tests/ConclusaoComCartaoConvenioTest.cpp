@@ -38,16 +38,10 @@ protected:
         TelaDeVendaNoBanco::SetUp();
         if (IsSkipped())
             return;
+        cadastrarCartao12(0);
         executarNoBanco(
-            {QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1"),
-             QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_De1, Qt_A1, "
-                            "Qt_Fechamento1, Qt_Pagamento1, Qt_DiasPrazo) VALUES (1, 4, 2, 1, 31, 5, 10, 0)"),
-             QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
-                            "VALUES (1, 'FROTA', 0)"),
-             QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
-                            "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (1, 5, 1, 12, 1)"),
-             QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, Cd_Cliente) "
-                            "VALUES (1, 1, 12, 'JOAO MOTORISTA', 5)")});
+            {QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_De1, Qt_A1, "
+                            "Qt_Fechamento1, Qt_Pagamento1, Qt_DiasPrazo) VALUES (1, 4, 2, 1, 31, 5, 10, 0)")});
         iniciarModulo();
         relogio.aoCeder = [this] { gerenciador.atender(); };
     }
@@ -64,11 +58,7 @@ protected:
         gerenciador.programarConvenio(QLatin1String(codigo));
         executarNoBanco({QStringLiteral("UPDATE TipoCartao SET Qt_PendenciasPermitidas = %1").arg(permitidas),
                          QStringLiteral("UPDATE VendaCartaoPorCupomFiscal SET Ic_Aprovado = 1")});
-        ASSERT_TRUE(abrirTela());
-        auto& condicoes = controle<ComboBox>("Tp_Venda");
-        condicoes.setListIndex(condicoes.findText(QStringLiteral("A CREDITO C/CARTÃO")));
-        controle<ComboBox>("Cd_TipoCartao").setListIndex(1);
-        controle<QLineEdit>("Cd_Cartao").setText(QStringLiteral("12"));
+        ASSERT_NO_FATAL_FAILURE(abrirVendaComOCartao12());
         controle<QPushButton>("cmdVenderItens").click();
         ASSERT_EQ(tela->AndamentoCupom(), 1);
         numero = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
@@ -215,7 +205,6 @@ TEST_F(ConclusaoComCartaoConvenioTest, RecusadaOfereceOutraFormaDePagamento)
 TEST_F(ConclusaoComCartaoConvenioTest, OutraFormaDePagamentoFocaOTipoDeRecebimento)
 {
     venderComOCartao("05", 0);
-    mostrarTela();
     caixas.esperar(outraForma(SemPendencias), vbYes);
 
     // The access key presses the button a moment later, as a click shows.

@@ -24,14 +24,7 @@ protected:
         if (IsSkipped())
             return;
         const QString dia = DialetoSql::date(Data::civil(QDate(2024, 3, 4)));
-        executarNoBanco(
-            {QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1"),
-             QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
-                            "VALUES (1, 'FROTA', 3)"),
-             QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
-                            "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (1, 5, 1, 12, 1)"),
-             QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, Cd_Cliente) "
-                            "VALUES (1, 1, 12, 'JOAO MOTORISTA', 5)")});
+        cadastrarCartao12(3);
         for (int cupom : {800, 801})
             executarNoBanco(
                 {QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
@@ -63,11 +56,7 @@ protected:
     void venderComOCartao(int permitidas)
     {
         executarNoBanco({QStringLiteral("UPDATE TipoCartao SET Qt_PendenciasPermitidas = %1").arg(permitidas)});
-        ASSERT_TRUE(abrirTela());
-        auto& condicoes = controle<ComboBox>("Tp_Venda");
-        condicoes.setListIndex(condicoes.findText(QStringLiteral("A CREDITO C/CARTÃO")));
-        controle<ComboBox>("Cd_TipoCartao").setListIndex(1);
-        controle<QLineEdit>("Cd_Cartao").setText(QStringLiteral("12"));
+        abrirVendaComOCartao12();
     }
     bool aprovado(int cupom)
     {

@@ -8,6 +8,7 @@
 #include "VOCupomFiscal.h"
 #include "VOItemCupomFiscal.h"
 #include "BOUsuario.h"
+#include "ComboBox.h"
 #include "Cp1252.h"
 #include "Currency.h"
 #include "DialetoSql.h"
@@ -121,6 +122,32 @@ protected:
         tela->activateWindow();
         QApplication::setActiveWindow(tela.get());
         ASSERT_TRUE(QTest::qWaitForWindowExposed(tela.get()));
+    }
+    // Card 12 of type 1 "FROTA", of customer 5, authorised by the file
+    // exchange with the card system; credit sales by card allowed.
+    void cadastrarCartao12(int pendenciasPermitidas)
+    {
+        executarNoBanco(
+            {QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1"),
+             QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
+                            "VALUES (1, 'FROTA', %1)")
+                 .arg(pendenciasPermitidas),
+             QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                            "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (1, 5, 1, 12, 1)"),
+             QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, Cd_Cliente) "
+                            "VALUES (1, 1, 12, 'JOAO MOTORISTA', 5)")});
+    }
+    // The screen shown on a credit sale by card 12, its number typed.
+    void abrirVendaComOCartao12()
+    {
+        ASSERT_TRUE(abrirTela());
+        mostrarTela();
+        auto& condicoes = controle<ComboBox>("Tp_Venda");
+        condicoes.setListIndex(condicoes.findText(QStringLiteral("A CREDITO C/CARTÃO")));
+        controle<ComboBox>("Cd_TipoCartao").setListIndex(1);
+        controle<QLineEdit>("Cd_Cartao").setFocus();
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+        ASSERT_EQ(controle<QLineEdit>("Cd_Cartao").text(), QStringLiteral("12"));
     }
     // The customer as the identification step leaves him: in the field and
     // in the coupon.
