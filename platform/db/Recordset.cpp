@@ -126,6 +126,7 @@ struct Recordset::Impl {
     bool aberto = false;
     Connection* conexao = nullptr;
     std::weak_ptr<Sessao> sessao;
+    bool desligado = false;  // detached by its owner, not by a closed connection
     QString tabelaBase;
     std::vector<Coluna> colunas;
     QHash<QString, int> indiceExato;
@@ -170,6 +171,7 @@ struct Recordset::Impl {
     QByteArray formato(char escrita) const;
     void inserir(Sessao& s, const QString& fonte);
     void atualizar(Sessao& s, const QString& fonte);
+    void guardarNaMemoria();
 };
 
 void Recordset::Impl::descrever(const std::vector<ColunaDoMotor>& doMotor, const QStringList& tabelas,
@@ -442,6 +444,16 @@ void Recordset::Impl::atualizar(Sessao& s, const QString& fonte)
     linhas[posicao] = std::move(buffer);
 }
 
+void Recordset::Impl::guardarNaMemoria()
+{
+    if (modo == Modo::Inclusao) {
+        linhas.push_back(std::move(buffer));
+        posicao = total() - 1;
+    } else {
+        linhas[posicao] = std::move(buffer);
+    }
+}
+
 Recordset::Recordset() : d(std::make_unique<Impl>())
 {
 }
@@ -528,9 +540,11 @@ void Recordset::Close()
     d->exigirAberto(QStringLiteral("Recordset.Close"));
     Connection* conexao = d->conexao;
     std::weak_ptr<Sessao> sessao = d->sessao;
+    const bool desligado = d->desligado;
     *d = Impl();
     d->conexao = conexao;
     d->sessao = std::move(sessao);
+    d->desligado = desligado;
 }
 
 int Recordset::State() const
@@ -542,6 +556,7 @@ void Recordset::setActiveConnection(Connection* conexao)
 {
     d->conexao = conexao;
     d->sessao = conexao ? conexao->sessao() : nullptr;
+    d->desligado = !conexao;
 }
 
 Connection* Recordset::ActiveConnection() const
@@ -659,6 +674,13 @@ void Recordset::Update()
     d->exigirAberto(fonte);
     if (d->modo == Modo::Nenhum)
         return;
+    // A set its owner detached is the owner's scratch copy: what is written
+    // into it stays in its rows and nothing reaches the database.
+    if (d->desligado) {
+        d->guardarNaMemoria();
+        d->modo = Modo::Nenhum;
+        return;
+    }
     const std::shared_ptr<Sessao> s = d->sessaoViva();
     if (!s)
         semConexao(QStringLiteral("gravar a linha"), fonte);
