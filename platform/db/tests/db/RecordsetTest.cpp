@@ -322,9 +322,11 @@ TEST_F(RecordsetBanco, ConjuntoDesligadoGuardaNaMemoriaOQueSeEscreve)
     desligado.Update();
     desligado.MoveFirst();
     QStringList lidos;
-    for (; !desligado.Eof(); desligado.MoveNext())
+    for (; !desligado.Eof(); desligado.MoveNext()) {
+        const Variant n = desligado.valor(QStringLiteral("Nr_Long"));
         lidos << desligado.valor(QStringLiteral("Cd_Chave")).paraString() + QLatin1Char('=')
-                     + desligado.valor(QStringLiteral("Nr_Long")).paraString();
+                     + (n.ehNull() ? QString() : n.paraString());
+    }
     EXPECT_EQ(lidos.join(QLatin1Char(' ')).toStdString(), "1=10 2=11 3=12 4=13 99=");
 
     Recordset tabela;
