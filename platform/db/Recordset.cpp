@@ -403,9 +403,7 @@ void Recordset::Impl::inserir(Sessao& s, const QString& fonte)
 {
     const std::vector<int> cols = alteradas();
     s.executarPreparado(sqlInsert(cols), valoresDe(buffer, cols, s.motor()), fonte);
-    linhas.push_back(std::move(buffer));
-    posicao = total() - 1;
-    sqlCarga.clear();
+    guardarNaMemoria();
 }
 
 void Recordset::Impl::atualizar(Sessao& s, const QString& fonte)
@@ -441,14 +439,17 @@ void Recordset::Impl::atualizar(Sessao& s, const QString& fonte)
                    QStringLiteral("A linha a alterar não foi encontrada na tabela %1 (chave %2); pode ter sido excluída.")
                        .arg(tabelaBase, nomesChave.join(QStringLiteral(", "))),
                    fonte);
-    linhas[posicao] = std::move(buffer);
+    guardarNaMemoria();
 }
 
+// The edited or added row into the set's own rows; a table opened by name
+// then holds just the rows added.
 void Recordset::Impl::guardarNaMemoria()
 {
     if (modo == Modo::Inclusao) {
         linhas.push_back(std::move(buffer));
         posicao = total() - 1;
+        sqlCarga.clear();
     } else {
         linhas[posicao] = std::move(buffer);
     }
@@ -540,11 +541,9 @@ void Recordset::Close()
     d->exigirAberto(QStringLiteral("Recordset.Close"));
     Connection* conexao = d->conexao;
     std::weak_ptr<Sessao> sessao = d->sessao;
-    const bool desligado = d->desligado;
     *d = Impl();
     d->conexao = conexao;
     d->sessao = std::move(sessao);
-    d->desligado = desligado;
 }
 
 int Recordset::State() const
