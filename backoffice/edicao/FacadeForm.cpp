@@ -750,9 +750,12 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
             edicao->mnuMostrarOpcoesDeEdicao_Click();
         return 0;
     }
+    // The key belongs to the control it was typed in, also once the
+    // operation it starts has moved the focus.
+    QWidget& ativo = ScreenControls::ativo(tela);
     iniciarPrimeiraOperacao(tela);
     if (tecla == Enter || tecla == Esc) {
-        const int16_t indice = tabIndexDoAtivo(tela);
+        const int16_t indice = static_cast<int16_t>(ScreenControls::tabIndex(&ativo).value_or(0));
         if (tecla == Enter)
             PosicionarFoco(tela, QString(), static_cast<int16_t>(indice + 1), 1);
         else
@@ -761,7 +764,6 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
     }
     if (tecla == 3)
         return 3;
-    QWidget& ativo = ScreenControls::ativo(tela);
     const int32_t andamento = estadoDa(tela).No_Andamento();
     if (!tagComeca(&ativo, "PK") && andamento != 1 && andamento != 2 && andamento != 5) {
         avisar(QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),

@@ -286,7 +286,8 @@ void MainWindowEditing::iniciarOperacao(QWidget& tela, int32_t andamento)
     if (auto* f = qobject_cast<Formulario*>(&tela))
         FacadeForm::PosicionarFoco(*f, QString(), 0, 1);
     estadoDa(tela).setNo_Andamento(andamento);
-    contratoDa(tela).setNo_AndamentoParaConcluirEReiniciar(andamento);
+    if (EditingScreen& e = contratoDa(tela); e.temCopiaDoAndamento())
+        e.setNo_AndamentoParaConcluirEReiniciar(andamento);
 }
 
 bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
@@ -308,13 +309,15 @@ bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
 }
 
 // Concluir asks its confirmations first; Concluir e Reiniciar asks none,
-// concludes in the same bracket and goes back to the operation it was in.
+// concludes in the same bracket and goes back to the operation it was in
+// (the state it concluded, on a screen that keeps no copy of it).
 void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
 {
     EditingScreen& tela = contratoDa(widget);
     int32_t lembrado = 0;
     if (reiniciar)
-        lembrado = tela.No_AndamentoParaConcluirEReiniciar();
+        lembrado = tela.temCopiaDoAndamento() ? tela.No_AndamentoParaConcluirEReiniciar()
+                                              : estadoDa(tela).No_Andamento();
     else if (!confirmarConclusao(tela))
         return;
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();

@@ -58,6 +58,14 @@ public:
 class BOEdicaoTeste : public BO<VOEdicaoTeste, DALEdicaoTeste> {
 public:
     BOEdicaoTeste() : BO("BOEdicaoTeste") {}
+    // Runs before each query, so a test can make one fail.
+    std::function<void()> antesDeConsultar;
+    VOEdicaoTeste& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override
+    {
+        if (antesDeConsultar)
+            antesDeConsultar();
+        return BO::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    }
 };
 
 void declararEdicaoTeste(Catalogo& c);
