@@ -193,12 +193,20 @@ void EditingScreen::watchSubWindow()
     if (!sub || m_subJanelaVigiada)
         return;
     m_subJanelaVigiada = true;
+    sub->installEventFilter(this);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
         if ((agora & Qt::WindowActive) && !(antes & Qt::WindowActive))
             ativar();
     });
     if (sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
         ativar();
+}
+
+bool EditingScreen::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::Close && alvo == parentWidget())
+        m_subJanelaFechando = true;
+    return Formulario::eventFilter(alvo, evento);
 }
 
 void EditingScreen::showEvent(QShowEvent* e)
@@ -217,7 +225,14 @@ void EditingScreen::changeEvent(QEvent* e)
 void EditingScreen::closeEvent(QCloseEvent* e)
 {
     Formulario::closeEvent(e);
-    if (e->isAccepted() && m_emEdicao) {
+    if (!e->isAccepted())
+        return;
+    // A screen that unloads itself takes its sub-window with it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_subJanelaFechando) {
+        m_subJanelaFechando = true;
+        sub->close();
+    }
+    if (m_emEdicao) {
         if (MainWindowEditing* edicao = EditingContext::edicao())
             edicao->ReiniciarToolbarPrincipal();
     }

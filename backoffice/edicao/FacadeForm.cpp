@@ -872,15 +872,6 @@ void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t d
     }
 }
 
-void mostrarErroDeRotina(const char* rotina)
-{
-    const Erro e = Erro::atual();
-    semPropagarFalha([&] {
-        EditingContext::registrar(e.numero(), e.descricao(), ErroEdicao::fonteDaRotina(e, rotina),
-                                  QLatin1String(rotina));
-    });
-}
-
 void travar(Formulario& tela, const CheckBox& fixa)
 {
     const QString campo = fixa.objectName().mid(4);
@@ -902,16 +893,10 @@ void travar(Formulario& tela, const CheckBox& fixa)
 
 int16_t GerenciaAsTeclasPressionadas(Formulario& tela, int16_t KeyAscii, bool Ic_Maiusculas)
 {
-    try {
-        return filtrar(tela, KeyAscii, Ic_Maiusculas);
-    } catch (const Erro& e) {
-        if (e.numero() != ErroEdicao::MembroInexistente)
-            mostrarErroDeRotina("GerenciaAsTeclasPressionadas");
-        return 0;
-    } catch (...) {
-        mostrarErroDeRotina("GerenciaAsTeclasPressionadas");
-        return 0;
-    }
+    int16_t resultado = 0;
+    relatando("GerenciaAsTeclasPressionadas", {ErroEdicao::MembroInexistente},
+              [&] { resultado = filtrar(tela, KeyAscii, Ic_Maiusculas); });
+    return resultado;
 }
 
 void PosicionarFoco(Formulario& tela, const QString& controle, int16_t tabIndex, int16_t direcao)
@@ -938,36 +923,27 @@ void RealcaFoco(Formulario& tela)
 
 void TravarDestravarCampo(Formulario& tela)
 {
-    try {
+    relatando("TravarDestravarCampo", {ErroEdicao::MembroInexistente}, [&] {
         auto* fixa = dynamic_cast<CheckBox*>(&ScreenControls::ativo(tela));
         if (!fixa)
             ErroEdicao::lancar(ErroEdicao::MembroInexistente, QStringLiteral("Value"));
         travar(tela, *fixa);
-    } catch (const Erro& e) {
-        if (e.numero() != ErroEdicao::MembroInexistente)
-            mostrarErroDeRotina("TravarDestravarCampo");
-    }
+    });
 }
 
 void TravarDestravarCampo(Formulario& tela, CheckBox& fixa)
 {
-    try {
-        travar(tela, fixa);
-    } catch (...) {
-        mostrarErroDeRotina("TravarDestravarCampo");
-    }
+    relatando("TravarDestravarCampo", {}, [&] { travar(tela, fixa); });
 }
 
 void DefinirTabStopNosFixa(Formulario& tela, bool tabStop)
 {
-    try {
+    relatando("DefinirTabStopNosFixa", {}, [&] {
         for (QWidget* w : ScreenControls::controles(tela)) {
             if (w->objectName().left(4).toUpper() == QLatin1String("FIXA"))
                 ScreenControls::setTabStop(w, tabStop);
         }
-    } catch (...) {
-        mostrarErroDeRotina("DefinirTabStopNosFixa");
-    }
+    });
 }
 
 bool ExisteCampoFixa(Formulario& tela, const QString& controle)

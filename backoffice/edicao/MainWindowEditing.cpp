@@ -230,6 +230,20 @@ QWidget* MainWindowEditing::ActiveForm() const
     return sub ? sub->widget() : nullptr;
 }
 
+QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
+{
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    QMdiSubWindow* sub = m_area.addSubWindow(tela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (!tela->Load()) {
+        delete sub;
+        ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));
+    }
+    sub->show();
+    m_area.setActiveSubWindow(sub);
+    return sub;
+}
+
 // ---- the dispatcher ----
 
 void MainWindowEditing::ProcessaOpcaoDeEdicao(const QString& Ds_Botao)

@@ -203,7 +203,10 @@ TEST_F(Despachante, ConcluirEReiniciarNaMesmaOperacaoEDesfeitoNaFalha)
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Tela de Teste - Inclusao"));
     EXPECT_EQ(campo("Cd_Registro").Text(), QString());
 
-    tela->bo.antesDeConsultar = [] { throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("Falha forçada"), QStringLiteral("Teste")); };
+    tela->bo.antesDe = [](const QString& membro) {
+        if (membro == QLatin1String("Consultar"))
+            throw Erro(ErroNumero::FalhaGenerica, QStringLiteral("Falha forçada"), QStringLiteral("Teste"));
+    };
     FacadeForm::PosicionarFoco(*tela, QString(), 0, 1);
     digitarRegistro(QStringLiteral("9"), QStringLiteral("fabio"));
     caixa.esperar({QStringLiteral("Falha forçada"), Titulo, vbOKOnly, vbCritical}, vbOK);

@@ -2,10 +2,13 @@
 #include "FacadeForm.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
+#include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QPixmap>
+#include <QPointer>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -209,6 +212,86 @@ TEST_F(EstadoDaEdicao, SemTelaNenhumComandoFazNada)
     for (const char* comando : {"incluir", "ALTERAR", "Concluir e Reiniciar", ""})
         edicao->ProcessaOpcaoDeEdicao(QLatin1String(comando));
     EXPECT_EQ(tela.ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+}
+
+// Each screen lays the toolbar out for itself when it becomes the active one.
+TEST_F(EstadoDaEdicao, AtivacaoRefazAToolbarDaTelaAtiva)
+{
+    TelaDeTeste& alterando = abrir(direitos("IACE"));
+    edicao->mnuEdicaoAlterar_Click();
+    QMdiSubWindow* primeira = area->currentSubWindow();
+    abrir(direitos("C"));
+    EXPECT_EQ(botoesVisiveis(), (QStringList{"Consultar", "FecharFormulario"}));
+    area->setActiveSubWindow(primeira);
+    QApplication::processEvents();
+    EXPECT_EQ(area->currentSubWindow()->widget(), &alterando);
+    EXPECT_EQ(botoesVisiveis(), (QStringList{"Concluir", "Salvar", "Cancelar", "FecharFormulario"}));
+}
+
+// While a toolbar command runs the toolbar takes no clicks; afterwards it does.
+TEST_F(EstadoDaEdicao, ToolbarDesabilitadaDuranteSeuComando)
+{
+    TelaDeTeste& tela = abrir(direitos("C"));
+    botao("Consultar").trigger();
+    bool habilitadaDurante = true;
+    tela.aoConcluir = [&] { habilitadaDurante = edicao->ToolbarPrincipal().isEnabled(); };
+    botao("Concluir").trigger();
+    EXPECT_FALSE(habilitadaDurante);
+    EXPECT_TRUE(edicao->ToolbarPrincipal().isEnabled());
+    EXPECT_EQ(tela.ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+}
+
+// A screen that unloads itself closes its window and puts the toolbar back;
+// one that refuses to load is released with 364.
+TEST_F(EstadoDaEdicao, TelaQueSeDescarregaOuRecusaCarregar)
+{
+    TelaDeTeste& tela = abrir(direitos("I"));
+    edicao->mnuEdicaoIncluir_Click();
+    tela.Unload();
+    QApplication::processEvents();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(botoesVisiveis(), (QStringList{"Incluir", "Alterar", "Consultar", "Excluir", "FecharFormulario"}));
+
+    class Recusa : public EditingScreen {
+    protected:
+        bool Form_Load() override { return false; }
+    };
+    QPointer<Recusa> recusa = new Recusa;
+    try {
+        edicao->mostrarFilha(recusa);
+        ADD_FAILURE() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), 364);
+    }
+    EXPECT_TRUE(recusa.isNull());
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// The settings' background picture of child screens, read again at each
+// activation; a file that does not open leaves the picture as it was, an
+// empty setting removes it.
+TEST_F(EstadoDaEdicao, FiguraDeFundoDasConfiguracoes)
+{
+    const QString figura = pasta.caminho(QStringLiteral("fundo.png"));
+    QPixmap(8, 8).save(figura);
+    sistema.ObVO().Nm_ArquivoFundoTelasFilhas = figura;
+    sistema.Salvar();
+    TelaDeTeste& tela = abrir(direitos("C"));
+    EXPECT_FALSE(tela.palette().window().texture().isNull());
+    const qint64 chave = tela.palette().window().texture().cacheKey();
+    for (const QString& outra : {pasta.caminho(QStringLiteral("nao-existe.png")), QString()}) {
+        sistema.ObVO().Nm_ArquivoFundoTelasFilhas = outra;
+        sistema.Salvar();
+        FacadeForm::ConfigurarFiguraDeFundo(tela, sistema);
+    }
+    EXPECT_TRUE(tela.palette().window().texture().isNull()) << "the empty setting removes it";
+    sistema.ObVO().Nm_ArquivoFundoTelasFilhas = figura;
+    sistema.Salvar();
+    FacadeForm::ConfigurarFiguraDeFundo(tela, sistema);
+    sistema.ObVO().Nm_ArquivoFundoTelasFilhas = pasta.caminho(QStringLiteral("nao-existe.png"));
+    FacadeForm::ConfigurarFiguraDeFundo(tela, sistema);
+    EXPECT_FALSE(tela.palette().window().texture().isNull()) << "the unsaved setting is read over";
+    EXPECT_NE(chave, 0);
 }
 
 }  // namespace

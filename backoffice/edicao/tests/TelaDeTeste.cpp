@@ -158,12 +158,7 @@ TelaDeTeste& EdicaoNaJanela::abrir(const DireitosDeEdicao& direitos, EditingScre
 {
     auto* tela = new TelaDeTeste(nullptr, opcoes);
     tela->direitos = direitos;
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = area->addSubWindow(tela);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    EXPECT_TRUE(tela->Load());
-    sub->show();
-    area->setActiveSubWindow(sub);
+    edicao->mostrarFilha(tela);
     QApplication::processEvents();
     return *tela;
 }
