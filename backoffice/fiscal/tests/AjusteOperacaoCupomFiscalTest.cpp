@@ -1,0 +1,358 @@
+#include "TelaFiscalNoBanco.h"
+
+#include "AjusteOperacaoCupomFiscal.h"
+#include "ComboBox.h"
+#include "DTPicker.h"
+#include "FlexGrid.h"
+#include "TextBox.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <functional>
+
+namespace {
+
+constexpr int32_t numero = 4700;
+
+// Customer 300 "TRANSPORTES ALFA", cashier 42 "JOAO DO CAIXA" in shift 3
+// (his second of the day), seller 43 "MARIA VENDEDORA", products 10 and 20,
+// and coupon 4700 of printer 1 issued today for 120.00 net, as a test
+// stores it.
+class AjusteOperacaoCupomFiscalTest : public TelaFiscalNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaFiscalNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [codigo, nome] : {std::pair{300, "TRANSPORTES ALFA"}, std::pair{42, "JOAO DO CAIXA"},
+                                           std::pair{43, "MARIA VENDEDORA"}})
+            executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, '%2')")
+                         .arg(codigo)
+                         .arg(QLatin1String(nome)));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, Vl_Limite, "
+                                "Tx_DesNf, Tx_AcrNF) VALUES (1, 300, 2, 0, 0, 0)"));
+        for (int f : {42, 43})
+            executar(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, %1)").arg(f));
+        executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, "
+                                "Dt_Abertura, Hr_Abertura, Cd_Situacao, Cd_TipoCaixa) VALUES (1, 3, 42, 2, %1, "
+                                "'06:00:00', 1, 1)")
+                     .arg(DialetoSql::date(hoje)));
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo) VALUES "
+                                "(1, 10, 'OLEO 20W50', 1)"));
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo) VALUES "
+                                "(1, 20, 'GASOLINA COMUM', 1)"));
+    }
+
+    void cupom(Tp_VendaEnum condicao, const char* fechada = "N")
+    {
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, Vl_Total, Cd_Caixa, "
+                                "Cd_Vendedor, FL_Fechada, Tp_ImpNf, No_Km, Ic_Excluido) "
+                                "VALUES (1, 1, %1, %2, %2, '10:00:00', %3, 300, 120, 120, 3, 43, '%4', 1, 5000, 0)")
+                     .arg(numero)
+                     .arg(DialetoSql::date(hoje))
+                     .arg(static_cast<int>(condicao))
+                     .arg(QLatin1String(fechada)));
+    }
+    void receber(int32_t noRecebimento, int banco, const char* valor)
+    {
+        executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_TipoRecebimento, "
+                                "Vl_Recebimento, Tp_DocDebito, Dt_Recebimento, Cd_BancoRec, Cd_AgenciaRec, No_Sangria) "
+                                "VALUES (1, %1, 5, %2, 20, %3, %4, 0, 0)")
+                     .arg(noRecebimento)
+                     .arg(QLatin1String(valor), DialetoSql::date(hoje))
+                     .arg(banco));
+        executar(QStringLiteral("INSERT INTO RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Recebimento) VALUES (1, 1, %1, %2, %3)")
+                     .arg(numero)
+                     .arg(DialetoSql::date(hoje))
+                     .arg(noRecebimento));
+    }
+    void item(int noItem, int produto, const char* abastecimento)
+    {
+        executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms, Cd_Cfop, "
+                                "No_SitTributaria, Cd_Abastecimento, Ic_Excluido) "
+                                "VALUES (1, 1, %1, %2, %3, %4, 2.5, 4.8, 17, '5102', '00', %5, 0)")
+                     .arg(numero)
+                     .arg(DialetoSql::date(hoje))
+                     .arg(noItem)
+                     .arg(produto)
+                     .arg(QLatin1String(abastecimento)));
+    }
+
+    Variant doCupom(const char* campo)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM CupomFiscal WHERE No_CupomFiscal = %2")
+                       .arg(QLatin1String(campo))
+                       .arg(numero));
+    }
+
+    // The screen shown modally as its opener shows it, `passos` run while
+    // it is up; whether it opened.
+    bool abrir(AjusteOperacaoCupomFiscal& tela, const std::function<void()>& passos)
+    {
+        modais.esperar(QStringLiteral("AjusteOperacaoCupomFiscal"), [&](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            passos();
+        });
+        return tela.MostrarModal();
+    }
+
+    // Printer and coupon typed into the key, the issue date left at today,
+    // the search button pressed by Enter.
+    static void buscarPeloTeclado()
+    {
+        ASSERT_EQ(foco(), QStringLiteral("No_Impressora"));
+        digitar(QStringLiteral("1"));
+        teclar(Qt::Key_Return);
+        digitar(QString::number(numero));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Dt_Emissao"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+    }
+
+    // Enter walked from the customer to the sale condition, whose entry is
+    // chosen with the arrow keys, then Alt+G; the screen hides itself.
+    static void escolherCondicaoEGravar(AjusteOperacaoCupomFiscal& tela, int entrada)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        while (foco() != QLatin1String("Tp_Venda") && foco() != QLatin1String("cmdGravarFechar"))
+            teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Tp_Venda"));
+        teclar(Qt::Key_Home);
+        for (int i = 0; i < entrada; ++i)
+            teclar(Qt::Key_Down);
+        teclar(Qt::Key_G, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!tela.isVisible(), 2000);
+    }
+};
+
+// The entries of Tp_Venda with every condition allowed.
+enum Entrada { Cartao, Placa, Requisicao, ComNota, SemNota };
+
+TEST_F(AjusteOperacaoCupomFiscalTest, GravarDecidePelaCondicaoGravadaEANova)
+{
+    direitos({"FlMCupomFiscal_A", "FlMCupomFiscal_C"});
+    const struct {
+        const char* nome;
+        Tp_VendaEnum gravada;
+        int recebimentosAntes;
+        Entrada nova;
+        Tp_VendaEnum gravadaDepois;
+        int recebimentosDepois;
+    } casos[] = {
+        {"cartao acertado: um recebimento", Tp_VendaACreditoCartao, 0, SemNota, Tp_VendaAcertadaSemEmissaoNF, 1},
+        {"acertado de volta a placa: sem recebimentos", Tp_VendaAcertadaSemEmissaoNF, 2, Placa,
+         Tp_VendaACreditoPlaca, 0},
+        {"requisicao acertada: nada se grava", Tp_VendaACreditoRequisicao, 0, SemNota, Tp_VendaACreditoRequisicao,
+         0},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const char* tabela : {"RecebimentoCupom", "Recebimento", "CupomFiscal"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        cupom(caso.gravada);
+        for (int r = 1; r <= caso.recebimentosAntes; ++r)
+            receber(r, 1, "60");
+        AjusteOperacaoCupomFiscal tela;
+        ASSERT_TRUE(abrir(tela, [&] {
+            buscarPeloTeclado();
+            EXPECT_EQ(tela.controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("TRANSPORTES ALFA"));
+            escolherCondicaoEGravar(tela, caso.nova);
+        }));
+        EXPECT_FALSE(tela.Ic_Cancelado);
+        EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(caso.gravadaDepois));
+        EXPECT_EQ(contar(QStringLiteral("RecebimentoCupom")), caso.recebimentosDepois);
+        EXPECT_EQ(contar(QStringLiteral("Recebimento")), caso.recebimentosDepois);
+    }
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, RecebimentoDoCartaoAcertadoPeloLiquidoNoCaixaDoCupom)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaACreditoCartao);
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        escolherCondicaoEGravar(tela, ComNota);
+    }));
+    const QString recebimento = QStringLiteral("SELECT %1 AS v FROM Recebimento");
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Cd_TipoRecebimento"))).paraLong(), 5);
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Tp_DocDebito"))).paraLong(), 20);
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Vl_Recebimento"))).paraCurrency(), Currency::deInteiro(120));
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Vl_Amortizacao"))).paraCurrency(), Currency::deInteiro(120));
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Cd_Caixa"))).paraLong(), 3);
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Dt_Recebimento"))).paraData(), hoje);
+    EXPECT_EQ(ler(recebimento.arg(QStringLiteral("Dt_Lancamento"))).paraData(), hoje);
+    EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(Tp_VendaAcertadaComEmissaoNF));
+    EXPECT_EQ(doCupom("No_Km").paraLong(), 5000) << "the odometer is stored again";
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, DiaFechadoRecusadoENadaFicaGravado)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaACreditoCartao);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(hoje)));
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        caixas.esperar(erro(QStringLiteral("Erro:\r01) O movimento desse dia foi fechado, operação não permitida.")),
+                       vbOK);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        while (foco() != QLatin1String("Tp_Venda"))
+            teclar(Qt::Key_Return);
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE_WITH_TIMEOUT(caixas.pendentes(), size_t(0), 2000);
+        EXPECT_TRUE(tela.isVisible()) << "the screen stays open with the user's entries";
+        EXPECT_EQ(tela.controle<ComboBox>("Tp_Venda")->ListIndex(), SemNota);
+        tela.cmdFecharSemGravar_Click();
+    }));
+    EXPECT_TRUE(tela.Ic_Cancelado);
+    EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(Tp_VendaACreditoCartao));
+    EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0) << "the receipt was rolled back";
+    EXPECT_EQ(contar(QStringLiteral("RecebimentoCupom")), 0);
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, SemDireitoAlgumATelaNaoAbre)
+{
+    direitos({});
+    caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+    AjusteOperacaoCupomFiscal tela;
+    EXPECT_FALSE(tela.MostrarModal());
+    EXPECT_TRUE(modais.executados().isEmpty());
+}
+
+// Only the alteration right stores: with the query right alone the save is
+// refused and writes nothing.
+TEST_F(AjusteOperacaoCupomFiscalTest, SoODireitoDeConsultaNaoGrava)
+{
+    direitos({"FlMCupomFiscal_C"});
+    cupom(Tp_VendaACreditoCartao);
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        EXPECT_EQ(tela.controle<TextBox>("Vl_TotalLiquido")->Text(), QStringLiteral("120,00"));
+        caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+        tela.controle<QPushButton>("cmdGravarFechar")->setFocus();
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_TRUE(tela.isVisible());
+        teclar(Qt::Key_F, Qt::AltModifier);
+        QTRY_VERIFY_WITH_TIMEOUT(!tela.isVisible(), 2000);
+    }));
+    EXPECT_TRUE(tela.Ic_Cancelado);
+    EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0);
+    EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(Tp_VendaACreditoCartao));
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, GradesDeItensERecebimentos)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaAcertadaSemEmissaoNF);
+    item(1, 10, "NULL");
+    item(2, 20, "1234");
+    receber(1, 7, "120");
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        const FlexGrid& itens = *tela.controle<FlexGrid>("GridItens");
+        const FlexGrid& recebimentos = *tela.controle<FlexGrid>("GridRecebimentos");
+        ASSERT_EQ(itens.Rows(), 3);
+        const QStringList primeiro = {QString(), QStringLiteral("1"), QStringLiteral("OLEO 20W50"),
+                                      QStringLiteral("5102"), QStringLiteral("00"), QStringLiteral("2,5"),
+                                      QStringLiteral("4,80"), QStringLiteral("12,00"), QStringLiteral("17,0"),
+                                      QStringLiteral("-")};
+        for (int c = 0; c < primeiro.size(); ++c)
+            EXPECT_EQ(itens.TextMatrix(1, c), primeiro[c]) << "column " << c;
+        EXPECT_EQ(itens.TextMatrix(2, 9), QStringLiteral("1.234"));
+        EXPECT_EQ(itens.ColWidth(2), 2850);
+        ASSERT_EQ(recebimentos.Rows(), 2);
+        EXPECT_EQ(recebimentos.TextMatrix(0, 1), QStringLiteral("Nº Rec."));
+        EXPECT_EQ(recebimentos.TextMatrix(1, 1), QStringLiteral("1"));
+        EXPECT_EQ(recebimentos.TextMatrix(1, 2), QStringLiteral("DINHEIRO"));
+        EXPECT_EQ(recebimentos.TextMatrix(1, 3), QStringLiteral("007"));
+        EXPECT_EQ(recebimentos.TextMatrix(1, 4), QString()) << "agency 0";
+        EXPECT_EQ(recebimentos.TextMatrix(1, 7), QStringLiteral("120,00"));
+        EXPECT_EQ(tela.controle<TextBox>("Nm_Funcionario")->Text(), QStringLiteral("JOAO DO CAIXA"));
+        EXPECT_EQ(tela.controle<TextBox>("Nm_Vendedor")->Text(), QStringLiteral("MARIA VENDEDORA"));
+        EXPECT_EQ(tela.controle<TextBox>("Dt_AberturaCaixa")->Text(), QStringLiteral("17/12/2026"));
+        EXPECT_FALSE(tela.controle<QWidget>("No_Impressora")->isEnabled()) << "the key is kept";
+
+        executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
+        executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
+        tela.CarregarGridItens();
+        tela.CarregarGridRecebimentos();
+        EXPECT_EQ(itens.Rows(), 2) << "one empty row";
+        EXPECT_EQ(itens.TextMatrix(1, 1), QString());
+        EXPECT_EQ(recebimentos.Rows(), 2);
+        tela.cmdFecharSemGravar_Click();
+    }));
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, CupomFaturadoTravaOClienteEPulaAsDatas)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaACreditoPlaca, "S");
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        EXPECT_TRUE(tela.controle<TextBox>("Cd_Cliente")->Locked());
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Veiculo")) << "customer and due date out of the Tab order";
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(foco(), QStringLiteral("Tp_Venda"));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(foco(), QStringLiteral("Tp_ImpNf")) << "the invoicing date skipped";
+        tela.cmdFecharSemGravar_Click();
+    }));
+}
+
+// "/" moves a picker to its next part; Enter in the due date moves the
+// focus on and Esc back.
+TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
+{
+    direitos({"FlMCupomFiscal_A"});
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        for (const char* nome : {"Dt_Emissao", "Dt_Vencimento", "Dt_Fechamento"}) {
+            SCOPED_TRACE(nome);
+            auto* seletor = tela.controle<DTPicker>(nome);
+            seletor->setFocus();
+            seletor->setCurrentSectionIndex(0);
+            teclar(Qt::Key_Slash);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(seletor->currentSectionIndex(), 1);
+        }
+        tela.controle<DTPicker>("Dt_Vencimento")->setFocus();
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Veiculo"));
+        tela.controle<DTPicker>("Dt_Vencimento")->setFocus();
+        teclar(Qt::Key_Escape);
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        tela.cmdFecharSemGravar_Click();
+    }));
+}
+
+TEST_F(AjusteOperacaoCupomFiscalTest, CupomInexistenteDeixaATelaOciosaComAsGradesVazias)
+{
+    direitos({"FlMCupomFiscal_A"});
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                        vbCritical},
+                       vbOK);
+        buscarPeloTeclado();
+        EXPECT_EQ(tela.ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+        EXPECT_FALSE(tela.findChild<QTabWidget*>(QStringLiteral("SSTab1"))->isTabEnabled(1));
+        EXPECT_EQ(tela.controle<FlexGrid>("GridItens")->Rows(), 2);
+        tela.cmdFecharSemGravar_Click();
+    }));
+}
+
+}  // namespace
