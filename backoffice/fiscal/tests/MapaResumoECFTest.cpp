@@ -1,5 +1,6 @@
 #include "TelaFiscalNoBanco.h"
 
+#include "JanelaDeEdicao.h"
 #include "CatalogoDeImpressoras.h"
 #include "ComboBox.h"
 #include "MainWindowEditing.h"
@@ -10,9 +11,6 @@
 #include <QAction>
 #include <QFile>
 #include <QListWidget>
-#include <QMainWindow>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
@@ -51,30 +49,18 @@ protected:
         if (IsSkipped())
             return;
         direitos({"FlEFecDiario_C", "FlEFecDiario_I", "FlEFecDiario_E"});
-        area = new QMdiArea;
-        janela.setCentralWidget(area);
-        edicao = std::make_unique<MainWindowEditing>(janela, *area);
-        janela.resize(1000, 800);
-        janela.show();
-        janela.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+        janela = std::make_unique<JanelaDeEdicao>();
         tela = new MapaResumoECF;
-        ASSERT_TRUE(tela->Load());
-        area->addSubWindow(tela)->show();
-        area->setActiveSubWindow(area->subWindowList().value(0));
-        QCoreApplication::processEvents();
+        ASSERT_TRUE(janela->abrir(tela));
     }
 
     void TearDown() override
     {
-        if (!IsSkipped()) {
-            area->closeAllSubWindows();
-            edicao.reset();
-        }
+        janela.reset();
         TelaFiscalNoBanco::TearDown();
     }
 
-    void menu(const char* item) { edicao->itemDoMenu(QLatin1String(item))->trigger(); }
+    void menu(const char* item) { janela->menu(item); }
     int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
     QString texto(const char* campo) const { return tela->controle<QLineEdit>(campo)->text(); }
 
@@ -142,9 +128,7 @@ protected:
         return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
     }
 
-    QMainWindow janela;
-    QMdiArea* area = nullptr;
-    std::unique_ptr<MainWindowEditing> edicao;
+    std::unique_ptr<JanelaDeEdicao> janela;
     MapaResumoECF* tela = nullptr;
 };
 
