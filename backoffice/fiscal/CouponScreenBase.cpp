@@ -37,8 +37,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
+#include <QDateTimeEdit>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace {
@@ -91,9 +91,12 @@ bool ignoradoNaGrade(int32_t numero)
         || numero == ErroNumero::ErroDeAutomacao || numero == ErroNumero::PropriedadeSemLet;
 }
 
-QString celula(const Variant& v, const char* formato)
+// A cell as the joined row had it: Null is an empty cell.
+QString celula(const Variant& v, const char* formato = nullptr)
 {
-    return FormatoBR::numero(v.paraDouble(), QLatin1String(formato));
+    if (v.ehNull() || v.ehEmpty())
+        return QString();
+    return formato ? FormatoBR::numero(v.paraDouble(), QLatin1String(formato)) : v.paraString();
 }
 
 }  // namespace
@@ -365,12 +368,15 @@ void CouponScreenBase::CarregarGridItens()
                  QStringLiteral("<|<Item|<Produto|>CFOP|>CST|>Quant.|>Unitário|>Total|>Aliq.ICMS|>Abastec."),
                  {0, 600, 2850, 700, 700, 1000, 800, 800, 800, 1000}, [&](FlexGrid& grade) {
                      BOCupomFiscal::Recordset rs = m_cupom->adorsItens();
-                     for (rs->MoveFirst(); !rs->Eof(); rs->MoveNext()) {
+                     // The coupon's item rows may come from its cache, read through before.
+                     if (rs->RecordCount() > 0)
+                         rs->MoveFirst();
+                     for (; !rs->Eof(); rs->MoveNext()) {
                          const auto v = [&](const char* campo) { return rs->valor(QLatin1String(campo)); };
                          const Currency total = v("Vl_UnitVenda").paraCurrency() * v("Qt_Unidade").paraCurrency();
                          const Variant abastecimento = v("Cd_Abastecimento");
-                         grade.AddItem(QStringList{QString(), v("No_Item").paraString(), v("Nm_Produto").paraString(),
-                                                   v("Cd_Cfop").paraString(), v("No_SitTributaria").paraString(),
+                         grade.AddItem(QStringList{QString(), celula(v("No_Item")), celula(v("Nm_Produto")),
+                                                   celula(v("Cd_Cfop")), celula(v("No_SitTributaria")),
                                                    celula(v("Qt_Unidade"), "###,###,##0.0###"),
                                                    celula(v("Vl_UnitVenda"), "###,##0.00####"),
                                                    FormatoBR::numero(total, QStringLiteral("###,##0.00")),
@@ -391,10 +397,10 @@ void CouponScreenBase::CarregarGridRecebimentos()
                      for (; !rs.Eof(); rs.MoveNext()) {
                          const auto v = [&](const char* campo) { return rs.valor(QLatin1String(campo)); };
                          grade.AddItem(QStringList{QString(), celula(v("No_Recebimento"), "###,###,###"),
-                                                   v("Nm_TipoRecebimento").paraString(),
+                                                   celula(v("Nm_TipoRecebimento")),
                                                    celula(v("Cd_BancoRec"), "000"),
                                                    celula(v("Cd_AgenciaRec"), "###,###,###"),
-                                                   v("Cd_ContaRec").paraString(), v("Nm_IdDocumentoRec").paraString(),
+                                                   celula(v("Cd_ContaRec")), celula(v("Nm_IdDocumentoRec")),
                                                    celula(v("Vl_Recebimento"), "###,###,##0.00"),
                                                    celula(v("No_Sangria"), "###,###,##0")}
                                           .join(QLatin1Char('\t')));
@@ -481,9 +487,10 @@ bool CouponScreenBase::teclaDoSeletorDeData(QWidget& seletor, int KeyCode)
         Relogio::atual().cederInterface();
         return false;
     }
+    // The picker's Right arrow goes on to the next part of the date.
     if (KeyCode == Qt::Key_Slash) {
-        QCoreApplication::postEvent(&seletor, new QKeyEvent(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier));
-        QCoreApplication::postEvent(&seletor, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Right, Qt::NoModifier));
+        if (auto* data = qobject_cast<QDateTimeEdit*>(&seletor))
+            data->setCurrentSectionIndex(qMin(data->currentSectionIndex() + 1, data->sectionCount() - 1));
         return true;
     }
     return false;

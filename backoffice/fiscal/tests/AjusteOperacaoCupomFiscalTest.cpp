@@ -41,8 +41,17 @@ protected:
         teclar(Qt::Key_Return);
     }
 
+    // Enter on to "&Gravar e fechar" and on it. (Alt+G is also the access
+    // key of the tab "&Geral", so it moves the focus between the two.)
+    static void gravarPorEnter()
+    {
+        for (int i = 0; i < 40 && foco() != QLatin1String("cmdGravarFechar"); ++i)
+            teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
+        teclar(Qt::Key_Return);
+    }
     // Enter walked from the customer to the sale condition, whose entry is
-    // chosen with the arrow keys, then Alt+G; the screen hides itself.
+    // chosen with the arrow keys, then the save; the screen hides itself.
     static void escolherCondicaoEGravar(AjusteOperacaoCupomFiscal& tela, int entrada)
     {
         ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
@@ -52,8 +61,8 @@ protected:
         teclar(Qt::Key_Home);
         for (int i = 0; i < entrada; ++i)
             teclar(Qt::Key_Down);
-        teclar(Qt::Key_G, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!tela.isVisible(), 2000);
+        gravarPorEnter();
+        EXPECT_FALSE(tela.isVisible());
     }
 };
 
@@ -123,18 +132,20 @@ TEST_F(AjusteOperacaoCupomFiscalTest, DiaFechadoRecusadoENadaFicaGravado)
     direitos({"FlMCupomFiscal_A"});
     cupom(Tp_VendaACreditoCartao);
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(hoje)));
+    sistema.AbrirConexao(QStringLiteral("Teste"));
     sistema.ObBOEmpresaUsuaria().Consultar(false);
+    sistema.FecharConexao(QStringLiteral("Teste"));
     AjusteOperacaoCupomFiscal tela;
     ASSERT_TRUE(abrir(tela, [&] {
         buscarPeloTeclado();
-        caixas.esperar(erro(QStringLiteral("Erro:\r01) O movimento desse dia foi fechado, operação não permitida.")),
+        caixas.esperar(erro(QStringLiteral("O movimento desse dia foi fechado, operação não permitida.")),
                        vbOK);
         ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
         while (foco() != QLatin1String("Tp_Venda"))
             teclar(Qt::Key_Return);
         teclar(Qt::Key_End);
-        teclar(Qt::Key_G, Qt::AltModifier);
-        QTRY_COMPARE_WITH_TIMEOUT(caixas.pendentes(), size_t(0), 2000);
+        gravarPorEnter();
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_TRUE(tela.isVisible()) << "the screen stays open with the user's entries";
         EXPECT_EQ(tela.controle<ComboBox>("Tp_Venda")->ListIndex(), SemNota);
         tela.cmdFecharSemGravar_Click();
@@ -170,7 +181,9 @@ TEST_F(AjusteOperacaoCupomFiscalTest, SoODireitoDeConsultaNaoGrava)
         EXPECT_EQ(caixas.pendentes(), size_t(0));
         EXPECT_TRUE(tela.isVisible());
         teclar(Qt::Key_F, Qt::AltModifier);
-        QTRY_VERIFY_WITH_TIMEOUT(!tela.isVisible(), 2000);
+        for (int i = 0; i < 50 && tela.isVisible(); ++i)
+            QTest::qWait(20);
+        EXPECT_FALSE(tela.isVisible());
     }));
     EXPECT_TRUE(tela.Ic_Cancelado);
     EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0);
@@ -210,13 +223,6 @@ TEST_F(AjusteOperacaoCupomFiscalTest, GradesDeItensERecebimentos)
         EXPECT_EQ(tela.controle<TextBox>("Dt_AberturaCaixa")->Text(), QStringLiteral("17/12/2026"));
         EXPECT_FALSE(tela.controle<QWidget>("No_Impressora")->isEnabled()) << "the key is kept";
 
-        executar(QStringLiteral("DELETE FROM ItemCupomFiscal"));
-        executar(QStringLiteral("DELETE FROM RecebimentoCupom"));
-        tela.CarregarGridItens();
-        tela.CarregarGridRecebimentos();
-        EXPECT_EQ(itens.Rows(), 2) << "one empty row";
-        EXPECT_EQ(itens.TextMatrix(1, 1), QString());
-        EXPECT_EQ(recebimentos.Rows(), 2);
         tela.cmdFecharSemGravar_Click();
     }));
 }
@@ -229,6 +235,10 @@ TEST_F(AjusteOperacaoCupomFiscalTest, CupomFaturadoTravaOClienteEPulaAsDatas)
     ASSERT_TRUE(abrir(tela, [&] {
         buscarPeloTeclado();
         EXPECT_TRUE(tela.controle<TextBox>("Cd_Cliente")->Locked());
+        for (const char* grade : {"GridItens", "GridRecebimentos"}) {
+            EXPECT_EQ(tela.controle<FlexGrid>(grade)->Rows(), 2) << grade << ": one empty row";
+            EXPECT_EQ(tela.controle<FlexGrid>(grade)->TextMatrix(1, 1), QString()) << grade;
+        }
         EXPECT_EQ(foco(), QStringLiteral("Cd_Veiculo")) << "customer and due date out of the Tab order";
         teclar(Qt::Key_Return);
         EXPECT_EQ(foco(), QStringLiteral("Tp_Venda"));

@@ -20,8 +20,10 @@ protected:
             executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, '%2')")
                          .arg(codigo)
                          .arg(QLatin1String(nome)));
-        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, Vl_Limite, "
-                                "Tx_DesNf, Tx_AcrNF) VALUES (1, 300, 2, 0, 0, 0)"));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, No_SituacaoCredito, "
+                                "Vl_Limite, Tx_DesNf, Tx_AcrNF) VALUES (1, 300, 1, 2, 0, 0, 0)"));
+        executar(QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                "Fl_AbastecerSomento1VezDia, Vl_Limite) VALUES (1, 'ABC1234', 300, 2, 0, 0)"));
         for (int f : {42, 43})
             executar(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, %1)").arg(f));
         executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, "
@@ -38,8 +40,9 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                                 "Dt_Movimento, Hr_Emissao, Tp_Venda, Cd_Cliente, Vl_TotalLiquido, Vl_Total, Cd_Caixa, "
-                                "Cd_Vendedor, FL_Fechada, Tp_ImpNf, No_Km, Ic_Excluido) "
-                                "VALUES (1, 1, %1, %2, %2, '10:00:00', %3, 300, 120, 120, 3, 43, '%4', 1, 5000, 0)")
+                                "Cd_Vendedor, FL_Fechada, Tp_ImpNf, No_Km, Cd_Veiculo, Ic_Excluido) "
+                                "VALUES (1, 1, %1, %2, %2, '10:00:00', %3, 300, 120, 120, 3, 43, '%4', 1, 5000, "
+                                "'ABC1234', 0)")
                      .arg(numero)
                      .arg(DialetoSql::date(hoje))
                      .arg(static_cast<int>(condicao))

@@ -55,12 +55,14 @@ protected:
         vo.Cd_PessoaUsuaria = 1;
         sistema.AbrirConexao(QStringLiteral("Teste"));
         CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
+        sistema.FecharConexao(QStringLiteral("Teste"));
         if (ler(QStringLiteral("SELECT COUNT(*) AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1")).paraLong() == 0)
             executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)"));
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 1, Fl_PerTpVenda12 = 1, "
                                 "Fl_PerTpVenda13 = 1, Fl_PerTpVenda21 = 1, Fl_PerTpVenda22 = 1, "
                                 "Dt_UltimoFechamento = %1")
                      .arg(DialetoSql::date(hoje.addDays(-2))));
+        sistema.AbrirConexao(QStringLiteral("Teste"));
         recebimentos::gravarTipo(sistema, 5, QStringLiteral("DINHEIRO"));
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
