@@ -66,9 +66,9 @@ BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai)
 {
     construirControles({
-        {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 32,
+        {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 33,
          {5040, 6480, 2250, 375}},
-        {"cmdFecharSemGravar", TipoControle::CommandButton, QStringLiteral("&Fechar sem gravar"), 33,
+        {"cmdFecharSemGravar", TipoControle::CommandButton, QStringLiteral("&Fechar sem gravar"), 34,
          {7410, 6480, 2250, 375}},
     });
     definirTamanhoTwips(9780, 7020);

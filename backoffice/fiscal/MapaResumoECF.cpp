@@ -29,7 +29,8 @@ constexpr int Slots = 20;
 constexpr int TopoDosSlots = 3180;
 constexpr int AlturaDaLinha = 360;
 
-// Tab indexes: the fields above the slots, then three per slot, then the button.
+// Tab indexes from 1, as the toolbar's commands start the focus there: the
+// fields above the slots, then three per slot, then the button.
 constexpr int PrimeiroSlot = 20;
 constexpr int IndiceDoBotao = PrimeiroSlot + 3 * Slots;
 
@@ -40,49 +41,49 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
     setObjectName(QLatin1String(Nome));
     construirControles({
         {"lblDt_Movimento", TipoControle::Label, QStringLiteral("Data Movimento"), -1, {120, 120, 1400, 255}},
-        {"Dt_Movimento", TipoControle::MaskEdBox, {}, 0, {120, 360, 1400, 315}, QStringLiteral("PKI")},
+        {"Dt_Movimento", TipoControle::MaskEdBox, {}, 1, {120, 360, 1400, 315}, QStringLiteral("PKI")},
         {"lblNo_Impressora", TipoControle::Label, QStringLiteral("Impressora"), -1, {1640, 120, 1000, 255}},
-        {"No_Impressora", TipoControle::TextBox, {}, 1, {1640, 360, 1000, 315}, QStringLiteral("PKI"), 3},
-        {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, {}, 2, {2760, 330, 450, 375}},
+        {"No_Impressora", TipoControle::TextBox, {}, 2, {1640, 360, 1000, 315}, QStringLiteral("PKI"), 3},
+        {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, {}, 3, {2760, 330, 450, 375}},
         {"lblQt_ContReducoes", TipoControle::Label, QStringLiteral("Contador Reduções"), -1, {3480, 120, 1500, 255}},
-        {"Qt_ContReducoes", TipoControle::TextBox, {}, 3, {3480, 360, 1500, 315}, {}, 6},
+        {"Qt_ContReducoes", TipoControle::TextBox, {}, 4, {3480, 360, 1500, 315}, {}, 6},
         {"lblNo_ContadorReinicioDeOperacao", TipoControle::Label, QStringLiteral("Reinício Operação"), -1,
          {5100, 120, 1500, 255}},
-        {"No_ContadorReinicioDeOperacao", TipoControle::TextBox, {}, 4, {5100, 360, 1500, 315}, {}, 6},
+        {"No_ContadorReinicioDeOperacao", TipoControle::TextBox, {}, 5, {5100, 360, 1500, 315}, {}, 6},
         {"lblNo_OrdemUsuario", TipoControle::Label, QStringLiteral("Ordem Usuário"), -1, {6720, 120, 1300, 255}},
-        {"No_OrdemUsuario", TipoControle::TextBox, {}, 5, {6720, 360, 1300, 315}, {}, 4},
+        {"No_OrdemUsuario", TipoControle::TextBox, {}, 6, {6720, 360, 1300, 315}, {}, 4},
         {"lblDt_EmissaoReducaoZ", TipoControle::Label, QStringLiteral("Emissão Redução Z"), -1,
          {8140, 120, 1900, 255}},
-        {"Dt_EmissaoReducaoZ", TipoControle::MaskEdBox, {}, 6, {8140, 360, 1900, 315}},
+        {"Dt_EmissaoReducaoZ", TipoControle::MaskEdBox, {}, 7, {8140, 360, 1900, 315}},
 
         {"lblNo_CupomFiscalInicial", TipoControle::Label, QStringLiteral("Cupom Inicial"), -1, {120, 780, 1400, 255}},
-        {"No_CupomFiscalInicial", TipoControle::TextBox, {}, 7, {120, 1020, 1400, 315}, {}, 9},
+        {"No_CupomFiscalInicial", TipoControle::TextBox, {}, 8, {120, 1020, 1400, 315}, {}, 9},
         {"lblNo_CupomFiscalFinal", TipoControle::Label, QStringLiteral("Cupom Final"), -1, {1640, 780, 1400, 255}},
-        {"No_CupomFiscalFinal", TipoControle::TextBox, {}, 8, {1640, 1020, 1400, 315}, {}, 9},
+        {"No_CupomFiscalFinal", TipoControle::TextBox, {}, 9, {1640, 1020, 1400, 315}, {}, 9},
         {"lblQt_ContOperacoes", TipoControle::Label, QStringLiteral("Contador Operações"), -1,
          {3160, 780, 1700, 255}},
-        {"Qt_ContOperacoes", TipoControle::TextBox, {}, 9, {3160, 1020, 1700, 315}, {}, 9},
+        {"Qt_ContOperacoes", TipoControle::TextBox, {}, 10, {3160, 1020, 1700, 315}, {}, 9},
         {"lblVl_GTotalInicial", TipoControle::Label, QStringLiteral("GT Inicial"), -1, {4980, 780, 2450, 255}},
-        {"Vl_GTotalInicial", TipoControle::TextBox, {}, 10, {4980, 1020, 2450, 315}, {}, 22},
+        {"Vl_GTotalInicial", TipoControle::TextBox, {}, 11, {4980, 1020, 2450, 315}, {}, 22},
         {"lblVl_GTotalFinal", TipoControle::Label, QStringLiteral("GT Final"), -1, {7590, 780, 2450, 255}},
-        {"Vl_GTotalFinal", TipoControle::TextBox, {}, 11, {7590, 1020, 2450, 315}, {}, 22},
+        {"Vl_GTotalFinal", TipoControle::TextBox, {}, 12, {7590, 1020, 2450, 315}, {}, 22},
 
         {"lblVl_Cancelamentos", TipoControle::Label, QStringLiteral("Cancelamentos"), -1, {120, 1440, 2300, 255}},
-        {"Vl_Cancelamentos", TipoControle::TextBox, {}, 12, {120, 1680, 2300, 315}, {}, 18},
+        {"Vl_Cancelamentos", TipoControle::TextBox, {}, 13, {120, 1680, 2300, 315}, {}, 18},
         {"lblVl_Descontos", TipoControle::Label, QStringLiteral("Descontos"), -1, {2600, 1440, 2300, 255}},
-        {"Vl_Descontos", TipoControle::TextBox, {}, 13, {2600, 1680, 2300, 315}, {}, 18},
+        {"Vl_Descontos", TipoControle::TextBox, {}, 14, {2600, 1680, 2300, 315}, {}, 18},
         {"lblVl_Acrescimos", TipoControle::Label, QStringLiteral("Acréscimos"), -1, {5080, 1440, 2300, 255}},
-        {"Vl_Acrescimos", TipoControle::TextBox, {}, 14, {5080, 1680, 2300, 315}, {}, 18},
+        {"Vl_Acrescimos", TipoControle::TextBox, {}, 15, {5080, 1680, 2300, 315}, {}, 18},
         {"lblVl_Servicos", TipoControle::Label, QStringLiteral("Serviços"), -1, {7560, 1440, 2480, 255}},
-        {"Vl_Servicos", TipoControle::TextBox, {}, 15, {7560, 1680, 2480, 315}, {}, 18},
+        {"Vl_Servicos", TipoControle::TextBox, {}, 16, {7560, 1680, 2480, 315}, {}, 18},
 
         {"lblVl_SubTrib", TipoControle::Label, QStringLiteral("Substituição Tributária"), -1,
          {120, 2100, 2300, 255}},
-        {"Vl_SubTrib", TipoControle::TextBox, {}, 16, {120, 2340, 2300, 315}, {}, 18},
+        {"Vl_SubTrib", TipoControle::TextBox, {}, 17, {120, 2340, 2300, 315}, {}, 18},
         {"lblVl_Isentas", TipoControle::Label, QStringLiteral("Isentas"), -1, {2600, 2100, 2300, 255}},
-        {"Vl_Isentas", TipoControle::TextBox, {}, 17, {2600, 2340, 2300, 315}, {}, 18},
+        {"Vl_Isentas", TipoControle::TextBox, {}, 18, {2600, 2340, 2300, 315}, {}, 18},
         {"lblVl_NaoIncidencia", TipoControle::Label, QStringLiteral("Não Incidência"), -1, {5080, 2100, 2300, 255}},
-        {"Vl_NaoIncidencia", TipoControle::TextBox, {}, 18, {5080, 2340, 2300, 315}, {}, 18},
+        {"Vl_NaoIncidencia", TipoControle::TextBox, {}, 19, {5080, 2340, 2300, 315}, {}, 18},
     });
     montarTotalizadores();
     construirControles({

@@ -19,6 +19,10 @@ protected:
         if (IsSkipped())
             return;
         cupom(Tp_VendaACreditoCartao);
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao, Qt_PendenciasPermitidas) "
+                                "VALUES (2, 'FROTA', 3)"));
+        executar(QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao, Nm_Pessoa, "
+                                "Cd_Cliente) VALUES (1, 2, 77, 'JOAO MOTORISTA', 300)"));
         item(1, 20, "1234");
         executar(QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
                                 "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao, Ic_Aprovado) "
