@@ -63,7 +63,7 @@ BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 
 }  // namespace
 
-AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai)
+AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai, SemCopiaDoAndamento)
 {
     construirControles({
         {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 33,

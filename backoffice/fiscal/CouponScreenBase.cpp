@@ -101,8 +101,8 @@ QString celula(const Variant& v, const char* formato = nullptr)
 
 }  // namespace
 
-CouponScreenBase::CouponScreenBase(const char* nome, QWidget* pai)
-    : EditingScreen(pai, SemCopiaDoAndamento), m_nome(nome), m_cupom(std::make_shared<BOCupomFiscal>()),
+CouponScreenBase::CouponScreenBase(const char* nome, QWidget* pai, Opcoes opcoes)
+    : EditingScreen(pai, opcoes), m_nome(nome), m_cupom(std::make_shared<BOCupomFiscal>()),
       m_item(std::make_shared<BOItemCupomFiscal>()), m_face(std::make_unique<CouponEditingFace>(*m_cupom))
 {
     setObjectName(QLatin1String(nome));

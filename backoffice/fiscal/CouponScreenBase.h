@@ -42,7 +42,7 @@ public:
 
 protected:
     // The screen `nome` with the shared controls.
-    CouponScreenBase(const char* nome, QWidget* pai);
+    CouponScreenBase(const char* nome, QWidget* pai, Opcoes opcoes);
 
     // The business objects made and handed the program's system object.
     void criarObjetosDeNegocio();

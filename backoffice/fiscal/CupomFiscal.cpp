@@ -3,6 +3,9 @@
 #include "BOCupomFiscal.h"
 #include "BOVendaCartaoPorCupomFiscal.h"
 #include "ComboBox.h"
+#include "DTPicker.h"
+#include "Data.h"
+#include "Relogio.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "ScreenControls.h"
@@ -23,7 +26,7 @@ const char* const DoCupom[] = {"Cd_Cliente", "Dt_Vencimento", "Cd_Veiculo", "Tp_
 
 }  // namespace
 
-CupomFiscal::CupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai)
+CupomFiscal::CupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai, ComCopiaDoAndamento)
 {
     definirTamanhoTwips(9780, 6540);
     definirTitulo(QStringLiteral("Cupom Fiscal"));
@@ -41,6 +44,7 @@ bool CupomFiscal::Form_Load()
 {
     criarObjetosDeNegocio();
     iniciarEdicao(DireitosDeEdicao::doUsuario("FlMCupomFiscal_C", nullptr, "FlMCupomFiscal_A", nullptr));
+    controle<DTPicker>("Dt_Emissao")->setValue(Data::semHora(Relogio::atual().agora()));
     return true;
 }
 

@@ -84,7 +84,11 @@ TEST_F(CupomFiscalTest, AprovacaoAlteradaEGravada)
     aprovado->setFocus();
     teclar(Qt::Key_Down);
     ASSERT_EQ(aprovado->Text(), QStringLiteral("SIM"));
+    caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
     janela.menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_TRUE(aprovadoGravado());
     EXPECT_EQ(ler(QStringLiteral("SELECT Tp_Venda AS v FROM CupomFiscal")).paraLong(),
               static_cast<int>(Tp_VendaACreditoCartao))

@@ -322,7 +322,7 @@ TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
     gravarMapa();
     menu("mnuEdicaoConsultar");
     chave();
-    modais.esperar(QStringLiteral("DialogoImpressora"), [](QDialog& d) {
+    modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
         auto* lista = d.findChild<QListWidget*>();
         lista->setCurrentRow(1);
         d.accept();
@@ -341,7 +341,7 @@ TEST_F(MapaResumoECFTest, DialogoDeImpressaoCanceladoNaoImprime)
 {
     const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
     ImpressorasDeTeste impressoras(pdf);
-    modais.esperar(QStringLiteral("DialogoImpressora"), [](QDialog& d) {
+    modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
         d.findChild<QListWidget*>()->setCurrentRow(1);
         d.reject();
     });
