@@ -336,20 +336,22 @@ TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
     EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Laser do escritorio"));
 }
 
-// A cancelled dialog is reported and prints nothing.
+// A cancelled dialog is reported and prints nothing, not even on the
+// printer that stays chosen.
 TEST_F(MapaResumoECFTest, DialogoDeImpressaoCanceladoNaoImprime)
 {
     const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
     ImpressorasDeTeste impressoras(pdf);
+    impressoras.definirPadrao(QStringLiteral("Arquivo PDF"));
     modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
-        d.findChild<QListWidget*>()->setCurrentRow(1);
+        d.findChild<QListWidget*>()->setCurrentRow(0);
         d.reject();
     });
     caixas.esperar(erro(QStringLiteral("Cancel was selected.")), vbOK);
     tela->ChamarMembro(QStringLiteral("ImprimeFormulario"));
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Laser do escritorio"));
+    EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Arquivo PDF"));
 }
 
 }  // namespace
