@@ -72,6 +72,8 @@ AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScree
          {7410, 6480, 2250, 375}},
     });
     definirTamanhoTwips(9780, 7020);
+    // Its controls stand where the table puts them: the screen does not shrink.
+    setMinimumSize(size());
     definirTitulo(QStringLiteral("Ajuste Operação Cupom Fiscal"));
     connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
             &AjusteOperacaoCupomFiscal::cmdBuscarDadosPersistidos_Click);

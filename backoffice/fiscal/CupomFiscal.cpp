@@ -29,6 +29,8 @@ const char* const DoCupom[] = {"Cd_Cliente", "Dt_Vencimento", "Cd_Veiculo", "Tp_
 CupomFiscal::CupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai, ComCopiaDoAndamento)
 {
     definirTamanhoTwips(9780, 6540);
+    // Its controls stand where the table puts them: the screen does not shrink.
+    setMinimumSize(size());
     definirTitulo(QStringLiteral("Cupom Fiscal"));
     for (const char* n : DoCupom)
         ScreenControls::setLocked(controle<QWidget>(n), true);

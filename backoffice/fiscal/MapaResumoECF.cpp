@@ -45,7 +45,7 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
         {"lblNo_Impressora", TipoControle::Label, QStringLiteral("Impressora"), -1, {1640, 120, 1000, 255}},
         {"No_Impressora", TipoControle::TextBox, {}, 2, {1640, 360, 1000, 315}, QStringLiteral("PKI"), 3},
         {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, {}, 3, {2760, 330, 450, 375}},
-        {"lblQt_ContReducoes", TipoControle::Label, QStringLiteral("Contador Reduções"), -1, {3480, 120, 1500, 255}},
+        {"lblQt_ContReducoes", TipoControle::Label, QStringLiteral("Contador Reduções"), -1, {3480, 120, 1610, 255}},
         {"Qt_ContReducoes", TipoControle::TextBox, {}, 4, {3480, 360, 1500, 315}, {}, 6},
         {"lblNo_ContadorReinicioDeOperacao", TipoControle::Label, QStringLiteral("Reinício Operação"), -1,
          {5100, 120, 1500, 255}},
@@ -92,6 +92,8 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(10200, TopoDosSlots + 10 * AlturaDaLinha + 780);
+    // Its controls stand where the table puts them: the screen does not shrink.
+    setMinimumSize(size());
     controle<MaskEdBox>("Dt_Movimento")->setMask(QStringLiteral("##/##/####"));
     controle<MaskEdBox>("Dt_EmissaoReducaoZ")->setMask(QStringLiteral("##/##/#### ##:##"));
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
