@@ -154,12 +154,13 @@ void EditingScreen::iniciarEdicao(const DireitosDeEdicao& d)
 }
 
 // The focus frame follows the focus over the data controls, and each pin
-// box pins its field.
+// box's click pins or frees the field of the active pin box (a click made
+// by code elsewhere pins nothing, as the active control is no pin box).
 void EditingScreen::hookControls()
 {
     for (QWidget* w : ScreenControls::controles(*this)) {
         if (auto* fixa = qobject_cast<CheckBox*>(w); fixa && w->objectName().startsWith(QLatin1String("Fixa")))
-            connect(fixa, &CheckBox::Click, this, [this, fixa] { FacadeForm::TravarDestravarCampo(*this, *fixa); });
+            connect(fixa, &CheckBox::Click, this, [this] { FacadeForm::TravarDestravarCampo(*this); });
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
@@ -193,12 +194,20 @@ void EditingScreen::watchSubWindow()
     if (!sub || m_subJanelaVigiada)
         return;
     m_subJanelaVigiada = true;
+    sub->installEventFilter(this);
     connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates agora) {
         if ((agora & Qt::WindowActive) && !(antes & Qt::WindowActive))
             ativar();
     });
     if (sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
         ativar();
+}
+
+bool EditingScreen::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::Close && alvo == parentWidget())
+        m_subJanelaFechando = true;
+    return Formulario::eventFilter(alvo, evento);
 }
 
 void EditingScreen::showEvent(QShowEvent* e)
@@ -217,7 +226,14 @@ void EditingScreen::changeEvent(QEvent* e)
 void EditingScreen::closeEvent(QCloseEvent* e)
 {
     Formulario::closeEvent(e);
-    if (e->isAccepted() && m_emEdicao) {
+    if (!e->isAccepted())
+        return;
+    // A screen that unloads itself takes its sub-window with it.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !m_subJanelaFechando) {
+        m_subJanelaFechando = true;
+        sub->close();
+    }
+    if (m_emEdicao) {
         if (MainWindowEditing* edicao = EditingContext::edicao())
             edicao->ReiniciarToolbarPrincipal();
     }

@@ -149,6 +149,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void ativar();
@@ -170,4 +171,5 @@ private:
     bool m_emEdicao = false;
     bool m_ativa = false;
     bool m_subJanelaVigiada = false;
+    bool m_subJanelaFechando = false;
 };

@@ -750,9 +750,12 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
             edicao->mnuMostrarOpcoesDeEdicao_Click();
         return 0;
     }
+    // The key belongs to the control it was typed in, also once the
+    // operation it starts has moved the focus.
+    QWidget& ativo = ScreenControls::ativo(tela);
     iniciarPrimeiraOperacao(tela);
     if (tecla == Enter || tecla == Esc) {
-        const int16_t indice = tabIndexDoAtivo(tela);
+        const int16_t indice = static_cast<int16_t>(ScreenControls::tabIndex(&ativo).value_or(0));
         if (tecla == Enter)
             PosicionarFoco(tela, QString(), static_cast<int16_t>(indice + 1), 1);
         else
@@ -761,7 +764,6 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
     }
     if (tecla == 3)
         return 3;
-    QWidget& ativo = ScreenControls::ativo(tela);
     const int32_t andamento = estadoDa(tela).No_Andamento();
     if (!tagComeca(&ativo, "PK") && andamento != 1 && andamento != 2 && andamento != 5) {
         avisar(QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),
@@ -870,15 +872,6 @@ void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t d
     }
 }
 
-void mostrarErroDeRotina(const char* rotina)
-{
-    const Erro e = Erro::atual();
-    semPropagarFalha([&] {
-        EditingContext::registrar(e.numero(), e.descricao(), ErroEdicao::fonteDaRotina(e, rotina),
-                                  QLatin1String(rotina));
-    });
-}
-
 void travar(Formulario& tela, const CheckBox& fixa)
 {
     const QString campo = fixa.objectName().mid(4);
@@ -900,16 +893,10 @@ void travar(Formulario& tela, const CheckBox& fixa)
 
 int16_t GerenciaAsTeclasPressionadas(Formulario& tela, int16_t KeyAscii, bool Ic_Maiusculas)
 {
-    try {
-        return filtrar(tela, KeyAscii, Ic_Maiusculas);
-    } catch (const Erro& e) {
-        if (e.numero() != ErroEdicao::MembroInexistente)
-            mostrarErroDeRotina("GerenciaAsTeclasPressionadas");
-        return 0;
-    } catch (...) {
-        mostrarErroDeRotina("GerenciaAsTeclasPressionadas");
-        return 0;
-    }
+    int16_t resultado = 0;
+    relatando("GerenciaAsTeclasPressionadas", {ErroEdicao::MembroInexistente},
+              [&] { resultado = filtrar(tela, KeyAscii, Ic_Maiusculas); });
+    return resultado;
 }
 
 void PosicionarFoco(Formulario& tela, const QString& controle, int16_t tabIndex, int16_t direcao)
@@ -936,36 +923,22 @@ void RealcaFoco(Formulario& tela)
 
 void TravarDestravarCampo(Formulario& tela)
 {
-    try {
+    relatando("TravarDestravarCampo", {ErroEdicao::MembroInexistente}, [&] {
         auto* fixa = dynamic_cast<CheckBox*>(&ScreenControls::ativo(tela));
         if (!fixa)
             ErroEdicao::lancar(ErroEdicao::MembroInexistente, QStringLiteral("Value"));
         travar(tela, *fixa);
-    } catch (const Erro& e) {
-        if (e.numero() != ErroEdicao::MembroInexistente)
-            mostrarErroDeRotina("TravarDestravarCampo");
-    }
-}
-
-void TravarDestravarCampo(Formulario& tela, CheckBox& fixa)
-{
-    try {
-        travar(tela, fixa);
-    } catch (...) {
-        mostrarErroDeRotina("TravarDestravarCampo");
-    }
+    });
 }
 
 void DefinirTabStopNosFixa(Formulario& tela, bool tabStop)
 {
-    try {
+    relatando("DefinirTabStopNosFixa", {}, [&] {
         for (QWidget* w : ScreenControls::controles(tela)) {
             if (w->objectName().left(4).toUpper() == QLatin1String("FIXA"))
                 ScreenControls::setTabStop(w, tabStop);
         }
-    } catch (...) {
-        mostrarErroDeRotina("DefinirTabStopNosFixa");
-    }
+    });
 }
 
 bool ExisteCampoFixa(Formulario& tela, const QString& controle)

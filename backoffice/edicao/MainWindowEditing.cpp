@@ -230,6 +230,23 @@ QWidget* MainWindowEditing::ActiveForm() const
     return sub ? sub->widget() : nullptr;
 }
 
+QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
+{
+    tela->setAttribute(Qt::WA_DeleteOnClose);
+    // The screen's designed size; the sub-window adds its frame around it.
+    const QSize desenho = tela->size();
+    QMdiSubWindow* sub = m_area.addSubWindow(tela);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (!tela->Load()) {
+        delete sub;
+        ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));
+    }
+    sub->show();
+    sub->resize(desenho + (sub->size() - tela->size()));
+    m_area.setActiveSubWindow(sub);
+    return sub;
+}
+
 // ---- the dispatcher ----
 
 void MainWindowEditing::ProcessaOpcaoDeEdicao(const QString& Ds_Botao)
@@ -286,7 +303,8 @@ void MainWindowEditing::iniciarOperacao(QWidget& tela, int32_t andamento)
     if (auto* f = qobject_cast<Formulario*>(&tela))
         FacadeForm::PosicionarFoco(*f, QString(), 0, 1);
     estadoDa(tela).setNo_Andamento(andamento);
-    contratoDa(tela).setNo_AndamentoParaConcluirEReiniciar(andamento);
+    if (EditingScreen& e = contratoDa(tela); e.temCopiaDoAndamento())
+        e.setNo_AndamentoParaConcluirEReiniciar(andamento);
 }
 
 bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
@@ -308,13 +326,15 @@ bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
 }
 
 // Concluir asks its confirmations first; Concluir e Reiniciar asks none,
-// concludes in the same bracket and goes back to the operation it was in.
+// concludes in the same bracket and goes back to the operation it was in
+// (the state it concluded, on a screen that keeps no copy of it).
 void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
 {
     EditingScreen& tela = contratoDa(widget);
     int32_t lembrado = 0;
     if (reiniciar)
-        lembrado = tela.No_AndamentoParaConcluirEReiniciar();
+        lembrado = tela.temCopiaDoAndamento() ? tela.No_AndamentoParaConcluirEReiniciar()
+                                              : estadoDa(tela).No_Andamento();
     else if (!confirmarConclusao(tela))
         return;
     const int naoEncontradosAntes = tela.registrosNaoEncontrados();

@@ -5,6 +5,8 @@
 #include <QString>
 
 class EditingScreen;
+class Formulario;
+class QMdiSubWindow;
 class QAction;
 class QMainWindow;
 class QMdiArea;
@@ -49,6 +51,11 @@ public:
     // The MDI area's current sub-window's screen; none when no sub-window
     // is open or it holds no form.
     QWidget* ActiveForm() const;
+    // Shows a new screen (taken over) as a child window of the MDI area,
+    // without waiting, and makes it the active one; both are released when
+    // it closes. A screen that refuses to load is released and raises 364,
+    // which the openers drop.
+    QMdiSubWindow* mostrarFilha(Formulario* tela);
 
     // The dispatcher; commands named exactly (see the toolbar's keys and
     // "Concluir Reiniciar"), any other text does nothing.

@@ -31,7 +31,7 @@ DALEdicaoTeste::DALEdicaoTeste() : DAL("DALEdicaoTeste", "EdicaoTeste", {{{"Cd_P
 void declararEdicaoTeste(Catalogo& c)
 {
     using namespace tipos;
-    colunasDoRegistro(c.tabela("EdicaoTeste"), VOEdicaoTeste::Tabela(), {{"Nm_Registro", VarChar(40)}},
+    colunasDoRegistro(c.tabela("EdicaoTeste"), VOEdicaoTeste::Tabela(), {{"Nm_Registro", VarChar(40)}, {"No_Placa", VarChar(8)}, {"Nm_Apelido", VarChar(20)}},
                       {"Nm_FormularioEdicao"})
         .chave({"Cd_PessoaUsuaria", "Cd_Registro"});
 }
@@ -61,10 +61,12 @@ TelaDeTeste::TelaDeTeste(QWidget* pai, Opcoes opcoes)
         {"Nm_Apelido", TipoControle::TextBox, {}, 16, {120, 300, 1700, 315}, {}, 0, "fraApelidos"},
         {"Nm_Apelido", TipoControle::TextBox, {}, 17, {1950, 300, 1700, 315}, {}, 0, "fraApelidos"},
         {"Nm_Vinculo", TipoControle::TextBox, {}, 18, {5000, 1400, 2000, 315}, QStringLiteral("Relacionamento")},
-        {"Cd_Lista", TipoControle::ComboBox, {}, 19, {5000, 1760, 2000, 315}, QStringLiteral("NL")},
+        {"No_Lista", TipoControle::ComboBox, {}, 19, {5000, 1760, 2000, 315}, QStringLiteral("NL")},
         {"Grade", TipoControle::FlexGrid, {}, 20, {5000, 2120, 3800, 1500}},
         {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, QStringLiteral("&Buscar"), 21,
          {5000, 3800, 1200, 375}},
+        {"No_Documento", TipoControle::TextBox, {}, 22, {6400, 3800, 1500, 315}},
+        {"PicLogo", TipoControle::TextBox, {}, -1, {120, 4800, 1200, 315}},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     controle<MaskEdBox>("Dt_Movimento")->setMask(QStringLiteral("##/##/####"));
@@ -80,7 +82,7 @@ TelaDeTeste::TelaDeTeste(QWidget* pai, Opcoes opcoes)
         cidade->AddItem(QLatin1String(texto));
         cidade->setItemData(cidade->NewIndex(), codigo);
     }
-    auto* lista = controle<ComboBox>("Cd_Lista");
+    auto* lista = controle<ComboBox>("No_Lista");
     for (const char* texto : {"PRIMEIRA", "SEGUNDA"})
         lista->AddItem(QLatin1String(texto));
     ScreenControls::setTabStop(controle<TextBox>("Nm_Vinculo"), false);
@@ -156,12 +158,7 @@ TelaDeTeste& EdicaoNaJanela::abrir(const DireitosDeEdicao& direitos, EditingScre
 {
     auto* tela = new TelaDeTeste(nullptr, opcoes);
     tela->direitos = direitos;
-    tela->setAttribute(Qt::WA_DeleteOnClose);
-    QMdiSubWindow* sub = area->addSubWindow(tela);
-    sub->setAttribute(Qt::WA_DeleteOnClose);
-    EXPECT_TRUE(tela->Load());
-    sub->show();
-    area->setActiveSubWindow(sub);
+    edicao->mostrarFilha(tela);
     QApplication::processEvents();
     return *tela;
 }

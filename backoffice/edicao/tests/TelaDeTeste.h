@@ -58,6 +58,21 @@ public:
 class BOEdicaoTeste : public BO<VOEdicaoTeste, DALEdicaoTeste> {
 public:
     BOEdicaoTeste() : BO("BOEdicaoTeste") {}
+    // Runs before each query and each insert, given the member's name, so
+    // a test can make one fail.
+    std::function<void(const QString& membro)> antesDe;
+    VOEdicaoTeste& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override
+    {
+        if (antesDe)
+            antesDe(QStringLiteral("Consultar"));
+        return BO::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    }
+    void Incluir() override
+    {
+        if (antesDe)
+            antesDe(QStringLiteral("Incluir"));
+        BO::Incluir();
+    }
 };
 
 void declararEdicaoTeste(Catalogo& c);

@@ -248,7 +248,7 @@ TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
     vo().Dt_Movimento = em(8, 8, 2022);
     mostrar();
     c<TextBox>("Nm_Vinculo").setText(QStringLiteral("VINCULADO"));
-    c<ComboBox>("Cd_Lista").setListIndex(1);
+    c<ComboBox>("No_Lista").setListIndex(1);
     auto& grade = c<FlexGrid>("Grade");
     grade.AddItem(QStringLiteral("1\t10"));
     grade.AddItem(QStringLiteral("2\t20"));
@@ -262,7 +262,7 @@ TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
     EXPECT_EQ(c<ComboBox>("Cd_Cidade").ListIndex(), 2) << "pinned";
     EXPECT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 1) << "pin box out of the tab order";
     EXPECT_EQ(c<TextBox>("Nm_Vinculo").Text(), QStringLiteral("VINCULADO"));
-    EXPECT_EQ(c<ComboBox>("Cd_Lista").ListIndex(), 1);
+    EXPECT_EQ(c<ComboBox>("No_Lista").ListIndex(), 1);
     EXPECT_EQ(c<ComboBox>("Cd_Tipo").ListIndex(), 0);
     EXPECT_EQ(c<CheckBox>("Ic_Ativo").Value(), 0);
     EXPECT_FALSE(c<OptionButton>("Ic_Opcao").Value());
