@@ -62,7 +62,6 @@ protected:
     // A key the date picker's KeyDown keeps from the form (true: swallowed).
     virtual bool teclaDoSeletorDeData(QWidget& seletor, int KeyCode);
 
-    const char* nome() const { return m_nome; }
     ComboBox& Tp_Venda() const { return *m_tpVenda; }
     ComboBox& Ic_Aprovado() const { return *m_aprovado; }
     QTabWidget& SSTab1() const { return *m_guias; }

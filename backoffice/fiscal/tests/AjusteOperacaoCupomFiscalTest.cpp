@@ -1,6 +1,7 @@
 #include "CupomNoBanco.h"
 
 #include "AjusteOperacaoCupomFiscal.h"
+#include "BuscaGenerica.h"
 #include "ComboBox.h"
 #include "DTPicker.h"
 #include "FlexGrid.h"
@@ -244,6 +245,39 @@ TEST_F(AjusteOperacaoCupomFiscalTest, CupomFaturadoTravaOClienteEPulaAsDatas)
         EXPECT_EQ(foco(), QStringLiteral("Tp_Venda"));
         teclar(Qt::Key_Return);
         EXPECT_EQ(foco(), QStringLiteral("Tp_ImpNf")) << "the invoicing date skipped";
+        tela.cmdFecharSemGravar_Click();
+    }));
+}
+
+// "?" in the customer field opens the person search; the chosen code goes
+// into the field, its name beside it, and the focus moves on.
+TEST_F(AjusteOperacaoCupomFiscalTest, InterrogacaoNoClienteAbreABusca)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaACreditoCartao);
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (301, 'POSTO AMIGO')"));
+    executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, Vl_Limite, "
+                            "Tx_DesNf, Tx_AcrNF) VALUES (1, 301, 2, 0, 0, 0)"));
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        buscarPeloTeclado();
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        modais.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) {
+            auto& busca = static_cast<BuscaGenerica&>(d);
+            busca.cmdPesquisar_Click();
+            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+            for (int linha = 1; linha < grade.Rows(); ++linha)
+                if (grade.TextMatrix(linha, 1) == QLatin1String("301"))
+                    grade.setRow(linha);
+            grade.setFocus();
+            QTest::keyClick(&grade, Qt::Key_Return);
+        });
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(tela.controle<TextBox>("Cd_Cliente")->Text(), QStringLiteral("301"));
+        EXPECT_EQ(tela.controle<TextBox>("Nm_Pessoa")->Text(), QStringLiteral("POSTO AMIGO"));
+        ASSERT_TRUE(tela.focusWidget());
+        EXPECT_EQ(tela.focusWidget()->objectName(), QStringLiteral("Dt_Vencimento"));
         tela.cmdFecharSemGravar_Click();
     }));
 }
