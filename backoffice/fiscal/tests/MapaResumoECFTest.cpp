@@ -332,6 +332,7 @@ TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
     ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
     const QByteArray conteudo = arquivo.readAll();
     EXPECT_TRUE(conteudo.startsWith("%PDF"));
+    EXPECT_TRUE(conteudo.contains("/Subtype /Image")) << "the screen as it is drawn";
     EXPECT_EQ(conteudo.count("/Type /Page\n") + conteudo.count("/Type /Page\r"), 1) << "one page";
     EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Laser do escritorio"));
 }
