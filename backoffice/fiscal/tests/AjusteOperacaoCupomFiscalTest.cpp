@@ -4,6 +4,7 @@
 #include "BuscaGenerica.h"
 #include "ComboBox.h"
 #include "DTPicker.h"
+#include "EditingErrors.h"
 #include "FlexGrid.h"
 #include "TextBox.h"
 
@@ -155,6 +156,33 @@ TEST_F(AjusteOperacaoCupomFiscalTest, DiaFechadoRecusadoENadaFicaGravado)
     EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(Tp_VendaACreditoCartao));
     EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0) << "the receipt was rolled back";
     EXPECT_EQ(contar(QStringLiteral("RecebimentoCupom")), 0);
+}
+
+// A company that permits no sale condition leaves the list empty: the save
+// fails before its transaction, writes nothing and closes the connection it
+// opened.
+TEST_F(AjusteOperacaoCupomFiscalTest, SemCondicaoPermitidaOGravarFalhaAntesDaTransacao)
+{
+    direitos({"FlMCupomFiscal_A"});
+    cupom(Tp_VendaACreditoCartao);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_PerTpVenda11 = 0, Fl_PerTpVenda12 = 0, Fl_PerTpVenda13 = 0, "
+                            "Fl_PerTpVenda21 = 0, Fl_PerTpVenda22 = 0"));
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    AjusteOperacaoCupomFiscal tela;
+    ASSERT_TRUE(abrir(tela, [&] {
+        EXPECT_EQ(tela.controle<ComboBox>("Tp_Venda")->ListCount(), 0);
+        buscarPeloTeclado();
+        caixas.esperar(erro(ErroEdicao::erro(ErroEdicao::SemSelecao).descricao()), vbOK);
+        gravarPorEnter();
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_TRUE(tela.isVisible());
+        EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateClosed);
+        tela.cmdFecharSemGravar_Click();
+    }));
+    EXPECT_EQ(doCupom("Tp_Venda").paraLong(), static_cast<int>(Tp_VendaACreditoCartao));
+    EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0);
 }
 
 TEST_F(AjusteOperacaoCupomFiscalTest, SemDireitoAlgumATelaNaoAbre)
