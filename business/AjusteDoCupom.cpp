@@ -35,6 +35,9 @@ Tp_VendaEnum AjusteDoCupom::condicaoGravada()
 {
     BOCupomFiscal gravado;
     gravado.setObBOSistema(m_cupom.ObBOSistema());
+    // Two stations adjusting one coupon: the second waits here for the
+    // first's condition instead of receiving the coupon a second time.
+    gravado.dal().setIc_BloquearLeituraNaTransacao(true);
     const VOCupomFiscal& cupom = m_cupom.ObVO();
     VOCupomFiscal& chave = gravado.ObVO();
     chave.Cd_PessoaUsuaria = cupom.Cd_PessoaUsuaria;

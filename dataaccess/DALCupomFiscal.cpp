@@ -74,7 +74,8 @@ QString DALCupomFiscal::condicaoDoCupom(const QString& alias) const
 
 db::Recordset DALCupomFiscal::abrirDaChave(const QStringList& chave) const
 {
-    return abrir(sqlSelect2(ObVOSistema(), tabela(), ObVO(), {}, chave, false));
+    const QString sql = sqlSelect2(ObVOSistema(), tabela(), ObVO(), {}, chave, false);
+    return abrir(m_bloquearLeitura && ObVOSistema().Ic_DentroDeTransacao() ? sql + dialeto().forUpdate() : sql);
 }
 
 // An empty commitment is no commitment: the column's foreign key takes Null.

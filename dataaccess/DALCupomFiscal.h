@@ -38,6 +38,11 @@ public:
     // time) into the record; none resets the record and raises 0x80040202.
     void ConsultarUltimo();
 
+    // Whether the key reads made inside a transaction lock the row they read
+    // until the transaction ends, so a second station reading the same coupon
+    // waits for the first one's result.
+    void setIc_BloquearLeituraNaTransacao(bool valor) { m_bloquearLeitura = valor; }
+
     // ---- Items and receipts of the coupon ----
     bool Ic_adoRsItensAtualizado() const { return m_itensAtualizados; }
     void setIc_adoRsItensAtualizado(bool valor) { m_itensAtualizados = valor; }
@@ -103,6 +108,7 @@ private:
     // The key check of the members that write by key: reset and 0x80040201.
     void exigirChave(const char* membro, bool restaurar);
 
+    bool m_bloquearLeitura = false;
     bool m_itensAtualizados = false;
     TipoConsultaItensEnum m_selecaoDoCache = TodosItens;
     Recordset m_itens;

@@ -8,6 +8,11 @@
 #include "VOCliente.h"
 #include "VOItemCupomFiscal.h"
 #include "VOVendaCartaoPorCupomFiscal.h"
+#include "TransacaoAberta.h"
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace {
 
@@ -198,6 +203,40 @@ protected:
     }
     Tp_VendaEnum condicaoGravada() { return static_cast<Tp_VendaEnum>(doCupom("Tp_Venda", 4700).paraLong()); }
     int recebimentos() { return contar(QStringLiteral("SELECT COUNT(*) AS v FROM RecebimentoCupom")); }
+
+    // One station turning coupon 4700 into a settled sale in a transaction
+    // of its own: it waits for `vez`, adjusts, says so through `ajustado`
+    // and holds its transaction open for `espera` before committing.
+    void ajustarNaEstacao(std::shared_future<void> vez, std::promise<void>& ajustado,
+                          std::chrono::milliseconds espera, QString& falha)
+    {
+        BOSistema estacao;
+        apontar(estacao);
+        estacao.ObBOEmpresaUsuaria().setObBOSistema(&estacao);
+        estacao.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        estacao.ObBOEmpresaUsuaria().ObVO().Dt_InicialContEstoque = produtos::dia(1);
+        estacao.AbrirConexao(QStringLiteral("Tela"));
+        BOCupomFiscal bo;
+        bo.setObBOSistema(&estacao);
+        preencherCupom(bo.ObVO(), 4700);
+        vez.wait();
+        bool avisado = false;
+        try {
+            bo.Consultar();
+            bo.ObVO().Tp_Venda = Tp_VendaAcertadaSemEmissaoNF;
+            TransacaoAberta transacao(estacao.ObVO(), QStringLiteral("Tela"));
+            bo.Ajustar();
+            ajustado.set_value();
+            avisado = true;
+            std::this_thread::sleep_for(espera);
+            transacao.gravar();
+        } catch (const Erro& e) {
+            falha = e.descricao();
+        }
+        if (!avisado)
+            ajustado.set_value();
+        estacao.FecharConexao(QStringLiteral("Tela"));
+    }
 };
 
 TEST_F(AjusteTest, CreditoAcertadoGanhaRecebimentoEmDinheiro)
@@ -251,6 +290,31 @@ TEST_F(AjusteTest, CupomQueNaoExiste)
     EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOCupomFiscal.Ajustar"))) << e.fonte().toStdString();
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento")), 0);
+}
+
+// Two stations settle the same card sale at once: the second reads the
+// coupon only after the first has committed, finds it settled and receives
+// nothing a second time.
+TEST_F(AjusteTest, DuasEstacoesAoMesmoTempoUmSoRecebimento)
+{
+    gravado(Tp_VendaACreditoCartao);
+    std::promise<void> largada, primeiroAjustado, segundoAjustado;
+    QString falhaA, falhaB;
+    std::thread a([&] {
+        ajustarNaEstacao(largada.get_future().share(), primeiroAjustado, std::chrono::milliseconds(600), falhaA);
+    });
+    std::thread b([&] {
+        ajustarNaEstacao(primeiroAjustado.get_future().share(), segundoAjustado, std::chrono::milliseconds(0), falhaB);
+    });
+    largada.set_value();
+    a.join();
+    b.join();
+
+    EXPECT_EQ(falhaA, QString());
+    EXPECT_EQ(falhaB, QString());
+    EXPECT_EQ(condicaoGravada(), Tp_VendaAcertadaSemEmissaoNF);
+    EXPECT_EQ(recebimentos(), 1);
+    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento")), 1);
 }
 
 TEST_F(CupomACreditoTest, NotaNaVendaComUmItemPorItemECanceladaComOCupom)

@@ -1,0 +1,294 @@
+#include "AjusteOperacaoCupomFiscal.h"
+
+#include "BOCupomFiscal.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "ComboBox.h"
+#include "ConexaoAberta.h"
+#include "DTPicker.h"
+#include "Data.h"
+#include "EditingContext.h"
+#include "EditingErrors.h"
+#include "Erros.h"
+#include "FacadeForm.h"
+#include "HandlerFailure.h"
+#include "MainWindowEditing.h"
+#include "OptionButton.h"
+#include "Relogio.h"
+#include "TextBox.h"
+#include "TransacaoAberta.h"
+#include "VOCupomFiscal.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+#include "VOUsuario.h"
+#include "Variant.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+
+namespace {
+
+const char* const Nome = "AjusteOperacaoCupomFiscal";
+const char* const Framework = "EdicaoDeFormularios";
+constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
+// Errors numbered up to here are the application's own: their description
+// is their source too.
+constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
+constexpr int32_t Alteracao = 2;
+
+QString rotulo(const char* membro)
+{
+    return QLatin1String(Nome) + QLatin1Char('.') + QLatin1String(membro);
+}
+
+[[noreturn]] void negarAcesso(const char* membro)
+{
+    throw Erro(AcessoNegado, Erros::RetornaDescricaoErro(AcessoNegado), rotulo(membro) + QStringLiteral(", "));
+}
+
+int itemEscolhido(const ComboBox& lista)
+{
+    if (lista.ListIndex() < 0)
+        ErroEdicao::lancar(ErroEdicao::SemSelecao);
+    return lista.ItemData(lista.ListIndex());
+}
+
+BOSistema& sistema() { return EditingContext::ObBOSistema(); }
+
+}  // namespace
+
+AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai, SemCopiaDoAndamento)
+{
+    construirControles({
+        {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 33,
+         {5040, 6480, 2250, 375}},
+        {"cmdFecharSemGravar", TipoControle::CommandButton, QStringLiteral("&Fechar sem gravar"), 34,
+         {7410, 6480, 2250, 375}},
+    });
+    definirTamanhoTwips(9780, 7020);
+    // Its controls stand where the table puts them: the screen does not shrink.
+    setMinimumSize(size());
+    definirTitulo(QStringLiteral("Ajuste Operação Cupom Fiscal"));
+    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
+            &AjusteOperacaoCupomFiscal::cmdBuscarDadosPersistidos_Click);
+    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
+            &AjusteOperacaoCupomFiscal::cmdGravarFechar_Click);
+    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
+            &AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click);
+    connect(&SSTab1(), &QTabWidget::tabBarClicked, this, &AjusteOperacaoCupomFiscal::SSTab1_Click);
+    controle<QWidget>("Cd_Cliente")->installEventFilter(this);
+}
+
+AjusteOperacaoCupomFiscal::~AjusteOperacaoCupomFiscal() = default;
+
+// Any failure but the refusal is passed over and the next step runs.
+bool AjusteOperacaoCupomFiscal::Form_Load()
+{
+    semPropagarFalha([&] { criarObjetosDeNegocio(); });
+    setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
+    cihGerenciamentoFormulario& estado = *ObcihGerenciamentoFormulario();
+    semPropagarFalha([&] {
+        const VOUsuario& usuario = EditingContext::ObBOUsuario().ObVO();
+        estado.Ic_PermitirAlteracao = usuario.FlMCupomFiscal_A != 0;
+        estado.Ic_PermitirConsulta = usuario.FlMCupomFiscal_C != 0;
+        estado.Ic_PermitirExclusao = false;
+        estado.Ic_PermitirInclusao = usuario.FlMCupomFiscal_I != 0;
+        estado.Ic_PermitirImpressao = false;
+    });
+    if (!estado.Ic_PermitirAlteracao && !estado.Ic_PermitirConsulta && !estado.Ic_PermitirExclusao
+        && !estado.Ic_PermitirInclusao) {
+        try {
+            negarAcesso("Form_Load");
+        } catch (const Erro& e) {
+            HandlerFailure::relatar(e, Nome, "Form_Load");
+        }
+        return false;
+    }
+    setKeyPreview(true);
+    semPropagarFalha([&] { CarregarCondicoesDeVenda(); });
+    semPropagarFalha([&] {
+        const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+        controle<DTPicker>("Dt_Emissao")->setValue(hoje);
+        controle<DTPicker>("Dt_Vencimento")->setValue(hoje);
+    });
+    if (Tp_Venda().ListCount() > 0)
+        Tp_Venda().setListIndex(0);
+    SSTab1().setTabEnabled(0, false);
+    SSTab1().setTabEnabled(1, false);
+    selecionarGuiaGeral();
+    FacadeForm::LimparFormulario(*this);
+    estado.setNo_Andamento(Alteracao);
+    return true;
+}
+
+// The main window's toolbar is the MDI screens'; this modal one leaves it alone.
+void AjusteOperacaoCupomFiscal::mObcihGerenciamentoFormulario_MudouAndamento()
+{
+    const bool ocioso = ObcihGerenciamentoFormulario()->No_Andamento() == 0;
+    if (ocioso) {
+        Relogio::atual().cederInterface();
+        selecionarGuiaGeral();
+    }
+    SSTab1().setTabEnabled(0, !ocioso);
+    SSTab1().setTabEnabled(1, !ocioso);
+}
+
+void AjusteOperacaoCupomFiscal::Form_Activate()
+{
+    HandlerFailure::guardar(Nome, "Form_Activate", [&] {
+        const MainWindowEditing* edicao = EditingContext::edicao();
+        FacadeForm::DefinirTabStopNosFixa(*this, edicao && edicao->PassarPorTravarDestravar());
+        controle<QWidget>("No_Impressora")->setFocus();
+    });
+}
+
+void AjusteOperacaoCupomFiscal::Form_KeyPress(int& KeyAscii)
+{
+    KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
+}
+
+void AjusteOperacaoCupomFiscal::CarregarCondicoesDeVenda()
+{
+    HandlerFailure::guardar(Nome, "CarregarCondicoesDeVenda", [&] {
+        const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
+        carregarCondicoes([&](Tp_VendaEnum tipo) {
+            switch (tipo) {
+            case Tp_VendaACreditoCartao: return empresa.Fl_PerTpVenda11;
+            case Tp_VendaACreditoPlaca: return empresa.Fl_PerTpVenda12;
+            case Tp_VendaACreditoRequisicao: return empresa.Fl_PerTpVenda13;
+            case Tp_VendaAcertadaComEmissaoNF: return empresa.Fl_PerTpVenda22;
+            case Tp_VendaAcertadaSemEmissaoNF: return empresa.Fl_PerTpVenda21;
+            }
+            return false;
+        });
+    });
+}
+
+void AjusteOperacaoCupomFiscal::cmdBuscarDadosPersistidos_Click()
+{
+    if (!HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] { buscarCupom(); }))
+        ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+}
+
+// The screen stays open with the user's entries after a failure; only a
+// failure inside the transaction closes the connection in the report.
+void AjusteOperacaoCupomFiscal::cmdGravarFechar_Click()
+{
+    bool emTransacao = false;
+    try {
+        if (!ObcihGerenciamentoFormulario()->Ic_PermitirAlteracao)
+            negarAcesso("cmdGravarFechar_Click");
+        VOSistema& vo = sistema().ObVO();
+        ConexaoAberta leitura(vo, rotulo("cmdGravarFechar_Click"));
+        ObBOCupomFiscal().Consultar(false);
+        leitura.fechar();
+        copiarCamposDaTela();
+        ConexaoAberta conexao(vo, rotulo("cmdGravarFechar_Click"));
+        TransacaoAberta transacao(vo, rotulo("cmdGravarFechar_Click"));
+        emTransacao = true;
+        ObBOCupomFiscal().Ajustar();
+        transacao.gravar();
+        emTransacao = false;
+        conexao.fechar();
+    } catch (...) {
+        HandlerFailure::relatar(Erro::atual(), Framework, "cmdGravarFechar_Click", {true, emTransacao});
+        ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+        return;
+    }
+    Ic_Cancelado = false;
+    hide();
+}
+
+void AjusteOperacaoCupomFiscal::copiarCamposDaTela()
+{
+    VOCupomFiscal& cupom = ObBOCupomFiscal().ObVO();
+    cupom.setCd_Cliente(valorNumerico(controle<TextBox>("Cd_Cliente")->Text()));
+    cupom.Dt_Vencimento = controle<DTPicker>("Dt_Vencimento")->Value();
+    cupom.Cd_Veiculo = controle<TextBox>("Cd_Veiculo")->Text();
+    const Variant km(controle<TextBox>("No_Km")->Text());
+    cupom.No_Km = km.ehNumerico() ? km.paraLong() : 0;
+    cupom.Tp_Venda = static_cast<Tp_VendaEnum>(itemEscolhido(Tp_Venda()));
+    cupom.Dt_Fechamento = controle<DTPicker>("Dt_Fechamento")->Value();
+    cupom.Tp_ImpNf = static_cast<Tp_ImpNfEnum>(itemEscolhido(*controle<ComboBox>("Tp_ImpNf")));
+    cupom.Nm_IdCliente = controle<TextBox>("Nm_IdCliente")->Text();
+    cupom.Id_CampoExtraCF = controle<TextBox>("Id_CampoExtraCF")->Text();
+}
+
+void AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click()
+{
+    Ic_Cancelado = true;
+    hide();
+}
+
+void AjusteOperacaoCupomFiscal::Concluir()
+{
+    try {
+        controle<OptionButton>("Ic_CupomConcluido")->setValue(true);
+        if (!ObcihGerenciamentoFormulario())
+            ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+        FacadeForm::ConcluirForm(*this, face(), *ObcihGerenciamentoFormulario(), true, false);
+    } catch (...) {
+        Erro e = Erro::atual();
+        if (e.numero() <= UltimoErroDaAplicacao)
+            e.setFonte(e.descricao());
+        else
+            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
+        throw e;
+    }
+}
+
+void AjusteOperacaoCupomFiscal::Cd_Cliente_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != '?')
+        return;
+    KeyAscii = 0;
+    HandlerFailure::guardar(
+        Nome, "Cd_Cliente_KeyPress",
+        [&] {
+            auto* campo = controle<TextBox>("Cd_Cliente");
+            campo->setText(QString());
+            BuilderBusca& busca = BuilderBusca::instancia();
+            BuscaGenerica* pessoas = busca.FactoryBusca(QStringLiteral("Pessoa"), QString());
+            if (!pessoas)
+                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+            pessoas->MostrarModal();
+            campo->setText(busca.FactoryBusca(QStringLiteral("Pessoa"), QString())->Retorno().value(0));
+            if (!campo->Text().isEmpty())
+                QCoreApplication::postEvent(campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        },
+        {false, true});
+}
+
+void AjusteOperacaoCupomFiscal::SSTab1_Click()
+{
+    Relogio::atual().cederInterface();
+}
+
+bool AjusteOperacaoCupomFiscal::eventFilter(QObject* alvo, QEvent* evento)
+{
+    if (evento->type() == QEvent::KeyPress && alvo == controle<QWidget>("Cd_Cliente")
+        && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("?")) {
+        int KeyAscii = '?';
+        Cd_Cliente_KeyPress(KeyAscii);
+        return true;
+    }
+    return CouponScreenBase::eventFilter(alvo, evento);
+}
+
+// Enter and Esc in the due date move the focus as the form's keys do.
+bool AjusteOperacaoCupomFiscal::teclaDoSeletorDeData(QWidget& seletor, int KeyCode)
+{
+    const bool enterOuEsc = KeyCode == Qt::Key_Return || KeyCode == Qt::Key_Enter || KeyCode == Qt::Key_Escape;
+    if (enterOuEsc && seletor.objectName() == QLatin1String("Dt_Vencimento")) {
+        int KeyAscii = KeyCode == Qt::Key_Escape ? 27 : 13;
+        Form_KeyPress(KeyAscii);
+        return true;
+    }
+    return CouponScreenBase::teclaDoSeletorDeData(seletor, KeyCode);
+}

@@ -1,0 +1,358 @@
+#include "TelaFiscalNoBanco.h"
+
+#include "JanelaDeEdicao.h"
+#include "CatalogoDeImpressoras.h"
+#include "ComboBox.h"
+#include "MainWindowEditing.h"
+#include "MapaResumoECF.h"
+#include "PopUpRelatorios.h"
+#include "TextBox.h"
+
+#include <QAction>
+#include <QFile>
+#include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+// Printers for the print dialog: one writing a PDF file, the other the default.
+class ImpressorasDeTeste : public CatalogoDeImpressoras {
+public:
+    explicit ImpressorasDeTeste(QString pdf) : m_pdf(std::move(pdf)), m_anterior(instalar(this)) {}
+    ~ImpressorasDeTeste() override { instalar(m_anterior); }
+
+    std::vector<ImpressoraDoSistema> impressoras() const override
+    {
+        return {{QStringLiteral("Laser do escritorio"), QStringLiteral("LPT1:"), QStringLiteral("PCL")},
+                {QStringLiteral("Arquivo PDF"), m_pdf, QStringLiteral("PDF")}};
+    }
+    QString padrao() const override { return m_padrao; }
+    void definirPadrao(const QString& nome) override { m_padrao = nome; }
+
+private:
+    QString m_pdf;
+    QString m_padrao = QStringLiteral("Laser do escritorio");
+    CatalogoDeImpressoras* m_anterior;
+};
+
+// The map screen as a sub-window of a bare main window with the editing
+// part, for a user with the day closing's rights; printer 1's map of
+// 17/12/2026 adds up: GT 1.000,00 to 1.150,00, 20,00 cancelled, 10,00
+// discounted, 100,00 at 18 % and 20,00 exempt.
+class MapaResumoECFTest : public TelaFiscalNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaFiscalNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        direitos({"FlEFecDiario_C", "FlEFecDiario_I", "FlEFecDiario_E"});
+        janela = std::make_unique<JanelaDeEdicao>();
+        tela = new MapaResumoECF;
+        ASSERT_TRUE(janela->abrir(tela));
+    }
+
+    void TearDown() override
+    {
+        janela.reset();
+        TelaFiscalNoBanco::TearDown();
+    }
+
+    void menu(const char* item) { janela->menu(item); }
+    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    QString texto(const char* campo) const { return tela->controle<QLineEdit>(campo)->text(); }
+
+    // Enter until the field has the focus; false when it never comes.
+    static bool irPara(const QString& campo)
+    {
+        for (int i = 0; i < 120 && foco() != campo; ++i)
+            teclar(Qt::Key_Return);
+        return foco() == campo;
+    }
+    // Each field reached by Enter in the screen's order, its text erased
+    // with Backspace and the value typed.
+    static void preencher(std::initializer_list<std::pair<const char*, const char*>> campos)
+    {
+        for (const auto& [campo, valor] : campos) {
+            ASSERT_TRUE(irPara(QLatin1String(campo))) << campo;
+            auto* linha = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+            teclar(Qt::Key_End);
+            for (int n = linha ? static_cast<int>(linha->text().size()) : 0; n > 0; --n)
+                teclar(Qt::Key_Backspace);
+            digitar(QLatin1String(valor));
+        }
+    }
+    // The key typed and searched with Enter on the search button.
+    static void chave(const char* dia = "17122026")
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Dt_Movimento"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(dia));
+        teclar(Qt::Key_Return);
+        digitar(QStringLiteral("1"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+    }
+    static void mapaQueConfere()
+    {
+        preencher({{"Qt_ContReducoes", "7"},
+                   {"No_CupomFiscalInicial", "10"},
+                   {"No_CupomFiscalFinal", "20"},
+                   {"Vl_GTotalInicial", "1000"},
+                   {"Vl_GTotalFinal", "1150"},
+                   {"Vl_Cancelamentos", "20"},
+                   {"Vl_Descontos", "10"},
+                   {"Vl_Isentas", "20"},
+                   {"Al_T01", "18"},
+                   {"Vl_T01", "100"}});
+    }
+    int mapas() { return contar(QStringLiteral("MapaResumoECF")); }
+    Variant doMapa(const char* campo)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM MapaResumoECF WHERE No_Impressora = 1")
+                       .arg(QLatin1String(campo)));
+    }
+    void gravarMapa()
+    {
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, No_CupomFiscalInicial, No_CupomFiscalFinal, Vl_GTotalInicial, "
+                                "Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos, Vl_Isentas, Al_T01, Vl_T01) "
+                                "VALUES (1, %1, 1, 7, 10, 20, 1000, 1150, 20, 10, 20, 18, 100)")
+                     .arg(DialetoSql::date(hoje)));
+    }
+    static Caixa sucesso(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
+    }
+
+    std::unique_ptr<JanelaDeEdicao> janela;
+    MapaResumoECF* tela = nullptr;
+};
+
+TEST_F(MapaResumoECFTest, InclusaoPeloTecladoEChaveExistenteRecusada)
+{
+    menu("mnuEdicaoIncluir");
+    EXPECT_EQ(andamento(), 1);
+    chave();
+    EXPECT_EQ(foco(), QStringLiteral("Qt_ContReducoes")) << "a new key is searched in silence";
+    mapaQueConfere();
+    caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(mapas(), 1);
+    EXPECT_EQ(doMapa("Vl_GTotalFinal").paraCurrency(), Currency::deInteiro(1150));
+    EXPECT_EQ(doMapa("Al_T01").paraCurrency(), Currency::deInteiro(18));
+
+    menu("mnuEdicaoIncluir");
+    chave();
+    mapaQueConfere();
+    caixas.esperar(erro(QStringLiteral("Registro existente, não permitido inclusão.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 1) << "the screen keeps its state";
+    EXPECT_EQ(texto("Vl_T01"), QStringLiteral("100")) << "and the typed data";
+    EXPECT_EQ(mapas(), 1);
+}
+
+TEST_F(MapaResumoECFTest, AvisosPerguntadosERecusados)
+{
+    executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                            "Qt_ContReducoes, Vl_GTotalFinal) VALUES (1, %1, 1, 6, 990)")
+                 .arg(DialetoSql::date(hoje.addDays(-1))));
+    menu("mnuEdicaoIncluir");
+    chave();
+    mapaQueConfere();
+    const QString aviso = QStringLiteral("01) Grande total inicial não confere com o valor de fechamento do dia "
+                                         "anterior, valores:\r\n1.000,00(GT Inicial) e \r\n990,00(GT Final dia "
+                                         "anterior) diferença:10,00");
+    EXPECT_EQ(tela->Avisos().trimmed(), aviso);
+    caixas.esperar({aviso + QStringLiteral(", deseja continuar?"), QStringLiteral("Continuar?"), vbYesNo, vbQuestion,
+                    vbDefaultButton2},
+                   vbNo);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(mapas(), 1) << "only the previous day's";
+}
+
+TEST_F(MapaResumoECFTest, AlteracaoSalvaEConcluida)
+{
+    gravarMapa();
+    menu("mnuEdicaoAlterar");
+    chave();
+    EXPECT_EQ(texto("Vl_GTotalInicial"), QStringLiteral("1.000,00"));
+    EXPECT_FALSE(tela->controle<QWidget>("Dt_Movimento")->isEnabled());
+    preencher({{"Qt_ContReducoes", "8"}});
+    menu("mnuEdicaoSalvar");
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(doMapa("Qt_ContReducoes").paraLong(), 8);
+    tela->controle<QWidget>("Qt_ContOperacoes")->setFocus();
+    preencher({{"Qt_ContOperacoes", "55"}});
+    caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(doMapa("Qt_ContOperacoes").paraLong(), 55);
+    EXPECT_EQ(texto("Qt_ContOperacoes"), QString()) << "cleared";
+}
+
+TEST_F(MapaResumoECFTest, ExclusaoRespondidaNaoESim)
+{
+    gravarMapa();
+    const Caixa confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                         vbYesNo, vbQuestion, vbDefaultButton2};
+    menu("mnuEdicaoExcluir");
+    chave();
+    caixas.esperar(confirma, vbNo);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(mapas(), 1);
+    EXPECT_EQ(andamento(), 4);
+    caixas.esperar(confirma, vbYes);
+    caixas.esperar(sucesso("Registro excluído com sucesso!", "Registro excluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(mapas(), 0);
+    EXPECT_EQ(andamento(), 0);
+}
+
+TEST_F(MapaResumoECFTest, ConsultaConcluidaEConcluirEReiniciar)
+{
+    gravarMapa();
+    menu("mnuEdicaoConsultar");
+    chave();
+    EXPECT_EQ(texto("Vl_T01"), QStringLiteral("100,00"));
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(texto("Vl_T01"), QString());
+
+    menu("mnuEdicaoAlterar");
+    chave();
+    preencher({{"No_OrdemUsuario", "3"}});
+    caixas.esperar(sucesso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluirINovo");
+    EXPECT_EQ(andamento(), 2) << "back in the same operation";
+    EXPECT_EQ(doMapa("No_OrdemUsuario").paraLong(), 3);
+}
+
+// Another station deletes the map while it is altered: the conclusion's
+// search finds it gone, and no success follows.
+TEST_F(MapaResumoECFTest, MapaExcluidoPorOutraEstacaoDuranteAAlteracao)
+{
+    gravarMapa();
+    menu("mnuEdicaoAlterar");
+    chave();
+    preencher({{"No_OrdemUsuario", "3"}});
+    BOSistema outra;
+    banco.apontar(outra.ObVO());
+    outra.AbrirConexao(QStringLiteral("Outra"));
+    outra.ObVO().ConnectionDb().Execute(QStringLiteral("DELETE FROM MapaResumoECF"));
+    outra.FecharConexao(QStringLiteral("Outra"));
+    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(mapas(), 0);
+}
+
+// A second "Concluir" given while the first one lets events run is ignored.
+TEST_F(MapaResumoECFTest, ConcluirRepetidoDuranteOPrimeiroGravaUmaVez)
+{
+    menu("mnuEdicaoIncluir");
+    chave();
+    mapaQueConfere();
+    int repeticoes = 0;
+    relogio.aoCeder = [&] {
+        if (repeticoes++ == 0)
+            menu("mnuEdicaoConcluir");
+    };
+    caixas.esperar(sucesso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    relogio.aoCeder = nullptr;
+    EXPECT_GT(repeticoes, 0) << "the conclusion let events run";
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(mapas(), 1);
+}
+
+TEST_F(MapaResumoECFTest, MapaMontadoDosCuponsDoDiaPeloBotao)
+{
+    for (const auto& [coo, gt] : {std::pair{31, "1030"}, std::pair{32, "1080"}})
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_Total, Vl_DescontoCF, "
+                                "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, Ic_Excluido) "
+                                "VALUES (1, 1, %1, %2, %2, '10:00:00', 21, 30, 30, 0, 0, 0, %3, 0, 1, 0)")
+                     .arg(coo)
+                     .arg(DialetoSql::date(hoje))
+                     .arg(QLatin1String(gt)));
+    menu("mnuEdicaoIncluir");
+    chave();
+    ASSERT_TRUE(irPara(QStringLiteral("cmdConsultarValores")));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("No_CupomFiscalInicial"), QStringLiteral("31"));
+    EXPECT_EQ(texto("No_CupomFiscalFinal"), QStringLiteral("32"));
+    EXPECT_EQ(texto("Qt_ContReducoes"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Vl_GTotalFinal"), QStringLiteral("1.080,00"));
+    EXPECT_EQ(texto("Dt_Movimento"), QStringLiteral("17/12/2026"));
+    EXPECT_EQ(mapas(), 0) << "nothing stored";
+}
+
+TEST_F(MapaResumoECFTest, ImprimirMostraOMenuDoMapa)
+{
+    gravarMapa();
+    menu("mnuEdicaoConsultar");
+    chave();
+    QStringList itens;
+    QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer, tela, [&](QMenu& m) {
+        for (QAction* a : m.actions())
+            itens << a->text();
+        QTimer::singleShot(0, &m, &QMenu::close);
+    });
+    menu("mnuEdicaoImprimir");
+    EXPECT_EQ(itens, QStringList{QStringLiteral("Formulário")});
+    EXPECT_EQ(texto("Vl_T01"), QStringLiteral("100,00")) << "the screen unchanged";
+}
+
+TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
+{
+    const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
+    ImpressorasDeTeste impressoras(pdf);
+    gravarMapa();
+    menu("mnuEdicaoConsultar");
+    chave();
+    modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
+        auto* lista = d.findChild<QListWidget*>();
+        lista->setCurrentRow(1);
+        d.accept();
+    });
+    tela->ChamarMembro(QStringLiteral("ImprimeFormulario"));
+    QFile arquivo(pdf);
+    ASSERT_TRUE(arquivo.open(QIODevice::ReadOnly));
+    const QByteArray conteudo = arquivo.readAll();
+    EXPECT_TRUE(conteudo.startsWith("%PDF"));
+    EXPECT_TRUE(conteudo.contains("/Subtype /Image")) << "the screen as it is drawn";
+    EXPECT_EQ(conteudo.count("/Type /Page\n") + conteudo.count("/Type /Page\r"), 1) << "one page";
+    EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Laser do escritorio"));
+}
+
+// A cancelled dialog is reported and prints nothing, not even on the
+// printer that stays chosen.
+TEST_F(MapaResumoECFTest, DialogoDeImpressaoCanceladoNaoImprime)
+{
+    const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
+    ImpressorasDeTeste impressoras(pdf);
+    impressoras.definirPadrao(QStringLiteral("Arquivo PDF"));
+    modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
+        d.findChild<QListWidget*>()->setCurrentRow(0);
+        d.reject();
+    });
+    caixas.esperar(erro(QStringLiteral("Cancel was selected.")), vbOK);
+    tela->ChamarMembro(QStringLiteral("ImprimeFormulario"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(CatalogoDeImpressoras::atual().padrao(), QStringLiteral("Arquivo PDF"));
+}
+
+}  // namespace
