@@ -89,13 +89,13 @@ Secao secao(Secao::Tipo tipo, const QString& nome, int altura, QList<Controle> c
 
 int cabecalhoPadrao(Secao& pagina, bool comTurno)
 {
-    const Fonte negrito{QStringLiteral("Arial"), 10, true};
+    const Fonte negrito{{}, 10, true};
     Controle empresa = rotulo(QStringLiteral("Nm_Empresa"), QStringLiteral("NOME DA EMPRESA"), 4100, 100, 6100,
                               Alinhamento::Direita);
     empresa.fonte = negrito;
     empresa.altura = 300;
     Controle titulo = rotulo(QStringLiteral("Nm_Relatorio"), QStringLiteral("NOME DO RELATÓRIO"), 0, 540, 10200);
-    titulo.fonte = Fonte{QStringLiteral("Arial"), 8, true};
+    titulo.fonte = Fonte{{}, 8, true};
     pagina.controles << imagem(QStringLiteral("LogoMarca"), 0, 0, 3975, 450) << empresa
                      << faixa(QStringLiteral("Shape1"), 0, 470, 10200, 45) << titulo
                      << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200, 540,

@@ -13,7 +13,7 @@
 enum class Alinhamento { Esquerda, Direita, Centro };
 
 struct Fonte {
-    QString familia;
+    QString familia;  // empty: the layout's
     double tamanho = 8;  // points
     bool negrito = false;
     bool operator==(const Fonte&) const = default;

@@ -25,14 +25,14 @@ struct Form {
     void item(const QString& numero, int x, int y)
     {
         Controle n = rotulo(QStringLiteral("Item") + numero, numero, x, y, 360, A::Centro);
-        n.fonte = Fonte{QStringLiteral("Arial"), 6, false};
+        n.fonte = Fonte{{}, 6, false};
         c << caixa(QStringLiteral("CaixaItem") + numero, x, y, 360, L) << n;
     }
     void texto(const QString& nome, const QString& t, int x, int y, int w, A a = A::Esquerda, bool negrito = false)
     {
         Controle r = rotulo(nome, t, x, y, w, a);
         if (negrito)
-            r.fonte = Fonte{QStringLiteral("Arial"), 8, true};
+            r.fonte = Fonte{{}, 8, true};
         c << r;
     }
     void valor(const QString& nome, int x, int y, int w, A a = A::Esquerda, const QString& padrao = {})

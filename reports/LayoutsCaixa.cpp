@@ -28,7 +28,7 @@ struct Coluna {
 
 Controle negrito(Controle c)
 {
-    c.fonte = Fonte{QStringLiteral("Arial"), 8, true};
+    c.fonte = Fonte{{}, 8, true};
     return c;
 }
 

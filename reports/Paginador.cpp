@@ -181,6 +181,8 @@ void Paginador::emitir(const Controle& c, int y, const QList<const Registro*>& e
     item.area = QRect(m_layout.margemEsquerda + c.x, y, c.largura, c.altura);
     item.alinhamento = c.alinhamento;
     item.fonte = c.fonte.value_or(m_layout.fonte);
+    if (item.fonte.familia.isEmpty())
+        item.fonte.familia = m_layout.fonte.familia;
     item.preenchimento = c.preenchimento;
     item.borda = c.borda;
     switch (c.tipo) {
