@@ -187,3 +187,32 @@ TEST_F(RLCaixaVendasTest, TurnoSemMovimentoMostraSoOsCabecalhos)
 }
 
 }  // namespace
+
+namespace {
+
+// The summary the shift's data access prepares, read back in its writing order:
+// each group's name and headings, blank cells where a line has no value,
+// and the group's total of the last column.
+TEST_F(RLCaixaVendasTest, ResumoDoTurnoNaOrdemDosGrupos)
+{
+    VOCaixa& turno = dal.ObVO();
+    turno.Cd_PessoaUsuaria = 1;
+    turno.Cd_Caixa = 1234;
+    turno.Vl_TotDebitos = teste::reais("100");
+    turno.Vl_TotCreditos = teste::reais("120");
+    dal.GerarDadosParaResumoDeCaixa();
+    const Documento& d = relatorio(&RLCaixa::ResumoCaixa);
+    EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{"RESUMO CAIXA:1.234"});
+    QStringList grupos;
+    for (const Pagina& p : d.paginas)
+        grupos << p.textos("Nm_Grupo");
+    EXPECT_EQ(grupos, (QStringList{"RESULTADO", "DÉBITOS", "CRÉDITOS", "1 - VENDAS DE COMBUSTÍVEIS",
+                                   "2 - VENDAS DE PRODUTOS", "4 - CONTAS RECEBIDAS", "7 - RECEBIMENTOS",
+                                   "8 - VENDAS A CRÉDITO"}));
+    const QStringList corpo = teste::RelatoriosNoBanco::corpo(d, QStringLiteral("2"));
+    EXPECT_EQ(corpo.mid(0, 14), (QStringList{"RESULTADO", "DESCRIÇÃO", " - ", " - ", "VALOR", "DÉBITOS", "", "",
+                                             "-100,00", "CRÉDITOS", "", "", "120,00", "TOTAL"}));
+    EXPECT_EQ(corpo.at(14), QStringLiteral("20,00"));
+}
+
+}  // namespace

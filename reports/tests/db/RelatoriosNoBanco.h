@@ -12,7 +12,14 @@
 
 #include <QStringList>
 #include <memory>
+#include <ostream>
 #include <vector>
+
+// Texts in the failure messages as texts.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
 
 namespace teste {
 
