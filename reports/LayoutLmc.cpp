@@ -14,6 +14,7 @@ using A = Alinhamento;
 
 constexpr int Largura = 10200;
 constexpr int Meia = Largura / 2;
+constexpr int TanquesLargura = 7800;  // the six tank cells; the total beside them
 constexpr int L = el::Linha;
 
 const QString Litros = QStringLiteral("###,###,##0.0##");
@@ -83,10 +84,12 @@ Layout RelLmc1()
     f.item(QStringLiteral("3"), 40, y);
     f.texto(QStringLiteral("LblAbertura"), QStringLiteral("Estoque de Abertura (Medição física no inicio do dia)"), 450,
             y, 7000);
-    tanques(f, QStringLiteral("Nm_EstAbeTanq"), QStringLiteral("Qt_EstAbeTanq"), 0, y + L, 8400);
-    f.item(QStringLiteral("3.1"), 8440, y + L);
-    f.texto(QStringLiteral("Lbl31"), QStringLiteral("Estoque de abertura"), 8820, y + L, 1380);
-    f.valor(QStringLiteral("Qt_TotEstAbertura"), 8440, y + 2 * L, 1700, A::Direita, Estoque);
+    tanques(f, QStringLiteral("Nm_EstAbeTanq"), QStringLiteral("Qt_EstAbeTanq"), 0, y + L, TanquesLargura);
+    f.item(QStringLiteral("3.1"), TanquesLargura + 40, y + L);
+    f.texto(QStringLiteral("Lbl31"), QStringLiteral("Estoque de abertura"), TanquesLargura + 420, y + L,
+            Largura - TanquesLargura - 440);
+    f.valor(QStringLiteral("Qt_TotEstAbertura"), TanquesLargura + 40, y + 2 * L, Largura - TanquesLargura - 100,
+            A::Direita, Estoque);
     y += 4 * L + 60;
     // 4
     const int nf = 0, de = 3000, tq = 5000, vol = 7000;
@@ -195,10 +198,11 @@ Layout RelLmc1()
     f.item(QStringLiteral("9"), 40, y);
     f.texto(QStringLiteral("LblConciliacao"), QStringLiteral("Conciliação dos estoques"), 0, y, Largura, A::Centro, true);
     f.texto(QStringLiteral("LblFechamentoFisico"), QStringLiteral("Fechamento físico"), 60, y + L, 2000);
-    tanques(f, QStringLiteral("Nm_EstFecTanq"), QStringLiteral("Qt_EstFecTanq"), 0, y + 2 * L, 8400);
-    f.item(QStringLiteral("9.1"), 8440, y + L);
-    f.texto(QStringLiteral("LblTotal"), QStringLiteral("TOTAL"), 8820, y + L, 1000);
-    f.valor(QStringLiteral("Qt_TotEstFechamento"), 8440, y + 2 * L, 1700, A::Direita, Estoque);
+    tanques(f, QStringLiteral("Nm_EstFecTanq"), QStringLiteral("Qt_EstFecTanq"), 0, y + 2 * L, TanquesLargura);
+    f.item(QStringLiteral("9.1"), TanquesLargura + 40, y + L);
+    f.texto(QStringLiteral("LblTotal"), QStringLiteral("TOTAL"), TanquesLargura + 420, y + L, 1000);
+    f.valor(QStringLiteral("Qt_TotEstFechamento"), TanquesLargura + 40, y + 2 * L, Largura - TanquesLargura - 100,
+            A::Direita, Estoque);
     y += 4 * L + 60;
     // The warning at the foot
     f.moldura(QStringLiteral("CaixaAtencao"), 0, y, Largura, L + 60);

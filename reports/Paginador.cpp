@@ -102,7 +102,7 @@ void Paginador::novaPagina()
     m_quebraPendente = false;
     if (m_cabecalhoPagina && m_cabecalhoPagina->visivel) {
         for (const Controle& c : m_cabecalhoPagina->controles)
-            emitir(c, m_y, m_todas, m_nivelDasFolhas);
+            emitir(c, m_y + c.y, m_todas, m_nivelDasFolhas);
         m_y += m_cabecalhoPagina->altura;
     }
 }
@@ -111,7 +111,7 @@ void Paginador::fecharPagina()
 {
     if (m_rodapePagina && m_rodapePagina->visivel)
         for (const Controle& c : m_rodapePagina->controles)
-            emitir(c, limiteDoCorpo(), m_todas, m_nivelDasFolhas);
+            emitir(c, limiteDoCorpo() + c.y, m_todas, m_nivelDasFolhas);
 }
 
 void Paginador::colocar(const Secao& secao, const QList<const Registro*>& escopo, const Conjunto* nivelDoEscopo)
@@ -128,17 +128,22 @@ void Paginador::colocar(const Secao& secao, const QList<const Registro*>& escopo
             emitir(c, m_y + c.y, escopo, nivelDoEscopo);
         m_y += secao.altura;
     } else {
-        // A section that may split leaves the controls that start below the
-        // page's body for the next page.
+        // A section that may split keeps on this page the controls above the
+        // first one that does not fit whole, and moves the rest, in their
+        // places below it, to the next page.
+        int corte = disponivel;
+        for (const Controle& c : secao.controles)
+            if (c.y + c.altura > disponivel)
+                corte = std::min(corte, c.y);
         const int topo = m_y;
         for (const Controle& c : secao.controles)
-            if (c.y < disponivel)
+            if (c.y < corte)
                 emitir(c, topo + c.y, escopo, nivelDoEscopo);
         novaPagina();
         for (const Controle& c : secao.controles)
-            if (c.y >= disponivel)
-                emitir(c, m_y + c.y - disponivel, escopo, nivelDoEscopo);
-        m_y += secao.altura - disponivel;
+            if (c.y >= corte)
+                emitir(c, m_y + c.y - corte, escopo, nivelDoEscopo);
+        m_y += secao.altura - corte;
     }
     if (secao.altura > 0 || !secao.controles.isEmpty())
         m_corpoVazio = false;

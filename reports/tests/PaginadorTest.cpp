@@ -106,6 +106,28 @@ TEST(Paginador, MarcadoresDeDataHoraEPaginasEmCadaPagina)
         EXPECT_EQ(d.paginas[p].textos("LblData"),
                   QStringList{QStringLiteral("05/03/2009 14:07 - PÁGINA: %1 DE 3 ").arg(p + 1)});
     EXPECT_EQ(d.paginas[1].textos("N").front(), QString::number(d.paginas[0].textos("N").size() + 1));
+    // Each control where the layout puts it, from the page's top left.
+    for (const ItemDePagina& i : d.paginas[2].itens) {
+        if (i.controle == QLatin1String("LblData")) {
+            EXPECT_EQ(i.area.topLeft(), QPoint(l.margemEsquerda + 6200, l.margemSuperior + 540));
+        } else if (i.controle == QLatin1String("Nm_Empresa")) {
+            EXPECT_EQ(i.area.topLeft(), QPoint(l.margemEsquerda + 4100, l.margemSuperior + 100));
+        }
+    }
+    EXPECT_EQ(d.paginas[2].itens.last().area.top(), l.margemSuperior + 840 + 3 * 240);
+}
+
+TEST(Paginador, RodapeDePaginaNoPeDeCadaPagina)
+{
+    Layout l;
+    l.secoes << el::secao(S::Detalhe, QStringLiteral("D"), 240, {el::campo("N", 0, 0, 1000)})
+             << el::secao(S::RodapePagina, QStringLiteral("PageFooter"), 480, {el::rotulo("Pe", "%p/%P", 0, 240, 1000)});
+    const Documento d = paginar(l, linhas("L", {"N"}, QList<QList<Variant>>(70, QList<Variant>{1})));
+    ASSERT_EQ(d.paginas.size(), 2);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(d.paginas[p].textos("Pe"), QStringList{QStringLiteral("%1/2").arg(p + 1)});
+        EXPECT_EQ(d.paginas[p].itens.last().area.top(), d.altura - l.margemInferior - 480 + 240);
+    }
 }
 
 TEST(Paginador, DetalheQueQuebraDepoisDaUmaPaginaPorLinhaSemPaginaVaziaNoFim)
@@ -121,8 +143,9 @@ TEST(Paginador, DetalheQueQuebraDepoisDaUmaPaginaPorLinhaSemPaginaVaziaNoFim)
         EXPECT_EQ(d.paginas[p].textos(), QStringList{QString::number(p + 1)});
 }
 
-// The body holds (16838 - 800 - 1200) / 240 = 61 lines and a bit: a
-// two-line footer after 61 lines either moves whole or splits.
+// The body holds (16838 - 800 - 1200) / 240 = 61 lines and a bit: after 60
+// lines a two-line footer has room for its first line only, so it either
+// moves whole or leaves its second line for the next page.
 TEST(Paginador, RodapeMantidoJuntoVaiInteiroParaAProximaPagina)
 {
     for (const bool junto : {true, false}) {
@@ -131,12 +154,12 @@ TEST(Paginador, RodapeMantidoJuntoVaiInteiroParaAProximaPagina)
                                  {el::rotulo("Um", "TOTAL", 0, 0, 1000), el::rotulo("Dois", "QUANTIDADE", 0, 240, 1000)});
         rodape.manterJunto = junto;
         l.secoes << el::secao(S::Detalhe, QStringLiteral("Detalhe"), 240, {el::campo("N", 0, 0, 1000)}) << rodape;
-        QList<QList<Variant>> valores(61, QList<Variant>{1});
+        QList<QList<Variant>> valores(60, QList<Variant>{1});
         const Documento d = paginar(l, linhas("L", {"N"}, valores));
         ASSERT_EQ(d.paginas.size(), 2) << junto;
         EXPECT_EQ(d.paginas[1].textos(), junto ? (QStringList{"TOTAL", "QUANTIDADE"}) : QStringList{"QUANTIDADE"});
-        // Split, the second line keeps its distance below the first.
-        EXPECT_EQ(d.paginas[1].itens.front().area.top(), l.margemSuperior + (junto ? 0 : 240 - 198)) << junto;
+        EXPECT_EQ(d.paginas[1].itens.front().area.top(), l.margemSuperior) << junto;
+        EXPECT_EQ(d.paginas[0].textos().size(), junto ? 60 : 61) << junto;
     }
 }
 
