@@ -8,7 +8,7 @@
 #include "BOSistema.h"
 #include "DALCaixa.h"
 #include "Documento.h"
-#include "VisualizadorDeRelatorio.h"
+#include "VisualizadorQueGuarda.h"
 
 #include <QStringList>
 #include <memory>
@@ -22,21 +22,6 @@ inline void PrintTo(const QString& texto, std::ostream* os)
 }
 
 namespace teste {
-
-// A viewer that keeps the documents it is asked to show, as the previews
-// would have them.
-class VisualizadorQueGuarda : public VisualizadorDeRelatorio {
-public:
-    VisualizadorQueGuarda() : m_anterior(instalar(this)) {}
-    ~VisualizadorQueGuarda() override { instalar(m_anterior); }
-
-    void mostrar(std::shared_ptr<const Documento> documento) override { documentos.push_back(std::move(documento)); }
-
-    std::vector<std::shared_ptr<const Documento>> documentos;
-
-private:
-    VisualizadorDeRelatorio* m_anterior;
-};
 
 template <class T>
 std::shared_ptr<T> semDono(T& objeto)
