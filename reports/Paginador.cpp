@@ -3,6 +3,8 @@
 #include "Formatador.h"
 #include "FormatoBR.h"
 
+#include <utility>
+
 namespace {
 
 void juntarFolhas(const Conjunto& nivel, int profundidade, QList<const Registro*>& folhas,
@@ -60,7 +62,7 @@ Documento Paginador::paginar(const Conjunto& dados)
         colocar(*s, m_todas, m_nivelDasFolhas);
     fecharPagina();
     resolverMarcadores();
-    return m_documento;
+    return std::exchange(m_documento, Documento{});
 }
 
 void Paginador::percorrer(const Conjunto& nivel, int profundidade)
