@@ -237,10 +237,16 @@ void BM_ResumoAMao(benchmark::State& state)
         conexao.Open();
         db::Recordset rs;
         rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        // Every value of every row, as the report takes them.
+        QList<QList<Variant>> linhas;
         QStringList itens;
         for (; !rs.Eof(); rs.MoveNext()) {
+            QList<Variant> linha;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                linha << rs.Fields(i).Value();
             const Variant item = rs.valor(QStringLiteral("Nm_Item"));
             itens << (item.ehNull() ? QString() : item.paraString());
+            linhas << linha;
         }
         textos["resumoBase.Nm_Item"] = itens;
     }

@@ -3,6 +3,7 @@
 #include "Erro.h"
 
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -41,14 +42,14 @@ int Conjunto::indice(const QString& coluna) const
     return -1;
 }
 
-Conjunto Conjunto::agrupar(const QStringList& por, const QString& nomeDoNivel) const
+Conjunto Conjunto::agrupar(const QStringList& por, const QString& nomeDoNivel) &&
 {
     const QList<int> cols = indices(*this, por);
     Conjunto pais{nomeDoNivel, {}, {}};
     for (const int i : cols)
         pais.colunas << colunas[i];
     QHash<QString, qsizetype> grupo;
-    for (const Registro& r : registros) {
+    for (Registro& r : registros) {
         const QString k = chave(r, cols);
         auto achado = grupo.constFind(k);
         if (achado == grupo.constEnd()) {
@@ -59,7 +60,7 @@ Conjunto Conjunto::agrupar(const QStringList& por, const QString& nomeDoNivel) c
             achado = grupo.insert(k, pais.registros.size());
             pais.registros << pai;
         }
-        pais.registros[*achado].capitulos.front().registros << r;
+        pais.registros[*achado].capitulos.front().registros << std::move(r);
     }
     return pais;
 }

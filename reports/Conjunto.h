@@ -19,8 +19,8 @@ struct Conjunto {
 
     // One row per distinct combination of `por` among these rows, in the
     // order each combination first arrives, holding those columns and, as its
-    // chapter, the rows that share them.
-    Conjunto agrupar(const QStringList& por, const QString& nomeDoNivel) const;
+    // chapter, the rows that share them. The rows move into the chapters.
+    Conjunto agrupar(const QStringList& por, const QString& nomeDoNivel) &&;
     // Gives each row, as a chapter, the rows of `filhos` whose columns equal
     // its own, pair by pair (own column, child column).
     void relacionar(const Conjunto& filhos, const QList<std::pair<QString, QString>>& pares);

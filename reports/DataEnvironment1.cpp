@@ -6,6 +6,7 @@
 #include "Erro.h"
 
 #include <QHash>
+#include <utility>
 
 namespace {
 
@@ -61,7 +62,7 @@ Conjunto DataEnvironment1::executar(const QString& nome, const QList<Variant>& v
     }
     if (c.agruparPor.isEmpty())
         return linhas;
-    return linhas.agrupar(c.agruparPor, c.nome);
+    return std::move(linhas).agrupar(c.agruparPor, c.nome);
 }
 
 Conjunto DataEnvironment1::consultar(const QString& sql, const QList<int>& tipos, const QList<Variant>& valores,
@@ -72,13 +73,16 @@ Conjunto DataEnvironment1::consultar(const QString& sql, const QList<int>& tipos
         comando.adicionarParametro(tipos[i], valores.value(i));
     db::Recordset rs = comando.Execute();
     Conjunto c{nivel, {}, {}};
-    for (int i = 0; i < rs.FieldCount(); ++i)
+    const int colunas = rs.FieldCount();
+    for (int i = 0; i < colunas; ++i)
         c.colunas << rs.Fields(i).Name();
+    c.registros.reserve(rs.RecordCount());
     for (; !rs.Eof(); rs.MoveNext()) {
         Registro r;
-        for (int i = 0; i < rs.FieldCount(); ++i)
+        r.valores.reserve(colunas);
+        for (int i = 0; i < colunas; ++i)
             r.valores << rs.Fields(i).Value();
-        c.registros << r;
+        c.registros << std::move(r);
     }
     return c;
 }

@@ -15,8 +15,9 @@ const QString Quantidade = QStringLiteral("###,###,##0.0##");
 const QString Preco = QStringLiteral("###,###,##0.000");
 const QString Numero = QStringLiteral("###,###,##0");
 
-// A column: its caption (a second caption line after "|"), its field and
-// its place.
+// A column: its caption (a second caption line after "|"), its field (none:
+// a caption over fields of other sections, or an empty ruled box to write
+// in by hand) and its place.
 struct Coluna {
     QString legenda;
     QString campo;
@@ -24,6 +25,7 @@ struct Coluna {
     int largura;
     A alinhamento = A::Esquerda;
     QString formato = {};
+    bool caixaVazia = false;
 };
 
 Controle negrito(Controle c)
@@ -53,13 +55,15 @@ Layout listagem(const QString& nome, const QString& comando, bool comTurno, cons
     for (const Coluna& c : colunas) {
         const QStringList partes = c.legenda.split(QLatin1Char('|'));
         linhas = std::max(linhas, int(partes.size()));
+        const QString nome = QStringLiteral("Lbl") + (c.campo.isEmpty() ? QString::number(c.x) : c.campo);
         for (int i = 0; i < partes.size(); ++i)
-            pagina.controles << negrito(el::rotulo(QStringLiteral("Lbl%1_%2").arg(c.campo.isEmpty() ? c.legenda : c.campo).arg(i),
-                                                   partes[i], c.x, topo + i * L, c.largura, c.alinhamento));
+            if (!partes[i].isEmpty())
+                pagina.controles << negrito(el::rotulo(nome + QString::number(i), partes[i], c.x, topo + i * L,
+                                                       c.largura, c.alinhamento));
         if (!c.campo.isEmpty())
             detalhe.controles << el::campo(c.campo, c.x, 0, c.largura, c.alinhamento, c.formato);
-        else
-            detalhe.controles << emCaixa(el::rotulo(QStringLiteral("Caixa") + c.legenda.left(4), {}, c.x, 0, c.largura));
+        else if (c.caixaVazia)
+            detalhe.controles << emCaixa(el::rotulo(QStringLiteral("Caixa%1").arg(c.x), {}, c.x, 0, c.largura));
     }
     pagina.controles << el::linha(QStringLiteral("LinhaDasColunas"), 0, topo + linhas * L + 20, 10200);
     pagina.altura = topo + linhas * L + 60;
@@ -130,7 +134,6 @@ Layout RelCaixa13()
                          {"QUANT.", "SomaDeQt_Unidade", 5100, 1700, A::Direita, Quantidade},
                          {"PREÇO|VENDA", "Vl_UnitVenda", 6800, 1500, A::Direita, Preco},
                          {"TOTAL", "Vl_Total", 8300, 1900, A::Direita, Dinheiro}});
-    l.secoes[2].controles.removeFirst();  // no product name on the lines
     grupo(l, {el::caixa("CaixaDoProduto", 0, 0, 3600, L + 30), negrito(el::campo("Nm_Produto", 60, 30, 3500))},
           {total("LblTotalDoProduto", "TOTAL", 2000, 3000),
            somaEm("SomaQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade), somaEm("SomaTotal", "Vl_Total", 8300, 1900, Dinheiro)});
@@ -143,10 +146,10 @@ Layout RelCaixa4()
 {
     Layout l = listagem(QStringLiteral("RelCaixa4"), QStringLiteral("Caixa4_Grouping"), true,
                         {{"PRODUTO", "Nm_Produto", 0, 2700},
-                         {"QUANT.|MANUAL", "", 2700, 900, A::Centro},
+                         {"QUANT.|MANUAL", "", 2700, 900, A::Centro, {}, true},
                          {"QUANT.|SISTEMA", "SomaDeQt_Unidade", 3600, 1000, A::Direita, Quantidade},
-                         {"DIFEREN-|ÇA", "", 4600, 800, A::Centro},
-                         {"OBSERVA-|ÇÃO", "", 5400, 1200, A::Centro},
+                         {"DIFEREN-|ÇA", "", 4600, 800, A::Centro, {}, true},
+                         {"OBSERVA-|ÇÃO", "", 5400, 1200, A::Centro, {}, true},
                          {"COD.", "Cd_Produto", 6600, 700, A::Direita, "0"},
                          {"PREÇO|TABELA", "Vl_UnitTabela", 7300, 950, A::Direita, Dinheiro},
                          {"PREÇO|VENDA", "Vl_UnitVenda", 8250, 950, A::Direita, Dinheiro},
@@ -209,7 +212,7 @@ Layout RelCaixa6()
                          {"TIPO", "Nm_TipoRecebimento", 2000, 3200},
                          {"QTD", "ContarDeNo_Recebimento", 5200, 800, A::Centro, Numero},
                          {"VALOR", "SomaDeVl_Recebimento", 6000, 1800, A::Direita, Dinheiro},
-                         {"X", "", 7900, 400, A::Centro}});
+                         {"X", "", 7900, 400, A::Centro, {}, true}});
     grupo(l, {el::caixa("CaixaDoGrupo", 1000, 0, 7300, L + 30), negrito(el::campo("Nm_GrupoRecebimento", 1100, 30, 4000))},
           {total("LblSoma", "SOMA", 4000, 2000), somaEm("Soma", "SomaDeVl_Recebimento", 6000, 1800, Dinheiro)});
     rodape(l, {total("LblTotal", "TOTAL", 4000, 2000), somaEm("Total", "SomaDeVl_Recebimento", 6000, 1800, Dinheiro)});
@@ -348,8 +351,6 @@ Layout RelCupomFiscal19()
                          {"TOTAL", "", 7250, 900, A::Direita},
                          {"FORMA/TERM.", "Nm_TipoRecebimento", 8200, 1200},
                          {"VAL.RECEB.", "Vl_Recebimento", 9400, 800, A::Direita, "###,###,##0.00#"}});
-    Secao& detalhe = l.secoes[2];
-    detalhe.controles.erase(detalhe.controles.begin(), detalhe.controles.begin() + 8);
     const QList<Secao> grupos = {
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Grouping_Header"), L,
                   {el::campo("No_CupomFiscal", 0, 0, 700, A::Direita, "0"),

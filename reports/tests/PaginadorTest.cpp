@@ -72,7 +72,7 @@ TEST(Paginador, TresNiveisComCapituloRelacionado)
     const Conjunto recebimentos = linhas(QStringLiteral("Recebimentos"), {"No_Cupom", "Nm_Tipo"},
                                          {{7, "CARTAO"}, {8, "DINHEIRO"}, {7, "CHEQUE"}});
     itens.relacionar(recebimentos, {{QStringLiteral("No_Cupom"), QStringLiteral("No_Cupom")}});
-    const Conjunto cupons = itens.agrupar({QStringLiteral("No_Cupom")}, QStringLiteral("Cupons"));
+    const Conjunto cupons = std::move(itens).agrupar({QStringLiteral("No_Cupom")}, QStringLiteral("Cupons"));
 
     Layout l;
     l.secoes << el::secao(S::CabecalhoGrupo, QStringLiteral("Cupom"), el::Linha,
