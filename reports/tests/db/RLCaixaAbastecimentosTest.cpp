@@ -164,3 +164,35 @@ TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
 }
 
 }  // namespace
+
+namespace {
+
+// The summed pending report binds the system object's company; the others
+// bind the company handed in, here one with no rows.
+TEST_F(RLCaixaAbastecimentosTest, EmpresaDoArgumentoOuDoSistemaComoCadaUmPede)
+{
+    BOEmpresaUsuaria outra;
+    outra.ObVO().setCd_PessoaUsuaria(2);
+    const std::pair<Membro, bool> casos[] = {
+        {&RLCaixa::RelatorioCombustiveisPendentesSintetico, true},
+        {&RLCaixa::RelatorioAbastecimentosPendente, false},
+        {&RLCaixa::RelatorioAbastecimentosBaixado, false},
+        {&RLCaixa::RelatorioDosDescontos, false},
+        {&RLCaixa::RelatorioRecebimentosComMaisQueUmItemVendido, false},
+        {&RLCaixa::ChequesRecebidosComRestricoes, false},
+    };
+    for (const auto& [membro, temLinhas] : casos) {
+        RLCaixa r;
+        r.setObBOSistema(bo);
+        (r.*membro)(bo, outra, funcionario, caixa);
+        const Pagina& p = ultimo().paginas.front();
+        EXPECT_EQ(p.textos("Nm_Empresa"), QStringList{"POSTO TESTE"});
+        bool linhas = false;
+        for (const char* campo : {"Nm_Produto", "Nm_Pessoa", "No_CupomFiscal"})
+            linhas |= !p.textos(QLatin1String(campo)).isEmpty();
+        EXPECT_EQ(linhas, temLinhas)
+            << p.textos("Nm_Relatorio").join(QString()).toStdString();
+    }
+}
+
+}  // namespace
