@@ -26,7 +26,6 @@ struct FormatoDeDado {
     QString padrao;  // the pattern of Personalizado
     QString verdadeiro, falso, nulo;  // the texts of Booleano
 
-    static FormatoDeDado geral() { return {}; }
     static FormatoDeDado personalizado(const QString& p) { return {Tipo::Personalizado, p, {}, {}, {}}; }
     static FormatoDeDado booleano(const QString& v, const QString& f, const QString& n)
     {
@@ -54,6 +53,8 @@ struct Controle {
     bool visivel = true;
 };
 
+// A group header and footer take the levels of the rows in order: the first
+// header the outermost level, the first footer listed the innermost.
 struct Secao {
     enum class Tipo { CabecalhoRelatorio, CabecalhoPagina, CabecalhoGrupo, Detalhe, RodapeGrupo, RodapePagina,
                       RodapeRelatorio };
@@ -61,7 +62,6 @@ struct Secao {
 
     Tipo tipo = Tipo::Detalhe;
     QString nome;
-    QString nivel;  // a group section's level
     int altura = 0;
     bool visivel = true;
     bool manterJunto = false;
