@@ -4,6 +4,7 @@
 #include "CaixaMensagemQt.h"
 #include "JanelaFormularioDialogo.h"
 #include "JanelaMensagemProcessamento.h"
+#include "VisualizadorDeRelatorioQt.h"
 
 void instalarJanelasDaAreaDeTrabalho()
 {
@@ -13,4 +14,6 @@ void instalarJanelasDaAreaDeTrabalho()
     AplicacaoPlanilha::instalar(&aplicacao);
     FormularioDialogo::instalar([] { return std::make_unique<JanelaFormularioDialogo>(); });
     MensagemProcessamento::instalar([] { return std::make_unique<JanelaMensagemProcessamento>(); });
+    static VisualizadorDeRelatorioQt visualizador;
+    VisualizadorDeRelatorio::instalar(&visualizador);
 }

@@ -45,6 +45,8 @@
 #include "OpcoesECF2.h"
 #include "Partida.h"
 #include "PeriodoDiaMesAno.h"
+#include "RLCaixa.h"
+#include "RLRespBomba.h"
 #include "Relogio.h"
 #include "ResponsabilidadesBico.h"
 #include "ResponsabilidadesCaixa.h"
@@ -156,15 +158,23 @@ const EntradaDeMenu menus[] = {
     {1, "mnuSeparador4", "-"},
     {1, "mnuRelatorios", "Relatórios"},
     {2, "mnuRelatoriosCombustiveisVendidos", "Combustíveis vendidos"},
-    {3, "mnuRelatoriosCombustiveisVendidosSintetico", "Agrupado por bomba"},
-    {3, "mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto", "Agrupado por produto"},
-    {2, "mnuRelatoriosResponsabilidades", "Encerrantes Caixa"},
-    {2, "mnuRelatoriosProdutosVendidosSintetico", "Produtos vendidos (sintético)"},
-    {2, "mnuRelatoriosRecebimentosAnalitico", "Recebimentos (analítico)"},
-    {2, "mnuRelatoriosRecebimentosSintetico", "Recebimentos (sintético)"},
-    {2, "mnuRelatoriosServicosVendidosSintetico", "Serviços vendidos (sintético)"},
+    {3, "mnuRelatoriosCombustiveisVendidosSintetico", "Agrupado por bomba", nullptr, false,
+     &Principal::mnuRelatoriosCombustiveisVendidosSintetico_Click},
+    {3, "mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto", "Agrupado por produto", nullptr, false,
+     &Principal::mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click},
+    {2, "mnuRelatoriosResponsabilidades", "Encerrantes Caixa", nullptr, false,
+     &Principal::mnuRelatoriosResponsabilidades_Click},
+    {2, "mnuRelatoriosProdutosVendidosSintetico", "Produtos vendidos (sintético)", nullptr, false,
+     &Principal::mnuRelatoriosProdutosVendidosSintetico_Click},
+    {2, "mnuRelatoriosRecebimentosAnalitico", "Recebimentos (analítico)", nullptr, false,
+     &Principal::mnuRelatoriosRecebimentosAnalitico_Click},
+    {2, "mnuRelatoriosRecebimentosSintetico", "Recebimentos (sintético)", nullptr, false,
+     &Principal::mnuRelatoriosRecebimentosSintetico_Click},
+    {2, "mnuRelatoriosServicosVendidosSintetico", "Serviços vendidos (sintético)", nullptr, false,
+     &Principal::mnuRelatoriosServicosVendidosSintetico_Click},
     {2, "mnuRelatoriosVeiculosBloqueados", "Veículos bloqueados"},
-    {2, "mnuRelatoriosVendasACreditoAnalitico", "Vendas a crédito (analítico)"},
+    {2, "mnuRelatoriosVendasACreditoAnalitico", "Vendas a crédito (analítico)", nullptr, false,
+     &Principal::mnuRelatoriosVendasACreditoAnalitico_Click},
     {1, "mnuSeparador5", "-"},
     {1, "mnuConfiguracoes", "Configurações"},
     {2, "mnuConfiguracaoAparencia", "Aparência", nullptr, false, &Principal::mnuConfiguracaoAparencia_Click},
@@ -890,6 +900,62 @@ void Principal::comandoDeCartao(const char* rotina, bool travarAntes, bool confe
             registrar(rotina);
     }
     travarMenus(false);
+}
+
+// The cash reports of the logged-in cashier's shift: a report object of
+// their own, handed the program's system object, released in every case.
+template <class R>
+void Principal::relatorioDoTurno(const char* rotina, MembroDoTurno<R> membro)
+{
+    protegido(rotina, [membro] {
+        BOCaixa* caixa = Vexo::ObBOCaixa();
+        if (!caixa)
+            throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
+        R relatorio;
+        relatorio.setObBOSistema(Vexo::ObBOSistema());
+        (relatorio.*membro)(Vexo::ObBOSistema(), Vexo::ObBOEmpresaUsuaria(), Vexo::ObBOUsuario().ObBOFuncionario(),
+                            *caixa);
+    });
+}
+
+void Principal::mnuRelatoriosCombustiveisVendidosSintetico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosCombustiveisVendidosSintetico_Click", &RLCaixa::RelatorioCombustiveisVendidosSintetico);
+}
+
+void Principal::mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click", &RLCaixa::RelatorioCombustiveisVendidoAgrupadoPorProduto);
+}
+
+void Principal::mnuRelatoriosResponsabilidades_Click()
+{
+    relatorioDoTurno<RLRespBomba>("mnuRelatoriosResponsabilidades_Click", &RLRespBomba::RelatorioResponsabilidades);
+}
+
+void Principal::mnuRelatoriosProdutosVendidosSintetico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosProdutosVendidosSintetico_Click", &RLCaixa::RelatorioProdutosVendidosSintetico);
+}
+
+void Principal::mnuRelatoriosRecebimentosAnalitico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosRecebimentosAnalitico_Click", &RLCaixa::RelatorioRecebimentosAnalitico);
+}
+
+void Principal::mnuRelatoriosRecebimentosSintetico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosRecebimentosSintetico_Click", &RLCaixa::RelatorioRecebimentosSintetico);
+}
+
+void Principal::mnuRelatoriosServicosVendidosSintetico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosServicosVendidosSintetico_Click", &RLCaixa::RelatorioServicosVendidosSintetico);
+}
+
+void Principal::mnuRelatoriosVendasACreditoAnalitico_Click()
+{
+    relatorioDoTurno<RLCaixa>("mnuRelatoriosVendasACreditoAnalitico_Click", &RLCaixa::RelatorioVendasACreditoAnalitico);
 }
 
 void Principal::mnuTEFFuncoesAdministrativas_Click()

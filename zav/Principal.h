@@ -7,6 +7,10 @@
 #include <cstdint>
 #include <functional>
 
+class BOCaixa;
+class BOEmpresaUsuaria;
+class BOFuncionario;
+class BOSistema;
 class Bombas;
 class ConsultaPreco;
 class CupomFiscal;
@@ -106,6 +110,16 @@ public:
     void RelatorioEncerranteAberturaTurno(const QString& Ds_TituloRelatorio);
     // The card managers' functions, with the options and windows menus
     // disabled while they run.
+    // The "Relatórios" entries: the cash reports of the logged-in cashier's
+    // shift, through the window's error guard.
+    void mnuRelatoriosCombustiveisVendidosSintetico_Click();
+    void mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click();
+    void mnuRelatoriosResponsabilidades_Click();
+    void mnuRelatoriosProdutosVendidosSintetico_Click();
+    void mnuRelatoriosRecebimentosAnalitico_Click();
+    void mnuRelatoriosRecebimentosSintetico_Click();
+    void mnuRelatoriosServicosVendidosSintetico_Click();
+    void mnuRelatoriosVendasACreditoAnalitico_Click();
     void mnuTEFFuncoesAdministrativas_Click();
     void mnuTEFVerificarEstaAtivo_Click();
     void mnuTecBanFuncoesAdministrativas_Click();
@@ -158,6 +172,10 @@ private:
     // The handler's body under the window's error guard.
     template <class F>
     void protegido(const char* rotina, F&& corpo);
+    template <class R>
+    using MembroDoTurno = void (R::*)(BOSistema&, BOEmpresaUsuaria&, BOFuncionario&, BOCaixa&);
+    template <class R>
+    void relatorioDoTurno(const char* rotina, MembroDoTurno<R> membro);
     void registrar(const char* rotina, bool mostrar = true);
     void registrarSemMostrarRecusas(const char* rotina);
     // A printer command's body after the sale screen's identity check; an

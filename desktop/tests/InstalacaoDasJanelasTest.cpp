@@ -3,6 +3,7 @@
 #include "AplicacaoPlanilhaPadrao.h"
 #include "CaixaMensagemQt.h"
 #include "JanelaFormularioDialogo.h"
+#include "VisualizadorDeRelatorioQt.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ TEST(InstalacaoDasJanelas, NegocioPassaAUsarAsJanelasDaAreaDeTrabalho)
     EXPECT_NE(dynamic_cast<JanelaFormularioDialogo*>(dialogo.get()), nullptr);
     EXPECT_NE(dynamic_cast<AplicacaoPlanilhaPadrao*>(&AplicacaoPlanilha::atual()), nullptr);
     EXPECT_NE(dynamic_cast<CaixaMensagemQt*>(&CaixaMensagem::atual()), nullptr);
+    EXPECT_NE(dynamic_cast<VisualizadorDeRelatorioQt*>(&VisualizadorDeRelatorio::atual()), nullptr);
+    VisualizadorDeRelatorio::instalar(nullptr);
     CaixaMensagem::instalar(nullptr);
     FormularioDialogo::instalar({});
     AplicacaoPlanilha::instalar(nullptr);

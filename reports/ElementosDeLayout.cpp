@@ -1,0 +1,115 @@
+#include "ElementosDeLayout.h"
+
+namespace el {
+
+namespace {
+
+Controle base(Controle::Tipo tipo, const QString& nome, int x, int y, int largura, int altura)
+{
+    Controle c;
+    c.tipo = tipo;
+    c.nome = nome;
+    c.x = x;
+    c.y = y;
+    c.largura = largura;
+    c.altura = altura;
+    return c;
+}
+
+}  // namespace
+
+Controle rotulo(const QString& nome, const QString& texto, int x, int y, int largura, Alinhamento a)
+{
+    Controle c = base(Controle::Tipo::Rotulo, nome, x, y, largura, Linha);
+    c.legenda = texto;
+    c.alinhamento = a;
+    return c;
+}
+
+Controle campo(const QString& nome, int x, int y, int largura, Alinhamento a, const QString& padrao)
+{
+    Controle c = base(Controle::Tipo::Campo, nome, x, y, largura, Linha);
+    c.campo = nome;
+    c.alinhamento = a;
+    if (!padrao.isEmpty())
+        c.formato = FormatoDeDado::personalizado(padrao);
+    return c;
+}
+
+Controle soma(const QString& nome, const QString& coluna, int x, int y, int largura, const QString& padrao)
+{
+    Controle c = base(Controle::Tipo::Funcao, nome, x, y, largura, Linha);
+    c.campo = coluna;
+    c.alinhamento = Alinhamento::Direita;
+    if (!padrao.isEmpty())
+        c.formato = FormatoDeDado::personalizado(padrao);
+    return c;
+}
+
+Controle contagem(const QString& nome, int x, int y, int largura)
+{
+    Controle c = base(Controle::Tipo::Funcao, nome, x, y, largura, Linha);
+    c.agregado = Controle::Agregado::Contagem;
+    c.alinhamento = Alinhamento::Direita;
+    return c;
+}
+
+Controle linha(const QString& nome, int x, int y, int largura, int altura)
+{
+    return base(Controle::Tipo::Linha, nome, x, y, largura, altura);
+}
+
+Controle caixa(const QString& nome, int x, int y, int largura, int altura)
+{
+    return base(Controle::Tipo::Caixa, nome, x, y, largura, altura);
+}
+
+Controle faixa(const QString& nome, int x, int y, int largura, int altura, const QColor& cor)
+{
+    Controle c = base(Controle::Tipo::Faixa, nome, x, y, largura, altura);
+    c.preenchimento = cor;
+    c.borda = cor;
+    return c;
+}
+
+Controle imagem(const QString& nome, int x, int y, int largura, int altura)
+{
+    return base(Controle::Tipo::Imagem, nome, x, y, largura, altura);
+}
+
+Secao secao(Secao::Tipo tipo, const QString& nome, int altura, QList<Controle> controles)
+{
+    Secao s;
+    s.tipo = tipo;
+    s.nome = nome;
+    s.altura = altura;
+    s.controles = std::move(controles);
+    return s;
+}
+
+int cabecalhoPadrao(Secao& pagina, bool comTurno)
+{
+    const Fonte negrito{{}, 10, true};
+    Controle empresa = rotulo(QStringLiteral("Nm_Empresa"), QStringLiteral("NOME DA EMPRESA"), 4100, 100, 6100,
+                              Alinhamento::Direita);
+    empresa.fonte = negrito;
+    empresa.altura = 300;
+    Controle titulo = rotulo(QStringLiteral("Nm_Relatorio"), QStringLiteral("NOME DO RELATÓRIO"), 0, 540, 10200);
+    titulo.fonte = Fonte{{}, 8, true};
+    pagina.controles << imagem(QStringLiteral("LogoMarca"), 0, 0, 3975, 450) << empresa
+                     << faixa(QStringLiteral("Shape1"), 0, 470, 10200, 45) << titulo
+                     << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200, 540,
+                               4000, Alinhamento::Direita);
+    if (!comTurno)
+        return 840;
+    pagina.controles << linha(QStringLiteral("LinhaDoTurno"), 0, 810, 10200)
+                     << rotulo(QStringLiteral("LblFuncionario"), QStringLiteral("FUNCIONÁRIO:"), 0, 840, 1500)
+                     << rotulo(QStringLiteral("Nm_Funcionario"), {}, 1500, 840, 8700)
+                     << rotulo(QStringLiteral("LblDataAbertura"), QStringLiteral("DATA ABERTURA:"), 0, 1080, 1500)
+                     << rotulo(QStringLiteral("Dt_Abertura"), {}, 1500, 1080, 1500)
+                     << rotulo(QStringLiteral("LblSequencial"), QStringLiteral("SEQUENCIAL:"), 3300, 1080, 1200)
+                     << rotulo(QStringLiteral("No_Sequencial"), {}, 4500, 1080, 1000);
+    return 1380;
+}
+
+}  // namespace el

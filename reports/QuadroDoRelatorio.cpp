@@ -1,0 +1,110 @@
+#include "QuadroDoRelatorio.h"
+
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOFuncionario.h"
+#include "BOSistema.h"
+#include "Caminhos.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "Paginador.h"
+#include "Relogio.h"
+#include "VOSistema.h"
+#include "VisualizadorDeRelatorio.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString CabecalhoDePagina = QStringLiteral("PageHeader");
+
+}  // namespace
+
+QuadroDoRelatorio::QuadroDoRelatorio(BOSistema& sistema) : m_sistema(sistema), m_dados(sistema.ObVO()) {}
+
+void QuadroDoRelatorio::conectar()
+{
+    m_dados.abrir(m_sistema.ObVO().StringConexaoDataReport());
+}
+
+void QuadroDoRelatorio::executar(const QString& comando, const QList<Variant>& valores)
+{
+    m_linhas = m_dados.executar(comando, valores);
+}
+
+Layout& QuadroDoRelatorio::criarLayout(Fabrica fabrica)
+{
+    m_layout = fabrica();
+    return *m_layout;
+}
+
+void QuadroDoRelatorio::aplicarFonte()
+{
+    const QString fonte = m_sistema.ObVO().Nm_FonteImpressoraDoc;
+    if (!fonte.trimmed().isEmpty())
+        m_layout->fonte.familia = fonte;
+}
+
+void QuadroDoRelatorio::aplicarLogo()
+{
+    // A shared folder written with a closing backslash still names the folder.
+    QString pasta = m_sistema.ObVO().Ds_PathArquivos;
+    pasta.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const QString caminho = Caminhos::juntar(pasta, QStringLiteral("\\Imagens\\Logomarca.Bmp"));
+    if (!QFileInfo(caminho).isFile())
+        return;
+    QImage imagem(caminho);
+    if (imagem.isNull())
+        throw Erro(481, QStringLiteral("Imagem inválida"), QStringLiteral("LoadPicture"));
+    m_layout->secao(CabecalhoDePagina).controle(QStringLiteral("LogoMarca")).imagem = imagem;
+}
+
+void QuadroDoRelatorio::aplicarEmpresa()
+{
+    legenda(QStringLiteral("Nm_Empresa"), m_sistema.ObBOEmpresaUsuaria().ObVO().Nm_Pessoa);
+}
+
+void QuadroDoRelatorio::aplicarTitulo(const QString& titulo)
+{
+    legenda(QStringLiteral("Nm_Relatorio"), titulo);
+}
+
+void QuadroDoRelatorio::legenda(const QString& controle, const QString& texto)
+{
+    m_layout->secao(CabecalhoDePagina).controle(controle).legenda = texto;
+}
+
+void QuadroDoRelatorio::aplicarTurno(BOFuncionario& funcionario, BOCaixa& caixa)
+{
+    legenda(QStringLiteral("Nm_Funcionario"),
+            QString::number(funcionario.ObVO().Cd_Funcionario()) + QStringLiteral(" - ") + funcionario.ObVO().Nm_Pessoa);
+    legenda(QStringLiteral("Dt_Abertura"), FormatoBR::data(caixa.ObVO().Dt_Abertura, QStringLiteral("dd/mm/yyyy")));
+    legenda(QStringLiteral("No_Sequencial"), QString::number(caixa.ObVO().No_Sequencial));
+}
+
+void QuadroDoRelatorio::mostrar()
+{
+    auto documento = std::make_shared<Documento>(Paginador(*m_layout, Relogio::atual().agoraEmSegundos()).paginar(m_linhas));
+    VisualizadorDeRelatorio::atual().mostrar(documento);
+}
+
+void QuadroDoRelatorio::turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& d)
+{
+    QuadroDoRelatorio q(sistema);
+    q.conectar();
+    q.executar(d.comando, d.valores);
+    q.criarLayout(d.fabrica);
+    if (d.comFonte)
+        q.aplicarFonte();
+    q.aplicarLogo();
+    q.aplicarEmpresa();
+    q.aplicarTitulo(d.titulo);
+    if (d.comTurno)
+        q.aplicarTurno(funcionario, caixa);
+    q.mostrar();
+}
+
+QString QuadroDoRelatorio::tituloDoCaixa(const QString& prefixo, int32_t caixa, const QString& sufixo)
+{
+    return prefixo + FormatoBR::numero(double(caixa), QStringLiteral("###,###,##0")) + sufixo;
+}

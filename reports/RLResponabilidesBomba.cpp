@@ -1,0 +1,3 @@
+#include "RLResponabilidesBomba.h"
+
+RLResponabilidesBomba::RLResponabilidesBomba() : RLRespBomba(QStringLiteral("RLResponabilidesBomba"), false) {}

@@ -1,0 +1,84 @@
+#include "Renderizador.h"
+
+#include "Erro.h"
+
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPdfWriter>
+
+namespace Renderizador {
+
+namespace {
+
+constexpr int TwipsPorPonto = 20;
+
+QFont fonteDe(const Fonte& f)
+{
+    QFont fonte(f.familia);
+    fonte.setPixelSize(qMax(1, qRound(f.tamanho * TwipsPorPonto)));
+    fonte.setBold(f.negrito);
+    return fonte;
+}
+
+int alinhamentoDe(Alinhamento a)
+{
+    switch (a) {
+    case Alinhamento::Direita: return Qt::AlignRight;
+    case Alinhamento::Centro: return Qt::AlignHCenter;
+    case Alinhamento::Esquerda: break;
+    }
+    return Qt::AlignLeft;
+}
+
+}  // namespace
+
+void desenharPagina(const Documento& documento, const Pagina& pagina, QPainter& painter)
+{
+    painter.save();
+    painter.setWindow(0, 0, documento.largura, documento.altura);
+    painter.fillRect(QRect(0, 0, documento.largura, documento.altura), Qt::white);
+    for (const ItemDePagina& i : pagina.itens) {
+        painter.setPen(QPen(i.borda.isValid() ? i.borda : QColor(Qt::black), TwipsPorPonto / 2));
+        switch (i.tipo) {
+        case ItemDePagina::Tipo::Texto:
+            painter.setPen(Qt::black);
+            painter.setFont(fonteDe(i.fonte));
+            painter.drawText(i.area, alinhamentoDe(i.alinhamento) | Qt::AlignTop | Qt::TextWordWrap, i.texto);
+            break;
+        case ItemDePagina::Tipo::Linha:
+            painter.drawLine(i.area.topLeft(), i.area.topLeft() + QPoint(i.area.width(), i.area.height()));
+            break;
+        case ItemDePagina::Tipo::Caixa:
+            painter.setBrush(i.preenchimento.isValid() ? QBrush(i.preenchimento) : QBrush(Qt::NoBrush));
+            painter.drawRect(i.area);
+            painter.setBrush(Qt::NoBrush);
+            break;
+        case ItemDePagina::Tipo::Imagem: painter.drawImage(i.area, i.imagem); break;
+        }
+    }
+    painter.restore();
+}
+
+void desenharDocumento(const Documento& documento, QPagedPaintDevice& dispositivo)
+{
+    dispositivo.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&dispositivo);
+    for (qsizetype p = 0; p < documento.paginas.size(); ++p) {
+        if (p > 0)
+            dispositivo.newPage();
+        desenharPagina(documento, documento.paginas[p], painter);
+    }
+}
+
+void salvarPdf(const Documento& documento, const QString& caminho)
+{
+    QPdfWriter pdf(caminho);
+    pdf.setTitle(documento.legenda);
+    desenharDocumento(documento, pdf);
+    if (!QFileInfo(caminho).exists())
+        throw Erro(ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo"),
+                   QStringLiteral("Renderizador"));
+}
+
+}  // namespace Renderizador

@@ -1,0 +1,85 @@
+#pragma once
+
+#include "CuponsDeTeste.h"
+
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOFuncionario.h"
+#include "BOSistema.h"
+#include "DALCaixa.h"
+#include "Documento.h"
+#include "VisualizadorQueGuarda.h"
+
+#include <QStringList>
+#include <memory>
+#include <ostream>
+#include <vector>
+
+// Texts in the failure messages as texts.
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+namespace teste {
+
+template <class T>
+std::shared_ptr<T> semDono(T& objeto)
+{
+    return std::shared_ptr<T>(&objeto, [](T*) {});
+}
+
+// The test database with the program's system object over the fixture's
+// system record and user company "POSTO TESTE", a cashier (12, "MARIA") and
+// her shift 1234 opened 05/03/2009 with sequence 2.
+class RelatoriosNoBanco : public CuponsNoBanco<DALCaixa> {
+protected:
+    void SetUp() override
+    {
+        CuponsNoBanco<DALCaixa>::SetUp();
+        if (IsSkipped())
+            return;
+        empresa.Nm_Pessoa = QStringLiteral("POSTO TESTE");
+        bo.setObVO(semDono(sistema));
+        boEmpresa->setObVO(semDono(empresa));
+        bo.setObBOEmpresaUsuaria(boEmpresa);
+        boEmpresa->setObBOSistema(&bo);
+        funcionario.ObVO().setCd_Funcionario(12);
+        funcionario.ObVO().Nm_Pessoa = QStringLiteral("MARIA");
+        caixa.setObBOSistema(&bo);
+        caixa.ObVO().Cd_PessoaUsuaria = 1;
+        caixa.ObVO().Cd_Caixa = 1234;
+        caixa.ObVO().setCd_Funcionario(12);
+        caixa.ObVO().Dt_Abertura = data(5);
+        caixa.ObVO().No_Sequencial = 2;
+    }
+
+    // Every text of the document, page after page.
+    static QStringList textos(const Documento& d)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas)
+            r << p.textos();
+        return r;
+    }
+    // The texts of the body: what follows the page header's last text.
+    static QStringList corpo(const Documento& d, const QString& ultimoDoCabecalho)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas) {
+            const QStringList t = p.textos();
+            r << t.mid(t.indexOf(ultimoDoCabecalho) + 1);
+        }
+        return r;
+    }
+
+    const Documento& ultimo() const { return *visualizador.documentos.back(); }
+
+    VisualizadorQueGuarda visualizador;
+    BOSistema bo;
+    std::shared_ptr<BOEmpresaUsuaria> boEmpresa = std::make_shared<BOEmpresaUsuaria>();
+    BOFuncionario funcionario;
+    BOCaixa caixa;
+};
+
+}  // namespace teste
