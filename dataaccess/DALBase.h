@@ -38,6 +38,11 @@ public:
     struct Chave {
         QStringList colunas;
         unsigned usos = UsoTodos;
+        // The members (Uso) that read the key's row through Consultar before
+        // they go on, so a missing row fails them as it fails Consultar.
+        unsigned lidaAntes = 0;
+        // Columns of the key that count only when above 0.
+        QStringList positivas = {};
     };
 
     ~DALBase() override;
@@ -110,6 +115,11 @@ protected:
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}
     virtual void depoisDeAlterar() {}
+    // Incluir's and Excluir's step after their statement.
+    virtual void depoisDeIncluir() {}
+    virtual void depoisDeExcluir() {}
+    // What Excluir, Alterar and Incluir do before their statement.
+    virtual void antesDeEscrever() {}
 
     // Consultar in a bracket of its own on the shared connection, labelled
     // "<Classe>.Consultar"; a failure closes it through the handler.
@@ -152,6 +162,9 @@ protected:
     db::Recordset abrirDesligada(const char* membro, const QString& sql);
     // The user company the system record holds; 91 when it holds none.
     const VOEmpresaUsuaria& ObVOEmpresaUsuaria() const;
+    // The company a row written with this code belongs to: a 0 is written as
+    // the user company's.
+    int32_t empresaGravada(int32_t Cd_PessoaUsuaria) const;
     // The SQL dialect of the shared connection's engine.
     const DialetoSql& dialeto() const;
     // Runs a statement on the shared connection; an empty one (a database kind
@@ -159,6 +172,9 @@ protected:
     void executar(const QString& sql) const;
 
 private:
+    const Chave* varianteInformada(Uso uso) const;
+    void lerAntes(const Chave& chave, Uso uso);
+
     const char* m_classe;
     QString m_tabela;
     std::vector<Chave> m_chaves;
