@@ -99,8 +99,8 @@ Currency DALCaixaGeral::SaldoFinal()
         return saldoDaPrimeiraLinha(linhas({QStringLiteral("SELECT   Vl_Saldo"), QStringLiteral("FROM     LanCaixaGeral"),
                                             QStringLiteral("WHERE    Cd_PessoaUsuaria = ") + empresa(),
                                             QStringLiteral("ORDER BY Dt_Lancamento DESC,"),
-                                            QStringLiteral("         No_LancamentoCaixaGeral DESC")
-                                                + DialetoSql::limit(1)}));
+                                            QStringLiteral("         No_LancamentoCaixaGeral DESC"),
+                                            DialetoSql::limit(1)}));
     });
 }
 
@@ -111,8 +111,8 @@ Currency DALCaixaGeral::SaldoAnterior(const QDateTime& Dt_Lancamento)
                                             QStringLiteral("WHERE    Cd_PessoaUsuaria = ") + empresa(),
                                             QStringLiteral("         And Dt_Lancamento < ") + DialetoSql::date(Dt_Lancamento),
                                             QStringLiteral("ORDER BY Dt_Lancamento DESC,"),
-                                            QStringLiteral("         No_LancamentoCaixaGeral DESC")
-                                                + DialetoSql::limit(1)}));
+                                            QStringLiteral("         No_LancamentoCaixaGeral DESC"),
+                                            DialetoSql::limit(1)}));
     });
 }
 

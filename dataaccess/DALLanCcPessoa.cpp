@@ -44,7 +44,7 @@ Currency DALLanCcPessoa::saldoAnterior() const
 {
     db::Recordset rs = abrir(QStringLiteral("SELECT   Vl_Saldo\rFROM     LanCcPessoa\r"
                                             "WHERE    Cd_Pessoa = %1\r         AND Dt_Lancamento < %2\r"
-                                            "ORDER BY Dt_Lancamento DESC, No_LancamentoCcPessoa DESC%3")
+                                            "ORDER BY Dt_Lancamento DESC, No_LancamentoCcPessoa DESC\r%3")
                                  .arg(ObVO().Cd_Pessoa())
                                  .arg(DialetoSql::date(ObVO().Dt_Lancamento), DialetoSql::limit(1)));
     return rs.Eof() ? Currency() : rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency();
