@@ -57,6 +57,7 @@ void declararTabelasPagamentos(Catalogo& c)
         .indice("XIF166LanCcBancaria", {"Cd_TipoLanCCBancaria"})
         .indice("XIF189LanCcBancaria", {"Cd_PessoaUsuaria"})
         .estrangeira("R_256", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("R_231", {"Cd_TipoLanCCBancaria"}, "TipoLanCCBancaria")
         .estrangeira("R_230", {"Cd_PessoaUsuaria", "Cd_Banco", "Cd_Agencia", "Cd_Conta"}, "ConBan");
 
     // The expense that raised an entry is named by a code that is no key of

@@ -4,8 +4,9 @@
 #include "DialetoSql.h"
 
 // A database with what the payment links name: companies 1 and 2, persons
-// 10 and 11, bills 1 to 3, expenses 7 and 9, payments 5, 6 and 8, two bank
-// accounts of bank 341 agency 10 (500 and 600), and helpers writing the
+// 10 and 11, bills 1 to 3, expenses 7 and 9, payments 5, 6 and 8, bank entry
+// types 3 and 4, two bank accounts of bank 341 agency 10 (500 and 600), and
+// helpers writing the
 // rows of the books and links a test adds.
 class BancoDePagamentos : public BancoComCatalogo {
 protected:
@@ -25,6 +26,10 @@ protected:
             executar(QStringLiteral("INSERT INTO Despesa (Cd_PessoaUsuaria, No_Despesa) VALUES (1, %1)").arg(despesa));
         for (int pagamento : {5, 6, 8})
             pagamentoDe(1, pagamento, "10.00");
+        for (int tipo : {3, 4})
+            executar(QStringLiteral("INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) "
+                                    "VALUES (%1, 'TIPO %1')")
+                         .arg(tipo));
         for (int conta : {500, 600})
             executar(QStringLiteral("INSERT INTO ConBan (Cd_PessoaUsuaria, Cd_Banco, Cd_Agencia, Cd_Conta) "
                                     "VALUES (1, 341, 10, %1)")

@@ -5,6 +5,7 @@
 #include "DALContaAPagarDeNotaEntrada.h"
 #include "DALItemDespesa.h"
 #include "DALLanCaixaGeral.h"
+#include "DALLanCcBancaria.h"
 #include "DALPagamento.h"
 #include "DALPagamentoDeConta.h"
 #include "DALPagamentoDeDespesa.h"
@@ -72,6 +73,12 @@ const LigacaoAusente ligacoesAusentes[] = {
     {"ContaDaNotaInexistente", criar<DALContaAPagarDeNotaEntrada>, "ContaAPagarDeNotaEntrada",
      {P("Cd_PessoaUsuaria", 1), P("No_ContasAPagar", 99), P("Cd_Fornecedor", 50), P("Cd_TipoNF", 1),
       P("No_Nota", 900)}},
+    {"TipoDeLancamentoBancarioInexistente", criar<DALLanCcBancaria>, "LanCcBancaria WHERE No_LanCcBancaria = 210",
+     {P("Cd_PessoaUsuaria", 1), P("No_LanCcBancaria", 210), P("Cd_Banco", 341), P("Cd_Agencia", 10),
+      P("Cd_Conta", 500), P("Cd_TipoLanCCBancaria", 9), P("Dt_LanPrevisto", dia(1))}},
+    {"ContaBancariaInexistente", criar<DALLanCcBancaria>, "LanCcBancaria WHERE No_LanCcBancaria = 210",
+     {P("Cd_PessoaUsuaria", 1), P("No_LanCcBancaria", 210), P("Cd_Banco", 341), P("Cd_Agencia", 10),
+      P("Cd_Conta", 700), P("Cd_TipoLanCCBancaria", 3), P("Dt_LanPrevisto", dia(1))}},
     {"DespesaDoTributoInexistente", criar<DALTributosDespesa>, "TributosDespesa",
      {P("Cd_PessoaUsuaria", 1), P("No_Despesa", 99), P("Cd_Cfop", 5102), P("No_SitTributaria", QStringLiteral("060")),
       P("Tx_Icms", Currency::deInteiro(17))}},
@@ -101,6 +108,23 @@ TEST_P(LigacoesAusentes, RecusadaSemNadaGuardado)
 
 INSTANTIATE_TEST_SUITE_P(Casos, LigacoesAusentes, ::testing::ValuesIn(ligacoesAusentes),
                          [](const auto& info) { return std::string(info.param.nome); });
+
+// The same entry of a type and account that exist is stored.
+TEST_F(RecusasDosPagamentos, LancamentoBancarioDeTipoEContaExistentes)
+{
+    DALLanCcBancaria lancamento;
+    lancamento.setObVOSistema(&sistema);
+    VOLanCcBancaria& vo = lancamento.ObVO();
+    vo.Cd_PessoaUsuaria = 1;
+    vo.No_LanCcBancaria = 210;
+    vo.Cd_Banco = 341;
+    vo.Cd_Agencia = 10;
+    vo.Cd_Conta = 500;
+    vo.Cd_TipoLanCCBancaria = 3;
+    vo.Dt_LanPrevisto = dia(1);
+    lancamento.Incluir();
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria WHERE No_LanCcBancaria = 210")), 1);
+}
 
 TEST_F(RecusasDosPagamentos, PagamentoLigadoNaoSaiEEntradaDeCaixaPagaTambem)
 {
