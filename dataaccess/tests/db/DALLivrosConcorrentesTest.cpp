@@ -27,8 +27,7 @@ class LivrosConcorrentes : public BancoDePagamentos {
 protected:
     std::unique_ptr<EstacaoDeTeste> outraEstacao()
     {
-        return std::make_unique<EstacaoDeTeste>(banco.cdBD(), banco.provider(), banco.servidor(), banco.nomeBanco(),
-                                                banco.usuario(), banco.senha());
+        return std::make_unique<EstacaoDeTeste>(banco);
     }
 
     // One write of a cash-book entry and the book's recompute, in one
