@@ -69,18 +69,26 @@ ObjetoValor& DALBase::ObVO() const
     return *m_vo;
 }
 
-const QStringList* DALBase::chaveInformada(Uso uso) const
+const DALBase::Chave* DALBase::varianteInformada(Uso uso) const
 {
     for (const Chave& chave : m_chaves) {
         if (!(chave.usos & uso))
             continue;
-        const QStringList& exigidas = chave.exigidas.isEmpty() ? chave.colunas : chave.exigidas;
-        const bool completa = std::all_of(exigidas.cbegin(), exigidas.cend(),
-                                          [&](const QString& coluna) { return informado(ObVO().obter(coluna)); });
+        const QStringList& exigidas = chave.exigidas ? *chave.exigidas : chave.colunas;
+        const bool completa = std::all_of(exigidas.cbegin(), exigidas.cend(), [&](const QString& coluna) {
+            const Variant valor = ObVO().obter(coluna);
+            return informado(valor) && (!chave.positivas.contains(coluna) || valor.paraDouble() > 0);
+        });
         if (completa)
-            return &chave.colunas;
+            return &chave;
     }
     return nullptr;
+}
+
+const QStringList* DALBase::chaveInformada(Uso uso) const
+{
+    const Chave* chave = varianteInformada(uso);
+    return chave ? &chave->colunas : nullptr;
 }
 
 QString DALBase::descricaoSemRegistroAoConsultar() const
@@ -168,6 +176,11 @@ const VOEmpresaUsuaria& DALBase::ObVOEmpresaUsuaria() const
     return *empresa;
 }
 
+int32_t DALBase::empresaGravada(int32_t Cd_PessoaUsuaria) const
+{
+    return Cd_PessoaUsuaria != 0 ? Cd_PessoaUsuaria : ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
+}
+
 const DialetoSql& DALBase::dialeto() const
 {
     return DialetoSql::de(ObVOSistema().ConnectionDb().motor());
@@ -186,12 +199,15 @@ void DALBase::executar(const QString& sql) const
 void DALBase::Excluir()
 {
     protegido("Excluir", [&] {
-        const QStringList* chave = chaveInformada(UsoExcluir);
+        const Chave* chave = varianteInformada(UsoExcluir);
         if (!chave) {
             ObVO().Default();
             recusar(ErroNumero::ChaveNaoInformada, "Excluir");
         }
-        executar(DALModulo::sqlDelete(ObVOSistema(), m_tabela, ObVO(), *chave));
+        lerAntes(*chave, UsoExcluir);
+        antesDeEscrever();
+        executar(DALModulo::sqlDelete(ObVOSistema(), m_tabela, ObVO(), chave->colunas));
+        depoisDeExcluir();
     });
 }
 
@@ -254,12 +270,21 @@ void DALBase::recusarAlteracao(bool Ic_Salvando, int32_t numero, const QString& 
     recusar(numero, membro, descricao);
 }
 
+void DALBase::lerAntes(const Chave& chave, Uso uso)
+{
+    // A key variant is chosen per member; the read takes Consultar's, the
+    // same columns for the variants that set this.
+    if (chave.lidaAntes & uso)
+        Consultar(false);
+}
+
 db::Recordset DALBase::linhaParaAlterar(bool Ic_Salvando, const QString& semRegistro)
 {
-    const QStringList* chave = chaveInformada(UsoAlterar);
+    const Chave* chave = varianteInformada(UsoAlterar);
     if (!chave)
         recusarAlteracao(Ic_Salvando, ErroNumero::ChaveNaoInformada);
-    db::Recordset rs = abrirDaChave(*chave);
+    lerAntes(*chave, UsoAlterar);
+    db::Recordset rs = abrirDaChave(chave->colunas);
     if (rs.Eof())
         recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, semRegistro);
     return rs;
@@ -273,6 +298,7 @@ void DALBase::Alterar(bool Ic_Salvando)
         DALModulo::pegarValorCamposSequencial(*this, rs);
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         completarLinha(rs);
+        antesDeEscrever();
         rs.Update();
         rs.Close();
         depoisDeAlterar();
@@ -287,6 +313,8 @@ void DALBase::Incluir()
         rs.AddNew();
         DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
         completarLinhaNova(rs);
+        antesDeEscrever();
         rs.Update();
+        depoisDeIncluir();
     });
 }

@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
-#include <utility>
+#include <optional>
 #include <vector>
 
 class Variant;
@@ -37,16 +37,17 @@ public:
     // the first whose columns the record all holds (a number other than 0, a
     // text other than "", a date other than the empty date) is used.
     // A variant may find its row by more columns than it requires: those in
-    // `exigidas` (all when empty) must be filled, the others go into the
-    // statement as the record holds them.
+    // `exigidas` (all when unset; none when empty) must be filled, the others
+    // go into the statement as the record holds them.
     struct Chave {
-        Chave(QStringList colunas_, unsigned usos_ = UsoTodos, QStringList exigidas_ = {})
-            : colunas(std::move(colunas_)), usos(usos_), exigidas(std::move(exigidas_))
-        {
-        }
         QStringList colunas;
-        unsigned usos;
-        QStringList exigidas;
+        unsigned usos = UsoTodos;
+        // The members (Uso) that read the key's row through Consultar before
+        // they go on, so a missing row fails them as it fails Consultar.
+        unsigned lidaAntes = 0;
+        // Columns of the key that count only when above 0.
+        QStringList positivas = {};
+        std::optional<QStringList> exigidas = {};
     };
 
     ~DALBase() override;
@@ -119,6 +120,11 @@ protected:
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}
     virtual void depoisDeAlterar() {}
+    // Incluir's and Excluir's step after their statement.
+    virtual void depoisDeIncluir() {}
+    virtual void depoisDeExcluir() {}
+    // What Excluir, Alterar and Incluir do before their statement.
+    virtual void antesDeEscrever() {}
 
     // Consultar in a bracket of its own on the shared connection, labelled
     // "<Classe>.Consultar"; a failure closes it through the handler.
@@ -162,6 +168,9 @@ protected:
     db::Recordset abrirDesligada(const char* membro, const QString& sql, int lockType = 1);
     // The user company the system record holds; 91 when it holds none.
     const VOEmpresaUsuaria& ObVOEmpresaUsuaria() const;
+    // The company a row written with this code belongs to: a 0 is written as
+    // the user company's.
+    int32_t empresaGravada(int32_t Cd_PessoaUsuaria) const;
     // The SQL dialect of the shared connection's engine.
     const DialetoSql& dialeto() const;
     // Runs a statement on the shared connection; an empty one (a database kind
@@ -169,6 +178,9 @@ protected:
     void executar(const QString& sql) const;
 
 private:
+    const Chave* varianteInformada(Uso uso) const;
+    void lerAntes(const Chave& chave, Uso uso);
+
     const char* m_classe;
     QString m_tabela;
     std::vector<Chave> m_chaves;

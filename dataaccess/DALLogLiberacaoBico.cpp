@@ -6,7 +6,7 @@ using namespace DALModulo;
 
 DALLogLiberacaoBico::DALLogLiberacaoBico()
     : DAL("DALLogLiberacaoBico", "LogLiberacaoBico",
-          {{{"Cd_PessoaUsuaria", "No_Liberacao"}, UsoTodos, {"No_Liberacao"}}}, {"No_Liberacao"})
+          {{.colunas = {"Cd_PessoaUsuaria", "No_Liberacao"}, .exigidas = QStringList{"No_Liberacao"}}}, {"No_Liberacao"})
 {
 }
 

@@ -78,6 +78,18 @@ QString DialetoSql::now() const
     return postgres() ? QStringLiteral("LOCALTIMESTAMP(0)") : QStringLiteral("datetime('now', 'localtime')");
 }
 
+QString DialetoSql::travarLivro(Livro livro, int32_t dono) const
+{
+    if (!postgres())
+        return {};
+    return QStringLiteral("SELECT pg_advisory_xact_lock(%1, %2)").arg(static_cast<int>(livro)).arg(dono);
+}
+
+QString DialetoSql::comoDataHora(const QString& x) const
+{
+    return postgres() ? QStringLiteral("CAST(%1 AS TIMESTAMP)").arg(x) : x;
+}
+
 QString DialetoSql::daysBetween(const QString& a, const QString& b) const
 {
     if (postgres())

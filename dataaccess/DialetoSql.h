@@ -74,6 +74,18 @@ public:
     // engine locks rows; nothing on SQLite, whose writing transactions
     // already take turns.
     QString forUpdate() const;
+    // The books whose running balances a recompute rewrites: the cash book
+    // and the bank accounts of a company, the current account of a person.
+    enum class Livro { CaixaGeral = 1, ContasBancarias = 2, ContaPessoa = 3 };
+    // The statement that holds one book (of the company or the person
+    // `dono`) for the rest of the running transaction, so that two stations
+    // writing the same book take turns: an advisory lock on PostgreSQL; empty
+    // on SQLite, whose writing transaction already holds the one write lock.
+    // A transaction taking two books takes them in the order of Livro.
+    QString travarLivro(Livro livro, int32_t dono) const;
+    // A quoted date literal or a value inside VALUES as a date and time:
+    // PostgreSQL reads such values as text; SQLite's date text stays as it is.
+    QString comoDataHora(const QString& x) const;
     // A connection-scoped work table: the name to use in statements, and the
     // statement opening its creation ("CREATE TEMP TABLE <name>").
     static QString temp(const QString& nome);

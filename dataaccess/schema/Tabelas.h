@@ -30,6 +30,8 @@ void declararTabelasLayOuts(Catalogo& c);
 void declararTabelasNotasEntrada(Catalogo& c);
 void declararTabelasCaixa(Catalogo& c);
 void declararTabelasParametroLmc(Catalogo& c);
+void declararTabelasContabilidade(Catalogo& c);
+void declararTabelasPagamentos(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -55,4 +57,6 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasNotasEntrada,
     declararTabelasCaixa,
     declararTabelasParametroLmc,
+    declararTabelasContabilidade,
+    declararTabelasPagamentos,
 };

@@ -3,11 +3,6 @@
 #include "Tabelas.h"
 #include "VOBanco.h"
 #include "VOContaAPagar.h"
-#include "VOContaAPagarDeDespesa.h"
-#include "VOContaAPagarDeNotaEntrada.h"
-#include "VOPagamento.h"
-#include "VOPagamentoDeConta.h"
-#include "VOPagamentoDeDespesa.h"
 
 using namespace tipos;
 
@@ -27,20 +22,65 @@ void declararTabelasContasAPagar(Catalogo& c)
                        {"Cd_TipoContaAPagar", Long}},
                       {"Cd_SeqDespesa", "Ds_Documento", "Nm_FormularioEdicao", "Ic_BaixandoConta"})
         .coluna("No_SeqDespesa", Long)
-        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"});
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"})
+        .indice("XIF180ContaAPagar", {"Cd_TipoContaAPagar"})
+        .estrangeira("R_246", {"Cd_TipoContaAPagar"}, "TipoContaAPagar");
 
-    colunasDoRegistro(c.tabela("Pagamento"), VOPagamento::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "Cd_Pagamento"});
+    c.tabela("Pagamento")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Cd_Pagamento", Long, NaoNulo)
+        .coluna("Vl_Principal", Money, NaoNulo)
+        .coluna("Vl_MoraOuMulta", Money, NaoNulo)
+        .coluna("Vl_Pagamento", Money, NaoNulo)
+        .coluna("Dt_Pagamento", DateTime, NaoNulo)
+        .coluna("No_PagamentoPor", Long, NaoNulo)
+        .coluna("No_PagamentoDe", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "Cd_Pagamento"})
+        .indice("Pagamento_01", {"Cd_PessoaUsuaria"})
+        .estrangeira("FK_Pagamento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
-    colunasDoRegistro(c.tabela("PagamentoDeConta"), VOPagamentoDeConta::Tabela(), {}, {"Cd_Fornecedor"})
-        .chave({"Cd_PessoaUsuaria", "Cd_Pagamento", "No_ContasAPagar"});
+    // A link row is its key: each pair once, and neither end can go while
+    // the link names it.
+    c.tabela("PagamentoDeConta")
+        .coluna("Cd_Pagamento", Long, NaoNulo)
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_ContasAPagar", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "Cd_Pagamento"})
+        .indice("PagamentoDeConta_01", {"Cd_PessoaUsuaria", "Cd_Pagamento"})
+        .indice("PagamentoDeConta_02", {"Cd_PessoaUsuaria", "No_ContasAPagar"})
+        .estrangeira("FK_PagamentoDeConta_ContaAPagar", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar")
+        .estrangeira("FK_PagamentoDeConta_Pagamento", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento");
 
-    colunasDoRegistro(c.tabela("PagamentoDeDespesa"), VOPagamentoDeDespesa::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "Cd_Pagamento", "No_Despesa"});
+    c.tabela("PagamentoDeDespesa")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Cd_Pagamento", Long, NaoNulo)
+        .coluna("No_Despesa", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_Despesa", "Cd_Pagamento"})
+        .indice("XIF170PagamentoDeDespesa", {"Cd_PessoaUsuaria", "Cd_Pagamento"})
+        .indice("XIF171PagamentoDeDespesa", {"Cd_PessoaUsuaria", "No_Despesa"})
+        .estrangeira("R_235", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento")
+        .estrangeira("R_236", {"Cd_PessoaUsuaria", "No_Despesa"}, "Despesa");
 
-    colunasDoRegistro(c.tabela("ContaAPagarDeDespesa"), VOContaAPagarDeDespesa::Tabela(), {}, {"Cd_Fornecedor"})
-        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "No_Despesa"});
+    c.tabela("ContaAPagarDeDespesa")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_ContasAPagar", Long, NaoNulo)
+        .coluna("No_Despesa", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "No_Despesa"})
+        .indice("XIF177ContaAPagarDeDespesa", {"Cd_PessoaUsuaria", "No_ContasAPagar"})
+        .indice("XIF178ContaAPagarDeDespesa", {"Cd_PessoaUsuaria", "No_Despesa"})
+        .estrangeira("R_242", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar")
+        .estrangeira("R_243", {"Cd_PessoaUsuaria", "No_Despesa"}, "Despesa");
 
-    colunasDoRegistro(c.tabela("ContaAPagarDeNotaEntrada"), VOContaAPagarDeNotaEntrada::Tabela(), {})
-        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"});
+    // The invoice's key that would reference NotaEntrada is no key of that
+    // table here.
+    c.tabela("ContaAPagarDeNotaEntrada")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_ContasAPagar", Long, NaoNulo)
+        .coluna("Cd_Fornecedor", Long, NaoNulo)
+        .coluna("Cd_TipoNF", Byte, NaoNulo)
+        .coluna("No_Nota", Long, NaoNulo)
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"})
+        .indice("XIF204ContaAPagarDeNotaEntrada", {"Cd_PessoaUsuaria", "No_ContasAPagar"})
+        .indice("XIF205ContaAPagarDeNotaEntrada", {"Cd_PessoaUsuaria", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"})
+        .estrangeira("R_247", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar");
 }

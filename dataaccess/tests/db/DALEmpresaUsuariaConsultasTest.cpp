@@ -203,8 +203,9 @@ TEST_F(ConsultasDaEmpresaTest, PagamentosNoPeriodoPorOrigem)
                      .arg(nota));
     }
     const auto pagamento = [&](int codigo, const char* data, const char* valor) {
-        executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Dt_Pagamento, Vl_Pagamento)"
-                                " VALUES (1, %1, '%2', %3)")
+        executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Dt_Pagamento, Vl_Pagamento,"
+                                " Vl_Principal, Vl_MoraOuMulta, No_PagamentoPor, No_PagamentoDe)"
+                                " VALUES (1, %1, '%2', %3, 0, 0, 3, 1)")
                      .arg(codigo)
                      .arg(QLatin1String(data), QLatin1String(valor)));
     };

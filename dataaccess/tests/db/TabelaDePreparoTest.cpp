@@ -114,8 +114,9 @@ protected:
         executar(QStringLiteral("INSERT INTO Despesa (Cd_PessoaUsuaria, No_Despesa, No_Nota) VALUES (1, 1, 100)"));
         for (const auto& [codigo, data, valor] : {std::tuple{1, "2024-03-06", "-20"}, std::tuple{2, "2024-03-05", "10"},
                                                   std::tuple{3, "2024-04-05", "30"}, std::tuple{4, "2024-04-02", "40"}}) {
-            executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Dt_Pagamento, Vl_Pagamento)"
-                                    " VALUES (1, %1, '%2 00:00:00', %3)")
+            executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Dt_Pagamento, Vl_Pagamento,"
+                                    " Vl_Principal, Vl_MoraOuMulta, No_PagamentoPor, No_PagamentoDe)"
+                                    " VALUES (1, %1, '%2 00:00:00', %3, 0, 0, 3, 2)")
                          .arg(codigo)
                          .arg(QLatin1String(data), QLatin1String(valor)));
             executar(QStringLiteral("INSERT INTO PagamentoDeDespesa (Cd_PessoaUsuaria, Cd_Pagamento, No_Despesa)"

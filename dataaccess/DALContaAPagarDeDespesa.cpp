@@ -1,0 +1,7 @@
+#include "DALContaAPagarDeDespesa.h"
+
+DALContaAPagarDeDespesa::DALContaAPagarDeDespesa()
+    : DAL("DALContaAPagarDeDespesa", "ContaAPagarDeDespesa",
+          {{{"Cd_PessoaUsuaria", "No_ContasAPagar"}}, {{"Cd_PessoaUsuaria", "No_Despesa"}}})
+{
+}

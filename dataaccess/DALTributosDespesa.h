@@ -1,0 +1,12 @@
+#pragma once
+
+#include "DAL.h"
+#include "VOTributosDespesa.h"
+
+// The tax lines of an expense, one per CFOP, tax situation and rate. The
+// rate is written into the key with every decimal, so a 12.25% line is found
+// by every member.
+class DALTributosDespesa : public DAL<VOTributosDespesa> {
+public:
+    DALTributosDespesa();
+};
