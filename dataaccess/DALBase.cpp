@@ -74,6 +74,8 @@ const QStringList* DALBase::chaveInformada(Uso uso) const
     for (const Chave& chave : m_chaves) {
         if (!(chave.usos & uso))
             continue;
+        if (!chave.testada)
+            return &chave.colunas;
         const bool completa = std::all_of(chave.colunas.cbegin(), chave.colunas.cend(),
                                           [&](const QString& coluna) { return informado(ObVO().obter(coluna)); });
         if (completa)
@@ -241,6 +243,16 @@ bool DALBase::Existe()
     return protegido("Existe", [&] {
         const QStringList* chave = chaveInformada(UsoConsultar);
         return chave && !abrirDaChave(*chave).Eof();
+    });
+}
+
+bool DALBase::existeComChave()
+{
+    return protegido("Existe", [&] {
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            recusar(ErroNumero::ChaveNaoInformada, "Existe");
+        return !abrirDaChave(*chave).Eof();
     });
 }
 

@@ -34,10 +34,12 @@ public:
     enum Uso : unsigned { UsoConsultar = 1, UsoAlterar = 2, UsoExcluir = 4, UsoTodos = 7 };
     // A key variant: the columns that find a row, tried in declaration order;
     // the first whose columns the record all holds (a number other than 0, a
-    // text other than "", a date other than the empty date) is used.
+    // text other than "", a date other than the empty date) is used. An
+    // untested variant is used whatever the record holds, 0 included.
     struct Chave {
         QStringList colunas;
         unsigned usos = UsoTodos;
+        bool testada = true;
     };
 
     ~DALBase() override;
@@ -114,6 +116,10 @@ protected:
     // Consultar in a bracket of its own on the shared connection, labelled
     // "<Classe>.Consultar"; a failure closes it through the handler.
     ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+
+    // Existe of a table that refuses a missing key with 0x80040201; the record
+    // is never touched.
+    bool existeComChave();
 
     // A look-up of the table's own: the last row of `sql` into the record;
     // none raises 0x80040202 as Consultar does (the record reset first when
