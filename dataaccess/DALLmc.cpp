@@ -25,12 +25,7 @@ DALLmc::DALLmc() : DAL("DALLmc", "LMC", {{{"Cd_PessoaUsuaria", "Cd_Produto", "Dt
 
 bool DALLmc::Existe()
 {
-    return protegido("Existe", [&] {
-        const QStringList* chave = chaveInformada(UsoConsultar);
-        if (!chave)
-            recusar(ErroNumero::ChaveNaoInformada, "Existe");
-        return !abrirDaChave(*chave).Eof();
-    });
+    return existeComChave();
 }
 
 QString DALLmc::origemDaInclusao() const
