@@ -5,6 +5,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -93,6 +94,11 @@ int32_t DALFecDiario::empresaDoSistema() const
     return ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
 }
 
+QString DALFecDiario::empresa() const
+{
+    return QString::number(ObVO().Cd_PessoaUsuaria);
+}
+
 db::Recordset DALFecDiario::RsCardexSemVenda(int32_t Cd_Produto)
 {
     return protegido("RsCardexSemVenda", [&] {
@@ -164,6 +170,7 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
                                            quatroCasas(novo.credito))
                                       .arg(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
                                       .arg(rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
+            PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex");
             saldo = {static_cast<float>(arredondar(novo.estoque, 6)),
                      std::max(0.0f, static_cast<float>(arredondar(novo.custo, 6))),
                      std::max(0.0f, static_cast<float>(arredondar(novo.credito, 6)))};

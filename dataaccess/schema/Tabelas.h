@@ -29,6 +29,7 @@ void declararTabelasLmc(Catalogo& c);
 void declararTabelasLayOuts(Catalogo& c);
 void declararTabelasNotasEntrada(Catalogo& c);
 void declararTabelasCaixa(Catalogo& c);
+void declararTabelasFechamentoDiario(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -53,4 +54,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasLayOuts,
     declararTabelasNotasEntrada,
     declararTabelasCaixa,
+    declararTabelasFechamentoDiario,
 };
