@@ -148,3 +148,70 @@ TEST_F(DALFecDiarioRegistroTest, ResultadoNuloNaoApagaOTexto)
 }
 
 }  // namespace
+
+namespace {
+
+// Every query member on a closed connection: the provider's error, the
+// source extended by the member's label, the connection still closed.
+TEST_F(DALFecDiarioRegistroTest, ConexaoFechadaFalhaComORotuloDoMembro)
+{
+    registro(1, data(5));
+    const QDateTime d = data(5);
+    QString texto = QStringLiteral("do chamador");
+    using Chamar = std::function<void(DALFecDiario&)>;
+    const std::pair<const char*, Chamar> membros[] = {
+        {"RsVerificarSomaDeCupomEItens", [&](DALFecDiario& f) { f.RsSomaDeCupomEItens(d); }},
+        {"RsVerificarSomaDeCupomEItens", [&](DALFecDiario& f) { f.rsCupomFiscalSemItem(d); }},
+        {"VerificarItemNotaSaidaSemCardex", [&](DALFecDiario& f) { f.RsItemNotaSaidaSemCardex(d); }},
+        {"VerificarItemNotaEntradaSemCardex", [&](DALFecDiario& f) { f.RsItemNotaEntradaSemCardex(d); }},
+        {"VerificarItemCupomFiscalSemCardex", [&](DALFecDiario& f) { f.RsItemCupomFiscalSemCardex(d); }},
+        {"RsCardexSemVenda", [&](DALFecDiario& f) { f.RsCardexSemVenda(1); }},
+        {"RsBicos", [&](DALFecDiario& f) { f.RsBicos(); }},
+        {"VerificarProdutosVendidos", [&](DALFecDiario& f) { f.Rs_ProdutosVendidos(d, texto); }},
+        {"VerificarProdutosVendidos", [&](DALFecDiario& f) { f.Rs_TodosProdutosVendidosAPartirDaData(d, texto); }},
+        {"VerificarBaixaAbastecimentoDuplicidade", [&](DALFecDiario& f) { f.Rs_BaixaAbastecimentoDuplicidade(d, texto); }},
+        {"VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente",
+         [&](DALFecDiario& f) { f.Rs_ItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto); }},
+        {"VerificarSequenciaDeVendasComGtEcf", [&](DALFecDiario& f) { f.VerificarSequenciaDeVendasComGtEcf(d, texto); }},
+        {"Rs_SomaVendasCFAgrupadosPorECF", [&](DALFecDiario& f) { f.Rs_SomaVendasCFAgrupadosPorECF(); }},
+        {"Rs_RecebimentosETroco", [&](DALFecDiario& f) { f.Rs_RecebimentosETroco(d, texto); }},
+        {"Rs_RecebimentoSemCupom", [&](DALFecDiario& f) { f.Rs_RecebimentoSemCupom(d, texto); }},
+        {"Rs_SomaDeRecebimentoPorCupom", [&](DALFecDiario& f) { f.Rs_SomaDeRecebimentoPorCupom(d, texto); }},
+        {"Rs_QuantidadeBaixaEAbastecimento", [&](DALFecDiario& f) { f.Rs_QuantidadeBaixaEAbastecimento(d, texto); }},
+        {"Rs_TodasEntradasForamConcluidas", [&](DALFecDiario& f) { f.Rs_TodasEntradasForamConcluidas(d, texto); }},
+        {"Rs_CaixaNaoFechado", [&](DALFecDiario& f) { f.Rs_CaixaNaoFechado(d, texto); }},
+        {"CorrigeProblemaAbastecimentoZerado", [&](DALFecDiario& f) { f.CorrigeProblemaAbastecimentoZerado(); }},
+        {"CorrigeProblemaIntervaloNosAbastecimentosDigitados",
+         [&](DALFecDiario& f) { f.CorrigeProblemaIntervaloNosAbastecimentosDigitados(); }},
+        {"rsTodosLancamentosIncFecDiario", [&](DALFecDiario& f) { f.Rs_TodosLancamentosIncFecDiario(); }},
+        {"rsJurosRecebidos", [&](DALFecDiario& f) { f.Rs_JurosRecebidos(); }},
+        {"rsAcrescimentoFatutamento", [&](DALFecDiario& f) { f.Rs_AcrescimentoFaturamento(); }},
+        {"rsDescontoFaturamento", [&](DALFecDiario& f) { f.Rs_DescontoFaturamento(); }},
+        {"rsContasInsolventes", [&](DALFecDiario& f) { f.Rs_ContasInsolventes(); }},
+        {"rsInadiplenciaRecuperada", [&](DALFecDiario& f) { f.Rs_InadiplenciaRecuperada(); }},
+        {"rsMargemContribuicao", [&](DALFecDiario& f) { f.Rs_MargemContribuicao(); }},
+        {"rsDevolucaoDeVendas", [&](DALFecDiario& f) { f.Rs_DevolucaoDeVendas(); }},
+        {"rsPerdasESobrasCombustiveis", [&](DALFecDiario& f) { f.Rs_PerdasESobrasCombustiveis(); }},
+        {"Rs_Despesas", [&](DALFecDiario& f) { f.Rs_Despesas(); }},
+        {"Rs_DespesasTotalizadasNoMes", [&](DALFecDiario& f) { f.Rs_DespesasTotalizadasNoMes(); }},
+        {"Rs_ContasNivel1", [&](DALFecDiario& f) { f.Rs_ContasNivel1(); }},
+        {"Rs_ContasNivel2", [&](DALFecDiario& f) { f.Rs_ContasNivel2(); }},
+        {"Rs_SomaContasNivel1", [&](DALFecDiario& f) { f.Rs_SomaContasNivel1(1); }},
+        {"Rs_SomaContasNivel2", [&](DALFecDiario& f) { f.Rs_SomaContasNivel2(1, 2); }},
+        {"Rs_SomaResultado", [&](DALFecDiario& f) { f.Rs_SomaResultado(); }},
+    };
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    ASSERT_FALSE(aberta());
+    for (const auto& [rotulo, chamar] : membros) {
+        SCOPED_TRACE(rotulo);
+        const Erro e = erroDe([&] { chamar(dal); });
+        EXPECT_TRUE(e.numero() == ErroNumero::ObjetoFechado || e.numero() == 3709) << e.numero();
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALFecDiario.") + QLatin1String(rotulo)))
+            << e.fonte().toStdString();
+        EXPECT_FALSE(aberta());
+        EXPECT_EQ(texto, QStringLiteral("do chamador"));
+    }
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+}
+
+}  // namespace
