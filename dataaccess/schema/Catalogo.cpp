@@ -105,6 +105,10 @@ void Catalogo::verificarTabela(const Tabela& t) const
         restricoes.insert(chaveDe(e.nome));
         verificarColunas(t, e.colunas, QStringLiteral("Foreign key ") + e.nome);
     }
+    if (!t.m_linhasIniciais.isEmpty()) verificarColunas(t, t.m_colunasIniciais, QStringLiteral("The reference rows"));
+    for (const QList<Variant>& linha : t.m_linhasIniciais)
+        if (linha.size() != t.m_colunasIniciais.size())
+            recusar(QStringLiteral("A reference row of %1 does not match its columns").arg(t.nome()));
 }
 
 // PostgreSQL keeps indexes and tables in one namespace per schema.
@@ -199,6 +203,13 @@ QStringList Catalogo::ddl(db::Motor motor) const
 {
     QStringList comandos;
     for (const Tabela* t : m_ordem) comandos << t->ddl(motor);
+    return comandos;
+}
+
+QStringList Catalogo::insercoesIniciais() const
+{
+    QStringList comandos;
+    for (const Tabela* t : m_ordem) comandos << t->insercoesIniciais();
     return comandos;
 }
 

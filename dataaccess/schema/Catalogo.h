@@ -40,6 +40,8 @@ public:
     const std::vector<const Tabela*>& ordemDeCriacao() const { return m_ordem; }
     // Every statement creating the schema, in creation order.
     QStringList ddl(db::Motor motor) const;
+    // The reference rows of every table, parents' first.
+    QStringList insercoesIniciais() const;
 
     // Makes this catalogue the schema the record sets consult.
     void tornarAtual() const;

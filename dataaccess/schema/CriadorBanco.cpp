@@ -15,9 +15,10 @@ QString consultaTabelaDeVersao(db::Motor motor)
     return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1 = 'parametro'").arg(origem);
 }
 
-// The rows a new database starts with: its version and, where the catalogue
+// The rows a new database starts with: its version, where the catalogue
 // has the tables, the user company 1 with its person row (every other column
-// Null, which the company's record reads as its defaults).
+// Null, which the company's record reads as its defaults), and the tables'
+// reference rows.
 QStringList linhasIniciais(const Catalogo& catalogo)
 {
     QStringList comandos{QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(Catalogo::VersaoAtual)};
@@ -29,7 +30,7 @@ QStringList linhasIniciais(const Catalogo& catalogo)
     }
     if (catalogo.achar(QStringLiteral("EmpresaUsuaria")))
         comandos << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
-    return comandos;
+    return comandos + catalogo.insercoesIniciais();
 }
 
 // The first failure is the one worth reporting; a rollback that fails too adds nothing.

@@ -15,8 +15,8 @@ public:
     // Whether the database behind the open connection has no Parametro table.
     bool bancoNovo(db::Connection& conexao) const;
     // Every table and index of the catalogue, then Parametro.No_VersaoBD set to
-    // the current version and the user company 1, all in one transaction: a
-    // failure leaves nothing.
+    // the current version, the user company 1 and the tables' reference rows,
+    // all in one transaction: a failure leaves nothing.
     void criar(db::Connection& conexao) const;
     // Creates the database when it is new; true when it did.
     bool criarSeNovo(db::Connection& conexao) const;

@@ -7,6 +7,17 @@ QString lista(const QStringList& nomes)
     return QLatin1String(" (") + nomes.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
+// A value as the INSERT writes it: text quoted with its quotes doubled,
+// Null as NULL, a number as its digits.
+QString literal(const Variant& v)
+{
+    if (v.ehNull())
+        return QStringLiteral("NULL");
+    if (v.tipo() == VarType::String)
+        return QLatin1Char('\'') + v.paraString().replace(QLatin1Char('\''), QLatin1String("''")) + QLatin1Char('\'');
+    return v.paraString();
+}
+
 }  // namespace
 
 Tabela& Tabela::coluna(const QString& nome, TipoColuna tipo, Nulidade nulidade, const QString& padrao)
@@ -38,6 +49,25 @@ Tabela& Tabela::estrangeira(const QString& nome, const QStringList& colunas, con
 {
     m_estrangeiras.append({nome, colunas, tabelaPai, colunasPai});
     return *this;
+}
+
+Tabela& Tabela::linhasIniciais(const QStringList& colunas, const QList<QList<Variant>>& linhas)
+{
+    m_colunasIniciais = colunas;
+    m_linhasIniciais = linhas;
+    return *this;
+}
+
+QStringList Tabela::insercoesIniciais() const
+{
+    QStringList comandos;
+    for (const QList<Variant>& linha : m_linhasIniciais) {
+        QStringList valores;
+        for (const Variant& v : linha) valores << literal(v);
+        comandos << QLatin1String("INSERT INTO ") + m_nome + lista(m_colunasIniciais) + QLatin1String(" VALUES") +
+                        lista(valores);
+    }
+    return comandos;
 }
 
 const Coluna* Tabela::achar(const QString& coluna) const

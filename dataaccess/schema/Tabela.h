@@ -15,7 +15,8 @@ class Catalogo;
 //       .coluna("Nm_ZAV", VarChar(40))
 //       .chave({"Cd_PessoaUsuaria", "Cd_ZAV"})
 //       .indiceUnico("ZAV_01", {"Cd_PessoaUsuaria", "Nm_ZAV"})
-//       .estrangeira("FK_ZAV_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+//       .estrangeira("FK_ZAV_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+//       .linhasIniciais({"Cd_PessoaUsuaria", "Cd_ZAV", "Nm_ZAV"}, {{1, 1, "CAIXA 1"}});
 // Key columns are NOT NULL whatever their declaration says. A foreign key
 // without parent columns references the parent's primary key.
 class Tabela {
@@ -41,6 +42,9 @@ public:
     Tabela& indiceUnico(const QString& nome, const QStringList& colunas);
     Tabela& estrangeira(const QString& nome, const QStringList& colunas, const QString& tabelaPai,
                         const QStringList& colunasPai = {});
+    // The reference rows every new database starts with, each value in the
+    // order of `colunas`.
+    Tabela& linhasIniciais(const QStringList& colunas, const QList<QList<Variant>>& linhas);
 
     const QString& nome() const { return m_nome; }
     const QList<Coluna>& colunas() const { return m_colunas; }
@@ -53,6 +57,8 @@ public:
 
     // CREATE TABLE, with its keys inside, then one CREATE INDEX per index.
     QStringList ddl(db::Motor motor) const;
+    // One INSERT per reference row, in declaration order.
+    QStringList insercoesIniciais() const;
 
 private:
     friend class Catalogo;
@@ -63,5 +69,7 @@ private:
     QStringList m_chave;
     QList<Indice> m_indices;
     QList<Estrangeira> m_estrangeiras;
+    QStringList m_colunasIniciais;
+    QList<QList<Variant>> m_linhasIniciais;
     db::ColunasDaTabela m_info;
 };

@@ -29,6 +29,7 @@ void declararTabelasLmc(Catalogo& c);
 void declararTabelasLayOuts(Catalogo& c);
 void declararTabelasNotasEntrada(Catalogo& c);
 void declararTabelasCaixa(Catalogo& c);
+void declararTabelasContabilidade(Catalogo& c);
 void declararTabelasFechamentoDiario(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
@@ -54,5 +55,6 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasLayOuts,
     declararTabelasNotasEntrada,
     declararTabelasCaixa,
+    declararTabelasContabilidade,
     declararTabelasFechamentoDiario,
 };

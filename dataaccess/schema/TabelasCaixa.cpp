@@ -84,7 +84,15 @@ void declararTabelasCaixa(Catalogo& c)
     // debit (2) of the cashier, and a shift's amount of each kind.
     colunasDoRegistro(c.tabela("TipoDivergenciaCaixa"), VOTipoDivergenciaCaixa::Tabela(),
                       {{"Ds_DivergenciaCaixa", VarChar(40)}, {"No_NaturezaDivergencia", Long}})
-        .chave({"Cd_TipoDivergenciaCaixa"});
+        .chave({"Cd_TipoDivergenciaCaixa"})
+        .linhasIniciais({"Cd_TipoDivergenciaCaixa", "Ds_DivergenciaCaixa", "No_NaturezaDivergencia"},
+                        {{1, "CUPONS SEM VENDA", 1},
+                         {2, "OUTROS RECEBIMENTOS EM DINHEIRO", 1},
+                         {3, "VENDAS SEM CUPOM", 2},
+                         {4, "CONTAS RECEBIDAS SEM BAIXA", 2},
+                         {5, "CREDITO CLIENTES", 2}});
+    // The shift is named by its code alone, which is no key of Caixa (the
+    // key holds the company too), so no foreign key binds it.
     colunasDoRegistro(c.tabela("DivergenciaCaixa"), VODivergenciaCaixa::Tabela(), {{"Ds_Divergencia", VarChar(200)}})
         .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
         .indice("XIF1DivergenciaCaixa", {"Cd_Caixa"})

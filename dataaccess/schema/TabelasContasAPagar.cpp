@@ -27,7 +27,9 @@ void declararTabelasContasAPagar(Catalogo& c)
                        {"Cd_TipoContaAPagar", Long}},
                       {"Cd_SeqDespesa", "Ds_Documento", "Nm_FormularioEdicao", "Ic_BaixandoConta"})
         .coluna("No_SeqDespesa", Long)
-        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"});
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"})
+        .indice("XIF180ContaAPagar", {"Cd_TipoContaAPagar"})
+        .estrangeira("R_246", {"Cd_TipoContaAPagar"}, "TipoContaAPagar");
 
     colunasDoRegistro(c.tabela("Pagamento"), VOPagamento::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Cd_Pagamento"});

@@ -19,7 +19,10 @@ void declararTabelasFinanceiro(Catalogo& c)
                       {"Cd_LancDespesa"})
         .chave({"Cd_PessoaUsuaria", "Cd_ContaContabil"})
         .indice("ContaContabil_01", {"Cd_Nivel1", "Cd_Nivel2", "Cd_Nivel3"})
-        .estrangeira("FK_ContaContabil_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .indice("XIF162ContaContabil", {"Cd_PessoaUsuaria", "Cd_ContaDRE"})
+        .estrangeira("FK_ContaContabil_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        // An account without an income-statement account (Null) is bound to none.
+        .estrangeira("R_226", {"Cd_PessoaUsuaria", "Cd_ContaDRE"}, "ContaDRE");
 
     // Both numbers come from the general sequencer, so each is unique across
     // companies; the items refer to their expense by Cd_SeqDespesa.

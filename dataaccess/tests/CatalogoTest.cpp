@@ -189,6 +189,11 @@ TEST(CatalogoRecusa, DeclaracoesDefeituosas)
         {"identifier longer than PostgreSQL keeps",
          [](Catalogo& c) { c.tabela("Outra").coluna(QString(64, QLatin1Char('x')), Long); }, "xxxxxxxx"},
         {"table name that needs quoting", [](Catalogo& c) { c.tabela("Outra;").coluna("Cd_Outra", Long); }, "Outra;"},
+        {"reference row of an unknown column",
+         [](Catalogo& c) { c.tabela("Outra").coluna("Cd_Outra", Long).linhasIniciais({"Cd_Nada"}, {{1}}); }, "Cd_Nada"},
+        {"reference row with a value too many",
+         [](Catalogo& c) { c.tabela("Outra").coluna("Cd_Outra", Long).linhasIniciais({"Cd_Outra"}, {{1, 2}}); },
+         "Outra"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.caso);

@@ -99,6 +99,34 @@ TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
             << r.caso;
 }
 
+// Declared child first: the parent's rows still go in before the rows that
+// name them, texts with their quotes and Nulls as they are.
+TEST_F(CriadorBancoTest, LinhasIniciaisDosPaisAntesDasDosFilhos)
+{
+    using namespace tipos;
+    Catalogo catalogo;
+    for (auto declarar : gruposDeTabelas) declarar(catalogo);
+    catalogo.tabela("Peca")
+        .coluna("Cd_Peca", Long)
+        .coluna("Cd_Familia", Long)
+        .chave({"Cd_Peca"})
+        .estrangeira("FK_Peca_Familia", {"Cd_Familia"}, "Familia")
+        .linhasIniciais({"Cd_Peca", "Cd_Familia"}, {{1, 7}});
+    catalogo.tabela("Familia")
+        .coluna("Cd_Familia", Long)
+        .coluna("Nm_Familia", VarChar(30))
+        .chave({"Cd_Familia"})
+        .linhasIniciais({"Cd_Familia", "Nm_Familia"}, {{7, "OLHO D'AGUA"}, {8, Variant::null()}});
+    catalogo.concluir();
+    CriadorBanco(catalogo).criar(conexao);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Familia FROM Familia WHERE Cd_Familia = 7"), QStringLiteral("Nm_Familia"))
+                  .paraString(),
+              QStringLiteral("OLHO D'AGUA"));
+    EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Familia FROM Familia WHERE Cd_Familia = 8"), QStringLiteral("Nm_Familia"))
+                    .ehNull());
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Familia FROM Peca"), QStringLiteral("Cd_Familia")).paraLong(), 7);
+}
+
 TEST_F(CriadorBancoTest, FalhaNaCriacaoNaoDeixaNada)
 {
     conexao.Execute(QStringLiteral("CREATE TABLE Amostra (Cd_Amostra INT)"));

@@ -30,10 +30,9 @@ protected:
         recebimento(2, 9, 2, "10", 5);
         recebimento(3, 4, 3, "15", 5);
         recebimento(4, 4, 0, "7", 6);
-        inserir(QStringLiteral("TipoDivergenciaCaixa"), {{"Cd_TipoDivergenciaCaixa", "2"}, {"No_NaturezaDivergencia", "1"}});
-        inserir(QStringLiteral("TipoDivergenciaCaixa"), {{"Cd_TipoDivergenciaCaixa", "3"}, {"No_NaturezaDivergencia", "1"}});
+        // Of the seeded types, 2 (other cash receipts) and 1, a credit too.
         inserir(QStringLiteral("DivergenciaCaixa"), {{"Cd_Caixa", "4"}, {"Cd_TipoDivergenciaCaixa", "2"}, {"Vl_Divergencia", "8.5"}});
-        inserir(QStringLiteral("DivergenciaCaixa"), {{"Cd_Caixa", "4"}, {"Cd_TipoDivergenciaCaixa", "3"}, {"Vl_Divergencia", "99"}});
+        inserir(QStringLiteral("DivergenciaCaixa"), {{"Cd_Caixa", "4"}, {"Cd_TipoDivergenciaCaixa", "1"}, {"Vl_Divergencia", "99"}});
         dal.ObVO().Cd_PessoaUsuaria = 1;
         dal.ObVO().Cd_Caixa = 4;
     }

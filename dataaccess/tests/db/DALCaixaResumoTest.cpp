@@ -17,12 +17,6 @@ protected:
     {
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "5"}, {"Nm_TipoRecebimento", "'DINHEIRO'"}});
         inserir(QStringLiteral("TipoRecebimento"), {{"Cd_TipoRecebimento", "7"}, {"Nm_TipoRecebimento", "'CHEQUE'"}});
-        inserir(QStringLiteral("TipoDivergenciaCaixa"), {{"Cd_TipoDivergenciaCaixa", "1"},
-                                                         {"Ds_DivergenciaCaixa", "'CUPONS SEM VENDA'"},
-                                                         {"No_NaturezaDivergencia", "1"}});
-        inserir(QStringLiteral("TipoDivergenciaCaixa"), {{"Cd_TipoDivergenciaCaixa", "3"},
-                                                         {"Ds_DivergenciaCaixa", "'VENDAS SEM CUPOM'"},
-                                                         {"No_NaturezaDivergencia", "2"}});
         produto(1, "GASOLINA", 1, true);
         produto(2, "OLEO", 1);
         for (const int caixa : {4, 5}) {

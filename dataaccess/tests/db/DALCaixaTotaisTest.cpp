@@ -56,12 +56,10 @@ protected:
         abastecimento(2, 4, "9", "1");
         abastecimento(3, 9, "100", "0");
 
-        tipoDivergencia(1, 1);
-        tipoDivergencia(3, 2);
-        tipoDivergencia(6, 2);
+        // The seeded types: 1 a credit, 3 and 5 debits.
         divergencia(4, 1, "4");
         divergencia(4, 3, "6");
-        divergencia(4, 6, "1.5");
+        divergencia(4, 5, "1.5");
         divergencia(9, 3, "80");
     }
 
@@ -94,12 +92,6 @@ protected:
                                                   {"Cd_Caixa", QString::number(caixa)},
                                                   {"Vl_Total", total},
                                                   {"Ic_Baixado", baixado}});
-    }
-
-    void tipoDivergencia(int codigo, int natureza)
-    {
-        inserir(QStringLiteral("TipoDivergenciaCaixa"), {{"Cd_TipoDivergenciaCaixa", QString::number(codigo)},
-                                                         {"No_NaturezaDivergencia", QString::number(natureza)}});
     }
 
     void divergencia(int caixa, int tipo, const char* valor)
