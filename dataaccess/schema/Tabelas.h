@@ -32,6 +32,7 @@ void declararTabelasCaixa(Catalogo& c);
 void declararTabelasParametroLmc(Catalogo& c);
 void declararTabelasContabilidade(Catalogo& c);
 void declararTabelasPagamentos(Catalogo& c);
+void declararTabelasFechamentoDiario(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -59,4 +60,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasParametroLmc,
     declararTabelasContabilidade,
     declararTabelasPagamentos,
+    declararTabelasFechamentoDiario,
 };
