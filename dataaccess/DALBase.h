@@ -110,6 +110,9 @@ protected:
     // after the row is written.
     virtual void completarLinha(db::Recordset&) {}
     virtual void depoisDeAlterar() {}
+    // Whether an update writes that column of the record; every one unless
+    // the table's class keeps to what its caller changed.
+    virtual bool gravarNaAlteracao(const QString&) const { return true; }
 
     // Consultar in a bracket of its own on the shared connection, labelled
     // "<Classe>.Consultar"; a failure closes it through the handler.

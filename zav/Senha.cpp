@@ -6,7 +6,6 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "ComboBox.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
 #include "DTPicker.h"
@@ -15,6 +14,7 @@
 #include "Erro.h"
 #include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
+#include "LoginDoUsuario.h"
 #include "OptionButton.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -44,9 +44,6 @@ const char* const Nome = "Senha";
 
 enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
 
-constexpr int TeclaEnter = 13;
-constexpr int TeclaEsc = 27;
-constexpr int ReaberturasPorTentativa = 3;
 
 // The controls that move up when the automatic choice is hidden, with their
 // tops while it shows.
@@ -233,26 +230,10 @@ void Senha::Form_Unload(bool&)
         TerminaPrograma();
 }
 
-// Codes some keyboards and readers send with no character of their own
-// are dropped first. A failure of the filter lets the key through.
 void Senha::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
-        focusNextPrevChild(KeyAscii == TeclaEnter);
-        KeyAscii = 0;
-        return;
-    }
-    QWidget* ativo = focusWidget();
-    if (!ativo)
-        return;
-    semPropagarFalha([&] {
-        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
-                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
-    });
+    KeyAscii = FiltroDeTeclas::doLogin(KeyAscii, focusWidget(), [this](bool frente) { focusNextPrevChild(frente); },
+                                       QStringLiteral("Aqui so e permitido a digitacao de Números"));
 }
 
 void Senha::ConfigurarOpcoesAtividadeEconomica()
@@ -395,29 +376,8 @@ void Senha::consultarUsuario()
         vo.setCd_Funcionario(codigo);
     else
         vo.Nm_Usuario = m_usuario->Text();
-    vo.setDs_Senha(m_senha->Text());
-    esquecerSenhaDigitada(vo);
-    for (int reaberturas = 0;; ++reaberturas) {
-        try {
-            sistema.AbrirConexao(rotulo);
-            usuario.Consultar(false);
-            sistema.FecharConexao(rotulo);
-            return;
-        } catch (const Erro& e) {
-            const bool ligacaoCaiu = e.numero() == ErroNumero::ConexaoInvalida
-                                     || sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
-            if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
-                throw;
-        }
-    }
-}
-
-// The record keeps only the digest; the text typed goes.
-void Senha::esquecerSenhaDigitada(VOUsuario& vo)
-{
-    const QString digest = vo.Ds_CriptoSenha;
-    vo.setDs_Senha(QString());
-    vo.Ds_CriptoSenha = digest;
+    LoginDoUsuario::definirSenha(vo, m_senha->Text());
+    LoginDoUsuario::consultar(sistema, usuario, rotulo);
 }
 
 bool Senha::dataDeAberturaAceita()
