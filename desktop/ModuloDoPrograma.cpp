@@ -11,6 +11,7 @@
 #include "VOSistema.h"
 
 #include <QFile>
+#include <QPixmap>
 #include <cerrno>
 #include <sys/stat.h>
 
@@ -78,6 +79,16 @@ void ModuloDoPrograma::tomarCores(const VOSistema& vo)
 QColor ModuloDoPrograma::corDoWindows(int32_t cor)
 {
     return QColor(cor & 0xFF, (cor >> 8) & 0xFF, (cor >> 16) & 0xFF);
+}
+
+QPixmap ModuloDoPrograma::CarregarFigura(const QString& arquivo)
+{
+    if (arquivo.isEmpty())
+        return {};
+    QPixmap figura(Caminhos::doWindows(arquivo));
+    if (figura.isNull())
+        throw Erro::doRuntime(ErroNumero::ArquivoNaoEncontrado);
+    return figura;
 }
 
 bool ModuloDoPrograma::ConsultarEmpresaUsuaria()

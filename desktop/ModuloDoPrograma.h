@@ -15,6 +15,7 @@ class BOEmpresaUsuaria;
 class BOSistema;
 class BOUsuario;
 class DialogMsgboxTTL;
+class QPixmap;
 class VOSistema;
 
 // The process-wide objects and routines the back office's and the point of
@@ -44,6 +45,9 @@ public:
     // The settings' colours, stored the Windows way (0x00BBGGRR), taken.
     void tomarCores(const VOSistema& vo);
     static QColor corDoWindows(int32_t cor);
+    // The picture of a frame's file as the appearance takes it: null for an
+    // empty name; a file that gives no picture is raised as missing (53).
+    static QPixmap CarregarFigura(const QString& arquivo);
 
     // The settings' company read and written back under
     // "vexo.ConsultarEmpresaUsuaria", then handed to the system object; the

@@ -66,18 +66,6 @@ const QHash<QChar, QChar>& acentos()
     return tabela;
 }
 
-// An empty name clears the picture; a name that gives no picture is the
-// runtime's missing file.
-QPixmap carregarFigura(const QString& arquivo)
-{
-    if (arquivo.isEmpty())
-        return {};
-    QPixmap figura(Caminhos::doWindows(arquivo));
-    if (figura.isNull())
-        throw Erro::doRuntime(ErroNumero::ArquivoNaoEncontrado);
-    return figura;
-}
-
 }  // namespace
 
 const QString Vexo::TituloAplicacao = QStringLiteral("Vexo - ZAV");
@@ -263,7 +251,7 @@ QString Vexo::RetirarAcentos(const QString& texto)
 
 QPixmap Vexo::CarregarFigura(const QString& arquivo)
 {
-    return carregarFigura(arquivo);
+    return ModuloDoPrograma::CarregarFigura(arquivo);
 }
 
 void Vexo::setAparenciaDaPrincipal(AparenciaDaPrincipal aparencia)
@@ -277,7 +265,7 @@ void Vexo::ConfigurarAparencia()
         Estado& e = estado();
         const VOSistema& vo = e.ObBOSistema().ObVO();
         e.tomarCores(vo);
-        const QPixmap lateral = carregarFigura(vo.Nm_ArquivoFrameLateral);
+        const QPixmap lateral = ModuloDoPrograma::CarregarFigura(vo.Nm_ArquivoFrameLateral);
         if (e.aparencia)
             e.aparencia(lateral, CorFundo());
     });

@@ -159,10 +159,14 @@ void Senha::OptEntrada_Click(int Index)
         }
         ok->setText(QStringLiteral("Entrar"));
         habilitarCampos(true);
-        if (m_empresa->ListCount() == 1)
-            m_usuario->setFocus();
-        else
-            m_empresa->setFocus();
+        // After the arrow that chose it, which puts the focus on the option
+        // once its click is done.
+        QTimer::singleShot(0, this, [this] {
+            if (m_empresa->ListCount() == 1)
+                m_usuario->setFocus();
+            else
+                m_empresa->setFocus();
+        });
     });
 }
 

@@ -1,7 +1,11 @@
 #include "ModuleVarnelo.h"
 
 #include "ApagarLogErrosAntigo.h"
+#include "BOAtividadeEconomica.h"
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "BOUsuario.h"
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
