@@ -6,7 +6,9 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
+class BarraDeStatus;
 class Bombas;
 class ConsultaPreco;
 class CupomFiscal;
@@ -189,5 +191,6 @@ private:
     std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;
     QPointer<ConsultaPreco> m_consultaPreco;
     QPointer<ItemTransfEmbalagem> m_transferencia;
+    std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     bool m_carregada = false;
 };

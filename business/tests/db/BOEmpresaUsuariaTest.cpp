@@ -167,10 +167,11 @@ TEST_F(BOEmpresaUsuariaTest, AlteracaoGravaSoOQueMudouDesdeALeitura)
     outra.ObVO().Nm_Fantasia = QStringLiteral("Posto Velho");
     outra.Alterar();
     empresa.ObVO().Nm_Fantasia = QStringLiteral("Posto Outro");
-    empresa.AlterarEmpresaUsuaria();
-    EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Posto Velho")) << "the company row alone";
     empresa.Alterar();
     EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Posto Outro"));
+    empresa.ObVO().Nm_Fantasia = QString();
+    empresa.Alterar();
+    EXPECT_TRUE(ler(fantasia).paraString().isEmpty()) << "what it read at first, written as a change";
 
     // The closing date read alone is what the record read, not a change.
     outra.ObVO().Dt_UltimoFechamento = Data::civil(QDate(2024, 5, 10), QTime(0, 0));
