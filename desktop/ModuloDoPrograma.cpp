@@ -65,6 +65,11 @@ BOUsuario& ModuloDoPrograma::novoUsuario()
     return *m_usuario;
 }
 
+void ModuloDoPrograma::entregarEmpresa()
+{
+    m_sistema->setObBOEmpresaUsuaria(m_empresa);
+}
+
 void ModuloDoPrograma::setObBOCaixa(std::unique_ptr<BOCaixa> caixa)
 {
     m_caixa = std::move(caixa);
@@ -100,7 +105,7 @@ bool ModuloDoPrograma::ConsultarEmpresaUsuaria()
         m_empresa->Consultar(false);
         m_empresa->Alterar(false);
         m_sistema->FecharConexao(rotulo);
-        m_sistema->setObBOEmpresaUsuaria(m_empresa);
+        entregarEmpresa();
     });
 }
 

@@ -36,6 +36,8 @@ public:
     BOUsuario& ObBOUsuario() const { return *m_usuario; }
     // A new user object bound to the system object, in place of the last.
     BOUsuario& novoUsuario();
+    // The system object takes the module's company object as its own.
+    void entregarEmpresa();
     BOCaixa* ObBOCaixa() const { return m_caixa.get(); }
     void setObBOCaixa(std::unique_ptr<BOCaixa> caixa);
     GravadorDeLogDeErros& gravador() { return m_gravador; }

@@ -73,6 +73,11 @@ bool sim(const QString& texto, const QString& titulo)
 const QString ModuleVarnelo::TituloAplicacao = QStringLiteral("Vexo - Retaguarda");
 const QString ModuleVarnelo::NomeExecutavel = QStringLiteral("Varnelo");
 
+VersaoDoPrograma ModuleVarnelo::versaoDoPrograma()
+{
+    return {TituloAplicacao, VEXO_VERSAO_MAIOR, VEXO_VERSAO_MENOR, VEXO_VERSAO_REVISAO};
+}
+
 struct ModuleVarnelo::Estado : ModuloDoPrograma {
     Estado()
         : ModuloDoPrograma(Programa::Retaguarda, TituloAplicacao, NomeExecutavel)
@@ -101,6 +106,7 @@ void ModuleVarnelo::IniciarVariaveisGlobais()
     passarAdiante("IniciarVariaveisGlobais", [] {
         estadoAtual().reset();
         estadoAtual() = std::make_unique<Estado>();
+        estadoAtual()->entregarEmpresa();
     });
 }
 
@@ -282,9 +288,7 @@ public:
 private:
     bool mostrarSplash()
     {
-        m_splash = std::make_unique<Splash>(Programa::Retaguarda,
-                                            VersaoDoPrograma{QStringLiteral("Vexo - Retaguarda"), VEXO_VERSAO_MAIOR,
-                                                             VEXO_VERSAO_MENOR, VEXO_VERSAO_REVISAO});
+        m_splash = std::make_unique<Splash>(Programa::Retaguarda, ModuleVarnelo::versaoDoPrograma());
         m_splash->Mostrar();
         Relogio::atual().cederInterface();
         return true;

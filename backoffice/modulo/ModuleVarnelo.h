@@ -1,5 +1,7 @@
 #pragma once
 
+#include "VersaoDoPrograma.h"
+
 #include <QColor>
 #include <QDateTime>
 #include <QString>
@@ -23,6 +25,8 @@ class ModuleVarnelo {
 public:
     static const QString TituloAplicacao;  // "Vexo - Retaguarda"
     static const QString NomeExecutavel;   // "Varnelo"
+    // The built program's version, as the splash and the about box show it.
+    static VersaoDoPrograma versaoDoPrograma();
 
     static void IniciarVariaveisGlobais();
     static void Descarregar();
