@@ -22,7 +22,7 @@ public:
 
     // Validates for a query and fills the record from the row of its key; with
     // the flag, a missing key or row resets the record before the error.
-    VO& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false)
+    VO& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override
     {
         return static_cast<VO&>(consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
     }

@@ -79,6 +79,16 @@ ObjetoValor& BOBase::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
     });
 }
 
+ObjetoValor& BOBase::ObVO()
+{
+    return dal().ObVO();
+}
+
+ObjetoValor& BOBase::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+{
+    return consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+}
+
 ObjetoValor& BOBase::consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     const QString rotulo = QLatin1String(m_classe) + QStringLiteral(".Consultar");

@@ -32,6 +32,13 @@ public:
     // data-access object's system record. Not owned.
     virtual void setObBOSistema(BOSistema* sistema);
 
+    // The record, whatever its class (BO<VO, D> gives it typed).
+    ObjetoValor& ObVO();
+    // Validates for a query and fills the record from the row of its key;
+    // with the flag, a missing key or row resets the record before the
+    // error. A class with its own query overrides it.
+    virtual ObjetoValor& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false);
+
     // The class's rules for the edit type; failures raise 0x80040661.
     bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
     void Excluir();

@@ -100,6 +100,11 @@ void Formulario::construirControles(std::initializer_list<DefinicaoControle> tab
         if (auto* c = dynamic_cast<ControleVB*>(w)) {
             c->setTag(d.tag);
             c->setTabIndex(d.tabIndex);
+        } else if (d.tabIndex >= 0 || !d.tag.isEmpty()) {
+            // Buttons, labels and frames keep their place in the tab order
+            // and their tag too: the framework walks every control by them.
+            w->setProperty("TabIndex", d.tabIndex);
+            w->setProperty("Tag", d.tag);
         }
         if (d.tabIndex >= 0 && w->focusPolicy() != Qt::NoFocus)
             focaveis.emplace_back(d.tabIndex, w);

@@ -1,0 +1,54 @@
+#include "EditingErrors.h"
+
+#include <QHash>
+
+namespace ErroEdicao {
+
+namespace {
+
+const QString rotulo = QStringLiteral("EdicaoDeFormularios");
+
+// The band of the application's own numbers passed on with the description as source.
+bool naFaixa(int32_t numero)
+{
+    const uint32_t n = static_cast<uint32_t>(numero);
+    return n >= 0x80000000u && n <= 0x8004032Cu;
+}
+
+}  // namespace
+
+Erro erro(int32_t numero, const QString& fonte)
+{
+    static const QHash<int32_t, QString> textos = {
+        {FocoRecusado, QStringLiteral("Invalid procedure call or argument")},
+        {TelaDescarregada, QStringLiteral("Object was unloaded")},
+        {ValorRecusado, QStringLiteral("Invalid property value")},
+        {SemSelecao, QStringLiteral("Invalid property array index")},
+        {SomenteLeitura, QStringLiteral("Property is read-only")},
+        {MembroInexistente, QStringLiteral("Object doesn't support this property or method")},
+        {SemEscrita, QStringLiteral("Property let procedure not defined and property get procedure did not return an object")},
+    };
+    if (const auto t = textos.constFind(numero); t != textos.cend())
+        return Erro(numero, *t, fonte);
+    return Erro::doRuntime(numero, fonte);
+}
+
+void lancar(int32_t numero, const QString& fonte) { throw erro(numero, fonte); }
+
+void relancar(const Erro& e, Forma forma, const char* rotina)
+{
+    if (forma == Forma::Inalterado || (forma == Forma::Faixa && !naFaixa(e.numero())))
+        throw e;
+    if (forma == Forma::Faixa)
+        throw Erro(e.numero(), e.descricao(), e.descricao(), e.arquivoAjuda(), e.contextoAjuda());
+    const QString descricao = QStringLiteral("%1(%2, %3.%4)")
+                                  .arg(e.descricao(), e.fonte(), rotulo, QLatin1String(rotina));
+    throw Erro(e.numero(), descricao, e.descricao(), e.arquivoAjuda(), e.contextoAjuda());
+}
+
+QString fonteDaRotina(const Erro& e, const char* rotina)
+{
+    return QStringLiteral("%1, %2.%3").arg(e.fonte(), rotulo, QLatin1String(rotina));
+}
+
+}  // namespace ErroEdicao

@@ -1,0 +1,983 @@
+#include "FacadeForm.h"
+
+#include "BOBase.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "CaixaMensagem.h"
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "DTPicker.h"
+#include "Data.h"
+#include "MainWindowEditing.h"
+#include "EditingContext.h"
+#include "EditingErrors.h"
+#include "EditingScreen.h"
+#include "FlexGrid.h"
+#include "FormatoBR.h"
+#include "MaskEdBox.h"
+#include "ObjetoValor.h"
+#include "OptionButton.h"
+#include "Relogio.h"
+#include "ScreenControls.h"
+#include "ShapeFoco.h"
+#include "TextBox.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QAction>
+#include <QPixmap>
+#include <QMdiSubWindow>
+#include <QTextEdit>
+
+using ScreenControls::Tipo;
+
+namespace FacadeForm {
+
+namespace {
+
+const QString FormatoMoeda = QStringLiteral("###,###,###,##0.00######");
+const QString MascaraData = QStringLiteral("##/##/####");
+const QString MascaraDataHora = QStringLiteral("##/##/#### ##:##");
+const QString DataVazia = QStringLiteral("  /  /    ");
+const QString DataHoraVazia = QStringLiteral("  /  /       :  ");
+// Some masked boxes prompt with the no-break space: their empty time reads so.
+const QString HoraVaziaSemQuebra = QStringLiteral("\u00A0\u00A0:\u00A0\u00A0");
+
+// The business object as the routines reach it by member: BOSistema has
+// neither the system object to receive nor the record operations (438).
+class Face {
+public:
+    virtual ~Face() = default;
+    virtual ObjetoValor& ObVO() = 0;
+    virtual bool ehSistema() const = 0;
+    virtual void setObBOSistema(BOSistema& sistema) = 0;
+    virtual void Consultar() = 0;
+    virtual void Incluir() = 0;
+    virtual void Alterar() = 0;
+    virtual void Excluir() = 0;
+};
+
+class FaceBO final : public Face {
+public:
+    explicit FaceBO(BOBase& bo) : m_bo(bo) {}
+    ObjetoValor& ObVO() override { return m_bo.ObVO(); }
+    bool ehSistema() const override { return false; }
+    void setObBOSistema(BOSistema& sistema) override { m_bo.setObBOSistema(&sistema); }
+    void Consultar() override { m_bo.Consultar(); }
+    void Incluir() override { m_bo.Incluir(); }
+    void Alterar() override { m_bo.Alterar(); }
+    void Excluir() override { m_bo.Excluir(); }
+
+private:
+    BOBase& m_bo;
+};
+
+class FaceSistema final : public Face {
+public:
+    explicit FaceSistema(BOSistema& bo) : m_bo(bo) {}
+    ObjetoValor& ObVO() override { return m_bo.ObVO(); }
+    bool ehSistema() const override { return true; }
+    void setObBOSistema(BOSistema&) override { semMembro("ObBOSistema"); }
+    void Consultar() override { m_bo.Consultar(); }
+    void Incluir() override { semMembro("Incluir"); }
+    void Alterar() override { semMembro("Alterar"); }
+    void Excluir() override { semMembro("Excluir"); }
+
+private:
+    [[noreturn]] static void semMembro(const char* membro)
+    {
+        ErroEdicao::lancar(ErroEdicao::MembroInexistente, QStringLiteral("BOSistema.%1").arg(QLatin1String(membro)));
+    }
+    BOSistema& m_bo;
+};
+
+EditingScreen* contrato(Formulario& tela) { return dynamic_cast<EditingScreen*>(&tela); }
+
+// The screen's state object; 91 for a screen without one, 438 for a form
+// that is no editing screen.
+cihGerenciamentoFormulario& estadoDa(Formulario& tela)
+{
+    EditingScreen* e = contrato(tela);
+    if (!e)
+        ErroEdicao::lancar(ErroEdicao::MembroInexistente, tela.objectName() + QStringLiteral(".ObcihGerenciamentoFormulario"));
+    if (!e->ObcihGerenciamentoFormulario())
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido, tela.objectName() + QStringLiteral(".ObcihGerenciamentoFormulario"));
+    return *e->ObcihGerenciamentoFormulario();
+}
+
+bool umDe(int32_t numero, std::initializer_list<int32_t> numeros)
+{
+    return std::find(numeros.begin(), numeros.end(), numero) != numeros.end();
+}
+
+// Runs one step; the errors of the list are cleared and the step counts as done.
+template <class F>
+void passo(std::initializer_list<int32_t> perdoados, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (const Erro& e) {
+        if (!umDe(e.numero(), perdoados))
+            throw;
+    }
+}
+
+// A mask's places: # and 9 a digit, ? a letter, A and a a letter or
+// digit, & and C any character, anything else itself; a blank fills any place.
+bool cabeNaMascara(const QString& mascara, const QString& texto)
+{
+    if (texto.size() != mascara.size())
+        return false;
+    for (qsizetype i = 0; i < mascara.size(); ++i) {
+        const QChar m = mascara[i];
+        const QChar c = texto[i];
+        bool cabe = c == QLatin1Char(' ');
+        switch (m.unicode()) {
+        case '#': case '9': cabe = cabe || c.isDigit(); break;
+        case '?': cabe = cabe || c.isLetter(); break;
+        case 'A': case 'a': cabe = cabe || c.isLetterOrNumber(); break;
+        case '&': case 'C': cabe = true; break;
+        default: cabe = c == m;
+        }
+        if (!cabe)
+            return false;
+    }
+    return true;
+}
+
+bool ehZero(const Variant& v)
+{
+    if (v.ehEmpty())
+        return true;
+    if (v.tipo() == VarType::Date)
+        return Data::ehZero(v.paraData());
+    return v.ehNumerico() && v.paraDouble() == 0.0;
+}
+
+// ---- screen to record ----
+
+Variant valorDoControle(QWidget* w, Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::TextBox: return static_cast<TextBox*>(w)->Text();
+    case Tipo::ComboBox: {
+        auto* c = static_cast<ComboBox*>(w);
+        if (c->ListIndex() < 0)
+            ErroEdicao::lancar(ErroEdicao::SemSelecao, w->objectName());
+        return static_cast<int32_t>(c->ItemData(c->ListIndex()));
+    }
+    case Tipo::MaskEdBox: {
+        const QString texto = static_cast<MaskEdBox*>(w)->Text();
+        return texto == HoraVaziaSemQuebra ? QString() : texto;
+    }
+    case Tipo::DTPicker: return static_cast<DTPicker*>(w)->Value();
+    case Tipo::CheckBox: return static_cast<int16_t>(static_cast<CheckBox*>(w)->Value());
+    case Tipo::OptionButton: return static_cast<OptionButton*>(w)->Value();
+    default: return {};
+    }
+}
+
+bool ehVinculavel(Tipo tipo)
+{
+    return umDe(static_cast<int32_t>(tipo),
+                {int32_t(Tipo::TextBox), int32_t(Tipo::ComboBox), int32_t(Tipo::MaskEdBox), int32_t(Tipo::DTPicker),
+                 int32_t(Tipo::CheckBox), int32_t(Tipo::OptionButton)});
+}
+
+const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente,
+                                                        ErroEdicao::SemEscrita, ErroEdicao::SemSelecao};
+
+void formParaBO(Formulario& tela, Face& bo)
+{
+    ObjetoValor& vo = bo.ObVO();
+    try {
+        passo(perdoadosParaBO, [&] {
+            const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+            vo.definir(u"Cd_PessoaUsuaria", empresa);
+        });
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            const Tipo tipo = ScreenControls::tipo(w);
+            if (ehVinculavel(tipo))
+                passo(perdoadosParaBO, [&] { vo.definir(w->objectName(), valorDoControle(w, tipo)); });
+        }
+        passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });
+    } catch (...) {
+        ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirFormParaBO");
+    }
+}
+
+// ---- record to screen ----
+
+QString textoDaMascara(const MaskEdBox& m, const Variant& v)
+{
+    if (m.Mask() == MascaraData)
+        return ehZero(v) ? DataVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy"));
+    if (m.Mask() == MascaraDataHora)
+        return ehZero(v) ? DataHoraVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy hh:nn"));
+    return v.paraString();
+}
+
+// The first entry of that item data, selected by its index: entries of one
+// text then keep their own codes.
+void selecionarPorItemData(ComboBox& c, double valor)
+{
+    for (int i = 0; i < c.ListCount(); ++i) {
+        if (c.ItemData(i) == valor) {
+            if (c.ListIndex() != i)
+                c.setListIndex(i);
+            return;
+        }
+    }
+}
+
+void mostrarNoControle(QWidget* w, Tipo tipo, const Variant& v)
+{
+    switch (tipo) {
+    case Tipo::TextBox:
+        static_cast<TextBox*>(w)->setText(v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda)
+                                                                         : v.paraString());
+        break;
+    case Tipo::ComboBox: {
+        auto* c = static_cast<ComboBox*>(w);
+        if (!c->isEditable())
+            selecionarPorItemData(*c, v.paraDouble());
+        else
+            c->setCurrentText(v.paraString());
+        break;
+    }
+    case Tipo::MaskEdBox: {
+        auto* m = static_cast<MaskEdBox*>(w);
+        const QString texto = textoDaMascara(*m, v);
+        if (!m->Mask().isEmpty() && !cabeNaMascara(m->Mask(), texto))
+            ErroEdicao::lancar(ErroEdicao::ValorRecusado, w->objectName());
+        m->setText(texto);
+        break;
+    }
+    case Tipo::CheckBox: {
+        const int valor = v.paraInteger();
+        if (valor < 0 || valor > 2)
+            ErroEdicao::lancar(ErroEdicao::ValorRecusado, w->objectName());
+        static_cast<CheckBox*>(w)->setValue(valor);
+        break;
+    }
+    case Tipo::DTPicker: static_cast<DTPicker*>(w)->setValue(v.paraData()); break;
+    case Tipo::OptionButton: static_cast<OptionButton*>(w)->setValue(v.paraBoolean()); break;
+    default: break;
+    }
+}
+
+void boParaForm(Formulario& tela, Face& bo, const QString& controle)
+{
+    const ObjetoValor& vo = bo.ObVO();
+    try {
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            const Tipo tipo = ScreenControls::tipo(w);
+            if (!ehVinculavel(tipo) || w->objectName() == controle)
+                continue;
+            passo({ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado,
+                   ErroEdicao::SemSelecao},
+                  [&] { mostrarNoControle(w, tipo, vo.obter(w->objectName())); });
+        }
+    } catch (...) {
+        ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirBOParaForm");
+    }
+}
+
+// ---- clearing ----
+
+bool manterAoLimpar(Formulario& tela, QWidget* w)
+{
+    if (ScreenControls::tabStop(w))
+        return false;
+    return w->objectName().startsWith(QLatin1String("Fixa"))
+        || ScreenControls::tag(w).toUpper() == QLatin1String("RELACIONAMENTO") || ExisteCampoFixa(tela, w->objectName());
+}
+
+void reduzirGrade(FlexGrid& g)
+{
+    g.AddItem(QString(), g.Rows());
+    const int n = g.Rows() - 2;
+    for (int i = 0; i < n; ++i)
+        g.RemoveItem(1);
+}
+
+void limparControle(QWidget* w, Tipo tipo)
+{
+    switch (tipo) {
+    case Tipo::TextBox: static_cast<TextBox*>(w)->setText(QString()); break;
+    case Tipo::RichTextBox: {
+        auto* r = static_cast<QTextEdit*>(w);
+        r->setPlainText(QString());
+        r->clear();
+        break;
+    }
+    case Tipo::ComboBox: {
+        auto* c = static_cast<ComboBox*>(w);
+        if (c->Tag() == QLatin1String("NL"))
+            break;
+        if (c->ListCount() == 0)
+            ErroEdicao::lancar(ErroEdicao::SemSelecao, w->objectName());
+        if (c->isEditable())
+            c->setCurrentText(c->List(0));
+        else if (c->ListIndex() != 0)
+            c->setListIndex(0);
+        break;
+    }
+    case Tipo::MaskEdBox: {
+        auto* m = static_cast<MaskEdBox*>(w);
+        const QString mascara = m->Mask();
+        m->setMask(QString());
+        m->setText(QString());
+        m->setMask(mascara);
+        break;
+    }
+    case Tipo::CheckBox: static_cast<CheckBox*>(w)->setValue(0); break;
+    case Tipo::FlexGrid: reduzirGrade(*static_cast<FlexGrid*>(w)); break;
+    case Tipo::OptionButton: static_cast<OptionButton*>(w)->setValue(false); break;
+    default: break;
+    }
+}
+
+// ---- search ----
+
+bool ehRegistroAusente(int32_t numero)
+{
+    return umDe(numero, {ErroNumero::RegistroNaoEncontrado, ErroNumero::ChaveNaoInformada, ErroNumero::Validacao});
+}
+
+int16_t tabIndexDoAtivo(Formulario& tela)
+{
+    return static_cast<int16_t>(ScreenControls::tabIndex(&ScreenControls::ativo(tela)).value_or(0));
+}
+
+void focarProximo(Formulario& tela)
+{
+    PosicionarFoco(tela, QString(), static_cast<int16_t>(tabIndexDoAtivo(tela) + 1), 1);
+}
+
+bool estadoEh(Formulario& tela, int32_t andamento)
+{
+    EditingScreen* e = contrato(tela);
+    return e && e->ObcihGerenciamentoFormulario() && e->ObcihGerenciamentoFormulario()->No_Andamento() == andamento;
+}
+
+void registroAusente(Formulario& tela, const Erro& e, bool Ic_Silencioso)
+{
+    if (Ic_Silencioso)
+        return;
+    if (estadoEh(tela, 1)) {
+        focarProximo(tela);
+        Relogio::atual().cederInterface();
+        return;
+    }
+    EditingContext::registrar(e.numero(), e.descricao(), ErroEdicao::fonteDaRotina(e, "BuscarDadosPersistidos"),
+                              QStringLiteral("BuscarDadosPersistidos"), false);
+    CaixaMensagem::atual().mostrar(QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"),
+                                   vbOKOnly, vbCritical);
+    if (EditingScreen* tl = contrato(tela))
+        tl->contarRegistroNaoEncontrado();
+    estadoDa(tela).setNo_Andamento(0);
+}
+
+bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& controle)
+{
+    const QString rotulo = QStringLiteral("BuscarDadosPersistidos");
+    BOSistema& sistema = EditingContext::ObBOSistema();
+    const auto fechar = [&] { sistema.FecharConexao(rotulo); };
+    const std::initializer_list<int32_t> pula438 = {ErroEdicao::MembroInexistente};
+    try {
+        sistema.AbrirConexao(rotulo);
+        passo(pula438, [&] { bo.setObBOSistema(sistema); });
+        passo(pula438, [&] { bo.ObVO().Default(); });
+        passo(pula438, [&] { formParaBO(tela, bo); });
+        passo(pula438, [&] { bo.Consultar(); });
+        passo(pula438, [&] { boParaForm(tela, bo, controle); });
+        if (!Ic_Silencioso)
+            passo(pula438, [&] { focarProximo(tela); });
+        Relogio::atual().cederInterface();
+        GerenciarPrimaryKeyDuranteEdicao(tela);
+        fechar();
+        return true;
+    } catch (const Erro& e) {
+        if (!ehRegistroAusente(e.numero())) {
+            semPropagarFalha(fechar);
+            throw;
+        }
+        registroAusente(tela, e, Ic_Silencioso);
+        fechar();
+        return false;
+    }
+}
+
+// ---- conclusion ----
+
+void concluir(Formulario& tela, Face& bo, cihGerenciamentoFormulario& estado,
+              const std::function<bool()>& buscarDeNovo)
+{
+    int marca = 0;
+    const int32_t andamento = estado.No_Andamento();
+    if (andamento == 0)
+        return;
+    if (andamento == 3) {
+        LimparFormulario(tela);
+        return;
+    }
+    const QString rotulo = QStringLiteral("ConcluirForm");
+    BOSistema& sistema = EditingContext::ObBOSistema();
+    const auto fechar = [&] {
+        if (!bo.ehSistema())
+            sistema.FecharConexao(rotulo);
+    };
+    const auto etapa = [&](auto&& corpo) {
+        try {
+            corpo();
+        } catch (const Erro& e) {
+            if (umDe(e.numero(), {ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado, ErroNumero::RegistroNaoEncontrado}))
+                return;
+            if (e.numero() == ErroNumero::ChaveNaoInformada && andamento == 1) {
+                if (marca == 1)
+                    return;
+                semPropagarFalha(fechar);
+                ErroEdicao::relancar(e, ErroEdicao::Forma::Descricao, "ConcluirForm");
+            }
+            semPropagarFalha(fechar);
+            ErroEdicao::relancar(e, ErroEdicao::Forma::Faixa, "ConcluirForm");
+        }
+    };
+    if (!bo.ehSistema()) {
+        etapa([&] { sistema.AbrirConexao(rotulo); });
+        etapa([&] { bo.setObBOSistema(sistema); });
+    }
+    etapa([&] { formParaBO(tela, bo); });
+    marca = 1;
+    if (andamento != 1)
+        etapa([&] { bo.Consultar(); });
+    etapa([&] { bo.ObVO().Default(); });
+    etapa([&] { formParaBO(tela, bo); });
+    marca = 2;
+    switch (andamento) {
+    case 1:
+        etapa([&] { bo.Incluir(); });
+        etapa([&] { boParaForm(tela, bo, QString()); });
+        etapa([&] { buscarDeNovo(); });
+        break;
+    case 2:
+        etapa([&] { bo.Alterar(); });
+        etapa([&] { buscarDeNovo(); });
+        break;
+    case 4: etapa([&] { bo.Excluir(); }); break;
+    default: etapa([&] { buscarDeNovo(); }); break;
+    }
+    etapa(fechar);
+}
+
+}  // namespace
+
+// ---- public routines ----
+
+void TransferirFormParaBO(Formulario& tela, BOBase& bo, bool, const QString&)
+{
+    FaceBO face(bo);
+    formParaBO(tela, face);
+}
+
+void TransferirFormParaBO(Formulario& tela, BOSistema& bo, bool, const QString&)
+{
+    FaceSistema face(bo);
+    formParaBO(tela, face);
+}
+
+void TransferirBOParaForm(Formulario& tela, BOBase& bo, bool, const QString& controle)
+{
+    FaceBO face(bo);
+    boParaForm(tela, face, controle);
+}
+
+void TransferirBOParaForm(Formulario& tela, BOSistema& bo, bool, const QString& controle)
+{
+    FaceSistema face(bo);
+    boParaForm(tela, face, controle);
+}
+
+void LimparFormulario(Formulario& tela)
+{
+    semPropagarFalha([&] {
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            const Tipo tipo = ScreenControls::tipo(w);
+            semPropagarFalha([&] {
+                if (!manterAoLimpar(tela, w))
+                    limparControle(w, tipo);
+            });
+        }
+    });
+}
+
+void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
+{
+    selecionarPorItemData(combo, valor);
+}
+
+bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)
+{
+    FaceBO face(bo);
+    return buscar(tela, face, Ic_Silencioso, controle);
+}
+
+bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso, const QString& controle)
+{
+    FaceSistema face(bo);
+    return buscar(tela, face, Ic_Silencioso, controle);
+}
+
+void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
+{
+    FaceBO face(bo);
+    concluir(tela, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+}
+
+void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
+{
+    FaceSistema face(bo);
+    concluir(tela, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+}
+
+
+// ---- edit state, toolbar and caption ----
+
+namespace {
+
+// Visible exactly when the right is, hidden, shown, or left as it is.
+struct Visibilidade {
+    enum Tipo { Direito, Oculto, Visivel, Inalterado } tipo;
+    bool cihGerenciamentoFormulario::*direito = nullptr;
+};
+
+constexpr Visibilidade direito(bool cihGerenciamentoFormulario::*d) { return {Visibilidade::Direito, d}; }
+constexpr Visibilidade oculto{Visibilidade::Oculto};
+constexpr Visibilidade visivel{Visibilidade::Visivel};
+constexpr Visibilidade inalterado{Visibilidade::Inalterado};
+
+// One row of the toolbar's and Edição menu's layout: the button, its menu
+// items, and the visibility in states 0 to 4 and in any other state.
+struct LinhaDaToolbar {
+    const char* botao;
+    std::initializer_list<const char*> itens;
+    Visibilidade porEstado[6];
+};
+
+using E = cihGerenciamentoFormulario;
+const LinhaDaToolbar layoutDaToolbar[] = {
+    {"Incluir", {"mnuEdicaoIncluir"}, {direito(&E::Ic_PermitirInclusao), oculto, oculto, oculto, oculto, oculto}},
+    {"Alterar", {"mnuEdicaoAlterar"}, {direito(&E::Ic_PermitirAlteracao), oculto, oculto, oculto, oculto, oculto}},
+    {"Consultar", {"mnuEdicaoConsultar"}, {direito(&E::Ic_PermitirConsulta), oculto, oculto, oculto, oculto, oculto}},
+    {"Excluir", {"mnuEdicaoExcluir"}, {direito(&E::Ic_PermitirExclusao), oculto, oculto, oculto, oculto, oculto}},
+    {"Imprimir", {"mnuEdicaoImprimir"},
+     {oculto, direito(&E::Ic_PermitirImpressao), direito(&E::Ic_PermitirImpressao), direito(&E::Ic_PermitirImpressao),
+      direito(&E::Ic_PermitirImpressao), direito(&E::Ic_PermitirImpressao)}},
+    {"Importar", {},
+     {oculto, direito(&E::Ic_PermitirImportacao), direito(&E::Ic_PermitirImportacao),
+      direito(&E::Ic_PermitirImportacao), direito(&E::Ic_PermitirImportacao), direito(&E::Ic_PermitirImportacao)}},
+    {"Exportar", {},
+     {oculto, direito(&E::Ic_PermitirExportacao), direito(&E::Ic_PermitirExportacao),
+      direito(&E::Ic_PermitirExportacao), direito(&E::Ic_PermitirExportacao), direito(&E::Ic_PermitirExportacao)}},
+    {"Concluir", {"mnuEdicaoConcluir", "mnuEdicaoConcluirINovo"},
+     {oculto, visivel, visivel, visivel, visivel, inalterado}},
+    {"Salvar", {"mnuEdicaoSalvar"}, {oculto, oculto, visivel, oculto, inalterado, inalterado}},
+    {"Cancelar", {"mnuEdicaoCancelar"}, {oculto, visivel, visivel, visivel, visivel, inalterado}},
+};
+
+void aplicar(QAction* acao, const Visibilidade& v, const cihGerenciamentoFormulario& estado)
+{
+    if (!acao || v.tipo == Visibilidade::Inalterado)
+        return;
+    acao->setVisible(v.tipo == Visibilidade::Visivel || (v.tipo == Visibilidade::Direito && estado.*v.direito));
+}
+
+// A routine that reports its own failures: 91 and 438 where it says so are
+// passed over silently, anything else goes to the error log, shown.
+template <class F>
+void relatando(const char* rotina, std::initializer_list<int32_t> silenciosos, F&& corpo)
+{
+    try {
+        corpo();
+    } catch (...) {
+        const Erro e = Erro::atual();
+        if (umDe(e.numero(), silenciosos))
+            return;
+        semPropagarFalha([&] {
+            EditingContext::registrar(e.numero(), e.descricao(), ErroEdicao::fonteDaRotina(e, rotina),
+                                      QLatin1String(rotina));
+        });
+    }
+}
+
+bool tagComeca(const QWidget* w, const char* prefixo)
+{
+    return ScreenControls::tag(w).toUpper().startsWith(QLatin1String(prefixo));
+}
+
+}  // namespace
+
+void GerenciarToolbarPrincipal(Formulario& tela)
+{
+    relatando("GerenciarToolbarPrincipal", {ErroEdicao::ObjetoNaoDefinido}, [&] {
+        const cihGerenciamentoFormulario& estado = estadoDa(tela);
+        MainWindowEditing* edicao = EditingContext::edicao();
+        if (!edicao)
+            return;
+        const int32_t andamento = estado.No_Andamento();
+        const int coluna = andamento >= 0 && andamento <= 4 ? andamento : 5;
+        for (const LinhaDaToolbar& linha : layoutDaToolbar) {
+            aplicar(edicao->botao(QLatin1String(linha.botao)), linha.porEstado[coluna], estado);
+            for (const char* item : linha.itens)
+                aplicar(edicao->itemDoMenu(QLatin1String(item)), linha.porEstado[coluna], estado);
+        }
+    });
+}
+
+void GerenciarMudancaDeAndamento(Formulario& tela)
+{
+    relatando("GerenciarMudancaDeAndamento", {}, [&] {
+        GerenciarToolbarPrincipal(tela);
+        if (estadoDa(tela).No_Andamento() == 0)
+            LimparFormulario(tela);
+        MudarCaptionFormulario(tela);
+        GerenciarPrimaryKey(tela);
+        Relogio::atual().cederInterface();
+    });
+}
+
+void MudarCaptionFormulario(Formulario& tela)
+{
+    relatando("MudarCaptionFormulario", {}, [&] {
+        EditingScreen* e = contrato(tela);
+        if (!e)
+            ErroEdicao::lancar(ErroEdicao::MembroInexistente, tela.objectName() + QStringLiteral(".Tag"));
+        static const char* const sufixos[] = {"", " - Inclusao", " - Alteracao", " - Consulta", " - Exclusao"};
+        const int32_t andamento = estadoDa(tela).No_Andamento();
+        if (andamento >= 0 && andamento <= 4)
+            tela.setWindowTitle(e->Titulo() + QLatin1String(sufixos[andamento]));
+    });
+}
+
+void GerenciarPrimaryKey(Formulario& tela)
+{
+    relatando("GerenciarPrimaryKey", {ErroEdicao::ObjetoNaoDefinido, ErroEdicao::MembroInexistente}, [&] {
+        const bool incluindo = estadoDa(tela).No_Andamento() == 1;
+        bool temChaveDigitada = false;
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            if (incluindo && tagComeca(w, "PKA"))
+                w->setEnabled(false);
+            else if (incluindo && tagComeca(w, "PKI"))
+                temChaveDigitada = true;
+            else if (!incluindo && tagComeca(w, "PK"))
+                w->setEnabled(true);
+        }
+        auto* busca = tela.findChild<QWidget*>(QStringLiteral("cmdBuscarDadosPersistidos"));
+        if (!busca)
+            ErroEdicao::lancar(ErroEdicao::MembroInexistente, QStringLiteral("cmdBuscarDadosPersistidos"));
+        busca->setEnabled(!incluindo || temChaveDigitada);
+    });
+}
+
+void GerenciarPrimaryKeyDuranteEdicao(Formulario& tela)
+{
+    relatando("GerenciarPrimaryKeyDuranteEdicao", {ErroEdicao::ObjetoNaoDefinido, ErroEdicao::MembroInexistente}, [&] {
+        const int32_t andamento = estadoDa(tela).No_Andamento();
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            if (tagComeca(w, "PK"))
+                w->setEnabled(andamento == 0 || andamento == 5);
+        }
+    });
+}
+
+void FecharFormulario(Formulario& tela)
+{
+    relatando("FecharFormulario", {ErroEdicao::ObjetoNaoDefinido}, [&] {
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(tela.parentWidget()))
+            sub->close();
+        else
+            tela.Unload();
+    });
+}
+
+
+// ---- keystrokes, focus and pinned fields ----
+
+namespace {
+
+// Positionings nested by their restarts; 0 while none runs.
+int16_t profundidade = 0;
+
+constexpr int16_t Enter = 13;
+constexpr int16_t Esc = 27;
+
+bool permitidoNaDigitacao(int16_t tecla)
+{
+    return (tecla >= 44 && tecla <= 90) || (tecla >= 97 && tecla <= 122) || tecla == 32 || tecla == 9;
+}
+
+void avisar(const QString& texto, const QString& titulo, IconeMsgBox icone)
+{
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, icone);
+}
+
+// Step 2 of the filter: on an idle screen the first command its rights allow.
+void iniciarPrimeiraOperacao(Formulario& tela)
+{
+    EditingScreen* e = contrato(tela);
+    if (!e || !e->ObcihGerenciamentoFormulario())
+        return;
+    const cihGerenciamentoFormulario& estado = *e->ObcihGerenciamentoFormulario();
+    MainWindowEditing* edicao = EditingContext::edicao();
+    if (estado.No_Andamento() != 0 || !edicao)
+        return;
+    if (estado.Ic_PermitirConsulta)
+        edicao->mnuEdicaoConsultar_Click();
+    else if (estado.Ic_PermitirAlteracao)
+        edicao->mnuEdicaoAlterar_Click();
+    else if (estado.Ic_PermitirInclusao)
+        edicao->mnuEdicaoIncluir_Click();
+    else if (estado.Ic_PermitirExclusao)
+        edicao->mnuEdicaoExcluir_Click();
+}
+
+int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
+{
+    if (tecla == '*') {
+        if (MainWindowEditing* edicao = EditingContext::edicao())
+            edicao->mnuMostrarOpcoesDeEdicao_Click();
+        return 0;
+    }
+    // The key belongs to the control it was typed in, also once the
+    // operation it starts has moved the focus.
+    QWidget& ativo = ScreenControls::ativo(tela);
+    iniciarPrimeiraOperacao(tela);
+    if (tecla == Enter || tecla == Esc) {
+        const int16_t indice = static_cast<int16_t>(ScreenControls::tabIndex(&ativo).value_or(0));
+        if (tecla == Enter)
+            PosicionarFoco(tela, QString(), static_cast<int16_t>(indice + 1), 1);
+        else
+            PosicionarFoco(tela, QString(), static_cast<int16_t>(indice - 1), 2);
+        return 0;
+    }
+    if (tecla == 3)
+        return 3;
+    const int32_t andamento = estadoDa(tela).No_Andamento();
+    if (!tagComeca(&ativo, "PK") && andamento != 1 && andamento != 2 && andamento != 5) {
+        avisar(QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),
+               QStringLiteral("Digitação não permitida"), vbCritical);
+        return 0;
+    }
+    if (tecla == 8 || tecla == 24 || tecla == 22 || tecla == 26)
+        return tecla;
+    const QString prefixo = ativo.objectName().left(2).toUpper();
+    const auto ehPrefixo = [&](std::initializer_list<const char*> lista) {
+        return std::any_of(lista.begin(), lista.end(), [&](const char* p) { return prefixo == QLatin1String(p); });
+    };
+    if (ehPrefixo({"VL", "TX", "QT"}) && tecla == '.')
+        return ',';
+    if (prefixo == QLatin1String("DT") && tecla == '/')
+        return 0;
+    const bool numerica = (tecla >= '0' && tecla <= '9') || tecla == ',' || tecla == '-' || tecla == '?';
+    if (ehPrefixo({"VL", "DT", "NO", "TX"}) && !numerica && ScreenControls::tipo(&ativo) != Tipo::ComboBox) {
+        avisar(QStringLiteral("Aqui só é permitido a digitacao de Numeros"), QStringLiteral("Atencao"), vbExclamation);
+        return 0;
+    }
+    if (!permitidoNaDigitacao(tecla)) {
+        avisar(QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"), vbExclamation);
+        return 0;
+    }
+    return Ic_Maiusculas && tecla >= 'a' && tecla <= 'z' ? static_cast<int16_t>(tecla - 32) : tecla;
+}
+
+// Why a control is passed over: it cannot take the focus (5), or it is
+// not one that takes it from the tab order.
+enum class Recusa { Nenhuma, Pular, NaoFoca };
+
+Recusa recusaDoFoco(const Formulario& tela, const QWidget* w)
+{
+    const Tipo tipo = ScreenControls::tipo(w);
+    const bool visivel = w->isVisibleTo(&tela);
+    if (tipo == Tipo::Label || !visivel || !ScreenControls::tabStop(w))
+        return Recusa::Pular;
+    if (!w->isEnabled())
+        return umDe(int32_t(tipo), {int32_t(Tipo::CommandButton), int32_t(Tipo::TextBox), int32_t(Tipo::MaskEdBox),
+                                    int32_t(Tipo::ComboBox)})
+                   ? Recusa::Pular
+                   : Recusa::NaoFoca;
+    return Recusa::Nenhuma;
+}
+
+// The depth counter back to 0 on every way out.
+struct FimDoPosicionamento {
+    ~FimDoPosicionamento() { profundidade = 0; }
+};
+
+QWidget* controlePorNome(const Formulario& tela, const QString& nome)
+{
+    for (QWidget* w : ScreenControls::controles(tela)) {
+        if (w->objectName().toUpper() == nome.toUpper())
+            return w;
+    }
+    return nullptr;
+}
+
+void focar(QWidget& w)
+{
+    w.setFocus(Qt::OtherFocusReason);
+    Relogio::atual().cederInterface();
+}
+
+void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+{
+    const std::vector<QWidget*> controles = ScreenControls::controles(tela);
+    FimDoPosicionamento fim;
+    if (indice < 0 || indice > static_cast<int>(controles.size()) - 1)
+        return;
+    if (profundidade > 100)
+        return;
+    ++profundidade;
+    if (!nome.isEmpty()) {
+        if (QWidget* w = controlePorNome(tela, nome))
+            w->setFocus(Qt::OtherFocusReason);
+        return;
+    }
+    const int16_t d = direcao == 2 ? -1 : 1;
+    for (QWidget* w : controles) {
+        const Tipo tipo = ScreenControls::tipo(w);
+        const std::optional<int> seu = ScreenControls::tabIndex(w);
+        if (tipo == Tipo::Shape || !seu)
+            continue;
+        if (indice == 0) {
+            if (*seu == 1) {
+                focar(*w);
+                return;
+            }
+            continue;
+        }
+        if (*seu != indice)
+            continue;
+        // A frame has no tab stop to ask (438): the next index, forward.
+        if (tipo == Tipo::Frame) {
+            posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao);
+            return;
+        }
+        switch (recusaDoFoco(tela, w)) {
+        case Recusa::Pular: posicionar(tela, QString(), static_cast<int16_t>(indice + d), direcao); return;
+        case Recusa::NaoFoca: posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao); return;
+        case Recusa::Nenhuma: focar(*w); return;
+        }
+    }
+}
+
+void travar(Formulario& tela, const CheckBox& fixa)
+{
+    const QString campo = fixa.objectName().mid(4);
+    for (QWidget* w : ScreenControls::controles(tela)) {
+        if (w->objectName() != campo)
+            continue;
+        if (fixa.Value() == 0) {
+            ScreenControls::setTabStop(w, true);
+            ScreenControls::setLocked(w, false);
+            w->setFocus(Qt::OtherFocusReason);
+        } else if (fixa.Value() == 1) {
+            ScreenControls::setTabStop(w, false);
+            ScreenControls::setLocked(w, true);
+        }
+    }
+}
+
+}  // namespace
+
+int16_t GerenciaAsTeclasPressionadas(Formulario& tela, int16_t KeyAscii, bool Ic_Maiusculas)
+{
+    int16_t resultado = 0;
+    relatando("GerenciaAsTeclasPressionadas", {ErroEdicao::MembroInexistente},
+              [&] { resultado = filtrar(tela, KeyAscii, Ic_Maiusculas); });
+    return resultado;
+}
+
+void PosicionarFoco(Formulario& tela, const QString& controle, int16_t tabIndex, int16_t direcao)
+{
+    semPropagarFalha([&] { posicionar(tela, controle, tabIndex, direcao); });
+}
+
+void RealcaFoco(Formulario& tela)
+{
+    auto* frame = tela.findChild<ShapeFoco*>(QStringLiteral("ShapeFoco"));
+    if (!frame)
+        return;
+    frame->hide();
+    QWidget* ativo = nullptr;
+    semPropagarFalha([&] { ativo = &ScreenControls::ativo(tela); });
+    if (!ativo)
+        return;
+    const QString prefixo = ativo->objectName().left(3);
+    if (prefixo == QLatin1String("Pic") || prefixo == QLatin1String("SST"))
+        return;
+    frame->setCor(EditingContext::CorRealceFoco());
+    frame->envolverEmTwips(ativo, -15, -15, 40, 40);
+}
+
+void TravarDestravarCampo(Formulario& tela)
+{
+    relatando("TravarDestravarCampo", {ErroEdicao::MembroInexistente}, [&] {
+        auto* fixa = dynamic_cast<CheckBox*>(&ScreenControls::ativo(tela));
+        if (!fixa)
+            ErroEdicao::lancar(ErroEdicao::MembroInexistente, QStringLiteral("Value"));
+        travar(tela, *fixa);
+    });
+}
+
+void TravarDestravarCampo(Formulario& tela, CheckBox& fixa)
+{
+    relatando("TravarDestravarCampo", {}, [&] { travar(tela, fixa); });
+}
+
+void DefinirTabStopNosFixa(Formulario& tela, bool tabStop)
+{
+    relatando("DefinirTabStopNosFixa", {}, [&] {
+        for (QWidget* w : ScreenControls::controles(tela)) {
+            if (w->objectName().left(4).toUpper() == QLatin1String("FIXA"))
+                ScreenControls::setTabStop(w, tabStop);
+        }
+    });
+}
+
+bool ExisteCampoFixa(Formulario& tela, const QString& controle)
+{
+    if (controle.left(4).toUpper() == QLatin1String("FIXA"))
+        return false;
+    const QString fixa = QStringLiteral("Fixa") + controle;
+    for (QWidget* w : ScreenControls::controles(tela)) {
+        if (w->objectName() == fixa)
+            return true;
+    }
+    return false;
+}
+
+void ConfigurarFiguraDeFundo(Formulario& tela, BOSistema& sistema)
+{
+    QString arquivo;
+    semPropagarFalha([&] {
+        sistema.Consultar(false);
+        const VOSistema& vo = sistema.ObVO();
+        arquivo = tela.objectName() == QLatin1String("Principal") ? vo.Nm_ArquivoFundoTelaPrincipal
+                                                                    : vo.Nm_ArquivoFundoTelasFilhas;
+    });
+    QPalette paleta = tela.palette();
+    if (arquivo.isEmpty()) {
+        paleta.setBrush(QPalette::Window, QBrush(paleta.color(QPalette::Window)));
+    } else {
+        const QPixmap figura(arquivo);
+        if (figura.isNull())
+            return;
+        paleta.setBrush(QPalette::Window, QBrush(figura));
+    }
+    tela.setAutoFillBackground(true);
+    tela.setPalette(paleta);
+}
+
+}  // namespace FacadeForm

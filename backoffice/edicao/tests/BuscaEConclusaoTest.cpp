@@ -1,0 +1,188 @@
+#include "Connection.h"
+#include "DigitacaoNoFoco.h"
+#include "EditingErrors.h"
+#include "FacadeForm.h"
+#include "Recordset.h"
+#include "TelaDeTeste.h"
+#include "TextBox.h"
+#include "VOSistema.h"
+
+#include <QApplication>
+#include "cihGerenciamentoFormulario.h"
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+using teste::DigitacaoNoFoco;
+
+const Caixa naoEncontrado{QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                          vbCritical};
+
+class BuscaEConclusao : public EdicaoNoBanco {
+protected:
+    void SetUp() override
+    {
+        EdicaoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO EdicaoTeste (Cd_PessoaUsuaria, Cd_Registro, Nm_Registro, Vl_Valor, "
+                                "Qt_Quantidade, Dt_Movimento, Dt_Hora, No_Placa, Cd_Tipo, Cd_Cidade, Ic_Ativo, Ic_Opcao, "
+                                "Dt_Escolhida, Nm_Apelido) VALUES (1, 7, 'ANA', 2.5, 0, '1899-12-30 00:00:00', "
+                                "'1899-12-30 00:00:00', '', 0, 0, 0, 0, '1899-12-30 00:00:00', '')"));
+        DireitosDeEdicao d;
+        d.Ic_PermitirConsulta = d.Ic_PermitirInclusao = d.Ic_PermitirAlteracao = d.Ic_PermitirExclusao = true;
+        tela = &abrir(d);
+    }
+    TextBox& campo(const char* nome) { return *tela->controle<TextBox>(nome); }
+    cihGerenciamentoFormulario& estado() { return *tela->ObcihGerenciamentoFormulario(); }
+    void digitarChave(const QString& codigo)
+    {
+        campo("Cd_Registro").setFocus();
+        QApplication::processEvents();
+        DigitacaoNoFoco::digitar(codigo);
+    }
+
+    TelaDeTeste* tela = nullptr;
+};
+
+// A record found shows with its key locked and the focus on the next
+// field; a missing one as the state asks.
+TEST_F(BuscaEConclusao, BuscaPorEstado)
+{
+    struct Caso {
+        int andamento;
+        bool silencioso;
+        const char* codigo;
+        bool achou;
+        int andamentoDepois;
+        QString nomeDepois;
+        QString focoDepois;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {2, false, "7", true, 2, "ANA", "Nm_Registro", false},
+        {0, false, "8", false, 0, "", "Cd_Registro", true},
+        {2, false, "8", false, 0, "", "Cd_Registro", true},
+        {1, false, "8", false, 1, "X", "Nm_Registro", false},
+        {2, true, "8", false, 2, "X", "Cd_Registro", false},
+    };
+    for (const Caso& caso : casos) {
+        estado().setNo_Andamento(caso.andamento);
+        FacadeForm::LimparFormulario(*tela);
+        campo("Cd_Registro").setEnabled(true);
+        digitarChave(QLatin1String(caso.codigo));
+        campo("Nm_Registro").setText(QStringLiteral("X"));
+        campo("Cd_Registro").setFocus();
+        QApplication::processEvents();
+        if (caso.mensagem)
+            caixa.esperar(naoEncontrado, vbOK);
+        const int linhasDoLog = logDeHoje().count("Erro...............:");
+        const bool achou = FacadeForm::BuscarDadosPersistidos(*tela, tela->bo, caso.silencioso);
+        EXPECT_EQ(achou, caso.achou) << caso.andamento << caso.codigo;
+        EXPECT_EQ(estado().No_Andamento(), caso.andamentoDepois) << caso.andamento << caso.codigo;
+        EXPECT_EQ(campo("Nm_Registro").Text(), caso.nomeDepois) << caso.andamento << caso.codigo;
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), caso.focoDepois) << caso.andamento << caso.codigo;
+        EXPECT_EQ(logDeHoje().count("Erro...............:") - linhasDoLog, caso.mensagem ? 1 : 0);
+        EXPECT_EQ(campo("Cd_Registro").isEnabled(), !caso.achou || caso.andamentoDepois == 0);
+        EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), 0) << "the search's bracket closed";
+    }
+}
+
+// A missing record outside insertion rolls the running transaction back.
+TEST_F(BuscaEConclusao, RegistroAusenteDesfazATransacaoEmCurso)
+{
+    sistema.AbrirConexao(QStringLiteral("Outro.Metodo"));
+    sistema.ObVO().IniciarTransacao(QStringLiteral("Outro.Metodo"));
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("DELETE FROM EdicaoTeste"));
+    estado().setNo_Andamento(2);
+    digitarChave(QStringLiteral("9"));
+    caixa.esperar(naoEncontrado, vbOK);
+    FacadeForm::BuscarDadosPersistidos(*tela, tela->bo, false);
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+    EXPECT_EQ(linhasVistasDeFora(), 1);
+}
+
+// What a failure of the record's query becomes on its way out of the
+// conclusion: some are passed over and the update goes on; the others leave
+// in the form of their band.
+TEST_F(BuscaEConclusao, FalhasDaConclusaoPorNumero)
+{
+    struct Caso {
+        int32_t numero;
+        bool gravou;
+        QString fonteDepois;  // empty: not raised
+    };
+    const Caso casos[] = {
+        {ErroEdicao::MembroInexistente, true, {}},
+        {ErroEdicao::ValorRecusado, true, {}},
+        {ErroNumero::RegistroNaoEncontrado, true, {}},
+        {ErroNumero::Validacao, false, "BOEdicaoTeste.Validar"},
+        {ErroNumero::ViolacaoIntegridade, false, "BOEdicaoTeste.Validar"},
+        {ErroNumero::hr(0x80040265), false, "Recusado pela regra"},
+        {ErroNumero::hr(0x8004032C), false, "Recusado pela regra"},
+    };
+    for (const Caso& caso : casos) {
+        executar(QStringLiteral("UPDATE EdicaoTeste SET Nm_Registro = 'ANA'"));
+        estado().setNo_Andamento(2);
+        campo("Cd_Registro").setEnabled(true);
+        campo("Cd_Registro").setText(QStringLiteral("7"));
+        campo("Nm_Registro").setText(QStringLiteral("NOVO"));
+        campo("Cd_Registro").setFocus();
+        int consultas = 0;
+        tela->bo.antesDe = [&](const QString&) {
+            if (consultas++ == 0)
+                throw Erro(caso.numero, QStringLiteral("Recusado pela regra"), QStringLiteral("BOEdicaoTeste.Validar"));
+        };
+        QString fonte;
+        try {
+            FacadeForm::ConcluirForm(*tela, tela->bo, estado(), true, false);
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.numero(), caso.numero);
+            EXPECT_EQ(e.descricao(), QStringLiteral("Recusado pela regra"));
+            fonte = e.fonte();
+        }
+        EXPECT_EQ(fonte, caso.fonteDepois) << std::hex << caso.numero;
+        db::Recordset rs = sistema.ObVO().CarregarRs(banco.stringConexao(), QStringLiteral("SELECT Nm_Registro FROM EdicaoTeste"));
+        EXPECT_EQ(rs.valor(QStringLiteral("Nm_Registro")).paraString() == QLatin1String("NOVO"), caso.gravou)
+            << std::hex << caso.numero;
+        EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), 0) << "the conclusion's bracket closed";
+        tela->bo.antesDe = nullptr;
+    }
+}
+
+// A missing key met by the insert leaves with the routine's name in its description.
+TEST_F(BuscaEConclusao, ChaveAusenteDepoisDaInclusaoNomeiaARotina)
+{
+    estado().setNo_Andamento(1);
+    campo("Cd_Registro").setText(QStringLiteral("12"));
+    campo("Cd_Registro").setFocus();
+    tela->bo.antesDe = [](const QString& membro) {
+        if (membro == QLatin1String("Incluir"))
+            throw Erro(ErroNumero::ChaveNaoInformada, QStringLiteral("Sem chave"), QStringLiteral("DALEdicaoTeste.Incluir"));
+    };
+    try {
+        FacadeForm::ConcluirForm(*tela, tela->bo, estado(), true, false);
+        ADD_FAILURE() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), ErroNumero::ChaveNaoInformada);
+        EXPECT_EQ(e.fonte(), QStringLiteral("Sem chave"));
+        EXPECT_EQ(e.descricao(), QStringLiteral("Sem chave(DALEdicaoTeste.Incluir, EdicaoDeFormularios.ConcluirForm)"));
+    }
+}
+
+// Idle does nothing and opens nothing; a query concluded only clears.
+TEST_F(BuscaEConclusao, OciosoNadaConsultaSoLimpa)
+{
+    campo("Nm_Registro").setText(QStringLiteral("FICA"));
+    int aberturas = 0;
+    QObject::connect(&sistema, &BOSistema::MudouEstadoConexao, [&](const QString& m) { aberturas += !m.isEmpty(); });
+    FacadeForm::ConcluirForm(*tela, tela->bo, estado(), true, false);
+    EXPECT_EQ(campo("Nm_Registro").Text(), QStringLiteral("FICA"));
+    estado().setNo_Andamento(3);
+    campo("Nm_Registro").setText(QStringLiteral("SAI"));
+    FacadeForm::ConcluirForm(*tela, tela->bo, estado(), true, false);
+    EXPECT_EQ(campo("Nm_Registro").Text(), QString());
+    EXPECT_EQ(aberturas, 0);
+}
+
+}  // namespace

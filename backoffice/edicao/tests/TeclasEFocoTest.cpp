@@ -1,0 +1,282 @@
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "DigitacaoNoFoco.h"
+#include "EditingContext.h"
+#include "FacadeForm.h"
+#include "MaskEdBox.h"
+#include "OptionButton.h"
+#include "ShapeFoco.h"
+#include "TelaDeTeste.h"
+#include "TextBox.h"
+#include "Twips.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+using teste::DigitacaoNoFoco;
+
+const Caixa foraDeEdicao{QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),
+                         QStringLiteral("Digitação não permitida"), vbOKOnly, vbCritical};
+const Caixa soNumeros{QStringLiteral("Aqui só é permitido a digitacao de Numeros"), QStringLiteral("Atencao"), vbOKOnly,
+                      vbExclamation};
+const Caixa caractereRecusado{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"),
+                              vbOKOnly, vbExclamation};
+
+// Typed at the focus, a key with its character; QTest has no key for the
+// accented letters.
+void digitar(const QString& texto)
+{
+    for (const QChar ch : texto) {
+        if (ch.unicode() < 128)
+            DigitacaoNoFoco::digitar(QString(ch));
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key(ch.toUpper().unicode()), QString(ch),
+                                Qt::NoModifier);
+    }
+}
+
+class TeclasEFoco : public EdicaoNaJanela {
+protected:
+    void SetUp() override
+    {
+        EdicaoNaJanela::SetUp();
+        DireitosDeEdicao d;
+        d.Ic_PermitirConsulta = d.Ic_PermitirAlteracao = d.Ic_PermitirInclusao = true;
+        tela = &abrir(d);
+    }
+    QWidget& c(const char* nome) { return *tela->controle<QWidget>(nome); }
+    void focar(const char* nome)
+    {
+        c(nome).setFocus();
+        QApplication::processEvents();
+        ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(nome));
+    }
+    // Closes the next menu that pops up, as a user pressing Esc would, and
+    // notes that it came.
+    void fecharMenuQueAparecer(QMenu& menu)
+    {
+        QTimer::singleShot(0, &menu, [&menu, this] {
+            ++menusVistos;
+            menu.close();
+        });
+    }
+    int andamento() { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+
+    TelaDeTeste* tela = nullptr;
+    int menusVistos = 0;
+};
+
+// The first key on an idle screen starts a query; in the query only a key
+// field takes typing.
+TEST_F(TeclasEFoco, TeclaEmTelaOciosaIniciaConsulta)
+{
+    focar("Nm_Registro");
+    caixa.esperar(foraDeEdicao, vbOK);
+    DigitacaoNoFoco::digitar(QStringLiteral("A"));
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QString());
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Registro")) << "the query puts the focus on tab index 1";
+    DigitacaoNoFoco::digitar(QStringLiteral("a1"));
+    EXPECT_EQ(tela->controle<TextBox>("Cd_Registro")->Text(), QStringLiteral("A1"));
+}
+
+// What each key becomes in each kind of field, while altering.
+TEST_F(TeclasEFoco, FiltroPorCampo)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    struct Caso {
+        const char* campo;
+        QString digitado;
+        QString naTela;
+        std::vector<Caixa> caixas;
+    };
+    const Caso casos[] = {
+        {"Vl_Valor", "12.5", "12,5", {}},
+        {"Qt_Quantidade", "3.25", "3,25", {}},
+        {"Dt_Movimento", "05/03/2024", "05/03/2024", {}},
+        {"Dt_Movimento", ".", "  /  /    ", {soNumeros}},
+        {"No_Documento", "12-?", "12-?", {}},
+        {"No_Documento", "X", "", {soNumeros}},
+        {"Nm_Registro", "ação", "AO", {caractereRecusado, caractereRecusado}},
+        {"Nm_Registro", "a@b<c", "A@B<C", {}},
+        {"Nm_Registro", "x!", "X", {caractereRecusado}},
+    };
+    for (const Caso& caso : casos) {
+        FacadeForm::LimparFormulario(*tela);
+        focar(caso.campo);
+        for (const Caixa& cx : caso.caixas)
+            caixa.esperar(cx, vbOK);
+        digitar(caso.digitado);
+        const QString naTela = qobject_cast<MaskEdBox*>(&c(caso.campo)) ? tela->controle<MaskEdBox>(caso.campo)->Text()
+                                                                      : tela->controle<TextBox>(caso.campo)->Text();
+        EXPECT_EQ(naTela, caso.naTela) << caso.campo << " <- " << caso.digitado.toStdString();
+        EXPECT_EQ(caixa.pendentes(), 0u) << caso.campo;
+    }
+}
+
+// A letter in a list whose name asks for numbers picks its entry.
+TEST_F(TeclasEFoco, LetraEmListaNumericaEscolheAEntrada)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    focar("No_Lista");
+    DigitacaoNoFoco::digitar(QStringLiteral("s"));
+    EXPECT_EQ(tela->controle<ComboBox>("No_Lista")->ListIndex(), 1);
+}
+
+// "*" pops the Edição menu up, F2 too, at 6500, 385 twips of the window's
+// inner area.
+TEST_F(TeclasEFoco, AsteriscoEF2MostramOMenuDeEdicao)
+{
+    std::vector<QPoint> lugares;
+    QObject::connect(edicao, &MainWindowEditing::edicaoVaiAparecer, [&](const QPoint& lugar) {
+        lugares.push_back(lugar);
+        fecharMenuQueAparecer(edicao->mnuEdicao());
+    });
+    edicao->mnuEdicaoAlterar_Click();
+    focar("Nm_Registro");
+    DigitacaoNoFoco::digitar(QStringLiteral("*"));
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QString());
+    // The offscreen platform gives the window no activation back when a pop-up closes.
+    QApplication::setActiveWindow(janela.get());
+    focar("Nm_Registro");
+    DigitacaoNoFoco::teclar(Qt::Key_F2);
+    ASSERT_EQ(lugares.size(), 2u);
+    EXPECT_EQ(menusVistos, 2);
+    const QPoint esperado = area->mapToGlobal(QPoint(Twips::pixels(6500), Twips::pixels(385)));
+    EXPECT_EQ(lugares[0], esperado);
+    EXPECT_EQ(lugares[1], esperado);
+}
+
+// Enter and Esc along the tab order, over what cannot take the focus.
+TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    struct Caso {
+        const char* desabilitado;
+        const char* de;
+        Qt::Key tecla;
+        const char* para;
+    };
+    const Caso casos[] = {
+        {nullptr, "Cd_Registro", Qt::Key_Return, "Nm_Registro"},
+        {"Nm_Registro", "Cd_Registro", Qt::Key_Return, "Vl_Valor"},
+        {nullptr, "No_Documento", Qt::Key_Return, "No_Documento"},
+        {nullptr, "Cd_Registro", Qt::Key_Escape, "Cd_Registro"},
+        {nullptr, "Nm_Registro", Qt::Key_Escape, "Cd_Registro"},
+        // The pin box is out of the tab order; a disabled check box is
+        // tried, fails and the walk goes on forward.
+        {"Ic_Ativo", "Cd_Cidade", Qt::Key_Return, "Ic_Opcao"},
+        {"Ic_Ativo", "Ic_Opcao", Qt::Key_Escape, "Ic_Opcao"},
+        // A frame has no tab stop: the next index.
+        {nullptr, "Dt_Escolhida", Qt::Key_Return, "Nm_Apelido"},
+    };
+    for (const Caso& caso : casos) {
+        if (caso.desabilitado)
+            c(caso.desabilitado).setEnabled(false);
+        focar(caso.de);
+        DigitacaoNoFoco::teclar(caso.tecla);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.para)) << caso.de << " " << caso.tecla;
+        if (caso.desabilitado)
+            c(caso.desabilitado).setEnabled(true);
+    }
+    focar("Nm_Registro");
+    FacadeForm::PosicionarFoco(*tela, QString(), -1, 2);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Registro")) << "below tab index 0 nothing moves";
+}
+
+// A chain of controls that cannot take the focus ends after about a hundred
+// restarts without moving it.
+TEST_F(TeclasEFoco, CadeiaDeMaisDeCemControlesParaSemMoverOFoco)
+{
+    class Cadeia : public Formulario {
+    public:
+        explicit Cadeia(int desabilitados)
+        {
+            std::vector<QByteArray> nomes;
+            for (int i = 0; i < desabilitados; ++i)
+                nomes.push_back("chk" + QByteArray::number(i));
+            construirControles({{"Inicio", TipoControle::TextBox}});
+            for (int i = 0; i < desabilitados; ++i) {
+                auto* chk = new CheckBox(this);
+                chk->setObjectName(QString::fromLatin1(nomes[i]));
+                chk->setTabIndex(i + 1);
+                chk->setEnabled(false);
+            }
+            auto* fim = new TextBox(this);
+            fim->setObjectName(QStringLiteral("Fim"));
+            fim->setTabIndex(desabilitados + 1);
+        }
+    };
+    for (auto [desabilitados, destino] : {std::pair{60, "Fim"}, {130, "Inicio"}}) {
+        Cadeia cadeia(desabilitados);
+        cadeia.show();
+        QApplication::setActiveWindow(&cadeia);
+        cadeia.controle<QWidget>("Inicio")->setFocus();
+        FacadeForm::PosicionarFoco(cadeia, QString(), 1, 1);
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(destino)) << desabilitados;
+    }
+}
+
+// The frame follows the focus 15 twips outside the control's left and top
+// and 25 beyond its right and bottom, in its container, in the focus colour.
+TEST_F(TeclasEFoco, MolduraDoFocoEmTwips)
+{
+    EditingContext::setCorRealceFoco(QColor(0x12, 0x34, 0x56));
+    auto* moldura = tela->findChild<ShapeFoco*>(QStringLiteral("ShapeFoco"));
+    ASSERT_NE(moldura, nullptr);
+    focar("Vl_Valor");
+    EXPECT_TRUE(moldura->isVisibleTo(tela));
+    EXPECT_EQ(moldura->parentWidget(), tela);
+    EXPECT_EQ(moldura->geometry(), Twips::retangulo(1400 - 15, 840 - 15, 1500 + 40, 315 + 40));
+    EXPECT_TRUE(moldura->styleSheet().contains(QStringLiteral("#123456")));
+    const auto apelidos = tela->findChildren<TextBox*>(QStringLiteral("Nm_Apelido"));
+    apelidos[1]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(moldura->parentWidget(), apelidos[1]->parentWidget()) << "in the frame that holds the control";
+    EXPECT_EQ(moldura->geometry(), Twips::retangulo(1950 - 15, 300 - 15, 1700 + 40, 315 + 40));
+    focar("PicLogo");
+    EXPECT_FALSE(moldura->isVisibleTo(tela->controle<QWidget>("PicLogo")->parentWidget()));
+}
+
+// A pin box locks its field out of the tab order; cleared, the field is
+// free again and has the focus. F3 turns the preference: Tab stops on the
+// pin boxes of the active screen at once, of another on its next activation.
+TEST_F(TeclasEFoco, TravarCampoEPreferenciaF3)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    auto* fixa = tela->controle<CheckBox>("FixaCd_Cidade");
+    auto* cidade = tela->controle<ComboBox>("Cd_Cidade");
+    QTest::mouseClick(fixa, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_TRUE(cidade->Locked());
+    focar("Cd_Tipo");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Ic_Ativo")) << "the pinned field and its pin box passed over";
+    QTest::mouseClick(fixa, Qt::LeftButton, {}, QPoint(4, 4));
+    EXPECT_FALSE(cidade->Locked());
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Cidade"));
+
+    EXPECT_FALSE(edicao->PassarPorTravarDestravar());
+    QMdiSubWindow* primeira = area->currentSubWindow();
+    DireitosDeEdicao d;
+    d.Ic_PermitirAlteracao = true;
+    TelaDeTeste& outra = abrir(d);
+    area->setActiveSubWindow(primeira);
+    QApplication::processEvents();
+    DigitacaoNoFoco::teclar(Qt::Key_F3);
+    EXPECT_TRUE(edicao->PassarPorTravarDestravar());
+    focar("Cd_Cidade");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("FixaCd_Cidade"));
+    EXPECT_FALSE(outra.controle<CheckBox>("FixaCd_Cidade")->focusPolicy() & Qt::TabFocus);
+    area->setActiveSubWindow(area->subWindowList().last());
+    QApplication::processEvents();
+    EXPECT_TRUE(outra.controle<CheckBox>("FixaCd_Cidade")->focusPolicy() & Qt::TabFocus);
+}
+
+}  // namespace

@@ -1,0 +1,281 @@
+#include "CheckBox.h"
+#include "ComboBox.h"
+#include "DTPicker.h"
+#include "Data.h"
+#include "DigitacaoNoFoco.h"
+#include "FacadeForm.h"
+#include "FlexGrid.h"
+#include "MaskEdBox.h"
+#include "OptionButton.h"
+#include "TelaDeTeste.h"
+#include "TextBox.h"
+
+#include <QAction>
+#include <QTest>
+#include <QTextEdit>
+
+namespace {
+
+using teste::DigitacaoNoFoco;
+
+class Vinculo : public EdicaoNaJanela {
+protected:
+    void SetUp() override
+    {
+        EdicaoNaJanela::SetUp();
+        DireitosDeEdicao d;
+        d.Ic_PermitirAlteracao = d.Ic_PermitirInclusao = d.Ic_PermitirConsulta = true;
+        tela = &abrir(d);
+    }
+
+    template <class T>
+    T& c(const char* nome)
+    {
+        T* w = tela->controle<T>(nome);
+        EXPECT_NE(w, nullptr) << nome;
+        return *w;
+    }
+
+    // The user clicks into the field and types.
+    void digitarEm(QWidget& campo, const QString& texto)
+    {
+        QTest::mouseClick(&campo, Qt::LeftButton, {}, QPoint(4, 4));
+        ASSERT_EQ(QApplication::focusWidget(), campo.focusProxy() ? campo.focusProxy() : &campo);
+        DigitacaoNoFoco::digitar(texto);
+    }
+
+    void mostrar() { FacadeForm::TransferirBOParaForm(*tela, tela->bo); }
+    void ler() { FacadeForm::TransferirFormParaBO(*tela, tela->bo); }
+    VOEdicaoTeste& vo() { return tela->bo.ObVO(); }
+
+    TelaDeTeste* tela = nullptr;
+};
+
+QDateTime em(int dia, int mes, int ano, int hora = 0, int minuto = 0)
+{
+    return Data::civil(QDate(ano, mes, dia), QTime(hora, minuto));
+}
+
+// Money by the screens' format, other numbers as their plain text; dates by
+// their box's mask, the zero date as the empty box.
+TEST_F(Vinculo, ValoresDoRegistroAparecemNosFormatosDaTela)
+{
+    struct Caso {
+        Currency valor;
+        double quantidade;
+        QDateTime data;
+        QString valorNaTela, quantidadeNaTela, dataNaTela, dataHoraNaTela;
+    };
+    const Caso casos[] = {
+        {Currency::deDouble(0.5), 0.5, Data::zero(), "0,50", "0,5", "  /  /    ", "  /  /       :  "},
+        {Currency::deDouble(12.3456), 12.3456, em(5, 3, 2024, 14, 7), "12,3456", "12,3456", "05/03/2024",
+         "05/03/2024 14:07"},
+        {Currency::deDouble(1234.5), 1234.5, em(31, 12, 1999, 23, 59), "1.234,50", "1234,5", "31/12/1999",
+         "31/12/1999 23:59"},
+        {Currency::deDouble(1234567.125), 1234567.0, em(1, 1, 2000), "1.234.567,125", "1234567", "01/01/2000",
+         "01/01/2000 00:00"},
+    };
+    for (const Caso& caso : casos) {
+        vo().Vl_Valor = caso.valor;
+        vo().Qt_Quantidade = caso.quantidade;
+        vo().Dt_Movimento = caso.data;
+        vo().Dt_Hora = caso.data;
+        mostrar();
+        EXPECT_EQ(c<TextBox>("Vl_Valor").Text(), caso.valorNaTela);
+        EXPECT_EQ(c<TextBox>("Qt_Quantidade").Text(), caso.quantidadeNaTela);
+        EXPECT_EQ(c<MaskEdBox>("Dt_Movimento").Text(), caso.dataNaTela);
+        EXPECT_EQ(c<MaskEdBox>("Dt_Hora").Text(), caso.dataHoraNaTela);
+    }
+}
+
+// What the user typed goes into the record converted the pt-BR way; what
+// does not convert leaves the property at the value it had (the default
+// after a reset).
+TEST_F(Vinculo, DigitadoEntraNoRegistroConvertidoOuDeixaOValor)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    struct Caso {
+        const char* campo;
+        QString digitado;
+        QString propriedade;
+        Variant esperado;
+    };
+    const Caso casos[] = {
+        {"Vl_Valor", "1234,5", "Vl_Valor", Currency::deDouble(1234.5)},
+        {"Vl_Valor", "1.5", "Vl_Valor", Currency::deDouble(1.5)},
+        {"Qt_Quantidade", "", "Qt_Quantidade", 7.0},
+        {"Dt_Movimento", "05032024", "Dt_Movimento", em(5, 3, 2024)},
+        {"Dt_Movimento", "", "Dt_Movimento", em(9, 9, 2009)},
+        {"Dt_Hora", "050320241407", "Dt_Hora", em(5, 3, 2024, 14, 7)},
+        {"Nm_Registro", "", "Nm_Registro", QString()},
+    };
+    for (const Caso& caso : casos) {
+        vo().Qt_Quantidade = 7.0;
+        vo().Dt_Movimento = em(9, 9, 2009);
+        vo().Nm_Registro = QStringLiteral("ANTES");
+        QWidget& campo = c<QWidget>(caso.campo);
+        FacadeForm::LimparFormulario(*tela);
+        digitarEm(campo, caso.digitado);
+        ler();
+        EXPECT_EQ(vo().obter(caso.propriedade), caso.esperado) << caso.campo << " <- " << caso.digitado.toStdString();
+    }
+}
+
+// The company first, then the controls in order (one named as the company
+// overrides it, another letter case binds all the same), the screen's name
+// last.
+TEST_F(Vinculo, EmpresaPrimeiroNomeDaTelaPorUltimoNomesSemDistincaoDeCaixa)
+{
+    class TelaComEmpresa : public EditingScreen {
+    public:
+        TelaComEmpresa()
+        {
+            setObjectName(QStringLiteral("TelaComEmpresa"));
+            construirControles({{"Cd_PessoaUsuaria", TipoControle::TextBox, {}, 1},
+                                {"vl_VALOR", TipoControle::TextBox, {}, 2},
+                                {"Nm_FormularioEdicao", TipoControle::TextBox, {}, 3}});
+        }
+    } outra;
+    outra.controle<TextBox>("Cd_PessoaUsuaria")->setText(QStringLiteral("7"));
+    outra.controle<TextBox>("vl_VALOR")->setText(QStringLiteral("2,5"));
+    outra.controle<TextBox>("Nm_FormularioEdicao")->setText(QStringLiteral("OUTRO"));
+    BOEdicaoTeste bo;
+    FacadeForm::TransferirFormParaBO(outra, bo);
+    EXPECT_EQ(bo.ObVO().Cd_PessoaUsuaria, 7);
+    EXPECT_EQ(bo.ObVO().Vl_Valor, Currency::deDouble(2.5));
+    EXPECT_EQ(bo.ObVO().Nm_FormularioEdicao, QStringLiteral("TelaComEmpresa"));
+
+    outra.controle<TextBox>("Cd_PessoaUsuaria")->setText(QString());
+    FacadeForm::TransferirFormParaBO(outra, bo);
+    EXPECT_EQ(bo.ObVO().Cd_PessoaUsuaria, 1) << "an empty text does not convert: the company's code stays";
+
+    bo.ObVO().Vl_Valor = Currency::deDouble(0.25);
+    FacadeForm::TransferirBOParaForm(outra, bo);
+    EXPECT_EQ(outra.controle<TextBox>("vl_VALOR")->Text(), QStringLiteral("0,25"));
+}
+
+// The last element of an array wins into the record; every element shows it.
+TEST_F(Vinculo, ArranjoDeControles)
+{
+    edicao->mnuEdicaoAlterar_Click();
+    const auto apelidos = tela->findChildren<TextBox*>(QStringLiteral("Nm_Apelido"));
+    ASSERT_EQ(apelidos.size(), 2);
+    digitarEm(*apelidos[0], QStringLiteral("PRIMEIRO"));
+    digitarEm(*apelidos[1], QStringLiteral("SEGUNDO"));
+    ler();
+    EXPECT_EQ(vo().Nm_Apelido, QStringLiteral("SEGUNDO"));
+    vo().Nm_Apelido = QStringLiteral("AMBOS");
+    mostrar();
+    EXPECT_EQ(apelidos[0]->Text(), QStringLiteral("AMBOS"));
+    EXPECT_EQ(apelidos[1]->Text(), QStringLiteral("AMBOS"));
+}
+
+// Lists bind by item data: one without selection leaves its property, a code
+// no entry carries leaves the selection; of two entries of one text the one
+// of the stored code is selected and keeps that code.
+TEST_F(Vinculo, ListasPorItemData)
+{
+    auto& tipo = c<ComboBox>("Cd_Tipo");
+    int cliques = 0;
+    QObject::connect(&tipo, &ComboBox::Click, [&] { ++cliques; });
+    vo().Cd_Tipo = 3;
+    mostrar();
+    EXPECT_EQ(tipo.ListIndex(), 3);
+    EXPECT_EQ(cliques, 1);
+    mostrar();
+    EXPECT_EQ(cliques, 1) << "the entry selected already is not selected again";
+    vo().Default();
+    ler();
+    EXPECT_EQ(vo().Cd_Tipo, 3) << "concluded unchanged, the record keeps its own code";
+
+    vo().Cd_Tipo = 99;
+    mostrar();
+    EXPECT_EQ(tipo.ListIndex(), 3);
+
+    tipo.setListIndex(-1);
+    vo().Cd_Tipo = 2;
+    ler();
+    EXPECT_EQ(vo().Cd_Tipo, 2);
+
+    FacadeForm::SelecionarComboPorItemData(tipo, 1);
+    EXPECT_EQ(tipo.ListIndex(), 1);
+    FacadeForm::SelecionarComboPorItemData(tipo, 3);
+    EXPECT_EQ(tipo.ListIndex(), 3);
+    FacadeForm::SelecionarComboPorItemData(tipo, 42);
+    EXPECT_EQ(tipo.ListIndex(), 3);
+}
+
+// A value the control refuses leaves it as it was: a text the mask does
+// not take, a check value other than 0, 1 and 2.
+TEST_F(Vinculo, ValorRecusadoPeloControleODeixaComoEstava)
+{
+    vo().No_Placa = QStringLiteral("ABC-1234");
+    vo().Ic_Ativo = 1;
+    mostrar();
+    EXPECT_EQ(c<MaskEdBox>("No_Placa").Text(), QStringLiteral("ABC-1234"));
+    vo().No_Placa = QStringLiteral("1234567");
+    vo().Ic_Ativo = 5;
+    mostrar();
+    EXPECT_EQ(c<MaskEdBox>("No_Placa").Text(), QStringLiteral("ABC-1234"));
+    EXPECT_EQ(c<CheckBox>("Ic_Ativo").Value(), 1);
+}
+
+// Each value the transfers write runs the field's Change once, the
+// clearing included; a value the field already shows runs none.
+TEST_F(Vinculo, ChangeUmaVezPorValorEscrito)
+{
+    const int antes = tela->mudancasDoNome;
+    for (const char* nome : {"ANA", "ANA", "BIA"}) {
+        vo().Nm_Registro = QLatin1String(nome);
+        mostrar();
+    }
+    FacadeForm::LimparFormulario(*tela);
+    FacadeForm::LimparFormulario(*tela);
+    EXPECT_EQ(tela->mudancasDoNome - antes, 3);
+}
+
+// Clearing keeps pinned fields, "Relacionamento" controls out of the tab
+// order and "NL" lists; a pin box is cleared only while Tab stops on it;
+// date pickers stay; a grid keeps its header and one empty row; the
+// rich-text box is emptied.
+TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
+{
+    vo().Nm_Registro = QStringLiteral("NOME");
+    vo().Cd_Cidade = 20;
+    vo().Ic_Ativo = 1;
+    vo().Ic_Opcao = true;
+    vo().Dt_Escolhida = em(7, 7, 2021);
+    vo().Dt_Movimento = em(8, 8, 2022);
+    mostrar();
+    c<TextBox>("Nm_Vinculo").setText(QStringLiteral("VINCULADO"));
+    c<ComboBox>("No_Lista").setListIndex(1);
+    auto& grade = c<FlexGrid>("Grade");
+    grade.AddItem(QStringLiteral("1\t10"));
+    grade.AddItem(QStringLiteral("2\t20"));
+    tela->rico()->setPlainText(QStringLiteral("observação"));
+    QTest::mouseClick(&c<CheckBox>("FixaCd_Cidade"), Qt::LeftButton, {}, QPoint(4, 4));
+    ASSERT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 1);
+
+    FacadeForm::LimparFormulario(*tela);
+
+    EXPECT_EQ(c<TextBox>("Nm_Registro").Text(), QString());
+    EXPECT_EQ(c<ComboBox>("Cd_Cidade").ListIndex(), 2) << "pinned";
+    EXPECT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 1) << "pin box out of the tab order";
+    EXPECT_EQ(c<TextBox>("Nm_Vinculo").Text(), QStringLiteral("VINCULADO"));
+    EXPECT_EQ(c<ComboBox>("No_Lista").ListIndex(), 1);
+    EXPECT_EQ(c<ComboBox>("Cd_Tipo").ListIndex(), 0);
+    EXPECT_EQ(c<CheckBox>("Ic_Ativo").Value(), 0);
+    EXPECT_FALSE(c<OptionButton>("Ic_Opcao").Value());
+    EXPECT_EQ(c<DTPicker>("Dt_Escolhida").Value(), em(7, 7, 2021));
+    EXPECT_EQ(c<MaskEdBox>("Dt_Movimento").Text(), QStringLiteral("  /  /    "));
+    EXPECT_EQ(grade.Rows(), 2);
+    EXPECT_EQ(grade.TextMatrix(0, 0), QStringLiteral("Item"));
+    EXPECT_EQ(grade.TextMatrix(1, 0), QString());
+    EXPECT_TRUE(tela->rico()->toPlainText().isEmpty());
+
+    FacadeForm::DefinirTabStopNosFixa(*tela, true);
+    FacadeForm::LimparFormulario(*tela);
+    EXPECT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 0) << "a pin box Tab stops on is cleared";
+}
+
+}  // namespace
