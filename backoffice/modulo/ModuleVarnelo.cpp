@@ -10,6 +10,7 @@
 #include "CaixaMensagem.h"
 #include "Caminhos.h"
 #include "Data.h"
+#include "EditingContext.h"
 #include "Erro.h"
 #include "ModuloDoPrograma.h"
 #include "Relogio.h"
@@ -104,14 +105,20 @@ ModuleVarnelo::Estado& ModuleVarnelo::estado()
 void ModuleVarnelo::IniciarVariaveisGlobais()
 {
     passarAdiante("IniciarVariaveisGlobais", [] {
+        EditingContext::limpar();
         estadoAtual().reset();
         estadoAtual() = std::make_unique<Estado>();
-        estadoAtual()->entregarEmpresa();
+        Estado& e = *estadoAtual();
+        e.entregarEmpresa();
+        EditingContext::setObBOSistema(&e.ObBOSistema());
+        EditingContext::setObBOUsuario(&e.ObBOUsuario());
+        EditingContext::setGravador(&e.gravador());
     });
 }
 
 void ModuleVarnelo::Descarregar()
 {
+    EditingContext::limpar();
     estadoAtual().reset();
 }
 
@@ -142,7 +149,9 @@ BOUsuario& ModuleVarnelo::ObBOUsuario()
 
 BOUsuario& ModuleVarnelo::novoUsuario()
 {
-    return estado().novoUsuario();
+    BOUsuario& usuario = estado().novoUsuario();
+    EditingContext::setObBOUsuario(&usuario);
+    return usuario;
 }
 
 BOCaixa* ModuleVarnelo::ObBOCaixa()
@@ -180,10 +189,19 @@ QString ModuleVarnelo::HelpFile()
     return estado().ajuda;
 }
 
+// The screens of the framework take the colours too.
+void ModuleVarnelo::tomarCores(const VOSistema& vo)
+{
+    ModuloDoPrograma& m = estado();
+    m.tomarCores(vo);
+    EditingContext::setCorRealceFoco(m.CorRealceFoco());
+    EditingContext::setCorFundo(m.CorFundo());
+}
+
 void ModuleVarnelo::ConsultarSistema()
 {
     passarAdiante("ConsultarSistema", [] {
-        estado().tomarCores(ObBOSistema().Consultar(false));
+        tomarCores(ObBOSistema().Consultar(false));
         BuilderBusca::instancia().setObBOSistema(&ObBOSistema());
     });
 }
@@ -222,7 +240,7 @@ void ModuleVarnelo::ConfigurarAparencia()
 {
     passarAdiante("ConfigurarAparencia", [] {
         Estado& e = estado();
-        e.tomarCores(e.ObBOSistema().ObVO());
+        tomarCores(e.ObBOSistema().ObVO());
         if (e.fundo)
             e.fundo(e.CorFundo());
     });

@@ -17,6 +17,7 @@ class BOSistema;
 class BOUsuario;
 class GravadorDeLogDeErros;
 class ModuloDoPrograma;
+class VOSistema;
 
 // The back office's process-wide state, its start and the routines its
 // windows share. IniciarVariaveisGlobais creates the objects; they live until
@@ -88,6 +89,7 @@ public:
 
 private:
     struct Estado;
+    static void tomarCores(const VOSistema& vo);
     static Estado& estado();
     static std::unique_ptr<Estado>& estadoAtual();
 };

@@ -150,7 +150,8 @@ const L menus[] = {
      &P::mnuConfiguracoesimpressoraNotaFiscal_Click},
     {2, "mnuConfiguracoesimpressoraDoc", "Relatório", nullptr, false, &P::mnuConfiguracoesimpressoraDoc_Click},
     {1, "mnuPreferencias", "Preferências"},
-    {2, "mnuMostrarOpcoesDeEdicao", "Mostra opções de edição", "F2", false, nullptr, 0, aguardada},
+    // These two are the editing part's own, put in their places.
+    {2, "mnuMostrarOpcoesDeEdicao", "Mostra opções de edição", "F2"},
     {2, "mnuPreferenciaPassarPorTravarDestravar", "Passar pela opção de travar/destravar campo", "F3", oculta},
 
     {0, "mnuJanelas", "&Janelas"},

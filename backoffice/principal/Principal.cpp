@@ -16,11 +16,13 @@
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
+#include "EditingErrors.h"
 #include "Erro.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
 #include "LoadCombo.h"
+#include "MainWindowEditing.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -70,6 +72,8 @@ Principal::Principal(QWidget* pai)
         const QString menuDaTela = QLatin1String(nome);
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
+    m_edicao = new MainWindowEditing(*this, *m_frame);
+    colocarPreferenciasDaEdicao();
     m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
     connect(m_janelas, &QMenu::aboutToShow, this, &Principal::mnuJanelas_AboutToShow);
     auto* ajuda = new QShortcut(QKeySequence(Qt::Key_F1), this);
@@ -89,21 +93,41 @@ Principal::~Principal()
         ModuleVarnelo::setFundoDaPrincipal({});
 }
 
-// Only the user's choice of an entry switches the company; the window's own
-// filling of the list does not.
+// The editing part's two preferences take their rows' places in the tree.
+void Principal::colocarPreferenciasDaEdicao()
+{
+    QMenu* preferencias = menuBar()->findChild<QMenu*>(QStringLiteral("mnuPreferencias"));
+    for (QAction* dela : {&m_edicao->mnuMostrarOpcoesDeEdicao(), &m_edicao->mnuPreferenciaPassarPorTravarDestravar()}) {
+        QAction* lugar = nullptr;
+        for (QAction* a : preferencias->actions())
+            if (a->objectName() == dela->objectName() && a != dela)
+                lugar = a;
+        preferencias->insertAction(lugar, dela);
+        preferencias->removeAction(lugar);
+        delete lugar;
+    }
+}
+
+// The company selector at the right end of the editing toolbar. Only the
+// user's choice of an entry switches the company; the window's own filling
+// of the list does not.
 void Principal::construirBarraDeFerramentas()
 {
-    m_toolbar = addToolBar(QStringLiteral("ToolbarPrincipal"));
-    m_toolbar->setObjectName(QStringLiteral("ToolbarPrincipal"));
-    m_toolbar->setMovable(false);
-    auto* espaco = new QWidget(m_toolbar);
+    QToolBar& barra = ToolbarPrincipal();
+    barra.setMovable(false);
+    auto* espaco = new QWidget(&barra);
     espaco->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    m_toolbar->addWidget(espaco);
-    m_empresa = new ComboBox(m_toolbar);
+    barra.addWidget(espaco);
+    m_empresa = new ComboBox(&barra);
     m_empresa->setObjectName(QStringLiteral("Cd_PessoaUsuaria"));
     m_empresa->setMinimumContentsLength(24);
-    m_toolbar->addWidget(m_empresa);
+    barra.addWidget(m_empresa);
     connect(m_empresa, &QComboBox::activated, this, &Principal::Cd_PessoaUsuaria_Click);
+}
+
+QToolBar& Principal::ToolbarPrincipal() const
+{
+    return m_edicao->ToolbarPrincipal();
 }
 
 QAction& Principal::menu(const QString& nome) const
@@ -125,6 +149,7 @@ void Principal::MDIForm_Load()
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     connect(&sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao);
     setWindowState(Qt::WindowMaximized);
+    protegido("MDIForm_Load", [this] { m_edicao->ReiniciarToolbarPrincipal(); });
     AtualizarBancoDeDados();
     configurarOpcoesDaAtividadeEconomica();
     protegido("MDIForm_Load", [this] { SelecionarPessoaUsuaria(); });
@@ -305,11 +330,12 @@ void Principal::abrirTela(const QString& nomeDoMenu)
         const auto fabrica = m_telas.find(nomeDoMenu);
         if (fabrica == m_telas.end() || !fabrica->second)
             return;
-        std::unique_ptr<Formulario> tela = fabrica->second();
-        if (!tela->Load())
-            return;
-        tela->setAttribute(Qt::WA_DeleteOnClose);
-        MostrarFilha(tela.release());
+        try {
+            m_edicao->mostrarFilha(fabrica->second().release());
+        } catch (const Erro& e) {
+            if (e.numero() != ErroEdicao::TelaDescarregada)
+                throw;
+        }
     });
 }
 

@@ -12,6 +12,7 @@ class BarraDeStatus;
 class ComboBox;
 class CommonDialog;
 class Formulario;
+class MainWindowEditing;
 class QLabel;
 class QMdiArea;
 class QMenu;
@@ -74,7 +75,8 @@ public:
     void mnuAjudaSobreVexo_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
-    QToolBar& ToolbarPrincipal() const { return *m_toolbar; }
+    QToolBar& ToolbarPrincipal() const;
+    MainWindowEditing& edicao() const { return *m_edicao; }
     CommonDialog& commonDialog() const { return *m_commonDialog; }
     Timer& TimerRotinaDiaria() const { return *m_timer; }
     ComboBox& seletorDeEmpresa() const { return *m_empresa; }
@@ -85,6 +87,7 @@ protected:
 
 private:
     void construirBarraDeFerramentas();
+    void colocarPreferenciasDaEdicao();
     void AtualizarBancoDeDados();
     void SelecionarPessoaUsuaria();
     void abrirTela(const QString& menu);
@@ -100,7 +103,7 @@ private:
     void registrar(const char* rotina, bool mostrar = true);
 
     QMdiArea* m_frame = nullptr;
-    QToolBar* m_toolbar = nullptr;
+    MainWindowEditing* m_edicao = nullptr;
     ComboBox* m_empresa = nullptr;
     QMenu* m_janelas = nullptr;
     Timer* m_timer = nullptr;

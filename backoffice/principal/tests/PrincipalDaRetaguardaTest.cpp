@@ -252,16 +252,29 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuConfiguracoesimpressora", "mnuConfiguracoesimpressoraDoc", "Relatório", "", false},
         {"mnuConfiguracoes", "mnuPreferencias", "Preferências", "", false},
         {"mnuPreferencias", "mnuMostrarOpcoesDeEdicao", "Mostra opções de edição", "F2", false},
-        {"mnuPreferencias", "mnuPreferenciaPassarPorTravarDestravar", "Passar pela opção de travar/destravar campo", "F3", true},
+        // F3 is the window's own: a hidden item takes no shortcut.
+        {"mnuPreferencias", "mnuPreferenciaPassarPorTravarDestravar", "Passar pela opção de travar/destravar campo", "", true},
         {"", "mnuJanelas", "&Janelas", "", false},
         {"", "mnuAjuda", "&Ajuda", "", false},
         {"mnuAjuda", "mnuAjudaConteudo", "Conteudo", "", false},
         {"mnuAjuda", "mnuAjudaSobreVexo", "Sobre Vexo", "", false},
+        {"", "mnuEdicao", "Edição Formulário", "", true},
+        {"mnuEdicao", "mnuEdicaoIncluir", "&1 - Incluir", "", false},
+        {"mnuEdicao", "mnuEdicaoAlterar", "&2 - Alterar", "", false},
+        {"mnuEdicao", "mnuEdicaoConsultar", "&3 - Consultar", "", false},
+        {"mnuEdicao", "mnuEdicaoExcluir", "&4 - Excluir", "", false},
+        {"mnuEdicao", "mnuEdicaoImprimir", "&5 - Imprimir", "", false},
+        {"mnuEdicao", "mnuEdicaoConcluir", "&6 - Concluir", "", false},
+        {"mnuEdicao", "mnuEdicaoConcluirINovo", "&7 - Concluir e Reiniciar", "", false},
+        {"mnuEdicao", "mnuEdicaoSalvar", "&8 - Salvar", "", false},
+        {"mnuEdicao", "mnuEdicaoCancelar", "&9 - Cancelar", "", false},
+        {"mnuEdicao", "mnuEdiçãoSeparador", "-", "", false},
+        {"mnuEdicao", "mnuEdicaoFecharFormulario", "&0 - Fechar Formulário", "", false},
     };
     std::vector<std::tuple<QString, QString, QString, QString, bool, bool>> visto;
     for (QAction* topo : janela->menuBar()->actions()) {
-        visto.emplace_back(QString(), topo->objectName(), topo->text(), topo->shortcut().toString(), !topo->isVisible(),
-                           topo->isChecked());
+        visto.emplace_back(QString(), topo->menu()->objectName(), topo->text(), topo->shortcut().toString(),
+                           !topo->isVisible(), topo->isChecked());
         percorrer(*topo->menu(), visto);
     }
     ASSERT_EQ(visto.size(), std::size(esperadas));
@@ -289,10 +302,12 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesBancoDeDados"),  QStringLiteral("mnuConfiguracoesimpressoraBoleta"),
         QStringLiteral("mnuConfiguracoesimpressoraNotaFiscal"), QStringLiteral("mnuConfiguracoesimpressoraDoc"),
         QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
-        QStringLiteral("mnuRelAdmAbaPendenteNoDia"),
+        QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
+        if (m->objectName() == QLatin1String("mnuEdicao"))
+            continue;
         for (QAction* a : m->actions()) {
             if (a->menu() || a->isSeparator() || !a->isVisible())
                 continue;
