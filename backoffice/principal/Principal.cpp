@@ -149,6 +149,8 @@ void Principal::MDIForm_Load()
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     connect(&sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao);
     setWindowState(Qt::WindowMaximized);
+    // The system's colour of window backgrounds, until the appearance is applied.
+    m_frame->setBackground(palette().brush(QPalette::Base));
     protegido("MDIForm_Load", [this] { m_edicao->ReiniciarToolbarPrincipal(); });
     AtualizarBancoDeDados();
     configurarOpcoesDaAtividadeEconomica();

@@ -3,6 +3,7 @@
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "ComboBox.h"
+#include "EditingContext.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
 #include "GatilhoNoSQLite.h"
@@ -14,6 +15,7 @@
 #include "VisualizadorDeLog.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QHelpEvent>
 #include <QLabel>
 #include <QMdiArea>
@@ -602,6 +604,52 @@ TEST_F(PrincipalDaRetaguardaTest, SobreVexo)
     });
     menu("mnuAjudaSobreVexo").trigger();
     EXPECT_TRUE(visto);
+}
+
+// A database newer than the program: the upgrade's warning at the load,
+// and the load goes on to the menus and the company selector.
+TEST_F(PrincipalDaRetaguardaTest, BancoMaisNovoQueOProgramaAvisaESegue)
+{
+    executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = No_VersaoBD + 1"));
+    caixas.esperar({QStringLiteral("Existe uma nova versão do Vexo disponível, a utilização dessa versão poderá "
+                                   "provocar erros imprevisíveis, solicite atualização o mais breve possível."),
+                    QStringLiteral("Atualizar versão"), vbOKOnly, vbExclamation},
+                   vbOK);
+    carregar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(janela->seletorDeEmpresa().currentText(), QStringLiteral("posto um"));
+    EXPECT_TRUE(menu("mnuCadBomba").isVisible());
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// The appearance saved: the colours of the screen applied, the next
+// screen's focus frame in the new colour, the frame's background too.
+TEST_F(PrincipalDaRetaguardaTest, AparenciaGravadaAplicaAsCores)
+{
+    carregar();
+    teste::ExecutorModalRoteirizado executor;
+    // Each colour chosen in the colour dialog its button opens.
+    const auto escolher = [](const QColor& cor) {
+        return [cor](QDialog& d) {
+            qobject_cast<QColorDialog*>(&d)->setCurrentColor(cor);
+            d.accept();
+        };
+    };
+    executor.esperar(QStringLiteral("ConfiguracoesAparencia"), [&](QDialog& d) {
+        executor.esperar(QStringLiteral("DialogoCor"), escolher(QColor(255, 0, 0)));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdCorRealceFoco")), Qt::LeftButton);
+        executor.esperar(QStringLiteral("DialogoCor"), escolher(QColor(0, 255, 0)));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdCorFundo")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar")), Qt::LeftButton);
+    });
+    menu("mnuConfiguracoesAparencia").trigger();
+    EXPECT_EQ(ModuleVarnelo::CorRealceFoco(), QColor(255, 0, 0));
+    EXPECT_EQ(ModuleVarnelo::CorFundo(), QColor(0, 255, 0));
+    EXPECT_EQ(janela->Frame().background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(EditingContext::CorRealceFoco(), QColor(255, 0, 0)) << "the frame of the screens opened next";
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().No_CorRealceFoco, 255) << "saved";
 }
 
 // Closing the main window ends the program.
