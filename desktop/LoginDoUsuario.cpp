@@ -2,8 +2,10 @@
 
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "CaixaMensagem.h"
 #include "Connection.h"
 #include "Erro.h"
+#include "TextBox.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
 
@@ -37,6 +39,37 @@ void consultar(BOSistema& sistema, BOUsuario& usuario, const QString& rotulo)
             if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
                 throw;
         }
+    }
+}
+
+bool senhaInvalida(int tentativas)
+{
+    CaixaMensagem& caixa = CaixaMensagem::atual();
+    caixa.mostrar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(tentativas), QStringLiteral("Erro Senha"),
+                  vbOKOnly, vbCritical);
+    if (tentativas < 3)
+        return false;
+    caixa.mostrar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
+                  QStringLiteral("3 tentativas com senha incorreta"), vbOKOnly, vbCritical);
+    return true;
+}
+
+void pressionarOk(bool sair, bool entrar, const std::function<void()>& terminar, const std::function<void()>& modo,
+                  TextBox& senha)
+{
+    if (sair) {
+        terminar();
+        return;
+    }
+    if (!entrar)
+        return;
+    try {
+        modo();
+    } catch (const Erro& e) {
+        if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+            throw;
+        senha.setText(QString());
+        senha.setFocus();
     }
 }
 

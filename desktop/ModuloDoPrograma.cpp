@@ -144,7 +144,5 @@ void ModuloDoPrograma::criarPastas(const QString& base, std::span<const char* co
 
 void ModuloDoPrograma::registrar(const char* rotina, bool mostrar)
 {
-    const Erro e = Erro::atual();
-    m_gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", vexo.") + QLatin1String(rotina),
-                                   QLatin1String(rotina), mostrar, m_gravador.NomeArquivoLog(), false, true);
+    m_gravador.relatarNaJanela(QStringLiteral("vexo"), QLatin1String(rotina), mostrar);
 }

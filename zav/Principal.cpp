@@ -1082,9 +1082,5 @@ void Principal::protegido(const char* rotina, F&& corpo)
 
 void Principal::registrar(const char* rotina, bool mostrar)
 {
-    const Erro e = Erro::atual();
-    const QString nome = QString::fromUtf8(rotina);
-    GravadorDeLogDeErros& gravador = Vexo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
-                                 nome, mostrar, gravador.NomeArquivoLog(), false, true);
+    Vexo::gravador().relatarNaJanela(Nome, QString::fromUtf8(rotina), mostrar);
 }

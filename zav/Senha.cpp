@@ -280,20 +280,8 @@ void Senha::OptEntrada_Click(int Index)
 void Senha::cmdOK_Click()
 {
     protegido("cmdOK_Click", [&] {
-        if (OptEntrada(Sair).Value()) {
-            TerminaPrograma();
-            return;
-        }
-        if (!OptEntrada(Entrar).Value())
-            return;
-        try {
-            ModoZAV();
-        } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
-                throw;
-            m_senha->setText(QString());
-            m_senha->setFocus();
-        }
+        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
+                                     [this] { ModoZAV(); }, *m_senha);
     });
 }
 
@@ -307,24 +295,13 @@ void Senha::ModoZAV()
     } catch (...) {
         const Erro e = Erro::atual();
         sistema.FecharConexao(rotulo);
-        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !senhaInvalida())
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !LoginDoUsuario::senhaInvalida(m_tentativas))
             throw e;
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             registrar("ModoZAV");
         sistema.FecharConexao(rotulo);
         TerminaPrograma();
     }
-}
-
-bool Senha::senhaInvalida()
-{
-    avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
-           vbCritical);
-    if (m_tentativas < 3)
-        return false;
-    avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
-           QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
-    return true;
 }
 
 void Senha::entrar()
@@ -542,12 +519,7 @@ void Senha::protegido(const char* rotina, F&& corpo)
 
 void Senha::registrar(const char* rotina)
 {
-    const Erro e = Erro::atual();
-    GravadorDeLogDeErros& gravador = Vexo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
-                                 e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.')
-                                     + QLatin1String(rotina),
-                                 QLatin1String(rotina), true, gravador.NomeArquivoLog(), false, true);
+    Vexo::gravador().relatarNaJanela(QLatin1String(Nome), QLatin1String(rotina));
 }
 
 // ---- Automatic sale ----

@@ -31,11 +31,6 @@ const QString Rotulo = QStringLiteral("Senha.ModoVarnelo");
 
 enum Entrada { Sair = 0, Entrar = 1 };
 
-void avisar(const QString& texto, const QString& titulo)
-{
-    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbCritical);
-}
-
 }  // namespace
 
 Senha::Senha(Ligacoes ligacoes, QWidget* pai)
@@ -173,20 +168,8 @@ void Senha::OptEntrada_Click(int Index)
 void Senha::cmdOK_Click()
 {
     protegido("cmdOK_Click", [&] {
-        if (OptEntrada(Sair).Value()) {
-            TerminaPrograma();
-            return;
-        }
-        if (!OptEntrada(Entrar).Value())
-            return;
-        try {
-            ModoVarnelo();
-        } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
-                throw;
-            m_senha->setText(QString());
-            m_senha->setFocus();
-        }
+        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
+                                     [this] { ModoVarnelo(); }, *m_senha);
     });
 }
 
@@ -207,13 +190,10 @@ void Senha::ModoVarnelo()
             sistema.FecharConexao(Rotulo);
             return;
         }
-        avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"));
-        if (m_tentativas < 3) {
+        if (!LoginDoUsuario::senhaInvalida(m_tentativas)) {
             e.acrescentarFonte(QStringLiteral(" -> , Senha.ModoVarnelo, "));
             throw e;
         }
-        avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
-               QStringLiteral("3 tentativas com senha incorreta"));
         sistema.FecharConexao(Rotulo);
         TerminaPrograma();
     }
@@ -293,10 +273,5 @@ void Senha::protegido(const char* rotina, F&& corpo)
 
 void Senha::registrar(const char* rotina)
 {
-    const Erro e = Erro::atual();
-    GravadorDeLogDeErros& gravador = ModuleVarnelo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
-                                 e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.')
-                                     + QLatin1String(rotina),
-                                 QLatin1String(rotina), true, gravador.NomeArquivoLog(), false, true);
+    ModuleVarnelo::gravador().relatarNaJanela(QLatin1String(Nome), QLatin1String(rotina));
 }

@@ -480,9 +480,5 @@ void Principal::protegido(const char* rotina, F&& corpo)
 
 void Principal::registrar(const char* rotina, bool mostrar)
 {
-    const Erro e = Erro::atual();
-    const QString nome = QString::fromUtf8(rotina);
-    GravadorDeLogDeErros& gravador = ModuleVarnelo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
-                                 nome, mostrar, gravador.NomeArquivoLog(), false, true);
+    ModuleVarnelo::gravador().relatarNaJanela(Nome, QString::fromUtf8(rotina), mostrar);
 }

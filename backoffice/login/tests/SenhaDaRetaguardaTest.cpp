@@ -1,3 +1,5 @@
+#include "tests/ModuloDaRetaguardaNoBanco.h"
+
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
@@ -42,35 +44,24 @@ Caixa senhaInvalida(int tentativa)
 const Caixa abortado{QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
                      QStringLiteral("3 tentativas com senha incorreta"), vbOKOnly, vbCritical};
 
-// The back office's login on a new database of the engine under test:
-// company 1 with the office users ANA (employee 42, password SEGREDO) and
-// "123" (password 1), a main window of its own, what the login asks of the
-// rest of the program counted.
-class SenhaDaRetaguardaTest : public ::testing::Test {
+// The back office's login on the module's test database, with the office
+// users ANA (employee 42, password SEGREDO) and "123" (password 1), a main
+// window of its own, what the login asks of the rest of the program counted.
+class SenhaDaRetaguardaTest : public ModuloDaRetaguardaNoBanco {
 protected:
     void SetUp() override
     {
-        if (!banco.disponivel())
-            GTEST_SKIP() << "banco de teste indisponivel";
-        m_esquemaAnterior = db::Esquema::atual();
-        Catalogo::padrao().tornarAtual();
-        ModuleVarnelo::IniciarVariaveisGlobais();
-        VOSistema& vo = ModuleVarnelo::ObBOSistema().ObVO();
-        banco.apontar(vo);
-        vo.Cd_PessoaUsuaria = 1;
-        executar([](db::Connection& c) { CriadorBanco(Catalogo::padrao()).criar(c); });
-        incluirUsuario(QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 42);
-        incluirUsuario(QStringLiteral("123"), QStringLiteral("1"), 7);
+        ModuloDaRetaguardaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        incluirUsuario(1, QStringLiteral("123"), QStringLiteral("1"), 7);
         janela = std::make_unique<Senha>(ligacoes());
     }
 
     void TearDown() override
     {
-        if (IsSkipped())
-            return;
         janela.reset();
-        ModuleVarnelo::Descarregar();
-        db::Esquema::instalar(m_esquemaAnterior);
+        ModuloDaRetaguardaNoBanco::TearDown();
     }
 
     Senha::Ligacoes ligacoes()
@@ -82,26 +73,6 @@ protected:
         l.configurarOpcoesDaAtividadeEconomica = [this] { ++menusPorAtividade; };
         l.encerrar = [this] { ++encerramentos; };
         return l;
-    }
-
-    void executar(const std::function<void(db::Connection&)>& passo)
-    {
-        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        passo(sistema.ObVO().ConnectionDb());
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
-
-    void incluirUsuario(const QString& nome, const QString& senha, int32_t funcionario)
-    {
-        BOUsuario usuario;
-        usuario.setObBOSistema(&ModuleVarnelo::ObBOSistema());
-        VOUsuario& vo = usuario.ObVO();
-        vo.Cd_PessoaUsuaria = 1;
-        vo.Nm_Usuario = nome;
-        vo.setCd_Funcionario(funcionario);
-        vo.setDs_Senha(senha);
-        executar([&](db::Connection&) { usuario.Incluir(); });
     }
 
     // The login shown as the start-up shows it and "Entrar" chosen from the
@@ -140,19 +111,12 @@ protected:
     }
     bool entrou() const { return principal.isVisible() && !janela->isVisible() && encerramentos == 0; }
 
-    teste::PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(9, 15, 7))};
-    teste::BancoDeTeste banco;
-    teste::CaixaMensagemRoteirizada caixas;
     QMainWindow principal;
     std::unique_ptr<Senha> janela;
     int cargasDaPrincipal = 0;
     int statusAtualizado = 0;
     int menusPorAtividade = 0;
     int encerramentos = 0;
-
-private:
-    const db::Esquema* m_esquemaAnterior = nullptr;
 };
 
 // Who gets in and who does not, typed: by name, by employee code, a name

@@ -652,6 +652,43 @@ TEST_F(PrincipalDaRetaguardaTest, AparenciaGravadaAplicaAsCores)
     EXPECT_EQ(relido.ObVO().No_CorRealceFoco, 255) << "saved";
 }
 
+// The password changed from the menu, typed into the dialog's focused
+// fields: the next login takes the new one and refuses the old.
+TEST_F(PrincipalDaRetaguardaTest, SenhaTrocadaEAAntigaRecusada)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("TrocaSenha"), [](QDialog& d) {
+        // The dialog's own focus: the runner's window is not the active one.
+        d.findChild<QWidget*>(QStringLiteral("Ds_Senha"))->setFocus();
+        for (const char* texto : {"segredo", "nova1", "nova1"}) {
+            QTest::keyClicks(d.focusWidget(), QLatin1String(texto));
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        }
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar")), Qt::LeftButton);
+    });
+    menu("MnuMovimentoTrocaSenha").trigger();
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("TrocaSenha")});
+    const auto entra = [](const QString& senha) {
+        BOUsuario usuario;
+        usuario.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+        usuario.ObVO().Cd_PessoaUsuaria = 1;
+        usuario.ObVO().Nm_Usuario = QStringLiteral("ANA");
+        LoginDoUsuario::definirSenha(usuario.ObVO(), senha);
+        try {
+            LoginDoUsuario::consultar(ModuleVarnelo::ObBOSistema(), usuario, QStringLiteral("Senha.ModoVarnelo"));
+            return true;
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+            ModuleVarnelo::ObBOSistema().FecharConexao(QStringLiteral("Senha.ModoVarnelo"));
+            return false;
+        }
+    };
+    EXPECT_TRUE(entra(QStringLiteral("NOVA1")));
+    EXPECT_FALSE(entra(QStringLiteral("SEGREDO")));
+}
+
 // Closing the main window ends the program.
 TEST_F(PrincipalDaRetaguardaTest, FecharEncerra)
 {
