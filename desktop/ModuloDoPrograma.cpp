@@ -5,7 +5,9 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "BPAtualizarBancoDeDados.h"
 #include "Caminhos.h"
+#include "ConexaoAberta.h"
 #include "DialogMsgboxTTL.h"
 #include "Erro.h"
 #include "VOSistema.h"
@@ -107,6 +109,18 @@ bool ModuloDoPrograma::ConsultarEmpresaUsuaria()
         m_sistema->FecharConexao(rotulo);
         entregarEmpresa();
     });
+}
+
+void ModuloDoPrograma::AtualizarBancoDeDados(const QString& rotulo, bool avisar)
+{
+    BPAtualizarBancoDeDados processo;
+    processo.setObBOSistema(m_sistema.get());
+    BOEmpresaUsuaria& empresa = m_sistema->ObBOEmpresaUsuaria();
+    empresa.ObVO().setCd_PessoaUsuaria(m_sistema->ObVO().Cd_PessoaUsuaria);
+    ConexaoAberta conexao(m_sistema->ObVO(), rotulo);
+    empresa.Consultar(false);
+    conexao.fechar();
+    processo.Atualizar(avisar);
 }
 
 bool ModuloDoPrograma::ConsultarAtividadeEconomica()

@@ -57,6 +57,10 @@ public:
     // gives false.
     bool ConsultarEmpresaUsuaria();
     bool ConsultarAtividadeEconomica();
+    // The schema brought up to the program's version, the settings' company
+    // read first under the label; with avisar, a database newer than the
+    // program is only warned of. A failure is raised.
+    void AtualizarBancoDeDados(const QString& rotulo, bool avisar);
 
     // The self-closing box shown modeless for that many seconds with the new
     // text; 0 closes it. Each module names its failures its own way.

@@ -10,7 +10,6 @@
 #include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BPAtualizarBancoDeDados.h"
 #include "BPExportarMovimentoECF.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
@@ -40,6 +39,7 @@
 #include "FormularioDialogo.h"
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
+#include "ModuloDoPrograma.h"
 #include "MenuPorTabela.h"
 #include "ItemTransfEmbalagem.h"
 #include "MovimentoFiscal.h"
@@ -356,17 +356,8 @@ void Principal::mObBOSistema_MudouEstadoConexao()
 // newer than the program is upgraded without a warning.
 void Principal::AtualizarBancoDeDados()
 {
-    protegido("AtualizarBancoDeDados", [] {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        BPAtualizarBancoDeDados processo;
-        processo.setObBOSistema(&sistema);
-        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
-        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
-        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("AtualizarBancoDeDados"));
-        empresa.Consultar(false);
-        conexao.fechar();
-        processo.Atualizar(false);
-    });
+    protegido("AtualizarBancoDeDados",
+              [] { Vexo::modulo().AtualizarBancoDeDados(QStringLiteral("AtualizarBancoDeDados"), false); });
 }
 
 void Principal::ConfigurarOpcoesAtividadeEconomica()

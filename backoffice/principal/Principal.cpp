@@ -5,13 +5,11 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BPAtualizarBancoDeDados.h"
 #include "BarraDeStatus.h"
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
-#include "ConexaoAberta.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
@@ -21,6 +19,7 @@
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
 #include "JanelasFilhas.h"
+#include "ModuloDoPrograma.h"
 #include "LoadCombo.h"
 #include "MainWindowEditing.h"
 #include "ModuleVarnelo.h"
@@ -160,17 +159,8 @@ void Principal::MDIForm_Load()
 
 void Principal::AtualizarBancoDeDados()
 {
-    protegido("AtualizarBancoDeDados", [] {
-        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
-        BPAtualizarBancoDeDados processo;
-        processo.setObBOSistema(&sistema);
-        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
-        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
-        ConexaoAberta conexao(sistema.ObVO(), rotulo("AtualizarBancoDeDados"));
-        empresa.Consultar(false);
-        conexao.fechar();
-        processo.Atualizar(true);
-    });
+    protegido("AtualizarBancoDeDados",
+              [] { ModuleVarnelo::modulo().AtualizarBancoDeDados(rotulo("AtualizarBancoDeDados"), true); });
 }
 
 // The list filled afresh and set on the current company; no switch.
