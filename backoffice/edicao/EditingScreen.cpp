@@ -154,12 +154,13 @@ void EditingScreen::iniciarEdicao(const DireitosDeEdicao& d)
 }
 
 // The focus frame follows the focus over the data controls, and each pin
-// box pins its field.
+// box's click pins or frees the field of the active pin box (a click made
+// by code elsewhere pins nothing, as the active control is no pin box).
 void EditingScreen::hookControls()
 {
     for (QWidget* w : ScreenControls::controles(*this)) {
         if (auto* fixa = qobject_cast<CheckBox*>(w); fixa && w->objectName().startsWith(QLatin1String("Fixa")))
-            connect(fixa, &CheckBox::Click, this, [this, fixa] { FacadeForm::TravarDestravarCampo(*this, *fixa); });
+            connect(fixa, &CheckBox::Click, this, [this] { FacadeForm::TravarDestravarCampo(*this); });
     }
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))

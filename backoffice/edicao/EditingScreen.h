@@ -53,7 +53,8 @@ struct DireitosDeEdicao {
 //       then the screen's Form_Activate;
 //   state change: mObcihGerenciamentoFormulario_MudouAndamento, the
 //       framework's reaction unless the screen overrides it;
-//   unload: the toolbar put back to its layout without a screen.
+//   unload: the toolbar put back to its layout without a screen, and the
+//       sub-window closed with a screen that unloads itself.
 // A screen whose Part does its own reactions does not call iniciarEdicao
 // and calls the framework's routines its Part names.
 //
@@ -75,10 +76,16 @@ struct DireitosDeEdicao {
 //       setObjectName("GrupoNBM");
 //       construirControles({{"Cd_GrupoNBM", TipoControle::TextBox, {}, 1, {}, "PKI"},
 //                           {"Nm_GrupoNBM", TipoControle::TextBox, {}, 2},
+//                           {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, "&Buscar", 3},
 //                           {"ShapeFoco", TipoControle::ShapeFoco}});
+//       connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
+//           // its Part's error path around the search
+//           FacadeForm::BuscarDadosPersistidos(*this, m_bo, false);
+//       });
 //       definirTitulo("Grupo NBM");
 //       definirObjetoDeNegocio(m_bo);
 //   }
+//   // opened by the main window: edicao.mostrarFilha(new GrupoNBM);
 class EditingScreen : public Formulario {
     Q_OBJECT
 

@@ -931,11 +931,6 @@ void TravarDestravarCampo(Formulario& tela)
     });
 }
 
-void TravarDestravarCampo(Formulario& tela, CheckBox& fixa)
-{
-    relatando("TravarDestravarCampo", {}, [&] { travar(tela, fixa); });
-}
-
 void DefinirTabStopNosFixa(Formulario& tela, bool tabStop)
 {
     relatando("DefinirTabStopNosFixa", {}, [&] {

@@ -5,7 +5,6 @@
 
 class BOBase;
 class BOSistema;
-class CheckBox;
 class ComboBox;
 class Formulario;
 class cihGerenciamentoFormulario;
@@ -71,7 +70,6 @@ void PosicionarFoco(Formulario& tela, const QString& controle, int16_t tabIndex,
 void RealcaFoco(Formulario& tela);
 // The screen's active control is the pin box just clicked.
 void TravarDestravarCampo(Formulario& tela);
-void TravarDestravarCampo(Formulario& tela, CheckBox& fixa);
 void DefinirTabStopNosFixa(Formulario& tela, bool tabStop);
 bool ExisteCampoFixa(Formulario& tela, const QString& controle);
 void ConfigurarFiguraDeFundo(Formulario& tela, BOSistema& sistema);

@@ -233,6 +233,8 @@ QWidget* MainWindowEditing::ActiveForm() const
 QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
 {
     tela->setAttribute(Qt::WA_DeleteOnClose);
+    // The screen's designed size; the sub-window adds its frame around it.
+    const QSize desenho = tela->size();
     QMdiSubWindow* sub = m_area.addSubWindow(tela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
     if (!tela->Load()) {
@@ -240,6 +242,7 @@ QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
         ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));
     }
     sub->show();
+    sub->resize(desenho + (sub->size() - tela->size()));
     m_area.setActiveSubWindow(sub);
     return sub;
 }

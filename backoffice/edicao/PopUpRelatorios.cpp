@@ -6,6 +6,7 @@
 #include "MainWindowEditing.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QWidget>
 
@@ -51,7 +52,13 @@ PopUpRelatorios::PopUpRelatorios()
     }
 }
 
-PopUpRelatorios::~PopUpRelatorios() { delete m_raiz; }
+// The holder outlives the application; a menu that was shown has a window
+// that went with it and must not be touched after.
+PopUpRelatorios::~PopUpRelatorios()
+{
+    if (QCoreApplication::instance())
+        delete m_raiz;
+}
 
 QMenu* PopUpRelatorios::submenu(const QString& nome) const
 {

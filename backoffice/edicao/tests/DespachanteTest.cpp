@@ -89,10 +89,17 @@ protected:
 TEST_F(Despachante, InclusaoPeloMenuEChaveExistenteDesfeita)
 {
     tela = &abrir(todos);
+    QStringList aberturas;
+    QObject::connect(&sistema, &BOSistema::MudouEstadoConexao, [&](const QString& rotulo) {
+        if (!rotulo.isEmpty())
+            aberturas << rotulo;
+    });
     edicao->mnuEdicaoIncluir_Click();
     digitarRegistro(QStringLiteral("7"), QStringLiteral("ana"));
     caixa.esperar(incluido, vbOK);
     edicao->mnuEdicaoConcluir_Click();
+    EXPECT_EQ(aberturas, QStringList{QStringLiteral("Principal.ProcessaOpcaoDeEdicao")})
+        << "the conclusion, its search included, runs on the dispatcher's connection";
     EXPECT_EQ(nomeGravado(7), QStringLiteral("ANA"));
     EXPECT_EQ(andamento(), 0);
     EXPECT_EQ(campo("Nm_Registro").Text(), QString());

@@ -84,6 +84,14 @@ TEST_F(TeclasEFoco, TeclaEmTelaOciosaIniciaConsulta)
     EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Registro")) << "the query puts the focus on tab index 1";
     DigitacaoNoFoco::digitar(QStringLiteral("a1"));
     EXPECT_EQ(tela->controle<TextBox>("Cd_Registro")->Text(), QStringLiteral("A1"));
+    DigitacaoNoFoco::teclar(Qt::Key_Backspace);
+    EXPECT_EQ(tela->controle<TextBox>("Cd_Registro")->Text(), QStringLiteral("A"));
+    tela->controle<TextBox>("Nm_Registro")->setText(QStringLiteral("B"));
+    focar("Nm_Registro");
+    caixa.esperar(foraDeEdicao, vbOK);
+    DigitacaoNoFoco::teclar(Qt::Key_End);
+    DigitacaoNoFoco::teclar(Qt::Key_Backspace);
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QStringLiteral("B")) << "no editing key outside an edit";
 }
 
 // What each key becomes in each kind of field, while altering.

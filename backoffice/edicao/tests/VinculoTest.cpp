@@ -278,4 +278,39 @@ TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
     EXPECT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 0) << "a pin box Tab stops on is cleared";
 }
 
+// A failure the transfers do not pass over leaves with the routine's name
+// in its description and the description as its source.
+TEST_F(Vinculo, FalhaNaoPerdoadaNomeiaATransferencia)
+{
+    class TelaDeNumero : public EditingScreen {
+    public:
+        TelaDeNumero()
+        {
+            setObjectName(QStringLiteral("TelaDeNumero"));
+            construirControles({{"Ic_Ativo", TipoControle::TextBox, {}, 1}, {"Cd_Registro", TipoControle::CheckBox, {}, 2}});
+        }
+    } numero;
+    BOEdicaoTeste bo;
+    numero.controle<TextBox>("Ic_Ativo")->setText(QStringLiteral("99999"));
+    struct Caso {
+        std::function<void()> transferir;
+        const char* rotina;
+    };
+    const Caso casos[] = {
+        {[&] { FacadeForm::TransferirFormParaBO(numero, bo); }, "TransferirFormParaBO"},
+        {[&] { FacadeForm::TransferirBOParaForm(numero, bo); }, "TransferirBOParaForm"},
+    };
+    bo.ObVO().Cd_Registro = 70000;  // overflows a check box's value
+    for (const Caso& caso : casos) {
+        try {
+            caso.transferir();
+            ADD_FAILURE() << caso.rotina;
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.descricao().startsWith(e.fonte() + QLatin1Char('('))) << e.descricao().toStdString();
+            EXPECT_TRUE(e.descricao().endsWith(QStringLiteral(", EdicaoDeFormularios.") + QLatin1String(caso.rotina) + ")"))
+                << e.descricao().toStdString();
+        }
+    }
+}
+
 }  // namespace
