@@ -1064,11 +1064,7 @@ void Principal::closeEvent(QCloseEvent* e)
 template <class F>
 void Principal::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    Vexo::gravador().protegerNaJanela(Nome, QString::fromUtf8(rotina), std::forward<F>(corpo));
 }
 
 void Principal::registrar(const char* rotina, bool mostrar)

@@ -510,11 +510,7 @@ void Senha::RealcarFoco()
 template <class F>
 void Senha::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    Vexo::gravador().protegerNaJanela(QLatin1String(Nome), QLatin1String(rotina), std::forward<F>(corpo));
 }
 
 void Senha::registrar(const char* rotina)

@@ -264,11 +264,7 @@ void Senha::RealcaFoco()
 template <class F>
 void Senha::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    ModuleVarnelo::gravador().protegerNaJanela(QLatin1String(Nome), QLatin1String(rotina), std::forward<F>(corpo));
 }
 
 void Senha::registrar(const char* rotina)

@@ -461,11 +461,7 @@ void Principal::closeEvent(QCloseEvent* e)
 template <class F>
 void Principal::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    ModuleVarnelo::gravador().protegerNaJanela(Nome, QString::fromUtf8(rotina), std::forward<F>(corpo));
 }
 
 void Principal::registrar(const char* rotina, bool mostrar)
