@@ -1,17 +1,24 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and starts the point of sale on the embedded
-# database of a program folder (./run, or VEXO_HOME when set). With --bombas
+# database of a program folder (./run, or VEXO_HOME when set); with
+# --retaguarda the back office starts there in its place. With --bombas
 # the CBC04 box simulator and the pump-automation manager run beside it, on
-# the same folder, until the point of sale ends; the simulator takes its
-# commands from this terminal. Other arguments go to the point of sale.
+# the same folder, until the program ends; the simulator takes its commands
+# from this terminal. Other arguments go to the program: the back office
+# takes them as the database server, which it saves as the default.
 # VEXO_BIN names a folder of programs already built, used as they are.
 set -euo pipefail
 VEXO_RAIZ=$(cd "$(dirname "$0")" && pwd)
 
 bombas=0
+programa=ZAV
 argumentos=()
 for a in "$@"; do
-  if [ "$a" = --bombas ]; then bombas=1; else argumentos+=("$a"); fi
+  case "$a" in
+    --bombas) bombas=1 ;;
+    --retaguarda) programa=Varnelo ;;
+    *) argumentos+=("$a") ;;
+  esac
 done
 
 if [ -z "${VEXO_BIN:-}" ]; then
@@ -31,12 +38,12 @@ mkdir -p "$VEXO_HOME"
 # prepared and leave its settings and database alone.
 "$VEXO_BIN/estacaodemo" "$VEXO_HOME"
 if [ $bombas = 0 ]; then
-  exec "$VEXO_BIN/ZAV" "${argumentos[@]}"
+  exec "$VEXO_BIN/$programa" "${argumentos[@]}"
 fi
 
-# What this script started ends with the point of sale, however it ends:
-# the point of sale runs in the background so that a signal to this script
-# reaches it too.
+# What this script started ends with the program, however it ends: the
+# program runs in the background so that a signal to this script reaches it
+# too.
 filhos=()
 encerrar() {
   [ ${#filhos[@]} = 0 ] || kill "${filhos[@]}" 2>/dev/null || true
@@ -63,9 +70,9 @@ export VEXO_COM2=$dispositivo
 echo "Caixa CBC04 em $dispositivo (COM2); comandos aqui, como: abastecer 05 417"
 "$VEXO_BIN/Hidrax" </dev/null &
 filhos+=($!)
-"$VEXO_BIN/ZAV" "${argumentos[@]}" </dev/null &
-zav=$!
-filhos+=($zav)
+"$VEXO_BIN/$programa" "${argumentos[@]}" </dev/null &
+principal=$!
+filhos+=($principal)
 status=0
-wait $zav || status=$?
+wait $principal || status=$?
 exit $status

@@ -1,8 +1,29 @@
-#include "PartidaDoBanco.h"
+#include "Catalogo.h"
+#include "InstalacaoDasJanelas.h"
+#include "ModuleVarnelo.h"
+#include "ProgramaVarnelo.h"
 
-// Until the back office's own start-up lands: reach the database of the
-// settings, offering the database-location screen while it does not open.
+#include <QApplication>
+
+#ifdef VEXO_CANAL_DE_CONTROLE
+#include "CanalDeControle.h"
+#include "RelogioAdiantado.h"
+#endif
+
 int main(int argc, char** argv)
 {
-    return PartidaDoBanco::executar(argc, argv, Programa::Retaguarda, QStringLiteral("Varnelo"));
+    QApplication app(argc, argv);
+    instalarJanelasDaAreaDeTrabalho();
+    Catalogo::padrao().tornarAtual();
+#ifdef VEXO_CANAL_DE_CONTROLE
+    CanalDeControle canal(QStringLiteral("Varnelo"));
+    RelogioAdiantado relogio(RelogioAdiantado::segundosDoAmbiente());
+#endif
+    int codigo = 0;
+    {
+        ProgramaVarnelo programa;
+        codigo = programa.executar(app.arguments().mid(1));
+    }
+    ModuleVarnelo::Descarregar();
+    return codigo;
 }

@@ -127,12 +127,12 @@ bool BOEmpresaUsuaria::rotinaPendente() const
 // Another station may have run the day's routine since this one read the
 // row: the date is checked again on the row just read. With the block off
 // nothing is stamped, so every tick reads the row again.
-bool BOEmpresaUsuaria::ExecutarRotinaDiariaPendente()
+bool BOEmpresaUsuaria::ExecutarRotinaDiariaPendente(const QString& rotulo)
 {
     return protegido("ExecutarRotinaDiariaPendente", [&] {
         if (!rotinaPendente())
             return false;
-        ConexaoAberta conexao(sistema().ObVO(), QStringLiteral("BOEmpresaUsuaria.ExecutarRotinaDiariaPendente"));
+        ConexaoAberta conexao(sistema().ObVO(), rotulo);
         Consultar(false);
         const bool executou = rotinaPendente() && RotinaDiaria();
         if (executou) {

@@ -53,8 +53,8 @@ public:
     // The back office's daily-routine tick: while the last routine's day is
     // before today (the clock's), re-reads the row and runs RotinaDiaria;
     // only when it ran is today stamped and the row written back. True when
-    // it stamped.
-    bool ExecutarRotinaDiariaPendente();
+    // it stamped. The connection is held under the caller's label.
+    bool ExecutarRotinaDiariaPendente(const QString& rotulo = QStringLiteral("BOEmpresaUsuaria.ExecutarRotinaDiariaPendente"));
 
     // The consolidated stock of a day for the system object's user company
     // (see PreparacaoEstoqueConsolidado): for a day after the last closed

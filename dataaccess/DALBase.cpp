@@ -306,7 +306,8 @@ void DALBase::Alterar(bool Ic_Salvando)
         db::Recordset rs = linhaParaAlterar(Ic_Salvando, Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado)
                                                               + QLatin1Char('(') + m_tabela + QLatin1Char(')'));
         DALModulo::pegarValorCamposSequencial(*this, rs);
-        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs,
+                                             [this](const QString& coluna) { return gravarNaAlteracao(coluna); });
         completarLinha(rs);
         antesDeEscrever();
         rs.Update();

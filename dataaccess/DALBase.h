@@ -125,6 +125,9 @@ protected:
     virtual void depoisDeExcluir() {}
     // What Excluir, Alterar and Incluir do before their statement.
     virtual void antesDeEscrever() {}
+    // Whether an update writes that column of the record; every one unless
+    // the table's class keeps to what its caller changed.
+    virtual bool gravarNaAlteracao(const QString&) const { return true; }
 
     // Consultar in a bracket of its own on the shared connection, labelled
     // "<Classe>.Consultar"; a failure closes it through the handler.

@@ -54,8 +54,11 @@ QString DALEmpresaUsuaria::codigoDoPapel() const
 VOEmpresaUsuaria& DALEmpresaUsuaria::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("Consultar", [&]() -> VOEmpresaUsuaria& {
+        m_lido = {};
         ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
-        return DAL::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        VOEmpresaUsuaria& vo = DAL::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+        lembrar();
+        return vo;
     });
 }
 
@@ -69,7 +72,41 @@ void DALEmpresaUsuaria::Alterar(bool Ic_Salvando)
 
 void DALEmpresaUsuaria::AlterarEmpresaUsuaria(bool Ic_Salvando)
 {
-    protegido("AlterarEmpresaUsuaria", [&] { DALBase::Alterar(Ic_Salvando); });
+    protegido("AlterarEmpresaUsuaria", [&] {
+        DALBase::Alterar(Ic_Salvando);
+        lembrar();
+    });
+}
+
+void DALEmpresaUsuaria::Incluir()
+{
+    DAL::Incluir();
+    lembrar();
+}
+
+void DALEmpresaUsuaria::lembrar()
+{
+    const VOEmpresaUsuaria& vo = ObVO();
+    if (m_lido.empresa != vo.Cd_PessoaUsuaria())
+        m_lido = {vo.Cd_PessoaUsuaria(), {}};
+    for (const DescritorPropriedade& p : vo.tabela().itens())
+        lembrar(QString::fromLatin1(p.nome));
+}
+
+void DALEmpresaUsuaria::lembrar(const QString& coluna)
+{
+    Variant valor;
+    if (DALModulo::pegarValorCampoEmVO(ObVO(), coluna, valor))
+        m_lido.valores.insert(coluna.toLower(), valor);
+}
+
+bool DALEmpresaUsuaria::gravarNaAlteracao(const QString& coluna) const
+{
+    if (m_lido.empresa != ObVO().Cd_PessoaUsuaria() || m_lido.empresa == 0)
+        return true;
+    const auto lido = m_lido.valores.constFind(coluna.toLower());
+    Variant valor;
+    return lido == m_lido.valores.cend() || !DALModulo::pegarValorCampoEmVO(ObVO(), coluna, valor) || !(*lido == valor);
 }
 
 bool DALEmpresaUsuaria::ConsultarUltimoFechamento()
@@ -81,6 +118,8 @@ bool DALEmpresaUsuaria::ConsultarUltimoFechamento()
         if (rs.Eof())
             return false;
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
+        if (m_lido.empresa == ObVO().Cd_PessoaUsuaria())
+            lembrar(QStringLiteral("Dt_UltimoFechamento"));
         return true;
     });
 }

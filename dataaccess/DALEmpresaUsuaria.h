@@ -5,6 +5,8 @@
 #include "Enumeracoes.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <QHash>
+
 class TabelaDePreparo;
 
 class ListaDeCodigos;
@@ -16,6 +18,12 @@ class Recordset;
 // The user company: its person row in Pessoa and the station's operating
 // settings in EmpresaUsuaria under the same code. The caller supplies the
 // code; nothing is generated.
+//
+// Every program and screen reads the company and writes it back, some after
+// seconds of work: an update of the rows this object last read or wrote
+// writes only the columns whose value the record changed since, so a day
+// another station closed meanwhile is not put back open. A record whose rows
+// this object has not read is written whole.
 class DALEmpresaUsuaria : public DAL<VOEmpresaUsuaria, DALPapelDePessoa> {
 public:
     DALEmpresaUsuaria();
@@ -27,6 +35,7 @@ public:
     void Alterar(bool Ic_Salvando = false) override;
     // Updates the company row alone.
     void AlterarEmpresaUsuaria(bool Ic_Salvando = false);
+    void Incluir() override;
     // Reads the company row's Dt_UltimoFechamento alone into the record, the
     // rest of it as it was; false, and the record untouched, when the row is
     // missing. The caller holds the connection.
@@ -176,8 +185,19 @@ public:
 
 protected:
     QString codigoDoPapel() const override;
+    bool gravarNaAlteracao(const QString& coluna) const override;
 
 private:
+    // The record's values as this object last read or wrote the rows of
+    // that company; an empty set when it holds nothing of them.
+    struct Lido {
+        int32_t empresa = 0;
+        QHash<QString, Variant> valores;
+    };
+    void lembrar();
+    void lembrar(const QString& coluna);
+    Lido m_lido;
+
     // The user company of the system record.
     int32_t empresaDoSistema() const;
     // The distinct debtor and guarantor pairs of the qualifying receivables.

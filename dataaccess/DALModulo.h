@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class Currency;
 class ObjetoDAL;
@@ -63,7 +64,9 @@ QString sqlIndicadorExcluido(const VOSistema& sistema, const QString& tabela, co
 // Cd_PessoaUsuaria at 0, which takes the user company of the system record;
 // text is cut to the column's width below 1000. A value a field refuses with
 // 13, 438 or 440 leaves that field as it stood.
-void TransferirDadosDeVOParaBd(const ObjetoDAL& dal, ObjetoValor& vo, db::Recordset& rs);
+// With `gravar`, only the fields it accepts by name are written.
+void TransferirDadosDeVOParaBd(const ObjetoDAL& dal, ObjetoValor& vo, db::Recordset& rs,
+                               const std::function<bool(const QString&)>& gravar = {});
 // Copies the current row into vo, column by column, each into the property of
 // its name: a column vo lacks, a Null, or a value the property cannot take
 // (13, 94, 438, 440, 451, and `tambemIgnorado` when not 0: a record's own

@@ -97,7 +97,8 @@ void DALPapelDePessoa::AlterarPessoa(bool Ic_Salvando)
         if (rs.Eof())
             recusarAlteracao(Ic_Salvando, ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar(),
                              "AlterarPessoa");
-        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs);
+        DALModulo::TransferirDadosDeVOParaBd(*this, ObVO(), rs,
+                                             [this](const QString& coluna) { return gravarNaAlteracao(coluna); });
         completarLinhaDaPessoa(rs);
         rs.Update();
     });

@@ -1,6 +1,8 @@
 #include "FiltroDeTeclas.h"
 
 #include "CaixaMensagem.h"
+#include "ComboBox.h"
+#include "Erro.h"
 
 #include <QStringList>
 
@@ -44,6 +46,24 @@ int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre, const 
     if (maiuscula == '"' || maiuscula == '%' || maiuscula == '\'' || maiuscula == '_')
         return recusar(QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"));
     return maiuscula;
+}
+
+int doLogin(int KeyAscii, const QWidget* ativo, const std::function<void(bool frente)>& andar,
+            const QString& avisoSoNumeros)
+{
+    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144)
+        return 0;
+    if (KeyAscii == '\r' || KeyAscii == 27) {
+        andar(KeyAscii == '\r');
+        return 0;
+    }
+    if (!ativo)
+        return KeyAscii;
+    int tecla = KeyAscii;
+    semPropagarFalha([&] {
+        tecla = filtrar(KeyAscii, ativo->objectName(), qobject_cast<const ComboBox*>(ativo) != nullptr, avisoSoNumeros);
+    });
+    return tecla;
 }
 
 }  // namespace FiltroDeTeclas

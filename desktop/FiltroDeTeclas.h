@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+class QWidget;
 
 // The typing rules of the settings and data-entry forms, by the first two
 // letters of the control's name: "VL" and "TX" take "." as the decimal
@@ -18,6 +21,14 @@ inline const QString AvisoSoNumeros = QStringLiteral("Aqui so e permitido a digi
 // The character code to deliver: the key itself, another one, or 0 (dropped).
 // listaLivre: the control is a list the digits-only rule leaves alone.
 int filtrar(int KeyAscii, const QString& nomeDoControle, bool listaLivre,
+            const QString& avisoSoNumeros = AvisoSoNumeros);
+
+// The login windows' keys: the codes some keyboards and readers send with
+// no character of their own (0, 16, 144) are dropped; Enter and Esc are
+// dropped after `andar` moved the focus forward or back; every other key goes
+// through filtrar for the control with the focus (a list is free), whose
+// failure lets the key through.
+int doLogin(int KeyAscii, const QWidget* ativo, const std::function<void(bool frente)>& andar,
             const QString& avisoSoNumeros = AvisoSoNumeros);
 
 }  // namespace FiltroDeTeclas

@@ -103,3 +103,10 @@ QString GravadorDeLogDeErros::estadoDaConexao() const
     return estado == db::adStateClosed ? QStringLiteral("Fechada")
                                        : QStringLiteral("Aberta ") + QString::number(estado);
 }
+
+void GravadorDeLogDeErros::relatarNaJanela(const QString& janela, const QString& rotina, bool mostrar)
+{
+    const Erro e = Erro::atual();
+    GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + janela + QLatin1Char('.') + rotina,
+                        rotina, mostrar, NomeArquivoLog(), false, true);
+}

@@ -27,6 +27,20 @@ public:
                              const QString& Nm_Procedimento, bool Ic_MostrarMensagem, const QString& Nm_ArquivoLog,
                              bool naoUsado, bool Ic_FecharConexao);
 
+    // The error being handled, as a window's handler reports it: its source
+    // extended by ", " + janela + "." + rotina, the routine as the
+    // procedure, the program's log, the connection released.
+    void relatarNaJanela(const QString& janela, const QString& rotina, bool mostrar = true);
+    // A window's handler body, its failure reported so.
+    template <class F> void protegerNaJanela(const QString& janela, const QString& rotina, F&& corpo)
+    {
+        try {
+            corpo();
+        } catch (...) {
+            relatarNaJanela(janela, rotina);
+        }
+    }
+
     // The executable name + ".log", the log name every caller passes.
     QString NomeArquivoLog() const { return m_nomeExecutavel + QStringLiteral(".log"); }
     // Today's file of the program, the one the log viewer opens.

@@ -17,9 +17,14 @@ VisualizadorDeLog::Abridor& abridor()
 
 namespace VisualizadorDeLog {
 
+bool abrir(const QString& caminho)
+{
+    return abridor()(QUrl::fromLocalFile(caminho));
+}
+
 void mostrar(const QString& caminho)
 {
-    if (!abridor()(QUrl::fromLocalFile(caminho)))
+    if (!abrir(caminho))
         CaixaMensagem::atual().mostrar(QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
                                        QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical);
 }

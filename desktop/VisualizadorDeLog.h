@@ -12,6 +12,8 @@ namespace VisualizadorDeLog {
 // para mostrar o log." (critical, "Erro localizacao NOTEPAD.EXE"). A file
 // that does not exist yet is handed over all the same.
 void mostrar(const QString& caminho);
+// Hands the file to the viewer; whether one opened it.
+bool abrir(const QString& caminho);
 
 // What hands a file to the viewer: QDesktopServices::openUrl unless
 // replaced (tests); returns the one it replaces.

@@ -10,7 +10,6 @@
 #include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "BPAtualizarBancoDeDados.h"
 #include "BPExportarMovimentoECF.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
@@ -18,6 +17,7 @@
 #include "Caminhos.h"
 #include "ComandosFiscais.h"
 #include "ConexaoAberta.h"
+#include "BarraDeStatus.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesConsultaDeCheque.h"
 #include "ConfiguracoesECF.h"
@@ -38,6 +38,9 @@
 #include "Formulario.h"
 #include "FormularioDialogo.h"
 #include "GravadorDeLogDeErros.h"
+#include "JanelasFilhas.h"
+#include "ModuloDoPrograma.h"
+#include "MenuPorTabela.h"
 #include "ItemTransfEmbalagem.h"
 #include "MovimentoFiscal.h"
 #include "NovoCaminhoBD.h"
@@ -81,19 +84,9 @@ namespace {
 
 const QString Nome = QStringLiteral("Principal");
 constexpr int LarguraPictureEsquerda = 3150;
-constexpr int IntervaloDaData = 60 * 1000;
 constexpr int32_t FormularioDescarregado = 364;
 
-// One row of the menu tree, in menu order; nivel 0 is the menu bar. A row
-// followed by deeper rows opens a sub-menu; "-" is a separator.
-struct EntradaDeMenu {
-    int nivel;
-    const char* nome;
-    const char* texto;
-    const char* atalho = nullptr;
-    bool oculta = false;
-    void (Principal::*comando)() = nullptr;
-};
+using EntradaDeMenu = LinhaDeMenu<Principal>;
 
 // Entries with no command here are answered by the windows they open as
 // those land (sale screen, printer commands, cash and card windows, pumps).
@@ -297,60 +290,19 @@ Principal::~Principal()
 
 void Principal::construirMenus()
 {
-    std::vector<QMenu*> abertos;
-    for (size_t i = 0; i < std::size(menus); ++i) {
-        const EntradaDeMenu& e = menus[i];
-        const QString nome = QString::fromUtf8(e.nome);
-        const QString texto = QString::fromUtf8(e.texto);
-        const bool abreSubmenu = i + 1 < std::size(menus) && menus[i + 1].nivel > e.nivel;
-        abertos.resize(size_t(e.nivel));
-        QAction* acao = nullptr;
-        if (e.nivel == 0 || abreSubmenu) {
-            QMenu* menu = e.nivel == 0 ? menuBar()->addMenu(texto) : abertos.back()->addMenu(texto);
-            menu->setObjectName(nome);
-            abertos.push_back(menu);
-            acao = menu->menuAction();
-        } else if (texto == QLatin1String("-")) {
-            acao = abertos.back()->addSeparator();
-        } else {
-            acao = abertos.back()->addAction(texto);
-        }
-        acao->setObjectName(nome);
-        if (e.atalho)
-            acao->setShortcut(QKeySequence(QLatin1String(e.atalho)));
-        acao->setVisible(!e.oculta);
-        if (e.comando)
-            connect(acao, &QAction::triggered, this, e.comando);
-    }
+    MenuPorTabela::construir<Principal>(*this, *menuBar(), menus);
     m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
     connect(m_janelas, &QMenu::aboutToShow, this, &Principal::mnuJanelas_AboutToShow);
 }
 
 void Principal::construirBarraDeStatus()
 {
-    QStatusBar* barra = statusBar();
-    barra->setObjectName(QStringLiteral("StatusBar"));
-    const char* textos[] = {"Fonte de dados", "Empresa ", "Usuário do sistema", "Sequencial", ""};
-    for (int i = 0; i < 5; ++i) {
-        auto* p = new QLabel(QString::fromUtf8(textos[i]), barra);
-        p->setObjectName(i == 4 ? QStringLiteral("Data") : QStringLiteral("Panel%1").arg(i + 1));
-        p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-        barra->addWidget(p, i == 0 ? 2 : 1);
-    }
-    // The date panel keeps itself current, whatever else refreshes the bar.
-    auto mostrarData = [this] {
-        painel(5).setText(FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yyyy")));
-    };
-    mostrarData();
-    auto* relogio = new QTimer(this);
-    connect(relogio, &QTimer::timeout, this, mostrarData);
-    relogio->start(IntervaloDaData);
+    m_barraDeStatus = std::make_unique<BarraDeStatus>(*statusBar());
 }
 
 QLabel& Principal::painel(int indice) const
 {
-    const QString nome = indice == 5 ? QStringLiteral("Data") : QStringLiteral("Panel%1").arg(indice);
-    return *statusBar()->findChild<QLabel*>(nome);
+    return m_barraDeStatus->painel(indice);
 }
 
 void Principal::Load()
@@ -395,12 +347,7 @@ void Principal::ConfiguraCorDeFundo()
 void Principal::Atualiza_StatusBar()
 {
     protegido("Atualiza_StatusBar", [this] {
-        VOSistema& sistema = Vexo::ObBOSistema().ObVO();
-        const bool aberta = sistema.ConnectionDb().State() != db::adStateClosed;
-        QLabel& fonte = painel(1);
-        fonte.setText((sistema.Provider + QStringLiteral(" - ") + sistema.ServidorBd).toUpper()
-                      + (aberta ? QStringLiteral("> CONEXÃO ABERTA") : QStringLiteral("> CONEXÃO FECHADA")));
-        fonte.setToolTip(aberta ? sistema.Nm_MetodoAbriuConexao : QString());
+        m_barraDeStatus->escreverConexao(Vexo::ObBOSistema().ObVO());
         painel(2).setText(Vexo::ObBOEmpresaUsuaria().ObVO().Nm_Fantasia.toUpper());
         painel(3).setText(Vexo::ObBOUsuario().ObVO().Nm_Usuario.toUpper());
         // Before the first cash opening there is no shift to show.
@@ -419,17 +366,8 @@ void Principal::mObBOSistema_MudouEstadoConexao()
 // newer than the program is upgraded without a warning.
 void Principal::AtualizarBancoDeDados()
 {
-    protegido("AtualizarBancoDeDados", [] {
-        BOSistema& sistema = Vexo::ObBOSistema();
-        BPAtualizarBancoDeDados processo;
-        processo.setObBOSistema(&sistema);
-        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
-        empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
-        ConexaoAberta conexao(sistema.ObVO(), QStringLiteral("AtualizarBancoDeDados"));
-        empresa.Consultar(false);
-        conexao.fechar();
-        processo.Atualizar(false);
-    });
+    protegido("AtualizarBancoDeDados",
+              [] { Vexo::modulo().AtualizarBancoDeDados(QStringLiteral("AtualizarBancoDeDados"), false); });
 }
 
 void Principal::ConfigurarOpcoesAtividadeEconomica()
@@ -506,44 +444,17 @@ void Principal::mnuVender_Click()
 
 void Principal::MostrarFilha(QWidget* janela)
 {
-    QMdiSubWindow* moldura = nullptr;
-    for (QMdiSubWindow* s : m_frame->subWindowList())
-        if (s->widget() == janela)
-            moldura = s;
-    if (!moldura)
-        moldura = m_frame->addSubWindow(janela);
-    moldura->showMaximized();
-    m_frame->setActiveSubWindow(moldura);
-    janela->setFocus();
+    JanelasFilhas::mostrar(*m_frame, janela);
 }
 
-// A form of the table counts while loaded, hidden or not; any other window
-// while shown.
 void Principal::FecharOutrasJanelas()
 {
-    for (QMdiSubWindow* s : m_frame->subWindowList())
-        s->close();
-    for (QWidget* janela : QApplication::topLevelWidgets()) {
-        if (janela == this || !(qobject_cast<QDialog*>(janela) || qobject_cast<QMainWindow*>(janela)))
-            continue;
-        if (auto* formulario = qobject_cast<Formulario*>(janela)) {
-            if (formulario->Carregado())
-                formulario->Unload();
-        } else if (janela->isVisible()) {
-            janela->close();
-        }
-    }
+    JanelasFilhas::fecharOutras(*m_frame, this);
 }
 
 void Principal::mnuJanelas_AboutToShow()
 {
-    m_janelas->clear();
-    for (QMdiSubWindow* s : m_frame->subWindowList()) {
-        QAction* a = m_janelas->addAction(s->windowTitle());
-        a->setCheckable(true);
-        a->setChecked(s == m_frame->activeSubWindow());
-        connect(a, &QAction::triggered, m_frame, [this, s] { m_frame->setActiveSubWindow(s); });
-    }
+    JanelasFilhas::listar(*m_janelas, *m_frame);
 }
 
 // Looking only: the row picked is not read, and a failure is dropped.
@@ -1219,18 +1130,10 @@ void Principal::closeEvent(QCloseEvent* e)
 template <class F>
 void Principal::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    Vexo::gravador().protegerNaJanela(Nome, QString::fromUtf8(rotina), std::forward<F>(corpo));
 }
 
 void Principal::registrar(const char* rotina, bool mostrar)
 {
-    const Erro e = Erro::atual();
-    const QString nome = QString::fromUtf8(rotina);
-    GravadorDeLogDeErros& gravador = Vexo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(), e.fonte() + QStringLiteral(", ") + Nome + QLatin1Char('.') + nome,
-                                 nome, mostrar, gravador.NomeArquivoLog(), false, true);
+    Vexo::gravador().relatarNaJanela(Nome, QString::fromUtf8(rotina), mostrar);
 }

@@ -6,11 +6,13 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class BOCaixa;
 class BOEmpresaUsuaria;
 class BOFuncionario;
 class BOSistema;
+class BarraDeStatus;
 class Bombas;
 class ConsultaPreco;
 class CupomFiscal;
@@ -207,5 +209,6 @@ private:
     std::function<EstacaoDoCaixa()> m_estacaoDoCaixa;
     QPointer<ConsultaPreco> m_consultaPreco;
     QPointer<ItemTransfEmbalagem> m_transferencia;
+    std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     bool m_carregada = false;
 };

@@ -6,7 +6,6 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
-#include "ComboBox.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
 #include "DTPicker.h"
@@ -15,6 +14,7 @@
 #include "Erro.h"
 #include "FiltroDeTeclas.h"
 #include "GravadorDeLogDeErros.h"
+#include "LoginDoUsuario.h"
 #include "OptionButton.h"
 #include "Recordset.h"
 #include "Relogio.h"
@@ -44,9 +44,6 @@ const char* const Nome = "Senha";
 
 enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
 
-constexpr int TeclaEnter = 13;
-constexpr int TeclaEsc = 27;
-constexpr int ReaberturasPorTentativa = 3;
 
 // The controls that move up when the automatic choice is hidden, with their
 // tops while it shows.
@@ -233,26 +230,10 @@ void Senha::Form_Unload(bool&)
         TerminaPrograma();
 }
 
-// Codes some keyboards and readers send with no character of their own
-// are dropped first. A failure of the filter lets the key through.
 void Senha::Form_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii == 0 || KeyAscii == 16 || KeyAscii == 144) {
-        KeyAscii = 0;
-        return;
-    }
-    if (KeyAscii == TeclaEnter || KeyAscii == TeclaEsc) {
-        focusNextPrevChild(KeyAscii == TeclaEnter);
-        KeyAscii = 0;
-        return;
-    }
-    QWidget* ativo = focusWidget();
-    if (!ativo)
-        return;
-    semPropagarFalha([&] {
-        KeyAscii = FiltroDeTeclas::filtrar(KeyAscii, ativo->objectName(), qobject_cast<ComboBox*>(ativo),
-                                           QStringLiteral("Aqui so e permitido a digitacao de Números"));
-    });
+    KeyAscii = FiltroDeTeclas::doLogin(KeyAscii, focusWidget(), [this](bool frente) { focusNextPrevChild(frente); },
+                                       QStringLiteral("Aqui so e permitido a digitacao de Números"));
 }
 
 void Senha::ConfigurarOpcoesAtividadeEconomica()
@@ -299,20 +280,8 @@ void Senha::OptEntrada_Click(int Index)
 void Senha::cmdOK_Click()
 {
     protegido("cmdOK_Click", [&] {
-        if (OptEntrada(Sair).Value()) {
-            TerminaPrograma();
-            return;
-        }
-        if (!OptEntrada(Entrar).Value())
-            return;
-        try {
-            ModoZAV();
-        } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
-                throw;
-            m_senha->setText(QString());
-            m_senha->setFocus();
-        }
+        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
+                                     [this] { ModoZAV(); }, *m_senha);
     });
 }
 
@@ -326,24 +295,13 @@ void Senha::ModoZAV()
     } catch (...) {
         const Erro e = Erro::atual();
         sistema.FecharConexao(rotulo);
-        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !senhaInvalida())
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !LoginDoUsuario::senhaInvalida(m_tentativas))
             throw e;
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             registrar("ModoZAV");
         sistema.FecharConexao(rotulo);
         TerminaPrograma();
     }
-}
-
-bool Senha::senhaInvalida()
-{
-    avisar(QStringLiteral("Senha invalida, %1 tentativa(s).").arg(m_tentativas), QStringLiteral("Erro Senha"),
-           vbCritical);
-    if (m_tentativas < 3)
-        return false;
-    avisar(QStringLiteral("É permitido no maximo 3 tentativas, programa abortado."),
-           QStringLiteral("3 tentativas com senha incorreta"), vbCritical);
-    return true;
 }
 
 void Senha::entrar()
@@ -395,29 +353,8 @@ void Senha::consultarUsuario()
         vo.setCd_Funcionario(codigo);
     else
         vo.Nm_Usuario = m_usuario->Text();
-    vo.setDs_Senha(m_senha->Text());
-    esquecerSenhaDigitada(vo);
-    for (int reaberturas = 0;; ++reaberturas) {
-        try {
-            sistema.AbrirConexao(rotulo);
-            usuario.Consultar(false);
-            sistema.FecharConexao(rotulo);
-            return;
-        } catch (const Erro& e) {
-            const bool ligacaoCaiu = e.numero() == ErroNumero::ConexaoInvalida
-                                     || sistema.ObVO().ConnectionDb().State() == db::adStateClosed;
-            if (!ligacaoCaiu || reaberturas == ReaberturasPorTentativa)
-                throw;
-        }
-    }
-}
-
-// The record keeps only the digest; the text typed goes.
-void Senha::esquecerSenhaDigitada(VOUsuario& vo)
-{
-    const QString digest = vo.Ds_CriptoSenha;
-    vo.setDs_Senha(QString());
-    vo.Ds_CriptoSenha = digest;
+    LoginDoUsuario::definirSenha(vo, m_senha->Text());
+    LoginDoUsuario::consultar(sistema, usuario, rotulo);
 }
 
 bool Senha::dataDeAberturaAceita()
@@ -573,21 +510,12 @@ void Senha::RealcarFoco()
 template <class F>
 void Senha::protegido(const char* rotina, F&& corpo)
 {
-    try {
-        corpo();
-    } catch (...) {
-        registrar(rotina);
-    }
+    Vexo::gravador().protegerNaJanela(QLatin1String(Nome), QLatin1String(rotina), std::forward<F>(corpo));
 }
 
 void Senha::registrar(const char* rotina)
 {
-    const Erro e = Erro::atual();
-    GravadorDeLogDeErros& gravador = Vexo::gravador();
-    gravador.GravaLogEMostraErro(e.numero(), e.descricao(),
-                                 e.fonte() + QStringLiteral(", ") + QLatin1String(Nome) + QLatin1Char('.')
-                                     + QLatin1String(rotina),
-                                 QLatin1String(rotina), true, gravador.NomeArquivoLog(), false, true);
+    Vexo::gravador().relatarNaJanela(QLatin1String(Nome), QLatin1String(rotina));
 }
 
 // ---- Automatic sale ----

@@ -106,10 +106,7 @@ private:
     void consultarUsuario();
     // The steps of the login after the count of the try.
     void entrar();
-    // The wrong-password messages; true when the tries are over.
-    bool senhaInvalida();
     bool porTrocaDeTurno() const;
-    static void esquecerSenhaDigitada(VOUsuario& vo);
     // Refuses an opening date too far back or in the future; false then.
     bool dataDeAberturaAceita();
     bool criarCaixa(bool& Ic_CaixaIncluido);

@@ -12,6 +12,7 @@ class BOEmpresaUsuaria;
 class BOSistema;
 class BOUsuario;
 class GravadorDeLogDeErros;
+class ModuloDoPrograma;
 class QPixmap;
 
 // The point of sale's process-wide state and the routines its windows
@@ -56,6 +57,8 @@ public:
     static void setObBOCaixa(std::unique_ptr<BOCaixa> caixa);
     // The program's error log writer, bound to the system object.
     static GravadorDeLogDeErros& gravador();
+    // The objects and routines the point of sale shares with the back office.
+    static ModuloDoPrograma& modulo();
 
     static bool Ic_UsuarioLogado();
     static void setIc_UsuarioLogado(bool logado);

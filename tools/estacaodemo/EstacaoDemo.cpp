@@ -29,16 +29,17 @@ const QString Rotulo = QStringLiteral("EstacaoDemo.preparar");
 const QString SerieDoSimulador = QStringLiteral("BE0000SIM000001");
 constexpr NmModeloECFEnum ModeloDoSimulador = ModeloECFBematechMP3000FITH;
 
-// Every right of the demonstration's cashier is granted.
-QString usuarioComTodosOsDireitos(const VOUsuario& usuario)
+// A user of the company, staff member `funcionario`, with every right.
+QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t funcionario)
 {
+    VOUsuario usuario;
+    usuario.setDs_Senha(EstacaoDemo::Senha);
     QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Usuario"),
                         QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"),
                         QStringLiteral("Cd_Funcionario")};
-    QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(EstacaoDemo::Usuario),
-                        QLatin1Char('\'') + EstacaoDemo::Login + QLatin1Char('\''),
-                        QLatin1Char('\'') + usuario.Ds_CriptoSenha + QLatin1Char('\''),
-                        QString::number(EstacaoDemo::Caixa)};
+    QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(codigo),
+                        QLatin1Char('\'') + login + QLatin1Char('\''),
+                        QLatin1Char('\'') + usuario.Ds_CriptoSenha + QLatin1Char('\''), QString::number(funcionario)};
     for (const DescritorPropriedade& p : VOUsuario::Tabela().itens()) {
         if (QLatin1String(p.nome).startsWith(QLatin1String("Fl"))) {
             colunas << QLatin1String(p.nome);
@@ -123,8 +124,6 @@ void preencherBanco(BOSistema& sistema)
     VOSistema& vo = sistema.ObVO();
     db::Connection& conexao = vo.ConnectionDb();
     CriadorBanco().criar(conexao);
-    VOUsuario usuario;
-    usuario.setDs_Senha(EstacaoDemo::Senha);
     vo.IniciarTransacao(Rotulo);
     for (const QString& sql : {
              QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
@@ -134,9 +133,17 @@ void preencherBanco(BOSistema& sistema)
              QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
              QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (2, 'OPERADOR DE CAIXA')"),
              QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 2)"),
+             QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
+                 .arg(EstacaoDemo::Gerente)
+                 .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+             QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(EstacaoDemo::Gerente),
              QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa'")
-                 .arg(EstacaoDemo::Frentista + 1),
-             usuarioComTodosOsDireitos(usuario),
+                 .arg(EstacaoDemo::Gerente + 1),
+             usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
+             usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente,
+                                       EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
     for (const QString& sql : pista() + venda())

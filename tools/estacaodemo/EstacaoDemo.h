@@ -7,7 +7,7 @@ class VOSistema;
 
 // The program folder of the demonstration: the settings pointing at an
 // embedded database made from the catalogue, with one company selling fuel,
-// its cashier and its fiscal printer (the software one), and the forecourt
+// its cashier, its office manager and its fiscal printer (the software one), and the forecourt
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
 // one fuel at the box's price, and the pump-automation settings of this
@@ -19,11 +19,16 @@ class EstacaoDemo {
 public:
     static inline const QString Login = QStringLiteral("CAIXA");
     static inline const QString Senha = QStringLiteral("1234");
+    // The back office's user, with the same password and every right.
+    static inline const QString LoginDoGerente = QStringLiteral("GERENTE");
+    static inline const QString NomeDoGerente = QStringLiteral("GERENTE DA ESTAÇÃO");
     static constexpr int32_t Empresa = 1;
     static constexpr int32_t Caixa = 2;  // the cashier's person and employee code
     static constexpr int32_t Usuario = 1;
     static constexpr uint8_t Impressora = 1;
     static constexpr int32_t Frentista = 3;  // the attendant's person and employee code
+    static constexpr int32_t Gerente = 4;    // the manager's person and employee code
+    static constexpr int32_t UsuarioDoGerente = 2;
     static constexpr int32_t Turno = 7;      // the attendant's shift, holding every nozzle
     static constexpr int32_t Combustivel = 10;
     static constexpr int32_t Dinheiro = 5;  // the receipt type of cash

@@ -21,8 +21,8 @@ int main(int argc, char** argv)
     QTextStream saida(stdout);
     try {
         if (EstacaoDemo::preparar())
-            saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << ", senha "
-                  << EstacaoDemo::Senha << Qt::endl;
+            saida << "Estacao de demonstracao preparada; login " << EstacaoDemo::Login << " (caixa) ou "
+                  << EstacaoDemo::LoginDoGerente << " (retaguarda), senha " << EstacaoDemo::Senha << Qt::endl;
         else
             saida << "Estacao de demonstracao ja preparada" << Qt::endl;
         return 0;

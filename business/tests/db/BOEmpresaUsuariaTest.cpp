@@ -135,22 +135,82 @@ TEST_F(BOEmpresaUsuariaTest, LinhaLidaEGravadaInteira)
     }
 }
 
-// Each program writes back the whole row it read: a column another station
-// changed in between is overwritten.
-TEST_F(BOEmpresaUsuariaTest, UltimoAGravarVence)
+// A row written back writes only what its writer changed since it read it:
+// what another station stored in between, on the company row or on its
+// person row, stays; a record never read is written whole.
+TEST_F(BOEmpresaUsuariaTest, AlteracaoGravaSoOQueMudouDesdeALeitura)
 {
+    const QString fantasia = QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1");
+    const QString fechamento =
+        QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1");
+    const QString rotina =
+        QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1");
     empresa.Consultar();
     BOEmpresaUsuaria outra;
     outra.setObBOSistema(&estacao());
     outra.ObVO().setCd_PessoaUsuaria(1);
     outra.Consultar();
     outra.ObVO().Nm_Fantasia = QStringLiteral("Posto Novo");
+    outra.ObVO().Dt_UltimoFechamento = Data::civil(QDate(2024, 5, 9), QTime(0, 0));
     outra.Alterar();
-    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).paraString(), QStringLiteral("Posto Novo"));
 
     empresa.Alterar();
-    EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).ehNull()
-                || ler(QStringLiteral("SELECT Nm_Fantasia AS v FROM Pessoa WHERE Cd_Pessoa = 1")).paraString().isEmpty());
+    EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Posto Novo")) << "nothing changed, nothing written";
+    empresa.ObVO().Dt_UltimaRotinaDiaria = Data::civil(hoje.date(), QTime(0, 0));
+    empresa.Alterar();
+    EXPECT_EQ(ler(rotina).paraData(), Data::civil(hoje.date(), QTime(0, 0)));
+    EXPECT_EQ(ler(fechamento).paraData(), Data::civil(QDate(2024, 5, 9), QTime(0, 0))) << "the closed day stays";
+    EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Posto Novo"));
+
+    // Written back, a column is the writer's own again: set back to what it
+    // read, it is written.
+    outra.ObVO().Nm_Fantasia = QStringLiteral("Posto Velho");
+    outra.Alterar();
+    empresa.ObVO().Nm_Fantasia = QStringLiteral("Posto Outro");
+    empresa.Alterar();
+    EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Posto Outro"));
+    empresa.ObVO().Nm_Fantasia = QString();
+    empresa.Alterar();
+    EXPECT_TRUE(ler(fantasia).paraString().isEmpty()) << "what it read at first, written as a change";
+
+    // The closing date read alone is what the record read, not a change.
+    outra.ObVO().Dt_UltimoFechamento = Data::civil(QDate(2024, 5, 10), QTime(0, 0));
+    outra.Alterar();
+    empresa.ConsultarUltimoFechamento();
+    outra.ObVO().Dt_UltimoFechamento = Data::civil(QDate(2024, 5, 8), QTime(0, 0));
+    outra.Alterar();
+    empresa.ObVO().Nm_Fantasia = QStringLiteral("Posto Ultimo");
+    empresa.Alterar();
+    EXPECT_EQ(ler(fechamento).paraData(), Data::civil(QDate(2024, 5, 8), QTime(0, 0)));
+
+    BOEmpresaUsuaria semLeitura;
+    semLeitura.setObBOSistema(&sistema);
+    semLeitura.ObVO().setCd_PessoaUsuaria(1);
+    semLeitura.ObVO().Nm_Fantasia = QStringLiteral("Inteira");
+    semLeitura.Alterar();
+    EXPECT_EQ(ler(fantasia).paraString(), QStringLiteral("Inteira"));
+    EXPECT_TRUE(ler(fechamento).ehNull() || Data::ehZero(ler(fechamento).paraData())) << "written whole";
+}
+
+// The daily routine's steps with another station's closing between the
+// re-read and the stamp: the stamp writes its day alone and the closed day
+// stays closed.
+TEST_F(BOEmpresaUsuariaTest, CarimboDaRotinaNaoReabreODiaFechadoNoMeioTempo)
+{
+    configurarEmpresa(1);
+    BOEmpresaUsuaria outra;
+    outra.setObBOSistema(&estacao());
+    outra.ObVO().setCd_PessoaUsuaria(1);
+    outra.Consultar();
+    empresa.Consultar();
+    EXPECT_TRUE(empresa.RotinaDiaria());
+    outra.ObVO().Dt_UltimoFechamento = Data::civil(QDate(2024, 5, 9), QTime(0, 0));
+    outra.Alterar();
+    empresa.ObVO().Dt_UltimaRotinaDiaria = Data::civil(hoje.date(), QTime(0, 0));
+    empresa.Alterar(false);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria")).paraData(),
+              Data::civil(QDate(2024, 5, 9), QTime(0, 0)));
+    EXPECT_EQ(ultimaRotinaNoBanco(), Data::civil(hoje.date(), QTime(0, 0)));
 }
 
 TEST_F(BOEmpresaUsuariaTest, SemCodigoRecusadaEmTodaEdicao)

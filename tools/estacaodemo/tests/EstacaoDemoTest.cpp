@@ -7,6 +7,7 @@
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "Catalogo.h"
+#include "Connection.h"
 #include "ConteudoDeArquivo.h"
 #include "DALECF.h"
 #include "EstacaoDemo.h"
@@ -83,15 +84,32 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
     atividade.ObVO().Cd_AtividadeEconomica = empresa.ObVO().Cd_AtividadeEconomica;
     EXPECT_TRUE(atividade.Consultar(false).Ic_VendeCombustiveis);
 
-    BOUsuario usuario;
-    usuario.setObBOSistema(&sistema);
-    usuario.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    usuario.ObVO().Nm_Usuario = EstacaoDemo::Login;
-    usuario.ObVO().setDs_Senha(EstacaoDemo::Senha);
-    EXPECT_TRUE(usuario.SenhaConfere());
-    EXPECT_EQ(usuario.ObVO().Cd_Usuario, EstacaoDemo::Usuario);
-    EXPECT_EQ(usuario.ObVO().Cd_Funcionario(), EstacaoDemo::Caixa);
-    EXPECT_EQ(usuario.ObVO().FlMCupomFiscal_I, 1);
+    // The cashier and the office's manager log in with the same password;
+    // the manager's staff member has a name of its own.
+    struct Login {
+        QString nome;
+        int32_t usuario, funcionario;
+    };
+    for (const Login& l : {Login{EstacaoDemo::Login, EstacaoDemo::Usuario, EstacaoDemo::Caixa},
+                           Login{EstacaoDemo::LoginDoGerente, EstacaoDemo::UsuarioDoGerente, EstacaoDemo::Gerente}}) {
+        SCOPED_TRACE(l.nome.toStdString());
+        BOUsuario usuario;
+        usuario.setObBOSistema(&sistema);
+        usuario.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        usuario.ObVO().Nm_Usuario = l.nome;
+        usuario.ObVO().setDs_Senha(EstacaoDemo::Senha);
+        EXPECT_TRUE(usuario.SenhaConfere());
+        EXPECT_EQ(usuario.ObVO().Cd_Usuario, l.usuario);
+        EXPECT_EQ(usuario.ObVO().Cd_Funcionario(), l.funcionario);
+        EXPECT_EQ(usuario.ObVO().FlMCupomFiscal_I, 1);
+    }
+    db::Recordset pessoa;
+    pessoa.Open(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa INNER JOIN Funcionario ON Funcionario.Cd_Funcionario = "
+                               "Pessoa.Cd_Pessoa WHERE Cd_Pessoa = %1")
+                    .arg(EstacaoDemo::Gerente),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    ASSERT_FALSE(pessoa.Eof());
+    EXPECT_EQ(pessoa.valor(QStringLiteral("Nm_Pessoa")).paraString(), EstacaoDemo::NomeDoGerente);
 
     DALECF impressora;
     impressora.setObVOSistema(&sistema.ObVO());

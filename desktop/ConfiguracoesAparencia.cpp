@@ -3,9 +3,9 @@
 #include "DialogosComuns.h"
 #include "Erro.h"
 #include "ExecutorModal.h"
+#include "ModuloDoPrograma.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "Vexo.h"
 
 #include <QColorDialog>
 #include <QLabel>
@@ -110,7 +110,7 @@ ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLog
         campo(c.campo).hide();
         connect(&campo(c.campo), &TextBox::textChanged, this, [this, &c](const QString& texto) {
             controle<QLabel>(c.previa)->setStyleSheet(
-                QString::fromLatin1(c.regra).arg(Vexo::corDoWindows(texto.toInt()).name()));
+                QString::fromLatin1(c.regra).arg(ModuloDoPrograma::corDoWindows(texto.toInt()).name()));
         });
         connect(controle<QPushButton>(c.botao), &QPushButton::clicked, this, [this, &c] { escolherCor(c.campo); });
     }
@@ -131,7 +131,7 @@ void ConfiguracoesAparencia::escolherCor(const char* nome)
 {
     semPropagarFalha([&] {
         TextBox& texto = campo(nome);
-        QColorDialog dialogo(Vexo::corDoWindows(texto.Text().toInt()), this);
+        QColorDialog dialogo(ModuloDoPrograma::corDoWindows(texto.Text().toInt()), this);
         dialogo.setObjectName(QStringLiteral("DialogoCor"));
         dialogo.setWindowTitle(QStringLiteral("Selecione a cor"));
         if (ExecutorModal::executar(dialogo) == QDialog::Accepted)
@@ -154,5 +154,5 @@ void ConfiguracoesAparencia::escolherImagem(const char* nome)
 // as it was.
 void ConfiguracoesAparencia::mostrarFigura(const char* previa, const QString& arquivo)
 {
-    semPropagarFalha([&] { controle<QLabel>(previa)->setPixmap(Vexo::CarregarFigura(arquivo)); });
+    semPropagarFalha([&] { controle<QLabel>(previa)->setPixmap(ModuloDoPrograma::CarregarFigura(arquivo)); });
 }

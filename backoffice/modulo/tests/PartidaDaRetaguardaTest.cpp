@@ -1,0 +1,198 @@
+#include "RetaguardaNoBanco.h"
+
+#include "ComboBox.h"
+#include "ExecutorModalRoteirizado.h"
+#include "GravadorDeLogDeErros.h"
+#include "NovoCaminhoBD.h"
+#include "PastaSemEscrita.h"
+#include "TextBox.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QPushButton>
+#include <QTest>
+#include <optional>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+using Resultado = ModuleVarnelo::Resultado;
+using Tela = teste::ExecutorModalRoteirizado::Resposta;
+
+class PartidaDaRetaguardaTest : public RetaguardaNoBanco {
+protected:
+    Resultado iniciar(const QStringList& argumentos = {})
+    {
+        ModuleVarnelo::Ligacoes ligacoes;
+        ligacoes.abrirLogin = [this] { ++loginsPedidos; };
+        ligacoes.novoCaminhoBD = [] { return NovoCaminhoBD(ModuleVarnelo::ObBOSistema(), ModuleVarnelo::gravador()); };
+        return ModuleVarnelo::Main(argumentos, ligacoes);
+    }
+
+    Caixa perguntaDaPasta(const QString& pasta) const
+    {
+        return {QStringLiteral("Ocorreu um erro na abertura do diretorio compartilhado, a diretório atual e '")
+                    + pasta.toUpper() + QStringLiteral("' voce gostaria de informar um novo caminho?"),
+                QStringLiteral("Erro na abertura do diretório compartilhado"), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+    Caixa perguntaDoBanco(const QString& servidor) const
+    {
+        return {QStringLiteral("Ocorreu um erro na abertura do banco de dados, a fonte atual e '") + servidor.toUpper()
+                    + QStringLiteral("' voce gostaria de informar uma nova fonte?"),
+                QStringLiteral("Erro na abertura do banco de dados"), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+
+    // The location screen answered as a person would: the engine chosen, the
+    // server and the folder typed, "Gravar e fechar" pressed.
+    Tela gravarNaTela(const QString& servidor, const QString& compartilhada) const
+    {
+        return [this, servidor, compartilhada](QDialog& d) {
+            d.findChild<ComboBox*>(QStringLiteral("Provider"))->setListIndex(banco.cdBD() == 21 ? 0 : 1);
+            for (const auto& [nome, texto] : {std::pair{"DataSource", servidor}, std::pair{"Ds_PathArquivos", compartilhada}}) {
+                TextBox& campo = *d.findChild<TextBox*>(QLatin1String(nome));
+                campo.setFocus();
+                campo.selectAll();
+                QTest::keyClick(&campo, Qt::Key_Delete);
+                QTest::keyClicks(&campo, texto);
+            }
+            QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdOK")), Qt::LeftButton);
+        };
+    }
+    static Tela fecharSemGravar()
+    {
+        return [](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdCancel")), Qt::LeftButton); };
+    }
+
+    bool existe(const QString& relativo) const { return QDir(pasta.caminho(relativo)).exists(); }
+
+    int loginsPedidos = 0;
+};
+
+// Each way a start can go, from the settings it finds to the questions it
+// asks and how it ends.
+TEST_F(PartidaDaRetaguardaTest, ComoTabela)
+{
+    const QString boa = pasta.caminho(QStringLiteral("compartilhado"));
+    struct Caso {
+        const char* nome;
+        std::function<void(VOSistema&)> settings;
+        QStringList argumentos;
+        std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
+        std::vector<Tela> telas;
+        Resultado resultado;
+        bool comLog;
+    };
+    const QString ausente = servidorAusente();
+    const QString vazia = QString();
+    const QString faltando = pasta.caminho(QStringLiteral("sumiu"));
+    const std::vector<Caso> casos = {
+        {"pasta vazia e Nao", [](VOSistema& vo) { vo.Ds_PathArquivos.clear(); }, {},
+         {{perguntaDaPasta(vazia), vbNo}}, {}, Resultado::Encerrada, false},
+        {"pasta que falta e Nao", [&](VOSistema& vo) { vo.Ds_PathArquivos = faltando; }, {},
+         {{perguntaDaPasta(faltando), vbNo}}, {}, Resultado::Encerrada, false},
+        {"pasta inalcancavel e Nao", [&](VOSistema& vo) { vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("Vexo.ini/x")); }, {},
+         {{perguntaDaPasta(pasta.caminho(QStringLiteral("Vexo.ini/x"))), vbNo}}, {}, Resultado::Encerrada, false},
+        {"Sim e tela fechada pergunta de novo", [&](VOSistema& vo) { vo.Ds_PathArquivos = faltando; }, {},
+         {{perguntaDaPasta(faltando), vbYes}, {perguntaDaPasta(faltando), vbNo}}, {fecharSemGravar()},
+         Resultado::Encerrada, false},
+        {"Sim e pasta boa segue", [&](VOSistema& vo) { vo.Ds_PathArquivos = faltando; }, {},
+         {{perguntaDaPasta(faltando), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
+        {"banco inalcancavel, Sim e servidor bom", [&](VOSistema& vo) { vo.ServidorBdPadrao = ausente; }, {},
+         {{perguntaDoBanco(ausente), vbYes}}, {gravarNaTela(banco.servidor(), boa)}, Resultado::Rodando, false},
+        {"banco inalcancavel e Nao", [&](VOSistema& vo) { vo.ServidorBdPadrao = ausente; }, {},
+         {{perguntaDoBanco(ausente), vbNo}}, {}, Resultado::Encerrada, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        guardar([&](VOSistema& vo) {
+            banco.apontar(vo);
+            vo.ServidorBdPadrao = vo.ServidorBd;
+            vo.Ds_PathArquivos = boa;
+            c.settings(vo);
+        });
+        for (const auto& [caixa, resposta] : c.caixas)
+            caixas.esperar(caixa, resposta);
+        teste::ExecutorModalRoteirizado executor;
+        for (const Tela& t : c.telas)
+            executor.esperar(QStringLiteral("BancoDeDados"), t);
+        loginsPedidos = 0;
+        EXPECT_EQ(iniciar(c.argumentos), c.resultado);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(loginsPedidos, c.resultado == Resultado::Rodando ? 1 : 0);
+        EXPECT_EQ(!logDoDia().isEmpty(), c.comLog) << logDoDia().toStdString();
+        EXPECT_TRUE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State() == db::adStateClosed);
+        QFile::remove(pasta.caminho(QStringLiteral("LogErros/2024-03-05Varnelo.log")));
+        ModuleVarnelo::Descarregar();
+    }
+}
+
+// The command line, blank kept, is the current and saved default server
+// before any folder is made: a folder question answered No finds it saved.
+TEST_F(PartidaDaRetaguardaTest, ServidorDaLinhaDeComandoGravadoAntesDasPastas)
+{
+    guardar([](VOSistema& vo) { vo.Ds_PathArquivos.clear(); });
+    caixas.esperar(perguntaDaPasta({}), vbNo);
+    EXPECT_EQ(iniciar({QStringLiteral("SERVIDOR"), QStringLiteral("1")}), Resultado::Encerrada);
+    EXPECT_EQ(ModuleVarnelo::ObBOSistema().ObVO().ServidorBd, QStringLiteral("SERVIDOR 1"));
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().ServidorBdPadrao, QStringLiteral("SERVIDOR 1"));
+    EXPECT_FALSE(existe(QStringLiteral("drive_c")));
+    EXPECT_TRUE(ModuleVarnelo::ObBOSistema().ObVO().Nm_MetodoAbriuConexao.isEmpty()) << "no database access";
+}
+
+// A good start makes the tree, parents before children, deletes the logs
+// older than a week and opens the login with no connection left open.
+TEST_F(PartidaDaRetaguardaTest, ArvoreDePastasELogsAntigos)
+{
+    QDir().mkpath(pasta.caminho(QStringLiteral("LogErros")));
+    const auto log = [&](const char* nome, int dias) {
+        const QString caminho = pasta.caminho(QStringLiteral("LogErros/") + QLatin1String(nome));
+        QFile f(caminho);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.setFileTime(Data::civil(QDate(2024, 3, 5).addDays(-dias), QTime(14, 7, 9)), QFileDevice::FileModificationTime);
+        return caminho;
+    };
+    const QString seteDias = log("2024-02-27Varnelo.log", 7);
+    const QString oitoDias = log("2024-02-26Varnelo.log", 8);
+    ASSERT_EQ(iniciar(), Resultado::Rodando);
+    EXPECT_TRUE(QFile::exists(seteDias));
+    EXPECT_FALSE(QFile::exists(oitoDias));
+    for (const char* p : {"compartilhado/Imagens", "compartilhado/Assinaturas", "compartilhado/Fotos",
+                          "compartilhado/CheckExpress/HTML", "compartilhado/DataCheq", "compartilhado/Temas",
+                          "compartilhado/Inventario", "compartilhado/IVenda/Cliente", "compartilhado/IVenda/Veiculo",
+                          "drive_c/TEF_DIAL/REQ", "drive_c/TEF_DIAL/RESP", "drive_c/TEF_DISQ/REQ",
+                          "drive_c/TEF_DISQ/RESP", "drive_c/Tef_disc"})
+        EXPECT_TRUE(existe(QLatin1String(p))) << p;
+    EXPECT_FALSE(existe(QStringLiteral("compartilhado/LogErros"))) << "the log folder is the program's";
+    EXPECT_EQ(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State(), db::adStateClosed);
+    EXPECT_EQ(ModuleVarnelo::HelpFile(), pasta.caminho(QStringLiteral("VexoVarnelo.chm")));
+}
+
+// A shared folder that takes no new folder does not stop the start.
+TEST_F(PartidaDaRetaguardaTest, PastaSomenteLeituraNaoPara)
+{
+    teste::PastaSemEscrita semEscrita(sistema.ObVO().Ds_PathArquivos);
+    if (!semEscrita.recusaEscrita())
+        GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
+    EXPECT_EQ(iniciar(), Resultado::Rodando);
+    EXPECT_FALSE(existe(QStringLiteral("compartilhado/Imagens")));
+    EXPECT_TRUE(existe(QStringLiteral("drive_c/TEF_DISQ/RESP")));
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// A server that refuses the login ends the start with its message and a record.
+TEST_F(PartidaDaRetaguardaTest, LoginRecusadoPeloServidorEncerra)
+{
+    if (banco.cdBD() != 21)
+        GTEST_SKIP() << "só o servidor recusa um login";
+    guardar([](VOSistema& vo) { vo.Nm_UsuarioBD = QStringLiteral("ninguem_vexo"); });
+    caixas.esperar({QStringLiteral("Erro na conexão com o banco de dados"), ModuleVarnelo::TituloAplicacao, vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    EXPECT_EQ(iniciar(), Resultado::Falhou);
+    EXPECT_EQ(loginsPedidos, 0);
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.Main"))) << logDoDia().toStdString();
+}
+
+}  // namespace

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The main window's one common file dialog, which every command and screen
+// that opens or saves a file sets up and shows: Filter holds "|"-separated
+// pairs of a description and its patterns ("Planilhas (*.xlsx)|*.xlsx"),
+// FilterIndex the pair shown first (from 1). FileName holds the file chosen,
+// or "" when the dialog was cancelled.
+class CommonDialog {
+public:
+    explicit CommonDialog(QWidget* dono) : m_dono(dono) {}
+
+    QString Filter;
+    int FilterIndex = 1;
+    QString DialogTitle;
+    QString FileName;
+
+    void ShowOpen();
+    void ShowSave();
+
+    // The Qt form of Filter, the chosen pair first.
+    QString filtroDoQt() const;
+
+private:
+    QWidget* m_dono;
+};

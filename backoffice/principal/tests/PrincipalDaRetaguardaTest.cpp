@@ -1,0 +1,701 @@
+#include "tests/ModuloDaRetaguardaNoBanco.h"
+
+#include "BOCaixa.h"
+#include "BOEmpresaUsuaria.h"
+#include "ComboBox.h"
+#include "EditingContext.h"
+#include "ExecutorModalRoteirizado.h"
+#include "Formulario.h"
+#include "GatilhoNoSQLite.h"
+#include "LoginDoUsuario.h"
+#include "Principal.h"
+#include "TextBox.h"
+#include "Timer.h"
+#include "VOEmpresaUsuaria.h"
+#include "VisualizadorDeLog.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QHelpEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTest>
+#include <QToolTip>
+#include <QUrl>
+#include <memory>
+#include <set>
+
+namespace {
+
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+
+// A register screen of the test: its load gives way or refuses, as the
+// flag says at its opening.
+class TelaDeTeste : public Formulario {
+public:
+    explicit TelaDeTeste(bool carrega) : m_carrega(carrega) { setWindowTitle(QStringLiteral("Tela de teste")); }
+
+protected:
+    bool Form_Load() override { return m_carrega; }
+
+private:
+    bool m_carrega;
+};
+
+// The back office's main window on the module of the test database, loaded
+// as the login loads it; company 1 sells fuel. Its change of user and its
+// end are counted.
+class PrincipalDaRetaguardaTest : public ModuloDaRetaguardaNoBanco {
+protected:
+    void SetUp() override
+    {
+        ModuloDaRetaguardaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                                "Ic_VendeCombustiveis) VALUES ('4731', 'Posto', 1)"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"));
+        executar(QStringLiteral("UPDATE Pessoa SET Nm_Fantasia = 'posto um' WHERE Cd_Pessoa = 1"));
+        janela = std::make_unique<Principal>();
+        janela->setLogin({[this](int n) { tentativasZeradas.push_back(n); }, [this] { ++loginsMostrados; }});
+        janela->setEncerrar([this] { ++encerramentos; });
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        ModuloDaRetaguardaNoBanco::TearDown();
+    }
+
+    void carregar()
+    {
+        ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
+        ASSERT_TRUE(ModuleVarnelo::ConsultarAtividadeEconomica());
+        janela->MDIForm_Load();
+    }
+    // What a good login leaves: the user of the company with the digest of
+    // the password, the main window shown.
+    void entrarComo(const QString& nome, const QString& senha)
+    {
+        BOUsuario& usuario = ModuleVarnelo::novoUsuario();
+        usuario.ObVO().Cd_PessoaUsuaria = 1;
+        usuario.ObVO().Nm_Usuario = nome;
+        LoginDoUsuario::definirSenha(usuario.ObVO(), senha);
+        LoginDoUsuario::consultar(ModuleVarnelo::ObBOSistema(), usuario, QStringLiteral("Senha.ModoVarnelo"));
+        janela->Atualiza_StatusBar();
+        janela->show();
+    }
+    QAction& menu(const char* nome) const { return *janela->menuBar()->findChild<QAction*>(QLatin1String(nome)); }
+    QLabel& painel(const char* nome) const { return *janela->statusBar()->findChild<QLabel*>(QLatin1String(nome)); }
+    // The user's pick of the company in the selector, by the keyboard.
+    void escolherEmpresa(const QString& fantasia)
+    {
+        ComboBox& seletor = janela->seletorDeEmpresa();
+        seletor.setFocus();
+        const int alvo = seletor.findText(fantasia);
+        ASSERT_GE(alvo, 0);
+        while (seletor.currentIndex() != alvo)
+            QTest::keyClick(&seletor, seletor.currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
+    }
+    int32_t empresaAtual() const { return ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(); }
+
+    std::unique_ptr<Principal> janela;
+    std::vector<int> tentativasZeradas;
+    int loginsMostrados = 0;
+    int encerramentos = 0;
+};
+
+struct Linha {
+    const char* pai;
+    const char* nome;
+    const char* texto;
+    const char* atalho;
+    bool oculta;
+};
+
+// The tree as the menus show it: each entry with its parent, in order.
+void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QString, QString, bool, bool>>& visto)
+{
+    for (QAction* a : menu.actions()) {
+        visto.emplace_back(menu.objectName(), a->objectName(), a->isSeparator() ? QStringLiteral("-") : a->text(),
+                           a->shortcut().toString(), !a->isVisible(), a->isChecked());
+        if (a->menu())
+            percorrer(*a->menu(), visto);
+    }
+}
+
+// Row by row as the tree of the back office's menus lays them down, with
+// one change: the cash closing's entry is shown, its one way in.
+TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
+{
+    const Linha esperadas[] = {
+        {"", "mnuCadastro", "&Cadastro", "", false},
+        {"mnuCadastro", "mnuCadBomba", "Bomba", "", false},
+        {"mnuCadastro", "mnuCadCliente", "Cliente", "", true},
+        {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", true},
+        {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
+        {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
+        {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
+        {"mnuCadastro", "mnuCadGrupoNBM", "Grupo NBM", "", false},
+        {"mnuCadastro", "mnuCadNaturezaProduto", "Natureza de Produto", "", false},
+        {"mnuCadastro", "mnuCadProdutoServico", "Produto / Serviço", "", false},
+        {"mnuCadastro", "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", "", false},
+        {"mnuCadastro", "mnuCadUsuario", "Usuário", "", true},
+        {"", "mnuMovimento", "&Movimento", "", false},
+        {"mnuMovimento", "mnuMovAbastecimento", "Abastecimento", "", false},
+        {"mnuMovimento", "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", "", false},
+        {"mnuMovimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
+        {"mnuMovimento", "mnuMovCupomFiscal", "Cupom Fiscal", "", false},
+        {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", true},
+        {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", true},
+        {"mnuMovFaturamento", "mnuMovFaturamentoAutomatico", "Automatico", "", false},
+        {"mnuMovFaturamento", "mnuMovFaturamentoSeletivo", "Seletivo", "", false},
+        {"mnuMovimento", "mnuMovInventarioEstoque", "Inventário de estoque", "", false},
+        {"mnuMovInventarioEstoque", "mnuMovInventarioEstoqueGerarArquivoExcel", "Gerar arquivo Excel", "", false},
+        {"mnuMovInventarioEstoqueGerarArquivoExcel", "mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo", "Por faixa de código de produto", "", false},
+        {"mnuMovInventarioEstoqueGerarArquivoExcel", "mnuMovInventarioEstoqueGerarArquivoExcelPorGrupo", "Por Grupo Produto", "", false},
+        {"mnuMovInventarioEstoqueGerarArquivoExcel", "mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos", "Todos produtos", "", false},
+        {"mnuMovInventarioEstoque", "mnuMovInventarioEstoqueImportarDeArquivoExcel", "Importar de arquivo Excel", "", true},
+        {"mnuMovimento", "mnuMovLmc", "Lmc", "", false},
+        {"mnuMovLmc", "mnuLmcInclusao", "Inclusão", "", false},
+        {"mnuMovLmc", "mnuLmcExclusao", "Exclusão", "", false},
+        {"mnuMovimento", "mnuMovMapaResumoECF", "Mapa Resumo ECF", "", false},
+        {"mnuMovimento", "mnuMovMovimentoDiario", "Movimento Diário", "", false},
+        {"mnuMovMovimentoDiario", "mnuMovimentoFechamento", "Fechamento", "", false},
+        {"mnuMovimentoFechamento", "mnuMovConferenciaMovimentoDiario", "Conferência", "", false},
+        {"mnuMovimentoFechamento", "mnuMovFechamentoDiario", "Inclusão", "", false},
+        {"mnuMovimentoFechamento", "mnuMovExclusaoFechamentoDiario", "Exclusao", "", false},
+        {"mnuMovMovimentoDiario", "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", "", false},
+        {"mnuMovimento", "mnuMovNotaEntrada", "Nota Entrada", "", false},
+        {"mnuMovNotaEntrada", "mnuMovNotaEntradaCompra", "Compra", "", false},
+        {"mnuMovimento", "mnuMovNotaSaida", "Nota de saída", "", false},
+        {"mnuMovimento", "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal", "", false},
+        {"mnuMovimento", "mnuSeparador1", "-", "", false},
+        {"mnuMovimento", "MnuMovimentoTrocaSenha", "&Mudar Senha", "", false},
+        {"mnuMovimento", "mnuMovMudarUsuario", "Mudar Usuário", "Ctrl+F5", false},
+        {"", "mnuRelatorio", "&Relatório", "", false},
+        {"mnuRelatorio", "mnuRelAdmRecebimento", "Abastecimentos", "", false},
+        {"mnuRelAdmRecebimento", "mnuRelAdmAbaPendenteNoDia", "Pendentes no Dia", "", false},
+        {"mnuRelAdmRecebimento", "mnuRelAdmAbaProdutividade", "Produtividade", "", true},
+        {"mnuRelAdmRecebimento", "mnuRelAdmAbaResumoVendaDia", "Resumo Venda no Dia", "", true},
+        {"mnuRelAdmRecebimento", "mnuRelAdmAbaResumoVendaDiaAgrupadoCaixa", "Resumo Venda no Dia (Agrupado por Caixa)", "", true},
+        {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia", "Por período (Agrupado por dia)", "", false},
+        {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto", "Por período (Agrupado por produto)", "", false},
+        {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario", "Por período e intervalo de horário", "", false},
+        {"mnuRelatorio", "mnuRelAdmCaixa", "Caixas Vendas/Recebimentos (Aberto por período)", "", true},
+        {"mnuRelatorio", "mnuRelAdmCliente", "Clientes", "", true},
+        {"mnuRelAdmCliente", "mnuRelClientesGeral", "Geral", "", false},
+        {"mnuRelatorio", "mnuRelConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
+        {"mnuRelatorio", "mnuRelAdmCupomFiscal", "Cupons Fiscal", "", false},
+        {"mnuRelAdmCupomFiscal", "mnuRelFiscalCuponsFiscais", "Geral", "", false},
+        {"mnuRelAdmCupomFiscal", "mnuRelAdmCupomFiscalGeral", "Com venda de Produtos ou Serviços", "", false},
+        {"mnuRelAdmCupomFiscalGeral", "mnuRelAdmCupomFiscalGeralTodos", "Todos (período)", "", false},
+        {"mnuRelAdmCupomFiscalGeral", "mnuRelAdmCupomFiscalGeralCredito", "Somente a crédito", "", true},
+        {"mnuRelAdmCupomFiscal", "mnuRelAdmCupomFiscalServico", "Com venda de Serviços", "", false},
+        {"mnuRelAdmCupomFiscalServico", "mnuRelAdmCupomFiscalServicoTodos", "Todos (período)", "", false},
+        {"mnuRelAdmCupomFiscalServico", "mnuRelAdmCupomFiscalServicoSemEmissaoNF", "Somente sem emissão de NF (periodo)", "", false},
+        {"mnuRelatorio", "mnuRelatorioEstoque", "Estoque", "", false},
+        {"mnuRelatorioEstoque", "mnuRelatorioContEstSomentePositivo", "Somente Positivo", "", false},
+        {"mnuRelatorioEstoque", "mnuRelatorioContEstSomenteNegativo", "Somente Negativo", "", false},
+        {"mnuRelatorioEstoque", "mnuRelatorioContEstPositivoENegativo", "Positivo e Negativo", "", false},
+        {"mnuRelatorio", "mnuRelEstoqueCombustiveisAtual", "Estoque de combustíveis", "", false},
+        {"mnuRelatorio", "mnuRelAdmFaturamento", "Faturamento", "", true},
+        {"mnuRelAdmFaturamento", "mnuRelAdmFatRelacaoFaturas", "Relação de Faturas (Sintético)", "", false},
+        {"mnuRelAdmFaturamento", "mnuRelAdmFatRelacaoCupons", "Relação de cupons", "", false},
+        {"mnuRelatorio", "mnuRelAdmHistoricoPrecoCombustivel", "Histórico dos Preços dos Combustíveis", "", true},
+        {"mnuRelatorio", "mnuRelFiscalKardex", "Kardex Sintético", "", false},
+        {"mnuRelatorio", "mnuRelAdmLMC", "Lmc", "", false},
+        {"mnuRelatorio", "mnuRelGerMargemDeContribuicao", "Margem de contribuição ", "", true},
+        {"mnuRelatorio", "mnuMovimentoCombustiveis", "Movimento de Combustíveis", "", false},
+        {"mnuMovimentoCombustiveis", "mnuRelEstoqueCombustiveisPeriodo", "Venda, compra, perda, sobra e estoque", "", false},
+        {"mnuRelatorio", "mnuRelAdmNotaEntrada", "Notas Fiscal de Entrada", "", false},
+        {"mnuRelAdmNotaEntrada", "mnuRelAdmNotaEntradaPorPeriodoEmissao", "Por Período de Emissão", "", false},
+        {"mnuRelAdmNotaEntrada", "mnuRelAdmNotaEntradaPorPeriodoEntrega", "Por Período de Entrega", "", false},
+        {"mnuRelatorio", "mnuRelAdmNotaSaida", "Notas Fiscal de Saída", "", false},
+        {"mnuRelatorio", "mnuRelPrecos", "Preços", "", false},
+        {"mnuRelPrecos", "mnuRelAdmPrecos", "Produtos e Serviços", "", false},
+        {"mnuRelPrecos", "mnuRelAdmPrecosServicos", "Serviços", "", false},
+        {"mnuRelatorio", "mnuRelAdmNotaFiscalReimpressao", "Reimpressao Nota Fiscal de Saída", "", false},
+        {"mnuRelatorio", "mnuRelAdmTransfEmbalagem", "Transferencia de Embalagem", "", false},
+        {"mnuRelAdmTransfEmbalagem", "mnuRelAdmTransfEmbalagemAutomatica", "Automática", "", false},
+        {"mnuRelAdmTransfEmbalagem", "mnuRelAdmTransfEmbalagemTodas", "Todas", "", false},
+        {"mnuRelatorio", "mnuContRegistroServicos", "Registro de Serviços", "", true},
+        {"mnuRelatorio", "mnuContVendaPorGrupo", "Venda por Grupo", "", true},
+        {"mnuContVendaPorGrupo", "mnuContVendaPorGrupoGeral", "Geral", "", false},
+        {"mnuContVendaPorGrupo", "mnuContVendaPorGrupoAgrupadoDia", "Agrupado por dia", "", false},
+        {"mnuRelatorio", "mnuContVendaPorNatureza", "Venda por Natureza do Produto", "", true},
+        {"mnuContVendaPorNatureza", "mnuContVendaPorNaturezaGeral", "Geral", "", false},
+        {"mnuContVendaPorNatureza", "mnuContVendaPorNaturezaAgrupadoDia", "Agrupado por dia", "", false},
+        {"mnuRelatorio", "mnuRelGerVendaDeCombustiveis", "Vendas de Combustívies", "", true},
+        {"mnuRelatorio", "mnuRelGerVendaDeServicos", "Vendas de Serviços", "", true},
+        {"", "mnuIntegracao", "Integração", "", false},
+        {"mnuIntegracao", "mnuImportacao", "&Importação", "", false},
+        {"mnuImportacao", "mnuImportacaoVendas", "Vendas", "", false},
+        {"mnuIntegracao", "mnuExportacao", "&Exportação", "", false},
+        {"mnuExportacao", "mnuExpFisProdutos", "Cadastro de produtos", "", false},
+        {"mnuExportacao", "mnuExpFisGAM", "GAM", "", false},
+        {"mnuExportacao", "mnuExpFisRegistroSaida", "Registro de Saída", "", true},
+        {"mnuExportacao", "mnuExpFisSintegra", "Sintegra", "", false},
+        {"mnuExpFisSintegra", "mnuExpFisSintegraInicial", "Inicial", "", false},
+        {"mnuExpFisSintegra", "mnuExpFisSintegraRetificacao", "Retificação", "", false},
+        {"", "mnuFerramentas", "Ferramentas", "", false},
+        {"mnuFerramentas", "mnuFerramentasRecalcularEstoque", "Recalcular estoque", "", false},
+        {"mnuFerramentas", "mnuConErros", "Log de Erros", "", false},
+        {"", "mnuConfiguracoes", "C&onfiguração", "", false},
+        {"mnuConfiguracoes", "mnuConfiguracoesAparencia", "Aparência", "", false},
+        {"mnuConfiguracoes", "mnuConfiguracoesBancoDeDados", "Banco de Dados", "", false},
+        {"mnuConfiguracoes", "mnuConfiguracoesEmpresaUsuaria", "Empresa Usuária", "", false},
+        {"mnuConfiguracoes", "mnuConfiguracoesimpressora", "Impressora", "", false},
+        {"mnuConfiguracoesimpressora", "mnuConfiguracoesimpressoraBoleta", "Boleta", "", false},
+        {"mnuConfiguracoesimpressora", "mnuConfiguracoesimpressoraNotaFiscal", "Nota Fiscal", "", false},
+        {"mnuConfiguracoesimpressora", "mnuConfiguracoesimpressoraDoc", "Relatório", "", false},
+        {"mnuConfiguracoes", "mnuPreferencias", "Preferências", "", false},
+        {"mnuPreferencias", "mnuMostrarOpcoesDeEdicao", "Mostra opções de edição", "F2", false},
+        // F3 is the window's own: a hidden item takes no shortcut.
+        {"mnuPreferencias", "mnuPreferenciaPassarPorTravarDestravar", "Passar pela opção de travar/destravar campo", "", true},
+        {"", "mnuJanelas", "&Janelas", "", false},
+        {"", "mnuAjuda", "&Ajuda", "", false},
+        {"mnuAjuda", "mnuAjudaConteudo", "Conteudo", "", false},
+        {"mnuAjuda", "mnuAjudaSobreVexo", "Sobre Vexo", "", false},
+        {"", "mnuEdicao", "Edição Formulário", "", true},
+        {"mnuEdicao", "mnuEdicaoIncluir", "&1 - Incluir", "", false},
+        {"mnuEdicao", "mnuEdicaoAlterar", "&2 - Alterar", "", false},
+        {"mnuEdicao", "mnuEdicaoConsultar", "&3 - Consultar", "", false},
+        {"mnuEdicao", "mnuEdicaoExcluir", "&4 - Excluir", "", false},
+        {"mnuEdicao", "mnuEdicaoImprimir", "&5 - Imprimir", "", false},
+        {"mnuEdicao", "mnuEdicaoConcluir", "&6 - Concluir", "", false},
+        {"mnuEdicao", "mnuEdicaoConcluirINovo", "&7 - Concluir e Reiniciar", "", false},
+        {"mnuEdicao", "mnuEdicaoSalvar", "&8 - Salvar", "", false},
+        {"mnuEdicao", "mnuEdicaoCancelar", "&9 - Cancelar", "", false},
+        {"mnuEdicao", "mnuEdiçãoSeparador", "-", "", false},
+        {"mnuEdicao", "mnuEdicaoFecharFormulario", "&0 - Fechar Formulário", "", false},
+    };
+    std::vector<std::tuple<QString, QString, QString, QString, bool, bool>> visto;
+    for (QAction* topo : janela->menuBar()->actions()) {
+        visto.emplace_back(QString(), topo->menu()->objectName(), topo->text(), topo->shortcut().toString(),
+                           !topo->isVisible(), topo->isChecked());
+        percorrer(*topo->menu(), visto);
+    }
+    ASSERT_EQ(visto.size(), std::size(esperadas));
+    for (size_t i = 0; i < visto.size(); ++i) {
+        const Linha& e = esperadas[i];
+        SCOPED_TRACE(e.nome);
+        const auto& [pai, nome, texto, atalho, oculta, marcada] = visto[i];
+        EXPECT_EQ(pai, QLatin1String(e.pai));
+        EXPECT_EQ(nome, QString::fromUtf8(e.nome));
+        EXPECT_EQ(texto, QString::fromUtf8(e.texto));
+        EXPECT_EQ(atalho, QLatin1String(e.atalho));
+        EXPECT_EQ(oculta, e.oculta);
+        EXPECT_FALSE(marcada);
+    }
+}
+
+// The entries with a command here answer; every other entry that has a
+// command to come is disabled and says why, as the mouse resting on it
+// shows; the entries with no command at all do nothing, enabled.
+TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
+{
+    const std::set<QString> comComando{
+        QStringLiteral("MnuMovimentoTrocaSenha"),        QStringLiteral("mnuMovMudarUsuario"),
+        QStringLiteral("mnuConErros"),                   QStringLiteral("mnuConfiguracoesAparencia"),
+        QStringLiteral("mnuConfiguracoesBancoDeDados"),  QStringLiteral("mnuConfiguracoesimpressoraBoleta"),
+        QStringLiteral("mnuConfiguracoesimpressoraNotaFiscal"), QStringLiteral("mnuConfiguracoesimpressoraDoc"),
+        QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
+        QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
+    };
+    int desabilitadas = 0;
+    for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
+        if (m->objectName() == QLatin1String("mnuEdicao"))
+            continue;
+        for (QAction* a : m->actions()) {
+            if (a->menu() || a->isSeparator() || !a->isVisible())
+                continue;
+            SCOPED_TRACE(a->objectName().toStdString());
+            EXPECT_EQ(a->isEnabled(), comComando.count(a->objectName()) == 1);
+            if (a->isEnabled())
+                continue;
+            ++desabilitadas;
+            EXPECT_EQ(a->toolTip(), QStringLiteral("Ainda não disponível nesta versão."));
+            EXPECT_TRUE(m->toolTipsVisible());
+        }
+    }
+    EXPECT_GT(desabilitadas, 40);
+    EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
+    EXPECT_FALSE(menu("mnuCadCaixa").isEnabled());
+
+    QMenu* movimento = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuMovimento"));
+    movimento->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(movimento));
+    const QRect lugar = movimento->actionGeometry(&menu("mnuCadCaixa"));
+    QHelpEvent dica(QEvent::ToolTip, lugar.center(), movimento->mapToGlobal(lugar.center()));
+    QApplication::sendEvent(movimento, &dica);
+    EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
+    movimento->hide();
+}
+
+// Fuel and packaging transfers each show their entries, as the company's
+// activity and flag say.
+TEST_F(PrincipalDaRetaguardaTest, MenusPelaAtividade)
+{
+    const char* deCombustivel[] = {"mnuCadBomba", "mnuMovAbastecimento", "mnuMovConciliacaoEstoquesDeCombustiveis",
+                                   "mnuRelAdmLMC", "mnuRelAdmRecebimento"};
+    const char* deEmbalagem[] = {"mnuRelAdmTransfEmbalagem", "mnuCadTransferenciaEmbalagem"};
+    carregar();
+    for (const bool combustivel : {true, false}) {
+        for (const bool embalagem : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("combustivel %1 embalagem %2").arg(combustivel).arg(embalagem).toStdString());
+            executar(QStringLiteral("UPDATE AtividadeEconomica SET Ic_VendeCombustiveis = %1").arg(combustivel ? 1 : 0));
+            ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Ic_UtilizaTransferenciaEmbalagem = embalagem;
+            janela->configurarOpcoesDaAtividadeEconomica();
+            for (const char* nome : deCombustivel)
+                EXPECT_EQ(menu(nome).isVisible(), combustivel) << nome;
+            for (const char* nome : deEmbalagem)
+                EXPECT_EQ(menu(nome).isVisible(), embalagem) << nome;
+            EXPECT_TRUE(menu("mnuMovLmc").isVisible()) << "the fuel book stays";
+            EXPECT_TRUE(menu("mnuRelConciliacaoEstoquesDeCombustiveis").isVisible());
+        }
+    }
+}
+
+// A screen opened twice is two windows; one that refuses to load leaves no
+// window, no message and no record.
+TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
+{
+    carregar();
+    bool carrega = true;
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [&] { return std::make_unique<TelaDeTeste>(carrega); });
+    EXPECT_TRUE(menu("mnuCadGrupoNBM").isEnabled());
+    EXPECT_TRUE(menu("mnuCadGrupoNBM").toolTip().isEmpty() || menu("mnuCadGrupoNBM").toolTip() == menu("mnuCadGrupoNBM").text());
+    menu("mnuCadGrupoNBM").trigger();
+    menu("mnuCadGrupoNBM").trigger();
+    EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
+    carrega = false;
+    menu("mnuCadGrupoNBM").trigger();
+    EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
+    EXPECT_EQ(logDoDia().toStdString(), "");
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// The status bar before and after: its first texts, the closed connection
+// without a tooltip, the trade name and the user, the shift's "0" after a
+// change of user, which also empties the trade name.
+TEST_F(PrincipalDaRetaguardaTest, BarraDeStatus)
+{
+    const std::pair<const char*, const char*> antes[] = {
+        {"Panel1", "Fonte de dados"}, {"Panel2", "Empresa "}, {"Panel3", "Usuário do sistema"}, {"Panel4", "Sequencial"}};
+    for (const auto& [nome, texto] : antes)
+        EXPECT_EQ(painel(nome).text(), QString::fromUtf8(texto)) << nome;
+    EXPECT_EQ(painel("Data").text(), QStringLiteral("05/03/2024"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    const VOSistema& vo = ModuleVarnelo::ObBOSistema().ObVO();
+    EXPECT_EQ(painel("Panel1").text(), (vo.Provider + QStringLiteral(" - ") + vo.ServidorBd).toUpper()
+                                           + QStringLiteral("> CONEXÃO FECHADA"));
+    EXPECT_TRUE(painel("Panel1").toolTip().isEmpty());
+    EXPECT_EQ(painel("Panel2").text(), QStringLiteral("POSTO UM"));
+    EXPECT_EQ(painel("Panel3").text(), QStringLiteral("ANA"));
+    EXPECT_EQ(painel("Panel4").text(), QStringLiteral("Sequencial"));
+    menu("mnuMovMudarUsuario").trigger();
+    EXPECT_EQ(tentativasZeradas, std::vector<int>{0});
+    EXPECT_EQ(loginsMostrados, 1);
+    EXPECT_TRUE(painel("Panel2").text().isEmpty());
+    janela->Atualiza_StatusBar();
+    EXPECT_EQ(painel("Panel4").text(), QStringLiteral("0"));
+}
+
+// The daily routine's tick, on the fake clock.
+TEST_F(PrincipalDaRetaguardaTest, RotinaDiaria)
+{
+    const QString rotina =
+        QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1");
+    const auto carimbo = [&] {
+        const Variant v = ler(rotina);
+        return v.ehNull() ? Data::zero() : v.paraData();
+    };
+    carregar();
+    QStringList aberturas;
+    QObject::connect(&ModuleVarnelo::ObBOSistema(), &BOSistema::MudouEstadoConexao, janela.get(),
+                     [&](const QString& metodo) {
+                         if (!metodo.isEmpty())
+                             aberturas << metodo + QStringLiteral(" | ") + painel("Panel1").toolTip();
+                     });
+
+    // The block off: never stamped, the row read again at every tick; the
+    // login alone on screen (the main window hidden) is no obstacle.
+    ASSERT_FALSE(janela->isVisible());
+    for (int i = 0; i < 2; ++i)
+        janela->TimerRotinaDiaria().tick();
+    EXPECT_EQ(aberturas.size(), 2);
+    EXPECT_TRUE(Data::ehZero(carimbo()));
+
+    // The block on: run and stamped, under the tick's label, which the
+    // status bar shows while it holds the connection.
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_BloqAutCredito = 1"));
+    aberturas.clear();
+    janela->TimerRotinaDiaria().tick();
+    ASSERT_EQ(aberturas.size(), 1);
+    EXPECT_EQ(aberturas[0], QStringLiteral("Principal.TimerRotinaDiaria_Timer | Principal.TimerRotinaDiaria_Timer"));
+    EXPECT_EQ(carimbo(), Data::civil(QDate(2024, 3, 5), QTime(0, 0)));
+
+    // Stamped today: no connection at all.
+    aberturas.clear();
+    janela->TimerRotinaDiaria().tick();
+    EXPECT_TRUE(aberturas.empty());
+
+    // A stamp in the future waits for its day.
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimaRotinaDiaria = '2024-03-07 00:00:00'"));
+    executar([](db::Connection&) { ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().Consultar(false); });
+    relogio.definir(Data::civil(QDate(2024, 3, 6), QTime(8, 0)));
+    janela->TimerRotinaDiaria().tick();
+    EXPECT_EQ(carimbo(), Data::civil(QDate(2024, 3, 7), QTime(0, 0)));
+    relogio.definir(Data::civil(QDate(2024, 3, 8), QTime(8, 0)));
+    janela->TimerRotinaDiaria().tick();
+    EXPECT_EQ(carimbo(), Data::civil(QDate(2024, 3, 8), QTime(0, 0)));
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// A day closed by someone else while the routine runs, between its re-read
+// and its stamp, stays closed: the stamp writes its own column alone.
+TEST_F(PrincipalDaRetaguardaTest, DiaFechadoDuranteARotinaFicaFechado)
+{
+    if (banco.cdBD() != 11)
+        GTEST_SKIP() << "the hook is an SQLite trigger";
+    carregar();
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_BloqAutCredito = 1"));
+    executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, Fl_BloqAutCredito) "
+                            "VALUES (1, 10, 2, 1)"));
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito, Dt_VencPro, No_SituacaoPagamento, Vl_Saldo) "
+                            "VALUES (1, 1, 10, '2024-03-01 00:00:00', '2024-03-01 00:00:00', 1, 10)"));
+    // The routine's block of the customer is the moment in between.
+    teste::criarGatilhoNoSQLite(banco, QStringLiteral(
+        "CREATE TRIGGER fechamento AFTER UPDATE ON Cliente BEGIN UPDATE EmpresaUsuaria SET "
+        "Dt_UltimoFechamento = '2024-03-04 00:00:00'; END"));
+    janela->TimerRotinaDiaria().tick();
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente")).paraLong(), 3) << "the routine ran";
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria")).paraData(),
+              Data::civil(QDate(2024, 3, 4), QTime(0, 0)));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria")).paraData(),
+              Data::civil(QDate(2024, 3, 5), QTime(0, 0)));
+}
+
+// The company switch by the selector.
+TEST_F(PrincipalDaRetaguardaTest, TrocaDeEmpresa)
+{
+    outraEmpresa(2, QStringLiteral("FILIAL"), false);
+    outraEmpresa(3, QStringLiteral("SEM ANA"), true);
+    incluirUsuario(2, QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 42);
+    carregar();
+    ComboBox& seletor = janela->seletorDeEmpresa();
+    EXPECT_EQ(seletor.currentText(), QStringLiteral("posto um")) << "the list's own filling switches nothing";
+    EXPECT_EQ(seletor.ListCount(), 3);
+
+    // Nobody logged in: the child windows closed and nothing else.
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaDeTeste>(true); });
+    menu("mnuCadGrupoNBM").trigger();
+    escolherEmpresa(QStringLiteral("FILIAL"));
+    EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
+    EXPECT_EQ(empresaAtual(), 1);
+
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    // The current company: nothing, no window closed.
+    menu("mnuCadGrupoNBM").trigger();
+    escolherEmpresa(QStringLiteral("posto um"));
+    janela->Cd_PessoaUsuaria_Click();
+    EXPECT_EQ(janela->Frame().subWindowList().size(), 1);
+
+    // Another company where the user is: switched without the password,
+    // the menus shaped by its activity.
+    escolherEmpresa(QStringLiteral("FILIAL"));
+    EXPECT_EQ(empresaAtual(), 2);
+    EXPECT_EQ(ModuleVarnelo::ObBOSistema().ObVO().Cd_PessoaUsuaria, 2);
+    EXPECT_EQ(painel("Panel2").text(), QStringLiteral("FILIAL"));
+    EXPECT_FALSE(menu("mnuCadBomba").isVisible());
+    EXPECT_EQ(loginsMostrados, 0);
+
+    // One where he is not: the message, then the login.
+    caixas.esperar({QStringLiteral("Senha incorreta ou não cadastrada para empresa "), QStringLiteral("Erro Senha"),
+                    vbOKOnly, vbCritical},
+                   vbOK);
+    escolherEmpresa(QStringLiteral("SEM ANA"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(loginsMostrados, 1);
+    EXPECT_EQ(tentativasZeradas, std::vector<int>{0});
+}
+
+// The commands with a dialog of their own, as the user answers them.
+TEST_F(PrincipalDaRetaguardaTest, ComandosDeConfiguracao)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    teste::ExecutorModalRoteirizado executor;
+    const auto fechar = [](const char* botao) {
+        return [botao](QDialog& d) { QTest::mouseClick(d.findChild<QPushButton*>(QLatin1String(botao)), Qt::LeftButton); };
+    };
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaDeTeste>(true); });
+
+    // Appearance left without saving: the other windows closed, the
+    // colours of the settings applied.
+    menu("mnuCadGrupoNBM").trigger();
+    ModuleVarnelo::ObBOSistema().ObVO().No_CorRealceFoco = 0x0000FF;
+    ModuleVarnelo::ObBOSistema().Salvar();
+    ASSERT_NE(ModuleVarnelo::CorRealceFoco(), QColor(255, 0, 0));
+    executor.esperar(QStringLiteral("ConfiguracoesAparencia"), fechar("cmdFecharSemGravar"));
+    menu("mnuConfiguracoesAparencia").trigger();
+    EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
+    EXPECT_EQ(ModuleVarnelo::CorRealceFoco(), QColor(255, 0, 0));
+
+    // A printer dialog, whatever it did, is followed by the settings read again.
+    ModuleVarnelo::ObBOSistema().ObVO().No_CorRealceFoco = 0x00FF00;
+    executor.esperar(QStringLiteral("ConfiguracoesImpressoraDoc"), fechar("cmdFecharSemGravar"));
+    menu("mnuConfiguracoesimpressoraDoc").trigger();
+    EXPECT_NE(ModuleVarnelo::ObBOSistema().ObVO().No_CorRealceFoco, 0x00FF00);
+
+    // The database location cancelled: windows closed and the login shown.
+    menu("mnuCadGrupoNBM").trigger();
+    executor.esperar(QStringLiteral("BancoDeDados"), fechar("cmdCancel"));
+    menu("mnuConfiguracoesBancoDeDados").trigger();
+    EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
+    EXPECT_EQ(loginsMostrados, 1);
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// The log viewer names today's file; with no viewer, its message and no
+// record. Help without a help file says where it looked.
+TEST_F(PrincipalDaRetaguardaTest, LogDeErrosEAjuda)
+{
+    carregar();
+    QStringList abertos;
+    bool abre = true;
+    const VisualizadorDeLog::Abridor anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
+        abertos << url.toLocalFile();
+        return abre;
+    });
+    menu("mnuConErros").trigger();
+    ASSERT_EQ(abertos.size(), 1);
+    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("LogErros/2024-03-05Varnelo.log"))) << abertos[0].toStdString();
+    abre = false;
+    caixas.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
+                    QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
+                   vbOK);
+    menu("mnuConErros").trigger();
+    caixas.esperar({QStringLiteral("Não foi encontrado o arquivo de ajuda ") + ModuleVarnelo::HelpFile(),
+                    QStringLiteral("Ajuda"), vbOKOnly, vbCritical},
+                   vbOK);
+    menu("mnuAjudaConteudo").trigger();
+    EXPECT_TRUE(abertos.last().endsWith(QStringLiteral("VexoVarnelo.chm")));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(logDoDia().toStdString(), "");
+    VisualizadorDeLog::instalar(anterior);
+}
+
+// The about box, modal over the main window.
+TEST_F(PrincipalDaRetaguardaTest, SobreVexo)
+{
+    carregar();
+    teste::ExecutorModalRoteirizado executor;
+    bool visto = false;
+    executor.esperar(QStringLiteral("Sobre"), [&](QDialog& d) {
+        visto = d.parentWidget() == janela.get();
+        d.close();
+    });
+    menu("mnuAjudaSobreVexo").trigger();
+    EXPECT_TRUE(visto);
+}
+
+// A database newer than the program: the upgrade's warning at the load,
+// and the load goes on to the menus and the company selector.
+TEST_F(PrincipalDaRetaguardaTest, BancoMaisNovoQueOProgramaAvisaESegue)
+{
+    executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = No_VersaoBD + 1"));
+    caixas.esperar({QStringLiteral("Existe uma nova versão do Vexo disponível, a utilização dessa versão poderá "
+                                   "provocar erros imprevisíveis, solicite atualização o mais breve possível."),
+                    QStringLiteral("Atualizar versão"), vbOKOnly, vbExclamation},
+                   vbOK);
+    carregar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(janela->seletorDeEmpresa().currentText(), QStringLiteral("posto um"));
+    EXPECT_TRUE(menu("mnuCadBomba").isVisible());
+    EXPECT_EQ(logDoDia().toStdString(), "");
+}
+
+// The appearance saved: the colours of the screen applied, the next
+// screen's focus frame in the new colour, the frame's background too.
+TEST_F(PrincipalDaRetaguardaTest, AparenciaGravadaAplicaAsCores)
+{
+    carregar();
+    teste::ExecutorModalRoteirizado executor;
+    // Each colour chosen in the colour dialog its button opens.
+    const auto escolher = [](const QColor& cor) {
+        return [cor](QDialog& d) {
+            qobject_cast<QColorDialog*>(&d)->setCurrentColor(cor);
+            d.accept();
+        };
+    };
+    executor.esperar(QStringLiteral("ConfiguracoesAparencia"), [&](QDialog& d) {
+        executor.esperar(QStringLiteral("DialogoCor"), escolher(QColor(255, 0, 0)));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdCorRealceFoco")), Qt::LeftButton);
+        executor.esperar(QStringLiteral("DialogoCor"), escolher(QColor(0, 255, 0)));
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdCorFundo")), Qt::LeftButton);
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar")), Qt::LeftButton);
+    });
+    menu("mnuConfiguracoesAparencia").trigger();
+    EXPECT_EQ(ModuleVarnelo::CorRealceFoco(), QColor(255, 0, 0));
+    EXPECT_EQ(ModuleVarnelo::CorFundo(), QColor(0, 255, 0));
+    EXPECT_EQ(janela->Frame().background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(EditingContext::CorRealceFoco(), QColor(255, 0, 0)) << "the frame of the screens opened next";
+    BOSistema relido;
+    relido.Consultar(false);
+    EXPECT_EQ(relido.ObVO().No_CorRealceFoco, 255) << "saved";
+}
+
+// The password changed from the menu, typed into the dialog's focused
+// fields: the next login takes the new one and refuses the old.
+TEST_F(PrincipalDaRetaguardaTest, SenhaTrocadaEAAntigaRecusada)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    teste::ExecutorModalRoteirizado executor;
+    executor.esperar(QStringLiteral("TrocaSenha"), [](QDialog& d) {
+        // The dialog's own focus: the runner's window is not the active one.
+        d.findChild<QWidget*>(QStringLiteral("Ds_Senha"))->setFocus();
+        for (const char* texto : {"segredo", "nova1", "nova1"}) {
+            QTest::keyClicks(d.focusWidget(), QLatin1String(texto));
+            QTest::keyClick(d.focusWidget(), Qt::Key_Tab);
+        }
+        QTest::mouseClick(d.findChild<QPushButton*>(QStringLiteral("cmdGravarFechar")), Qt::LeftButton);
+    });
+    menu("MnuMovimentoTrocaSenha").trigger();
+    EXPECT_EQ(executor.executados(), QStringList{QStringLiteral("TrocaSenha")});
+    const auto entra = [](const QString& senha) {
+        BOUsuario usuario;
+        usuario.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+        usuario.ObVO().Cd_PessoaUsuaria = 1;
+        usuario.ObVO().Nm_Usuario = QStringLiteral("ANA");
+        LoginDoUsuario::definirSenha(usuario.ObVO(), senha);
+        try {
+            LoginDoUsuario::consultar(ModuleVarnelo::ObBOSistema(), usuario, QStringLiteral("Senha.ModoVarnelo"));
+            return true;
+        } catch (const Erro& e) {
+            EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+            ModuleVarnelo::ObBOSistema().FecharConexao(QStringLiteral("Senha.ModoVarnelo"));
+            return false;
+        }
+    };
+    EXPECT_TRUE(entra(QStringLiteral("NOVA1")));
+    EXPECT_FALSE(entra(QStringLiteral("SEGREDO")));
+}
+
+// Closing the main window ends the program.
+TEST_F(PrincipalDaRetaguardaTest, FecharEncerra)
+{
+    carregar();
+    janela->show();
+    janela->close();
+    EXPECT_EQ(encerramentos, 1);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+#include "JanelasFilhas.h"
+
+#include "Formulario.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace JanelasFilhas {
+
+void mostrar(QMdiArea& area, QWidget* janela)
+{
+    QMdiSubWindow* moldura = nullptr;
+    for (QMdiSubWindow* s : area.subWindowList())
+        if (s->widget() == janela)
+            moldura = s;
+    if (!moldura)
+        moldura = area.addSubWindow(janela);
+    moldura->showMaximized();
+    area.setActiveSubWindow(moldura);
+    janela->setFocus();
+}
+
+// A form counts while loaded, hidden or not; any other window while shown.
+void fecharOutras(QMdiArea& area, const QWidget* principal)
+{
+    for (QMdiSubWindow* s : area.subWindowList())
+        s->close();
+    for (QWidget* janela : QApplication::topLevelWidgets()) {
+        if (janela == principal || !(qobject_cast<QDialog*>(janela) || qobject_cast<QMainWindow*>(janela)))
+            continue;
+        if (auto* formulario = qobject_cast<Formulario*>(janela)) {
+            if (formulario->Carregado())
+                formulario->Unload();
+        } else if (janela->isVisible()) {
+            janela->close();
+        }
+    }
+}
+
+void listar(QMenu& menu, QMdiArea& area)
+{
+    menu.clear();
+    for (QMdiSubWindow* s : area.subWindowList()) {
+        QAction* a = menu.addAction(s->windowTitle());
+        a->setCheckable(true);
+        a->setChecked(s == area.activeSubWindow());
+        QObject::connect(a, &QAction::triggered, &area, [&area, s] { area.setActiveSubWindow(s); });
+    }
+}
+
+}  // namespace JanelasFilhas
