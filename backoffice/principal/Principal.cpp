@@ -10,6 +10,7 @@
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
+#include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
@@ -22,6 +23,7 @@
 #include "ModuloDoPrograma.h"
 #include "LoadCombo.h"
 #include "MainWindowEditing.h"
+#include "MapaResumoECF.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -71,6 +73,8 @@ Principal::Principal(QWidget* pai)
         const QString menuDaTela = QLatin1String(nome);
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
+    setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     m_edicao = new MainWindowEditing(*this, *m_frame);
     colocarPreferenciasDaEdicao();
     m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));

@@ -305,6 +305,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesimpressoraNotaFiscal"), QStringLiteral("mnuConfiguracoesimpressoraDoc"),
         QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
         QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
+        QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -376,6 +377,20 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
     EXPECT_EQ(logDoDia().toStdString(), "");
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// The fiscal screens of the Movimento menu open from it, one window each time.
+TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    for (const char* nome : {"mnuMovCupomFiscal", "mnuMovMapaResumoECF", "mnuMovMapaResumoECF"})
+        menu(nome).trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"CupomFiscal", "MapaResumoECF", "MapaResumoECF"}));
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
