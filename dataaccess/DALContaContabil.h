@@ -13,4 +13,9 @@ public:
     // the record's Cd_Nivel1 when it is not 0; open on the shared connection
     // the caller opened. 0x80040201 without a company.
     db::Recordset rsContas();
+    // The names of the record's level-1, level-2 and level-3 accounts of the
+    // system record's company, trimmed and joined by " . "; a level without
+    // a row adds nothing. A failure passes up with " . " and the member
+    // appended to its source; the connection stays as it was.
+    QString DescricaoNiveisConta();
 };
