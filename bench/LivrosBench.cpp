@@ -94,9 +94,9 @@ struct Banco {
     void janela(const QString& tabela, const QString& dono, const QString& numero)
     {
         sistema.ConnectionDb().Execute(
-            QStringLiteral("UPDATE %1 SET Vl_Saldo = w.s FROM (SELECT %3 AS n, SUM(Vl_Lancamento) OVER "
-                           "(ORDER BY Dt_Lancamento, %3) AS s FROM %1 WHERE %2) AS w "
-                           "WHERE %1.%3 = w.n AND %1.%2")
+            QStringLiteral("UPDATE %1 SET Vl_Saldo = w.s FROM (SELECT Dt_Lancamento AS d, %3 AS n, SUM(Vl_Lancamento) "
+                           "OVER (ORDER BY Dt_Lancamento, %3) AS s FROM %1 WHERE %2) AS w "
+                           "WHERE %1.%3 = w.n AND %1.Dt_Lancamento = w.d AND %1.%2")
                 .arg(tabela, dono, numero));
     }
     int64_t somaDosSaldos(const QString& tabela)

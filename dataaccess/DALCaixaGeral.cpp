@@ -191,8 +191,8 @@ void DALCaixaGeral::reescreverDesde(const QDateTime& Dt_Lancamento)
         const Variant guardado = rs.valor(QStringLiteral("Vl_Saldo"));
         // A Null stored balance counts as different.
         if (guardado.ehNull() || guardado.paraCurrency() != saldo)
-            reescrita.reescrever({empresa(), QString::number(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())},
-                                 saldo);
+            reescrita.reescrever(
+                {empresa(), QString::number(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())}, saldo);
     }
     reescrita.enviar();
     rs.Close();

@@ -24,7 +24,8 @@ bool DALLanCaixaGeral::Existe()
 
 void DALLanCaixaGeral::antesDeEscrever()
 {
-    UnidadeDoLivro::travarNaTransacao(ObVOSistema(), DialetoSql::Livro::CaixaGeral, empresaGravada(ObVO().Cd_PessoaUsuaria));
+    UnidadeDoLivro::travarNaTransacao(ObVOSistema(), DialetoSql::Livro::CaixaGeral,
+                                      empresaGravada(ObVO().Cd_PessoaUsuaria));
 }
 
 QString DALLanCaixaGeral::pagamentosRelacionados(Ligacao ligacao, bool soDivergentes) const

@@ -36,5 +36,6 @@ bool DALLanCcBancaria::ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao)
 
 void DALLanCcBancaria::antesDeEscrever()
 {
-    UnidadeDoLivro::travarNaTransacao(ObVOSistema(), DialetoSql::Livro::ContasBancarias, empresaGravada(ObVO().Cd_PessoaUsuaria));
+    UnidadeDoLivro::travarNaTransacao(ObVOSistema(), DialetoSql::Livro::ContasBancarias,
+                                      empresaGravada(ObVO().Cd_PessoaUsuaria));
 }

@@ -71,7 +71,8 @@ bool DALLanCcPessoa::AtualizaSaldo()
                 reescrita.enviar();
             saldo = saldo + lancamento.paraCurrency();
             // The row as read: a date with a time of day is matched too.
-            reescrita.reescrever({pessoa, d.comoDataHora(DialetoSql::dateTime(rs.valor(QStringLiteral("Dt_Lancamento")).paraData())),
+            const QDateTime data = rs.valor(QStringLiteral("Dt_Lancamento")).paraData();
+            reescrita.reescrever({pessoa, d.comoDataHora(DialetoSql::dateTime(data)),
                                   QString::number(rs.valor(QStringLiteral("No_LancamentoCcPessoa")).paraLong())},
                                  saldo);
         }
