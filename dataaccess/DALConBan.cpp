@@ -186,7 +186,8 @@ bool DALConBan::AtualizaSaldo(const QDateTime&, const QDateTime&, bool Ic_Concil
 
 void DALConBan::reescrever(const QString& segmento, const QString& dataDaOrdem, Currency& saldo) const
 {
-    db::Recordset rs = abrirSaldos(instrucaoEmLinhas(QStringList{QStringLiteral("SELECT   *")} + daConta()
+    // Only what the walk reads: the record set's cost is per column.
+    db::Recordset rs = abrirSaldos(instrucaoEmLinhas(QStringList{QStringLiteral("SELECT   No_LanCcBancaria, Vl_Lancamento")} + daConta()
                                                      + QStringList{QStringLiteral("         And ") + segmento}
                                                      + ordemDosSaldos(dataDaOrdem)));
     ReescritaDeSaldos reescrita(ObVOSistema(), QStringLiteral("LanCcBancaria"),
