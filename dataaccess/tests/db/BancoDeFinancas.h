@@ -3,6 +3,7 @@
 #include "BancoDePagamentos.h"
 #include "Currency.h"
 #include "Data.h"
+#include "VOConBan.h"
 
 // The payments database with helpers for the finance tables: entries of
 // bank 341 agency 10 with their dates, flag and stored balance, and the
@@ -11,6 +12,15 @@ class BancoDeFinancas : public BancoDePagamentos {
 protected:
     static QDateTime dia(int d) { return Data::civil(QDate(2024, 3, 1).addDays(d - 1), QTime(0, 0)); }
     static QString literal(int d) { return d ? DialetoSql::date(dia(d)) : QStringLiteral("NULL"); }
+
+    // Account 500 of bank 341 agency 10, company 1.
+    static void daConta500(VOConBan& vo)
+    {
+        vo.Cd_PessoaUsuaria = 1;
+        vo.Cd_Banco = 341;
+        vo.Cd_Agencia = 10;
+        vo.Cd_Conta = 500;
+    }
 
     // An entry of type 3; `realizado` 0 leaves the realised day Null.
     void lancamentoNaConta(int numero, int previsto, int realizado, bool conciliado, const QString& valor,

@@ -34,10 +34,7 @@ protected:
     {
         DALConBan conta;
         conta.setObVOSistema(&s);
-        conta.ObVO().Cd_PessoaUsuaria = 1;
-        conta.ObVO().Cd_Banco = 341;
-        conta.ObVO().Cd_Agencia = 10;
-        conta.ObVO().Cd_Conta = 500;
+        daConta500(conta.ObVO());
         conta.AtualizaSaldo(dia(1), dia(1), false);
     }
     // The entries whose balance breaks the running sum in balance order.

@@ -81,11 +81,7 @@ protected:
         if (IsSkipped())
             return;
         conta.setObVOSistema(&sistema);
-        VOConBan& vo = conta.ObVO();
-        vo.Cd_PessoaUsuaria = 1;
-        vo.Cd_Banco = 341;
-        vo.Cd_Agencia = 10;
-        vo.Cd_Conta = 500;
+        daConta500(conta.ObVO());
     }
     void entradas(const QList<Entrada>& lista)
     {
@@ -171,9 +167,7 @@ TEST_F(SaldosDaConta, ListasSemBancoAgenciaOuContaRecusam)
 {
     for (const char* campo : {"Cd_Banco", "Cd_Agencia", "Cd_Conta"}) {
         VOConBan& vo = conta.ObVO();
-        vo.Cd_Banco = 341;
-        vo.Cd_Agencia = 10;
-        vo.Cd_Conta = 500;
+        daConta500(vo);
         vo.definir(QString::fromLatin1(campo), 0);
         vo.Nm_Gerente = QStringLiteral("mantido");
         const Erro e = erroDe([&] { conta.rsLancamentosConciliado(dia(5)); });
@@ -185,4 +179,18 @@ TEST_F(SaldosDaConta, ListasSemBancoAgenciaOuContaRecusam)
     conta.ObVO().Cd_Conta = 500;
     conta.ObVO().Cd_PessoaUsuaria = 0;
     EXPECT_NO_THROW(conta.rsLancamentosNaoConciliado());
+}
+
+// Inside a caller's transaction the rewrite and its failed check are the
+// caller's: the transaction still runs, and its rollback undoes the rewrite.
+TEST_F(SaldosDaConta, VerificacaoQueFalhaNaTransacaoDoChamadorFicaComEle)
+{
+    empresa.Dt_UltimoFechamento = dia(5);
+    entradas({{1, 5, 5, true, "1000", "990"}, {2, 6, 6, true, "234.5", "7"}});
+    sistema.IniciarTransacao(QStringLiteral("Chamador"));
+    EXPECT_EQ(terminoDe([&] { conta.AtualizaSaldo(dia(1), dia(1), true); }).numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(sistema.ConnectionDb().emTransacao());
+    EXPECT_EQ(saldoDe(2), dinheiro("1224.5"));
+    sistema.CancelarTransacao(QStringLiteral("Chamador"));
+    EXPECT_EQ(saldoDe(2), Currency::deInteiro(7));
 }

@@ -189,10 +189,7 @@ TEST_F(BancoDeFinancas, CopiaDaLinhaNasFinancas)
     DALConBan conta;
     conta.setObVOSistema(&sistema);
     VOConBan& vo = conta.ObVO();
-    vo.Cd_PessoaUsuaria = 1;
-    vo.Cd_Banco = 341;
-    vo.Cd_Agencia = 10;
-    vo.Cd_Conta = 500;
+    daConta500(vo);
     vo.Nm_Gerente = QStringLiteral("antes");
     conta.Consultar();
     EXPECT_EQ(vo.Nm_Correntista, QStringLiteral("Posto"));

@@ -50,10 +50,7 @@ TEST_F(FinancasMortas, ContaMortaNoMeioDaReescritaFicaTodaVelhaOuTodaCerta)
         noFilho([](VOSistema& s) {
             DALConBan conta;
             conta.setObVOSistema(&s);
-            conta.ObVO().Cd_PessoaUsuaria = 1;
-            conta.ObVO().Cd_Banco = 341;
-            conta.ObVO().Cd_Agencia = 10;
-            conta.ObVO().Cd_Conta = 500;
+            daConta500(conta.ObVO());
             conta.AtualizaSaldo(Data::zero(), Data::zero(), false);
         });
         FAIL() << "the step went past its point";
