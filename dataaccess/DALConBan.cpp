@@ -23,9 +23,12 @@ QStringList ordemDosSaldos(const QString& data)
     return {QStringLiteral("ORDER BY ") + data + QLatin1Char(','), QStringLiteral("         Vl_Lancamento DESC,"),
             QStringLiteral("         No_LanCcBancaria")};
 }
+// A reconciled entry without a realised day sorts last, as the lowest value
+// does on SQLite; PostgreSQL would put it first.
 QStringList ordemInversa(const QString& data)
 {
-    return {QStringLiteral("ORDER BY ") + data + QStringLiteral(" DESC,"), QStringLiteral("         Vl_Lancamento,"),
+    return {QStringLiteral("ORDER BY CASE WHEN ") + data + QStringLiteral(" IS NULL THEN 1 ELSE 0 END,"),
+            QStringLiteral("         ") + data + QStringLiteral(" DESC,"), QStringLiteral("         Vl_Lancamento,"),
             QStringLiteral("         No_LanCcBancaria DESC")};
 }
 QString dataDoSegmento(bool ehConciliado)

@@ -68,6 +68,9 @@ const CasoDeSaldo casosDeSaldo[] = {
      {{1, "100"}, {2, "110"}}},
     {"DuasCasas", {{1, 1, 0, false, "1234.5"}, {2, 2, 0, false, "-1234.8"}}, 0, 10, "-0.3", "-0.3",
      {{1, "1234.5"}, {2, "-0.3"}}},
+    // Outside the chain, and last on both engines.
+    {"ConciliadoSemDataRealizada", {{1, 1, 1, true, "10"}, {2, 2, 0, true, "5", "99"}}, 0, 10, "10", "10",
+     {{1, "10"}, {2, "99"}}, "Erro na atualização do saldo, valor calculado:15,00, valor saldo no último lançamento:10,00"},
     {"CongeladoQueNaoBateFalhaDepoisDeReescrever", {{1, 5, 5, true, "1000", "990"}, {2, 6, 6, true, "234.5"}}, 5,
      10, "1224.5", "1224.5", {{1, "990"}, {2, "1224.5"}},
      "Erro na atualização do saldo, valor calculado:1.234,50, valor saldo no último lançamento:1.224,50"},
