@@ -123,3 +123,21 @@ protected:
         return lidos;
     }
 };
+
+// The same database with a data-access object of class D on the system
+// record; dados() adds the rows every test of the fixture starts with.
+template <class D>
+class FinancasComDAL : public BancoDeFinancas {
+protected:
+    void SetUp() override
+    {
+        BancoDeFinancas::SetUp();
+        if (IsSkipped())
+            return;
+        dal.setObVOSistema(&sistema);
+        dados();
+    }
+    virtual void dados() {}
+
+    D dal;
+};

@@ -50,14 +50,10 @@ const Duplicata duplicatas[] = {
 // 40000 of company 1 (400) and 1234 of company 2 (999, NF-X), all of
 // supplier 50. Payable 1 is paid by payment 5 through cash entry 100 and
 // by payment 6 through bank entry 200.
-class ContasAPagar : public BancoDeFinancas {
+class ContasAPagar : public FinancasComDAL<DALContaAPagar> {
 protected:
-    void SetUp() override
+    void dados() override
     {
-        BancoDeFinancas::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
         for (const auto& [numero, codigo, doc] :
              {std::tuple{1, "'111'", "'NF-1'"}, std::tuple{2, "'A''B'", "'D''1'"}})
             executar(QStringLiteral("UPDATE ContaAPagar SET No_CodigoBarras = %2, Id_DocumentoFornecedor = %3 "
@@ -82,8 +78,6 @@ protected:
         executar(QStringLiteral("INSERT INTO PagamentoPorLanCcBancaria (Cd_PessoaUsuaria, Cd_Pagamento, "
                                 "No_LanCcBancaria) VALUES (1, 6, 200)"));
     }
-
-    DALContaAPagar dal;
 };
 
 class DuplicatasDaConta : public ContasAPagar, public ::testing::WithParamInterface<Duplicata> {};

@@ -5,15 +5,8 @@
 
 namespace {
 
-class ContasAReceber : public BancoDeFinancas {
+class ContasAReceber : public FinancasComDAL<DALContaAReceber> {
 protected:
-    void SetUp() override
-    {
-        BancoDeFinancas::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
-    }
     QDateTime lido(const char* coluna, int numero)
     {
         return ler(QStringLiteral("SELECT %1 FROM ContaAReceber WHERE Cd_ContaAReceber = %2")
@@ -22,8 +15,6 @@ protected:
                    QLatin1String(coluna))
             .paraData();
     }
-
-    DALContaAReceber dal;
 };
 
 }  // namespace

@@ -8,14 +8,10 @@ namespace {
 // Expense 7 (sequence 70, two items) paid by payment 5 through bank entry
 // 200 and by payment 8 through person 10's entry 300, with payable 1 (debit
 // 30) and two tax rows; expense 9 has nothing tied.
-class Despesas : public BancoDeFinancas {
+class Despesas : public FinancasComDAL<DALDespesa> {
 protected:
-    void SetUp() override
+    void dados() override
     {
-        BancoDeFinancas::SetUp();
-        if (IsSkipped())
-            return;
-        dal.setObVOSistema(&sistema);
         executar(QStringLiteral("UPDATE Despesa SET Cd_SeqDespesa = No_Despesa * 10"));
         for (int item : {2, 1})
             executar(QStringLiteral("INSERT INTO ItemDespesa (Cd_PessoaUsuaria, Cd_SeqDespesa, No_ItemDespesa, "
@@ -65,7 +61,6 @@ protected:
         return r;
     }
 
-    DALDespesa dal;
     const QStringList chaveDeCaixa{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Despesa"),
                                    QStringLiteral("Cd_Pagamento"), QStringLiteral("No_LancamentoCaixaGeral")};
 };
