@@ -8,4 +8,10 @@
 class DALContaContabil : public DAL<VOContaContabil, DALPlanoEmNiveis> {
 public:
     DALContaContabil();
+
+    // The names of the record's level-1, level-2 and level-3 accounts of the
+    // system record's company, joined by " . ". A failure passes up with
+    // " . " and the member appended to its source; the connection stays as
+    // it was.
+    QString DescricaoNiveisConta();
 };

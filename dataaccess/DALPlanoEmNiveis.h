@@ -18,4 +18,9 @@ public:
 
 protected:
     using DALBase::DALBase;
+    // The names in `colunaDoNome` of the record's level-1, level-2 and
+    // level-3 accounts of the system record's company (another company's
+    // chart may use the same levels), trimmed and joined by " . ": a level
+    // without a row adds nothing, a Null name an empty one.
+    QString descricaoDosNiveis(const char* colunaDoNome);
 };

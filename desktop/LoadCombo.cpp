@@ -3,6 +3,7 @@
 #include "ComboBox.h"
 #include "DALBairro.h"
 #include "DALBanco.h"
+#include "DALCarCob.h"
 #include "DALCidade.h"
 #include "DALECF.h"
 #include "DALEmpresaUsuaria.h"
@@ -79,6 +80,7 @@ const std::vector<Carregador>& carregadores()
         {"Cd_TipoContaAPagar", comCondicao<DALTipoContaAPagar>()},
         {"Cd_TipoLanCCBancaria", comCondicao<DALTipoLanCCBancaria>()},
         {"Cd_Banco", comCondicao<DALBanco>()},
+        {"Cd_CarCob", comCondicao<DALCarCob>()},
         {"No_Impressora", comCondicao<DALECF>()},
     };
     return todos;

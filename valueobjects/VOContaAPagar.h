@@ -22,7 +22,7 @@
     P(QString, Ds_Documento, vo::zero) \
     P(uint8_t, Cd_TipoContaAPagar, vo::zero) \
     P(uint8_t, No_Situacao, vo::zero) \
-    P(int16_t, No_ContasAPagar, vo::zero) \
+    P(int32_t, No_ContasAPagar, vo::zero) \
     P(int32_t, Cd_Fornecedor, vo::zero) \
     P(int32_t, Cd_PessoaUsuaria, vo::zero) \
     P(QString, Id_DocumentoFornecedor, vo::zero) \

@@ -33,6 +33,7 @@ void declararTabelasParametroLmc(Catalogo& c);
 void declararTabelasContabilidade(Catalogo& c);
 void declararTabelasPagamentos(Catalogo& c);
 void declararTabelasFechamentoDiario(Catalogo& c);
+void declararTabelasFinancas(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -61,4 +62,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasContabilidade,
     declararTabelasPagamentos,
     declararTabelasFechamentoDiario,
+    declararTabelasFinancas,
 };

@@ -49,6 +49,10 @@ void declararTabelasClientes(Catalogo& c)
                        {"Cd_Conta", VarChar(20)},
                        {"Cd_Cmc7", VarChar(30)},
                        {"Ds_Observacao", VarChar(255)}})
+        // Written as zero by the receivable's insert; no property of the record.
+        .coluna("Vl_ComJuros", Money)
+        .coluna("Qt_DiasAtraso", Integer)
+        .coluna("Ic_Avalista", Bit)
         .chave({"Cd_PessoaUsuaria", "Cd_ContaAReceber"})
         .indice("ContaAReceber_01", {"Cd_Pessoa"});
 

@@ -12,13 +12,12 @@ void declararTabelasContasAPagar(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("Banco"), VOBanco::Tabela(), {{"Nm_Banco", VarChar(40)}}).chave({"Cd_Banco"});
 
-    // The number is 32-bit in the table though the record holds 16 bits. The
-    // record's document text, expense sequence and screen fields have no
-    // column.
+    // The payable's type is 32-bit in the table though the record holds a
+    // byte. The record's document text, expense sequence and screen fields
+    // have no column.
     colunasDoRegistro(c.tabela("ContaAPagar"), VOContaAPagar::Tabela(),
                       {{"Id_DocumentoFornecedor", VarChar(25)},
                        {"No_CodigoBarras", VarChar(47)},
-                       {"No_ContasAPagar", Long},
                        {"Cd_TipoContaAPagar", Long}},
                       {"Cd_SeqDespesa", "Ds_Documento", "Nm_FormularioEdicao", "Ic_BaixandoConta"})
         .coluna("No_SeqDespesa", Long)

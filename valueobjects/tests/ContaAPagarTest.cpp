@@ -37,7 +37,7 @@ const std::vector<Registro> registros = {
                  {"Ds_Documento", Texto},
                  {"Cd_TipoContaAPagar", Byte},
                  {"No_Situacao", Byte},
-                 {"No_ContasAPagar", Int},
+                 {"No_ContasAPagar", Long},
                  {"Cd_Fornecedor", Long},
                  {"Cd_PessoaUsuaria", Long},
                  {"Id_DocumentoFornecedor", Texto},

@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "DALBairro.h"
 #include "DALBanco.h"
+#include "DALCarCob.h"
 #include "DALCidade.h"
 #include "DALEmpresaUsuaria.h"
 #include "DALTipoCaixa.h"
@@ -143,6 +144,10 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
          "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (341, 'Itau');"
          "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (1, 'Banco do Brasil')",
          "DELETE FROM Banco", pelaDAL<DALBanco>(), {"SELECIONE ->=0", "Banco do Brasil=1", "Itau=341"}, nullptr},
+        {"CarCob",
+         "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 5, 'Judicial');"
+         "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 2, 'Cartorio')",
+         "DELETE FROM CarCob", pelaDAL<DALCarCob>(), {"SELECIONE ->=0", "Cartorio=2", "Judicial=5"}, nullptr},
         // No prompt entry, and a blank trade name is shown as a prompt to type one.
         {"EmpresaUsuaria",
          "UPDATE Pessoa SET Nm_Fantasia = '   ' WHERE Cd_Pessoa = 1;"

@@ -70,6 +70,15 @@ TEST_F(LoadComboTest, LinhasDaoSelecioneECodigosComAPrimeiraEscolhida)
     carregar(cidade, QStringLiteral(" Where Cd_Uf = 35"));
     EXPECT_EQ(itens(cidade), (QStringList{"SELECIONE ->=0", "Santos=7"}));
     EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen) << "the caller's connection stays open";
+
+    // The customer screen's portfolio list: every company's portfolios.
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    executar(QStringLiteral("INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 5, 'Judicial')"));
+    executar(QStringLiteral("INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (2, 5, 'Cartorio')"));
+    ComboBox carteira;
+    carteira.setObjectName(QStringLiteral("Cd_CarCob"));
+    carregar(carteira);
+    EXPECT_EQ(itens(carteira), (QStringList{"SELECIONE ->=0", "Cartorio=5", "Judicial=5"}));
 }
 
 // An empty state table is written to the log without a box and never

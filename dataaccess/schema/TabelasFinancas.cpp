@@ -1,0 +1,19 @@
+#include "Catalogo.h"
+#include "ColunasDoRegistro.h"
+#include "Tabelas.h"
+#include "VOCarCob.h"
+
+using namespace tipos;
+
+// The collection portfolios of each user company, and the names of the sums
+// the payable and expense queries give.
+void declararTabelasFinancas(Catalogo& c)
+{
+    // The code comes from the general sequencer, so it is unique across
+    // companies, though the key keeps the company.
+    colunasDoRegistro(c.tabela("CarCob"), VOCarCob::Tabela(), {{"Nm_CarCob", VarChar(40)}})
+        .chave({"Cd_PessoaUsuaria", "Cd_CarCob"})
+        .estrangeira("FK_CarCob_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+
+    c.registrarNomes({"Vl_TotalPagamento", "SomaDeVl_Pagamento", "SomaDeVl_TotalItem"});
+}
