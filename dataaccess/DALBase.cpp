@@ -74,7 +74,8 @@ const QStringList* DALBase::chaveInformada(Uso uso) const
     for (const Chave& chave : m_chaves) {
         if (!(chave.usos & uso))
             continue;
-        const bool completa = std::all_of(chave.colunas.cbegin(), chave.colunas.cend(),
+        const QStringList& exigidas = chave.exigidas.isEmpty() ? chave.colunas : chave.exigidas;
+        const bool completa = std::all_of(exigidas.cbegin(), exigidas.cend(),
                                           [&](const QString& coluna) { return informado(ObVO().obter(coluna)); });
         if (completa)
             return &chave.colunas;
@@ -143,18 +144,20 @@ db::Recordset DALBase::abrir(const QString& sql, const QList<Variant>& valores) 
     return rs;
 }
 
-db::Recordset DALBase::abrirDesligada(const QString& sql) const
+static_assert(db::adLockReadOnly == 1, "abrirDesligada's default lock type");
+
+db::Recordset DALBase::abrirDesligada(const QString& sql, int lockType) const
 {
     db::Recordset rs;
     rs.CursorLocation = db::adUseClient;
-    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, lockType);
     rs.setActiveConnection(nullptr);
     return rs;
 }
 
-db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql)
+db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql, int lockType)
 {
-    return protegido(membro, [&] { return abrirDesligada(sql); });
+    return protegido(membro, [&] { return abrirDesligada(sql, lockType); });
 }
 
 const VOEmpresaUsuaria& DALBase::ObVOEmpresaUsuaria() const

@@ -5,7 +5,8 @@
 using namespace DALModulo;
 
 DALLogLiberacaoBico::DALLogLiberacaoBico()
-    : DAL("DALLogLiberacaoBico", "LogLiberacaoBico", {{{"Cd_PessoaUsuaria", "No_Liberacao"}}}, {"No_Liberacao"})
+    : DAL("DALLogLiberacaoBico", "LogLiberacaoBico",
+          {{{"Cd_PessoaUsuaria", "No_Liberacao"}, UsoTodos, {"No_Liberacao"}}}, {"No_Liberacao"})
 {
 }
 
