@@ -1,10 +1,13 @@
 #include "BOFecDiario.h"
 
 #include "BOCardex.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOLmc.h"
 #include "BOSistema.h"
 #include "Connection.h"
 #include "Erro.h"
 #include "Recordset.h"
+#include "TransacaoAberta.h"
 #include "VOSistema.h"
 
 #include <QDateTime>
@@ -95,4 +98,38 @@ bool BOFecDiario::ConferirCalculoEstoque(const QDateTime& Dt_InicialDeAtualizaca
         sistema().FecharConexao(rotulo);
         return conferido;
     });
+}
+
+bool BOFecDiario::IncluirLmc(bool Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, QString& Ds_Resultado)
+{
+    return protegido("IncluirLmc", [&] {
+        return diaDoLivro("IncluirLmc", [&](BOLmc& lmc) {
+            return lmc.GerarLmcParaTodosProdutos(ObVO().Dt_FecDiario,
+                                                 Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, Ds_Resultado);
+        });
+    });
+}
+
+bool BOFecDiario::ExcluirLmc(QString& Ds_Resultado)
+{
+    return protegido("ExcluirLmc", [&] {
+        return diaDoLivro("ExcluirLmc",
+                          [&](BOLmc& lmc) { return lmc.ExcluirLmcParaTodosProdutos(ObVO().Dt_FecDiario, Ds_Resultado); });
+    });
+}
+
+bool BOFecDiario::diaDoLivro(const char* membro, const std::function<bool(BOLmc&)>& trabalho)
+{
+    const QString rotulo = QStringLiteral("BOFecDiario.") + QLatin1String(membro);
+    sistema().AbrirConexao(rotulo);
+    TransacaoAberta transacao(sistema().ObVO(), rotulo);
+    sistema().ObBOEmpresaUsuaria().TravarUltimoFechamento();
+    BOLmc lmc;
+    lmc.setObBOSistema(ObBOSistema());
+    lmc.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+    lmc.ObVO().Dt_Lmc = ObVO().Dt_FecDiario;
+    const bool feito = trabalho(lmc);
+    transacao.gravar();
+    sistema().FecharConexao(rotulo);
+    return feito;
 }
