@@ -1,0 +1,134 @@
+#include "DiaDoLivroDeTeste.h"
+
+#include "BOFecDiario.h"
+#include "BOLmc.h"
+#include "Erro.h"
+
+namespace {
+
+class LivroDoDiaTest : public DiaDoLivroDeTeste {
+protected:
+    bool incluir(QString& texto, int d = 31)
+    {
+        BOFecDiario fechamento;
+        fechamento.setObBOSistema(&sistema);
+        fechamento.ObVO().Cd_PessoaUsuaria = 1;
+        fechamento.ObVO().Dt_FecDiario = dia(d);
+        return fechamento.IncluirLmc(false, texto);
+    }
+    bool excluir(QString& texto, int d = 31)
+    {
+        BOFecDiario fechamento;
+        fechamento.setObBOSistema(&sistema);
+        fechamento.ObVO().Cd_PessoaUsuaria = 1;
+        fechamento.ObVO().Dt_FecDiario = dia(d);
+        return fechamento.ExcluirLmc(texto);
+    }
+    VOLMC pagina(int32_t empresa = 1, int d = 31)
+    {
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = empresa;
+        lmc.ObVO().Cd_Produto = 10;
+        lmc.ObVO().Dt_Lmc = dia(d);
+        lmc.Consultar(false);
+        return lmc.ObVO();
+    }
+    double pendente(int32_t empresa = 1)
+    {
+        return numero(QStringLiteral("SELECT Qt_Diferenca AS v FROM SisTubulacao WHERE Cd_PessoaUsuaria = %1").arg(empresa));
+    }
+    // "kind:quantity" of the company's fuel-book entries of 31/03.
+    QStringList lancamentosDoLivro(int32_t empresa = 1)
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Nm_Doc, No_Tipo, Qt_Unidade, Cd_SisTubulacao FROM Cardex WHERE Cd_PessoaUsuaria = %1 "
+                               "AND No_Tipo IN (11, 14, 21, 24) ORDER BY Cd_LancamentoCardex")
+                    .arg(empresa),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList linhas;
+        for (; !rs.Eof(); rs.MoveNext())
+            linhas << QStringLiteral("%1 %2 %3 %4")
+                          .arg(rs.valor(QStringLiteral("Nm_Doc")).paraString())
+                          .arg(rs.valor(QStringLiteral("No_Tipo")).paraLong())
+                          .arg(rs.valor(QStringLiteral("Qt_Unidade")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Cd_SisTubulacao")).paraLong());
+        return linhas;
+    }
+    QStringList estoques(int32_t empresa = 1)
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Dt_Estoque, Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, "
+                               "Fl_CalcFecDiario FROM EstoqueSisTubulacao WHERE Cd_PessoaUsuaria = %1 ORDER BY Dt_Estoque")
+                    .arg(empresa),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList linhas;
+        for (; !rs.Eof(); rs.MoveNext())
+            linhas << QStringLiteral("%1 %2+%3+%4-%5-%6=%7 %8")
+                          .arg(rs.valor(QStringLiteral("Dt_Estoque")).paraData().date().toString(QStringLiteral("dd/MM")))
+                          .arg(rs.valor(QStringLiteral("Qt_EstoqueAnt")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Qt_Entradas")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Qt_Sobras")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Qt_Saidas")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Qt_Perdas")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Qt_Estoque")).paraDouble())
+                          .arg(rs.valor(QStringLiteral("Fl_CalcFecDiario")).paraBoolean() ? 1 : 0);
+        return linhas;
+    }
+};
+
+TEST_F(LivroDoDiaTest, ODiaTrabalhadoGeraAPaginaOLancamentoEOsEstoques)
+{
+    QString texto;
+    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    EXPECT_EQ(texto, QString());
+
+    const VOLMC p = pagina();
+    EXPECT_EQ(p.No_Pagina, 41);
+    EXPECT_EQ(p.Nm_EstAbeTanq1, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(p.Qt_EstAbeTanq1, 6200);
+    EXPECT_DOUBLE_EQ(p.Qt_TotEstAbertura, 6200);
+    EXPECT_EQ(p.No_NF1, 4567);
+    EXPECT_EQ(p.No_TanqDes1, 1);
+    EXPECT_DOUBLE_EQ(p.Qt_VolumeRec1, 5000);
+    EXPECT_DOUBLE_EQ(p.Qt_TotVolumeRec, 5000);
+    EXPECT_DOUBLE_EQ(p.Qt_VolumeDisp, 11200);
+    const struct {
+        int bico;
+        double abertura, fechamento, afericoes, venda;
+    } bicos[] = {{1, 10000, 10500, 0, 500}, {2, 20000, 20420, 20, 400}, {3, 30000, 30300, 0, 300}};
+    const double encAbe[] = {p.No_EncAbe1, p.No_EncAbe2, p.No_EncAbe3};
+    const double encFec[] = {p.No_EncFec1, p.No_EncFec2, p.No_EncFec3};
+    const double afericoes[] = {p.Qt_Afericoes1, p.Qt_Afericoes2, p.Qt_Afericoes3};
+    const double vendas[] = {p.Qt_Venda1, p.Qt_Venda2, p.Qt_Venda3};
+    const int numeros[] = {p.No_Bico1, p.No_Bico2, p.No_Bico3};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        EXPECT_EQ(numeros[i], bicos[i].bico);
+        EXPECT_DOUBLE_EQ(encAbe[i], bicos[i].abertura);
+        EXPECT_DOUBLE_EQ(encFec[i], bicos[i].fechamento);
+        EXPECT_DOUBLE_EQ(afericoes[i], bicos[i].afericoes);
+        EXPECT_DOUBLE_EQ(vendas[i], bicos[i].venda);
+    }
+    EXPECT_EQ(p.No_Tanque1, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(p.Qt_VendaDia, 1200);
+    EXPECT_DOUBLE_EQ(p.Qt_EstoqueEscritural, 10000);
+    EXPECT_EQ(p.Ds_Precos, QStringLiteral("(5,899)"));
+    EXPECT_NEAR(p.Vl_VendasDia, 7196.78, 1e-6);
+    EXPECT_NEAR(p.Vl_VendasAcuMes, 7196.78, 1e-6);
+    EXPECT_EQ(p.Nm_EstFecTanq1, QStringLiteral("1"));
+    EXPECT_DOUBLE_EQ(p.Qt_EstFecTanq1, 10052);
+    EXPECT_DOUBLE_EQ(p.Qt_TotEstFechamento, 10052);
+    EXPECT_DOUBLE_EQ(p.Qt_EstoqueFechamento, 10052);
+    EXPECT_DOUBLE_EQ(p.Qt_PerdasSobras, 52);
+
+    EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
+    EXPECT_DOUBLE_EQ(pendente(), 148);
+    EXPECT_EQ(estoques(), (QStringList{QStringLiteral("30/03 0+0+0-0-0=6200 0"),
+                                       QStringLiteral("31/03 6200+5000+52-1200-0=10052 1"),
+                                       QStringLiteral("01/04 10052+0+0-0-0=10052 0"),
+                                       QStringLiteral("02/04 10052+0+0-0-0=10052 0")}));
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 10052);
+}
+
+}  // namespace
