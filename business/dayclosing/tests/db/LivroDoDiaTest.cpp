@@ -42,7 +42,7 @@ protected:
     QStringList lancamentosDoLivro(int32_t empresa = 1)
     {
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Nm_Doc, No_Tipo, Qt_Unidade, Cd_SisTubulacao FROM Cardex WHERE Cd_PessoaUsuaria = %1 "
+        rs.Open(QStringLiteral("SELECT COALESCE(Nm_Doc, '') AS Nm_Doc, No_Tipo, Qt_Unidade, COALESCE(Cd_SisTubulacao, 0) AS Cd_SisTubulacao FROM Cardex WHERE Cd_PessoaUsuaria = %1 "
                                "AND No_Tipo IN (11, 14, 21, 24) ORDER BY Cd_LancamentoCardex")
                     .arg(empresa),
                 &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
@@ -129,6 +129,56 @@ TEST_F(LivroDoDiaTest, ODiaTrabalhadoGeraAPaginaOLancamentoEOsEstoques)
                                        QStringLiteral("01/04 10052+0+0-0-0=10052 0"),
                                        QStringLiteral("02/04 10052+0+0-0-0=10052 0")}));
     EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 10052);
+}
+
+// Generated twice, withdrawn, refused on a closed day, and another
+// company's book left alone throughout.
+TEST_F(LivroDoDiaTest, GerarDuasVezesExcluirEDiaFechadoNaoTocamOutraEmpresa)
+{
+    empresa(2);
+    combustivel(2, 10, QStringLiteral("GASOLINA DA OUTRA"));
+    sistemaDeTubulacao(2, 1, 10, 70);
+    tanque(2, 1, 1, 10, 1, 15000);
+    paginaAnterior(2, 10, 7, 3000, {});
+    estoqueAnterior(2, 1, 10, 3000);
+    cardex(2, 10, 11, 9, 0);
+    const QStringList daOutra = lancamentosDoLivro(2);
+    const auto outraIntacta = [&] {
+        EXPECT_EQ(lancamentosDoLivro(2), daOutra);
+        EXPECT_DOUBLE_EQ(pendente(2), 70);
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Cd_PessoaUsuaria = 2")), 1);
+        EXPECT_EQ(estoques(2), QStringList{QStringLiteral("30/03 0+0+0-0-0=3000 0")});
+    };
+
+    QString texto;
+    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Cd_PessoaUsuaria = 1 AND Dt_Lmc = %1").arg(sql(31))), 1);
+    EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
+    EXPECT_DOUBLE_EQ(pendente(), 148);
+    outraIntacta();
+
+    ASSERT_TRUE(excluir(texto)) << texto.toStdString();
+    EXPECT_EQ(texto, QString());
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Cd_PessoaUsuaria = 1 AND Dt_Lmc = %1").arg(sql(31))), 0);
+    EXPECT_EQ(lancamentosDoLivro(), QStringList());
+    EXPECT_DOUBLE_EQ(pendente(), 200);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Cardex WHERE Cd_PessoaUsuaria = 1 AND No_Tipo IN (10, 20)")), 8);
+    outraIntacta();
+
+    ASSERT_TRUE(incluir(texto));
+    const double paginas = numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc"));
+    for (const bool gerando : {true, false}) {
+        SCOPED_TRACE(gerando ? "gerar" : "excluir");
+        QString fechado = QStringLiteral("antes");
+        EXPECT_FALSE(gerando ? incluir(fechado, 30) : excluir(fechado, 30));
+        EXPECT_FALSE(gerando ? incluir(fechado, 30) : excluir(fechado, 30));
+        EXPECT_EQ(fechado, QStringLiteral("antes\r\n") + BOLmc::textoDiaFechado());
+        EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc")), paginas);
+        EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
+        EXPECT_DOUBLE_EQ(pendente(), 148);
+    }
+    outraIntacta();
 }
 
 }  // namespace
