@@ -67,6 +67,10 @@ protected:
         sistema.ObBOEmpresaUsuaria().Consultar();
     }
 
+public:
+    // The cases of a table change the day through these.
+    void executar(const QString& comando) { BancoDoNegocio::executar(comando); }
+
     // The database is created with company 1; another is added.
     void empresa(int32_t codigo)
     {
@@ -168,6 +172,7 @@ protected:
                      .arg(encerrante, 0, 'f', 3));
     }
 
+protected:
     double numero(const QString& consulta) { return ler(consulta).paraDouble(); }
 
     std::unique_ptr<RelogioFalso> m_relogio;

@@ -4,6 +4,8 @@
 #include "BOLmc.h"
 #include "Erro.h"
 
+#include <functional>
+
 namespace {
 
 class LivroDoDiaTest : public DiaDoLivroDeTeste {
@@ -34,9 +36,12 @@ protected:
         lmc.Consultar(false);
         return lmc.ObVO();
     }
-    double pendente(int32_t empresa = 1)
+    double pendente(int32_t empresa = 1, int sistemaDeTubulacao = 1)
     {
-        return numero(QStringLiteral("SELECT Qt_Diferenca AS v FROM SisTubulacao WHERE Cd_PessoaUsuaria = %1").arg(empresa));
+        return numero(QStringLiteral("SELECT Qt_Diferenca AS v FROM SisTubulacao WHERE Cd_PessoaUsuaria = %1 "
+                                     "AND Cd_SisTubulacao = %2")
+                          .arg(empresa)
+                          .arg(sistemaDeTubulacao));
     }
     // "kind:quantity" of the company's fuel-book entries of 31/03.
     QStringList lancamentosDoLivro(int32_t empresa = 1)
@@ -180,5 +185,76 @@ TEST_F(LivroDoDiaTest, GerarDuasVezesExcluirEDiaFechadoNaoTocamOutraEmpresa)
     }
     outraIntacta();
 }
+
+// The closing columns, the booking and the pending difference left, each
+// from the worked day changed in one point.
+struct CasoDeFechamento {
+    const char* caso;
+    std::function<void(DiaDoLivroDeTeste&)> mudar;
+    QStringList colunas;
+    QStringList lancamentos;
+    double pendenteDoSistema1;
+};
+
+const CasoDeFechamento casosDeFechamento[] = {
+        {"sobra pendente", [](DiaDoLivroDeTeste&) {}, {"1=10052"}, {"SOBRA 11 52 1"}, 148},
+        {"perda pendente",
+         [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = -30")); },
+         {"1=9975"}, {"PERDA 21 25 1"}, -5},
+        {"nada pendente", [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = 0")); },
+         {"1=9975"}, {"PERDA 21 25 1"}, 25},
+        {"dois tanques de 10.000 sob 15.000",
+         [](DiaDoLivroDeTeste& t) {
+             t.executar(QStringLiteral("UPDATE Tanque SET Qt_Capacidade = 10000"));
+             t.tanque(1, 2, 1, 10, 2, 10000);
+             t.executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
+                                       "(2, 1, 4000), (2, 2, 5070), (2, 3, 5085), (2, 4, 9990)"));
+             t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 11200"));
+         },
+         {"1-2=15060"}, {"SOBRA 11 60 1"}, 140},
+        {"estoque escritural negativo",
+         [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = -3840")); },
+         {"1=0"}, {"SOBRA 11 40 1"}, 160},
+        {"tanque sem medidas conta o alvo",
+         [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE Tanque SET Tp_MedidaTanque = 9")); },
+         {"1=10060"}, {"SOBRA 11 60 1"}, 140},
+        {"tres sistemas nas colunas 1 a 3",
+         [](DiaDoLivroDeTeste& t) {
+             for (int codigo : {3, 2}) {
+                 t.sistemaDeTubulacao(1, codigo, 10, 0);
+                 t.tanque(1, codigo, codigo, 10, 1, 15000);
+                 t.estoqueAnterior(1, codigo, 10, 1000 * codigo + 0.4);
+             }
+         },
+         {"1=10052", "2=1000", "3=1000"}, {"SOBRA 11 52 1", "PERDA 21 1000.4 2", "PERDA 21 2000.4 3"}, 148},
+};
+
+class EstoqueDeFechamentoTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeFechamento> {};
+
+TEST_P(EstoqueDeFechamentoTest, ColunasLancamentoEPendente)
+{
+    const CasoDeFechamento& c = GetParam();
+    {
+        SCOPED_TRACE(c.caso);
+        c.mudar(*this);
+        QString texto;
+        incluir(texto);
+        const VOLMC p = pagina();
+        QStringList colunas;
+        const QString nomes[] = {p.Nm_EstFecTanq1, p.Nm_EstFecTanq2, p.Nm_EstFecTanq3};
+        const double valores[] = {p.Qt_EstFecTanq1, p.Qt_EstFecTanq2, p.Qt_EstFecTanq3};
+        for (int i = 0; i < 3; ++i)
+            if (!nomes[i].isEmpty())
+                colunas << nomes[i] + QStringLiteral("=") + QString::number(valores[i], 'g', 10);
+        EXPECT_EQ(colunas, c.colunas);
+        EXPECT_DOUBLE_EQ(p.Qt_TotEstFechamento, p.Qt_EstFecTanq1 + p.Qt_EstFecTanq2 + p.Qt_EstFecTanq3);
+        EXPECT_DOUBLE_EQ(p.Qt_PerdasSobras, p.Qt_TotEstFechamento - p.Qt_EstoqueEscritural);
+        EXPECT_EQ(lancamentosDoLivro(), c.lancamentos);
+        EXPECT_DOUBLE_EQ(pendente(), c.pendenteDoSistema1);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDeFechamentoTest, testing::ValuesIn(casosDeFechamento),
+                         [](const testing::TestParamInfo<CasoDeFechamento>& i) { return "caso" + std::to_string(i.index); });
 
 }  // namespace
