@@ -9,6 +9,9 @@
 #include "VOEmpresaUsuaria.h"
 
 #include <memory>
+#include <ostream>
+
+inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
 
 // A worked fuel-book day: company 1 (loss and gain limit 0.6%, last closed
 // day 30/03/2027, the clock on 02/04/2027) sells fuel 10 "GASOLINA COMUM" at

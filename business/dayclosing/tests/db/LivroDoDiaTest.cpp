@@ -2,7 +2,9 @@
 
 #include "BOFecDiario.h"
 #include "BOLmc.h"
+#include "AndamentoGravado.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 
 #include <functional>
 
@@ -25,6 +27,13 @@ protected:
         fechamento.ObVO().Cd_PessoaUsuaria = 1;
         fechamento.ObVO().Dt_FecDiario = dia(d);
         return fechamento.ExcluirLmc(texto);
+    }
+    bool calcular(bool dentro, bool somente, QString& texto)
+    {
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        return lmc.CalcularEstoqueSistemaTubulacao(dentro, somente, texto, nullptr);
     }
     VOLMC pagina(int32_t empresa = 1, int d = 31)
     {
@@ -256,5 +265,113 @@ TEST_P(EstoqueDeFechamentoTest, ColunasLancamentoEPendente)
 
 INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDeFechamentoTest, testing::ValuesIn(casosDeFechamento),
                          [](const testing::TestParamInfo<CasoDeFechamento>& i) { return "caso" + std::to_string(i.index); });
+
+// The pipe systems' daily rows over a range, each case from the worked day
+// with its last closed day, the previous row and the two flags set.
+struct CasoDeEstoque {
+    const char* caso;
+    int ultimoFechado;  // day of March or, above 31, of April less 31
+    double anterior;
+    bool dentro;
+    bool somenteOFechamento;
+    QStringList linhas;
+};
+
+const CasoDeEstoque casosDeEstoque[] = {
+    {"um dia", 30, 6200, false, true, {"31/03 6200+5000+0-1200-0=10000 0"}},
+    {"nenhum dia", 33, 6200, false, false, {}},
+    {"so o dia do fechamento no futuro", 35, 6200, false, true, {"05/04 6200+0+0-0-0=6200 0"}},
+    {"tres dias num fechamento",
+     30,
+     6200.25,
+     true,
+     false,
+     {"31/03 6200.25+5000+0-1200-0=10000 1", "01/04 10000+0+0-0-0=10000 0", "02/04 10000+0+0-0-0=10000 0"}},
+    {"fracao mantida fora do fechamento", 30, 1000.25, false, true, {"31/03 1000.25+5000+0-1200-0=4800.25 0"}},
+    {"fracao arredondada no fechamento", 30, 1000.25, true, true, {"31/03 1000.25+5000+0-1200-0=4800 1"}},
+    {"meio litro para o par abaixo", 30, -1299.5, true, true, {"31/03 -1299.5+5000+0-1200-0=2500 1"}},
+    {"meio litro para o par acima", 30, -1298.5, true, true, {"31/03 -1298.5+5000+0-1200-0=2502 1"}},
+};
+
+class EstoqueDosSistemasTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeEstoque> {};
+
+TEST_P(EstoqueDosSistemasTest, LinhasDosDias)
+{
+    const CasoDeEstoque& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    const QDateTime fechado = c.ultimoFechado > 31 ? dia(c.ultimoFechado - 31, 4) : dia(c.ultimoFechado);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(fechado)));
+    executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = %1, Dt_Estoque = %2")
+                 .arg(c.anterior, 0, 'f', 4)
+                 .arg(DialetoSql::date(fechado)));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    QString texto = QStringLiteral("intacto");
+    EXPECT_TRUE(calcular(c.dentro, c.somenteOFechamento, texto));
+    EXPECT_EQ(texto, QStringLiteral("intacto"));
+    QStringList linhas = estoques();
+    linhas.removeFirst();
+    EXPECT_EQ(linhas, c.linhas);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDosSistemasTest, testing::ValuesIn(casosDeEstoque),
+                         [](const testing::TestParamInfo<CasoDeEstoque>& i) { return "caso" + std::to_string(i.index); });
+
+// Other companies' pipe systems and those of products not sold at the pumps
+// are left out; the same day twice keeps one row holding the second result;
+// a pipe system without the previous row stops the day after the ones
+// before it were saved.
+TEST_F(LivroDoDiaTest, EstoqueDosSistemasPulaOutrosERecusaSemLinhaAnterior)
+{
+    empresa(2);
+    combustivel(2, 10, QStringLiteral("DA OUTRA"));
+    sistemaDeTubulacao(2, 1, 10, 0);
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba, No_Tipo) "
+                            "VALUES (1, 11, 'OLEO', 0, 1)"));
+    sistemaDeTubulacao(1, 2, 11, 0);
+    QString texto;
+    ASSERT_TRUE(calcular(false, true, texto));
+    EXPECT_EQ(estoques(), (QStringList{QStringLiteral("30/03 0+0+0-0-0=6200 0"), QStringLiteral("31/03 6200+5000+0-1200-0=10000 0")}));
+    EXPECT_EQ(estoques(2), QStringList());
+
+    cardex(1, 10, 11, 7, 0);
+    executar(QStringLiteral("UPDATE Cardex SET Cd_SisTubulacao = 1 WHERE No_Tipo = 11"));
+    ASSERT_TRUE(calcular(false, true, texto));
+    EXPECT_EQ(estoques(), (QStringList{QStringLiteral("30/03 0+0+0-0-0=6200 0"), QStringLiteral("31/03 6200+5000+7-1200-0=10007 0")}));
+
+    sistemaDeTubulacao(1, 3, 10, 0);
+    executar(QStringLiteral("DELETE FROM EstoqueSisTubulacao WHERE Dt_Estoque = %1").arg(sql(31)));
+    const Erro erro = teste::erroDe([&] { calcular(false, true, texto); });
+    EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(estoques(), (QStringList{QStringLiteral("30/03 0+0+0-0-0=6200 0"), QStringLiteral("31/03 6200+5000+7-1200-0=10007 0")}));
+}
+
+// The window's caption, day line, bar and percentage for each day.
+TEST_F(LivroDoDiaTest, EstoqueDosSistemasMostraOAndamento)
+{
+    for (const bool somente : {false, true}) {
+        AndamentoGravado janela;
+        QString texto;
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        ASSERT_TRUE(lmc.CalcularEstoqueSistemaTubulacao(false, somente, texto, &janela));
+        QStringList esperado;
+        const auto passo = [&](const char* data, int maximo, int valor, const char* percentual) {
+            esperado << QStringLiteral("Caption=Calculando estoque de combustíveis")
+                     << QStringLiteral("Acao=Calculando estoque de combustíveis em:") + QLatin1String(data)
+                     << QStringLiteral("Progresso.Max=%1").arg(maximo) << QStringLiteral("Progresso.Value=%1").arg(valor)
+                     << QStringLiteral("Percentual.Caption=") + QLatin1String(percentual) << QStringLiteral("Refresh")
+                     << QStringLiteral("cmdCancelar.Visible=1,Height=2930") << QStringLiteral("Play");
+        };
+        if (somente) {
+            passo("31/03/2027", 1, 1, "100%");
+        } else {
+            passo("31/03/2027", 2, 0, "%");  // "###" writes no digit for 0
+            passo("01/04/2027", 2, 1, "50%");
+            passo("02/04/2027", 2, 2, "100%");
+        }
+        EXPECT_EQ(janela.chamadas, esperado);
+    }
+}
 
 }  // namespace
