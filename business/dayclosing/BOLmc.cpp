@@ -30,8 +30,17 @@ constexpr const char* membroFechamento = "CalcularEstoqueDeFechamento";
 const QString padraoQuantidade = QStringLiteral("###,###,##0.0##");
 const QString padraoPerdaSobra = QStringLiteral("###,###,##0.0");
 
-// A plain number as the regional format writes it: decimal comma, no grouping.
-QString texto(double valor) { return FormatoBR::numero(valor, QString()); }
+// A plain number with the decimal comma and no grouping, to six places so
+// that a difference of floats shows as the litres it stands for.
+QString texto(double valor)
+{
+    QString escrito = QString::number(valor, 'f', 6);
+    while (escrito.endsWith(QLatin1Char('0')))
+        escrito.chop(1);
+    if (escrito.endsWith(QLatin1Char('.')))
+        escrito.chop(1);
+    return escrito == QLatin1String("-0") ? QStringLiteral("0") : escrito.replace(QLatin1Char('.'), QLatin1Char(','));
+}
 
 // Whole litres, a half to the even neighbour.
 double litrosInteiros(double valor) { return Currency::deDouble(valor, 0).paraDouble(); }

@@ -25,7 +25,8 @@ inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' <
 // one kind-20 entry per sale; the product's stock stands at 10,000.
 class DiaDoLivroDeTeste : public BancoDoNegocio {
 protected:
-    static QDateTime dia(int d, int mes = 3) { return Data::civil(QDate(2027, mes, d)); }
+    // A March day past 31 runs on into April.
+    static QDateTime dia(int d, int mes = 3) { return Data::civil(QDate(2027, mes, 1).addDays(d - 1)); }
     static QString sql(int d, int mes = 3) { return DialetoSql::date(dia(d, mes)); }
 
     void preparar() override
