@@ -13,7 +13,8 @@ class Recordset;
 // repairs and sums up a day. The members work on the connection the caller
 // opened and begin no transaction; the record sets come back detached.
 // Cancelled coupons and items (Ic_Excluido set) are no sale of the day: the
-// queries over the day's sales leave them out.
+// queries over the day's sales leave them out; the printers' own figures
+// (Rs_SomaVendasCFAgrupadosPorECF) keep them, as the printers do.
 class DALFecDiario : public DAL<VOFecDiario> {
 public:
     DALFecDiario();
