@@ -52,13 +52,21 @@ bool BOFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizacao
             }
         };
         QString resultado;
-        if (!repetindo([&] { return ExcluirCardexSemVenda(Cd_Produto, resultado); }))
-            return false;
-        const bool feito = repetindo([&] {
-            return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, Qt_EstoqueAnt, Vl_CustoMedioAnt,
-                                               Vl_CredIcmsMedioAnt, Ic_AtualizarKardex);
-        });
-        sistema().FecharConexao(QStringLiteral("BOFecDiario.AtualizaEstoqueCardex"));
+        // One transaction (a caller's joined) over the removal and the
+        // rewrite, the product row locked first: a sale committed between
+        // the rewrite's read and its write would otherwise be overwritten.
+        const QString rotulo = QStringLiteral("BOFecDiario.AtualizaEstoqueCardex");
+        sistema().AbrirConexao(rotulo);
+        TransacaoAberta transacao(sistema().ObVO(), rotulo);
+        dal().TravarProduto(Cd_Produto);
+        const bool feito = repetindo([&] { return ExcluirCardexSemVenda(Cd_Produto, resultado); }) &&
+                           repetindo([&] {
+                               return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, Qt_EstoqueAnt,
+                                                                  Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt,
+                                                                  Ic_AtualizarKardex);
+                           });
+        transacao.gravar();
+        sistema().FecharConexao(rotulo);
         return feito;
     });
 }
