@@ -8,6 +8,7 @@
 #include "RelogioFalso.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <map>
 #include <memory>
 #include <ostream>
 
@@ -22,7 +23,8 @@ inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' <
 // On 31/03 invoice 4567 delivers 5,000 l at 4.90 into tank 1; nozzle 1 sells
 // 100, 150 and 250 l, nozzle 2 200 and 200 around a 20 l calibration, nozzle
 // 3 150 and 150, each at 5.899 a litre, and the ledger holds the purchase and
-// one kind-20 entry per sale; the product's stock stands at 10,000.
+// one kind-20 entry per sale, each named by its invoice or coupon item; the
+// product's stock stands at 10,000.
 class DiaDoLivroDeTeste : public BancoDoNegocio {
 protected:
     // A March day past 31 runs on into April.
@@ -33,6 +35,7 @@ protected:
     {
         m_relogio = std::make_unique<RelogioFalso>(Data::civil(QDate(2027, 4, 2), QTime(9, 0)));
         empresa(1);
+        executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'GERAL')"));
         combustivel(1, 10, QStringLiteral("GASOLINA COMUM"));
         executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
                                 "(1, 10, 1000), (1, 100, 9964), (1, 101, 9975), (1, 102, 10052), (1, 103, 10061), "
@@ -51,6 +54,14 @@ protected:
         executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
                                 "Qt_UnidadeDescarga) VALUES (1, 1, 1, 10, 5000)"));
         cardex(1, 10, 10, 5000, 4.90);
+        // The invoice and the coupon items name their ledger rows, which
+        // keeps them through the rewrite's removal of unreferenced rows.
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_LancamentoCardex) "
+                                "VALUES (1, 1, 1, %1)")
+                     .arg(m_lancamentos));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
+                                "VALUES (1, 1, 1, %1)")
+                     .arg(sql(31)));
         const struct {
             int bico;
             double litros;
@@ -62,8 +73,13 @@ protected:
         int hora = 7;
         for (const auto& v : vendas) {
             abastecimento(1, v.bico, dia(31), hora++, v.litros, 5.899, v.encerrante, v.afericao);
-            if (!v.afericao)
-                cardex(1, 10, 20, v.litros, 5.899);
+            if (v.afericao)
+                continue;
+            cardex(1, 10, 20, v.litros, 5.899);
+            executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, No_Item, Cd_Produto, Cd_LancamentoCardex) VALUES (1, 1, 1, %1, %2, 10, %2)")
+                         .arg(sql(31))
+                         .arg(m_lancamentos));
         }
         executar(QStringLiteral("UPDATE Produto SET Qt_Estoque = 10000 WHERE Cd_Produto = 10"));
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
@@ -89,7 +105,7 @@ public:
     void combustivel(int32_t empresa, int32_t produto, const QString& nome)
     {
         executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba, "
-                                "Vl_CustoMedio, Qt_Estoque, No_Tipo) VALUES (%1, %2, '%3', 1, 4.90, 0, 1)")
+                                "Vl_CustoMedio, Qt_Estoque, No_Tipo, Cd_GrupoProduto) VALUES (%1, %2, '%3', 1, 4.90, 0, 1, 1)")
                      .arg(empresa)
                      .arg(produto)
                      .arg(nome));
@@ -145,18 +161,24 @@ public:
                      .arg(produto)
                      .arg(estoque));
     }
+    // A ledger row with the running stock after it, as the ledger keeps it
+    // (fuel 10 from its 6,200 of 30/03, any other product from 0).
     void cardex(int32_t empresa, int32_t produto, int tipo, double quantidade, double unitario, int d = 31)
     {
         ++m_lancamentos;
+        double& saldo = m_saldos.try_emplace(produto, produto == 10 ? 6200.0 : 0.0).first->second;
+        saldo += tipo < 20 ? quantidade : -quantidade;
         executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
-                                "No_Tipo, Qt_Unidade, Vl_Unitario) VALUES (%1, %2, %3, %4, %5, %6, %7)")
+                                "No_Tipo, Qt_Unidade, Vl_Unitario, Qt_Estoque, Vl_CustoMedio) VALUES (%1, %2, %3, %4, "
+                                "%5, %6, %7, %8, %7)")
                      .arg(empresa)
                      .arg(m_lancamentos)
                      .arg(produto)
                      .arg(sql(d))
                      .arg(tipo)
                      .arg(quantidade)
-                     .arg(unitario));
+                     .arg(unitario)
+                     .arg(saldo, 0, 'f', 4));
     }
     void abastecimento(int32_t empresa, int bico, const QDateTime& quando, int hora, double litros, double preco,
                        double encerrante, bool afericao)
@@ -181,5 +203,6 @@ protected:
 
     std::unique_ptr<RelogioFalso> m_relogio;
     int m_lancamentos = 0;
+    std::map<int32_t, double> m_saldos;
     int m_abastecimentos = 0;
 };

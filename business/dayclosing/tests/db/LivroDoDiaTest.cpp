@@ -341,7 +341,7 @@ TEST_F(LivroDoDiaTest, EstoqueDosSistemasPulaOutrosERecusaSemLinhaAnterior)
     sistemaDeTubulacao(1, 3, 10, 0);
     executar(QStringLiteral("DELETE FROM EstoqueSisTubulacao WHERE Dt_Estoque = %1").arg(sql(31)));
     const Erro erro = teste::erroDe([&] { calcular(false, true, texto); });
-    EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado) << erro.fonte().toStdString();
     EXPECT_EQ(estoques(), (QStringList{QStringLiteral("30/03 0+0+0-0-0=6200 0"), QStringLiteral("31/03 6200+5000+7-1200-0=10007 0")}));
 }
 
@@ -372,6 +372,101 @@ TEST_F(LivroDoDiaTest, EstoqueDosSistemasMostraOAndamento)
         }
         EXPECT_EQ(janela.chamadas, esperado);
     }
+}
+
+// The month-end walk over the worked day: the ledger, at 6,199.5 before
+// 31/03, is rewritten and checked, and the fuel book's closing stock is
+// booked against it.
+struct CasoDeAjuste {
+    const char* caso;
+    double fechamentoDoLivro;  // 0: the generated page's
+    QStringList lancamentos;
+    double estoqueFinal;
+};
+
+const CasoDeAjuste casosDeAjuste[] = {
+    {"dia trabalhado", 0, {"SOBRA 11 52 1", "AJ.KARDEX LMC 14 0.5 0"}, 10052},
+    {"exatamente 0,1 acima", 10051.6, {"SOBRA 11 52 1", "AJ.KARDEX LMC 14 0.1 0"}, 10051.6},
+    {"0,0999 acima nada lanca", 10051.5999, {"SOBRA 11 52 1"}, 10051.5},
+    {"0,5 abaixo", 10051, {"SOBRA 11 52 1", "AJ.KARDEX LMC 24 0.5 0"}, 10051},
+};
+
+class AjusteDoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeAjuste> {};
+
+TEST_P(AjusteDoLivroTest, LancaADiferencaEntreLivroEKardex)
+{
+    const CasoDeAjuste& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = 6199.5 WHERE Cd_Produto = 10"));
+    QString texto;
+    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    if (c.fechamentoDoLivro != 0)
+        executar(QStringLiteral("UPDATE Lmc SET Qt_TotEstFechamento = %1 WHERE Dt_Lmc = %2")
+                     .arg(c.fechamentoDoLivro, 0, 'f', 4)
+                     .arg(sql(31)));
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = 1;
+    fechamento.ObVO().Dt_FecDiario = dia(31);
+    EXPECT_TRUE(fechamento.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(30), texto, true, true));
+    EXPECT_EQ(texto, QString());
+    EXPECT_EQ(lancamentosDoLivro(), c.lancamentos);
+    EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), c.estoqueFinal, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, AjusteDoLivroTest, testing::ValuesIn(casosDeAjuste),
+                         [](const testing::TestParamInfo<CasoDeAjuste>& i) { return "caso" + std::to_string(i.index); });
+
+// A window that hands what it was shown to the test when the walk unloads it.
+class AndamentoQueEntrega : public AndamentoGravado {
+public:
+    explicit AndamentoQueEntrega(QStringList& destino) : m_destino(destino) {}
+    ~AndamentoQueEntrega() override { m_destino = chamadas; }
+
+private:
+    QStringList& m_destino;
+};
+
+// Four products: 25, 50 and 75% and nothing for the fourth; no product on
+// the day: no window, True and the text untouched; a fuel to adjust with no
+// page that day: the not-found error after its ledger was rewritten.
+TEST_F(LivroDoDiaTest, CaminhoDoDiaAndamentoSemProdutosESemPagina)
+{
+    QStringList mostrado;
+    const auto anterior = Andamento::instalar([&] { return std::make_unique<AndamentoQueEntrega>(mostrado); });
+    executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = 6200 WHERE Cd_Produto = 10"));
+    for (int produto : {21, 22, 23}) {
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba, No_Tipo, "
+                                "Qt_EstoqueInicial, Qt_Estoque, Cd_GrupoProduto) VALUES (1, %1, 'P%1', 0, 1, 0, 4, 1)")
+                     .arg(produto));
+        cardex(1, produto, 12, 4, 1);  // a return: no item names it, and the rewrite keeps it
+    }
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = 1;
+    fechamento.ObVO().Dt_FecDiario = dia(31);
+    QString texto;
+    EXPECT_TRUE(fechamento.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(30), texto)) << texto.toStdString();
+    EXPECT_EQ(mostrado.filter(QStringLiteral("Percentual")),
+              (QStringList{QStringLiteral("Percentual.Caption=25%"), QStringLiteral("Percentual.Caption=50%"),
+                           QStringLiteral("Percentual.Caption=75%")}));
+    EXPECT_EQ(mostrado.filter(QStringLiteral("Acao")).size(), 4);
+
+    mostrado = QStringList{QStringLiteral("nada")};
+    texto = QStringLiteral("antes");
+    fechamento.ObVO().Dt_FecDiario = dia(15);
+    EXPECT_TRUE(fechamento.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(14), texto, true, true));
+    EXPECT_EQ(mostrado, QStringList{QStringLiteral("nada")});
+    EXPECT_EQ(texto, QStringLiteral("antes"));
+
+    cardex(1, 10, 12, 10, 5.899, 32);
+    fechamento.ObVO().Dt_FecDiario = dia(1, 4);
+    texto.clear();
+    const Erro erro = teste::erroDe(
+        [&] { fechamento.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(30), texto, true, true); });
+    EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado) << erro.fonte().toStdString();
+    EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 10010, 1e-3);
+    Andamento::instalar(anterior);
 }
 
 }  // namespace
