@@ -74,5 +74,7 @@ void BOEstoqueSisTubulacao::calcularDia(uint8_t Cd_SisTubulacao, bool Ic_DentroD
     abrirConexao(membroCalculo);
     Salvar();
     fecharConexao(membroCalculo);
-    PontoDeParada::aqui("BOEstoqueSisTubulacao.CalcularESalvarEstoqueTodosSistemasDeTubulacao");
+    PontoDeParada::aqui(Ic_DentroDeConclusaoDeFecDiario
+                            ? "BOEstoqueSisTubulacao.CalcularESalvarEstoqueTodosSistemasDeTubulacao.noFechamento"
+                            : "BOEstoqueSisTubulacao.CalcularESalvarEstoqueTodosSistemasDeTubulacao");
 }
