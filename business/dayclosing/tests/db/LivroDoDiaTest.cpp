@@ -7,6 +7,8 @@
 #include "ErroLancado.h"
 
 #include <functional>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -467,6 +469,36 @@ TEST_F(LivroDoDiaTest, CaminhoDoDiaAndamentoSemProdutosESemPagina)
     EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado) << erro.fonte().toStdString();
     EXPECT_NEAR(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 10010, 1e-3);
     Andamento::instalar(anterior);
+}
+
+// Two back offices generating the same day at once: the company's locked
+// row makes them take turns, and the day is booked once.
+TEST_F(LivroDoDiaTest, DuasRetaguardasGerandoOMesmoDia)
+{
+    BOSistema* estacoes[] = {&estacao(), &estacao()};
+    for (BOSistema* s : estacoes) {
+        s->ObBOEmpresaUsuaria().setObBOSistema(s);
+        s->ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        s->ObBOEmpresaUsuaria().Consultar();
+    }
+    bool resultados[2] = {false, false};
+    std::vector<std::thread> retaguardas;
+    for (int i = 0; i < 2; ++i)
+        retaguardas.emplace_back([&, i] {
+            BOFecDiario fechamento;
+            fechamento.setObBOSistema(estacoes[i]);
+            fechamento.ObVO().Cd_PessoaUsuaria = 1;
+            fechamento.ObVO().Dt_FecDiario = dia(31);
+            QString texto;
+            resultados[i] = fechamento.IncluirLmc(false, texto);
+        });
+    for (std::thread& t : retaguardas)
+        t.join();
+    EXPECT_TRUE(resultados[0]);
+    EXPECT_TRUE(resultados[1]);
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Dt_Lmc = %1").arg(sql(31))), 1);
+    EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
+    EXPECT_DOUBLE_EQ(pendente(), 148);
 }
 
 }  // namespace
