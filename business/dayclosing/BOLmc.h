@@ -64,7 +64,7 @@ private:
         QString Nm_Produto;
     };
 
-    // Validar's pieces, in its order.
+    // Validar's checks, in its order.
     void conferirDiaAberto();
     void conferirEncerrantes(QString& textos) const;
     void conferirCompras(QString& textos);
