@@ -501,4 +501,73 @@ TEST_F(LivroDoDiaTest, DuasRetaguardasGerandoOMesmoDia)
     EXPECT_DOUBLE_EQ(pendente(), 148);
 }
 
+// Page numbers across a month's turn, nozzles without dispensings on a day,
+// and a page refused by its rules stored with its line after the caller's.
+TEST_F(LivroDoDiaTest, GeracaoPaginasBicosParadosELinhaDaRecusa)
+{
+    QString texto;
+    ASSERT_TRUE(incluir(texto));
+    EXPECT_EQ(pagina().No_Pagina, 41);
+    for (int d : {32, 33}) {
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(d - 1)));
+        sistema.ObBOEmpresaUsuaria().Consultar();
+        ASSERT_TRUE(incluir(texto, d)) << texto.toStdString();
+    }
+    const VOLMC primeiro = pagina(1, 32);
+    const VOLMC segundo = pagina(1, 33);
+    EXPECT_EQ(primeiro.No_Pagina, 2) << "the first of a month";
+    EXPECT_EQ(segundo.No_Pagina, 3);
+    EXPECT_DOUBLE_EQ(primeiro.No_EncAbe1, 10500);
+    EXPECT_DOUBLE_EQ(primeiro.No_EncFec1, 10500);
+    EXPECT_DOUBLE_EQ(primeiro.Qt_Venda1, 0);
+    EXPECT_DOUBLE_EQ(primeiro.Qt_Afericoes2, 0);
+    EXPECT_EQ(primeiro.No_Tanque3, QStringLiteral("1"));
+    EXPECT_EQ(primeiro.Ds_Precos, QStringLiteral("()"));
+    EXPECT_DOUBLE_EQ(primeiro.Vl_VendasDia, 0);
+    EXPECT_DOUBLE_EQ(primeiro.Qt_TotEstAbertura, 10052);
+
+    abastecimento(1, 1, dia(34), 8, 10, 5.9, 10550, false);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(33)));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    texto = QStringLiteral("antes");
+    EXPECT_FALSE(incluir(texto, 34));
+    EXPECT_EQ(texto, QStringLiteral("antes\r\nProduto:GASOLINA COMUM - Erros na validação do LMC, Produto:10 - "
+                                    "Divergencia nas vendas do bico 1, encerrante de fechamento - encerrante de "
+                                    "abertura - aferições não confere com a quantidade vendida 40,"));
+    const VOLMC recusado = pagina(1, 34);
+    EXPECT_EQ(recusado.Ds_Precos, QStringLiteral("(5,90)"));
+    EXPECT_DOUBLE_EQ(recusado.No_EncFec1, 10550);
+}
+
+// A seventh unloading and a missing previous page stop the day with their
+// errors, and nothing of it is stored.
+TEST_F(LivroDoDiaTest, GeracaoParaComSeteDescargasOuSemPaginaAnterior)
+{
+    for (int nota = 2; nota <= 7; ++nota) {
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
+                                "VALUES (1, %1, %2, %3, %3)")
+                     .arg(nota)
+                     .arg(4560 + nota)
+                     .arg(sql(31)));
+        executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
+                                "Qt_UnidadeDescarga) VALUES (1, %1, 1, 10, 100)")
+                     .arg(nota));
+    }
+    QString texto;
+    Erro erro = teste::erroDe([&] { incluir(texto); });
+    EXPECT_EQ(erro.numero(), static_cast<int32_t>(0x80042D72));
+    EXPECT_EQ(erro.descricao(), QStringLiteral("É permitido no máximo 6 descargas no LMC, tente resolver problema "
+                                               "reduzindo os lançamentos."));
+    EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Dt_Lmc = %1").arg(sql(31))), 0);
+
+    executar(QStringLiteral("DELETE FROM Descarga WHERE No_Entrada > 1"));
+    executar(QStringLiteral("DELETE FROM Lmc"));
+    erro = teste::erroDe([&] { incluir(texto); });
+    EXPECT_EQ(erro.numero(), ErroNumero::RegistroNaoEncontrado);
+    EXPECT_TRUE(erro.descricao().endsWith(QStringLiteral(" Erro na consulta do Lmc Anterior, Produto:10")))
+        << erro.descricao().toStdString();
+    EXPECT_DOUBLE_EQ(pendente(), 200);
+    EXPECT_EQ(lancamentosDoLivro(), QStringList());
+}
+
 }  // namespace
