@@ -169,8 +169,8 @@ public:
         double& saldo = m_saldos.try_emplace(produto, produto == 10 ? 6200.0 : 0.0).first->second;
         saldo += tipo < 20 ? quantidade : -quantidade;
         executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
-                                "No_Tipo, Qt_Unidade, Vl_Unitario, Qt_Estoque, Vl_CustoMedio) VALUES (%1, %2, %3, %4, "
-                                "%5, %6, %7, %8, %7)")
+                                "No_Tipo, Qt_Unidade, Vl_Unitario, Qt_Estoque, Vl_CustoMedio, Vl_CredIcmsMedio) VALUES "
+                                "(%1, %2, %3, %4, %5, %6, %7, %8, %7, 0)")
                      .arg(empresa)
                      .arg(m_lancamentos)
                      .arg(produto)

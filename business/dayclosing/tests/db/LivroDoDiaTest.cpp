@@ -570,4 +570,37 @@ TEST_F(LivroDoDiaTest, GeracaoParaComSeteDescargasOuSemPaginaAnterior)
     EXPECT_EQ(lancamentosDoLivro(), QStringList());
 }
 
+// A row before the start that stores 3 units too few: the check of a
+// pump-sold product tolerates it, that of another product fails four times;
+// the first walk returns False with the last check's text, the second
+// raises its error and leaves the product's code.
+TEST_F(LivroDoDiaTest, CaminhosComDiferencaDeTresUnidades)
+{
+    executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = 6200 WHERE Cd_Produto = 10"));
+    for (const auto& [produto, bomba] : {std::pair{21, 1}, std::pair{22, 0}}) {
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba, No_Tipo, "
+                                "Qt_EstoqueInicial, Qt_Estoque, Cd_GrupoProduto) VALUES (1, %1, 'P%1', %2, 1, 0, 14, 1)")
+                     .arg(produto)
+                     .arg(bomba));
+        cardex(1, produto, 12, 10, 1, 29);
+        executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 7 WHERE Cd_LancamentoCardex = %1").arg(m_lancamentos));
+        cardex(1, produto, 12, 4, 1);
+    }
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = 1;
+    fechamento.ObVO().Dt_FecDiario = dia(31);
+    QString texto;
+    EXPECT_FALSE(fechamento.VerificarProdutosVendidosEAtualizaEstoqueKardex(dia(30), texto));
+    EXPECT_EQ(texto, QStringLiteral("Erro na conferencia do cálculo do estoque, econtrada diferença de:3,0 no produto:22"));
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 21")), 11)
+        << "the pump-sold one passed with its 3 units";
+
+    texto.clear();
+    const Erro erro = teste::erroDe([&] { fechamento.VerificarTodosProdutosVendidosEAtualizarEstoque(dia(30), texto); });
+    EXPECT_EQ(erro.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(erro.descricao(), QStringLiteral("Erro na atualização do estoque, produto:22 (Abortado após 3 tentativas)"));
+    EXPECT_EQ(texto, QStringLiteral("produto:22"));
+}
+
 }  // namespace
