@@ -112,6 +112,13 @@ const QDateTime& BOEmpresaUsuaria::ConsultarUltimoFechamento()
     return ObVO().Dt_UltimoFechamento;
 }
 
+const QDateTime& BOEmpresaUsuaria::TravarUltimoFechamento()
+{
+    if (!dal().ConsultarUltimoFechamentoTravado())
+        Consultar(false);
+    return ObVO().Dt_UltimoFechamento;
+}
+
 bool BOEmpresaUsuaria::RotinaDiaria()
 {
     return protegido("RotinaDiaria", [&] {

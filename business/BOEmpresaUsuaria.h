@@ -44,6 +44,8 @@ public:
     // it was; a missing row is refused as Consultar(False) refuses it. The
     // caller holds the connection.
     const QDateTime& ConsultarUltimoFechamento();
+    // The same, locking the company's row until the caller's transaction ends.
+    const QDateTime& TravarUltimoFechamento();
 
     // The automatic credit block, when the company has it switched on
     // (Fl_BloqAutCredito 1); false, and nothing done, otherwise. The caller

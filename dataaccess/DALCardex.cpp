@@ -170,8 +170,12 @@ float DALCardex::AtualizarEstoqueProduto(VOCardex& vo, Tp_EdicaoEnum No_TipoEdic
                                          bool Ic_BloquearVendaQuandoEstoqueForNegativo)
 {
     return protegido("AtualizarEstoqueProduto", [&]() -> float {
+        // Inside a transaction the row stays locked, so a ledger rewrite and
+        // a sale of the product take turns instead of overwriting each other.
+        const QString trava = ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString();
         db::Recordset rsProduto = abrir(DALModulo::sqlSelect(ObVOSistema(), QStringLiteral("Produto"), vo, {},
-                                                             chaveDoProduto));
+                                                             chaveDoProduto) +
+                                        trava);
         if (rsProduto.valor(QStringLiteral("No_Tipo")).paraLong() == TipoServicos)
             return 0.0f;
         const Produto produto{numeroOuZero(rsProduto.valor(QStringLiteral("Qt_Estoque"))),

@@ -111,17 +111,26 @@ bool DALEmpresaUsuaria::gravarNaAlteracao(const QString& coluna) const
 
 bool DALEmpresaUsuaria::ConsultarUltimoFechamento()
 {
-    return protegido("ConsultarUltimoFechamento", [&] {
-        db::Recordset rs = abrir(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE "
-                                                "Cd_PessoaUsuaria = %1")
-                                     .arg(ObVO().Cd_PessoaUsuaria()));
-        if (rs.Eof())
-            return false;
-        DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
-        if (m_lido.empresa == ObVO().Cd_PessoaUsuaria())
-            lembrar(QStringLiteral("Dt_UltimoFechamento"));
-        return true;
-    });
+    return protegido("ConsultarUltimoFechamento", [&] { return lerUltimoFechamento(QString()); });
+}
+
+bool DALEmpresaUsuaria::ConsultarUltimoFechamentoTravado()
+{
+    return protegido("ConsultarUltimoFechamentoTravado", [&] { return lerUltimoFechamento(dialeto().forUpdate()); });
+}
+
+bool DALEmpresaUsuaria::lerUltimoFechamento(const QString& trava)
+{
+    db::Recordset rs = abrir(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE "
+                                            "Cd_PessoaUsuaria = %1")
+                                 .arg(ObVO().Cd_PessoaUsuaria()) +
+                             trava);
+    if (rs.Eof())
+        return false;
+    DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
+    if (m_lido.empresa == ObVO().Cd_PessoaUsuaria())
+        lembrar(QStringLiteral("Dt_UltimoFechamento"));
+    return true;
 }
 
 bool DALEmpresaUsuaria::CnpjOuCpfCadastradoComoEmpresaUsuaria()

@@ -40,6 +40,9 @@ public:
     // rest of it as it was; false, and the record untouched, when the row is
     // missing. The caller holds the connection.
     bool ConsultarUltimoFechamento();
+    // The same read locking the company's row until the running transaction
+    // ends, so two stations' day work on the company runs one after the other.
+    bool ConsultarUltimoFechamentoTravado();
     bool temCampoSequencial() const override { return false; }
     // Whether the company of the record's own code is stored with a person
     // holding exactly the record's CPF/CNPJ.
@@ -197,6 +200,8 @@ private:
     void lembrar();
     void lembrar(const QString& coluna);
     Lido m_lido;
+
+    bool lerUltimoFechamento(const QString& trava);
 
     // The user company of the system record.
     int32_t empresaDoSistema() const;

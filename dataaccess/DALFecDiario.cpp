@@ -6,6 +6,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "DialetoSql.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
@@ -108,9 +109,20 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
         Qt_EstoqueAnt = saldo.estoque;
         Vl_CustoMedioAnt = saldo.custo;
         Vl_CredIcmsMedioAnt = saldo.credito;
+        PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex.produto");
         if (Ic_AtualizarCardex)
             executarNoBracket(CalculoDoCardex::sqlDoProduto(saldo, empresa, Cd_Produto));
         return true;
+    });
+}
+
+void DALFecDiario::TravarProduto(int32_t Cd_Produto)
+{
+    protegido("TravarProduto", [&] {
+        abrir(QStringLiteral("SELECT Qt_Estoque FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto = %2")
+                  .arg(empresaDoSistema())
+                  .arg(Cd_Produto) +
+              dialeto().forUpdate());
     });
 }
 

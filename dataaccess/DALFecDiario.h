@@ -121,6 +121,10 @@ public:
     db::Recordset Rs_SomaContasNivel2(uint8_t Cd_Nivel1, uint8_t Cd_Nivel2);
     db::Recordset Rs_SomaResultado();
 
+    // Reads the product's row locked until the running transaction ends, so
+    // a sale on another connection waits for the product's rewrite.
+    void TravarProduto(int32_t Cd_Produto);
+
 private:
     int32_t empresaDoSistema() const;
     // The record's company as a literal.

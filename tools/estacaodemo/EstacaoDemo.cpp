@@ -11,6 +11,9 @@
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "Data.h"
 #include "SimuladorCBC04.h"
 #include "VOECF.h"
 #include "VOSistema.h"
@@ -119,6 +122,77 @@ QStringList venda()
     };
 }
 
+// The fuel book's start, which no screen makes: for the n-th fuel (by code)
+// pipe system n with tank n (15,000 l, strapping volumes every 50 l) and the
+// fuel's nozzles on it; for yesterday, the company's last closed day, an
+// opening page closing 10,000 l in tank n with the nozzles' totalisers, and
+// the pipe system's stock row of 10,000 l.
+QStringList livroDeCombustivel(db::Connection& conexao)
+{
+    const QDateTime ontem = Data::semHora(Relogio::atual().agora()).addDays(-1);
+    const QString dia = DialetoSql::date(ontem);
+    QStringList sql{QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(dia)};
+    db::Recordset combustiveis;
+    combustiveis.Open(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0 "
+                                     "ORDER BY Cd_Produto")
+                          .arg(EstacaoDemo::Empresa),
+                      &conexao, db::adOpenStatic, db::adLockReadOnly);
+    for (int n = 1; !combustiveis.Eof(); combustiveis.MoveNext(), ++n) {
+        const int32_t produto = combustiveis.valor(QStringLiteral("Cd_Produto")).paraLong();
+        sql << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
+                              "VALUES (%1, %2, %3, 0)")
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(n)
+                   .arg(produto)
+            << QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
+                              "Tp_MedidaTanque, Qt_Capacidade) VALUES (%1, %2, %2, %3, %2, 15000)")
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(n)
+                   .arg(produto);
+        for (int centimetros = 0; centimetros <= 300; ++centimetros)
+            sql << QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES (%1, %2, %3)")
+                       .arg(n)
+                       .arg(centimetros)
+                       .arg(centimetros * 50);
+        sql << QStringLiteral("UPDATE Bomba SET Cd_SisTubulacao = %1 WHERE Cd_PessoaUsuaria = %2 AND Cd_Produto = %3")
+                   .arg(n)
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(produto);
+        QString colunas, valores;
+        db::Recordset bicos;
+        bicos.Open(QStringLiteral("SELECT Cd_Bomba, No_UltEncerrante FROM Bomba WHERE Cd_PessoaUsuaria = %1 AND "
+                                  "Cd_Produto = %2 ORDER BY Cd_Bomba")
+                       .arg(EstacaoDemo::Empresa)
+                       .arg(produto),
+                   &conexao, db::adOpenStatic, db::adLockReadOnly);
+        for (int linha = 1; linha <= 10 && !bicos.Eof(); ++linha, bicos.MoveNext()) {
+            const Variant encerrante = bicos.valor(QStringLiteral("No_UltEncerrante"));
+            colunas += QStringLiteral(", No_Bico%1, No_EncFec%1, No_Tanque%1").arg(linha);
+            valores += QStringLiteral(", %1, %2, '%3'")
+                           .arg(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong())
+                           .arg(encerrante.ehNull() ? 0.0 : encerrante.paraDouble(), 0, 'f', 3)
+                           .arg(n);
+        }
+        sql << QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
+                              "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (%2, %3, %4, 1, '%5', "
+                              "10000, 10000, 10000%6)")
+                   .arg(colunas)
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(produto)
+                   .arg(dia)
+                   .arg(n)
+                   .arg(valores)
+            << QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, Cd_Produto, "
+                              "Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, Fl_CalcFecDiario) "
+                              "VALUES (%1, %2, %3, %4, 0, 0, 0, 0, 0, 10000, 0)")
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(dia)
+                   .arg(n)
+                   .arg(produto);
+    }
+    return sql;
+}
+
 void preencherBanco(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -147,6 +221,8 @@ void preencherBanco(BOSistema& sistema)
          })
         conexao.Execute(sql);
     for (const QString& sql : pista() + venda())
+        conexao.Execute(sql);
+    for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);
     DALECF impressora;
     impressora.setObVOSistema(&vo);

@@ -13,7 +13,9 @@ class VOSistema;
 // one fuel at the box's price, and the pump-automation settings of this
 // computer (CBC04 on COM2); what the sale screen sells with: a point of
 // sale, cash with change and the settled sale without an invoice; its EAD
-// signing key in a file of its own that only this user may read. Made
+// signing key in a file of its own that only this user may read; the
+// start of its fuel book, yesterday closed (each fuel's pipe system, tank,
+// strapping table, opening page and stock row). Made
 // once: a folder that already holds settings or a database is left as it is.
 class EstacaoDemo {
 public:

@@ -4,6 +4,10 @@
 #include "BOAutomacaoCBC04.h"
 #include "BOBomba.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOFecDiario.h"
+#include "BOLmc.h"
+#include "Data.h"
+#include "VOLMC.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "Catalogo.h"
@@ -202,6 +206,44 @@ TEST_F(EstacaoDemoTest, PastaJaPreparadaOuComBancoFicaComoEsta)
     EXPECT_FALSE(EstacaoDemo::preparar());
     EXPECT_FALSE(QFile::exists(pasta.caminho(QStringLiteral("Vexo.ini"))));
     EXPECT_EQ(teste::conteudo(banco()), dados);
+}
+
+}  // namespace
+
+namespace {
+
+// The demo station's fuel book starts the day before: today's page is
+// generated from yesterday's, on the pipe system, tank and stock row made
+// for it.
+TEST_F(EstacaoDemoTest, GeraOLivroDeCombustivelDeHoje)
+{
+    RelogioFalso relogio(Data::civil(QDate(2027, 5, 10), QTime(9, 0)));
+    ASSERT_TRUE(EstacaoDemo::preparar());
+    BOSistema sistema;
+    sistema.Consultar(false);
+    sistema.ObVO().ServidorBd = sistema.ObVO().ServidorBdPadrao;
+    const QString rotulo = QStringLiteral("Teste");
+    sistema.AbrirConexao(rotulo);
+    sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+    sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+    sistema.ObBOEmpresaUsuaria().Consultar(false);
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    fechamento.ObVO().Dt_FecDiario = Data::civil(QDate(2027, 5, 10));
+    QString texto;
+    EXPECT_TRUE(fechamento.IncluirLmc(false, texto)) << texto.toStdString();
+    BOLmc lmc;
+    lmc.setObBOSistema(&sistema);
+    lmc.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    lmc.ObVO().Cd_Produto = EstacaoDemo::Combustivel;
+    lmc.ObVO().Dt_Lmc = Data::civil(QDate(2027, 5, 10));
+    const VOLMC& pagina = lmc.Consultar(false);
+    EXPECT_EQ(pagina.No_Pagina, 2);
+    EXPECT_DOUBLE_EQ(pagina.Qt_TotEstAbertura, 10000);
+    EXPECT_EQ(pagina.Nm_EstFecTanq1, QStringLiteral("1"));
+    EXPECT_NE(pagina.No_Bico1, 0);
+    sistema.FecharConexao(rotulo);
 }
 
 }  // namespace

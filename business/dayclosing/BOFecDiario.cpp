@@ -1,0 +1,325 @@
+#include "BOFecDiario.h"
+
+#include "BOCardex.h"
+#include "BOEmpresaUsuaria.h"
+#include "Andamento.h"
+#include "BOLmc.h"
+#include "BOProduto.h"
+#include "Currency.h"
+#include "FormatoBR.h"
+#include "BOSistema.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "Recordset.h"
+#include "TransacaoAberta.h"
+#include "VOSistema.h"
+
+#include <QDateTime>
+
+namespace {
+constexpr int repeticoesPermitidas = 3;
+constexpr int tempoLongo = 240;
+constexpr int tempoPadrao = 30;
+
+// The shared connection's command time-out raised for a long query and put
+// back to the default however the query ends.
+class TempoLongo {
+public:
+    explicit TempoLongo(db::Connection& conexao) : m_conexao(conexao) { m_conexao.setCommandTimeout(tempoLongo); }
+    ~TempoLongo() { m_conexao.setCommandTimeout(tempoPadrao); }
+    TempoLongo(const TempoLongo&) = delete;
+    TempoLongo& operator=(const TempoLongo&) = delete;
+
+private:
+    db::Connection& m_conexao;
+};
+[[noreturn]] void recusar(const char* membro, const QString& texto)
+{
+    throw Erro(ErroNumero::RegraDeNegocio, texto, QStringLiteral("BOFecDiario.") + QLatin1String(membro));
+}
+}  // namespace
+
+BOFecDiario::BOFecDiario() : BO("BOFecDiario") {}
+
+bool BOFecDiario::VerificarProdutosVendidosEAtualizaEstoqueKardex(const QDateTime& Dt_InicialDeAtualizacao,
+                                                                  QString& Ds_Resultado, bool Ic_AtualizarKardex,
+                                                                  bool Ic_AjustarDiferencaLmcEKardex)
+{
+    const char* membro = "VerificarProdutosVendidosEAtualizaEstoqueKardex";
+    return protegido(membro, [&] {
+        // The window goes and the time-out is 30 seconds again however the walk ends.
+        TempoLongo tempo(sistema().ObVO().ConnectionDb());
+        abrirConexao(membro);
+        db::Recordset rs = dal().Rs_ProdutosVendidos(ObVO().Dt_FecDiario, Ds_Resultado);
+        fecharConexao(membro);
+        BOProduto produto;
+        produto.setObBOSistema(ObBOSistema());
+        std::unique_ptr<Andamento> janela;
+        if (rs.RecordCount() > 0) {
+            janela = Andamento::criar();
+            janela->setProgressoMax(static_cast<float>(rs.RecordCount()));
+            janela->setCaption(QStringLiteral("Atualização do Kardex"));
+            janela->Show();
+        }
+        const bool feito = percorrer<int16_t>(
+            rs, produto, janela.get(),
+            [](Andamento& j, const VOProduto& p) {
+                j.setCaption(QStringLiteral("Atualização do Kardex"));
+                j.setAcao(QStringLiteral("Produto: ") + p.Nm_Produto);
+            },
+            [&](BOProduto& p) {
+                return atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, Ic_AtualizarKardex,
+                                        Ic_AjustarDiferencaLmcEKardex && p.ObVO().Fl_VendBomba, true) ==
+                       Atualizacao::Feita;
+            });
+        fecharConexao(membro);
+        return feito;
+    });
+}
+
+bool BOFecDiario::VerificarTodosProdutosVendidosEAtualizarEstoque(const QDateTime& Dt_InicialDeAtualizacao,
+                                                                  QString& Ds_Resultado)
+{
+    const char* membro = "VerificarTodosProdutosVendidosEAtualizarEstoque";
+    return protegido(membro, [&] {
+        abrirConexao(membro);
+        db::Recordset rs = dal().Rs_TodosProdutosVendidosAPartirDaData(Dt_InicialDeAtualizacao, Ds_Resultado);
+        fecharConexao(membro);
+        BOProduto produto;
+        produto.setObBOSistema(ObBOSistema());
+        const QString legenda =
+            QStringLiteral("Atualização do Cardex - Inicio:") + FormatoBR::data(Dt_InicialDeAtualizacao, QStringLiteral("dd/mm/yy"));
+        std::unique_ptr<Andamento> janela;
+        if (rs.RecordCount() > 0) {
+            janela = Andamento::criar();
+            janela->setProgressoMax(static_cast<float>(rs.RecordCount()));
+            janela->setCaption(legenda);
+            janela->Show();
+        }
+        percorrer<int32_t>(
+            rs, produto, janela.get(),
+            [&](Andamento& j, const VOProduto& p) {
+                j.setCaption(legenda);
+                j.setAcao(QStringLiteral("Calculando estoque ") + p.Nm_Produto + QStringLiteral(" (") +
+                          QString::number(p.Cd_Produto) + QStringLiteral(")"));
+            },
+            [&](BOProduto& p) {
+                const QString codigo = QString::number(p.ObVO().Cd_Produto);
+                switch (atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, true, false, false)) {
+                case Atualizacao::Feita:
+                    return true;
+                case Atualizacao::SemEstoqueAnterior:
+                    recusar(membro, QStringLiteral("Erro na obtenção do último estoque atualizado, produto:") + codigo);
+                case Atualizacao::NaoAtualizada:
+                    recusar(membro, QStringLiteral("Erro na atualização do estoque, produto:") + codigo);
+                case Atualizacao::Abortada:
+                    Ds_Resultado = QStringLiteral("produto:") + codigo;
+                    recusar(membro, QStringLiteral("Erro na atualização do estoque, produto:") + codigo +
+                            QStringLiteral(" (Abortado após 3 tentativas)"));
+                }
+                return false;
+            });
+        fecharConexao(membro);
+        return true;
+    });
+}
+
+template <class Contador, class Legenda, class PorProduto>
+bool BOFecDiario::percorrer(db::Recordset& rs, BOProduto& produto, Andamento* janela, const Legenda& legenda,
+                            const PorProduto& porProduto)
+{
+    Contador contador = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        VOProduto& vo = produto.ObVO();
+        vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        vo.Cd_Produto = rs.valor(QStringLiteral("Cd_Produto")).paraLong();
+        sistema().AbrirConexao(QStringLiteral("BOFecDiario.Consultar"));
+        produto.Consultar(false, false);
+        sistema().FecharConexao(QStringLiteral("BOFecDiario.Consultar"));
+        if (contador == std::numeric_limits<Contador>::max())
+            throw Erro::doRuntime(ErroNumero::Overflow);
+        ++contador;
+        if (janela) {
+            legenda(*janela, vo);
+            janela->mostrarPasso(contador);
+        }
+        if (!porProduto(produto))
+            return false;
+    }
+    return true;
+}
+
+BOFecDiario::Atualizacao BOFecDiario::atualizarProduto(BOProduto& produto, const QDateTime& Dt_InicialDeAtualizacao,
+                                                       QString& Ds_Resultado, bool Ic_AtualizarKardex, bool Ic_Ajustar,
+                                                       bool Ic_LimparTextoEntreTentativas)
+{
+    const int32_t codigo = produto.ObVO().Cd_Produto;
+    for (int16_t tentativa = 0;; ++tentativa) {
+        float estoque = 0;
+        float custo = 0;
+        float credito = 0;
+        if (!produto.UltimoEstoqueDeKardexAtualizado(Dt_InicialDeAtualizacao, estoque, custo, credito))
+            return Atualizacao::SemEstoqueAnterior;
+        if (!AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, codigo, estoque, custo, credito, Ic_AtualizarKardex))
+            return Atualizacao::NaoAtualizada;
+        if (!Ic_AtualizarKardex)
+            return Atualizacao::Feita;
+        abrirConexao("ConferirCalculoEstoque");
+        const bool conferido = dal().ConferirCalculoEstoque(Dt_InicialDeAtualizacao, codigo, Ds_Resultado, tentativa);
+        fecharConexao("ConferirCalculoEstoque");
+        if (conferido) {
+            if (Ic_Ajustar)
+                AjustarDiferencaLmcEKardex(produto);
+            return Atualizacao::Feita;
+        }
+        if (tentativa >= 3)
+            return Atualizacao::Abortada;
+        if (Ic_LimparTextoEntreTentativas)
+            Ds_Resultado.clear();
+    }
+}
+
+// The fuel book's closing stock of the day against the ledger's: a
+// difference of 0.1 or more is booked as an adjustment entry.
+bool BOFecDiario::AjustarDiferencaLmcEKardex(BOProduto& produto)
+{
+    return protegido("AjustarDiferencaLmcEKardex", [&] {
+        BOLmc lmc;
+        lmc.setObBOSistema(ObBOSistema());
+        lmc.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        lmc.ObVO().Dt_Lmc = ObVO().Dt_FecDiario;
+        lmc.ObVO().Cd_Produto = produto.ObVO().Cd_Produto;
+        abrirConexao("AjustarDiferencaLmcEKardex");
+        lmc.Consultar(false);
+        fecharConexao("AjustarDiferencaLmcEKardex");
+        const Currency livro = Currency::deDouble(produto.QuantidadeEstoqueEmDeterminadaData(ObVO().Dt_FecDiario));
+        const Currency diferenca = Currency::deDouble(lmc.ObVO().Qt_TotEstFechamento) - livro;
+        const Currency minimo = Currency::deUnidades(1000);
+        if (diferenca < minimo && -diferenca < minimo)
+            return true;
+        BOCardex ajuste;
+        ajuste.setObBOSistema(ObBOSistema());
+        VOCardex& vo = ajuste.ObVO();
+        vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        vo.Cd_Produto = lmc.ObVO().Cd_Produto;
+        vo.Cd_SisTubulacao = 0;
+        vo.Dt_Emissao = lmc.ObVO().Dt_Lmc;
+        vo.setNm_Doc(QStringLiteral("AJ.KARDEX LMC"));
+        vo.No_Tipo = diferenca > Currency() ? AjusteEntradaKardexLmc : AjusteSaidaKardexLmc;
+        vo.Qt_Unidade = (diferenca > Currency() ? diferenca : -diferenca).paraDouble();
+        vo.Vl_Unitario = 0;
+        abrirConexao("AjustarDiferencaLmcEKardex");
+        ajuste.Incluir(false);
+        fecharConexao("AjustarDiferencaLmcEKardex");
+        return true;
+    });
+}
+
+bool BOFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizacao, int32_t Cd_Produto,
+                                        float& Qt_EstoqueAnt, float& Vl_CustoMedioAnt, float& Vl_CredIcmsMedioAnt,
+                                        bool Ic_AtualizarKardex)
+{
+    return protegido("AtualizaEstoqueCardex", [&] {
+        int repeticoes = 0;
+        // The repeats are counted together for both steps.
+        const auto repetindo = [&](const auto& passo) {
+            for (;;) {
+                try {
+                    return passo();
+                } catch (const Erro&) {
+                    if (repeticoes >= repeticoesPermitidas)
+                        throw;
+                    ++repeticoes;
+                }
+            }
+        };
+        QString resultado;
+        // One transaction (a caller's joined) over the removal and the
+        // rewrite, the product row locked first: a sale committed between
+        // the rewrite's read and its write would otherwise be overwritten.
+        const QString rotulo = QStringLiteral("BOFecDiario.AtualizaEstoqueCardex");
+        sistema().AbrirConexao(rotulo);
+        TransacaoAberta transacao(sistema().ObVO(), rotulo);
+        dal().TravarProduto(Cd_Produto);
+        const bool feito = repetindo([&] { return ExcluirCardexSemVenda(Cd_Produto, resultado); }) &&
+                           repetindo([&] {
+                               return dal().AtualizaEstoqueCardex(Dt_InicialDeAtualizacao, Cd_Produto, Qt_EstoqueAnt,
+                                                                  Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt,
+                                                                  Ic_AtualizarKardex);
+                           });
+        transacao.gravar();
+        sistema().FecharConexao(rotulo);
+        return feito;
+    });
+}
+
+bool BOFecDiario::ExcluirCardexSemVenda(int32_t Cd_Produto, QString&)
+{
+    return protegido("ExcluirCardexSemVenda", [&] {
+        const QString rotulo = QStringLiteral("BOFecDiario.ExcluirCardexSemVenda");
+        BOCardex lancamento;
+        lancamento.setObBOSistema(ObBOSistema());
+        sistema().AbrirConexao(rotulo);
+        db::Recordset rs = [&] {
+            TempoLongo tempo(sistema().ObVO().ConnectionDb());
+            return dal().RsCardexSemVenda(Cd_Produto);
+        }();
+        sistema().FecharConexao(rotulo);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            lancamento.ObVO().Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            lancamento.ObVO().Cd_LancamentoCardex = rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong();
+            sistema().AbrirConexao(rotulo);
+            lancamento.Excluir();
+            sistema().FecharConexao(rotulo);
+        }
+        return true;
+    });
+}
+
+bool BOFecDiario::ConferirCalculoEstoque(const QDateTime& Dt_InicialDeAtualizacao, int32_t Cd_Produto,
+                                         QString& Ds_Resultado, int16_t Qt_Tentativas)
+{
+    return protegido("ConferirCalculoEstoque", [&] {
+        const QString rotulo = QStringLiteral("BOFecDiario.ConferirCalculoEstoque");
+        sistema().AbrirConexao(rotulo);
+        TempoLongo tempo(sistema().ObVO().ConnectionDb());
+        const bool conferido = dal().ConferirCalculoEstoque(Dt_InicialDeAtualizacao, Cd_Produto, Ds_Resultado,
+                                                            Qt_Tentativas);
+        sistema().FecharConexao(rotulo);
+        return conferido;
+    });
+}
+
+bool BOFecDiario::IncluirLmc(bool Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, QString& Ds_Resultado)
+{
+    return protegido("IncluirLmc", [&] {
+        return diaDoLivro("IncluirLmc", [&](BOLmc& lmc) {
+            return lmc.GerarLmcParaTodosProdutos(ObVO().Dt_FecDiario,
+                                                 Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, Ds_Resultado);
+        });
+    });
+}
+
+bool BOFecDiario::ExcluirLmc(QString& Ds_Resultado)
+{
+    return protegido("ExcluirLmc", [&] {
+        return diaDoLivro("ExcluirLmc",
+                          [&](BOLmc& lmc) { return lmc.ExcluirLmcParaTodosProdutos(ObVO().Dt_FecDiario, Ds_Resultado); });
+    });
+}
+
+bool BOFecDiario::diaDoLivro(const char* membro, const std::function<bool(BOLmc&)>& trabalho)
+{
+    const QString rotulo = QStringLiteral("BOFecDiario.") + QLatin1String(membro);
+    sistema().AbrirConexao(rotulo);
+    TransacaoAberta transacao(sistema().ObVO(), rotulo);
+    sistema().ObBOEmpresaUsuaria().TravarUltimoFechamento();
+    BOLmc lmc;
+    lmc.setObBOSistema(ObBOSistema());
+    lmc.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+    lmc.ObVO().Dt_Lmc = ObVO().Dt_FecDiario;
+    const bool feito = trabalho(lmc);
+    transacao.gravar();
+    sistema().FecharConexao(rotulo);
+    return feito;
+}
