@@ -547,7 +547,7 @@ bool DALExportacaoFiscoEstadual::geraRegistroR05(QString& Ds_Resultado, const VO
             Membro, QStringLiteral("SELECT A.No_CupomFiscal, A.No_ContadorCupomFiscal, B.No_Item, B.Cd_Produto,\r"
                                    "       E.Nm_Produto, B.Qt_Unidade, E.Cd_Unidade, B.Vl_UnitTabela, B.Vl_AltAut,\r"
                                    "       B.Vl_AltDig, COALESCE(B.Vl_AltFinalCupom, 0) AS Vl_AltFinalCupom,\r"
-                                   "       B.Vl_UnitVenda, E.No_Tipo, B.Tx_Icms, F.Tx_Iss, B.No_SitTributaria,\r"
+                                   "       B.Vl_UnitVenda, E.No_Tipo, B.Tx_Icms, COALESCE(F.Tx_Iss, 0) AS Tx_Iss, B.No_SitTributaria,\r"
                                    "       B.Ic_Excluido, E.No_CalculoValorTotal, E.No_TipoProducao\r"
                                    "FROM   CupomFiscal A\r"
                                    "       INNER JOIN ItemCupomFiscal B\r"

@@ -208,6 +208,18 @@ TEST_F(CuponsDaImpressoraTest, CuponsEItensComoOsArquivosFeitosAMao)
             EXPECT_EQ(linha.size(), largura) << linha.toStdString();
 }
 
+// A company row whose ISS rate was never set (Null) exports its items as
+// of a rate 0, as the coupons' own rows hold it.
+TEST_F(CuponsDaImpressoraTest, EmpresaSemTaxaDeIssExportaOsItens)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = NULL WHERE Cd_PessoaUsuaria = 1"));
+    QString itens;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistroR05(itens, impressora(), 1, data(1), data(2), serie, QStringLiteral("A"), modelo, 1,
+                                    contagem));
+    EXPECT_EQ(contagem, 4);
+}
+
 // A withdrawal and a management report logged in the period and one after
 // it; coupon 1001 paid in cash and by a card whose name passes the field,
 // coupon 1003 by cheque with change given back.
