@@ -338,11 +338,14 @@ db::Recordset DALCaixa::Rs_RecebimentosETroco(QString&)
                        "GROUP BY CupomFiscal.Cd_PessoaUsuaria, CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal,\r"
                        "       CupomFiscal.Dt_Emissao, CupomFiscal.Vl_TotalLiquido, Caixa.Cd_Funcionario,\r"
                        "       Caixa.No_Sequencial, Caixa.Dt_Abertura, CupomFiscal.Tp_Venda\r"
-                       "HAVING (SUM(Recebimento.Vl_Recebimento) <> CupomFiscal.Vl_TotalLiquido\r"
+                       "HAVING (%3 <> %4\r"
                        "        OR SUM(Recebimento.Vl_Recebimento) IS NULL)\r"
                        "       AND CupomFiscal.Vl_TotalLiquido > 0 AND CupomFiscal.Tp_Venda BETWEEN 20 AND 29")
             .arg(ObVO().Cd_PessoaUsuaria)
-            .arg(ObVO().Cd_Caixa));
+            .arg(ObVO().Cd_Caixa)
+            // At the money's four decimals: SQLite sums it in binary floating point.
+            .arg(dialeto().round(QStringLiteral("SUM(Recebimento.Vl_Recebimento)"), 4),
+                 dialeto().round(QStringLiteral("CupomFiscal.Vl_TotalLiquido"), 4)));
 }
 
 db::Recordset DALCaixa::Rs_CuponsFiscais()

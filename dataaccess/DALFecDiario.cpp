@@ -1,10 +1,12 @@
 #include "DALFecDiario.h"
 
+#include "CalculoDoCardex.h"
 #include "Connection.h"
 #include "Currency.h"
 #include "DALModulo.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -15,69 +17,6 @@
 namespace {
 
 const QString rotuloAtualizar = QStringLiteral("DALFecDiario.AtualizarEstoqueCardex");
-
-double arredondar(double v, int casas)
-{
-    const double escala = std::pow(10.0, casas);
-    return std::nearbyint(v * escala) / escala;
-}
-
-// "###,###,###,##0.0000" made SQL's.
-QString quatroCasas(double v)
-{
-    return QString::number(v, 'f', 4);
-}
-
-// "########0.0#": one or two decimals.
-QString umaOuDuasCasas(double v)
-{
-    QString texto = QString::number(v, 'f', 2);
-    if (texto.endsWith(QLatin1Char('0')))
-        texto.chop(1);
-    return texto;
-}
-
-// The running values between rows, in single precision.
-struct Saldo {
-    float estoque, custo, credito;
-};
-
-// The running values after one row, in double precision.
-struct Novo {
-    double estoque, custo, credito;
-};
-
-Novo aplicar(const Saldo& s, int tipo, double q, double u, double t)
-{
-    Novo n{s.estoque, s.custo, s.credito};
-    switch (tipo) {
-    case EntradaCompras: case EntradaDevVendas: case EntradaTransfEmbalagem:
-        n.estoque = s.estoque + q;
-        if (s.estoque > 0 && q > 0) {
-            n.custo = arredondar((static_cast<float>(s.estoque * s.custo) + q * u) / (s.estoque + q), 6);
-            n.credito = arredondar((static_cast<float>(s.estoque * s.credito) + q * u * t / 100) / (s.estoque + q), 6);
-        } else if (n.estoque > 0) {
-            n.custo = u;
-            n.credito = u * t / 100;
-        }
-        break;
-    case Sobras: case AjusteEntradaKardexLmc:
-        n.estoque = s.estoque + q;
-        break;
-    case SaidaVendas: case Perdas: case SaidaTransfEmbalagem: case AjusteSaidaKardexLmc:
-        n.estoque = s.estoque - q;
-        break;
-    default:
-        break;
-    }
-    return n;
-}
-
-// A Null stored value never asks for a rewrite.
-bool difere(const Variant& guardado, double novo)
-{
-    return !guardado.ehNull() && std::abs(arredondar(guardado.paraDouble() - novo, 4)) > 0.0001;
-}
 
 double numeroOuZero(const Variant& v)
 {
@@ -91,6 +30,11 @@ DALFecDiario::DALFecDiario() : DAL("DALFecDiario", "FecDiario", {{{"Cd_PessoaUsu
 int32_t DALFecDiario::empresaDoSistema() const
 {
     return ObVOEmpresaUsuaria().Cd_PessoaUsuaria();
+}
+
+QString DALFecDiario::empresa() const
+{
+    return QString::number(ObVO().Cd_PessoaUsuaria);
 }
 
 db::Recordset DALFecDiario::RsCardexSemVenda(int32_t Cd_Produto)
@@ -147,43 +91,25 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
         db::Recordset rs = abrirDesligada(sql);
         ObVOSistema().FecharConexao(rotuloAtualizar);
 
-        Saldo saldo{Qt_EstoqueAnt, Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt};
+        CalculoDoCardex::Saldo saldo{Qt_EstoqueAnt, Vl_CustoMedioAnt, Vl_CredIcmsMedioAnt};
         for (; !rs.Eof(); rs.MoveNext()) {
             const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
-            const Novo novo = aplicar(saldo, tipo.ehNull() ? 0 : tipo.paraLong(),
-                                      numeroOuZero(rs.valor(QStringLiteral("Qt_Unidade"))),
-                                      numeroOuZero(rs.valor(QStringLiteral("Vl_Unitario"))),
-                                      numeroOuZero(rs.valor(QStringLiteral("Tx_Icms"))));
-            if (difere(rs.valor(QStringLiteral("Qt_Estoque")), novo.estoque)
-                || difere(rs.valor(QStringLiteral("Vl_CustoMedio")), novo.custo))
-                executarNoBracket(QStringLiteral("UPDATE Cardex\r"
-                                                 "SET    Qt_Estoque = %1, Vl_CustoMedio = %2, Vl_CredIcmsMedio = %3\r"
-                                                 "WHERE  Cd_PessoaUsuaria = %4\r"
-                                                 "       And Cd_LancamentoCardex = %5")
-                                      .arg(quatroCasas(novo.estoque), quatroCasas(novo.custo),
-                                           quatroCasas(novo.credito))
-                                      .arg(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
-                                      .arg(rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
-            saldo = {static_cast<float>(arredondar(novo.estoque, 6)),
-                     std::max(0.0f, static_cast<float>(arredondar(novo.custo, 6))),
-                     std::max(0.0f, static_cast<float>(arredondar(novo.credito, 6)))};
+            const CalculoDoCardex::Linha linha = CalculoDoCardex::aplicar(
+                saldo, tipo.ehNull() ? 0 : tipo.paraLong(), numeroOuZero(rs.valor(QStringLiteral("Qt_Unidade"))),
+                numeroOuZero(rs.valor(QStringLiteral("Vl_Unitario"))), numeroOuZero(rs.valor(QStringLiteral("Tx_Icms"))));
+            if (CalculoDoCardex::difere(rs.valor(QStringLiteral("Qt_Estoque")), rs.valor(QStringLiteral("Vl_CustoMedio")),
+                                        linha)) {
+                executarNoBracket(CalculoDoCardex::sqlDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),
+                                                              rs.valor(QStringLiteral("Cd_LancamentoCardex")).paraLong()));
+                PontoDeParada::aqui("DALFecDiario.AtualizaEstoqueCardex");
+            }
+            saldo = CalculoDoCardex::levar(linha);
         }
         Qt_EstoqueAnt = saldo.estoque;
         Vl_CustoMedioAnt = saldo.custo;
         Vl_CredIcmsMedioAnt = saldo.credito;
-        if (Ic_AtualizarCardex) {
-            const auto valor = [](float v, float limite) {
-                return std::abs(v) <= limite ? QStringLiteral("0") : umaOuDuasCasas(v);
-            };
-            executarNoBracket(QStringLiteral("UPDATE Produto\r"
-                                             "SET    Qt_Estoque = %1, Vl_CustoMedio = %2, Vl_CredIcmsMedio = %3\r"
-                                             "WHERE  Cd_PessoaUsuaria = %4\r"
-                                             "       And Cd_Produto = %5")
-                                  .arg(valor(saldo.estoque, 0.01f), valor(saldo.custo, 0.0001f),
-                                       valor(saldo.credito, 0.001f))
-                                  .arg(empresa)
-                                  .arg(Cd_Produto));
-        }
+        if (Ic_AtualizarCardex)
+            executarNoBracket(CalculoDoCardex::sqlDoProduto(saldo, empresa, Cd_Produto));
         return true;
     });
 }

@@ -31,6 +31,7 @@ void declararTabelasNotasEntrada(Catalogo& c);
 void declararTabelasCaixa(Catalogo& c);
 void declararTabelasContabilidade(Catalogo& c);
 void declararTabelasPagamentos(Catalogo& c);
+void declararTabelasFechamentoDiario(Catalogo& c);
 
 inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasSistema,
@@ -57,4 +58,5 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasCaixa,
     declararTabelasContabilidade,
     declararTabelasPagamentos,
+    declararTabelasFechamentoDiario,
 };

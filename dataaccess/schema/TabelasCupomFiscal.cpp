@@ -46,6 +46,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
         // A shift's totals and summary find its coupons by shift alone.
         .indice("CupomFiscal_Caixa", {"Cd_Caixa"})
+        .indice("CupomFiscal_Emissao", {"Cd_PessoaUsuaria", "Dt_Emissao"})
         .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
@@ -65,6 +66,8 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
         .chave(chaveDoCupom + QStringList{"No_Item"})
         .indice("ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"})
+        .indice("ItemCupomFiscal_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("ItemCupomFiscal_Abastecimento", {"Cd_PessoaUsuaria", "Cd_Abastecimento"})
         .estrangeira("FK_ItemCupomFiscal_CupomFiscal", chaveDoCupom, "CupomFiscal");
 
     // A payment received in a cash shift. The coupon it pays is its link's
@@ -78,6 +81,7 @@ void declararTabelasCupomFiscal(Catalogo& c)
                       {"Dt_Emissao", "No_CupomFiscal", "No_Impressora"})
         .chave({"Cd_PessoaUsuaria", "No_Recebimento"})
         .indice("Recebimento_Caixa", {"Cd_Caixa"})
+        .indice("Recebimento_Lancamento", {"Cd_PessoaUsuaria", "Dt_Lancamento"})
         .estrangeira("FK_Recebimento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // Which receipts pay which coupon.

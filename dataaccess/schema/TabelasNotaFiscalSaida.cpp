@@ -33,5 +33,6 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
                       {"Cd_Abastecimento", "Cd_SisTubulacao", "Fl_IssRetido", "Dt_Emissao", "Ic_BaixarEstoque",
                        "No_Tipo", "Cd_Produto"})
         .coluna("Cd_Produto", Long, NaoNulo)
-        .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"});
+        .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
+        .indice("ItemNotaSaida_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"});
 }

@@ -19,6 +19,7 @@ void declararTabelasNotasEntrada(Catalogo& c)
     colunasDoRegistro(c.tabela("ItemNotaEntrada"), VOItemNotaEntrada::Tabela(),
                       {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}})
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
+        .indice("ItemNotaEntrada_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .estrangeira("FK_ItemNotaEntrada_NotaEntrada", {"Cd_PessoaUsuaria", "No_Entrada"}, "NotaEntrada");
 
     // What an invoice unloaded into each tank: one row per invoice and tank.

@@ -73,6 +73,7 @@ void declararEstoque(Catalogo& c)
     colunasDoRegistro(c.tabela("Cardex"), VOCardex::Tabela(), {{"Nm_Doc", VarChar(13)}, {"No_Tipo", Integer}})
         .chave({"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("Cardex_ProdutoData", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})
+        .indice("Cardex_Data", {"Cd_PessoaUsuaria", "Dt_Emissao"})
         .estrangeira("FK_Cardex_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
     // One unit of the source product yields Qt_FatorMultiplicacao units of

@@ -25,6 +25,7 @@ constexpr Mapa mapas[] = {
     {"timestamp(0)", "TEXT", VarType::Date, 135},     // adDBTimeStamp
     {"varchar(%1)", "TEXT", VarType::String, 200},    // adVarChar
     {"varchar(%1)", "TEXT", VarType::String, 129},    // adChar, not blank-padded
+    {"text", "TEXT", VarType::String, 201},           // adLongVarChar
 };
 
 const Mapa& mapa(TipoDado dado)

@@ -9,7 +9,8 @@ enum class Motor;
 }
 
 // The logical types a column is declared with; each engine gets its own DDL type.
-enum class TipoDado { Long, Integer, Byte, Bit, Money, Double, Real, DateTime, VarChar, Char };
+// LongText has no width: a row copier never cuts it.
+enum class TipoDado { Long, Integer, Byte, Bit, Money, Double, Real, DateTime, VarChar, Char, LongText };
 
 // A column's logical type with its width (text types only).
 struct TipoColuna {
@@ -34,6 +35,7 @@ inline constexpr TipoColuna Money{TipoDado::Money};
 inline constexpr TipoColuna Double{TipoDado::Double};
 inline constexpr TipoColuna Real{TipoDado::Real};
 inline constexpr TipoColuna DateTime{TipoDado::DateTime};
+inline constexpr TipoColuna LongText{TipoDado::LongText};
 constexpr TipoColuna VarChar(int largura) { return {TipoDado::VarChar, largura}; }
 constexpr TipoColuna Char(int largura) { return {TipoDado::Char, largura}; }
 }  // namespace tipos

@@ -100,6 +100,17 @@ TEST_F(DALCaixaConsultasTest, RecebimentosETrocoSoOsQueNaoFecham)
     sistema.AbrirConexao(QStringLiteral("Teste"));
 }
 
+// 10.10 + 20.20 is 30.30 to the cent, though not in binary floating point.
+TEST_F(DALCaixaConsultasTest, RecebimentosETrocoComparaOsCentavos)
+{
+    venda(8, 4, "21", "30.30", "0", "'13:00:00'");
+    recebimento(8, 4, 8, "10.10", 5);
+    recebimento(9, 4, 8, "20.20", 5);
+    QString texto;
+    db::Recordset rs = dal.Rs_RecebimentosETroco(texto);
+    EXPECT_EQ(linhas(rs, {"No_CupomFiscal"}), (QStringList{"1", "3"}));
+}
+
 TEST_F(DALCaixaConsultasTest, CuponsVivosPorHoraDeEmissao)
 {
     db::Recordset rs = dal.Rs_CuponsFiscais();

@@ -1,0 +1,215 @@
+#include "PostoComCaixa.h"
+
+#include "Connection.h"
+#include "Data.h"
+#include "DialetoSql.h"
+
+#include <cmath>
+
+namespace {
+
+QString numero(double valor) { return DialetoSql::number(valor); }
+
+double centavos(double valor) { return std::round(valor * 100) / 100; }
+
+}  // namespace
+
+PostoComCaixa::PostoComCaixa(db::Connection& conexao, int32_t empresa, const TamanhoDoPosto& tamanho,
+                             const TamanhoDoCaixa& caixa)
+    : PostoDeBancada(conexao, empresa, tamanho), m_caixa(caixa)
+{
+}
+
+void PostoComCaixa::cadastrar()
+{
+    PostoDeBancada::cadastrar();
+    QStringList produtos;
+    for (int p = 0; p < produtosDaLoja; ++p)
+        produtos << QStringLiteral("(%1, %2, 'PRODUTO DA LOJA %3', 1, 0, 'UN', %4)")
+                        .arg(empresa())
+                        .arg(primeiroProdutoDaLoja + p)
+                        .arg(p + 1)
+                        .arg(numero(1000));
+    conexao().BeginTrans();
+    inserir(QStringLiteral("Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba, Cd_Unidade, "
+                           "Qt_EstoqueInicial)"),
+            produtos);
+    conexao().CommitTrans();
+}
+
+// Two shifts a day, the morning one until 14:00.
+int32_t PostoComCaixa::caixaDoAbastecimento(const QDateTime& termino) const
+{
+    return 2 * m_dias + 1 + (termino.time() >= QTime(14, 0) ? 1 : 0);
+}
+
+void PostoComCaixa::escreverDia(const QDate& dia)
+{
+    PostoDeBancada::escreverDia(dia);
+    marcarDigitados();
+    escreverCaixas(dia);
+    escreverCupons(dia);
+    ++m_dias;
+}
+
+// Typed in line with the chain: the repair finds nothing to move.
+void PostoComCaixa::marcarDigitados()
+{
+    QStringList digitados;
+    QStringList automaticos;
+    const auto& abastecimentos = abastecimentosDoDia();
+    for (size_t n = 0; n < abastecimentos.size(); ++n) {
+        const bool digitado = n % 12 == 5 && static_cast<int>(n / 12) < m_caixa.digitados;
+        (digitado ? digitados : automaticos) << QString::number(abastecimentos[n].codigo);
+    }
+    for (const auto& [origem, codigos] : {std::pair{3, digitados}, std::pair{1, automaticos}})
+        if (!codigos.isEmpty())
+            executar(QStringLiteral("UPDATE Abastecimento SET Tp_OrigemRegistro = %1 WHERE Cd_PessoaUsuaria = %2 "
+                                    "AND Cd_Abastecimento IN (%3)")
+                         .arg(origem)
+                         .arg(empresa())
+                         .arg(codigos.join(QLatin1Char(','))));
+}
+
+void PostoComCaixa::escreverCaixas(const QDate& dia)
+{
+    QStringList caixas;
+    for (int turno = 0; turno < 2; ++turno)
+        caixas << QStringLiteral("(%1, %2, %3, %4, %5, 3)")
+                      .arg(empresa())
+                      .arg(2 * m_dias + 1 + turno)
+                      .arg(10 + turno)
+                      .arg(turno + 1)
+                      .arg(DialetoSql::date(Data::civil(dia)));
+    inserir(QStringLiteral("Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, Cd_Situacao)"),
+            caixas);
+}
+
+// Coupon k sells the k-th dispensing of the day while there is one; the
+// shop items go one to each coupon from the last back, then a second one to
+// the first coupons, so every coupon has an item.
+void PostoComCaixa::escreverCupons(const QDate& dia)
+{
+    const double gtInicial[2] = {m_gt[0], m_gt[1]};
+    const int32_t primeiro[2] = {m_numero[0] + 1, m_numero[1] + 1};
+    const QString data = DialetoSql::date(Data::civil(dia));
+    const auto& abastecimentos = abastecimentosDoDia();
+    const int total = m_caixa.cupons;
+    std::vector<Cupom> cupons;
+    QStringList itens;
+    QStringList cardex;
+    const auto vender = [&](Cupom& c, int noItem, int32_t produto, double quantidade, double unitario,
+                            int32_t abastecimento) {
+        const int32_t lancamento = proximoLancamentoCardex();
+        c.total += centavos(quantidade * unitario);
+        itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10)")
+                     .arg(empresa())
+                     .arg(c.impressora)
+                     .arg(c.numero)
+                     .arg(data)
+                     .arg(noItem)
+                     .arg(produto)
+                     .arg(numero(quantidade), numero(unitario))
+                     .arg(lancamento)
+                     .arg(abastecimento ? QString::number(abastecimento) : QStringLiteral("Null"));
+        cardex << QStringLiteral("(%1, %2, %3, %4, 20, 'CF%5', %6, %7)")
+                      .arg(empresa())
+                      .arg(lancamento)
+                      .arg(produto)
+                      .arg(data)
+                      .arg(c.numero)
+                      .arg(numero(quantidade), numero(unitario));
+    };
+    for (int k = 0; k < total; ++k) {
+        const int impressora = k % 2;
+        const QTime hora = QTime(6, 0).addSecs(k * ((17 * 3600) / std::max(total, 1)));
+        Cupom c{impressora + 1, ++m_numero[impressora], hora.toString(QStringLiteral("HH:mm:ss")),
+                2 * m_dias + 1 + (hora >= QTime(14, 0) ? 1 : 0), k % 10 == 9 ? 11 : 21};
+        int noItem = 0;
+        if (static_cast<size_t>(k) < abastecimentos.size()) {
+            const Abastecimento& a = abastecimentos[k];
+            vender(c, ++noItem, a.bico->produto, a.litros, a.preco, a.codigo);
+        }
+        const int loja = m_caixa.itensDeLoja;
+        const int segundos = std::max(0, loja - total);
+        if (total - k <= loja)
+            vender(c, ++noItem, primeiroProdutoDaLoja + k % produtosDaLoja, 1 + k % 3, 4.5 + 0.25 * (k % 4), 0);
+        if (k < segundos)
+            vender(c, ++noItem, primeiroProdutoDaLoja + (k + 3) % produtosDaLoja, 2, 3.75, 0);
+        m_gt[impressora] += c.total;
+        c.gt = centavos(m_gt[impressora]);
+        cupons.push_back(c);
+    }
+    QStringList linhas;
+    for (const Cupom& c : cupons)
+        linhas << QStringLiteral("(%1, %2, %3, %4, %4, '%5', %6, %7, %8, %9, 0, 0, 0, 0, 0, %10)")
+                      .arg(empresa())
+                      .arg(c.impressora)
+                      .arg(c.numero)
+                      .arg(data, c.hora)
+                      .arg(c.caixa)
+                      .arg(c.tipoDeVenda)
+                      .arg(numero(c.total))
+                      .arg(m_dias + 1)
+                      .arg(numero(c.gt));
+    inserir(QStringLiteral("CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Dt_Movimento, "
+                           "Hr_Emissao, Cd_Caixa, Tp_Venda, Vl_TotalLiquido, Qt_ContReducoes, Vl_Cancelamentos, "
+                           "Vl_IssRetido, Vl_DesAcr, Vl_DescontoCF, Vl_SubTrib, Vl_GTotal)"),
+            linhas);
+    inserir(QStringLiteral("ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, No_Item, "
+                           "Cd_Produto, Qt_Unidade, Vl_UnitVenda, Cd_LancamentoCardex, Cd_Abastecimento)"),
+            itens);
+    inserir(QStringLiteral("Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Nm_Doc, "
+                           "Qt_Unidade, Vl_Unitario)"),
+            cardex);
+    escreverRecebimentos(dia, cupons);
+    escreverMapas(dia, gtInicial, primeiro);
+}
+
+// The first settled coupons are paid in full, at their time of issue.
+void PostoComCaixa::escreverRecebimentos(const QDate& dia, const std::vector<Cupom>& cupons)
+{
+    const QString data = DialetoSql::date(Data::civil(dia));
+    QStringList recebimentos;
+    QStringList ligacoes;
+    for (const Cupom& c : cupons) {
+        if (recebimentos.size() >= m_caixa.recebimentos)
+            break;
+        if (c.tipoDeVenda != 21)
+            continue;
+        const int32_t recebimento = ++m_ultimoRecebimento;
+        recebimentos << QStringLiteral("(%1, %2, %3, '%4 %5', %6, 20, 0, 0)")
+                            .arg(empresa())
+                            .arg(recebimento)
+                            .arg(c.caixa)
+                            .arg(dia.toString(Qt::ISODate), c.hora, numero(c.total));
+        ligacoes << QStringLiteral("(%1, %2, %3, %4, %5)")
+                        .arg(empresa())
+                        .arg(c.impressora)
+                        .arg(c.numero)
+                        .arg(data)
+                        .arg(recebimento);
+    }
+    inserir(QStringLiteral("Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_Caixa, Dt_Lancamento, Vl_Recebimento, "
+                           "Tp_DocDebito, Ic_Suprimento, No_Sangria)"),
+            recebimentos);
+    inserir(QStringLiteral("RecebimentoCupom (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                           "No_Recebimento)"),
+            ligacoes);
+}
+
+void PostoComCaixa::escreverMapas(const QDate& dia, const double (&gtInicial)[2], const int32_t (&primeiro)[2])
+{
+    QStringList mapas;
+    for (int p = 0; p < 2; ++p)
+        mapas << QStringLiteral("(%1, %2, %3, %4, %5, %6, 0, 0, %7)")
+                     .arg(empresa())
+                     .arg(DialetoSql::date(Data::civil(dia)))
+                     .arg(p + 1)
+                     .arg(m_dias + 1)
+                     .arg(numero(centavos(gtInicial[p])), numero(centavos(m_gt[p])))
+                     .arg(primeiro[p] - 1);
+    inserir(QStringLiteral("MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, Qt_ContReducoes, "
+                           "Vl_GTotalInicial, Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos, No_CupomFiscalInicial)"),
+            mapas);
+}

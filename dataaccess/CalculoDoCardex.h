@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class Variant;
+
+// The arithmetic of the stock-ledger recalculation: the running stock,
+// average cost and average ICMS credit are carried from row to row in
+// single precision and computed within a row in double precision.
+class CalculoDoCardex {
+public:
+    struct Saldo {
+        float estoque, custo, credito;
+    };
+    struct Linha {
+        double estoque, custo, credito;
+    };
+
+    // The row's values from the ones carried into it, by its kind.
+    static Linha aplicar(const Saldo& s, int No_Tipo, double Qt_Unidade, double Vl_Unitario, double Tx_Icms);
+    // Whether the row's stored stock or average cost differ from its values;
+    // a Null stored value never does.
+    static bool difere(const Variant& Qt_Estoque, const Variant& Vl_CustoMedio, const Linha& linha);
+    // What the next row starts from: no negative average goes on.
+    static Saldo levar(const Linha& linha);
+    // The UPDATE that rewrites the row, and the one that gives the product
+    // the final values.
+    static QString sqlDaLinha(const Linha& linha, int32_t empresa, int32_t Cd_LancamentoCardex);
+    static QString sqlDoProduto(const Saldo& saldo, int32_t empresa, int32_t Cd_Produto);
+};
