@@ -181,7 +181,9 @@ void PostoDeBancada::escreverAbastecimentos(const QDate& dia)
         a.total = centavos(a.litros * a.preco);
         m_encerrantes[b] += a.litros;
         a.encerrante = m_encerrantes[b];
-        a.contador = ++m_contadores[b];
+        // The box's counter turns over as a real one does.
+        m_contadores[b] = static_cast<int16_t>(m_contadores[b] % 32767 + 1);
+        a.contador = m_contadores[b];
         a.caixa = caixaDoAbastecimento(a.termino);
         a.afericao = m_tamanho.afericaoACada > 0 && n % m_tamanho.afericaoACada == m_tamanho.afericaoACada - 1;
         linhas << QStringLiteral("(%1, %2, '%3', %4, %5, %6, %7, %8, %9, %10, %11, 0)")

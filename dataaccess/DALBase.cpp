@@ -74,7 +74,8 @@ const DALBase::Chave* DALBase::varianteInformada(Uso uso) const
     for (const Chave& chave : m_chaves) {
         if (!(chave.usos & uso))
             continue;
-        const bool completa = std::all_of(chave.colunas.cbegin(), chave.colunas.cend(), [&](const QString& coluna) {
+        const QStringList& exigidas = chave.exigidas ? *chave.exigidas : chave.colunas;
+        const bool completa = std::all_of(exigidas.cbegin(), exigidas.cend(), [&](const QString& coluna) {
             const Variant valor = ObVO().obter(coluna);
             return informado(valor) && (!chave.positivas.contains(coluna) || valor.paraDouble() > 0);
         });
@@ -151,18 +152,20 @@ db::Recordset DALBase::abrir(const QString& sql, const QList<Variant>& valores) 
     return rs;
 }
 
-db::Recordset DALBase::abrirDesligada(const QString& sql) const
+static_assert(db::adLockReadOnly == 1, "abrirDesligada's default lock type");
+
+db::Recordset DALBase::abrirDesligada(const QString& sql, int lockType) const
 {
     db::Recordset rs;
     rs.CursorLocation = db::adUseClient;
-    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    rs.Open(sql, &ObVOSistema().ConnectionDb(), db::adOpenStatic, lockType);
     rs.setActiveConnection(nullptr);
     return rs;
 }
 
-db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql)
+db::Recordset DALBase::abrirDesligada(const char* membro, const QString& sql, int lockType)
 {
-    return protegido(membro, [&] { return abrirDesligada(sql); });
+    return protegido(membro, [&] { return abrirDesligada(sql, lockType); });
 }
 
 const VOEmpresaUsuaria& DALBase::ObVOEmpresaUsuaria() const

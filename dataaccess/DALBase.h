@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Variant;
@@ -35,6 +36,9 @@ public:
     // A key variant: the columns that find a row, tried in declaration order;
     // the first whose columns the record all holds (a number other than 0, a
     // text other than "", a date other than the empty date) is used.
+    // A variant may find its row by more columns than it requires: those in
+    // `exigidas` (all when unset; none when empty) must be filled, the others
+    // go into the statement as the record holds them.
     struct Chave {
         QStringList colunas;
         unsigned usos = UsoTodos;
@@ -43,6 +47,7 @@ public:
         unsigned lidaAntes = 0;
         // Columns of the key that count only when above 0.
         QStringList positivas = {};
+        std::optional<QStringList> exigidas = {};
     };
 
     ~DALBase() override;
@@ -156,10 +161,11 @@ protected:
     // The same on a query whose "?" markers take the values.
     db::Recordset abrir(const QString& sql, const QList<Variant>& valores) const;
     // A static client-side set of the query, detached from the shared
-    // connection: readable after it closes, blind to later changes.
-    db::Recordset abrirDesligada(const QString& sql) const;
+    // connection: readable after it closes, blind to later changes. Under a
+    // lock type above read-only its rows take values in memory alone.
+    db::Recordset abrirDesligada(const QString& sql, int lockType = 1) const;
     // The same as a whole member's body, under its handler.
-    db::Recordset abrirDesligada(const char* membro, const QString& sql);
+    db::Recordset abrirDesligada(const char* membro, const QString& sql, int lockType = 1);
     // The user company the system record holds; 91 when it holds none.
     const VOEmpresaUsuaria& ObVOEmpresaUsuaria() const;
     // The company a row written with this code belongs to: a 0 is written as

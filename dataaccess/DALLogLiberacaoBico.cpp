@@ -5,7 +5,8 @@
 using namespace DALModulo;
 
 DALLogLiberacaoBico::DALLogLiberacaoBico()
-    : DAL("DALLogLiberacaoBico", "LogLiberacaoBico", {{{"Cd_PessoaUsuaria", "No_Liberacao"}}}, {"No_Liberacao"})
+    : DAL("DALLogLiberacaoBico", "LogLiberacaoBico",
+          {{.colunas = {"Cd_PessoaUsuaria", "No_Liberacao"}, .exigidas = QStringList{"No_Liberacao"}}}, {"No_Liberacao"})
 {
 }
 

@@ -126,6 +126,7 @@ struct Recordset::Impl {
     bool aberto = false;
     Connection* conexao = nullptr;
     std::weak_ptr<Sessao> sessao;
+    bool desligado = false;  // detached by its owner, not by a closed connection
     QString tabelaBase;
     std::vector<Coluna> colunas;
     QHash<QString, int> indiceExato;
@@ -170,6 +171,7 @@ struct Recordset::Impl {
     QByteArray formato(char escrita) const;
     void inserir(Sessao& s, const QString& fonte);
     void atualizar(Sessao& s, const QString& fonte);
+    void guardarNaMemoria();
 };
 
 void Recordset::Impl::descrever(const std::vector<ColunaDoMotor>& doMotor, const QStringList& tabelas,
@@ -401,9 +403,7 @@ void Recordset::Impl::inserir(Sessao& s, const QString& fonte)
 {
     const std::vector<int> cols = alteradas();
     s.executarPreparado(sqlInsert(cols), valoresDe(buffer, cols, s.motor()), fonte);
-    linhas.push_back(std::move(buffer));
-    posicao = total() - 1;
-    sqlCarga.clear();
+    guardarNaMemoria();
 }
 
 void Recordset::Impl::atualizar(Sessao& s, const QString& fonte)
@@ -439,7 +439,20 @@ void Recordset::Impl::atualizar(Sessao& s, const QString& fonte)
                    QStringLiteral("A linha a alterar não foi encontrada na tabela %1 (chave %2); pode ter sido excluída.")
                        .arg(tabelaBase, nomesChave.join(QStringLiteral(", "))),
                    fonte);
-    linhas[posicao] = std::move(buffer);
+    guardarNaMemoria();
+}
+
+// The edited or added row into the set's own rows; a table opened by name
+// then holds just the rows added.
+void Recordset::Impl::guardarNaMemoria()
+{
+    if (modo == Modo::Inclusao) {
+        linhas.push_back(std::move(buffer));
+        posicao = total() - 1;
+        sqlCarga.clear();
+    } else {
+        linhas[posicao] = std::move(buffer);
+    }
 }
 
 Recordset::Recordset() : d(std::make_unique<Impl>())
@@ -542,6 +555,7 @@ void Recordset::setActiveConnection(Connection* conexao)
 {
     d->conexao = conexao;
     d->sessao = conexao ? conexao->sessao() : nullptr;
+    d->desligado = !conexao;
 }
 
 Connection* Recordset::ActiveConnection() const
@@ -659,6 +673,13 @@ void Recordset::Update()
     d->exigirAberto(fonte);
     if (d->modo == Modo::Nenhum)
         return;
+    // A set its owner detached is the owner's scratch copy: what is written
+    // into it stays in its rows and nothing reaches the database.
+    if (d->desligado) {
+        d->guardarNaMemoria();
+        d->modo = Modo::Nenhum;
+        return;
+    }
     const std::shared_ptr<Sessao> s = d->sessaoViva();
     if (!s)
         semConexao(QStringLiteral("gravar a linha"), fonte);

@@ -44,7 +44,8 @@ private:
 // The stand-in of an ADO record set. Opening materialises every row, so the
 // count is exact and the set stays readable once detached or the connection
 // closes. AddNew/Update write back as INSERT, or UPDATE by the base table's
-// primary key, unless the lock type is read-only (<= 1).
+// primary key, unless the lock type is read-only (<= 1); a set detached by
+// setActiveConnection(nullptr) keeps what is written in its own rows.
 // A source that is a bare table name reads the table's rows only when they
 // are first read: opened to add rows, it holds just the rows it added.
 class Recordset {
@@ -67,7 +68,8 @@ public:
               int lockType = -1);
     void Close();
     int State() const;
-    // Detaching: the rows stay, writing back is no longer possible.
+    // Detaching: the rows stay; a writable set then takes new values into
+    // them alone, never into the database.
     void setActiveConnection(Connection* conexao);
     Connection* ActiveConnection() const;
 

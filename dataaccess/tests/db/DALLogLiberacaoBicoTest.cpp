@@ -86,4 +86,21 @@ TEST_F(DALLogLiberacaoBicoTest, RecusasDoBanco)
     EXPECT_EQ(erroDe([&] { dal.Consultar(); }).numero(), ErroNumero::ChaveNaoInformada);
 }
 
+// The release number alone makes the key: with company 0 the statement looks
+// for company 0's row, which is not there.
+TEST_F(DALLogLiberacaoBicoTest, NumeroSemEmpresaNaoAchaNemExclui)
+{
+    liberacao(30);
+    dal.Incluir();
+
+    liberacao(30).Cd_PessoaUsuaria = 0;
+    EXPECT_EQ(erroDe([&] { dal.Consultar(); }).numero(), ErroNumero::RegistroNaoEncontrado);
+    liberacao(30).Cd_PessoaUsuaria = 0;
+    EXPECT_NO_THROW(dal.Excluir());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM LogLiberacaoBico WHERE No_Liberacao = 30"),
+                  QStringLiteral("n"))
+                  .paraLong(),
+              1);
+}
+
 }  // namespace

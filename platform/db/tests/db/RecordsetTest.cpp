@@ -289,10 +289,56 @@ TEST_F(RecordsetBanco, ConjuntoDesligadoContinuaLegivelComAConexaoFechada)
         r->MovePrevious();
         EXPECT_EQ(r->valor(QStringLiteral("Cd_Chave")).paraLong(), 3);
         EXPECT_TRUE(r->valor(QStringLiteral("Dt_Data")) == linhasDeTeste()[2][7]);
-        r->Fields(QStringLiteral("Nr_Long")).setValue(int32_t(1));
-        EXPECT_EQ(erroDe([&] { r->Update(); }).numero(), ErroNumero::ConexaoInvalida);
-        r->CancelUpdate();
     }
+    // Detached by its owner, the set keeps what is written in its rows.
+    desligado.Fields(QStringLiteral("Nr_Long")).setValue(int32_t(1));
+    desligado.Update();
+    desligado.MoveFirst();
+    desligado.MoveNext();
+    desligado.MoveNext();
+    EXPECT_EQ(desligado.valor(QStringLiteral("Nr_Long")).paraLong(), 1);
+    // Still attached to a connection that closed, it cannot write.
+    ligado.Fields(QStringLiteral("Nr_Long")).setValue(int32_t(1));
+    EXPECT_EQ(erroDe([&] { ligado.Update(); }).numero(), ErroNumero::ConexaoInvalida);
+    ligado.CancelUpdate();
+}
+
+// Each row of a detached set takes a value that moving on keeps, added rows
+// stay in the set, and the table is as it was; a read-only set refuses.
+TEST_F(RecordsetBanco, ConjuntoDesligadoGuardaNaMemoriaOQueSeEscreve)
+{
+    Recordset rs = abrirGravavel(conexao, QStringLiteral("Valores"));
+    for (const Linha& l : linhasDeTeste())
+        incluir(rs, l);
+    const QString sql = QStringLiteral("SELECT * FROM Valores ORDER BY Cd_Chave");
+    Recordset desligado;
+    desligado.CursorLocation = adUseClient;
+    desligado.Open(sql, &conexao, adOpenStatic, adLockPessimistic);
+    desligado.setActiveConnection(nullptr);
+    for (int32_t n = 10; !desligado.Eof(); desligado.MoveNext(), ++n)
+        desligado.Fields(QStringLiteral("Nr_Long")).setValue(n);
+    desligado.AddNew();
+    desligado.Fields(QStringLiteral("Cd_Chave")).setValue(int32_t(99));
+    desligado.Update();
+    desligado.MoveFirst();
+    QStringList lidos;
+    for (; !desligado.Eof(); desligado.MoveNext()) {
+        const Variant n = desligado.valor(QStringLiteral("Nr_Long"));
+        lidos << desligado.valor(QStringLiteral("Cd_Chave")).paraString() + QLatin1Char('=')
+                     + (n.ehNull() ? QString() : n.paraString());
+    }
+    EXPECT_EQ(lidos.join(QLatin1Char(' ')).toStdString(), "1=10 2=11 3=12 4=13 99=");
+
+    Recordset tabela;
+    tabela.Open(QStringLiteral("SELECT Nr_Long FROM Valores WHERE Nr_Long BETWEEN 10 AND 13 OR Cd_Chave = 99"),
+                &conexao, adOpenStatic, adLockReadOnly);
+    EXPECT_TRUE(tabela.Eof());
+
+    Recordset soLeitura;
+    soLeitura.Open(sql, &conexao, adOpenStatic, adLockReadOnly);
+    soLeitura.setActiveConnection(nullptr);
+    EXPECT_EQ(erroDe([&] { soLeitura.Fields(QStringLiteral("Nr_Long")).setValue(int32_t(1)); }).numero(),
+              ErroAdo::NaoAtualizavel);
 }
 
 TEST_F(RecordsetBanco, ChaveCompostaAlteraSoALinhaDela)
