@@ -14,9 +14,11 @@ class BOSistema;
 // the related object is read again; a refusal meaning "no such row" (its own
 // validation of a code of 0, a missing key, a missing row) is passed over
 // after `limpar`, any other failure is raised again under the same label.
+// A read that finds the connection unusable (3709) reopens the bracket and
+// reads again, up to `reaberturas` times.
 void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* procedimento,
                           const std::function<bool()>& desatualizado, const std::function<void()>& ler,
-                          const std::function<void()>& limpar);
+                          const std::function<void()>& limpar, int reaberturas = 0);
 
 // The usual case: the related record's key `campo` follows the owner's code;
 // when they differ the related object is given the system object, reset, set
@@ -47,7 +49,7 @@ int32_t empresaUsuaria(BOSistema* sistema);
 // company, before `ler` reads it.
 template <class R, class Difere, class Chave, class Ler>
 void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
-                        Difere difere, Chave chave, Ler ler)
+                        Difere difere, Chave chave, Ler ler, int reaberturas = 0)
 {
     atualizarRelacionado(
         sistema, classe, procedimento,
@@ -59,5 +61,5 @@ void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* proc
             chave(relacionado.ObVO());
             ler(relacionado);
         },
-        [&] { relacionado.ObVO().Default(); });
+        [&] { relacionado.ObVO().Default(); }, reaberturas);
 }
