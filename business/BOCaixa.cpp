@@ -149,7 +149,8 @@ void BOCaixa::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) con
 void BOCaixa::regraDosRecebimentos(FalhasDeValidacao& falhas)
 {
     QString achados;
-    falhas.se(!VerificarRecebimentosETroco(achados), QStringLiteral(") ") + achados);
+    const bool cobertos = VerificarRecebimentosETroco(achados);
+    falhas.se(!cobertos, QStringLiteral(") ") + achados);
 }
 
 void BOCaixa::regraDosAbastecimentosPendentes(FalhasDeValidacao& falhas)
