@@ -187,9 +187,12 @@ void BOCaixa::Alterar(bool Ic_Salvando, bool Ic_IgnorarAbastecimentosPendentes)
     });
 }
 
+// Read again from the company's row: another station may have changed it.
 bool BOCaixa::lancaNoCaixaGeral() const
 {
-    return sistema().ObBOEmpresaUsuaria().ObVO().Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral;
+    BOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria();
+    empresa.Consultar(false);
+    return empresa.ObVO().Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral;
 }
 
 // Entering the conferred situation posts the shift's cash, leaving it
@@ -198,14 +201,16 @@ void BOCaixa::reagirASituacao(std::optional<Cd_SituacaoEnum> anterior)
 {
     const bool conferido = ObVO().Cd_Situacao == Cd_SituacaoConferido;
     const bool eraConferido = anterior == Cd_SituacaoConferido;
-    if (anterior && conferido && !eraConferido) {
-        if (lancaNoCaixaGeral())
-            LancarDinheiroCaixaGeral();
-    } else if (anterior && !conferido && eraConferido) {
+    if (anterior && !conferido && eraConferido) {
         ExcluirDinheiroCaixaGeral();
-    } else if (conferido && lancaNoCaixaGeral()) {
-        AtualizarValorDoDinheiroCaixaGeral();
+        return;
     }
+    if (!conferido || !lancaNoCaixaGeral())
+        return;
+    if (anterior && !eraConferido)
+        LancarDinheiroCaixaGeral();
+    else
+        AtualizarValorDoDinheiroCaixaGeral();
 }
 
 void BOCaixa::LancarDinheiroCaixaGeral()

@@ -10,8 +10,9 @@
 #include <initializer_list>
 #include <utility>
 
-// Company 1 on 05/03/2008 (days up to 20/02/2008 closed), cashier 12 "ANA "
-// and its stored shift 4 (sequence 1, open, cash group 1), held by `caixa`;
+// Company 1 on 06/03/2008 (days up to 20/02/2008 closed), cashier 12 "ANA "
+// and its stored shift 4 opened the day before (sequence 1, open, cash group
+// 1), held by `caixa`;
 // cash receipts (type 5) accept today's date and any sign.
 class TurnoDeTeste : public BancoDoNegocio {
 public:
@@ -112,6 +113,6 @@ public:
     }
 
     const QDateTime hoje = Data::civil(QDate(2008, 3, 5));
-    RelogioFalso relogio{Data::civil(QDate(2008, 3, 5), QTime(10, 0))};
+    RelogioFalso relogio{Data::civil(QDate(2008, 3, 6), QTime(9, 0))};
     BOCaixa caixa;
 };
