@@ -33,12 +33,9 @@ PassoEmOutroProcesso::PassoEmOutroProcesso(const QString& passo, const BancoDeTe
 {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     ambiente.insert(QStringLiteral("VEXO_PASSO_MORTO"), passo);
-    ambiente.insert(QLatin1String(cdBD), QString::number(banco.cdBD()));
-    ambiente.insert(QLatin1String(provedor), banco.provider());
-    ambiente.insert(QLatin1String(servidor), banco.servidor());
-    ambiente.insert(QLatin1String(nomeBanco), banco.nomeBanco());
-    ambiente.insert(QLatin1String(usuario), banco.usuario());
-    ambiente.insert(QLatin1String(senha), banco.senha());
+    const QMap<QString, QString> valores = ambienteDoBanco(banco);
+    for (auto it = valores.cbegin(); it != valores.cend(); ++it)
+        ambiente.insert(it.key(), it.value());
     m_filho->setProcessChannelMode(QProcess::MergedChannels);
     m_filho->setProcessEnvironment(ambiente);
     m_filho->start(QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget(),
@@ -71,6 +68,13 @@ bool PassoEmOutroProcesso::terminar(QString& saida, int prazoMs)
     m_saida += m_filho->readAll();
     saida = QString::fromLocal8Bit(m_saida);
     return terminou && m_filho->exitStatus() == QProcess::NormalExit && m_filho->exitCode() == 0;
+}
+
+QMap<QString, QString> PassoEmOutroProcesso::ambienteDoBanco(const BancoDeTeste& banco)
+{
+    return {{QLatin1String(cdBD), QString::number(banco.cdBD())}, {QLatin1String(provedor), banco.provider()},
+            {QLatin1String(servidor), banco.servidor()},          {QLatin1String(nomeBanco), banco.nomeBanco()},
+            {QLatin1String(usuario), banco.usuario()},            {QLatin1String(senha), banco.senha()}};
 }
 
 void PassoEmOutroProcesso::apontarPeloAmbiente(VOSistema& s)

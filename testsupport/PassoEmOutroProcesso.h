@@ -32,6 +32,9 @@ public:
     // with its test passed; its output in `saida`.
     bool terminar(QString& saida, int prazoMs = 60000);
 
+    // The values the child needs to reach `banco`, for a step run by
+    // PassoMorto too.
+    static QMap<QString, QString> ambienteDoBanco(const BancoDeTeste& banco);
     // In the child: points the system record at the parent's database.
     static void apontarPeloAmbiente(VOSistema& sistema);
 
