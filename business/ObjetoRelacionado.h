@@ -46,10 +46,11 @@ int32_t empresaUsuaria(BOSistema* sistema);
 // A related object keyed by the user company and a key of the owner's: stale
 // when its record's company is not the user company or `difere` finds its key
 // apart; `chave` copies the owner's key into the reset record, with the
-// company, before `ler` reads it.
+// company, before `ler` reads it. Without `limparSeAusente` a read that finds
+// no row leaves the record as that read left it.
 template <class R, class Difere, class Chave, class Ler>
 void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
-                        Difere difere, Chave chave, Ler ler, int reaberturas = 0)
+                        Difere difere, Chave chave, Ler ler, int reaberturas = 0, bool limparSeAusente = true)
 {
     atualizarRelacionado(
         sistema, classe, procedimento,
@@ -61,5 +62,9 @@ void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* proc
             chave(relacionado.ObVO());
             ler(relacionado);
         },
-        [&] { relacionado.ObVO().Default(); }, reaberturas);
+        [&] {
+            if (limparSeAusente)
+                relacionado.ObVO().Default();
+        },
+        reaberturas);
 }
