@@ -34,8 +34,8 @@ QString CarregadorDeCodigos::instrucao(const QString& Ds_Condicao) const
     const QChar cr(13);
     QString sql = QStringLiteral(" SELECT   %1, %2").arg(campoCodigo, campoNome) + cr
                   + QStringLiteral(" FROM     %1 ").arg(tabela) + cr + Ds_Condicao + cr;
-    if (forma.ordenadaPeloNome)
-        sql += QStringLiteral(" ORDER BY %1 ").arg(campoNome) + cr;
+    if (forma.ordem != Forma::Ordem::DoServidor)
+        sql += QStringLiteral(" ORDER BY %1 ").arg(forma.ordem == Forma::Ordem::PeloNome ? campoNome : campoCodigo) + cr;
     return sql;
 }
 

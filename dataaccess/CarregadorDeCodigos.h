@@ -11,7 +11,8 @@ class Recordset;
 
 // The code-list filler of the register tables: empties the list and, when the
 // table (or the rows the condition keeps) has rows, adds "SELECIONE ->" with
-// code 0 and one entry per row by name, each carrying its row's code. The
+// code 0 and one entry per row (by name unless the table's form orders them
+// otherwise), each carrying its row's code. The
 // condition is the caller's clause with its own keyword (" Where Cd_Uf = 35").
 // It joins the connection the caller holds or brackets its own; a failure of
 // the control itself (13, 438, 440, 451) is passed over, any other is raised
@@ -22,7 +23,8 @@ struct CarregadorDeCodigos {
         // The fixed form: an empty table is raised as 0x80040202 naming it.
         bool semLinhasEhErro = false;
         bool comSelecione = true;
-        bool ordenadaPeloNome = true;
+        // The rows by name, by code, or as the server returns them.
+        enum class Ordem { PeloNome, PeloCodigo, DoServidor } ordem = Ordem::PeloNome;
         // The text of an entry whose name is empty or blank; empty: as read.
         QString nomeEmBranco = {};
     };

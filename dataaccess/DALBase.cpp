@@ -263,6 +263,16 @@ bool DALBase::Existe()
     });
 }
 
+bool DALBase::existeComChave()
+{
+    return protegido("Existe", [&] {
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            recusar(ErroNumero::ChaveNaoInformada, "Existe");
+        return !abrirDaChave(*chave).Eof();
+    });
+}
+
 void DALBase::recusarAlteracao(bool Ic_Salvando, int32_t numero, const QString& descricao, const char* membro)
 {
     if (!Ic_Salvando)

@@ -130,6 +130,10 @@ protected:
     // "<Classe>.Consultar"; a failure closes it through the handler.
     ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
 
+    // Existe of a table that refuses a missing key with 0x80040201; the record
+    // is never touched.
+    bool existeComChave();
+
     // A look-up of the table's own: the last row of `sql` into the record;
     // none raises 0x80040202 as Consultar does (the record reset first when
     // the flag is set).

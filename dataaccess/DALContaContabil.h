@@ -1,16 +1,11 @@
 #pragma once
 
 #include "DAL.h"
+#include "DALPlanoEmNiveis.h"
 #include "VOContaContabil.h"
 
 // A user company's chart of accounts; the caller gives the account's code.
-class DALContaContabil : public DAL<VOContaContabil> {
+class DALContaContabil : public DAL<VOContaContabil, DALPlanoEmNiveis> {
 public:
     DALContaContabil();
-
-    // The accounts of the record's company in the chart's order (level 1,
-    // then 2, then 3, an absent level before every code), only those under
-    // the record's Cd_Nivel1 when it is not 0; open on the shared connection
-    // the caller opened. 0x80040201 without a company.
-    db::Recordset rsContas();
 };

@@ -40,7 +40,7 @@ void DALEmpresaUsuaria::CarregarComboBox(ListaDeCodigos* Ob_ComboBox)
         QStringLiteral("Pessoa.Cd_Pessoa"), QStringLiteral("Pessoa.Nm_Fantasia"),
         {.semLinhasEhErro = true,
          .comSelecione = false,
-         .ordenadaPeloNome = false,
+         .ordem = CarregadorDeCodigos::Forma::Ordem::DoServidor,
          .nomeEmBranco = QStringLiteral("DIGITAR FANTASIA")}};
     carregador.carregar(&ObVOSistema(), Ob_ComboBox);
 }

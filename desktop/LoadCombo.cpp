@@ -7,7 +7,12 @@
 #include "DALECF.h"
 #include "DALEmpresaUsuaria.h"
 #include "DALLogradouro.h"
+#include "DALTipoCaixa.h"
 #include "DALTipoCartao.h"
+#include "DALTipoContaAPagar.h"
+#include "DALTipoContaAReceber.h"
+#include "DALTipoDivergenciaCaixa.h"
+#include "DALTipoLanCCBancaria.h"
 #include "DALTipoLogradouro.h"
 #include "DALUF.h"
 #include "Erro.h"
@@ -68,6 +73,11 @@ const std::vector<Carregador>& carregadores()
         {"Cd_Logradouro", comCondicao<DALLogradouro>()},
         {"Cd_TipoLogradouro", comCondicao<DALTipoLogradouro>()},
         {"Cd_TipoCartao", comCondicao<DALTipoCartao>()},
+        {"Cd_TipoCaixa", semCondicao<DALTipoCaixa>()},
+        {"Cd_TipoDivergenciaCaixa", comCondicao<DALTipoDivergenciaCaixa>()},
+        {"Cd_TipoContaAReceber", comCondicao<DALTipoContaAReceber>()},
+        {"Cd_TipoContaAPagar", comCondicao<DALTipoContaAPagar>()},
+        {"Cd_TipoLanCCBancaria", comCondicao<DALTipoLanCCBancaria>()},
         {"Cd_Banco", comCondicao<DALBanco>()},
         {"No_Impressora", comCondicao<DALECF>()},
     };

@@ -8,7 +8,9 @@ class VOSistema;
 
 // Fills a screen's code list by the list's name (or the start of it, in any
 // case): Cd_UF..., Cd_Cidade..., Cd_Bairro, Cd_Logradouro, Cd_TipoLogradouro,
-// Cd_TipoCartao, Cd_Banco, Cd_PessoaUsuaria, No_Impressora. Each loader
+// Cd_TipoCartao, Cd_TipoCaixa, Cd_TipoDivergenciaCaixa, Cd_TipoContaAReceber,
+// Cd_TipoContaAPagar, Cd_TipoLanCCBancaria, Cd_Banco, Cd_PessoaUsuaria,
+// No_Impressora. Each loader
 // holds the shared connection under "CarregarComboBox_<name>" around the
 // table's filler, then selects the first entry when there is one (firing the
 // list's Click). Nothing reaches the caller: an empty table (0x80040202) is

@@ -8,7 +8,7 @@ QString lista(const QStringList& nomes)
 }
 
 // A value as the INSERT writes it: text quoted with its quotes doubled,
-// Null as NULL, a number as its digits.
+// Null as NULL, a whole number as its digits.
 QString literal(const Variant& v)
 {
     if (v.ehNull())

@@ -5,7 +5,12 @@
 #include "DALBanco.h"
 #include "DALCidade.h"
 #include "DALEmpresaUsuaria.h"
+#include "DALTipoCaixa.h"
 #include "DALTipoCartao.h"
+#include "DALTipoContaAPagar.h"
+#include "DALTipoContaAReceber.h"
+#include "DALTipoDivergenciaCaixa.h"
+#include "DALTipoLanCCBancaria.h"
 #include "DALUF.h"
 #include "Erro.h"
 #include "ListaGravada.h"
@@ -101,11 +106,11 @@ TEST_F(CarregadorDeCodigosTest, FalhasChegamAoChamadorComAConexaoLiberada)
 }
 
 // The lists of the other register tables, each over its own table: by name
-// under "SELECIONE ->" where they have rows; an empty table leaves the list
+// (by code for the divergence types) under "SELECIONE ->" where they have rows; an empty table leaves the list
 // empty, or raises 0x80040202 naming it where the list has the fixed form.
 struct ListaDeTabela {
     const char* nome;
-    const char* linhas;  // the rows, inserted in this order
+    const char* linhas;  // the rows, inserted in this order; none: those of a new database
     const char* esvaziar;
     std::function<void(VOSistema&, ListaDeCodigos*)> carregar;
     QStringList esperado;
@@ -145,11 +150,34 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
          "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)",
          "DELETE FROM EmpresaUsuaria", pelaDAL<DALEmpresaUsuaria>(), {"DIGITAR FANTASIA=1", "Posto Dois=2"},
          "Registro nao encontrado(EmpresaUsuaria)", true},
+        {"TipoCaixa",
+         "INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (2, 'PISTA');"
+         "INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (1, 'LOJA')",
+         "DELETE FROM TipoCaixa", pelaDAL<DALTipoCaixa>(), {"LOJA=1", "PISTA=2", "SELECIONE ->=0"},
+         "Registro nao encontrado(TipoCaixa)", true},
+        // The seeded rows, by code.
+        {"TipoDivergenciaCaixa", nullptr, "DELETE FROM TipoDivergenciaCaixa", pelaDAL<DALTipoDivergenciaCaixa>(),
+         {"SELECIONE ->=0", "CUPONS SEM VENDA=1", "OUTROS RECEBIMENTOS EM DINHEIRO=2", "VENDAS SEM CUPOM=3",
+          "CONTAS RECEBIDAS SEM BAIXA=4", "CREDITO CLIENTES=5"},
+         nullptr},
+        {"TipoContaAPagar", nullptr, "DELETE FROM TipoContaAPagar", pelaDAL<DALTipoContaAPagar>(),
+         {"SELECIONE ->=0", "CH-CHEQUE=3", "DM-DUPLICATA MERCANTIL=1", "NP-NOTA PROMISSORIA=2", "OUTROS=4"}, nullptr},
+        {"TipoContaAReceber",
+         "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (1, 'DUPLICATA');"
+         "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (2, 'CHEQUE')",
+         "DELETE FROM TipoContaAReceber", pelaDAL<DALTipoContaAReceber>(), {"SELECIONE ->=0", "CHEQUE=2", "DUPLICATA=1"},
+         nullptr},
+        {"TipoLanCCBancaria",
+         "INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (1, 'TARIFA');"
+         "INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (255, 'DEPOSITO')",
+         "DELETE FROM TipoLanCCBancaria", pelaDAL<DALTipoLanCCBancaria>(), {"SELECIONE ->=0", "DEPOSITO=255", "TARIFA=1"},
+         nullptr},
     };
     for (const ListaDeTabela& caso : casos) {
         SCOPED_TRACE(caso.nome);
-        for (const QString& linha : QString::fromUtf8(caso.linhas).split(QLatin1Char(';')))
-            executar(linha);
+        if (caso.linhas)
+            for (const QString& linha : QString::fromUtf8(caso.linhas).split(QLatin1Char(';')))
+                executar(linha);
         caso.carregar(sistema, &lista);
         QStringList itens = lista.itens();
         if (caso.ordemDoServidor)

@@ -105,4 +105,88 @@ TEST_F(LoadComboTest, OutraFalhaEhMostradaERegistrada)
         << registro.toStdString();
 }
 
+// The finance code lists, from the rows a new database starts with or from
+// rows of the case: divergence types by code, the others by name; the
+// caller's clause keeps some.
+TEST_F(LoadComboTest, ListasDeTiposFinanceirosNaOrdemDeCadaUma)
+{
+    executar(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (2, 'PISTA')"));
+    executar(QStringLiteral("INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber, Fl_Cobrar)"
+                            " VALUES (1, 'DUPLICATA', 1)"));
+    executar(QStringLiteral("INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber, Fl_Cobrar)"
+                            " VALUES (2, 'CHEQUE', 0)"));
+    executar(QStringLiteral("INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (255, 'DEPOSITO')"));
+    executar(QStringLiteral("INSERT INTO TipoLanCCBancaria (Cd_TipoLanCCBancaria, Nm_TipoLanCCBancaria) VALUES (1, 'TARIFA')"));
+    const QStringList divergencias{"SELECIONE ->=0",
+                                   "CUPONS SEM VENDA=1",
+                                   "OUTROS RECEBIMENTOS EM DINHEIRO=2",
+                                   "VENDAS SEM CUPOM=3",
+                                   "CONTAS RECEBIDAS SEM BAIXA=4",
+                                   "CREDITO CLIENTES=5"};
+    const struct {
+        const char* nome;
+        const char* condicao;
+        QStringList esperados;
+    } casos[] = {
+        {"Cd_TipoDivergenciaCaixa", "", divergencias},
+        {"Cd_TipoDivergenciaCaixa", "Where No_NaturezaDivergencia = 1",
+         {"SELECIONE ->=0", "CUPONS SEM VENDA=1", "OUTROS RECEBIMENTOS EM DINHEIRO=2"}},
+        {"Cd_TipoDivergenciaCaixa", "Where No_NaturezaDivergencia = 2",
+         {"SELECIONE ->=0", "VENDAS SEM CUPOM=3", "CONTAS RECEBIDAS SEM BAIXA=4", "CREDITO CLIENTES=5"}},
+        {"Cd_TipoContaAPagar", "",
+         {"SELECIONE ->=0", "CH-CHEQUE=3", "DM-DUPLICATA MERCANTIL=1", "NP-NOTA PROMISSORIA=2", "OUTROS=4"}},
+        {"Cd_TipoContaAReceber", "", {"SELECIONE ->=0", "CHEQUE=2", "DUPLICATA=1"}},
+        {"Cd_TipoContaAReceber", "Where Fl_Cobrar = 1", {"SELECIONE ->=0", "DUPLICATA=1"}},
+        {"Cd_TipoLanCCBancaria", "", {"SELECIONE ->=0", "DEPOSITO=255", "TARIFA=1"}},
+        {"Cd_TipoCaixa", "", {"SELECIONE ->=0", "PISTA=2"}},
+    };
+    teste::CaixaMensagemRoteirizada caixa;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(QStringLiteral("%1 %2").arg(QLatin1String(c.nome), QLatin1String(c.condicao)).toStdString());
+        ComboBox combo;
+        combo.setObjectName(QLatin1String(c.nome));
+        carregar(combo, QLatin1String(c.condicao));
+        EXPECT_EQ(itens(combo), c.esperados);
+        EXPECT_EQ(combo.ListIndex(), 0);
+        EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen) << "the caller's connection stays open";
+    }
+    EXPECT_TRUE(log().isEmpty()) << log().toStdString();
+}
+
+// No row: the lists stay empty and nothing is raised; only the cash-register
+// types, whose list takes no condition, log it.
+TEST_F(LoadComboTest, ListasFinanceirasSemLinhas)
+{
+    teste::CaixaMensagemRoteirizada caixa;
+    const struct {
+        const char* nome;
+        const char* condicao;
+    } vazias[] = {
+        {"Cd_TipoDivergenciaCaixa", "Where No_NaturezaDivergencia = 3"},
+        {"Cd_TipoContaAPagar", "Where Cd_TipoContaAPagar > 4"},
+        {"Cd_TipoContaAReceber", ""},
+        {"Cd_TipoLanCCBancaria", ""},
+    };
+    for (const auto& v : vazias) {
+        SCOPED_TRACE(v.nome);
+        ComboBox combo;
+        combo.setObjectName(QLatin1String(v.nome));
+        combo.AddItem(QStringLiteral("antigo"));
+        EXPECT_NO_THROW(carregar(combo, QLatin1String(v.condicao)));
+        EXPECT_EQ(combo.ListCount(), 0);
+    }
+    EXPECT_TRUE(log().isEmpty()) << log().toStdString();
+
+    ComboBox caixas;
+    caixas.setObjectName(QStringLiteral("Cd_TipoCaixa"));
+    EXPECT_NO_THROW(carregar(caixas));
+    EXPECT_EQ(caixas.ListCount(), 0);
+    const QString registro = log();
+    EXPECT_TRUE(registro.contains(QLatin1String("Registro nao encontrado(TipoCaixa)"))) << registro.toStdString();
+    EXPECT_TRUE(registro.contains(
+        QLatin1String("DALTipoCaixa.CarregarComboBox, EdicaoDeFormularios.CarregarComboBox_Cd_TipoCaixa")))
+        << registro.toStdString();
+    EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen);
+}
+
 }  // namespace

@@ -1,0 +1,3 @@
+#include "DALTipoSaidaCheque.h"
+
+DALTipoSaidaCheque::DALTipoSaidaCheque() : DAL("DALTipoSaidaCheque", "TipoSaidaCheque", {{{"Cd_SaidaCheque"}}}) {}
