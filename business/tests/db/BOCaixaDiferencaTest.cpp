@@ -4,6 +4,7 @@
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -157,6 +158,45 @@ TEST_F(BOCaixaDiferencaTest, DuasCorrecoesAoMesmoTempoUmRecebimentoPorCupom)
     ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
     EXPECT_EQ(diferencas(), (QStringList{"1 50.00 DIFERENÇA CUPOM 5 4", "2 25.00 DIFERENÇA CUPOM 5 4"}))
         << saida.toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+class BOCaixaConjuntosTest : public TurnoDeTeste {
+protected:
+    static QList<int64_t> numeros(db::Recordset rs)
+    {
+        QList<int64_t> r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r << rs.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+        std::sort(r.begin(), r.end());
+        return r;
+    }
+};
+
+// The export sets read the shift from the database their connection string
+// names, deleted coupons included and a customer once per coupon; the
+// closing screen's set leaves deleted coupons out.
+TEST_F(BOCaixaConjuntosTest, ConjuntosDoTurno)
+{
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (30, 'CLIENTE')"));
+    executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, 30)"));
+    for (int32_t n : {1, 2, 3})
+        cupom(n, "10");
+    cupom(4, "10", turno, "21", true);
+    cupom(5, "10", turno + 1);
+    executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = 30 WHERE No_CupomFiscal IN (1, 2, 3)"));
+    EXPECT_EQ(numeros(caixa.Rs_CuponsFiscais()), (QList<int64_t>{1, 2, 3}));
+    const QString conexao = banco.stringConexao();
+    EXPECT_EQ(numeros(caixa.rsCupomFiscal(conexao)), (QList<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(caixa.rsPessoa(conexao).RecordCount(), 3);
+    EXPECT_EQ(caixa.rsCliente(conexao).RecordCount(), 3);
+    EXPECT_EQ(erroDe([&] { caixa.rsCupomFiscal(QStringLiteral("Provider=SQLite;Data Source=/nao/existe/x.db")); })
+                  .fonte()
+                  .endsWith(QStringLiteral("BOCaixa.rsCupomFiscal")),
+              true);
 }
 
 }  // namespace
