@@ -45,6 +45,8 @@ void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
 void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
+void BOBase::depoisDaInclusao() {}
+
 bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
 {
     return protegido("Validar", [&] {
@@ -142,6 +144,7 @@ void BOBase::Incluir()
         passo([&] { Validar(Tp_EdicaoInclusao); });
         passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
         passo([&] { dal().Incluir(); });
+        depoisDaInclusao();
         passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });
         emit RegistroIncluido();
     });

@@ -63,6 +63,9 @@ protected:
     // What the class changes after its rules and before the verdict, whatever
     // they found; nothing unless the class adds it.
     virtual void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao);
+    // What Incluir does right after the row is written, before the
+    // sequencers move on; nothing unless the class adds it.
+    virtual void depoisDaInclusao();
 
     ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     // The same within a connection bracket of its own, "<Classe>.Consultar",

@@ -20,7 +20,7 @@ int32_t empresaUsuaria(BOSistema* sistema)
 
 void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* procedimento,
                           const std::function<bool()>& desatualizado, const std::function<void()>& ler,
-                          const std::function<void()>& limpar)
+                          const std::function<void()>& limpar, int reaberturas)
 {
     protegerMembroBO(sistema, classe, procedimento, [&] {
         if (!sistema)
@@ -28,12 +28,19 @@ void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* pr
         const QString rotulo = QLatin1String(classe) + QLatin1Char('.') + QLatin1String(procedimento);
         sistema->AbrirConexao(rotulo);
         if (desatualizado()) {
-            try {
-                ler();
-            } catch (const Erro& e) {
-                if (!semLinha(e.numero()))
-                    throw;
-                limpar();
+            for (int reaberta = 0;; ++reaberta) {
+                try {
+                    ler();
+                } catch (const Erro& e) {
+                    if (e.numero() == ErroNumero::ConexaoInvalida && reaberta < reaberturas) {
+                        sistema->AbrirConexao(rotulo);
+                        continue;
+                    }
+                    if (!semLinha(e.numero()))
+                        throw;
+                    limpar();
+                }
+                break;
             }
         }
         sistema->FecharConexao(rotulo);

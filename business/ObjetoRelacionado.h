@@ -14,9 +14,11 @@ class BOSistema;
 // the related object is read again; a refusal meaning "no such row" (its own
 // validation of a code of 0, a missing key, a missing row) is passed over
 // after `limpar`, any other failure is raised again under the same label.
+// A read that finds the connection unusable (3709) reopens the bracket and
+// reads again, up to `reaberturas` times.
 void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* procedimento,
                           const std::function<bool()>& desatualizado, const std::function<void()>& ler,
-                          const std::function<void()>& limpar);
+                          const std::function<void()>& limpar, int reaberturas = 0);
 
 // The usual case: the related record's key `campo` follows the owner's code;
 // when they differ the related object is given the system object, reset, set
@@ -44,10 +46,11 @@ int32_t empresaUsuaria(BOSistema* sistema);
 // A related object keyed by the user company and a key of the owner's: stale
 // when its record's company is not the user company or `difere` finds its key
 // apart; `chave` copies the owner's key into the reset record, with the
-// company, before `ler` reads it.
+// company, before `ler` reads it. Without `limparSeAusente` a read that finds
+// no row leaves the record as that read left it.
 template <class R, class Difere, class Chave, class Ler>
 void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
-                        Difere difere, Chave chave, Ler ler)
+                        Difere difere, Chave chave, Ler ler, int reaberturas = 0, bool limparSeAusente = true)
 {
     atualizarRelacionado(
         sistema, classe, procedimento,
@@ -59,5 +62,9 @@ void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* proc
             chave(relacionado.ObVO());
             ler(relacionado);
         },
-        [&] { relacionado.ObVO().Default(); });
+        [&] {
+            if (limparSeAusente)
+                relacionado.ObVO().Default();
+        },
+        reaberturas);
 }

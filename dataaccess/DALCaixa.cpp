@@ -200,6 +200,21 @@ void DALCaixa::CarregarComboBox2(ListaDeCodigos* Ob_ComboBox, const QString& Ds_
                                    [](const db::Recordset& rs) { return rs.valor(QStringLiteral("Ds_Caixa")).paraString(); });
 }
 
+std::optional<Cd_SituacaoEnum> DALCaixa::SituacaoGuardada()
+{
+    return protegido("SituacaoGuardada", [&]() -> std::optional<Cd_SituacaoEnum> {
+        QString sql = QStringLiteral("SELECT Cd_Situacao\rFROM   Caixa\rWHERE  Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2")
+                          .arg(ObVO().Cd_PessoaUsuaria)
+                          .arg(ObVO().Cd_Caixa);
+        if (ObVOSistema().Ic_DentroDeTransacao())
+            sql += dialeto().forUpdate();
+        db::Recordset rs = abrir(sql);
+        if (rs.Eof())
+            return std::nullopt;
+        return static_cast<Cd_SituacaoEnum>(rs.valor(QStringLiteral("Cd_Situacao")).paraLong());
+    });
+}
+
 Currency DALCaixa::somar(const char* membro, const QString& sql)
 {
     return protegido(membro, [&] {

@@ -4,6 +4,8 @@
 #include "TabelaDePreparo.h"
 #include "VOCaixa.h"
 
+#include <optional>
+
 class ListaDeCodigos;
 
 // The cashier shifts of a user company; the shift code is generated.
@@ -24,6 +26,10 @@ public:
     int32_t ConsultarUltimoSequencial(int32_t Cd_PessoaUsuaria, int32_t Cd_Funcionario);
     // Whether the shift took over any pump.
     bool ExisteRespBomba();
+    // The stored situation of the shift of the record's company and code,
+    // its row held until the running transaction ends, so that two stations
+    // changing the shift take turns; none without the row.
+    std::optional<Cd_SituacaoEnum> SituacaoGuardada();
 
     // The shifts the condition (a WHERE clause of the caller's, or empty)
     // keeps, by sequence number, shown as "01 - dd/mm/yyyy hh:mm:ss".

@@ -19,6 +19,8 @@ protected:
     void preparar() override
     {
         fecharDia(ontem.addDays(-10));
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (7, 'CAIXA')"));
+        executar(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, 7)"));
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         caixa.setObBOSistema(&sistema);

@@ -176,3 +176,25 @@ TEST_F(AbrirCaixaTest, SequencialAlemDe255Falha)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows that belong to no shift (code 0), an unsold dispensing over the
+// pending tolerance and a sale receipt without coupon, neither refuse the
+// new shift nor lose the receipt.
+TEST_F(AbrirCaixaTest, LinhasSemTurnoNaoImpedemONovo)
+{
+    executar(QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, No_EncerranteFechamento, "
+                            "Dt_Termino, De_EnderecoLogicoBico, Vl_Preco, Vl_Total, Cd_Caixa, Tp_OrigemRegistro, "
+                            "No_TipoPagamento, Ic_Baixado) VALUES (1, 1, 1000, %1, '01', 5, 25, 0, 1, 1, 0)")
+                 .arg(DialetoSql::date(hoje)));
+    executar(QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_Caixa, Cd_TipoRecebimento, "
+                            "Vl_Recebimento) VALUES (1, 1, 0, 5, 10)"));
+    caixas.esperar(caixaNaoExiste, vbYes);
+    EXPECT_TRUE(abrir());
+    EXPECT_TRUE(incluido);
+    EXPECT_EQ(caixasGravados(), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM Recebimento WHERE Cd_Caixa = 0")).paraLong(), 1);
+}
+
+}  // namespace

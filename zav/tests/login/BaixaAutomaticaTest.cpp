@@ -20,7 +20,6 @@ protected:
         if (IsSkipped())
             return;
         const auto sql = [this](const QString& s) { executar(s); };
-        patio::funcionario(sql, 42, "ANA");
         patio::bomba(sql, {.codigo = 1, .endereco = "41", .computador = "ESTE"});
         patio::bomba(sql, {.codigo = 2, .endereco = "42", .computador = "OUTRO"});
         executar(QStringLiteral("UPDATE Bomba SET Nm_ComputadorBaixaAutomatica = '%1' WHERE Cd_Bomba = 1")

@@ -86,6 +86,7 @@ protected:
         teste::moduloNoBanco(banco, pasta.caminho(QStringLiteral("compartilhado")));
         ASSERT_TRUE(Vexo::ConsultarEmpresaUsuaria());
         Vexo::ObBOAtividadeEconomica().ObVO().Ic_VendeCombustiveis = true;
+        incluirFuncionario(42, "ANA");
         incluirUsuario(QStringLiteral("ANA"), QStringLiteral("SEGREDO"), 42);
         for (const char* nome : {"mnuVender", "mnuCancelarVenda", "mnuSuprirCaixa", "mnuSangrarCaixa",
                                  "mnuResponsabilidades", "mnuResponsabilidadesAntiga", "mnuImpressoraCupomFiscal",
@@ -119,6 +120,15 @@ protected:
         };
         l.encerrar = [this] { ++encerramentos; };
         return l;
+    }
+
+    // The employee a shift's cashier must be.
+    void incluirFuncionario(int32_t codigo, const char* nome)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, '%2')")
+                     .arg(codigo)
+                     .arg(QLatin1String(nome)));
+        executar(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, %1)").arg(codigo));
     }
 
     void incluirUsuario(const QString& nome, const QString& senha, int32_t funcionario)

@@ -1,0 +1,167 @@
+#include "BOLanCaixaGeral.h"
+
+#include "BOCaixaGeral.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "Data.h"
+#include "DiaFechado.h"
+#include "Erro.h"
+#include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+#include "Recordset.h"
+#include "TransacaoAberta.h"
+#include "VOSistema.h"
+
+#include <QScopedValueRollback>
+
+BOLanCaixaGeral::BOLanCaixaGeral() : BO("BOLanCaixaGeral"), m_caixaGeral(std::make_unique<BOCaixaGeral>()) {}
+
+BOLanCaixaGeral::~BOLanCaixaGeral() = default;
+
+void BOLanCaixaGeral::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_caixaGeral->setObBOSistema(sistema);
+}
+
+BOCaixaGeral& BOLanCaixaGeral::ObBOCaixaGeral() const
+{
+    m_caixaGeral->ObVO().Cd_PessoaUsuaria = empresaUsuaria(&sistema());
+    return *m_caixaGeral;
+}
+
+bool BOLanCaixaGeral::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_LancamentoEstaFeitoPeloSistema)
+{
+    const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    return BO::Validar(No_TipoEdicao);
+}
+
+void BOLanCaixaGeral::recusarLancamentoDoSistema() const
+{
+    if (ObVO().Ic_LancamentoFeitoPeloSistema && !m_peloSistema)
+        throw Erro(ErroNumero::Validacao,
+                   QStringLiteral("Lançamento:%1 foi gerado pelo sistema, não é permitido edição pelo usuário")
+                       .arg(ObVO().No_LancamentoCaixaGeral),
+                   QStringLiteral(" -> BOLanCaixaGeral.Validar, "));
+}
+
+// A query needs nothing; a delete only an open day and the right to touch
+// the entry; any other edit type is judged as an update.
+void BOLanCaixaGeral::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
+{
+    if (No_TipoEdicao == Tp_EdicaoConsulta)
+        return;
+    DiaFechado::recusar(sistema(), classe(), ObVO().Dt_Lancamento);
+    recusarLancamentoDoSistema();
+    if (No_TipoEdicao == Tp_EdicaoExclusao)
+        return;
+    const VOLanCaixaGeral& vo = ObVO();
+    falhas.se(vo.Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+    falhas.se(Data::ehZero(vo.Dt_Lancamento), QStringLiteral(") É obrigatório informar a data de lançamento"));
+    falhas.se(No_TipoEdicao != Tp_EdicaoInclusao && vo.No_LancamentoCaixaGeral == 0,
+              QStringLiteral(") É obrigatório informar o número do caixa geral"));
+    falhas.se(vo.Ds_Historico.isEmpty(), QStringLiteral(") É obrigatório informar o histórico"));
+    falhas.se(vo.Vl_Lancamento == Currency(), QStringLiteral(") É obrigatório informar o valor do lançamento"));
+    falhas.se(vo.Vl_Lancamento.unidades() % 100 != 0,
+              QStringLiteral(") Informe somente duas casas decimais para o valor do lançamento"));
+}
+
+void BOLanCaixaGeral::atualizarSaldo(const QDateTime& desde)
+{
+    ObBOCaixaGeral().setObBOSistema(ObBOSistema());
+    ObBOCaixaGeral().AtualizaSaldo(desde, ObVO().Vl_Lancamento);
+}
+
+void BOLanCaixaGeral::depoisDaInclusao()
+{
+    atualizarSaldo(ObVO().Dt_Lancamento);
+}
+
+void BOLanCaixaGeral::Incluir()
+{
+    BO::Incluir();
+}
+
+void BOLanCaixaGeral::Incluir(bool Ic_LancamentoEstaFeitoPeloSistema)
+{
+    const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    BO::Incluir();
+}
+
+void BOLanCaixaGeral::Salvar(bool Ic_LancamentoEstaFeitoPeloSistema)
+{
+    const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    BO::Salvar();
+}
+
+void BOLanCaixaGeral::Alterar(bool Ic_Salvando)
+{
+    Alterar(Ic_Salvando, m_peloSistema);
+}
+
+bool BOLanCaixaGeral::ExistePagamentoDeContaAPagarRelacionadaComValorDivergente()
+{
+    return protegido("ExistePagamentoDeContaAPagarRelacionadaComValorDivergente", [&] {
+        return dal().ObterPagamentoDeContaAPagarRelacionadaComValorDivergente().RecordCount() > 0;
+    });
+}
+
+bool BOLanCaixaGeral::ExistePagamentoDeDespesaRelacionadaComValorDivergente()
+{
+    return protegido("ExistePagamentoDeDespesaRelacionadaComValorDivergente", [&] {
+        return dal().ObterPagamentoDeDespesaRelacionadaComValorDivergente().RecordCount() > 0;
+    });
+}
+
+// The payable's text wins when the entry diverges from both.
+void BOLanCaixaGeral::recusarDivergencia()
+{
+    const QString origem = QStringLiteral("BOLanCaixaGeral.Alterar");
+    if (ExistePagamentoDeContaAPagarRelacionadaComValorDivergente())
+        throw Erro(ErroNumero::Validacao,
+                   QStringLiteral("Divergencia entre valor lançado no caixa e no pagamento da conta, faça alteração do "
+                                  "valor na tela de 'conta a pagar'"),
+                   origem);
+    if (ExistePagamentoDeDespesaRelacionadaComValorDivergente())
+        throw Erro(ErroNumero::Validacao,
+                   QStringLiteral("Divergencia entre valor lançado no caixa e no pagamento da despesa, faça alteração "
+                                  "do valor na tela de 'Despesa'"),
+                   origem);
+}
+
+// The checks read the stored amount, so the write runs in a transaction
+// (the caller's when one runs) that a refusal takes back. An entry moved to
+// another day has its book recomputed from the earlier of the two.
+void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloSistema)
+{
+    const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    protegido("Alterar", [&] {
+        BO::Validar(Tp_EdicaoAlteracao);
+        VOSistema& registro = sistema().ObVO();
+        TransacaoAberta transacao(registro, QStringLiteral("BOLanCaixaGeral.Alterar"));
+        DALLanCaixaGeral guardado;
+        guardado.setObVOSistema(&registro);
+        guardado.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        guardado.ObVO().No_LancamentoCaixaGeral = ObVO().No_LancamentoCaixaGeral;
+        const bool existia = ObVO().No_LancamentoCaixaGeral != 0 && guardado.Existe();
+        if (existia)
+            guardado.Consultar(false);
+        dal().Alterar(Ic_Salvando);
+        recusarDivergencia();
+        const QDateTime novo = ObVO().Dt_Lancamento;
+        atualizarSaldo(existia ? std::min(novo, guardado.ObVO().Dt_Lancamento) : novo);
+        transacao.gravar();
+        emit RegistroAlterado();
+    });
+}
+
+void BOLanCaixaGeral::Excluir(bool Ic_LancamentoEstaFeitoPeloSistema)
+{
+    const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    protegido("Excluir", [&] {
+        BO::Validar(Tp_EdicaoExclusao);
+        dal().Excluir();
+        atualizarSaldo(ObVO().Dt_Lancamento);
+        emit RegistroExcluido();
+    });
+}
