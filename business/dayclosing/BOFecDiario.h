@@ -4,9 +4,12 @@
 #include "DALFecDiario.h"
 #include "VOFecDiario.h"
 
+#include <cstdint>
 #include <functional>
 
 class Andamento;
+class Currency;
+class Variant;
 class BOLmc;
 class BOProduto;
 class QDateTime;
@@ -14,12 +17,32 @@ namespace db {
 class Recordset;
 }
 
-// The day closing: here, the stock-ledger repair of one product that the
-// product object drives. The record's company is the one whose unsold
-// ledger rows the rewrite removes first.
+// The day closing of the record's company and day: its checks and repairs,
+// the fuel book, the stock-ledger rewrite, the result postings and the
+// closing record. Each check appends its findings to Ds_Resultado and
+// returns True when it found nothing.
 class BOFecDiario : public BO<VOFecDiario, DALFecDiario> {
 public:
     BOFecDiario();
+
+    Variant VerificarSomaDeCupomEItens(QString& Ds_Resultado);
+    bool VerificarItemNotaSaidaSemCardex(QString& Ds_Resultado);
+    bool VerificarItemNotaEntradaSemCardex(QString& Ds_Resultado);
+    bool VerificarItemCupomFiscalSemCardex(QString& Ds_Resultado);
+    bool VerificarSequenciaDeAbastecimentos(QString& Ds_Resultado);
+    bool VerificarBaixaAbastecimentoDuplicidade(QString& Ds_Resultado);
+    bool VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(QString& Ds_Resultado);
+    bool VerificarSequenciaDeVendasComGtEcf(QString& Ds_Resultado);
+    bool VerificarRecebimentos(QString& Ds_Resultado);
+    bool VerificarRecebimentosETroco(QString& Ds_Resultado);
+    bool VerificarCupomSemRecebimento(QString& Ds_Resultado);
+    bool VerificarRecebimentoSemCupom(QString& Ds_Resultado);
+    bool VerificarQuantidadeBaixaEAbastecimento(QString& Ds_Resultado);
+    bool VerificarTodasEntradasForamConcluidas(QString& Ds_Resultado);
+    bool VerificarExisteCaixaNaoFechado(QString& Ds_Resultado);
+
+    // Saves the record as the caller left it; Ds_Resultado is not touched.
+    bool IncluirFechamentoDiario(QString& Ds_Resultado);
 
     // Rewrites the ledger of every product with ledger rows on the record's
     // day from Dt_InicialDeAtualizacao, checks it (four times at most, each
@@ -56,6 +79,11 @@ public:
     bool IncluirLmc(bool Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, QString& Ds_Resultado);
     // Withdraws that day's pages and their losses and gains, whole or not at all.
     bool ExcluirLmc(QString& Ds_Resultado);
+
+    bool IncluirMapaResumoECF();
+    bool TransferenciaAutomaticaEmbalagem(int32_t Cd_Produto, const Currency& Qt_Estoque);
+    bool ApurarResultado(QString& Ds_Resultado);
+    db::Recordset Rs_SomaResultado();
 
 private:
     enum class Atualizacao { Feita, SemEstoqueAnterior, NaoAtualizada, Abortada };
