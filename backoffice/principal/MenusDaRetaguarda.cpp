@@ -27,10 +27,9 @@ const L menus[] = {
     {1, "mnuCadUsuario", "Usuário", nullptr, oculta, nullptr, 0, aguardada},
 
     {0, "mnuMovimento", "&Movimento"},
-    {1, "mnuMovAbastecimento", "Abastecimento", nullptr, false, nullptr, combustivel, aguardada},
+    {1, "mnuMovAbastecimento", "Abastecimento", nullptr, false, nullptr, combustivel},
     {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", nullptr, false, nullptr, 0, aguardada},
-    {1, "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", nullptr, false, nullptr, combustivel,
-     aguardada},
+    {1, "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", nullptr, false, nullptr, combustivel},
     {1, "mnuMovCupomFiscal", "Cupom Fiscal"},
     {1, "mnuMovEmpenho", "Empenho", nullptr, oculta, nullptr, 0, aguardada},
     {1, "mnuMovFaturamento", "Faturamento", nullptr, oculta},

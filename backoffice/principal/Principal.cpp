@@ -1,5 +1,6 @@
 #include "Principal.h"
 
+#include "Abastecimento.h"
 #include "BOAtividadeEconomica.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
@@ -10,6 +11,7 @@
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
+#include "ConciliacaoEstoqueTanques.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -75,6 +77,9 @@ Principal::Principal(QWidget* pai)
     }
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
+                     [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });
     m_edicao = new MainWindowEditing(*this, *m_frame);
     colocarPreferenciasDaEdicao();
     m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));

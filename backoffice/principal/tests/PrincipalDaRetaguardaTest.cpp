@@ -306,6 +306,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
         QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
+        QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -391,6 +392,25 @@ TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
     for (QMdiSubWindow* filha : janela->Frame().subWindowList())
         telas << filha->widget()->objectName();
     EXPECT_EQ(telas, (QStringList{"CupomFiscal", "MapaResumoECF", "MapaResumoECF"}));
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// The fuel entries of a station open their screens, a new one each time;
+// the reconciliation offers none of the main window's edit commands.
+TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    for (const char* nome : {"mnuMovAbastecimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "mnuMovAbastecimento"})
+        menu(nome).trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"Abastecimento", "ConciliacaoEstoqueTanques", "Abastecimento"}));
+    janela->Frame().setActiveSubWindow(janela->Frame().subWindowList().at(1));
+    QCoreApplication::processEvents();
+    for (const char* item : {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"})
+        EXPECT_FALSE(janela->edicao().itemDoMenu(QLatin1String(item))->isVisible()) << item;
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
