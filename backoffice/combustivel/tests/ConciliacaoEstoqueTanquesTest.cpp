@@ -1,0 +1,377 @@
+#include "PostoNoBanco.h"
+
+#include "CaixaQueAnota.h"
+#include "ConciliacaoEstoqueTanques.h"
+#include "FlexGrid.h"
+#include "GatilhoNoSQLite.h"
+#include "JanelaAndamento.h"
+#include "MainWindowEditing.h"
+#include "TextBox.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QLabel>
+#include <QMenu>
+#include <QMdiArea>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+class ConciliacaoTest : public PostoNoBanco {
+protected:
+    void SetUp() override
+    {
+        PostoNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        abrir();
+    }
+
+    void abrir()
+    {
+        tela = new ConciliacaoEstoqueTanques;
+        ASSERT_TRUE(janela->abrir(tela));
+        aberta_ = tela;
+    }
+    bool aberta() const { return !aberta_.isNull() && janela->edicao().ActiveForm() == tela; }
+
+    QString texto(const char* campo) const { return tela->controle<TextBox>(campo)->Text(); }
+    TextBox& campo(const char* nome) const { return *tela->controle<TextBox>(nome); }
+    FlexGrid& grade(const char* nome) const { return *tela->controle<FlexGrid>(nome); }
+    int32_t andamento() const { return tela->ObcihGerenciamentoConciliacaoEstoqueTanques().No_Andamento(); }
+    int pagina() const { return tela->findChild<QStackedWidget*>(QStringLiteral("SSTab1"))->currentIndex(); }
+    QDateTime momento() const { return Variant(texto("Dt_Conciliacao")).paraData(); }
+    QStringList linha(const char* nome, int n) const
+    {
+        QStringList celulas;
+        for (int c = 1; c < grade(nome).Cols(); ++c)
+            celulas << grade(nome).TextMatrix(n, c);
+        return celulas;
+    }
+
+    // Presses the button as the keyboard does: the focus brought to it
+    // backwards with Escape, then Enter.
+    static void pressionar(const char* botao)
+    {
+        ASSERT_TRUE(irPara(QLatin1String(botao), Qt::Key_Escape)) << botao;
+        teclar(Qt::Key_Return);
+    }
+    // One measurement typed in: the tank, no reading, the tank's litres
+    // and the filter's, then concluded.
+    void medir(const char* tanque, const char* litros, const char* filtro = "")
+    {
+        pressionar("cmdIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_Tanque"));
+        digitar(QLatin1String(tanque));
+        ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+        digitar(QLatin1String(litros));
+        teclar(Qt::Key_Return);
+        digitar(QLatin1String(filtro));
+        teclar(Qt::Key_Return);
+        pressionar("cmdConcluir");
+    }
+    void gravarMedida(int tanque, double estoque)
+    {
+        executar(QStringLiteral("INSERT INTO ConciliacaoEstoqueTanques (Cd_PessoaUsuaria, No_Tanque, Dt_Conciliacao, "
+                                "Qt_Estoque) VALUES (1, %1, %2, %3)")
+                     .arg(tanque)
+                     .arg(DialetoSql::dateTime(momento()))
+                     .arg(estoque));
+    }
+    double diferenca(int sisTubulacao)
+    {
+        return ler(QStringLiteral("SELECT Qt_Diferenca AS v FROM SisTubulacao WHERE Cd_SisTubulacao = %1")
+                       .arg(sisTubulacao))
+            .paraDouble();
+    }
+    int reconciliacoes() { return contar(QStringLiteral("ConciliacaoEstoqueSisTubulacao")); }
+    // The pipe systems 1 (tanks 1 and 2: 8.000 against 9.000) and 2 (tank
+    // 3: 4.500 against 4.000) apurated.
+    void apurar()
+    {
+        gravarMedida(1, 5000);
+        gravarMedida(2, 3000);
+        gravarMedida(3, 4500);
+        pressionar("cmdApurar");
+        ASSERT_EQ(pagina(), 1);
+    }
+
+    ConciliacaoEstoqueTanques* tela = nullptr;
+    QPointer<ConciliacaoEstoqueTanques> aberta_;
+};
+
+// The measurement by the keyboard alone: the tank's product, no gauge
+// reading so the tank's litres are typed, "." in the filter's litres, the
+// total shown with its thousands separator, stored and listed.
+TEST_F(ConciliacaoTest, MedidaPeloTecladoComTotalDoTanqueEDoFiltro)
+{
+    EXPECT_EQ(tela->windowTitle(), QStringLiteral("Conciliação de Estoques dos Tanques"));
+    EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").Rows(), 2) << "one empty row";
+    EXPECT_EQ(momento(), hoje.addSecs(10 * 3600));
+    pressionar("cmdIncluir");
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoConciliacao")->text(), QStringLiteral("Em Inclusão"));
+    EXPECT_FALSE(tela->controle<QWidget>("cmdBuscaRecebimento")->isEnabled());
+    ASSERT_EQ(foco(), QStringLiteral("No_Tanque"));
+    digitar(QStringLiteral("1"));
+    EXPECT_EQ(texto("Cd_Produto"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("GASOLINA COMUM"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Qt_Centimetros"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Qt_EstoqueTanque")) << "no reading: the litres are typed";
+    digitar(QStringLiteral("1000,25"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("1.000,25"));
+    digitar(QStringLiteral("1.5"));
+    EXPECT_EQ(texto("Qt_EstoqueFiltro"), QStringLiteral("1,5"));
+    EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("1.001,75"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Qt_Estoque"));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-medida"));
+    pressionar("cmdConcluir");
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(foco(), QStringLiteral("cmdIncluir"));
+    EXPECT_EQ(texto("No_Tanque"), QString());
+    EXPECT_EQ(texto("Qt_Estoque"), QString());
+    EXPECT_NEAR(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques WHERE No_Tanque = 1"))
+                    .paraDouble(),
+                1001.75, 1e-3);
+    EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").Rows(), 2);
+    EXPECT_EQ(linha("GridConciliacaoEstoqueTanques", 1),
+              (QStringList{"1", "GASOLINA COMUM", "1.001,75"}));
+}
+
+// The gauge reading turns into the litres of the mark at or below it, on
+// every keystroke; none locks the field again for typing.
+TEST_F(ConciliacaoTest, LeituraDaReguaPelaTabelaDeArqueacao)
+{
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("2"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Qt_Centimetros"));
+    const struct {
+        const char* tecla;
+        const char* litros;
+    } passos[] = {{"1", "100,0"}, {"0", "1.000,0"}, {"1", "9.975,0"}, {",", "9.975,0"}, {"5", "9.975,0"}};
+    for (const auto& p : passos) {
+        digitar(QLatin1String(p.tecla));
+        EXPECT_EQ(texto("Qt_EstoqueTanque"), QLatin1String(p.litros)) << texto("Qt_Centimetros").toStdString();
+    }
+    EXPECT_TRUE(campo("Qt_EstoqueTanque").Locked());
+    EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("9.975,0"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Qt_EstoqueFiltro")) << "the looked-up litres are passed over";
+    teclar(Qt::Key_Escape);
+    ASSERT_EQ(foco(), QStringLiteral("Qt_Centimetros"));
+    teclar(Qt::Key_End);
+    for (int i = 0; i < 5; ++i)
+        teclar(Qt::Key_Backspace);
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QString());
+    EXPECT_FALSE(campo("Qt_EstoqueTanque").Locked());
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Qt_EstoqueTanque"));
+}
+
+// A reading below the table's first mark fails on its keystroke and keeps
+// the litres of the reading before.
+TEST_F(ConciliacaoTest, LeituraAbaixoDaPrimeiraMarcaMantemOsLitros)
+{
+    executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
+                            "(2, 150, 20000)"));
+    executar(QStringLiteral("UPDATE Tanque SET Tp_MedidaTanque = 2 WHERE No_Tanque = 3"));
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("1"));
+    teclar(Qt::Key_Return);
+    digitar(QStringLiteral("100"));
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("9.964,0"));
+    teclar(Qt::Key_Escape);
+    ASSERT_EQ(foco(), QStringLiteral("No_Tanque"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("3"));
+    EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("OLEO DIESEL"));
+    teclar(Qt::Key_Return);
+    teclar(Qt::Key_End);
+    caixas.esperar(erro(QStringLiteral("Registro nao encontrado(MedidaTanque)")), vbOK);
+    digitar(QStringLiteral(","));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("9.964,0"));
+    EXPECT_TRUE(campo("Qt_EstoqueTanque").Locked());
+}
+
+// Alter and delete change the stored row; a second include of the tank
+// is refused by the database and the entry stays as it was.
+TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
+{
+    medir("1", "1000");
+    ASSERT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 1);
+    {
+        teste::CaixaQueAnota anotadas;
+        medir("1", "2000");
+        ASSERT_EQ(anotadas.textos.size(), 1);
+        EXPECT_EQ(anotadas.titulos.at(0), QStringLiteral("Vexo - Retaguarda"));
+    }
+    EXPECT_EQ(andamento(), 1) << "the failed conclusion keeps the entry";
+    EXPECT_EQ(foco(), QStringLiteral("cmdConcluir"));
+    EXPECT_TRUE(tela->controle<QWidget>("cmdCancelar")->isEnabled());
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("2.000,0"));
+    pressionar("cmdCancelar");
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QString());
+
+    pressionar("cmdAlterar");
+    digitar(QStringLiteral("1"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscaRecebimento"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(Variant(texto("Qt_Estoque")).paraDouble(), 1000.0) << "the stored measurement";
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("1500"));
+    pressionar("cmdConcluir");
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques")).paraDouble(), 1500.0);
+    EXPECT_EQ(linha("GridConciliacaoEstoqueTanques", 1), (QStringList{"1", "GASOLINA COMUM", "1.500,0"}));
+
+    pressionar("cmdExcluir");
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoConciliacao")->text(), QStringLiteral("Em Exclusão"));
+    digitar(QStringLiteral("1"));
+    pressionar("cmdConcluir");
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 0);
+    EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").Rows(), 2);
+    EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").TextMatrix(1, 1), QString());
+}
+
+// "&Apurar >" computes the day's system stock under its progress window
+// and lists the differences; concluding stores each pipe system's
+// difference and one reconciliation row each, and closes the screen.
+TEST_F(ConciliacaoTest, ApuracaoEConclusao)
+{
+    QStringList vistas;
+    relogio.aoCeder = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<JanelaAndamento*>(w); j && j->isVisible())
+                vistas << j->windowTitle();
+    };
+    apurar();
+    relogio.aoCeder = nullptr;
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Calculando estoques combustíveis")));
+    EXPECT_TRUE(vistas.contains(QStringLiteral("Calculando estoque de combustíveis")));
+    EXPECT_TRUE(tela->controle<QWidget>("cmdApurar")->isEnabled());
+    EXPECT_EQ(grade("GridDiferencas").Rows(), 3);
+    EXPECT_EQ(linha("GridDiferencas", 1),
+              (QStringList{"1", "GASOLINA COMUM", "8.000,0", "9.000,0", "-1.000,0"}));
+    EXPECT_EQ(linha("GridDiferencas", 2), (QStringList{"2", "OLEO DIESEL", "4.500,0", "4.000,0", "500,0"}));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-diferencas"));
+    pressionar("cmdAnterior");
+    EXPECT_EQ(pagina(), 0);
+    pressionar("cmdApurar");
+    ASSERT_EQ(pagina(), 1);
+    pressionar("cmdConcluirConciliacao");
+    EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    EXPECT_DOUBLE_EQ(diferenca(1), -1000);
+    EXPECT_DOUBLE_EQ(diferenca(2), 500);
+    EXPECT_EQ(reconciliacoes(), 2);
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueSisTubulacao"),
+                     QStringLiteral("Cd_SisTubulacao = 2 AND Qt_Diferenca = 500")),
+              1);
+    EXPECT_FALSE(aberta()) << "the screen closes";
+}
+
+// An error at the second pipe system leaves nothing of the conclusion
+// stored: no difference moved, no reconciliation row; the screen stays.
+TEST_F(ConciliacaoTest, ErroNoSegundoSistemaNaoGravaNada)
+{
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("CREATE FUNCTION sem_conciliacao() RETURNS trigger AS 'BEGIN IF NEW.Cd_SisTubulacao "
+                                "= 2 THEN RAISE EXCEPTION ''sem conciliacao''; END IF; RETURN NEW; END' "
+                                "LANGUAGE plpgsql"));
+        executar(QStringLiteral("CREATE TRIGGER sem_conciliacao BEFORE INSERT ON ConciliacaoEstoqueSisTubulacao "
+                                "FOR EACH ROW EXECUTE FUNCTION sem_conciliacao()"));
+    } else {
+        ASSERT_NO_FATAL_FAILURE(teste::criarGatilhoNoSQLite(
+            banco, QStringLiteral("CREATE TRIGGER sem_conciliacao BEFORE INSERT ON ConciliacaoEstoqueSisTubulacao "
+                                  "WHEN NEW.Cd_SisTubulacao = 2 BEGIN SELECT RAISE(ABORT, 'sem conciliacao'); END")));
+    }
+    apurar();
+    {
+        teste::CaixaQueAnota anotadas;
+        pressionar("cmdConcluirConciliacao");
+        ASSERT_EQ(anotadas.textos.size(), 1);
+        EXPECT_TRUE(anotadas.textos.at(0).contains(QStringLiteral("sem conciliacao"))) << anotadas.textos.at(0).toStdString();
+    }
+    EXPECT_DOUBLE_EQ(diferenca(1), 0);
+    EXPECT_DOUBLE_EQ(diferenca(2), 0);
+    EXPECT_EQ(reconciliacoes(), 0);
+    EXPECT_TRUE(aberta());
+}
+
+// Two reconciliations of one day: two rows per pipe system, the later
+// difference on each. Without any measurement the screen closes at once
+// and writes nothing.
+TEST_F(ConciliacaoTest, DuasConciliacoesNoDiaFicaADiferencaDaUltima)
+{
+    apurar();
+    pressionar("cmdConcluirConciliacao");
+    ASSERT_FALSE(aberta());
+    relogio.avancar(60 * 1000);
+    abrir();
+    gravarMedida(1, 4000);
+    gravarMedida(3, 4000);
+    pressionar("cmdApurar");
+    EXPECT_EQ(grade("GridDiferencas").Rows(), 3) << "this reconciliation's measurements only";
+    pressionar("cmdConcluirConciliacao");
+    EXPECT_EQ(reconciliacoes(), 4);
+    EXPECT_DOUBLE_EQ(diferenca(1), -5000);
+    EXPECT_DOUBLE_EQ(diferenca(2), 0);
+
+    relogio.avancar(60 * 1000);
+    abrir();
+    pressionar("cmdApurar");
+    EXPECT_EQ(grade("GridDiferencas").Rows(), 2);
+    pressionar("cmdConcluirConciliacao");
+    EXPECT_FALSE(aberta());
+    EXPECT_EQ(reconciliacoes(), 4);
+    EXPECT_DOUBLE_EQ(diferenca(1), -5000);
+}
+
+// The screen's own key filter, field by field.
+TEST_F(ConciliacaoTest, FiltroDeTeclas)
+{
+    const Caixa numeros{QStringLiteral("Aqui so e permitido a digitacao de Numeros"), QStringLiteral("Atencao"),
+                        vbOKOnly, vbExclamation};
+    const Caixa proibido{QStringLiteral("Caractere nao permitido"), QStringLiteral("Caractere nao permitido"),
+                         vbOKOnly, vbExclamation};
+    const struct {
+        const char* campo;
+        const char* teclas;
+        const char* fica;
+        const Caixa* caixa;
+    } casos[] = {
+        {"No_Tanque", "1a", "1", &numeros},      {"Qt_Centimetros", "1a", "1A", nullptr},
+        {"Qt_EstoqueFiltro", "2.5", "2,5", nullptr}, {"Qt_Centimetros", "'", "", &proibido},
+        {"Qt_EstoqueFiltro", "%", "", &proibido},  {"Qt_EstoqueFiltro", "\"", "", &proibido},
+    };
+    pressionar("cmdIncluir");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.teclas);
+        ASSERT_TRUE(irPara(QLatin1String(c.campo), Qt::Key_Tab));
+        campo(c.campo).clear();
+        if (c.caixa)
+            caixas.esperar(*c.caixa, vbOK);
+        digitar(QLatin1String(c.teclas));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(texto(c.campo), QLatin1String(c.fica));
+    }
+    int menus = 0;
+    QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
+        ++menus;
+        QTimer::singleShot(0, &janela->edicao().mnuEdicao(), [&] { janela->edicao().mnuEdicao().close(); });
+    });
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_Centimetros"), Qt::Key_Escape));
+    campo("Qt_Centimetros").clear();
+    digitar(QStringLiteral("*"));
+    EXPECT_EQ(menus, 1);
+    EXPECT_EQ(texto("Qt_Centimetros"), QString());
+}
+
+}  // namespace
