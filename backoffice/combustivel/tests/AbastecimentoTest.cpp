@@ -150,7 +150,7 @@ TEST_F(AbastecimentoTest, ConsultaPeloTecladoSemDireitoDeAfericao)
     for (const char* item : {"mnuEdicaoAlterar", "mnuEdicaoExcluir", "mnuEdicaoIncluir"})
         EXPECT_FALSE(janela->edicao().itemDoMenu(QLatin1String(item))->isVisible()) << item;
     EXPECT_TRUE(janela->edicao().itemDoMenu(QStringLiteral("mnuEdicaoConsultar"))->isVisible());
-    tela->controle<QWidget>("Cd_Abastecimento")->setFocus();
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Abastecimento"));
     digitar(QStringLiteral("1"));
     EXPECT_EQ(andamento(), 3);
     EXPECT_EQ(tela->windowTitle(), QStringLiteral("Abastecimento - Consulta"));

@@ -9,6 +9,7 @@
 #include "TextBox.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QMenu>
 #include <QMdiArea>
@@ -266,7 +267,10 @@ TEST_F(ConciliacaoTest, ApuracaoEConclusao)
     EXPECT_EQ(pagina(), 0);
     pressionar("cmdApurar");
     ASSERT_EQ(pagina(), 1);
+    QAction* incluir = janela->edicao().itemDoMenu(QStringLiteral("mnuEdicaoIncluir"));
+    EXPECT_FALSE(incluir->isVisible()) << "no edit command of the main window here";
     pressionar("cmdConcluirConciliacao");
+    EXPECT_TRUE(incluir->isVisible()) << "the toolbar laid out for no screen";
     EXPECT_EQ(caixas.mostradas().size(), size_t(0));
     EXPECT_DOUBLE_EQ(diferenca(1), -1000);
     EXPECT_DOUBLE_EQ(diferenca(2), 500);

@@ -8,6 +8,7 @@
 #include "Formulario.h"
 #include "GatilhoNoSQLite.h"
 #include "LoginDoUsuario.h"
+#include "MainWindowEditing.h"
 #include "Principal.h"
 #include "TextBox.h"
 #include "Timer.h"
