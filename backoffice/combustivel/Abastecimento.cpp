@@ -169,14 +169,18 @@ void Abastecimento::carregarListas()
     }
 }
 
+// Each step that fails is passed over and the loading goes on.
 bool Abastecimento::Form_Load()
 {
-    m_abastecimento.setObBOSistema(&EditingContext::ObBOSistema());
+    semPropagarFalha([&] { m_abastecimento.setObBOSistema(&EditingContext::ObBOSistema()); });
     DireitosDeEdicao direitos;
-    const bool afere = EditingContext::ObBOUsuario().ObVO().FlMPermitidoAfericoes == Fl_OpcaoPermitida;
     direitos.Ic_PermitirConsulta = true;
-    direitos.Ic_PermitirAlteracao = afere;
-    direitos.Ic_PermitirExclusao = afere;
+    semPropagarFalha([&] {
+        // Recording a calibration and deleting a typed-in dispensing are one right.
+        const bool afere = EditingContext::ObBOUsuario().ObVO().FlMPermitidoAfericoes == Fl_OpcaoPermitida;
+        direitos.Ic_PermitirAlteracao = afere;
+        direitos.Ic_PermitirExclusao = afere;
+    });
     iniciarEdicao(direitos);
     return true;
 }

@@ -92,14 +92,10 @@ QString rotulo(const char* procedimento)
     return QLatin1String(Nome) + QLatin1Char('.') + QLatin1String(procedimento);
 }
 
-bool numerico(const QString& texto, double& valor)
-{
-    return FormatoBR::lerNumero(texto, valor);
-}
 double valorOuZero(const QString& texto)
 {
     double valor = 0;
-    return numerico(texto, valor) ? valor : 0;
+    return FormatoBR::lerNumero(texto, valor) ? valor : 0;
 }
 
 // The number the text begins with, as Val reads it; none is 0.
@@ -137,15 +133,6 @@ QString celula(const Variant& v, bool numero = false)
     if (v.ehNull() || v.ehEmpty())
         return QString();
     return numero ? FormatoBR::numero(v.paraDouble(), FormatoGrade) : v.paraString();
-}
-
-// One step of the loading: a failure is dropped and the next step runs.
-template <class F> void passoSilencioso(F&& passo)
-{
-    try {
-        passo();
-    } catch (...) {
-    }
 }
 
 void avisar(const QString& texto, const QString& titulo)
@@ -287,18 +274,18 @@ QDateTime ConciliacaoEstoqueTanques::momento() const { return Variant(campo("Dt_
 
 bool ConciliacaoEstoqueTanques::Form_Load()
 {
-    passoSilencioso([&] { m_conciliacao.setObBOSistema(&sistema()); });
-    passoSilencioso([&] {
+    semPropagarFalha([&] { m_conciliacao.setObBOSistema(&sistema()); });
+    semPropagarFalha([&] {
         // The main window's edit commands offer nothing on this screen.
         setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
         FacadeForm::GerenciarToolbarPrincipal(*this);
         FacadeForm::ConfigurarFiguraDeFundo(*this, sistema());
     });
-    passoSilencioso([&] { mostrarPagina(0); });
-    passoSilencioso([&] {
+    semPropagarFalha([&] { mostrarPagina(0); });
+    semPropagarFalha([&] {
         campo("Dt_Conciliacao").setText(FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yyyy hh:Nn:Ss")));
     });
-    passoSilencioso([&] { CarregarGridConciliacaoEstoqueTanques(); });
+    semPropagarFalha([&] { CarregarGridConciliacaoEstoqueTanques(); });
     setKeyPreview(true);
     return true;
 }
@@ -323,7 +310,7 @@ void ConciliacaoEstoqueTanques::Form_Unload(bool&)
 void ConciliacaoEstoqueTanques::resizeEvent(QResizeEvent* e)
 {
     EditingScreen::resizeEvent(e);
-    passoSilencioso([&] {
+    semPropagarFalha([&] {
         m_paginas->resize(m_paginas->width(), height());
         const int topo = height() - Twips::pixels(DistanciaDosBotoes);
         for (const char* n : {"cmdApurar", "cmdAnterior", "cmdConcluirConciliacao"}) {
@@ -402,7 +389,7 @@ void ConciliacaoEstoqueTanques::Qt_Centimetros_Change()
 {
     TextBox& litros = campo("Qt_EstoqueTanque");
     double centimetros = 0;
-    if (!numerico(campo("Qt_Centimetros").Text(), centimetros)) {
+    if (!FormatoBR::lerNumero(campo("Qt_Centimetros").Text(), centimetros)) {
         litros.setText(QString());
         ScreenControls::setTabStop(&litros, true);
         litros.setLocked(false);
@@ -421,7 +408,7 @@ void ConciliacaoEstoqueTanques::Qt_Centimetros_Change()
         ScreenControls::setTabStop(&litros, false);
         litros.setLocked(true);
     }
-    passoSilencioso([&] { conexao.fechar(); });
+    semPropagarFalha([&] { conexao.fechar(); });
 }
 
 void ConciliacaoEstoqueTanques::CalcularEstoqueTotal()
@@ -434,7 +421,7 @@ void ConciliacaoEstoqueTanques::CalcularEstoqueTotal()
 void ConciliacaoEstoqueTanques::formatarAoEntrar(TextBox& campo)
 {
     double valor = 0;
-    const bool ehNumero = numerico(campo.Text(), valor);
+    const bool ehNumero = FormatoBR::lerNumero(campo.Text(), valor);
     if (!ehNumero || valor == 0)
         campo.setText(QString());
 }
@@ -505,7 +492,7 @@ void ConciliacaoEstoqueTanques::carregarGrade(FlexGrid& grade, const char* rotin
     }
     if (grade.Rows() > 2)
         grade.RemoveItem(1);
-    passoSilencioso([&] { conexao.fechar(); });
+    semPropagarFalha([&] { conexao.fechar(); });
 }
 
 void ConciliacaoEstoqueTanques::CarregarGridConciliacaoEstoqueTanques()
@@ -628,7 +615,7 @@ void ConciliacaoEstoqueTanques::gravarDiferencas()
 
 void ConciliacaoEstoqueTanques::Form_KeyPress(int& KeyAscii)
 {
-    passoSilencioso([&] {
+    semPropagarFalha([&] {
         if (KeyAscii == 13 || KeyAscii == 27) {
             const bool adiante = KeyAscii == 13;
             KeyAscii = 0;

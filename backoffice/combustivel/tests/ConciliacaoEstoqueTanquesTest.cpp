@@ -201,6 +201,40 @@ TEST_F(ConciliacaoTest, LeituraAbaixoDaPrimeiraMarcaMantemOsLitros)
     EXPECT_TRUE(campo("Qt_EstoqueTanque").Locked());
 }
 
+// The product follows the tank number as it is typed: a number without a
+// tank shows "0" and no name; one beyond a byte keeps the tank before it,
+// and cannot be concluded.
+TEST_F(ConciliacaoTest, ProdutoSegueONumeroDoTanque)
+{
+    executar(QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
+                            "Tp_MedidaTanque, Qt_Capacidade) VALUES (1, 25, 2, 2, 1, 15000)"));
+    pressionar("cmdIncluir");
+    const struct {
+        const char* tecla;
+        const char* codigo;
+        const char* nome;
+    } passos[] = {{"2", "1", "GASOLINA COMUM"}, {"5", "2", "OLEO DIESEL"}, {"6", "2", "OLEO DIESEL"}};
+    for (const auto& p : passos) {
+        digitar(QLatin1String(p.tecla));
+        EXPECT_EQ(texto("Cd_Produto"), QLatin1String(p.codigo)) << texto("No_Tanque").toStdString();
+        EXPECT_EQ(texto("Nm_Produto"), QLatin1String(p.nome)) << texto("No_Tanque").toStdString();
+    }
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("10"));
+    {
+        teste::CaixaQueAnota anotadas;
+        pressionar("cmdConcluir");
+        EXPECT_EQ(anotadas.textos.size(), 1);
+    }
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 0);
+    EXPECT_EQ(andamento(), 1);
+    ASSERT_TRUE(irPara(QStringLiteral("No_Tanque"), Qt::Key_Tab));
+    campo("No_Tanque").clear();
+    digitar(QStringLiteral("9"));
+    EXPECT_EQ(texto("Cd_Produto"), QStringLiteral("0"));
+    EXPECT_EQ(texto("Nm_Produto"), QString());
+}
+
 // Alter and delete change the stored row; a second include of the tank
 // is refused by the database and the entry stays as it was.
 TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
