@@ -315,6 +315,23 @@ TEST_F(ConciliacaoTest, ApuracaoEConclusao)
     EXPECT_FALSE(aberta()) << "the screen closes";
 }
 
+// A computation that fails is reported; the page stays and "&Apurar >"
+// is offered again.
+TEST_F(ConciliacaoTest, ApuracaoComErroFicaNaPrimeiraPagina)
+{
+    executar(QStringLiteral("DELETE FROM EstoqueSisTubulacao WHERE Cd_SisTubulacao = 2"));
+    gravarMedida(1, 5000);
+    {
+        teste::CaixaQueAnota anotadas;
+        pressionar("cmdApurar");
+        EXPECT_EQ(anotadas.textos.size(), 1);
+    }
+    EXPECT_EQ(pagina(), 0);
+    EXPECT_TRUE(tela->controle<QWidget>("cmdApurar")->isEnabled());
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<JanelaAndamento*>(w) && w->isVisible()) << "the progress window is gone";
+}
+
 // An error at the second pipe system leaves nothing of the conclusion
 // stored: no difference moved, no reconciliation row; the screen stays.
 TEST_F(ConciliacaoTest, ErroNoSegundoSistemaNaoGravaNada)
