@@ -80,22 +80,29 @@ struct CasoDeConclusao {
     bool baixado;
     const char* comando;
     const QString* recusa;  // none: concluded
+    bool direito = true;    // the user may record calibrations
 };
 
 void PrintTo(const CasoDeConclusao& c, std::ostream* os)
 {
-    *os << c.comando << " origem " << c.origem << (c.baixado ? " baixado" : "");
+    *os << c.comando << " origem " << c.origem << (c.baixado ? " baixado" : "") << (c.direito ? "" : " sem direito");
 }
 
 class ConclusaoDoAbastecimento : public AbastecimentoTest, public ::testing::WithParamInterface<CasoDeConclusao> {};
 
 // What the conclusion stores, or refuses with its text, by origin, settled
-// flag and command; a calibration is stored settled.
+// flag, right and command; a calibration is stored settled. Without the
+// right the command is not offered.
 TEST_P(ConclusaoDoAbastecimento, PelaOrigemEPelaBaixa)
 {
     const CasoDeConclusao& c = GetParam();
     gravarAbastecimento(c.origem, c.baixado);
-    abrir();
+    abrir(c.direito);
+    if (!c.direito) {
+        EXPECT_FALSE(janela->edicao().itemDoMenu(QLatin1String(c.comando))->isVisible());
+        EXPECT_FALSE(janela->edicao().botao(QLatin1String(c.comando).mid(9))->isVisible());
+        return;
+    }
     const bool alterando = QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar");
     janela->menu(c.comando);
     procurar("13");
@@ -138,7 +145,9 @@ INSTANTIATE_TEST_SUITE_P(
                       CasoDeConclusao{2, false, "mnuEdicaoExcluir", &NaoDigitado},
                       CasoDeConclusao{3, false, "mnuEdicaoExcluir", nullptr},
                       CasoDeConclusao{2, true, "mnuEdicaoExcluir", &Baixado},
-                      CasoDeConclusao{3, true, "mnuEdicaoExcluir", &Baixado}));
+                      CasoDeConclusao{3, true, "mnuEdicaoExcluir", &Baixado},
+                      CasoDeConclusao{3, false, "mnuEdicaoAlterar", nullptr, false},
+                      CasoDeConclusao{3, false, "mnuEdicaoExcluir", nullptr, false}));
 
 // Without the calibration right only the query is offered; the first key
 // typed starts it, and the look-up is done by the keyboard alone: the
@@ -147,8 +156,7 @@ TEST_F(AbastecimentoTest, ConsultaPeloTecladoSemDireitoDeAfericao)
 {
     gravarAbastecimento(3, false, 1234567);
     abrir(false);
-    for (const char* item : {"mnuEdicaoAlterar", "mnuEdicaoExcluir", "mnuEdicaoIncluir"})
-        EXPECT_FALSE(janela->edicao().itemDoMenu(QLatin1String(item))->isVisible()) << item;
+    EXPECT_FALSE(janela->edicao().itemDoMenu(QStringLiteral("mnuEdicaoIncluir"))->isVisible());
     EXPECT_TRUE(janela->edicao().itemDoMenu(QStringLiteral("mnuEdicaoConsultar"))->isVisible());
     EXPECT_EQ(foco(), QStringLiteral("Cd_Abastecimento"));
     digitar(QStringLiteral("1"));
