@@ -5,7 +5,7 @@
 
 #include "DialetoSql.h"
 
-#include <QImage>
+#include <QPixmap>
 #include <QWidget>
 
 // A station on the fiscal screens' database: fuels 1 "GASOLINA COMUM" and
