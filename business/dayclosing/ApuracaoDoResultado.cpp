@@ -222,7 +222,6 @@ struct ApuracaoDoResultado::PassoDeLancamento {
     bool umaLinha;
     // Runs only under the company's insolvency option.
     bool soComInadimplencia;
-    const char* textoDoErro;
     Lancamento (*linha)(const db::Recordset&, const VOEmpresaUsuaria&);
 };
 
@@ -231,24 +230,19 @@ namespace {
 using Passo = ApuracaoDoResultado::PassoDeLancamento;
 
 const Passo passosDeLancamento[] = {
-    {"IncluirVl_JurosRecLanContaContabil", &DALFecDiario::Rs_JurosRecebidos, 1, true, false,
-     "Houve um erro, quando incluia o valor dos juros recebidos na apuração do resultado.", jurosRecebidos},
+    {"IncluirVl_JurosRecLanContaContabil", &DALFecDiario::Rs_JurosRecebidos, 1, true, false, jurosRecebidos},
     {"IncluirVl_AcrFatLanContaContabil", &DALFecDiario::Rs_AcrescimentoFaturamento, 2, true, false,
-     "Erro na apuração de resultado dos acrescimos na fatura", acrescimoFaturamento},
-    {"IncluirVl_DesFatLanContaContabil", &DALFecDiario::Rs_DescontoFaturamento, 3, true, false,
-     "Erro na apuração de resultado dos descontos na fatura", descontoFaturamento},
-    {"IncluirVl_ContasInsLanContaContabil", &DALFecDiario::Rs_ContasInsolventes, 4, false, true,
-     "Erro na apuração de resultado das contas insolventes", contaInsolvente},
+     acrescimoFaturamento},
+    {"IncluirVl_DesFatLanContaContabil", &DALFecDiario::Rs_DescontoFaturamento, 3, true, false, descontoFaturamento},
+    {"IncluirVl_ContasInsLanContaContabil", &DALFecDiario::Rs_ContasInsolventes, 4, false, true, contaInsolvente},
     {"IncluirVl_inadiplenciaRecLanContaContabil", &DALFecDiario::Rs_InadiplenciaRecuperada, 5, false, true,
-     "Erro na apuração de resultado das insolvências recuperadas", inadimplenciaRecuperada},
+     inadimplenciaRecuperada},
     {"IncluirVl_MargemContribuicaoContaContabil", &DALFecDiario::Rs_MargemContribuicao, 6, false, false,
-     "Erro na apuração de resultado das margens de contribuição dos produtos", margemDeContribuicao},
-    {"IncluirVl_DevVendasLanContaContabil", &DALFecDiario::Rs_DevolucaoDeVendas, 7, false, false,
-     "Erro na apuração de resultado das margens de contribuição dos produtos", devolucaoDeVendas},
+     margemDeContribuicao},
+    {"IncluirVl_DevVendasLanContaContabil", &DALFecDiario::Rs_DevolucaoDeVendas, 7, false, false, devolucaoDeVendas},
     {"IncluirVl_PerdaESobrasCombLanContaContabil", &DALFecDiario::Rs_PerdasESobrasCombustiveis, 8, false, false,
-     "Erro na apuração de resultado das perdas e sobras dos produtos", perdasESobras},
-    {"IncluirVl_DespesaLanContaContabil", &DALFecDiario::Rs_Despesas, 10, false, false,
-     "Erro na apuração de resultado, referente despesas", despesa},
+     perdasESobras},
+    {"IncluirVl_DespesaLanContaContabil", &DALFecDiario::Rs_Despesas, 10, false, false, despesa},
 };
 
 }  // namespace
@@ -278,26 +272,16 @@ const VOEmpresaUsuaria& ApuracaoDoResultado::empresa() const
     return m_sistema.ObBOEmpresaUsuaria().ObVO();
 }
 
-bool ApuracaoDoResultado::ApurarResultado(QString& Ds_Resultado)
+// Every step returns True or raises, so the run does too and never
+// writes a text of its own.
+bool ApuracaoDoResultado::ApurarResultado()
 {
     return passo("ApurarResultado", [&] {
-        if (!ExcluirTodosLancamentosIncFecDiario()) {
-            Ds_Resultado = QStringLiteral("Houve um erro, quando esta sendo excluido os lançamentos de resultado.");
-            return false;
-        }
-        for (const Passo& p : passosDeLancamento) {
-            if (p.soComInadimplencia && !empresa().Ic_LancarInadiplenciaPerdidaNoFechamentoDiario)
-                continue;
-            if (!lancar(p)) {
-                Ds_Resultado = QString::fromUtf8(p.textoDoErro);
-                return false;
-            }
-        }
-        if (!IncluirResultadoConsolidado()) {
-            Ds_Resultado = QStringLiteral("Erro na apuração do resultado consolidado");
-            return false;
-        }
-        return true;
+        ExcluirTodosLancamentosIncFecDiario();
+        for (const Passo& p : passosDeLancamento)
+            if (!p.soComInadimplencia || empresa().Ic_LancarInadiplenciaPerdidaNoFechamentoDiario)
+                lancar(p);
+        return IncluirResultadoConsolidado();
     });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <cstdint>
 
 class BOSistema;
@@ -20,7 +19,7 @@ public:
 
     // Removes the day's earlier postings and books them again, then
     // consolidates; True, or the first failing step's error.
-    bool ApurarResultado(QString& Ds_Resultado);
+    bool ApurarResultado();
     // The month of a month-end day rebuilt from its postings, with a row
     // for every level-1 and level-2 account summing its level-3 accounts.
     bool IncluirResultadoConsolidado();

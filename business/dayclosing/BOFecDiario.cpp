@@ -379,9 +379,10 @@ bool BOFecDiario::TransferenciaAutomaticaEmbalagem(int32_t Cd_Produto, const Cur
     });
 }
 
-bool BOFecDiario::ApurarResultado(QString& Ds_Resultado)
+// Ds_Resultado is left alone: every step books or raises.
+bool BOFecDiario::ApurarResultado(QString&)
 {
-    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado(Ds_Resultado);
+    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado();
 }
 
 db::Recordset BOFecDiario::Rs_SomaResultado()

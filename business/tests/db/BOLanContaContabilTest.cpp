@@ -200,6 +200,24 @@ TEST_F(BOLanContaContabilTest, DozeMesesAnterioresAoIncluirEAlterar)
     conferir();
 }
 
+// A month 13 passes the rules and reads months 12 down to 1 of its year.
+TEST_F(BOLanContaContabilTest, MesTrezeLeOAnoInteiro)
+{
+    for (int m = 1; m <= 12; ++m)
+        mes(2009, m, QByteArray::number(m).constData());
+    mes(2008, 12, "99");
+    VOLanContaContabilConsolidado& vo = consolidado.ObVO();
+    vo.Cd_PessoaUsuaria = 1;
+    vo.Cd_ContaContabil = 310;
+    vo.No_Ano = 2009;
+    vo.No_Mes = 13;
+    consolidado.Incluir();
+    for (int i = 1; i <= 12; ++i)
+        EXPECT_EQ(vo.obter(QStringLiteral("Vl_Resultado%1").arg(i, 2, 10, QLatin1Char('0'))).paraCurrency(),
+                  Currency::deInteiro(13 - i))
+            << i;
+}
+
 // The month goes for the system record's company, whatever company the
 // record names; a year or month of 0 deletes nothing.
 TEST_F(BOLanContaContabilTest, ExcluirTodosMesAnoDaEmpresaDoSistema)

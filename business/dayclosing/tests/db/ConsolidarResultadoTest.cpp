@@ -59,7 +59,7 @@ protected:
 };
 
 // The month of a month-end day from all its postings (flagged or not, the
-// next month's left out), each level account beside the sum of its level-3
+// next month's and the day's earlier closing left out), each level account beside the sum of its level-3
 // accounts; a level account's own posting gives way to that sum.
 TEST_F(ConsolidarResultadoTest, MesDoUltimoDiaComOsNiveis)
 {
@@ -72,6 +72,8 @@ TEST_F(ConsolidarResultadoTest, MesDoUltimoDiaComOsNiveis)
     lancamento(5, 20, dia(12), "7", false);
     lancamento(6, 201, dia(1, 5), "1000", true, 6);
     lancamento(7, 201, dia(31, 3), "1000", true, 6);
+    // An earlier closing's posting of the day, removed before the month is summed.
+    lancamento(8, 202, dia(30), "1000", true, 6);
     apurar(dia(30));
     const std::map<int32_t, Consolidado> esperado{
         {201, {"150", "900"}}, {202, {"25", "0"}}, {301, {"-800", "0"}}, {20, {"175", "0"}}, {1, {"175", "0"}},
