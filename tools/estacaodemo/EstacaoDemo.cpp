@@ -22,6 +22,7 @@
 #include <QDir>
 #include <QFile>
 #include <QStringList>
+#include <utility>
 
 namespace {
 
@@ -53,30 +54,85 @@ QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t 
                                                                      valores.join(QStringLiteral(", ")));
 }
 
+// A fuel sold at the box's price, starting with the 10,000 l of its tank at
+// its average cost, its margin booked on its own account.
+QString combustivel(int32_t produto, const char* nome, const char* custo, int32_t contaDaMargem)
+{
+    return QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
+                          "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, "
+                          "Qt_EstoqueInicial, Qt_Estoque, Vl_CustoMedioInicial, Vl_CustoMedio, "
+                          "Cd_ContaMargemContribuicao) "
+                          "VALUES (%1, %2, '%3', %4, 1, 'LT', 1, '60', 6, 1, 1, 10000, 10000, %5, %5, %6)")
+        .arg(EstacaoDemo::Empresa)
+        .arg(produto)
+        .arg(QLatin1String(nome))
+        .arg(DialetoSql::money(Currency::deUnidades(SimuladorCBC04::PrecoInicialEmMilesimos * 10)))
+        .arg(QLatin1String(custo))
+        .arg(contaDaMargem);
+}
+
+// The chart the day's result is booked on: the result (3) with its revenues
+// (31: the fuels' margins, interest, surcharges) and its costs (32:
+// discounts, bad debts, fuel losses and gains), the company's accounts among
+// them; bad debts are booked at the day's closing.
+QStringList contabilidade()
+{
+    QStringList sql;
+    const struct {
+        int32_t conta;
+        const char* niveis;
+        const char* nome;
+    } plano[] = {
+        {3, "3, Null, Null", "RESULTADO"},
+        {31, "3, 1, Null", "RECEITAS"},
+        {EstacaoDemo::ContaDaMargem, "3, 1, 1", "MARGEM DE CONTRIBUIÇÃO GASOLINA"},
+        {EstacaoDemo::ContaDaMargem + 1, "3, 1, 2", "MARGEM DE CONTRIBUIÇÃO ETANOL"},
+        {313, "3, 1, 3", "JUROS RECEBIDOS"},
+        {314, "3, 1, 4", "ACRÉSCIMOS NO FATURAMENTO"},
+        {32, "3, 2, Null", "CUSTOS E PERDAS"},
+        {321, "3, 2, 1", "DESCONTOS NO FATURAMENTO"},
+        {322, "3, 2, 2", "INADIMPLÊNCIA"},
+        {323, "3, 2, 3", "PERDAS E SOBRAS DE COMBUSTÍVEIS"},
+    };
+    for (const auto& c : plano)
+        sql << QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                              "Cd_Nivel3, Nm_ContaContabil) VALUES (%1, %2, %3, %4)")
+                   .arg(EstacaoDemo::Empresa)
+                   .arg(c.conta)
+                   .arg(QLatin1String(c.niveis), DialetoSql::text(QString::fromUtf8(c.nome)));
+    sql << QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaContJurosRecebidos = 313, Cd_ContaContAcreFatura = 314, "
+                          "Cd_ContaContDesFatura = 321, Cd_ContaContabilInadiplencia = 322, "
+                          "Cd_ContaPerdaEvaporacao = 323, Ic_LancarInadiplenciaPerdidaNoFechamentoDiario = 1 "
+                          "WHERE Cd_PessoaUsuaria = %1")
+               .arg(EstacaoDemo::Empresa);
+    return sql;
+}
+
 // The forecourt of the box simulator: its nozzles as pumps 1, 2, ... in its
-// order, selling the fuel at its price, released for each dispensing (so the
+// order, selling the first fuel but for the last nozzle, which sells the
+// second, each at the box's price, released for each dispensing (so the
 // cashier's first login asks for no shift change) and held by the
-// attendant's shift (a dispensing is stored with the shift of its nozzle);
-// the automation of this computer, whose counter stands before the box's
-// first record, 0.
+// attendant's shift of the forecourt's cash group (a dispensing is stored
+// with the shift of its nozzle); the automation of this computer, whose
+// counter stands before the box's first record, 0.
 QStringList pista()
 {
     const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
     QStringList sql{
-        QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
-                       "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade) "
-                       "VALUES (%1, %2, 'GASOLINA', %3, 1, 'LT', 1, '60', 6, 1, 1)")
-            .arg(EstacaoDemo::Empresa)
-            .arg(EstacaoDemo::Combustivel)
-            .arg(DialetoSql::money(Currency::deUnidades(SimuladorCBC04::PrecoInicialEmMilesimos * 10))),
+        combustivel(EstacaoDemo::Combustivel, "GASOLINA", "4.8", EstacaoDemo::ContaDaMargem),
+        combustivel(EstacaoDemo::SegundoCombustivel, "ETANOL", "4.2", EstacaoDemo::ContaDaMargem + 1),
+        QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (%1, 'PISTA')")
+            .arg(EstacaoDemo::GrupoDeCaixa),
         QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'FRENTISTA')").arg(EstacaoDemo::Frentista),
         QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Frentista),
-        QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario) VALUES (%1, %2, %3)")
+        QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_TipoCaixa) "
+                       "VALUES (%1, %2, %3, %4)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Turno)
-            .arg(EstacaoDemo::Frentista),
+            .arg(EstacaoDemo::Frentista)
+            .arg(EstacaoDemo::GrupoDeCaixa),
         QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, No_ModoEncontrarQuantidade, "
                        "No_PortaAutomacao, Qt_AbastecimentosPerdidos, Qt_TempoVerificarAbastecimentosPerdidos, "
                        "No_ContadorAutomacaoBombas, Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
@@ -97,7 +153,8 @@ QStringList pista()
                    .arg(bomba)
                    .arg(bomba, 2, 10, QLatin1Char('0'))
                    .arg(endereco)
-                   .arg(EstacaoDemo::Combustivel)
+                   .arg(endereco == SimuladorCBC04::Bicos.last() ? EstacaoDemo::SegundoCombustivel
+                                                                  : EstacaoDemo::Combustivel)
                    .arg(AcrescimoPercentualEnum)
                    .arg(ACadaAbastecimento)
                    .arg(EstacaoDemo::Turno)
@@ -129,8 +186,7 @@ QStringList venda()
 // the pipe system's stock row of 10,000 l.
 QStringList livroDeCombustivel(db::Connection& conexao)
 {
-    const QDateTime ontem = Data::semHora(Relogio::atual().agora()).addDays(-1);
-    const QString dia = DialetoSql::date(ontem);
+    const QString dia = DialetoSql::date(Data::semHora(Relogio::atual().agora()).addDays(-1));
     QStringList sql{QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(dia)};
     db::Recordset combustiveis;
     combustiveis.Open(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0 "
@@ -220,7 +276,7 @@ void preencherBanco(BOSistema& sistema)
                                        EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
-    for (const QString& sql : pista() + venda())
+    for (const QString& sql : contabilidade() + pista() + venda())
         conexao.Execute(sql);
     for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);
@@ -239,6 +295,20 @@ void preencherBanco(BOSistema& sistema)
 }
 
 }  // namespace
+
+void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
+{
+    const QString novo = DialetoSql::date(Data::civil(dia));
+    const QString atual = QStringLiteral("(SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1)")
+                              .arg(Empresa);
+    for (const auto& [tabela, coluna] : {std::pair{"Lmc", "Dt_Lmc"}, std::pair{"EstoqueSisTubulacao", "Dt_Estoque"}})
+        conexao.Execute(QStringLiteral("UPDATE %1 SET %2 = %3 WHERE Cd_PessoaUsuaria = %4 AND %2 = %5")
+                            .arg(QLatin1String(tabela), QLatin1String(coluna), novo)
+                            .arg(Empresa)
+                            .arg(atual));
+    conexao.Execute(
+        QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = %2").arg(novo).arg(Empresa));
+}
 
 bool EstacaoDemo::preparar(const Banco& banco)
 {

@@ -3,7 +3,11 @@
 #include <QString>
 #include <functional>
 
+class QDate;
 class VOSistema;
+namespace db {
+class Connection;
+}
 
 // The program folder of the demonstration: the settings pointing at an
 // embedded database made from the catalogue, with one company selling fuel,
@@ -11,7 +15,9 @@ class VOSistema;
 // the CBC04 box simulator serves: a nozzle row for each of its nozzles,
 // numbered from 1 in its order and held by an attendant's shift, selling
 // one fuel at the box's price, and the pump-automation settings of this
-// computer (CBC04 on COM2); what the sale screen sells with: a point of
+// computer (CBC04 on COM2); a second fuel on the box's last nozzle; the
+// forecourt's cash group; the chart of accounts and the company's accounts
+// the day's result is booked on; what the sale screen sells with: a point of
 // sale, cash with change and the settled sale without an invoice; its EAD
 // signing key in a file of its own that only this user may read; the
 // start of its fuel book, yesterday closed (each fuel's pipe system, tank,
@@ -33,6 +39,9 @@ public:
     static constexpr int32_t UsuarioDoGerente = 2;
     static constexpr int32_t Turno = 7;      // the attendant's shift, holding every nozzle
     static constexpr int32_t Combustivel = 10;
+    static constexpr int32_t SegundoCombustivel = 11;  // sold at the box's last nozzle
+    static constexpr uint8_t GrupoDeCaixa = 1;
+    static constexpr int32_t ContaDaMargem = 311;  // the first fuel's; the second's follows it
     static constexpr int32_t Dinheiro = 5;  // the receipt type of cash
     static constexpr uint8_t PortaDaAutomacao = 2;
 
@@ -42,4 +51,8 @@ public:
     // Prepares the program folder; false when it was already prepared and
     // nothing was done. A failure is raised.
     static bool preparar(const Banco& banco = {});
+    // The fuel book's start moved to `dia`: the opening pages, the stock
+    // rows and the last closed day, so that the day after it is the first
+    // to be sold and closed.
+    static void iniciarLivroEm(db::Connection& conexao, const QDate& dia);
 };

@@ -130,8 +130,9 @@ TEST_F(EstacaoDemoTest, PreparaOQueAPartidaEOLoginLeem)
 // The forecourt is the one the box simulator serves: a nozzle row for each
 // of its nozzles, pumps numbered in its order, whose totaliser the CBC04
 // driver reads from the box, selling at the box's price, rows that pass the
-// nozzle's own rules and held by a shift that exists (the manager stores a
-// dispensing with its nozzle's shift). The automation is this computer's
+// nozzle's own rules and held by a shift of a cash group that exists (the
+// manager stores a dispensing with its nozzle's shift, which the office
+// closes only under a group); the last nozzle sells the second fuel. The automation is this computer's
 // CBC04 on the run command's port, its counter just before the box's first
 // record.
 TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
@@ -172,11 +173,15 @@ TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
         bico.ObVO().Cd_Bomba = static_cast<uint8_t>(enderecos.indexOf(endereco) + 1);
         bico.Consultar(false);
         EXPECT_NO_THROW(bico.Validar(Tp_EdicaoAlteracao));
+        EXPECT_EQ(bico.ObVO().Cd_Produto(), endereco == SimuladorCBC04::Bicos.last() ? EstacaoDemo::SegundoCombustivel
+                                                                                 : EstacaoDemo::Combustivel);
         EXPECT_EQ(bico.ObVO().Vl_PrecoVenda(), Currency::deUnidades(caixa.precoEmMilesimos(endereco) * 10));
         EXPECT_NO_THROW(driver.LerEncerranteBomba(bico));
         EXPECT_DOUBLE_EQ(bico.ObVO().No_UltEncerranteAutomacao, caixa.encerrante(endereco) / 100.0);
         db::Recordset turno;
-        turno.Open(QStringLiteral("SELECT Cd_Caixa FROM Caixa WHERE Cd_Caixa = %1").arg(bico.ObVO().Cd_Caixa),
+        turno.Open(QStringLiteral("SELECT Cd_Caixa FROM Caixa INNER JOIN TipoCaixa ON TipoCaixa.Cd_TipoCaixa = "
+                                  "Caixa.Cd_TipoCaixa WHERE Cd_Caixa = %1")
+                       .arg(bico.ObVO().Cd_Caixa),
                    &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         EXPECT_FALSE(bico.ObVO().Cd_Caixa == 0 || turno.Eof()) << "no shift holds the nozzle";
         turno.Close();

@@ -1,0 +1,154 @@
+#include "BOEmpresaUsuaria.h"
+#include "BOFecDiario.h"
+#include "BOLmc.h"
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "Esquema.h"
+#include "EstacaoDemo.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Recordset.h"
+#include "RelogioFalso.h"
+#include "VOLMC.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString Rotulo = QStringLiteral("Teste");
+const QDate Preparo(2027, 5, 10);
+
+// A demonstration station made fresh on the engine under test, on the
+// 10/05/2027 of the fake clock: its fuel book starts on the 9th.
+class DiaDaEstacaoDemo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!banco.disponivel())
+            GTEST_SKIP() << "no database server";
+        m_esquemaAnterior = db::Esquema::atual();
+        Catalogo::padrao().tornarAtual();
+        ASSERT_TRUE(EstacaoDemo::preparar([this](VOSistema& vo) { banco.apontar(vo); }));
+        banco.apontar(sistema.ObVO());
+        sistema.AbrirConexao(Rotulo);
+        empresa().setObBOSistema(&sistema);
+        empresa().ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+        empresa().Consultar(false);
+    }
+    void TearDown() override
+    {
+        if (!m_esquemaAnterior)
+            return;
+        sistema.FecharConexao(Rotulo);
+        db::Esquema::instalar(m_esquemaAnterior);
+    }
+
+    BOEmpresaUsuaria& empresa() { return sistema.ObBOEmpresaUsuaria(); }
+    // The clock moved with the connection closed, as a program's next run
+    // finds it.
+    void emOutroDia(const QDate& dia)
+    {
+        sistema.FecharConexao(Rotulo);
+        relogio.definir(Data::civil(dia, QTime(8, 0)));
+        sistema.AbrirConexao(Rotulo);
+    }
+
+    QStringList linhas(const QString& consulta)
+    {
+        db::Recordset rs;
+        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList lista;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                campos << rs.Fields(i).Value().paraString();
+            lista << campos.join(QLatin1Char(' '));
+        }
+        return lista;
+    }
+
+    // The day's fuel-book task; each fuel's page of the day as "fuel page opening".
+    QStringList gerarLivro(const QDate& dia)
+    {
+        BOFecDiario livro;
+        livro.setObBOSistema(&sistema);
+        livro.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        livro.ObVO().Dt_FecDiario = Data::civil(dia);
+        QString texto;
+        EXPECT_TRUE(livro.IncluirLmc(false, texto)) << texto.toStdString();
+        QStringList paginas;
+        for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
+            BOLmc lmc;
+            lmc.setObBOSistema(&sistema);
+            lmc.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+            lmc.ObVO().Cd_Produto = produto;
+            lmc.ObVO().Dt_Lmc = Data::civil(dia);
+            const VOLMC& pagina = lmc.Consultar(false);
+            paginas << QStringLiteral("%1 %2 %3").arg(produto).arg(pagina.No_Pagina).arg(pagina.Qt_TotEstAbertura);
+        }
+        return paginas;
+    }
+
+    QDate ultimoFechamento() { return empresa().ConsultarUltimoFechamento().date(); }
+
+    teste::BancoDeTeste banco;
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(Preparo, QTime(9, 0))};
+    BOSistema sistema;
+
+private:
+    const db::Esquema* m_esquemaAnterior = nullptr;
+};
+
+// The road sells a later day than the one the station was made on: the
+// whole start of the fuel book moves with the last closed day (a page, a
+// stock row or the company's date left behind and the next day's page is
+// not the second of its fuel, or not generated at all).
+TEST_F(DiaDaEstacaoDemo, InicioDoLivroMovidoGeraODiaSeguinteDosDoisCombustiveis)
+{
+    const QDate vespera = Preparo.addDays(20);
+    EstacaoDemo::iniciarLivroEm(sistema.ObVO().ConnectionDb(), vespera);
+    const QString dia = DialetoSql::date(Data::civil(vespera));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, No_Pagina FROM Lmc WHERE Dt_Lmc = %1 ORDER BY Cd_Produto").arg(dia)),
+              (QStringList{QStringLiteral("10 1"), QStringLiteral("11 1")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_SisTubulacao FROM EstoqueSisTubulacao WHERE Dt_Estoque = %1 "
+                                    "ORDER BY Cd_SisTubulacao")
+                         .arg(dia)),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Lmc WHERE Dt_Lmc <> %1").arg(dia)), QStringList{QStringLiteral("0")});
+    EXPECT_EQ(ultimoFechamento(), vespera);
+    emOutroDia(vespera.addDays(2));
+    EXPECT_EQ(gerarLivro(vespera.addDays(1)), (QStringList{QStringLiteral("10 2 10000"), QStringLiteral("11 2 10000")}));
+}
+
+// Every account the day's result is booked on (the company's five and each
+// fuel's margin) is a bottom-level account of the chart, where the month's
+// consolidation sums it into its groups.
+TEST_F(DiaDaEstacaoDemo, ContasDoResultadoSaoDoPlano)
+{
+    const VOEmpresaUsuaria& e = empresa().ObVO();
+    QList<int32_t> contas{e.Cd_ContaContJurosRecebidos, e.Cd_ContaContAcreFatura, e.Cd_ContaContDesFatura,
+                          e.Cd_ContaContabilInadiplencia, e.Cd_ContaPerdaEvaporacao};
+    for (const QString& conta : linhas(QStringLiteral("SELECT Cd_ContaMargemContribuicao FROM Produto WHERE "
+                                                      "Fl_VendBomba <> 0 ORDER BY Cd_Produto")))
+        contas << conta.toInt();
+    ASSERT_EQ(contas.size(), 7);
+    for (const int32_t conta : contas) {
+        SCOPED_TRACE(conta);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM ContaContabil c WHERE c.Cd_ContaContabil = %1 AND "
+                                        "c.Cd_Nivel3 IS NOT NULL AND EXISTS (SELECT 1 FROM ContaContabil g WHERE "
+                                        "g.Cd_Nivel1 = c.Cd_Nivel1 AND g.Cd_Nivel2 = c.Cd_Nivel2 AND g.Cd_Nivel3 IS NULL)")
+                             .arg(conta)),
+                  QStringList{QStringLiteral("1")});
+        EXPECT_EQ(contas.count(conta), 1);
+    }
+    EXPECT_TRUE(e.Ic_LancarInadiplenciaPerdidaNoFechamentoDiario);
+}
+
+}  // namespace
