@@ -143,12 +143,15 @@ QStringList pista()
             .arg(computador),
     };
     // One nozzle a pump: the coupon's closing text names pump and nozzle.
+    // Each starts at the box's totaliser, where the fuel book opens.
+    const SimuladorCBC04 caixa;
     int32_t bomba = 0;
     for (const QString& endereco : SimuladorCBC04::Bicos) {
         ++bomba;
         sql << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Ds_Bomba, Ds_Bico, De_EnderecoLogicoBico, "
                               "Cd_Produto, Cd_AltPreco, No_TipoControleResponsabilidade, Cd_Caixa, "
-                              "Nm_ComputadorBaixaAutomatica) VALUES (%1, %2, '%3', '1', '%4', %5, %6, %7, %8, %9)")
+                              "Nm_ComputadorBaixaAutomatica, No_UltEncerrante) "
+                              "VALUES (%1, %2, '%3', '1', '%4', %5, %6, %7, %8, %9, %10)")
                    .arg(EstacaoDemo::Empresa)
                    .arg(bomba)
                    .arg(bomba, 2, 10, QLatin1Char('0'))
@@ -158,7 +161,8 @@ QStringList pista()
                    .arg(AcrescimoPercentualEnum)
                    .arg(ACadaAbastecimento)
                    .arg(EstacaoDemo::Turno)
-                   .arg(computador);
+                   .arg(computador)
+                   .arg(caixa.encerrante(endereco) / 100.0, 0, 'f', 2);
     }
     return sql;
 }

@@ -219,7 +219,7 @@ namespace {
 
 // The demo station's fuel book starts the day before: today's page is
 // generated from yesterday's, on the pipe system, tank and stock row made
-// for it.
+// for it, its nozzles opening at the box's totalisers.
 TEST_F(EstacaoDemoTest, GeraOLivroDeCombustivelDeHoje)
 {
     RelogioFalso relogio(Data::civil(QDate(2027, 5, 10), QTime(9, 0)));
@@ -247,7 +247,9 @@ TEST_F(EstacaoDemoTest, GeraOLivroDeCombustivelDeHoje)
     EXPECT_EQ(pagina.No_Pagina, 2);
     EXPECT_DOUBLE_EQ(pagina.Qt_TotEstAbertura, 10000);
     EXPECT_EQ(pagina.Nm_EstFecTanq1, QStringLiteral("1"));
-    EXPECT_NE(pagina.No_Bico1, 0);
+    EXPECT_EQ(pagina.No_Bico1, 1);
+    // The day's sale at a nozzle is its totaliser's run from where the box starts.
+    EXPECT_DOUBLE_EQ(pagina.No_EncAbe1, SimuladorCBC04().encerrante(SimuladorCBC04::Bicos.first()) / 100.0);
     sistema.FecharConexao(rotulo);
 }
 
