@@ -45,6 +45,7 @@ void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
 void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
+void BOBase::antesDeGravar() {}
 void BOBase::depoisDaInclusao() {}
 
 bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
@@ -107,6 +108,7 @@ void BOBase::Alterar(bool Ic_Salvando)
 {
     protegido("Alterar", [&] {
         Validar(Tp_EdicaoAlteracao);
+        antesDeGravar();
         dal().Alterar(Ic_Salvando);
         emit RegistroAlterado();
     });
@@ -143,6 +145,7 @@ void BOBase::Incluir()
         const auto passo = [&](const std::function<void()>& executar) { passoDaInclusao(retentativas, executar); };
         passo([&] { Validar(Tp_EdicaoInclusao); });
         passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
+        passo([&] { antesDeGravar(); });
         passo([&] { dal().Incluir(); });
         depoisDaInclusao();
         passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });

@@ -63,6 +63,9 @@ protected:
     // What the class changes after its rules and before the verdict, whatever
     // they found; nothing unless the class adds it.
     virtual void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao);
+    // What Alterar and Incluir do after the validation (and the new keys),
+    // right before the row is written; nothing unless the class adds it.
+    virtual void antesDeGravar();
     // What Incluir does right after the row is written, before the
     // sequencers move on; nothing unless the class adds it.
     virtual void depoisDaInclusao();

@@ -20,29 +20,10 @@ void BOLanContaContabilConsolidado::ExcluirTodosMesAno(int32_t No_Ano, int32_t N
     });
 }
 
-void BOLanContaContabilConsolidado::Alterar(bool Ic_Salvando)
+// The twelve months before are read again at each write.
+void BOLanContaContabilConsolidado::antesDeGravar()
 {
-    protegido("Alterar", [&] {
-        Validar(Tp_EdicaoAlteracao);
-        BuscarConsolidadoUltimos12Meses();
-        dal().Alterar(Ic_Salvando);
-        emit RegistroAlterado();
-    });
-}
-
-// A retried step resumes where it failed: the months are not read again.
-void BOLanContaContabilConsolidado::Incluir()
-{
-    protegido("Incluir", [&] {
-        uint8_t retentativas = 0;
-        const auto passo = [&](const std::function<void()>& executar) { passoDaInclusao(retentativas, executar); };
-        passo([&] { Validar(Tp_EdicaoInclusao); });
-        passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
-        passo([&] { BuscarConsolidadoUltimos12Meses(); });
-        passo([&] { dal().Incluir(); });
-        passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });
-        emit RegistroIncluido();
-    });
+    BuscarConsolidadoUltimos12Meses();
 }
 
 bool BOLanContaContabilConsolidado::BuscarConsolidadoUltimos12Meses()

@@ -15,11 +15,10 @@ public:
     // company, whatever company the record names; no validation, and the
     // caller holds the connection.
     void ExcluirTodosMesAno(int32_t No_Ano, int32_t No_Mes);
-    void Alterar(bool Ic_Salvando = false) override;
-    void Incluir() override;
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+    void antesDeGravar() override;
 
 private:
     bool BuscarConsolidadoUltimos12Meses();

@@ -4,6 +4,7 @@
 #include "BOUsuario.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
+#include "EditingErrors.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "ScreenControls.h"
@@ -25,7 +26,6 @@ constexpr int32_t Alteracao = 2;
 constexpr int32_t Exclusao = 4;
 // Errors numbered up to here are the application's own: their description
 // is their source too.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 
 // Two columns of caption and field, one row every 420 twips.
 constexpr int Topo = 120, Linha = 420, AlturaCampo = 315;
@@ -215,12 +215,7 @@ void Abastecimento::Concluir()
         conferirRegistroGravado(estado.No_Andamento());
         FacadeForm::ConcluirForm(*this, m_abastecimento, estado, true, false);
     } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
+        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
 }
 

@@ -16,6 +16,7 @@
 #include "FigurasDosBotoes.h"
 #include "FlexGrid.h"
 #include "FormatoBR.h"
+#include "GradeDaTela.h"
 #include "HandlerFailure.h"
 #include "JanelaAndamento.h"
 #include "MainWindowEditing.h"
@@ -120,12 +121,6 @@ uint8_t comoByte(double valor)
     if (arredondado < 0 || arredondado > 255)
         throw Erro::doRuntime(ErroNumero::Overflow);
     return static_cast<uint8_t>(arredondado);
-}
-
-bool ignoradoNaGrade(int32_t numero)
-{
-    return numero == ErroNumero::TipoIncompativel || numero == ErroNumero::PropriedadeInexistente
-        || numero == ErroNumero::ErroDeAutomacao || numero == ErroNumero::PropriedadeSemLet;
 }
 
 QString celula(const Variant& v, bool numero = false)
@@ -471,35 +466,18 @@ void ConciliacaoEstoqueTanques::cmdConcluir_Click()
 
 // ---- the grids ----
 
-void ConciliacaoEstoqueTanques::carregarGrade(FlexGrid& grade, const char* rotina, const QString& formato,
-                                             const QList<int>& larguras, const std::function<void(FlexGrid&)>& linhas)
+BOConciliacaoEstoqueTanques& ConciliacaoEstoqueTanques::conciliacaoDeAgora()
 {
-    ConexaoAberta conexao(sistema().ObVO(), rotulo(rotina));
-    grade.clearContents();
-    grade.setFormatString(formato);
-    grade.setRows(2);
-    grade.setCols(static_cast<int>(larguras.size()));
-    for (int c = 0; c < larguras.size(); ++c)
-        grade.setColWidth(c, larguras[c]);
-    try {
-        m_conciliacao.ObVO().Cd_PessoaUsuaria = empresa();
-        m_conciliacao.ObVO().Dt_Conciliacao = momento();
-        linhas(grade);
-    } catch (...) {
-        const Erro e = Erro::atual();
-        if (!ignoradoNaGrade(e.numero()))
-            HandlerFailure::relatar(e, Nome, rotina);
-    }
-    if (grade.Rows() > 2)
-        grade.RemoveItem(1);
-    semPropagarFalha([&] { conexao.fechar(); });
+    m_conciliacao.ObVO().Cd_PessoaUsuaria = empresa();
+    m_conciliacao.ObVO().Dt_Conciliacao = momento();
+    return m_conciliacao;
 }
 
 void ConciliacaoEstoqueTanques::CarregarGridConciliacaoEstoqueTanques()
 {
-    carregarGrade(*controle<FlexGrid>("GridConciliacaoEstoqueTanques"), "CarregarGridConciliacaoEstoqueTanques",
+    GradeDaTela::carregar(*controle<FlexGrid>("GridConciliacaoEstoqueTanques"), rotulo("CarregarGridConciliacaoEstoqueTanques"), Nome, "CarregarGridConciliacaoEstoqueTanques",
                   QStringLiteral("<|>Tanque|<Produto|>Estoque"), {0, 800, 3800, 1200}, [&](FlexGrid& grade) {
-                      db::Recordset rs = m_conciliacao.MedidasRs();
+                      db::Recordset rs = conciliacaoDeAgora().MedidasRs();
                       for (; !rs.Eof(); rs.MoveNext()) {
                           const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
                           grade.AddItem(QStringList{QString(), celula(v("No_Tanque")), celula(v("Nm_Produto")),
@@ -511,10 +489,10 @@ void ConciliacaoEstoqueTanques::CarregarGridConciliacaoEstoqueTanques()
 
 void ConciliacaoEstoqueTanques::CarregarGridDiferencas()
 {
-    carregarGrade(*controle<FlexGrid>("GridDiferencas"), "CarregarGridDiferencas",
+    GradeDaTela::carregar(*controle<FlexGrid>("GridDiferencas"), rotulo("CarregarGridDiferencas"), Nome, "CarregarGridDiferencas",
                   QStringLiteral("<|>Sistema|<Produto|>Est.Físico|>Est.Sistema|>Diferenca"),
                   {0, 700, 1800, 1100, 1100, 1100}, [&](FlexGrid& grade) {
-                      db::Recordset rs = m_conciliacao.DiferencasRs();
+                      db::Recordset rs = conciliacaoDeAgora().DiferencasRs();
                       for (; !rs.Eof(); rs.MoveNext()) {
                           const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
                           grade.AddItem(QStringList{QString(), celula(v("Cd_SisTubulacao")), celula(v("Nm_Produto")),
@@ -583,7 +561,7 @@ void ConciliacaoEstoqueTanques::gravarDiferencas()
     VOConciliacaoEstoqueTanques& vo = m_conciliacao.ObVO();
     vo.Cd_PessoaUsuaria = empresa();
     vo.Dt_Conciliacao = momento();
-    db::Recordset rs = m_conciliacao.DiferencasRs();
+    db::Recordset rs = conciliacaoDeAgora().DiferencasRs();
     BOSisTubulacao sisTubulacao;
     sisTubulacao.setObBOSistema(&sistema());
     BOConciliacaoEstoqueSisTubulacao conciliacao;

@@ -64,10 +64,9 @@ private:
     void ligarEventos();
     void iniciarOperacao(int32_t andamento);
     void LimparCamposMedida();
-    // The grid set up anew and filled by `linhas` inside the loader's
-    // bracket; without any row it keeps one empty row.
-    void carregarGrade(FlexGrid& grade, const char* rotina, const QString& formato, const QList<int>& larguras,
-                       const std::function<void(FlexGrid&)>& linhas);
+    // The reconciliation object set to the user company and this moment,
+    // as the grids read it.
+    BOConciliacaoEstoqueTanques& conciliacaoDeAgora();
     // Each pipe system's difference and reconciliation row, in one transaction.
     void gravarDiferencas();
     void formatarAoEntrar(TextBox& campo);

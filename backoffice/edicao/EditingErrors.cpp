@@ -52,3 +52,13 @@ QString fonteDaRotina(const Erro& e, const char* rotina)
 }
 
 }  // namespace ErroEdicao
+
+void ErroEdicao::relancarDoConcluir(const Erro& erro, const char* tela)
+{
+    Erro e = erro;
+    if (naFaixa(e.numero()))
+        e.setFonte(e.descricao());
+    else
+        e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(tela)));
+    throw e;
+}

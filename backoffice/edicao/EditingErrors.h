@@ -35,4 +35,8 @@ enum class Forma { Descricao, Faixa, Inalterado };
 // The source of a routine that reports its own failures: the error's
 // source + ", EdicaoDeFormularios." + the routine.
 QString fonteDaRotina(const Erro& erro, const char* rotina);
+// A screen's Concluir passing an error on: a number of the range above with
+// its description as source, any other with " -> <tela>.Concluir, " added
+// to its source.
+[[noreturn]] void relancarDoConcluir(const Erro& erro, const char* tela);
 }  // namespace ErroEdicao

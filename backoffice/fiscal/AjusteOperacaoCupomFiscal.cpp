@@ -39,7 +39,6 @@ const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
 // Errors numbered up to here are the application's own: their description
 // is their source too.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 constexpr int32_t Alteracao = 2;
 
 QString rotulo(const char* membro)
@@ -234,12 +233,7 @@ void AjusteOperacaoCupomFiscal::Concluir()
             ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
         FacadeForm::ConcluirForm(*this, face(), *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
+        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
 }
 

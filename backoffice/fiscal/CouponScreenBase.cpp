@@ -16,6 +16,7 @@
 #include "FacadeForm.h"
 #include "FlexGrid.h"
 #include "FormatoBR.h"
+#include "GradeDaTela.h"
 #include "HandlerFailure.h"
 #include "OptionButton.h"
 #include "Recordset.h"
@@ -84,12 +85,6 @@ template <size_t N> QStringList lista(const char* const (&nomes)[N])
 
 BOSistema& sistema() { return EditingContext::ObBOSistema(); }
 int32_t empresa() { return sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(); }
-
-bool ignoradoNaGrade(int32_t numero)
-{
-    return numero == ErroNumero::TipoIncompativel || numero == ErroNumero::PropriedadeInexistente
-        || numero == ErroNumero::ErroDeAutomacao || numero == ErroNumero::PropriedadeSemLet;
-}
 
 // A cell as the joined row had it: Null is an empty cell.
 QString celula(const Variant& v, const char* formato = nullptr)
@@ -340,31 +335,10 @@ void CouponScreenBase::selecionarGuiaGeral()
         m_guias->setCurrentIndex(0);
 }
 
-void CouponScreenBase::carregarGrid(FlexGrid& grade, const char* rotina, const QString& formato,
-                                    const QList<int>& larguras, const std::function<void(FlexGrid&)>& linhas)
-{
-    ConexaoAberta conexao(sistema().ObVO(), QLatin1String(m_nome) + QLatin1Char('.') + QLatin1String(rotina));
-    grade.clearContents();
-    grade.setFormatString(formato);
-    grade.setRows(2);
-    grade.setCols(static_cast<int>(larguras.size()));
-    for (int c = 0; c < larguras.size(); ++c)
-        grade.setColWidth(c, larguras[c]);
-    try {
-        linhas(grade);
-    } catch (...) {
-        const Erro e = Erro::atual();
-        if (!ignoradoNaGrade(e.numero()))
-            HandlerFailure::relatar(e, Framework, rotina);
-    }
-    if (grade.Rows() > 2)
-        grade.RemoveItem(1);
-    conexao.fechar();
-}
-
 void CouponScreenBase::CarregarGridItens()
 {
-    carregarGrid(*controle<FlexGrid>("GridItens"), "CarregarGridItens",
+    GradeDaTela::carregar(*controle<FlexGrid>("GridItens"),
+                          QLatin1String(m_nome) + QStringLiteral(".CarregarGridItens"), Framework, "CarregarGridItens",
                  QStringLiteral("<|<Item|<Produto|>CFOP|>CST|>Quant.|>Unitário|>Total|>Aliq.ICMS|>Abastec."),
                  {0, 600, 2850, 700, 700, 1000, 800, 800, 800, 1000}, [&](FlexGrid& grade) {
                      BOCupomFiscal::Recordset rs = m_cupom->adorsItens();
@@ -390,7 +364,8 @@ void CouponScreenBase::CarregarGridItens()
 
 void CouponScreenBase::CarregarGridRecebimentos()
 {
-    carregarGrid(*controle<FlexGrid>("GridRecebimentos"), "CarregarGridRecebimentos",
+    GradeDaTela::carregar(*controle<FlexGrid>("GridRecebimentos"),
+                          QLatin1String(m_nome) + QStringLiteral(".CarregarGridRecebimentos"), Framework, "CarregarGridRecebimentos",
                  QStringLiteral("<|<Nº Rec.|<Tipo|<Banco|<Agencia|<Conta|<Número.|>Valor|>Sangria"),
                  {0, 1000, 2000, 700, 700, 1000, 1200, 1000, 1000}, [&](FlexGrid& grade) {
                      db::Recordset rs = m_cupom->adorsRecebimentos();

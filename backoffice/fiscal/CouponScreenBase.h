@@ -72,10 +72,6 @@ protected:
 private:
     void construir();
     void ligarEventos();
-    // The grid set up anew and one row per record `linhas` gives, inside
-    // the loader's bracket; a coupon without any keeps one empty row.
-    void carregarGrid(FlexGrid& grade, const char* rotina, const QString& formato, const QList<int>& larguras,
-                      const std::function<void(FlexGrid&)>& linhas);
     void reformatarValor(QWidget& campo);
 
     const char* m_nome;
