@@ -63,6 +63,13 @@ QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa
     return ambiente;
 }
 
+void EstacaoDaEstrada::iniciarLivroEm(const QDate& dia)
+{
+    m_sistema.AbrirConexao(Rotulo);
+    EstacaoDemo::iniciarLivroEm(m_sistema.ObVO().ConnectionDb(), dia);
+    m_sistema.FecharConexao(Rotulo);
+}
+
 void EstacaoDaEstrada::executar(const QString& sql)
 {
     m_sistema.AbrirConexao(Rotulo);
@@ -83,12 +90,24 @@ Variant EstacaoDaEstrada::ler(const QString& sql)
 
 QStringList EstacaoDaEstrada::coluna(const QString& sql)
 {
+    QStringList valores;
+    for (const QList<Variant>& linha : linhas(sql))
+        valores << linha.first().paraString();
+    return valores;
+}
+
+QList<QList<Variant>> EstacaoDaEstrada::linhas(const QString& sql)
+{
     m_sistema.AbrirConexao(Rotulo);
     db::Recordset rs;
     rs.Open(sql, &m_sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-    QStringList valores;
-    for (; !rs.Eof(); rs.MoveNext())
-        valores << rs.Fields(0).Value().paraString();
+    QList<QList<Variant>> valores;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QList<Variant> linha;
+        for (int i = 0; i < rs.FieldCount(); ++i)
+            linha << rs.Fields(i).Value();
+        valores << linha;
+    }
     rs.Close();
     m_sistema.FecharConexao(Rotulo);
     return valores;

@@ -49,11 +49,16 @@ public:
     // folders, and the box's device as COM2 when given.
     QProcessEnvironment ambiente(const QString& dispositivoDaCaixa = {}) const;
 
+    // The demonstration's fuel book started on `dia`, the last closed day.
+    void iniciarLivroEm(const QDate& dia);
+
     void executar(const QString& sql);
     // The first field of the query's first row; Empty when none.
     Variant ler(const QString& sql);
     // The first field of every row, as text.
     QStringList coluna(const QString& sql);
+    // Every row, field by field.
+    QList<QList<Variant>> linhas(const QString& sql);
 
 private:
     void crescer();
