@@ -122,6 +122,16 @@ QJsonArray ClienteDoCanal::dialogos()
     return pedir({{QStringLiteral("acao"), QStringLiteral("dialogos")}}).value(QStringLiteral("dialogos")).toArray();
 }
 
+QStringList ClienteDoCanal::dialogosSemResposta()
+{
+    QStringList sem;
+    for (const QJsonValue& d : dialogos())
+        if (!d.toObject().value(QStringLiteral("respondido")).toBool())
+            sem << d.toObject().value(QStringLiteral("nome")).toString() + QStringLiteral(": ")
+                       + d.toObject().value(QStringLiteral("texto")).toString();
+    return sem;
+}
+
 qsizetype ClienteDoCanal::respostasPendentes()
 {
     return pedir({{QStringLiteral("acao"), QStringLiteral("dialogos")}}).value(QStringLiteral("pendentes")).toInt(-1);

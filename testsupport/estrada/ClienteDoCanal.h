@@ -42,6 +42,8 @@ public:
     QStringList janelas();
     // The dialogs run so far, each with nome, titulo, texto and respondido.
     QJsonArray dialogos();
+    // Those no queued answer closed, as "name: text".
+    QStringList dialogosSemResposta();
     // The answers not yet used, and the actions that failed after being taken.
     qsizetype respostasPendentes();
     QJsonArray errosAdiados();

@@ -140,7 +140,7 @@ void TesteDaEstrada::escolherAbastecimento(int bomba, const QString& total)
     ASSERT_TRUE(
         esperarAte([&] { return canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.contains(total); }, Prazo))
         << canal.ler(QStringLiteral("CupomFiscal/Vl_Total")).texto.toStdString() << texto(dialogosSemResposta());
-    if (abastecimentoAntesDoCaixa()) {
+    if (abastecimentoAntesDoCaixa(bomba)) {
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("&Sim")).toStdString(), "");
     }
 }
@@ -151,10 +151,15 @@ void TesteDaEstrada::clicarQuandoHabilitado(const QString& botao)
     ASSERT_TRUE(esperarAte([&] { return (recusa = canal.clicar(botao)).isEmpty(); }, Prazo)) << recusa.toStdString();
 }
 
-bool TesteDaEstrada::abastecimentoAntesDoCaixa()
+bool TesteDaEstrada::abastecimentoAntesDoCaixa(int bomba)
 {
     const QDateTime termino =
-        estacao.ler(QStringLiteral("SELECT Dt_Termino FROM Abastecimento WHERE De_EnderecoLogicoBico = '05'")).paraData();
+        estacao
+            .ler(QStringLiteral("SELECT A.Dt_Termino FROM Abastecimento A INNER JOIN Bomba B ON "
+                                "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE B.Cd_Bomba = %1 AND "
+                                "A.Ic_Baixado = 0")
+                     .arg(bomba))
+            .paraData();
     const QTime abertura = QTime::fromString(
         estacao.ler(QStringLiteral("SELECT Hr_Abertura FROM Caixa WHERE Cd_Funcionario = %1").arg(EstacaoDemo::Caixa))
             .paraString()
@@ -258,12 +263,7 @@ std::string TesteDaEstrada::logDeErros() const
 
 QStringList TesteDaEstrada::dialogosSemResposta()
 {
-    QStringList sem;
-    for (const QJsonValue& d : canal.dialogos())
-        if (!d.toObject().value(QStringLiteral("respondido")).toBool())
-            sem << d.toObject().value(QStringLiteral("nome")).toString() + QStringLiteral(": ")
-                       + d.toObject().value(QStringLiteral("texto")).toString();
-    return sem;
+    return canal.dialogosSemResposta();
 }
 
 }  // namespace teste

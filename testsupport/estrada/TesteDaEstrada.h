@@ -68,8 +68,8 @@ protected:
     void clicarQuandoHabilitado(const QString& botao);
     // The box keeps a dispensing's end to the minute: one of the shift's
     // first minute reads as older than the shift, which the cashier is asked
-    // to confirm.
-    bool abastecimentoAntesDoCaixa();
+    // to confirm. The pump's pending dispensing is the one asked about.
+    bool abastecimentoAntesDoCaixa(int bomba);
     // The payment step takes a receipt of that type and value; a card's
     // value is the one the screen proposes, all that is due.
     void receber(const QString& tipo, const QString& valor);

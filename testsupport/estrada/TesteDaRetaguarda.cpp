@@ -1,0 +1,145 @@
+#include "TesteDaRetaguarda.h"
+
+#include "CaixaCBC04EmProcesso.h"
+#include "ConferenciaDoDia.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+
+#include <QDir>
+#include <QJsonObject>
+
+namespace teste {
+
+namespace {
+const QString Conciliacao = QStringLiteral("ConciliacaoEstoqueTanques");
+}
+
+const QString TesteDaRetaguarda::TotalDoAbastecimento = QStringLiteral("59,99");
+
+TesteDaRetaguarda::TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
+                                     const QString& executavelVarnelo)
+    : TesteDaEstrada(executavelZAV, ecfsim)
+    , varnelo(executavelVarnelo)
+{
+}
+
+void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+{
+    m_diaVendido = hojeNoZAV();
+    estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
+    ASSERT_FALSE(caixa.dispositivo().isEmpty());
+    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    iniciarZAV();
+    entrar(true);
+    abrirVenda();
+    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
+    ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
+    reduzirPeloMenuFiscal();
+    ASSERT_FALSE(HasFatalFailure());
+    sairDoZAV();
+}
+
+void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba)
+{
+    ASSERT_GE(caixa.abastecer(bico, Litros * 100), 0);
+    ASSERT_TRUE(esperarAte([&] {
+        return estacao
+                   .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND "
+                                       "Ic_Baixado = 0")
+                            .arg(bico))
+                   .paraLong()
+               == 1;
+    }, Prazo)) << logDeErros();
+    abrirCupom();
+    ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    venderAbastecimento(bomba, TotalDoAbastecimento);
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+    receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
+        << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaRetaguarda::iniciarVarnelo()
+{
+    QProcessEnvironment ambiente = estacao.ambiente();
+    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(m_adiantamento + UmDia));
+    ASSERT_TRUE(varnelo.iniciar(ambiente));
+    ASSERT_TRUE(retaguarda.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
+}
+
+bool TesteDaRetaguarda::esperarControle(const QString& nome)
+{
+    return esperarAte([&] { return retaguarda.ler(nome).visivel; }, Prazo);
+}
+
+void TesteDaRetaguarda::clicarNaRetaguarda(const QString& controle)
+{
+    QString recusa;
+    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.clicar(controle)).isEmpty(); }, Prazo))
+        << recusa.toStdString() << janelasDaRetaguarda();
+}
+
+void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QString& texto)
+{
+    ASSERT_EQ(retaguarda.teclas(controle, texto).toStdString(), "");
+}
+
+void TesteDaRetaguarda::entrarNaRetaguarda()
+{
+    ASSERT_TRUE(esperarControle(QStringLiteral("Senha/cmdOk"))) << janelasDaRetaguarda();
+    clicarNaRetaguarda(QStringLiteral("Senha/OptEntrada(1)"));
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
+    digitarNaRetaguarda(QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::LoginDoGerente);
+    digitarNaRetaguarda(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha);
+    clicarNaRetaguarda(QStringLiteral("Senha/cmdOk"));
+    ASSERT_TRUE(esperarAte([&] {
+        const QStringList janelas = retaguarda.janelas();
+        return janelas.contains(QStringLiteral("Principal")) && !janelas.contains(QStringLiteral("Senha"));
+    }, Prazo)) << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
+{
+    clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdIncluir"));
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(Conciliacao + QStringLiteral("/No_Tanque")).habilitado; }, Prazo));
+    digitarNaRetaguarda(Conciliacao + QStringLiteral("/No_Tanque"), QString::number(tanque));
+    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/No_Tanque"), QStringLiteral("Return")).toStdString(), "");
+    // No gauge reading: the tank's litres are typed.
+    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_Centimetros"), QStringLiteral("Return")).toStdString(), "");
+    digitarNaRetaguarda(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), litros);
+    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), QStringLiteral("Return")).toStdString(), "");
+    clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluir"));
+    ASSERT_TRUE(esperarAte([&] {
+        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1").arg(tanque))
+                   .paraLong()
+               == 1;
+    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::conciliarTanques()
+{
+    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis")).toStdString(), "");
+    ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
+    const QString livro = QStringLiteral("%1").arg(10000 - Litros);
+    for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
+        ASSERT_NO_FATAL_FAILURE(medirTanque(tanque.toInt(), livro));
+    clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdApurar"));
+    ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdConcluirConciliacao")))
+        << texto(retaguarda.dialogosSemResposta());
+    clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluirConciliacao"));
+    ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Conciliacao).visivel; }, Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+}
+
+QStringList TesteDaRetaguarda::divergenciasDoDiaVendido()
+{
+    return divergenciasDoDia(impressora.estado(), estacao, m_diaVendido);
+}
+
+std::string TesteDaRetaguarda::janelasDaRetaguarda()
+{
+    return texto(retaguarda.janelas());
+}
+
+}  // namespace teste

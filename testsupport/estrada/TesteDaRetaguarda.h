@@ -1,0 +1,61 @@
+#pragma once
+
+#include "TesteDaEstrada.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace teste {
+
+class CaixaCBC04EmProcesso;
+
+// The back office's day over the real programs: the sale road's station and
+// steps sell the day (both fuels of the box sold at ZAV, the fiscal day closed
+// with the reduction Z), then Varnelo starts offscreen on the same folder
+// and database, its clock a day ahead so that the sold day is its
+// yesterday, and is driven through its control channel. The office's steps
+// are its members; a scenario ends with the day's books agreeing.
+class TesteDaRetaguarda : public TesteDaEstrada {
+protected:
+    static constexpr int Litros = 10;  // of each dispensing of the day
+    static const QString TotalDoAbastecimento;
+
+    TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
+
+    // The fuel book's start moved to the eve of ZAV's today, Hidrax and ZAV
+    // started, the cashier's shift opened; at the box 10 l at nozzle "05"
+    // (the first fuel, pump 2) and 10 l at "C5" (the second, pump 5), each
+    // sold in cash on a coupon of its own; the reduction Z; ZAV ended.
+    void venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
+    // The box's dispensing at that nozzle stored, pending, and sold at the
+    // pump in cash, paid with 100,00.
+    void venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba);
+
+    // Varnelo started a day after ZAV's clock, its channel connected.
+    void iniciarVarnelo();
+    // The station's manager logs in: the main window shows.
+    void entrarNaRetaguarda();
+    // Each tank measured at the litres of its fuel book (10,000 less the
+    // day's sale) in "Conciliação dos Tanques", computed and concluded.
+    void conciliarTanques();
+    // The day sold, as Varnelo's yesterday.
+    QDate diaVendido() const { return m_diaVendido; }
+    // The lines of the day's check, and the harness's views for a failure's message.
+    QStringList divergenciasDoDiaVendido();
+    std::string janelasDaRetaguarda();
+
+    ProgramaEmProcesso varnelo;
+    ClienteDoCanal retaguarda;
+
+private:
+    // Waits until the named control of Varnelo shows; false past the deadline.
+    bool esperarControle(const QString& nome);
+    void clicarNaRetaguarda(const QString& controle);
+    void digitarNaRetaguarda(const QString& controle, const QString& texto);
+    void medirTanque(int tanque, const QString& litros);
+
+    QDate m_diaVendido;
+};
+
+}  // namespace teste
