@@ -3,6 +3,13 @@
 #include "BOContaAPagar.h"
 #include "BOContaAPagarDeDespesa.h"
 #include "BOContaAPagarDeNotaEntrada.h"
+#include "BOEmpresaUsuaria.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include <functional>
 
@@ -331,6 +338,45 @@ TEST_F(BOContaAPagarTest, NumeroDe32Bits)
 
     daDespesa.ObVO().No_ContasAPagar = 41;
     EXPECT_EQ(daDespesa.ObBOContaAPagar()->ObVO().No_ContasAPagar, 0);
+}
+
+// Two back offices inserting at once take the same number first: the one
+// that meets the other's row moves the sequencer on and stores the next.
+TEST_F(BOContaAPagarTest, DuasInclusoesSimultaneasTemNumerosDistintos)
+{
+    const QString passo = QStringLiteral("segunda inclusao");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outra;
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outra.ObVO());
+        outra.AbrirConexao(QStringLiteral("Tela"));
+        outra.ObBOEmpresaUsuaria().setObBOSistema(&outra);
+        outra.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        BOContaAPagar segunda;
+        segunda.setObBOSistema(&outra);
+        base(segunda.ObVO());
+        segunda.ObVO().No_CodigoBarras.clear();
+        segunda.ObVO().Vl_Debito = Currency::deInteiro(200);
+        std::printf("pronto\n");
+        std::fflush(stdout);
+        segunda.Incluir();
+        outra.FecharConexao(QStringLiteral("Tela"));
+        return;
+    }
+    ASSERT_TRUE(sistema.ObVO().IniciarTransacao(QStringLiteral("Tela")));
+    BOContaAPagar primeira;
+    preencher(primeira, 0, "100");
+    primeira.Incluir();
+    teste::PassoEmOutroProcesso outro(passo, banco);
+    ASSERT_TRUE(outro.esperar("pronto\n"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    sistema.ObVO().GravarTransacao(QStringLiteral("Tela"));
+    QString saida;
+    ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 2) << saida.toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(DISTINCT No_ContasAPagar) AS v FROM ContaAPagar")).paraLong(), 2);
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagar"),
+                     QStringLiteral("No_ContasAPagar = %1 AND Vl_Debito = 100").arg(primeira.ObVO().No_ContasAPagar)),
+              1);
 }
 
 }  // namespace
