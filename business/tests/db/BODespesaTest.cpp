@@ -150,6 +150,24 @@ TEST_F(BODespesaTest, CalcularValores)
     EXPECT_EQ(bo.ObVO().Vl_Total, Currency::deInteiro(10));
 }
 
+// The links follow the expense's number; a number without links leaves
+// them reset.
+TEST_F(BODespesaTest, LigacoesPeloNumeroDaDespesa)
+{
+    despesa(3, 33, "100");
+    contaAPagar(5, "100");
+    inserir("ContaAPagarDeDespesa", {{"Cd_PessoaUsuaria", "1"}, {"No_ContasAPagar", "5"}, {"No_Despesa", "3"}});
+    pagamento(8, "100");
+    inserir("PagamentoDeDespesa", {{"Cd_PessoaUsuaria", "1"}, {"No_Despesa", "3"}, {"Cd_Pagamento", "8"}});
+    EXPECT_EQ(bo.ObBOContaAPagarDeDespesa().ObVO().No_ContasAPagar, 5);
+    EXPECT_EQ(bo.ObBOContaAPagarDeDespesa().ObBOContaAPagar()->ObVO().Vl_Debito, Currency::deInteiro(100));
+    EXPECT_EQ(bo.ObBOPagamentoDeDespesa().ObVO().Cd_Pagamento, 8);
+    EXPECT_EQ(bo.ObterValorContrapartida(), Currency());
+    bo.ObVO().No_Despesa = 4;
+    EXPECT_EQ(bo.ObBOContaAPagarDeDespesa().ObVO().No_ContasAPagar, 0);
+    EXPECT_EQ(bo.ObBOPagamentoDeDespesa().ObVO().Cd_Pagamento, 0);
+}
+
 class BODespesaExclusaoTest : public BODespesaTest {
 protected:
     void preparar() override
@@ -220,6 +238,35 @@ TEST_F(BODespesaExclusaoTest, PagaPorLancamentoBancario)
                                           "ContaAPagarDeDespesa:0 ContaAPagar:0 Pagamento:1"));
     EXPECT_EQ(dinheiro(QStringLiteral("SELECT Vl_Saldo AS v FROM LanCcBancaria WHERE No_LanCcBancaria = 72")),
               Currency::deInteiro(70));
+}
+
+// A person entry, a user's cash entry and a payment without a means: every
+// link and entry goes, the payments and the person's other entry stay with
+// the balance recomputed.
+TEST_F(BODespesaExclusaoTest, PagaPorContaDePessoaECaixa)
+{
+    pagoPor(5);
+    pagoPor(6);
+    pagoPor(8);
+    for (const auto& [numero, valor] : {std::pair{1, "-100"}, std::pair{2, "30"}})
+        inserir("LanCCPessoa", {{"Cd_Pessoa", "12"}, {"Dt_Lancamento", DialetoSql::date(hoje)},
+                                {"No_LancamentoCcPessoa", QString::number(numero)}, {"Ds_Historico", "'DESPESA'"},
+                                {"Vl_Lancamento", valor}, {"Vl_Saldo", "0"}});
+    inserir("PagamentoPorLanCcPessoa", {{"Cd_Pessoa", "12"}, {"Dt_Lancamento", DialetoSql::date(hoje)},
+                                        {"No_LancamentoCcPessoa", "1"}, {"Cd_PessoaUsuaria", "1"},
+                                        {"Cd_Pagamento", "5"}});
+    inserir("LanCaixaGeral", {{"Cd_PessoaUsuaria", "1"}, {"No_LancamentoCaixaGeral", "40"},
+                              {"Dt_Lancamento", DialetoSql::date(hoje)}, {"Ds_Historico", "'DESPESA'"},
+                              {"Vl_Lancamento", "-100"}, {"Vl_Saldo", "-100"}});
+    inserir("PagamentoPorCaixa", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", "6"},
+                                  {"Dt_Lancamento", DialetoSql::date(hoje)}, {"No_LancamentoCaixaGeral", "40"}});
+    excluir();
+    EXPECT_EQ(restantes().toStdString(), "Despesa:0 ItemDespesa:0 PagamentoDeDespesa:0 PagamentoPorLanCcBancaria:0 "
+                                         "LanCcBancaria:0 PagamentoPorCaixa:0 LanCaixaGeral:0 "
+                                         "ContaAPagarDeDespesa:0 ContaAPagar:0 Pagamento:3");
+    EXPECT_EQ(contar(QStringLiteral("PagamentoPorLanCcPessoa")), 0);
+    EXPECT_EQ(contar(QStringLiteral("LanCCPessoa")), 1);
+    EXPECT_EQ(dinheiro(QStringLiteral("SELECT Vl_Saldo AS v FROM LanCCPessoa")), Currency::deInteiro(30));
 }
 
 TEST_F(BODespesaExclusaoTest, ContaAPagarDepoisDaLigacao)
