@@ -1,9 +1,11 @@
 #include "FinancasDeTeste.h"
 
+#include "BOContaAPagar.h"
+#include "BOContaAPagarDeDespesa.h"
 #include "BODespesa.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOPagamentoDeDespesa.h"
 #include "Recordset.h"
-
 
 namespace {
 
