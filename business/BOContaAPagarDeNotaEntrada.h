@@ -8,5 +8,5 @@
 // rule of its own; the data access alone refuses an incomplete key.
 class BOContaAPagarDeNotaEntrada : public BO<VOContaAPagarDeNotaEntrada, DALContaAPagarDeNotaEntrada> {
 public:
-    BOContaAPagarDeNotaEntrada() : BO("BOContaAPagarDeNotaEntrada") {}
+    BOContaAPagarDeNotaEntrada();
 };

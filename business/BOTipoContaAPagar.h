@@ -8,5 +8,5 @@
 // access alone refuses a missing code.
 class BOTipoContaAPagar : public BO<VOTipoContaAPagar, DALTipoContaAPagar> {
 public:
-    BOTipoContaAPagar() : BO("BOTipoContaAPagar") {}
+    BOTipoContaAPagar();
 };
