@@ -73,6 +73,21 @@ bool BOBase::Existe()
     return protegido("Existe", [&] { return dal().Existe(); });
 }
 
+bool BOBase::existeLendo()
+{
+    return protegido("Existe", [&] {
+        Validar(Tp_EdicaoConsulta);
+        try {
+            dal().Consultar(false);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            return false;
+        }
+        return true;
+    });
+}
+
 ObjetoValor& BOBase::consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("Consultar", [&]() -> ObjetoValor& {

@@ -71,6 +71,10 @@ protected:
     virtual void depoisDaInclusao();
 
     ObjetoValor& consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // Existe of the classes that read the row: validated for a query, the
+    // record filled from the row when there is one; a missing row is false,
+    // the record left as it was.
+    bool existeLendo();
     // The same within a connection bracket of its own, "<Classe>.Consultar",
     // opened after the validation; a failure closes it through the handler.
     ObjetoValor& consultarNoProprioColchete(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
@@ -92,13 +96,13 @@ protected:
     // failure closes it through the handler.
     template <class F> auto naConexao(const char* membro, F&& corpo) -> decltype(corpo())
     {
-        return protegido(membro, [&] {
+        return protegido(membro, [&]() -> decltype(corpo()) {
             abrirConexao(membro);
             if constexpr (std::is_void_v<decltype(corpo())>) {
                 corpo();
                 fecharConexao(membro);
             } else {
-                auto resultado = corpo();
+                decltype(auto) resultado = corpo();
                 fecharConexao(membro);
                 return resultado;
             }

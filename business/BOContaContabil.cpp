@@ -17,3 +17,8 @@ db::Recordset BOContaContabil::rsContas()
 {
     return protegido("rsContas", [&] { return dal().rsContas(); });
 }
+
+QString BOContaContabil::DescricaoNiveisConta()
+{
+    return naConexao("DescricaoNiveisConta", [&] { return dal().DescricaoNiveisConta(); });
+}

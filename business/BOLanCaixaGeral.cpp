@@ -9,7 +9,6 @@
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 #include "Recordset.h"
-#include "TransacaoAberta.h"
 #include "VOSistema.h"
 
 #include <QScopedValueRollback>
@@ -102,14 +101,14 @@ void BOLanCaixaGeral::Alterar(bool Ic_Salvando)
 bool BOLanCaixaGeral::ExistePagamentoDeContaAPagarRelacionadaComValorDivergente()
 {
     return protegido("ExistePagamentoDeContaAPagarRelacionadaComValorDivergente", [&] {
-        return dal().ObterPagamentoDeContaAPagarRelacionadaComValorDivergente().RecordCount() > 0;
+        return dal().ObterPagamentoDeContaAPagarRelacionadaComValorDivergente(ObVO().Vl_Lancamento).RecordCount() > 0;
     });
 }
 
 bool BOLanCaixaGeral::ExistePagamentoDeDespesaRelacionadaComValorDivergente()
 {
     return protegido("ExistePagamentoDeDespesaRelacionadaComValorDivergente", [&] {
-        return dal().ObterPagamentoDeDespesaRelacionadaComValorDivergente().RecordCount() > 0;
+        return dal().ObterPagamentoDeDespesaRelacionadaComValorDivergente(ObVO().Vl_Lancamento).RecordCount() > 0;
     });
 }
 
@@ -129,28 +128,25 @@ void BOLanCaixaGeral::recusarDivergencia()
                    origem);
 }
 
-// The checks read the stored amount, so the write runs in a transaction
-// (the caller's when one runs) that a refusal takes back. An entry moved to
+// The divergence checks judge the new amount before the row is written, so
+// a refused update writes nothing and recomputes nothing. An entry moved to
 // another day has its book recomputed from the earlier of the two.
 void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
     protegido("Alterar", [&] {
         BO::Validar(Tp_EdicaoAlteracao);
-        VOSistema& registro = sistema().ObVO();
-        TransacaoAberta transacao(registro, QStringLiteral("BOLanCaixaGeral.Alterar"));
+        recusarDivergencia();
         DALLanCaixaGeral guardado;
-        guardado.setObVOSistema(&registro);
+        guardado.setObVOSistema(&sistema().ObVO());
         guardado.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
         guardado.ObVO().No_LancamentoCaixaGeral = ObVO().No_LancamentoCaixaGeral;
         const bool existia = ObVO().No_LancamentoCaixaGeral != 0 && guardado.Existe();
         if (existia)
             guardado.Consultar(false);
         dal().Alterar(Ic_Salvando);
-        recusarDivergencia();
         const QDateTime novo = ObVO().Dt_Lancamento;
         atualizarSaldo(existia ? std::min(novo, guardado.ObVO().Dt_Lancamento) : novo);
-        transacao.gravar();
         emit RegistroAlterado();
     });
 }

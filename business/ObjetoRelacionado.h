@@ -8,6 +8,9 @@
 
 class BOSistema;
 
+// How many times a refresh that retries on an unusable connection reopens it.
+constexpr int reaberturasDaAtualizacao = 3;
+
 // The refresh of a related business object (a district's city, a city's
 // state, a person's district and street) when its getter is read: under the
 // connection bracket "<classe>.<procedimento>", and only when it is stale,

@@ -28,7 +28,7 @@ void DALLanCaixaGeral::antesDeEscrever()
                                       empresaGravada(ObVO().Cd_PessoaUsuaria));
 }
 
-QString DALLanCaixaGeral::pagamentosRelacionados(Ligacao ligacao, bool soDivergentes) const
+QString DALLanCaixaGeral::pagamentosRelacionados(Ligacao ligacao, const QString& comparado) const
 {
     const bool conta = ligacao == Ligacao::Conta;
     QStringList linhas{
@@ -43,29 +43,41 @@ QString DALLanCaixaGeral::pagamentosRelacionados(Ligacao ligacao, bool soDiverge
               : QStringLiteral("       INNER JOIN PagamentoDeDespesa D On D.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria"),
         QStringLiteral("                  And D.Cd_Pagamento = C.Cd_Pagamento"),
         QStringLiteral("WHERE  A.No_LancamentoCaixaGeral = ") + QString::number(ObVO().No_LancamentoCaixaGeral)};
-    if (soDivergentes)
-        linhas << QStringLiteral("       And A.Vl_Lancamento <> C.Vl_Pagamento");
+    if (!comparado.isEmpty())
+        linhas << QStringLiteral("       And %1 <> C.Vl_Pagamento").arg(comparado);
     return linhas.join(QLatin1Char('\r')) + QLatin1Char('\r');
 }
 
 db::Recordset DALLanCaixaGeral::ObterPagamentoDeContaAPagarRelacionada()
 {
-    return abrirDesligada("ObterPagamentoDeContaAPagarRelacionada", pagamentosRelacionados(Ligacao::Conta, false));
+    return abrirDesligada("ObterPagamentoDeContaAPagarRelacionada", pagamentosRelacionados(Ligacao::Conta));
 }
 
 db::Recordset DALLanCaixaGeral::ObterPagamentoDeDespesaRelacionada()
 {
-    return abrirDesligada("ObterPagamentoDeDespesaRelacionada", pagamentosRelacionados(Ligacao::Despesa, false));
+    return abrirDesligada("ObterPagamentoDeDespesaRelacionada", pagamentosRelacionados(Ligacao::Despesa));
 }
 
 db::Recordset DALLanCaixaGeral::ObterPagamentoDeContaAPagarRelacionadaComValorDivergente()
 {
     return abrirDesligada("ObterPagamentoDeContaAPagarRelacionadaComValorDivergente",
-                          pagamentosRelacionados(Ligacao::Conta, true));
+                          pagamentosRelacionados(Ligacao::Conta, QStringLiteral("A.Vl_Lancamento")));
 }
 
 db::Recordset DALLanCaixaGeral::ObterPagamentoDeDespesaRelacionadaComValorDivergente()
 {
     return abrirDesligada("ObterPagamentoDeDespesaRelacionadaComValorDivergente",
-                          pagamentosRelacionados(Ligacao::Despesa, true));
+                          pagamentosRelacionados(Ligacao::Despesa, QStringLiteral("A.Vl_Lancamento")));
+}
+
+db::Recordset DALLanCaixaGeral::ObterPagamentoDeContaAPagarRelacionadaComValorDivergente(const Currency& Vl_Lancamento)
+{
+    return abrirDesligada("ObterPagamentoDeContaAPagarRelacionadaComValorDivergente",
+                          pagamentosRelacionados(Ligacao::Conta, Vl_Lancamento.paraTextoSql()));
+}
+
+db::Recordset DALLanCaixaGeral::ObterPagamentoDeDespesaRelacionadaComValorDivergente(const Currency& Vl_Lancamento)
+{
+    return abrirDesligada("ObterPagamentoDeDespesaRelacionadaComValorDivergente",
+                          pagamentosRelacionados(Ligacao::Despesa, Vl_Lancamento.paraTextoSql()));
 }

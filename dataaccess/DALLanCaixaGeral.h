@@ -25,11 +25,16 @@ public:
     db::Recordset ObterPagamentoDeDespesaRelacionada();
     db::Recordset ObterPagamentoDeContaAPagarRelacionadaComValorDivergente();
     db::Recordset ObterPagamentoDeDespesaRelacionadaComValorDivergente();
+    // The same judged against an amount not yet written, the entry's new one.
+    db::Recordset ObterPagamentoDeContaAPagarRelacionadaComValorDivergente(const Currency& Vl_Lancamento);
+    db::Recordset ObterPagamentoDeDespesaRelacionadaComValorDivergente(const Currency& Vl_Lancamento);
 
 protected:
     void antesDeEscrever() override;
 
 private:
     enum class Ligacao { Conta, Despesa };
-    QString pagamentosRelacionados(Ligacao ligacao, bool soDivergentes) const;
+    // The payments of the entry; with `comparado` (an SQL amount), only those
+    // whose amount differs from it.
+    QString pagamentosRelacionados(Ligacao ligacao, const QString& comparado = {}) const;
 };

@@ -1,0 +1,3 @@
+#include "BOContaAPagarDeNotaEntrada.h"
+
+BOContaAPagarDeNotaEntrada::BOContaAPagarDeNotaEntrada() : BO("BOContaAPagarDeNotaEntrada") {}

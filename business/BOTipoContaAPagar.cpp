@@ -1,0 +1,3 @@
+#include "BOTipoContaAPagar.h"
+
+BOTipoContaAPagar::BOTipoContaAPagar() : BO("BOTipoContaAPagar") {}

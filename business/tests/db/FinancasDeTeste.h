@@ -1,0 +1,70 @@
+#pragma once
+
+#include "TurnoDeTeste.h"
+
+#include "ErroLancado.h"
+#include "../ValidacaoEsperada.h"
+
+// The shift fixture with a supplier, 30 "DISTRIBUIDORA", of company 1, and
+// writers of the finance rows a test starts from: payables, payments and
+// their links, bank accounts and entries, expenses.
+class FinancasDeTeste : public TurnoDeTeste {
+public:
+    static constexpr int32_t fornecedor = 30;
+
+    void preparar() override
+    {
+        TurnoDeTeste::preparar();
+        inserir("Pessoa", {{"Cd_Pessoa", "30"}, {"Nm_Pessoa", "'DISTRIBUIDORA'"}});
+        inserir("Fornecedor", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Fornecedor", "30"}});
+    }
+
+    void contaAPagar(int32_t numero, const char* debito, int32_t empresa = 1, const char* codigoBarras = "",
+                     const char* documento = "")
+    {
+        inserir("ContaAPagar", {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                {"No_ContasAPagar", QString::number(numero)}, {"Cd_Fornecedor", "30"},
+                                {"Cd_TipoContaAPagar", "1"}, {"Cd_FPag", "3"}, {"Vl_Debito", debito},
+                                {"Dt_Vencimento", DialetoSql::date(hoje)}, {"No_Situacao", "1"},
+                                {"No_CodigoBarras", DialetoSql::text(QLatin1String(codigoBarras))},
+                                {"Id_DocumentoFornecedor", DialetoSql::text(QLatin1String(documento))}});
+    }
+    // A payment of company 1 worth `valor` (payables' payments are negative).
+    void pagamento(int32_t codigo, const char* valor)
+    {
+        inserir("Pagamento", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", QString::number(codigo)},
+                              {"Vl_Principal", valor}, {"Vl_MoraOuMulta", "0"}, {"Vl_Pagamento", valor},
+                              {"Dt_Pagamento", DialetoSql::date(hoje)}, {"No_PagamentoPor", "1"},
+                              {"No_PagamentoDe", "1"}});
+    }
+    void pagamentoDeConta(int32_t codigo, int32_t conta, const char* valor)
+    {
+        pagamento(codigo, valor);
+        inserir("PagamentoDeConta", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", QString::number(codigo)},
+                                     {"No_ContasAPagar", QString::number(conta)}});
+    }
+    void tipoLancamentoBancario(int32_t tipo, const char* nome, bool negativo, bool positivo, bool digitar = false,
+                                bool duplicar = true)
+    {
+        inserir("TipoLanCCBancaria",
+                {{"Cd_TipoLanCCBancaria", QString::number(tipo)}, {"Nm_TipoLanCCBancaria", QLatin1String(nome)},
+                 {"Fl_PermitirValorNegativo", DialetoSql::boolean(negativo)},
+                 {"Fl_PermitirValorPositivo", DialetoSql::boolean(positivo)},
+                 {"Fl_DigitarNumero", DialetoSql::boolean(digitar)},
+                 {"Fl_PermitirDuplicidadeNumero", DialetoSql::boolean(duplicar)}});
+    }
+    // Account 500 of bank 341, agency 10, company 1.
+    void contaBancaria()
+    {
+        inserir("ConBan", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Banco", "341"}, {"Cd_Agencia", "10"}, {"Cd_Conta", "500"},
+                           {"Dv_Agencia", "'1'"}, {"Dv_Conta", "'2'"}, {"Nm_Correntista", "'POSTO'"}});
+    }
+    // An expense of company 1 dated today, with the sequence of its items.
+    void despesa(int32_t numero, int32_t sequencia, const char* total)
+    {
+        inserir("Despesa", {{"Cd_PessoaUsuaria", "1"}, {"No_Despesa", QString::number(numero)},
+                            {"Cd_SeqDespesa", QString::number(sequencia)}, {"Dt_Lancamento", DialetoSql::date(hoje)},
+                            {"Vl_Total", total}, {"Ic_Concluido", "1"}});
+    }
+    Currency dinheiro(const QString& sql) { return ler(sql).paraCurrency(); }
+};
