@@ -112,8 +112,9 @@ QStringList contabilidade()
 // order, selling the first fuel but for the last nozzle, which sells the
 // second, each at the box's price, released for each dispensing (so the
 // cashier's first login asks for no shift change) and held by the
-// attendant's shift of the forecourt's cash group (a dispensing is stored
-// with the shift of its nozzle); the automation of this computer, whose
+// attendant's shift of the forecourt's cash group, open from today (a
+// dispensing is stored with the shift of its nozzle, which the office closes
+// with the day's others); the automation of this computer, whose
 // counter stands before the box's first record, 0.
 QStringList pista()
 {
@@ -127,12 +128,14 @@ QStringList pista()
         QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Frentista),
-        QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_TipoCaixa) "
-                       "VALUES (%1, %2, %3, %4)")
+        QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Cd_TipoCaixa, Dt_Abertura, "
+                       "Hr_Abertura, No_Sequencial, Cd_Situacao) VALUES (%1, %2, %3, %4, %5, '00:00:00', 1, %6)")
             .arg(EstacaoDemo::Empresa)
             .arg(EstacaoDemo::Turno)
             .arg(EstacaoDemo::Frentista)
-            .arg(EstacaoDemo::GrupoDeCaixa),
+            .arg(EstacaoDemo::GrupoDeCaixa)
+            .arg(DialetoSql::date(Data::semHora(Relogio::atual().agora())))
+            .arg(static_cast<int>(Cd_SituacaoAberto)),
         QStringLiteral("INSERT INTO AutomacaoBomba (Cd_PessoaUsuaria, No_CompativelPreset, No_ModoEncontrarQuantidade, "
                        "No_PortaAutomacao, Qt_AbastecimentosPerdidos, Qt_TempoVerificarAbastecimentosPerdidos, "
                        "No_ContadorAutomacaoBombas, Cd_ModeloAutomacaoBombas, Nm_ComputadorAutomacao, "
@@ -312,6 +315,10 @@ void EstacaoDemo::iniciarLivroEm(db::Connection& conexao, const QDate& dia)
                             .arg(atual));
     conexao.Execute(
         QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = %2").arg(novo).arg(Empresa));
+    conexao.Execute(QStringLiteral("UPDATE Caixa SET Dt_Abertura = %1 WHERE Cd_PessoaUsuaria = %2 AND Cd_Caixa = %3")
+                        .arg(DialetoSql::date(Data::civil(dia.addDays(1))))
+                        .arg(Empresa)
+                        .arg(Turno));
 }
 
 bool EstacaoDemo::preparar(const Banco& banco)

@@ -37,7 +37,7 @@ public:
     static constexpr int32_t Frentista = 3;  // the attendant's person and employee code
     static constexpr int32_t Gerente = 4;    // the manager's person and employee code
     static constexpr int32_t UsuarioDoGerente = 2;
-    static constexpr int32_t Turno = 7;      // the attendant's shift, holding every nozzle
+    static constexpr int32_t Turno = 7;      // the attendant's shift, holding every nozzle, sequence 1 of its day
     static constexpr int32_t Combustivel = 10;
     static constexpr int32_t SegundoCombustivel = 11;  // sold at the box's last nozzle
     static constexpr uint8_t GrupoDeCaixa = 1;
@@ -52,7 +52,7 @@ public:
     // nothing was done. A failure is raised.
     static bool preparar(const Banco& banco = {});
     // The fuel book's start moved to `dia`: the opening pages, the stock
-    // rows and the last closed day, so that the day after it is the first
-    // to be sold and closed.
+    // rows and the last closed day, so that the day after it, when the
+    // attendant's shift now opens, is the first to be sold and closed.
     static void iniciarLivroEm(db::Connection& conexao, const QDate& dia);
 };

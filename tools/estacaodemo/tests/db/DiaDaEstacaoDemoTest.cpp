@@ -109,7 +109,8 @@ private:
 // The road sells a later day than the one the station was made on: the
 // whole start of the fuel book moves with the last closed day (a page, a
 // stock row or the company's date left behind and the next day's page is
-// not the second of its fuel, or not generated at all).
+// not the second of its fuel, or not generated at all), and the
+// attendant's shift opens on the day after it.
 TEST_F(DiaDaEstacaoDemo, InicioDoLivroMovidoGeraODiaSeguinteDosDoisCombustiveis)
 {
     const QDate vespera = Preparo.addDays(20);
@@ -123,6 +124,12 @@ TEST_F(DiaDaEstacaoDemo, InicioDoLivroMovidoGeraODiaSeguinteDosDoisCombustiveis)
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Lmc WHERE Dt_Lmc <> %1").arg(dia)), QStringList{QStringLiteral("0")});
     EXPECT_EQ(ultimoFechamento(), vespera);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Dt_Abertura FROM Caixa WHERE Cd_Caixa = %1").arg(EstacaoDemo::Turno))
+                  .value(0)
+                  .left(10)
+                  .toStdString(),
+              vespera.addDays(1).toString(QStringLiteral("dd/MM/yyyy")).toStdString())
+        << "the attendant's shift opens on the first day sold";
     emOutroDia(vespera.addDays(2));
     EXPECT_EQ(gerarLivro(vespera.addDays(1)), (QStringList{QStringLiteral("10 2 10000"), QStringLiteral("11 2 10000")}));
 }
