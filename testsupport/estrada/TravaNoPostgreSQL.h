@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace teste {
+
+class BancoDeTeste;
+
+// A program's write held where a test chooses, without a hook in the
+// program: a trigger of the PostgreSQL test database makes each write of
+// the rows of `tabela` that `quando` selects (a condition on NEW) wait on an
+// advisory lock this object holds on a connection of its own, until
+// soltar(). The write's session can then be killed while it waits.
+class TravaNoPostgreSQL {
+public:
+    TravaNoPostgreSQL(const BancoDeTeste& banco, const QString& tabela, const QString& quando);
+    // Frees the lock and drops the trigger.
+    ~TravaNoPostgreSQL();
+    TravaNoPostgreSQL(const TravaNoPostgreSQL&) = delete;
+    TravaNoPostgreSQL& operator=(const TravaNoPostgreSQL&) = delete;
+
+    // The trigger is in place and the lock held; else the reason in erro().
+    bool ativa() const { return m_erro.isEmpty(); }
+    QString erro() const { return m_erro; }
+    // The server process of the session waiting on the lock; 0 when none waits.
+    int sessaoEsperando();
+    // The lock freed: the waiting write goes on (or is dropped with its dead session).
+    void soltar();
+    // Whether the server has ended that session within the deadline (ms).
+    bool esperarFimDaSessao(int pid, int prazoMs);
+
+private:
+    bool executar(const QString& sql);
+
+    QString m_conexao;
+    QString m_nome;
+    qint64 m_chave;
+    bool m_presa = false;
+    QString m_erro;
+};
+
+}  // namespace teste

@@ -1,0 +1,116 @@
+#include "BancoDeTeste.h"
+#include "EsperaComPrazo.h"
+#include "TravaNoPostgreSQL.h"
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QVariant>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+constexpr int Prazo = 20000;
+
+// A connection of its own to the test database, as a program's session.
+class Sessao {
+public:
+    Sessao(const teste::BancoDeTeste& banco, const QString& nome) : m_nome(nome)
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), nome);
+        db.setHostName(banco.servidor().section(QLatin1Char(':'), 0, 0));
+        db.setPort(banco.servidor().section(QLatin1Char(':'), 1).toInt());
+        db.setDatabaseName(banco.nomeBanco());
+        db.setUserName(banco.usuario());
+        db.setPassword(banco.senha());
+        db.open();
+    }
+    ~Sessao()
+    {
+        QSqlDatabase::database(m_nome, false).close();
+        QSqlDatabase::removeDatabase(m_nome);
+    }
+    // The statement's error, empty when it ran.
+    QString executar(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        return q.exec(sql) ? QString() : q.lastError().text();
+    }
+    int contar(const QString& sql)
+    {
+        QSqlQuery q(QSqlDatabase::database(m_nome, false));
+        return q.exec(sql) && q.next() ? q.value(0).toInt() : -1;
+    }
+
+private:
+    QString m_nome;
+};
+
+class TravaNoPostgreSQLTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL() || !banco.disponivel())
+            GTEST_SKIP() << "só no PostgreSQL";
+        ASSERT_EQ(teste_.executar(QStringLiteral("CREATE TABLE registro (dia int, texto varchar(20))")).toStdString(), "");
+    }
+
+    // A write in a session of its own, on a thread, as a program makes it.
+    void gravarAoLado(const QString& sql)
+    {
+        m_escritor = std::thread([this, sql] {
+            Sessao programa(banco, QStringLiteral("programa"));
+            m_pid = programa.contar(QStringLiteral("SELECT pg_backend_pid()"));
+            m_erroDoPrograma = programa.executar(sql);
+        });
+    }
+    void TearDown() override
+    {
+        if (m_escritor.joinable())
+            m_escritor.join();
+    }
+
+    teste::BancoDeTeste banco;
+    Sessao teste_{banco, QStringLiteral("teste")};
+    std::thread m_escritor;
+    std::atomic<int> m_pid{0};
+    QString m_erroDoPrograma;
+};
+
+// The chosen row's write waits on the lock while others pass; freed, it is
+// stored.
+TEST_F(TravaNoPostgreSQLTest, GravacaoEscolhidaEsperaAteSoltar)
+{
+    teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("NEW.dia = 2"));
+    ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+    EXPECT_EQ(teste_.executar(QStringLiteral("INSERT INTO registro VALUES (1, 'outro')")).toStdString(), "");
+    EXPECT_EQ(trava.sessaoEsperando(), 0);
+    gravarAoLado(QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')"));
+    ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+    EXPECT_EQ(trava.sessaoEsperando(), m_pid.load());
+    EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 0);
+    trava.soltar();
+    m_escritor.join();
+    EXPECT_EQ(m_erroDoPrograma.toStdString(), "");
+    EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 1);
+}
+
+// A session that dies while it waits leaves nothing: the harness sees the
+// server end it, and the write never lands.
+TEST_F(TravaNoPostgreSQLTest, SessaoMortaNaEsperaNaoGrava)
+{
+    teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("NEW.dia = 2"));
+    ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+    gravarAoLado(QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')"));
+    ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+    const int pid = trava.sessaoEsperando();
+    ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
+    trava.soltar();
+    EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
+    m_escritor.join();
+    EXPECT_NE(m_erroDoPrograma.toStdString(), "");
+    EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 0);
+}
+
+}  // namespace
