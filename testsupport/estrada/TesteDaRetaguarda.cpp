@@ -3,15 +3,20 @@
 #include "CaixaCBC04EmProcesso.h"
 #include "ConferenciaDoDia.h"
 #include "EsperaComPrazo.h"
+#include "Enumeracoes.h"
 #include "EstacaoDemo.h"
 
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 #include <QJsonObject>
 
 namespace teste {
 
 namespace {
 const QString Conciliacao = QStringLiteral("ConciliacaoEstoqueTanques");
+const QString TelaDoCaixa = QStringLiteral("Caixa");
+const QString Relatorio = QStringLiteral("JanelaDeRelatorio");
 }
 
 const QString TesteDaRetaguarda::TotalDoAbastecimento = QStringLiteral("59,99");
@@ -130,6 +135,94 @@ void TesteDaRetaguarda::conciliarTanques()
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluirConciliacao"));
     ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Conciliacao).visivel; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
+}
+
+int TesteDaRetaguarda::situacaoDoCaixa(int32_t funcionario)
+{
+    return static_cast<int>(
+        estacao
+            .ler(QStringLiteral("SELECT Cd_Situacao FROM Caixa WHERE Cd_Funcionario = %1 AND Dt_Abertura = %2")
+                     .arg(funcionario)
+                     .arg(QLatin1Char('\'') + m_diaVendido.toString(Qt::ISODate) + QStringLiteral(" 00:00:00'")))
+            .paraLong());
+}
+
+void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
+{
+    if (!retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Funcionario")).visivel) {
+        ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuCadCaixa")).toStdString(), "");
+        ASSERT_TRUE(esperarControle(TelaDoCaixa + QStringLiteral("/Cd_Funcionario"))) << janelasDaRetaguarda();
+    }
+    ASSERT_EQ(retaguarda.menu(QLatin1String(comando)).toStdString(), "");
+    const QString campo = TelaDoCaixa + QStringLiteral("/Cd_Funcionario");
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(campo).habilitado; }, Prazo));
+    digitarNaRetaguarda(campo, QString::number(funcionario));
+    ASSERT_EQ(retaguarda.tecla(campo, QStringLiteral("Return")).toStdString(), "");
+    ASSERT_EQ(retaguarda.escrever(TelaDoCaixa + QStringLiteral("/Dt_Abertura"),
+                                  m_diaVendido.toString(QStringLiteral("dd/MM/yyyy")))
+                  .toStdString(),
+              "");
+    digitarNaRetaguarda(TelaDoCaixa + QStringLiteral("/No_Sequencial"), QStringLiteral("1"));
+    clicarNaRetaguarda(TelaDoCaixa + QStringLiteral("/cmdBuscarDadosPersistidos"));
+    const QString caixa = estacao
+                              .ler(QStringLiteral("SELECT Cd_Caixa FROM Caixa WHERE Cd_Funcionario = %1 AND "
+                                                  "No_Sequencial = 1 ORDER BY Dt_Abertura DESC")
+                                       .arg(funcionario))
+                              .paraString();
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Caixa")).texto == caixa; }, Prazo))
+        << retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Caixa")).texto.toStdString()
+        << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::consultarCaixa(int32_t funcionario)
+{
+    buscarCaixa("mnuEdicaoConsultar", funcionario);
+}
+
+void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
+{
+    ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoAlterar", funcionario));
+    const QString situacao = TelaDoCaixa + QStringLiteral("/Cd_Situacao");
+    ASSERT_EQ(retaguarda.selecionar(situacao, QStringLiteral("FECHADO")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoFechado; }, Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+    ASSERT_EQ(retaguarda.selecionar(situacao, QStringLiteral("CONFERIDO")).toStdString(), "");
+    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoConcluir")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoConferido; }, Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::imprimirResumoDoCaixa(const QString& pdf)
+{
+    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoImprimir")).toStdString(), "");
+    QString recusa;
+    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.menu(QStringLiteral("mnuResumoCaixa"))).isEmpty(); }, Prazo))
+        << recusa.toStdString();
+    salvarRelatorioEmPdf(pdf);
+}
+
+void TesteDaRetaguarda::salvarRelatorioEmPdf(const QString& pdf)
+{
+    ASSERT_TRUE(esperarControle(Relatorio + QStringLiteral("/cmdSalvarPdf"))) << janelasDaRetaguarda();
+    ASSERT_EQ(retaguarda
+                  .responder(QStringLiteral("DialogoSalvarArquivo"),
+                             {ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), pdf),
+                              ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"),
+                                                    QStringLiteral("Return"))})
+                  .toStdString(),
+              "");
+    clicarNaRetaguarda(Relatorio + QStringLiteral("/cmdSalvarPdf"));
+    ASSERT_TRUE(esperarAte([&] { return QFileInfo(pdf).size() > 0 && retaguarda.respostasPendentes() == 0; }, Prazo))
+        << texto(retaguarda.dialogosSemResposta());
+}
+
+QString TesteDaRetaguarda::textoDoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(Prazo))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 QStringList TesteDaRetaguarda::divergenciasDoDiaVendido()

@@ -39,6 +39,20 @@ protected:
     // Each tank measured at the litres of its fuel book (10,000 less the
     // day's sale) in "Conciliação dos Tanques", computed and concluded.
     void conciliarTanques();
+    // In "Caixa Vendas/Recebimento Contas", altering: the shift of that
+    // staff member opened on the sold day, sequence 1, found by its key and
+    // moved to "FECHADO" (stored at once), then to "CONFERIDO", concluded.
+    void fecharEConferirCaixa(int32_t funcionario);
+    // The shift found in "Caixa Vendas/Recebimento Contas" as a query.
+    void consultarCaixa(int32_t funcionario);
+    // The screen's "Resumo" from its report menu, saved to that PDF.
+    void imprimirResumoDoCaixa(const QString& pdf);
+    // The report window on top saved through "Salvar PDF" and its file dialog.
+    void salvarRelatorioEmPdf(const QString& pdf);
+    // The PDF's text as pdftotext lays it out.
+    static QString textoDoPdf(const QString& pdf);
+    // The situation a shift stores.
+    int situacaoDoCaixa(int32_t funcionario);
     // The day sold, as Varnelo's yesterday.
     QDate diaVendido() const { return m_diaVendido; }
     // The lines of the day's check, and the harness's views for a failure's message.
@@ -54,6 +68,8 @@ private:
     void clicarNaRetaguarda(const QString& controle);
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
     void medirTanque(int tanque, const QString& litros);
+    // The shift's key typed and searched, once the screen is in `comando`'s state.
+    void buscarCaixa(const char* comando, int32_t funcionario);
 
     QDate m_diaVendido;
 };
