@@ -46,6 +46,15 @@ void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProces
 
 void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba)
 {
+    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico));
+    abrirCupom();
+    ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bomba, 1));
+    pagarEmDinheiro();
+}
+
+void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico)
+{
     ASSERT_GE(caixa.abastecer(bico, Litros * 100), 0);
     ASSERT_TRUE(esperarAte([&] {
         return estacao
@@ -55,11 +64,17 @@ void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString&
                    .paraLong()
                == 1;
     }, Prazo)) << logDeErros();
-    abrirCupom();
-    ASSERT_TRUE(esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+}
+
+void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens)
+{
     venderAbastecimento(bomba, TotalDoAbastecimento);
-    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo))
+    ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
+}
+
+void TesteDaRetaguarda::pagarEmDinheiro()
+{
     receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
