@@ -243,14 +243,17 @@ void conferirPagina(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto
 
 }  // namespace
 
-QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia)
+QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia,
+                              PartesDoDia partes)
 {
     QStringList d;
     conferirTurnos(estacao, d);
-    conferirFechamento(estacao, dia, d);
-    for (const QString& produto : estacao.coluna(QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria "
-                                                                "= %1 AND Fl_VendBomba <> 0 ORDER BY Cd_Produto")
-                                                     .arg(EstacaoDemo::Empresa)))
+    if (partes.fechamento)
+        conferirFechamento(estacao, dia, d);
+    const QString combustiveis = QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND "
+                                                "Fl_VendBomba <> 0 ORDER BY Cd_Produto")
+                                     .arg(EstacaoDemo::Empresa);
+    for (const QString& produto : partes.livro ? estacao.coluna(combustiveis) : QStringList())
         conferirPagina(estacao, dia, produto.toInt(), d);
     d += divergenciasDaVenda(impressora, estacao);
     return d;

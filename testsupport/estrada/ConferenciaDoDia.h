@@ -19,6 +19,13 @@ class EstacaoDaEstrada;
 // is that run less the calibrations and adds up to the litres of the day's
 // fuel items, and whose day value is those items' total; and the printer and
 // the database agree as the sale road checks them.
-QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia);
+// A scenario that stops short of the closing or of the fuel book leaves
+// those parts out.
+struct PartesDoDia {
+    bool fechamento = true;
+    bool livro = true;
+};
+QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia,
+                              PartesDoDia partes = {});
 
 }  // namespace teste

@@ -240,9 +240,9 @@ QString TesteDaRetaguarda::textoDoPdf(const QString& pdf)
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
-QStringList TesteDaRetaguarda::divergenciasDoDiaVendido()
+QStringList TesteDaRetaguarda::divergenciasDoDiaVendido(PartesDoDia partes)
 {
-    return divergenciasDoDia(impressora.estado(), estacao, m_diaVendido);
+    return divergenciasDoDia(impressora.estado(), estacao, m_diaVendido, partes);
 }
 
 std::string TesteDaRetaguarda::janelasDaRetaguarda()

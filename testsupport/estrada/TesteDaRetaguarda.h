@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConferenciaDoDia.h"
 #include "TesteDaEstrada.h"
 
 #include <QDate>
@@ -63,7 +64,7 @@ protected:
     // The day sold, as Varnelo's yesterday.
     QDate diaVendido() const { return m_diaVendido; }
     // The lines of the day's check, and the harness's views for a failure's message.
-    QStringList divergenciasDoDiaVendido();
+    QStringList divergenciasDoDiaVendido(PartesDoDia partes = {});
     std::string janelasDaRetaguarda();
 
     ProgramaEmProcesso varnelo;

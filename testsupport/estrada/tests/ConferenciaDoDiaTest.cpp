@@ -130,6 +130,19 @@ TEST_F(ConferenciaDoDia, LivrosQueConcordamNaoDaoLinha)
     EXPECT_EQ(teste::divergenciasDoDia(impressora, estacao, Dia).join(QLatin1Char('\n')).toStdString(), "");
 }
 
+// A day not yet closed nor booked is checked for its shifts and its sale
+// alone; the parts left out would each give their line.
+TEST_F(ConferenciaDoDia, DiaAindaAbertoConfereSoOsTurnosEAVenda)
+{
+    estacao.executar(QStringLiteral("DELETE FROM FecDiario"));
+    estacao.executar(QStringLiteral("DELETE FROM Lmc WHERE Dt_Lmc = %1").arg(data()));
+    EXPECT_EQ(teste::divergenciasDoDia(impressora, estacao, Dia, {false, false}).join(QLatin1Char('\n')).toStdString(), "");
+    EXPECT_EQ(teste::divergenciasDoDia(impressora, estacao, Dia, {true, false}).size(), 1) << "the day's record";
+    EXPECT_EQ(teste::divergenciasDoDia(impressora, estacao, Dia, {false, true}).size(), 2) << "each fuel's page";
+    estacao.executar(QStringLiteral("UPDATE Caixa SET Vl_TotCombustiveisVend = 0 WHERE Cd_Caixa = 20"));
+    EXPECT_EQ(teste::divergenciasDoDia(impressora, estacao, Dia, {false, false}).size(), 1) << "the shift's fuels";
+}
+
 struct Estrago {
     const char* nome;
     const char* sql;
