@@ -1,6 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
+
+namespace db {
+class Recordset;
+}
 
 // The findings of one check of the day, appended to the caller's result
 // text: before each entry the check's separator, when the text already holds
@@ -12,6 +17,11 @@ public:
     void anotar(const QString& entrada);
     // True when nothing was noted, whatever the text held before.
     bool nenhum() const { return m_anotados == 0; }
+
+    // One entry per row of a query check, in the rows' order; True when the
+    // rows gave none.
+    static bool relatar(db::Recordset& linhas, QString& Ds_Resultado, const QString& separador,
+                        const std::function<QString(const db::Recordset&)>& entrada);
 
 private:
     QString& m_texto;
