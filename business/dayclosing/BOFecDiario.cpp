@@ -1,5 +1,10 @@
 #include "BOFecDiario.h"
 
+#include "ApuracaoDoResultado.h"
+#include "BOMapaResumoECF.h"
+#include "BOProdutoTransferencia.h"
+#include "Relogio.h"
+#include "TransferenciaAutomaticaDeEmbalagem.h"
 #include "AchadosDoDia.h"
 #include "FalhasDeValidacao.h"
 #include "Variant.h"
@@ -574,4 +579,65 @@ bool BOFecDiario::VerificarQuantidadeBaixaEAbastecimento(QString& Ds_Resultado)
                    QStringLiteral(" quantidade baixado:") + litros(linha, "Qt_Unidade") + QStringLiteral(";");
         });
     });
+}
+
+// A printer that cannot have its map (warnings, a refused insert, a failing
+// read) makes the answer False and lets the next printer have its own.
+bool BOFecDiario::IncluirMapaResumoECF()
+{
+    db::Recordset impressoras;
+    try {
+        impressoras = dal().Rs_SomaVendasCFAgrupadosPorECF();
+    } catch (const Erro&) {
+        return false;
+    }
+    BOMapaResumoECF mapa;
+    mapa.setObBOSistema(ObBOSistema());
+    bool todos = true;
+    for (; !impressoras.Eof(); impressoras.MoveNext()) {
+        try {
+            VOMapaResumoECF& vo = mapa.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = sistema().ObVO().Cd_PessoaUsuaria;
+            vo.No_Impressora = impressoras.valor(QStringLiteral("No_Impressora")).paraByte();
+            vo.Dt_Movimento = ObVO().Dt_FecDiario;
+            if (mapa.Existe())
+                continue;
+            mapa.ObterDadosMapaResumo();
+            if (!mapa.Avisos(Tp_EdicaoOmitido).isEmpty()) {
+                todos = false;
+                continue;
+            }
+            mapa.Incluir();
+        } catch (const Erro&) {
+            todos = false;
+        }
+    }
+    return todos;
+}
+
+bool BOFecDiario::TransferenciaAutomaticaEmbalagem(int32_t Cd_Produto, const Currency& Qt_Estoque)
+{
+    return naConexao("TransferenciaAutomaticaEmbalagem", [&] {
+        BOProdutoTransferencia regra;
+        regra.setObBOSistema(ObBOSistema());
+        if (!TransferenciaAutomaticaDeEmbalagem::lerRegraAutomatica(regra, ObVO().Cd_PessoaUsuaria, Cd_Produto))
+            return false;
+        const double pacotes =
+            TransferenciaAutomaticaDeEmbalagem::pacotesParaCobrir(Qt_Estoque, regra.ObVO().Qt_FatorMultiplicacao);
+        TransferenciaAutomaticaDeEmbalagem::incluirTransferencia(sistema(), regra.ObVO(), pacotes,
+                                                                 Relogio::atual().agoraEmSegundos(), true);
+        return true;
+    });
+}
+
+// Ds_Resultado is left alone: every step books or raises.
+bool BOFecDiario::ApurarResultado(QString&)
+{
+    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado();
+}
+
+db::Recordset BOFecDiario::Rs_SomaResultado()
+{
+    return naConexao("Rs_SomaResultado", [&] { return dal().Rs_SomaResultado(); });
 }
