@@ -99,3 +99,80 @@ INSTANTIATE_TEST_SUITE_P(Estragos, DiaEstragadoTest, testing::ValuesIn(estragos)
                          [](const testing::TestParamInfo<DiaEstragado>& i) { return std::string(i.param.nome); });
 
 }  // namespace
+
+namespace {
+
+class FechamentoInteiroTest : public DiaTrabalhadoDeTeste {};
+
+// Stopped before its last step, the day is open whole: not a map, a
+// repair, a ledger row or a posting of the run is left.
+TEST_F(FechamentoInteiroTest, ParadoAntesDoRegistroNadaFica)
+{
+    for (int ultimo : {1, 9, 15, 16}) {
+        const QStringList antes = estadoDoDia();
+        FechamentoDoDia run(sistema);
+        QList<int> iniciados;
+        run.aoIniciarPasso = [&](int n) { iniciados << n; };
+        int perguntas = 0;
+        run.deveParar = [&] { return ++perguntas == ultimo; };
+        QString texto;
+        EXPECT_FALSE(run.fecharDia(dia(31), false, texto));
+        EXPECT_EQ(iniciados.isEmpty() ? 0 : iniciados.last(), ultimo - 1);
+        EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString()) << ultimo;
+    }
+}
+
+// An error raised by a step reaches the caller and takes the day back whole.
+TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
+{
+    executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = NULL"));
+    const QStringList antes = estadoDoDia();
+    FechamentoDoDia run(sistema);
+    QList<int> iniciados;
+    run.aoIniciarPasso = [&](int n) { iniciados << n; };
+    QString texto;
+    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
+    EXPECT_NE(e.numero(), 0);
+    EXPECT_EQ(iniciados.last(), 15);
+    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
+}
+
+TEST_F(FechamentoInteiroTest, DiaJaFechadoRecusadoAntesDoPrimeiroPasso)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(31)));
+    const QStringList antes = estadoDoDia();
+    FechamentoDoDia run(sistema);
+    bool iniciou = false;
+    run.aoIniciarPasso = [&](int) { iniciou = true; };
+    QString texto;
+    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(e.descricao().toStdString(), "O movimento desse dia foi fechado, operação não permitida.");
+    EXPECT_FALSE(iniciou);
+    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
+}
+
+// Re-opened, the day keeps its row with the text of success and the last
+// closed day goes back; closed again it gives the same postings and month.
+TEST_F(FechamentoInteiroTest, ReabertoEFechadoDeNovoDaOMesmoDia)
+{
+    QString texto;
+    ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    const QStringList postadas = postagens();
+    const QStringList mes = marco();
+    const QStringList numeros = linhas(QStringLiteral("SELECT No_Lancamento FROM LanContaContabil ORDER BY No_Lancamento"));
+
+    FechamentoDoDia(sistema).reabrirDia(dia(31));
+    EXPECT_EQ(ultimoFechamento(), dia(30));
+    EXPECT_EQ(registros(), QStringList{QStringLiteral("31/03/2027 Realizado com sucesso!")});
+
+    ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    EXPECT_EQ(postagens(), postadas);
+    EXPECT_EQ(marco(), mes);
+    EXPECT_NE(linhas(QStringLiteral("SELECT No_Lancamento FROM LanContaContabil ORDER BY No_Lancamento")), numeros);
+    EXPECT_EQ(ultimoFechamento(), dia(31));
+    EXPECT_EQ(registros().size(), 1);
+}
+
+}  // namespace
