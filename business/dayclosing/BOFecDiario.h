@@ -2,6 +2,7 @@
 
 #include "BO.h"
 #include "DALFecDiario.h"
+#include "ReparoSemCardex.h"
 #include "VOFecDiario.h"
 
 #include <cstdint>
@@ -102,4 +103,9 @@ private:
     // One transaction (a caller's is joined) over the work on a BOLmc set to
     // the record's company and day, after the company's row was read locked.
     bool diaDoLivro(const char* membro, const std::function<bool(BOLmc&)>& trabalho);
+
+    // The repair of the items `consulta` lists for the record's day, as
+    // ReparoSemCardex makes it, under the member's handler; always True.
+    bool repararSemCardex(const char* membro, db::Recordset (DALFecDiario::*consulta)(const QDateTime&),
+                          const ReparoSemCardex::Especie& especie);
 };

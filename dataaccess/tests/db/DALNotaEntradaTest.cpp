@@ -90,11 +90,12 @@ TEST_F(DALNotaEntradaTest, SoEmpresaENumeroDeEntradaLeEAlteraMasNaoExclui)
     vo.Vl_Total = Currency::deDouble(7);
     dal.Alterar();
     EXPECT_EQ(Currency::deDouble(daNota(72, "Vl_Total").paraDouble()), Currency::deDouble(7));
+    EXPECT_EQ(Currency::deDouble(daNota(71, "Vl_Total").paraDouble()), Currency::deDouble(100));
 
     chave(1, 0, 0, 0, 72);
     EXPECT_EQ(erroDe([&] { dal.Excluir(); }).numero(), semChave);
     EXPECT_EQ(vo.No_Entrada, 0);
-    EXPECT_EQ(daNota(72, "No_Nota").paraLong(), 88);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM NotaEntrada"), QStringLiteral("n")).paraLong(), 2);
 }
 
 TEST_F(DALNotaEntradaTest, ExcluiPelaChaveNatural)
@@ -128,9 +129,10 @@ TEST_F(DALNotaEntradaTest, ChaveIncompletaOuSemLinhaRecusaERestauraSoComABandeir
             const Erro consulta = erroDe([&] { dal.Consultar(restaurar); });
             EXPECT_EQ(consulta.numero(), c.erro);
             EXPECT_EQ(vo.No_Nota, restaurar ? 0 : c.numero);
-            if (c.erro == semLinha)
+            if (c.erro == semLinha) {
                 EXPECT_TRUE(consulta.descricao().endsWith(QStringLiteral("(NotaEntrada)")))
                     << consulta.descricao().toStdString();
+            }
 
             chave(c.empresa, c.tipo, c.numero, c.fornecedor, c.entrada);
             EXPECT_EQ(erroDe([&] { dal.Alterar(!restaurar); }).numero(), c.erro);
@@ -272,8 +274,9 @@ TEST_F(DALItemNotaEntradaTest, ChaveComParteZeroOuSemLinha)
         VOItemNotaEntrada& vo = chave(c.empresa, c.entrada, c.item);
         const Erro consulta = erroDe([&] { dal.Consultar(false); });
         EXPECT_EQ(consulta.numero(), c.erro);
-        if (c.erro == semLinha)
+        if (c.erro == semLinha) {
             EXPECT_TRUE(consulta.descricao().endsWith(QStringLiteral("(ItemNotaEntrada)")));
+        }
         EXPECT_EQ(vo.No_Entrada, c.entrada);
         EXPECT_EQ(erroDe([&] { dal.Alterar(false); }).numero(), c.erro);
         EXPECT_EQ(vo.No_Entrada, 0);
