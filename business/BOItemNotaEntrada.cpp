@@ -231,6 +231,9 @@ bool BOItemNotaEntrada::SalvarCardex(Tp_EdicaoEnum No_TipoEdicao)
         lancamento.Default();
         lancamento.Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
         lancamento.Cd_LancamentoCardex = item.Cd_LancamentoCardex;
+        // A rewrite keeps the running stock and averages the ledger worked out.
+        if (No_TipoEdicao == Tp_EdicaoAlteracao)
+            m_cardex->Consultar(false);
         lancamento.Cd_Produto = item.Cd_ProdutoItem();
         lancamento.Dt_Emissao = item.Dt_Entrega;
         lancamento.setNm_Doc(QStringLiteral("NF-%1-%2").arg(item.No_Nota).arg(item.No_Item));
@@ -244,7 +247,8 @@ bool BOItemNotaEntrada::SalvarCardex(Tp_EdicaoEnum No_TipoEdicao)
         lancamento.Qt_Unidade = item.Qt_UnidadeItem;
         const uint8_t tributacao = m_produto->ObVO().No_TribIcms;
         lancamento.Tx_Icms = tributacao == 0 || tributacao == 2 ? Currency::deDouble(item.Tx_Icms) : Currency();
-        lancamento.Vl_CredIcmsMedio = 0;
+        if (No_TipoEdicao == Tp_EdicaoInclusao)
+            lancamento.Vl_CredIcmsMedio = 0;
         lancamento.Vl_Unitario = item.Vl_UnitFinal();
         if (No_TipoEdicao == Tp_EdicaoInclusao)
             m_cardex->Incluir(false);

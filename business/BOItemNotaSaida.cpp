@@ -134,15 +134,19 @@ bool BOItemNotaSaida::BaixarEstoque(bool Ic_BloquearVendaQuandoEstoqueForNegativ
         const VOItemNotaSaida& item = ObVO();
         VOCardex& lancamento = m_cardex->ObVO();
         lancamento.Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
+        lancamento.Cd_LancamentoCardex = item.Cd_LancamentoCardex;
+        // A rewrite keeps the running stock and averages the ledger worked out.
+        if (No_TipoEdicao == Tp_EdicaoAlteracao)
+            m_cardex->Consultar(false);
         lancamento.Cd_Produto = item.Cd_Produto();
         lancamento.Dt_Emissao = item.Dt_Emissao;
         lancamento.setNm_Doc(QStringLiteral("NF-%1-%2").arg(item.No_Nota).arg(int(item.No_Item)));
-        lancamento.Cd_LancamentoCardex = item.Cd_LancamentoCardex;
         lancamento.Cd_SisTubulacao = item.Cd_SisTubulacao;
         lancamento.No_Tipo = SaidaVendas;
         lancamento.Qt_Unidade = item.Qt_Unidade;
         lancamento.Tx_Icms = Currency::deDouble(item.Tx_Icms);
-        lancamento.Vl_CredIcmsMedio = 0;
+        if (No_TipoEdicao == Tp_EdicaoInclusao)
+            lancamento.Vl_CredIcmsMedio = 0;
         lancamento.Vl_Unitario = item.Vl_UnitVenda.paraDouble();
         if (No_TipoEdicao == Tp_EdicaoInclusao)
             m_cardex->Incluir(Ic_BloquearVendaQuandoEstoqueForNegativo);

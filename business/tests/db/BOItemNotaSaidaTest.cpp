@@ -122,12 +122,18 @@ TEST_F(BOItemNotaSaidaTest, LinhaQueBaixaEstoqueGravaSeuLancamento)
     EXPECT_DOUBLE_EQ(doLancamento(41, "Qt_Unidade").paraDouble(), 3);
     EXPECT_DOUBLE_EQ(estoque(10), 47);
 
-    // The update rewrites the entry from the line as it now stands.
+    // The update rewrites the entry from the line as it now stands, on
+    // another item object (a screen editing a stored line), keeping the
+    // running stock the ledger worked out.
     executar(QStringLiteral("UPDATE Cardex SET Nm_Doc = 'NF001.520' WHERE Cd_LancamentoCardex = 41"));
+    BOItemNotaSaida outro;
+    outro.setObBOSistema(&sistema);
+    outro.setObVO(item.ObVOCompartilhado());
     vo.Qt_Unidade = 4;
-    item.Alterar();
+    outro.Alterar();
     EXPECT_EQ(doLancamento(41, "Nm_Doc").paraString(), QStringLiteral("NF-1520-3"));
     EXPECT_DOUBLE_EQ(doLancamento(41, "Qt_Unidade").paraDouble(), 4);
+    EXPECT_DOUBLE_EQ(doLancamento(41, "Qt_Estoque").paraDouble(), 47);
 
     // The delete takes the row and then its entry.
     item.Excluir();
