@@ -5,6 +5,7 @@
 #include "BOSistema.h"
 #include "Currency.h"
 #include "ObjetoRelacionado.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 
@@ -58,6 +59,7 @@ void ReparoSemCardex::repararItem(const db::Recordset& linha, const Especie& esp
     m_sistema.AbrirConexao(m_rotulo);
     TransacaoAberta transacao(m_sistema.ObVO(), m_rotulo);
     m_cardex->Incluir(false);
+    PontoDeParada::aqui("ReparoSemCardex.repararItem.lancado");
     especie.ligar(linha, lancamento.Cd_LancamentoCardex);
     transacao.gravar();
     m_sistema.FecharConexao(m_rotulo);
