@@ -78,11 +78,8 @@ TEST_P(DoisFechamentosTest, ODiaEFechadoUmaVez)
         EXPECT_EQ(ultimoFechamento(), dia(31));
     }
     EXPECT_EQ(registros().size(), 1);
-    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(),
-              "6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM|"
-              "8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM");
-    EXPECT_EQ(marco().join(QLatin1Char('|')).toStdString(),
-              "1 1453.6 0 0|10 254.8 0 0|20 1198.8 0 0|105 254.8 0 0|201 1198.8 900 0");
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+    EXPECT_EQ(marco().join(QLatin1Char('|')).toStdString(), marcoDoDia().toStdString());
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(sql(31))).paraLong(), 1);
 }
 

@@ -17,10 +17,21 @@ TEST_F(FechamentoDoDiaTest, DiaTrabalhadoFechaInteiro)
     EXPECT_TRUE(fechar(sistema, texto, &relatos)) << texto.toStdString();
     EXPECT_EQ(relatos.join(QLatin1Char(' ')), todosPassaram);
     EXPECT_EQ(texto.toStdString(), "Realizado com sucesso!");
-    EXPECT_EQ(postagens(), (QStringList{
-                               QStringLiteral("6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM"),
-                               QStringLiteral("8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM")}));
+    EXPECT_EQ(registros(), QStringList{QStringLiteral("31/03/2027 Realizado com sucesso!")});
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_SalAtuProIns + Vl_InsRecDia + Vl_NovInsDia + Vl_ProvInsDia + "
+                                 "Vl_SalAntProIns + Vl_JurosRec + Vl_PagCob + Vl_AcrFat + Vl_DesFat + Vl_CobFat + "
+                                 "Vl_CobDig + Vl_SalAntCob + Vl_CupomFat + Vl_CupomDig + Vl_SalAntCupom AS v FROM FecDiario"))
+                  .paraDouble(),
+              0.0);
     EXPECT_EQ(ultimoFechamento(), dia(31));
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+    EXPECT_EQ(marco().join(QLatin1Char('|')).toStdString(), marcoDoDia().toStdString());
+    // The cancelled coupon's item stays without a ledger entry; the fuel's
+    // book and ledger meet through the month-end adjustment.
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 9 AND "
+                                 "Cd_LancamentoCardex IS NULL")).paraLong(), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_Tipo, Qt_Unidade FROM Cardex WHERE Nm_Doc = 'AJ.KARDEX LMC'"))
+                  .join(QLatin1Char('|')).toStdString(), "14 0,5");
 }
 
 }  // namespace

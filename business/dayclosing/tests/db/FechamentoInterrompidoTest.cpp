@@ -65,10 +65,9 @@ TEST_P(FechamentoInterrompidoTest, MortoNoMeioODiaFicaAbertoInteiro)
     QStringList relatos;
     ASSERT_TRUE(fechar(sistema, texto, &relatos)) << texto.toStdString();
     EXPECT_EQ(texto.toStdString(), "Realizado com sucesso!");
-    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(),
-              "6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM|"
-              "8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM");
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE Cd_LancamentoCardex IS NULL")).paraLong(), 0);
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE Cd_LancamentoCardex IS NULL "
+                                 "AND Ic_Excluido = 0")).paraLong(), 0);
     EXPECT_EQ(ultimoFechamento(), dia(31));
 }
 
