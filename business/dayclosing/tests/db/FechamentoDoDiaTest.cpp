@@ -75,6 +75,20 @@ const DiaEstragado estragos[] = {
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, false, "5:F",
      "Erro no procedimento que Confere seqüência de abastecimentos\r\nDiferença de -1,5 antes do abastecimento 4 "
      "bico:1, \rDiferença de 1,5 antes do abastecimento 6 bico:1"},
+    // The day before ends at another grand total: the day's map has a warning.
+    {"MapaQueNaoSePodeFazer", {"UPDATE MapaResumoECF SET Vl_GTotalFinal = 999"}, false, "8:F",
+     "Erro no procedimento que Verifica seqüência de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo "
+     "automaticamente, faça inclusão e tente novamente"},
+    {"EncerranteUmLitroForaPassa",
+     {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251 WHERE Cd_Abastecimento = 4"}, false, "",
+     "Realizado com sucesso!"},
+    // Coupon 3's 200 l written off against coupon 2's 100 l dispensing.
+    {"AbastecimentoBaixadoDuasVezes", {"UPDATE ItemCupomFiscal SET Cd_Abastecimento = 1 WHERE No_CupomFiscal = 3"}, false,
+     "6:F 11:F",
+     "Erro no procedimento que Verifica baixa de abastecimento em duplicidade\r\nO abastecimento :1 foi baixado em "
+     "duplicidade, solicite orientação ao suporte técnico.\r\n\r\nErro no procedimento que Verifica quantidade "
+     "baixada em item de cupom e abastecimento\r\nEncontrado divergência baixa do abastecimento:1, quantidade do "
+     "abastecimento:100,0 quantidade baixado:200,0;"},
     {"EncerranteForaDaSequenciaIgnorado",
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, true, "",
      "Realizado com sucesso!"},
