@@ -201,3 +201,58 @@ TEST_F(FechamentoInteiroTest, ReabertoEFechadoDeNovoDaOMesmoDia)
 }
 
 }  // namespace
+
+namespace {
+
+class VerificacaoDoDiaTest : public DiaTrabalhadoDeTeste {};
+
+// The verification runs steps 1 to 13 on the connection it holds for the
+// whole run, and writes no record nor moves the last closed day.
+TEST_F(VerificacaoDoDiaTest, TrezePassosNaConexaoDaVerificacao)
+{
+    executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = 1 WHERE Cd_Caixa = 2"));
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    FechamentoDoDia run(sistema);
+    QStringList relatos;
+    QStringList donos;
+    run.aoIniciarPasso = [&](int) { donos << sistema.ObVO().Nm_MetodoAbriuConexao; };
+    run.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        relatos << QStringLiteral("%1:%2").arg(r.numero).arg(r.desfecho == DesfechoDoPasso::Falhou ? 'F' : 'P');
+    };
+    QString texto;
+    const bool passou = run.verificarDia(dia(31), texto);
+    const bool fechada = sistema.ObVO().Nm_MetodoAbriuConexao.isEmpty();
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    EXPECT_FALSE(passou);
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(relatos.join(QLatin1Char(' ')).toStdString(), "1:P 2:P 3:P 4:P 5:P 6:P 7:P 8:P 9:P 10:P 11:P 12:P 13:F");
+    EXPECT_EQ(donos.size(), 13);
+    EXPECT_EQ(donos.filter(QStringLiteral("FechamentoDoDia.verificarDia")).size(), 13);
+    EXPECT_EQ(texto.toStdString(), "Erro no procedimento que Verifica se todo caixa foi conferido\r\n"
+                                   "Caixa do Funcionário:6, Sequencial:2 não foi conferido; ");
+    EXPECT_TRUE(registros().isEmpty());
+    EXPECT_EQ(ultimoFechamento(), dia(30));
+}
+
+// A company that sells no fuel skips the fuel steps, reported as not
+// applying, and its grid has no fuel rows to show.
+TEST_F(VerificacaoDoDiaTest, SemCombustivelOsPassosDeCombustivelNaoSeAplicam)
+{
+    executar(QStringLiteral("UPDATE AtividadeEconomica SET Ic_VendeCombustiveis = 0"));
+    FechamentoDoDia run(sistema);
+    EXPECT_FALSE(run.vendeCombustivel());
+    QStringList naoAplicados;
+    QList<int> iniciados;
+    run.aoIniciarPasso = [&](int n) { iniciados << n; };
+    run.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        if (r.desfecho == DesfechoDoPasso::NaoSeAplica)
+            naoAplicados << QString::number(r.numero);
+    };
+    QString texto;
+    EXPECT_TRUE(run.verificarDia(dia(31), texto)) << texto.toStdString();
+    EXPECT_EQ(naoAplicados.join(QLatin1Char(' ')).toStdString(), "5 6 7 11");
+    EXPECT_FALSE(iniciados.contains(5));
+    EXPECT_EQ(iniciados.size(), 9);
+}
+
+}  // namespace
