@@ -5,6 +5,7 @@
 #include "BOFecDiario.h"
 #include "Enumeracoes.h"
 #include "FechamentoDoDia.h"
+#include "PassoEmOutroProcesso.h"
 #include "Recordset.h"
 
 #include <QStringList>
@@ -241,6 +242,18 @@ protected:
         estado += linhas(QStringLiteral("SELECT No_Impressora, Dt_Movimento FROM MapaResumoECF ORDER BY No_Impressora, Dt_Movimento"));
         estado += linhas(QStringLiteral("SELECT Qt_Estoque FROM Produto ORDER BY Cd_Produto"));
         return estado;
+    }
+
+    // In a child process: the other back office on the parent's database,
+    // its user company read, its connection closed.
+    static void outraRetaguarda(BOSistema& s)
+    {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(s.ObVO());
+        s.ObBOEmpresaUsuaria().setObBOSistema(&s);
+        s.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        s.AbrirConexao(QStringLiteral("Tela"));
+        s.ObBOEmpresaUsuaria().Consultar();
+        s.FecharConexao(QStringLiteral("Tela"));
     }
 
     // A closing of 31/03 on `s`; its step reports as "n:P|F|-".

@@ -32,12 +32,7 @@ TEST_P(DoisFechamentosTest, ODiaEFechadoUmaVez)
 {
     if (teste::PassoMorto::ehOPasso(passoDoOutro)) {
         BOSistema outro;
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outro.ObVO());
-        outro.ObBOEmpresaUsuaria().setObBOSistema(&outro);
-        outro.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        outro.AbrirConexao(QStringLiteral("Tela"));
-        outro.ObBOEmpresaUsuaria().Consultar();
-        outro.FecharConexao(QStringLiteral("Tela"));
+        outraRetaguarda(outro);
         std::printf("pronto\n");
         std::fflush(stdout);
         QString texto;
