@@ -163,6 +163,24 @@ TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
     EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
 }
 
+// With no screen holding it, the run opens the connection for the day,
+// every step works on it, and it is closed after the day.
+TEST_F(FechamentoInteiroTest, UmaConexaoParaODia)
+{
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    FechamentoDoDia run(sistema);
+    QStringList donos;
+    run.aoIniciarPasso = [&](int) { donos << sistema.ObVO().Nm_MetodoAbriuConexao; };
+    QString texto;
+    const bool passou = run.fecharDia(dia(31), false, texto);
+    const QString depois = sistema.ObVO().Nm_MetodoAbriuConexao;
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    EXPECT_TRUE(passou) << texto.toStdString();
+    EXPECT_EQ(donos.size(), 16);
+    EXPECT_EQ(donos.filter(QStringLiteral("FechamentoDoDia.fecharDia")).size(), 16);
+    EXPECT_TRUE(depois.isEmpty()) << depois.toStdString();
+}
+
 TEST_F(FechamentoInteiroTest, DiaJaFechadoRecusadoAntesDoPrimeiroPasso)
 {
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(31)));
