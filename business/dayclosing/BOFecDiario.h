@@ -2,11 +2,13 @@
 
 #include "BO.h"
 #include "DALFecDiario.h"
+#include "ReparoSemCardex.h"
 #include "VOFecDiario.h"
 
 #include <cstdint>
 #include <functional>
 
+class AchadosDoDia;
 class Andamento;
 class Currency;
 class Variant;
@@ -102,4 +104,19 @@ private:
     // One transaction (a caller's is joined) over the work on a BOLmc set to
     // the record's company and day, after the company's row was read locked.
     bool diaDoLivro(const char* membro, const std::function<bool(BOLmc&)>& trabalho);
+
+    // The record's one rule: a company.
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+    // A check of the day under its member's error handler: `corpo` notes its
+    // findings, each after `separador` when the text already holds some;
+    // True when it noted none.
+    bool verificar(const char* membro, QString& Ds_Resultado, const QString& separador,
+                   const std::function<void(AchadosDoDia&)>& corpo);
+    // The rows of `consulta`, fetched inside the member's own bracket.
+    db::Recordset buscar(const char* membro, const std::function<db::Recordset()>& consulta);
+
+    // The repair of the items `consulta` lists for the record's day, as
+    // ReparoSemCardex makes it, under the member's handler; always True.
+    bool repararSemCardex(const char* membro, db::Recordset (DALFecDiario::*consulta)(const QDateTime&),
+                          const ReparoSemCardex::Especie& especie);
 };
