@@ -8,7 +8,9 @@
 #include "Data.h"
 #include "DialetoSql.h"
 #include "Esquema.h"
+#include "Enumeracoes.h"
 #include "EstacaoDemo.h"
+#include "FechamentoDoDia.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -132,6 +134,40 @@ TEST_F(DiaDaEstacaoDemo, InicioDoLivroMovidoGeraODiaSeguinteDosDoisCombustiveis)
         << "the attendant's shift opens on the first day sold";
     emOutroDia(vespera.addDays(2));
     EXPECT_EQ(gerarLivro(vespera.addDays(1)), (QStringList{QStringLiteral("10 2 10000"), QStringLiteral("11 2 10000")}));
+}
+
+// The station's first day, booked and closed at the business level from
+// the day after, once the office conferred the attendant's shift of that
+// day: the fuel book is generated for both fuels from their opening pages
+// (a page is refused once its day is closed), every step of the closing
+// then passes (the fuel steps too), the record says so and the last closed
+// day is that day.
+TEST_F(DiaDaEstacaoDemo, GeraOLivroEFechaODiaDosDoisCombustiveis)
+{
+    emOutroDia(Preparo.addDays(1));
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("UPDATE Caixa SET Cd_Situacao = %1, Fl_Conferido = 1 WHERE "
+                                                         "Cd_Caixa = %2")
+                                              .arg(static_cast<int>(Cd_SituacaoConferido))
+                                              .arg(EstacaoDemo::Turno));
+    EXPECT_EQ(gerarLivro(Preparo), (QStringList{QStringLiteral("10 2 10000"), QStringLiteral("11 2 10000")}));
+    FechamentoDoDia fechamento(sistema);
+    ASSERT_TRUE(fechamento.vendeCombustivel());
+    QStringList falhas;
+    int passaram = 0;
+    fechamento.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        if (r.desfecho == DesfechoDoPasso::Passou)
+            ++passaram;
+        else
+            falhas << QStringLiteral("%1 %2").arg(r.numero).arg(r.texto);
+    };
+    QString texto;
+    EXPECT_TRUE(fechamento.fecharDia(Data::civil(Preparo), false, texto)) << texto.toStdString();
+    EXPECT_EQ(falhas, QStringList());
+    EXPECT_EQ(passaram, FechamentoDoDia::passos().size());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Ds_Resultado FROM FecDiario WHERE Dt_FecDiario = %1")
+                         .arg(DialetoSql::date(Data::civil(Preparo)))),
+              QStringList{QStringLiteral("Realizado com sucesso!")});
+    EXPECT_EQ(ultimoFechamento(), Preparo);
 }
 
 // Every account the day's result is booked on (the company's five and each
