@@ -3,6 +3,7 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QJsonDocument>
 #include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -19,8 +20,9 @@ constexpr int Prazo = 120000;  // ms: three programs starting under the sanitize
 
 // The README's run command as a new user runs it, on the programs of this
 // build (VEXO_BIN) in place of its own build: a new program folder, no
-// display, the pumps beside the point of sale. The command runs in a process
-// group of its own, so whatever it started can be looked for once it ended.
+// display, the pumps beside the point of sale or the back office. The command
+// runs in a process group of its own, so whatever it started can be looked
+// for once it ended.
 class ComandoDeExecucao : public ::testing::Test {
 protected:
     void SetUp() override
@@ -35,7 +37,11 @@ protected:
         comando.setProcessEnvironment(ambiente);
         comando.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         comando.setChildProcessModifier([] { setpgid(0, 0); });
-        comando.start(QStringLiteral(RUN_SH), {QStringLiteral("--bombas")});
+    }
+
+    void executar(const QStringList& argumentos)
+    {
+        comando.start(QStringLiteral(RUN_SH), argumentos);
         ASSERT_TRUE(comando.waitForStarted());
         grupo = static_cast<pid_t>(comando.processId());
     }
@@ -99,6 +105,7 @@ protected:
 // it, and nothing it started is left running.
 TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
 {
+    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
     ASSERT_TRUE(saidaTraz("Estacao de demonstracao preparada")) << saida.toStdString();
     ASSERT_TRUE(saidaTraz("Partida concluida, login em " + QDir(programa()).filePath(QStringLiteral("Vexo.db")).toUtf8()))
         << saida.toStdString();
@@ -125,10 +132,60 @@ TEST_F(ComandoDeExecucao, BombasAoLadoDoPontoDeVendaEncerramComEle)
 // ends the point of sale and with it everything the command started.
 TEST_F(ComandoDeExecucao, CtrlCNoTerminalEncerraTudo)
 {
+    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--bombas")}));
     ASSERT_TRUE(saidaTraz("Partida concluida, login em ")) << saida.toStdString();
     ASSERT_EQ(kill(-grupo, SIGINT), 0);
     ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived Ctrl+C";
     EXPECT_FALSE(grupoVivo()) << "the manager or the box outlived the command";
+}
+
+// "--retaguarda" on a new folder: the back office on the demonstration
+// station, the README's login as the manager by keyboard, the main window,
+// and the tank reconciliation knowing the demonstration's tanks, one a fuel;
+// the login's "Sair" ends the command.
+TEST_F(ComandoDeExecucao, RetaguardaNaEstacaoDeDemonstracao)
+{
+    ASSERT_NO_FATAL_FAILURE(executar({QStringLiteral("--retaguarda")}));
+    ASSERT_TRUE(saidaTraz("login CAIXA (caixa) ou GERENTE (retaguarda), senha 1234")) << saida.toStdString();
+    teste::ClienteDoCanal canal;
+    ASSERT_TRUE(canal.conectar(QDir(execucao.path()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
+    // "Entrar" is the arrow down from "&Sair".
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Down")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
+    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("GERENTE")).toStdString(), "");
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("1234")).toStdString(), "");
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/Ds_Senha"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/cmdOk"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")); }, Prazo))
+        << canal.janelas().join(QLatin1Char(' ')).toStdString();
+
+    const QString tela = QStringLiteral("ConciliacaoEstoqueTanques/");
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("cmdIncluir")).visivel; }, Prazo));
+    ASSERT_EQ(canal.clicar(tela + QStringLiteral("cmdIncluir")).toStdString(), "");
+    for (const auto& [tanque, combustivel] : {std::pair{"1", "GASOLINA"}, std::pair{"2", "ETANOL"}}) {
+        SCOPED_TRACE(tanque);
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(tela + QStringLiteral("No_Tanque")).habilitado; }, Prazo));
+        ASSERT_EQ(canal.tecla(tela + QStringLiteral("No_Tanque"), QStringLiteral("Backspace")).toStdString(), "");
+        ASSERT_EQ(canal.teclas(tela + QStringLiteral("No_Tanque"), QLatin1String(tanque)).toStdString(), "");
+        QString nome;
+        EXPECT_TRUE(teste::esperarAte([&] {
+            nome = canal.ler(tela + QStringLiteral("Nm_Produto")).texto;
+            return nome == QLatin1String(combustivel);
+        }, Prazo)) << nome.toStdString();
+    }
+
+    ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo))
+        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString()
+        << QJsonDocument(canal.errosAdiados()).toJson().toStdString();
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(0)")).toStdString(), "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+    ASSERT_TRUE(comando.waitForFinished(Prazo)) << "the command outlived the back office";
+    EXPECT_EQ(comando.exitCode(), 0);
+    EXPECT_FALSE(grupoVivo());
 }
 
 }  // namespace
