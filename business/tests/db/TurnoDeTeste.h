@@ -84,6 +84,12 @@ public:
                                 {"Ic_Excluido", excluido ? QStringLiteral("1") : QStringLiteral("0")},
                                 {"Hr_Emissao", "'10:00:00'"}});
     }
+    // A coupon of the shift the till has opened and not concluded yet.
+    void cupomEmAberto(int32_t numero, const char* tipo, bool excluido = false)
+    {
+        cupom(numero, "10", turno, tipo, excluido);
+        executar(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 0 WHERE No_CupomFiscal = %1").arg(numero));
+    }
     // A receipt of `caixaDoRecebimento` of the type, paying the coupon when one is given.
     void recebimento(int32_t numero, const char* valor, int32_t cupomPago, int32_t caixaDoRecebimento = turno,
                      int tipo = 5)
