@@ -28,7 +28,7 @@ const L menus[] = {
 
     {0, "mnuMovimento", "&Movimento"},
     {1, "mnuMovAbastecimento", "Abastecimento", nullptr, false, nullptr, combustivel, aguardada},
-    {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas"},
     {1, "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", nullptr, false, nullptr, combustivel,
      aguardada},
     {1, "mnuMovCupomFiscal", "Cupom Fiscal"},

@@ -10,6 +10,7 @@
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
+#include "Caixa.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -73,6 +74,7 @@ Principal::Principal(QWidget* pai)
         const QString menuDaTela = QLatin1String(nome);
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
+    setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     m_edicao = new MainWindowEditing(*this, *m_frame);
