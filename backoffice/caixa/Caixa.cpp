@@ -322,7 +322,10 @@ bool Caixa::Form_Load()
     semPropagarFalha([&] {
         LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), *controle<ComboBox>("Cd_TipoCaixa"));
     });
-    semPropagarFalha([&] { FacadeForm::LimparFormulario(*this); });
+    semPropagarFalha([&] {
+        FacadeForm::LimparFormulario(*this);
+        Cd_Situacao_Change();
+    });
     semPropagarFalha([&] { controle<DTPicker>("Dt_Abertura")->setValue(Data::semHora(Relogio::atual().agora())); });
     semPropagarFalha([&] { PopUpRelatorios::instancia().item(QStringLiteral("mnuCaixaEncerrantes"))->setVisible(false); });
     return true;
@@ -334,8 +337,11 @@ void Caixa::mObcihGerenciamentoFormulario_MudouAndamento()
     QWidget& funcionario = texto("Cd_Funcionario");
     if (funcionario.isEnabled() && funcionario.isVisible())
         funcionario.setFocus();
-    if (andamento() == 0)
+    if (andamento() == 0) {
         Cd_SituacaoAnterior = 0;
+        // The framework's clearing brings the list back to "ABERTO" silently.
+        mostrarTotais(situacaoEscolhida());
+    }
     controle<QWidget>("Cd_TipoCaixa")->setEnabled(andamento() == Alteracao);
     Cd_Situacao().setEnabled(andamento() == Alteracao);
 }
@@ -379,6 +385,9 @@ void Caixa::Cd_Funcionario_KeyPress(int& KeyAscii)
                 ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
             janela->MostrarModal();
             const QStringList retorno = busca.FactoryBusca(tabela, condicao)->Retorno();
+            // The keyboard comes back to the field the search was asked from.
+            activateWindow();
+            campo.setFocus();
             if (inserindo) {
                 campo.setText(retorno.value(0));
                 if (!campo.Text().isEmpty())
