@@ -98,14 +98,13 @@ TEST_F(BOCaixaValidarTest, RegrasDoTurno)
          [](auto& t, VOCaixa& vo) {
              vo.Cd_Situacao = Cd_SituacaoFechado;
              t.cupomEmAberto(1234, "11");
-             t.executar(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 1"));
+             t.concluirCupons();
          },
          Tp_EdicaoAlteracao, false, {}},
         {"fechado com cupom de outro turno em aberto",
          [](auto& t, VOCaixa& vo) {
              vo.Cd_Situacao = Cd_SituacaoFechado;
-             t.cupom(1234, "10", 99, "11");
-             t.executar(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 0"));
+             t.cupomEmAberto(1234, "11", false, 99);
          },
          Tp_EdicaoAlteracao, false, {}},
         {"exclusão de fechado com cupom em aberto",
