@@ -166,3 +166,9 @@ void AbrirCaixa::Form_KeyPress(int& KeyAscii)
     KeyAscii = FiltroDeTeclas::doLogin(KeyAscii, QApplication::focusWidget(),
                                        [this](bool frente) { focusNextPrevChild(frente); });
 }
+
+void AbrirCaixa::showEvent(QShowEvent* e)
+{
+    Formulario::showEvent(e);
+    controle<QWidget>("Cd_Caixa")->setFocus();
+}

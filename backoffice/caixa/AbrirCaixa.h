@@ -18,6 +18,8 @@ public:
 
 protected:
     bool Form_Load() override;
+    // The first control of the tab order takes the focus at each showing.
+    void showEvent(QShowEvent* e) override;
     void Form_KeyPress(int& KeyAscii) override;
     void changeEvent(QEvent* e) override;
 

@@ -192,3 +192,9 @@ void AjusteRecebimento::RealcaFoco()
         frame->envolverEmTwips(ativo, -25, -15, 50, 40);
     });
 }
+
+void AjusteRecebimento::showEvent(QShowEvent* e)
+{
+    Formulario::showEvent(e);
+    controle<QWidget>("Cd_TipoRecebimentoEstornar")->setFocus();
+}

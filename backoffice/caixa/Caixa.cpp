@@ -723,6 +723,16 @@ void Caixa::atualizarTurno(const QString& colchete)
     cmdBuscarDadosPersistidos_Click();
 }
 
+// The keyboard comes back to the button once its dialog went.
+void Caixa::depoisDoAjuste(const char* botao, const char* handler)
+{
+    semPropagarFalha([&] { sistema().FecharConexao(rotulo(handler)); });
+    semPropagarFalha([&] {
+        activateWindow();
+        controle<QWidget>(botao)->setFocus();
+    });
+}
+
 void Caixa::cmdAjustarVendasACredito_Click()
 {
     const char* handler = "cmdAjustarVendasACredito_Click";
@@ -731,14 +741,16 @@ void Caixa::cmdAjustarVendasACredito_Click()
         if (dialogo.MostrarModal() && !dialogo.Ic_Cancelado)
             atualizarTurno(rotulo(handler));
     });
-    semPropagarFalha([&] { sistema().FecharConexao(rotulo(handler)); });
+    depoisDoAjuste("cmdAjustarVendasACredito", handler);
 }
 
-void Caixa::cmdAjustarOutrosCreditos_Click() { ajustarDivergencia("cmdAjustarOutrosCreditos_Click", 1); }
-void Caixa::cmdAjustarOutrosDebitos_Click() { ajustarDivergencia("cmdAjustarOutrosDebitos_Click", 2); }
+void Caixa::cmdAjustarOutrosCreditos_Click() { ajustarDivergencia("cmdAjustarOutrosCreditos", 1); }
+void Caixa::cmdAjustarOutrosDebitos_Click() { ajustarDivergencia("cmdAjustarOutrosDebitos", 2); }
 
-void Caixa::ajustarDivergencia(const char* handler, int32_t natureza)
+void Caixa::ajustarDivergencia(const char* botao, int32_t natureza)
 {
+    const QByteArray nomeDoHandler = QByteArray(botao) + "_Click";
+    const char* handler = nomeDoHandler.constData();
     HandlerFailure::guardar(Nome, handler, [&] {
         DivergenciaCaixa dialogo(this);
         dialogo.No_NaturezaDivergencia = natureza;
@@ -746,14 +758,14 @@ void Caixa::ajustarDivergencia(const char* handler, int32_t natureza)
         if (dialogo.MostrarModal() && !dialogo.Ic_Cancelado)
             atualizarTurno(rotulo(handler));
     });
-    semPropagarFalha([&] { sistema().FecharConexao(rotulo(handler)); });
+    depoisDoAjuste(botao, handler);
 }
 
 void Caixa::cmdAjustarTipoDeRecebimento_Click()
 {
     const char* handler = "cmdAjustarTipoDeRecebimento_Click";
     HandlerFailure::guardar(Nome, handler, [&] { corrigirTipoDeRecebimento(); });
-    semPropagarFalha([&] { sistema().FecharConexao(rotulo(handler)); });
+    depoisDoAjuste("cmdAjustarTipoDeRecebimento", handler);
 }
 
 namespace {

@@ -75,7 +75,8 @@ private:
     void atualizarTurno(const QString& rotulo);
     bool diaAberto() const;
     void corrigirTipoDeRecebimento();
-    void ajustarDivergencia(const char* handler, int32_t natureza);
+    void ajustarDivergencia(const char* botao, int32_t natureza);
+    void depoisDoAjuste(const char* botao, const char* handler);
     void gravarAjusteDeRecebimento(const AjusteRecebimento& ajuste, const db::Recordset& cupom);
     void focoNaDiferenca(TextBox& campo, bool entrando);
 

@@ -161,3 +161,9 @@ void DivergenciaCaixa::closeEvent(QCloseEvent* e)
     Ic_Cancelado = true;
     EditingScreen::closeEvent(e);
 }
+
+void DivergenciaCaixa::showEvent(QShowEvent* e)
+{
+    EditingScreen::showEvent(e);
+    controle<QWidget>("Cd_TipoDivergenciaCaixa")->setFocus();
+}

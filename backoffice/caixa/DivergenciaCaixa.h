@@ -32,6 +32,8 @@ public slots:
 
 protected:
     bool Form_Load() override;
+    // The first control of the tab order takes the focus at each showing.
+    void showEvent(QShowEvent* e) override;
     void Form_KeyPress(int& KeyAscii) override;
     void closeEvent(QCloseEvent* e) override;
 

@@ -306,6 +306,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
         QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
+        QStringLiteral("mnuCadCaixa"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -325,12 +326,12 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     }
     EXPECT_GT(desabilitadas, 40);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
-    EXPECT_FALSE(menu("mnuCadCaixa").isEnabled());
+    EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
     QMenu* movimento = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuMovimento"));
     movimento->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(movimento));
-    const QRect lugar = movimento->actionGeometry(&menu("mnuCadCaixa"));
+    const QRect lugar = movimento->actionGeometry(&menu("mnuMovAbastecimento"));
     QHelpEvent dica(QEvent::ToolTip, lugar.center(), movimento->mapToGlobal(lugar.center()));
     QApplication::sendEvent(movimento, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
@@ -391,6 +392,21 @@ TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
     for (QMdiSubWindow* filha : janela->Frame().subWindowList())
         telas << filha->widget()->objectName();
     EXPECT_EQ(telas, (QStringList{"CupomFiscal", "MapaResumoECF", "MapaResumoECF"}));
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// "Caixa Vendas/Recebimento Contas" opens a cash-closing screen at each choice.
+TEST_F(PrincipalDaRetaguardaTest, CaixaAbrePeloMenuUmaJanelaPorEscolha)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    menu("mnuCadCaixa").trigger();
+    menu("mnuCadCaixa").trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"Caixa", "Caixa"}));
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
