@@ -342,7 +342,6 @@ TEST_F(CaixaTest, ConferenciaGravadaNaConclusao)
     direitos({"FlMFecCai_A", "FlmCaixaConferencia_U"});
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral = 1"));
     executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = 2 WHERE Cd_Caixa = 4"));
-    tipoDeRecebimento(5, "ESPECIE");
     cupom(7, 21, "50");
     recebimento(1, "50", 7, 5);
     ASSERT_TRUE(abrir());

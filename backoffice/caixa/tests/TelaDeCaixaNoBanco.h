@@ -25,9 +25,10 @@ using teste::DigitacaoNoFoco;
 // The back office's module on a new database of the engine under test, on
 // 05/03/2024 09:15 of the fake clock: company 1 (days closed up to
 // 01/03/2024), cashier 12 "MARIA" with her shift 4 of today (sequence 1,
-// open, group 1 "PISTA"), receipt types 1 "DINHEIRO" and 2 "CARTAO"; the
-// main window's editing part and the searches; scripted boxes and modal
-// dialogs; the logged user's rights as a test gives them.
+// open, group 1 "PISTA"), receipt types 1 "DINHEIRO", 2 "CARTAO" and the
+// cash type 5 "ESPECIE"; the main window's editing part and the searches;
+// scripted boxes and modal dialogs; the logged user's rights as a test
+// gives them.
 class TelaDeCaixaNoBanco : public ModuloDaRetaguardaNoBanco {
 protected:
     using Colunas = std::initializer_list<std::pair<const char*, QString>>;
@@ -47,6 +48,7 @@ protected:
         executar(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (1, 'PISTA')"));
         tipoDeRecebimento(1, "DINHEIRO");
         tipoDeRecebimento(2, "CARTAO");
+        tipoDeRecebimento(5, "ESPECIE");
         caixa(turno, 1, hoje);
         BOSistema& sistema = ModuleVarnelo::ObBOSistema();
         BuilderBusca::instancia().setObBOSistema(&sistema);
