@@ -118,6 +118,7 @@ void AjusteRecebimento::CarregarTiposRecebimento(const char* procedimento, Combo
             lista.AddItem(rs.valor(QStringLiteral("Nm_TipoRecebimento")).paraString());
             lista.setItemData(lista.NewIndex(), rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong());
         }
+        lista.setCurrentIndex(-1);
         sistema.FecharConexao(QLatin1String(Nome) + QLatin1Char('.') + QLatin1String(procedimento));
     });
 }

@@ -93,16 +93,21 @@ protected:
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = 1")
                      .arg(DialetoSql::date(dia)));
     }
-    void tipoDeRecebimento(int32_t codigo, const char* nome, bool naVenda = true, const char* extra = "")
+    void tipoDeRecebimento(int32_t codigo, const char* nome, bool naVenda = true)
     {
         executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, No_TipoPagamento, "
                                 "No_TipoVencimento, Fl_AceitarDataAtual, Fl_AceitarValorPositivo, "
                                 "Fl_AceitarValorNegativo, Fl_AceitarDuplicidade, Fl_DisNaVenda, Fl_DisCobranca, "
-                                "Fl_eTefCRT, Fl_eTecBanCRT%4) VALUES (%1, '%2', 1, 1, 1, 1, 1, 1, %3, 0, 0, 0%5)")
+                                "Fl_eTefCRT, Fl_eTecBanCRT) VALUES (%1, '%2', 1, 1, 1, 1, 1, 1, %3, 0, 0, 0)")
                      .arg(codigo)
                      .arg(QLatin1String(nome))
-                     .arg(naVenda ? 1 : 0)
-                     .arg(QLatin1String(*extra ? ", " : ""), QLatin1String(extra)));
+                     .arg(naVenda ? 1 : 0));
+    }
+    // A button's access key: the button answers it a moment later.
+    static void atalho(Qt::Key tecla)
+    {
+        teclar(tecla, Qt::AltModifier);
+        QTest::qWait(250);
     }
     // A shift of cashier 12 of the company, group 1.
     void caixa(int32_t codigo, int32_t sequencia, const QDateTime& dia, int situacao = 1, Colunas mais = {})
