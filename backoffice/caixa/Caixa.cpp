@@ -167,7 +167,7 @@ void Caixa::construir()
         {"Cd_Caixa", TipoControle::TextBox, {}, 21, {2840, 1020, 1100, 315}, QStringLiteral("PKA")},
         {"lblHr_Abertura", TipoControle::Label, QStringLiteral("Hora Abertura"), -1, {4060, 780, 1300, 255}},
         {"Hr_Abertura", TipoControle::TextBox, {}, 22, {4060, 1020, 1300, 315}},
-        {"lblHr_Fechamento", TipoControle::Label, QStringLiteral("Hora Fechamento"), -1, {5480, 780, 1400, 255}},
+        {"lblHr_Fechamento", TipoControle::Label, QStringLiteral("Hora Fechamento"), -1, {5480, 780, 1700, 255}},
         {"Hr_Fechamento", TipoControle::TextBox, {}, 23, {5480, 1020, 1400, 315}},
         {"lblCd_Situacao", TipoControle::Label, QStringLiteral("Situação"), -1, {120, 1440, 1800, 255}},
         {"Cd_Situacao", TipoControle::ComboBox, {}, 6, {120, 1680, 1800, 315}},
@@ -180,7 +180,7 @@ void Caixa::construir()
     });
     construirTotais();
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
-    definirTamanhoTwips(8100, 6000);
+    definirTamanhoTwips(8100, 6600);
     setMinimumSize(size());
 
     for (const char* n : {"Nm_Funcionario", "Cd_Caixa", "Hr_Abertura", "Hr_Fechamento", "Dt_Fechamento"}) {
