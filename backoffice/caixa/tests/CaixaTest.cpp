@@ -460,3 +460,56 @@ TEST_F(CaixaTest, ConcluirPassaOErroAoDespachante)
 }
 
 }  // namespace
+
+namespace {
+
+// A shift found, closed and conferred by the keyboard alone: Enter and Esc
+// through the key, "/" of the keypad and of the ABNT2 keyboard within the
+// date, the tabs' access keys.
+TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
+{
+    direitos({"FlMFecCai_A", "FlmCaixaConferencia_U"});
+    caixa(9, 2, hoje);
+    cupom(7, 21, "50", true, 9);
+    inserir("Recebimento", {{"Cd_PessoaUsuaria", "1"}, {"No_Recebimento", "1"}, {"Cd_Caixa", "9"},
+                            {"Cd_TipoRecebimento", "5"}, {"Vl_Recebimento", "50"}, {"Tp_DocDebito", "20"}});
+    inserir("RecebimentoCupom", {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"No_CupomFiscal", "7"},
+                                 {"Dt_Emissao", DialetoSql::date(hoje)}, {"No_Recebimento", "1"}});
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    digitar(QStringLiteral("12"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Abertura"));
+    auto& data = *tela->controle<DTPicker>("Dt_Abertura");
+    data.setCurrentSectionIndex(0);
+    teclar(Qt::Key_Slash, Qt::KeypadModifier);
+    EXPECT_EQ(data.currentSectionIndex(), 1);
+    teclar(Qt::Key_Slash);
+    EXPECT_EQ(data.currentSectionIndex(), 2);
+    EXPECT_EQ(data.Value(), hoje) << "the slash types nothing";
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
+    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("No_Sequencial"));
+    digitar(QStringLiteral("2"));
+    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(texto("Cd_Caixa"), QStringLiteral("9"));
+
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(doCaixa("Cd_Situacao", 9).paraLong(), 2);
+    EXPECT_EQ(doCaixa("Vl_Recebimentos", 9).paraCurrency(), Currency::deInteiro(50));
+    for (const auto& [tecla, aba] : {std::pair{Qt::Key_D, 1}, std::pair{Qt::Key_U, 2}, std::pair{Qt::Key_B, 0}}) {
+        teclar(tecla, Qt::AltModifier);
+        EXPECT_EQ(guias().currentIndex(), aba);
+    }
+    escolherSituacao("CONFERIDO");
+    EXPECT_EQ(situacao().currentText(), QStringLiteral("CONFERIDO"));
+    EXPECT_EQ(doCaixa("Cd_Situacao", 9).paraLong(), 2);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(doCaixa("Cd_Situacao", 9).paraLong(), 3);
+    EXPECT_EQ(andamento(), 0);
+}
+
+}  // namespace
