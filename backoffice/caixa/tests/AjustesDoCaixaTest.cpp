@@ -66,7 +66,8 @@ protected:
     }
     // The receipt-type dialog answered by the keyboard: the first letters of
     // both types, the value, the optional coupon, then "&Gravar e fechar".
-    void responderAjuste(const char* estornar, const char* acrescentar, const char* valor, const char* cupomDigitado = "")
+    void responderAjuste(const char* estornar, const char* acrescentar, const char* valor, const char* cupomDigitado = "",
+                         const char* sangria = "")
     {
         modais.esperar(QStringLiteral("AjusteRecebimento"), [=](QDialog& d) {
             ativar(d);
@@ -79,6 +80,7 @@ protected:
             teclar(Qt::Key_Return);
             digitar(QLatin1String(cupomDigitado));
             teclar(Qt::Key_Return);
+            digitar(QLatin1String(sangria));
             teclar(Qt::Key_Return);
             ASSERT_EQ(foco(), QStringLiteral("cmdGravarFechar"));
             teclar(Qt::Key_Return);
@@ -163,7 +165,7 @@ TEST_F(AjustesDoCaixaTest, AjusteDeTipoGravaOsDoisRecebimentos)
     cupom(7, 21, "50");
     recebimento(1, "50", 7);
     abrirTurno();
-    responderAjuste("D", "C", "30");
+    responderAjuste("D", "C", "30", "", "7");
     caixas.esperar({QStringLiteral("Registro inserido com sucesso!"), QStringLiteral("Registro inserido"), vbOKOnly,
                     vbInformation},
                    vbOK);
@@ -178,6 +180,7 @@ TEST_F(AjustesDoCaixaTest, AjusteDeTipoGravaOsDoisRecebimentos)
         EXPECT_EQ(doAjuste(documento, "Dt_Recebimento").paraData(), hoje);
         EXPECT_EQ(doAjuste(documento, "Cd_Caixa").paraLong(), turno);
         EXPECT_EQ(doAjuste(documento, "Tp_DocDebito").paraLong(), 20);
+        EXPECT_EQ(doAjuste(documento, "No_Sangria").paraLong(), 7) << "the typed withdrawal";
         EXPECT_EQ(cupomDoAjuste(documento).paraLong(), 7);
     }
     EXPECT_EQ(recebidoNoTurno(), Currency::deInteiro(50));

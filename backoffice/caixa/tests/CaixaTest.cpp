@@ -428,6 +428,7 @@ TEST_F(CaixaTest, AbasOcupamATelaMenos600Twips)
     direitos({"FlMFecCai_C"});
     ASSERT_TRUE(abrir());
     QTabWidget& abas = guias();
+    tela->setMinimumSize(0, 0);  // a screen smaller than its own
     abas.move(abas.x(), Twips::pixels(3495));
     tela->resize(tela->width(), Twips::pixels(7000));
     QCoreApplication::processEvents();
