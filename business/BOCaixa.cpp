@@ -49,7 +49,8 @@ QString achadoDoCupom(const db::Recordset& rs)
 }  // namespace
 
 const BOCaixa::RegraDoMovimento BOCaixa::regrasDoMovimento[] = {&BOCaixa::regraDosRecebimentos,
-                                                                &BOCaixa::regraDosAbastecimentosPendentes};
+                                                                &BOCaixa::regraDosAbastecimentosPendentes,
+                                                                &BOCaixa::regraDosCuponsEmAberto};
 
 BOCaixa::BOCaixa() : BO("BOCaixa"), m_funcionario(std::make_shared<BOFuncionario>()) {}
 
@@ -159,6 +160,27 @@ void BOCaixa::regraDosAbastecimentosPendentes(FalhasDeValidacao& falhas)
     falhas.se(!m_ignorarPendentes && toleranciaDePendentes < pendente,
               QStringLiteral(") Não é permitido fechar um caixa que tenha abastecimentos pendentes, valor pendente: ")
                   + moeda(pendente));
+}
+
+// A coupon still open at the till would take items and receipts after the
+// shift's totals were stored. A coupon stored before the conclusion flag
+// existed (Null) counts as concluded.
+void BOCaixa::regraDosCuponsEmAberto(FalhasDeValidacao& falhas)
+{
+    if (ObVO().Cd_Situacao == Cd_SituacaoAberto)
+        return;
+    db::Recordset rs = Rs_CuponsFiscais();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        const Variant concluido = rs.valor(QStringLiteral("Ic_CupomConcluido"));
+        if (concluido.ehNull() || concluido.paraBoolean())
+            continue;
+        const QString cupom =
+            FormatoBR::numero(rs.valor(QStringLiteral("No_CupomFiscal")).paraDouble(), QStringLiteral("000,000"));
+        falhas.se(true,
+                  QStringLiteral(") Não é permitido fechar um caixa que tenha cupom fiscal em aberto, cupom: %1, ECF: %2")
+                      .arg(cupom)
+                      .arg(rs.valor(QStringLiteral("No_Impressora")).paraLong()));
+    }
 }
 
 void BOCaixa::Salvar(bool Ic_IgnorarAbastecimentosPendentes)

@@ -83,6 +83,7 @@ private:
     void recusarDiaFechado() const;
     void regraDosRecebimentos(FalhasDeValidacao& falhas);
     void regraDosAbastecimentosPendentes(FalhasDeValidacao& falhas);
+    void regraDosCuponsEmAberto(FalhasDeValidacao& falhas);
     void alterarNaTransacao(bool Ic_Salvando);
     void reagirASituacao(std::optional<Cd_SituacaoEnum> anterior);
     bool lancaNoCaixaGeral() const;

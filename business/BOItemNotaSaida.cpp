@@ -43,17 +43,10 @@ void BOItemNotaSaida::setObBOProduto(std::shared_ptr<BOProduto> produto)
 BOCardex& BOItemNotaSaida::ObBOCardex() const
 {
     const int32_t chave = ObVO().Cd_LancamentoCardex;
-    VOCardex& lancamento = m_cardex->ObVO();
-    atualizarRelacionado(
-        ObBOSistema(), classe(), "AtualizarCardex", [&] { return lancamento.Cd_LancamentoCardex != chave; },
-        [&] {
-            m_cardex->setObBOSistema(ObBOSistema());
-            lancamento.Default();
-            lancamento.Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
-            lancamento.Cd_LancamentoCardex = chave;
-            m_cardex->Consultar(true);
-        },
-        [&] { lancamento.Default(); });
+    atualizarNaEmpresa(
+        ObBOSistema(), classe(), "AtualizarCardex", *m_cardex,
+        [&](const VOCardex& c) { return c.Cd_LancamentoCardex != chave; },
+        [&](VOCardex& c) { c.Cd_LancamentoCardex = chave; }, [](BOCardex& c) { c.Consultar(true); });
     return *m_cardex;
 }
 

@@ -56,6 +56,9 @@ ConfiguracaoBusca codigoENome(const char* caption, const char* tabela, const cha
 const char* const JoinCliente = "INNER JOIN Pessoa On Cliente.Cd_Cliente = Pessoa.Cd_Pessoa";
 const char* const JoinFuncionario = "INNER JOIN Pessoa On Funcionario.Cd_Funcionario = Pessoa.Cd_Pessoa";
 const char* const JoinFornecedor = "INNER JOIN Pessoa On Fornecedor.Cd_Fornecedor = Pessoa.Cd_Pessoa";
+const char* const JoinCaixa = "LEFT JOIN Pessoa on Caixa.Cd_Funcionario = Pessoa.Cd_Pessoa";
+const char* const JoinRecebimento =
+    "INNER JOIN TipoRecebimento On Recebimento.Cd_TipoRecebimento = TipoRecebimento.Cd_TipoRecebimento";
 const char* const JoinNotaEntrada = "INNER JOIN Pessoa On NotaEntrada.Cd_Fornecedor = Pessoa.Cd_Pessoa";
 
 std::map<QString, ConfiguracaoBusca> montar()
@@ -86,6 +89,20 @@ std::map<QString, ConfiguracaoBusca> montar()
                                {"Nome Fornecedor", "Pessoa", "Nm_Pessoa", V::String, 2500, Filtra},
                                {"Emissão", "NotaEntrada", "Dt_Emissao", V::Date, 1000, Filtra},
                                {"Valor", "NotaEntrada", "Vl_Total", V::Currency, 1000, Filtra}})},
+        {"Caixa", busca("Busca por Caixa", "Caixa", JoinCaixa,
+                        {{"Codigo", "Caixa", "Cd_Funcionario", V::Long, 800, Retorna},
+                         {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3000, Filtra},
+                         {"Seq", "Caixa", "No_Sequencial", V::Byte, 500, Retorna},
+                         {"Data", "Caixa", "Dt_Abertura", V::Date, 1100, Retorna | Filtra | Ordena},
+                         {"Sit", "Caixa", "Cd_Situacao", V::Byte, 500, Nenhum},
+                         {"Número", "Caixa", "Cd_Caixa", V::Long, 900, Filtra}})},
+        {"Recebimento", busca("Busca por Recebimento", "Recebimento", JoinRecebimento,
+                              {{"Número", "Recebimento", "No_Recebimento", V::Long, 900, Retorna | Ordena},
+                               {"Tipo", "TipoRecebimento", "Nm_TipoRecebimento", V::String, 2000, Filtra},
+                               {"Bco", "Recebimento", "Cd_BancoRec", V::Integer, 500, Nenhum},
+                               {"Número", "Recebimento", "Nm_IdDocumentoRec", V::String, 1200, Filtra},
+                               {"Data Rec.", "Recebimento", "Dt_Recebimento", V::Date, 1100, Filtra},
+                               {"Valor", "Recebimento", "Vl_Recebimento", V::Currency, 1100, Filtra}})},
         {"Pessoa", codigoENome("Busca por Pessoa", "Pessoa", "Cd_Pessoa", "Nm_Pessoa")},
         {"Usuario", codigoENome("Busca por Usuário", "Usuario", "Cd_Usuario", "Nm_Usuario")},
         {"GrupoNBM", codigoENome("Busca por Grupo NBM", "GrupoNBM", "Cd_GrupoNBM", "Nm_GrupoNBM")},

@@ -3,6 +3,7 @@
 #include "ComboBox.h"
 #include "DALBairro.h"
 #include "DALBanco.h"
+#include "DALCaixa.h"
 #include "DALCarCob.h"
 #include "DALCidade.h"
 #include "DALECF.h"
@@ -15,6 +16,7 @@
 #include "DALTipoDivergenciaCaixa.h"
 #include "DALTipoLanCCBancaria.h"
 #include "DALTipoLogradouro.h"
+#include "DALTipoRecebimento.h"
 #include "DALUF.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
@@ -39,11 +41,11 @@ private:
     ComboBox& m_combo;
 };
 
-using Preencher = std::function<void(VOSistema&, ListaDeCodigos&, const QString&)>;
+using Preencher = std::function<void(VOSistema&, ListaDeCodigos&, const QString&, uint8_t)>;
 
 template <class D> Preencher comCondicao()
 {
-    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString& condicao) {
+    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString& condicao, uint8_t) {
         D dal;
         dal.setObVOSistema(&sistema);
         dal.CarregarComboBox(&lista, condicao);
@@ -52,16 +54,31 @@ template <class D> Preencher comCondicao()
 
 template <class D> Preencher semCondicao()
 {
-    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString&) {
+    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString&, uint8_t) {
         D dal;
         dal.setObVOSistema(&sistema);
         dal.CarregarComboBox(&lista);
     };
 }
 
+// The shifts by sequence (variant 0) or by cashier name (variant 1).
+Preencher turnos()
+{
+    return [](VOSistema& sistema, ListaDeCodigos& lista, const QString& condicao, uint8_t variante) {
+        DALCaixa dal;
+        dal.setObVOSistema(&sistema);
+        if (variante == 1)
+            dal.CarregarComboBox2(&lista, condicao);
+        else
+            dal.CarregarComboBox(&lista, condicao);
+    };
+}
+
 struct Carregador {
     const char* chave;  // the name, or the start of the names, of its lists
     Preencher preencher;
+    // The bracket's name of variant 1 where it has one of its own.
+    const char* chaveDaVariante1 = nullptr;
 };
 
 const std::vector<Carregador>& carregadores()
@@ -82,6 +99,8 @@ const std::vector<Carregador>& carregadores()
         {"Cd_Banco", comCondicao<DALBanco>()},
         {"Cd_CarCob", comCondicao<DALCarCob>()},
         {"No_Impressora", comCondicao<DALECF>()},
+        {"Cd_TipoRecebimento", comCondicao<DALTipoRecebimento>()},
+        {"Cd_Caixa", turnos(), "Cd_Caixa2"},
     };
     return todos;
 }
@@ -97,16 +116,17 @@ const Carregador* carregadorDe(const QString& nome)
 }  // namespace
 
 void LoadCombo::CarregaComboBox(VOSistema& sistema, GravadorDeLogDeErros& gravador, ComboBox& combo,
-                                const QString& Ds_Condicao)
+                                const QString& Ds_Condicao, uint8_t variante)
 {
     const Carregador* carregador = carregadorDe(combo.objectName());
     if (!carregador)
         return;
-    const QString rotulo = QStringLiteral("CarregarComboBox_") + QLatin1String(carregador->chave);
+    const char* chave = variante == 1 && carregador->chaveDaVariante1 ? carregador->chaveDaVariante1 : carregador->chave;
+    const QString rotulo = QStringLiteral("CarregarComboBox_") + QLatin1String(chave);
     try {
         sistema.AbrirConexao(rotulo);
         ListaDoCombo lista(combo);
-        carregador->preencher(sistema, lista, Ds_Condicao);
+        carregador->preencher(sistema, lista, Ds_Condicao, variante);
         sistema.FecharConexao(rotulo);
     } catch (...) {
         // The writer releases the connection.

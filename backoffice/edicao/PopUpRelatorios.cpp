@@ -12,18 +12,53 @@
 
 namespace {
 
-// One item of the holder: the captions of its submenus and its own, each
-// submenu's control name, the item's control and the member it calls.
+// One row of the holder, in menu order: an item (its control and the
+// member it calls), a submenu (no member) or a separator (no control), each
+// placed in the submenu named `menu` (none: the holder's root).
 struct ItemDeRelatorio {
-    const char* submenu;
-    const char* captionDoSubmenu;
+    const char* menu;
     const char* controle;
     const char* caption;
     const char* membro;
 };
 
 const ItemDeRelatorio itens[] = {
-    {"mnuMapaResumoECF", "Mapa Resumo ECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
+    {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
+    {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
+
+    {nullptr, "mnuCaixa", "Caixa", nullptr},
+    {"mnuCaixa", "mnuResumoCaixa", "Resumo", "RelatorioResumoCaixa"},
+    {"mnuCaixa", nullptr, nullptr, nullptr},
+    {"mnuCaixa", "mnuCaixaAbastecimentosBaixados", "Abastecimentos baixados", "CaixaAbastecimentosBaixados"},
+    {"mnuCaixa", "mnuCaixaAbastecimentosPendentes", "Abastecimentos pendentes", nullptr},
+    {"mnuCaixaAbastecimentosPendentes", "mnuCaixaAbastecimentosPendentesAnalitico", "Analítico",
+     "CaixaAbastecimentosPendentes"},
+    {"mnuCaixaAbastecimentosPendentes", "mnuCaixaAbastecimentosPendentesSintetico", "Sintético",
+     "CaixaAbastecimentosPendentesSintetico"},
+    {"mnuCaixa", "mnuCaixaEncerrantes", "Encerrantes", "RelatorioResponsabilidades"},
+    {"mnuCaixa", nullptr, nullptr, nullptr},
+    {"mnuCaixa", "mnuCaixaCombustiveisVendido", "Combustíveis vendidos", nullptr},
+    {"mnuCaixaCombustiveisVendido", "mnuCaixaCombustiveisVendidoSintetico", "Agrupado por bomba",
+     "CaixaCombustiveisVendidoSintetico"},
+    {"mnuCaixaCombustiveisVendido", "mnuCaixaCombustiveisVendidoSinteticoAgrupadoPorCombustivel",
+     "Agrupado por produto", "CaixaCombustiveisVendidoAgrupadoPorProduto"},
+    {"mnuCaixa", "mnuCaixaDescontos", "Descontos", "CaixaDescontos"},
+    {"mnuCaixa", "mnuCaixaProdutosVendidos", "Produtos vendidos (sintético)", "CaixaProdutosVendidos"},
+    {"mnuCaixa", "mnuCaixaServicosVendidos", "Serviços vendidos (sintético)", "CaixaServicosVendidos"},
+    {"mnuCaixa", nullptr, nullptr, nullptr},
+    {"mnuCaixa", "mnuCaixaContasRecebidas", "Contas Recebidas (analítico)", "CaixaContasRecebidas"},
+    {"mnuCaixa", "mnuCaixaRecebimentos", "Recebimento", nullptr},
+    {"mnuCaixaRecebimentos", "mnuCaixaRecebimentosAnalitico", "Agrupados por sangria (analítico)",
+     "CaixaRecebimentosAnalitico"},
+    {"mnuCaixaRecebimentos", "mnuCaixaRecebimentosAnaliticoAgrupadoPorCupom", "Agrupados por cupom (analítico)",
+     "CaixaRecebimentosAnaliticoAgrupadoPorCupom"},
+    {"mnuCaixaRecebimentos", "mnuCaixaRecebimentosSintetico", "Agrupados por forma pgto (sintético)",
+     "CaixaRecebimentosSintetico"},
+    {"mnuCaixaRecebimentos", "mnuCaixaRecebimentoComMaisQueUmItemVendido",
+     "Com dois ou mais itens vendidos (auditoria)", "CaixaRecebimentosComMaisQueUmItemVendido"},
+    {"mnuCaixaRecebimentos", "mnuCaixaRecebimentoChequesRecebidosComRestricoes", "Cheques c/restrições",
+     "ChequesRecebidosComRestricoes"},
+    {"mnuCaixa", "mnuCaixaVendaACreditoAnalitico", "Vendas a crédito (analítico)", "CaixaVendaACreditoAnalitico"},
 };
 
 }  // namespace
@@ -40,14 +75,20 @@ PopUpRelatorios::PopUpRelatorios()
     m_raiz = new QMenu(QStringLiteral("Cadastros"));
     m_raiz->setObjectName(QStringLiteral("mnuCadastros"));
     for (const ItemDeRelatorio& i : itens) {
-        QMenu* sub = submenu(QLatin1String(i.submenu));
-        if (!sub) {
-            sub = m_raiz->addMenu(QString::fromUtf8(i.captionDoSubmenu));
-            sub->setObjectName(QLatin1String(i.submenu));
+        QMenu* dono = i.menu ? submenu(QLatin1String(i.menu)) : m_raiz;
+        if (!i.controle) {
+            dono->addSeparator();
+            continue;
         }
-        QAction* acao = sub->addAction(QString::fromUtf8(i.caption));
-        acao->setObjectName(QLatin1String(i.controle));
         const QString controle = QLatin1String(i.controle);
+        if (!i.membro) {
+            QMenu* sub = dono->addMenu(QString::fromUtf8(i.caption));
+            sub->setObjectName(controle);
+            sub->menuAction()->setObjectName(controle);
+            continue;
+        }
+        QAction* acao = dono->addAction(QString::fromUtf8(i.caption));
+        acao->setObjectName(controle);
         connect(acao, &QAction::triggered, this, [this, controle] { executarItem(controle); });
     }
 }
@@ -75,7 +116,9 @@ void PopUpRelatorios::executarItem(const QString& nome)
     const QString handler = nome + QStringLiteral("_Click");
     try {
         const auto achado = std::find_if(std::begin(itens), std::end(itens),
-                                         [&](const ItemDeRelatorio& i) { return nome == QLatin1String(i.controle); });
+                                         [&](const ItemDeRelatorio& i) {
+                                             return i.membro && nome == QLatin1String(i.controle);
+                                         });
         MainWindowEditing* edicao = EditingContext::edicao();
         QWidget* tela = edicao ? edicao->ActiveForm() : nullptr;
         if (!tela)

@@ -28,7 +28,7 @@ const L menus[] = {
 
     {0, "mnuMovimento", "&Movimento"},
     {1, "mnuMovAbastecimento", "Abastecimento", nullptr, false, nullptr, combustivel},
-    {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas"},
     {1, "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", nullptr, false, nullptr, combustivel},
     {1, "mnuMovCupomFiscal", "Cupom Fiscal"},
     {1, "mnuMovEmpenho", "Empenho", nullptr, oculta, nullptr, 0, aguardada},

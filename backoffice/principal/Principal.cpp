@@ -11,6 +11,7 @@
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
+#include "Caixa.h"
 #include "ConciliacaoEstoqueTanques.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
@@ -75,6 +76,7 @@ Principal::Principal(QWidget* pai)
         const QString menuDaTela = QLatin1String(nome);
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
+    setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });

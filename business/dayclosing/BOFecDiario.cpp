@@ -727,6 +727,9 @@ bool BOFecDiario::VerificarItemCupomFiscalSemCardex(QString&)
              vo.No_Item = static_cast<uint8_t>(linha.valor(QStringLiteral("No_Item")).paraLong());
              item.Consultar(semTipoDeVenda, false);
              vo.Cd_LancamentoCardex = Cd_LancamentoCardex;
+             // The item's rewrite of its entry starts from the entry as the
+             // ledger wrote it, running stock and averages included.
+             item.ObBOCardex();
              item.Alterar(semTipoDeVenda, false, true, false);
          }});
 }

@@ -308,6 +308,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
+        QStringLiteral("mnuCadCaixa"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -327,12 +328,12 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     }
     EXPECT_GT(desabilitadas, 40);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
-    EXPECT_FALSE(menu("mnuCadCaixa").isEnabled());
+    EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
     QMenu* movimento = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuMovimento"));
     movimento->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(movimento));
-    const QRect lugar = movimento->actionGeometry(&menu("mnuCadCaixa"));
+    const QRect lugar = movimento->actionGeometry(&menu("mnuMovNotaSaida"));
     QHelpEvent dica(QEvent::ToolTip, lugar.center(), movimento->mapToGlobal(lugar.center()));
     QApplication::sendEvent(movimento, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
@@ -412,6 +413,21 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
     QCoreApplication::processEvents();
     for (const char* item : {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"})
         EXPECT_FALSE(janela->edicao().itemDoMenu(QLatin1String(item))->isVisible()) << item;
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// "Caixa Vendas/Recebimento Contas" opens a cash-closing screen at each choice.
+TEST_F(PrincipalDaRetaguardaTest, CaixaAbrePeloMenuUmaJanelaPorEscolha)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    menu("mnuCadCaixa").trigger();
+    menu("mnuCadCaixa").trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"Caixa", "Caixa"}));
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 

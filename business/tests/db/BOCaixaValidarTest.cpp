@@ -26,6 +26,8 @@ TEST_F(BOCaixaValidarTest, RegrasDoTurno)
 {
     const QString pendente011 = QStringLiteral(
         "Erro:\r01) Não é permitido fechar um caixa que tenha abastecimentos pendentes, valor pendente: 0,11.");
+    const QString emAberto1234 = QStringLiteral(
+        "Erro:\r01) Não é permitido fechar um caixa que tenha cupom fiscal em aberto, cupom: 001.234, ECF: 1.");
     const std::vector<Caso> casos{
         {"dia fechado na alteração", [](auto& t, auto&) { t.fecharDia(t.hoje); }, Tp_EdicaoAlteracao, false,
          diaFechado},
@@ -62,6 +64,55 @@ TEST_F(BOCaixaValidarTest, RegrasDoTurno)
          },
          Tp_EdicaoAlteracao, false, QStringLiteral("Erro:\r01) É obrigatório informar o grupo do caixa.")},
         {"aberto sem grupo", [](auto&, VOCaixa& vo) { vo.Cd_TipoCaixa = 0; }, Tp_EdicaoAlteracao, false, {}},
+        {"fechado com cupom a crédito em aberto",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11");
+         },
+         Tp_EdicaoAlteracao, false, emAberto1234},
+        {"conferido com dois cupons em aberto",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoConferido;
+             t.cupomEmAberto(1234, "11");
+             t.cupomEmAberto(8, "12");
+         },
+         Tp_EdicaoAlteracao, false,
+         QStringLiteral("Erros:\r01) Não é permitido fechar um caixa que tenha cupom fiscal em aberto, cupom: "
+                        "001.234, ECF: 1,\r02) Não é permitido fechar um caixa que tenha cupom fiscal em aberto, "
+                        "cupom: 000.008, ECF: 1.")},
+        {"fechado com cupom em aberto na inclusão",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11");
+         },
+         Tp_EdicaoInclusao, false, emAberto1234},
+        {"aberto com cupom em aberto", [](auto& t, auto&) { t.cupomEmAberto(1234, "11"); }, Tp_EdicaoAlteracao,
+         false, {}},
+        {"fechado com cupom em aberto excluído",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11", true);
+         },
+         Tp_EdicaoAlteracao, false, {}},
+        {"fechado com cupom concluído",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11");
+             t.concluirCupons();
+         },
+         Tp_EdicaoAlteracao, false, {}},
+        {"fechado com cupom de outro turno em aberto",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11", false, 99);
+         },
+         Tp_EdicaoAlteracao, false, {}},
+        {"exclusão de fechado com cupom em aberto",
+         [](auto& t, VOCaixa& vo) {
+             vo.Cd_Situacao = Cd_SituacaoFechado;
+             t.cupomEmAberto(1234, "11");
+         },
+         Tp_EdicaoExclusao, false, {}},
         {"funcionário desconhecido num turno guardado", [](auto&, VOCaixa& vo) { vo.setCd_Funcionario(99); },
          Tp_EdicaoAlteracao, false, {}},
         {"funcionário desconhecido num turno novo",

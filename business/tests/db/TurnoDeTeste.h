@@ -84,6 +84,13 @@ public:
                                 {"Ic_Excluido", excluido ? QStringLiteral("1") : QStringLiteral("0")},
                                 {"Hr_Emissao", "'10:00:00'"}});
     }
+    // A coupon of the shift the till has opened and not concluded yet.
+    void cupomEmAberto(int32_t numero, const char* tipo, bool excluido = false, int32_t caixaDoCupom = turno)
+    {
+        cupom(numero, "10", caixaDoCupom, tipo, excluido);
+        executar(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 0 WHERE No_CupomFiscal = %1").arg(numero));
+    }
+    void concluirCupons() { executar(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 1")); }
     // A receipt of `caixaDoRecebimento` of the type, paying the coupon when one is given.
     void recebimento(int32_t numero, const char* valor, int32_t cupomPago, int32_t caixaDoRecebimento = turno,
                      int tipo = 5)

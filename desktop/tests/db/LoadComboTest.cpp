@@ -199,3 +199,45 @@ TEST_F(LoadComboTest, ListasFinanceirasSemLinhas)
 }
 
 }  // namespace
+
+namespace {
+
+// Receipt types by name under the caller's clause; the shifts by sequence
+// (variant 0) or by their cashier's name (variant 1).
+TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
+{
+    executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eCheque) "
+                            "VALUES (3, 'CHEQUE', 1)"));
+    executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eCheque) "
+                            "VALUES (1, 'DINHEIRO', 0)"));
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (12, 'MARIA')"));
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (13, 'ANA')"));
+    executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, "
+                            "Hr_Abertura, Cd_Situacao) VALUES (1, 7, 12, 2, '2024-03-05 00:00:00', '08:30:00', 1)"));
+    executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, "
+                            "Hr_Abertura, Cd_Situacao) VALUES (1, 8, 13, 1, '2024-03-05 00:00:00', '07:00:00', 1)"));
+    const struct {
+        const char* nome;
+        const char* condicao;
+        uint8_t variante;
+        QStringList esperados;
+    } casos[] = {
+        {"Cd_TipoRecebimento", "", 0, {"SELECIONE ->=0", "CHEQUE=3", "DINHEIRO=1"}},
+        {"Cd_TipoRecebimento", "WHERE  Fl_ECheque <> 0", 0, {"SELECIONE ->=0", "CHEQUE=3"}},
+        {"Cd_Caixa", "", 0, {"SELECIONE ->=0", "01 - 05/03/2024 07:00:00=8", "02 - 05/03/2024 08:30:00=7"}},
+        {"Cd_Caixa", "Where Cd_Funcionario = 12", 0, {"SELECIONE ->=0", "02 - 05/03/2024 08:30:00=7"}},
+        {"Cd_Caixa", "", 1, {"SELECIONE ->=0", "ANA-SEQ:1=8", "MARIA-SEQ:2=7"}},
+    };
+    teste::CaixaMensagemRoteirizada caixa;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nome << " " << c.condicao << " " << int(c.variante));
+        ComboBox combo;
+        combo.setObjectName(QLatin1String(c.nome));
+        LoadCombo::CarregaComboBox(sistema, gravador, combo, QLatin1String(c.condicao), c.variante);
+        EXPECT_EQ(itens(combo), c.esperados);
+        EXPECT_EQ(combo.ListIndex(), 0);
+    }
+    EXPECT_TRUE(log().isEmpty()) << log().toStdString();
+}
+
+}  // namespace

@@ -176,6 +176,8 @@ const CasoDeReparo casos[] = {
          EXPECT_EQ(r.doCupom(1, "No_Tipo").paraLong(), SaidaVendas);
          EXPECT_DOUBLE_EQ(r.doCupom(1, "Qt_Unidade").paraDouble(), 30);
          EXPECT_EQ(r.doCupom(1, "Nm_Doc").paraString(), QStringLiteral("CF-1-2-1"));
+         EXPECT_DOUBLE_EQ(r.doCupom(1, "Qt_Estoque").paraDouble(), 9970) << "the item's rewrite keeps the balance";
+         EXPECT_DOUBLE_EQ(r.doCupom(2, "Qt_Estoque").paraDouble(), 9940);
      }},
     {"nota de saida 1234 ate o item reescrever",
      [](ReparosDoDia& r) { r.itemDaNotaSaida(1, 20, 2, 30); },
