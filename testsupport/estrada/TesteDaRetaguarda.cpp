@@ -17,6 +17,7 @@ namespace {
 const QString Conciliacao = QStringLiteral("ConciliacaoEstoqueTanques");
 const QString TelaDoCaixa = QStringLiteral("Caixa");
 const QString Relatorio = QStringLiteral("JanelaDeRelatorio");
+const QString GrupoDaPista = QStringLiteral("PISTA");
 }
 
 const QString TesteDaRetaguarda::TotalDoAbastecimento = QStringLiteral("59,99");
@@ -167,8 +168,13 @@ void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
     if (!retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Funcionario")).visivel) {
         ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuCadCaixa")).toStdString(), "");
         ASSERT_TRUE(esperarControle(TelaDoCaixa + QStringLiteral("/Cd_Funcionario"))) << janelasDaRetaguarda();
+    } else {
+        // A shift still queried is left first ("Cancelar" is offered only then).
+        retaguarda.menu(QStringLiteral("mnuEdicaoCancelar"));
     }
-    ASSERT_EQ(retaguarda.menu(QLatin1String(comando)).toStdString(), "");
+    QString recusa;
+    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.menu(QLatin1String(comando))).isEmpty(); }, Prazo))
+        << recusa.toStdString();
     const QString campo = TelaDoCaixa + QStringLiteral("/Cd_Funcionario");
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(campo).habilitado; }, Prazo));
     digitarNaRetaguarda(campo, QString::number(funcionario));
@@ -197,6 +203,11 @@ void TesteDaRetaguarda::consultarCaixa(int32_t funcionario)
 void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoAlterar", funcionario));
+    // A shift the till opened has no cash group yet: the forecourt's is chosen.
+    const QString grupo = TelaDoCaixa + QStringLiteral("/Cd_TipoCaixa");
+    if (retaguarda.ler(grupo).texto != GrupoDaPista) {
+        ASSERT_EQ(retaguarda.selecionar(grupo, GrupoDaPista).toStdString(), "");
+    }
     const QString situacao = TelaDoCaixa + QStringLiteral("/Cd_Situacao");
     ASSERT_EQ(retaguarda.selecionar(situacao, QStringLiteral("FECHADO")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoFechado; }, Prazo))

@@ -48,8 +48,9 @@ protected:
     // day's sale) in "Conciliação dos Tanques", computed and concluded.
     void conciliarTanques();
     // In "Caixa Vendas/Recebimento Contas", altering: the shift of that
-    // staff member opened on the sold day, sequence 1, found by its key and
-    // moved to "FECHADO" (stored at once), then to "CONFERIDO", concluded.
+    // staff member opened on the sold day, sequence 1, found by its key,
+    // given the forecourt's cash group when it has none, and moved to
+    // "FECHADO" (stored at once), then to "CONFERIDO", concluded.
     void fecharEConferirCaixa(int32_t funcionario);
     // The shift found in "Caixa Vendas/Recebimento Contas" as a query.
     void consultarCaixa(int32_t funcionario);
