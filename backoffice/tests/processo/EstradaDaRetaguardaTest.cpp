@@ -3,6 +3,7 @@
 #include "EstacaoDemo.h"
 #include "TesteDaRetaguarda.h"
 
+#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 namespace {
@@ -46,7 +47,7 @@ TEST_F(EstradaDaRetaguarda, DiaVendidoComCaixasConferidosETanquesConciliados)
     EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
               (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(texto(divergenciasDoDiaVendido({false, false})), "");
-    EXPECT_TRUE(retaguarda.errosAdiados().isEmpty());
+    EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
     EXPECT_TRUE(hidrax.rodando());
 }
 
