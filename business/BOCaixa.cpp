@@ -22,8 +22,6 @@
 
 namespace {
 
-// A refresh of the cashier reopens a lost connection this many times.
-constexpr int reaberturasDoFuncionario = 3;
 const Currency toleranciaDePendentes = Currency::deUnidades(1000);  // 0.10
 
 QString moeda(const Currency& valor)
@@ -80,7 +78,7 @@ void BOCaixa::AtualizarFuncionario() const
         ObBOSistema(), classe(), "AtualizarFuncionario", *m_funcionario,
         [&](const VOFuncionario& f) { return f.Cd_Funcionario() != codigo; },
         [&](VOFuncionario& f) { f.setCd_Funcionario(codigo); }, [](BOFuncionario& f) { f.Consultar(true); },
-        reaberturasDoFuncionario);
+        reaberturasDaAtualizacao);
 }
 
 bool BOCaixa::Validar(Tp_EdicaoEnum No_TipoEdicao, bool Ic_IgnorarAbastecimentosPendentes)

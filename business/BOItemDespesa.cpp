@@ -5,18 +5,7 @@
 #include "BOSistema.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
-
-namespace {
-
-// The refusals that mean "no such account": its validation, a missing key
-// or a missing row.
-bool contaAusente(int32_t numero)
-{
-    return numero == ErroNumero::Validacao || numero == ErroNumero::ChaveNaoInformada
-           || numero == ErroNumero::RegistroNaoEncontrado;
-}
-
-}  // namespace
+#include "ObjetoRelacionado.h"
 
 BOItemDespesa::BOItemDespesa() : BO("BOItemDespesa"), m_conta(std::make_shared<BOContaContabil>()) {}
 
@@ -46,12 +35,10 @@ void BOItemDespesa::AtualizarContaContabil() const
         conta.Default();
         conta.Cd_PessoaUsuaria = empresa;
         conta.Cd_ContaContabil = ObVO().Cd_ContaContabil();
-        try {
+        falsoSeFaltarLinha([&] {
             m_conta->Consultar(true);
-        } catch (const Erro& e) {
-            if (!contaAusente(e.numero()))
-                throw;
-        }
+            return true;
+        });
     });
 }
 

@@ -73,6 +73,9 @@ void declararEstoque(Catalogo& c)
     colunasDoRegistro(c.tabela("Cardex"), VOCardex::Tabela(), {{"Nm_Doc", VarChar(13)}, {"No_Tipo", Integer}})
         .chave({"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("Cardex_ProdutoData", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})
+        // The fuel book and the day closing sum a day's entries of every
+        // product (losses and gains per pipe system, the day's removals).
+        .indice("Cardex_Dia", {"Cd_PessoaUsuaria", "Dt_Emissao"})
         .estrangeira("FK_Cardex_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
     // One unit of the source product yields Qt_FatorMultiplicacao units of
