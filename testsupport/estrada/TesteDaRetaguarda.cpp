@@ -29,7 +29,7 @@ TesteDaRetaguarda::TesteDaRetaguarda(const QString& executavelZAV, const QString
 {
 }
 
-void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+void TesteDaRetaguarda::abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
 {
     m_diaVendido = hojeNoZAV();
     estacao.iniciarLivroEm(m_diaVendido.addDays(-1));
@@ -38,6 +38,11 @@ void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProces
     iniciarZAV();
     entrar(true);
     abrirVenda();
+}
+
+void TesteDaRetaguarda::venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax)
+{
+    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
     ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("05"), 2));
     ASSERT_NO_FATAL_FAILURE(venderNoBico(caixa, QStringLiteral("C5"), 5));
     reduzirPeloMenuFiscal();
@@ -74,9 +79,9 @@ void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens)
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
 
-void TesteDaRetaguarda::pagarEmDinheiro()
+void TesteDaRetaguarda::pagarEmDinheiro(const QString& valor)
 {
-    receber(QStringLiteral("DINHEIRO"), QStringLiteral("100,00"));
+    receber(QStringLiteral("DINHEIRO"), valor);
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
@@ -200,7 +205,7 @@ void TesteDaRetaguarda::consultarCaixa(int32_t funcionario)
     buscarCaixa("mnuEdicaoConsultar", funcionario);
 }
 
-void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
+void TesteDaRetaguarda::alterarCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoAlterar", funcionario));
     // A shift the till opened has no cash group yet: the forecourt's is chosen.
@@ -208,11 +213,30 @@ void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
     if (retaguarda.ler(grupo).texto != GrupoDaPista) {
         ASSERT_EQ(retaguarda.selecionar(grupo, GrupoDaPista).toStdString(), "");
     }
-    const QString situacao = TelaDoCaixa + QStringLiteral("/Cd_Situacao");
-    ASSERT_EQ(retaguarda.selecionar(situacao, QStringLiteral("FECHADO")).toStdString(), "");
+}
+
+void TesteDaRetaguarda::escolherSituacao(const QString& situacao)
+{
+    ASSERT_EQ(retaguarda.selecionar(TelaDoCaixa + QStringLiteral("/Cd_Situacao"), situacao).toStdString(), "");
+}
+
+void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
+{
+    ASSERT_NO_FATAL_FAILURE(fecharCaixa(funcionario));
+    conferirCaixa(funcionario);
+}
+
+void TesteDaRetaguarda::fecharCaixa(int32_t funcionario)
+{
+    ASSERT_NO_FATAL_FAILURE(alterarCaixa(funcionario));
+    ASSERT_NO_FATAL_FAILURE(escolherSituacao(QStringLiteral("FECHADO")));
     ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoFechado; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
-    ASSERT_EQ(retaguarda.selecionar(situacao, QStringLiteral("CONFERIDO")).toStdString(), "");
+}
+
+void TesteDaRetaguarda::conferirCaixa(int32_t funcionario)
+{
+    ASSERT_NO_FATAL_FAILURE(escolherSituacao(QStringLiteral("CONFERIDO")));
     ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoConcluir")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoConferido; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());

@@ -25,7 +25,9 @@ protected:
     TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
     // The fuel book's start moved to the eve of ZAV's today, Hidrax and ZAV
-    // started, the cashier's shift opened; at the box 10 l at nozzle "05"
+    // started, the cashier's shift opened, the sale screen shown.
+    void abrirODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
+    // Then at the box 10 l at nozzle "05"
     // (the first fuel, pump 2) and 10 l at "C5" (the second, pump 5), each
     // sold in cash on a coupon of its own; the reduction Z; ZAV ended.
     void venderODia(CaixaCBC04EmProcesso& caixa, ProgramaEmProcesso& hidrax);
@@ -37,8 +39,8 @@ protected:
     // On the open coupon, the pump's pending dispensing sold as its next
     // item: done when the printer and the database hold `itens` items.
     void venderItemDaBomba(int bomba, size_t itens);
-    // The coupon paid with 100,00 in cash: done when the printer closed it.
-    void pagarEmDinheiro();
+    // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
+    void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
 
     // Varnelo started a day after ZAV's clock, its channel connected.
     void iniciarVarnelo();
@@ -52,6 +54,13 @@ protected:
     // given the forecourt's cash group when it has none, and moved to
     // "FECHADO" (stored at once), then to "CONFERIDO", concluded.
     void fecharEConferirCaixa(int32_t funcionario);
+    // Its two halves: up to "FECHADO" stored, then on the same screen "CONFERIDO" concluded.
+    void fecharCaixa(int32_t funcionario);
+    void conferirCaixa(int32_t funcionario);
+    // The same screen's shift found for alteration and given the
+    // forecourt's cash group when it has none; then the situation chosen.
+    void alterarCaixa(int32_t funcionario);
+    void escolherSituacao(const QString& situacao);
     // The shift found in "Caixa Vendas/Recebimento Contas" as a query.
     void consultarCaixa(int32_t funcionario);
     // The screen's "Resumo" from its report menu, saved to that PDF.
