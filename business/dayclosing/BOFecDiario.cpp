@@ -1,5 +1,7 @@
 #include "BOFecDiario.h"
 
+#include "AchadosDoDia.h"
+#include "BOBomba.h"
 #include "BOCardex.h"
 #include "BOEmpresaUsuaria.h"
 #include "Andamento.h"
@@ -322,4 +324,83 @@ bool BOFecDiario::diaDoLivro(const char* membro, const std::function<bool(BOLmc&
     transacao.gravar();
     sistema().FecharConexao(rotulo);
     return feito;
+}
+
+// ---- The day's fuel dispensings ----
+
+namespace {
+QString codigoDoAbastecimento(const db::Recordset& linha)
+{
+    const Variant codigo = linha.valor(QStringLiteral("Cd_Abastecimento"));
+    return codigo.ehNull() ? QString()
+                           : FormatoBR::numero(static_cast<double>(codigo.paraLong()), QStringLiteral("###,###,##0"));
+}
+QString litros(const db::Recordset& linha, const char* coluna)
+{
+    return FormatoBR::numero(linha.valor(QLatin1String(coluna)).paraDouble(), QStringLiteral("###,###,##0.0##"));
+}
+}  // namespace
+
+bool BOFecDiario::VerificarSequenciaDeAbastecimentos(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarSequenciaDeAbastecimentos";
+    return protegido(membro, [&] {
+        abrirConexao(membro);
+        db::Recordset bicos = dal().RsBicos();
+        fecharConexao(membro);
+        BOBomba bomba;
+        bomba.setObBOSistema(ObBOSistema());
+        abrirConexao(membro);
+        const bool corrigidos =
+            dal().CorrigeProblemaAbastecimentoZerado() && dal().CorrigeProblemaIntervaloNosAbastecimentosDigitados();
+        fecharConexao(membro);
+        if (!corrigidos)
+            return false;
+        bool emSequencia = true;
+        for (; !bicos.Eof(); bicos.MoveNext()) {
+            bomba.ObVO().Cd_PessoaUsuaria = bicos.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            bomba.ObVO().Cd_Bomba = static_cast<uint8_t>(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong());
+            abrirConexao(membro);
+            bomba.Consultar(false);
+            if (!bomba.VerificarSequenciaDeAbastecimentos(ObVO().Dt_FecDiario, Ds_Resultado))
+                emSequencia = false;
+            fecharConexao(membro);
+        }
+        return emSequencia;
+    });
+}
+
+bool BOFecDiario::VerificarBaixaAbastecimentoDuplicidade(QString& Ds_Resultado)
+{
+    return naConexao("VerificarBaixaAbastecimentoDuplicidade", [&] {
+        db::Recordset rs = dal().Rs_BaixaAbastecimentoDuplicidade(ObVO().Dt_FecDiario, Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("O abastecimento :") + codigoDoAbastecimento(linha) +
+                   QStringLiteral(" foi baixado em duplicidade, solicite orientação ao suporte técnico.");
+        });
+    });
+}
+
+bool BOFecDiario::VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(QString& Ds_Resultado)
+{
+    return naConexao("VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente", [&] {
+        db::Recordset rs = dal().Rs_ItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("Item de combustível sem abastecimento correspondente, abastecimento:") +
+                   codigoDoAbastecimento(linha) + QStringLiteral(".");
+        });
+    });
+}
+
+bool BOFecDiario::VerificarQuantidadeBaixaEAbastecimento(QString& Ds_Resultado)
+{
+    return naConexao("VerificarQuantidadeBaixaEAbastecimento", [&] {
+        db::Recordset rs = dal().Rs_QuantidadeBaixaEAbastecimento(ObVO().Dt_FecDiario, Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("Encontrado divergência baixa do abastecimento:") +
+                   QString::number(linha.valor(QStringLiteral("Cd_Abastecimento")).paraLong()) +
+                   QStringLiteral(", quantidade do abastecimento:") + litros(linha, "Qt_Litros") +
+                   QStringLiteral(" quantidade baixado:") + litros(linha, "Qt_Unidade") + QStringLiteral(";");
+        });
+    });
 }
