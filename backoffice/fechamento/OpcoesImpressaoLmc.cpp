@@ -46,7 +46,10 @@ void OpcoesImpressaoLmc::CancelButton_Click()
     hide();
 }
 
+// Tab moves the focus before any key handling, as it always did.
 void OpcoesImpressaoLmc::Form_KeyPress(int& KeyAscii)
 {
-    KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
+    constexpr int Tab = 9;
+    if (KeyAscii != Tab)
+        KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
 }

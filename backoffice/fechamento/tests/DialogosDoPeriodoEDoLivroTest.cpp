@@ -20,6 +20,8 @@ protected:
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
             teclas(dialogo);
+            // A button's access key clicks it a moment later.
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
         });
         ASSERT_TRUE(dialogo.MostrarModal());
     }
@@ -35,6 +37,7 @@ void teclar(Qt::Key tecla, int vezes = 1, Qt::KeyboardModifiers mod = Qt::NoModi
 // the user may not change, to yesterday.
 void abrirComoAPrincipal(PeriodoFechamentoDiario& p, const QDateTime& ultimoFechamento, const QDateTime& ontem)
 {
+    ASSERT_TRUE(p.Load());
     p.Dt_Inicial().setValue(ultimoFechamento.addDays(1));
     p.Dt_Inicial().setEnabled(false);
     p.Dt_Final().setValue(ontem);
@@ -52,10 +55,10 @@ TEST_F(DialogosDoDiaTest, PeriodoFechamentoPeloTeclado)
     } casos[] = {
         {"final antes do inicial",
          [] {
-             teclar(Qt::Key_Down, 4);
+             DigitacaoNoFoco::digitar(QStringLiteral("28022024"));
              teclar(Qt::Key_O, 1, Qt::AltModifier);
          },
-         true, false, true, false, dia(29, 2)},
+         true, false, true, false, dia(28, 2)},
         {"um dia so, com a caixa marcada",
          [] {
              teclar(Qt::Key_Down, 3);
@@ -74,10 +77,9 @@ TEST_F(DialogosDoDiaTest, PeriodoFechamentoPeloTeclado)
             caixas.esperar(erroNaData, vbOK);
         PeriodoFechamentoDiario periodo;
         abrirComoAPrincipal(periodo, dia(29, 2), dia(4));
-        mostrar<PeriodoFechamentoDiario>(periodo, [&](PeriodoFechamentoDiario& p) {
+        mostrar<PeriodoFechamentoDiario>(periodo, [&](PeriodoFechamentoDiario&) {
             EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Final"));
             c.teclas();
-            EXPECT_FALSE(p.isVisible());
         });
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_EQ(periodo.Fl_Cancelado().Value(), c.cancelado);
@@ -148,10 +150,9 @@ TEST_F(DialogosDoDiaTest, OpcoesDeImpressaoPeloTeclado)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
         OpcoesImpressaoLmc opcoes;
-        mostrar<OpcoesImpressaoLmc>(opcoes, [&](OpcoesImpressaoLmc& o) {
+        mostrar<OpcoesImpressaoLmc>(opcoes, [&](OpcoesImpressaoLmc&) {
             EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("OptSim"));
             c.teclas();
-            EXPECT_FALSE(o.isVisible());
         });
         EXPECT_EQ(opcoes.Ic_Cancelar, c.cancelar);
         EXPECT_EQ(opcoes.Ic_ImprimirNumeroPagina(), c.numeroDePagina);
