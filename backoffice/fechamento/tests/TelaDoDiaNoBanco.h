@@ -8,6 +8,7 @@
 #include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FlexGrid.h"
+#include "GatilhoNoSQLite.h"
 #include "Twips.h"
 #include "VOAtividadeEconomica.h"
 #include "VOEmpresaUsuaria.h"
@@ -16,7 +17,9 @@
 #include <QColor>
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
+#include <functional>
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 using teste::DigitacaoNoFoco;
@@ -123,7 +126,38 @@ protected:
     {
         return ler(QStringLiteral("SELECT COUNT(*) AS v FROM ") + tabelaECondicao).paraLong();
     }
+    // A trigger of the test database refuses the statement (`quando` is
+    // "BEFORE DELETE ON Lmc" or the like; condicao, when given, a WHEN on
+    // the row) with the error "recusado".
+    void recusar(const QString& quando, const QString& condicao = {})
+    {
+        const QString se = condicao.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(condicao);
+        if (banco.cdBD() == 21) {
+            executar(QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''recusado''; "
+                                    "END' LANGUAGE plpgsql"));
+            executar(QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 EXECUTE FUNCTION recusa()").arg(quando, se));
+            return;
+        }
+        teste::criarGatilhoNoSQLite(banco, QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 BEGIN "
+                                                          "SELECT RAISE(ABORT, 'recusado'); END")
+                                               .arg(quando, se));
+    }
+
+    // A click of the screen's cancel button at the first yield where
+    // `quando` holds.
+    void cancelarQuando(QWidget& tela, std::function<bool()> quando)
+    {
+        m_cancelou = false;
+        relogio.aoCeder = [&tela, quando = std::move(quando), this] {
+            if (m_cancelou || !quando())
+                return;
+            m_cancelou = true;
+            QTest::mouseClick(tela.findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+        };
+    }
+
     teste::ExecutorModalRoteirizado modais;
+    bool m_cancelou = false;
 };
 
 inline void PrintTo(const QString& texto, std::ostream* saida) { *saida << '"' << texto.toStdString() << '"'; }
