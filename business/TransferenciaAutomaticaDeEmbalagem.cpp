@@ -51,43 +51,67 @@ TransferenciaAutomaticaDeEmbalagem::TransferenciaAutomaticaDeEmbalagem(BOEmpresa
 {
 }
 
-bool TransferenciaAutomaticaDeEmbalagem::transferir(BOProduto& ObBOProduto, double Qt_UnidadeVenda,
-                                                    QDateTime Dt_Transferencia)
+double TransferenciaAutomaticaDeEmbalagem::pacotesParaCobrir(const Currency& Qt_Estoque,
+                                                             const Currency& Qt_FatorMultiplicacao)
 {
-    completarData(Dt_Transferencia);
-    const int32_t empresa = m_empresa.ObVO().Cd_PessoaUsuaria();
-    const VOProduto& produto = ObBOProduto.ObVO();
-    ConexaoAberta conexao(m_sistema.ObVO(), rotuloUm);
-    BOProdutoTransferencia regra;
-    regra.setObBOSistema(&m_sistema);
-    regra.ObVO().Cd_PessoaUsuaria = empresa;
-    regra.ObVO().Cd_ProdutoEntrada = produto.Cd_Produto;
+    const double fator = Qt_FatorMultiplicacao.paraDouble();
+    if (fator == 0)
+        throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
+    return std::nearbyint(-Qt_Estoque.paraDouble() / fator) + 2;
+}
+
+bool TransferenciaAutomaticaDeEmbalagem::lerRegraAutomatica(BOProdutoTransferencia& regra, int32_t Cd_PessoaUsuaria,
+                                                            int32_t Cd_ProdutoEntrada)
+{
+    regra.ObVO().Cd_PessoaUsuaria = Cd_PessoaUsuaria;
+    regra.ObVO().Cd_ProdutoEntrada = Cd_ProdutoEntrada;
     regra.ObVO().Ic_TransferenciaAutomatica = true;
     try {
         regra.Consultar(true);
     } catch (const Erro& e) {
         if (!semRegistro(e))
             throw;
+        return false;
+    }
+    return true;
+}
+
+void TransferenciaAutomaticaDeEmbalagem::incluirTransferencia(BOSistema& sistema, const VOProdutoTransferencia& regra,
+                                                              double Qt_UnidadeBaixa,
+                                                              const QDateTime& Dt_Transferencia,
+                                                              bool Ic_BloquearVendaQuandoCardexForNegativo)
+{
+    BOItemTransfEmbalagem item;
+    item.setObBOSistema(&sistema);
+    VOItemTransfEmbalagem& vo = item.ObVO();
+    vo.Cd_PessoaUsuaria = regra.Cd_PessoaUsuaria;
+    vo.Dt_Transferencia = Dt_Transferencia;
+    vo.Cd_ProdutoBaixa = regra.Cd_ProdutoBaixa;
+    vo.Qt_UnidadeBaixa = Qt_UnidadeBaixa;
+    vo.Cd_ProdutoEntrada = regra.Cd_ProdutoEntrada;
+    vo.Qt_UnidadeEntrada = regra.Qt_FatorMultiplicacao.paraDouble() * Qt_UnidadeBaixa;
+    item.Incluir(Ic_BloquearVendaQuandoCardexForNegativo);
+}
+
+bool TransferenciaAutomaticaDeEmbalagem::transferir(BOProduto& ObBOProduto, double Qt_UnidadeVenda,
+                                                    QDateTime Dt_Transferencia)
+{
+    completarData(Dt_Transferencia);
+    const VOProduto& produto = ObBOProduto.ObVO();
+    ConexaoAberta conexao(m_sistema.ObVO(), rotuloUm);
+    BOProdutoTransferencia regra;
+    regra.setObBOSistema(&m_sistema);
+    if (!lerRegraAutomatica(regra, m_empresa.ObVO().Cd_PessoaUsuaria(), produto.Cd_Produto)) {
         conexao.fechar();
         return false;
     }
-    const double fator = regra.ObVO().Qt_FatorMultiplicacao.paraDouble();
     const double baixa = unidadesDeBaixa(produto.Qt_Estoque, Qt_UnidadeVenda, regra.ObVO().Qt_FatorMultiplicacao);
     // A stock that already covers the quantity needs no pack.
     if (baixa <= 0) {
         conexao.fechar();
         return false;
     }
-    BOItemTransfEmbalagem item;
-    item.setObBOSistema(&m_sistema);
-    VOItemTransfEmbalagem& vo = item.ObVO();
-    vo.Cd_PessoaUsuaria = empresa;
-    vo.Dt_Transferencia = Dt_Transferencia;
-    vo.Cd_ProdutoBaixa = regra.ObVO().Cd_ProdutoBaixa;
-    vo.Qt_UnidadeBaixa = baixa;
-    vo.Cd_ProdutoEntrada = produto.Cd_Produto;
-    vo.Qt_UnidadeEntrada = fator * baixa;
-    item.Incluir(false);
+    incluirTransferencia(m_sistema, regra.ObVO(), baixa, Dt_Transferencia, false);
     conexao.fechar();
     return true;
 }

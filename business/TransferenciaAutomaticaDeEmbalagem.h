@@ -6,9 +6,11 @@
 class Andamento;
 class BOEmpresaUsuaria;
 class BOProduto;
+class BOProdutoTransferencia;
 class BOSistema;
 class Currency;
 class DALEmpresaUsuaria;
+class VOProdutoTransferencia;
 
 // The automatic packaging transfers of a user company: a product short of
 // stock receives whole packs of the product its automatic rule names, one
@@ -18,6 +20,17 @@ public:
     // Packs written off to cover the quantity about to leave: the rounded
     // shortfall (halves to even) plus one, so some stock is always left over.
     static double unidadesDeBaixa(float Qt_Estoque, double Qt_UnidadeVenda, const Currency& Qt_FatorMultiplicacao);
+
+    // Packs that cover a stock short by whole packages: the rounded shortage
+    // (halves to even) plus two. A stock that is not short is not looked at.
+    static double pacotesParaCobrir(const Currency& Qt_Estoque, const Currency& Qt_FatorMultiplicacao);
+
+    // The company's automatic rule into the product, read into `regra` (its
+    // system object set); False when there is none.
+    static bool lerRegraAutomatica(BOProdutoTransferencia& regra, int32_t Cd_PessoaUsuaria, int32_t Cd_ProdutoEntrada);
+    // One transfer of packs by the rule, its two ledger entries posted.
+    static void incluirTransferencia(BOSistema& sistema, const VOProdutoTransferencia& regra, double Qt_UnidadeBaixa,
+                                     const QDateTime& Dt_Transferencia, bool Ic_BloquearVendaQuandoCardexForNegativo);
 
     explicit TransferenciaAutomaticaDeEmbalagem(BOEmpresaUsuaria& empresa);
 

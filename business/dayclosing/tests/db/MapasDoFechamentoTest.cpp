@@ -1,0 +1,126 @@
+#include "EstoqueDeTeste.h"
+
+#include "BOFecDiario.h"
+#include "Data.h"
+#include "Enumeracoes.h"
+
+#include <set>
+
+namespace {
+
+// Printers of company 1 (the MP-2000 model, which starts a day's grand
+// total where its previous map ended), each mapped on 04/03/2024 up to the
+// grand total 1000.00 under counter 6 with one 17 % slot. A printer's day of
+// 05/03/2024 is one concluded coupon of 10.00 (two items of 5.00 of the shop
+// product at 17 %), up to 1010.00 when it follows the chain, or 1020.00 when
+// it breaks it.
+class MapasDoFechamentoTest : public EstoqueDeTeste {
+protected:
+    static QDateTime dia(int d) { return Data::civil(QDate(2024, 3, d)); }
+    static QString sql(int d) { return DialetoSql::date(dia(d)); }
+
+    void preparar() override
+    {
+        EstoqueDeTeste::preparar();
+        produto(30, 100, 2, 5);
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1, Dt_InicialContEstoque = %2")
+                     .arg(sql(3), sql(1)));
+        sistema.ObBOEmpresaUsuaria().Consultar();
+        fec.setObBOSistema(&sistema);
+        fec.ObVO().Cd_PessoaUsuaria = 1;
+        fec.ObVO().Dt_FecDiario = dia(5);
+    }
+
+    void impressora(int numero, bool emSequencia = true)
+    {
+        executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, Cd_ModeloECF) VALUES (1, %1, %2)")
+                     .arg(numero)
+                     .arg(static_cast<int>(ModeloECFBematechMP2000FITH)));
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Tp_T01, Al_T01) "
+                                "VALUES (1, %1, %2, 6, 0, 1000, %3, 17)")
+                     .arg(sql(4))
+                     .arg(numero)
+                     .arg(static_cast<int>(No_TotalizadorECFIcms)));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
+                                "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
+                                "Ic_Excluido) VALUES (1, %1, 1, %2, %2, '10:00:00', %3, 10, 0, 10, 0, 0, %4, 0, 1, 0)")
+                     .arg(numero)
+                     .arg(sql(5))
+                     .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
+                     .arg(emSequencia ? 1010 : 1020));
+        executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms) "
+                                "VALUES (1, %1, 1, %2, 1, 30, 2, 5, 17)")
+                     .arg(numero)
+                     .arg(sql(5)));
+    }
+
+    // The printers with a map of the day.
+    std::set<int> mapeadas()
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_Impressora FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(sql(5)), &con(),
+                db::adOpenStatic, db::adLockReadOnly);
+        std::set<int> lista;
+        for (; !rs.Eof(); rs.MoveNext())
+            lista.insert(rs.valor(QStringLiteral("No_Impressora")).paraLong());
+        return lista;
+    }
+
+    BOFecDiario fec;
+};
+
+TEST_F(MapasDoFechamentoTest, DiaSemCupomNaoCriaNada)
+{
+    EXPECT_TRUE(fec.IncluirMapaResumoECF());
+    EXPECT_TRUE(mapeadas().empty());
+}
+
+// The map made from the printer's day carries its figures; a printer that
+// already has one keeps it as it was.
+TEST_F(MapasDoFechamentoTest, SoAImpressoraSemMapaGanhaOSeu)
+{
+    impressora(1);
+    impressora(2);
+    executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, Qt_ContReducoes, "
+                            "Vl_GTotalInicial, Vl_GTotalFinal) VALUES (1, %1, 1, 99, 1000, 1010)")
+                 .arg(sql(5)));
+    EXPECT_TRUE(fec.IncluirMapaResumoECF());
+    EXPECT_EQ(mapeadas(), (std::set<int>{1, 2}));
+    const std::vector<Variant> novo = linha(QStringLiteral(
+        "SELECT Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Vl_T01 FROM MapaResumoECF WHERE No_Impressora = 2 "
+        "AND Dt_Movimento = %1")
+                                                .arg(sql(5)));
+    ASSERT_EQ(novo.size(), 4u);
+    EXPECT_EQ(novo[0].paraLong(), 7);
+    EXPECT_EQ(novo[1].paraCurrency(), Currency::deInteiro(1000));
+    EXPECT_EQ(novo[2].paraCurrency(), Currency::deInteiro(1010));
+    EXPECT_EQ(novo[3].paraCurrency(), Currency::deInteiro(10));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_ContReducoes AS v FROM MapaResumoECF WHERE No_Impressora = 1 AND "
+                                 "Dt_Movimento = %1")
+                      .arg(sql(5)))
+                  .paraLong(),
+              99);
+}
+
+// A printer with warnings or a refused map gets none and makes the answer
+// False; the printers after it still get theirs, and no error comes out.
+TEST_F(MapasDoFechamentoTest, ImpressoraQueFalhaNaoParaAsOutras)
+{
+    impressora(1, false);
+    impressora(2);
+    EXPECT_FALSE(fec.IncluirMapaResumoECF());
+    EXPECT_EQ(mapeadas(), std::set<int>{2});
+
+    executar(QStringLiteral("DELETE FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(sql(5)));
+    impressora(3);
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(5)));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    EXPECT_FALSE(fec.IncluirMapaResumoECF());
+    EXPECT_TRUE(mapeadas().empty());
+    EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateOpen);
+}
+
+}  // namespace
