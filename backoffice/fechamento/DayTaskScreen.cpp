@@ -3,6 +3,7 @@
 #include "BOAtividadeEconomica.h"
 #include "BOSistema.h"
 #include "Caminhos.h"
+#include "FechamentoDoDia.h"
 #include "FlexGrid.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -265,4 +266,30 @@ bool DayTaskScreen::percorrerTarefas(int passes, QString& Ds_ResultadoDoDia, QSt
         ++No_TarefaAtual;
     }
     return resultado;
+}
+
+void DayTaskScreen::acompanhar(FechamentoDoDia& fechamento, QString& Ds_Resultado)
+{
+    fechamento.aoIniciarPasso = [this](int numero) {
+        if (!cancelado())
+            No_TarefaAtual = numero;
+    };
+    fechamento.aoTerminarPasso = [this, &Ds_Resultado](const RelatoDoPasso& relato) {
+        if (cancelado() || relato.desfecho == DesfechoDoPasso::NaoSeAplica)
+            return;
+        marcarEstado(relato.numero,
+                     relato.desfecho == DesfechoDoPasso::Passou ? EstadoTarefaConcluida : EstadoTarefaComErro);
+        Ds_Resultado = relato.Ds_Resultado;
+        AtualizarGrid();
+    };
+    fechamento.deveParar = [this] { return cancelado(); };
+}
+
+QList<DayTaskScreen::DefinicaoTarefa> DayTaskScreen::tarefasDoFechamento(bool comFechamento)
+{
+    QList<DefinicaoTarefa> tarefas;
+    for (const PassoDoFechamento& p : FechamentoDoDia::passos())
+        if (comFechamento || !p.soFechamento)
+            tarefas.append({p.numero, p.texto, p.soCombustivel});
+    return tarefas;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <vector>
 
+class FechamentoDoDia;
 class FlexGrid;
 class QDateTime;
 class QPushButton;
@@ -45,7 +46,6 @@ public:
 
     void cmdCancelar_Click() { No_TarefaAtual = Cancelamento; }
 
-protected:
     // One task of the table: its number, its text and whether it applies
     // only to a company that sells fuel.
     struct DefinicaoTarefa {
@@ -53,6 +53,10 @@ protected:
         QString texto;
         bool soCombustivel;
     };
+    // The closing run's steps as tasks, the closing's own three too when asked.
+    static QList<DefinicaoTarefa> tarefasDoFechamento(bool comFechamento);
+
+protected:
     // How the window follows the grid's rows: the form's height is
     // 250 per row plus alemDasLinhas; with a cancel button the grid and the
     // button follow too.
@@ -95,6 +99,10 @@ protected:
     // which ends the run unmarked. The day's text is copied out after each
     // task that ran. True when every task that ran passed.
     bool percorrerTarefas(int passes, QString& Ds_ResultadoDoDia, QString& Ds_Resultado, const Trabalho& trabalho);
+    // The grid follows the closing run's reports: each step that ran is
+    // marked and the day's text copied out, unless a cancel came while it
+    // ran; the cancel stops the run before its next step.
+    void acompanhar(FechamentoDoDia& fechamento, QString& Ds_Resultado);
 
     // The body of a day's entry member: refused while another day run of the
     // program is going on, its errors raised again with " -> " and sufixo
