@@ -1,5 +1,6 @@
 #include "LivroNaRetaguarda.h"
 
+#include "BOFecDiario.h"
 #include "ExcluirLmc.h"
 
 namespace {
@@ -11,13 +12,17 @@ protected:
         LivroNaRetaguarda::SetUp();
         if (IsSkipped())
             return;
-        for (int d = 1; d <= 2; ++d)
-            for (int32_t produto : Combustiveis)
-                executar(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina) "
-                                        "VALUES (1, %1, %2, %3)")
-                             .arg(produto)
-                             .arg(DialetoSql::date(dia(d)))
-                             .arg(40 + d));
+        gerarPaginas(1);
+        gerarPaginas(2);
+    }
+    void gerarPaginas(int d)
+    {
+        BOFecDiario fecDiario;
+        fecDiario.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+        fecDiario.ObVO().Cd_PessoaUsuaria = 1;
+        fecDiario.ObVO().Dt_FecDiario = dia(d);
+        QString texto;
+        ASSERT_TRUE(fecDiario.IncluirLmc(false, texto)) << texto.toStdString();
     }
     int32_t paginas(int d) { return contar(QStringLiteral("Lmc WHERE Dt_Lmc = ") + DialetoSql::date(dia(d))); }
 };
@@ -39,6 +44,9 @@ TEST_F(ExcluirLmcTest, ComESemCombustivelEDiaFechado)
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = ") + DialetoSql::date(dia(29, 2)));
+        if (paginas(2) == 0)
+            gerarPaginas(2);
         executar(QStringLiteral("UPDATE AtividadeEconomica SET Ic_VendeCombustiveis = %1").arg(c.combustivel ? 1 : 0));
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = ") +
                  DialetoSql::date(c.fechado ? dia(2) : dia(29, 2)));

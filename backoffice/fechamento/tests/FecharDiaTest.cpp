@@ -115,9 +115,13 @@ TEST_P(FecharDiaFalhaTest, OsOutrosPassosSeguem)
     EXPECT_EQ(tela.Height(), c.semCombustivel ? 4350 : 5350);
 }
 
+// In the day's summary map, so only the sum of its items fails.
 const QString CupomSemItem = QStringLiteral(
     "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Dt_Movimento, "
     "Vl_TotalLiquido) VALUES (1, 1, 5, %D, %D, 10)");
+const QString MapaDoCupom = QStringLiteral(
+    "INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, Qt_ContReducoes, Vl_GTotalInicial, "
+    "Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos) VALUES (1, 1, %D, 1, 0, 10, 0, 0)");
 const QString CaixaNaoConferido = QStringLiteral(
     "INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, Cd_Situacao) "
     "VALUES (1, 1, 5, 1, %D, 1)");
@@ -125,9 +129,9 @@ const QString CaixaNaoConferido = QStringLiteral(
 INSTANTIATE_TEST_SUITE_P(
     Casos, FecharDiaFalhaTest,
     ::testing::Values(
-        DiaQueFalha{"so a tarefa 1", {CupomSemItem}, false, {1}, {ErroNa + TextosDasTarefas[0] + "\r\n"}, false},
+        DiaQueFalha{"so a tarefa 1", {CupomSemItem, MapaDoCupom}, false, {1}, {ErroNa + TextosDasTarefas[0] + "\r\n"}, false},
         DiaQueFalha{"tarefas 1 e 13",
-                    {CupomSemItem, CaixaNaoConferido},
+                    {CupomSemItem, MapaDoCupom, CaixaNaoConferido},
                     false,
                     {1, 13},
                     {ErroNa + TextosDasTarefas[0] + "\r\n", ErroNa + TextosDasTarefas[12] + "\r\n"},
@@ -200,31 +204,6 @@ TEST_F(FecharDiaTest, OutroProgramaGravandoAEmpresaNaoReabreODia)
     EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria")).paraData(), dia(5));
 }
 
-// The last closed day's write refused: nothing of the day stays, and the
-// error reaches the opener with the screen's place in its source.
-TEST_F(FecharDiaTest, ErroAoGravarOUltimoFechamentoDesfazODia)
-{
-    executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                            "Dt_Movimento, Vl_TotalLiquido) VALUES (1, 1, 5, %1, %1, 10)")
-                 .arg(DialetoSql::date(dia(1))));
-    executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                            "No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Vl_TotalItem) VALUES (1, 1, 5, %1, 1, 20, 1, "
-                            "10, 10)")
-                 .arg(DialetoSql::date(dia(1))));
-    const int32_t cardex = contar(QStringLiteral("Cardex"));
-    recusar(QStringLiteral("BEFORE UPDATE ON EmpresaUsuaria"),
-            QStringLiteral("NEW.Dt_UltimoFechamento <> OLD.Dt_UltimoFechamento"));
-    FecharDia tela;
-    QString texto;
-    const Erro e = teste::erroDe([&] { fechar(tela, texto); });
-    EXPECT_TRUE(e.descricao().contains(QStringLiteral("recusado"))) << e.descricao().toStdString();
-    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> , vexo.FecharDia, "))) << e.fonte().toStdString();
-    EXPECT_EQ(registro(), QVariant());
-    EXPECT_EQ(ultimoFechamento(), dia(29, 2));
-    EXPECT_EQ(contar(QStringLiteral("Cardex")), cardex);
-    EXPECT_EQ(contar(QStringLiteral("LanContaContabil")), 0);
-}
-
 class FecharDiaDoLivroTest : public LivroNaRetaguarda {};
 
 // The totaliser sequence broken and "Ignorar erro sequencia encerrantes"
@@ -240,6 +219,26 @@ TEST_F(FecharDiaDoLivroTest, SequenciaIgnoradaFechaODia)
     EXPECT_EQ(texto, Realizado);
     EXPECT_EQ(figuras(tela.Grid()), estados(Todas, Todas));
     EXPECT_EQ(ultimoFechamento(), dia(1));
+}
+
+// The last closed day's write refused: nothing of the day stays (its
+// repairs' ledger rows, its postings, its record), and the error reaches the
+// opener with the screen's place in its source.
+TEST_F(FecharDiaDoLivroTest, ErroAoGravarOUltimoFechamentoDesfazODia)
+{
+    const int32_t cardex = contar(QStringLiteral("Cardex"));
+    recusar(QStringLiteral("BEFORE UPDATE ON EmpresaUsuaria"),
+            QStringLiteral("NEW.Dt_UltimoFechamento <> OLD.Dt_UltimoFechamento"));
+    FecharDia tela;
+    ASSERT_TRUE(tela.Mostrar());
+    QString texto;
+    const Erro e = teste::erroDe([&] { tela.fecharDia(dia(1), texto, false, false); });
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral("recusado"))) << e.descricao().toStdString() << " @ " << e.fonte().toStdString();
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> , vexo.FecharDia, "))) << e.fonte().toStdString();
+    EXPECT_EQ(contar(QStringLiteral("FecDiario")), 0);
+    EXPECT_EQ(ultimoFechamento(), dia(29, 2));
+    EXPECT_EQ(contar(QStringLiteral("Cardex")), cardex);
+    EXPECT_EQ(contar(QStringLiteral("LanContaContabil")), 0);
 }
 
 }  // namespace

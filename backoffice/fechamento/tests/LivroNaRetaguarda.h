@@ -7,7 +7,8 @@
 // tank (strapping table of its number) and nozzle (10 and 11), its
 // 29/02 page closing 6,200 l with the nozzle's totaliser at 10,000 and its
 // pipe system's 29/02 stock row of 6,200; each nozzle dispenses 100 and
-// 200 l on the day, sold by one coupon item each, so 5,900 l remain, which
+// 200 l on the day at 5.00, sold by one item each of coupon 1 (3,000.00, in
+// printer 1's summary map), so 5,900 l remain, which
 // the strapping table reads as 5,890 (a loss of 10 l).
 class LivroNaRetaguarda : public TelaDoDiaNoBanco {
 protected:
@@ -21,11 +22,20 @@ protected:
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_MaxPerdaSobra = 0.6, Dt_InicialContEstoque = %1")
                      .arg(DialetoSql::date(dia(1, 1))));
         executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'GERAL')"));
-        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
-                                "VALUES (1, 1, 1, %1)")
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Vl_TotalLiquido) VALUES (1, 1, 1, %1, %1, 3000)")
                      .arg(DialetoSql::date(dia(1))));
+        mapaDoDia(3000);
         for (int32_t produto : Combustiveis)
             combustivel(produto, produto == 10 ? QStringLiteral("GASOLINA COMUM") : QStringLiteral("OLEO DIESEL"));
+        // The closing posts the margins to 201 and the losses to 105.
+        for (const char* conta : {"1, 1, Null, Null", "10, 1, 1, Null", "105, 1, 1, 5", "20, 1, 2, Null",
+                                  "201, 1, 2, 1"})
+            executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, "
+                                    "Cd_Nivel2, Cd_Nivel3) VALUES (1, %1)")
+                         .arg(QLatin1String(conta)));
+        executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
     }
 
     void combustivel(int32_t produto, const QString& nome)
@@ -83,8 +93,9 @@ protected:
                      .arg(litros * 5)
                      .arg(encerrante, 0, 'f', 3));
         executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Cd_Abastecimento) VALUES "
-                                "(1, 1, 1, %1, %2, %3, %4, %2)")
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Cd_Abastecimento, "
+                                "No_SitTributaria, Cd_Unidade, No_TribIcms) VALUES (1, 1, 1, %1, %2, %3, %4, 5, %2, "
+                                "'060', 'LT', 'F')")
                      .arg(DialetoSql::date(dia(1)))
                      .arg(m_abastecimentos)
                      .arg(produto)

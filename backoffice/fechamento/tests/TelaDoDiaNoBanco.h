@@ -126,6 +126,16 @@ protected:
     {
         return ler(QStringLiteral("SELECT COUNT(*) AS v FROM ") + tabelaECondicao).paraLong();
     }
+    // Printer 1's summary map of the day, its grand total grown by the day's sales.
+    void mapaDoDia(double vendas, int d = 1)
+    {
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos) VALUES "
+                                "(1, 1, %1, 1, 0, %2, 0, 0)")
+                     .arg(DialetoSql::date(dia(d)))
+                     .arg(vendas));
+    }
+
     // A trigger of the test database refuses the statement (`quando` is
     // "BEFORE DELETE ON Lmc" or the like; condicao, when given, a WHEN on
     // the row) with the error "recusado".

@@ -44,6 +44,7 @@ TEST_F(VerificarDiaTest, ChecagensUmETrezeFalhamETodasRodam)
     executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                             "Dt_Movimento, Vl_TotalLiquido) VALUES (1, 1, 5, %1, %1, 10)")
                  .arg(d));
+    mapaDoDia(10);
     executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, "
                             "Cd_Situacao) VALUES (1, 1, 5, 1, %1, 1)")
                  .arg(d));
@@ -69,8 +70,9 @@ TEST_F(VerificarDiaTest, ErroDeUmaChecagemChegaAQuemChamou)
     QString texto;
     const Erro e = teste::erroDe([&] { verificar(tela, texto); });
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" ->  ,  vexo.Verificar"))) << e.fonte().toStdString();
-    QStringList esperadas(12, QStringLiteral("verde"));
-    esperadas << QStringLiteral("amarelo");
+    // The receipts check is the first to read the shifts.
+    QStringList esperadas(8, QStringLiteral("verde"));
+    esperadas << QStringList(5, QStringLiteral("amarelo"));
     EXPECT_EQ(figuras(tela.Grid()), esperadas);
 }
 
