@@ -8,6 +8,7 @@
 #include "DALFecDiario.h"
 #include "ErrosMelvane.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 
@@ -278,6 +279,7 @@ bool ApuracaoDoResultado::ApurarResultado()
 {
     return passo("ApurarResultado", [&] {
         ExcluirTodosLancamentosIncFecDiario();
+        PontoDeParada::aqui("ApuracaoDoResultado.ApurarResultado.removidos");
         for (const Passo& p : passosDeLancamento)
             if (!p.soComInadimplencia || empresa().Ic_LancarInadiplenciaPerdidaNoFechamentoDiario)
                 lancar(p);

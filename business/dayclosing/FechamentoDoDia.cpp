@@ -11,6 +11,7 @@
 #include "TransacaoAberta.h"
 #include "Variant.h"
 
+#include <QByteArray>
 #include <QDateTime>
 
 namespace {
@@ -131,7 +132,7 @@ bool FechamentoDoDia::percorrer(BOFecDiario& fechamento, const Opcoes& opcoes, b
     for (const PassoDoFechamento& passo : passos()) {
         if (passo.soFechamento && !opcoes.fechando)
             break;
-        PontoDeParada::aqui("FechamentoDoDia.entrePassos");
+        PontoDeParada::aqui(QByteArray("FechamentoDoDia.antesDoPasso" + QByteArray::number(passo.numero)).constData());
         if (deveParar && deveParar()) {
             parado = true;
             return false;

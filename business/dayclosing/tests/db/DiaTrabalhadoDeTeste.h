@@ -75,7 +75,8 @@ protected:
                          .arg(total)
                          .arg(grandeTotal, 0, 'f', 2));
             executar(QStringLiteral("UPDATE ItemCupomFiscal SET No_CupomFiscal = %1, No_Item = 1, Qt_Unidade = %2, "
-                                    "Vl_UnitVenda = 5.899, Tx_Icms = 17, Cd_Abastecimento = %3 WHERE No_Item = %4")
+                                    "Vl_UnitVenda = 5.899, Tx_Icms = 17, No_SitTributaria = '00', Cd_Unidade = 'L', No_TribIcms = 1, "
+                                    "Cd_Abastecimento = %3 WHERE No_Item = %4")
                          .arg(n + 1)
                          .arg(litros)
                          .arg(a)
