@@ -59,11 +59,19 @@ DayTaskScreen::DayTaskScreen(const char* nome, const QString& caption, QList<Def
 {
     setObjectName(QLatin1String(nome));
     setWindowTitle(caption);
-    construirControles({{"Grid", TipoControle::FlexGrid, {}, 0, {MargemEsquerda, 60, LarguraDaFigura + LarguraDoTexto + 100, 3500}}});
+    // Designed to show every task of the table with its title row.
+    const int alturaDesenhada = AlturaDaLinha * static_cast<int>(m_definicoes.size() + 1) + 60;
+    construirControles({{"Grid", TipoControle::FlexGrid, {}, 0,
+                         {MargemEsquerda, 60, LarguraDaFigura + LarguraDoTexto + 60, alturaDesenhada}}});
     m_grid = controle<FlexGrid>("Grid");
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // The title row is a row of the grid like the others: the height rule counts it so.
+    m_grid->horizontalHeader()->setFixedHeight(Twips::pixels(AlturaDaLinha));
+    // The height rule leaves room for every row, and the grid is as wide as its columns.
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setFocusPolicy(Qt::NoFocus);
     if (medidas.comCancelar) {
         construirControles({{"cmdCancelar", TipoControle::CommandButton, QStringLiteral("&Cancelar"), 1,
@@ -108,6 +116,8 @@ void DayTaskScreen::LimparGrid()
         m_grid->setCols(2);
         m_grid->setColWidth(0, LarguraDaFigura);
         m_grid->setColWidth(1, LarguraDoTexto);
+        if (QTableWidgetItem* titulo = m_grid->horizontalHeaderItem(1))
+            titulo->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grid->verticalHeader()->setMinimumSectionSize(Twips::pixels(AlturaDaLinha));
         m_grid->verticalHeader()->setDefaultSectionSize(Twips::pixels(AlturaDaLinha));
     });
