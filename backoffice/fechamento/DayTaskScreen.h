@@ -45,6 +45,8 @@ public:
     int Height() const { return m_altura; }
 
     void cmdCancelar_Click() { No_TarefaAtual = Cancelamento; }
+    // The number of the task running, or the cancel.
+    int32_t tarefaAtual() const { return No_TarefaAtual; }
 
     // One task of the table: its number, its text and whether it applies
     // only to a company that sells fuel.

@@ -221,6 +221,23 @@ TEST_F(FecharDiaDoLivroTest, SequenciaIgnoradaFechaODia)
     EXPECT_EQ(ultimoFechamento(), dia(1));
 }
 
+// A cancel taken inside a task, where the ledger update lets events run:
+// the task's outcome is dropped and the day rolled back whole.
+TEST_F(FecharDiaDoLivroTest, CancelarDentroDeUmaTarefaDesfazODia)
+{
+    const int32_t cardex = contar(QStringLiteral("Cardex"));
+    FecharDia tela;
+    cancelarQuando(tela, [&] { return tela.tarefaAtual() == 14; });
+    ASSERT_TRUE(tela.Mostrar());
+    QString texto;
+    EXPECT_FALSE(tela.fecharDia(dia(1), texto, false, false));
+    EXPECT_TRUE(m_cancelou);
+    EXPECT_EQ(figuras(tela.Grid()), estados(Todas, intervalo(1, 13)));
+    EXPECT_EQ(contar(QStringLiteral("FecDiario")), 0);
+    EXPECT_EQ(ultimoFechamento(), dia(29, 2));
+    EXPECT_EQ(contar(QStringLiteral("Cardex")), cardex) << "the repairs of the tasks before are undone too";
+}
+
 // The last closed day's write refused: nothing of the day stays (its
 // repairs' ledger rows, its postings, its record), and the error reaches the
 // opener with the screen's place in its source.
