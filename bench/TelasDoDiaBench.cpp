@@ -2,8 +2,9 @@
 // fuels; 3 days of a few rows at the small size) on the engine the tests use
 // (VEXO_TEST_BD): each day's fuel book generated through the GerarLmc screen
 // and the day closed through the FecharDia screen, offscreen, as the main
-// window calls them, beside the fuel book (IncluirLmc, ExcluirLmc after a
-// False, in one transaction) and the closing run called in a plain loop.
+// window calls them, beside the same business calls in a plain loop: the
+// four fuel checks, the fuel book (IncluirLmc, ExcluirLmc after a False, in
+// one transaction) and the closing run.
 // Each path works on its own database, filled alike; both must leave the
 // same rows. Prints ms per day and the ratio.
 #include "BOEmpresaUsuaria.h"
@@ -225,13 +226,17 @@ void BM_MesNumLaco(benchmark::State& state)
             const QDateTime dia = Data::civil(primeiroDia.addDays(d));
             QString texto;
             {
-                const QString rotulo = QStringLiteral("Bench.Livro");
-                sistema.AbrirConexao(rotulo);
-                TransacaoAberta transacao(sistema.ObVO(), rotulo);
                 BOFecDiario livro;
                 livro.setObBOSistema(&sistema);
                 livro.ObVO().Cd_PessoaUsuaria = 1;
                 livro.ObVO().Dt_FecDiario = dia;
+                livro.VerificarSequenciaDeAbastecimentos(texto);
+                livro.VerificarBaixaAbastecimentoDuplicidade(texto);
+                livro.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto);
+                livro.VerificarQuantidadeBaixaEAbastecimento(texto);
+                const QString rotulo = QStringLiteral("Bench.Livro");
+                sistema.AbrirConexao(rotulo);
+                TransacaoAberta transacao(sistema.ObVO(), rotulo);
                 if (!livro.IncluirLmc(true, texto))
                     livro.ExcluirLmc(texto);
                 transacao.gravar();
@@ -265,9 +270,16 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks(&relator);
     const bool concordam = !deixadas["telas"].isEmpty() && deixadas["telas"] == deixadas["laco"];
-    if (!concordam)
+    if (!concordam) {
         std::printf("The paths leave different rows (%lld and %lld lines)\n",
                     static_cast<long long>(deixadas["telas"].size()), static_cast<long long>(deixadas["laco"].size()));
+        for (qsizetype i = 0; i < qMin(deixadas["telas"].size(), deixadas["laco"].size()); ++i)
+            if (deixadas["telas"][i] != deixadas["laco"][i]) {
+                std::printf("first difference:\n  %s\n  %s\n", deixadas["telas"][i].left(300).toStdString().c_str(),
+                            deixadas["laco"][i].left(300).toStdString().c_str());
+                break;
+            }
+    }
     std::printf("days closed: screens %d, loop %d of %d\n", diasFechados["telas"], diasFechados["laco"], dias);
     if (!primeiraFalha.isEmpty())
         std::printf("first day not closed:\n%s\n", primeiraFalha.left(600).toStdString().c_str());
