@@ -77,9 +77,11 @@ bool BONotaEntrada::temItemDeBomba()
     abrirConexao(membro);
     db::Recordset itens = dal().ItensRs();
     fecharConexao(membro);
-    for (; !itens.Eof(); itens.MoveNext())
-        if (itens.valor(QStringLiteral("Fl_VendBomba")).paraBoolean())
+    for (; !itens.Eof(); itens.MoveNext()) {
+        const Variant bomba = itens.valor(QStringLiteral("Fl_VendBomba"));
+        if (!bomba.ehNull() && bomba.paraBoolean())
             return true;
+    }
     return false;
 }
 

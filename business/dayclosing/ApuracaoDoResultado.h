@@ -20,9 +20,6 @@ public:
     // Removes the day's earlier postings and books them again, then
     // consolidates; True, or the first failing step's error.
     bool ApurarResultado();
-    // The month of a month-end day rebuilt from its postings, with a row
-    // for every level-1 and level-2 account summing its level-3 accounts.
-    bool IncluirResultadoConsolidado();
 
     // One posting step: its query, order and what each row books.
     struct PassoDeLancamento;
@@ -30,6 +27,9 @@ public:
 private:
     bool ExcluirTodosLancamentosIncFecDiario();
     bool lancar(const PassoDeLancamento& p);
+    // The month of a month-end day rebuilt from its postings, with a row
+    // for every level-1 and level-2 account summing its level-3 accounts.
+    bool IncluirResultadoConsolidado();
     bool IncluirSomaResultadoConsolidadoNivel1();
     bool IncluirSomaResultadoConsolidadoNivel2();
     // One level step: each account of `contas` gets the sum that `soma`

@@ -736,7 +736,8 @@ bool BOFecDiario::repararSemCardex(const char* membro, db::Recordset (DALFecDiar
 {
     return protegido(membro, [&] {
         ReparoSemCardex reparo(sistema(), QStringLiteral("BOFecDiario.") + QLatin1String(membro));
-        reparo.reparar([&] { return (dal().*consulta)(ObVO().Dt_FecDiario); }, especie);
+        db::Recordset itens = buscar(membro, [&] { return (dal().*consulta)(ObVO().Dt_FecDiario); });
+        reparo.reparar(itens, especie);
         return true;
     });
 }

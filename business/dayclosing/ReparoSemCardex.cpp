@@ -27,14 +27,11 @@ ReparoSemCardex::ReparoSemCardex(BOSistema& sistema, QString rotulo)
 
 ReparoSemCardex::~ReparoSemCardex() = default;
 
-void ReparoSemCardex::reparar(const std::function<db::Recordset()>& itens, const Especie& especie)
+void ReparoSemCardex::reparar(db::Recordset& itens, const Especie& especie)
 {
-    m_sistema.AbrirConexao(m_rotulo);
-    db::Recordset linhas = itens();
-    m_sistema.FecharConexao(m_rotulo);
-    for (; !linhas.Eof(); linhas.MoveNext())
-        repararItem(linhas, especie);
-    linhas.Close();
+    for (; !itens.Eof(); itens.MoveNext())
+        repararItem(itens, especie);
+    itens.Close();
 }
 
 void ReparoSemCardex::repararItem(const db::Recordset& linha, const Especie& especie)

@@ -35,15 +35,15 @@ public:
         std::function<void(const db::Recordset&, int32_t Cd_LancamentoCardex)> ligar;
     };
 
-    // Every step brackets the connection under `rotulo`.
+    // Every item's step brackets the connection under `rotulo`.
     ReparoSemCardex(BOSistema& sistema, QString rotulo);
     ~ReparoSemCardex();
     ReparoSemCardex(const ReparoSemCardex&) = delete;
     ReparoSemCardex& operator=(const ReparoSemCardex&) = delete;
 
-    // The rows of `itens`, repaired in their order; an error stops the walk
-    // with the failing item untouched.
-    void reparar(const std::function<db::Recordset()>& itens, const Especie& especie);
+    // The rows of `itens` (detached), repaired in their order; an error
+    // stops the walk with the failing item untouched.
+    void reparar(db::Recordset& itens, const Especie& especie);
 
 private:
     void repararItem(const db::Recordset& linha, const Especie& especie);

@@ -41,6 +41,16 @@ protected:
         QApplication::processEvents();
         DigitacaoNoFoco::digitar(codigo);
     }
+    // A person's typing over what the field holds: it takes the focus, its
+    // text is selected and the new one typed.
+    void digitarEm(const char* nome, const QString& texto)
+    {
+        campo(nome).setFocus();
+        QApplication::processEvents();
+        DigitacaoNoFoco::teclar(Qt::Key_Home);
+        DigitacaoNoFoco::teclar(Qt::Key_End, Qt::ShiftModifier);
+        DigitacaoNoFoco::digitar(texto);
+    }
 
     TelaDeTeste* tela = nullptr;
 };
@@ -71,7 +81,11 @@ TEST_F(BuscaEConclusao, BuscaPorEstado)
         FacadeForm::LimparFormulario(*tela);
         campo("Cd_Registro").setEnabled(true);
         digitarChave(QLatin1String(caso.codigo));
-        campo("Nm_Registro").setText(QStringLiteral("X"));
+        // An idle screen takes typing in its key alone.
+        if (caso.andamento != 0) {
+            digitarEm("Nm_Registro", QStringLiteral("X"));
+            ASSERT_EQ(campo("Nm_Registro").Text(), QStringLiteral("X"));
+        }
         campo("Cd_Registro").setFocus();
         QApplication::processEvents();
         if (caso.mensagem)
@@ -125,8 +139,8 @@ TEST_F(BuscaEConclusao, FalhasDaConclusaoPorNumero)
         executar(QStringLiteral("UPDATE EdicaoTeste SET Nm_Registro = 'ANA'"));
         estado().setNo_Andamento(2);
         campo("Cd_Registro").setEnabled(true);
-        campo("Cd_Registro").setText(QStringLiteral("7"));
-        campo("Nm_Registro").setText(QStringLiteral("NOVO"));
+        digitarEm("Cd_Registro", QStringLiteral("7"));
+        digitarEm("Nm_Registro", QStringLiteral("NOVO"));
         campo("Cd_Registro").setFocus();
         int consultas = 0;
         tela->bo.antesDe = [&](const QString&) {
@@ -154,8 +168,7 @@ TEST_F(BuscaEConclusao, FalhasDaConclusaoPorNumero)
 TEST_F(BuscaEConclusao, ChaveAusenteDepoisDaInclusaoNomeiaARotina)
 {
     estado().setNo_Andamento(1);
-    campo("Cd_Registro").setText(QStringLiteral("12"));
-    campo("Cd_Registro").setFocus();
+    digitarEm("Cd_Registro", QStringLiteral("12"));
     tela->bo.antesDe = [](const QString& membro) {
         if (membro == QLatin1String("Incluir"))
             throw Erro(ErroNumero::ChaveNaoInformada, QStringLiteral("Sem chave"), QStringLiteral("DALEdicaoTeste.Incluir"));

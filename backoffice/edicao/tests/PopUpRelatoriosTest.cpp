@@ -1,3 +1,4 @@
+#include "DigitacaoNoFoco.h"
 #include "PopUpRelatorios.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
@@ -6,6 +7,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -54,7 +56,10 @@ TEST_F(PopUp, TelaSemOMembroRelataUmaVez)
     QMdiSubWindow* sub = area->addSubWindow(tela);
     sub->show();
     area->setActiveSubWindow(sub);
-    tela->controle<TextBox>("Nm_Registro")->setText(QStringLiteral("FICA"));
+    TextBox& nome = *tela->controle<TextBox>("Nm_Registro");
+    QTest::mouseClick(&nome, Qt::LeftButton, {}, QPoint(4, 4));
+    teste::DigitacaoNoFoco::digitar(QStringLiteral("FICA"));
+    ASSERT_EQ(nome.Text(), QStringLiteral("FICA"));
     caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
                         vbOKOnly, vbCritical},
                   vbOK);

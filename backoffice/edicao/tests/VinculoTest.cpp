@@ -136,16 +136,21 @@ TEST_F(Vinculo, EmpresaPrimeiroNomeDaTelaPorUltimoNomesSemDistincaoDeCaixa)
                                 {"Nm_FormularioEdicao", TipoControle::TextBox, {}, 3}});
         }
     } outra;
-    outra.controle<TextBox>("Cd_PessoaUsuaria")->setText(QStringLiteral("7"));
-    outra.controle<TextBox>("vl_VALOR")->setText(QStringLiteral("2,5"));
-    outra.controle<TextBox>("Nm_FormularioEdicao")->setText(QStringLiteral("OUTRO"));
+    outra.show();
+    QApplication::setActiveWindow(&outra);
+    digitarEm(*outra.controle<TextBox>("Cd_PessoaUsuaria"), QStringLiteral("7"));
+    digitarEm(*outra.controle<TextBox>("vl_VALOR"), QStringLiteral("2,5"));
+    digitarEm(*outra.controle<TextBox>("Nm_FormularioEdicao"), QStringLiteral("OUTRO"));
+    ASSERT_EQ(outra.controle<TextBox>("vl_VALOR")->Text(), QStringLiteral("2,5"));
     BOEdicaoTeste bo;
     FacadeForm::TransferirFormParaBO(outra, bo);
     EXPECT_EQ(bo.ObVO().Cd_PessoaUsuaria, 7);
     EXPECT_EQ(bo.ObVO().Vl_Valor, Currency::deDouble(2.5));
     EXPECT_EQ(bo.ObVO().Nm_FormularioEdicao, QStringLiteral("TelaComEmpresa"));
 
-    outra.controle<TextBox>("Cd_PessoaUsuaria")->setText(QString());
+    digitarEm(*outra.controle<TextBox>("Cd_PessoaUsuaria"), {});
+    DigitacaoNoFoco::teclar(Qt::Key_Delete);
+    ASSERT_EQ(outra.controle<TextBox>("Cd_PessoaUsuaria")->Text(), QString());
     FacadeForm::TransferirFormParaBO(outra, bo);
     EXPECT_EQ(bo.ObVO().Cd_PessoaUsuaria, 1) << "an empty text does not convert: the company's code stays";
 
@@ -240,6 +245,7 @@ TEST_F(Vinculo, ChangeUmaVezPorValorEscrito)
 // rich-text box is emptied.
 TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
 {
+    edicao->mnuEdicaoAlterar_Click();
     vo().Nm_Registro = QStringLiteral("NOME");
     vo().Cd_Cidade = 20;
     vo().Ic_Ativo = 1;
@@ -247,7 +253,8 @@ TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
     vo().Dt_Escolhida = em(7, 7, 2021);
     vo().Dt_Movimento = em(8, 8, 2022);
     mostrar();
-    c<TextBox>("Nm_Vinculo").setText(QStringLiteral("VINCULADO"));
+    digitarEm(c<TextBox>("Nm_Vinculo"), QStringLiteral("VINCULADO"));
+    ASSERT_EQ(c<TextBox>("Nm_Vinculo").Text(), QStringLiteral("VINCULADO"));
     c<ComboBox>("No_Lista").setListIndex(1);
     auto& grade = c<FlexGrid>("Grade");
     grade.AddItem(QStringLiteral("1\t10"));
@@ -290,8 +297,11 @@ TEST_F(Vinculo, FalhaNaoPerdoadaNomeiaATransferencia)
             construirControles({{"Ic_Ativo", TipoControle::TextBox, {}, 1}, {"Cd_Registro", TipoControle::CheckBox, {}, 2}});
         }
     } numero;
+    numero.show();
+    QApplication::setActiveWindow(&numero);
     BOEdicaoTeste bo;
-    numero.controle<TextBox>("Ic_Ativo")->setText(QStringLiteral("99999"));
+    digitarEm(*numero.controle<TextBox>("Ic_Ativo"), QStringLiteral("99999"));
+    ASSERT_EQ(numero.controle<TextBox>("Ic_Ativo")->Text(), QStringLiteral("99999"));
     struct Caso {
         std::function<void()> transferir;
         const char* rotina;

@@ -184,6 +184,16 @@ TEST_F(ApurarResultadoTest, PassoQueFalhaParaAApuracao)
          },
          ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_MargemContribuicaoContaContabil"),
          {{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}},
+        {"item de despesa sem conta",
+         [&] {
+             recebimento(dia(15), "3.5", "10");
+             despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800", QStringLiteral("Null"));
+         },
+         ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_DespesaLanContaContabil"),
+         {{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}},
+        {"item de despesa sem valor",
+         [&] { despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "Null"); },
+         ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_DespesaLanContaContabil"), {}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

@@ -17,10 +17,21 @@ TEST_F(FechamentoDoDiaTest, DiaTrabalhadoFechaInteiro)
     EXPECT_TRUE(fechar(sistema, texto, &relatos)) << texto.toStdString();
     EXPECT_EQ(relatos.join(QLatin1Char(' ')), todosPassaram);
     EXPECT_EQ(texto.toStdString(), "Realizado com sucesso!");
-    EXPECT_EQ(postagens(), (QStringList{
-                               QStringLiteral("6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM"),
-                               QStringLiteral("8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM")}));
+    EXPECT_EQ(registros(), QStringList{QStringLiteral("31/03/2027 Realizado com sucesso!")});
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_SalAtuProIns + Vl_InsRecDia + Vl_NovInsDia + Vl_ProvInsDia + "
+                                 "Vl_SalAntProIns + Vl_JurosRec + Vl_PagCob + Vl_AcrFat + Vl_DesFat + Vl_CobFat + "
+                                 "Vl_CobDig + Vl_SalAntCob + Vl_CupomFat + Vl_CupomDig + Vl_SalAntCupom AS v FROM FecDiario"))
+                  .paraDouble(),
+              0.0);
     EXPECT_EQ(ultimoFechamento(), dia(31));
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+    EXPECT_EQ(marco().join(QLatin1Char('|')).toStdString(), marcoDoDia().toStdString());
+    // The cancelled coupon's item stays without a ledger entry; the fuel's
+    // book and ledger meet through the month-end adjustment.
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE No_CupomFiscal = 9 AND "
+                                 "Cd_LancamentoCardex IS NULL")).paraLong(), 1);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_Tipo, Qt_Unidade FROM Cardex WHERE Nm_Doc = 'AJ.KARDEX LMC'"))
+                  .join(QLatin1Char('|')).toStdString(), "14 0,5");
 }
 
 }  // namespace
@@ -64,6 +75,20 @@ const DiaEstragado estragos[] = {
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, false, "5:F",
      "Erro no procedimento que Confere seqüência de abastecimentos\r\nDiferença de -1,5 antes do abastecimento 4 "
      "bico:1, \rDiferença de 1,5 antes do abastecimento 6 bico:1"},
+    // The day before ends at another grand total: the day's map has a warning.
+    {"MapaQueNaoSePodeFazer", {"UPDATE MapaResumoECF SET Vl_GTotalFinal = 999"}, false, "8:F",
+     "Erro no procedimento que Verifica seqüência de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo "
+     "automaticamente, faça inclusão e tente novamente"},
+    {"EncerranteUmLitroForaPassa",
+     {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251 WHERE Cd_Abastecimento = 4"}, false, "",
+     "Realizado com sucesso!"},
+    // Coupon 3's 200 l written off against coupon 2's 100 l dispensing.
+    {"AbastecimentoBaixadoDuasVezes", {"UPDATE ItemCupomFiscal SET Cd_Abastecimento = 1 WHERE No_CupomFiscal = 3"}, false,
+     "6:F 11:F",
+     "Erro no procedimento que Verifica baixa de abastecimento em duplicidade\r\nO abastecimento :1 foi baixado em "
+     "duplicidade, solicite orientação ao suporte técnico.\r\n\r\nErro no procedimento que Verifica quantidade "
+     "baixada em item de cupom e abastecimento\r\nEncontrado divergência baixa do abastecimento:1, quantidade do "
+     "abastecimento:100,0 quantidade baixado:200,0;"},
     {"EncerranteForaDaSequenciaIgnorado",
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, true, "",
      "Realizado com sucesso!"},
@@ -138,6 +163,24 @@ TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
     EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
 }
 
+// With no screen holding it, the run opens the connection for the day,
+// every step works on it, and it is closed after the day.
+TEST_F(FechamentoInteiroTest, UmaConexaoParaODia)
+{
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    FechamentoDoDia run(sistema);
+    QStringList donos;
+    run.aoIniciarPasso = [&](int) { donos << sistema.ObVO().Nm_MetodoAbriuConexao; };
+    QString texto;
+    const bool passou = run.fecharDia(dia(31), false, texto);
+    const QString depois = sistema.ObVO().Nm_MetodoAbriuConexao;
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    EXPECT_TRUE(passou) << texto.toStdString();
+    EXPECT_EQ(donos.size(), 16);
+    EXPECT_EQ(donos.filter(QStringLiteral("FechamentoDoDia.fecharDia")).size(), 16);
+    EXPECT_TRUE(depois.isEmpty()) << depois.toStdString();
+}
+
 TEST_F(FechamentoInteiroTest, DiaJaFechadoRecusadoAntesDoPrimeiroPasso)
 {
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(31)));
@@ -173,6 +216,61 @@ TEST_F(FechamentoInteiroTest, ReabertoEFechadoDeNovoDaOMesmoDia)
     EXPECT_NE(linhas(QStringLiteral("SELECT No_Lancamento FROM LanContaContabil ORDER BY No_Lancamento")), numeros);
     EXPECT_EQ(ultimoFechamento(), dia(31));
     EXPECT_EQ(registros().size(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+class VerificacaoDoDiaTest : public DiaTrabalhadoDeTeste {};
+
+// The verification runs steps 1 to 13 on the connection it holds for the
+// whole run, and writes no record nor moves the last closed day.
+TEST_F(VerificacaoDoDiaTest, TrezePassosNaConexaoDaVerificacao)
+{
+    executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = 1 WHERE Cd_Caixa = 2"));
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    FechamentoDoDia run(sistema);
+    QStringList relatos;
+    QStringList donos;
+    run.aoIniciarPasso = [&](int) { donos << sistema.ObVO().Nm_MetodoAbriuConexao; };
+    run.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        relatos << QStringLiteral("%1:%2").arg(r.numero).arg(r.desfecho == DesfechoDoPasso::Falhou ? 'F' : 'P');
+    };
+    QString texto;
+    const bool passou = run.verificarDia(dia(31), texto);
+    const bool fechada = sistema.ObVO().Nm_MetodoAbriuConexao.isEmpty();
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    EXPECT_FALSE(passou);
+    EXPECT_TRUE(fechada);
+    EXPECT_EQ(relatos.join(QLatin1Char(' ')).toStdString(), "1:P 2:P 3:P 4:P 5:P 6:P 7:P 8:P 9:P 10:P 11:P 12:P 13:F");
+    EXPECT_EQ(donos.size(), 13);
+    EXPECT_EQ(donos.filter(QStringLiteral("FechamentoDoDia.verificarDia")).size(), 13);
+    EXPECT_EQ(texto.toStdString(), "Erro no procedimento que Verifica se todo caixa foi conferido\r\n"
+                                   "Caixa do Funcionário:6, Sequencial:2 não foi conferido; ");
+    EXPECT_TRUE(registros().isEmpty());
+    EXPECT_EQ(ultimoFechamento(), dia(30));
+}
+
+// A company that sells no fuel skips the fuel steps, reported as not
+// applying, and its grid has no fuel rows to show.
+TEST_F(VerificacaoDoDiaTest, SemCombustivelOsPassosDeCombustivelNaoSeAplicam)
+{
+    executar(QStringLiteral("UPDATE AtividadeEconomica SET Ic_VendeCombustiveis = 0"));
+    FechamentoDoDia run(sistema);
+    EXPECT_FALSE(run.vendeCombustivel());
+    QStringList naoAplicados;
+    QList<int> iniciados;
+    run.aoIniciarPasso = [&](int n) { iniciados << n; };
+    run.aoTerminarPasso = [&](const RelatoDoPasso& r) {
+        if (r.desfecho == DesfechoDoPasso::NaoSeAplica)
+            naoAplicados << QString::number(r.numero);
+    };
+    QString texto;
+    EXPECT_TRUE(run.verificarDia(dia(31), texto)) << texto.toStdString();
+    EXPECT_EQ(naoAplicados.join(QLatin1Char(' ')).toStdString(), "5 6 7 11");
+    EXPECT_FALSE(iniciados.contains(5));
+    EXPECT_EQ(iniciados.size(), 9);
 }
 
 }  // namespace

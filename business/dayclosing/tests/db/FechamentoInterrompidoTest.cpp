@@ -1,5 +1,6 @@
 #include "DiaTrabalhadoDeTeste.h"
 
+#include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 
 namespace {
@@ -20,43 +21,21 @@ protected:
         executar(QStringLiteral("UPDATE ItemCupomFiscal SET Cd_LancamentoCardex = NULL WHERE No_CupomFiscal = 2"));
         executar(QStringLiteral("DELETE FROM Cardex WHERE Cd_LancamentoCardex = %1").arg(lancamento));
     }
-    QMap<QString, QString> ambiente() const
-    {
-        return {{QStringLiteral("VEXO_PASSO_CD_BD"), QString::number(banco.cdBD())},
-                {QStringLiteral("VEXO_PASSO_PROVIDER"), banco.provider()},
-                {QStringLiteral("VEXO_PASSO_SERVIDOR"), banco.servidor()},
-                {QStringLiteral("VEXO_PASSO_BANCO"), banco.nomeBanco()},
-                {QStringLiteral("VEXO_PASSO_USUARIO"), banco.usuario()},
-                {QStringLiteral("VEXO_PASSO_SENHA"), banco.senha()}};
-    }
-    static void apontarPeloAmbiente(VOSistema& s)
-    {
-        s.Cd_BD = static_cast<CdBancoDadosEnum>(teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_CD_BD")).toInt());
-        s.Provider = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_PROVIDER"));
-        s.ServidorBd = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_SERVIDOR"));
-        s.Nm_BancoDeDados = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_BANCO"));
-        s.Nm_UsuarioBD = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_USUARIO"));
-        s.Ds_SenhaDB = teste::PassoMorto::valor(QStringLiteral("VEXO_PASSO_SENHA"));
-    }
 };
 
 TEST_P(FechamentoInterrompidoTest, MortoNoMeioODiaFicaAbertoInteiro)
 {
     if (teste::PassoMorto::ehOPasso(passoDoFechamento)) {
         BOSistema filho;
-        apontarPeloAmbiente(filho.ObVO());
-        filho.ObBOEmpresaUsuaria().setObBOSistema(&filho);
-        filho.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        filho.AbrirConexao(QStringLiteral("Tela"));
-        filho.ObBOEmpresaUsuaria().Consultar();
-        filho.FecharConexao(QStringLiteral("Tela"));
+        outraRetaguarda(filho);
         QString texto;
         FechamentoDoDia(filho).fecharDia(dia(31), false, texto);
         FAIL() << "the run went past its point";
     }
     const QStringList antes = estadoDoDia();
     sistema.FecharConexao(QStringLiteral("Tela"));
-    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passoDoFechamento, GetParam(), ambiente());
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passoDoFechamento, GetParam(), teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
     sistema.AbrirConexao(QStringLiteral("Tela"));
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
@@ -65,10 +44,9 @@ TEST_P(FechamentoInterrompidoTest, MortoNoMeioODiaFicaAbertoInteiro)
     QStringList relatos;
     ASSERT_TRUE(fechar(sistema, texto, &relatos)) << texto.toStdString();
     EXPECT_EQ(texto.toStdString(), "Realizado com sucesso!");
-    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(),
-              "6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM|"
-              "8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM");
-    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE Cd_LancamentoCardex IS NULL")).paraLong(), 0);
+    EXPECT_EQ(postagens().join(QLatin1Char('|')).toStdString(), postagensDoDia().toStdString());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemCupomFiscal WHERE Cd_LancamentoCardex IS NULL "
+                                 "AND Ic_Excluido = 0")).paraLong(), 0);
     EXPECT_EQ(ultimoFechamento(), dia(31));
 }
 

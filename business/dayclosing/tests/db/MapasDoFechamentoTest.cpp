@@ -12,8 +12,9 @@ namespace {
 // total where its previous map ended), each mapped on 04/03/2024 up to the
 // grand total 1000.00 under counter 6 with one 17 % slot. A printer's day of
 // 05/03/2024 is one concluded coupon of 10.00 (two items of 5.00 of the shop
-// product at 17 %), up to 1010.00 when it follows the chain, or 1020.00 when
-// it breaks it.
+// product at 17 %) up to 1010.00. A printer out of sequence has its type-60
+// master of the day with the same figures under counter 9: a map that would
+// add up, but for its warning.
 class MapasDoFechamentoTest : public EstoqueDeTeste {
 protected:
     static QDateTime dia(int d) { return Data::civil(QDate(2024, 3, d)); }
@@ -42,19 +43,36 @@ protected:
                      .arg(sql(4))
                      .arg(numero)
                      .arg(static_cast<int>(No_TotalizadorECFIcms)));
+        if (!emSequencia)
+            executar(QStringLiteral("INSERT INTO ECFRegistro60Mestre (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                    "Ds_ModeloECF, No_CupomFiscalInicial, No_CupomFiscalFinal, Qt_ContReducoes, "
+                                    "No_ReinicioDaOperacao, Vl_GTotalInicial, Vl_GTotalFinal) "
+                                    "VALUES (1, %1, %2, '2D', 1, 1, 9, 1, 1000, 1010)")
+                         .arg(numero)
+                         .arg(sql(5)));
+        cupom(numero, 1, 2, 1010);
+    }
+
+    // A concluded coupon of `unidades` items of 5.00.
+    void cupom(int impressora, int numero, int unidades, int gtotal)
+    {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                                 "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
                                 "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
-                                "Ic_Excluido) VALUES (1, %1, 1, %2, %2, '10:00:00', %3, 10, 0, 10, 0, 0, %4, 0, 1, 0)")
+                                "Ic_Excluido) VALUES (1, %1, %2, %3, %3, '10:00:00', %4, %5, 0, %5, 0, 0, %6, 0, 1, 0)")
+                     .arg(impressora)
                      .arg(numero)
                      .arg(sql(5))
                      .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
-                     .arg(emSequencia ? 1010 : 1020));
+                     .arg(5 * unidades)
+                     .arg(gtotal));
         executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
                                 "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms) "
-                                "VALUES (1, %1, 1, %2, 1, 30, 2, 5, 17)")
+                                "VALUES (1, %1, %2, %3, 1, 30, %4, 5, 17)")
+                     .arg(impressora)
                      .arg(numero)
-                     .arg(sql(5)));
+                     .arg(sql(5))
+                     .arg(unidades));
     }
 
     // The printers with a map of the day.

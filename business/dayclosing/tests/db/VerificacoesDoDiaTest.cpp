@@ -234,3 +234,26 @@ TEST_F(RegistroDoFechamentoTest, IncluirFechamentoDiarioInsereDepoisReescreve)
 }
 
 }  // namespace
+
+namespace {
+
+// A record handed in through ObVO is the one every later query reads.
+TEST_F(RegistroDoFechamentoTest, RegistroTrocadoValeParaAsConsultas)
+{
+    for (QString linha : {cupom(1, "9.50"), item(1, 1, "10")})
+        executar(linha.replace(QStringLiteral("%D"), hoje()));
+    BOFecDiario f;
+    f.setObBOSistema(&sistema);
+    f.ObVO().Cd_PessoaUsuaria = 1;
+    f.ObVO().Dt_FecDiario = Data::civil(QDate(2027, 3, 30));
+    QString texto;
+    EXPECT_TRUE(f.VerificarSomaDeCupomEItens(texto).paraBoolean());
+    auto outro = std::make_shared<VOFecDiario>();
+    outro->Cd_PessoaUsuaria = 1;
+    outro->Dt_FecDiario = Data::civil(QDate(2027, 3, 31));
+    f.setObVO(outro);
+    EXPECT_FALSE(f.VerificarSomaDeCupomEItens(texto).paraBoolean());
+    EXPECT_EQ(texto, divergencia);
+}
+
+}  // namespace
