@@ -161,7 +161,9 @@ QStringList linhas(db::Connection& c)
 
 std::map<std::string, QStringList> deixadas;
 std::map<std::string, int> diasFechados;
+std::map<std::string, int> diasRodados;
 QString primeiraFalha;  // the text of the first day the loop did not close
+QString livroFalhou;    // the fuel book's text of the day the loop stopped at
 
 void BM_MesPelasTelas(benchmark::State& state)
 {
@@ -191,7 +193,10 @@ void BM_MesPelasTelas(benchmark::State& state)
         for (int d = 0; d < dias; ++d) {
             const QDateTime dia = Data::civil(primeiroDia.addDays(d));
             QString texto;
-            gerar->gerarLmc(dia, texto);
+            // As the main window, the fuel book stops at its first failed day.
+            if (!gerar->gerarLmc(dia, texto))
+                break;
+            ++diasRodados["telas"];
             fechados += fechar->fecharDia(dia, texto, true, ModuleVarnelo::EUltimoDiaDoMes(dia)) ? 1 : 0;
         }
         state.PauseTiming();
@@ -230,18 +235,26 @@ void BM_MesNumLaco(benchmark::State& state)
                 livro.setObBOSistema(&sistema);
                 livro.ObVO().Cd_PessoaUsuaria = 1;
                 livro.ObVO().Dt_FecDiario = dia;
+                // The first check counts as passed: the screen's box is ticked.
                 livro.VerificarSequenciaDeAbastecimentos(texto);
-                livro.VerificarBaixaAbastecimentoDuplicidade(texto);
-                livro.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto);
-                livro.VerificarQuantidadeBaixaEAbastecimento(texto);
+                bool livroPassou = livro.VerificarBaixaAbastecimentoDuplicidade(texto);
+                livroPassou = livro.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto) && livroPassou;
+                livroPassou = livro.VerificarQuantidadeBaixaEAbastecimento(texto) && livroPassou;
                 const QString rotulo = QStringLiteral("Bench.Livro");
                 sistema.AbrirConexao(rotulo);
                 TransacaoAberta transacao(sistema.ObVO(), rotulo);
-                if (!livro.IncluirLmc(true, texto))
+                const bool incluido = livro.IncluirLmc(true, texto);
+                if (!incluido)
                     livro.ExcluirLmc(texto);
                 transacao.gravar();
                 sistema.FecharConexao(rotulo);
+                if (!incluido || !livroPassou) {
+                    if (livroFalhou.isEmpty())
+                        livroFalhou = texto;
+                    break;
+                }
             }
+            ++diasRodados["laco"];
             FechamentoDoDia fechamento(sistema);
             const bool fechado = fechamento.fecharDia(dia, true, texto);
             fechados += fechado ? 1 : 0;
@@ -280,14 +293,19 @@ int main(int argc, char** argv)
                 break;
             }
     }
-    std::printf("days closed: screens %d, loop %d of %d\n", diasFechados["telas"], diasFechados["laco"], dias);
+    std::printf("days run: screens %d, loop %d of %d; closed: screens %d, loop %d\n", diasRodados["telas"],
+                diasRodados["laco"], dias, diasFechados["telas"], diasFechados["laco"]);
+    const bool mesmosDias = diasRodados["telas"] == diasRodados["laco"];
+    if (!livroFalhou.isEmpty())
+        std::printf("the fuel book stopped the month:\n%s\n", livroFalhou.left(600).toStdString().c_str());
     if (!primeiraFalha.isEmpty())
         std::printf("first day not closed:\n%s\n", primeiraFalha.left(600).toStdString().c_str());
+    const int rodados = qMax(diasRodados["laco"], 1);
     for (const char* nome : {"BM_MesPelasTelas", "BM_MesNumLaco"})
-        std::printf("%s: %.1f ms per day\n", nome, relator.tempos[nome] / dias);
+        std::printf("%s: %.1f ms per day\n", nome, relator.tempos[nome] / rodados);
     double razao = 0;
     if (relator.razao("BM_MesPelasTelas", "BM_MesNumLaco", razao))
         std::printf("screens / plain loop = %.2f (target: at most 1.2)\n", razao);
     benchmark::Shutdown();
-    return relator.status(concordam);
+    return relator.status(concordam && mesmosDias);
 }
