@@ -54,7 +54,7 @@ const L menus[] = {
     {3, "mnuMovConferenciaMovimentoDiario", "Conferência", nullptr, false, nullptr, 0, aguardada},
     {3, "mnuMovFechamentoDiario", "Inclusão", nullptr, false, nullptr, 0, aguardada},
     {3, "mnuMovExclusaoFechamentoDiario", "Exclusao", nullptr, false, nullptr, 0, aguardada},
-    {2, "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", nullptr, false, nullptr, 0, aguardada},
+    {2, "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", nullptr, false, &P::mnuMovGeracaoMapaResumoECF_Click},
     {1, "mnuMovNotaEntrada", "Nota Entrada"},
     {2, "mnuMovNotaEntradaCompra", "Compra", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuMovNotaSaida", "Nota de saída", nullptr, false, nullptr, 0, aguardada},
@@ -137,7 +137,8 @@ const L menus[] = {
     {3, "mnuExpFisSintegraRetificacao", "Retificação", nullptr, false, nullptr, 0, aguardada},
 
     {0, "mnuFerramentas", "Ferramentas"},
-    {1, "mnuFerramentasRecalcularEstoque", "Recalcular estoque", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuFerramentasRecalcularEstoque", "Recalcular estoque", nullptr, false,
+     &P::mnuFerramentasRecalcularEstoque_Click},
     {1, "mnuConErros", "Log de Erros", nullptr, false, &P::mnuConErros_Click},
 
     {0, "mnuConfiguracoes", "C&onfiguração"},

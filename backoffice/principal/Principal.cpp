@@ -8,6 +8,7 @@
 #include "BarraDeStatus.h"
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
+#include "ComandosDoDia.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
 #include "CupomFiscal.h"
@@ -61,6 +62,7 @@ QString rotulo(const char* rotina)
 Principal::Principal(QWidget* pai)
     : QMainWindow(pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
+    , m_dia(std::make_unique<ComandosDoDia>(*this))
     , m_encerrar([] { QCoreApplication::exit(0); })
 {
     setObjectName(Nome);
@@ -451,6 +453,16 @@ void Principal::mnuAjudaSobreVexo_Click()
 {
     Sobre sobre(ModuleVarnelo::versaoDoPrograma(), this);
     sobre.MostrarModal();
+}
+
+void Principal::mnuMovGeracaoMapaResumoECF_Click()
+{
+    m_dia->mnuMovGeracaoMapaResumoECF_Click();
+}
+
+void Principal::mnuFerramentasRecalcularEstoque_Click()
+{
+    m_dia->mnuFerramentasRecalcularEstoque_Click();
 }
 
 // The children close first; then the program ends at once.
