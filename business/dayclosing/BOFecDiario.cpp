@@ -5,6 +5,10 @@
 #include "BOProdutoTransferencia.h"
 #include "Relogio.h"
 #include "TransferenciaAutomaticaDeEmbalagem.h"
+#include "AchadosDoDia.h"
+#include "FalhasDeValidacao.h"
+#include "Variant.h"
+#include "BOBomba.h"
 #include "BOCardex.h"
 #include "BOEmpresaUsuaria.h"
 #include "Andamento.h"
@@ -327,6 +331,254 @@ bool BOFecDiario::diaDoLivro(const char* membro, const std::function<bool(BOLmc&
     transacao.gravar();
     sistema().FecharConexao(rotulo);
     return feito;
+}
+
+namespace {
+const QString cr = QStringLiteral("\r");
+const QString crlf = QStringLiteral("\r\n");
+
+// "123 emitido em:31/03/2027 no ECF:1. Valor total do cupom:9,50", as every
+// coupon entry names its coupon.
+QString cupomDaLinha(const db::Recordset& rs)
+{
+    return FormatoBR::numero(rs.valor(QStringLiteral("No_CupomFiscal")).paraDouble(), QStringLiteral("000,000")) +
+           QStringLiteral(" emitido em:") +
+           FormatoBR::data(rs.valor(QStringLiteral("Dt_Emissao")).paraData(), QStringLiteral("dd/mm/yyyy")) +
+           QStringLiteral(" no ECF:") +
+           FormatoBR::numero(rs.valor(QStringLiteral("No_Impressora")).paraDouble(), QStringLiteral("###,###")) +
+           QStringLiteral(". Valor total do cupom:") +
+           FormatoBR::numero(rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency(), QStringLiteral("###,###,##0.00"));
+}
+QString divergenciaDeRecebimentos(const db::Recordset& rs)
+{
+    return QStringLiteral("Encontrado divergência nos recebimentos do cupom:") + cupomDaLinha(rs);
+}
+QString valor(const Currency& v) { return FormatoBR::numero(v, QStringLiteral("###,###,##0.00")); }
+}  // namespace
+
+void BOFecDiario::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum) const
+{
+    falhas.se(ObVO().Cd_PessoaUsuaria == 0, QStringLiteral(") É obrigatório informar o código da pessoa usuária"));
+}
+
+bool BOFecDiario::verificar(const char* membro, QString& Ds_Resultado, const QString& separador,
+                            const std::function<void(AchadosDoDia&)>& corpo)
+{
+    return protegido(membro, [&] {
+        AchadosDoDia achados(Ds_Resultado, separador);
+        corpo(achados);
+        return achados.nenhum();
+    });
+}
+
+db::Recordset BOFecDiario::buscar(const char* membro, const std::function<db::Recordset()>& consulta)
+{
+    abrirConexao(membro);
+    db::Recordset rs = consulta();
+    fecharConexao(membro);
+    return rs;
+}
+
+Variant BOFecDiario::VerificarSomaDeCupomEItens(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarSomaDeCupomEItens";
+    const QDateTime dia = ObVO().Dt_FecDiario;
+    return verificar(membro, Ds_Resultado, cr, [&](AchadosDoDia& achados) {
+        const Currency tolerancia = Currency::deUnidades(200);
+        for (db::Recordset rs = buscar(membro, [&] { return dal().RsSomaDeCupomEItens(dia); }); !rs.Eof();
+             rs.MoveNext()) {
+            const Variant desconto = rs.valor(QStringLiteral("Vl_DescontoCF"));
+            const Currency itens = rs.valor(QStringLiteral("Vl_Total")).paraCurrency();
+            const Currency diferenca = itens - rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency() -
+                                       (desconto.ehNull() ? Currency() : desconto.paraCurrency());
+            if (diferenca > tolerancia || -diferenca > tolerancia)
+                achados.anotar(QStringLiteral("Encontrado divergência entre o cupom:") + cupomDaLinha(rs) +
+                               QStringLiteral(" valor encontrado através da soma dos itens:") + valor(itens) +
+                               QStringLiteral(";\r"));
+        }
+        for (db::Recordset rs = buscar(membro, [&] { return dal().rsCupomFiscalSemItem(dia); }); !rs.Eof();
+             rs.MoveNext())
+            achados.anotar(QStringLiteral("Não encontrado item para o cupom:") + cupomDaLinha(rs) + cr);
+    });
+}
+
+bool BOFecDiario::VerificarSequenciaDeVendasComGtEcf(QString& Ds_Resultado)
+{
+    return naConexao("VerificarSequenciaDeVendasComGtEcf", [&] {
+        if (!IncluirMapaResumoECF()) {
+            Ds_Resultado = QStringLiteral(
+                "Não foi possível gerar o mapa resumo automaticamente, faça inclusão e tente novamente");
+            return false;
+        }
+        return dal().VerificarSequenciaDeVendasComGtEcf(ObVO().Dt_FecDiario, Ds_Resultado);
+    });
+}
+
+bool BOFecDiario::VerificarRecebimentos(QString& Ds_Resultado)
+{
+    return protegido("VerificarRecebimentos", [&] {
+        const bool troco = VerificarRecebimentosETroco(Ds_Resultado);
+        const bool cupons = VerificarCupomSemRecebimento(Ds_Resultado);
+        const bool recebimentos = VerificarRecebimentoSemCupom(Ds_Resultado);
+        return troco && cupons && recebimentos;
+    });
+}
+
+bool BOFecDiario::VerificarRecebimentosETroco(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarRecebimentosETroco";
+    return verificar(membro, Ds_Resultado, cr, [&](AchadosDoDia& achados) {
+        for (db::Recordset rs = buscar(membro, [&] { return dal().Rs_RecebimentosETroco(ObVO().Dt_FecDiario, Ds_Resultado); });
+             !rs.Eof(); rs.MoveNext()) {
+            const Variant soma = rs.valor(QStringLiteral("SomaVl_Recebimento"));
+            achados.anotar(divergenciaDeRecebimentos(rs) +
+                           (soma.ehNull() ? QStringLiteral(" não foi lançado nenhum recebimento.\r")
+                                          : QStringLiteral(" valor encontrado através da soma dos recebimentos:") +
+                                                valor(soma.paraCurrency()) + QStringLiteral(".\r")));
+        }
+    });
+}
+
+bool BOFecDiario::VerificarCupomSemRecebimento(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarCupomSemRecebimento";
+    return verificar(membro, Ds_Resultado, cr, [&](AchadosDoDia& achados) {
+        for (db::Recordset rs = buscar(membro, [&] { return dal().Rs_SomaDeRecebimentoPorCupom(ObVO().Dt_FecDiario, Ds_Resultado); });
+             !rs.Eof(); rs.MoveNext()) {
+            const Variant soma = rs.valor(QStringLiteral("SomaDeVl_Recebimento"));
+            const Currency total = rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency();
+            // Compared as money, so sums the engine adds in binary floating
+            // point still match the coupon.
+            const bool semRecebimento = soma.ehNull() && total > Currency();
+            if (semRecebimento || (!soma.ehNull() && soma.paraCurrency() != total))
+                achados.anotar(divergenciaDeRecebimentos(rs) +
+                               QStringLiteral(" valor encontrado através da soma dos recebimentos:") +
+                               valor(semRecebimento ? Currency() : soma.paraCurrency()) + QStringLiteral(";"));
+        }
+    });
+}
+
+bool BOFecDiario::VerificarRecebimentoSemCupom(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarRecebimentoSemCupom";
+    return verificar(membro, Ds_Resultado, QString(), [&](AchadosDoDia& achados) {
+        for (db::Recordset rs = buscar(membro, [&] { return dal().Rs_RecebimentoSemCupom(ObVO().Dt_FecDiario, Ds_Resultado); });
+             !rs.Eof(); rs.MoveNext())
+            achados.anotar(QStringLiteral("Encontrado recebimento:") +
+                           FormatoBR::numero(rs.valor(QStringLiteral("No_Recebimento")).paraDouble(), QStringLiteral("000,000")) +
+                           QStringLiteral(" sem cupom\r"));
+    });
+}
+
+bool BOFecDiario::VerificarTodasEntradasForamConcluidas(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarTodasEntradasForamConcluidas";
+    return verificar(membro, Ds_Resultado, cr, [&](AchadosDoDia& achados) {
+        for (db::Recordset rs = buscar(membro, [&] { return dal().Rs_TodasEntradasForamConcluidas(ObVO().Dt_FecDiario, Ds_Resultado); });
+             !rs.Eof(); rs.MoveNext())
+            achados.anotar(QStringLiteral("A nota fiscal de entrada número:") + rs.valor(QStringLiteral("No_Nota")).paraString() +
+                           QStringLiteral(", fornecedor:") + rs.valor(QStringLiteral("Cd_Fornecedor")).paraString() +
+                           QStringLiteral(" não foi concluída; "));
+    });
+}
+
+bool BOFecDiario::VerificarExisteCaixaNaoFechado(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarExisteCaixaNaoFechado";
+    return verificar(membro, Ds_Resultado, crlf, [&](AchadosDoDia& achados) {
+        for (db::Recordset rs = buscar(membro, [&] { return dal().Rs_CaixaNaoFechado(ObVO().Dt_FecDiario, Ds_Resultado); });
+             !rs.Eof(); rs.MoveNext())
+            achados.anotar(QStringLiteral("Caixa do Funcionário:") + rs.valor(QStringLiteral("Cd_Funcionario")).paraString() +
+                           QStringLiteral(", Sequencial:") + rs.valor(QStringLiteral("No_Sequencial")).paraString() +
+                           QStringLiteral(" não foi conferido; "));
+    });
+}
+
+bool BOFecDiario::IncluirFechamentoDiario(QString&)
+{
+    return naConexao("IncluirFechamentoDiario", [&] {
+        Salvar();
+        return true;
+    });
+}
+
+// ---- The day's fuel dispensings ----
+
+namespace {
+QString codigoDoAbastecimento(const db::Recordset& linha)
+{
+    const Variant codigo = linha.valor(QStringLiteral("Cd_Abastecimento"));
+    return codigo.ehNull() ? QString()
+                           : FormatoBR::numero(static_cast<double>(codigo.paraLong()), QStringLiteral("###,###,##0"));
+}
+QString litros(const db::Recordset& linha, const char* coluna)
+{
+    return FormatoBR::numero(linha.valor(QLatin1String(coluna)).paraDouble(), QStringLiteral("###,###,##0.0##"));
+}
+}  // namespace
+
+bool BOFecDiario::VerificarSequenciaDeAbastecimentos(QString& Ds_Resultado)
+{
+    const char* membro = "VerificarSequenciaDeAbastecimentos";
+    return protegido(membro, [&] {
+        abrirConexao(membro);
+        db::Recordset bicos = dal().RsBicos();
+        fecharConexao(membro);
+        BOBomba bomba;
+        bomba.setObBOSistema(ObBOSistema());
+        abrirConexao(membro);
+        const bool corrigidos =
+            dal().CorrigeProblemaAbastecimentoZerado() && dal().CorrigeProblemaIntervaloNosAbastecimentosDigitados();
+        fecharConexao(membro);
+        if (!corrigidos)
+            return false;
+        bool emSequencia = true;
+        for (; !bicos.Eof(); bicos.MoveNext()) {
+            bomba.ObVO().Cd_PessoaUsuaria = bicos.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+            bomba.ObVO().Cd_Bomba = static_cast<uint8_t>(bicos.valor(QStringLiteral("Cd_Bomba")).paraLong());
+            abrirConexao(membro);
+            bomba.Consultar(false);
+            if (!bomba.VerificarSequenciaDeAbastecimentos(ObVO().Dt_FecDiario, Ds_Resultado))
+                emSequencia = false;
+            fecharConexao(membro);
+        }
+        return emSequencia;
+    });
+}
+
+bool BOFecDiario::VerificarBaixaAbastecimentoDuplicidade(QString& Ds_Resultado)
+{
+    return naConexao("VerificarBaixaAbastecimentoDuplicidade", [&] {
+        db::Recordset rs = dal().Rs_BaixaAbastecimentoDuplicidade(ObVO().Dt_FecDiario, Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("O abastecimento :") + codigoDoAbastecimento(linha) +
+                   QStringLiteral(" foi baixado em duplicidade, solicite orientação ao suporte técnico.");
+        });
+    });
+}
+
+bool BOFecDiario::VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(QString& Ds_Resultado)
+{
+    return naConexao("VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente", [&] {
+        db::Recordset rs = dal().Rs_ItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("Item de combustível sem abastecimento correspondente, abastecimento:") +
+                   codigoDoAbastecimento(linha) + QStringLiteral(".");
+        });
+    });
+}
+
+bool BOFecDiario::VerificarQuantidadeBaixaEAbastecimento(QString& Ds_Resultado)
+{
+    return naConexao("VerificarQuantidadeBaixaEAbastecimento", [&] {
+        db::Recordset rs = dal().Rs_QuantidadeBaixaEAbastecimento(ObVO().Dt_FecDiario, Ds_Resultado);
+        return AchadosDoDia::relatar(rs, Ds_Resultado, QStringLiteral("\r"), [](const db::Recordset& linha) {
+            return QStringLiteral("Encontrado divergência baixa do abastecimento:") +
+                   QString::number(linha.valor(QStringLiteral("Cd_Abastecimento")).paraLong()) +
+                   QStringLiteral(", quantidade do abastecimento:") + litros(linha, "Qt_Litros") +
+                   QStringLiteral(" quantidade baixado:") + litros(linha, "Qt_Unidade") + QStringLiteral(";");
+        });
+    });
 }
 
 // A printer that cannot have its map (warnings, a refused insert, a failing

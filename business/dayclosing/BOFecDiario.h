@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+class AchadosDoDia;
 class Andamento;
 class Currency;
 class Variant;
@@ -102,4 +103,14 @@ private:
     // One transaction (a caller's is joined) over the work on a BOLmc set to
     // the record's company and day, after the company's row was read locked.
     bool diaDoLivro(const char* membro, const std::function<bool(BOLmc&)>& trabalho);
+
+    // The record's one rule: a company.
+    void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
+    // A check of the day under its member's error handler: `corpo` notes its
+    // findings, each after `separador` when the text already holds some;
+    // True when it noted none.
+    bool verificar(const char* membro, QString& Ds_Resultado, const QString& separador,
+                   const std::function<void(AchadosDoDia&)>& corpo);
+    // The rows of `consulta`, fetched inside the member's own bracket.
+    db::Recordset buscar(const char* membro, const std::function<db::Recordset()>& consulta);
 };
