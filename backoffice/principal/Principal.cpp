@@ -455,9 +455,39 @@ void Principal::mnuAjudaSobreVexo_Click()
     sobre.MostrarModal();
 }
 
+void Principal::mnuMovConferenciaMovimentoDiario_Click()
+{
+    m_dia->mnuMovConferenciaMovimentoDiario_Click();
+}
+
+void Principal::mnuMovFechamentoDiario_Click()
+{
+    m_dia->mnuMovFechamentoDiario_Click();
+}
+
+void Principal::mnuMovExclusaoFechamentoDiario_Click()
+{
+    m_dia->mnuMovExclusaoFechamentoDiario_Click();
+}
+
 void Principal::mnuMovGeracaoMapaResumoECF_Click()
 {
     m_dia->mnuMovGeracaoMapaResumoECF_Click();
+}
+
+void Principal::mnuLmcInclusao_Click()
+{
+    m_dia->mnuLmcInclusao_Click();
+}
+
+void Principal::mnuLmcExclusao_Click()
+{
+    m_dia->mnuLmcExclusao_Click();
+}
+
+void Principal::mnuRelAdmLMC_Click()
+{
+    m_dia->mnuRelAdmLMC_Click();
 }
 
 void Principal::mnuFerramentasRecalcularEstoque_Click()

@@ -75,7 +75,13 @@ public:
     void mnuAjudaConteudo_Click();
     void mnuAjudaSobreVexo_Click();
     // The day commands, worked by their own class.
+    void mnuMovConferenciaMovimentoDiario_Click();
+    void mnuMovFechamentoDiario_Click();
+    void mnuMovExclusaoFechamentoDiario_Click();
     void mnuMovGeracaoMapaResumoECF_Click();
+    void mnuLmcInclusao_Click();
+    void mnuLmcExclusao_Click();
+    void mnuRelAdmLMC_Click();
     void mnuFerramentasRecalcularEstoque_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
