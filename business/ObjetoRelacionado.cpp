@@ -5,13 +5,11 @@
 #include "Erro.h"
 #include "ErrosMelvane.h"
 
-namespace {
-bool semLinha(int32_t numero)
+bool faltaDeLinha(int32_t numero)
 {
     return numero == ErroNumero::Validacao || numero == ErroNumero::ChaveNaoInformada
            || numero == ErroNumero::RegistroNaoEncontrado;
 }
-}  // namespace
 
 int32_t empresaUsuaria(BOSistema* sistema)
 {
@@ -36,7 +34,7 @@ void atualizarRelacionado(BOSistema* sistema, const char* classe, const char* pr
                         sistema->AbrirConexao(rotulo);
                         continue;
                     }
-                    if (!semLinha(e.numero()))
+                    if (!faltaDeLinha(e.numero()))
                         throw;
                     limpar();
                 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Erro.h"
 #include "ObjetoValor.h"
 #include "Variant.h"
 
@@ -7,6 +8,23 @@
 #include <functional>
 
 class BOSistema;
+
+// The refusals that mean "no such row": a read's own validation of a code of
+// 0, a missing key, a missing row.
+bool faltaDeLinha(int32_t numero);
+
+// The answer of `pergunta`, or false when it fails with one of those refusals.
+template <class F>
+bool falsoSeFaltarLinha(F&& pergunta)
+{
+    try {
+        return pergunta();
+    } catch (const Erro& e) {
+        if (!faltaDeLinha(e.numero()))
+            throw;
+        return false;
+    }
+}
 
 // The refresh of a related business object (a district's city, a city's
 // state, a person's district and street) when its getter is read: under the

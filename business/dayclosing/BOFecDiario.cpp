@@ -11,6 +11,9 @@
 #include "BOBomba.h"
 #include "BOCardex.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOItemCupomFiscal.h"
+#include "BOItemNotaEntrada.h"
+#include "BOItemNotaSaida.h"
 #include "Andamento.h"
 #include "BOLmc.h"
 #include "BOProduto.h"
@@ -640,4 +643,100 @@ bool BOFecDiario::ApurarResultado(QString&)
 db::Recordset BOFecDiario::Rs_SomaResultado()
 {
     return naConexao("Rs_SomaResultado", [&] { return dal().Rs_SomaResultado(); });
+}
+
+// ---- repairs of the items without a ledger entry ----
+
+bool BOFecDiario::VerificarItemNotaSaidaSemCardex(QString&)
+{
+    BOItemNotaSaida item;
+    item.setObBOSistema(ObBOSistema());
+    return repararSemCardex(
+        "VerificarItemNotaSaidaSemCardex", &DALFecDiario::RsItemNotaSaidaSemCardex,
+        {QStringLiteral("Cd_Produto"), QStringLiteral("Dt_Emissao"), QStringLiteral("Qt_Unidade"),
+         QStringLiteral("Vl_UnitVenda"), SaidaVendas, false, false,
+         [](const db::Recordset& linha) {
+             return QStringLiteral("NF")
+                    + FormatoBR::numero(linha.valor(QStringLiteral("No_Nota")).paraDouble(), QStringLiteral("000,000"));
+         },
+         [&](const db::Recordset& linha, int32_t Cd_LancamentoCardex) {
+             VOItemNotaSaida& vo = item.ObVO();
+             vo.Default();
+             vo.Cd_PessoaUsuaria = linha.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+             vo.setCd_TipoNF(static_cast<uint8_t>(linha.valor(QStringLiteral("Cd_TipoNF")).paraLong()));
+             vo.No_Nota = linha.valor(QStringLiteral("No_Nota")).paraLong();
+             vo.No_Item = static_cast<uint8_t>(linha.valor(QStringLiteral("No_Item")).paraLong());
+             item.Consultar(false);
+             vo.Cd_LancamentoCardex = Cd_LancamentoCardex;
+             item.Alterar(false);
+         }});
+}
+
+bool BOFecDiario::VerificarItemNotaEntradaSemCardex(QString&)
+{
+    BOItemNotaEntrada item;
+    item.setObBOSistema(ObBOSistema());
+    return repararSemCardex(
+        "VerificarItemNotaEntradaSemCardex", &DALFecDiario::RsItemNotaEntradaSemCardex,
+        {QStringLiteral("Cd_ProdutoItem"), QStringLiteral("Dt_Entrega"), QStringLiteral("Qt_UnidadeItem"),
+         QStringLiteral("Vl_UnitFinal"), EntradaCompras, true, false,
+         [](const db::Recordset& linha) {
+             return QStringLiteral("NF-%1-%2")
+                 .arg(linha.valor(QStringLiteral("No_Nota")).paraLong())
+                 .arg(linha.valor(QStringLiteral("No_Item")).paraLong());
+         },
+         [&](const db::Recordset& linha, int32_t Cd_LancamentoCardex) {
+             // The item's rewrite of its entry dates and names it by the
+             // invoice, which its row does not carry.
+             VOItemNotaEntrada& vo = item.ObVO();
+             vo.Default();
+             vo.Cd_PessoaUsuaria = linha.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+             vo.No_Entrada = linha.valor(QStringLiteral("No_Entrada")).paraLong();
+             vo.No_Item = linha.valor(QStringLiteral("No_Item")).paraLong();
+             vo.No_Nota = linha.valor(QStringLiteral("No_Nota")).paraLong();
+             vo.Dt_Entrega = linha.valor(QStringLiteral("Dt_Entrega")).paraData();
+             item.Consultar(false);
+             vo.Cd_LancamentoCardex = Cd_LancamentoCardex;
+             item.Alterar(false);
+         }});
+}
+
+bool BOFecDiario::VerificarItemCupomFiscalSemCardex(QString&)
+{
+    BOItemCupomFiscal item;
+    item.setObBOSistema(ObBOSistema());
+    const auto semTipoDeVenda = static_cast<Tp_VendaEnum>(0);
+    return repararSemCardex(
+        "VerificarItemCupomFiscalSemCardex", &DALFecDiario::RsItemCupomFiscalSemCardex,
+        {QStringLiteral("Cd_Produto"), QStringLiteral("Dt_Emissao"), QStringLiteral("Qt_Unidade"),
+         QStringLiteral("Vl_UnitVenda"), SaidaVendas, false, true,
+         [](const db::Recordset& linha) {
+             return QStringLiteral("CF-%1-%2")
+                 .arg(linha.valor(QStringLiteral("No_Impressora")).paraLong())
+                 .arg(linha.valor(QStringLiteral("No_CupomFiscal")).paraLong());
+         },
+         [&](const db::Recordset& linha, int32_t Cd_LancamentoCardex) {
+             // A reset record: a column the row leaves Null must not keep
+             // the previous item's value.
+             VOItemCupomFiscal& vo = item.ObVO();
+             vo.Default();
+             vo.Cd_PessoaUsuaria = linha.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+             vo.No_Impressora = static_cast<uint8_t>(linha.valor(QStringLiteral("No_Impressora")).paraLong());
+             vo.No_CupomFiscal = linha.valor(QStringLiteral("No_CupomFiscal")).paraLong();
+             vo.Dt_Emissao = linha.valor(QStringLiteral("Dt_Emissao")).paraData();
+             vo.No_Item = static_cast<uint8_t>(linha.valor(QStringLiteral("No_Item")).paraLong());
+             item.Consultar(semTipoDeVenda, false);
+             vo.Cd_LancamentoCardex = Cd_LancamentoCardex;
+             item.Alterar(semTipoDeVenda, false, true, false);
+         }});
+}
+
+bool BOFecDiario::repararSemCardex(const char* membro, db::Recordset (DALFecDiario::*consulta)(const QDateTime&),
+                                   const ReparoSemCardex::Especie& especie)
+{
+    return protegido(membro, [&] {
+        ReparoSemCardex reparo(sistema(), QStringLiteral("BOFecDiario.") + QLatin1String(membro));
+        reparo.reparar([&] { return (dal().*consulta)(ObVO().Dt_FecDiario); }, especie);
+        return true;
+    });
 }

@@ -2,6 +2,7 @@
 
 #include "BO.h"
 #include "DALFecDiario.h"
+#include "ReparoSemCardex.h"
 #include "VOFecDiario.h"
 
 #include <cstdint>
@@ -113,4 +114,9 @@ private:
                    const std::function<void(AchadosDoDia&)>& corpo);
     // The rows of `consulta`, fetched inside the member's own bracket.
     db::Recordset buscar(const char* membro, const std::function<db::Recordset()>& consulta);
+
+    // The repair of the items `consulta` lists for the record's day, as
+    // ReparoSemCardex makes it, under the member's handler; always True.
+    bool repararSemCardex(const char* membro, db::Recordset (DALFecDiario::*consulta)(const QDateTime&),
+                          const ReparoSemCardex::Especie& especie);
 };

@@ -16,8 +16,10 @@ void declararTabelasNotasEntrada(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_Entrada"})
         .estrangeira("FK_NotaEntrada_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
+    // The invoice's number and delivery date travel with an item for its
+    // ledger entry; the invoice keeps them.
     colunasDoRegistro(c.tabela("ItemNotaEntrada"), VOItemNotaEntrada::Tabela(),
-                      {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}})
+                      {{"Cd_CfopItem", VarChar(5)}, {"No_SitTributaria", VarChar(3)}}, {"No_Nota", "Dt_Entrega"})
         .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"})
         .indice("ItemNotaEntrada_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .estrangeira("FK_ItemNotaEntrada_NotaEntrada", {"Cd_PessoaUsuaria", "No_Entrada"}, "NotaEntrada");

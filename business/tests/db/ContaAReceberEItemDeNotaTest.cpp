@@ -105,7 +105,7 @@ TEST_F(ContaAReceberEItemDeNotaTest, ItemDeNotaValidado)
         QStringList falhas;
     } casos[] = {
         {"valido", 10, 2, 5, false, {}},
-        {"sem produto", 0, 2, 5, false, {") Produto inválido"}},
+        {"sem produto", 0, 2, 5, false, {") É obrigatório informar o produto"}},
         {"produto inexistente", 99, 2, 5, false, {") Produto inválido"}},
         {"sem quantidade nem preco", 10, 0, 0, false, {") Quantidade inválida", ") Preço unitário de venda inválido"}},
         {"inativo", 11, 1, 5, false, {") Venda não permitida, produto inativo"}},

@@ -16,11 +16,163 @@ TEST_F(FechamentoDoDiaTest, DiaTrabalhadoFechaInteiro)
     QStringList relatos;
     EXPECT_TRUE(fechar(sistema, texto, &relatos)) << texto.toStdString();
     EXPECT_EQ(relatos.join(QLatin1Char(' ')), todosPassaram);
-    EXPECT_EQ(texto, QStringLiteral("Realizado com sucesso!"));
+    EXPECT_EQ(texto.toStdString(), "Realizado com sucesso!");
     EXPECT_EQ(postagens(), (QStringList{
                                QStringLiteral("6 201 1198.8 VENDA (PV:5,899 - CM:4,900 = MC:0,999 * QT:1.200,000) GASOLINA COMUM"),
                                QStringLiteral("8 105 254.8 SOBRAS (CM:4,900 * QT:52,000) GASOLINA COMUM")}));
     EXPECT_EQ(ultimoFechamento(), dia(31));
+}
+
+}  // namespace
+
+namespace {
+
+struct DiaEstragado {
+    const char* nome;
+    QStringList comandos;
+    bool ignorarEncerrantes;
+    const char* falhos;  // the failed steps, "n:F"
+    QString texto;       // the record's text
+};
+
+const QString passo1 = QStringLiteral("Erro no procedimento que Confere o total de cupons com a soma dos itens\r\n");
+const QString cupom2 = QStringLiteral("000.002 emitido em:31/03/2027 no ECF:1. Valor total do cupom:589,90");
+const QString cupom3 = QStringLiteral("000.003 emitido em:31/03/2027 no ECF:1. Valor total do cupom:1.179,80");
+
+const DiaEstragado estragos[] = {
+    // The printer's totals cannot agree with a coupon whose items do not:
+    // its map is not made either.
+    {"DescontoDeTresCentavosFalha", {"UPDATE CupomFiscal SET Vl_DescontoCF = 0.03 WHERE No_CupomFiscal = 2"}, false,
+     "1:F 8:F",
+     passo1 + "Encontrado divergência entre o cupom:" + cupom2 +
+         " valor encontrado através da soma dos itens:589,90;\r\r\n\r\nErro no procedimento que Verifica seqüência "
+         "de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
+         "novamente"},
+    {"CupomQuitadoSemRecebimentosEDoisPassosFalhos", {"DELETE FROM RecebimentoCupom WHERE No_CupomFiscal = 3"}, false,
+     "9:F 10:F",
+     "Erro no procedimento que Confere recebimento e troco\r\nEncontrado divergência nos recebimentos do cupom:" + cupom3 +
+         " valor encontrado através da soma dos recebimentos:0,00;Encontrado recebimento:000.002 sem cupom\r"
+         "\r\n\r\nErro no procedimento que Verifica recebimentos sem cupom correspondente\r\n"
+         "Encontrado recebimento:000.002 sem cupom\r"},
+    {"NotaDeEntradaNaoConcluida", {"UPDATE NotaEntrada SET Ic_Concluido = 0, Cd_Fornecedor = 9"}, false, "12:F",
+     "Erro no procedimento que Verifica se toda nota de entrada foi concluída\r\n"
+     "A nota fiscal de entrada número:4567, fornecedor:9 não foi concluída; "},
+    {"CaixaNaoConferido", {"UPDATE Caixa SET Cd_Situacao = 1 WHERE Cd_Caixa = 2"}, false, "13:F",
+     "Erro no procedimento que Verifica se todo caixa foi conferido\r\n"
+     "Caixa do Funcionário:6, Sequencial:2 não foi conferido; "},
+    {"EncerranteForaDaSequencia",
+     {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, false, "5:F",
+     "Erro no procedimento que Confere seqüência de abastecimentos\r\nDiferença de -1,5 antes do abastecimento 4 "
+     "bico:1, \rDiferença de 1,5 antes do abastecimento 6 bico:1"},
+    {"EncerranteForaDaSequenciaIgnorado",
+     {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, true, "",
+     "Realizado com sucesso!"},
+};
+
+class DiaEstragadoTest : public DiaTrabalhadoDeTeste, public testing::WithParamInterface<DiaEstragado> {};
+
+void PrintTo(const DiaEstragado& d, std::ostream* saida) { *saida << d.nome; }
+
+// One fault per row: its step fails with its report in the record's text,
+// the later steps still run, the record is saved and the last closed day
+// stays, unless nothing failed.
+TEST_P(DiaEstragadoTest, PassoFalhoRelatadoEDiaNaoFechado)
+{
+    const DiaEstragado& caso = GetParam();
+    for (const QString& comando : caso.comandos)
+        executar(comando);
+    QString texto;
+    QStringList relatos;
+    const bool passou = fechar(sistema, texto, &relatos, caso.ignorarEncerrantes);
+    QStringList falhos = relatos.filter(QStringLiteral(":F"));
+    EXPECT_EQ(falhos.join(QLatin1Char(' ')).toStdString(), caso.falhos) << texto.toStdString();
+    EXPECT_EQ(relatos.size(), 16);
+    EXPECT_EQ(passou, falhos.isEmpty());
+    if (!caso.texto.isEmpty()) {
+        EXPECT_EQ(texto.toStdString(), caso.texto.toStdString());
+    }
+    EXPECT_EQ(registros().join(QLatin1Char('|')).toStdString(), ("31/03/2027 " + texto).toStdString());
+    EXPECT_EQ(ultimoFechamento(), passou ? dia(31) : dia(30));
+}
+
+INSTANTIATE_TEST_SUITE_P(Estragos, DiaEstragadoTest, testing::ValuesIn(estragos),
+                         [](const testing::TestParamInfo<DiaEstragado>& i) { return std::string(i.param.nome); });
+
+}  // namespace
+
+namespace {
+
+class FechamentoInteiroTest : public DiaTrabalhadoDeTeste {};
+
+// Stopped before its last step, the day is open whole: not a map, a
+// repair, a ledger row or a posting of the run is left.
+TEST_F(FechamentoInteiroTest, ParadoAntesDoRegistroNadaFica)
+{
+    for (int ultimo : {1, 9, 15, 16}) {
+        const QStringList antes = estadoDoDia();
+        FechamentoDoDia run(sistema);
+        QList<int> iniciados;
+        run.aoIniciarPasso = [&](int n) { iniciados << n; };
+        int perguntas = 0;
+        run.deveParar = [&] { return ++perguntas == ultimo; };
+        QString texto;
+        EXPECT_FALSE(run.fecharDia(dia(31), false, texto));
+        EXPECT_EQ(iniciados.isEmpty() ? 0 : iniciados.last(), ultimo - 1);
+        EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString()) << ultimo;
+    }
+}
+
+// An error raised by a step reaches the caller and takes the day back whole.
+TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
+{
+    executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = NULL"));
+    const QStringList antes = estadoDoDia();
+    FechamentoDoDia run(sistema);
+    QList<int> iniciados;
+    run.aoIniciarPasso = [&](int n) { iniciados << n; };
+    QString texto;
+    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
+    EXPECT_NE(e.numero(), 0);
+    EXPECT_EQ(iniciados.last(), 15);
+    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
+}
+
+TEST_F(FechamentoInteiroTest, DiaJaFechadoRecusadoAntesDoPrimeiroPasso)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(31)));
+    const QStringList antes = estadoDoDia();
+    FechamentoDoDia run(sistema);
+    bool iniciou = false;
+    run.aoIniciarPasso = [&](int) { iniciou = true; };
+    QString texto;
+    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(e.descricao().toStdString(), "O movimento desse dia foi fechado, operação não permitida.");
+    EXPECT_FALSE(iniciou);
+    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
+}
+
+// Re-opened, the day keeps its row with the text of success and the last
+// closed day goes back; closed again it gives the same postings and month.
+TEST_F(FechamentoInteiroTest, ReabertoEFechadoDeNovoDaOMesmoDia)
+{
+    QString texto;
+    ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    const QStringList postadas = postagens();
+    const QStringList mes = marco();
+    const QStringList numeros = linhas(QStringLiteral("SELECT No_Lancamento FROM LanContaContabil ORDER BY No_Lancamento"));
+
+    FechamentoDoDia(sistema).reabrirDia(dia(31));
+    EXPECT_EQ(ultimoFechamento(), dia(30));
+    EXPECT_EQ(registros(), QStringList{QStringLiteral("31/03/2027 Realizado com sucesso!")});
+
+    ASSERT_TRUE(fechar(sistema, texto)) << texto.toStdString();
+    EXPECT_EQ(postagens(), postadas);
+    EXPECT_EQ(marco(), mes);
+    EXPECT_NE(linhas(QStringLiteral("SELECT No_Lancamento FROM LanContaContabil ORDER BY No_Lancamento")), numeros);
+    EXPECT_EQ(ultimoFechamento(), dia(31));
+    EXPECT_EQ(registros().size(), 1);
 }
 
 }  // namespace
