@@ -2,6 +2,7 @@
 
 #include "BOUsuario.h"
 #include "CorreioDeErro.h"
+#include "DTPicker.h"
 #include "DialetoSql.h"
 #include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
@@ -28,14 +29,14 @@ QDateTime dia(int d, int mes = 3)
 }
 
 // What the keys of a period dialog do: a date typed over the focused
-// picker's day, month and year, Tab to the next control, Alt+letter.
+// picker's day, month and year, Enter to the next control, Alt+letter.
 void digitarData(const QString& ddmmaaaa)
 {
     DigitacaoNoFoco::digitar(ddmmaaaa);
 }
-void tab()
+void proximo()
 {
-    DigitacaoNoFoco::teclar(Qt::Key_Tab);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
 }
 void alt(Qt::Key letra)
 {
@@ -111,10 +112,10 @@ protected:
     }
     static void verPresets(QDialog& d, const Presets& p)
     {
-        const auto* inicio = d.findChild<QWidget*>(QStringLiteral("Dt_Inicial"));
-        const auto* fim = d.findChild<QWidget*>(QStringLiteral("Dt_Final"));
-        EXPECT_EQ(inicio->property("Value").toDateTime().date(), p.inicio.date());
-        EXPECT_EQ(fim->property("Value").toDateTime().date(), p.fim.date());
+        const auto* inicio = d.findChild<DTPicker*>(QStringLiteral("Dt_Inicial"));
+        const auto* fim = d.findChild<DTPicker*>(QStringLiteral("Dt_Final"));
+        EXPECT_EQ(inicio->Value().date(), p.inicio.date());
+        EXPECT_EQ(fim->Value().date(), p.fim.date());
         EXPECT_EQ(inicio->isEnabled(), p.inicioLivre);
         EXPECT_EQ(fim->isEnabled(), p.fimLivre);
     }
@@ -163,7 +164,7 @@ TEST_F(ComandosDoDiaTest, MapaResumoRecusas)
                      QStringLiteral("Data inicial inválida"))}},
         {"hoje", true,
          [] {
-             tab();
+             proximo();
              digitarData(QStringLiteral("05032024"));
              alt(Qt::Key_O);
          },
@@ -173,7 +174,7 @@ TEST_F(ComandosDoDiaTest, MapaResumoRecusas)
         {"final antes do inicial", true,
          [] {
              digitarData(QStringLiteral("03032024"));
-             tab();
+             proximo();
              digitarData(QStringLiteral("02032024"));
              alt(Qt::Key_O);
          },
@@ -249,7 +250,7 @@ TEST_F(ComandosDoDiaTest, SemFechamentoComecaNoPrimeiroDiaDeMovimento)
         QDateTime inicio;
     } casos[] = {
         {"sem movimento", {}, dia(4)},
-        {"abastecimento", QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, No_Abastecimento, Dt_Termino) "
+        {"abastecimento", QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, Dt_Termino) "
                                          "VALUES (1, 1, '2024-03-02 18:30:00')"),
          dia(2)},
         {"cupom anterior", QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
