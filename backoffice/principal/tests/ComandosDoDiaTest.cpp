@@ -1,130 +1,64 @@
-#include "../../modulo/tests/ModuloDaRetaguardaNoBanco.h"
+#include "../../fechamento/tests/TelaDoDiaNoBanco.h"
+#include "ComandosNaPrincipal.h"
 
-#include "BOUsuario.h"
-#include "CorreioDeErro.h"
-#include "DTPicker.h"
-#include "DialetoSql.h"
-#include "DigitacaoNoFoco.h"
-#include "ExecutorModalRoteirizado.h"
+#include "DayTaskScreen.h"
 #include "JanelaFormularioDialogo.h"
-#include "Principal.h"
-#include "VOUsuario.h"
+#include "VerificarDia.h"
+#include "VOEmpresaUsuaria.h"
 
-#include <QApplication>
-#include <QMenuBar>
 #include <QPushButton>
-#include <QTest>
-#include <QUrl>
-#include <QUrlQuery>
-#include <functional>
 
 namespace {
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
-using teste::DigitacaoNoFoco;
-
-QDateTime dia(int d, int mes = 3)
-{
-    return Data::civil(QDate(2024, mes, d));
-}
-
-// What the keys of a period dialog do: a date typed over the focused
-// picker's day, month and year, Enter to the next control, Alt+letter.
-void digitarData(const QString& ddmmaaaa)
-{
-    DigitacaoNoFoco::digitar(ddmmaaaa);
-}
-void proximo()
-{
-    DigitacaoNoFoco::teclar(Qt::Key_Return);
-}
-void alt(Qt::Key letra)
-{
-    DigitacaoNoFoco::teclar(letra, Qt::AltModifier);
-}
-
-// The main window of company 1, days closed up to 29/02/2024 and the
-// clock on 05/03/2024; the logged user may close and reopen days.
-class ComandosDoDiaTest : public ModuloDaRetaguardaNoBanco {
+class ComandosDoDiaTest : public ComandosNaPrincipal<TelaDoDiaNoBanco> {
 protected:
-    void SetUp() override
+    // A coupon of the day whose items do not add up to its total.
+    void cupomSemItens(int d)
     {
-        ModuloDaRetaguardaNoBanco::SetUp();
-        if (IsSkipped())
-            return;
-        ultimoFechamento(dia(29, 2));
-        VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
-        usuario.FlEFecDiario_I = Fl_OpcaoPermitida;
-        usuario.FlEFecDiario_E = Fl_OpcaoPermitida;
-        janela = std::make_unique<Principal>();
-        anterior = CorreioDeErro::instalar([this](const QUrl& url) {
-            correios.push_back(url);
-            return clienteDeCorreio;
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Vl_TotalLiquido) VALUES (1, 1, %1, %2, %2, 10)")
+                     .arg(d)
+                     .arg(DialetoSql::date(dia(d))));
+    }
+    // The day's failure report, as the day's checks write it.
+    QString relatorio(int d)
+    {
+        VerificarDia tela;
+        EXPECT_TRUE(tela.Mostrar());
+        QString texto;
+        EXPECT_FALSE(tela.verificarDia(dia(d), texto));
+        tela.Unload();
+        return texto;
+    }
+    QStringList diasFechados()
+    {
+        QStringList dias;
+        executar([&](db::Connection& c) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT Dt_FecDiario FROM FecDiario ORDER BY Dt_FecDiario"), &c, db::adOpenStatic,
+                    db::adLockReadOnly);
+            for (; !rs.Eof(); rs.MoveNext())
+                dias << rs.valor(QStringLiteral("Dt_FecDiario")).paraData().toString(QStringLiteral("dd/MM"));
         });
+        return dias;
     }
-    void TearDown() override
+    static Caixa falha(const QString& linha, const QString& relato, const QString& titulo)
     {
-        if (!IsSkipped())
-            CorreioDeErro::instalar(anterior);
-        janela.reset();
-        ModuloDaRetaguardaNoBanco::TearDown();
+        return {linha + QStringLiteral("\r\n\r\n") + relato + QStringLiteral("\r\n\r\nDeseja enviar e-mail desse erro?"),
+                titulo, vbYesNo, vbQuestion, vbDefaultButton2};
     }
-
-    void ultimoFechamento(const QDateTime& d)
+    // A click of the task window's cancel once its task `numero` is done.
+    void cancelarNaTarefa(const QString& janelaDaTarefa, int numero)
     {
-        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = 1")
-                     .arg(DialetoSql::date(d)));
-        ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
+        relogio.aoCeder = [janelaDaTarefa, numero] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* tela = qobject_cast<DayTaskScreen*>(w); tela && tela->objectName() == janelaDaTarefa &&
+                                                                  tela->isVisible() &&
+                                                                  tela->tarefa(numero).No_Estado == EstadoTarefaConcluida)
+                    QTest::mouseClick(tela->findChild<QPushButton*>(QStringLiteral("cmdCancelar")), Qt::LeftButton);
+        };
     }
-    QDateTime ultimoFechamento()
-    {
-        return ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1"))
-            .paraData();
-    }
-    int32_t contar(const QString& tabelaECondicao)
-    {
-        return ler(QStringLiteral("SELECT COUNT(*) AS v FROM ") + tabelaECondicao).paraLong();
-    }
-
-    // The menu entry chosen; the period dialog, when one comes, answered by
-    // the keys, seen with its presets first.
-    struct Presets {
-        QDateTime inicio, fim;
-        bool inicioLivre, fimLivre;
-    };
-    void escolher(const char* entrada, const QString& dialogo = {}, std::function<void()> teclas = {},
-                  std::function<void(QDialog&)> ver = {})
-    {
-        if (!dialogo.isEmpty())
-            modais.esperar(dialogo, [teclas, ver](QDialog& d) {
-                d.activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-                if (ver)
-                    ver(d);
-                teclas();
-                EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
-            });
-        QAction* acao = janela->menuBar()->findChild<QAction*>(QLatin1String(entrada));
-        ASSERT_TRUE(acao);
-        ASSERT_TRUE(acao->isEnabled());
-        acao->trigger();
-        EXPECT_EQ(caixas.pendentes(), 0u);
-    }
-    static void verPresets(QDialog& d, const Presets& p)
-    {
-        const auto* inicio = d.findChild<DTPicker*>(QStringLiteral("Dt_Inicial"));
-        const auto* fim = d.findChild<DTPicker*>(QStringLiteral("Dt_Final"));
-        EXPECT_EQ(inicio->Value().date(), p.inicio.date());
-        EXPECT_EQ(fim->Value().date(), p.fim.date());
-        EXPECT_EQ(inicio->isEnabled(), p.inicioLivre);
-        EXPECT_EQ(fim->isEnabled(), p.fimLivre);
-    }
-
-    std::unique_ptr<Principal> janela;
-    teste::ExecutorModalRoteirizado modais;
-    std::vector<QUrl> correios;
-    bool clienteDeCorreio = true;
-    CorreioDeErro::Abridor anterior;
+    QString nomeDaEmpresa() const { return ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Nm_Pessoa; }
 };
 
 const Caixa semDireito{QStringLiteral("Você não está autorizado a realizar esse procedimento"),
@@ -132,14 +66,6 @@ const Caixa semDireito{QStringLiteral("Você não está autorizado a realizar es
 const Caixa erroNaData{QStringLiteral("Data final nao pode ser menor que a inicial."), QStringLiteral("Erro na data"),
                        vbOKOnly, vbExclamation};
 
-Caixa exclamacao(const QString& texto, const QString& titulo)
-{
-    return {texto, titulo, vbOKOnly, vbExclamation};
-}
-Caixa informacao(const QString& texto, const QString& titulo)
-{
-    return {texto, titulo, vbOKOnly, vbInformation};
-}
 
 // Every refusal ends before a day is touched: no map written, the last
 // closed day kept.
@@ -243,7 +169,7 @@ TEST_F(ComandosDoDiaTest, MapaResumoDiaComFalha)
 // or at yesterday when it has none.
 TEST_F(ComandosDoDiaTest, SemFechamentoComecaNoPrimeiroDiaDeMovimento)
 {
-    ultimoFechamento(Data::zero());
+    fecharAte(Data::zero());
     const struct {
         const char* caso;
         QString movimento;
@@ -288,18 +214,252 @@ TEST_F(ComandosDoDiaTest, RecalcularEstoqueDesdeODiaSeguinteAoUltimoFechado)
     const auto saldoDe02 = [this] {
         return ler(QStringLiteral("SELECT Qt_Estoque AS v FROM Cardex WHERE Cd_LancamentoCardex = 2")).paraDouble();
     };
-    ultimoFechamento(dia(2));
+    fecharAte(dia(2));
     caixas.esperar(informacao(QStringLiteral("Estoque atualizado com sucesso!"), QStringLiteral("Estoque atualizado")),
                    vbOK);
     escolher("mnuFerramentasRecalcularEstoque");
     EXPECT_DOUBLE_EQ(saldoDe02(), 99) << "a closed day's row is not rewritten";
 
-    ultimoFechamento(dia(29, 2));
+    fecharAte(dia(29, 2));
     caixas.esperar(informacao(QStringLiteral("Estoque atualizado com sucesso!"), QStringLiteral("Estoque atualizado")),
                    vbOK);
     escolher("mnuFerramentasRecalcularEstoque");
     EXPECT_DOUBLE_EQ(saldoDe02(), 14);
     EXPECT_DOUBLE_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 21")).paraDouble(), 14);
+}
+
+// Each refusal of the day commands, with its text, caption and icon;
+// nothing of a day written, the last closed day kept.
+TEST_F(ComandosDoDiaTest, RecusasDosComandosDoDia)
+{
+    const QString periodo = QStringLiteral("PeriodoDiaMesAno");
+    const QString fechamento = QStringLiteral("PeriodoFechamentoDiario");
+    const struct {
+        const char* caso;
+        const char* entrada;
+        QDateTime fechadoAte;
+        Fl_OpcaoSenhaEnum direito;
+        QString dialogo;
+        std::function<void()> teclas;
+        Caixa caixa;
+    } casos[] = {
+        {"conferencia antes do ultimo dia fechado", "mnuMovConferenciaMovimentoDiario", dia(29, 2), Fl_OpcaoProibida,
+         periodo,
+         [] {
+             digitarData(QStringLiteral("29022024"));
+             alt(Qt::Key_O);
+         },
+         exclamacao(QStringLiteral("Foi realizado fechamento diário até:29/02/2024 não é permitido conferência antes "
+                                   "dessa data"),
+                    QStringLiteral("Data inicial inválida"))},
+        {"conferencia de hoje", "mnuMovConferenciaMovimentoDiario", dia(29, 2), Fl_OpcaoProibida, periodo,
+         [] {
+             proximo();
+             digitarData(QStringLiteral("05032024"));
+             alt(Qt::Key_O);
+         },
+         exclamacao(QStringLiteral("É permitido verificar até ontem, data iguais a hoje ou futura não é permitido."),
+                    QStringLiteral("Data final inválida"))},
+        {"conferencia cancelada", "mnuMovConferenciaMovimentoDiario", dia(29, 2), Fl_OpcaoProibida, periodo,
+         [] { alt(Qt::Key_C); },
+         informacao(QStringLiteral("Conferencia Cancelada pelo usuário"), QStringLiteral("Cancelado"))},
+        {"fechamento sem direito", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoProibida, {}, {}, semDireito},
+        {"fechamento de hoje", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida, fechamento,
+         [] {
+             digitarData(QStringLiteral("05032024"));
+             alt(Qt::Key_O);
+         },
+         exclamacao(QStringLiteral("É permitido fechar até ontem, data iguais a hoje ou futura não é permitido."),
+                    QStringLiteral("Data final inválida"))},
+        {"fechamento com o final antes do inicial", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida,
+         fechamento,
+         [] {
+             digitarData(QStringLiteral("28022024"));
+             alt(Qt::Key_O);
+         },
+         erroNaData},
+        {"fechamento cancelado", "mnuMovFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida, fechamento,
+         [] { alt(Qt::Key_C); },
+         informacao(QStringLiteral("Fechamento Cancelado pelo usuário"), QStringLiteral("Cancelado"))},
+        {"reabertura sem direito", "mnuMovExclusaoFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida, {}, {},
+         semDireito},
+        {"reabertura de hoje", "mnuMovExclusaoFechamentoDiario", dia(5), Fl_OpcaoPermitida, periodo,
+         [] { alt(Qt::Key_O); },
+         exclamacao(QStringLiteral("É permitido Abrir até ontem, data iguais a hoje ou futura não é permitido."),
+                    QStringLiteral("Data final inválida"))},
+        {"reabertura cancelada", "mnuMovExclusaoFechamentoDiario", dia(29, 2), Fl_OpcaoPermitida, periodo,
+         [] { alt(Qt::Key_C); }, informacao(QStringLiteral("Cancelado pelo usuário"), QStringLiteral("Cancelado"))},
+        {"reabertura sem dia fechado", "mnuMovExclusaoFechamentoDiario", Data::zero(), Fl_OpcaoPermitida, {}, {},
+         exclamacao(QStringLiteral("Não existe dia fechado para excluir o fechamento."),
+                    QStringLiteral("Data inicial inválida"))},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        fecharAte(c.fechadoAte);
+        VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
+        usuario.FlEFecDiario_I = c.direito;
+        usuario.FlEFecDiario_E = c.caso == std::string("reabertura sem direito") ? Fl_OpcaoProibida : Fl_OpcaoPermitida;
+        caixas.esperar(c.caixa, vbOK);
+        escolher(c.entrada, c.dialogo, c.teclas);
+        EXPECT_EQ(contar(QStringLiteral("FecDiario")), 0);
+        EXPECT_EQ(ultimoFechamento().date(), c.fechadoAte.date());
+    }
+}
+
+// Three days of which the third fails: two closed, the failure box with
+// the day's report, Yes composing the mail for the user to address. Taken
+// up again, the run starts at the day after the last closed day read
+// anew; without a mail client the user is told so.
+TEST_F(ComandosDoDiaTest, FechamentoDeTresDiasComFalhaNoTerceiro)
+{
+    cupomSemItens(3);
+    const QString relato = relatorio(3);
+    ASSERT_TRUE(relato.startsWith(QStringLiteral("Erro no procedimento que Confere o total de cupons com a soma dos "
+                                                 "itens\r\n")))
+        << relato.toStdString();
+    const Caixa caixaDaFalha = falha(QStringLiteral("O Fechamento NÃO foi concluído com sucesso."), relato,
+                                     QStringLiteral("Erro no fechamento"));
+    caixas.esperar(caixaDaFalha, vbYes);
+    escolher("mnuMovFechamentoDiario", QStringLiteral("PeriodoFechamentoDiario"),
+             [] {
+                 digitarData(QStringLiteral("03032024"));
+                 alt(Qt::Key_O);
+             },
+             [](QDialog& d) { verPresets(d, {dia(1), dia(4), false, true}); });
+    EXPECT_EQ(ultimoFechamento().date(), dia(2).date());
+    EXPECT_EQ(diasFechados().mid(0, 2), (QStringList{QStringLiteral("01/03"), QStringLiteral("02/03")}));
+    ASSERT_EQ(correios.size(), 1u);
+    const Correio enviado = correio(correios[0]);
+    EXPECT_EQ(enviado.assunto, QStringLiteral("Erro fechamento diário ") + nomeDaEmpresa());
+    EXPECT_EQ(enviado.corpo, QStringLiteral("Erro no fechamento diário de:03/03/2024\r\n\r\n") + relato +
+                                 QStringLiteral("\r\n\r\nANA SOUZA"));
+
+    semCliente = true;
+    caixas.esperar(caixaDaFalha, vbYes);
+    caixas.esperar(critica(QStringLiteral("Não foi encontrado um programa de e-mail para enviar o erro."),
+                           ModuleVarnelo::TituloAplicacao),
+                   vbOK);
+    escolher("mnuMovFechamentoDiario", QStringLiteral("PeriodoFechamentoDiario"), [] { alt(Qt::Key_O); },
+             [](QDialog& d) { verPresets(d, {dia(3), dia(4), false, true}); });
+    EXPECT_EQ(ultimoFechamento().date(), dia(2).date());
+    EXPECT_EQ(correios.size(), 2u);
+}
+
+// Another station closed a day meanwhile: the next run starts after it.
+TEST_F(ComandosDoDiaTest, FechamentoRetomadoDepoisDeOutraEstacao)
+{
+    caixas.esperar(informacao(QStringLiteral("Fechamento Cancelado pelo usuário"), QStringLiteral("Cancelado")), vbOK);
+    escolher("mnuMovFechamentoDiario", QStringLiteral("PeriodoFechamentoDiario"), [] { alt(Qt::Key_C); },
+             [](QDialog& d) { verPresets(d, {dia(1), dia(4), false, true}); });
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = ") + DialetoSql::date(dia(2)));
+    caixas.esperar(informacao(QStringLiteral("Fechamento concluído com sucesso."), QStringLiteral("Fechamento concluído")),
+                   vbOK);
+    escolher("mnuMovFechamentoDiario", QStringLiteral("PeriodoFechamentoDiario"),
+             [] {
+                 digitarData(QStringLiteral("03032024"));
+                 alt(Qt::Key_O);
+             },
+             [](QDialog& d) { verPresets(d, {dia(3), dia(4), false, true}); });
+    EXPECT_EQ(ultimoFechamento().date(), dia(3).date());
+    EXPECT_EQ(diasFechados(), QStringList{QStringLiteral("03/03")});
+}
+
+// A cancel in the task window before any task failed stops the run
+// without a word.
+TEST_F(ComandosDoDiaTest, FechamentoCanceladoNaJanelaDaTarefa)
+{
+    cancelarNaTarefa(QStringLiteral("FecharDia"), 3);
+    escolher("mnuMovFechamentoDiario", QStringLiteral("PeriodoFechamentoDiario"), [] { alt(Qt::Key_O); });
+    EXPECT_EQ(ultimoFechamento().date(), dia(29, 2).date());
+    EXPECT_TRUE(correios.empty());
+}
+
+// Five days, a failure on the second: the failure box, then the prompt;
+// Yes runs to the end, No stops there. A failure on the fifth brings no
+// prompt. No answer changes the last closed day.
+TEST_F(ComandosDoDiaTest, ConferenciaDeCincoDias)
+{
+    const Caixa continuar{QStringLiteral("Apesar do erro, deseja continuar com o procedimento de conferência?"),
+                          QStringLiteral("Continuar conferência"), vbYesNo, vbQuestion, vbDefaultButton2};
+    const Caixa concluida = informacao(QStringLiteral("Verificação concluída."), QStringLiteral("Verificação concluída"));
+    fecharAte(dia(28, 2));
+    cupomSemItens(1);
+    const QString relatoDe01 = relatorio(1);
+    cupomSemItens(4);
+    const QString relatoDe04 = relatorio(4);
+    const auto cincoDias = [] {
+        digitarData(QStringLiteral("29022024"));
+        proximo();
+        digitarData(QStringLiteral("04032024"));
+        alt(Qt::Key_O);
+    };
+    const auto falhaDe = [](const QString& relato) {
+        return falha(QStringLiteral("A conferência NÃO foi concluído com sucesso."), relato,
+                     QStringLiteral("Erro na conferência"));
+    };
+    const struct {
+        const char* caso;
+        RespostaMsgBox resposta;
+    } casos[] = {{"Sim: ate o fim", vbYes}, {"Nao: para", vbNo}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        caixas.esperar(falhaDe(relatoDe01), vbNo);
+        caixas.esperar(continuar, c.resposta);
+        if (c.resposta == vbYes) {
+            caixas.esperar(falhaDe(relatoDe04), vbNo);
+            caixas.esperar(concluida, vbOK);
+        }
+        escolher("mnuMovConferenciaMovimentoDiario", QStringLiteral("PeriodoDiaMesAno"), cincoDias,
+                 [](QDialog& d) { verPresets(d, {dia(29, 2), dia(4), true, true}); });
+        EXPECT_EQ(ultimoFechamento().date(), dia(28, 2).date());
+    }
+
+    // The failing day the last of the period: no prompt.
+    caixas.esperar(falhaDe(relatoDe04), vbYes);
+    caixas.esperar(concluida, vbOK);
+    escolher("mnuMovConferenciaMovimentoDiario", QStringLiteral("PeriodoDiaMesAno"), [] {
+        digitarData(QStringLiteral("02032024"));
+        alt(Qt::Key_O);
+    });
+    ASSERT_EQ(correios.size(), 1u);
+    const Correio enviado = correio(correios[0]);
+    EXPECT_EQ(enviado.assunto, QStringLiteral("Erro conferência diária ") + nomeDaEmpresa());
+    EXPECT_EQ(enviado.corpo, QStringLiteral("Erro na conferência diária de:04/03/2024\r\n\r\n") + relatoDe04 +
+                                 QStringLiteral("\r\n\r\nANA SOUZA"));
+    EXPECT_EQ(contar(QStringLiteral("FecDiario")), 0);
+}
+
+// The start left on the last closed day reopens that day; three days
+// earlier, four days from the latest back, the last closed day then the
+// day before the start.
+TEST_F(ComandosDoDiaTest, ReaberturaDoUltimoDiaEDeQuatroDias)
+{
+    const Caixa concluida = informacao(QStringLiteral("Exclusão do fechamento concluída com sucesso."),
+                                       QStringLiteral("Exclusão de fechamento concluída"));
+    fecharAte(dia(4));
+    caixas.esperar(concluida, vbOK);
+    escolher("mnuMovExclusaoFechamentoDiario", QStringLiteral("PeriodoDiaMesAno"), [] { alt(Qt::Key_O); },
+             [](QDialog& d) { verPresets(d, {dia(4), dia(4), true, false}); });
+    EXPECT_EQ(ultimoFechamento().date(), dia(3).date());
+
+    QStringList reabertos;
+    relogio.aoCeder = [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == QLatin1String("AbrirDia") && w->isVisible() &&
+                w->windowTitle().startsWith(QStringLiteral("Cancelando")) &&
+                (reabertos.empty() || reabertos.back() != w->windowTitle()))
+                reabertos << w->windowTitle();
+    };
+    caixas.esperar(concluida, vbOK);
+    escolher("mnuMovExclusaoFechamentoDiario", QStringLiteral("PeriodoDiaMesAno"), [] {
+        digitarData(QStringLiteral("29022024"));
+        alt(Qt::Key_O);
+    });
+    EXPECT_EQ(ultimoFechamento().date(), dia(28, 2).date());
+    EXPECT_EQ(reabertos, (QStringList{QStringLiteral("Cancelando fechamento do dia 03/03/2024"),
+                                      QStringLiteral("Cancelando fechamento do dia 02/03/2024"),
+                                      QStringLiteral("Cancelando fechamento do dia 01/03/2024"),
+                                      QStringLiteral("Cancelando fechamento do dia 29/02/2024")}));
 }
 
 }  // namespace
