@@ -101,6 +101,7 @@ protected:
         this->modais.esperar(dialogo, [teclas = std::move(teclas), ver = std::move(ver)](QDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
             if (ver)
                 ver(d);
             teclas();
@@ -114,11 +115,15 @@ protected:
     {
         if (!dialogo.isEmpty())
             responder(dialogo, std::move(teclas), std::move(ver));
+        acionar(entrada);
+        EXPECT_EQ(this->caixas.pendentes(), 0u);
+    }
+    void acionar(const char* entrada)
+    {
         QAction* acao = janela->menuBar()->findChild<QAction*>(QLatin1String(entrada));
         ASSERT_TRUE(acao);
         ASSERT_TRUE(acao->isEnabled());
         acao->trigger();
-        EXPECT_EQ(this->caixas.pendentes(), 0u);
     }
 
     // The subject and body of a recorded mail, and that it names no one.
