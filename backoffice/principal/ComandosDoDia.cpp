@@ -1,36 +1,36 @@
 #include "ComandosDoDia.h"
 
+#include "AbrirDia.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOFecDiario.h"
+#include "BOFuncionario.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "CaixaMensagem.h"
+#include "CheckBox.h"
+#include "CorreioDeErro.h"
 #include "Data.h"
+#include "DTPicker.h"
 #include "EditingErrors.h"
 #include "Erro.h"
-#include "FormatoBR.h"
-#include "GravadorDeLogDeErros.h"
-#include "JanelaFormularioDialogo.h"
-#include "AbrirDia.h"
-#include "CorreioDeErro.h"
 #include "ExcluirLmc.h"
 #include "FecharDia.h"
+#include "FormatoBR.h"
 #include "GerarLmc.h"
-#include "OpcoesImpressaoLmc.h"
-#include "PeriodoFechamentoDiario.h"
-#include "RLLmc.h"
-#include "Recordset.h"
-#include "VerificarDia.h"
-#include "BOFuncionario.h"
-#include "VOFuncionario.h"
-#include "CheckBox.h"
-#include "OptionButton.h"
+#include "GravadorDeLogDeErros.h"
+#include "JanelaFormularioDialogo.h"
 #include "ModuleVarnelo.h"
+#include "OpcoesImpressaoLmc.h"
+#include "OptionButton.h"
 #include "PeriodoDiaMesAno.h"
-#include "DTPicker.h"
+#include "PeriodoFechamentoDiario.h"
+#include "Recordset.h"
 #include "Relogio.h"
+#include "RLLmc.h"
+#include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFecDiario.h"
+#include "VOFuncionario.h"
 #include "VOUsuario.h"
 
 namespace {
@@ -39,6 +39,8 @@ const QString Janela = QStringLiteral("Principal");
 const QString Cancelado = QStringLiteral("Cancelado");
 const QString DataInicialInvalida = QStringLiteral("Data inicial inválida");
 const QString DataFinalInvalida = QStringLiteral("Data final inválida");
+const QString ErroNoFechamento = QStringLiteral("Erro no fechamento");
+const QString crlf2 = QStringLiteral("\r\n\r\n");
 
 void informar(const QString& texto, const QString& titulo)
 {
@@ -49,9 +51,6 @@ void avisar(const QString& texto)
 {
     CaixaMensagem::atual().mostrar(texto, ModuleVarnelo::TituloAplicacao, vbOKOnly, vbExclamation);
 }
-
-const QString ErroNoFechamento = QStringLiteral("Erro no fechamento");
-const QString crlf2 = QStringLiteral("\r\n\r\n");
 
 QDateTime diaDe(const DTPicker& picker)
 {
