@@ -1,7 +1,9 @@
 #include "../../fechamento/tests/TelaDoDiaNoBanco.h"
 #include "ComandosNaPrincipal.h"
 
+#include "../../../dataaccess/tests/db/LinhasDeProdutos.h"
 #include "DayTaskScreen.h"
+#include "Enumeracoes.h"
 #include "JanelaFormularioDialogo.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
@@ -163,6 +165,75 @@ TEST_F(ComandosDoDiaTest, MapaResumoDiaComFalha)
     EXPECT_TRUE(logDoDia().contains(QStringLiteral("Erro na inclusão automática do Mapa Resumo ECF")));
     EXPECT_TRUE(logDoDia().contains(QStringLiteral("Principal.mnuMovGeracaoMapaResumoECF_Click, "
                                                    "Principal.mnuMovGeracaoMapaResumoECF_Click")));
+}
+
+// Printers of the MP-2000 model mapped on 29/02 up to the grand total
+// 1000.00 under counter 6 with one 17 % slot; a coupon of 10.00 (two items
+// of 5.00 of a shop product at 17 %) per printer and day of sales: printer
+// 1 sells on 01/03 and 02/03, printer 2 on 02/03 only. Each day gets a map
+// for each printer that sold on it.
+TEST_F(ComandosDoDiaTest, MapaResumoUmPorImpressoraComVendasNoDia)
+{
+    executar([](db::Connection& c) {
+        produtos::cadastrosBasicos(c);
+        produtos::Produto p = produtos::produto(30, 100);
+        p.custoMedio = Currency::deInteiro(2);
+        p.preco = Currency::deInteiro(5);
+        produtos::inserir(c, p);
+    });
+    for (int impressora : {1, 2}) {
+        executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, Cd_ModeloECF) VALUES (1, %1, %2)")
+                     .arg(impressora)
+                     .arg(static_cast<int>(ModeloECFBematechMP2000FITH)));
+        executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
+                                "Qt_ContReducoes, Vl_GTotalInicial, Vl_GTotalFinal, Tp_T01, Al_T01) "
+                                "VALUES (1, %1, %2, 6, 0, 1000, %3, 17)")
+                     .arg(DialetoSql::date(dia(29, 2)))
+                     .arg(impressora)
+                     .arg(static_cast<int>(No_TotalizadorECFIcms)));
+    }
+    for (const auto& [impressora, d, numero, gtotal] :
+         {std::tuple{1, 1, 1, 1010}, std::tuple{1, 2, 2, 1020}, std::tuple{2, 2, 1, 1010}}) {
+        const QString data = DialetoSql::date(dia(d));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
+                                "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
+                                "Ic_Excluido) VALUES (1, %1, %2, %3, %3, '10:00:00', %4, 10, 0, 10, 0, 0, %5, 0, 1, 0)")
+                     .arg(impressora)
+                     .arg(numero)
+                     .arg(data)
+                     .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
+                     .arg(gtotal));
+        executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms) "
+                                "VALUES (1, %1, %2, %3, 1, 30, 2, 5, 17)")
+                     .arg(impressora)
+                     .arg(numero)
+                     .arg(data));
+    }
+    caixas.esperar(informacao(QStringLiteral("Geração de Mapa Resumo concluída com sucesso."),
+                              QStringLiteral("Fechamento concluído")),
+                   vbOK);
+    escolher("mnuMovGeracaoMapaResumoECF", QStringLiteral("PeriodoDiaMesAno"), [] {
+        proximo();
+        digitarData(QStringLiteral("02032024"));
+        alt(Qt::Key_O);
+    });
+    QStringList mapas;
+    executar([&](db::Connection& c) {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT No_Impressora, Dt_Movimento, Vl_GTotalFinal FROM MapaResumoECF WHERE "
+                               "Dt_Movimento > %1 ORDER BY Dt_Movimento, No_Impressora")
+                    .arg(DialetoSql::date(dia(29, 2))),
+                &c, db::adOpenStatic, db::adLockReadOnly);
+        for (; !rs.Eof(); rs.MoveNext())
+            mapas << QStringLiteral("%1 %2 %3")
+                         .arg(rs.valor(QStringLiteral("No_Impressora")).paraLong())
+                         .arg(rs.valor(QStringLiteral("Dt_Movimento")).paraData().toString(QStringLiteral("dd/MM")))
+                         .arg(rs.valor(QStringLiteral("Vl_GTotalFinal")).paraDouble());
+    });
+    EXPECT_EQ(mapas, (QStringList{QStringLiteral("1 01/03 1010"), QStringLiteral("1 02/03 1020"),
+                                  QStringLiteral("2 02/03 1010")}));
 }
 
 // A company that never closed a day starts at its first day of movement,
