@@ -4,6 +4,8 @@
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "BOFecDiario.h"
 #include "Documento.h"
+#include "ErroLancado.h"
+#include "RLLmc.h"
 #include "VOFecDiario.h"
 
 namespace {
@@ -372,6 +374,28 @@ TEST_F(ComandosDoLivroTest, ImpressaoDoLivro)
         EXPECT_EQ(dias, QStringList(c.numeros.size(), QStringLiteral("29/02/2024")));
         EXPECT_EQ(numeros, c.numeros);
     }
+}
+
+// A report that fails is reported under the command's name: its text
+// shown, its source in the day's log.
+TEST_F(ComandosDoLivroTest, ErroDoRelatorioRelatadoPeloComando)
+{
+    executar(QStringLiteral("ALTER TABLE Lmc RENAME TO LmcGuardado"));
+    RLLmc direto;
+    direto.setObBOSistema(ModuleVarnelo::ObBOSistema());
+    const Erro erro = teste::erroDe([&] { direto.ImprimirLmcTodosCombustiveis(dia(29, 2), dia(29, 2), true); });
+    ASSERT_FALSE(erro.descricao().isEmpty());
+    teste::VisualizadorQueGuarda visualizador;
+    caixas.esperar(critica(erro.descricao(), ModuleVarnelo::TituloAplicacao), vbOK);
+    responder(QStringLiteral("PeriodoDiaMesAno"), [] { alt(Qt::Key_O); });
+    responder(QStringLiteral("OpcoesImpressaoLmc"), [] {
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+    });
+    escolher("mnuRelAdmLMC");
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_TRUE(logDoDia().contains(erro.fonte() + QStringLiteral(", Principal.mnuRelAdmLMC_Click")))
+        << logDoDia().toStdString();
 }
 
 }  // namespace
