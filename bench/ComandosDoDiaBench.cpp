@@ -18,6 +18,7 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Erro.h"
 #include "ExecutorModal.h"
 #include "FecharDia.h"
 #include "ModuleVarnelo.h"
@@ -111,7 +112,8 @@ private:
 };
 
 // The module on a new SQLite database holding the station's days, none of
-// them closed; the clock on the morning after the last day.
+// them closed, its ledger rows' running values zeroed; the clock on the
+// morning after the last day.
 struct Posto {
     teste::PastaDeProgramaTemporaria pasta;
     teste::BancoDeTeste banco;
@@ -131,6 +133,12 @@ struct Posto {
         PostoComCaixa posto(c, 1, tamanhoDoPosto(), tamanhoDoCaixa());
         posto.cadastrar();
         posto.escreverDias(primeiroDia, dias);
+        // The ledger rows' running values zeroed, as rows never recalculated hold them.
+        c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+        // The products' margin booked to one account of the chart.
+        c.Execute(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                                 "Cd_Nivel3) VALUES (1, 201, 1, 2, 1)"));
+        c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
         c.Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
                                  "Ic_VendeCombustiveis) VALUES ('A1', 'POSTO', 1)"));
         const QString vespera = DialetoSql::date(Data::civil(primeiroDia.addDays(-1)));
@@ -168,6 +176,9 @@ struct Posto {
 
 std::map<std::string, QString> desfechos;
 std::map<std::string, QStringList> caixasVistas;
+// What stopped the window's run when a day raised, as the command's handler
+// would report it.
+QStringList erros;
 
 void BM_PeloComando(benchmark::State& state)
 {
@@ -193,8 +204,13 @@ void BM_SoAJanela(benchmark::State& state)
         for (QDate d = primeiroDia; d <= ultimoDia; d = d.addDays(1)) {
             QString texto;
             const QDateTime dia = Data::civil(d);
-            if (!tela.fecharDia(dia, texto, false, ModuleVarnelo::EUltimoDiaDoMes(dia)))
+            try {
+                if (!tela.fecharDia(dia, texto, false, ModuleVarnelo::EUltimoDiaDoMes(dia)))
+                    break;
+            } catch (const Erro& e) {
+                erros << e.descricao() + QStringLiteral(" (") + e.fonte() + QLatin1Char(')');
                 break;
+            }
         }
         tela.Unload();
     }
@@ -218,16 +234,21 @@ int main(int argc, char** argv)
     const QString fechadoAte = Data::civil(ultimoDia).toString(Qt::ISODate);
     const bool todos = desfechos["janela"].startsWith(fechadoAte);
     const QStringList& vistas = caixasVistas["comando"];
-    const bool disse = vistas.size() == 1 && vistas.front().startsWith(todos ? QStringLiteral("Fechamento concluído")
-                                                                             : QStringLiteral("O Fechamento NÃO"));
+    // The command's one box: its completion, the failed day's box, or the
+    // text of what the day raised.
+    const QString esperada = !erros.isEmpty() ? erros.front().section(QStringLiteral(" ("), 0, 0)
+                             : todos          ? QStringLiteral("Fechamento concluído com sucesso.")
+                                              : QStringLiteral("O Fechamento NÃO foi concluído com sucesso.");
+    const bool disse = vistas.size() == 1 && vistas.front().startsWith(esperada);
     const bool concordam = desfechos["comando"] == desfechos["janela"] && disse && caixasVistas["janela"].isEmpty();
     if (!concordam)
         std::printf("The paths disagree:\n  command: %s\n  window:  %s\n  boxes: %s\n",
                     qPrintable(desfechos["comando"].left(300)), qPrintable(desfechos["janela"].left(300)),
                     qPrintable(vistas.join(QStringLiteral(" / ")).left(600)));
     const int fechados = static_cast<int>(desfechos["janela"].count(QLatin1Char('|')));
-    std::printf("%d of %d days reached by both paths%s\n", fechados, dias,
-                todos ? "" : "; the last of them failed its closing, which ended both runs there");
+    std::printf("%d of %d days closed or failed by both paths\n", fechados, dias);
+    if (!erros.isEmpty())
+        std::printf("a day raised, which ended both runs: %s\n", qPrintable(erros.front()));
     double razao = 0;
     if (relator.razao("BM_PeloComando", "BM_SoAJanela", razao))
         std::printf("closing through the command / through the window alone = %.2f (target: at most 1.1)\n", razao);
