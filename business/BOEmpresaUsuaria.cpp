@@ -330,6 +330,11 @@ QDateTime BOEmpresaUsuaria::ObterDataUltimoLmc()
     return encaminhar<&DALEmpresaUsuaria::ObterDataUltimoLmc>("ObterDataUltimoLmc");
 }
 
+QDateTime BOEmpresaUsuaria::ObterDataPrimeiroMovimento()
+{
+    return encaminhar<&DALEmpresaUsuaria::ObterDataPrimeiroMovimento>("ObterDataPrimeiroMovimento");
+}
+
 db::Recordset BOEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao)
 {
     return encaminhar<&DALEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao>("rsConciliacaoEstoqueSisTubulacao",

@@ -125,6 +125,7 @@ public:
     bool ExisteControleResponsabilidadePorDesbloqueioDeBico();
     db::Recordset rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber);
     QDateTime ObterDataUltimoLmc();
+    QDateTime ObterDataPrimeiroMovimento();
     db::Recordset rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao);
     db::Recordset rsEncerranteInicialFinalEVenda(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
     db::Recordset rsECFsCadastrados();

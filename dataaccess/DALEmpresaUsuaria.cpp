@@ -1106,6 +1106,23 @@ QDateTime DALEmpresaUsuaria::ObterDataUltimoLmc()
     });
 }
 
+QDateTime DALEmpresaUsuaria::ObterDataPrimeiroMovimento()
+{
+    return protegido("ObterDataPrimeiroMovimento", [&] {
+        QDateTime primeiro;
+        for (const auto& [tabela, coluna] : {std::pair{"CupomFiscal", "Dt_Emissao"}, std::pair{"Abastecimento", "Dt_Termino"},
+                                             std::pair{"Cardex", "Dt_Emissao"}}) {
+            db::Recordset rs = abrirDesligada(QStringLiteral("SELECT MIN(%2) AS Dt_Primeiro FROM %1 WHERE Cd_PessoaUsuaria = %3")
+                                                  .arg(QLatin1String(tabela), QLatin1String(coluna))
+                                                  .arg(ObVO().Cd_PessoaUsuaria()));
+            const Variant dia = rs.Eof() ? Variant() : rs.valor(QStringLiteral("Dt_Primeiro"));
+            if (!dia.ehNull() && (!primeiro.isValid() || dia.paraData() < primeiro))
+                primeiro = dia.paraData();
+        }
+        return primeiro.isValid() ? Data::semHora(primeiro) : Data::zero();
+    });
+}
+
 db::Recordset DALEmpresaUsuaria::rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao)
 {
     return abrirDesligada("rsConciliacaoEstoqueSisTubulacao",

@@ -180,6 +180,10 @@ public:
     db::Recordset rsCuponsDeContaAReceber(int32_t Cd_ContaAReceber);
     // The company's (ObVO) last fuel-book day; the empty date when none.
     QDateTime ObterDataUltimoLmc();
+    // The company's (ObVO) first day of movement: its earliest coupon,
+    // dispensing or stock-ledger entry, without its time; the empty date
+    // when it has none.
+    QDateTime ObterDataPrimeiroMovimento();
     // Each pipe system of the company (ObVO) whose product exists, with the
     // product's name and the number of its reconciliations on the day.
     db::Recordset rsConciliacaoEstoqueSisTubulacao(const QDateTime& Dt_Conciliacao);

@@ -9,6 +9,7 @@
 #include "BarraDeStatus.h"
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
+#include "ComandosDoDia.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
 #include "Caixa.h"
@@ -64,6 +65,7 @@ QString rotulo(const char* rotina)
 Principal::Principal(QWidget* pai)
     : QMainWindow(pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
+    , m_dia(std::make_unique<ComandosDoDia>(*this))
     , m_encerrar([] { QCoreApplication::exit(0); })
 {
     setObjectName(Nome);
@@ -458,6 +460,46 @@ void Principal::mnuAjudaSobreVexo_Click()
 {
     Sobre sobre(ModuleVarnelo::versaoDoPrograma(), this);
     sobre.MostrarModal();
+}
+
+void Principal::mnuMovConferenciaMovimentoDiario_Click()
+{
+    m_dia->mnuMovConferenciaMovimentoDiario_Click();
+}
+
+void Principal::mnuMovFechamentoDiario_Click()
+{
+    m_dia->mnuMovFechamentoDiario_Click();
+}
+
+void Principal::mnuMovExclusaoFechamentoDiario_Click()
+{
+    m_dia->mnuMovExclusaoFechamentoDiario_Click();
+}
+
+void Principal::mnuMovGeracaoMapaResumoECF_Click()
+{
+    m_dia->mnuMovGeracaoMapaResumoECF_Click();
+}
+
+void Principal::mnuLmcInclusao_Click()
+{
+    m_dia->mnuLmcInclusao_Click();
+}
+
+void Principal::mnuLmcExclusao_Click()
+{
+    m_dia->mnuLmcExclusao_Click();
+}
+
+void Principal::mnuRelAdmLMC_Click()
+{
+    m_dia->mnuRelAdmLMC_Click();
+}
+
+void Principal::mnuFerramentasRecalcularEstoque_Click()
+{
+    m_dia->mnuFerramentasRecalcularEstoque_Click();
 }
 
 // The children close first; then the program ends at once.

@@ -9,6 +9,7 @@
 #include <memory>
 
 class BarraDeStatus;
+class ComandosDoDia;
 class ComboBox;
 class CommonDialog;
 class Formulario;
@@ -73,6 +74,15 @@ public:
     void mnuImportacaoVendas_Click();
     void mnuAjudaConteudo_Click();
     void mnuAjudaSobreVexo_Click();
+    // The day commands, worked by their own class.
+    void mnuMovConferenciaMovimentoDiario_Click();
+    void mnuMovFechamentoDiario_Click();
+    void mnuMovExclusaoFechamentoDiario_Click();
+    void mnuMovGeracaoMapaResumoECF_Click();
+    void mnuLmcInclusao_Click();
+    void mnuLmcExclusao_Click();
+    void mnuRelAdmLMC_Click();
+    void mnuFerramentasRecalcularEstoque_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
     QToolBar& ToolbarPrincipal() const;
@@ -109,6 +119,7 @@ private:
     Timer* m_timer = nullptr;
     std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     std::unique_ptr<CommonDialog> m_commonDialog;
+    std::unique_ptr<ComandosDoDia> m_dia;
     std::map<QString, FabricaDeTela> m_telas;
     FabricaDeTela m_importacao;
     Login m_login;

@@ -11,6 +11,7 @@
 #include "DialetoSql.h"
 #include "Enumeracoes.h"
 #include "Erro.h"
+#include "FigurasDosEstados.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "Data.h"
@@ -339,6 +340,8 @@ bool EstacaoDemo::preparar(const Banco& banco)
     vo.No_CorFundo = 0xFFFFFF;
     vo.No_CorRealceFoco = 0xFFC0C0;
     QDir().mkpath(vo.Ds_PathArquivos);
+    if (!FigurasDosEstados::desenhar(vo.Ds_PathArquivos))
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("As figuras dos estados não puderam ser gravadas"), Rotulo);
     sistema.AbrirConexao(Rotulo);
     preencherBanco(sistema);
     sistema.FecharConexao(Rotulo);

@@ -524,6 +524,41 @@ TEST_F(ConsultasDaEmpresaTest, UltimoLmcDaEmpresa)
     EXPECT_EQ(dal.ObterDataUltimoLmc(), dia("2024-03-05"));
 }
 
+// The earliest of the company's coupons, dispensings and ledger rows, its
+// time dropped; another company's earlier rows do not count.
+TEST_F(ConsultasDaEmpresaTest, PrimeiroDiaDeMovimentoDaEmpresa)
+{
+    EXPECT_EQ(dal.ObterDataPrimeiroMovimento(), Data::zero());
+    produto(1, 10, "GASOLINA");
+    const struct {
+        const char* caso;
+        QString sql;
+        const char* primeiro;
+    } casos[] = {
+        {"outra empresa", QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                         "Dt_Emissao) VALUES (2, 1, 1, '2024-01-01 00:00:00')"),
+         nullptr},
+        {"cupom", QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                 "Dt_Emissao) VALUES (1, 1, 1, '2024-03-10 00:00:00')"),
+         "2024-03-10"},
+        {"abastecimento antes, com hora", QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, "
+                                                         "Cd_Abastecimento, Dt_Termino) VALUES (1, 1, "
+                                                         "'2024-03-08 22:15:00')"),
+         "2024-03-08"},
+        {"cardex depois", QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, "
+                                         "Dt_Emissao, No_Tipo) VALUES (1, 1, 10, '2024-03-09 00:00:00', 12)"),
+         "2024-03-08"},
+        {"cardex antes", QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, "
+                                        "Dt_Emissao, No_Tipo) VALUES (1, 2, 10, '2024-02-29 00:00:00', 12)"),
+         "2024-02-29"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        executar(c.sql);
+        EXPECT_EQ(dal.ObterDataPrimeiroMovimento(), c.primeiro ? dia(c.primeiro) : Data::zero());
+    }
+}
+
 // Reconciliations at the day's first second and at 23:59:30 count; the
 // eve's last second and the next day's first do not.
 TEST_F(ConsultasDaEmpresaTest, ConciliacoesDosSistemasDeTubulacaoNoDia)

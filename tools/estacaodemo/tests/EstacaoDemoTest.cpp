@@ -27,6 +27,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <gtest/gtest.h>
 
 namespace {
@@ -198,6 +199,27 @@ TEST_F(EstacaoDemoTest, PistaEhADoSimuladorDaCaixa)
 }
 
 // A second run, or a folder that already holds a database, changes nothing.
+// The day screens' three state pictures, each its own colour at the centre.
+TEST_F(EstacaoDemoTest, FigurasDosEstadosDasTarefas)
+{
+    ASSERT_TRUE(EstacaoDemo::preparar());
+    BOSistema sistema;
+    const VOSistema& vo = sistema.Consultar(false);
+    QList<QRgb> centros;
+    for (const char* nome : {"amarelo.bmp", "verde.bmp", "vermelho.bmp"}) {
+        SCOPED_TRACE(nome);
+        const QImage figura(QDir(vo.Ds_PathArquivos).filePath(QStringLiteral("Imagens/") + QLatin1String(nome)));
+        ASSERT_FALSE(figura.isNull());
+        EXPECT_LE(figura.height(), 16) << "fits a grid row";
+        centros << figura.pixel(figura.width() / 2, figura.height() / 2);
+    }
+    EXPECT_GT(qRed(centros[0]), 200);
+    EXPECT_GT(qGreen(centros[0]), 150);
+    EXPECT_LT(qBlue(centros[0]), 100);
+    EXPECT_GT(qGreen(centros[1]), qRed(centros[1]) + 100);
+    EXPECT_GT(qRed(centros[2]), qGreen(centros[2]) + 100);
+}
+
 TEST_F(EstacaoDemoTest, PastaJaPreparadaOuComBancoFicaComoEsta)
 {
     ASSERT_TRUE(EstacaoDemo::preparar());
