@@ -61,24 +61,14 @@ TEST_F(AbrirDiaTest, TresDiasDoMaisNovoAoMaisAntigo)
 // writes it back after it does not close the day again.
 TEST_F(AbrirDiaTest, OutroProgramaGravandoAEmpresaNaoFechaODiaDeNovo)
 {
-    BOSistema outro;
-    banco.apontar(outro.ObVO());
-    outro.AbrirConexao(QStringLiteral("Outro"));
-    BOEmpresaUsuaria empresa;
-    empresa.setObBOSistema(&outro);
-    empresa.ObVO().setCd_PessoaUsuaria(1);
-    empresa.Consultar(false);
-    outro.FecharConexao(QStringLiteral("Outro"));
+    OutroProgramaComAEmpresa outro(banco);
 
     AbrirDia tela;
     ASSERT_TRUE(tela.Mostrar());
     QString texto;
     ASSERT_TRUE(tela.abrirDia(dia(3), texto));
 
-    outro.AbrirConexao(QStringLiteral("Outro"));
-    empresa.ObVO().Dt_UltimaRotinaDiaria = dia(5);
-    empresa.Alterar(false);
-    outro.FecharConexao(QStringLiteral("Outro"));
+    outro.gravarComRotinaDiaria(dia(5));
     EXPECT_EQ(ultimoFechamento(), dia(2));
 }
 

@@ -183,23 +183,13 @@ TEST_F(FecharDiaTest, CancelarEntreDoisDiasNaoParaOSeguinte)
 // writes it back after it does not open the closed day again.
 TEST_F(FecharDiaTest, OutroProgramaGravandoAEmpresaNaoReabreODia)
 {
-    BOSistema outro;
-    banco.apontar(outro.ObVO());
-    outro.AbrirConexao(QStringLiteral("Outro"));
-    BOEmpresaUsuaria empresa;
-    empresa.setObBOSistema(&outro);
-    empresa.ObVO().setCd_PessoaUsuaria(1);
-    empresa.Consultar(false);
-    outro.FecharConexao(QStringLiteral("Outro"));
+    OutroProgramaComAEmpresa outro(banco);
 
     FecharDia tela;
     QString texto;
     ASSERT_TRUE(fechar(tela, texto)) << texto.toStdString();
 
-    outro.AbrirConexao(QStringLiteral("Outro"));
-    empresa.ObVO().Dt_UltimaRotinaDiaria = dia(5);
-    empresa.Alterar(false);
-    outro.FecharConexao(QStringLiteral("Outro"));
+    outro.gravarComRotinaDiaria(dia(5));
     EXPECT_EQ(ultimoFechamento(), dia(1));
     EXPECT_EQ(ler(QStringLiteral("SELECT Dt_UltimaRotinaDiaria AS v FROM EmpresaUsuaria")).paraData(), dia(5));
 }

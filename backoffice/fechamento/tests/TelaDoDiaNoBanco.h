@@ -82,6 +82,29 @@ protected:
     }
     void semFigura(const QString& nome) { QFile::remove(pastaDasFiguras() + QLatin1Char('/') + nome + QStringLiteral(".bmp")); }
 
+    // Another program that read the company row and, later, writes it back
+    // through BOEmpresaUsuaria.Alterar with its daily-routine day changed.
+    struct OutroProgramaComAEmpresa {
+        explicit OutroProgramaComAEmpresa(teste::BancoDeTeste& banco)
+        {
+            banco.apontar(sistema.ObVO());
+            sistema.AbrirConexao(QStringLiteral("Outro"));
+            empresa.setObBOSistema(&sistema);
+            empresa.ObVO().setCd_PessoaUsuaria(1);
+            empresa.Consultar(false);
+            sistema.FecharConexao(QStringLiteral("Outro"));
+        }
+        void gravarComRotinaDiaria(const QDateTime& dia)
+        {
+            sistema.AbrirConexao(QStringLiteral("Outro"));
+            empresa.ObVO().Dt_UltimaRotinaDiaria = dia;
+            empresa.Alterar(false);
+            sistema.FecharConexao(QStringLiteral("Outro"));
+        }
+        BOSistema sistema;
+        BOEmpresaUsuaria empresa;
+    };
+
     // What the state cell of a grid row shows: the picture's colour name
     // ("" without one) and the cell's back colour ("" when unset).
     struct Celula {

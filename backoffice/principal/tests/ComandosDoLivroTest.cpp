@@ -36,9 +36,6 @@ protected:
         executar(QStringLiteral("UPDATE ItemCupomFiscal SET Vl_UnitVenda = 5, No_SitTributaria = '060', "
                                 "Cd_Unidade = 'LT', No_TribIcms = 'F'"));
         executar(QStringLiteral("UPDATE CupomFiscal SET Vl_TotalLiquido = 3000, Vl_Total = 3000"));
-        executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
-                                "Cd_Nivel3) VALUES (1, 201, 1, 2, 1)"));
-        executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
     }
     void conciliar()
     {

@@ -5,8 +5,11 @@
 #include "BOEmpresaUsuaria.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "Recordset.h"
 #include "RelogioFalso.h"
 #include "VOEmpresaUsuaria.h"
+
+#include <QStringList>
 
 #include <map>
 #include <memory>
@@ -200,6 +203,41 @@ public:
 
 protected:
     double numero(const QString& consulta) { return ler(consulta).paraDouble(); }
+
+    // The rows of a query, each as its fields joined by blanks (money as
+    // its SQL text).
+    QStringList linhas(const QString& consulta)
+    {
+        db::Recordset rs;
+        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList lista;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const Variant v = rs.Fields(i).Value();
+                campos << (v.tipo() == VarType::Currency ? v.paraCurrency().paraTextoSql() : v.paraString());
+            }
+            lista << campos.join(QLatin1Char(' '));
+        }
+        return lista;
+    }
+
+    // "order account value history" of the day's flagged postings.
+    QStringList postagens()
+    {
+        return linhas(QStringLiteral("SELECT No_OrdemLancFecDiario, Cd_ContaContabil, Vl_Lancamento, Nm_Historico "
+                                     "FROM LanContaContabil WHERE Fl_IncluidoPorFecDiario <> 0 AND Dt_Lancamento = %1 "
+                                     "ORDER BY No_OrdemLancFecDiario, Cd_ContaContabil")
+                           .arg(sql(31)));
+    }
+    // March's consolidated rows: account, month, the two months before.
+    QStringList marco()
+    {
+        return linhas(QStringLiteral("SELECT Cd_ContaContabil, Vl_Resultado, Vl_Resultado01, Vl_Resultado02 "
+                                     "FROM LanContaContabilConsolidado WHERE No_Ano = 2027 AND No_Mes = 3 "
+                                     "ORDER BY Cd_ContaContabil"));
+    }
+
 
     std::unique_ptr<RelogioFalso> m_relogio;
     int m_lancamentos = 0;

@@ -192,35 +192,6 @@ protected:
                               "10 301 -800 ABC LTDA-NF:123-ALUGUEL.");
     }
 
-    QStringList linhas(const QString& consulta)
-    {
-        db::Recordset rs;
-        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        QStringList lista;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const Variant v = rs.Fields(i).Value();
-                campos << (v.tipo() == VarType::Currency ? v.paraCurrency().paraTextoSql() : v.paraString());
-            }
-            lista << campos.join(QLatin1Char(' '));
-        }
-        return lista;
-    }
-    // "order account value history" of the day's flagged postings.
-    QStringList postagens()
-    {
-        return linhas(QStringLiteral("SELECT No_OrdemLancFecDiario, Cd_ContaContabil, Vl_Lancamento, Nm_Historico "
-                                     "FROM LanContaContabil WHERE Fl_IncluidoPorFecDiario <> 0 AND Dt_Lancamento = %1 "
-                                     "ORDER BY No_OrdemLancFecDiario, Cd_ContaContabil")
-                           .arg(sql(31)));
-    }
-    QStringList marco()
-    {
-        return linhas(QStringLiteral("SELECT Cd_ContaContabil, Vl_Resultado, Vl_Resultado01, Vl_Resultado02 "
-                                     "FROM LanContaContabilConsolidado WHERE No_Ano = 2027 AND No_Mes = 3 "
-                                     "ORDER BY Cd_ContaContabil"));
-    }
     QDateTime ultimoFechamento()
     {
         return ler(QStringLiteral("SELECT Dt_UltimoFechamento AS v FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = 1"))

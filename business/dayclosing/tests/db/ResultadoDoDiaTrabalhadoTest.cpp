@@ -41,36 +41,6 @@ protected:
         ASSERT_TRUE(fec.ApurarResultado(texto)) << texto.toStdString();
     }
 
-    QStringList linhas(const QString& consulta)
-    {
-        db::Recordset rs;
-        rs.Open(consulta, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        QStringList lista;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const Variant v = rs.Fields(i).Value();
-                campos << (v.tipo() == VarType::Currency ? v.paraCurrency().paraTextoSql() : v.paraString());
-            }
-            lista << campos.join(QLatin1Char(' '));
-        }
-        return lista;
-    }
-
-    QStringList postagens()
-    {
-        return linhas(QStringLiteral("SELECT No_OrdemLancFecDiario, Cd_ContaContabil, Vl_Lancamento, Nm_Historico "
-                                     "FROM LanContaContabil WHERE Fl_IncluidoPorFecDiario <> 0 AND Dt_Lancamento = %1 "
-                                     "ORDER BY No_OrdemLancFecDiario, Cd_ContaContabil")
-                           .arg(sql(31)));
-    }
-    QStringList marco()
-    {
-        return linhas(QStringLiteral("SELECT Cd_ContaContabil, Vl_Resultado, Vl_Resultado01, Vl_Resultado02 "
-                                     "FROM LanContaContabilConsolidado WHERE No_Ano = 2027 AND No_Mes = 3 "
-                                     "ORDER BY Cd_ContaContabil"));
-    }
-
     BOFecDiario fec;
 };
 
