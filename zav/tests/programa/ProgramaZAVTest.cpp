@@ -79,12 +79,15 @@ protected:
         return QApplication::exec();
     }
 
+    // The open shifts but the demonstration's own attendant shift.
     int caixasAbertos() const
     {
         BOSistema& sistema = Vexo::ObBOSistema();
         sistema.AbrirConexao(QStringLiteral("Teste"));
         db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT COUNT(*) AS v FROM Caixa WHERE Cd_Situacao = %1").arg(int(Cd_SituacaoAberto)),
+        rs.Open(QStringLiteral("SELECT COUNT(*) AS v FROM Caixa WHERE Cd_Situacao = %1 AND Cd_Caixa <> %2")
+                    .arg(int(Cd_SituacaoAberto))
+                    .arg(EstacaoDemo::Turno),
                 &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         const int32_t n = rs.valor(QStringLiteral("v")).paraLong();
         sistema.FecharConexao(QStringLiteral("Teste"));
