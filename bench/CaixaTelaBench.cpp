@@ -31,6 +31,7 @@
 
 #include "Escala.h"
 #include "PlataformaSemTela.h"
+#include "TelaDeBancada.h"
 #include "RelatorDeTempos.h"
 
 #include <QApplication>
@@ -44,21 +45,12 @@ namespace {
 const QDate primeiroDia(2025, 1, 1);
 const int dias = Escala::de(30, 2);
 
-struct Bancada {
-    teste::PastaDeProgramaTemporaria pasta;
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    BOUsuario usuario;
-    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo")};
-    std::unique_ptr<Caixa> tela;
+struct Bancada : TelaDeBancada<Caixa> {
     int32_t turno = 0;
     VOCaixa chave;
 
     Bancada()
     {
-        Catalogo::padrao().tornarAtual();
-        banco.apontar(sistema.ObVO());
-        sistema.ObVO().Cd_PessoaUsuaria = 1;
         sistema.AbrirConexao(QStringLiteral("Bench"));
         CriadorBanco(Catalogo::padrao()).criar(conexao());
         TamanhoDoPosto posto;
@@ -94,22 +86,7 @@ struct Bancada {
                                          "Cd_Funcionario = %1)")
                               .arg(chave.Cd_Funcionario()));
         sistema.FecharConexao(QStringLiteral("Bench"));
-        usuario.setObBOSistema(&sistema);
-        usuario.ObVO().definir(QStringLiteral("FlMFecCai_A"), Variant(static_cast<int32_t>(Fl_OpcaoPermitida)));
-        EditingContext::setObBOSistema(&sistema);
-        EditingContext::setObBOUsuario(&usuario);
-        EditingContext::setGravador(&gravador);
-        tela = std::make_unique<Caixa>();
-        tela->Load();
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        if (!QTest::qWaitForWindowActive(tela.get()))
-            std::printf("The screen did not become active\n");
-    }
-    ~Bancada()
-    {
-        tela.reset();
-        EditingContext::limpar();
+        abrirTela({"FlMFecCai_A"});
     }
     db::Connection& conexao() { return sistema.ObVO().ConnectionDb(); }
 

@@ -26,6 +26,7 @@
 
 #include "Escala.h"
 #include "PlataformaSemTela.h"
+#include "TelaDeBancada.h"
 #include "RelatorDeTempos.h"
 
 #include <QApplication>
@@ -42,19 +43,10 @@ const int rodadas = Escala::de(20, 2);
 
 // Printer 1's map of the day stored; the screen loaded for a user with the
 // day closing's rights, shown and active.
-struct Bancada {
-    teste::PastaDeProgramaTemporaria pasta;
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    BOUsuario usuario;
-    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo")};
-    std::unique_ptr<MapaResumoECF> tela;
+struct Bancada : TelaDeBancada<MapaResumoECF> {
 
     Bancada()
     {
-        Catalogo::padrao().tornarAtual();
-        banco.apontar(sistema.ObVO());
-        sistema.ObVO().Cd_PessoaUsuaria = 1;
         sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = sistema.ObVO().ConnectionDb();
         CriadorBanco(Catalogo::padrao()).criar(c);
@@ -70,23 +62,7 @@ struct Bancada {
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         sistema.ObBOEmpresaUsuaria().Consultar(false);
         sistema.FecharConexao(QStringLiteral("Bench"));
-        usuario.setObBOSistema(&sistema);
-        for (const char* d : {"FlEFecDiario_C", "FlEFecDiario_I", "FlEFecDiario_E"})
-            usuario.ObVO().definir(QString::fromLatin1(d), Variant(static_cast<int32_t>(Fl_OpcaoPermitida)));
-        EditingContext::setObBOSistema(&sistema);
-        EditingContext::setObBOUsuario(&usuario);
-        EditingContext::setGravador(&gravador);
-        tela = std::make_unique<MapaResumoECF>();
-        tela->Load();
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        if (!QTest::qWaitForWindowActive(tela.get()))
-            std::printf("The screen did not become active\n");
-    }
-    ~Bancada()
-    {
-        tela.reset();
-        EditingContext::limpar();
+        abrirTela({"FlEFecDiario_C", "FlEFecDiario_I", "FlEFecDiario_E"});
     }
 
     // An insertion begun as the toolbar begins it: idle first, which gives

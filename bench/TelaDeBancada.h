@@ -1,0 +1,60 @@
+#pragma once
+
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "EditingContext.h"
+#include "Enumeracoes.h"
+#include "GravadorDeLogDeErros.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "VOSistema.h"
+#include "VOUsuario.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include <cstdio>
+#include <initializer_list>
+#include <memory>
+
+// A back-office screen on a bench database of company 1: the caller fills
+// the database, then opens the screen for a user with the rights it names,
+// shown and active as the main window leaves it.
+template <class Tela>
+struct TelaDeBancada {
+    teste::PastaDeProgramaTemporaria pasta;
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+    BOUsuario usuario;
+    GravadorDeLogDeErros gravador{Programa::Retaguarda, QStringLiteral("Vexo - Retaguarda"), QStringLiteral("Varnelo")};
+    std::unique_ptr<Tela> tela;
+
+    TelaDeBancada()
+    {
+        Catalogo::padrao().tornarAtual();
+        banco.apontar(sistema.ObVO());
+        sistema.ObVO().Cd_PessoaUsuaria = 1;
+    }
+    ~TelaDeBancada()
+    {
+        tela.reset();
+        EditingContext::limpar();
+    }
+
+    void abrirTela(std::initializer_list<const char*> direitos)
+    {
+        usuario.setObBOSistema(&sistema);
+        for (const char* d : direitos)
+            usuario.ObVO().definir(QString::fromLatin1(d), Variant(static_cast<int32_t>(Fl_OpcaoPermitida)));
+        EditingContext::setObBOSistema(&sistema);
+        EditingContext::setObBOUsuario(&usuario);
+        EditingContext::setGravador(&gravador);
+        tela = std::make_unique<Tela>();
+        tela->Load();
+        tela->show();
+        QApplication::setActiveWindow(tela.get());
+        if (!QTest::qWaitForWindowActive(tela.get()))
+            std::printf("The screen did not become active\n");
+    }
+};
