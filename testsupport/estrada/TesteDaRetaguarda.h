@@ -67,6 +67,24 @@ protected:
     void imprimirResumoDoCaixa(const QString& pdf);
     // The report window on top saved through "Salvar PDF" and its file dialog.
     void salvarRelatorioEmPdf(const QString& pdf);
+    // "Conferência" of "Movimento Diário" for the sold day: every row of
+    // the verification window green.
+    void verificarDia();
+    // The fuel book's inclusion for the sold day: "LMC Gerado com sucesso.".
+    // Its two halves: the command asked and its period answered, returning
+    // while the generation runs; then its end awaited.
+    void gerarLivro();
+    void iniciarGeracaoDoLivro();
+    void esperarFimDaGeracao();
+    // The day closing's inclusion for the sold day: "Realizado com sucesso!";
+    // its two halves as the generation's.
+    void fecharDia();
+    void iniciarFechamento();
+    void esperarFimDoFechamento();
+    // "Relatório" > "Lmc" for the sold day, with page numbers, saved to that PDF.
+    void imprimirLivro(const QString& pdf);
+    // After a kill: Varnelo started again on the same folder and clock, logged in.
+    void reiniciarVarnelo();
     // The PDF's text as pdftotext lays it out.
     static QString textoDoPdf(const QString& pdf);
     // The situation a shift stores.
