@@ -29,6 +29,20 @@ QString itensDoCupom(const QString& item, const QString& cupom)
         .arg(item, cupom);
 }
 
+// What the printer took off its tax totalizers (a cancelled item, a
+// cancelled coupon) went into its cancellations: the map's tax sums leave
+// those rows out, as its net sale does.
+QString vivo(const QString& alias)
+{
+    return QStringLiteral("  AND  %1.Ic_Excluido = 0\r").arg(alias);
+}
+
+QString somaDosVivos(const QString& coluna)
+{
+    return QStringLiteral("COALESCE(SUM(CASE WHEN X.Ic_Excluido = 0 THEN X.%1 ELSE 0 END), 0) AS SomaDe%1,\r")
+        .arg(coluna);
+}
+
 }  // namespace
 
 DALMapaResumoECF::DALMapaResumoECF()
@@ -106,17 +120,19 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                                 "         AND  I.No_CupomFiscal = CupomFiscal.No_CupomFiscal\r"
                                 "         AND  I.Dt_Emissao = CupomFiscal.Dt_Emissao\r"
                                 "         AND  I.No_SitTributaria = '040'\r"
-                                "         AND  P.No_Tipo = %2), 0)\r"
+                                "         AND  P.No_Tipo = %2\r"
+                                "       %5), 0)\r"
                                 "WHERE  Cd_PessoaUsuaria = %3\r"
                                 "  AND  Dt_Movimento = %4\r")
                      .arg(d.round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2),
-                          inteiro(TipoProdutos), inteiro(v.Cd_PessoaUsuaria), DateSemHoraToSql(v.Dt_Movimento)));
+                          inteiro(TipoProdutos), inteiro(v.Cd_PessoaUsuaria), DateSemHoraToSql(v.Dt_Movimento),
+                          vivo(QStringLiteral("I"))));
 
         const auto descontoFinal = [&](const QString& filtro) {
-            return QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4)")
+            return QStringLiteral("(SELECT %1\r        %2        WHERE  %3%4%5)")
                 .arg(d.round(QStringLiteral("SUM(D.Qt_Unidade * D.Vl_AltFinalCupom)"), 2),
                      itensDoCupom(QStringLiteral("D"), QStringLiteral("E")), doDiaDaImpressora(QStringLiteral("E")),
-                     filtro);
+                     vivo(QStringLiteral("D")) + vivo(QStringLiteral("E")), filtro);
         };
         const auto tributacao = [&](int codigo) {
             return QStringLiteral("  AND  %1 = %2\r").arg(d.toInt(QStringLiteral("D.No_TribIcms"))).arg(codigo);
@@ -128,10 +144,10 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                            "       COALESCE(MIN(X.Vl_GTotal), 0) AS MinimoDeVl_GTotal,\r"
                            "       COALESCE(MAX(X.Vl_GTotal), 0) AS MaximoDeVl_GTotal,\r"
                            "       COALESCE(MAX(X.Vl_Cancelamentos), 0) AS MaximoDeVl_Cancelamentos,\r"
-                           "       COALESCE(SUM(X.Vl_Isentas), 0) AS SomaDeVl_Isentas,\r"
-                           "       COALESCE(SUM(X.Vl_SubTrib), 0) AS SomaDeVl_SubTrib,\r"
+                           "       %7"
+                           "       %8"
                            "       COALESCE(SUM(X.Vl_DescontoCF), 0) AS SomaDeVl_DescontoCF,\r"
-                           "       COALESCE(SUM(X.Vl_TotSer), 0) AS SomaDeVl_TotSer,\r"
+                           "       %9"
                            "       COALESCE(SUM(X.Vl_DesAcr), 0) AS SomaDeVl_DesAcr,\r"
                            "       (SELECT SUM(B.Vl_DesAcr) FROM CupomFiscal B\r"
                            "        WHERE  %1  AND  B.Vl_DesAcr > 0) AS Vl_Descontos,\r"
@@ -145,7 +161,8 @@ db::Recordset DALMapaResumoECF::Rs_SomaVendasCFAgrupadosPorECF()
                            "GROUP BY X.No_Impressora\r")
                 .arg(doDiaDaImpressora(QStringLiteral("B")), doDiaDaImpressora(QStringLiteral("C")),
                      descontoFinal({}), descontoFinal(tributacao(6)), descontoFinal(tributacao(0)),
-                     doDiaDaImpressora(QStringLiteral("X"))));
+                     doDiaDaImpressora(QStringLiteral("X")), somaDosVivos(QStringLiteral("Vl_Isentas")),
+                     somaDosVivos(QStringLiteral("Vl_SubTrib")), somaDosVivos(QStringLiteral("Vl_TotSer"))));
     });
 }
 

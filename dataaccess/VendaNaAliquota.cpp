@@ -8,7 +8,8 @@
 using namespace DALModulo;
 
 // The rate column is single precision: compared at its two decimals, as SQL
-// Server compared it after turning the literal into a real.
+// Server compared it after turning the literal into a real. A cancelled item
+// or coupon left the printer's rate totalizer, so it leaves this sum too.
 QString VendaNaAliquota::sql(const DialetoSql& d, int32_t Cd_PessoaUsuaria, int32_t No_Impressora,
                              const QDateTime& Dt_Movimento, const Currency& Pc_Aliquota)
 {
@@ -22,7 +23,9 @@ QString VendaNaAliquota::sql(const DialetoSql& d, int32_t Cd_PessoaUsuaria, int3
                           "WHERE  B.Cd_PessoaUsuaria = %2\r"
                           "  AND  B.No_Impressora = %3\r"
                           "  AND  B.Dt_Movimento = %4\r"
-                          "  AND  %5 = %6\r")
+                          "  AND  %5 = %6\r"
+                          "  AND  A.Ic_Excluido = 0\r"
+                          "  AND  B.Ic_Excluido = 0\r")
         .arg(d.round(QStringLiteral("A.Qt_Unidade * (A.Vl_UnitVenda - A.Vl_AltFinalCupom)"), 2),
              IntToSql(Cd_PessoaUsuaria, false), IntToSql(No_Impressora, false), DateSemHoraToSql(Dt_Movimento),
              d.round(QStringLiteral("A.Tx_Icms"), 2), MoneyToSql(Pc_Aliquota, 2));

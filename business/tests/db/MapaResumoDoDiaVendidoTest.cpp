@@ -8,6 +8,7 @@
 #include "VariavelDeAmbiente.h"
 
 #include <QDir>
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -232,8 +233,8 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     EXPECT_EQ(m.Vl_Descontos, centavos(z.totais.descontos));
     EXPECT_EQ(m.Vl_Cancelamentos, Currency::deInteiro(5));
     EXPECT_EQ(m.Vl_Descontos, Currency::deInteiro(3));
-    // The rate's sales count every item of the day, whatever became of its
-    // coupon: the refused and the cancelled ones too.
+    // The rate's sales count every live item of the day: the coupons the
+    // printer refused or cancelled are still live until the map is saved.
     EXPECT_EQ(m.Vl_T01, ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS v FROM CupomFiscal WHERE Dt_Movimento = %1 "
                                            "AND No_Impressora = 1")
                               .arg(DialetoSql::date(produtos::dia(5))))
@@ -251,6 +252,48 @@ TEST_F(MapaResumoDoDiaVendidoTest, MapaDoDiaVendidoNaImpressora)
     EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
                          .arg(DialetoSql::date(produtos::dia(5)))),
               1);
+}
+
+// A day whose one coupon had an item cancelled as the sale screen cancels
+// it (taken off the coupon in the database, then on the printer): the map
+// built from the database carries the printer's own rate total and is
+// saved as it stands.
+TEST_F(MapaResumoDoDiaVendidoTest, ItemCanceladoSaiDaAliquotaComoNaImpressora)
+{
+    irPara(Data::civil(QDate(2024, 3, 5), QTime(10, 0)));
+    abrir();
+    venderItem(1, 1);
+    venderItem(2, 3);
+    ASSERT_TRUE(cupom.ExcluirItem(2));
+    driver->CancelarVendaItemEspecifico(2);
+    concluir(1);
+    irPara(Data::civil(QDate(2024, 3, 5), QTime(22, 0)));
+    driver->ImprimirReducaoZ();
+    irPara(Data::civil(QDate(2024, 3, 6), QTime(7, 0)));
+    ASSERT_TRUE(driver->AbrirDia());
+    const ReducaoZECF z = ecf.estado().memoriaFiscal.back();
+    ASSERT_EQ(z.totais.cancelamentos, 1500);
+    const auto aliquota17 = std::find_if(z.totais.aliquotas.begin(), z.totais.aliquotas.end(),
+                                         [](const AliquotaECF& a) { return a.valor == u"1700"; });
+    ASSERT_NE(aliquota17, z.totais.aliquotas.end());
+
+    BOMapaResumoECF mapa;
+    mapa.setObBOSistema(&sistema);
+    VOMapaResumoECF& m = mapa.ObVO();
+    m.Default();
+    m.Cd_PessoaUsuaria = 1;
+    m.No_Impressora = 1;
+    m.Dt_Movimento = produtos::dia(5);
+    mapa.ObterDadosMapaResumo();
+
+    EXPECT_EQ(m.Vl_Cancelamentos, centavos(z.totais.cancelamentos));
+    EXPECT_EQ(m.Vl_T01, centavos(aliquota17->total));
+    EXPECT_EQ(m.Vl_T01, Currency::deInteiro(5));
+    mapa.Salvar();
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_T01 AS v FROM MapaResumoECF WHERE Dt_Movimento = %1")
+                      .arg(DialetoSql::date(produtos::dia(5))))
+                  .paraCurrency(),
+              Currency::deInteiro(5));
 }
 
 }  // namespace

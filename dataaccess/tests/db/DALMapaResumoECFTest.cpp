@@ -133,9 +133,9 @@ TEST_F(DALMapaResumoECFTest, UltimoEAnteriorDaImpressora)
 
 // Day 10/03/2009 of company 1: printer 1 with a coupon carrying a final
 // discount and an exempt item cancelled, one with a surcharge and a service,
-// a deleted coupon (still counted), a coupon of the next movement day and
-// one moved at 23:59:59 (not the day, as SQL Server compared it); printer 2
-// with an exempt sale of its own.
+// a deleted coupon (only its discount and grand total counted), a coupon of
+// the next movement day and one moved at 23:59:59 (not the day, as SQL
+// Server compared it); printer 2 with an exempt sale of its own.
 class VendasDoDiaTest : public teste::CuponsNoBanco<DALMapaResumoECF> {
 protected:
     void dados() override
@@ -157,7 +157,9 @@ protected:
         item(1, 102, dia(10), 1, 20, "3", "3.3333", tributo("17", "0", "000"));
         item(1, 102, dia(10), 2, 30, "1", "10.00", tributo("0", "0", "040"));
 
-        cupom(1, 103, dia(10), {{"Vl_GTotal", "1050.00"}, {"Vl_DesAcr", "0.50"}, {"Ic_Excluido", "1"}});
+        cupom(1, 103, dia(10),
+              {{"Vl_GTotal", "1050.00"}, {"Vl_DesAcr", "0.50"}, {"Vl_SubTrib", "10.00"}, {"Vl_TotSer", "4.00"},
+               {"Ic_Excluido", "1"}});
         item(1, 103, dia(10), 1, 10, "4", "2.50", tributo("25", "6", "060"));
 
         cupom(1, 104, dia(11), {{"Vl_GTotal", "1100.00"}, {"Vl_DesAcr", "9.00"}});
@@ -221,14 +223,14 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
         {"MinimoDeVl_GTotal", "1000"},
         {"MaximoDeVl_GTotal", "1050"},
         {"MaximoDeVl_Cancelamentos", "5"},
-        {"SomaDeVl_Isentas", "7.5"},        // 2 x 2.50 + the cancelled 1 x 2.50
-        {"SomaDeVl_SubTrib", "30"},
+        {"SomaDeVl_Isentas", "5"},          // 2 x 2.50, not the cancelled 1 x 2.50
+        {"SomaDeVl_SubTrib", "30"},         // not the deleted coupon's 10.00
         {"SomaDeVl_DescontoCF", "3"},
-        {"SomaDeVl_TotSer", "10"},
+        {"SomaDeVl_TotSer", "10"},          // not the deleted coupon's 4.00
         {"SomaDeVl_DesAcr", "1"},           // 2.00 - 1.50 + 0.50 (deleted coupon)
         {"Vl_Descontos", "2.5"},
         {"Vl_Acrescimos", "1.5"},
-        {"Vl_DescontoFinalCupom", "3.25"},  // (10 + 2 + 1) x 0.25
+        {"Vl_DescontoFinalCupom", "3"},     // (10 + 2) x 0.25, not the cancelled item's
         {"Vl_DescontoFinalCupomST", "2.5"}, // 10 x 0.25
         {"Vl_DescontoFinalCupomTributado", "0"},
     };
@@ -240,7 +242,7 @@ TEST_F(VendasDoDiaTest, TotaisDoDiaDaImpressora)
     }
     // Every printer's coupons of the day were rewritten; a coupon without
     // exempt goods (the service does not count) holds 0.
-    EXPECT_EQ(isentas(1, 101).paraCurrency(), reais("7.50"));
+    EXPECT_EQ(isentas(1, 101).paraCurrency(), reais("5.00"));
     EXPECT_EQ(isentas(1, 102).paraCurrency(), Currency());
     EXPECT_EQ(isentas(2, 201).paraCurrency(), reais("4.00"));
     // Another movement day is left alone.
@@ -253,9 +255,9 @@ TEST_F(VendasDoDiaTest, VendaPorAliquota)
     EXPECT_EQ(dal.ConsultaVendaParaAliquota(reais("25")), Currency());
     ratearDescontos();
     const std::pair<const char*, const char*> casos[] = {
-        {"25", "32.50"},  // 10 x (2.50 - 0.25) + 4 x 2.50 of the deleted coupon
+        {"25", "22.50"},  // 10 x (2.50 - 0.25), not the deleted coupon's 4 x 2.50
         {"17", "10.00"},  // 3 x 3.3333 = 9.9999, rounded per item
-        {"0", "16.75"},   // 2 x 2.25 + 1 x 2.25 + 1 x 10.00
+        {"0", "14.50"},   // 2 x 2.25 + 1 x 10.00, not the cancelled 1 x 2.25
         {"12", "0"},
     };
     for (const auto& [aliquota, venda] : casos) {

@@ -54,25 +54,35 @@ protected:
     }
 
     // A concluded coupon of `unidades` items of 5.00.
-    void cupom(int impressora, int numero, int unidades, int gtotal)
+    void cupom(int impressora, int numero, int unidades, int gtotal, int cancelamentos = 0)
     {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                                 "Dt_Movimento, Hr_Emissao, Tp_Venda, Vl_TotalLiquido, Vl_DescontoCF, Vl_Total, "
                                 "Vl_DesAcr, Vl_IssRetido, Vl_GTotal, Vl_Cancelamentos, Ic_CupomConcluido, "
-                                "Ic_Excluido) VALUES (1, %1, %2, %3, %3, '10:00:00', %4, %5, 0, %5, 0, 0, %6, 0, 1, 0)")
+                                "Ic_Excluido) VALUES (1, %1, %2, %3, %3, '10:00:00', %4, %5, 0, %5, 0, 0, %6, %7, 1, 0)")
                      .arg(impressora)
                      .arg(numero)
                      .arg(sql(5))
                      .arg(static_cast<int>(Tp_VendaAcertadaSemEmissaoNF))
                      .arg(5 * unidades)
-                     .arg(gtotal));
+                     .arg(gtotal)
+                     .arg(cancelamentos));
+        item(impressora, numero, 1, unidades, false);
+    }
+
+    // The shop product at 5.00 and 17 %, as the point of sale stores it;
+    // a cancelled one is marked deleted and keeps its tax fields.
+    void item(int impressora, int numero, int noItem, int unidades, bool cancelado)
+    {
         executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms) "
-                                "VALUES (1, %1, %2, %3, 1, 30, %4, 5, 17)")
+                                "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms, No_TribIcms, "
+                                "No_SitTributaria, Ic_Excluido) VALUES (1, %1, %2, %3, %4, 30, %5, 5, 17, '0', '000', %6)")
                      .arg(impressora)
                      .arg(numero)
                      .arg(sql(5))
-                     .arg(unidades));
+                     .arg(noItem)
+                     .arg(unidades)
+                     .arg(cancelado ? -1 : 0));
     }
 
     // The printers with a map of the day.
@@ -121,6 +131,24 @@ TEST_F(MapasDoFechamentoTest, SoAImpressoraSemMapaGanhaOSeu)
                       .arg(sql(5)))
                   .paraLong(),
               99);
+}
+
+// A coupon whose second item was cancelled: the printer's grand total went
+// up by it and its cancellations hold it, so the rate's sales leave it out
+// and the map adds up.
+TEST_F(MapasDoFechamentoTest, ItemCanceladoNaoImpedeOMapa)
+{
+    impressora(1);
+    cupom(1, 2, 2, 1025, 5);
+    item(1, 2, 2, 1, true);
+    EXPECT_TRUE(fec.IncluirMapaResumoECF());
+    EXPECT_EQ(mapeadas(), std::set<int>{1});
+    const std::vector<Variant> mapa = linha(QStringLiteral(
+        "SELECT Vl_GTotalFinal, Vl_Cancelamentos, Vl_T01 FROM MapaResumoECF WHERE Dt_Movimento = %1").arg(sql(5)));
+    ASSERT_EQ(mapa.size(), 3u);
+    EXPECT_EQ(mapa[0].paraCurrency(), Currency::deInteiro(1025));
+    EXPECT_EQ(mapa[1].paraCurrency(), Currency::deInteiro(5));
+    EXPECT_EQ(mapa[2].paraCurrency(), Currency::deInteiro(20));
 }
 
 // A printer with warnings or a refused map gets none and makes the answer
