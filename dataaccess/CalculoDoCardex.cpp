@@ -29,9 +29,11 @@ QString umaOuDuasCasas(double v)
     return texto;
 }
 
+// A Null running value was never worked out: it differs from any, so the
+// row gets the value that the walk gives it.
 bool valorDifere(const Variant& guardado, double novo)
 {
-    return !guardado.ehNull() && std::abs(arredondar(guardado.paraDouble() - novo, 4)) > 0.0001;
+    return guardado.ehNull() || std::abs(arredondar(guardado.paraDouble() - novo, 4)) > 0.0001;
 }
 
 }  // namespace

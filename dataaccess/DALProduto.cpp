@@ -111,11 +111,17 @@ bool DALProduto::UltimoEstoqueDeKardexAtualizado(const QDateTime& Dt_InicialDeAt
                                          .arg(vo.Cd_Produto)
                                          .arg(DALModulo::DateSemHoraToSql(Dt_InicialDeAtualizacao))
                                      + DialetoSql::limit(1));
-        if (!ultimo.Eof()) {
-            Qt_Estoque = ultimo.valor(QStringLiteral("Qt_Estoque")).paraSingle();
-            Vl_CustoMedio = ultimo.valor(QStringLiteral("Vl_CustoMedio")).paraSingle();
-            Vl_CredIcmsMedio = ultimo.valor(QStringLiteral("Vl_CredIcmsMedio")).paraSingle();
-        }
+        if (ultimo.Eof())
+            return true;
+        const Variant estoque = ultimo.valor(QStringLiteral("Qt_Estoque"));
+        const Variant custo = ultimo.valor(QStringLiteral("Vl_CustoMedio"));
+        const Variant credito = ultimo.valor(QStringLiteral("Vl_CredIcmsMedio"));
+        // A row whose running values were never worked out gives no start.
+        if (estoque.ehNull() || custo.ehNull() || credito.ehNull())
+            return false;
+        Qt_Estoque = estoque.paraSingle();
+        Vl_CustoMedio = custo.paraSingle();
+        Vl_CredIcmsMedio = credito.paraSingle();
         return true;
     });
 }

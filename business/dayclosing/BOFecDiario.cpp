@@ -80,9 +80,13 @@ bool BOFecDiario::VerificarProdutosVendidosEAtualizaEstoqueKardex(const QDateTim
                 j.setAcao(QStringLiteral("Produto: ") + p.Nm_Produto);
             },
             [&](BOProduto& p) {
-                return atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, Ic_AtualizarKardex,
-                                        Ic_AjustarDiferencaLmcEKardex && p.ObVO().Fl_VendBomba, true) ==
-                       Atualizacao::Feita;
+                const Atualizacao a = atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, Ic_AtualizarKardex,
+                                                       Ic_AjustarDiferencaLmcEKardex && p.ObVO().Fl_VendBomba, true);
+                // The closing's step must say why it failed, also when the
+                // check itself wrote nothing.
+                if (a != Atualizacao::Feita && Ds_Resultado.isEmpty())
+                    Ds_Resultado = textoDaFalha(a, p.ObVO().Cd_Produto);
+                return a == Atualizacao::Feita;
             });
         fecharConexao(membro);
         return feito;
@@ -116,20 +120,12 @@ bool BOFecDiario::VerificarTodosProdutosVendidosEAtualizarEstoque(const QDateTim
                           QString::number(p.Cd_Produto) + QStringLiteral(")"));
             },
             [&](BOProduto& p) {
-                const QString codigo = QString::number(p.ObVO().Cd_Produto);
-                switch (atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, true, false, false)) {
-                case Atualizacao::Feita:
+                const Atualizacao a = atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, true, false, false);
+                if (a == Atualizacao::Feita)
                     return true;
-                case Atualizacao::SemEstoqueAnterior:
-                    recusar(membro, QStringLiteral("Erro na obtenção do último estoque atualizado, produto:") + codigo);
-                case Atualizacao::NaoAtualizada:
-                    recusar(membro, QStringLiteral("Erro na atualização do estoque, produto:") + codigo);
-                case Atualizacao::Abortada:
-                    Ds_Resultado = QStringLiteral("produto:") + codigo;
-                    recusar(membro, QStringLiteral("Erro na atualização do estoque, produto:") + codigo +
-                            QStringLiteral(" (Abortado após 3 tentativas)"));
-                }
-                return false;
+                if (a == Atualizacao::Abortada)
+                    Ds_Resultado = QStringLiteral("produto:") + QString::number(p.ObVO().Cd_Produto);
+                recusar(membro, textoDaFalha(a, p.ObVO().Cd_Produto));
             });
         fecharConexao(membro);
         return true;
@@ -188,6 +184,20 @@ BOFecDiario::Atualizacao BOFecDiario::atualizarProduto(BOProduto& produto, const
             return Atualizacao::Abortada;
         if (Ic_LimparTextoEntreTentativas)
             Ds_Resultado.clear();
+    }
+}
+
+QString BOFecDiario::textoDaFalha(Atualizacao falha, int32_t Cd_Produto)
+{
+    const QString codigo = QString::number(Cd_Produto);
+    switch (falha) {
+    case Atualizacao::SemEstoqueAnterior:
+        return QStringLiteral("Erro na obtenção do último estoque atualizado, produto:") + codigo;
+    case Atualizacao::Abortada:
+        return QStringLiteral("Erro na atualização do estoque, produto:") + codigo +
+               QStringLiteral(" (Abortado após 3 tentativas)");
+    default:
+        return QStringLiteral("Erro na atualização do estoque, produto:") + codigo;
     }
 }
 
@@ -388,12 +398,14 @@ Variant BOFecDiario::VerificarSomaDeCupomEItens(QString& Ds_Resultado)
     const QDateTime dia = ObVO().Dt_FecDiario;
     return verificar(membro, Ds_Resultado, cr, [&](AchadosDoDia& achados) {
         const Currency tolerancia = Currency::deUnidades(200);
+        // An item without a unit price adds nothing, so items that all lack
+        // one add up to 0; a Null discount is 0 too.
+        const auto ouZero = [](const Variant& v) { return v.ehNull() ? Currency() : v.paraCurrency(); };
         for (db::Recordset rs = buscar(membro, [&] { return dal().RsSomaDeCupomEItens(dia); }); !rs.Eof();
              rs.MoveNext()) {
-            const Variant desconto = rs.valor(QStringLiteral("Vl_DescontoCF"));
-            const Currency itens = rs.valor(QStringLiteral("Vl_Total")).paraCurrency();
+            const Currency itens = ouZero(rs.valor(QStringLiteral("Vl_Total")));
             const Currency diferenca = itens - rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency() -
-                                       (desconto.ehNull() ? Currency() : desconto.paraCurrency());
+                                       ouZero(rs.valor(QStringLiteral("Vl_DescontoCF")));
             if (diferenca > tolerancia || -diferenca > tolerancia)
                 achados.anotar(QStringLiteral("Encontrado divergência entre o cupom:") + cupomDaLinha(rs) +
                                QStringLiteral(" valor encontrado através da soma dos itens:") + valor(itens) +
@@ -634,10 +646,9 @@ bool BOFecDiario::TransferenciaAutomaticaEmbalagem(int32_t Cd_Produto, const Cur
     });
 }
 
-// Ds_Resultado is left alone: every step books or raises.
-bool BOFecDiario::ApurarResultado(QString&)
+bool BOFecDiario::ApurarResultado(QString& Ds_Resultado)
 {
-    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado();
+    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado(Ds_Resultado);
 }
 
 db::Recordset BOFecDiario::Rs_SomaResultado()

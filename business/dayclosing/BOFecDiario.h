@@ -95,6 +95,8 @@ private:
     // from an empty text.
     Atualizacao atualizarProduto(BOProduto& produto, const QDateTime& Dt_InicialDeAtualizacao, QString& Ds_Resultado,
                                  bool Ic_AtualizarKardex, bool Ic_Ajustar, bool Ic_LimparTextoEntreTentativas);
+    // What a product that did not get through its update tells.
+    static QString textoDaFalha(Atualizacao falha, int32_t Cd_Produto);
     // The walk over the products of `rs`, the window updated per product.
     template <class Contador, class Legenda, class PorProduto>
     bool percorrer(db::Recordset& rs, BOProduto& produto, Andamento* janela, const Legenda& legenda,

@@ -89,6 +89,24 @@ const DiaEstragado estragos[] = {
      "duplicidade, solicite orientação ao suporte técnico.\r\n\r\nErro no procedimento que Verifica quantidade "
      "baixada em item de cupom e abastecimento\r\nEncontrado divergência baixa do abastecimento:1, quantidade do "
      "abastecimento:100,0 quantidade baixado:200,0;"},
+    // A coupon whose items have no unit price adds up to 0.
+    {"ItemSemPreco", {"UPDATE ItemCupomFiscal SET Vl_UnitVenda = NULL WHERE No_CupomFiscal = 2"}, false, "1:F 8:F",
+     passo1 + "Encontrado divergência entre o cupom:" + cupom2 +
+         " valor encontrado através da soma dos itens:0,00;\r\r\n\r\nErro no procedimento que Verifica seqüência "
+         "de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
+         "novamente"},
+    {"ProdutoSemContaDeMargem", {"UPDATE Produto SET Cd_ContaMargemContribuicao = NULL"}, false, "15:F",
+     "Erro no procedimento que Apura resultado econômico\r\nErro na apuração de resultado das margens de "
+     "contribuição dos produtos"},
+    // Running stocks never worked out in the open days are worked out; one
+    // before them leaves the product without a start.
+    {"EstoqueDoKardexNuloNosDiasAbertos",
+     {"UPDATE Cardex SET Qt_Estoque = NULL, Vl_CustoMedio = NULL WHERE Dt_Emissao >= '2027-03-30 00:00:00'"}, false,
+     "", "Realizado com sucesso!"},
+    {"EstoqueDoKardexNuloAntesDosDiasAbertos",
+     {"UPDATE Cardex SET Qt_Estoque = NULL WHERE Dt_Emissao < '2027-03-30 00:00:00'"}, false, "14:F",
+     "Erro no procedimento que Atualiza estoque de kardex\r\nErro na obtenção do último estoque atualizado, "
+     "produto:20"},
     {"EncerranteForaDaSequenciaIgnorado",
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, true, "",
      "Realizado com sucesso!"},
@@ -150,7 +168,7 @@ TEST_F(FechamentoInteiroTest, ParadoAntesDoRegistroNadaFica)
 // An error raised by a step reaches the caller and takes the day back whole.
 TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
 {
-    executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = NULL"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 0"));
     const QStringList antes = estadoDoDia();
     FechamentoDoDia run(sistema);
     QList<int> iniciados;

@@ -103,6 +103,11 @@ const CasoDeVerificacao casos[] = {
      divergencia},
     {"ItensCanceladosNaoSomam", {cupom(1, "10"), item(1, 1, "10"), item(1, 2, "3", ", Ic_Excluido", ", 1")},
      somaDeCupomEItens, "", true, ""},
+    {"ItemSemPrecoNaoSoma", {cupom(1, "10"), item(1, 1, "10"), item(1, 2, "NULL")}, somaDeCupomEItens, "", true, ""},
+    {"ItensSemPrecoSomamZero", {cupom(1, "9.50"), item(1, 1, "NULL")}, somaDeCupomEItens, "", false,
+     QStringLiteral("Encontrado divergência entre o cupom:000.001 emitido em:31/03/2027 no ECF:1. "
+                    "Valor total do cupom:9,50 valor encontrado através da soma dos itens:0,00;\r")},
+    {"CupomDeZeroComItemSemPrecoPassa", {cupom(1, "0"), item(1, 1, "NULL")}, somaDeCupomEItens, "", true, ""},
     {"CupomSemItensDepoisDeUmaLinhaEmBranco",
      {cupom(1, "9.50"), item(1, 1, "10"), cupom(2, "5"), cupom(3, "0")}, somaDeCupomEItens, "", false,
      (divergencia + QStringLiteral("\rNão encontrado item para o cupom:000.002 emitido em:31/03/2027 no ECF:1. "
