@@ -106,12 +106,13 @@ QString DALRecebimento::instrucaoInsert()
             IntToSql(r.Cd_Caixa, true),
             IntToSql(r.No_Sangria, false),
             BitToSql(r.Ic_Suprimento),
+            BitToSql(r.Ic_AjusteTipoRecebimento),
         };
         return QStringLiteral("INSERT INTO Recebimento (Cd_PessoaUsuaria,No_Recebimento,Tp_DocDebito,No_DocDebito,"
                               "Cd_TipoRecebimento,Cd_Cmc7Rec,Cd_BancoRec,Cd_AgenciaRec,Cd_ContaRec,"
                               "Nm_IdDocumentoRec,Tp_Operacao,Cd_Tipo0,Cd_Tipo1,Cd_CgcCpf0,Cd_CgcCpf1,"
                               "Dt_Recebimento,Vl_Recebimento,Qt_DiasAtraso,Vl_Amortizacao,Vl_JurosRec,Tx_MoraRec,"
-                              "Dt_Lancamento,Cd_Caixa,No_Sangria,Ic_Suprimento)Values (")
+                              "Dt_Lancamento,Cd_Caixa,No_Sangria,Ic_Suprimento,Ic_AjusteTipoRecebimento)Values (")
                + valores.join(QLatin1Char(',')) + QLatin1Char(')');
     });
 }

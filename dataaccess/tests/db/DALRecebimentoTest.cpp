@@ -314,3 +314,29 @@ TEST_F(DALRecebimentoTest, VariosRecebimentosLidosDeUmaVez)
 }
 
 }  // namespace
+
+// The cash closing's adjustment receipts keep their flag: written by the
+// insert, read back, and changed by an update.
+TEST_F(DALRecebimentoTest, MarcaDeAjusteGravadaELida)
+{
+    for (const bool ajuste : {true, false}) {
+        SCOPED_TRACE(ajuste);
+        const int32_t numero = ajuste ? 20 : 21;
+        recebimento(numero, 10).Ic_AjusteTipoRecebimento = ajuste;
+        dal.Incluir();
+        EXPECT_EQ(ler(QStringLiteral("SELECT Ic_AjusteTipoRecebimento AS v FROM Recebimento WHERE No_Recebimento = %1")
+                          .arg(numero),
+                      QStringLiteral("v"))
+                      .paraBoolean(),
+                  ajuste);
+        recebimento(numero, 0);
+        dal.Consultar();
+        EXPECT_EQ(dal.ObVO().Ic_AjusteTipoRecebimento, ajuste);
+
+        dal.ObVO().Ic_AjusteTipoRecebimento = !ajuste;
+        dal.Alterar();
+        recebimento(numero, 0);
+        dal.Consultar();
+        EXPECT_EQ(dal.ObVO().Ic_AjusteTipoRecebimento, !ajuste);
+    }
+}
