@@ -129,7 +129,8 @@ void BM_DALMapaResumoECF(benchmark::State& state)
 }
 
 // The same totals of the same rows in one query: one pass over the day's
-// coupons and one over their items, the per-rate sales as conditional sums.
+// coupons and one over their live items, the per-rate sales as conditional
+// sums.
 void BM_ConsultaUnica(benchmark::State& state)
 {
     VOSistema& sistema = banco().sistema;
@@ -143,7 +144,9 @@ void BM_ConsultaUnica(benchmark::State& state)
                             "SELECT * FROM\n"
                             "(SELECT C.No_Impressora, MIN(C.No_CupomFiscal) AS Mi, MAX(C.No_CupomFiscal) AS Ma,\n"
                             "        MIN(C.Vl_GTotal) AS GMi, MAX(C.Vl_GTotal) AS GMa, MAX(C.Vl_Cancelamentos) AS Ca,\n"
-                            "        SUM(C.Vl_SubTrib) AS ST, SUM(C.Vl_DescontoCF) AS DCF, SUM(C.Vl_TotSer) AS Se,\n"
+                            "        SUM(CASE WHEN C.Ic_Excluido = 0 THEN C.Vl_SubTrib END) AS ST,\n"
+                            "        SUM(C.Vl_DescontoCF) AS DCF,\n"
+                            "        SUM(CASE WHEN C.Ic_Excluido = 0 THEN C.Vl_TotSer END) AS Se,\n"
                             "        SUM(C.Vl_DesAcr) AS DA, SUM(CASE WHEN C.Vl_DesAcr > 0 THEN C.Vl_DesAcr END) AS De,\n"
                             "        -SUM(CASE WHEN C.Vl_DesAcr < 0 THEN C.Vl_DesAcr END) AS Ac\n"
                             " FROM   CupomFiscal C\n"
@@ -159,7 +162,8 @@ void BM_ConsultaUnica(benchmark::State& state)
                             "         AND K.Dt_Emissao = I.Dt_Emissao\n"
                             "        LEFT JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\n"
                             "         AND P.Cd_Produto = I.Cd_Produto\n"
-                            " WHERE  K.Cd_PessoaUsuaria = 1 AND K.No_Impressora = 1 AND K.Dt_Movimento = %1) Itens")
+                            " WHERE  K.Cd_PessoaUsuaria = 1 AND K.No_Impressora = 1 AND K.Dt_Movimento = %1\n"
+                            "   AND  I.Ic_Excluido = 0 AND K.Ic_Excluido = 0) Itens")
                             .arg(data, porAliquota);
     for (auto _ : state) {
         db::Recordset rs;
