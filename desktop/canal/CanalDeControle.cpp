@@ -247,11 +247,12 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
 }
 
 // Busy work keeps its form enabled but drops the clicks and holds the keys
-// that come meanwhile: an action waits for the work to end, as the person at
-// the screen does.
+// that come meanwhile, and a handler's yield runs the events that wait: an
+// action waits for the work to end, as the person at the screen does.
 void CanalDeControle::agirQuandoLivre(const QJsonObject& pedido)
 {
-    if (formularioOcupado(controle(nullptr, pedido.value(Controle).toString()))) {
+    const QWidget* alvo = controle(nullptr, pedido.value(Controle).toString());
+    if (formularioOcupado(alvo) || m_cessoes.interrompe(alvo)) {
         QTimer::singleShot(10, this, [this, pedido] { agirQuandoLivre(pedido); });
         return;
     }

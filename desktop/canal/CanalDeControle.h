@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CessoesDaInterface.h"
 #include "ExecutorModalDoCanal.h"
 
 #include <QJsonArray>
@@ -45,13 +46,15 @@ private:
     QJsonObject responder(const QJsonObject& pedido);
     // Does the action inside the scope (nullptr: every window); the error, empty when done.
     QString agir(QWidget* escopo, const QJsonObject& pedido);
-    // The same for a request already answered, once the target's form is not busy.
+    // The same for a request already answered, once the target's form is
+    // not busy and no handler is in the middle of its work.
     void agirQuandoLivre(const QJsonObject& pedido);
     static bool formularioOcupado(const QWidget* w);
     // The action's target, checked as a user would meet it; the error otherwise.
     QString conferir(QWidget* escopo, const QJsonObject& pedido) const;
     QJsonArray janelas() const;
 
+    CessoesDaInterface m_cessoes;
     QLocalServer* m_servidor;
     ExecutorModalDoCanal m_executor;
     QJsonArray m_errosAdiados;

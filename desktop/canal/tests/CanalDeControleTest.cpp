@@ -3,11 +3,13 @@
 #include "ComboBox.h"
 #include "EsperaComPrazo.h"
 #include "Formulario.h"
+#include "Relogio.h"
 #include "VariavelDeAmbiente.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QJsonDocument>
 #include <QLineEdit>
@@ -154,6 +156,32 @@ TEST_F(CanalDeControleTest, RespostaEnfileiradaFechaACaixaDeMensagem)
     ASSERT_EQ(dialogos.size(), 1);
     EXPECT_EQ(dialogos[0].toObject().value(QStringLiteral("texto")).toString(), QStringLiteral("Cancelar o cupom?"));
     EXPECT_TRUE(dialogos[0].toObject().value(QStringLiteral("respondido")).toBool());
+}
+
+// A handler that yields to the event loop in the middle of its work (as a
+// connection's opening does) is not interrupted by an action of the
+// channel: the action waits for the handler's end.
+TEST_F(CanalDeControleTest, AcaoDuranteACessaoDeUmTratadorFeitaAoFimDele)
+{
+    std::vector<QString> ordem;
+    QObject::connect(botao, &QPushButton::clicked, [&] {
+        ordem.emplace_back(QStringLiteral("inicio"));
+        QElapsedTimer passado;
+        passado.start();
+        while (passado.elapsed() < 300)
+            Relogio::atual().cederInterface();
+        ordem.emplace_back(QStringLiteral("fim"));
+    });
+    QObject::connect(campo, &QLineEdit::textEdited, [&] { ordem.emplace_back(QStringLiteral("tecla")); });
+    campo->setFocus();
+    const auto r = pedir({pedido("clicar", "Janela/cmdAbrir"), pedido("teclas", "Janela/Campo", QStringLiteral("7"))});
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_TRUE(r[1].value(QStringLiteral("ok")).toBool());
+    ASSERT_TRUE(teste::esperarAte([&] {
+        QCoreApplication::processEvents();
+        return campo->text() == u"7";
+    }, 5000));
+    EXPECT_EQ(ordem, (std::vector<QString>{QStringLiteral("inicio"), QStringLiteral("fim"), QStringLiteral("tecla")}));
 }
 
 }  // namespace
