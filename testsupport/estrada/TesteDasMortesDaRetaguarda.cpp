@@ -8,6 +8,7 @@
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "FechamentoDoDia.h"
+#include "RelogioFalso.h"
 #include "TravaNoPostgreSQL.h"
 #include "VOSistema.h"
 
@@ -39,9 +40,9 @@ void entrarComo(BOSistema& sistema, const Banco& banco)
 }  // namespace
 
 const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Fechamento = {
-    "fechamento", &TesteDasMortesDaRetaguarda::iniciarFechamento, &TesteDasMortesDaRetaguarda::esperarFimDoFechamento};
+    "closing", &TesteDasMortesDaRetaguarda::iniciarFechamento, &TesteDasMortesDaRetaguarda::esperarFimDoFechamento};
 const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Geracao = {
-    "geração do LMC", &TesteDasMortesDaRetaguarda::iniciarGeracaoDoLivro, &TesteDasMortesDaRetaguarda::esperarFimDaGeracao};
+    "fuel-book generation", &TesteDasMortesDaRetaguarda::iniciarGeracaoDoLivro, &TesteDasMortesDaRetaguarda::esperarFimDaGeracao};
 
 TesteDasMortesDaRetaguarda::TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                        const QString& executavelVarnelo, const QString& cbc04sim,
@@ -80,23 +81,33 @@ void TesteDasMortesDaRetaguarda::guardarODia()
 
 void TesteDasMortesDaRetaguarda::fecharNaReferencia()
 {
-    BOSistema referencia;
-    entrarComo(referencia, *m_copiaDaReferencia);
-    QString texto;
-    ASSERT_TRUE(FechamentoDoDia(referencia).fecharDia(Data::civil(diaVendido()), false, texto)) << texto.toStdString();
-    m_retratoDaReferencia = RetratoDoDia::tirar(referencia);
+    naReferencia([&](BOSistema& referencia) {
+        QString texto;
+        ASSERT_TRUE(FechamentoDoDia(referencia).fecharDia(Data::civil(diaVendido()), false, texto))
+            << texto.toStdString();
+    });
 }
 
 void TesteDasMortesDaRetaguarda::gerarLivroNaReferencia()
 {
+    naReferencia([&](BOSistema& referencia) {
+        BOFecDiario dia;
+        dia.setObBOSistema(&referencia);
+        dia.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        dia.ObVO().Dt_FecDiario = Data::civil(diaVendido());
+        QString texto;
+        ASSERT_TRUE(dia.IncluirLmc(false, texto)) << texto.toStdString();
+    });
+}
+
+void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema&)>& corrida)
+{
+    // On Varnelo's day: the run also books the stock of its today.
+    RelogioFalso relogio(
+        Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
     BOSistema referencia;
     entrarComo(referencia, *m_copiaDaReferencia);
-    BOFecDiario dia;
-    dia.setObBOSistema(&referencia);
-    dia.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
-    dia.ObVO().Dt_FecDiario = Data::civil(diaVendido());
-    QString texto;
-    ASSERT_TRUE(dia.IncluirLmc(false, texto)) << texto.toStdString();
+    corrida(referencia);
     m_retratoDaReferencia = RetratoDoDia::tirar(referencia);
 }
 
@@ -136,11 +147,11 @@ void TesteDasMortesDaRetaguarda::matarNaGravacao(const Corrida& corrida, const Q
     ASSERT_NO_FATAL_FAILURE((this->*corrida.iniciar)());
     int sessao = 0;
     ASSERT_TRUE(esperarAte([&] { return (sessao = trava.sessaoEsperando()) != 0; }, Prazo))
-        << corrida.nome << " não chegou a " << tabela.toStdString() << "\n"
+        << "the " << corrida.nome << " never reached " << tabela.toStdString() << "\n"
         << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
     varnelo.matar();
     trava.soltar();
-    ASSERT_TRUE(trava.esperarFimDaSessao(sessao, Prazo)) << "a sessão " << sessao << " continua no servidor";
+    ASSERT_TRUE(trava.esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
 }
 
 void TesteDasMortesDaRetaguarda::reiniciarDepoisDaMorte()

@@ -6,7 +6,10 @@
 #include "TesteDaRetaguarda.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
+
+class BOSistema;
 
 namespace teste {
 
@@ -74,6 +77,8 @@ protected:
     ProgramaEmProcesso hidrax;
 
 private:
+    // The run done on the reference's database, on Varnelo's day, and pictured.
+    void naReferencia(const std::function<void(BOSistema&)>& corrida);
     // No session but the test's own on the station's database (PostgreSQL).
     void esperarSemSessoes();
     QString ultimaMensagem();

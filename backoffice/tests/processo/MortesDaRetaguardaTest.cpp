@@ -1,4 +1,5 @@
 #include "Data.h"
+#include "BancoDeTeste.h"
 #include "DialetoSql.h"
 #include "TesteDasMortesDaRetaguarda.h"
 
@@ -8,8 +9,9 @@
 namespace {
 
 // Where the kills of a run land, as fractions of its measured length: spread
-// over the run, the last past its end's message.
-constexpr double Momentos[] = {0.25, 0.5, 0.75, 1.25};
+// over the run, denser towards its end (its first part is the period
+// dialog), the last past its end's message.
+constexpr double Momentos[] = {0.3, 0.5, 0.7, 0.8, 0.9, 1.25};
 
 class MortesDaRetaguarda : public teste::TesteDasMortesDaRetaguarda {
 protected:
@@ -19,26 +21,20 @@ protected:
     {
     }
 
-    void somenteNoPostgreSQL()
-    {
-        if (!teste::emPostgreSQL())
-            GTEST_SKIP() << "a gravação é segurada por um gatilho do PostgreSQL";
-    }
-
     // After a kill of the closing: the day closed whole, as the reference
     // closed it, or open whole, as it was kept (never closed when the kill
     // came before the run could commit); closed again it is the reference's.
     void conferirFechamento(bool podeTerFechado)
     {
         const bool fechado = ultimoFechamento() == diaVendido();
-        std::cout << "dia " << (fechado ? "fechado inteiro" : "aberto inteiro") << std::endl;
+        std::cout << "day " << (fechado ? "closed whole" : "open whole") << std::endl;
         if (fechado) {
-            EXPECT_TRUE(podeTerFechado) << "morto antes de gravar, o dia não pode estar fechado";
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "fechado inteiro";
+            EXPECT_TRUE(podeTerFechado) << "killed before it could commit, the day cannot be closed";
+            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed whole";
         } else {
-            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "aberto inteiro";
+            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "open whole";
             ASSERT_NO_FATAL_FAILURE(fecharDia());
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "fechado de novo";
+            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "closed again";
         }
         EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
     }
@@ -50,14 +46,14 @@ protected:
     void conferirLivro(bool podeTerGerado)
     {
         const int paginas = paginasDoDia();
-        std::cout << "páginas do dia: " << paginas << std::endl;
-        ASSERT_TRUE(paginas == 0 || paginas == combustiveis()) << paginas << " páginas de " << combustiveis();
+        std::cout << "pages of the day: " << paginas << std::endl;
+        ASSERT_TRUE(paginas == 0 || paginas == combustiveis()) << paginas << " pages of " << combustiveis();
         if (paginas != 0) {
-            EXPECT_TRUE(podeTerGerado) << "morto antes de gravar, o dia não pode ter páginas";
-            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "gerado inteiro";
+            EXPECT_TRUE(podeTerGerado) << "killed before it could commit, the day cannot have pages";
+            EXPECT_EQ(texto(diferencasDaReferencia()), "") << "generated whole";
             ASSERT_NO_FATAL_FAILURE(pedirGeracaoDeNovo());
         } else {
-            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "nada gerado";
+            EXPECT_EQ(texto(diferencasDoGuardado()), "") << "nothing generated";
             ASSERT_NO_FATAL_FAILURE(gerarLivro());
         }
         EXPECT_EQ(texto(diferencasDaReferencia()), "");
@@ -70,7 +66,8 @@ protected:
 // day is left open whole, and closing it again gives the reference.
 TEST_F(MortesDaRetaguarda, FechamentoMortoNaGravacaoPresa)
 {
-    ASSERT_NO_FATAL_FAILURE(somenteNoPostgreSQL());
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the write is held by a PostgreSQL trigger";
     ASSERT_NO_FATAL_FAILURE(prepararODia(true));
     ASSERT_NO_FATAL_FAILURE(guardarODia());
     ASSERT_NO_FATAL_FAILURE(fecharNaReferencia());
@@ -102,8 +99,9 @@ TEST_F(MortesDaRetaguarda, FechamentoMortoEmMomentosDaCorrida)
     ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
     const qint64 duracao = medir(Fechamento);
     ASSERT_FALSE(HasFatalFailure());
-    std::cout << "fechamento inteiro em " << duracao << " ms" << std::endl;
+    std::cout << "closing whole in " << duracao << " ms" << std::endl;
     EXPECT_EQ(texto(diferencasDaReferencia()), "");
+    EXPECT_FALSE(diferencasDoGuardado().isEmpty()) << "the closing wrote its day";
     for (const double fracao : Momentos) {
         SCOPED_TRACE(fracao);
         ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
@@ -118,13 +116,14 @@ TEST_F(MortesDaRetaguarda, FechamentoMortoEmMomentosDaCorrida)
 // generating again continues from it.
 TEST_F(MortesDaRetaguarda, GeracaoDoLivroMortaNaPaginaDoSegundoCombustivel)
 {
-    ASSERT_NO_FATAL_FAILURE(somenteNoPostgreSQL());
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the write is held by a PostgreSQL trigger";
     ASSERT_NO_FATAL_FAILURE(prepararODia(false));
     ASSERT_NO_FATAL_FAILURE(guardarODia());
     ASSERT_NO_FATAL_FAILURE(gerarLivroNaReferencia());
     ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
     const QString segundo = segundoCombustivel();
-    ASSERT_FALSE(segundo.isEmpty()) << "a estação vende dois combustíveis";
+    ASSERT_FALSE(segundo.isEmpty()) << "the station sells two fuels";
     ASSERT_NO_FATAL_FAILURE(matarNaGravacao(
         Geracao, QStringLiteral("Lmc"),
         QStringLiteral("NEW.Cd_Produto = %1 AND NEW.Dt_Lmc = %2").arg(segundo, DialetoSql::date(Data::civil(diaVendido())))));
@@ -142,8 +141,9 @@ TEST_F(MortesDaRetaguarda, GeracaoDoLivroMortaEmMomentosDaCorrida)
     ASSERT_NO_FATAL_FAILURE(voltarAoDiaGuardado());
     const qint64 duracao = medir(Geracao);
     ASSERT_FALSE(HasFatalFailure());
-    std::cout << "geração inteira em " << duracao << " ms" << std::endl;
+    std::cout << "generation whole in " << duracao << " ms" << std::endl;
     EXPECT_EQ(texto(diferencasDaReferencia()), "");
+    EXPECT_EQ(paginasDoDia(), combustiveis());
     EXPECT_EQ(texto(paginasForaDeOrdem()), "");
     for (const double fracao : Momentos) {
         SCOPED_TRACE(fracao);
