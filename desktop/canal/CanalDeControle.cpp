@@ -248,7 +248,8 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
         return a->isEnabled() ? QString() : QStringLiteral("menu desabilitado: %1").arg(a->objectName());
     }
     static const QStringList comControle{QStringLiteral("clicar"), QStringLiteral("teclas"), QStringLiteral("tecla"),
-                                         QStringLiteral("escrever"), QStringLiteral("selecionar")};
+                                         QStringLiteral("escrever"), QStringLiteral("selecionar"),
+                                         QStringLiteral("fechar")};
     if (!comControle.contains(acao))
         return QStringLiteral("ação desconhecida: %1").arg(acao);
     const QString nome = pedido.value(Controle).toString();
@@ -306,6 +307,8 @@ QString CanalDeControle::agir(QWidget* escopo, const QJsonObject& pedido)
         return escrever(w, texto);
     else if (acao == u"selecionar")
         return selecionar(w, texto);
+    else if (acao == u"fechar")
+        w.window()->close();
     return {};
 }
 

@@ -24,6 +24,7 @@ class QWidget;
 //   tecla controle tecla            one key, as QKeySequence writes it ("Return", "Ctrl+F5")
 //   escrever controle texto         the text set (a date field's: dd/mm/yyyy)
 //   selecionar controle texto       the combo's entry of that text
+//   fechar controle                 its window closed, as by the frame's close button
 //   menu nome                       the action of that objectName triggered
 //   responder dialogo passos        an answer queued for the next dialog or message box
 //                                   of that objectName: steps as the requests above,

@@ -139,7 +139,20 @@ TEST_F(CanalDeControleTest, GradeLeTextosEACorDasFiguras)
               QStringLiteral("\tTarefa\n#00aa3c\tpasso 1\n#8080ff\tpasso 2\n\tpasso 3"));
 }
 
-// A disabled control, and any control while a modal window is up, refuse
+// A window closed as by its frame's button: the one of that name that shows.
+TEST_F(CanalDeControleTest, FecharFechaAJanelaDoControle)
+{
+    QWidget outra;
+    outra.setObjectName(QStringLiteral("Outra"));
+    outra.show();
+    const auto r = pedir({pedido("fechar", "Janela/Campo"), pedido("fechar", "Nenhuma")});
+    EXPECT_TRUE(r[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(r[1].value(QStringLiteral("erro")).toString(), QStringLiteral("controle ausente: Nenhuma"));
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(outra.isVisible());
+}
+
+
 // the action as they refuse the user.
 TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)
 {
