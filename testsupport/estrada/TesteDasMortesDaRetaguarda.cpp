@@ -60,6 +60,9 @@ void TesteDasMortesDaRetaguarda::prepararODia(bool comLivro)
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista}) {
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario)) << funcionario;
+        // Queried again once concluded, as the office's road does: the
+        // screen is at rest before the next shift is altered.
+        ASSERT_NO_FATAL_FAILURE(consultarCaixa(funcionario)) << funcionario;
     }
     ASSERT_NO_FATAL_FAILURE(conciliarTanques());
     ASSERT_NO_FATAL_FAILURE(verificarDia());
