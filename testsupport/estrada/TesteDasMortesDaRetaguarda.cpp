@@ -106,8 +106,7 @@ void TesteDasMortesDaRetaguarda::gerarLivroNaReferencia()
 void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema&)>& corrida)
 {
     // On Varnelo's day: the run also books the stock of its today.
-    RelogioFalso relogio(
-        Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
+    RelogioFalso relogio(Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
     BOSistema referencia;
     entrarComo(referencia, *m_copiaDaReferencia);
     corrida(referencia);
@@ -127,7 +126,8 @@ qint64 TesteDasMortesDaRetaguarda::medir(const Corrida& corrida)
     QElapsedTimer relogio;
     relogio.start();
     (this->*corrida.iniciar)();
-    (this->*corrida.esperar)();
+    if (!HasFatalFailure())
+        (this->*corrida.esperar)();
     return relogio.elapsed();
 }
 
