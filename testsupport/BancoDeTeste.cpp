@@ -37,7 +37,8 @@ QString stringPostgreSQL(const QString& servidor, const QString& banco, const QS
 }
 
 // Runs statements on the server's maintenance database.
-void administrar(const QString& servidor, const QString& usuario, const QString& senha, const QStringList& comandos)
+void executarNaManutencao(const QString& servidor, const QString& usuario, const QString& senha,
+                          const QStringList& comandos)
 {
     db::Connection c;
     c.setConnectionString(stringPostgreSQL(servidor, QStringLiteral("postgres"), usuario, senha));
@@ -73,7 +74,7 @@ BancoDeTeste::BancoDeTeste()
     m_nomeBanco = nomeUnico();
     try {
         // A name left by a crashed run of a process with the same id goes first.
-        administrar(m_servidor, m_usuario, m_senha,
+        executarNaManutencao(m_servidor, m_usuario, m_senha,
                     {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nomeBanco),
                      QStringLiteral("CREATE DATABASE %1").arg(m_nomeBanco)});
         m_disponivel = true;
@@ -95,7 +96,7 @@ BancoDeTeste::~BancoDeTeste()
     if (!m_disponivel)
         return;
     try {
-        administrar(m_servidor, m_usuario, m_senha,
+        executarNaManutencao(m_servidor, m_usuario, m_senha,
                     {QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(m_nomeBanco)});
     } catch (const Erro& e) {
         ADD_FAILURE() << "Banco de teste " << m_nomeBanco.toStdString()
@@ -128,6 +129,11 @@ void BancoDeTeste::apontar(VOSistema& sistema) const
     sistema.Nm_BancoDeDados = nomeBanco();
     sistema.Nm_UsuarioBD = usuario();
     sistema.Ds_SenhaDB = senha();
+}
+
+void BancoDeTeste::administrar(const QStringList& comandos) const
+{
+    executarNaManutencao(m_servidor, m_usuario, m_senha, comandos);
 }
 
 }  // namespace teste

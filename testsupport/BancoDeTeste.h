@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class VOSistema;
 
@@ -35,6 +36,9 @@ public:
     QString stringConexao() const;
     // Gives a system record the settings above.
     void apontar(VOSistema& sistema) const;
+    // PostgreSQL: runs statements on the server's maintenance database, as
+    // this database's user (a copy of it made or dropped).
+    void administrar(const QStringList& comandos) const;
 
 private:
     bool m_disponivel = false;

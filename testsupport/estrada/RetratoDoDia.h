@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QMap>
+#include <QStringList>
+
+class BOSistema;
+
+namespace teste {
+
+// What a day closing and a fuel book leave in a station's books, whole
+// tables as text (each row one line, its columns named, the lines sorted):
+// the day records, the company row with its last closed day, the result
+// postings and their month totals, the stock ledger, the fuel-book pages
+// and the pipe systems' day stock. Two pictures of the same day made by
+// different runs differ only in the keys the runs generated, which are left
+// out: a posting's number and a stock entry's code.
+class RetratoDoDia {
+public:
+    // Read from the database the system record reaches.
+    static RetratoDoDia tirar(BOSistema& sistema);
+
+    // One line per row on one side only, named by its table and side; none
+    // when the pictures agree.
+    QStringList diferencas(const RetratoDoDia& referencia) const;
+
+private:
+    QMap<QString, QStringList> m_linhas;  // by table
+};
+
+}  // namespace teste

@@ -1,0 +1,273 @@
+#include "TesteDasMortesDaRetaguarda.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "BOFecDiario.h"
+#include "BOSistema.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+#include "FechamentoDoDia.h"
+#include "RelogioFalso.h"
+#include "TravaNoPostgreSQL.h"
+#include "VOSistema.h"
+
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
+namespace teste {
+
+namespace {
+
+const QString Rotulo = QStringLiteral("TesteDasMortesDaRetaguarda");
+
+// A system record reaching the database as the station's programs log in:
+// the user company read.
+template <class Banco>
+void entrarComo(BOSistema& sistema, const Banco& banco)
+{
+    banco.apontar(sistema.ObVO());
+    BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+    empresa.setObBOSistema(&sistema);
+    empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+    sistema.AbrirConexao(Rotulo);
+    empresa.Consultar();
+    sistema.FecharConexao(Rotulo);
+}
+
+}  // namespace
+
+const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Fechamento = {
+    "closing", &TesteDasMortesDaRetaguarda::iniciarFechamento, &TesteDasMortesDaRetaguarda::esperarFimDoFechamento};
+const TesteDasMortesDaRetaguarda::Corrida TesteDasMortesDaRetaguarda::Geracao = {
+    "fuel-book generation", &TesteDasMortesDaRetaguarda::iniciarGeracaoDoLivro, &TesteDasMortesDaRetaguarda::esperarFimDaGeracao};
+
+TesteDasMortesDaRetaguarda::TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
+                                                       const QString& executavelVarnelo, const QString& cbc04sim,
+                                                       const QString& executavelHidrax)
+    : TesteDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
+    , caixa(cbc04sim)
+    , hidrax(executavelHidrax)
+{
+}
+
+void TesteDasMortesDaRetaguarda::prepararODia(bool comLivro)
+{
+    ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista}) {
+        ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario)) << funcionario;
+        // Queried again once concluded, as the office's road does: the
+        // screen is at rest before the next shift is altered.
+        ASSERT_NO_FATAL_FAILURE(consultarCaixa(funcionario)) << funcionario;
+    }
+    ASSERT_NO_FATAL_FAILURE(conciliarTanques());
+    ASSERT_NO_FATAL_FAILURE(verificarDia());
+    if (comLivro) {
+        ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    }
+}
+
+void TesteDasMortesDaRetaguarda::guardarODia()
+{
+    // The idle programs go as a power cut would take them: nothing of the day is in flight.
+    varnelo.matar();
+    hidrax.matar();
+    ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+    m_guardado.emplace(estacao.banco());
+    m_copiaDaReferencia.emplace(estacao.banco());
+    m_retratoGuardado = retratoDaEstacao();
+}
+
+void TesteDasMortesDaRetaguarda::fecharNaReferencia()
+{
+    naReferencia([&](BOSistema& referencia) {
+        QString texto;
+        ASSERT_TRUE(FechamentoDoDia(referencia).fecharDia(Data::civil(diaVendido()), false, texto))
+            << texto.toStdString();
+    });
+}
+
+void TesteDasMortesDaRetaguarda::gerarLivroNaReferencia()
+{
+    naReferencia([&](BOSistema& referencia) {
+        BOFecDiario dia;
+        dia.setObBOSistema(&referencia);
+        dia.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        dia.ObVO().Dt_FecDiario = Data::civil(diaVendido());
+        QString texto;
+        ASSERT_TRUE(dia.IncluirLmc(false, texto)) << texto.toStdString();
+    });
+}
+
+void TesteDasMortesDaRetaguarda::naReferencia(const std::function<void(BOSistema&)>& corrida)
+{
+    // On Varnelo's day: the run also books the stock of its today.
+    RelogioFalso relogio(Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
+    BOSistema referencia;
+    entrarComo(referencia, *m_copiaDaReferencia);
+    corrida(referencia);
+    m_retratoDaReferencia = RetratoDoDia::tirar(referencia);
+}
+
+void TesteDasMortesDaRetaguarda::voltarAoDiaGuardado()
+{
+    varnelo.matar();
+    ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+    m_guardado->restaurar();
+    ASSERT_NO_FATAL_FAILURE(reiniciarVarnelo());
+}
+
+qint64 TesteDasMortesDaRetaguarda::medir(const Corrida& corrida)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    (this->*corrida.iniciar)();
+    if (!HasFatalFailure())
+        (this->*corrida.esperar)();
+    return relogio.elapsed();
+}
+
+void TesteDasMortesDaRetaguarda::matarNoMomento(const Corrida& corrida, qint64 ms)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_FATAL_FAILURE((this->*corrida.iniciar)());
+    // The moment is the point of the case, not a wait for the program.
+    const qint64 resta = ms - relogio.elapsed();
+    if (resta > 0)
+        QThread::msleep(static_cast<unsigned long>(resta));
+    varnelo.matar();
+}
+
+void TesteDasMortesDaRetaguarda::matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando)
+{
+    TravaNoPostgreSQL trava(estacao.banco(), tabela, quando);
+    ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+    ASSERT_NO_FATAL_FAILURE((this->*corrida.iniciar)());
+    int sessao = 0;
+    ASSERT_TRUE(esperarAte([&] { return (sessao = trava.sessaoEsperando()) != 0; }, Prazo))
+        << "the " << corrida.nome << " never reached " << tabela.toStdString() << "\n"
+        << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    varnelo.matar();
+    trava.soltar();
+    ASSERT_TRUE(trava.esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
+}
+
+void TesteDasMortesDaRetaguarda::reiniciarDepoisDaMorte()
+{
+    ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+    ASSERT_NO_FATAL_FAILURE(reiniciarVarnelo());
+}
+
+void TesteDasMortesDaRetaguarda::esperarSemSessoes()
+{
+    if (!emPostgreSQL())
+        return;
+    // A session whose program died ends once the server notices.
+    ASSERT_TRUE(esperarAte([&] {
+        return estacao
+                   .ler(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                       "AND pid <> pg_backend_pid()"))
+                   .paraLong()
+               == 0;
+    }, Prazo)) << texto(estacao.coluna(QStringLiteral("SELECT application_name || ' ' || state FROM pg_stat_activity "
+                                                      "WHERE datname = current_database()")));
+}
+
+RetratoDoDia TesteDasMortesDaRetaguarda::retratoDaEstacao()
+{
+    BOSistema sistema;
+    estacao.banco().apontar(sistema.ObVO());
+    return RetratoDoDia::tirar(sistema);
+}
+
+QStringList TesteDasMortesDaRetaguarda::diferencasDoGuardado()
+{
+    return retratoDaEstacao().diferencas(*m_retratoGuardado);
+}
+
+QStringList TesteDasMortesDaRetaguarda::diferencasDaReferencia()
+{
+    return retratoDaEstacao().diferencas(*m_retratoDaReferencia);
+}
+
+QDate TesteDasMortesDaRetaguarda::ultimoFechamento()
+{
+    return estacao
+        .ler(QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1")
+                 .arg(EstacaoDemo::Empresa))
+        .paraData()
+        .date();
+}
+
+int TesteDasMortesDaRetaguarda::paginasDoDia()
+{
+    return static_cast<int>(
+        estacao
+            .ler(QStringLiteral("SELECT COUNT(*) FROM Lmc WHERE Cd_PessoaUsuaria = %1 AND Dt_Lmc = %2")
+                     .arg(EstacaoDemo::Empresa)
+                     .arg(DialetoSql::date(Data::civil(diaVendido()))))
+            .paraLong());
+}
+
+int TesteDasMortesDaRetaguarda::combustiveis()
+{
+    return static_cast<int>(
+        estacao
+            .ler(QStringLiteral("SELECT COUNT(*) FROM Produto WHERE Cd_PessoaUsuaria = %1 AND Fl_VendBomba <> 0")
+                     .arg(EstacaoDemo::Empresa))
+            .paraLong());
+}
+
+QStringList TesteDasMortesDaRetaguarda::paginasForaDeOrdem()
+{
+    QStringList d;
+    const QDate dia = diaVendido();
+    for (const QList<Variant>& pagina : estacao.linhas(
+             QStringLiteral("SELECT D.Cd_Produto, D.No_Pagina, A.No_Pagina FROM Lmc D LEFT JOIN Lmc A ON "
+                            "A.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND A.Cd_Produto = D.Cd_Produto AND A.Dt_Lmc = %1 "
+                            "WHERE D.Cd_PessoaUsuaria = %2 AND D.Dt_Lmc = %3 ORDER BY D.Cd_Produto")
+                 .arg(DialetoSql::date(Data::civil(dia.addDays(-1))))
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(DialetoSql::date(Data::civil(dia))))) {
+        const long esperada = dia.day() == 1 ? 2 : pagina.at(2).paraLong() + 1;
+        if (pagina.at(2).ehNull() || pagina.at(1).paraLong() != esperada)
+            d << QStringLiteral("produto %1: página %2, a anterior %3")
+                     .arg(pagina.at(0).paraString(), pagina.at(1).paraString(),
+                          pagina.at(2).ehNull() ? QStringLiteral("não existe") : pagina.at(2).paraString());
+    }
+    return d;
+}
+
+QString TesteDasMortesDaRetaguarda::segundoCombustivel()
+{
+    // In the order the generation reads them: its query, in the engine's own order.
+    QStringList daEmpresa;
+    for (const QList<Variant>& produto :
+         estacao.linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_Produto FROM Produto WHERE Fl_VendBomba <> 0")))
+        if (produto.at(0).paraLong() == EstacaoDemo::Empresa)
+            daEmpresa << produto.at(1).paraString();
+    return daEmpresa.value(1);
+}
+
+void TesteDasMortesDaRetaguarda::pedirGeracaoDeNovo()
+{
+    ASSERT_EQ(retaguarda.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuLmcInclusao")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo))
+        << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    EXPECT_EQ(ultimaMensagem().toStdString(),
+              ("Lmc já foi gerado até " + diaVendido().toString(QStringLiteral("dd/MM/yyyy"))).toStdString());
+}
+
+QString TesteDasMortesDaRetaguarda::ultimaMensagem()
+{
+    const QJsonArray dialogos = retaguarda.dialogos();
+    return dialogos.isEmpty() ? QString() : dialogos.last().toObject().value(QStringLiteral("texto")).toString();
+}
+
+}  // namespace teste

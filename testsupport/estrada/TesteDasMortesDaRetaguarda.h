@@ -1,0 +1,92 @@
+#pragma once
+
+#include "CaixaCBC04EmProcesso.h"
+#include "CopiaDoBanco.h"
+#include "RetratoDoDia.h"
+#include "TesteDaRetaguarda.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+class BOSistema;
+
+namespace teste {
+
+// Varnelo killed with SIGKILL in the middle of a day's run (the closing or
+// the fuel book's generation), then started again. The sold day is made
+// ready for the run and kept aside; a second station made from the kept day
+// does the run whole in this process and is the reference. Each kill starts
+// from the kept day put back in place.
+class TesteDasMortesDaRetaguarda : public TesteDaRetaguarda {
+protected:
+    // A run of the office's day, as the harness starts it and awaits its end.
+    struct Corrida {
+        const char* nome;
+        void (TesteDaRetaguarda::*iniciar)();
+        void (TesteDaRetaguarda::*esperar)();
+    };
+    static const Corrida Fechamento;
+    static const Corrida Geracao;
+
+    TesteDasMortesDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo,
+                               const QString& cbc04sim, const QString& executavelHidrax);
+
+    // The day sold, each of its shifts closed and conferred, the tanks
+    // reconciled and the day verified in Varnelo; its fuel book generated
+    // too when asked.
+    void prepararODia(bool comLivro);
+    // Every program stopped, the day kept aside twice (to be put back, and
+    // as the reference's database) and pictured as it stands.
+    void guardarODia();
+    // The reference's run, whole, through the business objects.
+    void fecharNaReferencia();
+    void gerarLivroNaReferencia();
+
+    // The kept day put back and Varnelo started on it, logged in.
+    void voltarAoDiaGuardado();
+    // The run done whole in Varnelo: its length (ms) from its start to its end's message.
+    qint64 medir(const Corrida& corrida);
+    // The run started and Varnelo killed when it has run that long (ms).
+    void matarNoMomento(const Corrida& corrida, qint64 ms);
+    // On PostgreSQL: the run started, held at the first write of `tabela`
+    // that `quando` selects, and Varnelo killed while it waits there; the
+    // lock then freed and the server's end of the dead session awaited.
+    void matarNaGravacao(const Corrida& corrida, const QString& tabela, const QString& quando);
+    // After a kill: the dead sessions gone and Varnelo started again.
+    void reiniciarDepoisDaMorte();
+
+    RetratoDoDia retratoDaEstacao();
+    // The picture's differences from the day as kept, and from the reference's.
+    QStringList diferencasDoGuardado();
+    QStringList diferencasDaReferencia();
+    QDate ultimoFechamento();
+    // The day's fuel-book pages, and the fuels the station sells.
+    int paginasDoDia();
+    int combustiveis();
+    // Where a page of the day does not follow its fuel's previous page
+    // (number 2 on a month's first day), one line each.
+    QStringList paginasForaDeOrdem();
+    // The fuel the generation writes a page for second, as it lists them.
+    QString segundoCombustivel();
+    // The fuel book's inclusion asked again once the sold day has its
+    // pages: refused at once, the message naming the book's last day.
+    void pedirGeracaoDeNovo();
+
+    CaixaCBC04EmProcesso caixa;
+    ProgramaEmProcesso hidrax;
+
+private:
+    // The run done on the reference's database, on Varnelo's day, and pictured.
+    void naReferencia(const std::function<void(BOSistema&)>& corrida);
+    // No session but the test's own on the station's database (PostgreSQL).
+    void esperarSemSessoes();
+    QString ultimaMensagem();
+
+    std::optional<CopiaDoBanco> m_guardado;
+    std::optional<CopiaDoBanco> m_copiaDaReferencia;
+    std::optional<RetratoDoDia> m_retratoGuardado;
+    std::optional<RetratoDoDia> m_retratoDaReferencia;
+};
+
+}  // namespace teste
