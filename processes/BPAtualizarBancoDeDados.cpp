@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
+#include "CriadorBanco.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "ErrosOlvesk.h"
@@ -91,6 +92,10 @@ void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
                 emTransacao = false;
                 m_sistema->FecharConexao(Rotulo);
                 definirTempos(conexao, salvo);
+            }
+            if (!maisNova()) {
+                m_sistema->AbrirConexao(Rotulo);
+                CriadorBanco().criarIndicesAusentes(conexao);
             }
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
