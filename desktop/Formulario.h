@@ -1,8 +1,8 @@
 #pragma once
 
 #include <QDialog>
-#include <QPointer>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRect>
 #include <deque>
 #include <initializer_list>

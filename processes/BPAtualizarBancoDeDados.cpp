@@ -93,10 +93,8 @@ void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
                 m_sistema->FecharConexao(Rotulo);
                 definirTempos(conexao, salvo);
             }
-            if (!maisNova()) {
-                m_sistema->AbrirConexao(Rotulo);
-                CriadorBanco().criarIndicesAusentes(conexao);
-            }
+            if (!maisNova())
+                criarIndicesAusentes();
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
         },
@@ -147,4 +145,16 @@ void BPAtualizarBancoDeDados::executarPasso(int32_t atual)
                                   "programa, solicite intervenção técnica.")
                        .arg(atual),
                    QStringLiteral(" -> BPAtualizarBancoDeDados.%1, ").arg(nomeDoPasso(atual)));
+}
+
+// An index built on a large table takes as long as a version's step.
+void BPAtualizarBancoDeDados::criarIndicesAusentes()
+{
+    db::Connection& conexao = m_sistema->ObVO().ConnectionDb();
+    const int comando = conexao.CommandTimeout();
+    conexao.setCommandTimeout(TempoDeUmaVersao);
+    m_sistema->AbrirConexao(Rotulo);
+    CriadorBanco().criarIndicesAusentes(conexao);
+    m_sistema->FecharConexao(Rotulo);
+    conexao.setCommandTimeout(comando);
 }

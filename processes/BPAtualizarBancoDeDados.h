@@ -30,6 +30,7 @@ private:
     void lerVersao(db::Recordset& versao);
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
     void executarPasso(int32_t atual);
+    void criarIndicesAusentes();
 
     BOSistema* m_sistema = nullptr;
 };
