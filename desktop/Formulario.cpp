@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QWindow>
 #include <algorithm>
+#include <utility>
 
 // The forms' geometry is pinned in twips for the 8-point face they were
 // drawn with; a larger face clips captions and lists.
@@ -186,6 +187,8 @@ bool isPointerEvent(QEvent::Type tipo)
 // and keeps its keys.
 bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
 {
+    if (m_busy > 0 && postponeDeletion(alvo, *evento))
+        return true;
     if (auto* janela = qobject_cast<QWindow*>(alvo); janela && m_busy > 0)
         return pointerOnForm(*janela, *evento);
     const auto* w = qobject_cast<QWidget*>(alvo);
@@ -252,7 +255,10 @@ Formulario::BusyGuard::~BusyGuard()
     if (--m_formulario.m_busy > 0)
         return;
     QCoreApplication::instance()->removeEventFilter(&m_formulario);
+    const std::vector<QPointer<QObject>> apagar = std::exchange(m_formulario.m_postponedDeletions, {});
     m_formulario.deliverHeldKeys();
+    for (const QPointer<QObject>& alvo : apagar)
+        m_formulario.deleteWhenIdle(alvo);
 }
 
 // Clicks and wheel turns are dropped and keys held. A key that would be a
@@ -266,6 +272,37 @@ bool Formulario::holdWhileBusy(QEvent* evento)
         return true;
     default: return evento->type() == QEvent::KeyRelease || isPointerEvent(evento->type());
     }
+}
+
+// The busy work runs in the form's members: the form is not to be destroyed
+// under it, by its own deletion nor by a container's (a sub-window that
+// closes), when events run inside the work.
+bool Formulario::postponeDeletion(QObject* alvo, const QEvent& evento)
+{
+    if (evento.type() != QEvent::DeferredDelete)
+        return false;
+    const auto* w = qobject_cast<QWidget*>(alvo);
+    if (!w || (w != this && !w->isAncestorOf(this)))
+        return false;
+    m_postponedDeletions.emplace_back(alvo);
+    return true;
+}
+
+// The deletion taken back cannot be asked again of its target (Qt posts one
+// per object): a stand-in's own deferred deletion carries it, under the
+// event loop's rule, and it waits again if the form is busy by then.
+void Formulario::deleteWhenIdle(const QPointer<QObject>& alvo)
+{
+    auto* vez = new QObject;
+    connect(vez, &QObject::destroyed, [formulario = QPointer<Formulario>(this), alvo] {
+        if (!alvo)
+            return;
+        if (formulario && formulario->Ocupado())
+            formulario->m_postponedDeletions.push_back(alvo);
+        else
+            delete alvo.data();
+    });
+    vez->deleteLater();
 }
 
 // A click reaches the window before its widgets, and the widget under the

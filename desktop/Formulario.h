@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QRect>
 #include <deque>
 #include <initializer_list>
@@ -55,7 +56,8 @@ public:
     // Busy work on the form: while a guard lives the form's controls take no
     // clicks and the keys typed are held; when the last guard ends they go,
     // in order, to the control with the focus. Nothing is disabled: a
-    // disabled window drops the keyboard focus for good.
+    // disabled window drops the keyboard focus for good. A deletion of the
+    // form, or of a window holding it, asked meanwhile waits for the end too.
     class BusyGuard {
     public:
         explicit BusyGuard(Formulario& formulario);
@@ -116,6 +118,8 @@ private:
     void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
     bool anteciparTecla(QObject* alvo, QKeyEvent* e);
     bool holdWhileBusy(QEvent* evento);
+    bool postponeDeletion(QObject* alvo, const QEvent& evento);
+    void deleteWhenIdle(const QPointer<QObject>& alvo);
     bool pointerOnForm(const QWindow& janela, const QEvent& evento) const;
     void deliverHeldKeys();
 
@@ -127,4 +131,5 @@ private:
     int m_busy = 0;
     bool m_deliveringHeldKeys = false;
     std::deque<std::unique_ptr<QKeyEvent>> m_heldKeys;
+    std::vector<QPointer<QObject>> m_postponedDeletions;
 };

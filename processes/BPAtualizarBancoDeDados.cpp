@@ -3,6 +3,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Connection.h"
+#include "CriadorBanco.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "ErrosOlvesk.h"
@@ -92,6 +93,8 @@ void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
                 m_sistema->FecharConexao(Rotulo);
                 definirTempos(conexao, salvo);
             }
+            if (!maisNova())
+                criarIndicesAusentes();
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
         },
@@ -142,4 +145,16 @@ void BPAtualizarBancoDeDados::executarPasso(int32_t atual)
                                   "programa, solicite intervenção técnica.")
                        .arg(atual),
                    QStringLiteral(" -> BPAtualizarBancoDeDados.%1, ").arg(nomeDoPasso(atual)));
+}
+
+// An index built on a large table takes as long as a version's step.
+void BPAtualizarBancoDeDados::criarIndicesAusentes()
+{
+    db::Connection& conexao = m_sistema->ObVO().ConnectionDb();
+    const int comando = conexao.CommandTimeout();
+    conexao.setCommandTimeout(TempoDeUmaVersao);
+    m_sistema->AbrirConexao(Rotulo);
+    CriadorBanco().criarIndicesAusentes(conexao);
+    m_sistema->FecharConexao(Rotulo);
+    conexao.setCommandTimeout(comando);
 }

@@ -11,8 +11,9 @@ class Recordset;
 // Keeps the station database's schema in line with the programs: while the
 // version stored in Parametro.No_VersaoBD is below the library's revision,
 // runs the step registered for it and writes the next number, each stored
-// version in a transaction of its own. A newer database is only reported
-// (when asked). One instance serves one run.
+// version in a transaction of its own, then creates the catalogue's indexes
+// the database lacks. A newer database is only reported (when asked). One
+// instance serves one run.
 class BPAtualizarBancoDeDados {
 public:
     static constexpr int32_t Revisao = 501;
@@ -29,6 +30,7 @@ private:
     void lerVersao(db::Recordset& versao);
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
     void executarPasso(int32_t atual);
+    void criarIndicesAusentes();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -33,7 +33,6 @@
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -384,7 +383,9 @@ void Recebimento::No_Recebimento_KeyPress(int& KeyAscii)
             numero.setFocus();
             if (numero.Text().isEmpty())
                 return;
-            QCoreApplication::postEvent(&numero, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+            // The Tab sent moves the focus after the reading; as a key it
+            // would reach the edit filter, which refuses it off the key field.
+            QMetaObject::invokeMethod(this, [this] { focusNextPrevChild(true); }, Qt::QueuedConnection);
             cmdBuscarDadosPersistidos_Click();
         },
         {false, true});

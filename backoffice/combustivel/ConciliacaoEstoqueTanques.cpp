@@ -360,8 +360,12 @@ void ConciliacaoEstoqueTanques::mObcihGerenciamentoConciliacaoEstoqueTanques_Mud
         controle<QWidget>("cmdIncluir")->setFocus(Qt::OtherFocusReason);
 }
 
+// The tank's and the product's reads let waiting events run (the
+// connection's opening and closing): busy meanwhile, so no click or key
+// acts on the entry under the read, nor does a closing destroy the screen.
 void ConciliacaoEstoqueTanques::No_Tanque_Change()
 {
+    const BusyGuard ocupado(*this);
     auto& produto = campo("Cd_Produto");
     auto& nome = campo("Nm_Produto");
     const auto passo = [&](auto&& corpo) {
@@ -390,6 +394,7 @@ void ConciliacaoEstoqueTanques::Qt_Centimetros_Change()
         litros.setLocked(false);
         return;
     }
+    const BusyGuard ocupado(*this);
     ConexaoAberta conexao(sistema().ObVO(), rotulo("Qt_Centimetros_Change"));
     const bool achou = HandlerFailure::guardar(Nome, "Qt_Centimetros_Change", [&] {
         m_conciliacao.setObBOSistema(&sistema());

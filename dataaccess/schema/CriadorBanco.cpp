@@ -4,6 +4,8 @@
 #include "Erro.h"
 #include "Recordset.h"
 
+#include <QSet>
+
 namespace {
 
 QString consultaTabelaDeVersao(db::Motor motor)
@@ -13,6 +15,20 @@ QString consultaTabelaDeVersao(db::Motor motor)
                                : QStringLiteral("information_schema.tables WHERE table_schema = current_schema()"
                                                 " AND lower(table_name)");
     return QStringLiteral("SELECT COUNT(*) AS Qt_Tabelas FROM %1 = 'parametro'").arg(origem);
+}
+
+// The database's index names, in lower case.
+QSet<QString> indicesDoBanco(db::Connection& conexao)
+{
+    const QString consulta =
+        conexao.motor() == db::Motor::SQLite
+            ? QStringLiteral("SELECT lower(name) AS Nm_Indice FROM sqlite_master WHERE type = 'index'")
+            : QStringLiteral("SELECT lower(indexname) AS Nm_Indice FROM pg_indexes WHERE schemaname = current_schema()");
+    db::Recordset rs;
+    rs.Open(consulta, &conexao, db::adOpenStatic, db::adLockReadOnly);
+    QSet<QString> nomes;
+    for (; !rs.Eof(); rs.MoveNext()) nomes.insert(rs.valor(QStringLiteral("Nm_Indice")).paraString());
+    return nomes;
 }
 
 // The rows a new database starts with: its version, where the catalogue
@@ -74,5 +90,17 @@ bool CriadorBanco::criarSeNovo(db::Connection& conexao) const
         if (!bancoNovo(conexao)) return false;
         criar(conexao);
         return true;
+    });
+}
+
+// Two programs opening one database at once may both find an index missing;
+// IF NOT EXISTS lets the later one pass.
+void CriadorBanco::criarIndicesAusentes(db::Connection& conexao) const
+{
+    relancarComFonte("CriadorBanco", "criarIndicesAusentes", [&] {
+        const QSet<QString> existentes = indicesDoBanco(conexao);
+        for (const Tabela* t : m_catalogo.ordemDeCriacao())
+            for (const Tabela::Indice& i : t->indices())
+                if (!existentes.contains(i.nome.toLower())) conexao.Execute(t->criacaoDoIndice(i, true));
     });
 }

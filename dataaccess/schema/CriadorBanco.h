@@ -20,6 +20,9 @@ public:
     void criar(db::Connection& conexao) const;
     // Creates the database when it is new; true when it did.
     bool criarSeNovo(db::Connection& conexao) const;
+    // Every index of the catalogue that a database in use lacks, created: an
+    // index joins the catalogue after databases were made without it.
+    void criarIndicesAusentes(db::Connection& conexao) const;
 
 private:
     const Catalogo& m_catalogo;

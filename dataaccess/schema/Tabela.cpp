@@ -80,10 +80,15 @@ const Coluna* Tabela::achar(const QString& coluna) const
 QStringList Tabela::ddl(db::Motor motor) const
 {
     QStringList comandos{criacao(motor)};
-    for (const Indice& i : m_indices)
-        comandos << (i.unico ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) + i.nome +
-                        QLatin1String(" ON ") + m_nome + lista(i.colunas);
+    for (const Indice& i : m_indices) comandos << criacaoDoIndice(i);
     return comandos;
+}
+
+QString Tabela::criacaoDoIndice(const Indice& i, bool seAusente) const
+{
+    return (i.unico ? QLatin1String("CREATE UNIQUE INDEX ") : QLatin1String("CREATE INDEX ")) +
+           (seAusente ? QLatin1String("IF NOT EXISTS ") : QLatin1String()) + i.nome + QLatin1String(" ON ") + m_nome +
+           lista(i.colunas);
 }
 
 QString Tabela::criacao(db::Motor motor) const

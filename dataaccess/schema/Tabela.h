@@ -57,6 +57,9 @@ public:
 
     // CREATE TABLE, with its keys inside, then one CREATE INDEX per index.
     QStringList ddl(db::Motor motor) const;
+    // The CREATE INDEX of one of its indexes; `seAusente` makes it pass over
+    // an index of that name already there.
+    QString criacaoDoIndice(const Indice& indice, bool seAusente = false) const;
     // One INSERT per reference row, in declaration order.
     QStringList insercoesIniciais() const;
 

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiArea>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -237,6 +238,30 @@ TEST(Formulario, TrabalhoOcupadoGuardaOFocoEAsTeclas)
     EXPECT_EQ(nome->Text(), QStringLiteral("abcde")) << "typed at once when the work is over";
     QTest::qWait(150);
     EXPECT_EQ(cliques, 1) << "the lost click never comes";
+}
+
+// Events that run inside busy work may close the form: neither its deletion
+// nor that of the window holding it happens before the work ends.
+TEST(Formulario, ApagarDuranteOTrabalhoOcupadoEsperaOFim)
+{
+    for (const bool doRecipiente : {false, true}) {
+        SCOPED_TRACE(doRecipiente);
+        auto* recipiente = new QWidget;
+        auto* f = new FormularioDeTeste;
+        f->setParent(recipiente);
+        recipiente->show();
+        const QPointer<Formulario> vivo(f);
+        {
+            const Formulario::BusyGuard ocupado(*f);
+            (doRecipiente ? static_cast<QObject*>(recipiente) : f)->deleteLater();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(vivo.isNull());
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(vivo.isNull());
+        if (!doRecipiente)
+            delete recipiente;
+    }
 }
 
 TEST(Formulario, JanelaSuspensaGuardaSuasTeclas)

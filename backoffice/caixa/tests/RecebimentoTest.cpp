@@ -1,7 +1,9 @@
 #include "TelaDeCaixaNoBanco.h"
 
 #include "CaixaQueAnota.h"
+#include "BuscaGenerica.h"
 #include "ComboBox.h"
+#include "FlexGrid.h"
 #include "MaskEdBox.h"
 #include "Recebimento.h"
 #include "TextBox.h"
@@ -40,6 +42,45 @@ protected:
         digitar(QStringLiteral("C"));
     }
 
+    // The complete cheque typed in: its line, today's date, the amount and
+    // the issuer's CPF; then concluded.
+    void incluirChequeCompleto()
+    {
+        incluirCheque();
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Cmc7Rec")));
+        digitar(Linha);
+        ASSERT_TRUE(irPara(QStringLiteral("Dt_Recebimento")));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("05032024"));
+        ASSERT_TRUE(irPara(QStringLiteral("Vl_Recebimento")));
+        digitar(QStringLiteral("150"));
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Tipo0")));
+        digitar(QStringLiteral("F"));
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_CgcCpf0")));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("12345678909"));
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Caixa")));
+        digitar(QString::number(turno));
+        caixas.esperar({QStringLiteral("01) Pessoa não cadastrada como cliente, deseja continuar?"),
+                        QStringLiteral("Continuar?"), vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        caixas.esperar({QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
+                        vbInformation},
+                       vbOK);
+        janela->menu("mnuEdicaoConcluir");
+    }
+    // A stored cheque receipt of the shift, of another bank than the line's.
+    void recebimentoGuardado(int32_t numero)
+    {
+        inserir("Recebimento", {{"Cd_PessoaUsuaria", "1"}, {"No_Recebimento", QString::number(numero)},
+                                {"Cd_Caixa", QString::number(turno)}, {"Cd_TipoRecebimento", "9"},
+                                {"Cd_BancoRec", "341"}, {"Cd_AgenciaRec", "77"}, {"Cd_ContaRec", "'55'"},
+                                {"Nm_IdDocumentoRec", "'000900'"}, {"Dt_Recebimento", DialetoSql::date(hoje)},
+                                {"Vl_Recebimento", "80"}, {"Vl_Amortizacao", "80"}, {"Tp_Operacao", "1"}});
+    }
+
+    // Bank 001, agency 0234, cheque 004567, account 0012345678.
+    static inline const QString Linha = QStringLiteral("001023460180045675300123456782");
     Recebimento* tela = nullptr;
 };
 
@@ -136,6 +177,104 @@ TEST_F(RecebimentoTest, ChequeIncompletoImpedeAConclusao)
     EXPECT_TRUE(logDoDia().contains(QStringLiteral("BOConsultaCheque"))) << logDoDia().toStdString();
     EXPECT_EQ(contar(QStringLiteral("ConsultaCheque")), 0);
     EXPECT_EQ(contar(QStringLiteral("Recebimento")), 0);
+}
+
+// A cheque receipt records its cheque as not consulted; a cheque already
+// recorded (by the till's consultation) is kept as it was, and the receipt
+// is stored all the same.
+TEST_F(RecebimentoTest, ChequeRegistradoUmaSoVez)
+{
+    const QString doCheque = QStringLiteral("Cd_Banco = 1 AND Cd_Agencia = 234 AND Cd_Conta = '0012345678' AND "
+                                            "Nm_IdDocumento = '004567'");
+    executar(QStringLiteral("UPDATE TipoRecebimento SET Fl_DigCmc7 = 1, Fl_DigBanco = 1, Fl_DigAgencia = 1, "
+                            "Fl_DigConta = 1, Fl_DigNumero = 1 WHERE Cd_TipoRecebimento = 9"));
+    for (const bool jaRegistrado : {false, true}) {
+        SCOPED_TRACE(jaRegistrado);
+        executar(QStringLiteral("DELETE FROM Recebimento"));
+        executar(QStringLiteral("DELETE FROM ConsultaCheque"));
+        if (jaRegistrado)
+            inserir("ConsultaCheque", {{"Cd_Banco", "1"}, {"Cd_Agencia", "234"}, {"Cd_Conta", "'0012345678'"},
+                                       {"Nm_IdDocumento", "'004567'"}, {"Fl_Consultado", "1"},
+                                       {"Nm_ResConsulta0", "'CHEQUE LIBERADO'"}, {"Vl_Cheque", "150"}});
+        ASSERT_TRUE(abrir());
+        ASSERT_NO_FATAL_FAILURE(incluirChequeCompleto());
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Recebimento"), QStringLiteral("Vl_Recebimento = 150")), 1);
+        ASSERT_EQ(contar(QStringLiteral("ConsultaCheque")), 1);
+        EXPECT_EQ(ler(QStringLiteral("SELECT Nm_ResConsulta0 AS v FROM ConsultaCheque WHERE ") + doCheque).paraString(),
+                  jaRegistrado ? QStringLiteral("CHEQUE LIBERADO")
+                               : QStringLiteral("NÃO CONSULTADO, LANÇAMENTO FORA DO CAIXA"));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Fl_Consultado AS v FROM ConsultaCheque")).paraLong(), jaRegistrado ? 1 : 0);
+        tela->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// "?" typed at the number lists the company's receipts; the chosen one is
+// read and shown, the focus moved on; a search closed without a choice
+// leaves the number empty and reads nothing.
+TEST_F(RecebimentoTest, InterrogacaoBuscaOsRecebimentos)
+{
+    recebimentoGuardado(7);
+    recebimentoGuardado(8);
+    ASSERT_TRUE(abrir());
+    janela->menu("mnuEdicaoConsultar");
+    ASSERT_EQ(foco(), QStringLiteral("No_Recebimento"));
+    QString legenda;
+    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        legenda = busca.windowTitle();
+        busca.cmdPesquisar_Click();
+        FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+        for (int linha = 1; linha < grade.Rows(); ++linha)
+            if (grade.TextMatrix(linha, 1) == QLatin1String("7"))
+                grade.setRow(linha);
+        grade.setFocus();
+        QTest::keyClick(&grade, Qt::Key_Return);
+    });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(legenda, QStringLiteral("Busca por Recebimento"));
+    EXPECT_EQ(modais.executados(), QStringList{QStringLiteral("BuscaGenerica")});
+    EXPECT_EQ(texto("No_Recebimento"), QStringLiteral("7"));
+    EXPECT_EQ(texto("Cd_BancoRec"), QStringLiteral("341"));
+    EXPECT_EQ(texto("Nm_IdDocumentoRec"), QStringLiteral("000900"));
+    EXPECT_EQ(tela->controle<ComboBox>("Cd_TipoRecebimento")->Text(), QStringLiteral("CHEQUE"));
+    EXPECT_EQ(texto("Nm_Funcionario"), QStringLiteral("MARIA"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_TipoRecebimento")) << "the focus moved on, with no box";
+
+    janela->menu("mnuEdicaoCancelar");
+    janela->menu("mnuEdicaoConsultar");
+    ASSERT_EQ(foco(), QStringLiteral("No_Recebimento"));
+    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) { static_cast<BuscaGenerica&>(d).close(); });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(texto("No_Recebimento"), QString());
+    EXPECT_EQ(texto("Cd_BancoRec"), QString());
+    EXPECT_EQ(foco(), QStringLiteral("No_Recebimento"));
+}
+
+// Outside an insert the CMC7 line typed splits nothing: a receipt read for
+// alteration keeps its bank, agency, cheque number and account.
+TEST_F(RecebimentoTest, LinhaCmc7ForaDaInclusaoNaoReparte)
+{
+    direitos({"FlMFecCai_A"});
+    recebimentoGuardado(7);
+    ASSERT_TRUE(abrir());
+    janela->menu("mnuEdicaoAlterar");
+    ASSERT_EQ(foco(), QStringLiteral("No_Recebimento"));
+    digitar(QStringLiteral("7"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(texto("Cd_BancoRec"), QStringLiteral("341"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Cmc7Rec")));
+    digitar(Linha);
+    EXPECT_EQ(texto("Cd_Cmc7Rec"), Linha);
+    EXPECT_EQ(texto("Cd_BancoRec"), QStringLiteral("341"));
+    EXPECT_EQ(texto("Cd_AgenciaRec"), QStringLiteral("77"));
+    EXPECT_EQ(texto("Nm_IdDocumentoRec"), QStringLiteral("000900"));
+    EXPECT_EQ(texto("Cd_ContaRec"), QStringLiteral("55"));
 }
 
 TEST_F(RecebimentoTest, ImprimirSemRecebimentoConsultado)

@@ -12,10 +12,12 @@
 #include <QAction>
 #include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTimer>
+#include <utility>
 
 namespace {
 
@@ -235,6 +237,51 @@ TEST_F(ConciliacaoTest, ProdutoSegueONumeroDoTanque)
     EXPECT_EQ(texto("Nm_Produto"), QString());
 }
 
+// The tank typed is read through the connection's opening and closing,
+// which let the events waiting meanwhile run, as the real clock does: a
+// click on "Cancelar" made then is not taken under the reading, whose
+// product would otherwise land in the cancelled entry; and the main
+// window closing its screens then closes this one once the reading ends.
+TEST_F(ConciliacaoTest, TanqueLidoSemInterrupcaoPorCliqueOuFechamento)
+{
+    QMdiArea& area = *tela->window()->findChild<QMdiArea*>();
+    bool primeira = true;
+    enum { Cancelar, FecharTelas } acao = Cancelar;
+    relogio.aoCeder = [&] {
+        if (std::exchange(primeira, false)) {
+            if (acao == Cancelar) {
+                QWidget* botao = tela->controle<QWidget>("cmdCancelar");
+                const QPoint meio = botao->rect().center();
+                for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+                    QCoreApplication::postEvent(botao, new QMouseEvent(tipo, meio, botao->mapToGlobal(meio),
+                                                                       Qt::LeftButton, Qt::LeftButton, Qt::NoModifier));
+            } else {
+                QTimer::singleShot(0, &area, [&area] { area.closeAllSubWindows(); });
+            }
+        }
+        QCoreApplication::processEvents();
+    };
+    pressionar("cmdIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("No_Tanque"));
+    digitar(QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(andamento(), 1) << "the click under the reading is dropped";
+    EXPECT_EQ(texto("No_Tanque"), QStringLiteral("1"));
+    EXPECT_EQ(texto("Nm_Produto"), QStringLiteral("GASOLINA COMUM"));
+    pressionar("cmdCancelar");
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(texto("Cd_Produto"), QString());
+    EXPECT_EQ(texto("Nm_Produto"), QString());
+
+    pressionar("cmdIncluir");
+    primeira = true;
+    acao = FecharTelas;
+    digitar(QStringLiteral("2"));
+    relogio.aoCeder = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta_.isNull()) << "closed once the reading ended";
+}
+
 // Alter and delete change the stored row; a second include of the tank
 // is refused by the database and the entry stays as it was.
 TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
@@ -430,3 +477,4 @@ TEST_F(ConciliacaoTest, FiltroDeTeclas)
 }
 
 }  // namespace
+

@@ -4,6 +4,7 @@
 #include "CriadorBanco.h"
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "IndiceNoBanco.h"
 #include "Recordset.h"
 #include "Tabelas.h"
 
@@ -26,6 +27,8 @@ struct CriadorBancoTest : ::testing::Test {
         EXPECT_EQ(rs.RecordCount(), 1) << sql.toStdString();
         return rs.valor(campo);
     }
+
+    bool temIndice(const QString& nome) { return teste::temIndice(conexao, nome); }
 
     int32_t versao()
     {
@@ -125,6 +128,30 @@ TEST_F(CriadorBancoTest, LinhasIniciaisDosPaisAntesDasDosFilhos)
     EXPECT_TRUE(ler(QStringLiteral("SELECT Nm_Familia FROM Familia WHERE Cd_Familia = 8"), QStringLiteral("Nm_Familia"))
                     .ehNull());
     EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Familia FROM Peca"), QStringLiteral("Cd_Familia")).paraLong(), 7);
+}
+
+// A database made before these indexes joined the catalogue gets them, the
+// unique one refusing a repeat; a second pass finds nothing to do.
+TEST_F(CriadorBancoTest, IndicesAusentesDoBancoEmUsoSaoCriados)
+{
+    CatalogoCompleto catalogo;
+    CriadorBanco criador(catalogo);
+    criador.criar(conexao);
+    for (const char* nome : {"Cardex_Dia", "Grupo_01"}) {
+        conexao.Execute(QStringLiteral("DROP INDEX ") + QLatin1String(nome));
+        ASSERT_FALSE(temIndice(QLatin1String(nome))) << nome;
+    }
+    conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (1, 'Filtros')"));
+    criador.criarIndicesAusentes(conexao);
+    EXPECT_TRUE(temIndice(QStringLiteral("Cardex_Dia")));
+    EXPECT_TRUE(temIndice(QStringLiteral("Grupo_01")));
+    EXPECT_TRUE(temIndice(QStringLiteral("Cardex_ProdutoData"))) << "one already there is kept";
+    EXPECT_EQ(teste::numeroDoErro([&] {
+                  conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (2, 'Filtros')"));
+              }),
+              ErroNumero::ViolacaoIntegridade);
+    criador.criarIndicesAusentes(conexao);
+    EXPECT_TRUE(temIndice(QStringLiteral("Cardex_Dia")));
 }
 
 TEST_F(CriadorBancoTest, FalhaNaCriacaoNaoDeixaNada)

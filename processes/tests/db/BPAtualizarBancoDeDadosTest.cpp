@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "ErroLancado.h"
+#include "IndiceNoBanco.h"
 #include "Esquema.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
@@ -113,6 +114,26 @@ TEST_F(BPAtualizarBancoDeDadosTest, BancoMaisNovoSoAvisa)
     EXPECT_EQ(conexao().ConnectionTimeout(), 15);
     EXPECT_EQ(caixas.mostradas().size(), 1u);
     EXPECT_EQ(versoes(), QStringList{QStringLiteral("502")});
+}
+
+// A database in use made without an index of the catalogue gets it at the
+// run; one newer than the programs is left as it is.
+TEST_F(BPAtualizarBancoDeDadosTest, IndiceAusenteDoCatalogoECriado)
+{
+    for (const auto& [versao, criado] : {std::pair{"501", true}, std::pair{"502", false}}) {
+        SCOPED_TRACE(versao);
+        gravarVersao(QLatin1String(versao));
+        executar(QStringLiteral("DROP INDEX Cardex_Dia"));
+        bp.Atualizar(false);
+        EXPECT_TRUE(fechada());
+        sistema.AbrirConexao(Teste);
+        EXPECT_EQ(teste::temIndice(conexao(), QStringLiteral("Cardex_Dia")), criado);
+        sistema.FecharConexao(Teste);
+        if (!criado)
+            continue;
+        bp.Atualizar(false);
+        EXPECT_TRUE(fechada()) << "a second run finds it there";
+    }
 }
 
 TEST_F(BPAtualizarBancoDeDadosTest, SemLinhaDeVersaoLanca)
