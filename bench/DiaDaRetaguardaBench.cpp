@@ -951,7 +951,8 @@ public:
 
     // Each fuel's page of the day: its nozzles' totalisers from the last
     // page and the day's last dispensing, the sale less the calibrations,
-    // the day's litres and value.
+    // the day's litres, and the value of all its dispensings, calibrations
+    // too, as the book counts it.
     void gerarLivro() override
     {
         conexao().BeginTrans();
@@ -1050,7 +1051,7 @@ private:
             numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Vl_Total) FROM Abastecimento A INNER JOIN Bomba B ON "
                                                    "B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
                                                    "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE "
-                                                   "B.Cd_Produto = %1 AND A.Ic_Afericao = 0 AND A.Dt_Termino BETWEEN "
+                                                   "B.Cd_Produto = %1 AND A.Dt_Termino BETWEEN "
                                                    "%2 AND %3")
                                         .arg(produto)
                                         .arg(data(diaVendido), fimDoDia(diaVendido))));
