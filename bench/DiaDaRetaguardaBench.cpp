@@ -369,10 +369,11 @@ public:
 
     // What a step's run said, the pass or the failure's text.
     QString desfechos[NumeroDePassos];
-
-protected:
-    QTemporaryDir pasta;
+    // Where the fuel book is printed.
     QString pdf() const { return pasta.filePath(QStringLiteral("lmc.pdf")); }
+
+private:
+    QTemporaryDir pasta;
 };
 
 // ---- The screens: keys at the focused widget ----
@@ -535,7 +536,7 @@ public:
                 tropecar(QStringLiteral("shift %1: the situation list never had the focus (%2)").arg(t + 1).arg(foco()));
             for (const char* letra : {"F", "C"}) {
                 // A letter struck soon after the last one would extend its search.
-                QTest::qWait(QApplication::keyboardInputInterval() + 5);
+                QTest::qWait(QApplication::keyboardInputInterval() + 1);
                 digitar(QLatin1String(letra));
             }
             menu("mnuEdicaoConcluir");
@@ -588,7 +589,7 @@ public:
             if (auto* j = qobject_cast<JanelaDeRelatorio*>(w); j && j->isVisible())
                 previa = j;
         if (!previa) {
-            desfechos[5] = QStringLiteral("sem prévia: ") + caixas.tirar();
+            desfechos[5] = QStringLiteral("sem prévia ") + caixas.tirar();
             return;
         }
         previa->activateWindow();
@@ -605,7 +606,7 @@ public:
             tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
         previa->close();
         delete previa;
-        desfechos[5] = caixas.tirar() + conferirImpressao(conexao(), destino);
+        desfechos[5] = caixas.tirar();
     }
 
 private:
@@ -803,7 +804,6 @@ public:
         RLLmc relatorio;
         relatorio.setObBOSistema(sistema);
         relatorio.ImprimirLmcTodosCombustiveis(Data::civil(diaVendido), Data::civil(diaVendido), true);
-        desfechos[5] = conferirImpressao(conexao(), pdf());
     }
 
 private:
@@ -1005,7 +1005,6 @@ public:
                 pintor.drawText(400, y += 300, t);
         }
         pintor.end();
-        desfechos[5] = conferirImpressao(conexao(), pdf());
     }
 
 private:
@@ -1093,7 +1092,8 @@ Rastro rodar()
         Caminho& passo = caminho;
         (passo.*etapas[p])();
         r.ms[p] = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
-        r.figuras[p] = figuras(caminho.conexao(), p);
+        r.figuras[p] = p == 5 ? QStringList{conferirImpressao(caminho.conexao(), caminho.pdf())}
+                              : figuras(caminho.conexao(), p);
         r.desfechos[p] = caminho.desfechos[p];
     }
     return r;
@@ -1106,7 +1106,6 @@ bool passou(int passo, const QString& desfecho)
     case 2: return desfecho == Verificado;
     case 3: return desfecho.startsWith(LivroGerado);
     case 4: return desfecho == DiaFechado;
-    case 5: return desfecho.startsWith(QStringLiteral("pdf com "));
     default: return desfecho.isEmpty();
     }
 }
@@ -1121,7 +1120,7 @@ int main(int argc, char** argv)
     qputenv("VEXO_TEST_BD", "sqlite");
     QApplication app(argc, argv);
     // The situation list's letters are struck apart, each a search of its own.
-    QApplication::setKeyboardInputInterval(10);
+    QApplication::setKeyboardInputInterval(1);
     RelogioFalso relogio(Data::civil(diaVendido.addDays(1), QTime(9, 0)));
     // The tanks' readings come from the first database filled.
     const Rastro telas = rodar<PelasTelas>();
@@ -1131,7 +1130,8 @@ int main(int argc, char** argv)
     std::printf("%-12s %10s %10s %10s %8s %8s\n", "step", "screens", "business", "plain", "scr/bus", "bus/pln");
     double somas[3] = {0, 0, 0};
     for (int p = 0; p < NumeroDePassos; ++p) {
-        const bool iguais = telas.figuras[p] == objetos.figuras[p] && objetos.figuras[p] == comandos.figuras[p];
+        const bool iguais = telas.figuras[p] == objetos.figuras[p] && objetos.figuras[p] == comandos.figuras[p] &&
+                            (p != 5 || telas.figuras[p].value(0).startsWith(QStringLiteral("pdf com ")));
         const bool passaram = passou(p, telas.desfechos[p]) && passou(p, objetos.desfechos[p]) &&
                               passou(p, comandos.desfechos[p]);
         std::printf("%-12s %10.1f %10.1f %10.1f %8.2f %8.2f%s\n", Passos[p], telas.ms[p], objetos.ms[p],
