@@ -4,6 +4,7 @@
 #include "Data.h"
 #include "DialetoSql.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -37,10 +38,16 @@ void PostoComCaixa::cadastrar()
     conexao().CommitTrans();
 }
 
-// Two shifts a day, the morning one until 14:00.
+int32_t PostoComCaixa::turnoDaHora(const QTime& hora) const
+{
+    constexpr int jornada = 16 * 3600;
+    const int desdeAsSeis = std::max(0, QTime(6, 0).secsTo(hora));
+    return std::min(m_caixa.turnos - 1, desdeAsSeis * m_caixa.turnos / jornada) + 1;
+}
+
 int32_t PostoComCaixa::caixaDoAbastecimento(const QDateTime& termino) const
 {
-    return 2 * m_dias + 1 + (termino.time() >= QTime(14, 0) ? 1 : 0);
+    return m_caixa.turnos * m_dias + turnoDaHora(termino.time());
 }
 
 void PostoComCaixa::escreverDia(const QDate& dia)
@@ -74,10 +81,10 @@ void PostoComCaixa::marcarDigitados()
 void PostoComCaixa::escreverCaixas(const QDate& dia)
 {
     QStringList caixas;
-    for (int turno = 0; turno < 2; ++turno)
+    for (int turno = 0; turno < m_caixa.turnos; ++turno)
         caixas << QStringLiteral("(%1, %2, %3, %4, %5, 3)")
                       .arg(empresa())
-                      .arg(2 * m_dias + 1 + turno)
+                      .arg(m_caixa.turnos * m_dias + 1 + turno)
                       .arg(10 + turno)
                       .arg(turno + 1)
                       .arg(DialetoSql::date(Data::civil(dia)));
@@ -124,7 +131,7 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
         const int impressora = k % 2;
         const QTime hora = QTime(6, 0).addSecs(k * ((17 * 3600) / std::max(total, 1)));
         Cupom c{impressora + 1, ++m_numero[impressora], hora.toString(QStringLiteral("HH:mm:ss")),
-                2 * m_dias + 1 + (hora >= QTime(14, 0) ? 1 : 0), k % 10 == 9 ? 11 : 21};
+                m_caixa.turnos * m_dias + turnoDaHora(hora), k % 10 == 9 ? 11 : 21};
         int noItem = 0;
         if (static_cast<size_t>(k) < abastecimentos.size()) {
             const Abastecimento& a = abastecimentos[k];

@@ -2,7 +2,8 @@
 
 #include "PostoDeBancada.h"
 
-// The bench station with the till's side of each day as well: two shifts,
+// The bench station with the till's side of each day as well: its shifts
+// (two by default, sharing 06:00 to 22:00 evenly, the last one until midnight),
 // coupons of two printers with their items (a fuel item for each of the
 // day's dispensings, the rest shop goods) and the items' stock-card rows,
 // receipts of the settled sales with their links, the printers' summary maps
@@ -13,6 +14,7 @@ struct TamanhoDoCaixa {
     int itensDeLoja = 350;  // shared out over the coupons after the fuel items
     int recebimentos = 300;
     int digitados = 20;
+    int turnos = 2;
 };
 
 class PostoComCaixa : public PostoDeBancada {
@@ -41,6 +43,8 @@ private:
         double gt = 0;  // the printer's grand total after it
     };
 
+    // The day's shift (from 1) of a moment of the day.
+    int32_t turnoDaHora(const QTime& hora) const;
     void marcarDigitados();
     void escreverCaixas(const QDate& dia);
     void escreverCupons(const QDate& dia);

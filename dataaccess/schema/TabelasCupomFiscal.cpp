@@ -84,10 +84,13 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .indice("Recebimento_Lancamento", {"Cd_PessoaUsuaria", "Dt_Lancamento"})
         .estrangeira("FK_Recebimento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
-    // Which receipts pay which coupon.
+    // Which receipts pay which coupon. A receipt's links are found from the
+    // receipt with the coupon's key in the same index: SQLite, without
+    // statistics, otherwise walks the whole key index for each receipt.
     colunasDoRegistro(c.tabela("RecebimentoCupom"), VORecebimentoCupom::Tabela(), {})
         .chave(chaveDoCupom + QStringList{"No_Recebimento"})
-        .indice("RecebimentoCupom_Recebimento", {"Cd_PessoaUsuaria", "No_Recebimento"});
+        .indice("RecebimentoCupom_Recebimento",
+                {"Cd_PessoaUsuaria", "No_Recebimento", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
 
     // One map per printer, movement day and reduction counter.
     colunasDoRegistro(c.tabela("MapaResumoECF"), VOMapaResumoECF::Tabela(), tiposDosTotalizadores())

@@ -321,6 +321,29 @@ TEST_F(DALFecDiarioConsistenciaTest, RecebimentosDosCupons)
     EXPECT_EQ(ordem, (QStringList{"23", "20"}));
 }
 
+// The receipt checks join each of the day's receipts to its coupon links by
+// the receipt's key: on SQLite, without statistics, the links' index must
+// take both the company and the receipt (and cover the coupon's key), or
+// every receipt walks all of the company's links.
+TEST_F(DALFecDiarioConsistenciaTest, LigacoesDoRecebimentoPeloIndiceDoRecebimento)
+{
+    if (banco.provider() != QLatin1String("SQLite"))
+        GTEST_SKIP() << "the query plan is SQLite's";
+    db::Recordset plano;
+    plano.Open(QStringLiteral("EXPLAIN QUERY PLAN SELECT R.No_Recebimento FROM Recebimento R LEFT JOIN "
+                              "RecebimentoCupom L ON R.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria AND R.No_Recebimento = "
+                              "L.No_Recebimento LEFT JOIN CupomFiscal C ON L.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND "
+                              "L.No_Impressora = C.No_Impressora AND L.No_CupomFiscal = C.No_CupomFiscal AND "
+                              "L.Dt_Emissao = C.Dt_Emissao WHERE R.Cd_PessoaUsuaria = 1 AND C.No_CupomFiscal IS NULL"),
+               &sistema.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+    QStringList passos;
+    for (; !plano.Eof(); plano.MoveNext())
+        passos << plano.valor(QStringLiteral("detail")).paraString();
+    EXPECT_TRUE(passos.contains(QStringLiteral("SEARCH L USING COVERING INDEX RecebimentoCupom_Recebimento "
+                                               "(Cd_PessoaUsuaria=? AND No_Recebimento=?) LEFT-JOIN")))
+        << passos.join(QStringLiteral(" / ")).toStdString();
+}
+
 // More than a litre over the dispensing, compared to the litre's thousandths.
 TEST_F(DALFecDiarioConsistenciaTest, ItemVendeuMaisQueOAbastecimento)
 {

@@ -1,0 +1,1173 @@
+// The back office's day at station scale on SQLite, in one process: a day of
+// 250 dispensings and 400 coupons on four shifts and two fuels (24 and 40 at
+// the small size), from the bench's station maker, taken through the office's
+// steps three ways, each on a database of its own filled alike:
+//  - the screens, offscreen, driven as a person does: the main window's menu
+//    items, keys struck at the focused widget, its dialogs answered by keys,
+//    the fuel book's preview saved through "Salvar PDF";
+//  - the business calls those screens make, without them;
+//  - plain statements that read and write the same figures.
+// Steps: every shift closed and conferred, the tanks reconciled, the day
+// verified, its fuel book generated, the day closed, the fuel book printed
+// to PDF. The figures each step leaves must agree on the three databases;
+// prints each step's times, its two ratios and the day's totals.
+#include "BOCaixa.h"
+#include "BOConciliacaoEstoqueSisTubulacao.h"
+#include "BOConciliacaoEstoqueTanques.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOFecDiario.h"
+#include "BOLmc.h"
+#include "BOSisTubulacao.h"
+#include "BOSistema.h"
+#include "BOUsuario.h"
+#include "BancoDeTeste.h"
+#include "CaixaMensagem.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Data.h"
+#include "Enumeracoes.h"
+#include "DialetoSql.h"
+#include "ExecutorModal.h"
+#include "FechamentoDoDia.h"
+#include "FormatoBR.h"
+#include "JanelaDeRelatorio.h"
+#include "ModuleVarnelo.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Principal.h"
+#include "RLLmc.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "RelogioFalso.h"
+#include "Renderizador.h"
+#include "TransacaoAberta.h"
+#include "VOCaixa.h"
+#include "VOConciliacaoEstoqueSisTubulacao.h"
+#include "VOConciliacaoEstoqueTanques.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSisTubulacao.h"
+#include "VOSistema.h"
+#include "VOUsuario.h"
+#include "VisualizadorDeRelatorioQt.h"
+
+#include "Escala.h"
+#include "PlataformaSemTela.h"
+#include "PostoComCaixa.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QMdiArea>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+
+namespace {
+
+const QDate diaVendido(2025, 3, 3);
+const QString rotulo = QStringLiteral("Bench");
+constexpr int turnos = 4;
+constexpr int estoqueDeAbertura = 20000;  // of each pipe system, the eve's closing
+constexpr int funcionarioDoPrimeiroTurno = 10;  // the maker's cashiers, one a shift
+
+QString data(const QDate& d) { return DialetoSql::date(Data::civil(d)); }
+QString fimDoDia(const QDate& d) { return DialetoSql::endOfDay(Data::civil(d)); }
+double numero(const Variant& v) { return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble(); }
+
+TamanhoDoPosto tamanhoDoPosto()
+{
+    TamanhoDoPosto t;
+    t.combustiveis = 2;
+    t.bicos = 8;
+    t.sistemas = 2;
+    t.abastecimentosPorDia = Escala::de(250, 24);
+    return t;
+}
+TamanhoDoCaixa tamanhoDoCaixa()
+{
+    TamanhoDoCaixa t;
+    t.cupons = Escala::de(400, 40);
+    t.itensDeLoja = Escala::de(350, 30);
+    t.recebimentos = t.cupons;  // every cash sale settled
+    t.digitados = 2;
+    t.turnos = turnos;
+    return t;
+}
+
+// ---- Plain reads ---------------------------------------------------------
+
+db::Recordset abrir(db::Connection& c, const QString& sql)
+{
+    db::Recordset rs;
+    rs.CursorLocation = db::adUseClient;
+    rs.Open(sql, &c, db::adOpenStatic, db::adLockReadOnly);
+    return rs;
+}
+Variant valor(db::Connection& c, const QString& sql)
+{
+    db::Recordset rs = abrir(c, sql);
+    return rs.Eof() ? Variant() : rs.Fields(0).Value();
+}
+// Each row as its fields joined, numbers to `casas` decimals.
+QStringList linhas(db::Connection& c, const QString& sql, int casas = 2)
+{
+    QStringList r;
+    for (db::Recordset rs = abrir(c, sql); !rs.Eof(); rs.MoveNext()) {
+        QStringList campos;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const Variant v = rs.Fields(i).Value();
+            campos << (v.ehNull()                    ? QStringLiteral("null")
+                       : v.tipo() == VarType::String ? v.paraString()
+                       : v.tipo() == VarType::Date   ? v.paraData().toString(Qt::ISODate)
+                                                     : QString::number(v.paraDouble(), 'f', casas));
+        }
+        r << campos.join(QLatin1Char(' '));
+    }
+    return r;
+}
+
+// ---- The station's day ---------------------------------------------------
+
+// The maker's day on a new database, with what the office's day needs: the
+// eve closed, each fuel's opening page and pipe system's stock of the eve,
+// the result accounts, the fuel activity; the day's shifts open in the
+// forecourt's cash group, their sales concluded and settled, each cashier
+// with a name.
+void encher(db::Connection& c)
+{
+    Catalogo::padrao().tornarAtual();
+    CriadorBanco(Catalogo::padrao()).criar(c);
+    PostoComCaixa posto(c, 1, tamanhoDoPosto(), tamanhoDoCaixa());
+    posto.cadastrar();
+    const QDate vespera = diaVendido.addDays(-1);
+    c.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Nm_Fantasia) SELECT 1, 'POSTO', 'POSTO' WHERE "
+                             "NOT EXISTS (SELECT 1 FROM Pessoa WHERE Cd_Pessoa = 1)"));
+    c.Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                             "Ic_VendeCombustiveis) VALUES ('P', 'POSTO', 1)"));
+    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = 'P', Tx_MaxPerdaSobra = 100, "
+                             "Dt_UltimoFechamento = %1, Dt_InicialContEstoque = %1")
+                  .arg(data(vespera)));
+    for (const PostoDeBancada::Combustivel& f : posto.combustiveis()) {
+        QString colunas, valores;
+        int n = 0;
+        for (const PostoDeBancada::Bico& b : posto.bicos())
+            if (b.produto == f.produto) {
+                ++n;
+                colunas += QStringLiteral(", No_Bico%1, No_EncFec%1").arg(n);
+                valores += QStringLiteral(", %1, 0").arg(b.codigo);
+            }
+        QStringList tanques;
+        for (const PostoDeBancada::Tanque& t : posto.tanques())
+            if (t.produto == f.produto)
+                tanques << QString::number(t.numero);
+        c.Execute(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
+                                 "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (1, %2, %3, 1, "
+                                 "'%4', %5, %5, %5%6)")
+                      .arg(colunas)
+                      .arg(f.produto)
+                      .arg(data(vespera))
+                      .arg(tanques.join(QLatin1Char('-')))
+                      .arg(estoqueDeAbertura)
+                      .arg(valores));
+    }
+    for (const PostoDeBancada::SistemaDeTubulacao& s : posto.sistemas())
+        c.Execute(QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, "
+                                 "Cd_Produto, Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, "
+                                 "Fl_CalcFecDiario) VALUES (1, %1, %2, %3, 0, 0, 0, 0, 0, %4, 0)")
+                      .arg(data(vespera))
+                      .arg(s.codigo)
+                      .arg(s.produto)
+                      .arg(estoqueDeAbertura));
+    posto.escreverDias(diaVendido, 1);
+    for (const char* conta : {"1, 1, Null, Null", "10, 1, 1, Null", "105, 1, 1, 5", "20, 1, 2, Null", "201, 1, 2, 1"})
+        c.Execute(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                                 "Cd_Nivel3) VALUES (1, %1)")
+                      .arg(QLatin1String(conta)));
+    c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
+    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
+    // The ledger rows' running values zeroed, as rows never recalculated hold them.
+    c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+    c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
+    c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
+                             "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+    c.Execute(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (1, 'PISTA')"));
+    c.Execute(QStringLiteral("UPDATE Caixa SET Cd_TipoCaixa = 1, Cd_Situacao = 1, Hr_Abertura = '06:00:00'"));
+    c.Execute(QStringLiteral("UPDATE Abastecimento SET Ic_Baixado = 1 WHERE Cd_Caixa IS NOT NULL"));
+    c.Execute(QStringLiteral("UPDATE CupomFiscal SET Ic_CupomConcluido = 1"));
+    for (int t = 0; t < turnos; ++t) {
+        const int funcionario = funcionarioDoPrimeiroTurno + t;
+        c.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'CAIXA %2')").arg(funcionario).arg(t + 1));
+        c.Execute(QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, %1)").arg(funcionario));
+    }
+}
+
+// The stock each pipe system holds at the end of the sold day, by plain
+// statements: the eve's stock, the day's unloadings and gains, less its
+// sales and losses.
+std::map<int, double> estoquesDoDia(db::Connection& c)
+{
+    std::map<int, double> r;
+    for (db::Recordset rs = abrir(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Estoque FROM EstoqueSisTubulacao WHERE "
+                                                    "Dt_Estoque = %1")
+                                         .arg(data(diaVendido.addDays(-1))));
+         !rs.Eof(); rs.MoveNext()) {
+        const int s = rs.Fields(0).Value().paraLong();
+        const auto soma = [&](const QString& sql) { return numero(valor(c, sql.arg(s))); };
+        const auto doCardex = [&](int tipo) {
+            return numero(valor(c, QStringLiteral("SELECT SUM(Qt_Unidade) FROM Cardex WHERE Cd_SisTubulacao = %1 AND "
+                                                  "No_Tipo = %2 AND Dt_Emissao = %3")
+                                       .arg(s)
+                                       .arg(tipo)
+                                       .arg(data(diaVendido))));
+        };
+        const double entradas = soma(QStringLiteral("SELECT SUM(D.Qt_UnidadeDescarga) FROM Descarga D INNER JOIN "
+                                                    "NotaEntrada N ON N.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND "
+                                                    "N.No_Entrada = D.No_Entrada INNER JOIN Tanque T ON "
+                                                    "T.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND T.No_Tanque = "
+                                                    "D.No_Tanque WHERE T.Cd_SisTubulacao = %1 AND N.Dt_Entrega = ") +
+                                     data(diaVendido));
+        const double saidas = soma(QStringLiteral("SELECT SUM(A.Qt_Litros) FROM Abastecimento A INNER JOIN Bomba B ON "
+                                                  "B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND B.De_EnderecoLogicoBico "
+                                                  "= A.De_EnderecoLogicoBico WHERE B.Cd_SisTubulacao = %1 AND "
+                                                  "A.Ic_Afericao = 0 AND A.Dt_Termino BETWEEN ") +
+                                   data(diaVendido) + QStringLiteral(" AND ") + fimDoDia(diaVendido));
+        r[s] = numero(rs.Fields(1).Value()) + entradas + doCardex(11) - saidas - doCardex(21);
+    }
+    return r;
+}
+
+// What the gauge reads in each tank: its pipe system's stock shared out
+// between the system's tanks in whole litres, the last taking the rest.
+struct Medida {
+    int tanque;
+    int litros;
+};
+std::vector<Medida> medidas;
+
+void medirTanques(db::Connection& c)
+{
+    const std::map<int, double> estoques = estoquesDoDia(c);
+    for (const auto& [sistema, estoque] : estoques) {
+        const QStringList tanques =
+            linhas(c, QStringLiteral("SELECT No_Tanque FROM Tanque WHERE Cd_SisTubulacao = %1 ORDER BY No_Tanque")
+                          .arg(sistema),
+                   0);
+        int restante = static_cast<int>(std::lround(estoque));
+        for (int i = 0; i < tanques.size(); ++i) {
+            const int litros = i + 1 == tanques.size() ? restante : restante / static_cast<int>(tanques.size() - i);
+            medidas.push_back({tanques[i].toInt(), litros});
+            restante -= litros;
+        }
+    }
+}
+
+// ---- What the steps leave --------------------------------------------------
+
+const char* const Passos[] = {"caixas", "tanques", "verificacao", "livro", "fechamento", "impressao"};
+constexpr int NumeroDePassos = static_cast<int>(std::size(Passos));
+
+QString colunasDosBicos()
+{
+    QStringList c;
+    for (const char* prefixo : {"No_Bico", "No_EncAbe", "No_EncFec", "Qt_Afericoes", "Qt_Venda"})
+        for (int n = 1; n <= 10; ++n)
+            c << QStringLiteral("%1%2").arg(QLatin1String(prefixo)).arg(n);
+    return c.join(QStringLiteral(", "));
+}
+
+// The figures a step writes, as the three paths must all leave them.
+QStringList figuras(db::Connection& c, int passo)
+{
+    switch (passo) {
+    case 0:
+        return linhas(c, QStringLiteral("SELECT Cd_Caixa, Cd_Situacao, Vl_TotCombustiveisVend, Vl_TotProdutosVend, "
+                                        "Vl_TotServicos, Vl_DescontoCF, Vl_Recebimentos, Vl_Suprimento, "
+                                        "Vl_TotContasRec, Vl_VendaCredito, Vl_AbastecimentosPendentes, "
+                                        "Vl_OutrosDebitos, Vl_OutrosCreditos, Vl_TotDebitos, Vl_TotCreditos FROM Caixa "
+                                        "ORDER BY Cd_Caixa"));
+    case 1:
+        return linhas(c, QStringLiteral("SELECT No_Tanque, Qt_Estoque FROM ConciliacaoEstoqueTanques ORDER BY No_Tanque"), 1) +
+               linhas(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM ConciliacaoEstoqueSisTubulacao "
+                                        "ORDER BY Cd_SisTubulacao"),
+                      1) +
+               linhas(c, QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao"), 1);
+    case 3:
+        return linhas(c, QStringLiteral("SELECT Cd_Produto, Dt_Lmc, No_Pagina, %1, Qt_VendaDia, Vl_VendasDia FROM Lmc "
+                                        "WHERE Dt_Lmc = %2 ORDER BY Cd_Produto")
+                             .arg(colunasDosBicos(), data(diaVendido)),
+                      3);
+    case 4:
+        return linhas(c, QStringLiteral("SELECT Dt_FecDiario, Ds_Resultado FROM FecDiario ORDER BY Dt_FecDiario")) +
+               linhas(c, QStringLiteral("SELECT Dt_UltimoFechamento FROM EmpresaUsuaria"));
+    default:
+        return {};
+    }
+}
+
+// What a step's texts must say for the day to have gone through.
+const QString Verificado = QStringLiteral("Verificação concluída.");
+const QString LivroGerado = QStringLiteral("LMC Gerado com sucesso.");
+const QString DiaFechado = QStringLiteral("Fechamento concluído com sucesso.");
+const QString Sucesso = QStringLiteral("Realizado com sucesso!");
+
+// The PDF's text as pdftotext lays it out.
+QString textoDoPdf(const QString& pdf)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// What a printed fuel book must show: each fuel's name, the day, and each
+// page's day sale as the page formats it.
+QString conferirImpressao(db::Connection& c, const QString& pdf)
+{
+    const QString texto = textoDoPdf(pdf);
+    QStringList faltam;
+    QStringList esperados{diaVendido.toString(QStringLiteral("dd/MM/yyyy"))};
+    for (db::Recordset rs = abrir(c, QStringLiteral("SELECT P.Nm_Produto, L.Qt_VendaDia FROM Lmc L INNER JOIN Produto P "
+                                                    "ON P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria AND P.Cd_Produto = "
+                                                    "L.Cd_Produto WHERE L.Dt_Lmc = %1 ORDER BY P.Nm_Produto")
+                                         .arg(data(diaVendido)));
+         !rs.Eof(); rs.MoveNext())
+        esperados << rs.Fields(0).Value().paraString()
+                  << FormatoBR::numero(numero(rs.Fields(1).Value()), QStringLiteral("###,###,##0.0")).trimmed();
+    for (const QString& e : esperados)
+        if (!texto.contains(e))
+            faltam << e;
+    return faltam.isEmpty() ? QStringLiteral("pdf com ") + esperados.join(QStringLiteral(", "))
+                            : QStringLiteral("faltam no pdf: ") + faltam.join(QStringLiteral(", "));
+}
+
+// ---- The three paths -------------------------------------------------------
+
+// One way through the office's day, on a database of its own.
+class Caminho {
+public:
+    virtual ~Caminho() = default;
+    virtual void fecharCaixas() = 0;
+    virtual void conciliarTanques() = 0;
+    virtual void verificarDia() = 0;
+    virtual void gerarLivro() = 0;
+    virtual void fecharDia() = 0;
+    virtual void imprimirLivro() = 0;
+    // A connection of the path's database for the figures.
+    virtual db::Connection& conexao() = 0;
+
+    // What a step's run said, the pass or the failure's text.
+    QString desfechos[NumeroDePassos];
+    // Where the fuel book is printed.
+    QString pdf() const { return pasta.filePath(QStringLiteral("lmc.pdf")); }
+
+private:
+    QTemporaryDir pasta;
+};
+
+// ---- The screens: keys at the focused widget ----
+
+// Where driving the screens went wrong: each fails the bench.
+QStringList tropecos;
+void tropecar(const QString& o) { tropecos << o; }
+
+void teclar(Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier)
+{
+    if (QWidget* w = QApplication::focusWidget())
+        QTest::keyClick(w, tecla, mod);
+    else
+        tropecar(QStringLiteral("no widget has the focus for a key"));
+}
+void digitar(const QString& texto)
+{
+    for (const QChar ch : texto)
+        if (QWidget* w = QApplication::focusWidget())
+            QTest::keyClicks(w, QString(ch));
+}
+QString foco()
+{
+    const QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
+}
+// The key struck until the control has the focus; false when it never comes.
+bool irPara(const QString& controle, Qt::Key tecla = Qt::Key_Return)
+{
+    for (int i = 0; i < 40 && foco() != controle; ++i)
+        teclar(tecla);
+    return foco() == controle;
+}
+// A date typed over the focused picker's day, month and year.
+void digitarData(const QDate& d) { digitar(d.toString(QStringLiteral("ddMMyyyy"))); }
+
+// Every box shown kept, its first button the answer (OK, or Yes to go on).
+class CaixasQueGuardam : public CaixaMensagem {
+public:
+    CaixasQueGuardam() : m_anterior(instalar(this)) {}
+    ~CaixasQueGuardam() override { instalar(m_anterior); }
+    CaixasQueGuardam(const CaixasQueGuardam&) = delete;
+    CaixasQueGuardam& operator=(const CaixasQueGuardam&) = delete;
+
+    // The texts shown since the last call.
+    QString tirar()
+    {
+        const QString r = m_textos.join(QStringLiteral(" / "));
+        m_textos.clear();
+        return r;
+    }
+
+protected:
+    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox botoes, IconeMsgBox,
+                          BotaoPadraoMsgBox) override
+    {
+        m_textos << texto;
+        return botoes == vbYesNo ? vbYes : vbOK;
+    }
+
+private:
+    QStringList m_textos;
+    CaixaMensagem* m_anterior;
+};
+
+// Each dialog answered by the keys queued for its name, once it has the
+// focus; one that comes unasked is closed and noted.
+class DialogosPorTeclas : public ExecutorModal {
+public:
+    DialogosPorTeclas() : m_anterior(instalar(this)) {}
+    ~DialogosPorTeclas() override { instalar(m_anterior); }
+    DialogosPorTeclas(const DialogosPorTeclas&) = delete;
+    DialogosPorTeclas& operator=(const DialogosPorTeclas&) = delete;
+
+    void esperar(const QString& nome, std::function<void()> teclas) { m_fila.push_back({nome, std::move(teclas)}); }
+
+protected:
+    int rodar(QDialog& dialogo) override
+    {
+        dialogo.setResult(QDialog::Rejected);
+        if (m_fila.empty() || m_fila.front().first != dialogo.objectName()) {
+            tropecar(QStringLiteral("the dialog %1 came unasked").arg(dialogo.objectName()));
+            return QDialog::Rejected;
+        }
+        const auto teclas = std::move(m_fila.front().second);
+        m_fila.pop_front();
+        dialogo.show();
+        dialogo.activateWindow();
+        if (!QTest::qWaitForWindowActive(&dialogo) ||
+            !QTest::qWaitFor([&] { return dialogo.isAncestorOf(QApplication::focusWidget()); }, 2000))
+            tropecar(QStringLiteral("the dialog %1 never had the focus").arg(dialogo.objectName()));
+        teclas();
+        if (!QTest::qWaitFor([&] { return !dialogo.isVisible(); }, 2000)) {
+            tropecar(QStringLiteral("the dialog %1 stayed open after its keys").arg(dialogo.objectName()));
+            dialogo.hide();
+        }
+        return dialogo.result();
+    }
+
+private:
+    std::deque<std::pair<QString, std::function<void()>>> m_fila;
+    ExecutorModal* m_anterior;
+};
+
+class PelasTelas : public Caminho {
+public:
+    PelasTelas()
+    {
+        ModuleVarnelo::IniciarVariaveisGlobais();
+        BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+        banco.apontar(sistema.ObVO());
+        banco.apontar(leitor.ObVO());
+        sistema.ObVO().Cd_PessoaUsuaria = 1;
+        sistema.ObVO().Ds_PathArquivos = programa.caminho(QStringLiteral("compartilhado"));
+        leitor.AbrirConexao(rotulo);
+        encher(conexao());
+        medirTanques(conexao());
+        ModuleVarnelo::ConsultarEmpresaUsuaria();
+        ModuleVarnelo::ConsultarAtividadeEconomica();
+        VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
+        usuario.Cd_PessoaUsuaria = 1;
+        for (const char* direito : {"FlMFecCai_A", "FlmCaixaConferencia_U", "FlEFecDiario_I"})
+            usuario.definir(QString::fromLatin1(direito), Variant(static_cast<int32_t>(Fl_OpcaoPermitida)));
+        VisualizadorDeRelatorio::instalar(&visualizador);
+        janela = std::make_unique<Principal>();
+        janela->show();
+        janela->MDIForm_Load();
+        QApplication::setActiveWindow(janela.get());
+        if (!QTest::qWaitForWindowActive(janela.get()))
+            tropecar(QStringLiteral("the main window did not become active"));
+    }
+    ~PelasTelas() override
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<JanelaDeRelatorio*>(w))
+                delete w;
+        janela.reset();
+        VisualizadorDeRelatorio::instalar(nullptr);
+        leitor.FecharConexao(rotulo);
+        ModuleVarnelo::Descarregar();
+    }
+
+    db::Connection& conexao() override { return leitor.ObVO().ConnectionDb(); }
+
+    // In "Caixa Vendas/Recebimento Contas", altering: each shift's key typed,
+    // "FECHADO" picked (stored at once), then "CONFERIDO", concluded.
+    void fecharCaixas() override
+    {
+        menu("mnuCadCaixa");
+        for (int t = 0; t < turnos; ++t) {
+            menu("mnuEdicaoAlterar");
+            digitar(QString::number(funcionarioDoPrimeiroTurno + t));
+            teclar(Qt::Key_Return);
+            digitarData(diaVendido);
+            teclar(Qt::Key_Return);
+            digitar(QString::number(t + 1));
+            teclar(Qt::Key_Return);
+            teclar(Qt::Key_Return);
+            if (!irPara(QStringLiteral("Cd_Situacao"), Qt::Key_Tab))
+                tropecar(QStringLiteral("shift %1: the situation list never had the focus (%2)").arg(t + 1).arg(foco()));
+            for (const char* letra : {"F", "C"}) {
+                // A letter struck soon after the last one would extend its search.
+                QTest::qWait(QApplication::keyboardInputInterval() + 1);
+                digitar(QLatin1String(letra));
+            }
+            menu("mnuEdicaoConcluir");
+        }
+        fecharTelas();
+        desfechos[0] = caixas.tirar();
+    }
+
+    // "Conciliação dos Tanques": each tank's litres typed, computed, concluded.
+    void conciliarTanques() override
+    {
+        menu("mnuMovConciliacaoEstoquesDeCombustiveis");
+        for (const Medida& m : medidas) {
+            pressionar("cmdIncluir");
+            digitar(QString::number(m.tanque));
+            irPara(QStringLiteral("Qt_EstoqueTanque"));
+            digitar(QString::number(m.litros));
+            teclar(Qt::Key_Return);
+            teclar(Qt::Key_Return);
+            pressionar("cmdConcluir");
+        }
+        pressionar("cmdApurar");
+        pressionar("cmdConcluirConciliacao");
+        fecharTelas();
+        desfechos[1] = caixas.tirar();
+    }
+
+    // "Conferência" of the day closing, the period as preset.
+    void verificarDia() override { comandoDoDia(2, "mnuMovConferenciaMovimentoDiario", "PeriodoDiaMesAno"); }
+    void gerarLivro() override { comandoDoDia(3, "mnuLmcInclusao", "PeriodoDiaMesAno"); }
+    void fecharDia() override { comandoDoDia(4, "mnuMovFechamentoDiario", "PeriodoFechamentoDiario"); }
+
+    // "Relatório" > "Lmc" for the day with page numbers, the preview saved
+    // through "Salvar PDF" and its file dialog.
+    void imprimirLivro() override
+    {
+        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [] {
+            digitarData(diaVendido);
+            teclar(Qt::Key_Return);
+            digitarData(diaVendido);
+            teclar(Qt::Key_O, Qt::AltModifier);
+        });
+        modais.esperar(QStringLiteral("OpcoesImpressaoLmc"), [] {
+            teclar(Qt::Key_Tab);
+            teclar(Qt::Key_Return);
+        });
+        menu("mnuRelAdmLMC");
+        JanelaDeRelatorio* previa = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<JanelaDeRelatorio*>(w); j && j->isVisible())
+                previa = j;
+        if (!previa) {
+            desfechos[5] = QStringLiteral("sem prévia ") + caixas.tirar();
+            return;
+        }
+        previa->activateWindow();
+        if (!QTest::qWaitForWindowActive(previa))
+            tropecar(QStringLiteral("the preview did not become active"));
+        const QString destino = pdf();
+        modais.esperar(QStringLiteral("DialogoSalvarArquivo"), [destino] {
+            digitar(destino);
+            teclar(Qt::Key_Return);
+        });
+        if (irPara(QStringLiteral("cmdSalvarPdf"), Qt::Key_Tab))
+            teclar(Qt::Key_Space);
+        else
+            tropecar(QStringLiteral("\"Salvar PDF\" never had the focus"));
+        previa->close();
+        delete previa;
+        desfechos[5] = caixas.tirar();
+    }
+
+private:
+    void menu(const char* item)
+    {
+        auto* acao = janela->findChild<QAction*>(QLatin1String(item));
+        if (!acao || !acao->isEnabled() || !acao->isVisible()) {
+            tropecar(QStringLiteral("the menu item %1 is not there to pick").arg(QLatin1String(item)));
+            return;
+        }
+        acao->trigger();
+        QCoreApplication::processEvents();
+    }
+    // A button pressed as the keyboard does: Escape back to it, then Enter.
+    static void pressionar(const char* botao)
+    {
+        if (irPara(QLatin1String(botao), Qt::Key_Escape))
+            teclar(Qt::Key_Return);
+        else
+            tropecar(QStringLiteral("the button %1 never had the focus (%2)").arg(QLatin1String(botao), foco()));
+    }
+    void fecharTelas()
+    {
+        janela->findChild<QMdiArea*>(QStringLiteral("Frame"))->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    // A day command whose period dialog takes its presets with "&Ok".
+    void comandoDoDia(int passo, const char* item, const char* dialogo)
+    {
+        modais.esperar(QLatin1String(dialogo), [] { teclar(Qt::Key_O, Qt::AltModifier); });
+        menu(item);
+        desfechos[passo] = caixas.tirar();
+    }
+
+    teste::PastaDeProgramaTemporaria programa;
+    teste::BancoDeTeste banco;
+    BOSistema leitor;
+    CaixasQueGuardam caixas;
+    DialogosPorTeclas modais;
+    VisualizadorDeRelatorioQt visualizador;
+    std::unique_ptr<Principal> janela;
+};
+
+// ---- The business calls the screens make ----
+
+// The reports' viewer of the business path: the document saved as PDF.
+class PdfDoDocumento : public VisualizadorDeRelatorio {
+public:
+    explicit PdfDoDocumento(QString caminho) : m_caminho(std::move(caminho)), m_anterior(instalar(this)) {}
+    ~PdfDoDocumento() override { instalar(m_anterior); }
+    PdfDoDocumento(const PdfDoDocumento&) = delete;
+    PdfDoDocumento& operator=(const PdfDoDocumento&) = delete;
+    void mostrar(std::shared_ptr<const Documento> documento) override { Renderizador::salvarPdf(*documento, m_caminho); }
+
+private:
+    QString m_caminho;
+    VisualizadorDeRelatorio* m_anterior;
+};
+
+class PelosObjetos : public Caminho {
+public:
+    PelosObjetos()
+    {
+        banco.apontar(sistema.ObVO());
+        sistema.ObVO().Cd_PessoaUsuaria = 1;
+        sistema.AbrirConexao(rotulo);
+        encher(conexao());
+        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
+        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        sistema.ObBOEmpresaUsuaria().Consultar(false);
+    }
+    ~PelosObjetos() override { sistema.FecharConexao(rotulo); }
+
+    db::Connection& conexao() override { return sistema.ObVO().ConnectionDb(); }
+
+    // As the screen: the shift read, recomputed and stored closed, then
+    // altered to conferred.
+    void fecharCaixas() override
+    {
+        for (int t = 0; t < turnos; ++t) {
+            BOCaixa caixa;
+            caixa.setObBOSistema(&sistema);
+            caixa.ObVO().Cd_PessoaUsuaria = 1;
+            caixa.ObVO().Cd_Caixa = t + 1;
+            caixa.Consultar();
+            caixa.ObVO().Cd_Situacao = Cd_SituacaoFechado;
+            caixa.CalcularCaixa();
+            {
+                TransacaoAberta transacao(sistema.ObVO(), rotulo);
+                caixa.Salvar(false);
+                transacao.gravar();
+            }
+            caixa.Consultar();
+            caixa.ObVO().Cd_Situacao = Cd_SituacaoConferido;
+            caixa.Alterar();
+        }
+    }
+
+    // Each measurement included, the pipe systems' stock computed, then
+    // each one's difference and reconciliation row in one transaction.
+    void conciliarTanques() override
+    {
+        const QDateTime momento = Relogio::atual().agoraEmSegundos();
+        BOConciliacaoEstoqueTanques conciliacao;
+        conciliacao.setObBOSistema(&sistema);
+        for (const Medida& m : medidas) {
+            VOConciliacaoEstoqueTanques& vo = conciliacao.ObVO();
+            vo.Default();
+            vo.Cd_PessoaUsuaria = 1;
+            vo.setNo_Tanque(static_cast<uint8_t>(m.tanque));
+            vo.Dt_Conciliacao = momento;
+            vo.Qt_Estoque = static_cast<float>(m.litros);
+            conciliacao.Incluir();
+        }
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        QString resultado;
+        if (!lmc.CalcularEstoqueSistemaTubulacao(false, false, resultado, nullptr)) {
+            desfechos[1] = resultado;
+            return;
+        }
+        TransacaoAberta transacao(sistema.ObVO(), rotulo);
+        conciliacao.ObVO().Cd_PessoaUsuaria = 1;
+        conciliacao.ObVO().Dt_Conciliacao = momento;
+        db::Recordset rs = conciliacao.DiferencasRs();
+        BOSisTubulacao sisTubulacao;
+        sisTubulacao.setObBOSistema(&sistema);
+        BOConciliacaoEstoqueSisTubulacao porSistema;
+        porSistema.setObBOSistema(&sistema);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const auto codigo = static_cast<uint8_t>(rs.valor(QStringLiteral("Cd_SisTubulacao")).paraLong());
+            const double diferenca = rs.valor(QStringLiteral("Qt_Diferenca")).paraDouble();
+            VOSisTubulacao& s = sisTubulacao.ObVO();
+            s.Default();
+            s.Cd_PessoaUsuaria = 1;
+            s.Cd_SisTubulacao = codigo;
+            sisTubulacao.Consultar(false);
+            s.Qt_Diferenca = diferenca;
+            sisTubulacao.Alterar();
+            VOConciliacaoEstoqueSisTubulacao& c = porSistema.ObVO();
+            c.Default();
+            c.Cd_PessoaUsuaria = 1;
+            c.setCd_SisTubulacao(codigo);
+            c.Dt_Conciliacao = Relogio::atual().agoraEmSegundos();
+            c.Qt_Diferenca = static_cast<float>(diferenca);
+            porSistema.Incluir();
+        }
+        rs.Close();
+        transacao.gravar();
+    }
+
+    void verificarDia() override
+    {
+        FechamentoDoDia fechamento(sistema);
+        QString texto;
+        desfechos[2] = fechamento.verificarDia(Data::civil(diaVendido), texto) ? Verificado : texto;
+    }
+
+    // The fuel checks, then the book in one transaction, its pages taken
+    // back when refused.
+    void gerarLivro() override
+    {
+        BOFecDiario livro;
+        livro.setObBOSistema(&sistema);
+        livro.ObVO().Cd_PessoaUsuaria = 1;
+        livro.ObVO().Dt_FecDiario = Data::civil(diaVendido);
+        QString texto;
+        const bool passou = livro.VerificarSequenciaDeAbastecimentos(texto) &&
+                            livro.VerificarBaixaAbastecimentoDuplicidade(texto) &&
+                            livro.VerificarItemCupomFiscalCombustivelSemAbastecimentoCorrespondente(texto) &&
+                            livro.VerificarQuantidadeBaixaEAbastecimento(texto);
+        if (!passou) {
+            desfechos[3] = texto;
+            return;
+        }
+        TransacaoAberta transacao(sistema.ObVO(), rotulo);
+        const bool incluido = livro.IncluirLmc(false, texto);
+        if (!incluido)
+            livro.ExcluirLmc(texto);
+        transacao.gravar();
+        desfechos[3] = incluido ? LivroGerado : texto;
+    }
+
+    void fecharDia() override
+    {
+        FechamentoDoDia fechamento(sistema);
+        QString texto;
+        desfechos[4] = fechamento.fecharDia(Data::civil(diaVendido), false, texto) ? DiaFechado : texto;
+    }
+
+    void imprimirLivro() override
+    {
+        PdfDoDocumento visualizador(pdf());
+        RLLmc relatorio;
+        relatorio.setObBOSistema(sistema);
+        relatorio.ImprimirLmcTodosCombustiveis(Data::civil(diaVendido), Data::civil(diaVendido), true);
+    }
+
+private:
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+};
+
+// ---- Plain statements ----
+
+// A shift's sold items, alike ones counted together.
+const QString itensDoTurno = QStringLiteral(
+    "SELECT I.Qt_Unidade, I.Vl_UnitVenda, P.No_Tipo, P.Fl_VendBomba, COUNT(*) FROM ItemCupomFiscal I INNER JOIN "
+    "CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora AND "
+    "C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao INNER JOIN Produto P ON "
+    "P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto WHERE C.Cd_Caixa = %1 AND "
+    "C.Ic_Excluido = 0 AND I.Ic_Excluido = 0 AND P.No_Tipo IN (1, 2) GROUP BY I.Qt_Unidade, I.Vl_UnitVenda, "
+    "P.No_Tipo, P.Fl_VendBomba");
+
+// An item's value as the shift counts it: to the ten-thousandth, then to
+// the cent with halves to even.
+double centavosPares(double valor) { return std::nearbyint(std::round(valor * 10000) / 100) / 100; }
+
+class PorComandos : public Caminho {
+public:
+    PorComandos()
+    {
+        banco.apontar(sistema.ObVO());
+        sistema.AbrirConexao(rotulo);
+        encher(conexao());
+    }
+    ~PorComandos() override { sistema.FecharConexao(rotulo); }
+
+    db::Connection& conexao() override { return sistema.ObVO().ConnectionDb(); }
+
+    // Each shift's totals summed from its rows and stored with its
+    // situation, conferred.
+    void fecharCaixas() override
+    {
+        conexao().BeginTrans();
+        for (int caixa = 1; caixa <= turnos; ++caixa) {
+            const auto soma = [&](const QString& sql) { return numero(valor(conexao(), sql.arg(caixa))); };
+            double combustiveis = 0, produtos = 0, servicos = 0;
+            for (db::Recordset rs = abrir(conexao(), itensDoTurno.arg(caixa)); !rs.Eof(); rs.MoveNext()) {
+                const double item = centavosPares(numero(rs.Fields(0).Value()) * numero(rs.Fields(1).Value())) *
+                                    rs.Fields(4).Value().paraLong();
+                (rs.Fields(2).Value().paraLong() == 2 ? servicos
+                 : rs.Fields(3).Value().paraLong() != 0 ? combustiveis
+                                                         : produtos) += item;
+            }
+            const double descontos = soma(QStringLiteral("SELECT SUM(Vl_DescontoCF) FROM CupomFiscal WHERE Cd_Caixa = %1 "
+                                                         "AND Ic_Excluido = 0"));
+            const QString recebido = QStringLiteral("SELECT SUM(Vl_Recebimento) FROM Recebimento WHERE Cd_Caixa = %1");
+            const double recebimentos = soma(recebido);
+            const double suprimentos = soma(recebido + QStringLiteral(" AND Ic_Suprimento <> 0"));
+            const double contas = soma(recebido + QStringLiteral(" AND Tp_DocDebito = 10"));
+            const double credito = soma(QStringLiteral("SELECT SUM(Vl_TotalLiquido) FROM CupomFiscal WHERE Cd_Caixa = %1 "
+                                                       "AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 10 AND 20"));
+            const double pendentes =
+                soma(QStringLiteral("SELECT SUM(Vl_Total) FROM Abastecimento WHERE Cd_Caixa = %1 AND Ic_Baixado = 0"));
+            const QString divergencias = QStringLiteral(
+                "SELECT SUM(D.Vl_Divergencia) FROM DivergenciaCaixa D INNER JOIN TipoDivergenciaCaixa T ON "
+                "T.Cd_TipoDivergenciaCaixa = D.Cd_TipoDivergenciaCaixa WHERE D.Cd_Caixa = %1 AND "
+                "T.No_NaturezaDivergencia = ");
+            const double outrosDebitos = soma(divergencias + QString::number(TipoLancamentoDebito));
+            const double outrosCreditos = soma(divergencias + QString::number(TipoLancamentoCredito));
+            const double debitos =
+                produtos + servicos + combustiveis + contas + pendentes + suprimentos - descontos + outrosDebitos;
+            const double creditos = recebimentos + credito + outrosCreditos;
+            const auto n = [](double v) { return DialetoSql::number(std::round(v * 100) / 100); };
+            conexao().Execute(
+                QStringLiteral("UPDATE Caixa SET Cd_Situacao = %1, Vl_TotCombustiveisVend = %2, Vl_TotProdutosVend = %3, "
+                               "Vl_TotServicos = %4, Vl_DescontoCF = %5, Vl_Recebimentos = %6, Vl_Suprimento = %7, "
+                               "Vl_TotContasRec = %8, Vl_VendaCredito = %9, Vl_AbastecimentosPendentes = %10, "
+                               "Vl_OutrosDebitos = %11, Vl_OutrosCreditos = %12, Vl_TotDebitos = %13, "
+                               "Vl_TotCreditos = %14 WHERE Cd_Caixa = %15")
+                    .arg(static_cast<int>(Cd_SituacaoConferido))
+                    .arg(n(combustiveis), n(produtos), n(servicos), n(descontos), n(recebimentos), n(suprimentos),
+                         n(contas), n(credito))
+                    .arg(n(pendentes), n(outrosDebitos), n(outrosCreditos), n(debitos), n(creditos))
+                    .arg(caixa));
+        }
+        conexao().CommitTrans();
+    }
+
+    // The measurements, and each pipe system's difference from its stock.
+    void conciliarTanques() override
+    {
+        const QString momento = DialetoSql::dateTime(Relogio::atual().agoraEmSegundos());
+        const std::map<int, double> estoques = estoquesDoDia(conexao());
+        conexao().BeginTrans();
+        for (const Medida& m : medidas)
+            conexao().Execute(QStringLiteral("INSERT INTO ConciliacaoEstoqueTanques (Cd_PessoaUsuaria, No_Tanque, "
+                                             "Dt_Conciliacao, Qt_Estoque) VALUES (1, %1, %2, %3)")
+                                  .arg(m.tanque)
+                                  .arg(momento)
+                                  .arg(m.litros));
+        for (const auto& [sistemaDeTubulacao, estoque] : estoques) {
+            const double fisico = numero(valor(conexao(), QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM "
+                                                                         "ConciliacaoEstoqueTanques C INNER JOIN Tanque T "
+                                                                         "ON T.No_Tanque = C.No_Tanque WHERE "
+                                                                         "T.Cd_SisTubulacao = %1")
+                                                              .arg(sistemaDeTubulacao)));
+            const QString diferenca = QString::number(fisico - estoque, 'g', 17);
+            conexao().Execute(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = %1 WHERE Cd_SisTubulacao = %2")
+                                  .arg(diferenca)
+                                  .arg(sistemaDeTubulacao));
+            conexao().Execute(QStringLiteral("INSERT INTO ConciliacaoEstoqueSisTubulacao (Cd_PessoaUsuaria, "
+                                             "Cd_SisTubulacao, Dt_Conciliacao, Qt_Diferenca) VALUES (1, %1, %2, %3)")
+                                  .arg(sistemaDeTubulacao)
+                                  .arg(momento, diferenca));
+        }
+        conexao().CommitTrans();
+    }
+
+    // The day's rows counted where they break a rule: a fuel item without
+    // its dispensing or with other litres, a dispensing sold twice, a
+    // coupon not concluded, a shift not conferred.
+    void verificarDia() override
+    {
+        const QString doDia = QStringLiteral("C.Dt_Emissao = %1").arg(data(diaVendido));
+        const QString itemDeCombustivel = QStringLiteral(
+            "FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND "
+            "C.No_Impressora = I.No_Impressora AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao "
+            "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND P.Cd_Produto = I.Cd_Produto "
+            "LEFT JOIN Abastecimento A ON A.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND A.Cd_Abastecimento = "
+            "I.Cd_Abastecimento WHERE P.Fl_VendBomba <> 0 AND I.Ic_Excluido = 0 AND ") +
+                                                doDia;
+        const QString regras[] = {
+            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel + QStringLiteral(" AND A.Cd_Abastecimento IS NULL"),
+            QStringLiteral("SELECT COUNT(*) ") + itemDeCombustivel +
+                QStringLiteral(" AND ABS(A.Qt_Litros - I.Qt_Unidade) > 0.001"),
+            QStringLiteral("SELECT COUNT(*) FROM (SELECT I.Cd_Abastecimento ") + itemDeCombustivel +
+                QStringLiteral(" GROUP BY I.Cd_Abastecimento HAVING COUNT(*) > 1) X"),
+            QStringLiteral("SELECT COUNT(*) FROM CupomFiscal C WHERE Ic_CupomConcluido = 0 AND ") + doDia,
+            QStringLiteral("SELECT COUNT(*) FROM Caixa WHERE Cd_Situacao <> %1 AND Dt_Abertura = %2")
+                .arg(static_cast<int>(Cd_SituacaoConferido))
+                .arg(data(diaVendido)),
+        };
+        QStringList quebradas;
+        for (const QString& regra : regras)
+            if (const int n = valor(conexao(), regra).paraLong(); n != 0)
+                quebradas << QString::number(n);
+        desfechos[2] = quebradas.isEmpty() ? Verificado : quebradas.join(QLatin1Char(' '));
+    }
+
+    // Each fuel's page of the day: its nozzles' totalisers from the last
+    // page and the day's last dispensing, the sale less the calibrations,
+    // the day's litres, and the value of all its dispensings, calibrations
+    // too, as the book counts it.
+    void gerarLivro() override
+    {
+        conexao().BeginTrans();
+        for (db::Recordset rs = abrir(conexao(), QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Fl_VendBomba <> 0 "
+                                                                "ORDER BY Cd_Produto"));
+             !rs.Eof(); rs.MoveNext())
+            pagina(rs.Fields(0).Value().paraLong());
+        conexao().CommitTrans();
+        desfechos[3] = LivroGerado;
+    }
+
+    // The day's record and the last closed day.
+    void fecharDia() override
+    {
+        conexao().BeginTrans();
+        conexao().Execute(QStringLiteral("INSERT INTO FecDiario (Cd_PessoaUsuaria, Dt_FecDiario, Ds_Resultado) VALUES "
+                                         "(1, %1, '%2')")
+                              .arg(data(diaVendido), Sucesso));
+        conexao().Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(data(diaVendido)));
+        conexao().CommitTrans();
+        desfechos[4] = DiaFechado;
+    }
+
+    // The pages' figures read and drawn, a page each.
+    void imprimirLivro() override
+    {
+        QPdfWriter escritor(pdf());
+        QPainter pintor(&escritor);
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setPointSize(10);
+        pintor.setFont(fonte);
+        bool primeira = true;
+        for (db::Recordset rs = abrir(conexao(), QStringLiteral("SELECT P.Nm_Produto, L.Dt_Lmc, L.No_Pagina, "
+                                                                "L.Qt_VendaDia, L.Vl_VendasDia FROM Lmc L INNER JOIN "
+                                                                "Produto P ON P.Cd_PessoaUsuaria = L.Cd_PessoaUsuaria "
+                                                                "AND P.Cd_Produto = L.Cd_Produto WHERE L.Dt_Lmc = %1 "
+                                                                "ORDER BY P.Nm_Produto")
+                                                     .arg(data(diaVendido)));
+             !rs.Eof(); rs.MoveNext(), primeira = false) {
+            if (!primeira)
+                escritor.newPage();
+            const QString formato = QStringLiteral("###,###,##0.0");
+            const QStringList textos{rs.Fields(0).Value().paraString(),
+                                     rs.Fields(1).Value().paraData().toString(QStringLiteral("dd/MM/yyyy")),
+                                     QString::number(rs.Fields(2).Value().paraLong()),
+                                     FormatoBR::numero(numero(rs.Fields(3).Value()), formato).trimmed(),
+                                     FormatoBR::numero(numero(rs.Fields(4).Value()), formato).trimmed()};
+            int y = 400;
+            for (const QString& t : textos)
+                pintor.drawText(400, y += 300, t);
+        }
+        pintor.end();
+    }
+
+private:
+    void pagina(int32_t produto)
+    {
+        const QString deProduto = QStringLiteral("FROM Lmc WHERE Cd_Produto = %1 AND Dt_Lmc = %2").arg(produto);
+        db::Recordset anterior = abrir(conexao(), QStringLiteral("SELECT * ") + deProduto.arg(data(diaVendido.addDays(-1))));
+        QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Produto"), QStringLiteral("Dt_Lmc"),
+                            QStringLiteral("No_Pagina")};
+        QStringList valores{QStringLiteral("1"), QString::number(produto), data(diaVendido),
+                            QString::number(anterior.valor(QStringLiteral("No_Pagina")).paraLong() + 1)};
+        double vendaDoDia = 0;
+        for (int n = 1; n <= 10; ++n) {
+            const int bico = static_cast<int>(numero(anterior.valor(QStringLiteral("No_Bico%1").arg(n))));
+            colunas << QStringLiteral("No_Bico%1").arg(n) << QStringLiteral("No_EncAbe%1").arg(n)
+                    << QStringLiteral("No_EncFec%1").arg(n) << QStringLiteral("Qt_Afericoes%1").arg(n)
+                    << QStringLiteral("Qt_Venda%1").arg(n);
+            if (bico == 0) {
+                valores << QStringList(5, QStringLiteral("0"));
+                continue;
+            }
+            const double abertura = numero(anterior.valor(QStringLiteral("No_EncFec%1").arg(n)));
+            const QString doBico = QStringLiteral("FROM Abastecimento A INNER JOIN Bomba B ON B.Cd_PessoaUsuaria = "
+                                                  "A.Cd_PessoaUsuaria AND B.De_EnderecoLogicoBico = "
+                                                  "A.De_EnderecoLogicoBico WHERE B.Cd_Bomba = %1 AND A.Dt_Termino "
+                                                  "BETWEEN %2 AND %3")
+                                       .arg(bico)
+                                       .arg(data(diaVendido), fimDoDia(diaVendido));
+            db::Recordset ultimo = abrir(conexao(), QStringLiteral("SELECT A.No_EncerranteFechamento ") + doBico +
+                                                        QStringLiteral(" ORDER BY A.Dt_Termino DESC, A.No_Contador DESC, "
+                                                                       "A.Cd_Abastecimento DESC"));
+            const double fechamento = ultimo.Eof() ? abertura : numero(ultimo.Fields(0).Value());
+            const double afericoes =
+                numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
+                                            QStringLiteral(" AND A.Ic_Afericao <> 0")));
+            const double venda = numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Qt_Litros) ") + doBico +
+                                                             QStringLiteral(" AND A.Ic_Afericao = 0")));
+            vendaDoDia += venda;
+            valores << QString::number(bico) << DialetoSql::number(abertura) << DialetoSql::number(fechamento)
+                    << DialetoSql::number(afericoes) << DialetoSql::number(venda);
+        }
+        const double valorDoDia =
+            numero(valor(conexao(), QStringLiteral("SELECT SUM(A.Vl_Total) FROM Abastecimento A INNER JOIN Bomba B ON "
+                                                   "B.Cd_PessoaUsuaria = A.Cd_PessoaUsuaria AND "
+                                                   "B.De_EnderecoLogicoBico = A.De_EnderecoLogicoBico WHERE "
+                                                   "B.Cd_Produto = %1 AND A.Dt_Termino BETWEEN "
+                                                   "%2 AND %3")
+                                        .arg(produto)
+                                        .arg(data(diaVendido), fimDoDia(diaVendido))));
+        colunas << QStringLiteral("Qt_VendaDia") << QStringLiteral("Vl_VendasDia");
+        valores << DialetoSql::number(vendaDoDia) << DialetoSql::number(valorDoDia);
+        conexao().Execute(QStringLiteral("INSERT INTO Lmc (%1) VALUES (%2)")
+                              .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", "))));
+    }
+
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+};
+
+// ---- The run ---------------------------------------------------------------
+
+using Tempos = std::array<double, NumeroDePassos>;
+
+// What each path left and said, step by step.
+struct Rastro {
+    Tempos ms{};
+    std::array<QStringList, NumeroDePassos> figuras;
+    std::array<QString, NumeroDePassos> desfechos;
+};
+
+// The steps in the order of the day, as Passos names them.
+void (Caminho::*const etapas[NumeroDePassos])() = {&Caminho::fecharCaixas, &Caminho::conciliarTanques,
+                                                   &Caminho::verificarDia, &Caminho::gerarLivro,
+                                                   &Caminho::fecharDia,    &Caminho::imprimirLivro};
+
+// Each step timed, then its figures read before the next step moves them.
+template <class C>
+Rastro rodar()
+{
+    C caminho;
+    Rastro r;
+    for (int p = 0; p < NumeroDePassos; ++p) {
+        QElapsedTimer relogio;
+        relogio.start();
+        Caminho& passo = caminho;
+        (passo.*etapas[p])();
+        r.ms[p] = static_cast<double>(relogio.nsecsElapsed()) / 1e6;
+        r.figuras[p] = p == 5 ? QStringList{conferirImpressao(caminho.conexao(), caminho.pdf())}
+                              : figuras(caminho.conexao(), p);
+        r.desfechos[p] = caminho.desfechos[p];
+    }
+    return r;
+}
+
+// The step's outcome as the day calls for it, on every path.
+bool passou(int passo, const QString& desfecho)
+{
+    switch (passo) {
+    case 2: return desfecho == Verificado;
+    case 3: return desfecho.startsWith(LivroGerado);
+    case 4: return desfecho == DiaFechado;
+    default: return desfecho.isEmpty();
+    }
+}
+
+double razao(double a, double b) { return b > 0 ? a / b : 0; }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    plataformaSemTela();
+    qputenv("VEXO_TEST_BD", "sqlite");
+    QApplication app(argc, argv);
+    // The situation list's letters are struck apart, each a search of its own.
+    QApplication::setKeyboardInputInterval(1);
+    RelogioFalso relogio(Data::civil(diaVendido.addDays(1), QTime(9, 0)));
+    // The tanks' readings come from the first database filled.
+    const Rastro telas = rodar<PelasTelas>();
+    const Rastro objetos = rodar<PelosObjetos>();
+    const Rastro comandos = rodar<PorComandos>();
+    bool concordam = true;
+    std::printf("%-12s %10s %10s %10s %8s %8s\n", "step", "screens", "business", "plain", "scr/bus", "bus/pln");
+    double somas[3] = {0, 0, 0};
+    for (int p = 0; p < NumeroDePassos; ++p) {
+        const bool iguais = telas.figuras[p] == objetos.figuras[p] && objetos.figuras[p] == comandos.figuras[p] &&
+                            (p != 5 || telas.figuras[p].value(0).startsWith(QStringLiteral("pdf com ")));
+        const bool passaram = passou(p, telas.desfechos[p]) && passou(p, objetos.desfechos[p]) &&
+                              passou(p, comandos.desfechos[p]);
+        std::printf("%-12s %10.1f %10.1f %10.1f %8.2f %8.2f%s\n", Passos[p], telas.ms[p], objetos.ms[p],
+                    comandos.ms[p], razao(telas.ms[p], objetos.ms[p]), razao(objetos.ms[p], comandos.ms[p]),
+                    iguais && passaram ? "" : "  DISAGREE");
+        if (!iguais) {
+            for (qsizetype i = 0; i < std::max({telas.figuras[p].size(), objetos.figuras[p].size(),
+                                                comandos.figuras[p].size()});
+                 ++i) {
+                const QString a = telas.figuras[p].value(i), b = objetos.figuras[p].value(i),
+                              c = comandos.figuras[p].value(i);
+                if (a != b || b != c) {
+                    std::printf("  first difference:\n    screens:  %s\n    business: %s\n    plain:    %s\n",
+                                qPrintable(a.left(400)), qPrintable(b.left(400)), qPrintable(c.left(400)));
+                    break;
+                }
+            }
+        }
+        if (!passaram)
+            std::printf("  said:\n    screens:  %s\n    business: %s\n    plain:    %s\n",
+                        qPrintable(telas.desfechos[p].left(600)), qPrintable(objetos.desfechos[p].left(600)),
+                        qPrintable(comandos.desfechos[p].left(600)));
+        concordam = concordam && iguais && passaram;
+        somas[0] += telas.ms[p];
+        somas[1] += objetos.ms[p];
+        somas[2] += comandos.ms[p];
+    }
+    std::printf("%-12s %10.1f %10.1f %10.1f %8.2f %8.2f\n", "day (ms)", somas[0], somas[1], somas[2],
+                razao(somas[0], somas[1]), razao(somas[1], somas[2]));
+    std::printf("targets: screens at most 1.5 x the business calls, the business calls at most 5 x the plain "
+                "statements\n");
+    if (!tropecos.isEmpty()) {
+        std::printf("driving the screens: %s\n", qPrintable(tropecos.join(QStringLiteral("; "))));
+        concordam = false;
+    }
+    if (!concordam)
+        std::printf("The paths disagree.\n");
+    return concordam ? 0 : 1;
+}
