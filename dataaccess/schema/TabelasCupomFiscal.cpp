@@ -86,10 +86,11 @@ void declararTabelasCupomFiscal(Catalogo& c)
 
     // Which receipts pay which coupon. A receipt's links are found from the
     // receipt with the coupon's key in the same index: SQLite, without
-    // statistics, otherwise walks the whole key index for each receipt.
+    // statistics, otherwise walks the whole key index for each receipt. Its
+    // name is new, so the opening's upgrade adds it to installed databases.
     colunasDoRegistro(c.tabela("RecebimentoCupom"), VORecebimentoCupom::Tabela(), {})
         .chave(chaveDoCupom + QStringList{"No_Recebimento"})
-        .indice("RecebimentoCupom_Recebimento",
+        .indice("RecebimentoCupom_RecebimentoECupom",
                 {"Cd_PessoaUsuaria", "No_Recebimento", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"});
 
     // One map per printer, movement day and reduction counter.

@@ -339,7 +339,7 @@ TEST_F(DALFecDiarioConsistenciaTest, LigacoesDoRecebimentoPeloIndiceDoRecebiment
     QStringList passos;
     for (; !plano.Eof(); plano.MoveNext())
         passos << plano.valor(QStringLiteral("detail")).paraString();
-    EXPECT_TRUE(passos.contains(QStringLiteral("SEARCH L USING COVERING INDEX RecebimentoCupom_Recebimento "
+    EXPECT_TRUE(passos.contains(QStringLiteral("SEARCH L USING COVERING INDEX RecebimentoCupom_RecebimentoECupom "
                                                "(Cd_PessoaUsuaria=? AND No_Recebimento=?) LEFT-JOIN")))
         << passos.join(QStringLiteral(" / ")).toStdString();
 }
