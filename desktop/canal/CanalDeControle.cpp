@@ -226,7 +226,8 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
     } else if (const QString erro = conferir(nullptr, pedido); !erro.isEmpty()) {
         return falha(erro);
     } else {
-        QTimer::singleShot(0, this, [this, pedido] { agirQuandoLivre(pedido); });
+        m_fila.push_back(pedido);
+        agendar(0);
     }
     return resposta;
 }
@@ -267,16 +268,33 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
 
 // Busy work keeps its form enabled but drops the clicks and holds the keys
 // that come meanwhile, and a handler's yield runs the events that wait: an
-// action waits for the work to end, as the person at the screen does.
-void CanalDeControle::agirQuandoLivre(const QJsonObject& pedido)
+// action waits for the work to end, and the ones sent after it wait their
+// turn, as the person at the screen does.
+void CanalDeControle::agirEmOrdem()
 {
-    const QWidget* alvo = controle(nullptr, pedido.value(Controle).toString());
+    m_agendado = false;
+    if (m_fila.empty())
+        return;
+    const QWidget* alvo = controle(nullptr, m_fila.front().value(Controle).toString());
     if (formularioOcupado(alvo) || m_cessoes.interrompe(alvo)) {
-        QTimer::singleShot(10, this, [this, pedido] { agirQuandoLivre(pedido); });
+        agendar(10);
         return;
     }
+    const QJsonObject pedido = m_fila.front();
+    m_fila.pop_front();
+    // The next one is due from the loop the action may open (a modal dialog's).
+    if (!m_fila.empty())
+        agendar(0);
     if (const QString adiado = agir(nullptr, pedido); !adiado.isEmpty())
         m_errosAdiados.append(adiado);
+}
+
+void CanalDeControle::agendar(int ms)
+{
+    if (m_agendado)
+        return;
+    m_agendado = true;
+    QTimer::singleShot(ms, this, [this] { agirEmOrdem(); });
 }
 
 bool CanalDeControle::formularioOcupado(const QWidget* w)

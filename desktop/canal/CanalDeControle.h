@@ -7,6 +7,7 @@
 #include <QJsonObject>
 #include <QObject>
 #include <QString>
+#include <deque>
 
 class QLocalServer;
 class QLocalSocket;
@@ -48,9 +49,10 @@ private:
     QJsonObject responder(const QJsonObject& pedido);
     // Does the action inside the scope (nullptr: every window); the error, empty when done.
     QString agir(QWidget* escopo, const QJsonObject& pedido);
-    // The same for a request already answered, once the target's form is
-    // not busy and no handler is in the middle of its work.
-    void agirQuandoLivre(const QJsonObject& pedido);
+    // The requests already answered done in their order, each once its
+    // target's form is not busy and no handler is in the middle of its work.
+    void agirEmOrdem();
+    void agendar(int ms);
     static bool formularioOcupado(const QWidget* w);
     // The action's target, checked as a user would meet it; the error otherwise.
     QString conferir(QWidget* escopo, const QJsonObject& pedido) const;
@@ -60,4 +62,6 @@ private:
     QLocalServer* m_servidor;
     ExecutorModalDoCanal m_executor;
     QJsonArray m_errosAdiados;
+    std::deque<QJsonObject> m_fila;
+    bool m_agendado = false;
 };

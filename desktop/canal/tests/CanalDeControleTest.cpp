@@ -23,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -46,7 +47,7 @@ protected:
     }
 
     // The requests sent one after the other from another thread; their answers.
-    std::vector<QJsonObject> pedir(const std::vector<QJsonObject>& pedidos)
+    std::vector<QJsonObject> pedir(const std::vector<QJsonObject>& pedidos, int intervaloMs = 0)
     {
         auto respostas = std::async(std::launch::async, [&, caminho = canal.caminho()] {
             QLocalSocket socket;
@@ -55,6 +56,7 @@ protected:
             if (!socket.waitForConnected(5000))
                 return r;
             for (const QJsonObject& p : pedidos) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(intervaloMs));
                 socket.write(QJsonDocument(p).toJson(QJsonDocument::Compact) + '\n');
                 while (!socket.canReadLine() && socket.waitForReadyRead(5000)) {
                 }
@@ -210,14 +212,20 @@ TEST_F(CanalDeControleTest, AcaoDuranteACessaoDeUmTratadorFeitaAoFimDele)
     });
     QObject::connect(campo, &QLineEdit::textEdited, [&] { ordem.emplace_back(QStringLiteral("tecla")); });
     campo->setFocus();
-    const auto r = pedir({pedido("clicar", "Janela/cmdAbrir"), pedido("teclas", "Janela/Campo", QStringLiteral("7"))});
-    ASSERT_EQ(r.size(), 2u);
-    EXPECT_TRUE(r[1].value(QStringLiteral("ok")).toBool());
-    ASSERT_TRUE(teste::esperarAte([&] {
+    std::vector<QJsonObject> pedidos{pedido("clicar", "Janela/cmdAbrir")};
+    for (const char* tecla : {"1", "2", "3", "4", "5", "6", "7"})
+        pedidos.push_back(pedido("teclas", "Janela/Campo", QLatin1String(tecla)));
+    // Sent some milliseconds apart, as a harness's requests come.
+    const auto r = pedir(pedidos, 3);
+    ASSERT_EQ(r.size(), pedidos.size());
+    EXPECT_TRUE(r.back().value(QStringLiteral("ok")).toBool());
+    // The keys held behind the handler keep their order.
+    EXPECT_TRUE(teste::esperarAte([&] {
         QCoreApplication::processEvents();
-        return campo->text() == u"7";
-    }, 5000));
-    EXPECT_EQ(ordem, (std::vector<QString>{QStringLiteral("inicio"), QStringLiteral("fim"), QStringLiteral("tecla")}));
+        return campo->text() == u"1234567";
+    }, 5000)) << campo->text().toStdString();
+    ASSERT_GE(ordem.size(), 3u);
+    EXPECT_EQ(ordem[1].toStdString(), "fim") << "a key typed inside the handler";
 }
 
 }  // namespace
