@@ -49,8 +49,9 @@ void JanelaDeSenha::Form_Unload(bool&)
 void JanelaDeSenha::cmdOK_Click()
 {
     protegido("cmdOK_Click", [&] {
-        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
-                                     [this] { modoDoPrograma(); }, *m_senha);
+        LoginDoUsuario::pressionarOk(
+            OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
+            [this] { modoDoPrograma(); }, *m_senha);
     });
 }
 

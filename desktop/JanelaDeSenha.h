@@ -75,9 +75,9 @@ protected:
     // Between the main window shown and the splash closed.
     virtual void aoMostrarPrincipal() {}
 
-    // One more try, the typed user (its employee code when a number, else
-    // its name) and the password's digest put on the record, and the lookup
-    // under the label, reopening a dropped link.
+    // The typed user (its employee code when a number, else its name) and
+    // the password's digest put on the record, and the lookup under the
+    // label, reopening a dropped link.
     void consultarDigitado(BOSistema& sistema, BOUsuario& usuario, const QString& rotulo);
     void contarTentativa() { ++m_tentativas; }
     // Frames the focused control, but a picture or a tab strip; a step that

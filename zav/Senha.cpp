@@ -18,7 +18,6 @@
 #include "OptionButton.h"
 #include "Recordset.h"
 #include "Relogio.h"
-#include "ShapeFoco.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "Twips.h"

@@ -10,7 +10,10 @@ using teste::erroDe;
 // account in the middle: two level-1 groups, one with two level-2 accounts.
 class DALContaContabilTest : public PlanoDeContasNoBanco<DALContaContabil> {
 protected:
-    DALContaContabilTest() : PlanoDeContasNoBanco(QStringLiteral("ContaContabil"), QStringLiteral("Nm_ContaContabil")) {}
+    DALContaContabilTest()
+        : PlanoDeContasNoBanco(QStringLiteral("ContaContabil"), QStringLiteral("Nm_ContaContabil"))
+    {
+    }
 
     void dados() override
     {
