@@ -4,9 +4,9 @@
 
 #include <QList>
 
-// A chart of accounts kept in table `tabela` (its code in Cd_`tabela`), read through the
-// data-access class D: rows set down with their three levels, and the codes
-// rsContas() gives back in its order.
+// A chart of accounts kept in table `tabela` (its code in Cd_`tabela`),
+// read through the data-access class D: rows set down with their three
+// levels, and the codes rsContas() gives back in its order.
 template <class D>
 class PlanoDeContasNoBanco : public BancoComDAL<D> {
 protected:
