@@ -35,6 +35,24 @@ QString recebimentosDoCupom(const char* cupom, const char* ligacao, const char* 
         .arg(QLatin1String(ligacao), chaveDoCupomIgual(cupom, ligacao), QLatin1String(recebimento));
 }
 
+// A statement over one table's rows of the company (%1): its selection, the
+// conditions that follow the company's, each on a line of its own, and what
+// comes after them.
+QString daEmpresa(const char* selecao, const char* tabela, std::initializer_list<const char*> condicoes,
+                  const char* depois = "")
+{
+    QString sql = QStringLiteral("SELECT ") + QLatin1String(selecao) + QStringLiteral("\rFROM ") + QLatin1String(tabela)
+                  + QStringLiteral("\rWHERE Cd_PessoaUsuaria = %1\r");
+    for (const char* condicao : condicoes)
+        sql += QStringLiteral("  And ") + QLatin1String(condicao) + QLatin1Char('\r');
+    return sql + QLatin1String(depois);
+}
+
+// The fuelling a coupon item settles, joined on the left.
+const QString abastecimentoDoItem =
+    QStringLiteral("LEFT JOIN Abastecimento ON ItemCupomFiscal.Cd_PessoaUsuaria = Abastecimento.Cd_PessoaUsuaria\r"
+                   "       And ItemCupomFiscal.Cd_Abastecimento = Abastecimento.Cd_Abastecimento\r");
+
 }  // namespace
 
 db::Recordset DALFecDiario::RsSomaDeCupomEItens(const QDateTime& Dt_Fechamento)
@@ -116,18 +134,14 @@ db::Recordset DALFecDiario::RsItemNotaEntradaSemCardex(const QDateTime& Dt_Fecha
 db::Recordset DALFecDiario::RsItemCupomFiscalSemCardex(const QDateTime& Dt_Fechamento)
 {
     return abrirDesligada("VerificarItemCupomFiscalSemCardex",
-                          QStringLiteral("SELECT *\r"
-                                         "FROM ItemCupomFiscal\r"
-                                         "WHERE Cd_PessoaUsuaria = %1\r"
-                                         "  And Cd_LancamentoCardex Is Null\r"
-                                         "  And Dt_Emissao = %2\r"
-                                         "  And Ic_Excluido = 0\r")
+                          daEmpresa("*", "ItemCupomFiscal",
+                                    {"Cd_LancamentoCardex Is Null", "Dt_Emissao = %2", "Ic_Excluido = 0"})
                               .arg(empresa(), dia(Dt_Fechamento)));
 }
 
 db::Recordset DALFecDiario::RsBicos()
 {
-    return abrirDesligada("RsBicos", QStringLiteral("SELECT *\rFROM Bomba\rWHERE Cd_PessoaUsuaria = %1\r").arg(empresa()));
+    return abrirDesligada("RsBicos", daEmpresa("*", "Bomba", {}).arg(empresa()));
 }
 
 bool DALFecDiario::AtualizarCardex(const QDateTime&, const QString&)
@@ -153,18 +167,14 @@ bool DALFecDiario::IncluindoLmc(const QDateTime&, const QString&)
 db::Recordset DALFecDiario::Rs_ProdutosVendidos(const QDateTime& Dt_Fechamento, const QString&)
 {
     return abrirDesligada("VerificarProdutosVendidos",
-                          QStringLiteral("SELECT Cd_Produto\rFROM Cardex\r"
-                                         "WHERE Cd_PessoaUsuaria = %1\r  And Dt_Emissao = %2\r"
-                                         "GROUP BY Cd_Produto\r")
+                          daEmpresa("Cd_Produto", "Cardex", {"Dt_Emissao = %2"}, "GROUP BY Cd_Produto\r")
                               .arg(empresa(), dia(Dt_Fechamento)));
 }
 
 db::Recordset DALFecDiario::Rs_TodosProdutosVendidosAPartirDaData(const QDateTime& Dt_Inicial, const QString&)
 {
     return abrirDesligada("VerificarProdutosVendidos",
-                          QStringLiteral("SELECT Cd_Produto\rFROM Cardex\r"
-                                         "WHERE Cd_PessoaUsuaria = %1\r  And Dt_Emissao >= %2\r"
-                                         "GROUP BY Cd_Produto\r")
+                          daEmpresa("Cd_Produto", "Cardex", {"Dt_Emissao >= %2"}, "GROUP BY Cd_Produto\r")
                               .arg(empresa(), dia(Dt_Inicial)));
 }
 
@@ -204,14 +214,13 @@ db::Recordset DALFecDiario::Rs_ItemCupomFiscalCombustivelSemAbastecimentoCorresp
                        "FROM ItemCupomFiscal\r"
                        "INNER JOIN Produto ON ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
                        "       And ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r"
-                       "LEFT JOIN Abastecimento ON ItemCupomFiscal.Cd_PessoaUsuaria = Abastecimento.Cd_PessoaUsuaria\r"
-                       "       And ItemCupomFiscal.Cd_Abastecimento = Abastecimento.Cd_Abastecimento\r"
+                       "%3"
                        "WHERE ItemCupomFiscal.Cd_PessoaUsuaria = %1\r"
                        "  And ItemCupomFiscal.Dt_Emissao = %2\r"
                        "  And Produto.Fl_VendBomba <> 0\r"
                        "  And (ItemCupomFiscal.Cd_Abastecimento Is Null Or Abastecimento.Cd_Abastecimento Is Null)\r"
                        "  And ItemCupomFiscal.Ic_Excluido = 0\r")
-            .arg(empresa(), dia(ObVO().Dt_FecDiario)));
+            .arg(empresa(), dia(ObVO().Dt_FecDiario), abastecimentoDoItem));
 }
 
 // Money compared at its four decimals: SQLite sums it in binary floating point.
@@ -285,32 +294,26 @@ db::Recordset DALFecDiario::Rs_QuantidadeBaixaEAbastecimento(const QDateTime& Dt
         "Rs_QuantidadeBaixaEAbastecimento",
         QStringLiteral("SELECT ItemCupomFiscal.Cd_Abastecimento, ItemCupomFiscal.Qt_Unidade, Abastecimento.Qt_Litros\r"
                        "FROM ItemCupomFiscal\r"
-                       "LEFT JOIN Abastecimento ON ItemCupomFiscal.Cd_PessoaUsuaria = Abastecimento.Cd_PessoaUsuaria\r"
-                       "       And ItemCupomFiscal.Cd_Abastecimento = Abastecimento.Cd_Abastecimento\r"
+                       "%4"
                        "WHERE ItemCupomFiscal.Cd_PessoaUsuaria = %1\r"
                        "  And ItemCupomFiscal.Dt_Emissao = %2\r"
                        "  And %3 > 1\r"
                        "  And ItemCupomFiscal.Ic_Excluido = 0\r")
             .arg(empresa(), dia(Dt_Fechamento),
-                 dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade - Abastecimento.Qt_Litros"), 3)));
+                 dialeto().round(QStringLiteral("ItemCupomFiscal.Qt_Unidade - Abastecimento.Qt_Litros"), 3),
+                 abastecimentoDoItem));
 }
 
 db::Recordset DALFecDiario::Rs_TodasEntradasForamConcluidas(const QDateTime& Dt_Fechamento, const QString&)
 {
-    return abrirDesligada("Rs_TodasEntradasForamConcluidas",
-                          QStringLiteral("SELECT *\rFROM NotaEntrada\r"
-                                         "WHERE Cd_PessoaUsuaria = %1\r"
-                                         "  And Ic_Concluido = 0\r"
-                                         "  And (Dt_Entrega = %2 Or Dt_Saida = %2)\r")
-                              .arg(empresa(), dia(Dt_Fechamento)));
+    return abrirDesligada(
+        "Rs_TodasEntradasForamConcluidas",
+        daEmpresa("*", "NotaEntrada", {"Ic_Concluido = 0", "(Dt_Entrega = %2 Or Dt_Saida = %2)"})
+            .arg(empresa(), dia(Dt_Fechamento)));
 }
 
 db::Recordset DALFecDiario::Rs_CaixaNaoFechado(const QDateTime& Dt_Fechamento, const QString&)
 {
-    return abrirDesligada("Rs_CaixaNaoFechado",
-                          QStringLiteral("SELECT *\rFROM Caixa\r"
-                                         "WHERE Cd_PessoaUsuaria = %1\r"
-                                         "  And Dt_Abertura = %2\r"
-                                         "  And Cd_Situacao <> 3\r")
-                              .arg(empresa(), dia(Dt_Fechamento)));
+    return abrirDesligada("Rs_CaixaNaoFechado", daEmpresa("*", "Caixa", {"Dt_Abertura = %2", "Cd_Situacao <> 3"})
+                                                    .arg(empresa(), dia(Dt_Fechamento)));
 }

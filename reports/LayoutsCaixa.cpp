@@ -108,37 +108,56 @@ Controle somaEm(const QString& nome, const QString& coluna, int x, int largura, 
     return negrito(el::soma(nome, coluna, x, y, largura, padrao));
 }
 
+// The sold products' columns, the product's field (none: its group's) and
+// the prices' format told.
+QList<Coluna> colunasDaVenda(const QString& campoDoProduto, const QString& formatoDoPreco)
+{
+    return {{"PRODUTO", campoDoProduto, 0, 3600},
+            {"PREÇO|TABELA", "Vl_UnitTabela", 3600, 1500, A::Direita, formatoDoPreco},
+            {"QUANT.", "SomaDeQt_Unidade", 5100, 1700, A::Direita, Quantidade},
+            {"PREÇO|VENDA", "Vl_UnitVenda", 6800, 1500, A::Direita, formatoDoPreco},
+            {"TOTAL", "Vl_Total", 8300, 1900, A::Direita, Dinheiro}};
+}
+
+// The group's and the report's sums of the sold quantity and total, the
+// group's after its own caption.
+void somasDaVenda(Layout& l, QList<Controle> cabecalho, const QString& rotuloDoGrupo, const QString& textoDoGrupo)
+{
+    grupo(l, std::move(cabecalho),
+          {total(rotuloDoGrupo, textoDoGrupo, 2000, 3000), somaEm("SomaQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade),
+           somaEm("SomaTotal", "Vl_Total", 8300, 1900, Dinheiro)});
+    rodape(l, {total("LblTotal", "TOTAL", 2000, 3000), somaEm("TotalQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade),
+               somaEm("TotalGeral", "Vl_Total", 8300, 1900, Dinheiro)});
+}
+
+// A group's "SOMA" and the report's "TOTAL" of one column, each caption at
+// `x` and the sums at `xDaSoma`; the report's total in its own format.
+void somaETotal(Layout& l, QList<Controle> cabecalho, const QString& coluna, int x, int largura, int xDaSoma,
+                int larguraDaSoma, const QString& formatoDoTotal)
+{
+    grupo(l, std::move(cabecalho),
+          {total("LblSoma", "SOMA", x, largura), somaEm("Soma", coluna, xDaSoma, larguraDaSoma, Dinheiro)});
+    rodape(l, {total("LblTotal", "TOTAL", x, largura),
+               somaEm("Total", coluna, xDaSoma, larguraDaSoma, formatoDoTotal)});
+}
+
 }  // namespace
 
 Layout RelCaixa5()
 {
     Layout l = listagem(QStringLiteral("RelCaixa5"), QStringLiteral("Caixa5_Grouping"), true,
-                        {{"PRODUTO", "Nm_Produto", 0, 3600},
-                         {"PREÇO|TABELA", "Vl_UnitTabela", 3600, 1500, A::Direita, Preco},
-                         {"QUANT.", "SomaDeQt_Unidade", 5100, 1700, A::Direita, Quantidade},
-                         {"PREÇO|VENDA", "Vl_UnitVenda", 6800, 1500, A::Direita, Preco},
-                         {"TOTAL", "Vl_Total", 8300, 1900, A::Direita, Dinheiro}});
-    grupo(l, faixa({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
-          {total("LblSomaDoBico", "SOMA DO BICO", 2000, 3000), somaEm("SomaQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade),
-           somaEm("SomaTotal", "Vl_Total", 8300, 1900, Dinheiro)});
-    rodape(l, {total("LblTotal", "TOTAL", 2000, 3000), somaEm("TotalQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade),
-               somaEm("TotalGeral", "Vl_Total", 8300, 1900, Dinheiro)});
+                        colunasDaVenda(QStringLiteral("Nm_Produto"), Preco));
+    somasDaVenda(l, faixa({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
+                 QStringLiteral("LblSomaDoBico"), QStringLiteral("SOMA DO BICO"));
     return l;
 }
 
 Layout RelCaixa13()
 {
     Layout l = listagem(QStringLiteral("RelCaixa13"), QStringLiteral("Caixa13_Grouping"), true,
-                        {{"PRODUTO", "", 0, 3600},
-                         {"PREÇO|TABELA", "Vl_UnitTabela", 3600, 1500, A::Direita, Preco},
-                         {"QUANT.", "SomaDeQt_Unidade", 5100, 1700, A::Direita, Quantidade},
-                         {"PREÇO|VENDA", "Vl_UnitVenda", 6800, 1500, A::Direita, Preco},
-                         {"TOTAL", "Vl_Total", 8300, 1900, A::Direita, Dinheiro}});
-    grupo(l, {el::caixa("CaixaDoProduto", 0, 0, 3600, L + 30), negrito(el::campo("Nm_Produto", 60, 30, 3500))},
-          {total("LblTotalDoProduto", "TOTAL", 2000, 3000),
-           somaEm("SomaQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade), somaEm("SomaTotal", "Vl_Total", 8300, 1900, Dinheiro)});
-    rodape(l, {total("LblTotal", "TOTAL", 2000, 3000), somaEm("TotalQt", "SomaDeQt_Unidade", 5100, 1700, Quantidade),
-               somaEm("TotalGeral", "Vl_Total", 8300, 1900, Dinheiro)});
+                        colunasDaVenda({}, Preco));
+    somasDaVenda(l, {el::caixa("CaixaDoProduto", 0, 0, 3600, L + 30), negrito(el::campo("Nm_Produto", 60, 30, 3500))},
+                 QStringLiteral("LblTotalDoProduto"), QStringLiteral("TOTAL"));
     return l;
 }
 
@@ -162,11 +181,7 @@ Layout RelCaixa4()
 Layout RelCaixa9()
 {
     Layout l = listagem(QStringLiteral("RelCaixa9"), QStringLiteral("Caixa9"), true,
-                        {{"PRODUTO", "Nm_Produto", 0, 3600},
-                         {"PREÇO|TABELA", "Vl_UnitTabela", 3600, 1500, A::Direita, Dinheiro},
-                         {"QUANT.", "SomaDeQt_Unidade", 5100, 1700, A::Direita, Quantidade},
-                         {"PREÇO|VENDA", "Vl_UnitVenda", 6800, 1500, A::Direita, Dinheiro},
-                         {"TOTAL", "Vl_Total", 8300, 1900, A::Direita, Dinheiro}});
+                        colunasDaVenda(QStringLiteral("Nm_Produto"), Dinheiro));
     rodape(l, {total("LblTotal", "TOTAL", 5100, 3000), somaEm("TotalGeral", "Vl_Total", 8300, 1900, Dinheiro)});
     return l;
 }
@@ -198,10 +213,10 @@ Layout RelCaixa7()
                          {"NÚMERO", "Nm_IdDocumentoRec", 3100, 2000, A::Centro},
                          {"DATA", "Dt_Recebimento", 5100, 1400, A::Direita, "d/M/yyyy"},
                          {"VALOR", "Vl_Recebimento", 6500, 1700, A::Direita, Dinheiro}});
-    grupo(l, faixa({el::campo("No_Sangria", 1700, 30, 600, A::Direita), el::rotulo("LblTraco", "-", 2350, 30, 200),
-                    el::campo("Nm_TipoRecebimento", 2550, 30, 4000)}),
-          {total("LblSoma", "SOMA", 4500, 2000), somaEm("Soma", "Vl_Recebimento", 6500, 1700, Dinheiro)});
-    rodape(l, {total("LblTotal", "TOTAL", 4500, 2000), somaEm("Total", "Vl_Recebimento", 6500, 1700, {})});
+    somaETotal(l,
+               faixa({el::campo("No_Sangria", 1700, 30, 600, A::Direita), el::rotulo("LblTraco", "-", 2350, 30, 200),
+                      el::campo("Nm_TipoRecebimento", 2550, 30, 4000)}),
+               QStringLiteral("Vl_Recebimento"), 4500, 2000, 6500, 1700, {});
     return l;
 }
 
@@ -213,9 +228,10 @@ Layout RelCaixa6()
                          {"QTD", "ContarDeNo_Recebimento", 5200, 800, A::Centro, Numero},
                          {"VALOR", "SomaDeVl_Recebimento", 6000, 1800, A::Direita, Dinheiro},
                          {"X", "", 7900, 400, A::Centro, {}, true}});
-    grupo(l, {el::caixa("CaixaDoGrupo", 1000, 0, 7300, L + 30), negrito(el::campo("Nm_GrupoRecebimento", 1100, 30, 4000))},
-          {total("LblSoma", "SOMA", 4000, 2000), somaEm("Soma", "SomaDeVl_Recebimento", 6000, 1800, Dinheiro)});
-    rodape(l, {total("LblTotal", "TOTAL", 4000, 2000), somaEm("Total", "SomaDeVl_Recebimento", 6000, 1800, Dinheiro)});
+    somaETotal(l,
+               {el::caixa("CaixaDoGrupo", 1000, 0, 7300, L + 30),
+                negrito(el::campo("Nm_GrupoRecebimento", 1100, 30, 4000))},
+               QStringLiteral("SomaDeVl_Recebimento"), 4000, 2000, 6000, 1800, Dinheiro);
     return l;
 }
 
@@ -228,9 +244,8 @@ Layout RelRecebimento1()
                          {"VALOR", "Vl_Recebimento", 3700, 1500, A::Direita, Dinheiro},
                          {"CONTA", "No_DocDebito", 5200, 1100, A::Direita, Numero},
                          {"CLIENTE", "Nm_Pessoa", 6400, 3800}});
-    grupo(l, faixa({el::campo("Nm_TipoRecebimento", 100, 30, 6000)}),
-          {total("LblSoma", "SOMA", 1300, 2400), somaEm("Soma", "Vl_Recebimento", 3700, 1500, Dinheiro)});
-    rodape(l, {total("LblTotal", "TOTAL", 1300, 2400), somaEm("Total", "Vl_Recebimento", 3700, 1500, {})});
+    somaETotal(l, faixa({el::campo("Nm_TipoRecebimento", 100, 30, 6000)}), QStringLiteral("Vl_Recebimento"), 1300,
+               2400, 3700, 1500, {});
     return l;
 }
 

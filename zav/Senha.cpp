@@ -18,7 +18,6 @@
 #include "OptionButton.h"
 #include "Recordset.h"
 #include "Relogio.h"
-#include "ShapeFoco.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "Twips.h"
@@ -40,9 +39,7 @@
 
 namespace {
 
-const char* const Nome = "Senha";
-
-enum Entrada { Sair = 0, Entrar = 1, Automatica = 2 };
+constexpr int Automatica = 2;
 
 
 // The controls that move up when the automatic choice is hidden, with their
@@ -101,13 +98,11 @@ QDateTime hoje()
 }  // namespace
 
 Senha::Senha(Ligacoes ligacoes, QWidget* pai)
-    : Formulario(pai), m_ligacoes(std::move(ligacoes))
+    : JanelaDeSenha(ligacoes, {&Vexo::gravador, &Vexo::CorRealceFoco}, pai), m_doPonto(std::move(ligacoes))
 {
-    setObjectName(QLatin1String(Nome));
     setWindowTitle(QStringLiteral("ZAV - Login"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::WindowMinimizeButtonHint);
-    setKeyPreview(true);
     construirControles({
         {"Image1", TipoControle::Label, {}, -1, QRect(120, 120, 735, 735)},
         {"Label1", TipoControle::Label, QStringLiteral("O que deseja fazer ?"), -1, QRect(960, 300, 2800, 255)},
@@ -127,35 +122,24 @@ Senha::Senha(Ligacoes ligacoes, QWidget* pai)
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(3960, 5070);
-    m_usuario = controle<TextBox>("Nm_Usuario");
-    m_senha = controle<TextBox>("Ds_Senha");
-    m_senha->setEchoMode(QLineEdit::Password);
     m_abertura = controle<DTPicker>("Dt_Abertura");
     m_abertura->setCustomFormat(QStringLiteral("dd/MM/yyyy"));
     m_sequencial = controle<TextBox>("No_Sequencial");
     m_sequencial->setLocked(true);
-    m_foco = controle<ShapeFoco>("ShapeFoco");
     m_timer = new Timer(this, "TimerEmissaoAutomatica");
     m_timer->setInterval(5000);
     m_timer->setEnabled(false);
     construirMenuFiscal();
     abaixoDoMenu();
-    for (int i : {Sair, Entrar, Automatica})
-        connect(&OptEntrada(i), &OptionButton::Click, this, [this, i] { OptEntrada_Click(i); });
-    connect(controle<QPushButton>("cmdOk"), &QPushButton::clicked, this, &Senha::cmdOK_Click);
+    ligarControles({Sair, Entrar, Automatica});
     connect(m_timer, &Timer::Disparou, this, &Senha::TimerEmissaoAutomatica_Timer);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora && isAncestorOf(agora))
-            RealcarFoco();
+            realcarFoco();
     });
 }
 
 Senha::~Senha() = default;
-
-OptionButton& Senha::OptEntrada(int Index) const
-{
-    return *controle<OptionButton>(QStringLiteral("OptEntrada(%1)").arg(Index).toLatin1().constData());
-}
 
 void Senha::construirMenuFiscal()
 {
@@ -189,11 +173,6 @@ void Senha::abaixoDoMenu()
     setFixedSize(size());
 }
 
-void Senha::setQt_Tentativas(const Variant& valor)
-{
-    m_tentativas = valor.paraByte();
-}
-
 // Nobody is logged in: the commands that print drive the sale screen unseen.
 void Senha::mnuFiscal_Click(const QString& entrada)
 {
@@ -209,7 +188,7 @@ void Senha::mnuFiscal_Click(const QString& entrada)
 // its own and the next one runs.
 bool Senha::Form_Load()
 {
-    m_continuar = false;
+    setFl_ContinuarExecucao(false);
     OptEntrada(Entrar).setValue(true);
     protegido("Form_Load", [&] {
         m_ligacoes.carregarPrincipal();
@@ -222,12 +201,6 @@ bool Senha::Form_Load()
     protegido("Form_Load", [&] { m_abertura->setValue(DataDeAbertura::padrao(Relogio::atual().agora())); });
     ConfigurarOpcoesAtividadeEconomica();
     return true;
-}
-
-void Senha::Form_Unload(bool&)
-{
-    if (!m_continuar)
-        TerminaPrograma();
 }
 
 void Senha::Form_KeyPress(int& KeyAscii)
@@ -277,14 +250,6 @@ void Senha::OptEntrada_Click(int Index)
     });
 }
 
-void Senha::cmdOK_Click()
-{
-    protegido("cmdOK_Click", [&] {
-        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
-                                     [this] { ModoZAV(); }, *m_senha);
-    });
-}
-
 // Any failure but a wrong user or password is reported and ends the program.
 void Senha::ModoZAV()
 {
@@ -295,7 +260,7 @@ void Senha::ModoZAV()
     } catch (...) {
         const Erro e = Erro::atual();
         sistema.FecharConexao(rotulo);
-        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !LoginDoUsuario::senhaInvalida(m_tentativas))
+        if (e.numero() == ErroNumero::RegistroNaoEncontrado && !LoginDoUsuario::senhaInvalida(Qt_Tentativas()))
             throw e;
         if (e.numero() != ErroNumero::RegistroNaoEncontrado)
             registrar("ModoZAV");
@@ -311,13 +276,13 @@ void Senha::entrar()
         return;
     bool incluido = false;
     HabilitaTodasOpcoes(AbrirCaixa(incluido));
-    m_ligacoes.verificarDiretorios();
+    m_doPonto.verificarDiretorios();
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();
     m_ligacoes.principal->show();
-    if (incluido && m_ligacoes.responsabilidadesCaixa && porTrocaDeTurno())
-        m_ligacoes.responsabilidadesCaixa();
+    if (incluido && m_doPonto.responsabilidadesCaixa && porTrocaDeTurno())
+        m_doPonto.responsabilidadesCaixa();
     Vexo::setIc_UsuarioLogado(true);
     m_senha->setText(QString());
     Unload();
@@ -343,18 +308,10 @@ void Senha::consultarUsuario()
     BOSistema& sistema = Vexo::ObBOSistema();
     BOUsuario& usuario = Vexo::ObBOUsuario();
     usuario.ObVO().Default();
-    ++m_tentativas;
+    contarTentativa();
     usuario.setObBOSistema(&sistema);
-    VOUsuario& vo = usuario.ObVO();
-    vo.Cd_PessoaUsuaria = sistema.ObVO().Cd_PessoaUsuaria;
-    bool numerico = false;
-    const int32_t codigo = m_usuario->Text().trimmed().toInt(&numerico);
-    if (numerico)
-        vo.setCd_Funcionario(codigo);
-    else
-        vo.Nm_Usuario = m_usuario->Text();
-    LoginDoUsuario::definirSenha(vo, m_senha->Text());
-    LoginDoUsuario::consultar(sistema, usuario, rotulo);
+    usuario.ObVO().Cd_PessoaUsuaria = sistema.ObVO().Cd_PessoaUsuaria;
+    consultarDigitado(sistema, usuario, rotulo);
 }
 
 bool Senha::dataDeAberturaAceita()
@@ -402,30 +359,6 @@ bool Senha::HabilitaTodasOpcoes(bool Ic_CaixaAberto)
             trocaDeTurno.setEnabled(true);
     });
     return true;
-}
-
-void Senha::IniciaPrograma()
-{
-    protegido("IniciaPrograma", [&] {
-        m_continuar = true;
-        hide();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->hide();
-        m_ligacoes.principal->show();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->close();
-    });
-}
-
-void Senha::TerminaPrograma()
-{
-    protegido("TerminaPrograma", [&] {
-        m_continuar = false;
-        m_ligacoes.principal->hide();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->close();
-        m_ligacoes.encerrar();
-    });
 }
 
 bool Senha::AbrirCaixa(bool& Ic_CaixaIncluido)
@@ -498,36 +431,16 @@ bool Senha::criarCaixa(bool& Ic_CaixaIncluido)
     return true;
 }
 
-// Frames the focused control, but a picture or a tab strip; a step that
-// fails is passed over.
-void Senha::RealcarFoco()
-{
-    semPropagarFalha([&] {
-        m_foco->realcar(focusWidget(), Vexo::CorRealceFoco());
-    });
-}
-
-template <class F>
-void Senha::protegido(const char* rotina, F&& corpo)
-{
-    Vexo::gravador().protegerNaJanela(QLatin1String(Nome), QLatin1String(rotina), std::forward<F>(corpo));
-}
-
-void Senha::registrar(const char* rotina)
-{
-    Vexo::gravador().relatarNaJanela(QLatin1String(Nome), QLatin1String(rotina));
-}
-
 // ---- Automatic sale ----
 
 void Senha::TimerEmissaoAutomatica_Timer()
 {
     m_timer->setEnabled(false);
-    for (int i : {Sair, Entrar, Automatica})
+    for (int i : {int(Sair), int(Entrar), Automatica})
         OptEntrada(i).setEnabled(false);
     protegido("TimerEmissaoAutomatica_Timer", [this] { BaixaAutomaticaVenda(); });
     m_timer->setEnabled(true);
-    for (int i : {Sair, Entrar, Automatica})
+    for (int i : {int(Sair), int(Entrar), Automatica})
         OptEntrada(i).setEnabled(true);
     Relogio::atual().cederInterface();
     OptionButton& automatica = OptEntrada(Automatica);
@@ -542,8 +455,8 @@ bool Senha::BaixaAutomaticaVenda()
     BOSistema& sistema = Vexo::ObBOSistema();
     bool resultado = false;
     try {
-        if (m_ligacoes.descarregarTelaDeVenda)
-            m_ligacoes.descarregarTelaDeVenda();
+        if (m_doPonto.descarregarTelaDeVenda)
+            m_doPonto.descarregarTelaDeVenda();
         Vexo::MostrarMensagemTTL(QStringLiteral("Iniciado emissão automática de venda"), titulo, 30);
         BOAbastecimento abastecimento;
         abastecimento.setObBOSistema(&sistema);
@@ -556,9 +469,9 @@ bool Senha::BaixaAutomaticaVenda()
                                      titulo, 1);
         } else {
             assumirCaixaDoAbastecimento(rs, conexao);
-            if (!m_ligacoes.venderAutomaticamente)
+            if (!m_doPonto.venderAutomaticamente)
                 throw Erro::doRuntime(ErroNumero::ObjetoNaoDefinido);
-            resultado = m_ligacoes.venderAutomaticamente(rs);
+            resultado = m_doPonto.venderAutomaticamente(rs);
             Vexo::MostrarMensagemTTL(QStringLiteral("Concluído emissão automática de venda"), titulo, 1);
         }
     } catch (...) {

@@ -12,11 +12,9 @@
 #include "LoginDoUsuario.h"
 #include "ModuleVarnelo.h"
 #include "OptionButton.h"
-#include "ShapeFoco.h"
 #include "TextBox.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
-#include "VOUsuario.h"
 #include "Variant.h"
 
 #include <QApplication>
@@ -26,19 +24,15 @@
 
 namespace {
 
-const char* const Nome = "Senha";
 const QString Rotulo = QStringLiteral("Senha.ModoVarnelo");
-
-enum Entrada { Sair = 0, Entrar = 1 };
 
 }  // namespace
 
 Senha::Senha(Ligacoes ligacoes, QWidget* pai)
-    : Formulario(pai), m_ligacoes(std::move(ligacoes))
+    : JanelaDeSenha(ligacoes, {&ModuleVarnelo::gravador, &ModuleVarnelo::CorRealceFoco}, pai),
+      m_configurarOpcoesDaAtividadeEconomica(std::move(ligacoes.configurarOpcoesDaAtividadeEconomica))
 {
-    setObjectName(QLatin1String(Nome));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setKeyPreview(true);
     construirControles({
         {"Image1", TipoControle::Label, {}, -1, QRect(120, 120, 735, 735)},
         {"Label1", TipoControle::Label, QStringLiteral("O que deseja fazer ?"), -1, QRect(960, 300, 2800, 255)},
@@ -56,40 +50,24 @@ Senha::Senha(Ligacoes ligacoes, QWidget* pai)
     definirTamanhoTwips(4250, 5000);
     setFixedSize(size());
     m_empresa = controle<ComboBox>("Cd_PessoaUsuaria");
-    m_usuario = controle<TextBox>("Nm_Usuario");
-    m_senha = controle<TextBox>("Ds_Senha");
-    m_senha->setEchoMode(QLineEdit::Password);
-    m_foco = controle<ShapeFoco>("ShapeFoco");
-    for (int i : {Sair, Entrar})
-        connect(&OptEntrada(i), &OptionButton::Click, this, [this, i] { OptEntrada_Click(i); });
-    connect(controle<QPushButton>("cmdOk"), &QPushButton::clicked, this, &Senha::cmdOK_Click);
+    ligarControles({Sair, Entrar});
     // An option that takes the focus is chosen; the frame follows the focus.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (!agora || !isAncestorOf(agora))
             return;
         if (auto* opcao = qobject_cast<OptionButton*>(agora); opcao && !opcao->Value())
             opcao->setValue(true);
-        RealcaFoco();
+        realcarFoco();
     });
 }
 
 Senha::~Senha() = default;
 
-OptionButton& Senha::OptEntrada(int Index) const
-{
-    return *controle<OptionButton>(QStringLiteral("OptEntrada(%1)").arg(Index).toLatin1().constData());
-}
-
-void Senha::setQt_Tentativas(const Variant& valor)
-{
-    m_tentativas = valor.paraByte();
-}
-
 // The main window is loaded hidden the first time; the companies listed
 // afresh and the dialog cleared each time.
 bool Senha::Form_Load()
 {
-    m_continuar = false;
+    setFl_ContinuarExecucao(false);
     protegido("Form_Load", [&] {
         m_ligacoes.carregarPrincipal();
         m_ligacoes.principal->hide();
@@ -121,12 +99,6 @@ void Senha::showEvent(QShowEvent* e)
         if (isVisible() && sair.isEnabled())
             sair.setFocus(Qt::ActiveWindowFocusReason);
     });
-}
-
-void Senha::Form_Unload(bool&)
-{
-    if (!m_continuar)
-        TerminaPrograma();
 }
 
 void Senha::Form_KeyPress(int& KeyAscii)
@@ -165,14 +137,6 @@ void Senha::OptEntrada_Click(int Index)
     });
 }
 
-void Senha::cmdOK_Click()
-{
-    protegido("cmdOK_Click", [&] {
-        LoginDoUsuario::pressionarOk(OptEntrada(Sair).Value(), OptEntrada(Entrar).Value(), [this] { TerminaPrograma(); },
-                                     [this] { ModoVarnelo(); }, *m_senha);
-    });
-}
-
 void Senha::ModoVarnelo()
 {
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
@@ -190,7 +154,7 @@ void Senha::ModoVarnelo()
             sistema.FecharConexao(Rotulo);
             return;
         }
-        if (!LoginDoUsuario::senhaInvalida(m_tentativas)) {
+        if (!LoginDoUsuario::senhaInvalida(Qt_Tentativas())) {
             e.acrescentarFonte(QStringLiteral(" -> , Senha.ModoVarnelo, "));
             throw e;
         }
@@ -207,67 +171,23 @@ void Senha::entrar()
     m_ligacoes.atualizarStatusBar();
     hide();
     IniciaPrograma();
-    m_ligacoes.configurarOpcoesDaAtividadeEconomica();
+    m_configurarOpcoesDaAtividadeEconomica();
 }
 
 void Senha::consultarUsuario()
 {
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     BOUsuario& usuario = ModuleVarnelo::novoUsuario();
-    ++m_tentativas;
+    contarTentativa();
     const int32_t empresa = m_empresa->ListIndex() >= 0 ? m_empresa->ItemData(m_empresa->ListIndex()) : 0;
     sistema.ObVO().Cd_PessoaUsuaria = empresa;
     ModuleVarnelo::ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(empresa);
-    VOUsuario& vo = usuario.ObVO();
-    vo.Cd_PessoaUsuaria = empresa;
-    bool numerico = false;
-    const int32_t codigo = m_usuario->Text().trimmed().toInt(&numerico);
-    if (numerico)
-        vo.setCd_Funcionario(codigo);
-    else
-        vo.Nm_Usuario = m_usuario->Text();
-    LoginDoUsuario::definirSenha(vo, m_senha->Text());
-    LoginDoUsuario::consultar(sistema, usuario, Rotulo);
+    usuario.ObVO().Cd_PessoaUsuaria = empresa;
+    consultarDigitado(sistema, usuario, Rotulo);
 }
 
-void Senha::IniciaPrograma()
+void Senha::aoMostrarPrincipal()
 {
-    protegido("IniciaPrograma", [&] {
-        m_continuar = true;
-        hide();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->hide();
-        m_ligacoes.principal->show();
-        m_senha->setText(QString());
-        Unload();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->close();
-    });
-}
-
-void Senha::TerminaPrograma()
-{
-    protegido("TerminaPrograma", [&] {
-        m_continuar = false;
-        m_ligacoes.principal->hide();
-        if (m_ligacoes.splash)
-            m_ligacoes.splash->close();
-        m_ligacoes.encerrar();
-    });
-}
-
-void Senha::RealcaFoco()
-{
-    semPropagarFalha([&] { m_foco->realcar(focusWidget(), ModuleVarnelo::CorRealceFoco()); });
-}
-
-template <class F>
-void Senha::protegido(const char* rotina, F&& corpo)
-{
-    ModuleVarnelo::gravador().protegerNaJanela(QLatin1String(Nome), QLatin1String(rotina), std::forward<F>(corpo));
-}
-
-void Senha::registrar(const char* rotina)
-{
-    ModuleVarnelo::gravador().relatarNaJanela(QLatin1String(Nome), QLatin1String(rotina));
+    m_senha->setText(QString());
+    Unload();
 }

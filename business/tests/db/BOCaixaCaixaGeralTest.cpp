@@ -3,12 +3,7 @@
 #include "BOCaixaGeral.h"
 #include "BOLanCaixaGeral.h"
 #include "ErroLancado.h"
-#include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
-
-#include <chrono>
-#include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -41,18 +36,17 @@ protected:
     }
     QStringList lancamentos()
     {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM LanCaixaGeral ORDER BY No_LancamentoCaixaGeral"),
-                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        QStringList r;
-        for (; !rs.Eof(); rs.MoveNext())
-            r << QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                     .arg(rs.valor(QStringLiteral("Dt_Lancamento")).paraData().toString(QStringLiteral("dd/MM/yyyy")),
-                          rs.valor(QStringLiteral("Ds_Historico")).paraString())
-                     .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
-        return r;
+        return linhas(QStringLiteral("SELECT * FROM LanCaixaGeral ORDER BY No_LancamentoCaixaGeral"),
+                      [](const db::Recordset& rs) {
+                          return QStringLiteral("%1 %2 %3 %4 %5")
+                              .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
+                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
+                              .arg(rs.valor(QStringLiteral("Dt_Lancamento"))
+                                       .paraData()
+                                       .toString(QStringLiteral("dd/MM/yyyy")),
+                                   rs.valor(QStringLiteral("Ds_Historico")).paraString())
+                              .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
+                      });
     }
 };
 
@@ -108,30 +102,18 @@ TEST_F(BOCaixaCaixaGeralTest, DuasConferenciasDoMesmoTurnoLancamUmaVez)
 {
     const QString passo = QStringLiteral("segunda conferencia");
     if (teste::PassoMorto::ehOPasso(passo)) {
-        BOSistema outra;
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outra.ObVO());
-        outra.AbrirConexao(QStringLiteral("Tela"));
-        outra.ObBOEmpresaUsuaria().setObBOSistema(&outra);
-        outra.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        BOCaixa segundo;
-        segundo.setObBOSistema(&outra);
-        lerTurno(segundo);
-        ASSERT_EQ(segundo.ObVO().Cd_Situacao, Cd_SituacaoFechado);
-        std::printf("lido\n");
-        std::fflush(stdout);
-        segundo.ObVO().Cd_Situacao = Cd_SituacaoConferido;
-        segundo.Salvar(false);
-        outra.FecharConexao(QStringLiteral("Tela"));
+        TurnoNoOutroProcesso outro;
+        ASSERT_EQ(outro.caixa.ObVO().Cd_Situacao, Cd_SituacaoFechado);
+        marcar("lido\n");
+        outro.caixa.ObVO().Cd_Situacao = Cd_SituacaoConferido;
+        outro.caixa.Salvar(false);
+        outro.sistema.FecharConexao(QStringLiteral("Tela"));
         return;
     }
     sistema.ObVO().IniciarTransacao(QStringLiteral("Tela"));
     salvarEm(Cd_SituacaoConferido);
-    teste::PassoEmOutroProcesso outro(passo, banco);
-    ASSERT_TRUE(outro.esperar("lido\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    sistema.ObVO().GravarTransacao(QStringLiteral("Tela"));
     QString saida;
-    ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "lido\n", saida)) << saida.toStdString();
     EXPECT_EQ(lancamentos().size(), 1) << saida.toStdString();
 }
 

@@ -1,13 +1,9 @@
 #include "TurnoDeTeste.h"
 
 #include "ErroLancado.h"
-#include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 
 #include <algorithm>
-#include <chrono>
-#include <cstdio>
-#include <thread>
 
 namespace {
 
@@ -18,23 +14,20 @@ protected:
     // "coupon value text" of each receipt, in coupon order.
     QStringList diferencas()
     {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT RecebimentoCupom.No_CupomFiscal, Recebimento.Vl_Recebimento, "
-                               "Recebimento.Nm_IdDocumentoRec, Recebimento.Cd_TipoRecebimento, Recebimento.Cd_Caixa "
-                               "FROM Recebimento INNER JOIN RecebimentoCupom "
-                               "ON RecebimentoCupom.No_Recebimento = Recebimento.No_Recebimento "
-                               "WHERE Recebimento.Nm_IdDocumentoRec IS NOT NULL "
-                               "ORDER BY RecebimentoCupom.No_CupomFiscal"),
-                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
-        QStringList r;
-        for (; !rs.Eof(); rs.MoveNext())
-            r << QStringLiteral("%1 %2 %3 %4 %5")
-                     .arg(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Vl_Recebimento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                     .arg(rs.valor(QStringLiteral("Nm_IdDocumentoRec")).paraString())
-                     .arg(rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong())
-                     .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
-        return r;
+        return linhas(QStringLiteral("SELECT RecebimentoCupom.No_CupomFiscal, Recebimento.Vl_Recebimento, "
+                                     "Recebimento.Nm_IdDocumentoRec, Recebimento.Cd_TipoRecebimento, "
+                                     "Recebimento.Cd_Caixa FROM Recebimento INNER JOIN RecebimentoCupom "
+                                     "ON RecebimentoCupom.No_Recebimento = Recebimento.No_Recebimento "
+                                     "WHERE Recebimento.Nm_IdDocumentoRec IS NOT NULL "
+                                     "ORDER BY RecebimentoCupom.No_CupomFiscal"),
+                      [](const db::Recordset& rs) {
+                          return QStringLiteral("%1 %2 %3 %4 %5")
+                              .arg(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong())
+                              .arg(rs.valor(QStringLiteral("Vl_Recebimento")).paraCurrency().paraDouble(), 0, 'f', 2)
+                              .arg(rs.valor(QStringLiteral("Nm_IdDocumentoRec")).paraString())
+                              .arg(rs.valor(QStringLiteral("Cd_TipoRecebimento")).paraLong())
+                              .arg(rs.valor(QStringLiteral("Cd_Caixa")).paraLong());
+                      });
     }
     double turnoGuardado()
     {
@@ -103,15 +96,8 @@ TEST_F(BOCaixaDiferencaTest, MortoNoMeioNaoDeixaNada)
 {
     const QString passo = QStringLiteral("diferencas");
     if (teste::PassoMorto::ehOPasso(passo)) {
-        BOSistema filho;
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(filho.ObVO());
-        filho.AbrirConexao(QStringLiteral("Tela"));
-        filho.ObBOEmpresaUsuaria().setObBOSistema(&filho);
-        filho.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        BOCaixa c;
-        c.setObBOSistema(&filho);
-        lerTurno(c);
-        c.GerarRecebimentoDaDiferenca();
+        TurnoNoOutroProcesso outro;
+        outro.caixa.GerarRecebimentoDaDiferenca();
         FAIL() << "the step went past its point";
     }
     cupom(1, "50");
@@ -132,30 +118,18 @@ TEST_F(BOCaixaDiferencaTest, DuasCorrecoesAoMesmoTempoUmRecebimentoPorCupom)
 {
     const QString passo = QStringLiteral("segunda correcao");
     if (teste::PassoMorto::ehOPasso(passo)) {
-        BOSistema outra;
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outra.ObVO());
-        outra.AbrirConexao(QStringLiteral("Tela"));
-        outra.ObBOEmpresaUsuaria().setObBOSistema(&outra);
-        outra.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        BOCaixa segundo;
-        segundo.setObBOSistema(&outra);
-        lerTurno(segundo);
-        std::printf("lido\n");
-        std::fflush(stdout);
-        segundo.GerarRecebimentoDaDiferenca();
-        outra.FecharConexao(QStringLiteral("Tela"));
+        TurnoNoOutroProcesso outro;
+        marcar("lido\n");
+        outro.caixa.GerarRecebimentoDaDiferenca();
+        outro.sistema.FecharConexao(QStringLiteral("Tela"));
         return;
     }
     cupom(1, "50");
     cupom(2, "25");
     sistema.ObVO().IniciarTransacao(QStringLiteral("Tela"));
     caixa.GerarRecebimentoDaDiferenca();
-    teste::PassoEmOutroProcesso outro(passo, banco);
-    ASSERT_TRUE(outro.esperar("lido\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    sistema.ObVO().GravarTransacao(QStringLiteral("Tela"));
     QString saida;
-    ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "lido\n", saida)) << saida.toStdString();
     EXPECT_EQ(diferencas(), (QStringList{"1 50.00 DIFERENÇA CUPOM 5 4", "2 25.00 DIFERENÇA CUPOM 5 4"}))
         << saida.toStdString();
 }
@@ -190,13 +164,30 @@ TEST_F(BOCaixaConjuntosTest, ConjuntosDoTurno)
     executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = 30 WHERE No_CupomFiscal IN (1, 2, 3)"));
     EXPECT_EQ(numeros(caixa.Rs_CuponsFiscais()), (QList<int64_t>{1, 2, 3}));
     const QString conexao = banco.stringConexao();
-    EXPECT_EQ(numeros(caixa.rsCupomFiscal(conexao)), (QList<int64_t>{1, 2, 3, 4}));
-    EXPECT_EQ(caixa.rsPessoa(conexao).RecordCount(), 3);
-    EXPECT_EQ(caixa.rsCliente(conexao).RecordCount(), 3);
-    EXPECT_EQ(erroDe([&] { caixa.rsCupomFiscal(QStringLiteral("Provider=SQLite;Data Source=/nao/existe/x.db")); })
-                  .fonte()
-                  .endsWith(QStringLiteral("BOCaixa.rsCupomFiscal")),
-              true);
+    EXPECT_EQ(numeros(caixa.exportado(&DALCaixa::rsCupomFiscal, conexao)), (QList<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(caixa.exportado(&DALCaixa::rsPessoa, conexao).RecordCount(), 3);
+    EXPECT_EQ(caixa.exportado(&DALCaixa::rsCliente, conexao).RecordCount(), 3);
+}
+
+// A set that cannot reach its database fails under its own name.
+TEST_F(BOCaixaConjuntosTest, FalhaComONomeDoConjunto)
+{
+    const struct {
+        BOCaixa::ConjuntoDoTurno conjunto;
+        const char* nome;
+    } casos[] = {
+        {&DALCaixa::rsAbastecimento, "rsAbastecimento"},   {&DALCaixa::rsPessoa, "rsPessoa"},
+        {&DALCaixa::rsCliente, "rsCliente"},               {&DALCaixa::rsVeiculo, "rsVeiculo"},
+        {&DALCaixa::rsCardex, "rsCardex"},                 {&DALCaixa::rsCupomFiscal, "rsCupomFiscal"},
+        {&DALCaixa::rsItemCupomFiscal, "rsItemCupomFiscal"}, {&DALCaixa::rsRecebimento, "rsRecebimento"},
+        {&DALCaixa::rsRecebimentoCupom, "rsRecebimentoCupom"},
+    };
+    const QString ausente = QStringLiteral("Provider=SQLite;Data Source=/nao/existe/x.db");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const QString fonte = erroDe([&] { caixa.exportado(c.conjunto, ausente); }).fonte();
+        EXPECT_TRUE(fonte.endsWith(QStringLiteral("BOCaixa.") + QLatin1String(c.nome))) << fonte.toStdString();
+    }
 }
 
 }  // namespace

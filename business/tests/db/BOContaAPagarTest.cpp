@@ -4,12 +4,7 @@
 #include "BOContaAPagarDeDespesa.h"
 #include "BOContaAPagarDeNotaEntrada.h"
 #include "BOEmpresaUsuaria.h"
-#include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
-
-#include <chrono>
-#include <cstdio>
-#include <thread>
 
 #include <functional>
 
@@ -347,17 +342,13 @@ TEST_F(BOContaAPagarTest, DuasInclusoesSimultaneasTemNumerosDistintos)
     const QString passo = QStringLiteral("segunda inclusao");
     if (teste::PassoMorto::ehOPasso(passo)) {
         BOSistema outra;
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(outra.ObVO());
-        outra.AbrirConexao(QStringLiteral("Tela"));
-        outra.ObBOEmpresaUsuaria().setObBOSistema(&outra);
-        outra.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        abrirNoOutroProcesso(outra);
         BOContaAPagar segunda;
         segunda.setObBOSistema(&outra);
         base(segunda.ObVO());
         segunda.ObVO().No_CodigoBarras.clear();
         segunda.ObVO().Vl_Debito = Currency::deInteiro(200);
-        std::printf("pronto\n");
-        std::fflush(stdout);
+        marcar("pronto\n");
         segunda.Incluir();
         outra.FecharConexao(QStringLiteral("Tela"));
         return;
@@ -366,12 +357,8 @@ TEST_F(BOContaAPagarTest, DuasInclusoesSimultaneasTemNumerosDistintos)
     BOContaAPagar primeira;
     preencher(primeira, 0, "100");
     primeira.Incluir();
-    teste::PassoEmOutroProcesso outro(passo, banco);
-    ASSERT_TRUE(outro.esperar("pronto\n"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    sistema.ObVO().GravarTransacao(QStringLiteral("Tela"));
     QString saida;
-    ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "pronto\n", saida)) << saida.toStdString();
     EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 2) << saida.toStdString();
     EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(DISTINCT No_ContasAPagar) AS v FROM ContaAPagar")).paraLong(), 2);
     EXPECT_EQ(contar(QStringLiteral("ContaAPagar"),

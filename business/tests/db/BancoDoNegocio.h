@@ -2,18 +2,24 @@
 
 #include "../CadastroDeTeste.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "Esquema.h"
+#include "PassoEmOutroProcesso.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "Tabelas.h"
 #include "VOSistema.h"
 
+#include <QStringList>
+#include <chrono>
+#include <cstdio>
 #include <memory>
+#include <thread>
 
 // A new database of the engine under test, from the system's tables and the
 // test register's, with the system object's connection open under "Tela" as
@@ -68,12 +74,55 @@ protected:
         return outra;
     }
 
+    // In a step run as another process: its system object on the database
+    // the parent named, its connection open under "Tela", user company 1.
+    static void abrirNoOutroProcesso(BOSistema& s)
+    {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(s.ObVO());
+        s.AbrirConexao(QStringLiteral("Tela"));
+        s.ObBOEmpresaUsuaria().setObBOSistema(&s);
+        s.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+    }
+
+    // The step `passo` in another process while this one's transaction
+    // "Tela" holds rows the step needs: once the step writes `marca` it is
+    // given 700 ms to run into them, and the transaction is committed. True
+    // when the step got there and then passed; its output in `saida`.
+    bool gravarComOutroProcessoEsperando(const QString& passo, const QByteArray& marca, QString& saida)
+    {
+        teste::PassoEmOutroProcesso outro(passo, banco);
+        if (!outro.esperar(marca)) {
+            outro.terminar(saida, 0);
+            return false;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        sistema.ObVO().GravarTransacao(QStringLiteral("Tela"));
+        return outro.terminar(saida);
+    }
+    // In the step: how far it got, for the test waiting on it.
+    static void marcar(const char* marca)
+    {
+        std::printf("%s", marca);
+        std::fflush(stdout);
+    }
+
     // The first row's field of a query on the shared connection.
     Variant ler(const QString& sql, const QString& campo = QStringLiteral("v"))
     {
         db::Recordset rs;
         rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         return rs.Eof() ? Variant() : rs.valor(campo);
+    }
+    // Each row of a query on the shared connection, as `linha` writes it.
+    template <class F>
+    QStringList linhas(const QString& sql, F&& linha)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList r;
+        for (; !rs.Eof(); rs.MoveNext())
+            r << linha(rs);
+        return r;
     }
     // The sequencer's counter of a row name; Empty without the row.
     Variant contador(const QString& nome)

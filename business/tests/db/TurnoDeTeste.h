@@ -36,13 +36,26 @@ public:
         lerTurno(caixa);
     }
 
-    void lerTurno(BOCaixa& bo)
+    static void lerTurno(BOCaixa& bo)
     {
         bo.ObVO().Default();
         bo.ObVO().Cd_PessoaUsuaria = 1;
         bo.ObVO().Cd_Caixa = turno;
         bo.Consultar();
     }
+
+    // In a step run as another process: its system object on the test
+    // database and the shift read through it.
+    struct TurnoNoOutroProcesso {
+        TurnoNoOutroProcesso()
+        {
+            abrirNoOutroProcesso(sistema);
+            caixa.setObBOSistema(&sistema);
+            lerTurno(caixa);
+        }
+        BOSistema sistema;
+        BOCaixa caixa;
+    };
 
     void inserir(const char* tabela, Colunas colunas)
     {

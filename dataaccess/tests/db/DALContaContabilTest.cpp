@@ -1,7 +1,6 @@
-#include "BancoComCatalogo.h"
-
 #include "Connection.h"
 #include "DALContaContabil.h"
+#include "PlanoDeContasNoBanco.h"
 
 namespace {
 
@@ -9,8 +8,13 @@ using teste::erroDe;
 
 // A chart whose rows are inserted out of order, with a second company's
 // account in the middle: two level-1 groups, one with two level-2 accounts.
-class DALContaContabilTest : public BancoComDAL<DALContaContabil> {
+class DALContaContabilTest : public PlanoDeContasNoBanco<DALContaContabil> {
 protected:
+    DALContaContabilTest()
+        : PlanoDeContasNoBanco(QStringLiteral("ContaContabil"), QStringLiteral("Nm_ContaContabil"))
+    {
+    }
+
     void dados() override
     {
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
@@ -22,27 +26,6 @@ protected:
         inserir(1, 3101, 3, 1, 1, "Descontos obtidos");
         inserir(1, 32, 3, 2, 0, "Vendas");
         inserir(1, 41, 4, 1, 0, "Perdas");
-    }
-
-    // 0 levels go in as Null, as the record's copy writes them.
-    void inserir(int32_t empresa, int32_t conta, int n1, int n2, int n3, const char* nome)
-    {
-        const auto nivel = [](int n) { return n ? QString::number(n) : QStringLiteral("NULL"); };
-        executar(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
-                                "Cd_Nivel3, Nm_ContaContabil) VALUES (%1, %2, %3, %4, %5, '%6')")
-                     .arg(empresa)
-                     .arg(conta)
-                     .arg(n1)
-                     .arg(nivel(n2), nivel(n3), QLatin1String(nome)));
-    }
-
-    QList<int32_t> contas()
-    {
-        db::Recordset rs = dal.rsContas();
-        QList<int32_t> lidas;
-        for (; !rs.Eof(); rs.MoveNext())
-            lidas << rs.valor(QStringLiteral("Cd_ContaContabil")).paraLong();
-        return lidas;
     }
 };
 

@@ -1,6 +1,5 @@
-#include "BancoComCatalogo.h"
-
 #include "DALContaDRE.h"
+#include "PlanoDeContasNoBanco.h"
 
 namespace {
 
@@ -8,41 +7,22 @@ using teste::erroDe;
 
 // An income-statement chart inserted out of order, with a second company's
 // accounts on the same levels under other names.
-class DALContaDRETest : public BancoComDAL<DALContaDRE> {
+class DALContaDRETest : public PlanoDeContasNoBanco<DALContaDRE> {
 protected:
+    DALContaDRETest() : PlanoDeContasNoBanco(QStringLiteral("ContaDRE"), QStringLiteral("Ds_ContaDRE")) {}
+
     void dados() override
     {
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
-        inserir(2, 1, 1, 0, 0, "'OUTRA RECEITA'");
-        inserir(2, 2, 1, 2, 0, "'OUTRA VENDA'");
-        inserir(1, 123, 1, 2, 3, "'  COMBUSTIVEIS  '");
-        inserir(1, 2, 2, 0, 0, "'DESPESAS'");
-        inserir(1, 12, 1, 2, 0, "'VENDAS'");
-        inserir(1, 1, 1, 0, 0, "'RECEITA BRUTA'");
-        inserir(1, 13, 1, 3, 0, "NULL");
-        inserir(1, 21, 2, 1, 0, "'PESSOAL'");
-        inserir(2, 5, 5, 1, 0, "'SO DA OUTRA'");
-    }
-
-    // 0 levels go in as Null, as the record's copy writes them.
-    void inserir(int32_t empresa, int32_t conta, int n1, int n2, int n3, const char* nome)
-    {
-        const auto nivel = [](int n) { return n ? QString::number(n) : QStringLiteral("NULL"); };
-        executar(QStringLiteral("INSERT INTO ContaDRE (Cd_PessoaUsuaria, Cd_ContaDRE, Cd_Nivel1, Cd_Nivel2, "
-                                "Cd_Nivel3, Ds_ContaDRE) VALUES (%1, %2, %3, %4, %5, %6)")
-                     .arg(empresa)
-                     .arg(conta)
-                     .arg(n1)
-                     .arg(nivel(n2), nivel(n3), QLatin1String(nome)));
-    }
-
-    QList<int32_t> contas()
-    {
-        db::Recordset rs = dal.rsContas();
-        QList<int32_t> lidas;
-        for (; !rs.Eof(); rs.MoveNext())
-            lidas << rs.valor(QStringLiteral("Cd_ContaDRE")).paraLong();
-        return lidas;
+        inserir(2, 1, 1, 0, 0, "OUTRA RECEITA");
+        inserir(2, 2, 1, 2, 0, "OUTRA VENDA");
+        inserir(1, 123, 1, 2, 3, "  COMBUSTIVEIS  ");
+        inserir(1, 2, 2, 0, 0, "DESPESAS");
+        inserir(1, 12, 1, 2, 0, "VENDAS");
+        inserir(1, 1, 1, 0, 0, "RECEITA BRUTA");
+        inserir(1, 13, 1, 3, 0, nullptr);
+        inserir(1, 21, 2, 1, 0, "PESSOAL");
+        inserir(2, 5, 5, 1, 0, "SO DA OUTRA");
     }
 };
 

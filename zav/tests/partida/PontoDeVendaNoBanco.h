@@ -1,83 +1,21 @@
 #pragma once
 
-#include "BOSistema.h"
-#include "BancoDeTeste.h"
-#include "CaixaMensagemRoteirizada.h"
-#include "Catalogo.h"
-#include "Connection.h"
-#include "ConteudoDeArquivo.h"
-#include "CriadorBanco.h"
-#include "Esquema.h"
-#include "PastaDeProgramaTemporaria.h"
-#include "RelogioFalso.h"
-#include "VOSistema.h"
-#include "VariavelDeAmbiente.h"
+#include "ProgramaNoBanco.h"
 #include "Vexo.h"
 
-#include <QDir>
-#include <functional>
-#include <gtest/gtest.h>
-
-// The point of sale's start on a new database of the engine under test: the
-// settings saved in a program folder of the test pointing at it and at a
-// shared folder that exists, a company selling fuel, the drive root and the
-// lock folder of the test, a fake clock and scripted message boxes. The
-// module's objects are dropped after each case.
-class PontoDeVendaNoBanco : public ::testing::Test {
+// The point of sale's start on a new database of the engine under test: a
+// company selling fuel and a lock folder of the test besides.
+class PontoDeVendaNoBanco : public teste::ProgramaNoBanco {
 protected:
-    void SetUp() override
-    {
-        if (!banco.disponivel())
-            GTEST_SKIP() << "banco de teste indisponivel";
-        m_esquemaAnterior = db::Esquema::atual();
-        Catalogo::padrao().tornarAtual();
-        VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        vo.ServidorBdPadrao = vo.ServidorBd;
-        vo.Ds_PathArquivos = pasta.caminho(QStringLiteral("compartilhado"));
-        QDir().mkpath(vo.Ds_PathArquivos);
-        sistema.Salvar();
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
-        vo.ConnectionDb().Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, "
-                                                 "Nm_AtividadeEconomica, Ic_VendeCombustiveis) VALUES ('47', 'Posto', 1)"));
-        vo.ConnectionDb().Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '47'"));
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    }
+    PontoDeVendaNoBanco() : ProgramaNoBanco(QStringLiteral("ZAV")) {}
 
-    void TearDown() override
+    void prepararBanco(db::Connection& conexao) override
     {
-        Vexo::Descarregar();
-        if (!IsSkipped())
-            db::Esquema::instalar(m_esquemaAnterior);
+        conexao.Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, "
+                                       "Nm_AtividadeEconomica, Ic_VendeCombustiveis) VALUES ('47', 'Posto', 1)"));
+        conexao.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '47'"));
     }
+    void descarregarModulo() override { Vexo::Descarregar(); }
 
-    // The settings as the start-up will read them.
-    void guardar(const std::function<void(VOSistema&)>& mudar)
-    {
-        mudar(sistema.ObVO());
-        sistema.Salvar();
-    }
-    // A server that does not answer, in the engine's own form.
-    QString servidorAusente() const
-    {
-        return banco.cdBD() == 21 ? QStringLiteral("127.0.0.1:1")
-                                  : pasta.caminho(QStringLiteral("nao-existe/banco.db"));
-    }
-    // The point of sale's error log of the clock's day.
-    QString logDoDia() const
-    {
-        return QString::fromLatin1(teste::conteudo(pasta.caminho(QStringLiteral("LogErros/2024-03-05ZAV.log"))));
-    }
-
-    teste::PastaDeProgramaTemporaria pasta;
-    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(14, 7, 9))};
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    teste::CaixaMensagemRoteirizada caixas;
     teste::VariavelDeAmbiente execucao{"XDG_RUNTIME_DIR", pasta.caminho(QStringLiteral("run"))};
-    teste::VariavelDeAmbiente drive{"VEXO_DRIVE_C", pasta.caminho(QStringLiteral("drive_c"))};
-
-private:
-    const db::Esquema* m_esquemaAnterior = nullptr;
 };
