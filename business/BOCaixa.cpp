@@ -44,32 +44,6 @@ QString achadoDoCupom(const db::Recordset& rs)
     return texto + QStringLiteral(" valor encontrado através da soma dos recebimentos:%1.\r").arg(moeda(soma.paraCurrency()));
 }
 
-// The sets of the shift's rows another database holds, by the name their
-// failures carry.
-struct ConjuntoNomeado {
-    BOCaixa::ConjuntoDoTurno conjunto;
-    const char* nome;
-};
-const ConjuntoNomeado conjuntosDoTurno[] = {
-    {&DALCaixa::rsAbastecimento, "rsAbastecimento"},
-    {&DALCaixa::rsPessoa, "rsPessoa"},
-    {&DALCaixa::rsCliente, "rsCliente"},
-    {&DALCaixa::rsVeiculo, "rsVeiculo"},
-    {&DALCaixa::rsCardex, "rsCardex"},
-    {&DALCaixa::rsCupomFiscal, "rsCupomFiscal"},
-    {&DALCaixa::rsItemCupomFiscal, "rsItemCupomFiscal"},
-    {&DALCaixa::rsRecebimento, "rsRecebimento"},
-    {&DALCaixa::rsRecebimentoCupom, "rsRecebimentoCupom"},
-};
-
-const char* nomeDoConjunto(BOCaixa::ConjuntoDoTurno conjunto)
-{
-    for (const ConjuntoNomeado& c : conjuntosDoTurno)
-        if (c.conjunto == conjunto)
-            return c.nome;
-    return "exportado";
-}
-
 }  // namespace
 
 const BOCaixa::RegraDoMovimento BOCaixa::regrasDoMovimento[] = {&BOCaixa::regraDosRecebimentos,
@@ -416,9 +390,55 @@ db::Recordset BOCaixa::Rs_VolumeCombustiveisVendidos()
     return naConexao("Rs_VolumeCombustiveisVendidos", [&] { return dal().Rs_VolumeCombustiveisVendidos(); });
 }
 
-db::Recordset BOCaixa::exportado(ConjuntoDoTurno conjunto, const QString& strConexao)
+db::Recordset BOCaixa::exportado(const char* membro, db::Recordset (DALCaixa::*ler)(const QString&),
+                                 const QString& strConexao)
 {
-    return protegido(nomeDoConjunto(conjunto), [&] { return (dal().*conjunto)(strConexao); });
+    return protegido(membro, [&] { return (dal().*ler)(strConexao); });
+}
+
+db::Recordset BOCaixa::rsAbastecimento(const QString& strConexao)
+{
+    return exportado("rsAbastecimento", &DALCaixa::rsAbastecimento, strConexao);
+}
+
+db::Recordset BOCaixa::rsPessoa(const QString& strConexao)
+{
+    return exportado("rsPessoa", &DALCaixa::rsPessoa, strConexao);
+}
+
+db::Recordset BOCaixa::rsCliente(const QString& strConexao)
+{
+    return exportado("rsCliente", &DALCaixa::rsCliente, strConexao);
+}
+
+db::Recordset BOCaixa::rsVeiculo(const QString& strConexao)
+{
+    return exportado("rsVeiculo", &DALCaixa::rsVeiculo, strConexao);
+}
+
+db::Recordset BOCaixa::rsCardex(const QString& strConexao)
+{
+    return exportado("rsCardex", &DALCaixa::rsCardex, strConexao);
+}
+
+db::Recordset BOCaixa::rsCupomFiscal(const QString& strConexao)
+{
+    return exportado("rsCupomFiscal", &DALCaixa::rsCupomFiscal, strConexao);
+}
+
+db::Recordset BOCaixa::rsItemCupomFiscal(const QString& strConexao)
+{
+    return exportado("rsItemCupomFiscal", &DALCaixa::rsItemCupomFiscal, strConexao);
+}
+
+db::Recordset BOCaixa::rsRecebimento(const QString& strConexao)
+{
+    return exportado("rsRecebimento", &DALCaixa::rsRecebimento, strConexao);
+}
+
+db::Recordset BOCaixa::rsRecebimentoCupom(const QString& strConexao)
+{
+    return exportado("rsRecebimentoCupom", &DALCaixa::rsRecebimentoCupom, strConexao);
 }
 
 void BOCaixa::GerarDadosParaResumoDeCaixa()

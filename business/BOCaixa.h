@@ -57,12 +57,17 @@ public:
     // Per nozzle of the shift's company that ever dispensed: its litres and
     // last totaliser readings, detached; in a bracket of its own.
     db::Recordset Rs_VolumeCombustiveisVendidos();
-    // One of the data access's sets of the shift's rows in the database of
-    // `strConexao` (rsAbastecimento, rsPessoa, ... rsRecebimentoCupom), on a
-    // connection of its own; a failure names this object's member of the
-    // set's name.
-    using ConjuntoDoTurno = db::Recordset (DALCaixa::*)(const QString&);
-    db::Recordset exportado(ConjuntoDoTurno conjunto, const QString& strConexao);
+    // The shift's rows in the database of `strConexao`, on a connection of
+    // their own.
+    db::Recordset rsAbastecimento(const QString& strConexao);
+    db::Recordset rsPessoa(const QString& strConexao);
+    db::Recordset rsCliente(const QString& strConexao);
+    db::Recordset rsVeiculo(const QString& strConexao);
+    db::Recordset rsCardex(const QString& strConexao);
+    db::Recordset rsCupomFiscal(const QString& strConexao);
+    db::Recordset rsItemCupomFiscal(const QString& strConexao);
+    db::Recordset rsRecebimento(const QString& strConexao);
+    db::Recordset rsRecebimentoCupom(const QString& strConexao);
     void GerarDadosParaResumoDeCaixa();
 
 protected:
@@ -88,6 +93,10 @@ private:
     void ExcluirDinheiroCaixaGeral();
     // The shift's entry found in the book; false when it has none.
     bool acharLancamento(BOLanCaixaGeral& lancamento);
+
+    // An export set read from another database.
+    db::Recordset exportado(const char* membro, db::Recordset (DALCaixa::*ler)(const QString&),
+                            const QString& strConexao);
 
     mutable std::shared_ptr<BOFuncionario> m_funcionario;
     bool m_ignorarPendentes = false;

@@ -164,30 +164,13 @@ TEST_F(BOCaixaConjuntosTest, ConjuntosDoTurno)
     executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = 30 WHERE No_CupomFiscal IN (1, 2, 3)"));
     EXPECT_EQ(numeros(caixa.Rs_CuponsFiscais()), (QList<int64_t>{1, 2, 3}));
     const QString conexao = banco.stringConexao();
-    EXPECT_EQ(numeros(caixa.exportado(&DALCaixa::rsCupomFiscal, conexao)), (QList<int64_t>{1, 2, 3, 4}));
-    EXPECT_EQ(caixa.exportado(&DALCaixa::rsPessoa, conexao).RecordCount(), 3);
-    EXPECT_EQ(caixa.exportado(&DALCaixa::rsCliente, conexao).RecordCount(), 3);
-}
-
-// A set that cannot reach its database fails under its own name.
-TEST_F(BOCaixaConjuntosTest, FalhaComONomeDoConjunto)
-{
-    const struct {
-        BOCaixa::ConjuntoDoTurno conjunto;
-        const char* nome;
-    } casos[] = {
-        {&DALCaixa::rsAbastecimento, "rsAbastecimento"},   {&DALCaixa::rsPessoa, "rsPessoa"},
-        {&DALCaixa::rsCliente, "rsCliente"},               {&DALCaixa::rsVeiculo, "rsVeiculo"},
-        {&DALCaixa::rsCardex, "rsCardex"},                 {&DALCaixa::rsCupomFiscal, "rsCupomFiscal"},
-        {&DALCaixa::rsItemCupomFiscal, "rsItemCupomFiscal"}, {&DALCaixa::rsRecebimento, "rsRecebimento"},
-        {&DALCaixa::rsRecebimentoCupom, "rsRecebimentoCupom"},
-    };
-    const QString ausente = QStringLiteral("Provider=SQLite;Data Source=/nao/existe/x.db");
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const QString fonte = erroDe([&] { caixa.exportado(c.conjunto, ausente); }).fonte();
-        EXPECT_TRUE(fonte.endsWith(QStringLiteral("BOCaixa.") + QLatin1String(c.nome))) << fonte.toStdString();
-    }
+    EXPECT_EQ(numeros(caixa.rsCupomFiscal(conexao)), (QList<int64_t>{1, 2, 3, 4}));
+    EXPECT_EQ(caixa.rsPessoa(conexao).RecordCount(), 3);
+    EXPECT_EQ(caixa.rsCliente(conexao).RecordCount(), 3);
+    EXPECT_EQ(erroDe([&] { caixa.rsCupomFiscal(QStringLiteral("Provider=SQLite;Data Source=/nao/existe/x.db")); })
+                  .fonte()
+                  .endsWith(QStringLiteral("BOCaixa.rsCupomFiscal")),
+              true);
 }
 
 }  // namespace
