@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QDir>
+#include <QImage>
 #include <QJsonDocument>
 #include <QKeySequence>
 #include <QLabel>
@@ -75,6 +76,23 @@ QAction* acaoDeMenu(const QString& nome)
     return nullptr;
 }
 
+// A cell holding only a picture or a fill shows its colour: the picture's
+// middle pixel, or the fill, as #rrggbb.
+QString textoDaCelula(const QTableWidget& grade, int linha, int coluna)
+{
+    const QTableWidgetItem* item = grade.item(linha, coluna);
+    if (item && !item->text().isEmpty())
+        return item->text();
+    if (const auto* figura = qobject_cast<const QLabel*>(grade.cellWidget(linha, coluna))) {
+        const QImage imagem = figura->pixmap().toImage();
+        if (!imagem.isNull())
+            return imagem.pixelColor(imagem.width() / 2, imagem.height() / 2).name();
+    }
+    if (item && item->background().style() != Qt::NoBrush)
+        return item->background().color().name();
+    return {};
+}
+
 QString textoDaGrade(const QTableWidget& grade)
 {
     QStringList linhas;
@@ -85,7 +103,7 @@ QString textoDaGrade(const QTableWidget& grade)
     for (int l = 0; l < grade.rowCount(); ++l) {
         QStringList celulas;
         for (int c = 0; c < grade.columnCount(); ++c)
-            celulas << (grade.item(l, c) ? grade.item(l, c)->text() : QString());
+            celulas << textoDaCelula(grade, l, c);
         linhas << celulas.join(u'\t');
     }
     return linhas.join(u'\n');
@@ -230,7 +248,8 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
         return a->isEnabled() ? QString() : QStringLiteral("menu desabilitado: %1").arg(a->objectName());
     }
     static const QStringList comControle{QStringLiteral("clicar"), QStringLiteral("teclas"), QStringLiteral("tecla"),
-                                         QStringLiteral("escrever"), QStringLiteral("selecionar")};
+                                         QStringLiteral("escrever"), QStringLiteral("selecionar"),
+                                         QStringLiteral("fechar")};
     if (!comControle.contains(acao))
         return QStringLiteral("ação desconhecida: %1").arg(acao);
     const QString nome = pedido.value(Controle).toString();
@@ -289,6 +308,8 @@ QString CanalDeControle::agir(QWidget* escopo, const QJsonObject& pedido)
         return escrever(w, texto);
     else if (acao == u"selecionar")
         return selecionar(w, texto);
+    else if (acao == u"fechar")
+        w.window()->close();
     return {};
 }
 

@@ -18,12 +18,14 @@ class QWidget;
 // Controls are named by objectName, "Janela/controle" to pick the window;
 // a button may also be named by its text.
 //   janelas                         the top-level windows: nome, classe, titulo, visivel
-//   ler controle                    texto, habilitado, visivel (a grid's text: rows of tab-separated cells)
+//   ler controle                    texto, habilitado, visivel (a grid's text: rows of tab-separated
+//                                   cells; a cell of only a picture or a fill gives its colour, #rrggbb)
 //   clicar controle                 a left click
 //   teclas controle texto           the text typed
 //   tecla controle tecla            one key, as QKeySequence writes it ("Return", "Ctrl+F5")
 //   escrever controle texto         the text set (a date field's: dd/mm/yyyy)
 //   selecionar controle texto       the combo's entry of that text
+//   fechar controle                 its window closed, as by the frame's close button
 //   menu nome                       the action of that objectName triggered
 //   responder dialogo passos        an answer queued for the next dialog or message box
 //                                   of that objectName: steps as the requests above,

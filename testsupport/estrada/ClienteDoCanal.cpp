@@ -80,6 +80,11 @@ QString ClienteDoCanal::selecionar(const QString& controle, const QString& texto
     return agir(passo(QStringLiteral("selecionar"), controle, texto));
 }
 
+QString ClienteDoCanal::fechar(const QString& controle)
+{
+    return agir(passo(QStringLiteral("fechar"), controle));
+}
+
 QString ClienteDoCanal::menu(const QString& nome)
 {
     return agir({{QStringLiteral("acao"), QStringLiteral("menu")}, {QStringLiteral("nome"), nome}});

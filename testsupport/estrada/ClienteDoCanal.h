@@ -31,6 +31,8 @@ public:
     QString escrever(const QString& controle, const QString& texto);
     QString selecionar(const QString& controle, const QString& texto);
     QString menu(const QString& nome);
+    // The control's window closed, as by its frame's close button.
+    QString fechar(const QString& controle);
     // Queues the answer to the next dialog of that objectName: steps as
     // passo() builds them.
     QString responder(const QString& dialogo, const QJsonArray& passos);

@@ -35,6 +35,7 @@ public:
 
     // Whether the engine under test is reachable.
     bool disponivel() const { return m_banco.disponivel(); }
+    const BancoDeTeste& banco() const { return m_banco; }
     // Makes the station; a failure is raised.
     void preparar();
 

@@ -99,11 +99,21 @@ bool TesteDaRetaguarda::esperarControle(const QString& nome)
     return esperarAte([&] { return retaguarda.ler(nome).visivel; }, Prazo);
 }
 
-void TesteDaRetaguarda::clicarNaRetaguarda(const QString& controle)
+void TesteDaRetaguarda::insistir(const std::function<QString()>& acao)
 {
     QString recusa;
-    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.clicar(controle)).isEmpty(); }, Prazo))
+    ASSERT_TRUE(esperarAte([&] { return (recusa = acao()).isEmpty(); }, Prazo))
         << recusa.toStdString() << janelasDaRetaguarda();
+}
+
+void TesteDaRetaguarda::clicarNaRetaguarda(const QString& controle)
+{
+    insistir([&] { return retaguarda.clicar(controle); });
+}
+
+void TesteDaRetaguarda::clicarNoMenu(const QString& nome)
+{
+    insistir([&] { return retaguarda.menu(nome); });
 }
 
 void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QString& texto)
@@ -173,13 +183,12 @@ void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
     if (!retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Funcionario")).visivel) {
         ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuCadCaixa")).toStdString(), "");
         ASSERT_TRUE(esperarControle(TelaDoCaixa + QStringLiteral("/Cd_Funcionario"))) << janelasDaRetaguarda();
-    } else {
+    } else if (m_caixaEmConsulta) {
         // A shift still queried is left first ("Cancelar" is offered only then).
-        retaguarda.menu(QStringLiteral("mnuEdicaoCancelar"));
+        clicarNoMenu(QStringLiteral("mnuEdicaoCancelar"));
     }
-    QString recusa;
-    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.menu(QLatin1String(comando))).isEmpty(); }, Prazo))
-        << recusa.toStdString();
+    m_caixaEmConsulta = false;
+    ASSERT_NO_FATAL_FAILURE(clicarNoMenu(QLatin1String(comando)));
     const QString campo = TelaDoCaixa + QStringLiteral("/Cd_Funcionario");
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(campo).habilitado; }, Prazo));
     digitarNaRetaguarda(campo, QString::number(funcionario));
@@ -202,7 +211,8 @@ void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
 
 void TesteDaRetaguarda::consultarCaixa(int32_t funcionario)
 {
-    buscarCaixa("mnuEdicaoConsultar", funcionario);
+    ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoConsultar", funcionario));
+    m_caixaEmConsulta = true;
 }
 
 void TesteDaRetaguarda::alterarCaixa(int32_t funcionario)
@@ -245,9 +255,7 @@ void TesteDaRetaguarda::conferirCaixa(int32_t funcionario)
 void TesteDaRetaguarda::imprimirResumoDoCaixa(const QString& pdf)
 {
     ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoImprimir")).toStdString(), "");
-    QString recusa;
-    ASSERT_TRUE(esperarAte([&] { return (recusa = retaguarda.menu(QStringLiteral("mnuResumoCaixa"))).isEmpty(); }, Prazo))
-        << recusa.toStdString();
+    ASSERT_NO_FATAL_FAILURE(clicarNoMenu(QStringLiteral("mnuResumoCaixa")));
     salvarRelatorioEmPdf(pdf);
 }
 
@@ -264,6 +272,157 @@ void TesteDaRetaguarda::salvarRelatorioEmPdf(const QString& pdf)
     clicarNaRetaguarda(Relatorio + QStringLiteral("/cmdSalvarPdf"));
     ASSERT_TRUE(esperarAte([&] { return QFileInfo(pdf).size() > 0 && retaguarda.respostasPendentes() == 0; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
+    // Closed once saved, so that the next report is the one on top.
+    ASSERT_EQ(retaguarda.fechar(Relatorio).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Relatorio).visivel; }, Prazo)) << janelasDaRetaguarda();
+}
+
+QJsonArray TesteDaRetaguarda::periodoDoDia(const QDate& dia, bool inicioLivre, bool fimLivre)
+{
+    const QString data = dia.toString(QStringLiteral("dd/MM/yyyy"));
+    QJsonArray passos;
+    if (inicioLivre)
+        passos.append(ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), data));
+    if (fimLivre)
+        passos.append(ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), data));
+    passos.append(ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk")));
+    return passos;
+}
+
+void TesteDaRetaguarda::comandarDia(const QString& menu, const QList<QPair<QString, QJsonArray>>& respostas)
+{
+    // A window left by the last command may still be going away.
+    ASSERT_TRUE(esperarAte([&] {
+        const QJsonObject r = retaguarda.pedir({{QStringLiteral("acao"), QStringLiteral("dialogos")}});
+        m_dialogosAntesDoComando = r.value(QStringLiteral("dialogos")).toArray().size();
+        return r.value(QStringLiteral("ok")).toBool() && r.value(QStringLiteral("pendentes")).toInt() == 0;
+    }, Prazo)) << "answers left queued: " << texto(retaguarda.dialogosSemResposta());
+    for (const auto& [dialogo, passos] : respostas)
+        ASSERT_EQ(retaguarda.responder(dialogo, passos).toStdString(), "");
+    clicarNoMenu(menu);
+}
+
+QJsonObject TesteDaRetaguarda::caixaDoComando(int prazoMs)
+{
+    QJsonObject caixa;
+    esperarAte([&] {
+        const QJsonArray dialogos = retaguarda.dialogos();
+        for (qsizetype i = m_dialogosAntesDoComando; i < dialogos.size(); ++i)
+            if (dialogos.at(i).toObject().value(QStringLiteral("nome")).toString() == u"CaixaMensagem") {
+                caixa = dialogos.at(i).toObject();
+                return true;
+            }
+        return false;
+    }, prazoMs);
+    return caixa;
+}
+
+void TesteDaRetaguarda::esperarJanelaDoDia(const QString& janela)
+{
+    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(janela).visivel || !caixaDoComando(0).isEmpty(); }, Prazo))
+        << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    const QJsonObject caixa = caixaDoComando(0);
+    ASSERT_TRUE(caixa.isEmpty() || retaguarda.ler(janela).visivel)
+        << caixa.value(QStringLiteral("texto")).toString().toStdString();
+}
+
+void TesteDaRetaguarda::esperarFimDoDia(const QString& janela, const QString& mensagem,
+                                       const std::function<void()>& antes)
+{
+    const QJsonObject caixa = caixaDoComando(PrazoDoDia);
+    ASSERT_FALSE(caixa.isEmpty()) << "no end message; " << janelasDaRetaguarda();
+    ASSERT_EQ(caixa.value(QStringLiteral("texto")).toString().toStdString(), mensagem.toStdString());
+    if (antes)
+        antes();
+    clicarNaRetaguarda(QStringLiteral("CaixaMensagem/OK"));
+    ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(janela).visivel; }, Prazo)) << janelasDaRetaguarda();
+}
+
+bool TesteDaRetaguarda::verde(const QString& cor)
+{
+    if (cor.size() != 7 || !cor.startsWith(u'#'))
+        return false;
+    const auto componente = [&](int i) { return QStringView(cor).mid(1 + 2 * i, 2).toInt(nullptr, 16); };
+    return componente(1) > componente(0) && componente(1) > componente(2);
+}
+
+void TesteDaRetaguarda::verificarDia()
+{
+    const QString janela = QStringLiteral("VerificarDia");
+    ASSERT_NO_FATAL_FAILURE(comandarDia(QStringLiteral("mnuMovConferenciaMovimentoDiario"),
+                                        {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, true)}}));
+    ASSERT_NO_FATAL_FAILURE(esperarFimDoDia(janela, QStringLiteral("Verificação concluída."), [&] {
+        // Every task of the day's check that a fuel station runs, each shown passed.
+        constexpr int TarefasDaVerificacao = 13;
+        const QStringList linhas = retaguarda.ler(janela + QStringLiteral("/Grid")).texto.split(u'\n');
+        QStringList tarefas;
+        for (const QString& linha : linhas.mid(1))
+            if (verde(linha.section(u'\t', 0, 0)))
+                tarefas << linha.section(u'\t', 1);
+        EXPECT_EQ(tarefas.size(), TarefasDaVerificacao) << linhas.join(u'\n').toStdString();
+        EXPECT_EQ(tarefas.size(), linhas.size() - 1) << linhas.join(u'\n').toStdString();
+    }));
+}
+
+void TesteDaRetaguarda::gerarLivro()
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarGeracaoDoLivro());
+    esperarFimDaGeracao();
+}
+
+void TesteDaRetaguarda::iniciarGeracaoDoLivro()
+{
+    ASSERT_NO_FATAL_FAILURE(comandarDia(QStringLiteral("mnuLmcInclusao"),
+                                        {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, false)}}));
+    esperarJanelaDoDia(QStringLiteral("GerarLmc"));
+}
+
+void TesteDaRetaguarda::esperarFimDaGeracao()
+{
+    esperarFimDoDia(QStringLiteral("GerarLmc"), QStringLiteral("LMC Gerado com sucesso."));
+}
+
+void TesteDaRetaguarda::fecharDia()
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarFechamento());
+    esperarFimDoFechamento();
+}
+
+void TesteDaRetaguarda::iniciarFechamento()
+{
+    ASSERT_NO_FATAL_FAILURE(comandarDia(QStringLiteral("mnuMovFechamentoDiario"),
+                                        {{QStringLiteral("PeriodoFechamentoDiario"), periodoDoDia(m_diaVendido, false)}}));
+    esperarJanelaDoDia(QStringLiteral("FecharDia"));
+}
+
+void TesteDaRetaguarda::esperarFimDoFechamento()
+{
+    esperarFimDoDia(QStringLiteral("FecharDia"), QStringLiteral("Fechamento concluído com sucesso."));
+}
+
+void TesteDaRetaguarda::imprimirLivro(const QString& pdf)
+{
+    ASSERT_NO_FATAL_FAILURE(comandarDia(
+        QStringLiteral("mnuRelAdmLMC"),
+        {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, true)},
+         {QStringLiteral("OpcoesImpressaoLmc"),
+          {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OptSim")),
+           ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OKButton"))}}}));
+    salvarRelatorioEmPdf(pdf);
+}
+
+void TesteDaRetaguarda::reiniciarVarnelo()
+{
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    entrarNaRetaguarda();
+}
+
+void TesteDaRetaguarda::reabrirDia()
+{
+    ASSERT_NO_FATAL_FAILURE(
+        comandarDia(QStringLiteral("mnuMovExclusaoFechamentoDiario"),
+                    {{QStringLiteral("PeriodoDiaMesAno"), periodoDoDia(m_diaVendido, true, false)}}));
+    esperarFimDoDia(QStringLiteral("AbrirDia"), QStringLiteral("Exclusão do fechamento concluída com sucesso."));
 }
 
 QString TesteDaRetaguarda::textoDoPdf(const QString& pdf)

@@ -4,8 +4,13 @@
 #include "TesteDaEstrada.h"
 
 #include <QDate>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace teste {
 
@@ -20,6 +25,7 @@ class CaixaCBC04EmProcesso;
 class TesteDaRetaguarda : public TesteDaEstrada {
 protected:
     static constexpr int Litros = 10;  // of each dispensing of the day
+    static constexpr int PrazoDoDia = 5 * Prazo;  // ms: a day run of the office under the sanitizers
     static const QString TotalDoAbastecimento;
 
     TesteDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
@@ -65,7 +71,7 @@ protected:
     void consultarCaixa(int32_t funcionario);
     // The screen's "Resumo" from its report menu, saved to that PDF.
     void imprimirResumoDoCaixa(const QString& pdf);
-    // The report window on top saved through "Salvar PDF" and its file dialog.
+    // The report window on top saved through "Salvar PDF" and its file dialog, then closed.
     void salvarRelatorioEmPdf(const QString& pdf);
     // "Conferência" of "Movimento Diário" for the sold day: every row of
     // the verification window green.
@@ -85,6 +91,8 @@ protected:
     void imprimirLivro(const QString& pdf);
     // After a kill: Varnelo started again on the same folder and clock, logged in.
     void reiniciarVarnelo();
+    // The closing of the sold day deleted: "Exclusão do fechamento concluída com sucesso.".
+    void reabrirDia();
     // The PDF's text as pdftotext lays it out.
     static QString textoDoPdf(const QString& pdf);
     // The situation a shift stores.
@@ -101,13 +109,35 @@ protected:
 private:
     // Waits until the named control of Varnelo shows; false past the deadline.
     bool esperarControle(const QString& nome);
+    // The action asked again until Varnelo takes it (its control or item there, on, not behind a modal).
+    void insistir(const std::function<QString()>& acao);
     void clicarNaRetaguarda(const QString& controle);
+    void clicarNoMenu(const QString& nome);
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
     void medirTanque(int tanque, const QString& litros);
     // The shift's key typed and searched, once the screen is in `comando`'s state.
     void buscarCaixa(const char* comando, int32_t funcionario);
+    // The period dialog's answer for the sold day: each end written only
+    // where the command leaves it free, then "Ok".
+    static QJsonArray periodoDoDia(const QDate& dia, bool inicioLivre, bool fimLivre = true);
+    // A day command from the main window, its dialogs' answers queued first;
+    // the dialogs it runs are counted from here.
+    void comandarDia(const QString& menu, const QList<QPair<QString, QJsonArray>>& respostas);
+    // Waits until the command's task window shows, or a message box came
+    // (then the window is not asserted, the box's text is).
+    void esperarJanelaDoDia(const QString& janela);
+    // The command's end message: its box waited for, its text asserted and its
+    // "OK" clicked (with `antes`, run while the box is still up); then its task window gone.
+    void esperarFimDoDia(const QString& janela, const QString& mensagem, const std::function<void()>& antes = {});
+    // The first message box the command showed; empty past the deadline.
+    QJsonObject caixaDoComando(int prazoMs);
+    // Whether the grid's colour of a task (#rrggbb) is the green of a passed
+    // one, picture or fill; pending is yellow and failed red.
+    static bool verde(const QString& cor);
 
     QDate m_diaVendido;
+    qsizetype m_dialogosAntesDoComando = 0;
+    bool m_caixaEmConsulta = false;
 };
 
 }  // namespace teste

@@ -1,4 +1,6 @@
 #include "CaixaCBC04EmProcesso.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
@@ -6,9 +8,22 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
+
+// A figure as the fuel book prints it: Brazilian digits, `casas` decimals
+// with trailing zeros dropped down to `minimas`.
+QString comoNoLivro(double valor, int casas, int minimas)
+{
+    QString t = QLocale(QLocale::Portuguese, QLocale::Brazil).toString(valor, 'f', casas);
+    while (casas-- > minimas && t.endsWith(u'0'))
+        t.chop(1);
+    return t;
+}
 
 class EstradaDaRetaguarda : public teste::TesteDaRetaguarda {
 protected:
@@ -16,15 +31,55 @@ protected:
         : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
     {
     }
+
+    // Each fuel's page of the sold day in the printed book: its title, the
+    // fuel, the day, its page number in the sheet box, and the figures its
+    // row stores (each nozzle's totalisers and sale, the day's litres and value).
+    void conferirLivroImpresso(const QString& impresso)
+    {
+        const QStringList paginas = impresso.split(u'\f', Qt::SkipEmptyParts);
+        const auto lmc = estacao.linhas(
+            QStringLiteral("SELECT P.Nm_Produto, L.No_Pagina, L.Qt_VendaDia, L.Vl_VendasDia, L.No_Bico1, L.No_EncAbe1, "
+                           "L.No_EncFec1, L.Qt_Venda1 FROM Lmc L INNER JOIN Produto P ON P.Cd_PessoaUsuaria = "
+                           "L.Cd_PessoaUsuaria AND P.Cd_Produto = L.Cd_Produto WHERE L.Dt_Lmc = %1 ORDER BY P.Nm_Produto")
+                .arg(DialetoSql::date(Data::civil(diaVendido()))));
+        ASSERT_EQ(lmc.size(), 2) << "one page a fuel";
+        EXPECT_EQ(paginas.size(), lmc.size()) << impresso.toStdString();
+        for (const QList<Variant>& linha : lmc) {
+            const QString combustivel = linha.at(0).paraString();
+            SCOPED_TRACE(combustivel.toStdString());
+            const QRegularExpression doCombustivel(QStringLiteral("Produto:\\s+") + combustivel + QStringLiteral("\\b"));
+            const auto pagina = std::find_if(paginas.begin(), paginas.end(),
+                                             [&](const QString& p) { return p.contains(doCombustivel); });
+            ASSERT_NE(pagina, paginas.end()) << impresso.toStdString();
+            EXPECT_NE(linha.at(4).paraLong(), 0) << "the fuel's nozzle on the page's first slot";
+            const QString numeroDaFolha = QString::number(linha.at(1).paraLong());
+            const QStringList esperados{
+                QStringLiteral("Livro de Movimentação de Combustíveis (LMC)"),
+                diaVendido().toString(QStringLiteral("dd/MM/yyyy")),
+                comoNoLivro(linha.at(5).paraDouble(), 3, 1),
+                comoNoLivro(linha.at(6).paraDouble(), 3, 1),
+                comoNoLivro(linha.at(7).paraDouble(), 3, 1),
+                comoNoLivro(linha.at(2).paraDouble(), 3, 1),
+                comoNoLivro(linha.at(3).paraDouble(), 2, 2),
+            };
+            for (const QString& esperado : esperados)
+                EXPECT_TRUE(pagina->contains(esperado)) << esperado.toStdString() << "\n" << pagina->toStdString();
+            EXPECT_TRUE(pagina->contains(QRegularExpression(QStringLiteral("fl\\.nº\\.\\s+") + numeroDaFolha + QStringLiteral("\\b"))))
+                << "page number " << numeroDaFolha.toStdString() << "\n" << pagina->toStdString();
+        }
+    }
 };
 
 // The day sold at the till (both fuels, the fiscal day closed), then the
 // office on the day after: the manager logs in, moves every shift of the day
 // (the cashier's and the attendant's that holds the nozzles) to "FECHADO"
 // and "CONFERIDO" in the cash-closing screen, prints the cashier's "Resumo"
-// to PDF, and reconciles each tank at its book's litres, every difference
-// nought; the shifts' books agree.
-TEST_F(EstradaDaRetaguarda, DiaVendidoComCaixasConferidosETanquesConciliados)
+// to PDF, reconciles each tank at its book's litres, every difference
+// nought; verifies the day (every task green), generates its fuel book,
+// closes it and prints the book with page numbers to PDF; the day's books
+// agree and the printed book carries each page's figures.
+TEST_F(EstradaDaRetaguarda, DiaVendidoFechadoComLivroImpresso)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
@@ -49,6 +104,15 @@ TEST_F(EstradaDaRetaguarda, DiaVendidoComCaixasConferidosETanquesConciliados)
     EXPECT_EQ(estacao.coluna(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
               (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
     EXPECT_EQ(texto(divergenciasDoDiaVendido({false, false})), "");
+
+    // The pages of a closed day are refused: the book comes before the closing.
+    ASSERT_NO_FATAL_FAILURE(verificarDia());
+    ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    ASSERT_NO_FATAL_FAILURE(fecharDia());
+    const QString livro = estacao.caminho(QStringLiteral("livro.pdf"));
+    ASSERT_NO_FATAL_FAILURE(imprimirLivro(livro));
+    EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    conferirLivroImpresso(textoDoPdf(livro));
     EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
     EXPECT_TRUE(hidrax.rodando());
 }

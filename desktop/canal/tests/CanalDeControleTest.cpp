@@ -14,7 +14,9 @@
 #include <QJsonDocument>
 #include <QLineEdit>
 #include <QLocalSocket>
+#include <QLabel>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -118,7 +120,41 @@ TEST_F(CanalDeControleTest, AgeELeControlesPeloNome)
     EXPECT_EQ(adiados[0].toString(), QStringLiteral("Lista não tem CHEQUE"));
 }
 
-// A disabled control, and any control while a modal window is up, refuse
+// A grid reads as its title row and rows of cells; a cell that holds only
+// a picture, or only a fill, reads as that colour, as the eye tells them.
+TEST_F(CanalDeControleTest, GradeLeTextosEACorDasFiguras)
+{
+    auto* grade = new QTableWidget(3, 2);
+    grade->setObjectName(QStringLiteral("Grade"));
+    grade->setHorizontalHeaderLabels({QString(), QStringLiteral("Tarefa")});
+    janela.layout()->addWidget(grade);
+    QPixmap verde(14, 14);
+    verde.fill(QColor(0, 170, 60));
+    auto* figura = new QLabel;
+    figura->setPixmap(verde);
+    grade->setCellWidget(0, 0, figura);
+    grade->setItem(1, 0, new QTableWidgetItem);
+    grade->item(1, 0)->setBackground(QColor(0x80, 0x80, 0xff));
+    for (int l = 0; l < 3; ++l)
+        grade->setItem(l, 1, new QTableWidgetItem(QStringLiteral("passo %1").arg(l + 1)));
+    EXPECT_EQ(pedir({pedido("ler", "Grade")})[0].value(QStringLiteral("texto")).toString(),
+              QStringLiteral("\tTarefa\n#00aa3c\tpasso 1\n#8080ff\tpasso 2\n\tpasso 3"));
+}
+
+// A window closed as by its frame's button: the one of that name that shows.
+TEST_F(CanalDeControleTest, FecharFechaAJanelaDoControle)
+{
+    QWidget outra;
+    outra.setObjectName(QStringLiteral("Outra"));
+    outra.show();
+    const auto r = pedir({pedido("fechar", "Janela/Campo"), pedido("fechar", "Nenhuma")});
+    EXPECT_TRUE(r[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(r[1].value(QStringLiteral("erro")).toString(), QStringLiteral("controle ausente: Nenhuma"));
+    EXPECT_FALSE(janela.isVisible());
+    EXPECT_TRUE(outra.isVisible());
+}
+
+
 // the action as they refuse the user.
 TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)
 {
