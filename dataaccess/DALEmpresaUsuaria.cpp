@@ -116,7 +116,9 @@ bool DALEmpresaUsuaria::ConsultarUltimoFechamento()
 
 bool DALEmpresaUsuaria::ConsultarUltimoFechamentoTravado()
 {
-    return protegido("ConsultarUltimoFechamentoTravado", [&] { return lerUltimoFechamento(dialeto().forUpdate()); });
+    // A till's new shift points at the company: the closing holding the row
+    // must not hold the till back for the whole day's run.
+    return protegido("ConsultarUltimoFechamentoTravado", [&] { return lerUltimoFechamento(dialeto().forNoKeyUpdate()); });
 }
 
 bool DALEmpresaUsuaria::lerUltimoFechamento(const QString& trava)

@@ -173,6 +173,11 @@ QString DialetoSql::forUpdate() const
     return postgres() ? QStringLiteral(" FOR UPDATE") : QString();
 }
 
+QString DialetoSql::forNoKeyUpdate() const
+{
+    return postgres() ? QStringLiteral(" FOR NO KEY UPDATE") : QString();
+}
+
 QString DialetoSql::limit(int linhas)
 {
     return QStringLiteral("LIMIT %1").arg(linhas);

@@ -74,6 +74,9 @@ public:
     // engine locks rows; nothing on SQLite, whose writing transactions
     // already take turns.
     QString forUpdate() const;
+    // The same lock for a row whose key stays: rows of other tables that
+    // only point at it are still written meanwhile.
+    QString forNoKeyUpdate() const;
     // The books whose running balances a recompute rewrites: the cash book
     // and the bank accounts of a company, the current account of a person.
     enum class Livro { CaixaGeral = 1, ContasBancarias = 2, ContaPessoa = 3 };

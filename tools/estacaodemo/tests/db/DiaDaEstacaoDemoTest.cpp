@@ -170,6 +170,76 @@ TEST_F(DiaDaEstacaoDemo, GeraOLivroEFechaODiaDosDoisCombustiveis)
     EXPECT_EQ(ultimoFechamento(), Preparo);
 }
 
+// A sold day, tanks measured at their book: the fuel book closes each tank
+// at the largest strapping volume below its book stock (the station's table
+// steps 50 l), books what lies between as the fuel's loss, on the pipe
+// system's stock and in the day's result, and keeps it pending as a gain.
+TEST_F(DiaDaEstacaoDemo, DiaVendidoFechaCadaTanqueNoVolumeDaTabelaAbaixoDoLivro)
+{
+    constexpr double Vendidos = 10;
+    const QString dia = DialetoSql::date(Data::civil(Preparo));
+    int32_t abastecimento = 0;
+    for (const int32_t produto : {EstacaoDemo::Combustivel, EstacaoDemo::SegundoCombustivel}) {
+        const QStringList bico = linhas(QStringLiteral("SELECT De_EnderecoLogicoBico, No_UltEncerrante FROM Bomba WHERE "
+                                                       "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 ORDER BY Cd_Bomba")
+                                            .arg(EstacaoDemo::Empresa)
+                                            .arg(produto))
+                                     .value(0)
+                                     .split(QLatin1Char(' '));
+        ASSERT_EQ(bico.size(), 2);
+        sistema.ObVO().ConnectionDb().Execute(
+            QStringLiteral("INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, "
+                           "Dt_Termino, Qt_Litros, Vl_Preco, Vl_Total, Ic_Afericao, No_EncerranteFechamento, No_Contador) "
+                           "VALUES (%1, %2, '%3', %4, %5, 5, %6, 0, %7, %2)")
+                .arg(EstacaoDemo::Empresa)
+                .arg(++abastecimento)
+                .arg(bico.at(0), DialetoSql::date(Data::civil(Preparo, QTime(10, 0))))
+                .arg(Vendidos)
+                .arg(Vendidos * 5)
+                .arg(bico.at(1).toDouble() + Vendidos, 0, 'f', 3));
+    }
+    emOutroDia(Preparo.addDays(1));
+    sistema.ObVO().ConnectionDb().Execute(QStringLiteral("UPDATE Caixa SET Cd_Situacao = %1, Fl_Conferido = 1 WHERE "
+                                                         "Cd_Caixa = %2")
+                                              .arg(static_cast<int>(Cd_SituacaoConferido))
+                                              .arg(EstacaoDemo::Turno));
+    gerarLivro(Preparo);
+    FechamentoDoDia fechamento(sistema);
+    QString texto;
+    ASSERT_TRUE(fechamento.fecharDia(Data::civil(Preparo), false, texto)) << texto.toStdString();
+    const double livro = 10000 - Vendidos;
+    double perda = 0;
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const double tabela = linhas(QStringLiteral("SELECT MAX(Qt_Litros) FROM MedidaTanque WHERE Tp_MedidaTanque = %1 "
+                                                    "AND Qt_Litros < %2")
+                                         .arg(n)
+                                         .arg(livro))
+                                  .value(0)
+                                  .toDouble();
+        ASSERT_GT(tabela, 0);
+        perda = livro - tabela;
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Doc, No_Tipo, Qt_Unidade FROM Cardex WHERE Dt_Emissao = %1 AND "
+                                        "Cd_SisTubulacao = %2 AND No_Tipo IN (11, 21)")
+                             .arg(dia)
+                             .arg(n)),
+                  QStringList{QStringLiteral("PERDA 21 %1").arg(perda)});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Saidas, Qt_Perdas, Qt_Estoque FROM EstoqueSisTubulacao WHERE "
+                                        "Dt_Estoque = %1 AND Cd_SisTubulacao = %2")
+                             .arg(dia)
+                             .arg(n)),
+                  QStringList{QStringLiteral("%1 %2 %3").arg(Vendidos).arg(perda).arg(tabela)});
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao WHERE Cd_SisTubulacao = %1").arg(n)),
+                  QStringList{QString::number(perda)});
+    }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM LanContaContabil WHERE Dt_Lancamento = %1 AND "
+                                    "Cd_ContaContabil = %2 AND Vl_Lancamento < 0 AND Nm_Historico LIKE 'PERDAS %QT:%3,000) %'")
+                         .arg(dia)
+                         .arg(empresa().ObVO().Cd_ContaPerdaEvaporacao)
+                         .arg(perda)),
+              QStringList{QStringLiteral("2")});
+}
+
 // Every account the day's result is booked on (the company's five and each
 // fuel's margin) is a bottom-level account of the chart, where the month's
 // consolidation sums it into its groups.
