@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QJsonObject>
 
+#include <algorithm>
+
 namespace teste {
 
 namespace {
@@ -116,9 +118,14 @@ void TesteDaRetaguarda::clicarNoMenu(const QString& nome)
     insistir([&] { return retaguarda.menu(nome); });
 }
 
+void TesteDaRetaguarda::feito(const QString& recusa)
+{
+    ASSERT_EQ(recusa.toStdString(), "") << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+}
+
 void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QString& texto)
 {
-    ASSERT_EQ(retaguarda.teclas(controle, texto).toStdString(), "");
+    feito(retaguarda.teclas(controle, texto));
 }
 
 void TesteDaRetaguarda::entrarNaRetaguarda()
@@ -140,22 +147,30 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdIncluir"));
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(Conciliacao + QStringLiteral("/No_Tanque")).habilitado; }, Prazo));
     digitarNaRetaguarda(Conciliacao + QStringLiteral("/No_Tanque"), QString::number(tanque));
-    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/No_Tanque"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(Conciliacao + QStringLiteral("/No_Tanque"), QStringLiteral("Return"))));
     // No gauge reading: the tank's litres are typed.
-    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_Centimetros"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_Centimetros"), QStringLiteral("Return"))));
     digitarNaRetaguarda(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), litros);
-    ASSERT_EQ(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), QStringLiteral("Return")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(Conciliacao + QStringLiteral("/Qt_EstoqueTanque"), QStringLiteral("Return"))));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdConcluir"));
+    // The row is stored before the screen has reloaded its grid: the next
+    // step waits, as the person does, for the tank listed and the screen back at rest.
+    const auto listado = [&] {
+        const QStringList linhas = retaguarda.ler(Conciliacao + QStringLiteral("/GridConciliacaoEstoqueTanques")).texto.split(u'\n');
+        return std::any_of(linhas.begin(), linhas.end(),
+                           [&](const QString& l) { return l.section(u'\t', 1, 1) == QString::number(tanque); });
+    };
     ASSERT_TRUE(esperarAte([&] {
         return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ConciliacaoEstoqueTanques WHERE No_Tanque = %1").arg(tanque))
-                   .paraLong()
-               == 1;
+                       .paraLong()
+                   == 1
+               && listado() && retaguarda.ler(Conciliacao + QStringLiteral("/cmdIncluir")).habilitado;
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
 void TesteDaRetaguarda::conciliarTanques()
 {
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"))));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
     const QString livro = QStringLiteral("%1").arg(10000 - Litros);
     for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
@@ -181,22 +196,21 @@ int TesteDaRetaguarda::situacaoDoCaixa(int32_t funcionario)
 void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
 {
     if (!retaguarda.ler(TelaDoCaixa + QStringLiteral("/Cd_Funcionario")).visivel) {
-        ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuCadCaixa")).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuCadCaixa"))));
         ASSERT_TRUE(esperarControle(TelaDoCaixa + QStringLiteral("/Cd_Funcionario"))) << janelasDaRetaguarda();
-    } else if (m_caixaEmConsulta) {
-        // A shift still queried is left first ("Cancelar" is offered only then).
+    } else if (m_caixaEmUso) {
+        // A shift still queried or altered is left first ("Cancelar" is offered only then).
         clicarNoMenu(QStringLiteral("mnuEdicaoCancelar"));
     }
-    m_caixaEmConsulta = false;
+    m_caixaEmUso = false;
     ASSERT_NO_FATAL_FAILURE(clicarNoMenu(QLatin1String(comando)));
     const QString campo = TelaDoCaixa + QStringLiteral("/Cd_Funcionario");
     ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(campo).habilitado; }, Prazo));
     digitarNaRetaguarda(campo, QString::number(funcionario));
-    ASSERT_EQ(retaguarda.tecla(campo, QStringLiteral("Return")).toStdString(), "");
-    ASSERT_EQ(retaguarda.escrever(TelaDoCaixa + QStringLiteral("/Dt_Abertura"),
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.tecla(campo, QStringLiteral("Return"))));
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.escrever(TelaDoCaixa + QStringLiteral("/Dt_Abertura"),
                                   m_diaVendido.toString(QStringLiteral("dd/MM/yyyy")))
-                  .toStdString(),
-              "");
+                  ));
     digitarNaRetaguarda(TelaDoCaixa + QStringLiteral("/No_Sequencial"), QStringLiteral("1"));
     clicarNaRetaguarda(TelaDoCaixa + QStringLiteral("/cmdBuscarDadosPersistidos"));
     const QString caixa = estacao
@@ -212,22 +226,23 @@ void TesteDaRetaguarda::buscarCaixa(const char* comando, int32_t funcionario)
 void TesteDaRetaguarda::consultarCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoConsultar", funcionario));
-    m_caixaEmConsulta = true;
+    m_caixaEmUso = true;
 }
 
 void TesteDaRetaguarda::alterarCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(buscarCaixa("mnuEdicaoAlterar", funcionario));
+    m_caixaEmUso = true;
     // A shift the till opened has no cash group yet: the forecourt's is chosen.
     const QString grupo = TelaDoCaixa + QStringLiteral("/Cd_TipoCaixa");
     if (retaguarda.ler(grupo).texto != GrupoDaPista) {
-        ASSERT_EQ(retaguarda.selecionar(grupo, GrupoDaPista).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(feito(retaguarda.selecionar(grupo, GrupoDaPista)));
     }
 }
 
 void TesteDaRetaguarda::escolherSituacao(const QString& situacao)
 {
-    ASSERT_EQ(retaguarda.selecionar(TelaDoCaixa + QStringLiteral("/Cd_Situacao"), situacao).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.selecionar(TelaDoCaixa + QStringLiteral("/Cd_Situacao"), situacao)));
 }
 
 void TesteDaRetaguarda::fecharEConferirCaixa(int32_t funcionario)
@@ -240,21 +255,26 @@ void TesteDaRetaguarda::fecharCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(alterarCaixa(funcionario));
     ASSERT_NO_FATAL_FAILURE(escolherSituacao(QStringLiteral("FECHADO")));
-    ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoFechado; }, Prazo))
-        << texto(retaguarda.dialogosSemResposta());
+    // Stored before the screen has read the shift again: the screen is done
+    // once it offers the closed shift's adjustments.
+    ASSERT_TRUE(esperarAte([&] {
+        return situacaoDoCaixa(funcionario) == Cd_SituacaoFechado
+               && retaguarda.ler(TelaDoCaixa + QStringLiteral("/cmdAjustarOutrosDebitos")).habilitado;
+    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
 void TesteDaRetaguarda::conferirCaixa(int32_t funcionario)
 {
     ASSERT_NO_FATAL_FAILURE(escolherSituacao(QStringLiteral("CONFERIDO")));
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoConcluir")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuEdicaoConcluir"))));
+    m_caixaEmUso = false;
     ASSERT_TRUE(esperarAte([&] { return situacaoDoCaixa(funcionario) == Cd_SituacaoConferido; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
 }
 
 void TesteDaRetaguarda::imprimirResumoDoCaixa(const QString& pdf)
 {
-    ASSERT_EQ(retaguarda.menu(QStringLiteral("mnuEdicaoImprimir")).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuEdicaoImprimir"))));
     ASSERT_NO_FATAL_FAILURE(clicarNoMenu(QStringLiteral("mnuResumoCaixa")));
     salvarRelatorioEmPdf(pdf);
 }
@@ -273,7 +293,7 @@ void TesteDaRetaguarda::salvarRelatorioEmPdf(const QString& pdf)
     ASSERT_TRUE(esperarAte([&] { return QFileInfo(pdf).size() > 0 && retaguarda.respostasPendentes() == 0; }, Prazo))
         << texto(retaguarda.dialogosSemResposta());
     // Closed once saved, so that the next report is the one on top.
-    ASSERT_EQ(retaguarda.fechar(Relatorio).toStdString(), "");
+    ASSERT_NO_FATAL_FAILURE(feito(retaguarda.fechar(Relatorio)));
     ASSERT_TRUE(esperarAte([&] { return !retaguarda.ler(Relatorio).visivel; }, Prazo)) << janelasDaRetaguarda();
 }
 
@@ -298,7 +318,7 @@ void TesteDaRetaguarda::comandarDia(const QString& menu, const QList<QPair<QStri
         return r.value(QStringLiteral("ok")).toBool() && r.value(QStringLiteral("pendentes")).toInt() == 0;
     }, Prazo)) << "answers left queued: " << texto(retaguarda.dialogosSemResposta());
     for (const auto& [dialogo, passos] : respostas)
-        ASSERT_EQ(retaguarda.responder(dialogo, passos).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(feito(retaguarda.responder(dialogo, passos)));
     clicarNoMenu(menu);
 }
 

@@ -93,6 +93,9 @@ protected:
     void reiniciarVarnelo();
     // The closing of the sold day deleted: "Exclusão do fechamento concluída com sucesso.".
     void reabrirDia();
+    // The first message box the last day command showed (its end message,
+    // or its refusal); empty past the deadline (ms), at once with 0.
+    QJsonObject caixaDoComando(int prazoMs);
     // The PDF's text as pdftotext lays it out.
     static QString textoDoPdf(const QString& pdf);
     // The situation a shift stores.
@@ -111,6 +114,8 @@ private:
     bool esperarControle(const QString& nome);
     // The action asked again until Varnelo takes it (its control or item there, on, not behind a modal).
     void insistir(const std::function<QString()>& acao);
+    // The channel took the action (no refusal); else the dialogs left open and the error logs.
+    void feito(const QString& recusa);
     void clicarNaRetaguarda(const QString& controle);
     void clicarNoMenu(const QString& nome);
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
@@ -129,15 +134,14 @@ private:
     // The command's end message: its box waited for, its text asserted and its
     // "OK" clicked (with `antes`, run while the box is still up); then its task window gone.
     void esperarFimDoDia(const QString& janela, const QString& mensagem, const std::function<void()>& antes = {});
-    // The first message box the command showed; empty past the deadline.
-    QJsonObject caixaDoComando(int prazoMs);
     // Whether the grid's colour of a task (#rrggbb) is the green of a passed
     // one, picture or fill; pending is yellow and failed red.
     static bool verde(const QString& cor);
 
     QDate m_diaVendido;
     qsizetype m_dialogosAntesDoComando = 0;
-    bool m_caixaEmConsulta = false;
+    // The cash-closing screen holds a shift queried or altered, not yet concluded.
+    bool m_caixaEmUso = false;
 };
 
 }  // namespace teste

@@ -1,3 +1,4 @@
+#include "BancoDeTeste.h"
 #include "CaixaCBC04EmProcesso.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -5,7 +6,9 @@
 #include "Enumeracoes.h"
 #include "EstacaoDemo.h"
 #include "TesteDaRetaguarda.h"
+#include "TravaNoPostgreSQL.h"
 
+#include <QElapsedTimer>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLocale>
@@ -30,6 +33,14 @@ protected:
     EstradaDaRetaguarda()
         : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
     {
+    }
+
+    // The day sold, then Varnelo started on the day after, the manager logged in.
+    void venderEEntrarNaRetaguarda(teste::CaixaCBC04EmProcesso& caixa, teste::ProgramaEmProcesso& hidrax)
+    {
+        ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        entrarNaRetaguarda();
     }
 
     // Each fuel's page of the sold day in the printed book: its title, the
@@ -83,9 +94,7 @@ TEST_F(EstradaDaRetaguarda, DiaVendidoFechadoComLivroImpresso)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
-    ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
-    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
-    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
     for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista}) {
         SCOPED_TRACE(funcionario);
         ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario));
@@ -115,6 +124,81 @@ TEST_F(EstradaDaRetaguarda, DiaVendidoFechadoComLivroImpresso)
     conferirLivroImpresso(textoDoPdf(livro));
     EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
     EXPECT_TRUE(hidrax.rodando());
+}
+
+// The company's row as the database holds it, column by column.
+QStringList linhaDaEmpresa(teste::EstacaoDaEstrada& estacao)
+{
+    QStringList linha;
+    for (const Variant& v : estacao.linhas(QStringLiteral("SELECT * FROM EmpresaUsuaria WHERE Cd_PessoaUsuaria = %1")
+                                                .arg(EstacaoDemo::Empresa))
+                                .value(0))
+        linha << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+    return linha;
+}
+
+// The next morning the till starts and its cashier logs in while the office
+// closes yesterday inside the closing's transaction: ZAV's start and login
+// complete, the closing ends, the day is closed and the company row is the
+// one a closing alone leaves (the reference closing, then reopened). On
+// PostgreSQL the closing is held at its day record's write while ZAV starts
+// and logs in (its new shift points at the company row the closing holds);
+// on SQLite ZAV starts at moments spread over a closing's measured length,
+// its writes waiting within their busy wait.
+TEST_F(EstradaDaRetaguarda, ZAVEntraDuranteOFechamentoDoDia)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(venderEEntrarNaRetaguarda(caixa, hidrax));
+    for (const int32_t funcionario : {EstacaoDemo::Caixa, EstacaoDemo::Frentista})
+        ASSERT_NO_FATAL_FAILURE(fecharEConferirCaixa(funcionario));
+    ASSERT_NO_FATAL_FAILURE(conciliarTanques());
+    ASSERT_NO_FATAL_FAILURE(verificarDia());
+    ASSERT_NO_FATAL_FAILURE(gerarLivro());
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_FATAL_FAILURE(fecharDia());
+    const qint64 duracao = relogio.elapsed();
+    const QStringList fechada = linhaDaEmpresa(estacao);
+    const qint64 amanha = m_adiantamento + UmDia;
+
+    const auto conferirFechado = [&] {
+        EXPECT_EQ(linhaDaEmpresa(estacao), fechada);
+        EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
+    };
+    if (teste::emPostgreSQL()) {
+        ASSERT_NO_FATAL_FAILURE(reabrirDia());
+        teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("FecDiario"), QStringLiteral("true"));
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(iniciarFechamento());
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, PrazoDoDia))
+            << "the closing held at its day record";
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV(amanha));
+        ASSERT_NO_FATAL_FAILURE(entrar(true));
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the closing still held once ZAV is in";
+        trava.soltar();
+        ASSERT_NO_FATAL_FAILURE(esperarFimDoFechamento());
+        ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+        conferirFechado();
+        return;
+    }
+    // ZAV started at moments after the closing's window shows, as parts of
+    // its length; the day reopened first. ZAV opens today's shift at its first login only.
+    bool primeira = true;
+    for (const double parte : {0.0, 0.3, 0.6}) {
+        SCOPED_TRACE(parte);
+        ASSERT_NO_FATAL_FAILURE(reabrirDia());
+        relogio.restart();
+        ASSERT_NO_FATAL_FAILURE(iniciarFechamento());
+        const qint64 momento = static_cast<qint64>(parte * static_cast<double>(duracao));
+        teste::esperarAte([&] { return relogio.elapsed() >= momento; }, Prazo);
+        ASSERT_NO_FATAL_FAILURE(iniciarZAV(amanha));
+        ASSERT_NO_FATAL_FAILURE(entrar(primeira));
+        primeira = false;
+        ASSERT_NO_FATAL_FAILURE(esperarFimDoFechamento());
+        ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+        conferirFechado();
+    }
 }
 
 // A coupon open at the till, one item sold and the next asked for, while
