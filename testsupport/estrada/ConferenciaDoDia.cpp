@@ -241,6 +241,61 @@ void conferirPagina(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto
                  .arg(valor.paraTextoSql());
 }
 
+// Each pipe system of the fuel closes at a strapping volume of its tanks;
+// what lies between the day's measure and that closing stock stays pending
+// on the pipe system, and the day's result books the fuel's loss or gain at
+// the quantity of its ledger entry.
+void conferirPerdasESobras(EstacaoDaEstrada& estacao, const QDate& dia, int32_t produto, QStringList& d)
+{
+    const QString data = DialetoSql::date(Data::civil(dia));
+    const auto sistemas = estacao.linhas(
+        QStringLiteral("SELECT S.Cd_SisTubulacao, S.Qt_Diferenca, E.Qt_Estoque FROM SisTubulacao S INNER JOIN "
+                       "EstoqueSisTubulacao E ON E.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria AND "
+                       "E.Cd_SisTubulacao = S.Cd_SisTubulacao WHERE S.Cd_PessoaUsuaria = %1 AND S.Cd_Produto = %2 "
+                       "AND E.Dt_Estoque = %3 ORDER BY S.Cd_SisTubulacao")
+            .arg(EstacaoDemo::Empresa)
+            .arg(produto)
+            .arg(data));
+    for (const QList<Variant>& s : sistemas) {
+        const auto sistema = static_cast<int32_t>(numero(s.at(0)));
+        const double fechamento = numero(s.at(2));
+        const QString rotulo = QStringLiteral("sistema de tubulação %1").arg(sistema);
+        const QString dosTanques = QStringLiteral("FROM Tanque T WHERE T.Cd_PessoaUsuaria = %1 AND T.Cd_SisTubulacao = %2")
+                                       .arg(EstacaoDemo::Empresa)
+                                       .arg(sistema);
+        const double naTabela = numero(estacao.ler(
+            QStringLiteral("SELECT SUM((SELECT MAX(M.Qt_Litros) FROM MedidaTanque M WHERE M.Tp_MedidaTanque = "
+                           "T.Tp_MedidaTanque AND M.Qt_Litros <= %1)) %2")
+                .arg(fechamento)
+                .arg(dosTanques)));
+        if (difere(naTabela, fechamento))
+            d << QStringLiteral("%1: fecha em %2, fora da tabela dos tanques").arg(rotulo).arg(fechamento);
+        const Variant medida = estacao.ler(
+            QStringLiteral("SELECT SUM(C.Qt_Estoque) FROM ConciliacaoEstoqueTanques C WHERE C.Cd_PessoaUsuaria = %1 "
+                           "AND %2 AND C.No_Tanque IN (SELECT T.No_Tanque %3)")
+                .arg(EstacaoDemo::Empresa)
+                .arg(noDia("C.Dt_Conciliacao", dia), dosTanques));
+        if (!medida.ehNull() && !medida.ehEmpty() && difere(numero(s.at(1)), numero(medida) - fechamento))
+            d << QStringLiteral("%1: medido %2, fecha em %3, pendente %4")
+                     .arg(rotulo)
+                     .arg(numero(medida))
+                     .arg(fechamento)
+                     .arg(numero(s.at(1)));
+    }
+    const double noCardex = numero(estacao.ler(
+        QStringLiteral("SELECT SUM(CASE WHEN No_Tipo = 11 THEN Qt_Unidade ELSE -Qt_Unidade END) FROM Cardex WHERE "
+                       "Cd_PessoaUsuaria = %1 AND Cd_Produto = %2 AND Dt_Emissao = %3 AND No_Tipo IN (11, 21)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(produto)
+            .arg(data)));
+    const double doLivro = numero(estacao.ler(QStringLiteral("SELECT Qt_PerdasSobras FROM Lmc WHERE Cd_PessoaUsuaria = "
+                                                             "%1 AND Cd_Produto = %2 AND Dt_Lmc = %3")
+                                                  .arg(EstacaoDemo::Empresa)
+                                                  .arg(produto)
+                                                  .arg(data)));
+    if (difere(noCardex, doLivro))
+        d << QStringLiteral("LMC do produto %1: perdas e sobras %2, o cardex lançou %3").arg(produto).arg(doLivro).arg(noCardex);
+}
 }  // namespace
 
 QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& estacao, const QDate& dia,
@@ -253,8 +308,10 @@ QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& est
     const QString combustiveis = QStringLiteral("SELECT Cd_Produto FROM Produto WHERE Cd_PessoaUsuaria = %1 AND "
                                                 "Fl_VendBomba <> 0 ORDER BY Cd_Produto")
                                      .arg(EstacaoDemo::Empresa);
-    for (const QString& produto : partes.livro ? estacao.coluna(combustiveis) : QStringList())
+    for (const QString& produto : partes.livro ? estacao.coluna(combustiveis) : QStringList()) {
         conferirPagina(estacao, dia, produto.toInt(), d);
+        conferirPerdasESobras(estacao, dia, produto.toInt(), d);
+    }
     d += divergenciasDaVenda(impressora, estacao);
     return d;
 }
