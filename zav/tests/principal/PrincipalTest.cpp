@@ -297,15 +297,13 @@ TEST_F(PrincipalTest, TrocaDeUsuarioReabreOLogin)
     janela->Load();
     janela->show();
     int encerradoPeloLogin = 0;
-    Senha senha({.principal = janela.get(),
-                 .carregarPrincipal = [this] { janela->Load(); },
-                 .atualizarStatusBar = [this] { janela->Atualiza_StatusBar(); },
-                 .verificarDiretorios = [] { return true; },
-                 .responsabilidadesCaixa = {},
-                 .splash = nullptr,
-                 .encerrar = [&] { ++encerradoPeloLogin; },
-                 .descarregarTelaDeVenda = {},
-                 .venderAutomaticamente = {}});
+    Senha::Ligacoes ligacoes;
+    ligacoes.principal = janela.get();
+    ligacoes.carregarPrincipal = [this] { janela->Load(); };
+    ligacoes.atualizarStatusBar = [this] { janela->Atualiza_StatusBar(); };
+    ligacoes.verificarDiretorios = [] { return true; };
+    ligacoes.encerrar = [&] { ++encerradoPeloLogin; };
+    Senha senha(ligacoes);
     janela->setLogin({[&](int tentativas) { senha.setQt_Tentativas(Variant(int32_t(tentativas))); },
                       [&] { senha.Mostrar(); }});
     senha.setQt_Tentativas(Variant(int32_t(2)));
