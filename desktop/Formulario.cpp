@@ -174,6 +174,14 @@ bool ehEnter(const QKeyEvent& e)
     return (e.key() == Qt::Key_Return || e.key() == Qt::Key_Enter) && !(e.modifiers() & ~Qt::KeypadModifier);
 }
 
+// Tab and Shift+Tab as Qt moves the focus with them: like Enter on a
+// button, they never reach the preview.
+bool movesFocus(const QKeyEvent& e)
+{
+    return (e.key() == Qt::Key_Tab || e.key() == Qt::Key_Backtab)
+        && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
 bool isPointerEvent(QEvent::Type tipo)
 {
     return tipo == QEvent::MouseButtonPress || tipo == QEvent::MouseButtonRelease
@@ -203,7 +211,7 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
         botao->click();
         return true;
     }
-    if (m_keyPreview)
+    if (m_keyPreview && !movesFocus(*tecla))
         return anteciparTecla(alvo, tecla);
     return QDialog::eventFilter(alvo, evento);
 }

@@ -48,7 +48,7 @@ struct DefinicaoControle {
 // control that has the focus, and may change or swallow it. Esc alone does
 // not close a form. Enter on a command button with the focus presses it,
 // unseen by the preview; the forms' Enter-to-Tab rule is for the other
-// controls.
+// controls. Tab and Shift+Tab move the focus, unseen by the preview too.
 class Formulario : public QDialog {
     Q_OBJECT
 

@@ -605,8 +605,7 @@ void ConciliacaoEstoqueTanques::Form_KeyPress(int& KeyAscii)
             focusNextPrevChild(adiante);
             return;
         }
-        // Tab moves the focus; it is no character to filter.
-        if (KeyAscii == 8 || KeyAscii == 9 || KeyAscii == 3 || KeyAscii == 24 || KeyAscii == 22)
+        if (KeyAscii == 8 || KeyAscii == 3 || KeyAscii == 24 || KeyAscii == 22)
             return;
         if (KeyAscii == '*') {
             KeyAscii = 0;

@@ -46,10 +46,7 @@ void OpcoesImpressaoLmc::CancelButton_Click()
     hide();
 }
 
-// Tab moves the focus before any key handling, as it always did.
 void OpcoesImpressaoLmc::Form_KeyPress(int& KeyAscii)
 {
-    constexpr int Tab = 9;
-    if (KeyAscii != Tab)
-        KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
+    KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
 }

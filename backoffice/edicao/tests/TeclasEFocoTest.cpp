@@ -198,6 +198,44 @@ TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
     EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Registro")) << "below tab index 0 nothing moves";
 }
 
+// Tab and Shift+Tab move the focus and are no typing: they neither start a
+// query on an idle screen nor meet the refusal outside an edit. Enter moves
+// on the same way, as a key the screen sees, so on an idle screen it starts
+// the query.
+TEST_F(TeclasEFoco, TabEShiftTabMovemOFocoForaDaEdicao)
+{
+    struct Caso {
+        bool consultando;
+        const char* de;
+        Qt::Key tecla;
+        Qt::KeyboardModifiers modificadores;
+        const char* para;
+        int andamentoDepois;
+    };
+    const Caso casos[] = {
+        {false, "Nm_Registro", Qt::Key_Tab, Qt::NoModifier, "Vl_Valor", 0},
+        {false, "Vl_Valor", Qt::Key_Backtab, Qt::ShiftModifier, "Nm_Registro", 0},
+        {false, "Cd_Registro", Qt::Key_Tab, Qt::NoModifier, "Nm_Registro", 0},
+        {true, "Cd_Registro", Qt::Key_Tab, Qt::NoModifier, "Nm_Registro", 3},
+        {true, "Nm_Registro", Qt::Key_Tab, Qt::NoModifier, "Vl_Valor", 3},
+        {true, "Nm_Registro", Qt::Key_Backtab, Qt::ShiftModifier, "Cd_Registro", 3},
+        {true, "Vl_Valor", Qt::Key_Tab, Qt::ShiftModifier, "Nm_Registro", 3},
+        {true, "Nm_Registro", Qt::Key_Return, Qt::NoModifier, "Vl_Valor", 3},
+        {false, "Qt_Quantidade", Qt::Key_Return, Qt::NoModifier, "Dt_Movimento", 3},
+    };
+    for (const Caso& caso : casos) {
+        tela->ObcihGerenciamentoFormulario()->setNo_Andamento(0);
+        if (caso.consultando)
+            edicao->mnuEdicaoConsultar_Click();
+        focar(caso.de);
+        const size_t caixasAntes = caixa.mostradas().size();
+        DigitacaoNoFoco::teclar(caso.tecla, caso.modificadores);
+        EXPECT_EQ(caixa.mostradas().size(), caixasAntes) << caso.de << " " << caso.tecla;
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QLatin1String(caso.para)) << caso.de << " " << caso.tecla;
+        EXPECT_EQ(andamento(), caso.andamentoDepois) << caso.de << " " << caso.tecla;
+    }
+}
+
 // A chain of controls that cannot take the focus ends after about a hundred
 // restarts without moving it.
 TEST_F(TeclasEFoco, CadeiaDeMaisDeCemControlesParaSemMoverOFoco)
