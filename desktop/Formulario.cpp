@@ -19,6 +19,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QWindow>
 #include <algorithm>
 #include <utility>
@@ -204,7 +205,7 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
         return QDialog::eventFilter(alvo, evento);
     if (m_busy > 0 && holdWhileBusy(evento))
         return true;
-    if (evento->type() != QEvent::KeyPress || m_reenviando)
+    if (evento->type() != QEvent::KeyPress || evento == m_reenviada)
         return QDialog::eventFilter(alvo, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (auto* botao = qobject_cast<QPushButton*>(alvo); botao && ehEnter(*tecla)) {
@@ -234,17 +235,24 @@ bool Formulario::anteciparTecla(QObject* alvo, QKeyEvent* e)
         if (keyAscii == 0)
             return true;
     }
-    m_reenviando = true;
     if (keyAscii == original) {
-        QCoreApplication::sendEvent(alvo, e);
+        resend(alvo, e);
     } else {
         const QString texto = Cp1252::decodificar(QByteArray(1, char(keyAscii)));
         QKeyEvent trocada(QEvent::KeyPress, TeclaVB::teclaQt(keyAscii), Qt::NoModifier, texto);
-        QCoreApplication::sendEvent(alvo, &trocada);
+        resend(alvo, &trocada);
     }
-    m_reenviando = false;
     e->accept();
     return true;
+}
+
+// Only the key resent skips the preview: another key handled inside it (a
+// held key delivered when work in the control's handler ends) is the
+// form's to see first.
+void Formulario::resend(QObject* alvo, QKeyEvent* tecla)
+{
+    const QScopedValueRollback<const QEvent*> reenviada(m_reenviada, tecla);
+    QCoreApplication::sendEvent(alvo, tecla);
 }
 
 // ---- Busy work ----

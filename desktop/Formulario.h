@@ -117,6 +117,7 @@ private:
     QWidget* criar(const DefinicaoControle& d);
     void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
     bool anteciparTecla(QObject* alvo, QKeyEvent* e);
+    void resend(QObject* alvo, QKeyEvent* tecla);
     bool holdWhileBusy(QEvent* evento);
     bool postponeDeletion(QObject* alvo, const QEvent& evento);
     void deleteWhenIdle(const QPointer<QObject>& alvo);
@@ -127,7 +128,7 @@ private:
     bool m_carregado = false;
     bool m_descarregando = false;
     bool m_keyPreview = false;
-    bool m_reenviando = false;
+    const QEvent* m_reenviada = nullptr;
     int m_busy = 0;
     bool m_deliveringHeldKeys = false;
     std::deque<std::unique_ptr<QKeyEvent>> m_heldKeys;

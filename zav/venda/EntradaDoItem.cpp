@@ -626,8 +626,11 @@ void EntradaDoItem::Cd_Bomba_KeyPress(int& KeyAscii)
     semPropagarFalha([this] { m_tela.ExibirBotoes(); });
 }
 
+// The pump's reading lets events run: keys typed meanwhile wait for the
+// item it loads, and reach the list and ">" once they are enabled again.
 void EntradaDoItem::Cd_Bomba_Change()
 {
+    const Formulario::BusyGuard ocupado(m_tela);
     QWidget& pendentes = controle("Vl_Total");
     QWidget& concluir = controle("cmdConcluir(3)");
     pendentes.setEnabled(false);
@@ -697,6 +700,8 @@ void EntradaDoItem::listarPendentes()
     bomba.ObVO().Cd_PessoaUsuaria = empresa();
     bomba.ObVO().Cd_Bomba = numeroDaBomba;
     bomba.Consultar(false);
+    // Before any yield: whatever runs in one sees the item's pipe system.
+    item().Cd_SisTubulacao = bomba.ObVO().Cd_SisTubulacao;
     db::Recordset rs = bomba.Rs_AbastecimentosPendentes(bomba.ObVO());
     ComboBox& total = lista("Vl_Total");
     total.Clear();
@@ -719,7 +724,6 @@ void EntradaDoItem::listarPendentes()
     if (total.ListCount() > 0)
         Vl_Total_Change();
     Relogio::atual().cederInterface();
-    item().Cd_SisTubulacao = bomba.ObVO().Cd_SisTubulacao;
     comunicar();
 }
 

@@ -8,6 +8,9 @@
 #include "ListBox.h"
 #include "VendaDoItem.h"
 
+#include <functional>
+#include <vector>
+
 namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
@@ -106,6 +109,84 @@ TEST_F(VendaDeItensTest, CombustivelVendidoPeloTecladoComOsCamposAVista)
     EXPECT_TRUE(baixado(102));
     EXPECT_FALSE(baixado(103));
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A fast cashier's Enter keys (leave the pump, leave the list, ">") arrive
+// while the pump's reading lets events run: they wait for the reading and
+// then sell, as typed, the dispensing it loaded, with the pump's pipe
+// system on the item and on its stock-card row.
+TEST_F(VendaDeItensTest, TeclasDuranteALeituraDaBombaVendemComOSistemaDaBomba)
+{
+    using teste::DigitacaoNoFoco;
+    executarNoBanco({QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto) "
+                                    "VALUES (1, 4, 1)"),
+                     QStringLiteral("UPDATE Bomba SET Cd_SisTubulacao = 4 WHERE Cd_Bomba = 1")});
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Bomba"));
+    const auto& pendentes = controle<QWidget>("Vl_Total");
+    // Each case sells the smallest dispensing still pending.
+    const struct {
+        const char* quando;
+        std::function<bool()> chegou;
+        int32_t abastecimento;
+        qint64 centavos;
+    } casos[] = {
+        {"once the reading has begun", [&] { return !pendentes.isEnabled(); }, 102, 500},
+        {"once the list holds the dispensings", [&] { return dispensings().contains(103); }, 103, 5000},
+        {"once the dispensing is loaded",
+         [&] { return tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO().Cd_Abastecimento == 101; }, 101, 12000},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.quando);
+        natureza("COMBUSTÍVEL");
+        controle<QWidget>("Cd_Bomba").setFocus();
+        bool teclou = false;
+        relogio.aoCeder = [&] {
+            if (teclou || !c.chegou())
+                return;
+            teclou = true;
+            for (int i = 0; i < 3; ++i)
+                DigitacaoNoFoco::teclar(Qt::Key_Return);
+        };
+        const qint64 gtAntes = ecf.estado().gt;
+        DigitacaoNoFoco::digitar(QStringLiteral("1"));
+        relogio.aoCeder = nullptr;
+        ASSERT_TRUE(teclou);
+        EXPECT_EQ(ecf.estado().gt - gtAntes, c.centavos);
+        const int No_Item =
+            contar(QStringLiteral("SELECT COALESCE(MAX(No_Item), 0) FROM ItemCupomFiscal WHERE Ic_Excluido = 0"));
+        ASSERT_GT(No_Item, 0);
+        EXPECT_EQ(doItem("Cd_Abastecimento", No_Item).paraLong(), c.abastecimento);
+        EXPECT_EQ(doItem("Cd_SisTubulacao", No_Item).paraLong(), 4);
+        EXPECT_EQ(lerDoBanco(QStringLiteral("SELECT Cd_SisTubulacao FROM Cardex WHERE Cd_LancamentoCardex = %1")
+                                 .arg(doItem("Cd_LancamentoCardex", No_Item).paraLong()))
+                      .paraLong(),
+                  4);
+        EXPECT_TRUE(baixado(c.abastecimento));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    }
+}
+
+// Whatever runs while the listing lets events run, once the pump read has
+// listed its dispensings, finds the pump's pipe system already on the item.
+TEST_F(VendaDeItensTest, OSistemaDaBombaJaNoItemQuandoALeituraCede)
+{
+    executarNoBanco({QStringLiteral("UPDATE Bomba SET Cd_SisTubulacao = 4 WHERE Cd_Bomba = 1")});
+    abrirVenda();
+    natureza("COMBUSTÍVEL");
+    const VOItemCupomFiscal& item = tela->mObBOCupomFiscal().ObBOItemCupomFiscal().ObVO();
+    std::vector<int> sistemasVistos;
+    relogio.aoCeder = [&] {
+        if (dispensings().contains(102))
+            sistemasVistos.push_back(item.Cd_SisTubulacao);
+    };
+    controle<QWidget>("Cd_Bomba").setFocus();
+    teste::DigitacaoNoFoco::digitar(QStringLiteral("1"));
+    relogio.aoCeder = nullptr;
+    ASSERT_FALSE(sistemasVistos.empty());
+    EXPECT_EQ(sistemasVistos, std::vector<int>(sistemasVistos.size(), 4));
 }
 
 // Quantity and prices as typed or written, and the totals they make.
