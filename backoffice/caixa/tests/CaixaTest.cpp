@@ -536,8 +536,9 @@ TEST_F(CaixaTest, BuscaESituacaoSemReentrada)
     for (const auto& caso : casos) {
         SCOPED_TRACE(int(caso.situacao) * 10 + int(caso.fechar));
         executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = 1 WHERE Cd_Caixa = 4"));
-        if (!tela)
+        if (!tela) {
             ASSERT_TRUE(abrir());
+        }
         const QPointer<Caixa> aberta(tela);
         menu("mnuEdicaoAlterar");
         chaveDigitada();

@@ -296,8 +296,9 @@ TEST_F(RecebimentoTest, BuscaSemReentrada)
     recebimentoGuardado(7);
     for (const bool fechar : {false, true}) {
         SCOPED_TRACE(fechar);
-        if (!tela)
+        if (!tela) {
             ASSERT_TRUE(abrir());
+        }
         const QPointer<Recebimento> aberta(tela);
         janela->menu("mnuEdicaoAlterar");
         digitar(QStringLiteral("7"));

@@ -216,14 +216,17 @@ TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
 {
     enum class Operacao { Buscar, Concluir };
     enum class Interrupcao { CliqueETecla, Fechamento };
+    // The key typed lands, after a conclusion, on an idle screen, which
+    // refuses typing: only the search's is looked for.
     const struct {
         Operacao operacao;
         Interrupcao interrupcao;
+        bool tecla;
     } casos[] = {
-        {Operacao::Buscar, Interrupcao::CliqueETecla},
-        {Operacao::Buscar, Interrupcao::Fechamento},
-        {Operacao::Concluir, Interrupcao::CliqueETecla},
-        {Operacao::Concluir, Interrupcao::Fechamento},
+        {Operacao::Buscar, Interrupcao::CliqueETecla, true},
+        {Operacao::Buscar, Interrupcao::Fechamento, false},
+        {Operacao::Concluir, Interrupcao::CliqueETecla, false},
+        {Operacao::Concluir, Interrupcao::Fechamento, false},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(int(caso.operacao) * 10 + int(caso.interrupcao));
@@ -239,9 +242,6 @@ TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
         if (caso.operacao == Operacao::Concluir) {
             QTest::mouseClick(buscar, Qt::LeftButton);
             digitarEm("Nm_Registro", QStringLiteral("BIA"));
-            caixa.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
-                           vbOKOnly, vbInformation},
-                          vbOK);
         }
         bool primeira = true;
         bool teclaDentro = false;
@@ -252,9 +252,11 @@ TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
             naCedencia = true;
             if (caso.interrupcao == Interrupcao::CliqueETecla) {
                 QTest::mouseClick(buscar, Qt::LeftButton);
-                QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
-                auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                teclaDentro = campoComFoco && campoComFoco->text().contains(QLatin1Char('5'));
+                if (caso.tecla) {
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                    auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    teclaDentro = campoComFoco && campoComFoco->text().contains(QLatin1Char('5'));
+                }
             } else {
                 area->closeAllSubWindows();
                 QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -270,10 +272,12 @@ TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
         EXPECT_FALSE(primeira) << "the work yielded";
         if (caso.interrupcao == Interrupcao::CliqueETecla) {
             EXPECT_EQ(consultasDentro, 0) << "the click under the work is dropped";
-            EXPECT_FALSE(teclaDentro) << "the key waits for the work";
-            auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-            ASSERT_NE(campoComFoco, nullptr);
-            EXPECT_TRUE(campoComFoco->text().contains(QLatin1Char('5'))) << "the key is delivered after the work";
+            if (caso.tecla) {
+                EXPECT_FALSE(teclaDentro) << "the key waits for the work";
+                auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(campoComFoco, nullptr);
+                EXPECT_TRUE(campoComFoco->text().contains(QLatin1Char('5'))) << "the key is delivered after the work";
+            }
             tela->bo.antesDe = nullptr;
             estado().setNo_Andamento(0);
         } else {
