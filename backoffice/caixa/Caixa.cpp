@@ -408,6 +408,7 @@ void Caixa::Cd_Funcionario_KeyPress(int& KeyAscii)
 
 void Caixa::cmdBuscarDadosPersistidos_Click()
 {
+    const BusyGuard ocupado(*this);
     const bool leu = HandlerFailure::guardar(Nome, "cmdBuscarDadosPersistidos_Click", [&] {
         Ic_BuscandoDados = true;
         FacadeForm::BuscarDadosPersistidos(*this, *m_caixa);
@@ -432,8 +433,11 @@ void Caixa::habilitarSituacao()
     Cd_Situacao().setEnabled(!(semDireito && Cd_SituacaoAnterior == Cd_SituacaoConferido) && andamento() == Alteracao);
 }
 
+// The situation is stored at once, through connections that let waiting
+// events run.
 void Caixa::Cd_Situacao_Change()
 {
+    const BusyGuard ocupado(*this);
     const QString colchete = rotulo("Cd_Situacao_Change");
     habilitarAjustes(false);
     if (!Ic_BuscandoDados) {
@@ -689,6 +693,7 @@ bool Caixa::recebimentosConferem()
 // queried last.
 void Caixa::Imprimir()
 {
+    const BusyGuard ocupado(*this);
     relancarComFonte(Nome, "Imprimir", [&] {
         Relogio::atual().cederInterface();
         const int32_t carregado = m_caixa->ObVO().Cd_Caixa;

@@ -391,8 +391,10 @@ void Recebimento::No_Recebimento_KeyPress(int& KeyAscii)
         {false, true});
 }
 
+// Its own connection's opening and closing let waiting events run too.
 void Recebimento::cmdBuscarDadosPersistidos_Click()
 {
+    const BusyGuard ocupado(*this);
     HandlerFailure::guardar(Nome, "cmdBuscarDadosPersistidos_Click", [&] {
         ConexaoAberta conexao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".cmdBuscarDadosPersistidos_Click"));
         m_recebimento.ObVO().Cd_PessoaUsuaria = empresa();

@@ -456,6 +456,7 @@ void ConciliacaoEstoqueTanques::cmdBuscaRecebimento_Click()
 
 void ConciliacaoEstoqueTanques::cmdConcluir_Click()
 {
+    const BusyGuard ocupado(*this);
     const bool concluiu = HandlerFailure::guardar(Nome, "cmdConcluir_Click", [&] {
         FacadeForm::ConcluirForm(*this, m_conciliacao, *m_estadoMedida, true, false);
         LimparCamposMedida();
@@ -513,6 +514,7 @@ void ConciliacaoEstoqueTanques::CarregarGridDiferencas()
 
 void ConciliacaoEstoqueTanques::cmdApurar_Click()
 {
+    const BusyGuard ocupado(*this);
     auto* apurar = controle<QPushButton>("cmdApurar");
     JanelaAndamento janela;
     HandlerFailure::guardar(Nome, "cmdApurar_Click", [&] {
@@ -551,7 +553,10 @@ void ConciliacaoEstoqueTanques::cmdAnterior_Click()
 
 void ConciliacaoEstoqueTanques::cmdConcluirConciliacao_Click()
 {
-    const bool gravou = HandlerFailure::guardar(Nome, "cmdConcluirConciliacao_Click", [&] { gravarDiferencas(); });
+    const bool gravou = HandlerFailure::guardar(Nome, "cmdConcluirConciliacao_Click", [&] {
+        const BusyGuard ocupado(*this);
+        gravarDiferencas();
+    });
     if (gravou)
         Unload();
 }

@@ -380,8 +380,11 @@ void registroAusente(Formulario& tela, const Erro& e, bool Ic_Silencioso)
     estadoDa(tela).setNo_Andamento(0);
 }
 
+// The connection's opening and closing, and the yield after the reading,
+// let waiting events run: the screen takes no click nor deletion meanwhile.
 bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& controle)
 {
+    const Formulario::BusyGuard ocupado(tela);
     const QString rotulo = QStringLiteral("BuscarDadosPersistidos");
     BOSistema& sistema = EditingContext::ObBOSistema();
     const auto fechar = [&] { sistema.FecharConexao(rotulo); };
@@ -415,6 +418,7 @@ bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& contr
 void concluir(Formulario& tela, Face& bo, cihGerenciamentoFormulario& estado,
               const std::function<bool()>& buscarDeNovo)
 {
+    const Formulario::BusyGuard ocupado(tela);
     int marca = 0;
     const int32_t andamento = estado.No_Andamento();
     if (andamento == 0)

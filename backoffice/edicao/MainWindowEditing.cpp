@@ -331,6 +331,7 @@ bool MainWindowEditing::confirmarConclusao(EditingScreen& tela)
 void MainWindowEditing::concluir(QWidget& widget, bool reiniciar)
 {
     EditingScreen& tela = contratoDa(widget);
+    const Formulario::BusyGuard ocupado(tela);
     int32_t lembrado = 0;
     if (reiniciar)
         lembrado = tela.temCopiaDoAndamento() ? tela.No_AndamentoParaConcluirEReiniciar()

@@ -50,6 +50,12 @@ protected:
     // The key of cashier 12's shift of today typed, and searched with Enter on the button.
     static void chave(const char* sequencia = "1")
     {
+        chaveDigitada(sequencia);
+        teclar(Qt::Key_Return);
+    }
+    // The key typed up to the search button.
+    static void chaveDigitada(const char* sequencia = "1")
+    {
         ASSERT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
         digitar(QStringLiteral("12"));
         teclar(Qt::Key_Return);
@@ -59,7 +65,6 @@ protected:
         digitar(QLatin1String(sequencia));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
     }
     // The shift read in the state the menu item starts.
     void consultar(const char* item = "mnuEdicaoAlterar", const char* sequencia = "1")
@@ -71,12 +76,16 @@ protected:
     // picked by its first letter.
     void escolherSituacao(const char* entrada)
     {
+        irParaSituacao();
+        digitar(QString(QLatin1Char(entrada[0])));
+    }
+    static void irParaSituacao()
+    {
         for (int i = 0; i < 5 && foco() != QStringLiteral("Cd_Situacao"); ++i)
             teclar(Qt::Key_Tab);
         ASSERT_EQ(foco(), QStringLiteral("Cd_Situacao"));
         // A letter struck soon after the last one would extend its search.
         QTest::qWait(QApplication::keyboardInputInterval() + 20);
-        digitar(QString(QLatin1Char(entrada[0])));
     }
 
     Caixa* tela = nullptr;
@@ -511,6 +520,53 @@ TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(doCaixa("Cd_Situacao", 9).paraLong(), 3);
     EXPECT_EQ(andamento(), 0);
+}
+
+// The search and the situation stored at once open and close connections,
+// which let waiting events run. A click on "Buscar" then, or the main window closing its screens then, wait for the work: no second
+// search closes the connection the first still reads through, and the
+// screen is deleted once the work ended.
+TEST_F(CaixaTest, BuscaESituacaoSemReentrada)
+{
+    direitos({"FlMFecCai_A"});
+    const struct {
+        bool situacao;
+        bool fechar;
+    } casos[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.situacao) * 10 + int(caso.fechar));
+        executar(QStringLiteral("UPDATE Caixa SET Cd_Situacao = 1 WHERE Cd_Caixa = 4"));
+        if (!tela) {
+            ASSERT_TRUE(abrir());
+        }
+        const QPointer<Caixa> aberta(tela);
+        menu("mnuEdicaoAlterar");
+        chaveDigitada();
+        if (caso.situacao) {
+            teclar(Qt::Key_Return);
+            irParaSituacao();
+        }
+        const NaCedencia visto = interromper(*tela, caso.fechar, [&] {
+            if (caso.situacao)
+                digitar(QStringLiteral("F"));
+            else
+                teclar(Qt::Key_Return);
+        });
+        EXPECT_TRUE(visto.cedeu);
+        EXPECT_EQ(visto.aberturas, 0) << "nothing ran under the work";
+        EXPECT_TRUE(visto.viva) << "the screen outlives its own work";
+        EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), caso.situacao ? 2 : 1);
+        if (caso.fechar) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(aberta.isNull()) << "closed once the work ended";
+            tela = nullptr;
+        } else {
+            EXPECT_EQ(texto("Cd_Caixa"), QStringLiteral("4"));
+            menu("mnuEdicaoCancelar");
+        }
+        EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+        EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State()) << "the work's bracket is closed";
+    }
 }
 
 }  // namespace

@@ -287,4 +287,36 @@ TEST_F(RecebimentoTest, ImprimirSemRecebimentoConsultado)
     tela->Imprimir();
 }
 
+// The search of "Caixa Vendas/Recebimento Contas" reads through its own
+// connection and the framework's: a second search clicked, or the screen
+// closed, under their yields waits for the first to end, whose record shows.
+TEST_F(RecebimentoTest, BuscaSemReentrada)
+{
+    direitos({"FlMFecCai_A"});
+    recebimentoGuardado(7);
+    for (const bool fechar : {false, true}) {
+        SCOPED_TRACE(fechar);
+        if (!tela) {
+            ASSERT_TRUE(abrir());
+        }
+        const QPointer<Recebimento> aberta(tela);
+        janela->menu("mnuEdicaoAlterar");
+        digitar(QStringLiteral("7"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        const NaCedencia visto = interromper(*tela, fechar, [] { teclar(Qt::Key_Return); });
+        EXPECT_TRUE(visto.cedeu);
+        EXPECT_EQ(visto.aberturas, 0) << "nothing ran under the search";
+        EXPECT_TRUE(visto.viva) << "the screen outlives its own search";
+        EXPECT_EQ(caixas.mostradas().size(), size_t(0)) << "no failure of a closed connection";
+        if (fechar) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(aberta.isNull()) << "closed once the search ended";
+        } else {
+            EXPECT_EQ(texto("Cd_BancoRec"), QStringLiteral("341"));
+            janela->menu("mnuEdicaoCancelar");
+        }
+    }
+}
+
 }  // namespace

@@ -15,7 +15,12 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include <QStringList>
+#include <functional>
 #include <initializer_list>
 #include <utility>
 
@@ -188,6 +193,43 @@ protected:
     static Mensagem erro(const QString& texto)
     {
         return {texto, ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical};
+    }
+
+    // What the first yield of the work saw when, inside it, a person
+    // clicked the screen's search button or the main window closed its
+    // screens: whether the work yielded, the connections opened under the
+    // yield, and whether the screen was still there after it.
+    struct NaCedencia {
+        bool cedeu = false;
+        int aberturas = 0;
+        bool viva = false;
+    };
+    NaCedencia interromper(Formulario& tela, bool fechar, const std::function<void()>& trabalho)
+    {
+        NaCedencia visto;
+        const QPointer<Formulario> aberta(&tela);
+        bool dentro = false;
+        const QMetaObject::Connection vigia =
+            QObject::connect(&ModuleVarnelo::ObBOSistema(), &BOSistema::MudouEstadoConexao,
+                             [&](const QString& rotulo) { visto.aberturas += dentro && !rotulo.isEmpty(); });
+        relogio.aoCeder = [&] {
+            if (std::exchange(visto.cedeu, true))
+                return;
+            dentro = true;
+            if (fechar) {
+                tela.window()->findChild<QMdiArea*>()->closeAllSubWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            } else {
+                QTest::mouseClick(tela.findChild<QPushButton*>(QStringLiteral("cmdBuscarDadosPersistidos")),
+                                  Qt::LeftButton);
+            }
+            visto.viva = !aberta.isNull();
+            dentro = false;
+        };
+        trabalho();
+        relogio.aoCeder = nullptr;
+        QObject::disconnect(vigia);
+        return visto;
     }
 
     std::unique_ptr<JanelaDeEdicao> janela;

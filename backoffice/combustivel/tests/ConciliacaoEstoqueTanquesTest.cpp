@@ -16,7 +16,9 @@
 #include <QMdiArea>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QTest>
 #include <QTimer>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -280,6 +282,80 @@ TEST_F(ConciliacaoTest, TanqueLidoSemInterrupcaoPorCliqueOuFechamento)
     relogio.aoCeder = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(aberta_.isNull()) << "closed once the reading ended";
+}
+
+// The measurement's conclusion, the apuration and the reconciliation's
+// conclusion open and close connections, which let waiting events run: a
+// click on "Cancelar" then is dropped (the measurement typed is stored),
+// and the main window closing its screens then closes this one once the
+// work ended, with the work done.
+TEST_F(ConciliacaoTest, ConclusaoEApuracaoSemInterrupcaoPorCliqueOuFechamento)
+{
+    const auto medida = [&] {
+        pressionar("cmdIncluir");
+        digitar(QStringLiteral("1"));
+        ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+        digitar(QStringLiteral("1000"));
+    };
+    const struct Caso {
+        const char* nome;
+        const char* botao;
+        bool fechar;
+        std::function<void()> preparar;
+        std::function<void()> verificar;
+    } casos[] = {
+        {"medida, clique", "cmdConcluir", false,
+         medida,
+         [&] {
+             EXPECT_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques")).paraDouble(),
+                       1000.0);
+             EXPECT_EQ(andamento(), 0);
+         }},
+        {"medida, fechamento", "cmdConcluir", true,
+         medida,
+         [&] { EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 1); }},
+        {"apuracao, fechamento", "cmdApurar", true,
+         [&] {
+             gravarMedida(1, 5000);
+             gravarMedida(2, 3000);
+             gravarMedida(3, 4500);
+         },
+         [] {}},
+        {"conciliacao, fechamento", "cmdConcluirConciliacao", true, [&] { apurar(); },
+         [&] { EXPECT_EQ(reconciliacoes(), 2); }},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        for (const char* tabela : {"ConciliacaoEstoqueTanques", "ConciliacaoEstoqueSisTubulacao"})
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+        if (aberta_.isNull())
+            abrir();
+        caso.preparar();
+        ASSERT_TRUE(irPara(QLatin1String(caso.botao), Qt::Key_Escape));
+        bool primeira = true;
+        bool vivaDentro = false;
+        relogio.aoCeder = [&] {
+            if (!std::exchange(primeira, false))
+                return;
+            if (caso.fechar) {
+                tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                vivaDentro = !aberta_.isNull();
+            } else {
+                QTest::mouseClick(tela->controle<QPushButton>("cmdCancelar"), Qt::LeftButton);
+            }
+        };
+        teclar(Qt::Key_Return);
+        relogio.aoCeder = nullptr;
+        EXPECT_FALSE(primeira) << "the work yielded";
+        caso.verificar();
+        if (caso.fechar) {
+            EXPECT_TRUE(vivaDentro) << "the screen outlives its own work";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(aberta_.isNull()) << "closed once the work ended";
+        }
+        EXPECT_EQ(caixas.mostradas().size(), size_t(0));
+    }
 }
 
 // Alter and delete change the stored row; a second include of the tank

@@ -8,6 +8,11 @@
 #include "VOSistema.h"
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
 #include "cihGerenciamentoFormulario.h"
 
 namespace {
@@ -29,9 +34,13 @@ protected:
                                 "Qt_Quantidade, Dt_Movimento, Dt_Hora, No_Placa, Cd_Tipo, Cd_Cidade, Ic_Ativo, Ic_Opcao, "
                                 "Dt_Escolhida, Nm_Apelido) VALUES (1, 7, 'ANA', 2.5, 0, '1899-12-30 00:00:00', "
                                 "'1899-12-30 00:00:00', '', 0, 0, 0, 0, '1899-12-30 00:00:00', '')"));
+        tela = &abrir(todosOsDireitos());
+    }
+    static DireitosDeEdicao todosOsDireitos()
+    {
         DireitosDeEdicao d;
         d.Ic_PermitirConsulta = d.Ic_PermitirInclusao = d.Ic_PermitirAlteracao = d.Ic_PermitirExclusao = true;
-        tela = &abrir(d);
+        return d;
     }
     TextBox& campo(const char* nome) { return *tela->controle<TextBox>(nome); }
     cihGerenciamentoFormulario& estado() { return *tela->ObcihGerenciamentoFormulario(); }
@@ -196,6 +205,90 @@ TEST_F(BuscaEConclusao, OciosoNadaConsultaSoLimpa)
     FacadeForm::ConcluirForm(*tela, tela->bo, estado(), true, false);
     EXPECT_EQ(campo("Nm_Registro").Text(), QString());
     EXPECT_EQ(aberturas, 0);
+}
+
+// The connection's opening and closing let waiting events run, as the real
+// clock does. A click on the search button and a key typed meanwhile, or
+// the main window closing its screens, come in the first of those yields of
+// a search and of a conclusion: no second search runs inside the first, the
+// key lands once the work ended, and the screen is deleted only then.
+TEST_F(BuscaEConclusao, SemReentradaNasCedenciasDaBuscaEDaConclusao)
+{
+    enum class Operacao { Buscar, Concluir };
+    enum class Interrupcao { CliqueETecla, Fechamento };
+    // The key typed lands, after a conclusion, on an idle screen, which
+    // refuses typing: only the search's is looked for.
+    const struct {
+        Operacao operacao;
+        Interrupcao interrupcao;
+        bool tecla;
+    } casos[] = {
+        {Operacao::Buscar, Interrupcao::CliqueETecla, true},
+        {Operacao::Buscar, Interrupcao::Fechamento, false},
+        {Operacao::Concluir, Interrupcao::CliqueETecla, false},
+        {Operacao::Concluir, Interrupcao::Fechamento, false},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(int(caso.operacao) * 10 + int(caso.interrupcao));
+        if (!tela)
+            tela = &abrir(todosOsDireitos());
+        const QPointer<TelaDeTeste> aberta(tela);
+        auto* buscar = tela->controle<QPushButton>("cmdBuscarDadosPersistidos");
+        bool naCedencia = false;
+        int consultasDentro = 0;
+        tela->bo.antesDe = [&](const QString& membro) { consultasDentro += naCedencia && membro == "Consultar"; };
+        estado().setNo_Andamento(2);
+        digitarChave(QStringLiteral("7"));
+        if (caso.operacao == Operacao::Concluir) {
+            QTest::mouseClick(buscar, Qt::LeftButton);
+            digitarEm("Nm_Registro", QStringLiteral("BIA"));
+        }
+        bool primeira = true;
+        bool teclaDentro = false;
+        bool vivaDentro = false;
+        relogio.aoCeder = [&] {
+            if (!std::exchange(primeira, false))
+                return;
+            naCedencia = true;
+            if (caso.interrupcao == Interrupcao::CliqueETecla) {
+                QTest::mouseClick(buscar, Qt::LeftButton);
+                if (caso.tecla) {
+                    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("5"));
+                    auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                    teclaDentro = campoComFoco && campoComFoco->text().contains(QLatin1Char('5'));
+                }
+            } else {
+                area->closeAllSubWindows();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                vivaDentro = !aberta.isNull();
+            }
+            naCedencia = false;
+        };
+        if (caso.operacao == Operacao::Buscar)
+            QTest::mouseClick(buscar, Qt::LeftButton);
+        else
+            edicao->mnuEdicaoConcluir_Click();
+        relogio.aoCeder = nullptr;
+        EXPECT_FALSE(primeira) << "the work yielded";
+        if (caso.interrupcao == Interrupcao::CliqueETecla) {
+            EXPECT_EQ(consultasDentro, 0) << "the click under the work is dropped";
+            if (caso.tecla) {
+                EXPECT_FALSE(teclaDentro) << "the key waits for the work";
+                auto* campoComFoco = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+                ASSERT_NE(campoComFoco, nullptr);
+                EXPECT_TRUE(campoComFoco->text().contains(QLatin1Char('5'))) << "the key is delivered after the work";
+            }
+            tela->bo.antesDe = nullptr;
+            estado().setNo_Andamento(0);
+        } else {
+            EXPECT_TRUE(vivaDentro) << "the screen outlives its own work";
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_TRUE(aberta.isNull()) << "closed once the work ended";
+            tela = nullptr;
+        }
+        EXPECT_EQ(caixa.pendentes(), size_t(0));
+        EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), 0) << "the work's bracket closed";
+    }
 }
 
 }  // namespace
