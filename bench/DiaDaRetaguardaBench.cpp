@@ -150,57 +150,9 @@ void encher(db::Connection& c)
     CriadorBanco(Catalogo::padrao()).criar(c);
     PostoComCaixa posto(c, 1, tamanhoDoPosto(), tamanhoDoCaixa());
     posto.cadastrar();
-    const QDate vespera = diaVendido.addDays(-1);
-    c.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Nm_Fantasia) SELECT 1, 'POSTO', 'POSTO' WHERE "
-                             "NOT EXISTS (SELECT 1 FROM Pessoa WHERE Cd_Pessoa = 1)"));
-    c.Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                             "Ic_VendeCombustiveis) VALUES ('P', 'POSTO', 1)"));
-    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = 'P', Tx_MaxPerdaSobra = 100, "
-                             "Dt_UltimoFechamento = %1, Dt_InicialContEstoque = %1")
-                  .arg(data(vespera)));
-    for (const PostoDeBancada::Combustivel& f : posto.combustiveis()) {
-        QString colunas, valores;
-        int n = 0;
-        for (const PostoDeBancada::Bico& b : posto.bicos())
-            if (b.produto == f.produto) {
-                ++n;
-                colunas += QStringLiteral(", No_Bico%1, No_EncFec%1").arg(n);
-                valores += QStringLiteral(", %1, 0").arg(b.codigo);
-            }
-        QStringList tanques;
-        for (const PostoDeBancada::Tanque& t : posto.tanques())
-            if (t.produto == f.produto)
-                tanques << QString::number(t.numero);
-        c.Execute(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
-                                 "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (1, %2, %3, 1, "
-                                 "'%4', %5, %5, %5%6)")
-                      .arg(colunas)
-                      .arg(f.produto)
-                      .arg(data(vespera))
-                      .arg(tanques.join(QLatin1Char('-')))
-                      .arg(estoqueDeAbertura)
-                      .arg(valores));
-    }
-    for (const PostoDeBancada::SistemaDeTubulacao& s : posto.sistemas())
-        c.Execute(QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, "
-                                 "Cd_Produto, Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, "
-                                 "Fl_CalcFecDiario) VALUES (1, %1, %2, %3, 0, 0, 0, 0, 0, %4, 0)")
-                      .arg(data(vespera))
-                      .arg(s.codigo)
-                      .arg(s.produto)
-                      .arg(estoqueDeAbertura));
-    posto.escreverDias(diaVendido, 1);
-    for (const char* conta : {"1, 1, Null, Null", "10, 1, 1, Null", "105, 1, 1, 5", "20, 1, 2, Null", "201, 1, 2, 1"})
-        c.Execute(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
-                                 "Cd_Nivel3) VALUES (1, %1)")
-                      .arg(QLatin1String(conta)));
-    c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
-    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
+    posto.prepararFechamento(diaVendido, 1, estoqueDeAbertura);
     // The ledger rows' running values zeroed, as rows never recalculated hold them.
     c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
-    c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
-    c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
-                             "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
     c.Execute(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (1, 'PISTA')"));
     c.Execute(QStringLiteral("UPDATE Caixa SET Cd_TipoCaixa = 1, Cd_Situacao = 1, Hr_Abertura = '06:00:00'"));
     c.Execute(QStringLiteral("UPDATE Abastecimento SET Ic_Baixado = 1 WHERE Cd_Caixa IS NOT NULL"));

@@ -220,3 +220,64 @@ void PostoComCaixa::escreverMapas(const QDate& dia, const double (&gtInicial)[2]
                            "Vl_GTotalInicial, Vl_GTotalFinal, Vl_Cancelamentos, Vl_Descontos, No_CupomFiscalInicial)"),
             mapas);
 }
+
+// The day before closed, each fuel's opening page of that day (its nozzles
+// at totaliser 0, its tanks at that stock) and each pipe system's stock row,
+// the company's person row and fuel activity, the loss limit wide open; the
+// days written; the result postings' accounts (margins on 201, losses and
+// gains on 105) and the ledger codes taken.
+void PostoComCaixa::prepararFechamento(const QDate& primeiroDia, int dias, double estoque)
+{
+    db::Connection& c = conexao();
+    const QString vespera = DialetoSql::date(Data::civil(primeiroDia.addDays(-1)));
+    c.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Nm_Fantasia) SELECT 1, 'POSTO', 'POSTO' WHERE "
+                             "NOT EXISTS (SELECT 1 FROM Pessoa WHERE Cd_Pessoa = 1)"));
+    c.Execute(QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                             "Ic_VendeCombustiveis) VALUES ('P', 'POSTO', 1)"));
+    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = 'P', Tx_MaxPerdaSobra = 100, "
+                             "Dt_UltimoFechamento = %1, Dt_InicialContEstoque = %1")
+                  .arg(vespera));
+    for (const PostoDeBancada::Combustivel& f : combustiveis()) {
+        QString colunas, valores;
+        int n = 0;
+        for (const PostoDeBancada::Bico& b : bicos())
+            if (b.produto == f.produto) {
+                ++n;
+                colunas += QStringLiteral(", No_Bico%1, No_EncFec%1").arg(n);
+                valores += QStringLiteral(", %1, 0").arg(b.codigo);
+            }
+        QStringList seus;
+        for (const PostoDeBancada::Tanque& t : tanques())
+            if (t.produto == f.produto)
+                seus << QString::number(t.numero);
+        c.Execute(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
+                                 "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento%1) VALUES (1, %2, %3, 1, "
+                                 "'%4', %5, %5, %5%6)")
+                      .arg(colunas)
+                      .arg(f.produto)
+                      .arg(vespera)
+                      .arg(seus.join(QLatin1Char('-')))
+                      .arg(estoque)
+                      .arg(valores));
+    }
+    for (const PostoDeBancada::SistemaDeTubulacao& s : sistemas())
+        c.Execute(QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, "
+                                 "Cd_Produto, Qt_EstoqueAnt, Qt_Entradas, Qt_Sobras, Qt_Saidas, Qt_Perdas, Qt_Estoque, "
+                                 "Fl_CalcFecDiario) VALUES (1, %1, %2, %3, 0, 0, 0, 0, 0, %4, 0)")
+                      .arg(vespera)
+                      .arg(s.codigo)
+                      .arg(s.produto)
+                      .arg(estoque));
+    escreverDias(primeiroDia, dias);
+    // The result postings' accounts: margins on 201, losses and gains on 105.
+    for (const char* conta : {"1, 1, Null, Null", "10, 1, 1, Null", "105, 1, 1, 5", "20, 1, 2, Null", "201, 1, 2, 1"})
+        c.Execute(QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                                 "Cd_Nivel3) VALUES (1, %1)")
+                      .arg(QLatin1String(conta)));
+    c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
+    c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
+    // The ledger codes the station wrote by hand are taken.
+    c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
+    c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
+                             "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+}

@@ -24,6 +24,8 @@ public:
 
     // The registers and the shop's goods.
     void cadastrar();
+    // What a first closing of those days needs, then the days themselves.
+    void prepararFechamento(const QDate& primeiroDia, int dias, double estoque);
 
     static constexpr int32_t primeiroProdutoDaLoja = 101;
     static constexpr int produtosDaLoja = 8;

@@ -149,20 +149,7 @@ TEST_F(CaixaTest, InterrogacaoBuscaOsTurnos)
     ASSERT_TRUE(abrir());
     menu("mnuEdicaoConsultar");
     ASSERT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
-    QString legenda;
-    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) {
-        auto& busca = static_cast<BuscaGenerica&>(d);
-        legenda = busca.windowTitle();
-        busca.cmdPesquisar_Click();
-        FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
-        for (int linha = 1; linha < grade.Rows(); ++linha)
-            if (grade.TextMatrix(linha, 6) == QLatin1String("9"))
-                grade.setRow(linha);
-        grade.setFocus();
-        QTest::keyClick(&grade, Qt::Key_Return);
-    });
-    digitar(QStringLiteral("?"));
-    QCoreApplication::processEvents();
+    const QString legenda = escolherNaBusca(6, QStringLiteral("9"));
     EXPECT_EQ(legenda, QStringLiteral("Busca por Caixa"));
     EXPECT_EQ(texto("Cd_Funcionario"), QStringLiteral("12"));
     EXPECT_EQ(texto("Nm_Funcionario"), QStringLiteral("MARIA"));
@@ -175,9 +162,7 @@ TEST_F(CaixaTest, InterrogacaoBuscaOsTurnos)
     menu("mnuEdicaoCancelar");
     menu("mnuEdicaoConsultar");
     ASSERT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
-    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) { static_cast<BuscaGenerica&>(d).close(); });
-    digitar(QStringLiteral("?"));
-    QCoreApplication::processEvents();
+    fecharABusca();
     EXPECT_EQ(texto("Cd_Funcionario"), QString());
     EXPECT_EQ(texto("Cd_Caixa"), QString());
     EXPECT_EQ(andamento(), 3);

@@ -220,20 +220,7 @@ TEST_F(RecebimentoTest, InterrogacaoBuscaOsRecebimentos)
     ASSERT_TRUE(abrir());
     janela->menu("mnuEdicaoConsultar");
     ASSERT_EQ(foco(), QStringLiteral("No_Recebimento"));
-    QString legenda;
-    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) {
-        auto& busca = static_cast<BuscaGenerica&>(d);
-        legenda = busca.windowTitle();
-        busca.cmdPesquisar_Click();
-        FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
-        for (int linha = 1; linha < grade.Rows(); ++linha)
-            if (grade.TextMatrix(linha, 1) == QLatin1String("7"))
-                grade.setRow(linha);
-        grade.setFocus();
-        QTest::keyClick(&grade, Qt::Key_Return);
-    });
-    digitar(QStringLiteral("?"));
-    QCoreApplication::processEvents();
+    const QString legenda = escolherNaBusca(1, QStringLiteral("7"));
     EXPECT_EQ(legenda, QStringLiteral("Busca por Recebimento"));
     EXPECT_EQ(modais.executados(), QStringList{QStringLiteral("BuscaGenerica")});
     EXPECT_EQ(texto("No_Recebimento"), QStringLiteral("7"));
@@ -246,9 +233,7 @@ TEST_F(RecebimentoTest, InterrogacaoBuscaOsRecebimentos)
     janela->menu("mnuEdicaoCancelar");
     janela->menu("mnuEdicaoConsultar");
     ASSERT_EQ(foco(), QStringLiteral("No_Recebimento"));
-    modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) { static_cast<BuscaGenerica&>(d).close(); });
-    digitar(QStringLiteral("?"));
-    QCoreApplication::processEvents();
+    fecharABusca();
     EXPECT_EQ(texto("No_Recebimento"), QString());
     EXPECT_EQ(texto("Cd_BancoRec"), QString());
     EXPECT_EQ(foco(), QStringLiteral("No_Recebimento"));

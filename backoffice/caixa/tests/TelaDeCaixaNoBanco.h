@@ -6,9 +6,11 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BuilderBusca.h"
+#include "BuscaGenerica.h"
 #include "DialetoSql.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
+#include "FlexGrid.h"
 #include "ExecutorModalRoteirizado.h"
 #include "VOEmpresaUsuaria.h"
 #include "cihGerenciamentoFormulario.h"
@@ -230,6 +232,35 @@ protected:
         relogio.aoCeder = nullptr;
         QObject::disconnect(vigia);
         return visto;
+    }
+
+    // "?" typed at the focused key field, and the search that opens answered
+    // as a person does: searched, the row whose cell of that column holds the
+    // value chosen by Enter. Its title, to be checked.
+    QString escolherNaBusca(int coluna, const QString& valor)
+    {
+        QString legenda;
+        modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) {
+            auto& busca = static_cast<BuscaGenerica&>(d);
+            legenda = busca.windowTitle();
+            busca.cmdPesquisar_Click();
+            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+            for (int linha = 1; linha < grade.Rows(); ++linha)
+                if (grade.TextMatrix(linha, coluna) == valor)
+                    grade.setRow(linha);
+            grade.setFocus();
+            QTest::keyClick(&grade, Qt::Key_Return);
+        });
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        return legenda;
+    }
+    // The same search closed without a choice.
+    void fecharABusca()
+    {
+        modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) { static_cast<BuscaGenerica&>(d).close(); });
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
     }
 
     std::unique_ptr<JanelaDeEdicao> janela;
