@@ -32,6 +32,11 @@ int divisorDoPreco(QChar codigo)
     }
 }
 
+bool soDigitos(QStringView campo)
+{
+    return std::all_of(campo.begin(), campo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
 Currency dividido(int64_t n, int divisor)
 {
     return Currency::deUnidades(n * (Currency::Escala / divisor));
@@ -48,6 +53,13 @@ RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString
     if (!r.integro)
         return r;
 
+    // A sign or a blank among the litres is no fill the box measured: read as
+    // one, it would take the nozzle's totaliser back.
+    if (!soDigitos(t.mid(7, 6))) {
+        r.integro = false;
+        r.falhas << QStringLiteral("volume");
+        return r;
+    }
     const auto [divisorValor, divisorVolume] = divisoresDeValorEVolume(t[18]);
     if (divisorVolume)
         r.Qt_LitrosAutomacao = static_cast<double>(digitosIniciais(t.mid(7, 6))) / divisorVolume;
@@ -57,10 +69,8 @@ RegistroAbastecimentoCBC04 RegistroAbastecimentoCBC04::decodificar(const QString
     // Digits only: a sign or a blank there is no amount the box measured, and
     // a negative one would take the nozzle's totaliser back.
     const QStringView digitosDoValor = t.mid(1, 6);
-    const bool valorNumerico = std::all_of(digitosDoValor.begin(), digitosDoValor.end(),
-                                           [](QChar c) { return c >= u'0' && c <= u'9'; });
     const int64_t valor = digitosIniciais(digitosDoValor);
-    if (!valorNumerico) {
+    if (!soDigitos(digitosDoValor)) {
         r.falhas << QStringLiteral("valor");
         // A real fill whose amount the box garbled: priced as the box
         // measured it, so it is still sold.

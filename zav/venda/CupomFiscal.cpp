@@ -853,6 +853,11 @@ void CupomFiscal::descarregar()
 
 // ---- Keys and focus ----
 
+void CupomFiscal::Form_KeyDown(int& /*KeyCode*/, int /*Shift*/)
+{
+    liberarTrocoDaTela();
+}
+
 void CupomFiscal::Form_KeyPress(int& KeyAscii)
 {
     if (KeyAscii == 13 || KeyAscii == 27) {
@@ -939,6 +944,8 @@ void CupomFiscal::SSTabPassos_Click()
 
 void CupomFiscal::ComunicarComCliente(uint8_t situacao)
 {
+    if (m_trocoEmExibicao)
+        return;
     // A call made while another waits in its yield is taken up by that one.
     if (m_comunicando) {
         m_situacaoPendente = situacao;
@@ -971,6 +978,31 @@ void CupomFiscal::ComunicarComCliente(uint8_t situacao)
             proxima = m_situacaoPendente;
         }
     });
+}
+
+// The payment's lines of the display: the change is ≥ 0 and something was paid.
+bool CupomFiscal::vendaPaga() const
+{
+    const Variant pago(texto("Vl_PagoCupom"));
+    const Variant troco(texto("Vl_TrocoCupom"));
+    return pago.ehNumerico() && troco.ehNumerico() && pago.paraCurrency() > Currency()
+           && troco.paraCurrency() >= Currency();
+}
+
+void CupomFiscal::manterTrocoNaTela()
+{
+    if (!vendaPaga())
+        return;
+    ComunicarComCliente(4);
+    m_trocoEmExibicao = true;
+}
+
+void CupomFiscal::liberarTrocoDaTela()
+{
+    if (!m_trocoEmExibicao)
+        return;
+    m_trocoEmExibicao = false;
+    ComunicarComCliente(uint8_t(m_passos->currentIndex()));
 }
 
 // ---- Members of the identification, item and payment steps ----
@@ -1626,6 +1658,7 @@ bool CupomFiscal::Ic_ComprovanteVinculadoECF() const
 
 bool CupomFiscal::AbrirCupom()
 {
+    liberarTrocoDaTela();
     const QScopedValueRollback abrindo(m_abrindoCupom, true);
     const QString conexao = rotulo("AbrirCupom");
     try {
@@ -2246,6 +2279,7 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
     semPropagarFalha([this] { sistema().FecharConexao(rotulo("ConcluirVenda")); });
     ExibirBotoes();
     if (c.sucesso) {
+        manterTrocoNaTela();
         setAndamentoCupom(0);
         ReiniciarCupomFiscal();
         Tp_Venda_Change();

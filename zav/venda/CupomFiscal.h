@@ -180,6 +180,7 @@ public:
 protected:
     bool Form_Load() override;
     void Form_Unload(bool& Cancel) override;
+    void Form_KeyDown(int& KeyCode, int Shift) override;
     void Form_KeyPress(int& KeyAscii) override;
     void paintEvent(QPaintEvent* e) override;
 
@@ -322,5 +323,11 @@ private:
     int m_tentativasDaCarga = 0;
     bool m_comunicando = false;
     int m_situacaoPendente = -1;
+    // The paid sale's total and change stay on the display, over the reset
+    // for the next sale, until the cashier starts that sale.
+    bool m_trocoEmExibicao = false;
+    bool vendaPaga() const;
+    void manterTrocoNaTela();
+    void liberarTrocoDaTela();
     mutable QHash<QString, QPointer<QObject>> m_controlesNomeados;
 };

@@ -90,6 +90,18 @@ TEST(RegistroAbastecimentoCBC04, SemZerosOuComCheckErradoNaoEhIntegro)
     EXPECT_FALSE(RegistroAbastecimentoCBC04::decodificar(minusculo, Leitura).integro);
 }
 
+// Litres with a sign or a blank are no fill the box measured: nothing of the
+// record is taken.
+TEST(RegistroAbastecimentoCBC04, VolumeQueNaoEhNumeroNaoEhIntegro)
+{
+    for (const char* volume : {"000-10", "-00100", " 00417", "0041 7"}) {
+        const auto r = RegistroAbastecimentoCBC04::decodificar(com(8, volume), Leitura);
+        SCOPED_TRACE(volume);
+        EXPECT_FALSE(r.integro);
+        EXPECT_EQ(r.falhas, QStringList{QStringLiteral("volume")});
+    }
+}
+
 // Fields that do not decode are named; the rest decode, a bad date gives
 // the moment of reading, an amount that is not a number the price times the
 // volume (5.999 x 4.17) when both decode.

@@ -245,6 +245,29 @@ TEST_F(HidraxNoSimulador, MortoEntreGravarEAvancarNaoDuplica)
     EXPECT_EQ(linhas(), antes);
 }
 
+// A record of -1 litre from the box (a sign among its litres and a closing
+// totaliser below the nozzle's) is no dispensing: it is given up with its
+// frame as an unreadable one, the nozzle's totaliser stays, and the box moves
+// on to the next record, which is stored.
+TEST_F(HidraxNoSimulador, RegistroDeLitrosNegativosDeixadoParaTras)
+{
+    const auto ultimoEncerrante = [this] {
+        return ler(QStringLiteral("SELECT No_UltEncerrante AS v FROM Bomba WHERE De_EnderecoLogicoBico = '05'"))
+            .paraDouble();
+    };
+    iniciar(hidrax);
+    EXPECT_EQ(abastecer("05", 1000), 0);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 1; }));
+    ASSERT_TRUE(esperar([&] { return ultimoEncerrante() == 1010.0; }));
+    EXPECT_EQ(abastecer("05", -100), 1);
+    EXPECT_EQ(abastecer("45", 50), 2);
+    ASSERT_TRUE(esperar([&] { return ponteiro() == 3; }));
+    EXPECT_TRUE(esperar([&] { return contadorGuardado() == 2; }));
+    EXPECT_EQ(linhas(), "0 05 origem 1 total 59.99 encerrante 1010.00\n"
+                        "2 45 origem 1 total 3.00 encerrante 1000.50");
+    EXPECT_DOUBLE_EQ(ultimoEncerrante(), 1010.0);
+}
+
 // A nozzle released for each dispensing: blocked at the start, released by
 // the cashier, dispensed and stored, and blocked again at its record, so the
 // cashier's next release is accepted and reaches the box.

@@ -102,6 +102,37 @@ TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
     EXPECT_EQ(ecf.estado().cupom.pagamentos.size(), 1u);
 }
 
+// The screen is ready for the next sale when the payment ends it, and the
+// cashier still has the change to hand back: the display keeps the total and
+// the change until the next sale's first key.
+TEST_F(PagamentoDaVendaTest, TotalETrocoFicamNaTelaAteAPrimeiraTeclaDaProximaVenda)
+{
+    using teste::DigitacaoNoFoco;
+    abrirVenda({100});
+    mostrarTela();
+    controle<QPushButton>("cmdReceberVenda").click();
+    escolher(QStringLiteral("DINHEIRO"));
+    auto& valor = controle<QLineEdit>("Vl_Recebimento");
+    valor.setFocus();
+    valor.clear();
+    DigitacaoNoFoco::digitar(QStringLiteral("120"));
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    DigitacaoNoFoco::teclar(Qt::Key_Return);
+    ASSERT_TRUE(concluido());
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_EQ(controle<QLineEdit>("Vl_PagoCupom").text(), QStringLiteral("0")) << "the sale's fields are reset";
+    const auto linhas = [this] {
+        return controle<QLabel>("Linha(0)").text().toStdString() + " | "
+               + controle<QLabel>("Linha(1)").text().toStdString();
+    };
+    EXPECT_EQ(linhas(), "TOTAL COMPRA:100,00 | TROCO:20,00");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linhas(), "TOTAL COMPRA:100,00 | TROCO:20,00") << "nothing but a key takes it away";
+
+    DigitacaoNoFoco::teclar(Qt::Key_Down);
+    EXPECT_EQ(linhas(), "CAIXA LIVRE | PRÓXIMO CLIENTE");
+}
+
 TEST_F(PagamentoDaVendaTest, CupomTrocadoDuranteUmaEsperaViveAteOFimDela)
 {
     abrirVenda({100});
