@@ -10,6 +10,7 @@
 #include "LoginDoUsuario.h"
 #include "MainWindowEditing.h"
 #include "Principal.h"
+#include "Recebimento.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "VOEmpresaUsuaria.h"
@@ -45,6 +46,15 @@ protected:
 
 private:
     bool m_carrega;
+};
+
+// A screen whose load raises.
+class TelaQueFalha : public Formulario {
+public:
+    TelaQueFalha() { setWindowTitle(QStringLiteral("Tela que falha")); }
+
+protected:
+    bool Form_Load() override { throw Erro(ErroNumero::hr(0x80040660), QStringLiteral("Falha na carga"), {}); }
 };
 
 // The back office's main window on the module of the test database, loaded
@@ -390,6 +400,7 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
 // The fiscal screens of the Movimento menu open from it, one window each time.
 TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
 {
+    executar(QStringLiteral("UPDATE Usuario SET FlMCupomFiscal_C = 1, FlEFecDiario_C = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const char* nome : {"mnuMovCupomFiscal", "mnuMovMapaResumoECF", "mnuMovMapaResumoECF"})
@@ -433,6 +444,111 @@ TEST_F(PrincipalDaRetaguardaTest, CaixaAbrePeloMenuUmaJanelaPorEscolha)
         telas << filha->widget()->objectName();
     EXPECT_EQ(telas, (QStringList{"Caixa", "Caixa"}));
     EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// Every screen that edits records, opened by a user with none of the flags
+// it reads, each alone, all of them, and all of them 2: refused with
+// "Acesso negado" and no window left, or opened offering the record
+// commands of its rights. Receipts are opened by no menu.
+TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    const QString I = QStringLiteral("Incluir"), A = QStringLiteral("Alterar"), C = QStringLiteral("Consultar"),
+                  E = QStringLiteral("Excluir");
+    struct Caso {
+        const char* tela;
+        std::vector<const char*> flags;
+        int32_t valor;
+        QStringList comandos;  // none: refused
+    };
+    const std::vector<const char*> caixa = {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E"};
+    const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
+    const Caso casos[] = {
+        {"mnuCadCaixa", {}, 1, {}},
+        {"mnuCadCaixa", {"FlMFecCai_I"}, 1, {I}},
+        {"mnuCadCaixa", {"FlMFecCai_A"}, 1, {A}},
+        {"mnuCadCaixa", {"FlMFecCai_C"}, 1, {C}},
+        {"mnuCadCaixa", {"FlMFecCai_E"}, 1, {E}},
+        {"mnuCadCaixa", caixa, 1, {I, A, C, E}},
+        {"mnuCadCaixa", caixa, 2, {}},
+        {"Recebimento", {}, 1, {I, C}},
+        {"Recebimento", {"FlMFecCai_A"}, 1, {I, A, C}},
+        {"Recebimento", {"FlMFecCai_A"}, 2, {I, C}},
+        {"mnuMovAbastecimento", {}, 1, {C}},
+        {"mnuMovAbastecimento", {"FlMPermitidoAfericoes"}, 1, {A, C, E}},
+        {"mnuMovAbastecimento", {"FlMPermitidoAfericoes"}, 2, {C}},
+        {"mnuMovCupomFiscal", {}, 1, {}},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_A"}, 1, {A}},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_C"}, 1, {C}},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_I"}, 1, {}},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_A", "FlMCupomFiscal_C"}, 1, {A, C}},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_A", "FlMCupomFiscal_C"}, 2, {A, C}},
+        {"mnuMovMapaResumoECF", {}, 1, {}},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_I"}, 1, {I, A}},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_C"}, 1, {C}},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_E"}, 1, {E}},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_A"}, 1, {}},
+        {"mnuMovMapaResumoECF", mapa, 1, {I, A, C, E}},
+        {"mnuMovMapaResumoECF", mapa, 2, {I, A, C, E}},
+    };
+    VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.tela << " " << caso.flags.size() << " flags of " << caso.valor);
+        for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
+                              "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
+                              "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E"})
+            usuario.definir(QLatin1String(f), Variant(int32_t(0)));
+        for (const char* f : caso.flags)
+            usuario.definir(QLatin1String(f), Variant(caso.valor));
+        const bool recusa = caso.comandos.isEmpty();
+        if (recusa)
+            caixas.esperar({QStringLiteral("Acesso negado"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+        if (QLatin1String(caso.tela) == QLatin1String("Recebimento")) {
+            janela->edicao().mostrarFilha(new Recebimento);
+        } else {
+            menu(caso.tela).trigger();
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        ASSERT_EQ(janela->Frame().subWindowList().size(), recusa ? 0 : 1);
+        if (!recusa) {
+            QStringList oferecidos;
+            for (const QString& c : {I, A, C, E}) {
+                if (janela->edicao().botao(c)->isVisible())
+                    oferecidos << c;
+            }
+            EXPECT_EQ(oferecidos, caso.comandos);
+        }
+        janela->Frame().closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 6);
+}
+
+// A screen whose load raises or refuses leaves no window behind: the MDI
+// area and the "&Janelas" list hold the screens open before it.
+TEST_F(PrincipalDaRetaguardaTest, CargaQueFalhaNaoDeixaJanela)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaDeTeste>(true); });
+    menu("mnuCadGrupoNBM").trigger();
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaQueFalha>(); });
+    caixas.esperar({QStringLiteral("Falha na carga"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    menu("mnuCadGrupoNBM").trigger();
+    caixas.esperar({QStringLiteral("Acesso negado"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    menu("mnuMovMapaResumoECF").trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(janela->Frame().subWindowList().size(), 1);
+    EXPECT_TRUE(janela->Frame().subWindowList().at(0)->isVisible());
+    QMenu* janelas = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
+    emit janelas->aboutToShow();
+    QStringList listadas;
+    for (const QAction* a : janelas->actions())
+        listadas << a->text();
+    EXPECT_EQ(listadas, QStringList{QStringLiteral("Tela de teste")});
 }
 
 // The status bar before and after: its first texts, the closed connection
