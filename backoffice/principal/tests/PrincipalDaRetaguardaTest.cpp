@@ -498,9 +498,9 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E"})
-            usuario.definir(QLatin1String(f), Variant(int32_t(0)));
+            usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
-            usuario.definir(QLatin1String(f), Variant(caso.valor));
+            usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
         const bool recusa = caso.comandos.isEmpty();
         if (recusa)
             caixas.esperar({QStringLiteral("Acesso negado"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
