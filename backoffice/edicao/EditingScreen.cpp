@@ -146,7 +146,7 @@ bool EditingScreen::iniciarEdicao(const DireitosDeEdicao& direitos)
 {
     if (!definirDireitos(direitos))
         return false;
-    semPropagarFalha([&] { instalarFiltroDeTeclas(); });
+    instalarFiltroDeTeclas();
     semPropagarFalha([&] { ligarControles(); });
     semPropagarFalha([&] { iniciarCiclo(); });
     semPropagarFalha([&] { FacadeForm::LimparFormulario(*this); });
