@@ -20,7 +20,6 @@
 #include "DivergenciaCaixa.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
-#include "Erros.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -54,7 +53,6 @@
 namespace {
 
 const char* const Nome = "Caixa";
-constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
 // Errors numbered up to here are the application's own and keep their source.
 constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 constexpr int32_t Inclusao = 1;
@@ -308,17 +306,12 @@ bool Caixa::Form_Load()
     semPropagarFalha([&] { m_caixa->setObBOSistema(&sistema()); });
     DireitosDeEdicao direitos;
     semPropagarFalha([&] {
-        direitos = DireitosDeEdicao::doUsuario("FlMFecCai_C", "FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_E");
+        direitos = DireitosDeEdicao::doUsuario("FlMFecCai_C", "FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_E",
+                                               DireitosDeEdicao::SomenteUm);
     });
     direitos.Ic_PermitirImpressao = true;
-    if (!direitos.Ic_PermitirAlteracao && !direitos.Ic_PermitirConsulta && !direitos.Ic_PermitirExclusao
-        && !direitos.Ic_PermitirInclusao) {
-        HandlerFailure::relatar(Erro(AcessoNegado, Erros::RetornaDescricaoErro(AcessoNegado),
-                                     rotulo("Form_Load") + QStringLiteral(", ")),
-                                Nome, "Form_Load");
+    if (!iniciarEdicao(direitos))
         return false;
-    }
-    semPropagarFalha([&] { iniciarEdicao(direitos); });
     semPropagarFalha([&] {
         LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), *controle<ComboBox>("Cd_TipoCaixa"));
     });

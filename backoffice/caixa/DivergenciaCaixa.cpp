@@ -77,13 +77,8 @@ bool DivergenciaCaixa::Form_Load()
     semPropagarFalha([&] { FacadeForm::LimparFormulario(*this); });
     setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
     ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
-    setKeyPreview(true);
+    instalarFiltroDeTeclas();
     return true;
-}
-
-void DivergenciaCaixa::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
 }
 
 int32_t DivergenciaCaixa::copiarChave()

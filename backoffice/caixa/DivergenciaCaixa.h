@@ -34,7 +34,6 @@ protected:
     bool Form_Load() override;
     // The first control of the tab order takes the focus at each showing.
     void showEvent(QShowEvent* e) override;
-    void Form_KeyPress(int& KeyAscii) override;
     void closeEvent(QCloseEvent* e) override;
 
 private:

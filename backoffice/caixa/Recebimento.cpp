@@ -207,10 +207,13 @@ bool Recebimento::Form_Load()
 {
     semPropagarFalha([&] { m_recebimento.setObBOSistema(&sistema()); });
     DireitosDeEdicao direitos;
-    semPropagarFalha([&] { direitos = DireitosDeEdicao::doUsuario(nullptr, nullptr, "FlMFecCai_A", nullptr); });
+    semPropagarFalha([&] {
+        direitos = DireitosDeEdicao::doUsuario(nullptr, nullptr, "FlMFecCai_A", nullptr, DireitosDeEdicao::SomenteUm);
+    });
     direitos.Ic_PermitirConsulta = true;
     direitos.Ic_PermitirInclusao = true;
-    semPropagarFalha([&] { iniciarEdicao(direitos); });
+    if (!iniciarEdicao(direitos))
+        return false;
     semPropagarFalha([&] { carregarTipos(QString()); });
     return true;
 }

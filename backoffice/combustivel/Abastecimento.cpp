@@ -1,7 +1,6 @@
 #include "Abastecimento.h"
 
 #include "BOBomba.h"
-#include "BOUsuario.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
@@ -10,7 +9,6 @@
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "VOBomba.h"
-#include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
@@ -174,15 +172,13 @@ bool Abastecimento::Form_Load()
 {
     semPropagarFalha([&] { m_abastecimento.setObBOSistema(&EditingContext::ObBOSistema()); });
     DireitosDeEdicao direitos;
-    direitos.Ic_PermitirConsulta = true;
     semPropagarFalha([&] {
         // Recording a calibration and deleting a typed-in dispensing are one right.
-        const bool afere = EditingContext::ObBOUsuario().ObVO().FlMPermitidoAfericoes == Fl_OpcaoPermitida;
-        direitos.Ic_PermitirAlteracao = afere;
-        direitos.Ic_PermitirExclusao = afere;
+        direitos = DireitosDeEdicao::doUsuario(nullptr, nullptr, "FlMPermitidoAfericoes", "FlMPermitidoAfericoes",
+                                               DireitosDeEdicao::SomenteUm);
     });
-    iniciarEdicao(direitos);
-    return true;
+    direitos.Ic_PermitirConsulta = true;
+    return iniciarEdicao(direitos);
 }
 
 void Abastecimento::mObcihGerenciamentoFormulario_MudouAndamento()
@@ -193,9 +189,8 @@ void Abastecimento::mObcihGerenciamentoFormulario_MudouAndamento()
         codigo->setFocus(Qt::OtherFocusReason);
 }
 
-void Abastecimento::Form_KeyPress(int& KeyAscii)
+void Abastecimento::teclaDaTela(int& KeyAscii)
 {
-    EditingScreen::Form_KeyPress(KeyAscii);
     if (KeyAscii == '?' && QApplication::focusWidget() == controle<QWidget>("Cd_Abastecimento"))
         KeyAscii = 0;
 }

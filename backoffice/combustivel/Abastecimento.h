@@ -25,7 +25,7 @@ public slots:
 
 protected:
     bool Form_Load() override;
-    void Form_KeyPress(int& KeyAscii) override;
+    void teclaDaTela(int& KeyAscii) override;
 
 private:
     void construir();

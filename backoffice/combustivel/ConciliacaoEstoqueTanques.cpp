@@ -273,8 +273,7 @@ bool ConciliacaoEstoqueTanques::Form_Load()
     semPropagarFalha([&] {
         // The main window's edit commands offer nothing on this screen.
         setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
-        FacadeForm::GerenciarToolbarPrincipal(*this);
-        FacadeForm::ConfigurarFiguraDeFundo(*this, sistema());
+        iniciarCiclo();
     });
     semPropagarFalha([&] { mostrarPagina(0); });
     semPropagarFalha([&] {
@@ -283,23 +282,6 @@ bool ConciliacaoEstoqueTanques::Form_Load()
     semPropagarFalha([&] { CarregarGridConciliacaoEstoqueTanques(); });
     setKeyPreview(true);
     return true;
-}
-
-void ConciliacaoEstoqueTanques::Form_Activate()
-{
-    const auto passo = [&](auto&& corpo) { HandlerFailure::guardar(Nome, "Form_Activate", corpo); };
-    passo([&] {
-        MainWindowEditing* edicao = EditingContext::edicao();
-        FacadeForm::DefinirTabStopNosFixa(*this, edicao && edicao->PassarPorTravarDestravar());
-    });
-    passo([&] { FacadeForm::GerenciarToolbarPrincipal(*this); });
-    passo([&] { FacadeForm::ConfigurarFiguraDeFundo(*this, sistema()); });
-}
-
-void ConciliacaoEstoqueTanques::Form_Unload(bool&)
-{
-    if (MainWindowEditing* edicao = EditingContext::edicao())
-        edicao->ReiniciarToolbarPrincipal();
 }
 
 void ConciliacaoEstoqueTanques::resizeEvent(QResizeEvent* e)
@@ -601,7 +583,7 @@ void ConciliacaoEstoqueTanques::gravarDiferencas()
 
 // ---- the keys ----
 
-void ConciliacaoEstoqueTanques::Form_KeyPress(int& KeyAscii)
+void ConciliacaoEstoqueTanques::teclaDaTela(int& KeyAscii)
 {
     semPropagarFalha([&] {
         if (KeyAscii == 13 || KeyAscii == 27) {

@@ -52,9 +52,7 @@ public slots:
 
 protected:
     bool Form_Load() override;
-    void Form_Activate() override;
-    void Form_KeyPress(int& KeyAscii) override;
-    void Form_Unload(bool& Cancel) override;
+    void teclaDaTela(int& KeyAscii) override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void resizeEvent(QResizeEvent* e) override;
 

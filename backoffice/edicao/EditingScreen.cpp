@@ -4,7 +4,9 @@
 #include "CheckBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "Erros.h"
 #include "FacadeForm.h"
+#include "HandlerFailure.h"
 #include "MainWindowEditing.h"
 #include "ScreenControls.h"
 #include "VOUsuario.h"
@@ -17,11 +19,14 @@
 #include <QMdiSubWindow>
 
 DireitosDeEdicao DireitosDeEdicao::doUsuario(const char* consulta, const char* inclusao, const char* alteracao,
-                                             const char* exclusao)
+                                             const char* exclusao, Teste teste)
 {
     const VOUsuario& usuario = EditingContext::ObBOUsuario().ObVO();
     const auto direito = [&](const char* nome) {
-        return nome && *nome && usuario.obter(QString::fromLatin1(nome)).paraLong() == Fl_OpcaoPermitida;
+        if (!nome || !*nome)
+            return false;
+        const int32_t flag = usuario.obter(QString::fromLatin1(nome)).paraLong();
+        return teste == SomenteUm ? flag == Fl_OpcaoPermitida : flag != 0;
     };
     DireitosDeEdicao d;
     d.Ic_PermitirConsulta = direito(consulta);
@@ -29,6 +34,11 @@ DireitosDeEdicao DireitosDeEdicao::doUsuario(const char* consulta, const char* i
     d.Ic_PermitirAlteracao = direito(alteracao);
     d.Ic_PermitirExclusao = direito(exclusao);
     return d;
+}
+
+bool DireitosDeEdicao::algumDeRegistro() const
+{
+    return Ic_PermitirConsulta || Ic_PermitirInclusao || Ic_PermitirAlteracao || Ic_PermitirExclusao;
 }
 
 EditingScreen::EditingScreen(QWidget* pai, Opcoes opcoes)
@@ -47,6 +57,8 @@ void EditingScreen::setObcihGerenciamentoFormulario(std::unique_ptr<cihGerenciam
 }
 
 namespace {
+
+constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
 
 [[noreturn]] void semMembro(const QWidget& tela, const QString& membro)
 {
@@ -130,7 +142,18 @@ void EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento()
     FacadeForm::GerenciarMudancaDeAndamento(*this);
 }
 
-void EditingScreen::iniciarEdicao(const DireitosDeEdicao& d)
+bool EditingScreen::iniciarEdicao(const DireitosDeEdicao& direitos)
+{
+    if (!definirDireitos(direitos))
+        return false;
+    instalarFiltroDeTeclas();
+    semPropagarFalha([&] { ligarControles(); });
+    semPropagarFalha([&] { iniciarCiclo(); });
+    semPropagarFalha([&] { FacadeForm::LimparFormulario(*this); });
+    return true;
+}
+
+bool EditingScreen::definirDireitos(const DireitosDeEdicao& d)
 {
     auto estado = std::make_unique<cihGerenciamentoFormulario>();
     estado->Ic_PermitirConsulta = d.Ic_PermitirConsulta;
@@ -141,22 +164,24 @@ void EditingScreen::iniciarEdicao(const DireitosDeEdicao& d)
     estado->Ic_PermitirImportacao = d.Ic_PermitirImportacao;
     estado->Ic_PermitirExportacao = d.Ic_PermitirExportacao;
     setObcihGerenciamentoFormulario(std::move(estado));
-    m_emEdicao = true;
+    if (d.algumDeRegistro())
+        return true;
+    const QByteArray nome = objectName().toLatin1();
+    const Erro recusa(AcessoNegado, Erros::RetornaDescricaoErro(AcessoNegado), objectName() + QStringLiteral(".Form_Load, "));
+    semPropagarFalha([&] { HandlerFailure::relatar(recusa, nome.constData(), "Form_Load"); });
+    return false;
+}
+
+void EditingScreen::instalarFiltroDeTeclas()
+{
+    m_filtroDeTeclas = true;
     setKeyPreview(true);
-    hookControls();
-    FacadeForm::GerenciarToolbarPrincipal(*this);
-    QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, EditingContext::CorFundo());
-    setPalette(paleta);
-    if (EditingContext::temSistema())
-        FacadeForm::ConfigurarFiguraDeFundo(*this, EditingContext::ObBOSistema());
-    FacadeForm::LimparFormulario(*this);
 }
 
 // The focus frame follows the focus over the data controls, and each pin
 // box's click pins or frees the field of the active pin box (a click made
 // by code elsewhere pins nothing, as the active control is no pin box).
-void EditingScreen::hookControls()
+void EditingScreen::ligarControles()
 {
     for (QWidget* w : ScreenControls::controles(*this)) {
         if (auto* fixa = qobject_cast<CheckBox*>(w); fixa && w->objectName().startsWith(QLatin1String("Fixa")))
@@ -168,20 +193,39 @@ void EditingScreen::hookControls()
     });
 }
 
+void EditingScreen::iniciarCiclo()
+{
+    m_noCiclo = true;
+    FacadeForm::GerenciarToolbarPrincipal(*this);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, EditingContext::CorFundo());
+    setPalette(paleta);
+    if (EditingContext::temSistema())
+        FacadeForm::ConfigurarFiguraDeFundo(*this, EditingContext::ObBOSistema());
+}
+
 void EditingScreen::Form_KeyPress(int& KeyAscii)
 {
-    if (m_emEdicao)
+    if (m_filtroDeTeclas)
         KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
+    if (KeyAscii != 0)
+        teclaDaTela(KeyAscii);
 }
 
 void EditingScreen::ativar()
 {
-    if (m_emEdicao) {
-        MainWindowEditing* edicao = EditingContext::edicao();
-        FacadeForm::DefinirTabStopNosFixa(*this, edicao && edicao->PassarPorTravarDestravar());
-        FacadeForm::GerenciarToolbarPrincipal(*this);
-        if (EditingContext::temSistema())
-            FacadeForm::ConfigurarFiguraDeFundo(*this, EditingContext::ObBOSistema());
+    if (m_noCiclo) {
+        const QByteArray nome = objectName().toLatin1();
+        const auto passo = [&](auto&& corpo) { HandlerFailure::guardar(nome.constData(), "Form_Activate", corpo); };
+        passo([&] {
+            MainWindowEditing* edicao = EditingContext::edicao();
+            FacadeForm::DefinirTabStopNosFixa(*this, edicao && edicao->PassarPorTravarDestravar());
+        });
+        passo([&] { FacadeForm::GerenciarToolbarPrincipal(*this); });
+        passo([&] {
+            if (EditingContext::temSistema())
+                FacadeForm::ConfigurarFiguraDeFundo(*this, EditingContext::ObBOSistema());
+        });
     }
     Form_Activate();
 }
@@ -233,7 +277,7 @@ void EditingScreen::closeEvent(QCloseEvent* e)
         m_subJanelaFechando = true;
         sub->close();
     }
-    if (m_emEdicao) {
+    if (m_noCiclo) {
         if (MainWindowEditing* edicao = EditingContext::edicao())
             edicao->ReiniciarToolbarPrincipal();
     }

@@ -22,10 +22,16 @@ struct DireitosDeEdicao {
     bool Ic_PermitirImportacao = false;
     bool Ic_PermitirExportacao = false;
 
+    // How a screen reads a right flag: granted by any value but 0, or by 1 only.
+    enum Teste { QualquerNaoZero, SomenteUm };
+
     // The four record rights from the logged-in user's right flags of these
     // names (an empty name: no right), the offers all off.
     static DireitosDeEdicao doUsuario(const char* consulta, const char* inclusao, const char* alteracao,
-                                      const char* exclusao);
+                                      const char* exclusao, Teste teste = QualquerNaoZero);
+
+    // Whether one of the four record rights is granted.
+    bool algumDeRegistro() const;
 };
 
 // The one contract of a back-office editing screen: a form with its control
@@ -44,19 +50,27 @@ struct DireitosDeEdicao {
 //   report members                 published by name (publicarMembro)
 //
 // The framework's calls of the cycle are made here, once:
-//   load (iniciarEdicao, from the screen's Form_Load where its Part has it):
-//       state object and rights, key preview through the keystroke filter,
-//       focus frame on every data control, pin boxes, toolbar, background
-//       picture and colour, the screen cleared;
+//   load (iniciarEdicao, from the screen's Form_Load where its Part has it),
+//       each step passing its failure over but the refusal:
+//       definirDireitos      the state object with the rights; with none of
+//                            the four record rights "Acesso negado" is shown
+//                            and logged, and the screen does not load;
+//       instalarFiltroDeTeclas  every character through the keystroke filter
+//                            before the screen's own teclaDaTela;
+//       ligarControles       the focus frame on every data control, pin boxes;
+//       iniciarCiclo         toolbar, background colour and picture; from
+//                            then on activation and unload are the framework's;
+//       the screen cleared;
 //   activation (as a sub-window of the main window or as a window):
 //       pin boxes' tab stops by the preference, toolbar, background picture,
-//       then the screen's Form_Activate;
+//       each failure reported and the next one run, then the screen's
+//       Form_Activate;
 //   state change: mObcihGerenciamentoFormulario_MudouAndamento, the
 //       framework's reaction unless the screen overrides it;
 //   unload: the toolbar put back to its layout without a screen, and the
 //       sub-window closed with a screen that unloads itself.
-// A screen whose Part does its own reactions does not call iniciarEdicao
-// and calls the framework's routines its Part names.
+// A screen that keeps its own state or reactions calls the load's steps it
+// takes instead of iniciarEdicao.
 //
 //   class GrupoNBM : public EditingScreen {
 //   public:
@@ -64,9 +78,8 @@ struct DireitosDeEdicao {
 //   protected:
 //       bool Form_Load() override
 //       {
-//           iniciarEdicao(DireitosDeEdicao::doUsuario("FlCGrupoNBM_C", "FlCGrupoNBM_I",
-//                                                     "FlCGrupoNBM_A", "FlCGrupoNBM_E"));
-//           return true;
+//           return iniciarEdicao(DireitosDeEdicao::doUsuario("FlCProdutos_C", "FlCProdutos_I",
+//                                                            "FlCProdutos_A", "FlCProdutos_E"));
 //       }
 //   private:
 //       BOGrupoNBM m_bo;
@@ -95,7 +108,7 @@ public:
     explicit EditingScreen(QWidget* pai = nullptr, Opcoes opcoes = ComCopiaDoAndamento);
     ~EditingScreen() override;
 
-    // The state object; null before iniciarEdicao (the routines that need
+    // The state object; null before definirDireitos (the routines that need
     // it then meet error 91).
     cihGerenciamentoFormulario* ObcihGerenciamentoFormulario() const { return m_estado.get(); }
     void setObcihGerenciamentoFormulario(std::unique_ptr<cihGerenciamentoFormulario> estado);
@@ -129,23 +142,27 @@ public:
     int registrosNaoEncontrados() const { return m_naoEncontrados; }
     void contarRegistroNaoEncontrado() { ++m_naoEncontrados; }
 
-    // Whether iniciarEdicao ran: the cycle's reactions are the framework's.
-    bool emEdicao() const { return m_emEdicao; }
-
 public slots:
     // The reaction to MudouAndamento: the framework's, unless overridden.
     virtual void mObcihGerenciamentoFormulario_MudouAndamento();
 
 protected:
-    // The load's calls of the framework (see above); the rights go into a
-    // new state object.
-    void iniciarEdicao(const DireitosDeEdicao& direitos);
+    // The load's calls of the framework (see above); false when the screen
+    // refused to load, for Form_Load to return.
+    [[nodiscard]] bool iniciarEdicao(const DireitosDeEdicao& direitos);
+    // Its steps, for a screen that takes only some of them.
+    [[nodiscard]] bool definirDireitos(const DireitosDeEdicao& direitos);
+    void instalarFiltroDeTeclas();
+    void ligarControles();
+    void iniciarCiclo();
     // The screen's own steps each time it becomes active, after the
     // framework's; none unless the screen adds them.
     virtual void Form_Activate() {}
-    // Every character through the keystroke filter, letters in capitals,
-    // once iniciarEdicao ran.
-    void Form_KeyPress(int& KeyAscii) override;
+    // The screen's own treatment of a character the keystroke filter (when
+    // installed) let through; none unless the screen adds one.
+    virtual void teclaDaTela(int& /*KeyAscii*/) {}
+    // The keystroke filter, then teclaDaTela; a screen adds its keys there.
+    void Form_KeyPress(int& KeyAscii) final;
 
     void definirTitulo(const QString& titulo);
     // The object Concluir concludes, not owned.
@@ -161,7 +178,6 @@ protected:
 private:
     void ativar();
     void watchSubWindow();
-    void hookControls();
 
     Opcoes m_opcoes;
     std::unique_ptr<cihGerenciamentoFormulario> m_estado;
@@ -175,7 +191,8 @@ private:
     };
     std::vector<Membro> m_membros;
     int m_naoEncontrados = 0;
-    bool m_emEdicao = false;
+    bool m_filtroDeTeclas = false;
+    bool m_noCiclo = false;
     bool m_ativa = false;
     bool m_subJanelaVigiada = false;
     bool m_subJanelaFechando = false;

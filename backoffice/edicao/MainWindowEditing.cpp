@@ -20,6 +20,7 @@
 #include <QMenuBar>
 #include <QShortcut>
 #include <QToolBar>
+#include <memory>
 
 namespace {
 
@@ -235,16 +236,15 @@ QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
     tela->setAttribute(Qt::WA_DeleteOnClose);
     // The screen's designed size; the sub-window adds its frame around it.
     const QSize desenho = tela->size();
-    QMdiSubWindow* sub = m_area.addSubWindow(tela);
+    // A load that refuses or raises takes its sub-window, and the screen, with it.
+    std::unique_ptr<QMdiSubWindow> sub(m_area.addSubWindow(tela));
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (!tela->Load()) {
-        delete sub;
+    if (!tela->Load())
         ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));
-    }
     sub->show();
     sub->resize(desenho + (sub->size() - tela->size()));
-    m_area.setActiveSubWindow(sub);
-    return sub;
+    m_area.setActiveSubWindow(sub.get());
+    return sub.release();
 }
 
 // ---- the dispatcher ----

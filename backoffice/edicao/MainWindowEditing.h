@@ -54,7 +54,8 @@ public:
     // Shows a new screen (taken over) as a child window of the MDI area,
     // without waiting, and makes it the active one; both are released when
     // it closes. A screen that refuses to load is released and raises 364,
-    // which the openers drop.
+    // which the openers drop; one whose load raises is released too and its
+    // error passed on.
     QMdiSubWindow* mostrarFilha(Formulario* tela);
 
     // The dispatcher; commands named exactly (see the toolbar's keys and

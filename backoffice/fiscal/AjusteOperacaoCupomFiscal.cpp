@@ -23,7 +23,6 @@
 #include "VOCupomFiscal.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
-#include "VOUsuario.h"
 #include "Variant.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -90,26 +89,13 @@ AjusteOperacaoCupomFiscal::~AjusteOperacaoCupomFiscal() = default;
 bool AjusteOperacaoCupomFiscal::Form_Load()
 {
     semPropagarFalha([&] { criarObjetosDeNegocio(); });
-    setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
-    cihGerenciamentoFormulario& estado = *ObcihGerenciamentoFormulario();
+    DireitosDeEdicao direitos;
     semPropagarFalha([&] {
-        const VOUsuario& usuario = EditingContext::ObBOUsuario().ObVO();
-        estado.Ic_PermitirAlteracao = usuario.FlMCupomFiscal_A != 0;
-        estado.Ic_PermitirConsulta = usuario.FlMCupomFiscal_C != 0;
-        estado.Ic_PermitirExclusao = false;
-        estado.Ic_PermitirInclusao = usuario.FlMCupomFiscal_I != 0;
-        estado.Ic_PermitirImpressao = false;
+        direitos = DireitosDeEdicao::doUsuario("FlMCupomFiscal_C", "FlMCupomFiscal_I", "FlMCupomFiscal_A", nullptr);
     });
-    if (!estado.Ic_PermitirAlteracao && !estado.Ic_PermitirConsulta && !estado.Ic_PermitirExclusao
-        && !estado.Ic_PermitirInclusao) {
-        try {
-            negarAcesso("Form_Load");
-        } catch (const Erro& e) {
-            HandlerFailure::relatar(e, Nome, "Form_Load");
-        }
+    if (!definirDireitos(direitos))
         return false;
-    }
-    setKeyPreview(true);
+    instalarFiltroDeTeclas();
     semPropagarFalha([&] { CarregarCondicoesDeVenda(); });
     semPropagarFalha([&] {
         const QDateTime hoje = Data::semHora(Relogio::atual().agora());
@@ -122,7 +108,7 @@ bool AjusteOperacaoCupomFiscal::Form_Load()
     SSTab1().setTabEnabled(1, false);
     selecionarGuiaGeral();
     FacadeForm::LimparFormulario(*this);
-    estado.setNo_Andamento(Alteracao);
+    ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
     return true;
 }
 
@@ -145,11 +131,6 @@ void AjusteOperacaoCupomFiscal::Form_Activate()
         FacadeForm::DefinirTabStopNosFixa(*this, edicao && edicao->PassarPorTravarDestravar());
         controle<QWidget>("No_Impressora")->setFocus();
     });
-}
-
-void AjusteOperacaoCupomFiscal::Form_KeyPress(int& KeyAscii)
-{
-    KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
 }
 
 void AjusteOperacaoCupomFiscal::CarregarCondicoesDeVenda()

@@ -45,7 +45,8 @@ CupomFiscal::~CupomFiscal() = default;
 bool CupomFiscal::Form_Load()
 {
     criarObjetosDeNegocio();
-    iniciarEdicao(DireitosDeEdicao::doUsuario("FlMCupomFiscal_C", nullptr, "FlMCupomFiscal_A", nullptr));
+    if (!iniciarEdicao(DireitosDeEdicao::doUsuario("FlMCupomFiscal_C", nullptr, "FlMCupomFiscal_A", nullptr)))
+        return false;
     controle<DTPicker>("Dt_Emissao")->setValue(Data::semHora(Relogio::atual().agora()));
     return true;
 }

@@ -157,8 +157,7 @@ bool MapaResumoECF::Form_Load()
     DireitosDeEdicao direitos =
         DireitosDeEdicao::doUsuario("FlEFecDiario_C", "FlEFecDiario_I", "FlEFecDiario_I", "FlEFecDiario_E");
     direitos.Ic_PermitirImpressao = true;
-    iniciarEdicao(direitos);
-    return true;
+    return iniciarEdicao(direitos);
 }
 
 // The build from the coupons makes sense only while a map is edited.

@@ -70,7 +70,6 @@ TEST_F(EstadoDaEdicao, ToolbarMenuETituloPorEstadoEDireitos)
         {"IC", {}, {"Incluir", "Consultar", fechar}, {"&1 - Incluir", "&3 - Consultar", "-", f0}, "Tela de Teste"},
         {"IACE", {}, {"Incluir", "Alterar", "Consultar", "Excluir", fechar},
          {"&1 - Incluir", "&2 - Alterar", "&3 - Consultar", "&4 - Excluir", "-", f0}, "Tela de Teste"},
-        {"", {}, {fechar}, {"-", f0}, "Tela de Teste"},
         {"IACEP", {"Alterar"}, {"Imprimir", "Concluir", "Salvar", "Cancelar", fechar},
          {"&5 - Imprimir", "&6 - Concluir", "&7 - Concluir e Reiniciar", "&8 - Salvar", "&9 - Cancelar", "-", f0},
          "Tela de Teste - Alteracao"},
@@ -265,6 +264,58 @@ TEST_F(EstadoDaEdicao, TelaQueSeDescarregaOuRecusaCarregar)
     }
     EXPECT_TRUE(recusa.isNull());
     EXPECT_TRUE(area->subWindowList().isEmpty());
+}
+
+// A screen given none of the four record rights shows "Acesso negado",
+// logs it with its load's source and leaves no window; the offers alone
+// grant nothing.
+TEST_F(EstadoDaEdicao, SemDireitoDeRegistroATelaNaoAbre)
+{
+    caixa.esperar(Caixa{QStringLiteral("Acesso negado"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+                  vbOK);
+    try {
+        abrir(direitos("PMX"));
+        ADD_FAILURE() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), 364);
+    }
+    EXPECT_EQ(caixa.pendentes(), 0u);
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_TRUE(logDeHoje().contains("Acesso negado")) << logDeHoje().toStdString();
+    EXPECT_TRUE(logDeHoje().contains("TelaDeTeste.Form_Load, , TelaDeTeste.Form_Load")) << logDeHoje().toStdString();
+    EXPECT_EQ(botoesVisiveis(), (QStringList{"Incluir", "Alterar", "Consultar", "Excluir", "FecharFormulario"}));
+}
+
+// A screen that keeps its own state and takes only the cycle's step: each
+// activation lays the toolbar out for it, and its unload puts the toolbar
+// back.
+TEST_F(EstadoDaEdicao, TelaSoComOCicloAtivaEDescarrega)
+{
+    class SoCiclo : public EditingScreen {
+    public:
+        SoCiclo() { setObjectName(QStringLiteral("SoCiclo")); }
+
+    protected:
+        bool Form_Load() override
+        {
+            setObcihGerenciamentoFormulario(std::make_unique<cihGerenciamentoFormulario>());
+            iniciarCiclo();
+            return true;
+        }
+    };
+    edicao->mostrarFilha(new SoCiclo);
+    QMdiSubWindow* propria = area->currentSubWindow();
+    EXPECT_EQ(botoesVisiveis(), QStringList{"FecharFormulario"});
+    abrir(direitos("IACE"));
+    ASSERT_EQ(botoesVisiveis(), (QStringList{"Incluir", "Alterar", "Consultar", "Excluir", "FecharFormulario"}));
+    area->setActiveSubWindow(propria);
+    QApplication::processEvents();
+    EXPECT_EQ(botoesVisiveis(), QStringList{"FecharFormulario"});
+    propria->close();
+    QApplication::processEvents();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(botoesVisiveis(), (QStringList{"Incluir", "Alterar", "Consultar", "Excluir", "FecharFormulario"}));
+    EXPECT_TRUE(logDeHoje().isEmpty());
 }
 
 // The settings' background picture of child screens, read again at each

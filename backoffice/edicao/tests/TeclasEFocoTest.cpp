@@ -325,4 +325,29 @@ TEST_F(TeclasEFoco, TravarCampoEPreferenciaF3)
     EXPECT_TRUE(outra.controle<CheckBox>("FixaCd_Cidade")->focusPolicy() & Qt::TabFocus);
 }
 
+// A screen that treats keys of its own still has every key through the
+// keystroke filter first: a letter on the idle screen starts the inclusion
+// and reaches the screen and the field in capitals.
+TEST_F(EdicaoNaJanela, TeclasDaTelaDepoisDoFiltro)
+{
+    class ComTeclas : public TelaDeTeste {
+    public:
+        std::vector<int> vistas;
+
+    protected:
+        void teclaDaTela(int& KeyAscii) override { vistas.push_back(KeyAscii); }
+    };
+    auto* tela = new ComTeclas;
+    tela->direitos.Ic_PermitirInclusao = true;
+    edicao->mostrarFilha(tela);
+    QApplication::processEvents();
+    tela->controle<QWidget>("Nm_Registro")->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Nm_Registro"));
+    DigitacaoNoFoco::digitar(QStringLiteral("a"));
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 1);
+    EXPECT_EQ(tela->vistas, std::vector<int>{'A'});
+    EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QStringLiteral("A"));
+}
+
 }  // namespace

@@ -101,8 +101,7 @@ TelaDeTeste::TelaDeTeste(QWidget* pai, Opcoes opcoes)
 
 bool TelaDeTeste::Form_Load()
 {
-    iniciarEdicao(direitos);
-    return true;
+    return iniciarEdicao(direitos);
 }
 
 void TelaDeTeste::Concluir()

@@ -1,5 +1,6 @@
 #include "tests/ModuloDaRetaguardaNoBanco.h"
 
+#include "AjusteOperacaoCupomFiscal.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "ComboBox.h"
@@ -10,10 +11,12 @@
 #include "LoginDoUsuario.h"
 #include "MainWindowEditing.h"
 #include "Principal.h"
+#include "Recebimento.h"
 #include "TextBox.h"
 #include "Timer.h"
 #include "VOEmpresaUsuaria.h"
 #include "VisualizadorDeLog.h"
+#include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -45,6 +48,15 @@ protected:
 
 private:
     bool m_carrega;
+};
+
+// A screen whose load raises.
+class TelaQueFalha : public Formulario {
+public:
+    TelaQueFalha() { setWindowTitle(QStringLiteral("Tela que falha")); }
+
+protected:
+    bool Form_Load() override { throw Erro(ErroNumero::hr(0x80040660), QStringLiteral("Falha na carga"), {}); }
 };
 
 // The back office's main window on the module of the test database, loaded
@@ -390,6 +402,7 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
 // The fiscal screens of the Movimento menu open from it, one window each time.
 TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
 {
+    executar(QStringLiteral("UPDATE Usuario SET FlMCupomFiscal_C = 1, FlEFecDiario_C = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const char* nome : {"mnuMovCupomFiscal", "mnuMovMapaResumoECF", "mnuMovMapaResumoECF"})
@@ -433,6 +446,138 @@ TEST_F(PrincipalDaRetaguardaTest, CaixaAbrePeloMenuUmaJanelaPorEscolha)
         telas << filha->widget()->objectName();
     EXPECT_EQ(telas, (QStringList{"Caixa", "Caixa"}));
     EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// Every screen that edits records, opened by a user with none of the flags
+// it reads, each alone, all of them, and all of them 2: refused with
+// "Acesso negado" and no window left, or opened with the record rights
+// (I, A, C, E) its flags grant, which the toolbar offers on the main
+// window's screens. Receipts are opened by no menu, the coupon adjustment
+// by the cash closing as a dialog.
+TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    struct Caso {
+        const char* tela;
+        std::vector<const char*> flags;
+        int32_t valor;
+        const char* direitos;  // empty: refused
+    };
+    const std::vector<const char*> caixa = {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E"};
+    const std::vector<const char*> cupom = {"FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C"};
+    const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
+    const char* const ajuste = "AjusteOperacaoCupomFiscal";
+    const Caso casos[] = {
+        {"mnuCadCaixa", {}, 1, ""},
+        {"mnuCadCaixa", {"FlMFecCai_I"}, 1, "I"},
+        {"mnuCadCaixa", {"FlMFecCai_A"}, 1, "A"},
+        {"mnuCadCaixa", {"FlMFecCai_C"}, 1, "C"},
+        {"mnuCadCaixa", {"FlMFecCai_E"}, 1, "E"},
+        {"mnuCadCaixa", caixa, 1, "IACE"},
+        {"mnuCadCaixa", caixa, 2, ""},
+        {"Recebimento", {}, 1, "IC"},
+        {"Recebimento", {"FlMFecCai_A"}, 1, "IAC"},
+        {"Recebimento", {"FlMFecCai_A"}, 2, "IC"},
+        {"mnuMovAbastecimento", {}, 1, "C"},
+        {"mnuMovAbastecimento", {"FlMPermitidoAfericoes"}, 1, "ACE"},
+        {"mnuMovAbastecimento", {"FlMPermitidoAfericoes"}, 2, "C"},
+        {"mnuMovCupomFiscal", {}, 1, ""},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_A"}, 1, "A"},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_C"}, 1, "C"},
+        {"mnuMovCupomFiscal", {"FlMCupomFiscal_I"}, 1, ""},
+        {"mnuMovCupomFiscal", cupom, 1, "AC"},
+        {"mnuMovCupomFiscal", cupom, 2, "AC"},
+        {"mnuMovMapaResumoECF", {}, 1, ""},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_I"}, 1, "IA"},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_C"}, 1, "C"},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_E"}, 1, "E"},
+        {"mnuMovMapaResumoECF", {"FlEFecDiario_A"}, 1, ""},
+        {"mnuMovMapaResumoECF", mapa, 1, "IACE"},
+        {"mnuMovMapaResumoECF", mapa, 2, "IACE"},
+        {ajuste, {}, 1, ""},
+        {ajuste, {"FlMCupomFiscal_I"}, 1, "I"},
+        {ajuste, {"FlMCupomFiscal_A"}, 1, "A"},
+        {ajuste, {"FlMCupomFiscal_C"}, 1, "C"},
+        {ajuste, {"FlMCupomFiscal_E"}, 1, ""},
+        {ajuste, cupom, 1, "IAC"},
+        {ajuste, cupom, 2, "IAC"},
+    };
+    const auto direitos = [](const cihGerenciamentoFormulario& e) {
+        QString r;
+        for (const auto& [letra, dado] : {std::pair{'I', e.Ic_PermitirInclusao}, {'A', e.Ic_PermitirAlteracao},
+                                          {'C', e.Ic_PermitirConsulta}, {'E', e.Ic_PermitirExclusao}})
+            if (dado)
+                r += QLatin1Char(letra);
+        return r;
+    };
+    const auto oferecidos = [this] {
+        QString r;
+        for (const char* botao : {"Incluir", "Alterar", "Consultar", "Excluir"})
+            if (janela->edicao().botao(QLatin1String(botao))->isVisible())
+                r += QLatin1Char(botao[0]);
+        return r;
+    };
+    VOUsuario& usuario = ModuleVarnelo::ObBOUsuario().ObVO();
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(testing::Message() << caso.tela << " " << caso.flags.size() << " flags of " << caso.valor);
+        for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
+                              "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
+                              "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E"})
+            usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
+        for (const char* f : caso.flags)
+            usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
+        const QString esperados = QLatin1String(caso.direitos);
+        if (esperados.isEmpty())
+            caixas.esperar({QStringLiteral("Acesso negado"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+        if (QLatin1String(caso.tela) == QLatin1String(ajuste)) {
+            AjusteOperacaoCupomFiscal dialogo;
+            EXPECT_EQ(dialogo.Load(), !esperados.isEmpty());
+            if (dialogo.Carregado()) {
+                EXPECT_EQ(direitos(*dialogo.ObcihGerenciamentoFormulario()), esperados);
+            }
+        } else {
+            if (QLatin1String(caso.tela) == QLatin1String("Recebimento"))
+                janela->edicao().mostrarFilha(new Recebimento);
+            else
+                menu(caso.tela).trigger();
+            QCoreApplication::processEvents();
+            ASSERT_EQ(janela->Frame().subWindowList().size(), esperados.isEmpty() ? 0 : 1);
+            if (const auto* tela = qobject_cast<EditingScreen*>(janela->edicao().ActiveForm())) {
+                EXPECT_EQ(direitos(*tela->ObcihGerenciamentoFormulario()), esperados);
+                EXPECT_EQ(oferecidos(), esperados);
+            }
+            janela->Frame().closeAllSubWindows();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    }
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 8);
+}
+
+// A screen whose load raises or refuses leaves no window behind: the MDI
+// area and the "&Janelas" list hold the screens open before it.
+TEST_F(PrincipalDaRetaguardaTest, CargaQueFalhaNaoDeixaJanela)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaDeTeste>(true); });
+    menu("mnuCadGrupoNBM").trigger();
+    janela->setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<TelaQueFalha>(); });
+    caixas.esperar({QStringLiteral("Falha na carga"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    menu("mnuCadGrupoNBM").trigger();
+    caixas.esperar({QStringLiteral("Acesso negado"), ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    menu("mnuMovMapaResumoECF").trigger();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(janela->Frame().subWindowList().size(), 1);
+    EXPECT_TRUE(janela->Frame().subWindowList().at(0)->isVisible());
+    QMenu* janelas = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));
+    emit janelas->aboutToShow();
+    QStringList listadas;
+    for (const QAction* a : janelas->actions())
+        listadas << a->text();
+    EXPECT_EQ(listadas, QStringList{QStringLiteral("Tela de teste")});
 }
 
 // The status bar before and after: its first texts, the closed connection
