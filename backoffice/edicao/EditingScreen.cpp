@@ -6,6 +6,7 @@
 #include "EditingErrors.h"
 #include "FacadeForm.h"
 #include "MainWindowEditing.h"
+#include "ScreenBinding.h"
 #include "ScreenControls.h"
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
@@ -105,6 +106,19 @@ bool EditingScreen::temMembro(const QString& nome) const
 void EditingScreen::publicarMembro(const QString& nome, std::function<void()> membro)
 {
     m_membros.push_back({nome, std::move(membro)});
+}
+
+const ScreenBinding& EditingScreen::vinculo() const
+{
+    if (!m_vinculo)
+        m_vinculo = std::make_unique<ScreenBinding>(*this, m_somenteExibicao);
+    return *m_vinculo;
+}
+
+void EditingScreen::definirSomenteExibicao(const QStringList& controles)
+{
+    m_somenteExibicao = controles;
+    m_vinculo.reset();
 }
 
 void EditingScreen::definirTitulo(const QString& titulo)

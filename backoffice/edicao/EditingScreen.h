@@ -3,6 +3,7 @@
 #include "Formulario.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,7 @@
 
 class BOBase;
 class BOSistema;
+class ScreenBinding;
 class cihGerenciamentoFormulario;
 
 // The rights of the user on a screen and the commands the screen offers.
@@ -132,6 +134,10 @@ public:
     // Whether iniciarEdicao ran: the cycle's reactions are the framework's.
     bool emEdicao() const { return m_emEdicao; }
 
+    // The binding of the screen's controls to its record, made at its first
+    // use, once the screen has built its controls.
+    const ScreenBinding& vinculo() const;
+
 public slots:
     // The reaction to MudouAndamento: the framework's, unless overridden.
     virtual void mObcihGerenciamentoFormulario_MudouAndamento();
@@ -152,6 +158,8 @@ protected:
     void definirObjetoDeNegocio(BOBase& bo);
     void definirObjetoDeNegocio(BOSistema& sistema);
     void publicarMembro(const QString& nome, std::function<void()> membro);
+    // Controls shown from the record and never copied into it.
+    void definirSomenteExibicao(const QStringList& controles);
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -174,6 +182,8 @@ private:
         std::function<void()> chamar;
     };
     std::vector<Membro> m_membros;
+    QStringList m_somenteExibicao;
+    mutable std::unique_ptr<ScreenBinding> m_vinculo;
     int m_naoEncontrados = 0;
     bool m_emEdicao = false;
     bool m_ativa = false;
