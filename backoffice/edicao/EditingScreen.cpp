@@ -8,6 +8,7 @@
 #include "MainWindowEditing.h"
 #include "ScreenBinding.h"
 #include "ScreenControls.h"
+#include "StoredRowCheck.h"
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -119,6 +120,11 @@ void EditingScreen::definirSomenteExibicao(const QStringList& controles)
 {
     m_somenteExibicao = controles;
     m_vinculo.reset();
+}
+
+void EditingScreen::recusarRegistroAlteradoEmOutroComputador()
+{
+    m_conferencia = std::make_unique<StoredRowCheck>();
 }
 
 void EditingScreen::definirTitulo(const QString& titulo)

@@ -12,6 +12,7 @@
 class BOBase;
 class BOSistema;
 class ScreenBinding;
+class StoredRowCheck;
 class cihGerenciamentoFormulario;
 
 // The rights of the user on a screen and the commands the screen offers.
@@ -137,6 +138,9 @@ public:
     // The binding of the screen's controls to its record, made at its first
     // use, once the screen has built its controls.
     const ScreenBinding& vinculo() const;
+    // Null unless the screen refuses to conclude over a record changed
+    // after its search (recusarRegistroAlteradoEmOutroComputador).
+    StoredRowCheck* conferenciaDaConsulta() const { return m_conferencia.get(); }
 
 public slots:
     // The reaction to MudouAndamento: the framework's, unless overridden.
@@ -160,6 +164,9 @@ protected:
     void publicarMembro(const QString& nome, std::function<void()> membro);
     // Controls shown from the record and never copied into it.
     void definirSomenteExibicao(const QStringList& controles);
+    // An alteration or a deletion concluded only while the record is stored
+    // as the screen's search found it.
+    void recusarRegistroAlteradoEmOutroComputador();
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -184,6 +191,7 @@ private:
     std::vector<Membro> m_membros;
     QStringList m_somenteExibicao;
     mutable std::unique_ptr<ScreenBinding> m_vinculo;
+    std::unique_ptr<StoredRowCheck> m_conferencia;
     int m_naoEncontrados = 0;
     bool m_emEdicao = false;
     bool m_ativa = false;

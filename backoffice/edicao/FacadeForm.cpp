@@ -21,6 +21,7 @@
 #include "ScreenBinding.h"
 #include "ScreenControls.h"
 #include "ShapeFoco.h"
+#include "StoredRowCheck.h"
 #include "TextBox.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -55,6 +56,8 @@ public:
     virtual void Incluir() = 0;
     virtual void Alterar() = 0;
     virtual void Excluir() = 0;
+    virtual std::vector<Variant> ColunasGravadas() = 0;
+    virtual const void* identidade() const = 0;
 };
 
 class FaceBO final : public Face {
@@ -67,6 +70,8 @@ public:
     void Incluir() override { m_bo.Incluir(); }
     void Alterar() override { m_bo.Alterar(); }
     void Excluir() override { m_bo.Excluir(); }
+    std::vector<Variant> ColunasGravadas() override { return m_bo.ColunasGravadas(); }
+    const void* identidade() const override { return &m_bo; }
 
 private:
     BOBase& m_bo;
@@ -82,6 +87,9 @@ public:
     void Incluir() override { semMembro("Incluir"); }
     void Alterar() override { semMembro("Alterar"); }
     void Excluir() override { semMembro("Excluir"); }
+    // The settings are no record another computer alters.
+    std::vector<Variant> ColunasGravadas() override { return {}; }
+    const void* identidade() const override { return &m_bo; }
 
 private:
     [[noreturn]] static void semMembro(const char* membro)
@@ -92,6 +100,12 @@ private:
 };
 
 EditingScreen* contrato(Formulario& tela) { return dynamic_cast<EditingScreen*>(&tela); }
+
+StoredRowCheck* conferenciaDa(Formulario& tela)
+{
+    const EditingScreen* e = contrato(tela);
+    return e ? e->conferenciaDaConsulta() : nullptr;
+}
 
 // An editing screen's own binding, made once; another form's, made for the one walk.
 template <class F>
@@ -193,16 +207,31 @@ Variant valorDoControle(const Linha& l)
 const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente,
                                                         ErroEdicao::SemEscrita, ErroEdicao::SemSelecao};
 
-void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo)
+// Over the record as read: only the properties the screen writes go back
+// to their defaults before the copy, as a reset record would have them.
+enum class Copia { NoRegistro, SobreOLido };
+
+void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
+{
+    for (const Linha& l : vinculo.linhas()) {
+        const DescritorPropriedade* p = l.escrito() ? vo.tabela().achar(l.propriedade) : nullptr;
+        if (p && p->restaurar)
+            p->restaurar(vo);
+    }
+}
+
+void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro)
 {
     ObjetoValor& vo = bo.ObVO();
     try {
+        if (copia == Copia::SobreOLido)
+            restaurarEscritas(vo, vinculo);
         passo(perdoadosParaBO, [&] {
             const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.definir(u"Cd_PessoaUsuaria", empresa);
         });
         for (const Linha& l : vinculo.linhas()) {
-            if (l.vinculado())
+            if (l.escrito())
                 passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
         }
         passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });
@@ -392,6 +421,10 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         passo(pula438, [&] { bo.setObBOSistema(sistema); });
         passo(pula438, [&] { bo.ObVO().Default(); });
         passo(pula438, [&] { formParaBO(tela, vinculo, bo); });
+        // Read before the record: a change made in between is refused later
+        // rather than written over.
+        if (StoredRowCheck* conferencia = conferenciaDa(tela))
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas());
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(vinculo, bo, controle); });
         if (!Ic_Silencioso)
@@ -451,12 +484,20 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         etapa([&] { sistema.AbrirConexao(rotulo); });
         etapa([&] { bo.setObBOSistema(sistema); });
     }
+    // An alteration writes what the screen writes over the record as stored
+    // now: whatever else another computer changed since the search stays.
+    const bool alteracao = andamento == 2;
+    if (alteracao)
+        etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo); });
     marca = 1;
+    if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
+        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas()); });
     if (andamento != 1)
         etapa([&] { bo.Consultar(); });
-    etapa([&] { bo.ObVO().Default(); });
-    etapa([&] { formParaBO(tela, vinculo, bo); });
+    if (!alteracao)
+        etapa([&] { bo.ObVO().Default(); });
+    etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro); });
     marca = 2;
     switch (andamento) {
     case 1:

@@ -31,8 +31,10 @@ public:
         // leaves it while its tab stop is off.
         bool mantidoSemTabStop;
 
-        // Whether the transfers copy it (rich-text boxes and grids are only cleared).
+        // Whether the record is shown in it (rich-text boxes and grids are only cleared).
         bool vinculado() const;
+        // Whether it is copied into the record.
+        bool escrito() const { return vinculado() && !somenteExibicao; }
         bool mantidoAoLimpar() const;
     };
 
