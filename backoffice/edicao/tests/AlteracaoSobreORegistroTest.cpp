@@ -23,15 +23,10 @@
 
 namespace {
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 using teste::DigitacaoNoFoco;
 
-const Caixa alterado{QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
-                     vbInformation};
-const Caixa excluido{QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
-                     vbInformation};
-const Caixa confirmaExclusao{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
-                             vbYesNo, vbQuestion, vbDefaultButton2};
+using namespace CaixasDaEdicao;
+
 const Caixa alteradoEmOutroComputador{
     QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."),
     QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical};
