@@ -45,6 +45,11 @@ struct DireitosDeEdicao {
 //                                  definirObjetoDeNegocio, unless overridden
 //   Imprimir, Importar, Exportar, Avisos
 //   report members                 published by name (publicarMembro)
+//   controls it only shows         definirSomenteExibicao: shown from the
+//                                  record, never copied into it
+//   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
+//                                  an alteration or deletion refused when
+//                                  the record changed after the search
 //
 // The framework's calls of the cycle are made here, once:
 //   load (iniciarEdicao, from the screen's Form_Load where its Part has it):

@@ -207,8 +207,9 @@ Variant valorDoControle(const Linha& l)
 const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente,
                                                         ErroEdicao::SemEscrita, ErroEdicao::SemSelecao};
 
-// Over the record as read: only the properties the screen writes go back
-// to their defaults before the copy, as a reset record would have them.
+// The screen into the record as it stands, or over the record as read,
+// where only the properties the screen writes first go back to their
+// defaults, as a reset record would have them.
 enum class Copia { NoRegistro, SobreOLido };
 
 void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
