@@ -46,7 +46,8 @@ struct DireitosDeEdicao {
 //   Imprimir, Importar, Exportar, Avisos
 //   report members                 published by name (publicarMembro)
 //   controls it only shows         definirSomenteExibicao: shown from the
-//                                  record, never copied into it
+//                                  record, never written back by an
+//                                  alteration
 //   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
 //                                  an alteration or deletion refused when
 //                                  the record changed after the search
@@ -167,7 +168,8 @@ protected:
     void definirObjetoDeNegocio(BOBase& bo);
     void definirObjetoDeNegocio(BOSistema& sistema);
     void publicarMembro(const QString& nome, std::function<void()> membro);
-    // Controls shown from the record and never copied into it.
+    // Controls shown from the record and never copied back into it by an
+    // alteration (an inclusion still takes what they show).
     void definirSomenteExibicao(const QStringList& controles);
     // An alteration or a deletion concluded only while the record is stored
     // as the screen's search found it.

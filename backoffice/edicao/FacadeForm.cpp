@@ -207,9 +207,9 @@ Variant valorDoControle(const Linha& l)
 const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente,
                                                         ErroEdicao::SemEscrita, ErroEdicao::SemSelecao};
 
-// The screen into the record as it stands, or over the record as read,
-// where only the properties the screen writes first go back to their
-// defaults, as a reset record would have them.
+// The whole screen into the record as it stands, or the controls the
+// screen writes over the record as read, their properties first back to
+// their defaults, as a reset record would have them.
 enum class Copia { NoRegistro, SobreOLido };
 
 void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
@@ -232,7 +232,7 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
             vo.definir(u"Cd_PessoaUsuaria", empresa);
         });
         for (const Linha& l : vinculo.linhas()) {
-            if (l.escrito())
+            if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
                 passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
         }
         passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });

@@ -25,7 +25,7 @@ namespace FacadeForm {
 // ---- Binding a screen to its record ----
 
 // The screen into the record: the user company's code first, each control
-// in the screen's order but those it only shows, the screen's name last.
+// in the screen's order, the screen's name last.
 void TransferirFormParaBO(Formulario& tela, BOBase& bo, bool Ic_Silencioso = false, const QString& controle = {});
 void TransferirFormParaBO(Formulario& tela, BOSistema& bo, bool Ic_Silencioso = false, const QString& controle = {});
 // The record into the screen; the control named `controle` is left alone.
@@ -47,8 +47,9 @@ bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso 
                             const QString& controle = {});
 // Carries out the operation of the state object's state through the
 // business object, then shows the record as stored. An alteration writes
-// the screen's written controls over the record as its query reads it in
-// the conclusion's transaction, so every other property stays as stored.
+// the controls the screen does not only show over the record as its query
+// reads it in the conclusion's transaction, so every other property stays
+// as stored.
 void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,
                   bool Ic_Silencioso = false);
 void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,

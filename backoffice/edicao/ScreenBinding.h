@@ -23,7 +23,7 @@ public:
         QString propriedade;
         ScreenControls::Tipo tipo;
         Mascara mascara;
-        // Shown from the record, never copied into it.
+        // Shown from the record, never copied back by an alteration.
         bool somenteExibicao;
         // An "NL" list: clearing leaves it.
         bool nuncaLimpo;
@@ -33,7 +33,7 @@ public:
 
         // Whether the record is shown in it (rich-text boxes and grids are only cleared).
         bool vinculado() const;
-        // Whether it is copied into the record.
+        // Whether an alteration copies it into the record.
         bool escrito() const { return vinculado() && !somenteExibicao; }
         bool mantidoAoLimpar() const;
     };

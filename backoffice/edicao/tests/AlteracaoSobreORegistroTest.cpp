@@ -197,6 +197,25 @@ TEST_F(AlteracaoSobreORegistro, OQueATelaNaoEscreveFicaComoGravadoDepoisDaConsul
     EXPECT_EQ(caixa.pendentes(), size_t(0));
 }
 
+// An inclusion takes the whole screen, what it only shows too (a screen
+// fills such a field itself for a new record).
+TEST_F(AlteracaoSobreORegistro, InclusaoGuardaTambemOQueATelaSoMostra)
+{
+    TelaPequena& tela = abrirPequena(false);
+    edicao->mnuEdicaoIncluir_Click();
+    ASSERT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Cd_Registro"));
+    DigitacaoNoFoco::digitar(QStringLiteral("8"));
+    tela.campo("Vl_Valor").setText(QStringLiteral("1,25"));
+    digitarNome(tela, QStringLiteral("EVA"));
+    caixa.esperar(incluido, vbOK);
+    edicao->mnuEdicaoConcluir_Click();
+    db::Recordset rs = sistema.ObVO().CarregarRs(
+        banco.stringConexao(), QStringLiteral("SELECT Nm_Registro, Vl_Valor FROM EdicaoTeste WHERE Cd_Registro = 8"));
+    ASSERT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.valor(QStringLiteral("Nm_Registro")).paraString(), QStringLiteral("EVA"));
+    EXPECT_EQ(rs.valor(QStringLiteral("Vl_Valor")).paraCurrency(), Currency::deDouble(1.25));
+}
+
 // Two computers on one record, each having read it: the first to conclude
 // holds the record until it commits; the other's alteration or deletion,
 // concluded meanwhile, waits, is refused and writes nothing, its screen as
