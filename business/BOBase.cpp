@@ -5,6 +5,7 @@
 #include "DALBase.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
+#include "Variant.h"
 
 BOBase::~BOBase() = default;
 
@@ -71,6 +72,11 @@ void BOBase::Excluir()
 bool BOBase::Existe()
 {
     return protegido("Existe", [&] { return dal().Existe(); });
+}
+
+std::vector<Variant> BOBase::ColunasGravadas()
+{
+    return protegido("ColunasGravadas", [&] { return dal().ColunasGravadas(); });
 }
 
 bool BOBase::existeLendo()

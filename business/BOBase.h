@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <functional>
 #include <type_traits>
+#include <vector>
 
 class BOSistema;
 class DALBase;
 class FalhasDeValidacao;
 class ObjetoValor;
+class Variant;
 
 // The members every business object shares, over its data-access object
 // (see BO.h). Each member runs under the family's error handler (ErrosMelvane.h)
@@ -53,6 +55,9 @@ public:
     // Whether the row of the record's key exists; no validation unless the
     // class adds it, no event.
     virtual bool Existe();
+    // The stored columns of the row of the record's key, the row locked
+    // inside a transaction (DALBase::ColunasGravadas); no validation.
+    std::vector<Variant> ColunasGravadas();
 
 protected:
     explicit BOBase(const char* classe) : m_classe(classe) {}

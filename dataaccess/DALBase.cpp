@@ -112,9 +112,9 @@ db::Recordset DALBase::abrirDaConsulta(const QStringList& chave) const
     return abrirDaChave(chave);
 }
 
-db::Recordset DALBase::abrirPelaChave(const QString& tabela, const QStringList& chave) const
+db::Recordset DALBase::abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim) const
 {
-    const auto escrita = [&] { return abrir(DALModulo::sqlSelect(ObVOSistema(), tabela, ObVO(), {}, chave)); };
+    const auto escrita = [&] { return abrir(DALModulo::sqlSelect(ObVOSistema(), tabela, ObVO(), {}, chave) + fim); };
     // A database kind without a dialect gets the builder's refusal.
     if (!DialetoSql::doBanco(ObVOSistema().Cd_BD))
         return escrita();
@@ -127,7 +127,7 @@ db::Recordset DALBase::abrirPelaChave(const QString& tabela, const QStringList& 
         valores << valor;
         termos << coluna + QStringLiteral(" = ?");
     }
-    return abrir(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabela, termos.join(QStringLiteral(" AND "))),
+    return abrir(QStringLiteral("SELECT * FROM %1 WHERE %2").arg(tabela, termos.join(QStringLiteral(" AND "))) + fim,
                  valores);
 }
 
@@ -252,6 +252,21 @@ ObjetoValor& DALBase::consultarUltimaLinha(const char* membro, bool Ic_Restaurar
         rs.MoveLast();
         DALModulo::TransferirDadosDeBdParaVO(rs, ObVO(), recusaDoRegistroIgnoradaAoLer());
         return ObVO();
+    });
+}
+
+std::vector<Variant> DALBase::ColunasGravadas()
+{
+    return protegido("ColunasGravadas", [&] {
+        std::vector<Variant> colunas;
+        const QStringList* chave = chaveInformada(UsoConsultar);
+        if (!chave)
+            return colunas;
+        db::Recordset rs =
+            abrirPelaChave(m_tabela, *chave, ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString());
+        for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
+            colunas.push_back(rs.Fields(i).Value());
+        return colunas;
     });
 }
 

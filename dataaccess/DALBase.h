@@ -78,6 +78,10 @@ public:
     virtual void Alterar(bool Ic_Salvando = false);
     // Inserts the record as a new row (its generated keys already assigned).
     virtual void Incluir();
+    // Every column of the row of the record's key as stored, in the row's
+    // order; inside a transaction the row stays locked until it ends. None
+    // without a key or a row; the record is not touched.
+    std::vector<Variant> ColunasGravadas();
 
     bool temCampoSequencial() const override { return !m_camposSequenciais.isEmpty(); }
     QStringList nomeCamposSequencial() const override { return m_camposSequenciais; }
@@ -113,7 +117,8 @@ protected:
     // prepares once per table and key, as a key typed a digit at a time is
     // read again and again; other values are written in as sqlSelect writes
     // them.
-    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave) const;
+    // `fim` ends the statement (a row lock).
+    db::Recordset abrirPelaChave(const QString& tabela, const QStringList& chave, const QString& fim = {}) const;
     // Incluir's last word on the new row before it is written.
     virtual void completarLinhaNova(db::Recordset&) {}
     // Alterar's last word on the row before it is written, and its step

@@ -8,7 +8,9 @@
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "MainWindowEditing.h"
+#include "ScreenBinding.h"
 #include "ScreenControls.h"
+#include "StoredRowCheck.h"
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -117,6 +119,24 @@ bool EditingScreen::temMembro(const QString& nome) const
 void EditingScreen::publicarMembro(const QString& nome, std::function<void()> membro)
 {
     m_membros.push_back({nome, std::move(membro)});
+}
+
+const ScreenBinding& EditingScreen::vinculo() const
+{
+    if (!m_vinculo)
+        m_vinculo = std::make_unique<ScreenBinding>(*this, m_somenteExibicao);
+    return *m_vinculo;
+}
+
+void EditingScreen::definirSomenteExibicao(const QStringList& controles)
+{
+    m_somenteExibicao = controles;
+    m_vinculo.reset();
+}
+
+void EditingScreen::recusarRegistroAlteradoEmOutroComputador()
+{
+    m_conferencia = std::make_unique<StoredRowCheck>();
 }
 
 void EditingScreen::definirTitulo(const QString& titulo)

@@ -3,6 +3,7 @@
 #include "Formulario.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -10,6 +11,8 @@
 
 class BOBase;
 class BOSistema;
+class ScreenBinding;
+class StoredRowCheck;
 class cihGerenciamentoFormulario;
 
 // The rights of the user on a screen and the commands the screen offers.
@@ -48,6 +51,12 @@ struct DireitosDeEdicao {
 //                                  definirObjetoDeNegocio, unless overridden
 //   Imprimir, Importar, Exportar, Avisos
 //   report members                 published by name (publicarMembro)
+//   controls it only shows         definirSomenteExibicao: shown from the
+//                                  record, never written back by an
+//                                  alteration
+//   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
+//                                  an alteration or deletion refused when
+//                                  the record changed after the search
 //
 // The framework's calls of the cycle are made here, once:
 //   load (iniciarEdicao, from the screen's Form_Load where its Part has it),
@@ -142,6 +151,13 @@ public:
     int registrosNaoEncontrados() const { return m_naoEncontrados; }
     void contarRegistroNaoEncontrado() { ++m_naoEncontrados; }
 
+    // The binding of the screen's controls to its record, made at its first
+    // use, once the screen has built its controls.
+    const ScreenBinding& vinculo() const;
+    // Null unless the screen refuses to conclude over a record changed
+    // after its search (recusarRegistroAlteradoEmOutroComputador).
+    StoredRowCheck* conferenciaDaConsulta() const { return m_conferencia.get(); }
+
 public slots:
     // The reaction to MudouAndamento: the framework's, unless overridden.
     virtual void mObcihGerenciamentoFormulario_MudouAndamento();
@@ -169,6 +185,12 @@ protected:
     void definirObjetoDeNegocio(BOBase& bo);
     void definirObjetoDeNegocio(BOSistema& sistema);
     void publicarMembro(const QString& nome, std::function<void()> membro);
+    // Controls shown from the record and never copied back into it by an
+    // alteration (an inclusion still takes what they show).
+    void definirSomenteExibicao(const QStringList& controles);
+    // An alteration or a deletion concluded only while the record is stored
+    // as the screen's search found it.
+    void recusarRegistroAlteradoEmOutroComputador();
 
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
@@ -190,6 +212,9 @@ private:
         std::function<void()> chamar;
     };
     std::vector<Membro> m_membros;
+    QStringList m_somenteExibicao;
+    mutable std::unique_ptr<ScreenBinding> m_vinculo;
+    std::unique_ptr<StoredRowCheck> m_conferencia;
     int m_naoEncontrados = 0;
     bool m_filtroDeTeclas = false;
     bool m_noCiclo = false;

@@ -18,8 +18,10 @@
 #include "ObjetoValor.h"
 #include "OptionButton.h"
 #include "Relogio.h"
+#include "ScreenBinding.h"
 #include "ScreenControls.h"
 #include "ShapeFoco.h"
+#include "StoredRowCheck.h"
 #include "TextBox.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -37,8 +39,6 @@ namespace FacadeForm {
 namespace {
 
 const QString FormatoMoeda = QStringLiteral("###,###,###,##0.00######");
-const QString MascaraData = QStringLiteral("##/##/####");
-const QString MascaraDataHora = QStringLiteral("##/##/#### ##:##");
 const QString DataVazia = QStringLiteral("  /  /    ");
 const QString DataHoraVazia = QStringLiteral("  /  /       :  ");
 // Some masked boxes prompt with the no-break space: their empty time reads so.
@@ -56,6 +56,8 @@ public:
     virtual void Incluir() = 0;
     virtual void Alterar() = 0;
     virtual void Excluir() = 0;
+    virtual std::vector<Variant> ColunasGravadas() = 0;
+    virtual const void* identidade() const = 0;
 };
 
 class FaceBO final : public Face {
@@ -68,6 +70,8 @@ public:
     void Incluir() override { m_bo.Incluir(); }
     void Alterar() override { m_bo.Alterar(); }
     void Excluir() override { m_bo.Excluir(); }
+    std::vector<Variant> ColunasGravadas() override { return m_bo.ColunasGravadas(); }
+    const void* identidade() const override { return &m_bo; }
 
 private:
     BOBase& m_bo;
@@ -83,6 +87,9 @@ public:
     void Incluir() override { semMembro("Incluir"); }
     void Alterar() override { semMembro("Alterar"); }
     void Excluir() override { semMembro("Excluir"); }
+    // The settings are no record another computer alters.
+    std::vector<Variant> ColunasGravadas() override { return {}; }
+    const void* identidade() const override { return &m_bo; }
 
 private:
     [[noreturn]] static void semMembro(const char* membro)
@@ -93,6 +100,22 @@ private:
 };
 
 EditingScreen* contrato(Formulario& tela) { return dynamic_cast<EditingScreen*>(&tela); }
+
+StoredRowCheck* conferenciaDa(Formulario& tela)
+{
+    const EditingScreen* e = contrato(tela);
+    return e ? e->conferenciaDaConsulta() : nullptr;
+}
+
+// An editing screen's own binding, made once; another form's, made for the one walk.
+template <class F>
+decltype(auto) comVinculo(Formulario& tela, F&& corpo)
+{
+    if (const EditingScreen* e = contrato(tela))
+        return corpo(e->vinculo());
+    const ScreenBinding vinculo(tela);
+    return corpo(vinculo);
+}
 
 // The screen's state object; 91 for a screen without one, 438 for a form
 // that is no editing screen.
@@ -157,9 +180,12 @@ bool ehZero(const Variant& v)
 
 // ---- screen to record ----
 
-Variant valorDoControle(QWidget* w, Tipo tipo)
+using Linha = ScreenBinding::Linha;
+
+Variant valorDoControle(const Linha& l)
 {
-    switch (tipo) {
+    QWidget* w = l.controle;
+    switch (l.tipo) {
     case Tipo::TextBox: return static_cast<TextBox*>(w)->Text();
     case Tipo::ComboBox: {
         auto* c = static_cast<ComboBox*>(w);
@@ -178,28 +204,36 @@ Variant valorDoControle(QWidget* w, Tipo tipo)
     }
 }
 
-bool ehVinculavel(Tipo tipo)
-{
-    return umDe(static_cast<int32_t>(tipo),
-                {int32_t(Tipo::TextBox), int32_t(Tipo::ComboBox), int32_t(Tipo::MaskEdBox), int32_t(Tipo::DTPicker),
-                 int32_t(Tipo::CheckBox), int32_t(Tipo::OptionButton)});
-}
-
 const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente,
                                                         ErroEdicao::SemEscrita, ErroEdicao::SemSelecao};
 
-void formParaBO(Formulario& tela, Face& bo)
+// The whole screen into the record as it stands, or the controls the
+// screen writes over the record as read, their properties first back to
+// their defaults, as a reset record would have them.
+enum class Copia { NoRegistro, SobreOLido };
+
+void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
+{
+    for (const Linha& l : vinculo.linhas()) {
+        const DescritorPropriedade* p = l.escrito() ? vo.tabela().achar(l.propriedade) : nullptr;
+        if (p && p->restaurar)
+            p->restaurar(vo);
+    }
+}
+
+void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro)
 {
     ObjetoValor& vo = bo.ObVO();
     try {
+        if (copia == Copia::SobreOLido)
+            restaurarEscritas(vo, vinculo);
         passo(perdoadosParaBO, [&] {
             const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.definir(u"Cd_PessoaUsuaria", empresa);
         });
-        for (QWidget* w : ScreenControls::controles(tela)) {
-            const Tipo tipo = ScreenControls::tipo(w);
-            if (ehVinculavel(tipo))
-                passo(perdoadosParaBO, [&] { vo.definir(w->objectName(), valorDoControle(w, tipo)); });
+        for (const Linha& l : vinculo.linhas()) {
+            if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
+                passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
         }
         passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });
     } catch (...) {
@@ -209,12 +243,15 @@ void formParaBO(Formulario& tela, Face& bo)
 
 // ---- record to screen ----
 
-QString textoDaMascara(const MaskEdBox& m, const Variant& v)
+QString textoDaMascara(ScreenBinding::Mascara mascara, const Variant& v)
 {
-    if (m.Mask() == MascaraData)
+    switch (mascara) {
+    case ScreenBinding::Mascara::Data:
         return ehZero(v) ? DataVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy"));
-    if (m.Mask() == MascaraDataHora)
+    case ScreenBinding::Mascara::DataHora:
         return ehZero(v) ? DataHoraVazia : FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yyyy hh:nn"));
+    case ScreenBinding::Mascara::Outra: break;
+    }
     return v.paraString();
 }
 
@@ -231,9 +268,10 @@ void selecionarPorItemData(ComboBox& c, double valor)
     }
 }
 
-void mostrarNoControle(QWidget* w, Tipo tipo, const Variant& v)
+void mostrarNoControle(const Linha& l, const Variant& v)
 {
-    switch (tipo) {
+    QWidget* w = l.controle;
+    switch (l.tipo) {
     case Tipo::TextBox:
         static_cast<TextBox*>(w)->setText(v.tipo() == VarType::Currency ? FormatoBR::numero(v.paraCurrency(), FormatoMoeda)
                                                                          : v.paraString());
@@ -248,7 +286,7 @@ void mostrarNoControle(QWidget* w, Tipo tipo, const Variant& v)
     }
     case Tipo::MaskEdBox: {
         auto* m = static_cast<MaskEdBox*>(w);
-        const QString texto = textoDaMascara(*m, v);
+        const QString texto = textoDaMascara(l.mascara, v);
         if (!m->Mask().isEmpty() && !cabeNaMascara(m->Mask(), texto))
             ErroEdicao::lancar(ErroEdicao::ValorRecusado, w->objectName());
         m->setText(texto);
@@ -267,17 +305,16 @@ void mostrarNoControle(QWidget* w, Tipo tipo, const Variant& v)
     }
 }
 
-void boParaForm(Formulario& tela, Face& bo, const QString& controle)
+void boParaForm(const ScreenBinding& vinculo, Face& bo, const QString& controle)
 {
     const ObjetoValor& vo = bo.ObVO();
     try {
-        for (QWidget* w : ScreenControls::controles(tela)) {
-            const Tipo tipo = ScreenControls::tipo(w);
-            if (!ehVinculavel(tipo) || w->objectName() == controle)
+        for (const Linha& l : vinculo.linhas()) {
+            if (!l.vinculado() || l.propriedade == controle)
                 continue;
             passo({ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado,
                    ErroEdicao::SemSelecao},
-                  [&] { mostrarNoControle(w, tipo, vo.obter(w->objectName())); });
+                  [&] { mostrarNoControle(l, vo.obter(l.propriedade)); });
         }
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirBOParaForm");
@@ -285,14 +322,6 @@ void boParaForm(Formulario& tela, Face& bo, const QString& controle)
 }
 
 // ---- clearing ----
-
-bool manterAoLimpar(Formulario& tela, QWidget* w)
-{
-    if (ScreenControls::tabStop(w))
-        return false;
-    return w->objectName().startsWith(QLatin1String("Fixa"))
-        || ScreenControls::tag(w).toUpper() == QLatin1String("RELACIONAMENTO") || ExisteCampoFixa(tela, w->objectName());
-}
 
 void reduzirGrade(FlexGrid& g)
 {
@@ -302,9 +331,10 @@ void reduzirGrade(FlexGrid& g)
         g.RemoveItem(1);
 }
 
-void limparControle(QWidget* w, Tipo tipo)
+void limparControle(const Linha& l)
 {
-    switch (tipo) {
+    QWidget* w = l.controle;
+    switch (l.tipo) {
     case Tipo::TextBox: static_cast<TextBox*>(w)->setText(QString()); break;
     case Tipo::RichTextBox: {
         auto* r = static_cast<QTextEdit*>(w);
@@ -314,8 +344,6 @@ void limparControle(QWidget* w, Tipo tipo)
     }
     case Tipo::ComboBox: {
         auto* c = static_cast<ComboBox*>(w);
-        if (c->Tag() == QLatin1String("NL"))
-            break;
         if (c->ListCount() == 0)
             ErroEdicao::lancar(ErroEdicao::SemSelecao, w->objectName());
         if (c->isEditable())
@@ -382,7 +410,7 @@ void registroAusente(Formulario& tela, const Erro& e, bool Ic_Silencioso)
 
 // The connection's opening and closing, and the yield after the reading,
 // let waiting events run: the screen takes no click nor deletion meanwhile.
-bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& controle)
+bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Silencioso, const QString& controle)
 {
     const Formulario::BusyGuard ocupado(tela);
     const QString rotulo = QStringLiteral("BuscarDadosPersistidos");
@@ -393,9 +421,13 @@ bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& contr
         sistema.AbrirConexao(rotulo);
         passo(pula438, [&] { bo.setObBOSistema(sistema); });
         passo(pula438, [&] { bo.ObVO().Default(); });
-        passo(pula438, [&] { formParaBO(tela, bo); });
+        passo(pula438, [&] { formParaBO(tela, vinculo, bo); });
+        // Read before the record: a change made in between is refused later
+        // rather than written over.
+        if (StoredRowCheck* conferencia = conferenciaDa(tela))
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas());
         passo(pula438, [&] { bo.Consultar(); });
-        passo(pula438, [&] { boParaForm(tela, bo, controle); });
+        passo(pula438, [&] { boParaForm(vinculo, bo, controle); });
         if (!Ic_Silencioso)
             passo(pula438, [&] { focarProximo(tela); });
         Relogio::atual().cederInterface();
@@ -415,7 +447,7 @@ bool buscar(Formulario& tela, Face& bo, bool Ic_Silencioso, const QString& contr
 
 // ---- conclusion ----
 
-void concluir(Formulario& tela, Face& bo, cihGerenciamentoFormulario& estado,
+void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGerenciamentoFormulario& estado,
               const std::function<bool()>& buscarDeNovo)
 {
     const Formulario::BusyGuard ocupado(tela);
@@ -453,17 +485,25 @@ void concluir(Formulario& tela, Face& bo, cihGerenciamentoFormulario& estado,
         etapa([&] { sistema.AbrirConexao(rotulo); });
         etapa([&] { bo.setObBOSistema(sistema); });
     }
-    etapa([&] { formParaBO(tela, bo); });
+    // An alteration writes what the screen writes over the record as stored
+    // now: whatever else another computer changed since the search stays.
+    const bool alteracao = andamento == 2;
+    if (alteracao)
+        etapa([&] { bo.ObVO().Default(); });
+    etapa([&] { formParaBO(tela, vinculo, bo); });
     marca = 1;
+    if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
+        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas()); });
     if (andamento != 1)
         etapa([&] { bo.Consultar(); });
-    etapa([&] { bo.ObVO().Default(); });
-    etapa([&] { formParaBO(tela, bo); });
+    if (!alteracao)
+        etapa([&] { bo.ObVO().Default(); });
+    etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro); });
     marca = 2;
     switch (andamento) {
     case 1:
         etapa([&] { bo.Incluir(); });
-        etapa([&] { boParaForm(tela, bo, QString()); });
+        etapa([&] { boParaForm(vinculo, bo, QString()); });
         etapa([&] { buscarDeNovo(); });
         break;
     case 2:
@@ -483,37 +523,38 @@ void concluir(Formulario& tela, Face& bo, cihGerenciamentoFormulario& estado,
 void TransferirFormParaBO(Formulario& tela, BOBase& bo, bool, const QString&)
 {
     FaceBO face(bo);
-    formParaBO(tela, face);
+    comVinculo(tela, [&](const ScreenBinding& v) { formParaBO(tela, v, face); });
 }
 
 void TransferirFormParaBO(Formulario& tela, BOSistema& bo, bool, const QString&)
 {
     FaceSistema face(bo);
-    formParaBO(tela, face);
+    comVinculo(tela, [&](const ScreenBinding& v) { formParaBO(tela, v, face); });
 }
 
 void TransferirBOParaForm(Formulario& tela, BOBase& bo, bool, const QString& controle)
 {
     FaceBO face(bo);
-    boParaForm(tela, face, controle);
+    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(v, face, controle); });
 }
 
 void TransferirBOParaForm(Formulario& tela, BOSistema& bo, bool, const QString& controle)
 {
     FaceSistema face(bo);
-    boParaForm(tela, face, controle);
+    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(v, face, controle); });
 }
 
 void LimparFormulario(Formulario& tela)
 {
     semPropagarFalha([&] {
-        for (QWidget* w : ScreenControls::controles(tela)) {
-            const Tipo tipo = ScreenControls::tipo(w);
-            semPropagarFalha([&] {
-                if (!manterAoLimpar(tela, w))
-                    limparControle(w, tipo);
-            });
-        }
+        comVinculo(tela, [](const ScreenBinding& v) {
+            for (const Linha& l : v.linhas()) {
+                semPropagarFalha([&] {
+                    if (!l.mantidoAoLimpar())
+                        limparControle(l);
+                });
+            }
+        });
     });
 }
 
@@ -525,25 +566,29 @@ void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)
 {
     FaceBO face(bo);
-    return buscar(tela, face, Ic_Silencioso, controle);
+    return comVinculo(tela, [&](const ScreenBinding& v) { return buscar(tela, v, face, Ic_Silencioso, controle); });
 }
 
 bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso, const QString& controle)
 {
     FaceSistema face(bo);
-    return buscar(tela, face, Ic_Silencioso, controle);
+    return comVinculo(tela, [&](const ScreenBinding& v) { return buscar(tela, v, face, Ic_Silencioso, controle); });
 }
 
 void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
 {
     FaceBO face(bo);
-    concluir(tela, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+    comVinculo(tela, [&](const ScreenBinding& v) {
+        concluir(tela, v, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+    });
 }
 
 void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
 {
     FaceSistema face(bo);
-    concluir(tela, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+    comVinculo(tela, [&](const ScreenBinding& v) {
+        concluir(tela, v, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+    });
 }
 
 

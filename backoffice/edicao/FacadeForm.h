@@ -46,7 +46,10 @@ bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso = f
 bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso = false,
                             const QString& controle = {});
 // Carries out the operation of the state object's state through the
-// business object, then shows the record as stored.
+// business object, then shows the record as stored. An alteration writes
+// the controls the screen does not only show over the record as its query
+// reads it in the conclusion's transaction, so every other property stays
+// as stored.
 void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,
                   bool Ic_Silencioso = false);
 void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,

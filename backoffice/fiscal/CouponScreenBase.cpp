@@ -104,6 +104,7 @@ CouponScreenBase::CouponScreenBase(const char* nome, QWidget* pai, Opcoes opcoes
     construir();
     ligarEventos();
     definirObjetoDeNegocio(*m_face);
+    recusarRegistroAlteradoEmOutroComputador();
 }
 
 CouponScreenBase::~CouponScreenBase() = default;

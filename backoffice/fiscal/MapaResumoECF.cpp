@@ -104,6 +104,7 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
     connect(m_consultarValores, &QPushButton::clicked, this, &MapaResumoECF::cmdConsultarValores_Click);
     definirTitulo(QStringLiteral("Mapa Resumo ECF"));
     definirObjetoDeNegocio(m_mapa);
+    recusarRegistroAlteradoEmOutroComputador();
     publicarMembro(QStringLiteral("ImprimeFormulario"), [this] { ImprimeFormulario(); });
 }
 

@@ -20,8 +20,7 @@ namespace {
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 using teste::DigitacaoNoFoco;
 
-const Caixa naoEncontrado{QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                          vbCritical};
+using CaixasDaEdicao::naoEncontrado;
 
 class BuscaEConclusao : public EdicaoNoBanco {
 protected:

@@ -18,16 +18,8 @@ using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 using teste::DigitacaoNoFoco;
 
 const QString Titulo = QStringLiteral("Vexo - Retaguarda");
-const Caixa incluido{QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
-                     vbInformation};
-const Caixa alterado{QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
-                     vbInformation};
-const Caixa excluido{QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
-                     vbInformation};
-const Caixa confirmaExclusao{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
-                             vbYesNo, vbQuestion, vbDefaultButton2};
-const Caixa naoEncontrado{QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                          vbCritical};
+
+using namespace CaixasDaEdicao;
 
 class Despachante : public EdicaoNoBanco {
 protected:

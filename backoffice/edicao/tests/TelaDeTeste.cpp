@@ -26,6 +26,19 @@
 
 VO_TABELA(VOEdicaoTeste, VOEDICAOTESTE_PROPRIEDADES)
 
+namespace CaixasDaEdicao {
+const Caixa incluido{QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
+                     vbInformation};
+const Caixa alterado{QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"), vbOKOnly,
+                     vbInformation};
+const Caixa excluido{QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
+                     vbInformation};
+const Caixa confirmaExclusao{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                             vbYesNo, vbQuestion, vbDefaultButton2};
+const Caixa naoEncontrado{QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                          vbCritical};
+}  // namespace CaixasDaEdicao
+
 DALEdicaoTeste::DALEdicaoTeste() : DAL("DALEdicaoTeste", "EdicaoTeste", {{{"Cd_PessoaUsuaria", "Cd_Registro"}}}) {}
 
 void declararEdicaoTeste(Catalogo& c)

@@ -149,3 +149,13 @@ protected:
 private:
     const db::Esquema* m_esquemaAnterior = nullptr;
 };
+
+// The dispatcher's boxes the tests answer.
+namespace CaixasDaEdicao {
+using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+extern const Caixa incluido;
+extern const Caixa alterado;
+extern const Caixa excluido;
+extern const Caixa confirmaExclusao;
+extern const Caixa naoEncontrado;
+}  // namespace CaixasDaEdicao

@@ -7,6 +7,7 @@
 #include "FlexGrid.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
+#include "ScreenBinding.h"
 #include "TelaDeTeste.h"
 #include "TextBox.h"
 
@@ -283,6 +284,60 @@ TEST_F(Vinculo, LimpezaPreservaOQueAsMarcasPedem)
     FacadeForm::DefinirTabStopNosFixa(*tela, true);
     FacadeForm::LimparFormulario(*tela);
     EXPECT_EQ(c<CheckBox>("FixaCd_Cidade").Value(), 0) << "a pin box Tab stops on is cleared";
+}
+
+// The screen's binding: its data controls in the screen's order, the kit's
+// rich-text box made outside the table last; labels, buttons, frames and the
+// focus frame left out; each with its mask's form and what clearing keeps.
+TEST_F(Vinculo, TabelaDoVinculoDaTela)
+{
+    using T = ScreenControls::Tipo;
+    using M = ScreenBinding::Mascara;
+    struct Linha {
+        QString propriedade;
+        T tipo;
+        M mascara;
+        bool vinculado, nuncaLimpo, mantidoSemTabStop;
+    };
+    const Linha esperadas[] = {
+        {"Cd_Registro", T::TextBox, M::Outra, true, false, false},
+        {"Nm_Registro", T::TextBox, M::Outra, true, false, false},
+        {"Vl_Valor", T::TextBox, M::Outra, true, false, false},
+        {"Qt_Quantidade", T::TextBox, M::Outra, true, false, false},
+        {"Dt_Movimento", T::MaskEdBox, M::Data, true, false, false},
+        {"Dt_Hora", T::MaskEdBox, M::DataHora, true, false, false},
+        {"No_Placa", T::MaskEdBox, M::Outra, true, false, false},
+        {"Cd_Tipo", T::ComboBox, M::Outra, true, false, false},
+        {"Cd_Cidade", T::ComboBox, M::Outra, true, false, true},
+        {"FixaCd_Cidade", T::CheckBox, M::Outra, true, false, true},
+        {"Ic_Ativo", T::CheckBox, M::Outra, true, false, false},
+        {"Ic_Opcao", T::OptionButton, M::Outra, true, false, false},
+        {"optOutra", T::OptionButton, M::Outra, true, false, false},
+        {"Dt_Escolhida", T::DTPicker, M::Outra, true, false, false},
+        {"Nm_Apelido", T::TextBox, M::Outra, true, false, false},
+        {"Nm_Apelido", T::TextBox, M::Outra, true, false, false},
+        {"Nm_Vinculo", T::TextBox, M::Outra, true, false, true},
+        {"No_Lista", T::ComboBox, M::Outra, true, true, false},
+        {"Grade", T::FlexGrid, M::Outra, false, false, false},
+        {"No_Documento", T::TextBox, M::Outra, true, false, false},
+        {"PicLogo", T::TextBox, M::Outra, true, false, false},
+        {"Ds_Observacao", T::RichTextBox, M::Outra, false, false, false},
+    };
+    const std::vector<ScreenBinding::Linha>& linhas = tela->vinculo().linhas();
+    ASSERT_EQ(linhas.size(), std::size(esperadas));
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const ScreenBinding::Linha& l = linhas[i];
+        const Linha& e = esperadas[i];
+        EXPECT_EQ(l.propriedade, e.propriedade) << i;
+        EXPECT_EQ(l.controle->objectName(), e.propriedade) << i;
+        EXPECT_EQ(l.tipo, e.tipo) << e.propriedade.toStdString();
+        EXPECT_EQ(l.mascara, e.mascara) << e.propriedade.toStdString();
+        EXPECT_EQ(l.vinculado(), e.vinculado) << e.propriedade.toStdString();
+        EXPECT_EQ(l.nuncaLimpo, e.nuncaLimpo) << e.propriedade.toStdString();
+        EXPECT_EQ(l.mantidoSemTabStop, e.mantidoSemTabStop) << e.propriedade.toStdString();
+        EXPECT_FALSE(l.somenteExibicao) << e.propriedade.toStdString();
+    }
+    EXPECT_EQ(&tela->vinculo(), &tela->vinculo()) << "made once";
 }
 
 // A failure the transfers do not pass over leaves with the routine's name
