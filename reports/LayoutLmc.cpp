@@ -171,25 +171,27 @@ Layout RelLmc1()
         f.texto(QStringLiteral("Lbl") + nome, QString::fromUtf8(revendedor[k][0]), 60, y + (k + 1) * L, 1300);
         f.texto(nome, {}, 1360, y + (k + 1) * L, Meia - 1460);
     }
-    f.moldura(QStringLiteral("Bloco12"), Meia, y, Meia, 5 * L);
+    // 12 at the right beside 11 and 13, its two boxes down to the foot of 13
+    const int altura12 = 9 * L + 60;
+    f.moldura(QStringLiteral("Bloco12"), Meia, y, Meia, altura12);
     f.item(QStringLiteral("12"), Meia + 40, y);
     f.texto(QStringLiteral("LblFiscalizacao"), QStringLiteral("Destinado a Fiscalização"), Meia + 420, y, 3000,
             A::Esquerda, true);
-    f.moldura(QStringLiteral("CaixaANP"), Meia + 60, y + L, 1500, 3 * L + 180);
+    f.moldura(QStringLiteral("CaixaANP"), Meia + 60, y + L, 1500, altura12 - L - 60);
     f.texto(QStringLiteral("LblANP"), QStringLiteral("ANP"), Meia + 60, y + L, 1500, A::Centro);
-    f.moldura(QStringLiteral("CaixaOrgaos"), Meia + 1620, y + L, Meia - 1680, 3 * L + 180);
+    f.moldura(QStringLiteral("CaixaOrgaos"), Meia + 1620, y + L, Meia - 1680, altura12 - L - 60);
     f.texto(QStringLiteral("LblOrgaos"), QStringLiteral("Outros Orgãos Fiscais"), Meia + 1620, y + L, Meia - 1680,
             A::Centro);
     y += 5 * L + 60;
-    // 13
-    f.moldura(QStringLiteral("Bloco13"), 0, y, Largura, 4 * L);
+    // 13 at the left, below 11
+    f.moldura(QStringLiteral("Bloco13"), 0, y, Meia - 60, 4 * L);
     f.item(QStringLiteral("13"), 40, y);
     f.texto(QStringLiteral("LblObservacoes"), QStringLiteral("Observações"), 420, y, 2000, A::Esquerda, true);
-    f.texto(QStringLiteral("LblFolha"), QStringLiteral("Folha:"), 7800, y, 800, A::Direita);
-    Controle folha = campo(QStringLiteral("No_Pagina"), 8650, y, 1000, A::Esquerda);
+    f.texto(QStringLiteral("LblFolha"), QStringLiteral("Folha:"), 2900, y, 800, A::Direita);
+    Controle folha = campo(QStringLiteral("No_Pagina"), 3750, y, 1150, A::Esquerda);
     folha.nome = QStringLiteral("No_PaginaFolha");
     f.c << folha;
-    Controle observacao = campo(QStringLiteral("Ds_Observacao"), 60, y + L, Largura - 120, A::Esquerda);
+    Controle observacao = campo(QStringLiteral("Ds_Observacao"), 60, y + L, Meia - 180, A::Esquerda);
     observacao.altura = 3 * L - 40;
     f.c << observacao;
     y += 4 * L + 60;

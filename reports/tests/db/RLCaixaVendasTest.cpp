@@ -1,6 +1,7 @@
 #include "RelatoriosNoBanco.h"
 
 #include "RLCaixa.h"
+#include "TintaDaPagina.h"
 
 namespace {
 
@@ -176,6 +177,24 @@ TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
         EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
         EXPECT_EQ(d.paginas[0].textos("Nm_Funcionario"), QStringList{"12 - MARIA"}) << c.nome;
         EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
+    }
+}
+
+// A customer's name longer than its column prints whole in the texts and,
+// on the page, on its own row inside its column.
+TEST_F(RLCaixaVendasTest, NomeLongoDoClienteNaoPassaDaSuaColuna)
+{
+    const QString nome = QStringLiteral("JOAO BATISTA DE ALBUQUERQUE CAVALCANTI FILHO TRANSPORTES LTDA");
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = '%1' WHERE Cd_Pessoa = 50").arg(nome));
+    const Documento& d = relatorio(&RLCaixa::RelatorioVendasACreditoAnalitico);
+    const Pagina& p = d.paginas.front();
+    ASSERT_EQ(p.textos("Nm_Pessoa"), (QStringList{"", nome}));
+    for (const ItemDePagina& i : p.itens) {
+        if (i.controle != QLatin1String("Nm_Pessoa") || i.texto.isEmpty())
+            continue;
+        const QRect tinta = teste::tintaDoItem(d, i);
+        EXPECT_TRUE(i.area.contains(tinta));
+        EXPECT_LT(tinta.bottom(), i.area.top() + teste::alturaDaLinha(i));
     }
 }
 
