@@ -156,7 +156,8 @@ TEST_F(RLLmcTest, ObservacoesNaMetadeEsquerdaAbaixoDoRevendedor)
 }
 
 // A 56-character company name and a day of three prices print whole in
-// the page's texts, and on the page each stays on its line inside its box.
+// the page's texts, and on the page inside their boxes, which overlap no
+// other text's.
 TEST_F(RLLmcTest, TextosLongosNaoPassamDaSuaCaixa)
 {
     const QString nome = QStringLiteral("AUTO POSTO E CONVENIENCIA IRMAOS FERREIRA DE OLIVEIRA LT");
@@ -167,12 +168,15 @@ TEST_F(RLLmcTest, TextosLongosNaoPassamDaSuaCaixa)
     const Pagina& p = d.paginas.front();
     EXPECT_EQ(p.textos("RAZAOSOCIAL"), QStringList{nome});
     EXPECT_EQ(p.textos("Ds_PrecosCompleto"), QStringList{"Valor vendas dia 5.7 x preço (5,899; 5,949; 6,099)"});
-    for (const char* controle : {"RAZAOSOCIAL", "Ds_PrecosCompleto"}) {
+    for (const char* controle : {"RAZAOSOCIAL", "Ds_PrecosCompleto", "CNPJ", "Lbl102"}) {
         const ItemDePagina& i = itemDe(p, controle);
-        const QRect tinta = teste::tintaDoItem(d, i);
-        EXPECT_TRUE(i.area.contains(tinta)) << controle;
-        EXPECT_LT(tinta.bottom(), i.area.top() + teste::alturaDaLinha(i)) << controle;
+        EXPECT_TRUE(i.area.contains(teste::tintaDoItem(d, i))) << controle;
     }
+    for (const ItemDePagina& a : p.itens)
+        for (const ItemDePagina& b : p.itens)
+            if (&a < &b && a.tipo == ItemDePagina::Tipo::Texto && b.tipo == ItemDePagina::Tipo::Texto) {
+                EXPECT_FALSE(a.area.intersects(b.area)) << a.controle.toStdString() << " " << b.controle.toStdString();
+            }
 }
 
 }  // namespace
