@@ -112,4 +112,80 @@ int cabecalhoPadrao(Secao& pagina, bool comTurno)
     return 1380;
 }
 
+Controle negrito(Controle c)
+{
+    c.fonte = Fonte{{}, 8, true};
+    return c;
+}
+
+Controle emCaixa(Controle c)
+{
+    c.tipo = Controle::Tipo::Caixa;
+    return c;
+}
+
+Layout listagem(const QString& nome, const QString& comando, bool comTurno, const QList<Coluna>& colunas)
+{
+    Layout l;
+    l.nome = nome;
+    l.comando = comando;
+    l.legenda = nome;
+    Secao pagina = secao(Secao::Tipo::CabecalhoPagina, QStringLiteral("PageHeader"), 0);
+    const int topo = cabecalhoPadrao(pagina, comTurno);
+    int linhas = 1;
+    Secao detalhe = secao(Secao::Tipo::Detalhe, comando + QStringLiteral("_Detail"), Linha);
+    for (const Coluna& c : colunas) {
+        const QStringList partes = c.legenda.split(QLatin1Char('|'));
+        linhas = std::max(linhas, int(partes.size()));
+        const QString nome = QStringLiteral("Lbl") + (c.campo.isEmpty() ? QString::number(c.x) : c.campo);
+        for (int i = 0; i < partes.size(); ++i)
+            if (!partes[i].isEmpty())
+                pagina.controles << negrito(rotulo(nome + QString::number(i), partes[i], c.x, topo + i * Linha,
+                                                       c.largura, c.alinhamento));
+        if (!c.campo.isEmpty())
+            detalhe.controles << campo(c.campo, c.x, 0, c.largura, c.alinhamento, c.formato);
+        else if (c.caixaVazia)
+            detalhe.controles << emCaixa(rotulo(QStringLiteral("Caixa%1").arg(c.x), {}, c.x, 0, c.largura));
+    }
+    pagina.controles << linha(QStringLiteral("LinhaDasColunas"), 0, topo + linhas * Linha + 20, 10200);
+    pagina.altura = topo + linhas * Linha + 60;
+    l.secoes << secao(Secao::Tipo::CabecalhoRelatorio, QStringLiteral("Section4"), 0) << pagina << detalhe
+             << secao(Secao::Tipo::RodapePagina, QStringLiteral("PageFooter"), 0);
+    return l;
+}
+
+void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho)
+{
+    const qsizetype detalhe = l.secoes.size() - 2;
+    l.secoes.insert(detalhe, secao(Secao::Tipo::CabecalhoGrupo, l.comando + QStringLiteral("_Header"), alturaDoCabecalho,
+                                       std::move(cabecalho)));
+    l.secoes.insert(detalhe + 2, secao(Secao::Tipo::RodapeGrupo, l.comando + QStringLiteral("_Footer"),
+                                           rodape.isEmpty() ? 0 : Linha + 60, std::move(rodape)));
+}
+
+void rodape(Layout& l, QList<Controle> controles, int altura)
+{
+    Secao s = secao(Secao::Tipo::RodapeRelatorio, QStringLiteral("ReportFooter"), altura, std::move(controles));
+    s.manterJunto = true;
+    l.secoes << s;
+}
+
+QList<Controle> faixaDoGrupo(QList<Controle> controles)
+{
+    controles.prepend(faixa(QStringLiteral("FaixaDoGrupo"), 0, 0, 10200, Linha + 30, QColor(0xE0, 0xE0, 0xE0)));
+    for (Controle& c : controles)
+        c = negrito(c);
+    return controles;
+}
+
+Controle total(const QString& nome, const QString& texto, int x, int largura, int y)
+{
+    return negrito(rotulo(nome, texto, x, y, largura, Alinhamento::Direita));
+}
+
+Controle somaEm(const QString& nome, const QString& coluna, int x, int largura, const QString& padrao, int y)
+{
+    return negrito(soma(nome, coluna, x, y, largura, padrao));
+}
+
 }  // namespace el

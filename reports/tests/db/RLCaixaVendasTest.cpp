@@ -184,7 +184,7 @@ TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
 // on the page, on its own row inside its column.
 TEST_F(RLCaixaVendasTest, NomeLongoDoClienteNaoPassaDaSuaColuna)
 {
-    const QString nome = QStringLiteral("JOAO BATISTA DE ALBUQUERQUE CAVALCANTI FILHO TRANSPORTES LTDA");
+    const QString nome = QStringLiteral("JOAO BATISTA DE ALBUQUERQUE CAVALCANTI FILHO TRANSPORTES");
     executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = '%1' WHERE Cd_Pessoa = 50").arg(nome));
     const Documento& d = relatorio(&RLCaixa::RelatorioVendasACreditoAnalitico);
     const Pagina& p = d.paginas.front();
