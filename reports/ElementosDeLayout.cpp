@@ -96,20 +96,22 @@ int cabecalhoPadrao(Secao& pagina, bool comTurno)
     empresa.altura = 300;
     Controle titulo = rotulo(QStringLiteral("Nm_Relatorio"), QStringLiteral("NOME DO RELATÓRIO"), 0, 540, 10200);
     titulo.fonte = Fonte{{}, 8, true};
+    // The date and pages below the title's line, which a long title fills.
     pagina.controles << imagem(QStringLiteral("LogoMarca"), 0, 0, 3975, 450) << empresa
                      << faixa(QStringLiteral("Shape1"), 0, 470, 10200, 45) << titulo
-                     << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200, 540,
-                               4000, Alinhamento::Direita);
+                     << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200,
+                               540 + Linha, 4000, Alinhamento::Direita);
     if (!comTurno)
-        return 840;
-    pagina.controles << linha(QStringLiteral("LinhaDoTurno"), 0, 810, 10200)
-                     << rotulo(QStringLiteral("LblFuncionario"), QStringLiteral("FUNCIONÁRIO:"), 0, 840, 1500)
-                     << rotulo(QStringLiteral("Nm_Funcionario"), {}, 1500, 840, 8700)
-                     << rotulo(QStringLiteral("LblDataAbertura"), QStringLiteral("DATA ABERTURA:"), 0, 1080, 1500)
-                     << rotulo(QStringLiteral("Dt_Abertura"), {}, 1500, 1080, 1500)
-                     << rotulo(QStringLiteral("LblSequencial"), QStringLiteral("SEQUENCIAL:"), 3300, 1080, 1200)
-                     << rotulo(QStringLiteral("No_Sequencial"), {}, 4500, 1080, 1000);
-    return 1380;
+        return 840 + Linha;
+    const int y = 810 + Linha;
+    pagina.controles << linha(QStringLiteral("LinhaDoTurno"), 0, y, 10200)
+                     << rotulo(QStringLiteral("LblFuncionario"), QStringLiteral("FUNCIONÁRIO:"), 0, y + 30, 1500)
+                     << rotulo(QStringLiteral("Nm_Funcionario"), {}, 1500, y + 30, 8700)
+                     << rotulo(QStringLiteral("LblDataAbertura"), QStringLiteral("DATA ABERTURA:"), 0, y + 270, 1500)
+                     << rotulo(QStringLiteral("Dt_Abertura"), {}, 1500, y + 270, 1500)
+                     << rotulo(QStringLiteral("LblSequencial"), QStringLiteral("SEQUENCIAL:"), 3300, y + 270, 1200)
+                     << rotulo(QStringLiteral("No_Sequencial"), {}, 4500, y + 270, 1000);
+    return 1380 + Linha;
 }
 
 Controle negrito(Controle c)
@@ -157,10 +159,12 @@ Layout listagem(const QString& nome, const QString& comando, bool comTurno, cons
 void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho)
 {
     const qsizetype detalhe = l.secoes.size() - 2;
-    l.secoes.insert(detalhe, secao(Secao::Tipo::CabecalhoGrupo, l.comando + QStringLiteral("_Header"), alturaDoCabecalho,
-                                       std::move(cabecalho)));
-    l.secoes.insert(detalhe + 2, secao(Secao::Tipo::RodapeGrupo, l.comando + QStringLiteral("_Footer"),
-                                           rodape.isEmpty() ? 0 : Linha + 60, std::move(rodape)));
+    // Measured before the controls move into the section.
+    const int alturaDoRodape = rodape.isEmpty() ? 0 : Linha + 60;
+    l.secoes.insert(detalhe, secao(Secao::Tipo::CabecalhoGrupo, l.comando + QStringLiteral("_Header"),
+                                   alturaDoCabecalho, std::move(cabecalho)));
+    l.secoes.insert(detalhe + 2, secao(Secao::Tipo::RodapeGrupo, l.comando + QStringLiteral("_Footer"), alturaDoRodape,
+                                       std::move(rodape)));
 }
 
 void rodape(Layout& l, QList<Controle> controles, int altura)

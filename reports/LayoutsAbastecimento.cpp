@@ -144,7 +144,7 @@ Layout RelAbastecimento5()
 {
     QList<Coluna> colunas = abastecimentos();
     colunas << Coluna{"ENCERR.", "No_EncerranteFechamento", 5800, 1200, A::Direita, "###,###,###,##0.0"}
-            << Coluna{"CAIXA ORIGEM", "Cd_Caixa", 7000, 700, A::Direita, Numero}
+            << Coluna{"CAIXA ORIGEM", "", 7000, 2150, A::Centro} << Coluna{"", "Cd_Caixa", 7000, 700, A::Direita, Numero}
             << Coluna{"", "Nm_Pessoa", 7750, 1400} << Coluna{"VEICULO", "Cd_Veiculo", 9200, 1000};
     Layout l = listagem(QStringLiteral("RelAbastecimento5"), QStringLiteral("Abastecimento5_Grouping"), true, colunas);
     rodapesDeAbastecimento(l);
@@ -154,8 +154,9 @@ Layout RelAbastecimento5()
 Layout RelAbastecimento4()
 {
     QList<Coluna> colunas = abastecimentos();
-    colunas << Coluna{"CAIXA ORIGEM", "Cd_Caixa", 5800, 700, A::Direita, Numero} << Coluna{"", "Nm_Pessoa", 6550, 1300}
-            << Coluna{"CUPOM FISCAL|IMP", "No_Impressora", 7850, 500, A::Centro}
+    colunas << Coluna{"CAIXA ORIGEM", "", 5800, 2000, A::Centro} << Coluna{"", "Cd_Caixa", 5800, 700, A::Direita, Numero}
+            << Coluna{"", "Nm_Pessoa", 6550, 1300} << Coluna{"CUPOM FISCAL", "", 7850, 2350, A::Centro}
+            << Coluna{"|IMP", "No_Impressora", 7850, 500, A::Centro}
             << Coluna{"|CUPOM", "No_CupomFiscal", 8350, 800, A::Centro}
             << Coluna{"|DATA EMIS.", "Dt_Emissao", 9150, 1050, A::Centro, "dd/MM/yy"};
     Layout l = listagem(QStringLiteral("RelAbastecimento4"), QStringLiteral("Abastecimento4_Grouping"), true, colunas);

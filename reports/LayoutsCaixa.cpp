@@ -213,11 +213,11 @@ Layout RelCupomFiscal19()
                          {"DAT.EMIS.", "", 1600, 900, A::Centro},
                          {"TOTAL LIQ.", "", 2500, 1100, A::Direita},
                          {"COD.PR.", "", 3600, 700, A::Direita},
-                         {"PRODUTO", "", 4350, 2100},
-                         {"QUANT.", "", 6450, 800, A::Direita},
-                         {"TOTAL", "", 7250, 900, A::Direita},
-                         {"FORMA/TERM.", "Nm_TipoRecebimento", 8200, 1200},
-                         {"VAL.RECEB.", "Vl_Recebimento", 9400, 800, A::Direita, "###,###,##0.00#"}});
+                         {"PRODUTO", "", 4350, 2000},
+                         {"QUANT.", "", 6350, 800, A::Direita},
+                         {"TOTAL", "", 7150, 900, A::Direita},
+                         {"FORMA/TERM.", "Nm_TipoRecebimento", 8050, 1150},
+                         {"VAL.RECEB.", "Vl_Recebimento", 9200, 1000, A::Direita, "###,###,##0.00#"}});
     const QList<Secao> grupos = {
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Grouping_Header"), L,
                   {el::campo("No_CupomFiscal", 0, 0, 700, A::Direita, "0"),
@@ -225,10 +225,10 @@ Layout RelCupomFiscal19()
                    el::campo("Dt_Emissao", 1600, 0, 900, A::Centro, "dd/MM/yy"),
                    el::campo("Vl_TotalLiquido", 2500, 0, 1100, A::Direita, "###,###,###,##0.00")}),
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Header"), L,
-                  {el::campo("Cd_Produto", 3600, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4350, 0, 2100),
-                   el::campo("Qt_Unidade", 6450, 0, 800, A::Direita, "###,###,##0.###"),
-                   el::campo("Vl_Total", 7250, 0, 900, A::Direita, Dinheiro),
-                   el::campo("Dt_Termino", 8200, 0, 1200, A::Esquerda, "dd/mm/yy HH:nn")})};
+                  {el::campo("Cd_Produto", 3600, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4350, 0, 2000),
+                   el::campo("Qt_Unidade", 6350, 0, 800, A::Direita, "###,###,##0.###"),
+                   el::campo("Vl_Total", 7150, 0, 900, A::Direita, Dinheiro),
+                   el::campo("Dt_Termino", 8050, 0, 1150, A::Esquerda, "dd/mm/yy HH:nn")})};
     l.secoes.insert(2, grupos[0]);
     l.secoes.insert(3, grupos[1]);
     l.secoes.insert(5, el::secao(S::RodapeGrupo, QStringLiteral("CupomFiscal19_Footer"), 0));

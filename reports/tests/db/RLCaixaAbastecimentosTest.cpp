@@ -160,6 +160,8 @@ TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
         ASSERT_EQ(d.paginas.size(), 1) << c.nome;
         EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
         EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
+        EXPECT_EQ(sobrepostos(d), QStringList{}) << c.nome;
+        EXPECT_EQ(cortados(d), QStringList{}) << c.nome;
     }
 }
 

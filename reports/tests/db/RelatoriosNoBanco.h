@@ -8,8 +8,10 @@
 #include "BOSistema.h"
 #include "DALCaixa.h"
 #include "Documento.h"
+#include "Renderizador.h"
 #include "VisualizadorQueGuarda.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -74,6 +76,37 @@ protected:
     }
 
     const Documento& ultimo() const { return *visualizador.documentos.back(); }
+
+    // The texts of one line wider than their boxes, which print cut.
+    static QStringList cortados(const Documento& d)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas)
+            for (const ItemDePagina& i : p.itens) {
+                const QFontMetrics medida(Renderizador::fonteDe(i.fonte));
+                if (i.tipo == ItemDePagina::Tipo::Texto && i.area.height() < 2 * medida.lineSpacing()
+                    && medida.horizontalAdvance(i.texto) > i.area.width())
+                    r << i.controle + QLatin1Char('=') + i.texto;
+            }
+        return r;
+    }
+
+    // The pairs of texts of a page whose boxes overlap, so that one would
+    // print over the other: none.
+    static QStringList sobrepostos(const Documento& d)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas)
+            for (qsizetype a = 0; a < p.itens.size(); ++a)
+                for (qsizetype b = a + 1; b < p.itens.size(); ++b) {
+                    const ItemDePagina& x = p.itens[a];
+                    const ItemDePagina& y = p.itens[b];
+                    if (x.tipo == ItemDePagina::Tipo::Texto && y.tipo == ItemDePagina::Tipo::Texto
+                        && !x.texto.isEmpty() && !y.texto.isEmpty() && x.area.intersects(y.area))
+                        r << x.controle + QLatin1Char('/') + y.controle;
+                }
+        return r;
+    }
 
     VisualizadorQueGuarda visualizador;
     BOSistema bo;
