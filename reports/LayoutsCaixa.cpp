@@ -212,10 +212,10 @@ Layout RelCupomFiscal19()
                          {"CUPOM", "", 700, 900, A::Centro},
                          {"DAT.EMIS.", "", 1600, 900, A::Centro},
                          {"TOTAL LIQ.", "", 2500, 1100, A::Direita},
-                         {"COD.PR.", "", 3600, 700, A::Direita},
-                         {"PRODUTO", "", 4350, 2000},
-                         {"QUANT.", "", 6350, 800, A::Direita},
-                         {"TOTAL", "", 7150, 900, A::Direita},
+                         {"COD.PR.", "", 3650, 700, A::Direita},
+                         {"PRODUTO", "", 4450, 1850},
+                         {"QUANT.", "", 6300, 750, A::Direita},
+                         {"TOTAL", "", 7050, 900, A::Direita},
                          {"FORMA/TERM.", "Nm_TipoRecebimento", 8050, 1150},
                          {"VAL.RECEB.", "Vl_Recebimento", 9200, 1000, A::Direita, "###,###,##0.00#"}});
     const QList<Secao> grupos = {
@@ -225,9 +225,9 @@ Layout RelCupomFiscal19()
                    el::campo("Dt_Emissao", 1600, 0, 900, A::Centro, "dd/MM/yy"),
                    el::campo("Vl_TotalLiquido", 2500, 0, 1100, A::Direita, "###,###,###,##0.00")}),
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Header"), L,
-                  {el::campo("Cd_Produto", 3600, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4350, 0, 2000),
-                   el::campo("Qt_Unidade", 6350, 0, 800, A::Direita, "###,###,##0.###"),
-                   el::campo("Vl_Total", 7150, 0, 900, A::Direita, Dinheiro),
+                  {el::campo("Cd_Produto", 3650, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4450, 0, 1850),
+                   el::campo("Qt_Unidade", 6300, 0, 750, A::Direita, "###,###,##0.###"),
+                   el::campo("Vl_Total", 7050, 0, 900, A::Direita, Dinheiro),
                    el::campo("Dt_Termino", 8050, 0, 1150, A::Esquerda, "dd/mm/yy HH:nn")})};
     l.secoes.insert(2, grupos[0]);
     l.secoes.insert(3, grupos[1]);
@@ -259,7 +259,7 @@ Layout RelCaixa14()
     pagina.altura = el::cabecalhoPadrao(pagina, true) + 60;
     const QString Valor = QStringLiteral("###,###,##0.00#");
     Controle nome = negrito(el::campo("Nm_Grupo", 0, 60, 5650));
-    QList<Controle> cabecalho = {nome, el::caixa("CaixaDosTitulos", 0, L + 60, 9850, L + 30),
+    QList<Controle> cabecalho = {nome, el::caixa("CaixaDosTitulos", 0, L + 60, 9910, L + 30),
                                  negrito(el::campo("Label1", 60, L + 75, 5500)),
                                  negrito(el::campo("Label2", 5650, L + 75, 1400, A::Direita)),
                                  negrito(el::campo("Label3", 7050, L + 75, 1400, A::Direita)),
@@ -289,32 +289,34 @@ Layout RelResponsabilidade1()
     const int topo = el::cabecalhoPadrao(pagina, true);
     const int xs[] = {0, 700, 2500, 3950, 5400, 6950, 8500};
     const int ws[] = {700, 1800, 1450, 1450, 1550, 1550, 1700};
-    pagina.controles << el::caixa("CaixaDosTitulos", 0, topo, 10200, 2 * L + 60)
+    // Numbers keep off the rule at their right.
+    const auto dentro = [&](int i) { return ws[i] - 60; };
+    pagina.controles << el::caixa("CaixaDosTitulos", 0, topo - 30, 10200, 2 * L + 90)
                      << negrito(el::rotulo("LblBico", "BICO", xs[0], topo + L / 2, ws[0], A::Centro))
                      << negrito(el::rotulo("LblDataHora", "DATA E HORA", xs[1], topo + L / 2, ws[1], A::Centro))
                      << negrito(el::rotulo("LblMecanicos", "ENCERRANTES MECÂNICOS", xs[2], topo, ws[2] + ws[3], A::Centro))
-                     << negrito(el::rotulo("LblMecFechamento", "FECHAMENTO", xs[2], topo + L, ws[2], A::Direita))
-                     << negrito(el::rotulo("LblMecAbertura", "ABERTURA", xs[3], topo + L, ws[3], A::Direita))
+                     << negrito(el::rotulo("LblMecFechamento", "FECHAMENTO", xs[2], topo + L, dentro(2), A::Direita))
+                     << negrito(el::rotulo("LblMecAbertura", "ABERTURA", xs[3], topo + L, dentro(3), A::Direita))
                      << negrito(el::rotulo("LblEletronicos", "ENCERRANTES ELETRÔNICOS", xs[4], topo, ws[4] + ws[5], A::Centro))
-                     << negrito(el::rotulo("LblEleFechamento", "FECHAMENTO", xs[4], topo + L, ws[4], A::Direita))
-                     << negrito(el::rotulo("LblEleAbertura", "ABERTURA", xs[5], topo + L, ws[5], A::Direita))
-                     << negrito(el::rotulo("LblVenda", "VENDA", xs[6], topo + L / 2, ws[6], A::Direita));
+                     << negrito(el::rotulo("LblEleFechamento", "FECHAMENTO", xs[4], topo + L, dentro(4), A::Direita))
+                     << negrito(el::rotulo("LblEleAbertura", "ABERTURA", xs[5], topo + L, dentro(5), A::Direita))
+                     << negrito(el::rotulo("LblVenda", "VENDA", xs[6], topo + L / 2, dentro(6), A::Direita));
     pagina.altura = topo + 2 * L + 120;
     QList<Controle> linha = {el::caixa("CaixaDaLinha", 0, 0, 10200, 800),
                              el::campo("Cd_Bomba", xs[0], 30, ws[0], A::Centro),
                              el::campo("Dt_RespBomba", xs[1], 30, ws[1], A::Centro),
-                             el::campo("No_EncerranteMecanicoFechamento", xs[2], 30, ws[2], A::Direita, Mecanico),
-                             el::campo("No_EncerranteMecanicoAbertura", xs[3], 30, ws[3], A::Direita, Mecanico),
-                             el::campo("No_EncerranteEletronicoFechamento", xs[4], 30, ws[4], A::Direita, Eletronico),
-                             el::campo("No_EncerranteEletronicoAbertura", xs[5], 30, ws[5], A::Direita, Eletronico),
-                             el::campo("Qt_Venda", xs[6], 30, ws[6], A::Direita, Dinheiro),
+                             el::campo("No_EncerranteMecanicoFechamento", xs[2], 30, dentro(2), A::Direita, Mecanico),
+                             el::campo("No_EncerranteMecanicoAbertura", xs[3], 30, dentro(3), A::Direita, Mecanico),
+                             el::campo("No_EncerranteEletronicoFechamento", xs[4], 30, dentro(4), A::Direita, Eletronico),
+                             el::campo("No_EncerranteEletronicoAbertura", xs[5], 30, dentro(5), A::Direita, Eletronico),
+                             el::campo("Qt_Venda", xs[6], 30, dentro(6), A::Direita, Dinheiro),
                              el::linha("LinhaSobEncerrantes", xs[2], 30 + L, 10200 - xs[2])};
     for (int i = 1; i < 7; ++i)
         linha << el::linha(QStringLiteral("Coluna%1").arg(i), xs[i], 0, 0, 800);
     Secao detalhe = el::secao(S::Detalhe, QStringLiteral("Responsabilidade1_Detail"), 800, linha);
     Secao fim = el::secao(S::RodapeRelatorio, QStringLiteral("ReportFooter"), 800,
                           {el::caixa("CaixaDoTotal", 0, 0, 10200, 800), total("LblTotal", "TOTAL", 5400, 3000),
-                           somaEm("Total", "Qt_Venda", xs[6], ws[6], Dinheiro)});
+                           somaEm("Total", "Qt_Venda", xs[6], dentro(6), Dinheiro)});
     fim.manterJunto = true;
     l.secoes << el::secao(S::CabecalhoRelatorio, QStringLiteral("Section4"), 0) << pagina << detalhe
              << el::secao(S::RodapePagina, QStringLiteral("PageFooter"), 0) << fim;

@@ -234,6 +234,8 @@ TEST_F(RLCaixaVendasTest, ResumoDoTurnoNaOrdemDosGrupos)
     EXPECT_EQ(corpo.mid(0, 14), (QStringList{"RESULTADO", "DESCRIÇÃO", " - ", " - ", "VALOR", "DÉBITOS", "", "",
                                              "-100,00", "CRÉDITOS", "", "", "120,00", "TOTAL"}));
     EXPECT_EQ(corpo.at(14), QStringLiteral("20,00"));
+    EXPECT_EQ(sobrepostos(d), QStringList{});
+    EXPECT_EQ(cortados(d), QStringList{});
 }
 
 }  // namespace
