@@ -69,7 +69,7 @@ Layout RelCaixa4()
     Layout l = listagem(QStringLiteral("RelCaixa4"), QStringLiteral("Caixa4_Grouping"), true,
                         {{"PRODUTO", "Nm_Produto", 0, 2700},
                          {"QUANT.|MANUAL", "", 2700, 900, A::Centro, {}, true},
-                         {"QUANT.|SISTEMA", "SomaDeQt_Unidade", 3600, 1000, A::Direita, Quantidade},
+                         {"QUANT.|SISTEMA", "SomaDeQt_Unidade", 3600, 940, A::Direita, Quantidade},
                          {"DIFEREN-|ÇA", "", 4600, 800, A::Centro, {}, true},
                          {"OBSERVA-|ÇÃO", "", 5400, 1200, A::Centro, {}, true},
                          {"COD.", "Cd_Produto", 6600, 700, A::Direita, "0"},
