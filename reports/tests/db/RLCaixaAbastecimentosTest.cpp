@@ -156,12 +156,8 @@ TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
          {"10", "JOAO", "1", "9001", "1.234,50", "RESTRICAO"}},
     };
     for (const Caso& c : casos) {
-        const Documento& d = relatorio(c.membro);
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
-        EXPECT_EQ(sobrepostos(d), QStringList{}) << c.nome;
-        EXPECT_EQ(cortados(d), QStringList{}) << c.nome;
+        SCOPED_TRACE(c.nome);
+        conferir(relatorio(c.membro), c.titulo, c.ultimaLegenda, c.corpo);
     }
 }
 

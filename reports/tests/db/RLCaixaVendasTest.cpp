@@ -172,13 +172,10 @@ TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
           "12,00", "VALOR DO CUPOM", "", "TOTAL DOS RECEBIMENTOS", "77"}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         const Documento& d = relatorio(c.membro);
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Funcionario"), QStringList{"12 - MARIA"}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
-        EXPECT_EQ(sobrepostos(d), QStringList{}) << c.nome;
-        EXPECT_EQ(cortados(d), QStringList{}) << c.nome;
+        EXPECT_EQ(d.paginas.value(0).textos("Nm_Funcionario"), QStringList{"12 - MARIA"});
+        conferir(d, c.titulo, c.ultimaLegenda, c.corpo);
     }
 }
 

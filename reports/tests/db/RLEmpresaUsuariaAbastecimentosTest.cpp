@@ -110,15 +110,10 @@ TEST_F(RLEmpresaUsuariaAbastecimentosTest, CadaRelatorioDoPeriodo)
           "15,0", "44,99 ", "TOTAL", "19,0", "54,99 "}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         (r.*c.membro)(em(5, 0), em(6, 23, 59, 59));
-        const Documento& d = ultimo();
-        EXPECT_EQ(d.legenda, QString::fromUtf8(c.legenda)) << c.nome;
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Empresa"), QStringList{"POSTO TESTE"}) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
-        EXPECT_EQ(sobrepostos(d), QStringList{}) << c.nome;
-        EXPECT_EQ(cortados(d), QStringList{}) << c.nome;
+        EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
+        conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
     }
 }
 
@@ -143,11 +138,10 @@ TEST_F(RLEmpresaUsuariaAbastecimentosTest, JanelaDeHorarioEmCadaDia)
          {"TOTAL", "0,0", "0,00 "}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
         r.RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(em(5, 0), em(6, 23, 59, 59), c.de, c.ate);
-        const Documento& d = ultimo();
-        EXPECT_EQ(d.legenda, QStringLiteral("Abastecimento por perído e horário"));
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)});
-        EXPECT_EQ(corpo(d, QStringLiteral("VALOR")), c.corpo) << c.titulo;
+        EXPECT_EQ(ultimo().legenda, QStringLiteral("Abastecimento por perído e horário"));
+        conferir(ultimo(), c.titulo, "VALOR", c.corpo);
     }
 }
 

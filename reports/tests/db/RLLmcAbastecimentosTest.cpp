@@ -119,14 +119,10 @@ TEST_F(RLLmcAbastecimentosTest, BaixadosEPendentesDaBombaNoPeriodo)
           "TOTAIS", "4,00", "8,00"}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         const Documento& d = relatorio(c.membro);
-        EXPECT_EQ(d.legenda, QStringLiteral("Abastecimentos (Automação)")) << c.nome;
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Empresa"), QStringList{"POSTO TESTE"}) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
-        EXPECT_EQ(sobrepostos(d), QStringList{}) << c.nome;
-        EXPECT_EQ(cortados(d), QStringList{}) << c.nome;
+        EXPECT_EQ(d.legenda, QStringLiteral("Abastecimentos (Automação)"));
+        conferir(d, c.titulo, c.ultimaLegenda, c.corpo);
     }
 }
 

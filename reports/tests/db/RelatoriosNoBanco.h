@@ -11,6 +11,8 @@
 #include "Renderizador.h"
 #include "VisualizadorQueGuarda.h"
 
+#include <gtest/gtest.h>
+
 #include <QFontMetrics>
 #include <QStringList>
 #include <memory>
@@ -76,6 +78,18 @@ protected:
     }
 
     const Documento& ultimo() const { return *visualizador.documentos.back(); }
+
+    // A listing of one page: its company and title, its body after the last
+    // column caption, and no text printed over another or cut.
+    static void conferir(const Documento& d, const char* titulo, const char* ultimaLegenda, const QStringList& esperado)
+    {
+        ASSERT_EQ(d.paginas.size(), 1);
+        EXPECT_EQ(d.paginas[0].textos("Nm_Empresa"), QStringList{"POSTO TESTE"});
+        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(titulo)});
+        EXPECT_EQ(corpo(d, QString::fromUtf8(ultimaLegenda)), esperado);
+        EXPECT_EQ(sobrepostos(d), QStringList{});
+        EXPECT_EQ(cortados(d), QStringList{});
+    }
 
     // The texts of one line wider than their boxes, which print cut.
     static QStringList cortados(const Documento& d)
