@@ -6,7 +6,6 @@
 #include "Erro.h"
 
 #include <QHash>
-#include <QRegularExpression>
 #include <utility>
 
 namespace {
@@ -21,17 +20,6 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
         return c;
     }();
     return comandos;
-}
-
-// SQLite hands a computed date back as its text; a column is a date by its
-// "Dt_" name, as every date of the system is.
-Variant valorDaColuna(const QString& coluna, Variant valor)
-{
-    static const QRegularExpression DataDoBanco(QStringLiteral("^\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d$"));
-    if (valor.tipo() == VarType::String && coluna.startsWith(QLatin1String("Dt_"))
-        && DataDoBanco.match(valor.paraString()).hasMatch())
-        return Variant(valor.paraData());
-    return valor;
 }
 
 }  // namespace
@@ -93,7 +81,7 @@ Conjunto DataEnvironment1::consultar(const QString& sql, const QList<int>& tipos
         Registro r;
         r.valores.reserve(colunas);
         for (int i = 0; i < colunas; ++i)
-            r.valores << valorDaColuna(c.colunas[i], rs.Fields(i).Value());
+            r.valores << rs.Fields(i).Value();
         c.registros << std::move(r);
     }
     return c;
