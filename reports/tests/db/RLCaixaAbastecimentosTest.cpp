@@ -122,13 +122,7 @@ protected:
 
 TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
 {
-    struct Caso {
-        const char* nome;
-        Membro membro;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
+    using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
         {"pendentes sintético", &RLCaixa::RelatorioCombustiveisPendentesSintetico,
          "ABASTECIMENTOS PENDENTES CAIXA:1.234 (SINTÉTICO) ", "TOTAL",

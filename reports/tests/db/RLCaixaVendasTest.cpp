@@ -116,13 +116,7 @@ protected:
 // Each listing's title and its body: what follows the last column caption.
 TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
 {
-    struct Caso {
-        const char* nome;
-        Membro membro;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
+    using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
         {"por bico", &RLCaixa::RelatorioCombustiveisVendidosSintetico, "COMBUSTÍVEIS VENDIDOS CAIXA:1.234 (SINTÉTICO) ",
          "TOTAL",

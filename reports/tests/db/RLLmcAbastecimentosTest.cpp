@@ -95,13 +95,7 @@ protected:
 // caption), the frame's company name on top.
 TEST_F(RLLmcAbastecimentosTest, BaixadosEPendentesDaBombaNoPeriodo)
 {
-    struct Caso {
-        const char* nome;
-        Membro membro;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
+    using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
         {"baixados", &RLLmc::RelatorioAbastecimentoBaixadosPeriodo,
          "ABASTECIMENTOS BAIXADOS BOMBA:1 - ENTRE:05/03/2009 00:00:00 E 05/03/2009 23:59:59", "CAIXA BAIXA",

@@ -33,6 +33,17 @@ std::shared_ptr<T> semDono(T& objeto)
     return std::shared_ptr<T>(&objeto, [](T*) {});
 }
 
+// A row of a table of listings: its name, the report member, the title,
+// the last column caption and the body after it.
+template <class Membro>
+struct CasoDeListagem {
+    const char* nome;
+    Membro membro;
+    const char* titulo;
+    const char* ultimaLegenda;
+    QStringList corpo;
+};
+
 // The test database with the program's system object over the fixture's
 // system record and user company "POSTO TESTE", a cashier (12, "MARIA") and
 // her shift 1234 opened 05/03/2009 with sequence 2.
