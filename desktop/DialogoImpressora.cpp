@@ -1,5 +1,6 @@
 #include "DialogoImpressora.h"
 
+#include "CaixaMensagem.h"
 #include "ExecutorModal.h"
 
 #include <QDialogButtonBox>
@@ -41,6 +42,12 @@ void DialogoImpressora::accept()
 std::optional<ImpressoraDoSistema> DialogoImpressora::escolher(QWidget* pai)
 {
     DialogoImpressora dialogo(pai);
+    // An empty list would take no answer and give none.
+    if (dialogo.m_impressoras.empty()) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Nenhuma impressora instalada."), dialogo.windowTitle(), vbOKOnly,
+                                       vbExclamation);
+        return std::nullopt;
+    }
     if (ExecutorModal::executar(dialogo) != QDialog::Accepted)
         return std::nullopt;
     return dialogo.m_impressoras[size_t(dialogo.m_lista->currentRow())];

@@ -17,7 +17,8 @@ public:
     explicit DialogoImpressora(QWidget* pai = nullptr);
 
     // Runs it through the modal runner: the chosen printer, which is now
-    // the default, or nothing when the user cancelled.
+    // the default, or nothing when the user cancelled. With no printer it
+    // says so instead.
     static std::optional<ImpressoraDoSistema> escolher(QWidget* pai);
 
     void accept() override;

@@ -42,3 +42,4 @@ struct ComandoDeRelatorio {
 // The commands of each report class's file.
 QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();
+QList<ComandoDeRelatorio> comandosDaEmpresa();

@@ -96,20 +96,100 @@ int cabecalhoPadrao(Secao& pagina, bool comTurno)
     empresa.altura = 300;
     Controle titulo = rotulo(QStringLiteral("Nm_Relatorio"), QStringLiteral("NOME DO RELATÓRIO"), 0, 540, 10200);
     titulo.fonte = Fonte{{}, 8, true};
+    // The date and pages below the title's line, which a long title fills.
     pagina.controles << imagem(QStringLiteral("LogoMarca"), 0, 0, 3975, 450) << empresa
                      << faixa(QStringLiteral("Shape1"), 0, 470, 10200, 45) << titulo
-                     << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200, 540,
-                               4000, Alinhamento::Direita);
+                     << rotulo(QStringLiteral("LblData"), QStringLiteral("%d %t - PÁGINA: %p DE %P "), 6200,
+                               540 + Linha, 4000, Alinhamento::Direita);
     if (!comTurno)
-        return 840;
-    pagina.controles << linha(QStringLiteral("LinhaDoTurno"), 0, 810, 10200)
-                     << rotulo(QStringLiteral("LblFuncionario"), QStringLiteral("FUNCIONÁRIO:"), 0, 840, 1500)
-                     << rotulo(QStringLiteral("Nm_Funcionario"), {}, 1500, 840, 8700)
-                     << rotulo(QStringLiteral("LblDataAbertura"), QStringLiteral("DATA ABERTURA:"), 0, 1080, 1500)
-                     << rotulo(QStringLiteral("Dt_Abertura"), {}, 1500, 1080, 1500)
-                     << rotulo(QStringLiteral("LblSequencial"), QStringLiteral("SEQUENCIAL:"), 3300, 1080, 1200)
-                     << rotulo(QStringLiteral("No_Sequencial"), {}, 4500, 1080, 1000);
-    return 1380;
+        return 840 + Linha;
+    const int y = 810 + Linha;
+    pagina.controles << linha(QStringLiteral("LinhaDoTurno"), 0, y, 10200)
+                     << rotulo(QStringLiteral("LblFuncionario"), QStringLiteral("FUNCIONÁRIO:"), 0, y + 30, 1500)
+                     << rotulo(QStringLiteral("Nm_Funcionario"), {}, 1500, y + 30, 8700)
+                     << rotulo(QStringLiteral("LblDataAbertura"), QStringLiteral("DATA ABERTURA:"), 0, y + 270, 1500)
+                     << rotulo(QStringLiteral("Dt_Abertura"), {}, 1500, y + 270, 1500)
+                     << rotulo(QStringLiteral("LblSequencial"), QStringLiteral("SEQUENCIAL:"), 3300, y + 270, 1200)
+                     << rotulo(QStringLiteral("No_Sequencial"), {}, 4500, y + 270, 1000);
+    return 1380 + Linha;
+}
+
+Controle negrito(Controle c)
+{
+    c.fonte = Fonte{{}, 8, true};
+    return c;
+}
+
+Controle emCaixa(Controle c)
+{
+    c.tipo = Controle::Tipo::Caixa;
+    return c;
+}
+
+Layout listagem(const QString& nome, const QString& comando, bool comTurno, const QList<Coluna>& colunas)
+{
+    Layout l;
+    l.nome = nome;
+    l.comando = comando;
+    l.legenda = nome;
+    Secao pagina = secao(Secao::Tipo::CabecalhoPagina, QStringLiteral("PageHeader"), 0);
+    const int topo = cabecalhoPadrao(pagina, comTurno);
+    int linhas = 1;
+    Secao detalhe = secao(Secao::Tipo::Detalhe, comando + QStringLiteral("_Detail"), Linha);
+    for (const Coluna& c : colunas) {
+        const QStringList partes = c.legenda.split(QLatin1Char('|'));
+        linhas = std::max(linhas, int(partes.size()));
+        const QString nome = QStringLiteral("Lbl") + (c.campo.isEmpty() ? QString::number(c.x) : c.campo);
+        for (int i = 0; i < partes.size(); ++i)
+            if (!partes[i].isEmpty())
+                pagina.controles << negrito(rotulo(nome + QString::number(i), partes[i], c.x, topo + i * Linha,
+                                                       c.largura, c.alinhamento));
+        if (!c.campo.isEmpty())
+            detalhe.controles << campo(c.campo, c.x, 0, c.largura, c.alinhamento, c.formato);
+        else if (c.caixaVazia)
+            detalhe.controles << emCaixa(rotulo(QStringLiteral("Caixa%1").arg(c.x), {}, c.x, 0, c.largura));
+    }
+    pagina.controles << linha(QStringLiteral("LinhaDasColunas"), 0, topo + linhas * Linha + 20, 10200);
+    pagina.altura = topo + linhas * Linha + 60;
+    l.secoes << secao(Secao::Tipo::CabecalhoRelatorio, QStringLiteral("Section4"), 0) << pagina << detalhe
+             << secao(Secao::Tipo::RodapePagina, QStringLiteral("PageFooter"), 0);
+    return l;
+}
+
+void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho)
+{
+    const qsizetype detalhe = l.secoes.size() - 2;
+    // Measured before the controls move into the section.
+    const int alturaDoRodape = rodape.isEmpty() ? 0 : Linha + 60;
+    l.secoes.insert(detalhe, secao(Secao::Tipo::CabecalhoGrupo, l.comando + QStringLiteral("_Header"),
+                                   alturaDoCabecalho, std::move(cabecalho)));
+    l.secoes.insert(detalhe + 2, secao(Secao::Tipo::RodapeGrupo, l.comando + QStringLiteral("_Footer"), alturaDoRodape,
+                                       std::move(rodape)));
+}
+
+void rodape(Layout& l, QList<Controle> controles, int altura)
+{
+    Secao s = secao(Secao::Tipo::RodapeRelatorio, QStringLiteral("ReportFooter"), altura, std::move(controles));
+    s.manterJunto = true;
+    l.secoes << s;
+}
+
+QList<Controle> faixaDoGrupo(QList<Controle> controles)
+{
+    controles.prepend(faixa(QStringLiteral("FaixaDoGrupo"), 0, 0, 10200, Linha + 30, QColor(0xE0, 0xE0, 0xE0)));
+    for (Controle& c : controles)
+        c = negrito(c);
+    return controles;
+}
+
+Controle total(const QString& nome, const QString& texto, int x, int largura, int y)
+{
+    return negrito(rotulo(nome, texto, x, y, largura, Alinhamento::Direita));
+}
+
+Controle somaEm(const QString& nome, const QString& coluna, int x, int largura, const QString& padrao, int y)
+{
+    return negrito(soma(nome, coluna, x, y, largura, padrao));
 }
 
 }  // namespace el

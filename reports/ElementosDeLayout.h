@@ -27,4 +27,38 @@ Secao secao(Secao::Tipo tipo, const QString& nome, int altura, QList<Controle> c
 // report's column captions follow below it.
 int cabecalhoPadrao(Secao& pagina, bool comTurno);
 
+// The formats of money, quantities, prices and codes most listings use.
+inline const QString Dinheiro = QStringLiteral("###,###,##0.00");
+inline const QString Quantidade = QStringLiteral("###,###,##0.0##");
+inline const QString Preco = QStringLiteral("###,###,##0.000");
+inline const QString Numero = QStringLiteral("###,###,##0");
+
+// A column: its caption (a second caption line after "|"), its field (none:
+// a caption over fields of other sections, or an empty ruled box to write
+// in by hand) and its place.
+struct Coluna {
+    QString legenda;
+    QString campo;
+    int x;
+    int largura;
+    Alinhamento alinhamento = Alinhamento::Esquerda;
+    QString formato = {};
+    bool caixaVazia = false;
+};
+
+Controle negrito(Controle c);
+Controle emCaixa(Controle c);
+// A layout with the common header and these column captions, its detail
+// the columns' fields.
+Layout listagem(const QString& nome, const QString& comando, bool comTurno, const QList<Coluna>& colunas);
+// Group sections around the detail (its header first).
+void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho = Linha + 60);
+// The report footer, kept together.
+void rodape(Layout& l, QList<Controle> controles, int altura = Linha + 120);
+// A shaded group box holding these controls.
+QList<Controle> faixaDoGrupo(QList<Controle> controles);
+// A bold caption and a bold sum, right-aligned.
+Controle total(const QString& nome, const QString& texto, int x, int largura, int y = 30);
+Controle somaEm(const QString& nome, const QString& coluna, int x, int largura, const QString& padrao, int y = 30);
+
 }  // namespace el

@@ -112,10 +112,10 @@ Layout RelLmc1()
     }
     f.item(QStringLiteral("4.3"), tq, y + 8 * L);
     f.texto(QStringLiteral("Lbl43"), QStringLiteral("Total Recebido"), tq + 380, y + 8 * L, 1600);
-    f.valor(QStringLiteral("Qt_TotVolumeRec"), vol, y + 8 * L, 3000, A::Direita, Litros);
+    f.valor(QStringLiteral("Qt_TotVolumeRec"), vol + 1000, y + 8 * L, 2000, A::Direita, Litros);
     f.item(QStringLiteral("4.4"), tq, y + 9 * L);
     f.texto(QStringLiteral("Lbl44"), QStringLiteral("Volume Disponível (3.1 + 4.3)"), tq + 380, y + 9 * L, 2600);
-    f.valor(QStringLiteral("Qt_VolumeDisp"), vol, y + 9 * L, 3000, A::Direita, Litros);
+    f.valor(QStringLiteral("Qt_VolumeDisp"), vol + 1000, y + 9 * L, 2000, A::Direita, Litros);
     y += 10 * L + 60;
     // 5
     const int colunas[] = {0, 1000, 2000, 4050, 6100, 8150};
@@ -147,56 +147,69 @@ Layout RelLmc1()
     for (int k = 0; k < 4; ++k) {
         const QString numero = QLatin1String(direita[k][0]);
         f.item(numero, Meia + 40, y + k * L);
-        f.texto(QStringLiteral("Lbl") + numero, QString::fromUtf8(direita[k][1]), Meia + 420, y + k * L, 2600);
+        f.texto(QStringLiteral("Lbl") + numero, QString::fromUtf8(direita[k][1]), Meia + 420, y + k * L, 2560);
         f.valor(QLatin1String(direita[k][2]), Meia + 3000, y + k * L, Meia - 3060, A::Direita, Litros);
     }
+    // The prices of the day take two lines, 10.2 the line after them.
     f.moldura(QStringLiteral("Bloco10"), 0, y, Meia - 60, 4 * L);
     f.item(QStringLiteral("10"), 40, y);
     f.texto(QStringLiteral("LblValor"), QStringLiteral("Valor das vendas"), 420, y, 3000);
     f.item(QStringLiteral("10.1"), 40, y + L);
-    f.valor(QStringLiteral("Ds_PrecosCompleto"), 420, y + L, 3100);
-    f.valor(QStringLiteral("Vl_VendasDia"), 3500, y + L, 1500, A::Direita, QStringLiteral("###,###,##0.00"));
-    f.item(QStringLiteral("10.2"), 40, y + 2 * L);
-    f.texto(QStringLiteral("Lbl102"), QStringLiteral("Valor acumulado no mês"), 420, y + 2 * L, 3000);
-    f.valor(QStringLiteral("Vl_VendasAcuMes"), 3500, y + 2 * L, 1500, A::Direita, QStringLiteral("###,###,##0.00"));
+    f.valor(QStringLiteral("Ds_PrecosCompleto"), 420, y + L, 3060);
+    f.c.last().altura = 2 * L;
+    f.valor(QStringLiteral("Vl_VendasDia"), 3500, y + L, 1480, A::Direita, QStringLiteral("###,###,##0.00"));
+    f.item(QStringLiteral("10.2"), 40, y + 3 * L);
+    f.texto(QStringLiteral("Lbl102"), QStringLiteral("Valor acumulado no mês"), 420, y + 3 * L, 3000);
+    f.valor(QStringLiteral("Vl_VendasAcuMes"), 3500, y + 3 * L, 1480, A::Direita, QStringLiteral("###,###,##0.00"));
     y += 4 * L + 60;
-    // 11 at the left, 12 at the right
-    f.moldura(QStringLiteral("Bloco11"), 0, y, Meia - 60, 5 * L);
+    // 11 at the left, 12 at the right; the company's name and street take
+    // two lines each.
+    const struct {
+        const char* rotulo;
+        const char* nome;
+        int linhas;
+    } revendedor[] = {{"RAZÃO SOCIAL", "RAZAOSOCIAL", 2}, {"CNPJ:", "CNPJ", 1}, {"ENDEREÇO:", "ENDERECO", 2},
+                      {"CIDADE/UF:", "CIDADE", 1}};
+    const int altura11 = 7 * L;
+    f.moldura(QStringLiteral("Bloco11"), 0, y, Meia - 60, altura11);
     f.item(QStringLiteral("11"), 40, y);
     f.texto(QStringLiteral("LblRevendedor"), QStringLiteral("Para uso do Revendedor"), 420, y, 3000, A::Esquerda, true);
-    const char* revendedor[][2] = {{"RAZÃO SOCIAL", "RAZAOSOCIAL"}, {"CNPJ:", "CNPJ"}, {"ENDEREÇO:", "ENDERECO"},
-                                   {"CIDADE/UF:", "CIDADE"}};
-    for (int k = 0; k < 4; ++k) {
-        const QString nome = QLatin1String(revendedor[k][1]);
-        f.texto(QStringLiteral("Lbl") + nome, QString::fromUtf8(revendedor[k][0]), 60, y + (k + 1) * L, 1300);
-        f.texto(nome, {}, 1360, y + (k + 1) * L, Meia - 1460);
+    int yr = y + L;
+    for (const auto& [rotulo, nome, linhas] : revendedor) {
+        f.texto(QStringLiteral("Lbl") + QLatin1String(nome), QString::fromUtf8(rotulo), 60, yr, 1300);
+        f.texto(QLatin1String(nome), {}, 1360, yr, Meia - 1460);
+        f.c.last().altura = linhas * L;
+        yr += f.c.last().altura;
     }
-    f.moldura(QStringLiteral("Bloco12"), Meia, y, Meia, 5 * L);
+    // 12 at the right beside 11 and 13, its two boxes down to the foot of 13
+    const int altura12 = altura11 + 60 + 4 * L;
+    f.moldura(QStringLiteral("Bloco12"), Meia, y, Meia, altura12);
     f.item(QStringLiteral("12"), Meia + 40, y);
     f.texto(QStringLiteral("LblFiscalizacao"), QStringLiteral("Destinado a Fiscalização"), Meia + 420, y, 3000,
             A::Esquerda, true);
-    f.moldura(QStringLiteral("CaixaANP"), Meia + 60, y + L, 1500, 3 * L + 180);
+    f.moldura(QStringLiteral("CaixaANP"), Meia + 60, y + L, 1500, altura12 - L - 60);
     f.texto(QStringLiteral("LblANP"), QStringLiteral("ANP"), Meia + 60, y + L, 1500, A::Centro);
-    f.moldura(QStringLiteral("CaixaOrgaos"), Meia + 1620, y + L, Meia - 1680, 3 * L + 180);
+    f.moldura(QStringLiteral("CaixaOrgaos"), Meia + 1620, y + L, Meia - 1680, altura12 - L - 60);
     f.texto(QStringLiteral("LblOrgaos"), QStringLiteral("Outros Orgãos Fiscais"), Meia + 1620, y + L, Meia - 1680,
             A::Centro);
-    y += 5 * L + 60;
-    // 13
-    f.moldura(QStringLiteral("Bloco13"), 0, y, Largura, 4 * L);
+    y += altura11 + 60;
+    // 13 at the left, below 11
+    f.moldura(QStringLiteral("Bloco13"), 0, y, Meia - 60, 4 * L);
     f.item(QStringLiteral("13"), 40, y);
     f.texto(QStringLiteral("LblObservacoes"), QStringLiteral("Observações"), 420, y, 2000, A::Esquerda, true);
-    f.texto(QStringLiteral("LblFolha"), QStringLiteral("Folha:"), 7800, y, 800, A::Direita);
-    Controle folha = campo(QStringLiteral("No_Pagina"), 8650, y, 1000, A::Esquerda);
+    f.texto(QStringLiteral("LblFolha"), QStringLiteral("Folha:"), 2900, y, 800, A::Direita);
+    Controle folha = campo(QStringLiteral("No_Pagina"), 3750, y, 1150, A::Esquerda);
     folha.nome = QStringLiteral("No_PaginaFolha");
     f.c << folha;
-    Controle observacao = campo(QStringLiteral("Ds_Observacao"), 60, y + L, Largura - 120, A::Esquerda);
+    Controle observacao = campo(QStringLiteral("Ds_Observacao"), 60, y + L, Meia - 180, A::Esquerda);
     observacao.altura = 3 * L - 40;
     f.c << observacao;
     y += 4 * L + 60;
     // 9
     f.moldura(QStringLiteral("Bloco9"), 0, y, Largura, 4 * L);
     f.item(QStringLiteral("9"), 40, y);
-    f.texto(QStringLiteral("LblConciliacao"), QStringLiteral("Conciliação dos estoques"), 0, y, Largura, A::Centro, true);
+    f.texto(QStringLiteral("LblConciliacao"), QStringLiteral("Conciliação dos estoques"), 420, y, Largura - 840, A::Centro,
+            true);
     f.texto(QStringLiteral("LblFechamentoFisico"), QStringLiteral("Fechamento físico"), 60, y + L, 2000);
     tanques(f, QStringLiteral("Nm_EstFecTanq"), QStringLiteral("Qt_EstFecTanq"), 0, y + 2 * L, TanquesLargura);
     f.item(QStringLiteral("9.1"), TanquesLargura + 40, y + L);

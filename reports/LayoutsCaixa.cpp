@@ -6,107 +6,10 @@
 
 namespace {
 
-using A = Alinhamento;
+using namespace el;
 using S = Secao::Tipo;
+using A = Alinhamento;
 constexpr int L = el::Linha;
-
-const QString Dinheiro = QStringLiteral("###,###,##0.00");
-const QString Quantidade = QStringLiteral("###,###,##0.0##");
-const QString Preco = QStringLiteral("###,###,##0.000");
-const QString Numero = QStringLiteral("###,###,##0");
-
-// A column: its caption (a second caption line after "|"), its field (none:
-// a caption over fields of other sections, or an empty ruled box to write
-// in by hand) and its place.
-struct Coluna {
-    QString legenda;
-    QString campo;
-    int x;
-    int largura;
-    A alinhamento = A::Esquerda;
-    QString formato = {};
-    bool caixaVazia = false;
-};
-
-Controle negrito(Controle c)
-{
-    c.fonte = Fonte{{}, 8, true};
-    return c;
-}
-
-Controle emCaixa(Controle c)
-{
-    c.tipo = Controle::Tipo::Caixa;
-    return c;
-}
-
-// A layout with the common header and these column captions, its detail
-// the columns' fields.
-Layout listagem(const QString& nome, const QString& comando, bool comTurno, const QList<Coluna>& colunas)
-{
-    Layout l;
-    l.nome = nome;
-    l.comando = comando;
-    l.legenda = nome;
-    Secao pagina = el::secao(S::CabecalhoPagina, QStringLiteral("PageHeader"), 0);
-    const int topo = el::cabecalhoPadrao(pagina, comTurno);
-    int linhas = 1;
-    Secao detalhe = el::secao(S::Detalhe, comando + QStringLiteral("_Detail"), L);
-    for (const Coluna& c : colunas) {
-        const QStringList partes = c.legenda.split(QLatin1Char('|'));
-        linhas = std::max(linhas, int(partes.size()));
-        const QString nome = QStringLiteral("Lbl") + (c.campo.isEmpty() ? QString::number(c.x) : c.campo);
-        for (int i = 0; i < partes.size(); ++i)
-            if (!partes[i].isEmpty())
-                pagina.controles << negrito(el::rotulo(nome + QString::number(i), partes[i], c.x, topo + i * L,
-                                                       c.largura, c.alinhamento));
-        if (!c.campo.isEmpty())
-            detalhe.controles << el::campo(c.campo, c.x, 0, c.largura, c.alinhamento, c.formato);
-        else if (c.caixaVazia)
-            detalhe.controles << emCaixa(el::rotulo(QStringLiteral("Caixa%1").arg(c.x), {}, c.x, 0, c.largura));
-    }
-    pagina.controles << el::linha(QStringLiteral("LinhaDasColunas"), 0, topo + linhas * L + 20, 10200);
-    pagina.altura = topo + linhas * L + 60;
-    l.secoes << el::secao(S::CabecalhoRelatorio, QStringLiteral("Section4"), 0) << pagina << detalhe
-             << el::secao(S::RodapePagina, QStringLiteral("PageFooter"), 0);
-    return l;
-}
-
-// Group sections around the detail (its header first), and the report footer.
-void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho = L + 60)
-{
-    const qsizetype detalhe = l.secoes.size() - 2;
-    l.secoes.insert(detalhe, el::secao(S::CabecalhoGrupo, l.comando + QStringLiteral("_Header"), alturaDoCabecalho,
-                                       std::move(cabecalho)));
-    l.secoes.insert(detalhe + 2, el::secao(S::RodapeGrupo, l.comando + QStringLiteral("_Footer"),
-                                           rodape.isEmpty() ? 0 : L + 60, std::move(rodape)));
-}
-
-void rodape(Layout& l, QList<Controle> controles, int altura = L + 120)
-{
-    Secao s = el::secao(S::RodapeRelatorio, QStringLiteral("ReportFooter"), altura, std::move(controles));
-    s.manterJunto = true;
-    l.secoes << s;
-}
-
-// A shaded group box holding these controls.
-QList<Controle> faixa(QList<Controle> controles)
-{
-    controles.prepend(el::faixa(QStringLiteral("FaixaDoGrupo"), 0, 0, 10200, L + 30, QColor(0xE0, 0xE0, 0xE0)));
-    for (Controle& c : controles)
-        c = negrito(c);
-    return controles;
-}
-
-Controle total(const QString& nome, const QString& texto, int x, int largura, int y = 30)
-{
-    return negrito(el::rotulo(nome, texto, x, y, largura, A::Direita));
-}
-
-Controle somaEm(const QString& nome, const QString& coluna, int x, int largura, const QString& padrao, int y = 30)
-{
-    return negrito(el::soma(nome, coluna, x, y, largura, padrao));
-}
 
 // The sold products' columns, the product's field (none: its group's) and
 // the prices' format told.
@@ -147,7 +50,7 @@ Layout RelCaixa5()
 {
     Layout l = listagem(QStringLiteral("RelCaixa5"), QStringLiteral("Caixa5_Grouping"), true,
                         colunasDaVenda(QStringLiteral("Nm_Produto"), Preco));
-    somasDaVenda(l, faixa({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
+    somasDaVenda(l, faixaDoGrupo({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
                  QStringLiteral("LblSomaDoBico"), QStringLiteral("SOMA DO BICO"));
     return l;
 }
@@ -166,14 +69,14 @@ Layout RelCaixa4()
     Layout l = listagem(QStringLiteral("RelCaixa4"), QStringLiteral("Caixa4_Grouping"), true,
                         {{"PRODUTO", "Nm_Produto", 0, 2700},
                          {"QUANT.|MANUAL", "", 2700, 900, A::Centro, {}, true},
-                         {"QUANT.|SISTEMA", "SomaDeQt_Unidade", 3600, 1000, A::Direita, Quantidade},
+                         {"QUANT.|SISTEMA", "SomaDeQt_Unidade", 3600, 940, A::Direita, Quantidade},
                          {"DIFEREN-|ÇA", "", 4600, 800, A::Centro, {}, true},
                          {"OBSERVA-|ÇÃO", "", 5400, 1200, A::Centro, {}, true},
                          {"COD.", "Cd_Produto", 6600, 700, A::Direita, "0"},
                          {"PREÇO|TABELA", "Vl_UnitTabela", 7300, 950, A::Direita, Dinheiro},
                          {"PREÇO|VENDA", "Vl_UnitVenda", 8250, 950, A::Direita, Dinheiro},
                          {"TOTAL", "Vl_Total", 9200, 1000, A::Direita, Dinheiro}});
-    grupo(l, faixa({el::campo("Nm_GrupoProduto", 100, 30, 6000)}), {});
+    grupo(l, faixaDoGrupo({el::campo("Nm_GrupoProduto", 100, 30, 6000)}), {});
     rodape(l, {total("LblTotal", "TOTAL", 6600, 2600), somaEm("TotalGeral", "Vl_Total", 9200, 1000, Dinheiro)});
     return l;
 }
@@ -214,7 +117,7 @@ Layout RelCaixa7()
                          {"DATA", "Dt_Recebimento", 5100, 1400, A::Direita, "d/M/yyyy"},
                          {"VALOR", "Vl_Recebimento", 6500, 1700, A::Direita, Dinheiro}});
     somaETotal(l,
-               faixa({el::campo("No_Sangria", 1700, 30, 600, A::Direita), el::rotulo("LblTraco", "-", 2350, 30, 200),
+               faixaDoGrupo({el::campo("No_Sangria", 1700, 30, 600, A::Direita), el::rotulo("LblTraco", "-", 2350, 30, 200),
                       el::campo("Nm_TipoRecebimento", 2550, 30, 4000)}),
                QStringLiteral("Vl_Recebimento"), 4500, 2000, 6500, 1700, {});
     return l;
@@ -244,7 +147,7 @@ Layout RelRecebimento1()
                          {"VALOR", "Vl_Recebimento", 3700, 1500, A::Direita, Dinheiro},
                          {"CONTA", "No_DocDebito", 5200, 1100, A::Direita, Numero},
                          {"CLIENTE", "Nm_Pessoa", 6400, 3800}});
-    somaETotal(l, faixa({el::campo("Nm_TipoRecebimento", 100, 30, 6000)}), QStringLiteral("Vl_Recebimento"), 1300,
+    somaETotal(l, faixaDoGrupo({el::campo("Nm_TipoRecebimento", 100, 30, 6000)}), QStringLiteral("Vl_Recebimento"), 1300,
                2400, 3700, 1500, {});
     return l;
 }
@@ -258,7 +161,7 @@ Layout RelCaixa10()
                          {"|DATA", "Dt_Recebimento", 5400, 1200, A::Centro, "d/M/yyyy"},
                          {"|VALOR", "Vl_Recebimento", 6600, 1600, A::Direita, Dinheiro},
                          {"|SANGRIA", "No_Sangria", 8200, 1000, A::Centro, Numero}});
-    QList<Controle> cupom = faixa({el::campo("No_Impressora", 100, 30, 500, A::Direita, "0"),
+    QList<Controle> cupom = faixaDoGrupo({el::campo("No_Impressora", 100, 30, 500, A::Direita, "0"),
                                    el::rotulo("LblTraco1", "-", 650, 30, 150),
                                    el::campo("No_CupomFiscal", 800, 30, 900, A::Direita, "0"),
                                    el::rotulo("LblTraco2", "-", 1750, 30, 150),
@@ -281,62 +184,11 @@ Layout RelCaixa11()
                          {"QUANT.", "SomaDeQt_Litros", 4000, 2000, A::Direita, Quantidade},
                          {"PREÇO|BOMBA", "Vl_Preco", 6000, 1800, A::Direita, Preco},
                          {"TOTAL", "Vl_Total", 7800, 2400, A::Direita, Dinheiro}});
-    grupo(l, faixa({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
+    grupo(l, faixaDoGrupo({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 1000)}),
           {somaEm("SomaQt", "SomaDeQt_Litros", 4000, 2000, Quantidade), total("LblSomaDoBico", "SOMA DO BICO", 6000, 1800),
            somaEm("SomaTotal", "Vl_Total", 7800, 2400, Dinheiro)});
     rodape(l, {total("LblTotal", "TOTAL", 2000, 2000), somaEm("TotalQt", "SomaDeQt_Litros", 4000, 2000, Quantidade),
                somaEm("TotalGeral", "Vl_Total", 7800, 2400, Dinheiro)});
-    return l;
-}
-
-namespace {
-
-// The fuelling lines of the pending and settled listings, up to the shift
-// that recorded the fuelling.
-QList<Coluna> abastecimentos()
-{
-    return {{"COD", "Cd_Abastecimento", 0, 700, A::Centro},
-            {"TP", "Tp_OrigemRegistro", 700, 300, A::Centro},
-            {"TÉRMINO", "Dt_Termino", 1000, 1500, A::Esquerda, "dd/mm/yy hh:Nn:Ss"},
-            {"CONT.", "No_Contador", 2500, 600, A::Centro},
-            {"LITROS", "Qt_Litros", 3100, 900, A::Direita, Preco},
-            {"PREÇO", "Vl_Preco", 4000, 800, A::Direita, Preco},
-            {"TOTAL", "Vl_Total", 4800, 1000, A::Direita, "###,###,###,##0.00 "}};
-}
-
-void rodapesDeAbastecimento(Layout& l)
-{
-    const QString Somas = QStringLiteral("###,###,###,##0.00");
-    grupo(l, faixa({el::rotulo("LblBico", "BICO:", 100, 30, 600), el::campo("Cd_Bomba", 700, 30, 500, A::Direita),
-                    el::campo("Nm_Produto", 1400, 30, 4000)}),
-          {total("LblSomaDoBico", "SOMA DO BICO", 1000, 2000), somaEm("SomaLitros", "Qt_Litros", 3100, 900, Somas),
-           somaEm("SomaTotal", "Vl_Total", 4800, 1000, Somas)});
-    rodape(l, {total("LblTotais", "TOTAIS", 1000, 2000), somaEm("TotalLitros", "Qt_Litros", 3100, 900, Somas),
-               somaEm("TotalGeral", "Vl_Total", 4800, 1000, Somas)});
-}
-
-}  // namespace
-
-Layout RelAbastecimento5()
-{
-    QList<Coluna> colunas = abastecimentos();
-    colunas << Coluna{"ENCERR.", "No_EncerranteFechamento", 5800, 1200, A::Direita, "###,###,###,##0.0"}
-            << Coluna{"CAIXA ORIGEM", "Cd_Caixa", 7000, 700, A::Direita, Numero}
-            << Coluna{"", "Nm_Pessoa", 7750, 1400} << Coluna{"VEICULO", "Cd_Veiculo", 9200, 1000};
-    Layout l = listagem(QStringLiteral("RelAbastecimento5"), QStringLiteral("Abastecimento5_Grouping"), true, colunas);
-    rodapesDeAbastecimento(l);
-    return l;
-}
-
-Layout RelAbastecimento4()
-{
-    QList<Coluna> colunas = abastecimentos();
-    colunas << Coluna{"CAIXA ORIGEM", "Cd_Caixa", 5800, 700, A::Direita, Numero} << Coluna{"", "Nm_Pessoa", 6550, 1300}
-            << Coluna{"CUPOM FISCAL|IMP", "No_Impressora", 7850, 500, A::Centro}
-            << Coluna{"|CUPOM", "No_CupomFiscal", 8350, 800, A::Centro}
-            << Coluna{"|DATA EMIS.", "Dt_Emissao", 9150, 1050, A::Centro, "dd/MM/yy"};
-    Layout l = listagem(QStringLiteral("RelAbastecimento4"), QStringLiteral("Abastecimento4_Grouping"), true, colunas);
-    rodapesDeAbastecimento(l);
     return l;
 }
 
@@ -360,12 +212,12 @@ Layout RelCupomFiscal19()
                          {"CUPOM", "", 700, 900, A::Centro},
                          {"DAT.EMIS.", "", 1600, 900, A::Centro},
                          {"TOTAL LIQ.", "", 2500, 1100, A::Direita},
-                         {"COD.PR.", "", 3600, 700, A::Direita},
-                         {"PRODUTO", "", 4350, 2100},
-                         {"QUANT.", "", 6450, 800, A::Direita},
-                         {"TOTAL", "", 7250, 900, A::Direita},
-                         {"FORMA/TERM.", "Nm_TipoRecebimento", 8200, 1200},
-                         {"VAL.RECEB.", "Vl_Recebimento", 9400, 800, A::Direita, "###,###,##0.00#"}});
+                         {"COD.PR.", "", 3650, 700, A::Direita},
+                         {"PRODUTO", "", 4450, 1850},
+                         {"QUANT.", "", 6300, 750, A::Direita},
+                         {"TOTAL", "", 7050, 900, A::Direita},
+                         {"FORMA/TERM.", "Nm_TipoRecebimento", 8050, 1150},
+                         {"VAL.RECEB.", "Vl_Recebimento", 9200, 1000, A::Direita, "###,###,##0.00#"}});
     const QList<Secao> grupos = {
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Grouping_Header"), L,
                   {el::campo("No_CupomFiscal", 0, 0, 700, A::Direita, "0"),
@@ -373,10 +225,10 @@ Layout RelCupomFiscal19()
                    el::campo("Dt_Emissao", 1600, 0, 900, A::Centro, "dd/MM/yy"),
                    el::campo("Vl_TotalLiquido", 2500, 0, 1100, A::Direita, "###,###,###,##0.00")}),
         el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal19_Header"), L,
-                  {el::campo("Cd_Produto", 3600, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4350, 0, 2100),
-                   el::campo("Qt_Unidade", 6450, 0, 800, A::Direita, "###,###,##0.###"),
-                   el::campo("Vl_Total", 7250, 0, 900, A::Direita, Dinheiro),
-                   el::campo("Dt_Termino", 8200, 0, 1200, A::Esquerda, "dd/mm/yy HH:nn")})};
+                  {el::campo("Cd_Produto", 3650, 0, 700, A::Direita, "0"), el::campo("Nm_Produto", 4450, 0, 1850),
+                   el::campo("Qt_Unidade", 6300, 0, 750, A::Direita, "###,###,##0.###"),
+                   el::campo("Vl_Total", 7050, 0, 900, A::Direita, Dinheiro),
+                   el::campo("Dt_Termino", 8050, 0, 1150, A::Esquerda, "dd/mm/yy HH:nn")})};
     l.secoes.insert(2, grupos[0]);
     l.secoes.insert(3, grupos[1]);
     l.secoes.insert(5, el::secao(S::RodapeGrupo, QStringLiteral("CupomFiscal19_Footer"), 0));
@@ -407,7 +259,7 @@ Layout RelCaixa14()
     pagina.altura = el::cabecalhoPadrao(pagina, true) + 60;
     const QString Valor = QStringLiteral("###,###,##0.00#");
     Controle nome = negrito(el::campo("Nm_Grupo", 0, 60, 5650));
-    QList<Controle> cabecalho = {nome, el::caixa("CaixaDosTitulos", 0, L + 60, 9850, L + 30),
+    QList<Controle> cabecalho = {nome, el::caixa("CaixaDosTitulos", 0, L + 60, 9910, L + 30),
                                  negrito(el::campo("Label1", 60, L + 75, 5500)),
                                  negrito(el::campo("Label2", 5650, L + 75, 1400, A::Direita)),
                                  negrito(el::campo("Label3", 7050, L + 75, 1400, A::Direita)),
@@ -437,32 +289,34 @@ Layout RelResponsabilidade1()
     const int topo = el::cabecalhoPadrao(pagina, true);
     const int xs[] = {0, 700, 2500, 3950, 5400, 6950, 8500};
     const int ws[] = {700, 1800, 1450, 1450, 1550, 1550, 1700};
-    pagina.controles << el::caixa("CaixaDosTitulos", 0, topo, 10200, 2 * L + 60)
+    // Numbers keep off the rule at their right.
+    const auto dentro = [&](int i) { return ws[i] - 60; };
+    pagina.controles << el::caixa("CaixaDosTitulos", 0, topo - 30, 10200, 2 * L + 90)
                      << negrito(el::rotulo("LblBico", "BICO", xs[0], topo + L / 2, ws[0], A::Centro))
                      << negrito(el::rotulo("LblDataHora", "DATA E HORA", xs[1], topo + L / 2, ws[1], A::Centro))
                      << negrito(el::rotulo("LblMecanicos", "ENCERRANTES MECÂNICOS", xs[2], topo, ws[2] + ws[3], A::Centro))
-                     << negrito(el::rotulo("LblMecFechamento", "FECHAMENTO", xs[2], topo + L, ws[2], A::Direita))
-                     << negrito(el::rotulo("LblMecAbertura", "ABERTURA", xs[3], topo + L, ws[3], A::Direita))
+                     << negrito(el::rotulo("LblMecFechamento", "FECHAMENTO", xs[2], topo + L, dentro(2), A::Direita))
+                     << negrito(el::rotulo("LblMecAbertura", "ABERTURA", xs[3], topo + L, dentro(3), A::Direita))
                      << negrito(el::rotulo("LblEletronicos", "ENCERRANTES ELETRÔNICOS", xs[4], topo, ws[4] + ws[5], A::Centro))
-                     << negrito(el::rotulo("LblEleFechamento", "FECHAMENTO", xs[4], topo + L, ws[4], A::Direita))
-                     << negrito(el::rotulo("LblEleAbertura", "ABERTURA", xs[5], topo + L, ws[5], A::Direita))
-                     << negrito(el::rotulo("LblVenda", "VENDA", xs[6], topo + L / 2, ws[6], A::Direita));
+                     << negrito(el::rotulo("LblEleFechamento", "FECHAMENTO", xs[4], topo + L, dentro(4), A::Direita))
+                     << negrito(el::rotulo("LblEleAbertura", "ABERTURA", xs[5], topo + L, dentro(5), A::Direita))
+                     << negrito(el::rotulo("LblVenda", "VENDA", xs[6], topo + L / 2, dentro(6), A::Direita));
     pagina.altura = topo + 2 * L + 120;
     QList<Controle> linha = {el::caixa("CaixaDaLinha", 0, 0, 10200, 800),
                              el::campo("Cd_Bomba", xs[0], 30, ws[0], A::Centro),
                              el::campo("Dt_RespBomba", xs[1], 30, ws[1], A::Centro),
-                             el::campo("No_EncerranteMecanicoFechamento", xs[2], 30, ws[2], A::Direita, Mecanico),
-                             el::campo("No_EncerranteMecanicoAbertura", xs[3], 30, ws[3], A::Direita, Mecanico),
-                             el::campo("No_EncerranteEletronicoFechamento", xs[4], 30, ws[4], A::Direita, Eletronico),
-                             el::campo("No_EncerranteEletronicoAbertura", xs[5], 30, ws[5], A::Direita, Eletronico),
-                             el::campo("Qt_Venda", xs[6], 30, ws[6], A::Direita, Dinheiro),
+                             el::campo("No_EncerranteMecanicoFechamento", xs[2], 30, dentro(2), A::Direita, Mecanico),
+                             el::campo("No_EncerranteMecanicoAbertura", xs[3], 30, dentro(3), A::Direita, Mecanico),
+                             el::campo("No_EncerranteEletronicoFechamento", xs[4], 30, dentro(4), A::Direita, Eletronico),
+                             el::campo("No_EncerranteEletronicoAbertura", xs[5], 30, dentro(5), A::Direita, Eletronico),
+                             el::campo("Qt_Venda", xs[6], 30, dentro(6), A::Direita, Dinheiro),
                              el::linha("LinhaSobEncerrantes", xs[2], 30 + L, 10200 - xs[2])};
     for (int i = 1; i < 7; ++i)
         linha << el::linha(QStringLiteral("Coluna%1").arg(i), xs[i], 0, 0, 800);
     Secao detalhe = el::secao(S::Detalhe, QStringLiteral("Responsabilidade1_Detail"), 800, linha);
     Secao fim = el::secao(S::RodapeRelatorio, QStringLiteral("ReportFooter"), 800,
                           {el::caixa("CaixaDoTotal", 0, 0, 10200, 800), total("LblTotal", "TOTAL", 5400, 3000),
-                           somaEm("Total", "Qt_Venda", xs[6], ws[6], Dinheiro)});
+                           somaEm("Total", "Qt_Venda", xs[6], dentro(6), Dinheiro)});
     fim.manterJunto = true;
     l.secoes << el::secao(S::CabecalhoRelatorio, QStringLiteral("Section4"), 0) << pagina << detalhe
              << el::secao(S::RodapePagina, QStringLiteral("PageFooter"), 0) << fim;

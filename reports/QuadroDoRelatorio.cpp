@@ -88,19 +88,33 @@ void QuadroDoRelatorio::mostrar()
     VisualizadorDeRelatorio::atual().mostrar(documento);
 }
 
+void QuadroDoRelatorio::preparar(Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
+                                 const QString& titulo, bool comFonte)
+{
+    conectar();
+    executar(comando, valores);
+    criarLayout(fabrica);
+    if (comFonte)
+        aplicarFonte();
+    aplicarLogo();
+    aplicarEmpresa();
+    aplicarTitulo(titulo);
+}
+
 void QuadroDoRelatorio::turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& d)
 {
     QuadroDoRelatorio q(sistema);
-    q.conectar();
-    q.executar(d.comando, d.valores);
-    q.criarLayout(d.fabrica);
-    if (d.comFonte)
-        q.aplicarFonte();
-    q.aplicarLogo();
-    q.aplicarEmpresa();
-    q.aplicarTitulo(d.titulo);
+    q.preparar(d.fabrica, d.comando, d.valores, d.titulo, d.comFonte);
     if (d.comTurno)
         q.aplicarTurno(funcionario, caixa);
+    q.mostrar();
+}
+
+void QuadroDoRelatorio::inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando,
+                                const QList<Variant>& valores, const QString& titulo)
+{
+    QuadroDoRelatorio q(sistema);
+    q.preparar(fabrica, comando, valores, titulo, true);
     q.mostrar();
 }
 

@@ -46,11 +46,19 @@ public:
         bool comFonte = true;
     };
     static void turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& definicao);
+    // A member with nothing of its own but its command and title: the whole
+    // frame.
+    static void inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
+                        const QString& titulo);
 
     // A title with the shift's code written "###,###,##0" between its texts.
     static QString tituloDoCaixa(const QString& prefixo, int32_t caixa, const QString& sufixo = {});
 
 private:
+    // Steps 1 to 6: connection, rows, layout, font, logo, company and title.
+    void preparar(Fabrica fabrica, const QString& comando, const QList<Variant>& valores, const QString& titulo,
+                  bool comFonte);
+
     BOSistema& m_sistema;
     DataEnvironment1 m_dados;
     Conjunto m_linhas;

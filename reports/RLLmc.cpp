@@ -1,5 +1,6 @@
 #include "RLLmc.h"
 
+#include "BOBomba.h"
 #include "BOCidade.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOLogradouro.h"
@@ -31,6 +32,15 @@ QString cidade(BOEmpresaUsuaria& empresa)
     return c.ObVO().Nm_Cidade.trimmed() + QLatin1Char('/') + c.ObBOUF().ObVO().Ds_SiglaUF;
 }
 
+// "…BOMBA:3 - ENTRE:01/03/2024 00:00:00 E 31/03/2024 23:59:59".
+QString tituloDaBomba(const char* prefixo, BOBomba& bomba, const QDateTime& inicio, const QDateTime& fim)
+{
+    const QString momento = QStringLiteral("dd/mm/yyyy hh:Nn:ss");
+    return QString::fromUtf8(prefixo) + FormatoBR::numero(double(bomba.ObVO().Cd_Bomba), QStringLiteral("##0"))
+           + QStringLiteral(" - ENTRE:") + FormatoBR::data(inicio, momento) + QStringLiteral(" E ")
+           + FormatoBR::data(fim, momento);
+}
+
 }  // namespace
 
 RLLmc::RLLmc() : RelatorioBase(QStringLiteral("RLLmc")) {}
@@ -51,5 +61,25 @@ void RLLmc::ImprimirLmcTodosCombustiveis(const QDateTime& Dt_Inicial, const QDat
         pagina.controle(QStringLiteral("CIDADE")).legenda = cidade(empresa);
         pagina.controle(QStringLiteral("No_Pagina")).visivel = Ic_ImprimirNumeroDePagina;
         q.mostrar();
+    });
+}
+
+void RLLmc::RelatorioAbastecimentoBaixadosPeriodo(BOBomba& ObBOBomba, const QDateTime& Dt_Inicial,
+                                                  const QDateTime& Dt_Final)
+{
+    membro("RelatorioAbastecimentoBaixadosPeriodo", [&] {
+        QuadroDoRelatorio::inteiro(ObBOSistema(), RelAbastecimento2, QStringLiteral("Abastecimento2"),
+                                   {Dt_Inicial, Dt_Final, ObBOBomba.ObVO().Cd_Bomba},
+                                   tituloDaBomba("ABASTECIMENTOS BAIXADOS BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final));
+    });
+}
+
+void RLLmc::RelatorioAbastecimentoPendentesPeriodo(BOBomba& ObBOBomba, const QDateTime& Dt_Inicial,
+                                                   const QDateTime& Dt_Final)
+{
+    membro("RelatorioAbastecimentoPendentesPeriodo", [&] {
+        QuadroDoRelatorio::inteiro(ObBOSistema(), RelAbastecimento3, QStringLiteral("Abastecimento3"),
+                                   {Dt_Inicial, Dt_Final, ObBOBomba.ObVO().Cd_Bomba},
+                                   tituloDaBomba("ABASTECIMENTOS PENDENTES BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final));
     });
 }

@@ -3,6 +3,7 @@
 #include "Erro.h"
 
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -12,14 +13,6 @@ namespace Renderizador {
 namespace {
 
 constexpr int TwipsPorPonto = 20;
-
-QFont fonteDe(const Fonte& f)
-{
-    QFont fonte(f.familia);
-    fonte.setPixelSize(qMax(1, qRound(f.tamanho * TwipsPorPonto)));
-    fonte.setBold(f.negrito);
-    return fonte;
-}
 
 int alinhamentoDe(Alinhamento a)
 {
@@ -31,7 +24,34 @@ int alinhamentoDe(Alinhamento a)
     return Qt::AlignLeft;
 }
 
+// As the designer's fixed-height controls: inside the box, cut at its
+// edges, never over the next control. A box of one line keeps the text on
+// it; a taller box takes as many whole lines as it holds.
+void desenharTexto(QPainter& painter, const ItemDePagina& i)
+{
+    const int linha = QFontMetrics(painter.font()).lineSpacing();
+    const int linhas = linha > 0 ? i.area.height() / linha : 1;
+    QRect caixa = i.area;
+    int quebra = Qt::TextSingleLine;
+    if (linhas > 1) {
+        caixa.setHeight(linhas * linha);
+        quebra = Qt::TextWordWrap;
+    }
+    painter.save();
+    painter.setClipRect(caixa, Qt::IntersectClip);
+    painter.drawText(caixa, alinhamentoDe(i.alinhamento) | Qt::AlignTop | quebra, i.texto);
+    painter.restore();
+}
+
 }  // namespace
+
+QFont fonteDe(const Fonte& f)
+{
+    QFont fonte(f.familia);
+    fonte.setPixelSize(qMax(1, qRound(f.tamanho * TwipsPorPonto)));
+    fonte.setBold(f.negrito);
+    return fonte;
+}
 
 void desenharPagina(const Documento& documento, const Pagina& pagina, QPainter& painter)
 {
@@ -44,7 +64,7 @@ void desenharPagina(const Documento& documento, const Pagina& pagina, QPainter& 
         case ItemDePagina::Tipo::Texto:
             painter.setPen(Qt::black);
             painter.setFont(fonteDe(i.fonte));
-            painter.drawText(i.area, alinhamentoDe(i.alinhamento) | Qt::AlignTop | Qt::TextWordWrap, i.texto);
+            desenharTexto(painter, i);
             break;
         case ItemDePagina::Tipo::Linha:
             painter.drawLine(i.area.topLeft(), i.area.topLeft() + QPoint(i.area.width(), i.area.height()));

@@ -2,12 +2,15 @@
 
 #include "Documento.h"
 
+class QFont;
 class QPainter;
 class QPagedPaintDevice;
 
 // Draws the page model on a painter, in twips mapped onto the painter's
 // viewport: the one drawing of the preview, the printer and PDF files.
 namespace Renderizador {
+// The font of a text, sized in twips.
+QFont fonteDe(const Fonte& f);
 void desenharPagina(const Documento& documento, const Pagina& pagina, QPainter& painter);
 // Every page on a paged device (a printer, a PDF writer) set to the full page.
 void desenharDocumento(const Documento& documento, QPagedPaintDevice& dispositivo);

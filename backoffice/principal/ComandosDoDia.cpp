@@ -24,8 +24,10 @@
 #include "OptionButton.h"
 #include "PeriodoDiaMesAno.h"
 #include "PeriodoFechamentoDiario.h"
+#include "PeriodoHoraMinutoSegundo.h"
 #include "Recordset.h"
 #include "Relogio.h"
+#include "RLEmpresaUsuaria.h"
 #include "RLLmc.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
@@ -485,17 +487,28 @@ void ComandosDoDia::mnuLmcExclusao_Click()
 
 // The period's validation is not read: a reversed period reaches the
 // report as entered.
+bool ComandosDoDia::pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim)
+{
+    PeriodoDiaMesAno periodo(&m_janela);
+    periodo.MostrarModal();
+    if (periodo.Fl_Cancelado) {
+        if (avisar)
+            informar(QStringLiteral("Relatório Cancelado pelo usuário"), Cancelado);
+        return false;
+    }
+    inicio = diaDe(inicial(periodo));
+    fim = diaDe(final(periodo));
+    if (ateOFimDoDia)
+        fim = fim.addSecs(24 * 60 * 60 - 1);
+    return true;
+}
+
 void ComandosDoDia::mnuRelAdmLMC_Click()
 {
     comando("mnuRelAdmLMC_Click", [&] {
-        PeriodoDiaMesAno periodo(&m_janela);
-        periodo.MostrarModal();
-        if (periodo.Fl_Cancelado) {
-            informar(QStringLiteral("Relatório Cancelado pelo usuário"), Cancelado);
+        QDateTime inicio, fim;
+        if (!pedirDias(true, false, inicio, fim))
             return;
-        }
-        const QDateTime inicio = diaDe(inicial(periodo));
-        const QDateTime fim = diaDe(final(periodo));
         OpcoesImpressaoLmc opcoes(&m_janela);
         opcoes.MostrarModal();
         if (opcoes.Ic_Cancelar)
@@ -503,6 +516,59 @@ void ComandosDoDia::mnuRelAdmLMC_Click()
         RLLmc relatorio;
         relatorio.setObBOSistema(sistema());
         relatorio.ImprimirLmcTodosCombustiveis(inicio, fim, opcoes.Ic_ImprimirNumeroPagina());
+    });
+}
+
+void ComandosDoDia::abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia)
+{
+    comando(procedimento, [&] {
+        QDateTime inicio, fim;
+        if (!pedirDias(true, ateOFimDoDia, inicio, fim))
+            return;
+        RLEmpresaUsuaria relatorio;
+        relatorio.setObBOSistema(sistema());
+        (relatorio.*membro)(inicio, fim);
+    });
+}
+
+// Shifts opened in the period: bare days.
+void ComandosDoDia::mnuRelAdmAbaProdutividade_Click()
+{
+    abastecimentos("mnuRelAdmAbaProdutividade_Click", &RLEmpresaUsuaria::RelatorioProdutividadeAbastecimento, false);
+}
+
+void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click()
+{
+    abastecimentos("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click",
+                   &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorDia, true);
+}
+
+void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click()
+{
+    abastecimentos("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click",
+                   &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorProduto, true);
+}
+
+// The period's cancel ends it silently, the time window's says so; the
+// window's ends are times of 1 January 1900.
+void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
+{
+    comando("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click", [&] {
+        QDateTime inicio, fim;
+        if (!pedirDias(false, true, inicio, fim))
+            return;
+        PeriodoHoraMinutoSegundo horario(&m_janela);
+        horario.MostrarModal();
+        if (horario.Fl_Cancelado) {
+            informar(QStringLiteral("Relatório Cancelado pelo usuário"), Cancelado);
+            return;
+        }
+        const QDate base(1900, 1, 1);
+        RLEmpresaUsuaria relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(
+            inicio, fim, Data::civil(base, horario.Hr_Inicial()->Value().time()),
+            Data::civil(base, horario.Hr_Final()->Value().time()));
     });
 }
 

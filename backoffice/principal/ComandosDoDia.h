@@ -8,10 +8,11 @@
 class BOEmpresaUsuaria;
 class BOSistema;
 class QWidget;
+class RLEmpresaUsuaria;
 
 // The main window's day commands: the conference, closing and reopening of
 // days, the missing summary maps, the fuel book's generation, deletion and
-// print, and the stock recalculation. Each works a period one day at a time
+// print, the fuelling reports of a period, and the stock recalculation. Each works a period one day at a time
 // and begins no transaction: every day stands or falls by itself.
 class ComandosDoDia {
 public:
@@ -25,9 +26,21 @@ public:
     void mnuLmcInclusao_Click();
     void mnuLmcExclusao_Click();
     void mnuRelAdmLMC_Click();
+    void mnuRelAdmAbaProdutividade_Click();
+    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
+    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
+    void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
 
 private:
+    using DoPeriodo = void (RLEmpresaUsuaria::*)(const QDateTime&, const QDateTime&);
+
+    // A report's period: its first and last day at 00:00, the last at
+    // 23:59:59 when ateOFimDoDia; false after its cancel, said when avisar.
+    bool pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim);
+    // A company fuelling report of the asked period.
+    void abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia);
+
     // The presets of a period dialog: each day and whether it may change.
     struct Presets {
         QDateTime inicio;

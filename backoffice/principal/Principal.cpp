@@ -497,6 +497,26 @@ void Principal::mnuRelAdmLMC_Click()
     m_dia->mnuRelAdmLMC_Click();
 }
 
+void Principal::mnuRelAdmAbaProdutividade_Click()
+{
+    m_dia->mnuRelAdmAbaProdutividade_Click();
+}
+
+void Principal::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click()
+{
+    m_dia->mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
+}
+
+void Principal::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click()
+{
+    m_dia->mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
+}
+
+void Principal::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
+{
+    m_dia->mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
+}
+
 void Principal::mnuFerramentasRecalcularEstoque_Click()
 {
     m_dia->mnuFerramentasRecalcularEstoque_Click();

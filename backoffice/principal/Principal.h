@@ -82,6 +82,10 @@ public:
     void mnuLmcInclusao_Click();
     void mnuLmcExclusao_Click();
     void mnuRelAdmLMC_Click();
+    void mnuRelAdmAbaProdutividade_Click();
+    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
+    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
+    void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
 
     QMdiArea& Frame() const { return *m_frame; }

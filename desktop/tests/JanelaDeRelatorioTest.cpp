@@ -1,3 +1,4 @@
+#include "CaixaMensagemRoteirizada.h"
 #include "CatalogoDeImpressoras.h"
 #include "Data.h"
 #include "ElementosDeLayout.h"
@@ -18,20 +19,27 @@
 
 namespace {
 
-// Two printers, the first the default, while it lives.
-class DuasImpressoras : public CatalogoDeImpressoras {
+// These printers, the first the default, while it lives: two by default.
+class ImpressorasDeTeste : public CatalogoDeImpressoras {
 public:
-    DuasImpressoras() : m_anterior(instalar(this)) {}
-    ~DuasImpressoras() override { instalar(m_anterior); }
+    explicit ImpressorasDeTeste(QStringList nomes = {QStringLiteral("Laser"), QStringLiteral("Epson lx-300")})
+        : m_nomes(std::move(nomes)), m_padrao(m_nomes.value(0)), m_anterior(instalar(this))
+    {
+    }
+    ~ImpressorasDeTeste() override { instalar(m_anterior); }
     std::vector<ImpressoraDoSistema> impressoras() const override
     {
-        return {{QStringLiteral("Laser"), {}, {}}, {QStringLiteral("Epson lx-300"), {}, {}}};
+        std::vector<ImpressoraDoSistema> r;
+        for (const QString& n : m_nomes)
+            r.push_back({n, {}, {}});
+        return r;
     }
     QString padrao() const override { return m_padrao; }
     void definirPadrao(const QString& nome) override { m_padrao = nome; }
 
 private:
-    QString m_padrao = QStringLiteral("Laser");
+    QStringList m_nomes;
+    QString m_padrao;
     CatalogoDeImpressoras* m_anterior;
 };
 
@@ -120,7 +128,7 @@ TEST_F(JanelaDeRelatorioTest, PaginasPelosBotoes)
 
 TEST_F(JanelaDeRelatorioTest, ImprimirNaImpressoraEscolhida)
 {
-    DuasImpressoras catalogo;
+    ImpressorasDeTeste catalogo;
     QString impressora;
     qsizetype paginas = 0;
     JanelaDeRelatorio::instalarImpressao([&](const Documento& d, const QString& nome) {
@@ -137,6 +145,26 @@ TEST_F(JanelaDeRelatorioTest, ImprimirNaImpressoraEscolhida)
     EXPECT_TRUE(QTest::qWaitFor([&] { return !impressora.isEmpty(); }, 1000));
     EXPECT_EQ(impressora, QStringLiteral("Epson lx-300"));
     EXPECT_EQ(paginas, 3);
+}
+
+// With no printer installed "Imprimir" says so, prints nothing and leaves
+// the preview open on its page.
+TEST_F(JanelaDeRelatorioTest, ImprimirSemImpressoraInstaladaAvisa)
+{
+    ImpressorasDeTeste catalogo{QStringList()};
+    bool imprimiu = false;
+    JanelaDeRelatorio::instalarImpressao([&](const Documento&, const QString&) { imprimiu = true; });
+    teste::CaixaMensagemRoteirizada caixa;
+    caixa.esperar({QStringLiteral("Nenhuma impressora instalada."), QStringLiteral("Imprimir"), vbOKOnly, vbExclamation},
+                  vbOK);
+    teste::ExecutorModalRoteirizado executor;
+    JanelaDeRelatorio* j = abrir();
+    clicar(j, "cmdProxima");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_I, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return caixa.pendentes() == 0; }, 1000));
+    EXPECT_FALSE(imprimiu);
+    EXPECT_EQ(janelas(), QList<JanelaDeRelatorio*>{j});
+    EXPECT_EQ(posicao(j), QStringLiteral("Página 2 de 3"));
 }
 
 TEST_F(JanelaDeRelatorioTest, SalvarPdfPeloDialogoDeArquivo)

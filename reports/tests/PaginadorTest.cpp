@@ -109,7 +109,7 @@ TEST(Paginador, MarcadoresDeDataHoraEPaginasEmCadaPagina)
     // Each control where the layout puts it, from the page's top left.
     for (const ItemDePagina& i : d.paginas[2].itens) {
         if (i.controle == QLatin1String("LblData")) {
-            EXPECT_EQ(i.area.topLeft(), QPoint(l.margemEsquerda + 6200, l.margemSuperior + 540));
+            EXPECT_EQ(i.area.topLeft(), QPoint(l.margemEsquerda + 6200, l.margemSuperior + 540 + 240));
         } else if (i.controle == QLatin1String("Nm_Empresa")) {
             EXPECT_EQ(i.area.topLeft(), QPoint(l.margemEsquerda + 4100, l.margemSuperior + 100));
         }

@@ -317,7 +317,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesBancoDeDados"),  QStringLiteral("mnuConfiguracoesimpressoraBoleta"),
         QStringLiteral("mnuConfiguracoesimpressoraNotaFiscal"), QStringLiteral("mnuConfiguracoesimpressoraDoc"),
         QStringLiteral("mnuAjudaConteudo"),              QStringLiteral("mnuAjudaSobreVexo"),
-        QStringLiteral("mnuRelAdmAbaPendenteNoDia"),      QStringLiteral("mnuMostrarOpcoesDeEdicao"),
+        QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),
@@ -325,6 +325,9 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
         QStringLiteral("mnuRelAdmLMC"),                  QStringLiteral("mnuFerramentasRecalcularEstoque"),
+        QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"),
+        QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto"),
+        QStringLiteral("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {

@@ -88,6 +88,8 @@ TEST_F(QuadroDoRelatorioTest, ResponsabilidadesPorBicoEHoraFechamentoAntesDaAber
                            "2", "05/03/2009 08:00:00", "1.100", "1.000", "1.100,00", "1.000,50", "12,25",  //
                            "2", "05/03/2009 12:00:00", "2.200", "1.000", "2.200,00", "1.000,50", "12,25",  //
                            "TOTAL", "36,75"}));
+    EXPECT_EQ(teste::RelatoriosNoBanco::sobrepostos(ultimo()), QStringList{});
+    EXPECT_EQ(teste::RelatoriosNoBanco::cortados(ultimo()), QStringList{});
 }
 
 TEST_F(QuadroDoRelatorioTest, FonteDoDocumentoSoQuandoPreenchida)

@@ -122,13 +122,7 @@ protected:
 
 TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
 {
-    struct Caso {
-        const char* nome;
-        Membro membro;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
+    using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
         {"pendentes sintético", &RLCaixa::RelatorioCombustiveisPendentesSintetico,
          "ABASTECIMENTOS PENDENTES CAIXA:1.234 (SINTÉTICO) ", "TOTAL",
@@ -156,10 +150,8 @@ TEST_F(RLCaixaAbastecimentosTest, CadaListagemDoTurno)
          {"10", "JOAO", "1", "9001", "1.234,50", "RESTRICAO"}},
     };
     for (const Caso& c : casos) {
-        const Documento& d = relatorio(c.membro);
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
+        SCOPED_TRACE(c.nome);
+        conferir(relatorio(c.membro), c.titulo, c.ultimaLegenda, c.corpo);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "RelatoriosNoBanco.h"
 
 #include "RLCaixa.h"
+#include "TintaDaPagina.h"
 
 namespace {
 
@@ -115,13 +116,7 @@ protected:
 // Each listing's title and its body: what follows the last column caption.
 TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
 {
-    struct Caso {
-        const char* nome;
-        Membro membro;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
+    using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
         {"por bico", &RLCaixa::RelatorioCombustiveisVendidosSintetico, "COMBUSTÍVEIS VENDIDOS CAIXA:1.234 (SINTÉTICO) ",
          "TOTAL",
@@ -171,11 +166,28 @@ TEST_F(RLCaixaVendasTest, CadaListagemDoTurno)
           "12,00", "VALOR DO CUPOM", "", "TOTAL DOS RECEBIMENTOS", "77"}},
     };
     for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
         const Documento& d = relatorio(c.membro);
-        ASSERT_EQ(d.paginas.size(), 1) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)}) << c.nome;
-        EXPECT_EQ(d.paginas[0].textos("Nm_Funcionario"), QStringList{"12 - MARIA"}) << c.nome;
-        EXPECT_EQ(corpo(d, QString::fromUtf8(c.ultimaLegenda)), c.corpo) << c.nome;
+        EXPECT_EQ(d.paginas.value(0).textos("Nm_Funcionario"), QStringList{"12 - MARIA"});
+        conferir(d, c.titulo, c.ultimaLegenda, c.corpo);
+    }
+}
+
+// A customer's name longer than its column prints whole in the texts and,
+// on the page, on its own row inside its column.
+TEST_F(RLCaixaVendasTest, NomeLongoDoClienteNaoPassaDaSuaColuna)
+{
+    const QString nome = QStringLiteral("JOAO BATISTA DE ALBUQUERQUE CAVALCANTI FILHO TRANSPORTES");
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = '%1' WHERE Cd_Pessoa = 50").arg(nome));
+    const Documento& d = relatorio(&RLCaixa::RelatorioVendasACreditoAnalitico);
+    const Pagina& p = d.paginas.front();
+    ASSERT_EQ(p.textos("Nm_Pessoa"), (QStringList{"", nome}));
+    for (const ItemDePagina& i : p.itens) {
+        if (i.controle != QLatin1String("Nm_Pessoa") || i.texto.isEmpty())
+            continue;
+        const QRect tinta = teste::tintaDoItem(d, i);
+        EXPECT_TRUE(i.area.contains(tinta));
+        EXPECT_LT(tinta.bottom(), i.area.top() + teste::alturaDaLinha(i));
     }
 }
 
@@ -213,6 +225,8 @@ TEST_F(RLCaixaVendasTest, ResumoDoTurnoNaOrdemDosGrupos)
     EXPECT_EQ(corpo.mid(0, 14), (QStringList{"RESULTADO", "DESCRIÇÃO", " - ", " - ", "VALOR", "DÉBITOS", "", "",
                                              "-100,00", "CRÉDITOS", "", "", "120,00", "TOTAL"}));
     EXPECT_EQ(corpo.at(14), QStringLiteral("20,00"));
+    EXPECT_EQ(sobrepostos(d), QStringList{});
+    EXPECT_EQ(cortados(d), QStringList{});
 }
 
 }  // namespace

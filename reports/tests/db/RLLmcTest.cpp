@@ -3,9 +3,11 @@
 #include "BOLogradouro.h"
 #include "RLLmc.h"
 #include "Renderizador.h"
+#include "TintaDaPagina.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 namespace {
 
@@ -128,6 +130,53 @@ TEST_F(RLLmcTest, PdfComOsTextosDasPaginas)
                           "R.das Flores, 1.234 Sala 2", "Curitiba/PR"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t;
     EXPECT_FALSE(texto.contains(QStringLiteral("DIESEL")));
+}
+
+const ItemDePagina& itemDe(const Pagina& p, const char* controle)
+{
+    for (const ItemDePagina& i : p.itens)
+        if (i.controle == QLatin1String(controle))
+            return i;
+    throw std::runtime_error(controle);
+}
+
+// Block 13 in the left half below block 11, its number and notes inside
+// it, block 12 beside both.
+TEST_F(RLLmcTest, ObservacoesNaMetadeEsquerdaAbaixoDoRevendedor)
+{
+    const Pagina& p = livro().paginas.front();
+    const QRect b11 = itemDe(p, "Bloco11").area, b12 = itemDe(p, "Bloco12").area, b13 = itemDe(p, "Bloco13").area;
+    EXPECT_EQ(b13.left(), b11.left());
+    EXPECT_EQ(b13.width(), b11.width());
+    EXPECT_GT(b13.top(), b11.bottom());
+    EXPECT_LT(b13.right(), b12.left());
+    EXPECT_GE(b12.bottom(), b13.bottom());
+    for (const char* dentro : {"LblObservacoes", "LblFolha", "No_PaginaFolha", "Ds_Observacao"})
+        EXPECT_TRUE(b13.contains(itemDe(p, dentro).area)) << dentro;
+}
+
+// A 56-character company name and a day of three prices print whole in
+// the page's texts, and on the page inside their boxes, which overlap no
+// other text's.
+TEST_F(RLLmcTest, TextosLongosNaoPassamDaSuaCaixa)
+{
+    const QString nome = QStringLiteral("AUTO POSTO E CONVENIENCIA IRMAOS FERREIRA DE OLIVEIRA LT");
+    ASSERT_EQ(nome.size(), 56);
+    empresa.Nm_Pessoa = nome;
+    executar(QStringLiteral("UPDATE Lmc SET Ds_Precos = '(5,899; 5,949; 6,099)'"));
+    const Documento& d = livro();
+    const Pagina& p = d.paginas.front();
+    EXPECT_EQ(p.textos("RAZAOSOCIAL"), QStringList{nome});
+    EXPECT_EQ(p.textos("Ds_PrecosCompleto"), QStringList{"Valor vendas dia 5.7 x preço (5,899; 5,949; 6,099)"});
+    for (const char* controle : {"RAZAOSOCIAL", "Ds_PrecosCompleto", "CNPJ", "Lbl102"}) {
+        const ItemDePagina& i = itemDe(p, controle);
+        EXPECT_TRUE(i.area.contains(teste::tintaDoItem(d, i))) << controle;
+    }
+    for (const ItemDePagina& a : p.itens)
+        for (const ItemDePagina& b : p.itens)
+            if (&a < &b && a.tipo == ItemDePagina::Tipo::Texto && b.tipo == ItemDePagina::Tipo::Texto) {
+                EXPECT_FALSE(a.area.intersects(b.area)) << a.controle.toStdString() << " " << b.controle.toStdString();
+            }
 }
 
 }  // namespace

@@ -8,8 +8,12 @@
 #include "BOSistema.h"
 #include "DALCaixa.h"
 #include "Documento.h"
+#include "Renderizador.h"
 #include "VisualizadorQueGuarda.h"
 
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -28,6 +32,17 @@ std::shared_ptr<T> semDono(T& objeto)
 {
     return std::shared_ptr<T>(&objeto, [](T*) {});
 }
+
+// A row of a table of listings: its name, the report member, the title,
+// the last column caption and the body after it.
+template <class Membro>
+struct CasoDeListagem {
+    const char* nome;
+    Membro membro;
+    const char* titulo;
+    const char* ultimaLegenda;
+    QStringList corpo;
+};
 
 // The test database with the program's system object over the fixture's
 // system record and user company "POSTO TESTE", a cashier (12, "MARIA") and
@@ -74,6 +89,49 @@ protected:
     }
 
     const Documento& ultimo() const { return *visualizador.documentos.back(); }
+
+    // A listing of one page: its company and title, its body after the last
+    // column caption, and no text printed over another or cut.
+    static void conferir(const Documento& d, const char* titulo, const char* ultimaLegenda, const QStringList& esperado)
+    {
+        ASSERT_EQ(d.paginas.size(), 1);
+        EXPECT_EQ(d.paginas[0].textos("Nm_Empresa"), QStringList{"POSTO TESTE"});
+        EXPECT_EQ(d.paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(titulo)});
+        EXPECT_EQ(corpo(d, QString::fromUtf8(ultimaLegenda)), esperado);
+        EXPECT_EQ(sobrepostos(d), QStringList{});
+        EXPECT_EQ(cortados(d), QStringList{});
+    }
+
+    // The texts of one line wider than their boxes, which print cut.
+    static QStringList cortados(const Documento& d)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas)
+            for (const ItemDePagina& i : p.itens) {
+                const QFontMetrics medida(Renderizador::fonteDe(i.fonte));
+                if (i.tipo == ItemDePagina::Tipo::Texto && i.area.height() < 2 * medida.lineSpacing()
+                    && medida.horizontalAdvance(i.texto) > i.area.width())
+                    r << i.controle + QLatin1Char('=') + i.texto;
+            }
+        return r;
+    }
+
+    // The pairs of texts of a page whose boxes overlap, so that one would
+    // print over the other: none.
+    static QStringList sobrepostos(const Documento& d)
+    {
+        QStringList r;
+        for (const Pagina& p : d.paginas)
+            for (qsizetype a = 0; a < p.itens.size(); ++a)
+                for (qsizetype b = a + 1; b < p.itens.size(); ++b) {
+                    const ItemDePagina& x = p.itens[a];
+                    const ItemDePagina& y = p.itens[b];
+                    if (x.tipo == ItemDePagina::Tipo::Texto && y.tipo == ItemDePagina::Tipo::Texto
+                        && !x.texto.isEmpty() && !y.texto.isEmpty() && x.area.intersects(y.area))
+                        r << x.controle + QLatin1Char('/') + y.controle;
+                }
+        return r;
+    }
 
     VisualizadorQueGuarda visualizador;
     BOSistema bo;

@@ -1,0 +1,166 @@
+#include "ElementosDeLayout.h"
+#include "Layouts.h"
+
+// The fuelling listings: of a shift, grouped by nozzle; of one pump in a
+// period; and the company's per attendant, day and product.
+
+namespace {
+
+using namespace el;
+using A = Alinhamento;
+
+// The fuelling lines of the pending and settled listings, up to the shift
+// that recorded the fuelling.
+QList<Coluna> abastecimentos()
+{
+    return {{"COD", "Cd_Abastecimento", 0, 700, A::Centro},
+            {"TP", "Tp_OrigemRegistro", 700, 300, A::Centro},
+            {"TÉRMINO", "Dt_Termino", 1000, 1500, A::Esquerda, "dd/mm/yy hh:Nn:Ss"},
+            {"CONT.", "No_Contador", 2500, 600, A::Centro},
+            {"LITROS", "Qt_Litros", 3100, 900, A::Direita, Preco},
+            {"PREÇO", "Vl_Preco", 4000, 800, A::Direita, Preco},
+            {"TOTAL", "Vl_Total", 4800, 1000, A::Direita, "###,###,###,##0.00 "}};
+}
+
+const QString Somas = QStringLiteral("###,###,###,##0.00");
+
+// The report's "TOTAIS" of litres and money under their columns.
+void totais(Layout& l)
+{
+    rodape(l, {total("LblTotais", "TOTAIS", 1000, 2000), somaEm("TotalLitros", "Qt_Litros", 3100, 900, Somas),
+               somaEm("TotalGeral", "Vl_Total", 4800, 1000, Somas)});
+}
+
+void rodapesDeAbastecimento(Layout& l)
+{
+    grupo(l,
+          faixaDoGrupo({rotulo("LblBico", "BICO:", 100, 30, 600), campo("Cd_Bomba", 700, 30, 500, A::Direita),
+                        campo("Nm_Produto", 1400, 30, 4000)}),
+          {total("LblSomaDoBico", "SOMA DO BICO", 1000, 2000), somaEm("SomaLitros", "Qt_Litros", 3100, 900, Somas),
+           somaEm("SomaTotal", "Vl_Total", 4800, 1000, Somas)});
+    totais(l);
+}
+
+// A pump's fuellings of a period, without groups: the common fuelling
+// columns, the closing totaliser, the shift that recorded each one, then
+// `ultimas` (the settling shift, or the vehicle).
+Layout daBomba(const QString& nome, const QString& comando, const char* cabecaDoCodigo, QList<Coluna> ultimas)
+{
+    QList<Coluna> colunas = abastecimentos();
+    colunas.first().legenda = QString::fromUtf8(cabecaDoCodigo);
+    colunas << Coluna{"ENCERR.", "No_EncerranteFechamento", 5800, 1200, A::Direita, "###,###,###,##0.0"}
+            << Coluna{"CAIXA ORIGEM", "", 7000, 1600, A::Centro} << Coluna{"", "Cd_Caixa", 7000, 600, A::Direita, Numero}
+            << Coluna{"", "Nm_Pessoa", 7650, 950};
+    colunas << ultimas;
+    Layout l = listagem(nome, comando, false, colunas);
+    l.legenda = QStringLiteral("Abastecimentos (Automação)");
+    totais(l);
+    return l;
+}
+
+const QString Dia = QStringLiteral("dd MMMM yyyy dddd");
+const QString Litros = QStringLiteral("###,###,##0.0");
+const QString Valor = QStringLiteral("###,###,###,##0.00 ");
+
+// Litres and value per day and product, grouped by day or by product: the
+// first column, the group's header and footer, and the report's "TOTAL".
+Layout diaEProduto(const QString& nome, const QString& comando, const char* legenda, Coluna primeira,
+                   QList<Controle> cabecalho, Controle rotuloDoGrupo, const QString& litros, const QString& valor)
+{
+    Layout l = listagem(nome, comando, false,
+                        {primeira, {"LITROS", litros, 5000, 2500, A::Direita, Litros},
+                         {"VALOR", valor, 7500, 2700, A::Direita, Valor}});
+    l.legenda = QString::fromUtf8(legenda);
+    const auto somas = [&](const char* prefixo) {
+        return QList<Controle>{somaEm(QLatin1String(prefixo) + QStringLiteral("Litros"), litros, 5000, 2500, Litros),
+                               somaEm(QLatin1String(prefixo) + QStringLiteral("Valor"), valor, 7500, 2700, Valor)};
+    };
+    grupo(l, faixaDoGrupo(std::move(cabecalho)), QList<Controle>{negrito(rotuloDoGrupo)} << somas("Soma"));
+    rodape(l, QList<Controle>{total("LblTotal", "TOTAL", 0, 5000)} << somas("Total"));
+    return l;
+}
+
+}  // namespace
+
+Layout RelAbastecimento6()
+{
+    const QString Contagem = QStringLiteral("###,###,###,##0");
+    Layout l = listagem(QStringLiteral("RelAbastecimento6"), QStringLiteral("Abastecimento6"), false,
+                        {{"FUNCIONARIO", "Nm_Pessoa", 0, 4000},
+                         {"TEMPO Seg.", "SomaQt_TempoSegundos", 4000, 1400, A::Direita, Numero},
+                         {"QTDE ABAST.", "Qt_Abastecimentos", 5400, 1400, A::Direita, Numero},
+                         {"LITROS", "SomaQt_Litros", 6800, 1500, A::Direita, Litros},
+                         {"MOEDA", "SomaVl_Total", 8300, 1900, A::Direita, Valor}});
+    l.legenda = QStringLiteral("Produtividade Frentista");
+    rodape(l, {somaEm("TotalTempo", "SomaQt_TempoSegundos", 4000, 1400, Numero),
+               somaEm("TotalAbastecimentos", "Qt_Abastecimentos", 5400, 1400, Contagem),
+               somaEm("TotalLitros", "SomaQt_Litros", 6800, 1500, QStringLiteral("###,###,###,##0.0")),
+               somaEm("TotalMoeda", "SomaVl_Total", 8300, 1900, Somas)});
+    return l;
+}
+
+Layout RelAbastecimento7()
+{
+    return diaEProduto(QStringLiteral("RelAbastecimento7"), QStringLiteral("Abastecimento7_Grouping"),
+                       "Abastecimento agrupados por data", {"PRODUTO", "Nm_Produto", 0, 5000},
+                       {campo("Dt_Abastecimento", 100, 30, 6000, A::Esquerda, Dia)},
+                       total("LblSomaDia", "SOMA DIA", 0, 5000), QStringLiteral("Qt_Litros"),
+                       QStringLiteral("Vl_Total"));
+}
+
+Layout RelAbastecimento8()
+{
+    Controle produto = campo(QStringLiteral("Nm_Produto"), 0, 30, 5000);
+    produto.nome = QStringLiteral("Nm_ProdutoDaSoma");
+    return diaEProduto(QStringLiteral("RelAbastecimento8"), QStringLiteral("Abastecimento8_Grouping"),
+                       "Abastecimento agrupados por combustível", {"DATA", "Dt_Abastecimento", 0, 5000, A::Esquerda, Dia},
+                       {campo("Nm_Produto", 100, 30, 6000)}, produto, QStringLiteral("Qt_Litros"),
+                       QStringLiteral("Vl_Total"));
+}
+
+Layout RelAbastecimento9()
+{
+    return diaEProduto(QStringLiteral("RelAbastecimento9"), QStringLiteral("Abastecimento9_Grouping"),
+                       "Abastecimento por perído e horário", {"PRODUTO", "Nm_Produto", 0, 5000},
+                       {campo("Dt_Abastecimento", 100, 30, 6000, A::Esquerda, Dia)},
+                       total("LblSomaDia", "SOMA DIA", 0, 5000), QStringLiteral("SomaDeQt_Litros"),
+                       QStringLiteral("SomaVl_Total"));
+}
+
+Layout RelAbastecimento2()
+{
+    return daBomba(QStringLiteral("RelAbastecimento2"), QStringLiteral("Abastecimento2"), "COD",
+                   {{"CAIXA BAIXA", "", 8650, 1550, A::Centro}, {"", "Cd_CaixaBaixa", 8650, 600, A::Direita, Numero},
+                    {"", "PessoaBaixa", 9300, 900}});
+}
+
+Layout RelAbastecimento3()
+{
+    return daBomba(QStringLiteral("RelAbastecimento3"), QStringLiteral("Abastecimento3"), "COD.",
+                   {{"VEÍCULO", "Cd_Veiculo", 8650, 1550, A::Centro}});
+}
+
+Layout RelAbastecimento5()
+{
+    QList<Coluna> colunas = abastecimentos();
+    colunas << Coluna{"ENCERR.", "No_EncerranteFechamento", 5800, 1200, A::Direita, "###,###,###,##0.0"}
+            << Coluna{"CAIXA ORIGEM", "", 7000, 2150, A::Centro} << Coluna{"", "Cd_Caixa", 7000, 700, A::Direita, Numero}
+            << Coluna{"", "Nm_Pessoa", 7750, 1400} << Coluna{"VEICULO", "Cd_Veiculo", 9200, 1000};
+    Layout l = listagem(QStringLiteral("RelAbastecimento5"), QStringLiteral("Abastecimento5_Grouping"), true, colunas);
+    rodapesDeAbastecimento(l);
+    return l;
+}
+
+Layout RelAbastecimento4()
+{
+    QList<Coluna> colunas = abastecimentos();
+    colunas << Coluna{"CAIXA ORIGEM", "", 5800, 2000, A::Centro} << Coluna{"", "Cd_Caixa", 5800, 700, A::Direita, Numero}
+            << Coluna{"", "Nm_Pessoa", 6550, 1300} << Coluna{"CUPOM FISCAL", "", 7850, 2350, A::Centro}
+            << Coluna{"|IMP", "No_Impressora", 7850, 500, A::Centro}
+            << Coluna{"|CUPOM", "No_CupomFiscal", 8350, 800, A::Centro}
+            << Coluna{"|DATA EMIS.", "Dt_Emissao", 9150, 1050, A::Centro, "dd/MM/yy"};
+    Layout l = listagem(QStringLiteral("RelAbastecimento4"), QStringLiteral("Abastecimento4_Grouping"), true, colunas);
+    rodapesDeAbastecimento(l);
+    return l;
+}
+

@@ -1,0 +1,57 @@
+#include "RLEmpresaUsuaria.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "FormatoBR.h"
+#include "Layouts.h"
+#include "QuadroDoRelatorio.h"
+
+namespace {
+
+// "…PERÍODO:01/03/2024 A 31/03/2024".
+QString periodo(const char* prefixo, const QDateTime& inicio, const QDateTime& fim)
+{
+    const QString dia = QStringLiteral("dd/mm/yyyy");
+    return QString::fromUtf8(prefixo) + FormatoBR::data(inicio, dia) + QStringLiteral(" A ") + FormatoBR::data(fim, dia);
+}
+
+}  // namespace
+
+RLEmpresaUsuaria::RLEmpresaUsuaria() : RelatorioBase(QStringLiteral("RLEmpresaUsuaria")) {}
+
+#define VEXO_DO_PERIODO(nome, fabrica, comando, prefixo)                                                          \
+    void RLEmpresaUsuaria::nome(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)                       \
+    {                                                                                                            \
+        membro(#nome, [&] {                                                                                      \
+            BOSistema& sistema = ObBOSistema();                                                                  \
+            QuadroDoRelatorio::inteiro(sistema, fabrica, QStringLiteral(comando),                                \
+                                       {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Inicial, Dt_Final}, \
+                                       periodo(prefixo, Dt_Inicial, Dt_Final));                                  \
+        });                                                                                                      \
+    }
+
+VEXO_DO_PERIODO(RelatorioProdutividadeAbastecimento, RelAbastecimento6, "Abastecimento6",
+                "PRODUTIVIDADE FRENTISTA - PERÍODO:")
+VEXO_DO_PERIODO(RelatorioAbastecimentoAgrupadosPorDia, RelAbastecimento7, "Abastecimento7_Grouping",
+                "ABASTECIMENTOS AGRUPADOS POR DIA - PERÍODO:")
+VEXO_DO_PERIODO(RelatorioAbastecimentoAgrupadosPorProduto, RelAbastecimento8, "Abastecimento8_Grouping",
+                "ABASTECIMENTOS AGRUPADOS POR PRODUTO - PERÍODO:")
+
+#undef VEXO_DO_PERIODO
+
+void RLEmpresaUsuaria::RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(const QDateTime& Dt_Inicial,
+                                                                               const QDateTime& Dt_Final,
+                                                                               const QDateTime& Hr_Inicial,
+                                                                               const QDateTime& Hr_Final)
+{
+    membro("RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento", [&] {
+        BOSistema& sistema = ObBOSistema();
+        const QString hora = QStringLiteral("hh:Nn:ss");
+        QuadroDoRelatorio::inteiro(sistema, RelAbastecimento9, QStringLiteral("Abastecimento9_Grouping"),
+                                   {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Inicial, Dt_Final,
+                                    Hr_Inicial, Hr_Final},
+                                   periodo("ABASTECIMENTOS - PERÍODO:", Dt_Inicial, Dt_Final)
+                                       + QStringLiteral(" - HORÁRIO:") + FormatoBR::data(Hr_Inicial, hora)
+                                       + QStringLiteral(" A ") + FormatoBR::data(Hr_Final, hora));
+    });
+}

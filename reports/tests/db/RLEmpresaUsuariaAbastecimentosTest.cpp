@@ -1,0 +1,148 @@
+#include "RelatoriosNoBanco.h"
+
+#include "Data.h"
+#include "RLEmpresaUsuaria.h"
+
+namespace {
+
+using teste::diaHora;
+
+QDateTime em(int dia, int h, int m = 0, int s = 0)
+{
+    return Data::civil(QDate(2009, 3, dia), QTime(h, m, s));
+}
+
+QDateTime hora(int h, int m = 0, int s = 0)
+{
+    return Data::civil(QDate(1900, 1, 1), QTime(h, m, s));
+}
+
+// GASOLINA at pump 1 (nozzle "01"), ALCOOL at pump 2 ("02"); MARIA's shift
+// 1234 opened on 5 March, PEDRO's 1000 on 4 March. Fuellings, each an edge
+// case:
+// - 1: 5 March 07:00, 10 l at 2,999 (29,99; 30 stored), shift 1234;
+// - 2: 5 March 15:00, ALCOOL, 4 l at 2,50 (11 stored), shift 1234;
+// - 3: 6 March 08:00, 3 l at 3, shift 1000;
+// - 4: 5 March 23:30, 2 l at 3, shift 1234;
+// - 5: 7 March, after the period; 6: of another company.
+class RLEmpresaUsuariaAbastecimentosTest : public teste::RelatoriosNoBanco {
+protected:
+    void dados() override
+    {
+        produto(1, "GASOLINA", 1, true);
+        produto(2, "ALCOOL", 1, true);
+        for (const auto& [codigo, endereco] : {std::pair{1, "'01'"}, std::pair{2, "'02'"}})
+            inserir(QStringLiteral("Bomba"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", QString::number(codigo)},
+                                              {"Cd_Produto", QString::number(codigo)},
+                                              {"De_EnderecoLogicoBico", QLatin1String(endereco)}});
+        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "12"}, {"Nm_Pessoa", "'MARIA'"}});
+        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "13"}, {"Nm_Pessoa", "'PEDRO'"}});
+        turno(1234, 12, 5);
+        turno(1000, 13, 4);
+        abastecimento(1, 1, "'01'", 1234, diaHora(5, "07:00:00"), "10", "2.999", "30");
+        abastecimento(2, 1, "'02'", 1234, diaHora(5, "15:00:00"), "4", "2.5", "11");
+        abastecimento(3, 1, "'01'", 1000, diaHora(6, "08:00:00"), "3", "3", "9");
+        abastecimento(4, 1, "'01'", 1234, diaHora(5, "23:30:00"), "2", "3", "6");
+        abastecimento(5, 1, "'01'", 1234, diaHora(7, "08:00:00"), "1", "3", "3");
+        abastecimento(6, 2, "'01'", 1234, diaHora(5, "08:00:00"), "1", "3", "3");
+    }
+
+    void turno(int codigo, int funcionario, int dia)
+    {
+        inserir(QStringLiteral("Caixa"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Caixa", QString::number(codigo)},
+                                          {"Cd_Funcionario", QString::number(funcionario)},
+                                          {"Dt_Abertura", teste::dia(dia)}});
+    }
+    void abastecimento(int codigo, int empresa, const char* bico, int turno, const QString& termino,
+                       const char* litros, const char* preco, const char* total)
+    {
+        inserir(QStringLiteral("Abastecimento"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                                  {"Cd_Abastecimento", QString::number(codigo)},
+                                                  {"De_EnderecoLogicoBico", QLatin1String(bico)},
+                                                  {"Cd_Caixa", QString::number(turno)},
+                                                  {"Dt_Termino", termino},
+                                                  {"Qt_TempoSegundos", QString::number(10 * codigo)},
+                                                  {"Qt_Litros", QLatin1String(litros)},
+                                                  {"Vl_Preco", QLatin1String(preco)},
+                                                  {"Vl_Total", QLatin1String(total)}});
+    }
+
+    void SetUp() override
+    {
+        teste::RelatoriosNoBanco::SetUp();
+        r.setObBOSistema(bo);
+    }
+
+    RLEmpresaUsuaria r;
+};
+
+using Membro = void (RLEmpresaUsuaria::*)(const QDateTime&, const QDateTime&);
+
+// Each report of 5 and 6 March: caption, title and body after the last
+// column caption.
+TEST_F(RLEmpresaUsuariaAbastecimentosTest, CadaRelatorioDoPeriodo)
+{
+    struct Caso {
+        const char* nome;
+        Membro membro;
+        const char* legenda;
+        const char* titulo;
+        const char* ultimaLegenda;
+        QStringList corpo;
+    };
+    const Caso casos[] = {
+        {"produtividade", &RLEmpresaUsuaria::RelatorioProdutividadeAbastecimento, "Produtividade Frentista",
+         "PRODUTIVIDADE FRENTISTA - PERÍODO:05/03/2009 A 06/03/2009", "MOEDA",
+         // by the shift's opening day: PEDRO's fuelling of the 6th is out,
+         // MARIA's of the 7th in
+         {"MARIA", "120", "4", "17,0", "50,00 ", "120", "4", "17,0", "50,00"}},
+        {"por dia", &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorDia, "Abastecimento agrupados por data",
+         "ABASTECIMENTOS AGRUPADOS POR DIA - PERÍODO:05/03/2009 A 06/03/2009", "VALOR",
+         // litres times price to the cent, not the stored totals
+         {"05 março 2009 quinta-feira", "ALCOOL", "4,0", "10,00 ", "GASOLINA", "12,0", "35,99 ", "SOMA DIA", "16,0",
+          "45,99 ", "06 março 2009 sexta-feira", "GASOLINA", "3,0", "9,00 ", "SOMA DIA", "3,0", "9,00 ", "TOTAL",
+          "19,0", "54,99 "}},
+        {"por produto", &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorProduto,
+         "Abastecimento agrupados por combustível",
+         "ABASTECIMENTOS AGRUPADOS POR PRODUTO - PERÍODO:05/03/2009 A 06/03/2009", "VALOR",
+         {"ALCOOL", "05 março 2009 quinta-feira", "4,0", "10,00 ", "ALCOOL", "4,0", "10,00 ", "GASOLINA",
+          "05 março 2009 quinta-feira", "12,0", "35,99 ", "06 março 2009 sexta-feira", "3,0", "9,00 ", "GASOLINA",
+          "15,0", "44,99 ", "TOTAL", "19,0", "54,99 "}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        (r.*c.membro)(em(5, 0), em(6, 23, 59, 59));
+        EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
+        conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
+    }
+}
+
+// The window applies to each day, both ends to the second, with the stored
+// totals; one that crosses midnight selects nothing.
+TEST_F(RLEmpresaUsuariaAbastecimentosTest, JanelaDeHorarioEmCadaDia)
+{
+    struct Caso {
+        QDateTime de, ate;
+        const char* titulo;
+        QStringList corpo;
+    };
+    const Caso casos[] = {
+        {hora(7), hora(15), "ABASTECIMENTOS - PERÍODO:05/03/2009 A 06/03/2009 - HORÁRIO:07:00:00 A 15:00:00",
+         {"05 março 2009 quinta-feira", "ALCOOL", "4,0", "11,00 ", "GASOLINA", "10,0", "30,00 ", "SOMA DIA", "14,0",
+          "41,00 ", "06 março 2009 sexta-feira", "GASOLINA", "3,0", "9,00 ", "SOMA DIA", "3,0", "9,00 ", "TOTAL",
+          "17,0", "50,00 "}},
+        {hora(7, 0, 1), hora(14, 59, 59), "ABASTECIMENTOS - PERÍODO:05/03/2009 A 06/03/2009 - HORÁRIO:07:00:01 A 14:59:59",
+         {"06 março 2009 sexta-feira", "GASOLINA", "3,0", "9,00 ", "SOMA DIA", "3,0", "9,00 ", "TOTAL", "3,0",
+          "9,00 "}},
+        {hora(22), hora(6), "ABASTECIMENTOS - PERÍODO:05/03/2009 A 06/03/2009 - HORÁRIO:22:00:00 A 06:00:00",
+         {"TOTAL", "0,0", "0,00 "}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.titulo);
+        r.RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(em(5, 0), em(6, 23, 59, 59), c.de, c.ate);
+        EXPECT_EQ(ultimo().legenda, QStringLiteral("Abastecimento por perído e horário"));
+        conferir(ultimo(), c.titulo, "VALOR", c.corpo);
+    }
+}
+
+}  // namespace
