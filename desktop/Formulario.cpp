@@ -1,5 +1,6 @@
 #include "Formulario.h"
 
+#include "CancelButton.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Cp1252.h"
@@ -81,10 +82,14 @@ void Formulario::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+// Esc that neither the preview nor the control took presses the cancel
+// button; without one it does nothing.
 void Formulario::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CancelButton::press(*this);
         return;
+    }
     QDialog::keyPressEvent(e);
 }
 
