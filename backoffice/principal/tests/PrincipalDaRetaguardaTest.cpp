@@ -3,6 +3,7 @@
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "ComboBox.h"
+#include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
@@ -22,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -344,6 +346,30 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     movimento->hide();
 }
 
+// A disabled entry reached by the keyboard tells its reason in the status
+// bar while it is highlighted.
+TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
+{
+    carregar();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->seletorDeEmpresa().setFocus();
+    teste::DigitacaoNoFoco::teclar(Qt::Key_M, Qt::AltModifier);
+    auto* movimento = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(movimento, nullptr);
+    ASSERT_EQ(movimento->objectName(), QStringLiteral("mnuMovimento"));
+    QAction* notaSaida = &menu("mnuMovNotaSaida");
+    ASSERT_FALSE(notaSaida->isEnabled());
+    for (int i = 0; i < movimento->actions().size() && movimento->activeAction() != notaSaida; ++i)
+        QTest::keyClick(movimento, Qt::Key_Down);
+    ASSERT_EQ(movimento->activeAction(), notaSaida) << "the keyboard highlights the disabled entry";
+    EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
+    QTest::keyClick(movimento, Qt::Key_Up);
+    EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
+    movimento->hide();
+}
+
 // Fuel and packaging transfers each show their entries, as the company's
 // activity and flag say.
 TEST_F(PrincipalDaRetaguardaTest, MenusPelaAtividade)
@@ -619,29 +645,26 @@ TEST_F(PrincipalDaRetaguardaTest, ComandosDeConfiguracao)
     EXPECT_EQ(logDoDia().toStdString(), "");
 }
 
-// The log viewer names today's file; with no viewer, its message and no
-// record. Help without a help file says where it looked.
+// The log viewer shows today's file in the program's own window, owned by
+// the main window. Help without a help file says where it looked.
 TEST_F(PrincipalDaRetaguardaTest, LogDeErrosEAjuda)
 {
     carregar();
+    menu("mnuConErros").trigger();
+    const auto* log = janela->findChild<QPlainTextEdit*>(QStringLiteral("VisualizadorDeLog"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle().toStdString(), "2024-03-05Varnelo.log - Log de Erros");
     QStringList abertos;
-    bool abre = true;
     const VisualizadorDeLog::Abridor anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
         abertos << url.toLocalFile();
-        return abre;
+        return false;
     });
-    menu("mnuConErros").trigger();
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("LogErros/2024-03-05Varnelo.log"))) << abertos[0].toStdString();
-    abre = false;
-    caixas.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
-                    QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
-                   vbOK);
-    menu("mnuConErros").trigger();
     caixas.esperar({QStringLiteral("Não foi encontrado o arquivo de ajuda ") + ModuleVarnelo::HelpFile(),
                     QStringLiteral("Ajuda"), vbOKOnly, vbCritical},
                    vbOK);
     menu("mnuAjudaConteudo").trigger();
+    ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(abertos.last().endsWith(QStringLiteral("VexoVarnelo.chm")));
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(logDoDia().toStdString(), "");
