@@ -139,9 +139,10 @@ TEST_F(DialogosDoDiaTest, OpcoesDeImpressaoPeloTeclado)
              teclar(Qt::Key_Return);
          },
          false, false},
-        {"Cancel",
+        {"Cancelar",
          [] {
              teclar(Qt::Key_Tab, 2);
+             EXPECT_EQ(DigitacaoNoFoco::foco()->property("text").toString(), QStringLiteral("Cancelar"));
              teclar(Qt::Key_Return);
          },
          true, true},

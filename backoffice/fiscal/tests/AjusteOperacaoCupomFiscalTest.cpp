@@ -310,7 +310,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, InterrogacaoNoClienteAbreABusca)
     }));
 }
 
-// "/" moves a picker to its next part; Enter in the due date moves the
+// "/" ends a picker's part typed and goes on to the next; Enter in the due date moves the
 // focus on and Esc back.
 TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
 {
@@ -320,11 +320,10 @@ TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
         for (const char* nome : {"Dt_Emissao", "Dt_Vencimento", "Dt_Fechamento"}) {
             SCOPED_TRACE(nome);
             auto* seletor = tela.controle<DTPicker>(nome);
-            seletor->setFocus();
-            seletor->setCurrentSectionIndex(0);
-            teclar(Qt::Key_Slash);
+            seletor->setFocus(Qt::TabFocusReason);
+            digitar(QStringLiteral("1/2/2020"));
             QCoreApplication::processEvents();
-            EXPECT_EQ(seletor->currentSectionIndex(), 1);
+            EXPECT_EQ(seletor->Value().date(), QDate(2020, 2, 1));
         }
         tela.controle<DTPicker>("Dt_Vencimento")->setFocus();
         teclar(Qt::Key_Return);
