@@ -7,6 +7,7 @@
 #include "EditingScreen.h"
 #include "FacadeForm.h"
 #include "Formulario.h"
+#include "JanelasFilhas.h"
 #include "Relogio.h"
 #include "Twips.h"
 #include "VOSistema.h"
@@ -237,6 +238,7 @@ QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
     const QSize desenho = tela->size();
     QMdiSubWindow* sub = m_area.addSubWindow(tela);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    JanelasFilhas::semIconeDoQt(*sub);
     if (!tela->Load()) {
         delete sub;
         ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));

@@ -1,5 +1,8 @@
 #include "TelaDeCaixaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "BOCaixa.h"
 #include "BuscaGenerica.h"
 #include "Caixa.h"
@@ -503,6 +506,8 @@ TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
     for (const auto& [tecla, aba] : {std::pair{Qt::Key_D, 1}, std::pair{Qt::Key_U, 2}, std::pair{Qt::Key_B, 0}}) {
         teclar(tecla, Qt::AltModifier);
         EXPECT_EQ(guias().currentIndex(), aba);
+        teste::fotografar(*tela, QStringLiteral("Caixa-aba%1").arg(aba));
+        EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
     }
     escolherSituacao("CONFERIDO");
     EXPECT_EQ(situacao().currentText(), QStringLiteral("CONFERIDO"));

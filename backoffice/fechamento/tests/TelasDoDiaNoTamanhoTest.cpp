@@ -1,5 +1,8 @@
 #include "LivroNaRetaguarda.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "AbrirDia.h"
 #include "ExcluirLmc.h"
 #include "FecharDia.h"
@@ -37,6 +40,8 @@ TEST_F(TelasDoDiaNoTamanhoTest, TextosEBotaoCabemNaJanela)
         SCOPED_TRACE(caso.tela);
         const std::unique_ptr<DayTaskScreen> tela = caso.criar();
         ASSERT_TRUE(tela->Mostrar());
+        teste::fotografar(*tela, QLatin1String(caso.tela));
+        EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
         const FlexGrid& grade = tela->Grid();
         const int margens = 2 * (grade.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grade) + 1);
         for (int linha = 1; linha < grade.Rows(); ++linha) {

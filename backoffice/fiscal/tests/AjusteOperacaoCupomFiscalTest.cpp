@@ -1,5 +1,8 @@
 #include "CupomNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "AjusteOperacaoCupomFiscal.h"
 #include "BuscaGenerica.h"
 #include "ComboBox.h"
@@ -251,6 +254,8 @@ TEST_F(AjusteOperacaoCupomFiscalTest, GradesDeItensERecebimentos)
         EXPECT_EQ(tela.controle<TextBox>("Nm_Vendedor")->Text(), QStringLiteral("MARIA VENDEDORA"));
         EXPECT_EQ(tela.controle<TextBox>("Dt_AberturaCaixa")->Text(), QStringLiteral("17/12/2026"));
         EXPECT_FALSE(tela.controle<QWidget>("No_Impressora")->isEnabled()) << "the key is kept";
+        teste::fotografar(tela, QStringLiteral("AjusteOperacaoCupomFiscal"));
+        EXPECT_EQ(teste::textosCortados(tela).join(QStringLiteral("; ")).toStdString(), "");
 
         tela.cmdFecharSemGravar_Click();
     }));

@@ -394,8 +394,8 @@ TEST_F(PrincipalDaRetaguardaTest, MenusPelaAtividade)
     }
 }
 
-// A screen opened twice is two windows; one that refuses to load leaves no
-// window, no message and no record.
+// A screen opened twice is two windows, their frames without Qt's icon; one
+// that refuses to load leaves no window, no message and no record.
 TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
 {
     carregar();
@@ -406,6 +406,13 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
     menu("mnuCadGrupoNBM").trigger();
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList()) {
+        const QImage icone = filha->windowIcon().pixmap(16).toImage();
+        ASSERT_FALSE(icone.isNull()) << "Qt's own icon stands in for none";
+        for (int y = 0; y < icone.height(); ++y)
+            for (int x = 0; x < icone.width(); ++x)
+                ASSERT_EQ(icone.pixelColor(x, y).alpha(), 0) << "the program has no icon of its own";
+    }
     carrega = false;
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
