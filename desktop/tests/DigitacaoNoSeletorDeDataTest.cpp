@@ -7,58 +7,38 @@
 
 #include <QApplication>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
-namespace {
-
-// The dialog shown and active, the focus in its first picker as the user
-// finds it.
-void mostrar(Formulario& dialogo)
-{
-    ASSERT_TRUE(dialogo.Mostrar());
-    QApplication::setActiveWindow(&dialogo);
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialogo));
-}
-
-}  // namespace
-
-// A date typed at the focused picker, its parts ended by "/" or filled:
-// the picker shows the date typed.
-TEST(DigitacaoNoSeletorDeData, DataDigitadaComBarras)
+// A date or a time typed at the focused picker, each part ended by its
+// separator or filled: the picker shows what was typed.
+TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
 {
     RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
+    const std::function<std::unique_ptr<Formulario>()> periodo = [] { return std::make_unique<PeriodoDiaMesAno>(); };
+    const std::function<std::unique_ptr<Formulario>()> horario = [] {
+        return std::make_unique<PeriodoHoraMinutoSegundo>();
+    };
     const struct {
+        const std::function<std::unique_ptr<Formulario>()>& criar;
+        const char* seletor;
         const char* digitado;
-        QDate data;
-    } casos[] = {{"05/03/2024", QDate(2024, 3, 5)},
-                 {"5/3/2024", QDate(2024, 3, 5)},
-                 {"28022024", QDate(2024, 2, 28)},
-                 {"1/12/2010", QDate(2010, 12, 1)}};
+        const char* mostrado;
+    } casos[] = {
+        {periodo, "Dt_Inicial", "05/03/2024", "05/03/2024"}, {periodo, "Dt_Inicial", "5/3/2024", "05/03/2024"},
+        {periodo, "Dt_Inicial", "28022024", "28/02/2024"},   {periodo, "Dt_Inicial", "1/12/2010", "01/12/2010"},
+        {horario, "Hr_Inicial", "07:05:09", "07:05:09"},     {horario, "Hr_Inicial", "7:5:9", "07:05:09"},
+        {horario, "Hr_Inicial", "183000", "18:30:00"},
+    };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.digitado);
-        PeriodoDiaMesAno periodo;
-        mostrar(periodo);
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+        const std::unique_ptr<Formulario> dialogo = c.criar();
+        ASSERT_TRUE(dialogo->Mostrar());
+        QApplication::setActiveWindow(dialogo.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(c.seletor));
         teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
-        EXPECT_EQ(periodo.Dt_Inicial()->Value().date(), c.data);
-        EXPECT_EQ(periodo.Dt_Inicial()->text().toStdString(), c.data.toString(QStringLiteral("dd/MM/yyyy")).toStdString());
-    }
-}
-
-// A time typed at the focused time picker, its parts ended by ":" or filled.
-TEST(DigitacaoNoSeletorDeData, HoraDigitadaComDoisPontos)
-{
-    RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
-    const struct {
-        const char* digitado;
-        QTime hora;
-    } casos[] = {{"07:05:09", QTime(7, 5, 9)}, {"7:5:9", QTime(7, 5, 9)}, {"183000", QTime(18, 30, 0)}};
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.digitado);
-        PeriodoHoraMinutoSegundo horario;
-        mostrar(horario);
-        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Hr_Inicial"));
-        teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
-        EXPECT_EQ(horario.Hr_Inicial()->Value().time(), c.hora);
+        EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
     }
 }

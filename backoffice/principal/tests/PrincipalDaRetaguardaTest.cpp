@@ -643,9 +643,15 @@ TEST_F(PrincipalDaRetaguardaTest, ComandosDeConfiguracao)
     menu("mnuConfiguracoesimpressoraDoc").trigger();
     EXPECT_NE(ModuleVarnelo::ObBOSistema().ObVO().No_CorRealceFoco, 0x00FF00);
 
-    // The database location cancelled: windows closed and the login shown.
+    // The database location left by Esc, nothing saved: the windows closed
+    // and the login shown all the same, as after any answer of the dialog.
     menu("mnuCadGrupoNBM").trigger();
-    executor.esperar(QStringLiteral("BancoDeDados"), fechar("cmdCancel"));
+    executor.esperar(QStringLiteral("BancoDeDados"), [](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "Esc answers its cancel button";
+    });
     menu("mnuConfiguracoesBancoDeDados").trigger();
     EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
     EXPECT_EQ(loginsMostrados, 1);
