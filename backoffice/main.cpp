@@ -1,5 +1,6 @@
 #include "Catalogo.h"
 #include "InstalacaoDasJanelas.h"
+#include "TraducaoDoQt.h"
 #include "ModuleVarnelo.h"
 #include "ProgramaVarnelo.h"
 
@@ -13,6 +14,7 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();
 #ifdef VEXO_CANAL_DE_CONTROLE

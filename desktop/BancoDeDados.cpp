@@ -143,16 +143,13 @@ void BancoDeDados::cmdCancel_Click()
     hide();
 }
 
-// Enter moves on as Tab; Esc leaves without a choice. Paths and server
-// names are taken as typed: case and characters such as "_" are theirs.
+// Enter moves on as Tab; Esc goes on to the cancel button. Paths and
+// server names are taken as typed: case and characters such as "_" are theirs.
 void BancoDeDados::Form_KeyPress(int& KeyAscii)
 {
     if (KeyAscii == 13) {
         KeyAscii = 0;
         focusNextChild();
-    } else if (KeyAscii == 27) {
-        KeyAscii = 0;
-        cmdCancel_Click();
     }
 }
 

@@ -2,6 +2,8 @@
 
 #include "Data.h"
 
+#include <QKeyEvent>
+
 DTPicker::DTPicker(QWidget* pai)
     : QDateTimeEdit(pai)
 {
@@ -21,4 +23,34 @@ void DTPicker::setValue(const QDateTime& Value)
 {
     setDate(Value.date());
     setTime(Value.time());
+}
+
+// The next part selected, so the digits typed replace it.
+void DTPicker::proximaParte()
+{
+    if (m_parteDigitada) {
+        setCurrentSectionIndex(qMin(currentSectionIndex() + 1, sectionCount() - 1));
+        setSelectedSection(currentSection());
+    }
+    m_parteDigitada = false;
+}
+
+void DTPicker::keyPressEvent(QKeyEvent* e)
+{
+    const QString texto = e->text();
+    if (texto == QLatin1String("/") || texto == QLatin1String(":")) {
+        proximaParte();
+        e->accept();
+        return;
+    }
+    const int parte = currentSectionIndex();
+    QDateTimeEdit::keyPressEvent(e);
+    const bool digito = texto.size() == 1 && texto.at(0).isDigit();
+    m_parteDigitada = digito && currentSectionIndex() == parte;
+}
+
+void DTPicker::focusInEvent(QFocusEvent* e)
+{
+    m_parteDigitada = false;
+    QDateTimeEdit::focusInEvent(e);
 }

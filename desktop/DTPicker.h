@@ -17,6 +17,17 @@ public:
     // A Qt display format ("dd/MM/yyyy", "HH:mm:ss").
     void setCustomFormat(const QString& CustomFormat) { setDisplayFormat(CustomFormat); }
 
+    // The separator key ("/", ":"): ends the part being typed and goes on
+    // to the next; right after a part filled itself, or before any digit of
+    // the part, it does nothing, so "05/03/2024" and "5/3/2024" both give
+    // 05/03/2024.
+    void proximaParte();
+
 protected:
     void aplicarLocked(bool locked) override { setReadOnly(locked); }
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+
+private:
+    bool m_parteDigitada = false;
 };

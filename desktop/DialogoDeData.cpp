@@ -52,8 +52,5 @@ void DialogoDeData::Form_KeyPress(int& KeyAscii)
     if (KeyAscii == 13 && !naBotoeira) {
         KeyAscii = 0;
         focusNextChild();
-    } else if (KeyAscii == 27) {
-        KeyAscii = 0;
-        focusPreviousChild();
     }
 }

@@ -7,8 +7,8 @@ class DTPicker;
 // The frame of the small date and period dialogs: a caption without close
 // box, its pickers with their labels one per row and its two buttons at the
 // bottom, all from the dialog's control table. The dialogs hide themselves;
-// the caller reads what they leave. Enter moves to the next field and Esc to
-// the previous one; Enter on a button presses it.
+// the caller reads what they leave. Enter moves to the next field; Enter on
+// a button presses it; Esc presses the cancel button.
 class DialogoDeData : public Formulario {
     Q_OBJECT
 

@@ -1,5 +1,7 @@
 #include "Formulario.h"
 
+#include "AccessKey.h"
+#include "CancelButton.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Cp1252.h"
@@ -81,10 +83,14 @@ void Formulario::closeEvent(QCloseEvent* e)
         e->ignore();
 }
 
+// Esc that neither the preview nor the control took presses the cancel
+// button; without one it does nothing.
 void Formulario::keyPressEvent(QKeyEvent* e)
 {
-    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier) {
+        CancelButton::press(*this);
         return;
+    }
     QDialog::keyPressEvent(e);
 }
 
@@ -205,6 +211,8 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
         return QDialog::eventFilter(alvo, evento);
     if (m_busy > 0 && holdWhileBusy(evento))
         return true;
+    if (answerAccessKey(*evento))
+        return true;
     if (evento->type() != QEvent::KeyPress || evento == m_reenviada)
         return QDialog::eventFilter(alvo, evento);
     auto* tecla = static_cast<QKeyEvent*>(evento);
@@ -215,6 +223,23 @@ bool Formulario::eventFilter(QObject* alvo, QEvent* evento)
     if (m_keyPreview && !movesFocus(*tecla))
         return anteciparTecla(alvo, tecla);
     return QDialog::eventFilter(alvo, evento);
+}
+
+// The form's own access keys come before the main window's menus, which
+// share the shortcuts of a form shown inside the main window's frame: the
+// override keeps the key from the shortcuts, and the key press answers it.
+bool Formulario::answerAccessKey(QEvent& evento)
+{
+    const bool sobrepor = evento.type() == QEvent::ShortcutOverride;
+    if (!sobrepor && evento.type() != QEvent::KeyPress)
+        return false;
+    QWidget* alvo = AccessKey::target(*this, static_cast<const QKeyEvent&>(evento));
+    if (!alvo)
+        return false;
+    evento.accept();
+    if (!sobrepor)
+        AccessKey::activate(*alvo);
+    return true;
 }
 
 // The form sees the key first; what it leaves is delivered here, whole,

@@ -45,8 +45,10 @@ struct DefinicaoControle {
 // The base of every form: its controls come from a short table, named as the
 // form names them; loading may refuse; unloading may be cancelled; with key
 // preview the form sees each key (as KeyCode and KeyAscii) before the
-// control that has the focus, and may change or swallow it. Esc alone does
-// not close a form. Enter on a command button with the focus presses it,
+// control that has the focus, and may change or swallow it. Esc left by the
+// preview and the control presses the form's cancel button (CancelButton),
+// and closes nothing else. The form's own access keys come before those of
+// the window that holds it. Enter on a command button with the focus presses it,
 // unseen by the preview; the forms' Enter-to-Tab rule is for the other
 // controls. Tab and Shift+Tab move the focus, unseen by the preview too.
 class Formulario : public QDialog {
@@ -116,6 +118,7 @@ protected:
 private:
     QWidget* criar(const DefinicaoControle& d);
     void ordenarTabulacao(std::vector<std::pair<int, QWidget*>> focaveis);
+    bool answerAccessKey(QEvent& evento);
     bool anteciparTecla(QObject* alvo, QKeyEvent* e);
     void resend(QObject* alvo, QKeyEvent* tecla);
     bool holdWhileBusy(QEvent* evento);

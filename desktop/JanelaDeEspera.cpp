@@ -1,8 +1,10 @@
 #include "JanelaDeEspera.h"
 
+#include "CancelButton.h"
 #include "Caminhos.h"
 #include "Twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMovie>
 #include <QScreen>
@@ -41,4 +43,12 @@ void JanelaDeEspera::tocarAnimacao()
 {
     if (m_animacao && m_animacao->isValid())
         m_animacao->start();
+}
+
+void JanelaDeEspera::keyPressEvent(QKeyEvent* e)
+{
+    if (e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier)
+        CancelButton::press(*this);
+    else
+        QDialog::keyPressEvent(e);
 }

@@ -7,7 +7,8 @@ class QMovie;
 // The frame of the windows a task shows while it works: modeless, a caption
 // without control box, minimise or maximise buttons, a fixed client area,
 // centred on the screen when created. Neither the user nor Esc closes it:
-// the task hides it and unloads it (destroys it).
+// the task hides it and unloads it (destroys it). Esc presses its cancel
+// button while one is shown.
 class JanelaDeEspera : public QDialog {
     Q_OBJECT
 
@@ -20,6 +21,8 @@ public:
     void reject() override {}
 
 protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
     // Names a child control as the form does and places it in twips.
     static void colocar(QWidget* controle, const char* nome, int esquerda, int topo, int largura, int altura);
     void definirAlturaTwips(int alturaTwips);

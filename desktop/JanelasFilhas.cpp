@@ -8,6 +8,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPixmap>
 
 namespace JanelasFilhas {
 
@@ -17,11 +18,22 @@ void mostrar(QMdiArea& area, QWidget* janela)
     for (QMdiSubWindow* s : area.subWindowList())
         if (s->widget() == janela)
             moldura = s;
-    if (!moldura)
+    if (!moldura) {
         moldura = area.addSubWindow(janela);
+        semIconeDoQt(*moldura);
+    }
     moldura->showMaximized();
     area.setActiveSubWindow(moldura);
     janela->setFocus();
+}
+
+void semIconeDoQt(QMdiSubWindow& moldura)
+{
+    if (!QApplication::windowIcon().isNull())
+        return;
+    QPixmap vazio(16, 16);
+    vazio.fill(Qt::transparent);
+    moldura.setWindowIcon(QIcon(vazio));
 }
 
 // A form counts while loaded, hidden or not; any other window while shown.

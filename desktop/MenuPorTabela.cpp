@@ -1,5 +1,7 @@
 #include "MenuPorTabela.h"
 
+#include "HighlightDisabledEntries.h"
+
 #include <QKeySequence>
 #include <QMenu>
 
@@ -13,6 +15,9 @@ QAction* criar(QMenuBar& barra, std::vector<QMenu*>& abertos, int nivel, const Q
     if (nivel == 0 || abreSubmenu) {
         QMenu* menu = nivel == 0 ? barra.addMenu(texto) : abertos.back()->addMenu(texto);
         menu->setObjectName(nome);
+        auto* estilo = new HighlightDisabledEntries;
+        estilo->setParent(menu);
+        menu->setStyle(estilo);
         abertos.push_back(menu);
         acao = menu->menuAction();
     } else if (texto == QLatin1String("-")) {
@@ -25,12 +30,19 @@ QAction* criar(QMenuBar& barra, std::vector<QMenu*>& abertos, int nivel, const Q
         acao->setShortcut(QKeySequence(QLatin1String(atalho)));
     acao->setVisible(!oculta);
     if (aguardada) {
-        acao->setEnabled(false);
-        acao->setToolTip(AindaNaoDisponivel);
+        tornarDisponivel(*acao, false);
         // Qt hides a menu's tooltips unless asked.
         abertos.back()->setToolTipsVisible(true);
     }
     return acao;
+}
+
+void tornarDisponivel(QAction& acao, bool disponivel)
+{
+    acao.setEnabled(disponivel);
+    const QString motivo = disponivel ? QString() : AindaNaoDisponivel;
+    acao.setToolTip(motivo);
+    acao.setStatusTip(motivo);
 }
 
 }  // namespace MenuPorTabela

@@ -24,8 +24,13 @@ struct LinhaDeMenu {
 
 namespace MenuPorTabela {
 
-// The tooltip of a row whose command is not there yet.
+// The reason of a row whose command is not there yet.
 inline const QString AindaNaoDisponivel = QStringLiteral("Ainda não disponível nesta versão.");
+
+// Enables the entry, or disables it with that reason as its tooltip and as
+// its status tip, which the status bar shows while the entry is
+// highlighted, by mouse or by keyboard.
+void tornarDisponivel(QAction& acao, bool disponivel);
 
 // The row's entry under the menus opened so far (abertos, one per level,
 // cut to the row's level): a menu of the bar or a sub-menu, which joins

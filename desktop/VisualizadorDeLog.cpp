@@ -1,8 +1,12 @@
 #include "VisualizadorDeLog.h"
 
-#include "CaixaMensagem.h"
+#include "Cp1252.h"
 
 #include <QDesktopServices>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QUrl>
 
 namespace {
@@ -13,20 +17,39 @@ VisualizadorDeLog::Abridor& abridor()
     return a;
 }
 
+QString textoDoLog(const QString& caminho)
+{
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::ReadOnly))
+        return {};
+    // QTextDocument takes CR LF, a lone CR and a lone LF each as a line end.
+    return Cp1252::decodificar(arquivo.readAll());
+}
+
 }  // namespace
 
 namespace VisualizadorDeLog {
 
+QPlainTextEdit* mostrar(const QString& caminho, QWidget* dono)
+{
+    auto* janela = new QPlainTextEdit(dono);
+    janela->setWindowFlag(Qt::Window);
+    janela->setAttribute(Qt::WA_DeleteOnClose);
+    janela->setObjectName(QStringLiteral("VisualizadorDeLog"));
+    janela->setWindowTitle(QFileInfo(caminho).fileName() + QStringLiteral(" - Log de Erros"));
+    janela->setReadOnly(true);
+    janela->setLineWrapMode(QPlainTextEdit::NoWrap);
+    janela->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    janela->setPlainText(textoDoLog(caminho));
+    janela->resize(900, 600);
+    janela->show();
+    janela->activateWindow();
+    return janela;
+}
+
 bool abrir(const QString& caminho)
 {
     return abridor()(QUrl::fromLocalFile(caminho));
-}
-
-void mostrar(const QString& caminho)
-{
-    if (!abrir(caminho))
-        CaixaMensagem::atual().mostrar(QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
-                                       QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical);
 }
 
 Abridor instalar(Abridor novo)

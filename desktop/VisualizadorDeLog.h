@@ -3,16 +3,19 @@
 #include <QString>
 #include <functional>
 
+class QPlainTextEdit;
 class QUrl;
+class QWidget;
 
-// Opens a log file in the desktop's default viewer, without waiting for it.
 namespace VisualizadorDeLog {
 
-// When no viewer opens it, shows "Nao foi encontrado o arquivo NOTEPAD.EXE
-// para mostrar o log." (critical, "Erro localizacao NOTEPAD.EXE"). A file
-// that does not exist yet is handed over all the same.
-void mostrar(const QString& caminho);
-// Hands the file to the viewer; whether one opened it.
+// The day's log in a read-only text window of the program's own, shown
+// without waiting: the file's cp1252 decoded, every CR, LF or CR LF a line
+// end. A file that does not exist yet shows empty under its name.
+QPlainTextEdit* mostrar(const QString& caminho, QWidget* dono = nullptr);
+
+// Hands a file (the help file) to the desktop's default viewer; whether one
+// opened it.
 bool abrir(const QString& caminho);
 
 // What hands a file to the viewer: QDesktopServices::openUrl unless

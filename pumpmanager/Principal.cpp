@@ -496,7 +496,7 @@ bool Principal::NovoCaminhoBD()
 void Principal::mnuLogErrosGenericos_Click()
 {
     try {
-        VisualizadorDeLog::mostrar(m_ciclo.Log().ArquivoDoDia(GravadorDeLogDoGerenciador::sufixoErros));
+        VisualizadorDeLog::mostrar(m_ciclo.Log().ArquivoDoDia(GravadorDeLogDoGerenciador::sufixoErros), this);
     } catch (...) {
         registrar(QStringLiteral("cmdMostrarLog_Click"));
     }
@@ -505,7 +505,7 @@ void Principal::mnuLogErrosGenericos_Click()
 void Principal::mnuLogErrosLeituraAutomacao_Click()
 {
     try {
-        VisualizadorDeLog::mostrar(m_ciclo.Log().ArquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao));
+        VisualizadorDeLog::mostrar(m_ciclo.Log().ArquivoDoDia(GravadorDeLogDoGerenciador::sufixoErroAutomacao), this);
     } catch (...) {
         registrar(QStringLiteral("cmdMostrarLog_Click"));
     }

@@ -1,6 +1,7 @@
 #include "Catalogo.h"
 #include "HidraxModule.h"
 #include "InstalacaoDasJanelas.h"
+#include "TraducaoDoQt.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     // The manager lives in the notification area: closing the window asks first.
     QApplication::setQuitOnLastWindowClosed(false);
+    instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();
     HidraxModule modulo;

@@ -6,7 +6,7 @@ VEXO_PACOTES=(
   qt6-base-dev qt6-serialport-dev libqt6sql6-sqlite libqt6sql6-psql
   libgtest-dev libgmock-dev libbenchmark-dev
   libssl-dev libzip-dev libxlsxwriter-dev libpq-dev libsqlite3-dev
-  fonts-liberation poppler-utils
+  fonts-liberation poppler-utils qt6-translations-l10n
 )
 
 vexo_como_root() {

@@ -1027,7 +1027,7 @@ void Principal::mnuMudarSenha_Click()
 
 void Principal::mnuLogErros_Click()
 {
-    protegido("mnuLogErros_Click", [this] { VisualizadorDeLog::mostrar(Vexo::gravador().ArquivoDoDia()); });
+    protegido("mnuLogErros_Click", [this] { VisualizadorDeLog::mostrar(Vexo::gravador().ArquivoDoDia(), this); });
 }
 
 // The user, shift and company objects stay until the next login replaces them.

@@ -567,7 +567,7 @@ bool Caixa::eventFilter(QObject* alvo, QEvent* evento)
             auto* data = static_cast<DTPicker*>(w);
             // The keypad's "/" and the ABNT2 "/" key both go to the next part.
             if (tecla->key() == Qt::Key_Slash) {
-                data->setCurrentSectionIndex(qMin(data->currentSectionIndex() + 1, data->sectionCount() - 1));
+                data->proximaParte();
                 return true;
             }
             if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Escape) {

@@ -227,6 +227,8 @@ void ConciliacaoEstoqueTanques::construir()
     // Tab leaves the grids for the next control, as it did on the original's.
     for (const char* n : {"GridConciliacaoEstoqueTanques", "GridDiferencas"})
         controle<FlexGrid>(n)->setTabKeyNavigation(false);
+    // The measurements' grid is no stop of the entry: the total goes on to "&Apurar >".
+    ScreenControls::setTabStop(controle<FlexGrid>("GridConciliacaoEstoqueTanques"), false);
 }
 
 void ConciliacaoEstoqueTanques::ligarEventos()

@@ -7,6 +7,7 @@
 #include "EditingScreen.h"
 #include "FacadeForm.h"
 #include "Formulario.h"
+#include "JanelasFilhas.h"
 #include "Relogio.h"
 #include "Twips.h"
 #include "VOSistema.h"
@@ -239,6 +240,7 @@ QMdiSubWindow* MainWindowEditing::mostrarFilha(Formulario* tela)
     // A load that refuses or raises takes its sub-window, and the screen, with it.
     std::unique_ptr<QMdiSubWindow> sub(m_area.addSubWindow(tela));
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    JanelasFilhas::semIconeDoQt(*sub);
     if (!tela->Load())
         ErroEdicao::lancar(ErroEdicao::TelaDescarregada, QStringLiteral("Form_Load"));
     sub->show();

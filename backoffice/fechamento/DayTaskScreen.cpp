@@ -20,6 +20,8 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -115,7 +117,7 @@ void DayTaskScreen::LimparGrid()
         m_grid->setRows(1);
         m_grid->setCols(2);
         m_grid->setColWidth(0, LarguraDaFigura);
-        m_grid->setColWidth(1, LarguraDoTexto);
+        m_grid->setColumnWidth(1, std::max(Twips::pixels(LarguraDoTexto), larguraDosTextos()));
         if (QTableWidgetItem* titulo = m_grid->horizontalHeaderItem(1))
             titulo->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         m_grid->verticalHeader()->setMinimumSectionSize(Twips::pixels(AlturaDaLinha));
@@ -179,17 +181,34 @@ void DayTaskScreen::mostrarEstado(int linha, uint8_t estado)
     celula->setPixmap(QPixmap(arquivo));
 }
 
+// The widest task text at the grid's font, with the cell's margins.
+int DayTaskScreen::larguraDosTextos() const
+{
+    const int margens = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1) + 2;
+    int largura = 0;
+    for (const DefinicaoTarefa& d : m_definicoes)
+        largura = std::max(largura, m_grid->fontMetrics().horizontalAdvance(d.texto) + margens);
+    return largura;
+}
+
+// The height rule's sizes, widened and deepened where the screen's fonts
+// need more: every task text and the cancel button shown whole.
 void DayTaskScreen::dimensionar()
 {
     const int linhas = AlturaDaLinha * m_grid->Rows();
     m_altura = linhas + m_medidas.alemDasLinhas;
+    m_grid->setFixedWidth(m_grid->columnWidth(0) + m_grid->columnWidth(1) + 2 * m_grid->frameWidth());
     if (m_medidas.comCancelar) {
         const int alturaDaGrade = linhas + 200;
         m_grid->setFixedHeight(Twips::pixels(alturaDaGrade));
+        m_cancelar->setFixedSize(m_cancelar->size().expandedTo(m_cancelar->sizeHint()));
         m_cancelar->move(m_cancelar->x(), Twips::pixels(60 + alturaDaGrade + 50));
         posicionarAbaixoDaGrade(60 + alturaDaGrade + 50);
     }
-    setFixedSize(Twips::pixels(LarguraDaJanela), Twips::pixels(m_altura - MolduraDaJanela));
+    const QRect conteudo = childrenRect();
+    const int margem = Twips::pixels(MargemEsquerda);
+    setFixedSize(std::max(Twips::pixels(LarguraDaJanela), conteudo.right() + 1 + margem),
+                 std::max(Twips::pixels(m_altura - MolduraDaJanela), conteudo.bottom() + 1 + margem));
 }
 
 void DayTaskScreen::reconstruir()

@@ -118,6 +118,7 @@ private:
     class RunInProgress;
     void mostrarEstado(int linha, uint8_t estado);
     void dimensionar();
+    int larguraDosTextos() const;
     // Each frame procedure raises its errors again under its own name.
     template <class F>
     void procedimento(const char* nome, F&& corpo);

@@ -15,7 +15,7 @@ OpcoesImpressaoLmc::OpcoesImpressaoLmc(QWidget* pai) : CancellingDialog(pai)
         {"OptSim", TipoControle::OptionButton, QStringLiteral("Sim"), 0, {240, 360, 1000, 300}, {}, 0, "Frame1"},
         {"OptNao", TipoControle::OptionButton, QStringLiteral("Não"), 1, {240, 660, 1000, 300}, {}, 0, "Frame1"},
         {"OKButton", TipoControle::CommandButton, QStringLiteral("OK"), 2, {3360, 180, 1215, 375}},
-        {"CancelButton", TipoControle::CommandButton, QStringLiteral("Cancel"), 3, {3360, 660, 1215, 375}},
+        {"CancelButton", TipoControle::CommandButton, QStringLiteral("Cancelar"), 3, {3360, 660, 1215, 375}},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
     definirTamanhoTwips(4800, 1380);

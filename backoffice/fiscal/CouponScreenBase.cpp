@@ -38,7 +38,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QDateTimeEdit>
 #include <QTabWidget>
 #include <cmath>
 
@@ -465,8 +464,8 @@ bool CouponScreenBase::teclaDoSeletorDeData(QWidget& seletor, int KeyCode)
     }
     // The picker's Right arrow goes on to the next part of the date.
     if (KeyCode == Qt::Key_Slash) {
-        if (auto* data = qobject_cast<QDateTimeEdit*>(&seletor))
-            data->setCurrentSectionIndex(qMin(data->currentSectionIndex() + 1, data->sectionCount() - 1));
+        if (auto* data = qobject_cast<DTPicker*>(&seletor))
+            data->proximaParte();
         return true;
     }
     return false;

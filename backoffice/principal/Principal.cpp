@@ -313,17 +313,13 @@ bool Principal::NovoCaminhoBD()
 
 void Principal::setFabricaDeTela(const QString& nome, FabricaDeTela fabrica)
 {
-    QAction& acao = menu(nome);
-    acao.setEnabled(bool(fabrica));
-    acao.setToolTip(fabrica ? QString() : MenuPorTabela::AindaNaoDisponivel);
+    MenuPorTabela::tornarDisponivel(menu(nome), bool(fabrica));
     m_telas[nome] = std::move(fabrica);
 }
 
 void Principal::setImportacaoDeVendas(FabricaDeTela fabrica)
 {
-    QAction& acao = menu(QStringLiteral("mnuImportacaoVendas"));
-    acao.setEnabled(bool(fabrica));
-    acao.setToolTip(fabrica ? QString() : MenuPorTabela::AindaNaoDisponivel);
+    MenuPorTabela::tornarDisponivel(menu(QStringLiteral("mnuImportacaoVendas")), bool(fabrica));
     m_importacao = std::move(fabrica);
 }
 
@@ -383,7 +379,8 @@ void Principal::mnuMovMudarUsuario_Click()
 
 void Principal::mnuConErros_Click()
 {
-    protegido("mnuConErros_Click", [] { VisualizadorDeLog::mostrar(ModuleVarnelo::gravador().ArquivoDoDia()); });
+    protegido("mnuConErros_Click",
+              [this] { VisualizadorDeLog::mostrar(ModuleVarnelo::gravador().ArquivoDoDia(), this); });
 }
 
 void Principal::mnuConfiguracoesAparencia_Click()

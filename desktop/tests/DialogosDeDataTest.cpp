@@ -96,7 +96,8 @@ TEST_F(DialogosDeData, PeriodoDiaMesAnoCancelaEValoresDoChamador)
     EXPECT_FALSE(periodo.Ic_ErroValidacao);
 }
 
-TEST_F(DialogosDeData, EnterAvancaEscVolta)
+// Enter moves on; Esc cancels (the table of cancel buttons covers every dialog).
+TEST_F(DialogosDeData, EnterAvancaEscCancela)
 {
     PeriodoDiaMesAno periodo;
     periodo.Mostrar();
@@ -106,10 +107,10 @@ TEST_F(DialogosDeData, EnterAvancaEscVolta)
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(periodo.Dt_Final()->isAncestorOf(QApplication::focusWidget())
                 || QApplication::focusWidget() == periodo.Dt_Final());
+    periodo.Fl_Cancelado = false;
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    EXPECT_TRUE(periodo.Dt_Inicial()->isAncestorOf(QApplication::focusWidget())
-                || QApplication::focusWidget() == periodo.Dt_Inicial());
-    EXPECT_TRUE(periodo.isVisible());
+    EXPECT_TRUE(periodo.Fl_Cancelado);
+    EXPECT_FALSE(periodo.isVisible());
 }
 
 // A start later than the end keeps the dialog open until the user mends it.

@@ -1,26 +1,60 @@
-#include "CaixaMensagemRoteirizada.h"
+#include "DigitacaoNoFoco.h"
 #include "VisualizadorDeLog.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+#include <memory>
 
-TEST(VisualizadorDeLog, EntregaOArquivoAoVisualizadorOuAvisaQueNenhumAbriu)
+// The day's log in the program's own read-only window: cp1252 decoded, CR LF,
+// a lone CR and a lone LF each a line end; typing changes nothing.
+TEST(VisualizadorDeLog, MostraOLogDoDiaNumaJanelaSoDeLeitura)
 {
-    teste::CaixaMensagemRoteirizada caixa;
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath(QStringLiteral("2009-07-31Varnelo.log"));
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("Erro n\xba 5 na opera\xe7\xe3o\r\nFonte: Principal\rDescri\xe7\xe3o\nfim\r\n");
+    arquivo.close();
+
+    const std::unique_ptr<QPlainTextEdit> janela(VisualizadorDeLog::mostrar(caminho));
+    ASSERT_TRUE(janela->isWindow());
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle().toStdString(), "2009-07-31Varnelo.log - Log de Erros");
+    EXPECT_EQ(janela->toPlainText().toStdString(),
+              "Erro nº 5 na operação\nFonte: Principal\nDescrição\nfim\n");
+    EXPECT_EQ(janela->document()->blockCount(), 5);
+    janela->setFocus();
+    QApplication::setActiveWindow(janela.get());
+    teste::DigitacaoNoFoco::digitar(QStringLiteral("xyz"));
+    teste::DigitacaoNoFoco::teclar(Qt::Key_Backspace);
+    EXPECT_TRUE(janela->toPlainText().startsWith(QStringLiteral("Erro nº 5")));
+    EXPECT_TRUE(janela->isReadOnly());
+}
+
+// A day with no error yet shows an empty window under that day's name.
+TEST(VisualizadorDeLog, DiaSemLogMostraJanelaVazia)
+{
+    QTemporaryDir pasta;
+    const std::unique_ptr<QPlainTextEdit> janela(
+        VisualizadorDeLog::mostrar(pasta.filePath(QStringLiteral("2009-08-01Varnelo.log"))));
+    EXPECT_EQ(janela->windowTitle().toStdString(), "2009-08-01Varnelo.log - Log de Erros");
+    EXPECT_TRUE(janela->toPlainText().isEmpty());
+}
+
+// The help file still goes to the desktop's viewer.
+TEST(VisualizadorDeLog, AbrirEntregaOArquivoAoVisualizador)
+{
     QList<QUrl> entregues;
-    bool abre = true;
     const VisualizadorDeLog::Abridor anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
         entregues << url;
-        return abre;
+        return false;
     });
-    VisualizadorDeLog::mostrar(QStringLiteral("/prog/LogErros/2009-07-31Varnelo.log"));
-    abre = false;
-    caixa.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
-                   QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
-                  vbOK);
-    VisualizadorDeLog::mostrar(QStringLiteral("/prog/LogErros/2009-08-01Varnelo.log"));
+    EXPECT_FALSE(VisualizadorDeLog::abrir(QStringLiteral("/prog/VexoVarnelo.chm")));
     VisualizadorDeLog::instalar(anterior);
-    ASSERT_EQ(entregues.size(), 2);
-    EXPECT_EQ(entregues[0], QUrl::fromLocalFile(QStringLiteral("/prog/LogErros/2009-07-31Varnelo.log")));
-    EXPECT_EQ(caixa.pendentes(), 0u);
+    ASSERT_EQ(entregues.size(), 1);
+    EXPECT_EQ(entregues[0], QUrl::fromLocalFile(QStringLiteral("/prog/VexoVarnelo.chm")));
 }

@@ -65,7 +65,7 @@ OpcoesECF::OpcoesECF(VOSistema& sistema, GravadorDeLogDeErros& gravador, QWidget
         {"Nm_CaminhoEArquivo", T::TextBox, {}, 8, QRect(1200, 2580, 5400, 315)},
         {"cmdBuscarArquivo", T::CommandButton, QStringLiteral("..."), 9, QRect(6660, 2580, 400, 315)},
         {"OKButton", T::CommandButton, QStringLiteral("OK"), 10, QRect(7080, 120, 1215, 375)},
-        {"CancelButton", T::CommandButton, QStringLiteral("Cancel"), 11, QRect(7080, 600, 1215, 375)},
+        {"CancelButton", T::CommandButton, QStringLiteral("Cancelar"), 11, QRect(7080, 600, 1215, 375)},
         {"Fl_Cancelado", T::OptionButton, QStringLiteral("Cancelado"), -1, QRect(7080, 1080, 1215, 255)},
         {"ShapeFoco", T::ShapeFoco},
     });

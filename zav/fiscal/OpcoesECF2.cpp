@@ -37,7 +37,7 @@ OpcoesECF2::OpcoesECF2(VOSistema& sistema, GravadorDeLogDeErros& gravador, QWidg
         {"LblSalvar", T::Label, QStringLiteral("Salvar em"), -1, QRect(120, 1500, 950, 195)},
         {"Drive", T::ComboBox, {}, 3, QRect(1080, 1440, 3700, 315)},
         {"OKButton", T::CommandButton, QStringLiteral("OK"), 5, QRect(4920, 180, 1215, 375)},
-        {"CancelButton", T::CommandButton, QStringLiteral("Cancel"), 6, QRect(4920, 660, 1215, 375)},
+        {"CancelButton", T::CommandButton, QStringLiteral("Cancelar"), 6, QRect(4920, 660, 1215, 375)},
         {"ShapeFoco", T::ShapeFoco},
     });
     m_dir = new QListWidget(this);

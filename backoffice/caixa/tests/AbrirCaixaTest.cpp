@@ -1,5 +1,8 @@
 #include "TelaDeCaixaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "AbrirCaixa.h"
 #include "BOCaixa.h"
 #include "BOUsuario.h"
@@ -53,6 +56,8 @@ protected:
             for (int i = 0; i < lista.ListCount(); ++i)
                 vistas << lista.List(i);
             vistas << QStringLiteral("escolhido: %1").arg(lista.ListIndex());
+            teste::fotografar(d, QStringLiteral("AbrirCaixa"));
+            EXPECT_EQ(teste::textosCortados(d).join(QStringLiteral("; ")).toStdString(), "");
             passos();
             if (d.isVisible())
                 d.close();

@@ -1,5 +1,8 @@
 #include "TelaDeCaixaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "BOCaixa.h"
 #include "BuscaGenerica.h"
 #include "Caixa.h"
@@ -476,12 +479,17 @@ TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("Dt_Abertura"));
     auto& data = *tela->controle<DTPicker>("Dt_Abertura");
-    data.setCurrentSectionIndex(0);
+    digitar(QStringLiteral("1/2/2020"));
+    EXPECT_EQ(data.Value(), Data::civil(QDate(2020, 2, 1))) << "each slash ends its part";
+    teclar(Qt::Key_Escape);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Abertura"));
+    digitar(QStringLiteral("05"));
     teclar(Qt::Key_Slash, Qt::KeypadModifier);
-    EXPECT_EQ(data.currentSectionIndex(), 1);
-    teclar(Qt::Key_Slash);
-    EXPECT_EQ(data.currentSectionIndex(), 2);
-    EXPECT_EQ(data.Value(), hoje) << "the slash types nothing";
+    digitar(QStringLiteral("3"));
+    teclar(Qt::Key_Slash, Qt::KeypadModifier);
+    digitar(QStringLiteral("2024"));
+    EXPECT_EQ(data.Value(), hoje) << "a slash after a part filled moves nothing";
     teclar(Qt::Key_Escape);
     EXPECT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
     teclar(Qt::Key_Return);
@@ -498,6 +506,8 @@ TEST_F(CaixaTest, FechadoEConferidoSoPeloTeclado)
     for (const auto& [tecla, aba] : {std::pair{Qt::Key_D, 1}, std::pair{Qt::Key_U, 2}, std::pair{Qt::Key_B, 0}}) {
         teclar(tecla, Qt::AltModifier);
         EXPECT_EQ(guias().currentIndex(), aba);
+        teste::fotografar(*tela, QStringLiteral("Caixa-aba%1").arg(aba));
+        EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
     }
     escolherSituacao("CONFERIDO");
     EXPECT_EQ(situacao().currentText(), QStringLiteral("CONFERIDO"));

@@ -1,5 +1,8 @@
 #include "TelaDeCaixaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "AjusteRecebimento.h"
 #include "ComboBox.h"
 #include "DivergenciaCaixa.h"
@@ -60,7 +63,11 @@ protected:
     {
         d.Cd_Caixa = turno;
         d.No_NaturezaDivergencia = 2;
-        ASSERT_TRUE(mostrar(d, passos));
+        ASSERT_TRUE(mostrar(d, [&] {
+            teste::fotografar(d, QStringLiteral("DivergenciaCaixa"));
+            EXPECT_EQ(teste::textosCortados(d).join(QStringLiteral("; ")).toStdString(), "");
+            passos();
+        }));
     }
 };
 
@@ -167,6 +174,8 @@ TEST_F(DialogosDoCaixaTest, AjusteListaOsTiposDaVendaOuCobranca)
     executar(QStringLiteral("UPDATE TipoRecebimento SET Fl_eTecBanCRT = 1 WHERE Cd_TipoRecebimento = 7"));
     AjusteRecebimento d;
     ASSERT_TRUE(mostrar(d, [&] {
+        teste::fotografar(d, QStringLiteral("AjusteRecebimento"));
+        EXPECT_EQ(teste::textosCortados(d).join(QStringLiteral("; ")).toStdString(), "");
         const QStringList esperadas{"BOLETO=4", "CARTAO=2", "DINHEIRO=1", "ESPECIE=5"};
         for (const char* lista : {"Cd_TipoRecebimentoEstornar", "Cd_TipoRecebimentoAcrescentar"}) {
             EXPECT_EQ(entradas(*d.controle<ComboBox>(lista)), esperadas) << lista;

@@ -1,5 +1,8 @@
 #include "TelaDeCaixaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "CaixaQueAnota.h"
 #include "BuscaGenerica.h"
 #include "ComboBox.h"
@@ -124,6 +127,8 @@ TEST_F(RecebimentoTest, InclusaoOfereceChequesDaVenda)
     digitar(QStringLiteral("C"));
     for (const char* n : {"Tp_Operacao", "Cd_Tipo0", "Cd_CgcCpf0", "Cd_Tipo1", "Cd_CgcCpf1"})
         EXPECT_TRUE(habilitado(n)) << n;
+    teste::fotografar(*tela, QStringLiteral("Recebimento"));
+    EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
 }
 
 // A complete line gives bank, agency, cheque number and account; a shorter

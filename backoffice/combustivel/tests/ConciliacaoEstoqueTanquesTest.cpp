@@ -11,9 +11,11 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -397,6 +399,30 @@ TEST_F(ConciliacaoTest, AlteracaoExclusaoESegundaInclusaoRecusada)
     EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 0);
     EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").Rows(), 2);
     EXPECT_EQ(grade("GridConciliacaoEstoqueTanques").TextMatrix(1, 1), QString());
+}
+
+// Inside a main window whose bar has "&Ajuda": Enter on the total goes on
+// to "&Apurar >", past the measurements' grid, and Alt+A presses "&Apurar >"
+// rather than opening the menu.
+TEST_F(ConciliacaoTest, EnterNoTotalVaiAoApurarEAltAApura)
+{
+    auto* principal = qobject_cast<QMainWindow*>(tela->window());
+    ASSERT_NE(principal, nullptr);
+    QMenu* ajuda = principal->menuBar()->addMenu(QStringLiteral("&Ajuda"));
+    ajuda->addAction(QStringLiteral("Sobre"));
+    gravarMedida(1, 5000);
+    gravarMedida(2, 3000);
+    gravarMedida(3, 4500);
+    pressionar("cmdIncluir");
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_Estoque")));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("cmdApurar"));
+    pressionar("cmdCancelar");
+    ASSERT_EQ(andamento(), 0);
+    teclar(Qt::Key_A, Qt::AltModifier);
+    QTest::qWait(250);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the menu stays shut";
+    EXPECT_EQ(pagina(), 1);
 }
 
 // "&Apurar >" computes the day's system stock under its progress window

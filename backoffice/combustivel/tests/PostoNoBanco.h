@@ -5,7 +5,8 @@
 
 #include "DialetoSql.h"
 
-#include <QPixmap>
+#include "Retrato.h"
+
 #include <QWidget>
 
 // A station on the fiscal screens' database: fuels 1 "GASOLINA COMUM" and
@@ -62,13 +63,7 @@ protected:
         return foco() == controle;
     }
 
-    // The screen as its user sees it, for looking at.
-    static void fotografar(QWidget& tela, const QString& nome)
-    {
-        const QString destino = qEnvironmentVariable("VEXO_TELAS");
-        if (!destino.isEmpty())
-            tela.grab().save(destino + QLatin1Char('/') + nome + QStringLiteral(".png"));
-    }
+    static void fotografar(QWidget& tela, const QString& nome) { teste::fotografar(tela, nome); }
 
     std::unique_ptr<JanelaDeEdicao> janela;
 };

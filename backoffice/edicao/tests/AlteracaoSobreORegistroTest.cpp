@@ -77,8 +77,7 @@ protected:
     {
         DireitosDeEdicao d;
         d.Ic_PermitirConsulta = d.Ic_PermitirInclusao = d.Ic_PermitirAlteracao = d.Ic_PermitirExclusao = true;
-        iniciarEdicao(d);
-        return true;
+        return iniciarEdicao(d);
     }
 };
 

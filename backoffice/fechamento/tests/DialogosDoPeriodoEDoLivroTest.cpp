@@ -1,5 +1,8 @@
 #include "TelaDoDiaNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "CheckBox.h"
 #include "DTPicker.h"
 #include "OpcoesImpressaoLmc.h"
@@ -19,6 +22,8 @@ protected:
         modais.esperar(dialogo.objectName(), [&](QDialog& d) {
             d.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            teste::fotografar(d, d.objectName());
+            EXPECT_EQ(teste::textosCortados(d).join(QStringLiteral("; ")).toStdString(), "");
             teclas(dialogo);
             // A button's access key clicks it a moment later.
             EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
@@ -139,9 +144,10 @@ TEST_F(DialogosDoDiaTest, OpcoesDeImpressaoPeloTeclado)
              teclar(Qt::Key_Return);
          },
          false, false},
-        {"Cancel",
+        {"Cancelar",
          [] {
              teclar(Qt::Key_Tab, 2);
+             EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QStringLiteral("Cancelar"));
              teclar(Qt::Key_Return);
          },
          true, true},

@@ -1,5 +1,8 @@
 #include "CupomNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "AjusteOperacaoCupomFiscal.h"
 #include "BuscaGenerica.h"
 #include "ComboBox.h"
@@ -251,6 +254,8 @@ TEST_F(AjusteOperacaoCupomFiscalTest, GradesDeItensERecebimentos)
         EXPECT_EQ(tela.controle<TextBox>("Nm_Vendedor")->Text(), QStringLiteral("MARIA VENDEDORA"));
         EXPECT_EQ(tela.controle<TextBox>("Dt_AberturaCaixa")->Text(), QStringLiteral("17/12/2026"));
         EXPECT_FALSE(tela.controle<QWidget>("No_Impressora")->isEnabled()) << "the key is kept";
+        teste::fotografar(tela, QStringLiteral("AjusteOperacaoCupomFiscal"));
+        EXPECT_EQ(teste::textosCortados(tela).join(QStringLiteral("; ")).toStdString(), "");
 
         tela.cmdFecharSemGravar_Click();
     }));
@@ -310,7 +315,7 @@ TEST_F(AjusteOperacaoCupomFiscalTest, InterrogacaoNoClienteAbreABusca)
     }));
 }
 
-// "/" moves a picker to its next part; Enter in the due date moves the
+// "/" ends a picker's part typed and goes on to the next; Enter in the due date moves the
 // focus on and Esc back.
 TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
 {
@@ -320,11 +325,10 @@ TEST_F(AjusteOperacaoCupomFiscalTest, BarraEEnterNosSeletoresDeData)
         for (const char* nome : {"Dt_Emissao", "Dt_Vencimento", "Dt_Fechamento"}) {
             SCOPED_TRACE(nome);
             auto* seletor = tela.controle<DTPicker>(nome);
-            seletor->setFocus();
-            seletor->setCurrentSectionIndex(0);
-            teclar(Qt::Key_Slash);
+            seletor->setFocus(Qt::TabFocusReason);
+            digitar(QStringLiteral("1/2/2020"));
             QCoreApplication::processEvents();
-            EXPECT_EQ(seletor->currentSectionIndex(), 1);
+            EXPECT_EQ(seletor->Value().date(), QDate(2020, 2, 1));
         }
         tela.controle<DTPicker>("Dt_Vencimento")->setFocus();
         teclar(Qt::Key_Return);

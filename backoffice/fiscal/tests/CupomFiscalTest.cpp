@@ -1,5 +1,8 @@
 #include "CupomNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "ComboBox.h"
 #include "CupomFiscal.h"
 #include "FlexGrid.h"
@@ -72,6 +75,8 @@ TEST_F(CupomFiscalTest, ConsultadoComGradesENomes)
     EXPECT_EQ(tela->controle<FlexGrid>("GridRecebimentos")->Rows(), 2) << "one empty row";
     EXPECT_TRUE(tela->controle<ComboBox>("Ic_Aprovado")->isVisible());
     EXPECT_EQ(tela->controle<ComboBox>("Ic_Aprovado")->Text(), QStringLiteral("NÃO"));
+    teste::fotografar(*tela, QStringLiteral("CupomFiscal"));
+    EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
 }
 
 TEST_F(CupomFiscalTest, AprovacaoAlteradaEGravada)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditingScreen.h"
+#include "JanelasFilhas.h"
 #include "MainWindowEditing.h"
 
 #include <QAction>
@@ -42,6 +43,7 @@ public:
             return false;
         }
         QMdiSubWindow* sub = m_area->addSubWindow(tela);
+        JanelasFilhas::semIconeDoQt(*sub);
         sub->show();
         m_area->setActiveSubWindow(sub);
         QCoreApplication::processEvents();

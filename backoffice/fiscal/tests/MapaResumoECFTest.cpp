@@ -1,5 +1,8 @@
 #include "TelaFiscalNoBanco.h"
 
+#include "Retrato.h"
+#include "TextosCortados.h"
+
 #include "JanelaDeEdicao.h"
 #include "CatalogoDeImpressoras.h"
 #include "ComboBox.h"
@@ -297,6 +300,8 @@ TEST_F(MapaResumoECFTest, MapaMontadoDosCuponsDoDiaPeloBotao)
     EXPECT_EQ(texto("Vl_GTotalFinal"), QStringLiteral("1.080,00"));
     EXPECT_EQ(texto("Dt_Movimento"), QStringLiteral("17/12/2026"));
     EXPECT_EQ(mapas(), 0) << "nothing stored";
+    teste::fotografar(*tela, QStringLiteral("MapaResumoECF"));
+    EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
 }
 
 TEST_F(MapaResumoECFTest, ImprimirMostraOMenuDoMapa)

@@ -4,6 +4,7 @@
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "ComboBox.h"
+#include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
@@ -25,6 +26,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
 #include <QTest>
@@ -359,6 +361,30 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     movimento->hide();
 }
 
+// A disabled entry reached by the keyboard tells its reason in the status
+// bar while it is highlighted.
+TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
+{
+    carregar();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->seletorDeEmpresa().setFocus();
+    teste::DigitacaoNoFoco::teclar(Qt::Key_M, Qt::AltModifier);
+    auto* movimento = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(movimento, nullptr);
+    ASSERT_EQ(movimento->objectName(), QStringLiteral("mnuMovimento"));
+    QAction* notaSaida = &menu("mnuMovNotaSaida");
+    ASSERT_FALSE(notaSaida->isEnabled());
+    for (int i = 0; i < movimento->actions().size() && movimento->activeAction() != notaSaida; ++i)
+        QTest::keyClick(movimento, Qt::Key_Down);
+    ASSERT_EQ(movimento->activeAction(), notaSaida) << "the keyboard highlights the disabled entry";
+    EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
+    QTest::keyClick(movimento, Qt::Key_Up);
+    EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
+    movimento->hide();
+}
+
 // Fuel and packaging transfers each show their entries, as the company's
 // activity and flag say.
 TEST_F(PrincipalDaRetaguardaTest, MenusPelaAtividade)
@@ -383,8 +409,8 @@ TEST_F(PrincipalDaRetaguardaTest, MenusPelaAtividade)
     }
 }
 
-// A screen opened twice is two windows; one that refuses to load leaves no
-// window, no message and no record.
+// A screen opened twice is two windows, their frames without Qt's icon; one
+// that refuses to load leaves no window, no message and no record.
 TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
 {
     carregar();
@@ -395,6 +421,13 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
     menu("mnuCadGrupoNBM").trigger();
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList()) {
+        const QImage icone = filha->windowIcon().pixmap(16).toImage();
+        ASSERT_FALSE(icone.isNull()) << "Qt's own icon stands in for none";
+        for (int y = 0; y < icone.height(); ++y)
+            for (int x = 0; x < icone.width(); ++x)
+                ASSERT_EQ(icone.pixelColor(x, y).alpha(), 0) << "the program has no icon of its own";
+    }
     carrega = false;
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
@@ -758,38 +791,41 @@ TEST_F(PrincipalDaRetaguardaTest, ComandosDeConfiguracao)
     menu("mnuConfiguracoesimpressoraDoc").trigger();
     EXPECT_NE(ModuleVarnelo::ObBOSistema().ObVO().No_CorRealceFoco, 0x00FF00);
 
-    // The database location cancelled: windows closed and the login shown.
+    // The database location left by Esc, nothing saved: the windows closed
+    // and the login shown all the same, as after any answer of the dialog.
     menu("mnuCadGrupoNBM").trigger();
-    executor.esperar(QStringLiteral("BancoDeDados"), fechar("cmdCancel"));
+    executor.esperar(QStringLiteral("BancoDeDados"), [](QDialog& d) {
+        QApplication::setActiveWindow(&d);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+        teste::DigitacaoNoFoco::teclar(Qt::Key_Escape);
+        EXPECT_FALSE(d.isVisible()) << "Esc answers its cancel button";
+    });
     menu("mnuConfiguracoesBancoDeDados").trigger();
     EXPECT_TRUE(janela->Frame().subWindowList().isEmpty());
     EXPECT_EQ(loginsMostrados, 1);
     EXPECT_EQ(logDoDia().toStdString(), "");
 }
 
-// The log viewer names today's file; with no viewer, its message and no
-// record. Help without a help file says where it looked.
+// The log viewer shows today's file in the program's own window, owned by
+// the main window. Help without a help file says where it looked.
 TEST_F(PrincipalDaRetaguardaTest, LogDeErrosEAjuda)
 {
     carregar();
+    menu("mnuConErros").trigger();
+    const auto* log = janela->findChild<QPlainTextEdit*>(QStringLiteral("VisualizadorDeLog"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle().toStdString(), "2024-03-05Varnelo.log - Log de Erros");
     QStringList abertos;
-    bool abre = true;
     const VisualizadorDeLog::Abridor anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
         abertos << url.toLocalFile();
-        return abre;
+        return false;
     });
-    menu("mnuConErros").trigger();
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_TRUE(abertos[0].endsWith(QStringLiteral("LogErros/2024-03-05Varnelo.log"))) << abertos[0].toStdString();
-    abre = false;
-    caixas.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
-                    QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
-                   vbOK);
-    menu("mnuConErros").trigger();
     caixas.esperar({QStringLiteral("Não foi encontrado o arquivo de ajuda ") + ModuleVarnelo::HelpFile(),
                     QStringLiteral("Ajuda"), vbOKOnly, vbCritical},
                    vbOK);
     menu("mnuAjudaConteudo").trigger();
+    ASSERT_EQ(abertos.size(), 1);
     EXPECT_TRUE(abertos.last().endsWith(QStringLiteral("VexoVarnelo.chm")));
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(logDoDia().toStdString(), "");

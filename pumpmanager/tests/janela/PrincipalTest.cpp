@@ -13,7 +13,6 @@
 #include "TextBox.h"
 #include "Timer.h"
 #include "Twips.h"
-#include "VisualizadorDeLog.h"
 
 #include <QAction>
 #include <QDialog>
@@ -23,7 +22,6 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QToolButton>
-#include <QUrl>
 
 namespace {
 
@@ -357,19 +355,18 @@ TEST_F(PrincipalTest, ConfiguracoesPausamEnquantoAbertas)
     EXPECT_EQ(logDoDia(QStringLiteral(".log")).toStdString(), "");
 }
 
-// The log entries hand today's file to the viewer, written yet or not.
-TEST_F(PrincipalTest, MenusDeLogAbremOArquivoDoDia)
+// The log entries show today's files, written yet or not, in the program's
+// own windows.
+TEST_F(PrincipalTest, MenusDeLogMostramOArquivoDoDia)
 {
-    QStringList abertos;
-    const auto anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
-        abertos << url.toLocalFile();
-        return true;
-    });
     acao("mnuLogErrosGenericos").trigger();
     acao("mnuLogErrosLeituraAutomacao").trigger();
-    VisualizadorDeLog::instalar(anterior);
-    EXPECT_EQ(abertos, QStringList({pasta.caminho(QStringLiteral("LogErros/2024-03-05Hidrax.log")),
-                                    pasta.caminho(QStringLiteral("LogErros/2024-03-05Hidrax_ErroAutomacao.log"))}));
+    QStringList titulos;
+    for (const QPlainTextEdit* log : janela.findChildren<QPlainTextEdit*>(QStringLiteral("VisualizadorDeLog")))
+        titulos << log->windowTitle();
+    titulos.sort();
+    EXPECT_EQ(titulos, QStringList({QStringLiteral("2024-03-05Hidrax.log - Log de Erros"),
+                                    QStringLiteral("2024-03-05Hidrax_ErroAutomacao.log - Log de Erros")}));
 }
 
 TEST_F(PrincipalTest, SobreModalSobreAJanela)

@@ -13,7 +13,6 @@
 #include "Senha.h"
 #include "Variant.h"
 #include "TextBox.h"
-#include "VisualizadorDeLog.h"
 
 #include <QDialog>
 #include <QFile>
@@ -22,9 +21,9 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QUrl>
 
 namespace {
 
@@ -461,26 +460,15 @@ TEST_F(PrincipalTest, TelasDeConfiguracaoSobreAsOutras)
     EXPECT_TRUE(outra.Carregado());
 }
 
-// The log viewer opens today's error log of the point of sale; with no
-// viewer the message names the missing editor.
+// The log viewer shows today's error log of the point of sale in the
+// program's own window, owned by the main window.
 TEST_F(PrincipalTest, LogDeErrosDoDia)
 {
-    QStringList abertos;
-    bool abre = true;
-    const auto anterior = VisualizadorDeLog::instalar([&](const QUrl& url) {
-        abertos << url.toLocalFile();
-        return abre;
-    });
     acao("mnuLogErros").trigger();
-    ASSERT_EQ(abertos.size(), 1);
-    EXPECT_EQ(abertos.first(), Vexo::gravador().ArquivoDoDia());
-    EXPECT_TRUE(abertos.first().endsWith(QStringLiteral("/LogErros/2024-03-05ZAV.log")));
-    abre = false;
-    caixas.esperar({QStringLiteral("Nao foi encontrado o arquivo NOTEPAD.EXE para mostrar o log."),
-                    QStringLiteral("Erro localizacao NOTEPAD.EXE"), vbOKOnly, vbCritical},
-                   vbOK);
-    acao("mnuLogErros").trigger();
-    VisualizadorDeLog::instalar(anterior);
+    const auto* log = janela->findChild<QPlainTextEdit*>(QStringLiteral("VisualizadorDeLog"));
+    ASSERT_NE(log, nullptr);
+    EXPECT_TRUE(log->isVisible());
+    EXPECT_EQ(log->windowTitle().toStdString(), "2024-03-05ZAV.log - Log de Erros");
 }
 
 // The about box runs modal over the main window with the program's version.

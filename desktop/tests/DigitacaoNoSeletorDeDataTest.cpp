@@ -1,0 +1,44 @@
+#include "DTPicker.h"
+#include "Data.h"
+#include "DigitacaoNoFoco.h"
+#include "PeriodoDiaMesAno.h"
+#include "PeriodoHoraMinutoSegundo.h"
+#include "RelogioFalso.h"
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A date or a time typed at the focused picker, each part ended by its
+// separator or filled: the picker shows what was typed.
+TEST(DigitacaoNoSeletorDeData, DataEHoraDigitadasComSeparadores)
+{
+    RelogioFalso relogio{Data::civil(QDate(2009, 7, 31), QTime(15, 20))};
+    const std::function<std::unique_ptr<Formulario>()> periodo = [] { return std::make_unique<PeriodoDiaMesAno>(); };
+    const std::function<std::unique_ptr<Formulario>()> horario = [] {
+        return std::make_unique<PeriodoHoraMinutoSegundo>();
+    };
+    const struct {
+        const std::function<std::unique_ptr<Formulario>()>& criar;
+        const char* seletor;
+        const char* digitado;
+        const char* mostrado;
+    } casos[] = {
+        {periodo, "Dt_Inicial", "05/03/2024", "05/03/2024"}, {periodo, "Dt_Inicial", "5/3/2024", "05/03/2024"},
+        {periodo, "Dt_Inicial", "28022024", "28/02/2024"},   {periodo, "Dt_Inicial", "1/12/2010", "01/12/2010"},
+        {horario, "Hr_Inicial", "07:05:09", "07:05:09"},     {horario, "Hr_Inicial", "7:5:9", "07:05:09"},
+        {horario, "Hr_Inicial", "183000", "18:30:00"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.digitado);
+        const std::unique_ptr<Formulario> dialogo = c.criar();
+        ASSERT_TRUE(dialogo->Mostrar());
+        QApplication::setActiveWindow(dialogo.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(dialogo.get()));
+        ASSERT_EQ(teste::DigitacaoNoFoco::nomeDoFoco(), QLatin1String(c.seletor));
+        teste::DigitacaoNoFoco::digitar(QLatin1String(c.digitado));
+        EXPECT_EQ(dialogo->controle<DTPicker>(c.seletor)->text().toStdString(), c.mostrado);
+    }
+}
