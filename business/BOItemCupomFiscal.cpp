@@ -406,6 +406,19 @@ bool BOItemCupomFiscal::EstornarBaixaAbastecimento()
     });
 }
 
+// By the item's own keys, on the ledger object as held.
+bool BOItemCupomFiscal::EstornarCardex()
+{
+    return protegido("EstornarCardex", [&] {
+        VOCardex& lancamento = m_cardex->ObVO();
+        lancamento.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
+        lancamento.Cd_LancamentoCardex = ObVO().Cd_LancamentoCardex;
+        lancamento.Cd_Produto = ObVO().Cd_Produto();
+        m_cardex->Excluir();
+        return true;
+    });
+}
+
 // ---- commission ----
 
 bool BOItemCupomFiscal::CalcularComissao(int32_t& Cd_GrupoCliente, int32_t Cd_Funcao)

@@ -79,6 +79,8 @@ private:
     bool BaixarEstoque(bool Ic_BloquearVendaQuandoCardexForNegativo, Tp_EdicaoEnum No_TipoEdicao);
     bool BaixarAbastecimento();
     bool EstornarBaixaAbastecimento();
+    // Deletes the ledger entry of the item's keys; nothing calls it.
+    bool EstornarCardex();
 
     void regrasDaQuantidade(FalhasDeValidacao& falhas) const;
     void regrasFiscais(FalhasDeValidacao& falhas) const;
@@ -90,4 +92,6 @@ private:
     std::shared_ptr<BOAbastecimento> m_abastecimento;
     std::shared_ptr<BOCardex> m_cardex;
     std::shared_ptr<BOBomba> m_bomba;
+
+    friend class EstornoDoCardexDeTeste;
 };

@@ -29,34 +29,41 @@ QString umaOuDuasCasas(double v)
     return texto;
 }
 
-// A Null running value was never worked out: it differs from any, so the
-// row gets the value that the walk gives it.
+// A Null stored value makes its half of the test false.
 bool valorDifere(const Variant& guardado, double novo)
 {
-    return guardado.ehNull() || std::abs(arredondar(guardado.paraDouble() - novo, 4)) > 0.0001;
+    return !guardado.ehNull() && std::abs(arredondar(guardado.paraDouble() - novo, 4)) > 0.0001;
 }
 
 }  // namespace
 
-CalculoDoCardex::Linha CalculoDoCardex::aplicar(const Saldo& s, int No_Tipo, double q, double u, double t)
+CalculoDoCardex::Linha CalculoDoCardex::aplicar(const Saldo& s, int No_Tipo, Numero q, Numero u, Numero t)
 {
     Linha n{s.estoque, s.custo, s.credito};
     switch (No_Tipo) {
     case EntradaCompras: case EntradaDevVendas: case EntradaTransfEmbalagem:
-        n.estoque = s.estoque + q;
-        if (s.estoque > 0 && q > 0) {
-            n.custo = arredondar((static_cast<float>(s.estoque * s.custo) + q * u) / (s.estoque + q), 6);
-            n.credito = arredondar((static_cast<float>(s.estoque * s.credito) + q * u * t / 100) / (s.estoque + q), 6);
+        if (q)
+            n.estoque = s.estoque + *q;
+        if (s.estoque > 0 && q && *q > 0) {
+            if (u)
+                n.custo = arredondar((static_cast<float>(s.estoque * s.custo) + *q * *u) / (s.estoque + *q), 6);
+            if (u && t)
+                n.credito =
+                    arredondar((static_cast<float>(s.estoque * s.credito) + *q * *u * *t / 100) / (s.estoque + *q), 6);
         } else if (n.estoque > 0) {
-            n.custo = u;
-            n.credito = u * t / 100;
+            if (u)
+                n.custo = *u;
+            if (u && t)
+                n.credito = *u * *t / 100;
         }
         break;
     case Sobras: case AjusteEntradaKardexLmc:
-        n.estoque = s.estoque + q;
+        if (q)
+            n.estoque = s.estoque + *q;
         break;
     case SaidaVendas: case Perdas: case SaidaTransfEmbalagem: case AjusteSaidaKardexLmc:
-        n.estoque = s.estoque - q;
+        if (q)
+            n.estoque = s.estoque - *q;
         break;
     default:
         break;

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class Variant;
 
@@ -17,8 +18,13 @@ public:
         double estoque, custo, credito;
     };
 
-    // The row's values from the ones carried into it, by its kind.
-    static Linha aplicar(const Saldo& s, int No_Tipo, double Qt_Unidade, double Vl_Unitario, double Tx_Icms);
+    // A row's number; none when the column is Null.
+    using Numero = std::optional<double>;
+
+    // The row's values from the ones carried into it, by its kind. A step
+    // that meets a Null is skipped, its value staying as it was, and a
+    // comparison with a Null is false.
+    static Linha aplicar(const Saldo& s, int No_Tipo, Numero Qt_Unidade, Numero Vl_Unitario, Numero Tx_Icms);
     // Whether the row's stored stock or average cost differ from its values;
     // a Null stored value never does.
     static bool difere(const Variant& Qt_Estoque, const Variant& Vl_CustoMedio, const Linha& linha);

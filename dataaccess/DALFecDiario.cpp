@@ -24,6 +24,11 @@ double numeroOuZero(const Variant& v)
     return v.ehNull() ? 0.0 : v.paraDouble();
 }
 
+CalculoDoCardex::Numero numero(const Variant& v)
+{
+    return v.ehNull() ? CalculoDoCardex::Numero() : v.paraDouble();
+}
+
 }  // namespace
 
 DALFecDiario::DALFecDiario() : DAL("DALFecDiario", "FecDiario", {{{"Cd_PessoaUsuaria", "Dt_FecDiario"}}}) {}
@@ -96,8 +101,8 @@ bool DALFecDiario::AtualizaEstoqueCardex(const QDateTime& Dt_InicialDeAtualizaca
         for (; !rs.Eof(); rs.MoveNext()) {
             const Variant tipo = rs.valor(QStringLiteral("No_Tipo"));
             const CalculoDoCardex::Linha linha = CalculoDoCardex::aplicar(
-                saldo, tipo.ehNull() ? 0 : tipo.paraLong(), numeroOuZero(rs.valor(QStringLiteral("Qt_Unidade"))),
-                numeroOuZero(rs.valor(QStringLiteral("Vl_Unitario"))), numeroOuZero(rs.valor(QStringLiteral("Tx_Icms"))));
+                saldo, tipo.ehNull() ? 0 : tipo.paraLong(), numero(rs.valor(QStringLiteral("Qt_Unidade"))),
+                numero(rs.valor(QStringLiteral("Vl_Unitario"))), numero(rs.valor(QStringLiteral("Tx_Icms"))));
             if (CalculoDoCardex::difere(rs.valor(QStringLiteral("Qt_Estoque")), rs.valor(QStringLiteral("Vl_CustoMedio")),
                                         linha)) {
                 executarNoBracket(CalculoDoCardex::sqlDaLinha(linha, rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong(),

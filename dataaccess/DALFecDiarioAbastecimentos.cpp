@@ -15,11 +15,6 @@ namespace {
 
 constexpr int digitado = 3;  // Tp_OrigemRegistroDigitado
 
-double numeroOuZero(const Variant& v)
-{
-    return v.ehNull() ? 0.0 : v.paraDouble();
-}
-
 double arredondar(double v, int casas)
 {
     const double escala = std::pow(10.0, casas);
@@ -112,9 +107,11 @@ void DALFecDiario::corrigirBico(int32_t Cd_Bomba, const QString& De_EnderecoLogi
                                           .arg(empresa(), DialetoSql::text(De_EnderecoLogicoBico),
                                                DialetoSql::date(ObVO().Dt_FecDiario)));
     double totalizador = 0;
+    // A dispensing without its reading or litres fails the repair: no
+    // reading is made up for a legal book.
     for (; !rs.Eof(); rs.MoveNext()) {
-        const double fechamento = numeroOuZero(rs.valor(QStringLiteral("No_EncerranteFechamento")));
-        const double litros = numeroOuZero(rs.valor(QStringLiteral("Qt_Litros")));
+        const double fechamento = rs.valor(QStringLiteral("No_EncerranteFechamento")).paraDouble();
+        const double litros = rs.valor(QStringLiteral("Qt_Litros")).paraDouble();
         if (totalizador < 1)
             totalizador = fechamento - litros;
         const double esperado = arredondar(totalizador + litros, 4);

@@ -3,13 +3,20 @@
 #include "DAL.h"
 #include "DALModulo.h"
 #include "Erro.h"
+#include "ObjetosDoItemVendido.h"
 #include "Recordset.h"
 
 // The data access of a sold item (of a coupon or of an outgoing invoice):
 // the item's product read over the item record.
 template <class VO>
-class DALItemVendido : public DAL<VO> {
+class DALItemVendido : public DAL<VO>, public ObjetosDoItemVendido {
 public:
+    void setObVOSistema(VOSistema* sistema) override
+    {
+        DAL<VO>::setObVOSistema(sistema);
+        entregarSistema(sistema);
+    }
+
     // Copies the row of the item's product (Cd_PessoaUsuaria, Cd_Produto)
     // into the item record's properties of the same names: the product's
     // kind and its current unit and tax fields; a Null leaves the item's

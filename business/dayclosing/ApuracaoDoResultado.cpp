@@ -50,26 +50,17 @@ QString quantidade(double v)
     return FormatoBR::numero(v, QStringLiteral("###,##0.000"));
 }
 
-// What one row books; none when its condition fails. A row that is to be
-// booked without its account (Null in the row) has no `conta`.
+// What one row books; none when its condition fails.
 struct Partida {
-    std::optional<int32_t> conta;
+    int32_t conta;
     Currency valor;
     QString historico;
 };
 using Lancamento = std::optional<Partida>;
 
-Lancamento lancamento(std::optional<int32_t> conta, const Currency& valor, const QString& historico)
+Lancamento lancamento(int32_t conta, const Currency& valor, const QString& historico)
 {
     return Partida{conta, valor, historico};
-}
-
-std::optional<int32_t> contaDaLinha(const db::Recordset& rs, const char* coluna)
-{
-    const Variant conta = campo(rs, coluna);
-    if (conta.ehNull())
-        return std::nullopt;
-    return conta.paraLong();
 }
 
 // Orders 1 to 3: the day's sum of one column, signed, on a company account.
@@ -138,9 +129,9 @@ QString historicoDeVenda(const db::Recordset& rs, const char* inicio)
            texto(rs, "Nm_Produto").trimmed();
 }
 
-std::optional<int32_t> contaDaMargem(const db::Recordset& rs)
+int32_t contaDaMargem(const db::Recordset& rs)
 {
-    return contaDaLinha(rs, "Cd_ContaMargemContribuicao");
+    return campo(rs, "Cd_ContaMargemContribuicao").paraLong();
 }
 
 Lancamento margemDeContribuicao(const db::Recordset& rs, const VOEmpresaUsuaria&)
@@ -194,7 +185,7 @@ Lancamento despesa(const db::Recordset& rs, const VOEmpresaUsuaria&)
         historico += complemento.trimmed();
     historico += QLatin1Char('.');
     const Currency valor = campo(rs, "Vl_Lancamento").paraCurrency();
-    return lancamento(contaDaLinha(rs, "Cd_ContaContabil"), -valor, historico);
+    return lancamento(campo(rs, "Cd_ContaContabil").paraLong(), -valor, historico);
 }
 
 Lancamento jurosRecebidos(const db::Recordset& rs, const VOEmpresaUsuaria& e)
@@ -228,8 +219,6 @@ struct ApuracaoDoResultado::PassoDeLancamento {
     const char* nome;
     db::Recordset (DALFecDiario::*consulta)();
     uint8_t ordem;
-    // The run's result text when the step refuses.
-    const char* falha;
     // Only the first row is read.
     bool umaLinha;
     // Runs only under the company's insolvency option.
@@ -241,28 +230,20 @@ namespace {
 
 using Passo = ApuracaoDoResultado::PassoDeLancamento;
 
-const char* const falhaDaMargem = "Erro na apuração de resultado das margens de contribuição dos produtos";
-
 const Passo passosDeLancamento[] = {
-    {"IncluirVl_JurosRecLanContaContabil", &DALFecDiario::Rs_JurosRecebidos, 1,
-     "Houve um erro, quando incluia o valor dos juros recebidos na apuração do resultado.", true, false,
-     jurosRecebidos},
-    {"IncluirVl_AcrFatLanContaContabil", &DALFecDiario::Rs_AcrescimentoFaturamento, 2,
-     "Erro na apuração de resultado dos acrescimos na fatura", true, false, acrescimoFaturamento},
-    {"IncluirVl_DesFatLanContaContabil", &DALFecDiario::Rs_DescontoFaturamento, 3,
-     "Erro na apuração de resultado dos descontos na fatura", true, false, descontoFaturamento},
-    {"IncluirVl_ContasInsLanContaContabil", &DALFecDiario::Rs_ContasInsolventes, 4,
-     "Erro na apuração de resultado das contas insolventes", false, true, contaInsolvente},
-    {"IncluirVl_inadiplenciaRecLanContaContabil", &DALFecDiario::Rs_InadiplenciaRecuperada, 5,
-     "Erro na apuração de resultado das insolvências recuperadas", false, true, inadimplenciaRecuperada},
-    {"IncluirVl_MargemContribuicaoContaContabil", &DALFecDiario::Rs_MargemContribuicao, 6, falhaDaMargem, false,
-     false, margemDeContribuicao},
-    {"IncluirVl_DevVendasLanContaContabil", &DALFecDiario::Rs_DevolucaoDeVendas, 7, falhaDaMargem, false, false,
-     devolucaoDeVendas},
-    {"IncluirVl_PerdaESobrasCombLanContaContabil", &DALFecDiario::Rs_PerdasESobrasCombustiveis, 8,
-     "Erro na apuração de resultado das perdas e sobras dos produtos", false, false, perdasESobras},
-    {"IncluirVl_DespesaLanContaContabil", &DALFecDiario::Rs_Despesas, 10,
-     "Erro na apuração de resultado, referente despesas", false, false, despesa},
+    {"IncluirVl_JurosRecLanContaContabil", &DALFecDiario::Rs_JurosRecebidos, 1, true, false, jurosRecebidos},
+    {"IncluirVl_AcrFatLanContaContabil", &DALFecDiario::Rs_AcrescimentoFaturamento, 2, true, false,
+     acrescimoFaturamento},
+    {"IncluirVl_DesFatLanContaContabil", &DALFecDiario::Rs_DescontoFaturamento, 3, true, false, descontoFaturamento},
+    {"IncluirVl_ContasInsLanContaContabil", &DALFecDiario::Rs_ContasInsolventes, 4, false, true, contaInsolvente},
+    {"IncluirVl_inadiplenciaRecLanContaContabil", &DALFecDiario::Rs_InadiplenciaRecuperada, 5, false, true,
+     inadimplenciaRecuperada},
+    {"IncluirVl_MargemContribuicaoContaContabil", &DALFecDiario::Rs_MargemContribuicao, 6, false, false,
+     margemDeContribuicao},
+    {"IncluirVl_DevVendasLanContaContabil", &DALFecDiario::Rs_DevolucaoDeVendas, 7, false, false, devolucaoDeVendas},
+    {"IncluirVl_PerdaESobrasCombLanContaContabil", &DALFecDiario::Rs_PerdasESobrasCombustiveis, 8, false, false,
+     perdasESobras},
+    {"IncluirVl_DespesaLanContaContabil", &DALFecDiario::Rs_Despesas, 10, false, false, despesa},
 };
 
 }  // namespace
@@ -292,18 +273,16 @@ const VOEmpresaUsuaria& ApuracaoDoResultado::empresa() const
     return m_sistema.ObBOEmpresaUsuaria().ObVO();
 }
 
-// A posting step refuses a row to be booked without its account; the
-// other failures raise.
-bool ApuracaoDoResultado::ApurarResultado(QString& Ds_Resultado)
+// Every step returns True or raises, so the run does too and never
+// writes a text of its own.
+bool ApuracaoDoResultado::ApurarResultado()
 {
     return passo("ApurarResultado", [&] {
         ExcluirTodosLancamentosIncFecDiario();
         PontoDeParada::aqui("ApuracaoDoResultado.ApurarResultado.removidos");
         for (const Passo& p : passosDeLancamento)
-            if ((!p.soComInadimplencia || empresa().Ic_LancarInadiplenciaPerdidaNoFechamentoDiario) && !lancar(p)) {
-                Ds_Resultado = QString::fromUtf8(p.falha);
-                return false;
-            }
+            if (!p.soComInadimplencia || empresa().Ic_LancarInadiplenciaPerdidaNoFechamentoDiario)
+                lancar(p);
         return IncluirResultadoConsolidado();
     });
 }
@@ -336,11 +315,9 @@ bool ApuracaoDoResultado::lancar(const PassoDeLancamento& p)
             const Lancamento l = p.linha(rs, empresa());
             if (!l)
                 continue;
-            if (!l->conta)
-                return false;
             VOLanContaContabil& vo = lancamento.ObVO();
             vo.Cd_PessoaUsuaria = empresa().Cd_PessoaUsuaria();
-            vo.Cd_ContaContabil = *l->conta;
+            vo.Cd_ContaContabil = l->conta;
             vo.Dt_Lancamento = m_dal.ObVO().Dt_FecDiario;
             vo.Nm_Historico = l->historico;
             vo.Vl_Lancamento = l->valor;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 class BOSistema;
-class QString;
 class DALFecDiario;
 class VOEmpresaUsuaria;
 namespace db {
@@ -19,9 +18,8 @@ public:
     ApuracaoDoResultado(BOSistema& sistema, DALFecDiario& dal);
 
     // Removes the day's earlier postings and books them again, then
-    // consolidates; True, False with the refusing step's text in
-    // Ds_Resultado, or the first failing step's error.
-    bool ApurarResultado(QString& Ds_Resultado);
+    // consolidates; True, or the first failing step's error.
+    bool ApurarResultado();
 
     // One posting step: its query, order and what each row books.
     struct PassoDeLancamento;

@@ -80,13 +80,10 @@ bool BOFecDiario::VerificarProdutosVendidosEAtualizaEstoqueKardex(const QDateTim
                 j.setAcao(QStringLiteral("Produto: ") + p.Nm_Produto);
             },
             [&](BOProduto& p) {
-                const Atualizacao a = atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, Ic_AtualizarKardex,
-                                                       Ic_AjustarDiferencaLmcEKardex && p.ObVO().Fl_VendBomba, true);
-                // The closing's step must say why it failed, also when the
-                // check itself wrote nothing.
-                if (a != Atualizacao::Feita && Ds_Resultado.isEmpty())
-                    Ds_Resultado = textoDaFalha(a, p.ObVO().Cd_Produto);
-                return a == Atualizacao::Feita;
+                // A failure leaves only what the last check wrote, which may be nothing.
+                return atualizarProduto(p, Dt_InicialDeAtualizacao, Ds_Resultado, Ic_AtualizarKardex,
+                                        Ic_AjustarDiferencaLmcEKardex && p.ObVO().Fl_VendBomba, true) ==
+                       Atualizacao::Feita;
             });
         fecharConexao(membro);
         return feito;
@@ -646,9 +643,10 @@ bool BOFecDiario::TransferenciaAutomaticaEmbalagem(int32_t Cd_Produto, const Cur
     });
 }
 
-bool BOFecDiario::ApurarResultado(QString& Ds_Resultado)
+// Ds_Resultado is left alone: every step books or raises.
+bool BOFecDiario::ApurarResultado(QString&)
 {
-    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado(Ds_Resultado);
+    return ApuracaoDoResultado(sistema(), dal()).ApurarResultado();
 }
 
 db::Recordset BOFecDiario::Rs_SomaResultado()

@@ -130,6 +130,25 @@ TEST(Paginador, RodapeDePaginaNoPeDeCadaPagina)
     }
 }
 
+// Two rows of half the body fill it to its last twip: four rows make two
+// pages, and the page count says so.
+TEST(Paginador, SecaoQueTerminaNoUltimoTwipDoCorpoCabeNaPagina)
+{
+    Layout l;
+    const int rodape = 480;
+    const int metade = (Documento{}.altura - l.margemSuperior - l.margemInferior - rodape) / 2;
+    l.secoes << el::secao(S::Detalhe, QStringLiteral("D"), metade, {el::campo("N", 0, 0, 1000)})
+             << el::secao(S::RodapePagina, QStringLiteral("PageFooter"), rodape,
+                          {el::rotulo("Pe", "%p/%P", 0, 240, 1000)});
+    const Documento d = paginar(l, linhas("L", {"N"}, {{1}, {2}, {3}, {4}}));
+    ASSERT_EQ(d.paginas.size(), 2);
+    for (int p = 0; p < 2; ++p) {
+        EXPECT_EQ(d.paginas[p].textos("N"), (QStringList{QString::number(2 * p + 1), QString::number(2 * p + 2)}));
+        EXPECT_EQ(d.paginas[p].textos("Pe"), QStringList{QStringLiteral("%1/2").arg(p + 1)});
+    }
+    EXPECT_EQ(d.paginas[0].itens[1].area.top() + metade, d.altura - l.margemInferior - rodape);
+}
+
 TEST(Paginador, DetalheQueQuebraDepoisDaUmaPaginaPorLinhaSemPaginaVaziaNoFim)
 {
     Layout l;

@@ -7,6 +7,12 @@
 #include "Erro.h"
 #include "ErroLancado.h"
 
+// Reaches the private reversal of the ledger entry.
+class EstornoDoCardexDeTeste {
+public:
+    static bool estornar(BOItemCupomFiscal& item) { return item.EstornarCardex(); }
+};
+
 namespace {
 
 using teste::erroDe;
@@ -153,6 +159,27 @@ TEST_F(BOItemCupomFiscalTest, ExcluirComAbastecimentoQueNaoExisteMaisDevolveFals
     EXPECT_EQ(doItem("Ic_Excluido").paraLong(), 1);
     EXPECT_EQ(lancamentos(combustivel), 0);
     EXPECT_TRUE(eventos.isEmpty());
+}
+
+// The reversal deletes the entry the item's keys name and puts its
+// quantity back into stock; the item row and another item's entry stay.
+TEST_F(BOItemCupomFiscalTest, EstornoDoCardexApagaOLancamentoDoItem)
+{
+    preencher(item, loja, 2, 3);
+    ASSERT_TRUE(item.Incluir(Tp_VendaAcertadaSemEmissaoNF));
+    BOItemCupomFiscal outro;
+    outro.setObBOSistema(&sistema);
+    preencher(outro, loja, 5, 4);
+    ASSERT_TRUE(outro.Incluir(Tp_VendaAcertadaSemEmissaoNF));
+    ASSERT_DOUBLE_EQ(estoque(loja), 43);
+
+    EXPECT_TRUE(EstornoDoCardexDeTeste::estornar(item));
+    EXPECT_DOUBLE_EQ(estoque(loja), 45);
+    EXPECT_EQ(lancamentos(loja), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_LancamentoCardex AS v FROM Cardex")).paraLong(),
+              outro.ObVO().Cd_LancamentoCardex);
+    EXPECT_EQ(doItem("Cd_LancamentoCardex", 3).paraLong(), item.ObVO().Cd_LancamentoCardex);
+    EXPECT_EQ(doItem("Ic_Excluido", 3).paraLong(), 0);
 }
 
 // A new item is inserted; a stored one is updated with its ledger entry.

@@ -149,6 +149,25 @@ TEST_F(DALFecDiarioAbastecimentosTest, OutrosBicosFicamComoEstao)
     EXPECT_DOUBLE_EQ(doBico("No_UltEncerrante", 2, 1), 9);
 }
 
+// A typed dispensing without its closing reading gets none from the chain:
+// the repair fails through its error path, the reading stays Null and the
+// nozzle keeps its readings.
+TEST_F(DALFecDiarioAbastecimentosTest, DigitadoSemEncerranteFalhaSemInventarLeitura)
+{
+    bico(1, 1, "01", 7);
+    cadeia({{automacao, 10, 1000}, {digitado, 20, 1020}});
+    executar(QStringLiteral("UPDATE Abastecimento SET No_EncerranteFechamento = Null WHERE Cd_Abastecimento = 1001"));
+    const Erro e = teste::erroDe([&] { dal.CorrigeProblemaIntervaloNosAbastecimentosDigitados(); });
+    EXPECT_EQ(e.numero(), ErroNumero::UsoInvalidoDeNull);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALFecDiario.CorrigeProblemaIntervaloNosAbastecimentosDigitados")))
+        << e.fonte().toStdString();
+    EXPECT_TRUE(ler(QStringLiteral("SELECT No_EncerranteFechamento FROM Abastecimento WHERE Cd_Abastecimento = 1001"),
+                    QStringLiteral("No_EncerranteFechamento"))
+                    .ehNull());
+    EXPECT_DOUBLE_EQ(doBico("No_UltEncerrante"), 7);
+    EXPECT_DOUBLE_EQ(doBico("No_UltEncerranteAutomacao"), 7);
+}
+
 // The pump manager records a dispensing and sets the nozzle's readings
 // while the walk runs (after the moved dispensing is written): the newer
 // readings stand, the moved dispensing stays moved.

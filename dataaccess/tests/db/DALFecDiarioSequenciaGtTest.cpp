@@ -49,7 +49,7 @@ protected:
     void dados() override { dal.ObVO().Cd_PessoaUsuaria = 1; }
 
     void mapa(int impressora, const char* gtInicial, const char* gtFinal, const char* cancelamentos = "0",
-              int cupomInicial = 0)
+              int cupomInicial = 0, const char* descontos = "0")
     {
         inserir(QStringLiteral("MapaResumoECF"), {{"Cd_PessoaUsuaria", "1"},
                                                   {"Dt_Movimento", hoje},
@@ -58,7 +58,7 @@ protected:
                                                   {"Vl_GTotalInicial", QLatin1String(gtInicial)},
                                                   {"Vl_GTotalFinal", QLatin1String(gtFinal)},
                                                   {"Vl_Cancelamentos", QLatin1String(cancelamentos)},
-                                                  {"Vl_Descontos", "0"},
+                                                  {"Vl_Descontos", QLatin1String(descontos)},
                                                   {"No_CupomFiscalInicial", QString::number(cupomInicial)}});
     }
     // A coupon of the printer's map, issued in the order of its number.
@@ -149,6 +149,23 @@ TEST_F(DALFecDiarioSequenciaGtTest, TotaisEQuebrasDaCadeia)
          "", false,
          cabecalho + totais("40,00", "30,00", "10,00") + entre(2, "5,00", 1, 2, 1, excluido)
              + entre(3, "-5,00", 2, 3, 1, naoSalvo)},
+        // The grand total runs on the gross sale: 20.00 net plus 5.00 off.
+        {"discounts on the map and on a coupon",
+         [this] {
+             mapa(1, "1000", "1050", "0", 0, "5");
+             venda(1, 1, "20", "1025", "0", {{"Vl_DescontoCF", "5"}});
+             venda(1, 2, "25", "1050");
+         },
+         "antes", true, "antes"},
+        // A map cancellation of 1.00 the coupons lack makes the totals differ,
+        // so the chain is walked: it has no break.
+        {"the chain over a discounted coupon",
+         [this] {
+             mapa(1, "1000", "1050", "1", 0, "5");
+             venda(1, 1, "20", "1025", "0", {{"Vl_DescontoCF", "5"}});
+             venda(1, 2, "25", "1050");
+         },
+         "", false, cabecalho + totais("44,00", "45,00", "-1,00")},
         {"a Null discount counts as 0",
          [this] {
              mapa(1, "1000", "1060", "0", 141);

@@ -2,6 +2,8 @@
 #include "LinhasDeProdutos.h"
 
 #include "Connection.h"
+#include "DialetoSql.h"
+#include "Recordset.h"
 #include "DALFecDiario.h"
 
 namespace {
@@ -78,6 +80,81 @@ TEST_F(DALFecDiarioTest, MediaNegativaNaoPassaAdianteEOProdutoRecebeOFinal)
     EXPECT_TRUE(dal.AtualizaEstoqueCardex(dia(20), 10, estoque, custo, credito));
     EXPECT_DOUBLE_EQ(doProduto("Qt_Estoque"), 0);
     EXPECT_DOUBLE_EQ(doProduto("Vl_CustoMedio"), 1.5);
+}
+
+// One row walked from 100 units at an average cost of 2.00 and a credit of
+// 0.20, its columns as SQL literals. A step that meets a Null is skipped and
+// a comparison with a Null is false; a stored value differing by 0.0001 at
+// four decimals is noise, by 0.0002 it is rewritten; the credit alone never
+// rewrites a row.
+TEST_F(DALFecDiarioTest, UmaLinhaPorTipoNulosELimiteDaReescrita)
+{
+    struct Caso {
+        const char* nome;
+        const char* tipo;
+        const char* quantidade;
+        const char* unitario;
+        const char* icms;
+        const char* guardado;  // stored stock, average cost and credit
+        float estoque, custo, credito;  // carried out of the row
+        const char* depois;    // the row's three columns after the walk
+    };
+    const char* certo = "100, 2, 0.2";
+    const Caso casos[] = {
+        {"purchase", "10", "10", "3", "10", certo, 110, 2.090909f, 0.209091f, "110.0000 2.0909 0.2091"},
+        {"sale return", "12", "10", "3", "10", certo, 110, 2.090909f, 0.209091f, "110.0000 2.0909 0.2091"},
+        {"packaging entry", "13", "10", "3", "10", certo, 110, 2.090909f, 0.209091f, "110.0000 2.0909 0.2091"},
+        {"surplus", "11", "10", "3", "10", certo, 110, 2, 0.2f, "110.0000 2.0000 0.2000"},
+        {"book entry adjustment", "14", "10", "3", "10", certo, 110, 2, 0.2f, "110.0000 2.0000 0.2000"},
+        {"sale", "20", "10", "3", "10", certo, 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"loss", "21", "10", "3", "10", certo, 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"packaging exit", "23", "10", "3", "10", certo, 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"book exit adjustment", "24", "10", "3", "10", certo, 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"kind 0", "0", "10", "3", "10", "1, 1, 1", 100, 2, 0.2f, "100.0000 2.0000 0.2000"},
+        {"kind 22", "22", "10", "3", "10", "1, 1, 1", 100, 2, 0.2f, "100.0000 2.0000 0.2000"},
+        {"Null kind", "Null", "10", "3", "10", "1, 1, 1", 100, 2, 0.2f, "100.0000 2.0000 0.2000"},
+        {"purchase without a price keeps the cost", "10", "100", "Null", "10", "1, 1, 1", 200, 2, 0.2f,
+         "200.0000 2.0000 0.2000"},
+        {"purchase without a rate keeps the credit", "10", "50", "2.3", "Null", "1, 1, 1", 150, 2.1f, 0.2f,
+         "150.0000 2.1000 0.2000"},
+        // The stock stays; the test of a positive quantity is false, so the
+        // cost is the unit price of a stock above 0.
+        {"purchase without a quantity", "10", "Null", "3", "10", "1, 1, 1", 100, 3, 0.3f, "100.0000 3.0000 0.3000"},
+        {"sale without a quantity", "20", "Null", "3", "10", "1, 1, 1", 100, 2, 0.2f, "100.0000 2.0000 0.2000"},
+        {"surplus without a quantity", "11", "Null", "3", "10", "1, 1, 1", 100, 2, 0.2f, "100.0000 2.0000 0.2000"},
+        {"Null stored stock, cost right", "20", "10", "0", "0", "Null, 2, 7", 90, 2, 0.2f, "- 2.0000 7.0000"},
+        {"Null stored cost, stock right", "20", "10", "0", "0", "90, Null, 7", 90, 2, 0.2f, "90.0000 - 7.0000"},
+        {"Null stored stock, cost wrong", "20", "10", "0", "0", "Null, 5, 7", 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"stock off by 0.0001", "20", "10", "0", "0", "90.0001, 2, 7", 90, 2, 0.2f, "90.0001 2.0000 7.0000"},
+        {"stock off by 0.0002", "20", "10", "0", "0", "90.0002, 2, 7", 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+        {"cost off by 0.0001", "20", "10", "0", "0", "90, 2.0001, 7", 90, 2, 0.2f, "90.0000 2.0001 7.0000"},
+        {"cost off by 0.0002", "20", "10", "0", "0", "90, 2.0002, 7", 90, 2, 0.2f, "90.0000 2.0000 0.2000"},
+    };
+    const auto coluna = [](const Variant& v) {
+        return v.ehNull() ? QStringLiteral("-") : QString::number(v.paraDouble(), 'f', 4);
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM Cardex"));
+        executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                                "Nm_Doc, No_Tipo, Qt_Unidade, Vl_Unitario, Tx_Icms, Qt_Estoque, Vl_CustoMedio, "
+                                "Vl_CredIcmsMedio) VALUES (1, 1, 10, %1, 'TESTE', %2, %3, %4, %5, %6)")
+                     .arg(DialetoSql::date(dia(2)), QLatin1String(c.tipo), QLatin1String(c.quantidade),
+                          QLatin1String(c.unitario), QLatin1String(c.icms), QLatin1String(c.guardado)));
+        float estoque = 100, custo = 2, credito = 0.2f;
+        EXPECT_TRUE(dal.AtualizaEstoqueCardex(dia(1), 10, estoque, custo, credito));
+        EXPECT_FLOAT_EQ(estoque, c.estoque);
+        EXPECT_FLOAT_EQ(custo, c.custo);
+        EXPECT_FLOAT_EQ(credito, c.credito);
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Qt_Estoque, Vl_CustoMedio, Vl_CredIcmsMedio FROM Cardex"),
+                &sistema.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        EXPECT_EQ(QStringList({coluna(rs.valor(QStringLiteral("Qt_Estoque"))),
+                               coluna(rs.valor(QStringLiteral("Vl_CustoMedio"))),
+                               coluna(rs.valor(QStringLiteral("Vl_CredIcmsMedio")))})
+                      .join(QLatin1Char(' ')),
+                  QLatin1String(c.depois));
+    }
 }
 
 // The ledger gives initial + entries - exits; the stored stock may fall

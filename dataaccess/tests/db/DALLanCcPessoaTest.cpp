@@ -102,6 +102,18 @@ TEST_F(DALLanCcPessoaTest, ComecaDoSaldoGuardadoDoUltimoAnterior)
     EXPECT_EQ(saldos(), (Saldos{{1, "500"}, {2, "521"}, {3, "100"}, {4, "501"}}));
 }
 
+// Two entries on the 5th: a later day starts from the last of them by
+// number, and every balance from the 5th on follows from it.
+TEST_F(DALLanCcPessoaTest, DiaComDoisLancamentosComecaDoUltimoPeloNumero)
+{
+    registro(10, dia(5), 5, 7);
+    dal.Incluir();
+    EXPECT_EQ(saldos(), (Saldos{{1, "10"}, {5, "17"}, {2, "37"}, {3, "100"}}));
+    registro(10, dia(6), 6, 1);
+    dal.Incluir();
+    EXPECT_EQ(saldos(), (Saldos{{1, "10"}, {5, "17"}, {6, "18"}, {2, "38"}, {3, "100"}}));
+}
+
 TEST_F(DALLanCcPessoaTest, DataComHoraTemOSaldoReescrito)
 {
     registro(10, dia(6, QTime(10, 30)), 4, 1);

@@ -175,6 +175,22 @@ TEST_F(ApurarResultadoTest, PassoQueFalhaParaAApuracao)
          },
          ErroNumero::Validacao, QStringLiteral("Erro:\r01) É obrigatório informar o código da conta contábil."),
          QStringLiteral("IncluirVl_JurosRecLanContaContabil"), {}},
+        {"produto vendido sem conta de margem",
+         [&] {
+             executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = Null WHERE Cd_Produto = 20"));
+             recebimento(dia(15), "3.5", "10");
+             cardex(20, 20, 2, 30, 20);
+             despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800");
+         },
+         ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_MargemContribuicaoContaContabil"),
+         {{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}},
+        {"item de despesa sem conta",
+         [&] {
+             recebimento(dia(15), "3.5", "10");
+             despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800", QStringLiteral("Null"));
+         },
+         ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_DespesaLanContaContabil"),
+         {{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}},
         {"item de despesa sem valor",
          [&] { despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "Null"); },
          ErroNumero::UsoInvalidoDeNull, QString(), QStringLiteral("IncluirVl_DespesaLanContaContabil"), {}},
@@ -197,43 +213,6 @@ TEST_F(ApurarResultadoTest, PassoQueFalhaParaAApuracao)
         EXPECT_EQ(resultado, QStringLiteral("ANTES"));
         EXPECT_EQ(postagens(), c.ficam) << "the earlier posting 900 removed";
         EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateOpen) << "the screen's connection is kept";
-    }
-}
-
-// A row to be booked without its account (a product sold without a margin
-// account, an expense item without one) is refused by its step: the run
-// answers False with that step's text, what was booked before stays and
-// nothing after it is booked.
-TEST_F(ApurarResultadoTest, ContaNulaRecusaOPassoComOTextoDoPasso)
-{
-    const struct {
-        const char* nome;
-        std::function<void()> preparar;
-        QString texto;
-    } casos[] = {
-        {"produto vendido sem conta de margem",
-         [&] {
-             executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = Null WHERE Cd_Produto = 20"));
-             cardex(20, 20, 2, 30, 20);
-             despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800");
-         },
-         QStringLiteral("Erro na apuração de resultado das margens de contribuição dos produtos")},
-        {"item de despesa sem conta",
-         [&] { despesa("ABC LTDA", 123, nullptr, "ALUGUEL", "800", QStringLiteral("Null")); },
-         QStringLiteral("Erro na apuração de resultado, referente despesas")},
-    };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        limpar();
-        executar(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 202 WHERE Cd_Produto = 20"));
-        lancamento(900, 301, dia(15), "-1", true, 10);
-        recebimento(dia(15), "3.5", "10");
-        c.preparar();
-        QString resultado = QStringLiteral("ANTES");
-        EXPECT_FALSE(fec.ApurarResultado(resultado));
-        EXPECT_EQ(resultado, c.texto);
-        EXPECT_EQ(postagens(), (std::vector<Postagem>{{1, 101, "3.5", "JUROS RECEBIDOS CLIENTES DIVERSOS"}}));
-        EXPECT_EQ(sistema.ObVO().ConnectionDb().State(), db::adStateOpen);
     }
 }
 

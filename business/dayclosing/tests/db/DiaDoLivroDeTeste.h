@@ -205,7 +205,7 @@ protected:
     double numero(const QString& consulta) { return ler(consulta).paraDouble(); }
 
     // The rows of a query, each as its fields joined by blanks (money as
-    // its SQL text).
+    // its SQL text, a Null as "Null").
     QStringList linhas(const QString& consulta)
     {
         db::Recordset rs;
@@ -215,7 +215,9 @@ protected:
             QStringList campos;
             for (int i = 0; i < rs.FieldCount(); ++i) {
                 const Variant v = rs.Fields(i).Value();
-                campos << (v.tipo() == VarType::Currency ? v.paraCurrency().paraTextoSql() : v.paraString());
+                campos << (v.ehNull()                      ? QStringLiteral("Null")
+                           : v.tipo() == VarType::Currency ? v.paraCurrency().paraTextoSql()
+                                                           : v.paraString());
             }
             lista << campos.join(QLatin1Char(' '));
         }

@@ -95,18 +95,15 @@ const DiaEstragado estragos[] = {
          " valor encontrado através da soma dos itens:0,00;\r\r\n\r\nErro no procedimento que Verifica seqüência "
          "de vendas com GT dos ECFs\r\nNão foi possível gerar o mapa resumo automaticamente, faça inclusão e tente "
          "novamente"},
-    {"ProdutoSemContaDeMargem", {"UPDATE Produto SET Cd_ContaMargemContribuicao = NULL"}, false, "15:F",
-     "Erro no procedimento que Apura resultado econômico\r\nErro na apuração de resultado das margens de "
-     "contribuição dos produtos"},
-    // Running stocks never worked out in the open days are worked out; one
-    // before them leaves the product without a start.
+    // A Null running stock is not rewritten, so the newest row's check
+    // fails, without a text; one before the open days leaves the product
+    // without a start, without a text too.
     {"EstoqueDoKardexNuloNosDiasAbertos",
      {"UPDATE Cardex SET Qt_Estoque = NULL, Vl_CustoMedio = NULL WHERE Dt_Emissao >= '2027-03-30 00:00:00'"}, false,
-     "", "Realizado com sucesso!"},
+     "14:F", "Erro no procedimento que Atualiza estoque de kardex\r\n"},
     {"EstoqueDoKardexNuloAntesDosDiasAbertos",
      {"UPDATE Cardex SET Qt_Estoque = NULL WHERE Dt_Emissao < '2027-03-30 00:00:00'"}, false, "14:F",
-     "Erro no procedimento que Atualiza estoque de kardex\r\nErro na obtenção do último estoque atualizado, "
-     "produto:20"},
+     "Erro no procedimento que Atualiza estoque de kardex\r\n"},
     {"EncerranteForaDaSequenciaIgnorado",
      {"UPDATE Abastecimento SET No_EncerranteFechamento = 10251.5 WHERE Cd_Abastecimento = 4"}, true, "",
      "Realizado com sucesso!"},
@@ -163,22 +160,6 @@ TEST_F(FechamentoInteiroTest, ParadoAntesDoRegistroNadaFica)
         EXPECT_EQ(iniciados.isEmpty() ? 0 : iniciados.last(), ultimo - 1);
         EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString()) << ultimo;
     }
-}
-
-// An error raised by a step reaches the caller and takes the day back whole.
-TEST_F(FechamentoInteiroTest, ErroDeUmPassoDesfazODia)
-{
-    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 0"));
-    const QStringList antes = estadoDoDia();
-    FechamentoDoDia run(sistema);
-    QList<int> iniciados;
-    run.aoIniciarPasso = [&](int n) { iniciados << n; };
-    QString texto;
-    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
-    EXPECT_NE(e.numero(), 0);
-    EXPECT_EQ(iniciados.last(), 15);
-    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
-    EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
 }
 
 // With no screen holding it, the run opens the connection for the day,
@@ -290,5 +271,54 @@ TEST_F(VerificacaoDoDiaTest, SemCombustivelOsPassosDeCombustivelNaoSeAplicam)
     EXPECT_FALSE(iniciados.contains(5));
     EXPECT_EQ(iniciados.size(), 9);
 }
+
+}  // namespace
+
+namespace {
+
+struct ErroDoDia {
+    const char* nome;
+    const char* comando;
+    int32_t numero;
+    int passo;
+    const char* fonte;  // what the error's source ends with
+};
+
+const ErroDoDia errosDoDia[] = {
+    {"ContaDePerdaZero", "UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 0", ErroNumero::Validacao, 15,
+     " -> BOFecDiario.IncluirVl_PerdaESobrasCombLanContaContabil -> BOFecDiario.ApurarResultado"},
+    {"ProdutoSemContaDeMargem", "UPDATE Produto SET Cd_ContaMargemContribuicao = NULL", ErroNumero::UsoInvalidoDeNull,
+     15, " -> BOFecDiario.IncluirVl_MargemContribuicaoContaContabil -> BOFecDiario.ApurarResultado"},
+    {"DigitadoSemEncerrante",
+     "UPDATE Abastecimento SET Tp_OrigemRegistro = 3, No_EncerranteFechamento = NULL WHERE Cd_Abastecimento = 4",
+     ErroNumero::UsoInvalidoDeNull, 5,
+     " -> DALFecDiario.CorrigeProblemaIntervaloNosAbastecimentosDigitados -> "
+     "BOFecDiario.VerificarSequenciaDeAbastecimentos"},
+};
+
+class ErroDoDiaTest : public DiaTrabalhadoDeTeste, public testing::WithParamInterface<ErroDoDia> {};
+
+void PrintTo(const ErroDoDia& e, std::ostream* saida) { *saida << e.nome; }
+
+// An error raised by a step reaches the caller and takes the day back whole.
+TEST_P(ErroDoDiaTest, ErroDeUmPassoDesfazODia)
+{
+    const ErroDoDia& caso = GetParam();
+    executar(QString::fromUtf8(caso.comando));
+    const QStringList antes = estadoDoDia();
+    FechamentoDoDia run(sistema);
+    QList<int> iniciados;
+    run.aoIniciarPasso = [&](int n) { iniciados << n; };
+    QString texto;
+    const Erro e = teste::erroDe([&] { run.fecharDia(dia(31), false, texto); });
+    EXPECT_EQ(e.numero(), caso.numero);
+    EXPECT_TRUE(e.fonte().endsWith(QString::fromUtf8(caso.fonte))) << e.fonte().toStdString();
+    EXPECT_EQ(iniciados.last(), caso.passo);
+    EXPECT_EQ(estadoDoDia().join(QLatin1Char('\n')).toStdString(), antes.join(QLatin1Char('\n')).toStdString());
+    EXPECT_FALSE(sistema.ObVO().ConnectionDb().emTransacao());
+}
+
+INSTANTIATE_TEST_SUITE_P(Erros, ErroDoDiaTest, testing::ValuesIn(errosDoDia),
+                         [](const testing::TestParamInfo<ErroDoDia>& i) { return std::string(i.param.nome); });
 
 }  // namespace
