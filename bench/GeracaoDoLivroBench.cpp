@@ -203,7 +203,8 @@ struct Posto {
 // ---- The hand-written generation ----------------------------------------
 
 // One day, as the generation takes it: the day's losses and gains taken
-// back, the pipe systems' stock of the day after the last closed one, every
+// back, the pipe systems' stock from the day after the last closed one to
+// this one, every
 // fuel's page with its closing stock and booking, then the pipe systems'
 // stock from that day to today, rounded as inside a closing.
 class GeracaoAMao {
@@ -223,7 +224,7 @@ public:
                                   .date();
         if (d > fechado) {
             devolverPerdasESobras();
-            calcularSistemas(fechado.addDays(1), fechado.addDays(1), false, fechado);
+            calcularSistemas(fechado.addDays(1), d, false, fechado);
             for (db::Recordset rs = p.abrir(QStringLiteral("SELECT Cd_Produto, Nm_Produto FROM Produto WHERE "
                                                            "Cd_PessoaUsuaria = 1 AND Fl_VendBomba <> 0 ORDER BY Cd_Produto"));
                  !rs.Eof(); rs.MoveNext())
@@ -351,8 +352,8 @@ private:
             }
     }
 
-    // The strapping volume next to the target, or the target itself when
-    // the table gives none.
+    // The strapping volume at the target (whole litres), else the one next
+    // to it, or the target itself when the table gives none.
     double estoqueDoTanque(int tanque, double maximo, double minimo)
     {
         const auto estrapeamento = [&](const char* agregado, const QString& limite) {
@@ -364,6 +365,9 @@ private:
                                .arg(limite));
         };
         const auto inteiro = [](double v) { return QString::number(static_cast<qint64>(std::nearbyint(v))); };
+        const QString alvo = inteiro(maximo > 0 ? maximo : minimo);
+        if (!estrapeamento("MAX", QStringLiteral(" AND M.Qt_Litros = ") + alvo).ehNull())
+            return alvo.toDouble();
         Variant litros = maximo > 0 ? estrapeamento("MAX", QStringLiteral(" AND M.Qt_Litros < ") + inteiro(maximo))
                                     : estrapeamento("MIN", QStringLiteral(" AND M.Qt_Litros > ") + inteiro(minimo));
         if (litros.ehNull() && minimo > 0)

@@ -76,10 +76,12 @@ db::Recordset DALLmc::rsPerdasESobrasDoCardex(const QDateTime& Dt_Emissao)
 
 db::Recordset DALLmc::rsCombustiveis()
 {
-    return consulta("rsCombustiveis", QStringLiteral("SELECT * FROM Produto WHERE Fl_VendBomba <> 0"));
+    return consulta("rsCombustiveis", QStringLiteral("SELECT * FROM Produto WHERE Fl_VendBomba <> 0 "
+                                                     "ORDER BY Cd_PessoaUsuaria, Cd_Produto"));
 }
 
-// An invoice's number belongs to its company, so the unloadings join it on both.
+// An invoice's number belongs to its company, so the unloadings join it on
+// both. Ordered, so that every engine fills the page's slots alike.
 db::Recordset DALLmc::rsCompras()
 {
     return consulta("rsCompras",
@@ -87,7 +89,8 @@ db::Recordset DALLmc::rsCompras()
                                    "INNER JOIN NotaEntrada ON NotaEntrada.Cd_PessoaUsuaria = Descarga.Cd_PessoaUsuaria "
                                    "AND NotaEntrada.No_Entrada = Descarga.No_Entrada "
                                    "WHERE NotaEntrada.Cd_PessoaUsuaria = %1 AND Descarga.Cd_ProdutoDescarga = %2 "
-                                   "AND NotaEntrada.Dt_Entrega = %3")
+                                   "AND NotaEntrada.Dt_Entrega = %3 "
+                                   "ORDER BY NotaEntrada.Dt_Entrega, NotaEntrada.No_Nota, Descarga.No_Tanque")
                         .arg(empresa(), produto(), dia()));
 }
 

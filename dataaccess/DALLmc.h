@@ -20,10 +20,10 @@ public:
     // 11, 14, 21, 24) of pump-sold products dated Dt_Emissao, with their
     // product row.
     db::Recordset rsPerdasESobrasDoCardex(const QDateTime& Dt_Emissao);
-    // The pump-sold products of every company.
+    // The pump-sold products of every company, by company and code.
     db::Recordset rsCombustiveis();
     // The fuel's unloadings whose invoice was delivered on the day, with the
-    // invoice's number and issue date.
+    // invoice's number and issue date, by delivery, invoice number and tank.
     db::Recordset rsCompras();
     // SomaDeQt_Unidade: the fuel's purchases on the day's stock card.
     db::Recordset rsComprasNoCardex();

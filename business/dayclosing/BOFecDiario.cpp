@@ -18,6 +18,7 @@
 #include "BOLmc.h"
 #include "BOProduto.h"
 #include "Currency.h"
+#include "Data.h"
 #include "FormatoBR.h"
 #include "BOSistema.h"
 #include "Connection.h"
@@ -309,10 +310,25 @@ bool BOFecDiario::ConferirCalculoEstoque(const QDateTime& Dt_InicialDeAtualizaca
     });
 }
 
+namespace {
+// Under the company row's lock, which holds its last closed day as just
+// read: a second back office that waited there for the same day finds it
+// in the book. A closed day gets the generation's own answer.
+void recusarDiaJaGerado(BOEmpresaUsuaria& empresa, const QDateTime& dia)
+{
+    const QDateTime ultimo = empresa.ObterDataUltimoLmc();
+    const QDateTime d = Data::semHora(dia);
+    if (d > Data::semHora(empresa.ObVO().Dt_UltimoFechamento) && d <= Data::semHora(ultimo))
+        recusar("IncluirLmc",
+                QStringLiteral("Lmc já foi gerado até ") + FormatoBR::data(ultimo, QStringLiteral("dd/mm/yyyy")));
+}
+}  // namespace
+
 bool BOFecDiario::IncluirLmc(bool Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, QString& Ds_Resultado)
 {
     return protegido("IncluirLmc", [&] {
         return diaDoLivro("IncluirLmc", [&](BOLmc& lmc) {
+            recusarDiaJaGerado(sistema().ObBOEmpresaUsuaria(), ObVO().Dt_FecDiario);
             return lmc.GerarLmcParaTodosProdutos(ObVO().Dt_FecDiario,
                                                  Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, Ds_Resultado);
         });

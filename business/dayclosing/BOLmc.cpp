@@ -45,6 +45,12 @@ QString texto(double valor)
 // Whole litres, a half to the even neighbour.
 double litrosInteiros(double valor) { return Currency::deDouble(valor, 0).paraDouble(); }
 
+// Civil days: a time of day on either side does not move the day.
+bool depoisDoFechamento(const QDateTime& dia, const QDateTime& ultimoFechado)
+{
+    return Data::semHora(dia) > Data::semHora(ultimoFechado);
+}
+
 double numeroOuZero(const Variant& v) { return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble(); }
 
 void acrescentarLinha(QString& Ds_Resultado, const QString& linha)
@@ -134,7 +140,7 @@ void BOLmc::conferirDiaAberto()
     BOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria();
     empresa.Consultar(false);
     fecharConexao("Validar");
-    if (!(ObVO().Dt_Lmc > empresa.ObVO().Dt_UltimoFechamento))
+    if (!depoisDoFechamento(ObVO().Dt_Lmc, empresa.ObVO().Dt_UltimoFechamento))
         lancarValidacao(textoDiaFechado());
 }
 
@@ -359,17 +365,17 @@ bool BOLmc::diaFechado(QString& Ds_Resultado)
     abrirConexao("diaFechado");
     const QDateTime ultimo = sistema().ObBOEmpresaUsuaria().ConsultarUltimoFechamento();
     fecharConexao("diaFechado");
-    if (ObVO().Dt_Lmc > ultimo)
+    if (depoisDoFechamento(ObVO().Dt_Lmc, ultimo))
         return false;
     if (!Ds_Resultado.contains(textoDiaFechado()))
         acrescentarLinha(Ds_Resultado, textoDiaFechado());
     return true;
 }
 
-bool BOLmc::calcularEstoqueRelatando(bool Ic_DentroDeFecDiario, QString& Ds_Resultado)
+bool BOLmc::calcularEstoqueRelatando(bool Ic_DentroDeFecDiario, const QDateTime& ultimo, QString& Ds_Resultado)
 {
     try {
-        return CalcularEstoqueSistemaTubulacao(Ic_DentroDeFecDiario, !Ic_DentroDeFecDiario, Ds_Resultado, nullptr);
+        return calcularEstoqueAte(Ic_DentroDeFecDiario, ultimo, nullptr);
     } catch (const Erro& e) {
         if (e.numero() != ErroNumero::Validacao)
             throw;
@@ -388,14 +394,16 @@ bool BOLmc::GerarLmcParaTodosProdutos(const QDateTime& Dt_Lmc,
         abrirConexao(membroGerar);
         ExcluirPerdasESobrasDoCardex();
         fecharConexao(membroGerar);
-        if (!calcularEstoqueRelatando(false, Ds_Resultado))
+        // The days before this one may hold bookings of their own pages, and
+        // this one those of its previous generation, now removed.
+        if (!calcularEstoqueRelatando(false, Data::semHora(Dt_Lmc), Ds_Resultado))
             return false;
         for (const Combustivel& combustivel : RetornarTodosCombustiveis()) {
             if (!gerarPagina(combustivel, Dt_Lmc, Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida, Ds_Resultado))
                 resultado = false;
             PontoDeParada::aqui("BOLmc.GerarLmcParaTodosProdutos.pagina");
         }
-        if (!calcularEstoqueRelatando(true, Ds_Resultado))
+        if (!calcularEstoqueRelatando(true, hoje(), Ds_Resultado))
             resultado = false;
         return resultado;
     });
@@ -751,6 +759,9 @@ double BOLmc::BuscarEstoqueParaSistemaDeTubulacao(uint8_t Cd_SisTubulacao)
 double BOLmc::BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo)
 {
     return protegido("BuscarEstoqueParaTanque", [&] {
+        const double alvo = litrosInteiros(Qt_EstoqueMaximo > 0 ? Qt_EstoqueMaximo : Qt_EstoqueMinimo);
+        if (ehVolumeDaMedida(No_Tanque, alvo))
+            return alvo;
         db::Recordset rs = lerNoColchete("BuscarEstoqueParaTanque", [&] {
             return dal().EstoqueParaTanque(No_Tanque, Qt_EstoqueMaximo, Qt_EstoqueMinimo);
         });
@@ -761,6 +772,21 @@ double BOLmc::BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo
             return litrosInteiros(Qt_EstoqueMaximo != 0 ? Qt_EstoqueMaximo : Qt_EstoqueMinimo);
         return litros.paraDouble();
     });
+}
+
+// A tank measured at one of its strapping volumes stays there: the
+// lookup's strict bound would move it a step away every day. The largest
+// volume below the next whole litre is the one at it, when there is one.
+bool BOLmc::ehVolumeDaMedida(uint8_t No_Tanque, double litros)
+{
+    if (litros < 0)
+        return false;
+    db::Recordset rs = lerNoColchete("BuscarEstoqueParaTanque",
+                                     [&] { return dal().EstoqueParaTanque(No_Tanque, litros + 1, 0); });
+    if (rs.Eof())
+        return false;
+    const Variant volume = rs.valor(QStringLiteral("Qt_Litros"));
+    return !volume.ehNull() && volume.paraDouble() == litros;
 }
 
 // A removed booking gives its amount back to its pipe system's pending
@@ -793,14 +819,23 @@ bool BOLmc::ExcluirPerdasESobrasDoCardex()
 bool BOLmc::CalcularEstoqueSistemaTubulacao(bool Ic_DentroDeFecDiario, bool Ic_CalcularSomenteDataDoFechamentoDiario,
                                             QString&, Andamento* ObAndamento)
 {
+    const QDateTime ultimo = Ic_CalcularSomenteDataDoFechamentoDiario ? diaAposOFechamento() : hoje();
+    return calcularEstoqueAte(Ic_DentroDeFecDiario, ultimo, ObAndamento);
+}
+
+QDateTime BOLmc::diaAposOFechamento()
+{
+    return Data::semHora(sistema().ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento).addDays(1);
+}
+
+QDateTime BOLmc::hoje() { return Data::semHora(Relogio::atual().agora()); }
+
+bool BOLmc::calcularEstoqueAte(bool Ic_DentroDeFecDiario, const QDateTime& ultimo, Andamento* ObAndamento)
+{
     return protegido("CalcularEstoqueSistemaTubulacao", [&] {
         BOEstoqueSisTubulacao estoque;
         estoque.setObBOSistema(ObBOSistema());
-        const VOEmpresaUsuaria& empresa = sistema().ObBOEmpresaUsuaria().ObVO();
-        const QDateTime primeiro = Data::semHora(empresa.Dt_UltimoFechamento).addDays(1);
-        const QDateTime ultimo = Ic_CalcularSomenteDataDoFechamentoDiario
-                                     ? primeiro
-                                     : Data::semHora(Relogio::atual().agora());
+        const QDateTime primeiro = diaAposOFechamento();
         const qint64 dias = primeiro.daysTo(ultimo);
         bool resultado = true;
         for (QDateTime d = primeiro; d <= ultimo && resultado; d = d.addDays(1)) {
@@ -823,7 +858,7 @@ bool BOLmc::CalcularEstoqueSistemaTubulacao(bool Ic_DentroDeFecDiario, bool Ic_C
             VOEstoqueSisTubulacao& vo = estoque.ObVO();
             vo.Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
             vo.Dt_Estoque = d;
-            vo.Fl_CalcFecDiario = Ic_DentroDeFecDiario && d == Data::semHora(empresa.Dt_UltimoFechamento).addDays(1);
+            vo.Fl_CalcFecDiario = Ic_DentroDeFecDiario && d == diaAposOFechamento();
             resultado = estoque.CalcularESalvarEstoqueTodosSistemasDeTubulacao(Ic_DentroDeFecDiario);
         }
         fecharConexao("CalcularEstoqueSistemaTubulacao");
@@ -842,7 +877,7 @@ bool BOLmc::ExcluirLmcParaTodosProdutos(const QDateTime& Dt_Lmc, QString& Ds_Res
         ExcluirPerdasESobrasDoCardex();
         fecharConexao("ExcluirLmcParaTodosProdutos");
         // A refused stock row is reported and the removal goes on.
-        const bool resultado = calcularEstoqueRelatando(false, Ds_Resultado);
+        const bool resultado = calcularEstoqueRelatando(false, Data::semHora(Dt_Lmc), Ds_Resultado);
         for (const Combustivel& combustivel : RetornarTodosCombustiveis()) {
             VOLMC& vo = ObVO();
             vo.Default();

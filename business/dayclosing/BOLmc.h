@@ -46,8 +46,9 @@ public:
     // day writes nothing.
     bool GerarLmcParaTodosProdutos(const QDateTime& Dt_Lmc, bool Ic_IgnorarDiferencaEntreEncerrantesEQuantidadeVendida,
                                    QString& Ds_Resultado);
-    // Takes the day's losses and gains back out, recomputes the next day to
-    // close and deletes the company's pages of the day.
+    // Takes the day's losses and gains back out, recomputes every day from
+    // the next one to close up to this one and deletes the company's pages
+    // of the day.
     bool ExcluirLmcParaTodosProdutos(const QDateTime& Dt_Lmc, QString& Ds_Resultado);
     // The pipe-system stock of each day from the one after the company's last
     // closed day up to today, or of that day alone. Ds_Resultado is not used.
@@ -112,14 +113,20 @@ private:
     QString TanquesLigadosAoSistemaDeTubulacao(uint8_t Cd_SisTubulacao);
     double BuscarEstoqueParaSistemaDeTubulacao(uint8_t Cd_SisTubulacao);
     double BuscarEstoqueParaTanque(uint8_t No_Tanque, double Qt_EstoqueMaximo, double Qt_EstoqueMinimo);
+    bool ehVolumeDaMedida(uint8_t No_Tanque, double litros);
     bool ExcluirPerdasESobrasDoCardex();
 
     // Whether the record's day is on or before the company's last closed
     // day, read again; the text is then put once into Ds_Resultado.
     bool diaFechado(QString& Ds_Resultado);
-    // The pipe-system computation of the generation and the removal: a
-    // validation failure becomes a line of Ds_Resultado and False.
-    bool calcularEstoqueRelatando(bool Ic_DentroDeFecDiario, QString& Ds_Resultado);
+    // The pipe-system computation of the generation and the removal, up to
+    // `ultimo`: a validation failure becomes a line of Ds_Resultado and False.
+    bool calcularEstoqueRelatando(bool Ic_DentroDeFecDiario, const QDateTime& ultimo, QString& Ds_Resultado);
+    // The pipe-system stock of each day from the one after the cached last
+    // closed day up to `ultimo`.
+    bool calcularEstoqueAte(bool Ic_DentroDeFecDiario, const QDateTime& ultimo, Andamento* ObAndamento);
+    QDateTime diaAposOFechamento();
+    static QDateTime hoje();
 
     // A numbered page field ("Qt_Venda" and 3 give Qt_Venda3).
     Variant campo(const char* prefixo, int n) const;

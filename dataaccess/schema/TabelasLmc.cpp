@@ -66,4 +66,7 @@ void declararTabelasLmc(Catalogo& c)
         lmc.coluna(QStringLiteral("Ds_Observacao%1").arg(i), VarChar(50));
     lmc.chave({"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Lmc"})
         .estrangeira("Pro_Lmc", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+
+    // The names the fuel book's day sums give their columns.
+    c.registrarNomes({"SomaQt_Litros", "SomaDeVl_Venda"});
 }

@@ -27,6 +27,7 @@ const QList<TabelaDoDia>& tabelas()
         {"Cardex", {QStringLiteral("cd_lancamentocardex")}},
         {"Lmc", {}},
         {"EstoqueSisTubulacao", {}},
+        {"SisTubulacao", {}},
     };
     return lista;
 }

@@ -11,9 +11,10 @@ namespace teste {
 // tables as text (each row one line, its columns named, the lines sorted):
 // the day records, the company row with its last closed day, the result
 // postings and their month totals, the stock ledger, the fuel-book pages
-// and the pipe systems' day stock. Two pictures of the same day made by
-// different runs differ only in the keys the runs generated, which are left
-// out: a posting's number and a stock entry's code.
+// and the pipe systems with their pending differences and day stock. Two
+// pictures of the same day made by different runs differ only in the keys
+// the runs generated, which are left out: a posting's number and a stock
+// entry's code.
 class RetratoDoDia {
 public:
     // Read from the database the system record reaches.

@@ -245,10 +245,11 @@ QStringList TesteDasMortesDaRetaguarda::paginasForaDeOrdem()
 
 QString TesteDasMortesDaRetaguarda::segundoCombustivel()
 {
-    // In the order the generation reads them: its query, in the engine's own order.
+    // In the order the generation reads them: by company and code.
     QStringList daEmpresa;
-    for (const QList<Variant>& produto :
-         estacao.linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_Produto FROM Produto WHERE Fl_VendBomba <> 0")))
+    for (const QList<Variant>& produto : estacao.linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_Produto FROM Produto "
+                                                                       "WHERE Fl_VendBomba <> 0 "
+                                                                       "ORDER BY Cd_PessoaUsuaria, Cd_Produto")))
         if (produto.at(0).paraLong() == EstacaoDemo::Empresa)
             daEmpresa << produto.at(1).paraString();
     return daEmpresa.value(1);

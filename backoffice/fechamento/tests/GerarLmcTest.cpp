@@ -164,8 +164,10 @@ TEST_F(GerarLmcTest, Cancelamento)
         EXPECT_EQ(texto, QString());
         EXPECT_EQ(paginasDoDia(), c.paginas);
         relogio.aoCeder = nullptr;
-        // A click left from before is undone by the next day's run.
+        // A click left from before is undone by the next run, here of the
+        // day again once its pages are gone (a day in the book is refused).
         tela.cmdCancelar_Click();
+        executar(QStringLiteral("DELETE FROM Lmc WHERE Dt_Lmc = ") + DialetoSql::date(dia(1)));
         EXPECT_TRUE(gerar(tela, texto)) << texto.toStdString();
     }
 }

@@ -213,10 +213,16 @@ TEST_F(DALLmcConsultasTest, TanquesDaEmpresa)
 }
 
 // Unloadings of the invoices delivered on the day, of the fuel and company,
-// with the invoice's number and issue date; the stock card's purchases.
+// with the invoice's number and issue date, by invoice number and tank
+// whatever order they were written in; the stock card's purchases.
 TEST_F(DALLmcConsultasTest, ComprasDoDia)
 {
     compras();
+    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
+                            "VALUES (1, 3, 500, %1, %1)")
+                 .arg(data(15)));
+    executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
+                            "Qt_UnidadeDescarga) VALUES (1, 3, 3, 1, 10), (1, 3, 1, 1, 20)"));
     cardex(1, 1, 1, 10, 15, 3000);
     cardex(1, 2, 1, 10, 15, 2000);
     cardex(1, 3, 1, 10, 14, 999);
@@ -232,15 +238,18 @@ TEST_F(DALLmcConsultasTest, ComprasDoDia)
                            rs.valor(QStringLiteral("Dt_Emissao")).paraData().toString(QStringLiteral("dd/MM")),
                            QString::number(rs.valor(QStringLiteral("No_Tanque")).paraLong()),
                            QString::number(rs.valor(QStringLiteral("Qt_UnidadeDescarga")).paraDouble()));
-    linhas.sort();
-    EXPECT_EQ(linhas.join(QLatin1Char(' ')), QStringLiteral("501/10/03/1/3000 501/10/03/3/2000"));
+    EXPECT_EQ(linhas.join(QLatin1Char(' ')),
+              QStringLiteral("500/15/03/1/20 500/15/03/3/10 501/10/03/1/3000 501/10/03/3/2000"));
     EXPECT_EQ(unico(dal.rsComprasNoCardex(), QStringLiteral("SomaDeQt_Unidade")), 5000);
 }
 
 // Losses, gains and their adjustments of pump products of the company on the
-// given day; rsCombustiveis lists the fuels of both companies.
+// given day; rsCombustiveis lists the fuels of both companies, by company
+// and code whatever order they were written in.
 TEST_F(DALLmcConsultasTest, PerdasESobrasECombustiveis)
 {
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Fl_VendBomba) VALUES "
+                            "(1, 9, 'ETANOL', 1), (1, 5, 'DIESEL S10', 1)"));
     int32_t lancamento = 0;
     for (int tipo : {10, 11, 12, 14, 21, 24})
         cardex(1, ++lancamento, 1, tipo, 15, 1);
@@ -259,8 +268,7 @@ TEST_F(DALLmcConsultasTest, PerdasESobrasECombustiveis)
     for (combustiveis.MoveFirst(); !combustiveis.Eof(); combustiveis.MoveNext())
         pares << combustiveis.valor(QStringLiteral("Cd_PessoaUsuaria")).paraString() + QLatin1Char('.')
                      + combustiveis.valor(QStringLiteral("Cd_Produto")).paraString();
-    pares.sort();
-    EXPECT_EQ(pares.join(QLatin1Char(',')), QStringLiteral("1.1,1.2,2.1"));
+    EXPECT_EQ(pares.join(QLatin1Char(',')), QStringLiteral("1.1,1.2,1.5,1.9,2.1"));
 }
 
 // The pipe system's stock row of the day only.
@@ -273,6 +281,21 @@ TEST_F(DALLmcConsultasTest, EstoqueDoSistemaNoDia)
     db::Recordset rs = dal.EstoqueParaSistemaDeTubulacao(1);
     EXPECT_EQ(coluna(rs, QStringLiteral("Qt_Estoque")).join(QLatin1Char(',')), QStringLiteral("4321"));
     EXPECT_EQ(dal.EstoqueParaSistemaDeTubulacao(2).RecordCount(), 0);
+}
+
+// The day sums' columns come back named as the queries write them, on an
+// engine that folds unquoted names too.
+TEST_F(DALLmcConsultasTest, SomasComOsNomesDasConsultas)
+{
+    pagina();
+    db::Recordset afericoes = dal.rsSomaDasAfericoesDoBicoNoDia(1);
+    db::Recordset vendas = dal.rsSomaDasVendasDoBicoNoDia(1);
+    db::Recordset doDia = dal.rsSomaDosValoresVendidosDoProdutoNoDiaEmMoeda();
+    db::Recordset doMes = dal.rsSomaDosValoresVendidosDoProdutoNoMesEmMoeda();
+    EXPECT_EQ(afericoes.Fields(0).Name(), QStringLiteral("SomaQt_Litros"));
+    EXPECT_EQ(vendas.Fields(0).Name(), QStringLiteral("SomaQt_Litros"));
+    EXPECT_EQ(doDia.Fields(0).Name(), QStringLiteral("SomaDeVl_Venda"));
+    EXPECT_EQ(doMes.Fields(0).Name(), QStringLiteral("SomaDeVl_Venda"));
 }
 
 // A fuel and day with nothing: each aggregate one row holding Null.

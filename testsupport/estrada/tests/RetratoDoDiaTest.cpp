@@ -81,6 +81,8 @@ TEST_F(RetratoDoDiaTest, DiferencasPorTabelaSemAsChavesGeradas)
         {"página do livro", {QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina) VALUES "
                                             "(1, %1, '2027-05-10 00:00:00', 5)").arg(EstacaoDemo::Combustivel)},
          {QStringLiteral("Lmc, só neste: ")}},
+        {"diferença pendente", {QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = 7 WHERE Cd_SisTubulacao = 1")},
+         {QStringLiteral("SisTubulacao, só neste: "), QStringLiteral("SisTubulacao, só na referência: ")}},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

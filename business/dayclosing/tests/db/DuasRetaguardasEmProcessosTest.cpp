@@ -2,6 +2,8 @@
 
 #include "BOFecDiario.h"
 #include "BOLmc.h"
+#include "Erro.h"
+#include "ErroLancado.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 #include "PontoDeParada.h"
@@ -24,7 +26,8 @@ const char* const sinal = "VEXO_SINAL_DA_SEGUNDA_RETAGUARDA";
 
 // Two back-office programs generating the worked day's fuel book at once,
 // on the parent's database: the first stops after its first page, inside
-// its transaction, until the second has started its own generation.
+// its transaction, until the second has started its own generation; the
+// second waits on the company's row and is then refused the day.
 class DuasRetaguardasEmProcessosTest : public DiaDoLivroDeTeste {
 protected:
     static void gerarNoFilho(bool primeiraRetaguarda)
@@ -53,7 +56,13 @@ protected:
         fechamento.ObVO().Cd_PessoaUsuaria = 1;
         fechamento.ObVO().Dt_FecDiario = dia(31);
         QString texto;
-        EXPECT_TRUE(fechamento.IncluirLmc(false, texto)) << texto.toStdString();
+        if (primeiraRetaguarda) {
+            EXPECT_TRUE(fechamento.IncluirLmc(false, texto)) << texto.toStdString();
+        } else {
+            const Erro erro = teste::erroDe([&] { fechamento.IncluirLmc(false, texto); });
+            EXPECT_EQ(erro.numero(), ErroNumero::RegraDeNegocio);
+            EXPECT_EQ(erro.descricao(), QStringLiteral("Lmc já foi gerado até 31/03/2027"));
+        }
         EXPECT_EQ(texto, QString());
         PontoDeParada::instalarAcao({});
         filho.FecharConexao(QStringLiteral("Tela"));

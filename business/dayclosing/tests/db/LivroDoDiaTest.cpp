@@ -5,6 +5,8 @@
 #include "AndamentoGravado.h"
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "PontoDeParada.h"
+#include "RetratoDoDia.h"
 
 #include <functional>
 #include <thread>
@@ -30,6 +32,24 @@ protected:
         fechamento.ObVO().Dt_FecDiario = dia(d);
         return fechamento.ExcluirLmc(texto);
     }
+    // The book's own members, without the day-closing object's lock and
+    // its refusal of a day already in the book.
+    bool gerarNoLivro(QString& texto, const QDateTime& d)
+    {
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        lmc.ObVO().Dt_Lmc = d;
+        return lmc.GerarLmcParaTodosProdutos(d, false, texto);
+    }
+    bool retirarDoLivro(QString& texto, const QDateTime& d)
+    {
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        lmc.ObVO().Dt_Lmc = d;
+        return lmc.ExcluirLmcParaTodosProdutos(d, texto);
+    }
     bool calcular(bool dentro, bool somente, QString& texto)
     {
         BOLmc lmc;
@@ -53,6 +73,20 @@ protected:
                                      "AND Cd_SisTubulacao = %2")
                           .arg(empresa)
                           .arg(sistemaDeTubulacao));
+    }
+    // "pipe system=pending difference" of company 1.
+    QStringList pendentes()
+    {
+        db::Recordset rs;
+        rs.Open(QStringLiteral("SELECT Cd_SisTubulacao, Qt_Diferenca FROM SisTubulacao WHERE Cd_PessoaUsuaria = 1 "
+                               "ORDER BY Cd_SisTubulacao"),
+                &sistema.ObVO().ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList linhas;
+        for (; !rs.Eof(); rs.MoveNext())
+            linhas << QStringLiteral("%1=%2")
+                          .arg(rs.valor(QStringLiteral("Cd_SisTubulacao")).paraLong())
+                          .arg(rs.valor(QStringLiteral("Qt_Diferenca")).paraDouble());
+        return linhas;
     }
     // "kind:quantity" of the company's fuel-book entries of 31/03.
     QStringList lancamentosDoLivro(int32_t empresa = 1)
@@ -168,7 +202,7 @@ TEST_F(LivroDoDiaTest, GerarDuasVezesExcluirEDiaFechadoNaoTocamOutraEmpresa)
 
     QString texto;
     ASSERT_TRUE(incluir(texto)) << texto.toStdString();
-    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    ASSERT_TRUE(gerarNoLivro(texto, dia(31))) << texto.toStdString();
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Cd_PessoaUsuaria = 1 AND Dt_Lmc = %1").arg(sql(31))), 1);
     EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
     EXPECT_DOUBLE_EQ(pendente(), 148);
@@ -197,38 +231,170 @@ TEST_F(LivroDoDiaTest, GerarDuasVezesExcluirEDiaFechadoNaoTocamOutraEmpresa)
     outraIntacta();
 }
 
-// The closing columns, the booking and the pending difference left, each
-// from the worked day changed in one point.
+// A day generated again, or withdrawn and generated again, leaves the books
+// as its one generation did, whichever open day it is: the days before it
+// generated once each, with their own bookings. Volumes 10,110 and 10,165
+// make 01/04 and 02/04 each book part of the gain still pending.
+struct CasoDeRepeticao {
+    const char* caso;
+    int dia;  // of March; above 31, of April less 31
+    bool retirando;
+};
+
+const CasoDeRepeticao casosDeRepeticao[] = {
+    {"o dia a fechar duas vezes", 31, false},
+    {"o dia a fechar retirado e gerado", 31, true},
+    {"o dia seguinte duas vezes", 32, false},
+    {"o dia seguinte retirado e gerado", 32, true},
+    {"dois dias depois duas vezes", 33, false},
+    {"dois dias depois retirado e gerado", 33, true},
+};
+
+class RepeticaoDoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeRepeticao> {
+protected:
+    // A removed entry leaves its product's average cost as the entry made
+    // it, so the books are pictured with the ledger's running values
+    // rewritten from the last closed day, as the day's closing does first.
+    teste::RetratoDoDia retrato()
+    {
+        BOFecDiario fechamento;
+        fechamento.setObBOSistema(&sistema);
+        fechamento.ObVO().Cd_PessoaUsuaria = 1;
+        fechamento.ObVO().Dt_FecDiario = dia(31);
+        float estoque = 6200, custo = 4.9f, credito = 0;
+        EXPECT_TRUE(fechamento.AtualizaEstoqueCardex(dia(31), 10, estoque, custo, credito));
+        return teste::RetratoDoDia::tirar(sistema);
+    }
+};
+
+TEST_P(RepeticaoDoLivroTest, DeixaOsLivrosDeUmaGeracao)
+{
+    const CasoDeRepeticao& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
+                            "(1, 104, 10110), (1, 105, 10165)"));
+    QString texto;
+    for (int d = 31; d <= c.dia; ++d) {
+        ASSERT_TRUE(incluir(texto, d)) << d << texto.toStdString();
+    }
+    ASSERT_EQ(lancamentosDoLivro().size(), c.dia - 30) << "each day books";
+    const teste::RetratoDoDia umaVez = retrato();
+    if (c.retirando) {
+        ASSERT_TRUE(excluir(texto, c.dia)) << texto.toStdString();
+    }
+    ASSERT_TRUE(c.retirando ? incluir(texto, c.dia) : gerarNoLivro(texto, dia(c.dia))) << texto.toStdString();
+    const QStringList diferencas = retrato().diferencas(umaVez);
+    EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RepeticaoDoLivroTest, testing::ValuesIn(casosDeRepeticao),
+                         [](const testing::TestParamInfo<CasoDeRepeticao>& i) { return "caso" + std::to_string(i.index); });
+
+// The last closed day is a civil day: given at any time of it, the
+// generation and the removal refuse it and leave the books as they were;
+// the day after it is open.
+struct CasoDeDiaFechado {
+    const char* caso;
+    QDateTime dia;
+    bool fechado;
+};
+
+const CasoDeDiaFechado casosDeDiaFechado[] = {
+    {"a meia-noite", Data::civil(QDate(2027, 3, 31)), true},
+    {"as nove horas", Data::civil(QDate(2027, 3, 31), QTime(9, 0)), true},
+    {"no ultimo segundo", Data::civil(QDate(2027, 3, 31), QTime(23, 59, 59)), true},
+    {"o dia seguinte", Data::civil(QDate(2027, 4, 1)), false},
+};
+
+class DiaFechadoNoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeDiaFechado> {};
+
+TEST_P(DiaFechadoNoLivroTest, RecusaODiaCivil)
+{
+    const CasoDeDiaFechado& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    QString texto;
+    ASSERT_TRUE(incluir(texto)) << texto.toStdString();
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(sql(31)));
+    sistema.ObBOEmpresaUsuaria().Consultar();
+    const teste::RetratoDoDia antes = teste::RetratoDoDia::tirar(sistema);
+    for (const bool gerando : {false, true}) {
+        SCOPED_TRACE(gerando ? "gerar" : "retirar");
+        texto.clear();
+        const bool feito = gerando ? gerarNoLivro(texto, c.dia) : retirarDoLivro(texto, c.dia);
+        if (c.fechado) {
+            EXPECT_FALSE(feito);
+            EXPECT_EQ(texto, BOLmc::textoDiaFechado());
+            const QStringList diferencas = teste::RetratoDoDia::tirar(sistema).diferencas(antes);
+            EXPECT_TRUE(diferencas.isEmpty()) << diferencas.join(QLatin1Char('\n')).toStdString();
+        } else {
+            EXPECT_TRUE(feito) << texto.toStdString();
+            EXPECT_EQ(texto, QString());
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, DiaFechadoNoLivroTest, testing::ValuesIn(casosDeDiaFechado),
+                         [](const testing::TestParamInfo<CasoDeDiaFechado>& i) { return "caso" + std::to_string(i.index); });
+
+// The closing columns, the booking and the pending differences left, each
+// from the worked day changed in one point. A target on a strapping volume
+// (rounded to whole litres) keeps that volume; one between two volumes goes
+// to the one below with a gain or nothing pending, above with a loss.
 struct CasoDeFechamento {
     const char* caso;
     std::function<void(DiaDoLivroDeTeste&)> mudar;
-    QStringList colunas;
+    QStringList colunas;  // one per pipe system of the fuel
     QStringList lancamentos;
-    double pendenteDoSistema1;
+    QStringList pendentes;  // by pipe system
 };
 
+void pendenteDoSistema1(DiaDoLivroDeTeste& t, double diferenca)
+{
+    t.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = %1 WHERE Cd_SisTubulacao = 1").arg(diferenca));
+}
+
+// Tank 1 of 10,000 l and tank 2 (strapping 4,000, 5,070, 5,085, 9,990) of
+// 10,000 l on pipe system 1, whose book stock is then 15,000.
+void doisTanques(DiaDoLivroDeTeste& t)
+{
+    t.executar(QStringLiteral("UPDATE Tanque SET Qt_Capacidade = 10000"));
+    t.tanque(1, 2, 1, 10, 2, 10000);
+    t.executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
+                              "(2, 1, 4000), (2, 2, 5070), (2, 3, 5085), (2, 4, 9990)"));
+    t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 11200"));
+}
+
 const CasoDeFechamento casosDeFechamento[] = {
-        {"sobra pendente", [](DiaDoLivroDeTeste&) {}, {"1=10052"}, {"SOBRA 11 52 1"}, 148},
-        {"perda pendente",
-         [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = -30")); },
-         {"1=9975"}, {"PERDA 21 25 1"}, -5},
-        {"nada pendente", [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE SisTubulacao SET Qt_Diferenca = 0")); },
-         {"1=9975"}, {"PERDA 21 25 1"}, 25},
-        {"dois tanques de 10.000 sob 15.000",
+        {"sobra pendente", [](DiaDoLivroDeTeste&) {}, {"1=10052"}, {"SOBRA 11 52 1"}, {"1=148"}},
+        {"perda pendente", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, -30); }, {"1=9975"}, {"PERDA 21 25 1"},
+         {"1=-5"}},
+        {"nada pendente", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, 0); }, {"1=9975"}, {"PERDA 21 25 1"},
+         {"1=25"}},
+        {"alvo num volume com sobra", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, 52); }, {"1=10052"},
+         {"SOBRA 11 52 1"}, {"1=0"}},
+        {"alvo arredondado num volume", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, 51.6); }, {"1=10052"},
+         {"SOBRA 11 52 1"}, {"1=-0.4"}},
+        {"alvo num volume com perda", [](DiaDoLivroDeTeste& t) { pendenteDoSistema1(t, -25); }, {"1=9975"},
+         {"PERDA 21 25 1"}, {"1=0"}},
+        {"livro num volume sem pendente",
          [](DiaDoLivroDeTeste& t) {
-             t.executar(QStringLiteral("UPDATE Tanque SET Qt_Capacidade = 10000"));
-             t.tanque(1, 2, 1, 10, 2, 10000);
-             t.executar(QStringLiteral("INSERT INTO MedidaTanque (Tp_MedidaTanque, Qt_Centimetros, Qt_Litros) VALUES "
-                                       "(2, 1, 4000), (2, 2, 5070), (2, 3, 5085), (2, 4, 9990)"));
-             t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 11200"));
+             pendenteDoSistema1(t, 0);
+             t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = 6252"));
          },
-         {"1-2=15060"}, {"SOBRA 11 60 1"}, 140},
+         {"1=10052"}, {}, {"1=0"}},
+        {"dois tanques de 10.000 sob 15.000", doisTanques, {"1-2=15060"}, {"SOBRA 11 60 1"}, {"1=140"}},
+        {"dois tanques, o segundo no seu volume",
+         [](DiaDoLivroDeTeste& t) {
+             doisTanques(t);
+             pendenteDoSistema1(t, 45);
+         },
+         {"1-2=15045"}, {"SOBRA 11 45 1"}, {"1=0"}},
         {"estoque escritural negativo",
          [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE EstoqueSisTubulacao SET Qt_Estoque = -3840")); },
-         {"1=0"}, {"SOBRA 11 40 1"}, 160},
+         {"1=0"}, {"SOBRA 11 40 1"}, {"1=160"}},
         {"tanque sem medidas conta o alvo",
          [](DiaDoLivroDeTeste& t) { t.executar(QStringLiteral("UPDATE Tanque SET Tp_MedidaTanque = 9")); },
-         {"1=10060"}, {"SOBRA 11 60 1"}, 140},
+         {"1=10060"}, {"SOBRA 11 60 1"}, {"1=140"}},
         {"tres sistemas nas colunas 1 a 3",
          [](DiaDoLivroDeTeste& t) {
              for (int codigo : {3, 2}) {
@@ -237,36 +403,100 @@ const CasoDeFechamento casosDeFechamento[] = {
                  t.estoqueAnterior(1, codigo, 10, 1000 * codigo + 0.4);
              }
          },
-         {"1=10052", "2=1000", "3=1000"}, {"SOBRA 11 52 1", "PERDA 21 1000.4 2", "PERDA 21 2000.4 3"}, 148},
+         {"1=10052", "2=1000", "3=1000"}, {"SOBRA 11 52 1", "PERDA 21 1000.4 2", "PERDA 21 2000.4 3"},
+         {"1=148", "2=1000.4", "3=2000.4"}},
+        {"sistema sem tanques",
+         [](DiaDoLivroDeTeste& t) {
+             t.sistemaDeTubulacao(1, 2, 10, 30);
+             t.estoqueAnterior(1, 2, 10, 5000);
+         },
+         {"1=10052", "=0"}, {"SOBRA 11 52 1", "PERDA 21 5000 2"}, {"1=148", "2=5030"}},
+        // Its day's row goes as soon as the stock computation before the
+        // pages has written it.
+        {"sistema sem linha de estoque do dia",
+         [](DiaDoLivroDeTeste& t) {
+             t.sistemaDeTubulacao(1, 2, 10, 30);
+             t.tanque(1, 2, 2, 10, 1, 15000);
+             t.estoqueAnterior(1, 2, 10, 3000);
+             PontoDeParada::instalarAcao([&t](const char* ponto) {
+                 if (QLatin1String(ponto) == QLatin1String("BOEstoqueSisTubulacao.CalcularESalvarEstoqueTodosSistemasDeTubulacao"))
+                     t.executar(QStringLiteral("DELETE FROM EstoqueSisTubulacao WHERE Cd_SisTubulacao = 2 AND "
+                                               "Dt_Estoque > '2027-03-30 00:00:00'"));
+             });
+         },
+         {"1=10052", "2=0"}, {"SOBRA 11 52 1"}, {"1=148", "2=30"}},
 };
 
-class EstoqueDeFechamentoTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeFechamento> {};
+class EstoqueDeFechamentoTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeFechamento> {
+protected:
+    void TearDown() override
+    {
+        PontoDeParada::instalarAcao({});
+        LivroDoDiaTest::TearDown();
+    }
+};
 
 TEST_P(EstoqueDeFechamentoTest, ColunasLancamentoEPendente)
 {
     const CasoDeFechamento& c = GetParam();
-    {
-        SCOPED_TRACE(c.caso);
-        c.mudar(*this);
-        QString texto;
-        incluir(texto);
-        const VOLMC p = pagina();
-        QStringList colunas;
-        const QString nomes[] = {p.Nm_EstFecTanq1, p.Nm_EstFecTanq2, p.Nm_EstFecTanq3};
-        const double valores[] = {p.Qt_EstFecTanq1, p.Qt_EstFecTanq2, p.Qt_EstFecTanq3};
-        for (int i = 0; i < 3; ++i)
-            if (!nomes[i].isEmpty())
-                colunas << nomes[i] + QStringLiteral("=") + QString::number(valores[i], 'g', 10);
-        EXPECT_EQ(colunas, c.colunas);
-        EXPECT_DOUBLE_EQ(p.Qt_TotEstFechamento, p.Qt_EstFecTanq1 + p.Qt_EstFecTanq2 + p.Qt_EstFecTanq3);
-        EXPECT_DOUBLE_EQ(p.Qt_PerdasSobras, p.Qt_TotEstFechamento - p.Qt_EstoqueEscritural);
-        EXPECT_EQ(lancamentosDoLivro(), c.lancamentos);
-        EXPECT_DOUBLE_EQ(pendente(), c.pendenteDoSistema1);
-    }
+    SCOPED_TRACE(c.caso);
+    c.mudar(*this);
+    QString texto;
+    incluir(texto);
+    PontoDeParada::instalarAcao({});
+    const VOLMC p = pagina();
+    const int sistemas = static_cast<int>(
+        numero(QStringLiteral("SELECT COUNT(*) AS v FROM SisTubulacao WHERE Cd_PessoaUsuaria = 1 AND Cd_Produto = 10")));
+    QStringList colunas;
+    const QString nomes[] = {p.Nm_EstFecTanq1, p.Nm_EstFecTanq2, p.Nm_EstFecTanq3};
+    const double valores[] = {p.Qt_EstFecTanq1, p.Qt_EstFecTanq2, p.Qt_EstFecTanq3};
+    for (int i = 0; i < sistemas; ++i)
+        colunas << nomes[i] + QStringLiteral("=") + QString::number(valores[i], 'g', 10);
+    EXPECT_EQ(colunas, c.colunas);
+    EXPECT_DOUBLE_EQ(p.Qt_TotEstFechamento, p.Qt_EstFecTanq1 + p.Qt_EstFecTanq2 + p.Qt_EstFecTanq3);
+    EXPECT_DOUBLE_EQ(p.Qt_PerdasSobras, p.Qt_TotEstFechamento - p.Qt_EstoqueEscritural);
+    EXPECT_EQ(lancamentosDoLivro(), c.lancamentos);
+    EXPECT_EQ(pendentes(), c.pendentes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, EstoqueDeFechamentoTest, testing::ValuesIn(casosDeFechamento),
                          [](const testing::TestParamInfo<CasoDeFechamento>& i) { return "caso" + std::to_string(i.index); });
+
+// A tank measured at a strapping volume, its difference from the book
+// pending: the page closes at the measure on the reconciled day and on the
+// two after it, and only the first books the difference.
+struct CasoDeConciliacao {
+    const char* caso;
+    double medido;
+    QString lancamento;
+};
+
+const CasoDeConciliacao casosDeConciliacao[] = {
+    {"medido abaixo do livro", 9975, QStringLiteral("PERDA 21 25 1")},
+    {"medido acima do livro", 10052, QStringLiteral("SOBRA 11 52 1")},
+};
+
+class ConciliacaoNoLivroTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeConciliacao> {};
+
+TEST_P(ConciliacaoNoLivroTest, TresDiasNoVolumeMedido)
+{
+    const CasoDeConciliacao& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    pendenteDoSistema1(*this, c.medido - 10000);
+    for (int d = 31; d <= 33; ++d) {
+        SCOPED_TRACE(d);
+        QString texto;
+        ASSERT_TRUE(incluir(texto, d)) << texto.toStdString();
+        const VOLMC p = pagina(1, d);
+        EXPECT_DOUBLE_EQ(p.Qt_EstFecTanq1, c.medido);
+        EXPECT_DOUBLE_EQ(p.Qt_EstoqueFechamento, c.medido);
+        EXPECT_DOUBLE_EQ(pendente(), 0);
+    }
+    EXPECT_EQ(lancamentosDoLivro(), QStringList{c.lancamento});
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ConciliacaoNoLivroTest, testing::ValuesIn(casosDeConciliacao),
+                         [](const testing::TestParamInfo<CasoDeConciliacao>& i) { return "caso" + std::to_string(i.index); });
 
 // The pipe systems' daily rows over a range, each case from the worked day
 // with its last closed day, the previous row and the two flags set.
@@ -472,7 +702,8 @@ TEST_F(LivroDoDiaTest, CaminhoDoDiaAndamentoSemProdutosESemPagina)
 }
 
 // Two back offices generating the same day at once: the company's locked
-// row makes them take turns, and the day is booked once.
+// row makes them take turns, the second finds the day in the book and is
+// refused, and the day is booked once.
 TEST_F(LivroDoDiaTest, DuasRetaguardasGerandoOMesmoDia)
 {
     BOSistema* estacoes[] = {&estacao(), &estacao()};
@@ -481,7 +712,7 @@ TEST_F(LivroDoDiaTest, DuasRetaguardasGerandoOMesmoDia)
         s->ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         s->ObBOEmpresaUsuaria().Consultar();
     }
-    bool resultados[2] = {false, false};
+    QString desfechos[2];
     std::vector<std::thread> retaguardas;
     for (int i = 0; i < 2; ++i)
         retaguardas.emplace_back([&, i] {
@@ -490,12 +721,17 @@ TEST_F(LivroDoDiaTest, DuasRetaguardasGerandoOMesmoDia)
             fechamento.ObVO().Cd_PessoaUsuaria = 1;
             fechamento.ObVO().Dt_FecDiario = dia(31);
             QString texto;
-            resultados[i] = fechamento.IncluirLmc(false, texto);
+            try {
+                desfechos[i] = fechamento.IncluirLmc(false, texto) ? QStringLiteral("gerado") : texto;
+            } catch (const Erro& e) {
+                desfechos[i] = e.descricao();
+            }
         });
     for (std::thread& t : retaguardas)
         t.join();
-    EXPECT_TRUE(resultados[0]);
-    EXPECT_TRUE(resultados[1]);
+    QStringList vistos{desfechos[0], desfechos[1]};
+    vistos.sort();
+    EXPECT_EQ(vistos, (QStringList{QStringLiteral("Lmc já foi gerado até 31/03/2027"), QStringLiteral("gerado")}));
     EXPECT_EQ(numero(QStringLiteral("SELECT COUNT(*) AS v FROM Lmc WHERE Dt_Lmc = %1").arg(sql(31))), 1);
     EXPECT_EQ(lancamentosDoLivro(), QStringList{QStringLiteral("SOBRA 11 52 1")});
     EXPECT_DOUBLE_EQ(pendente(), 148);
@@ -602,5 +838,73 @@ TEST_F(LivroDoDiaTest, CaminhosComDiferencaDeTresUnidades)
     EXPECT_EQ(erro.descricao(), QStringLiteral("Erro na atualização do estoque, produto:22 (Abortado após 3 tentativas)"));
     EXPECT_EQ(texto, QStringLiteral("produto:22"));
 }
+
+// The rewrite of the worked fuel's ledger from 6,199.5 before 31/03, with
+// its row writes failing the first times: a failure is repeated at once,
+// three repeats in all, and a rewrite that gets through leaves every row
+// and the product as one that never failed; a fourth failure is passed on.
+struct CasoDeRegravacao {
+    const char* caso;
+    int falhas;
+    bool passa;
+};
+
+const CasoDeRegravacao casosDeRegravacao[] = {
+    {"uma falha", 1, true},
+    {"tres falhas", 3, true},
+    {"quatro falhas", 4, false},
+};
+
+class RegravacaoQueFalhaTest : public LivroDoDiaTest, public testing::WithParamInterface<CasoDeRegravacao> {
+protected:
+    void TearDown() override
+    {
+        PontoDeParada::instalarAcao({});
+        LivroDoDiaTest::TearDown();
+    }
+    QStringList razao()
+    {
+        return linhas(QStringLiteral("SELECT No_Tipo, Qt_Unidade, Qt_Estoque FROM Cardex WHERE Cd_Produto = 10 "
+                                     "ORDER BY Cd_LancamentoCardex"));
+    }
+};
+
+TEST_P(RegravacaoQueFalhaTest, RepeteAteTresVezes)
+{
+    const CasoDeRegravacao& c = GetParam();
+    SCOPED_TRACE(c.caso);
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = 1;
+    fechamento.ObVO().Dt_FecDiario = dia(31);
+    int falhas = c.falhas;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (QLatin1String(ponto) == QLatin1String("DALFecDiario.AtualizaEstoqueCardex") && falhas > 0) {
+            --falhas;
+            throw Erro(static_cast<int32_t>(0x80004005), QStringLiteral("database or disk is full"));
+        }
+    });
+    float estoque = 6199.5f, custo = 4.9f, credito = 0;
+    const auto regravar = [&] { return fechamento.AtualizaEstoqueCardex(dia(31), 10, estoque, custo, credito); };
+    if (!c.passa) {
+        const Erro erro = teste::erroDe(regravar);
+        EXPECT_EQ(erro.descricao(), QStringLiteral("database or disk is full"));
+        return;
+    }
+    ASSERT_TRUE(regravar());
+    PontoDeParada::instalarAcao({});
+    const QStringList regravado = razao();
+    EXPECT_FLOAT_EQ(estoque, 9999.5f);
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")), 9999.5);
+    float deNovo = 6199.5f, custoDeNovo = 4.9f, creditoDeNovo = 0;
+    ASSERT_TRUE(fechamento.AtualizaEstoqueCardex(dia(31), 10, deNovo, custoDeNovo, creditoDeNovo));
+    EXPECT_EQ(razao(), regravado) << "a rewrite without failures changes nothing more";
+    EXPECT_DOUBLE_EQ(numero(QStringLiteral("SELECT Qt_Estoque AS v FROM Cardex WHERE Cd_LancamentoCardex = %1")
+                                .arg(m_lancamentos)),
+                     9999.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, RegravacaoQueFalhaTest, testing::ValuesIn(casosDeRegravacao),
+                         [](const testing::TestParamInfo<CasoDeRegravacao>& i) { return "caso" + std::to_string(i.index); });
 
 }  // namespace

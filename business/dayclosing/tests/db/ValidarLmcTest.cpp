@@ -69,6 +69,15 @@ const CasoDeValidacao casosDeValidacao[] = {
     {"exclusao nao confere nada", [](VOLMC& p, DiaDoLivroDeTeste&) { p.Dt_Lmc = Data::zero(); }, {}, Tp_EdicaoExclusao},
     {"o ultimo dia fechado e recusado",
      [](VOLMC& p, DiaDoLivroDeTeste&) { p.Dt_Lmc = Data::civil(QDate(2027, 3, 30)); }, BOLmc::textoDiaFechado()},
+    {"o ultimo dia fechado com hora e recusado",
+     [](VOLMC& p, DiaDoLivroDeTeste&) { p.Dt_Lmc = Data::civil(QDate(2027, 3, 30), QTime(23, 59, 59)); },
+     BOLmc::textoDiaFechado()},
+    {"o ultimo dia fechado gravado com hora recusa o dia",
+     [](VOLMC& p, DiaDoLivroDeTeste& t) {
+         t.executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = '2027-03-30 09:00:00'"));
+         p.Dt_Lmc = Data::civil(QDate(2027, 3, 30), QTime(10, 0));
+     },
+     BOLmc::textoDiaFechado()},
     {"o dia seguinte passa", [](VOLMC&, DiaDoLivroDeTeste&) {}, {}, Tp_EdicaoOmitido},
     {"bico com diferenca de 5 passa", [](VOLMC& p, DiaDoLivroDeTeste&) { bico(p, 1, 5); }, {}},
     {"bico com diferenca de 5,001",

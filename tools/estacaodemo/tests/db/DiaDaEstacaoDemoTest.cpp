@@ -170,10 +170,11 @@ TEST_F(DiaDaEstacaoDemo, GeraOLivroEFechaODiaDosDoisCombustiveis)
     EXPECT_EQ(ultimoFechamento(), Preparo);
 }
 
-// A sold day, tanks measured at their book: the fuel book closes each tank
-// at the largest strapping volume below its book stock (the station's table
-// steps 50 l), books what lies between as the fuel's loss, on the pipe
-// system's stock and in the day's result, and keeps it pending as a gain.
+// A sold day, tanks measured at their book, which lies between two volumes
+// of the station's table (it steps 50 l): the fuel book closes each tank at
+// the largest strapping volume below its book stock, books what lies
+// between as the fuel's loss, on the pipe system's stock and in the day's
+// result, and keeps it pending as a gain.
 TEST_F(DiaDaEstacaoDemo, DiaVendidoFechaCadaTanqueNoVolumeDaTabelaAbaixoDoLivro)
 {
     constexpr double Vendidos = 10;
@@ -238,6 +239,27 @@ TEST_F(DiaDaEstacaoDemo, DiaVendidoFechaCadaTanqueNoVolumeDaTabelaAbaixoDoLivro)
                          .arg(empresa().ObVO().Cd_ContaPerdaEvaporacao)
                          .arg(perda)),
               QStringList{QStringLiteral("2")});
+}
+
+// Days without sales, tanks measured at their book of 10,000 l, a volume of
+// the station's table: the fuel book closes each tank there on both days,
+// books no loss or gain and leaves nothing pending.
+TEST_F(DiaDaEstacaoDemo, TanqueMedidoNumVolumeDaTabelaFechaNele)
+{
+    emOutroDia(Preparo.addDays(2));
+    for (const QDate& dia : {Preparo, Preparo.addDays(1)}) {
+        SCOPED_TRACE(dia.toString(Qt::ISODate).toStdString());
+        gerarLivro(dia);
+        EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Produto, Qt_EstFecTanq1, Qt_EstoqueFechamento FROM Lmc WHERE "
+                                        "Dt_Lmc = %1 ORDER BY Cd_Produto")
+                             .arg(DialetoSql::date(Data::civil(dia)))),
+                  (QStringList{QStringLiteral("%1 10000 10000").arg(EstacaoDemo::Combustivel),
+                               QStringLiteral("%1 10000 10000").arg(EstacaoDemo::SegundoCombustivel)}));
+    }
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM Cardex WHERE No_Tipo IN (11, 21)")),
+              QStringList{QStringLiteral("0")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Diferenca FROM SisTubulacao ORDER BY Cd_SisTubulacao")),
+              (QStringList{QStringLiteral("0"), QStringLiteral("0")}));
 }
 
 // Every account the day's result is booked on (the company's five and each
