@@ -1,9 +1,8 @@
+#include "AplicacaoDoPrograma.h"
 #include "Catalogo.h"
 #include "InstalacaoDasJanelas.h"
 #include "ModuleVarnelo.h"
 #include "ProgramaVarnelo.h"
-
-#include <QApplication>
 
 #ifdef VEXO_CANAL_DE_CONTROLE
 #include "CanalDeControle.h"
@@ -12,7 +11,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoDoPrograma app(argc, argv);
+    AplicacaoDoPrograma::definirGravador([]() -> GravadorDeLogDeErros& { return ModuleVarnelo::gravador(); });
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();
 #ifdef VEXO_CANAL_DE_CONTROLE

@@ -5,6 +5,7 @@
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "FacadeForm.h"
+#include "HandlerFailure.h"
 #include "MainWindowEditing.h"
 #include "ScreenControls.h"
 #include "VOUsuario.h"
@@ -237,4 +238,9 @@ void EditingScreen::closeEvent(QCloseEvent* e)
         if (MainWindowEditing* edicao = EditingContext::edicao())
             edicao->ReiniciarToolbarPrincipal();
     }
+}
+
+void EditingScreen::relatarFalha(const char* rotina)
+{
+    HandlerFailure::relatar(Erro::atual(), objectName().toLatin1().constData(), rotina);
 }

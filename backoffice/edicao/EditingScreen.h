@@ -146,6 +146,8 @@ protected:
     // Every character through the keystroke filter, letters in capitals,
     // once iniciarEdicao ran.
     void Form_KeyPress(int& KeyAscii) override;
+    // A handler's failure reported as the back office's handlers report theirs.
+    void relatarFalha(const char* rotina) override;
 
     void definirTitulo(const QString& titulo);
     // The object Concluir concludes, not owned.
