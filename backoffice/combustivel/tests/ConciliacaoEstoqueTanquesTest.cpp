@@ -561,6 +561,7 @@ TEST_F(ConciliacaoTest, LitrosSoNumerosEAteOMaximoDaColuna)
     teclar(Qt::Key_Return);
     EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("1.234.567,0"));
     EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("1.234.567,0"));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-litros-maximos"));
     pressionar("cmdConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(andamento(), 0);

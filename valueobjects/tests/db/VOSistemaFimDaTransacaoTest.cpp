@@ -1,10 +1,9 @@
 #include "ConexaoAberta.h"
 #include "ConexaoDeTeste.h"
 #include "ErroLancado.h"
+#include "FimDoDono.h"
 #include "SistemaNoBancoDeTeste.h"
 #include "TransacaoAberta.h"
-
-#include <functional>
 
 using teste::erroDe;
 
@@ -85,27 +84,15 @@ TEST_F(FimDaTransacaoQueFalha, ArquivoCheioDesfazATransacaoEODonoSaiDela)
 {
     if (teste::emPostgreSQL())
         GTEST_SKIP() << "a page cap that fills the database is SQLite's";
-    struct Caso {
-        const char* fim;
-        std::function<void()> terminar;
-        bool falha;
-    };
-    const Caso casos[] = {
-        {"cancelar", [&] { sistema.CancelarTransacao(QStringLiteral("Fechar")); }, false},
-        {"gravar", [&] { sistema.GravarTransacao(QStringLiteral("Fechar")); }, true},
-    };
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.fim);
+    for (const teste::FimDoDono& fim : teste::FinsDoDono) {
+        SCOPED_TRACE(fim.nome);
         sistema.AbrirConexao(QStringLiteral("Fechar"));
         executar(QStringLiteral("PRAGMA max_page_count = 1"));  // capped at the file's present size
         sistema.IniciarTransacao(QStringLiteral("Fechar"));
         executar(inserirPai(7));
         const Erro cheio = erroDe([&] { executar(QStringLiteral("INSERT INTO Folha VALUES (randomblob(100000))")); });
         EXPECT_TRUE(cheio.descricao().contains(QStringLiteral("full"))) << cheio.descricao().toStdString();
-        if (caso.falha)
-            EXPECT_NE(erroDe(caso.terminar).numero(), 0);
-        else
-            EXPECT_NO_THROW(caso.terminar());
+        teste::terminarComo(sistema, fim, QStringLiteral("Fechar"));
         esperarForaDaTransacao("depois do fim");
         executar(QStringLiteral("PRAGMA max_page_count = 1000000"));
         esperarProximaTransacaoInteira();

@@ -2,13 +2,12 @@
 #include "ConexaoDeTeste.h"
 #include "DerrubarLigacao.h"
 #include "ErroLancado.h"
+#include "FimDoDono.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "ServidorPostgreSQLTemporario.h"
 #include "SistemaNoBancoDeTeste.h"
 #include "TransacaoAberta.h"
-
-#include <functional>
 
 using teste::erroDe;
 
@@ -110,18 +109,9 @@ TEST_F(QuedaDaLigacao, TransacaoDaQuedaEPerdidaEOBracketDeixaTudoLimpo)
 // commit that fails; none of them runs in autocommit on a new link.
 TEST_F(QuedaDaLigacao, TransacaoPerdidaSoTerminaPeloFimQueODonoDa)
 {
-    struct Caso {
-        const char* fim;
-        std::function<void()> terminar;
-        bool falha;
-    };
-    const Caso casos[] = {
-        {"cancelar", [&] { sistema.CancelarTransacao(QStringLiteral("T")); }, false},
-        {"gravar", [&] { sistema.GravarTransacao(QStringLiteral("T")); }, true},
-    };
     int chave = 0;
-    for (const Caso& caso : casos) {
-        SCOPED_TRACE(caso.fim);
+    for (const teste::FimDoDono& fimDoDono : teste::FinsDoDono) {
+        SCOPED_TRACE(fimDoDono.nome);
         eventos.clear();
         sistema.AbrirConexao(QStringLiteral("T"));
         sistema.IniciarTransacao(QStringLiteral("T"));
@@ -136,13 +126,11 @@ TEST_F(QuedaDaLigacao, TransacaoPerdidaSoTerminaPeloFimQueODonoDa)
         EXPECT_TRUE(sistema.Ic_DentroDeTransacao());
         EXPECT_EQ(sistema.Nm_MetodoIniciouTransacao, QStringLiteral("T"));
 
-        if (caso.falha) {
-            const Erro fim = erroDe(caso.terminar);
+        const Erro fim = teste::terminarComo(sistema, fimDoDono, QStringLiteral("T"));
+        if (fimDoDono.pelaGravacao) {
             EXPECT_EQ(fim.numero(), db::ErroAdo::TransacaoPerdida);
             EXPECT_TRUE(fim.descricao().startsWith(textoDaTransacaoPerdida)) << fim.descricao().toStdString();
             EXPECT_TRUE(fim.fonte().endsWith(QStringLiteral(" -> VOSistema.GravarTransacao, "))) << qPrintable(fim.fonte());
-        } else {
-            EXPECT_NO_THROW(caso.terminar());
         }
         EXPECT_FALSE(sistema.Ic_DentroDeTransacao());
         EXPECT_TRUE(sistema.Nm_MetodoIniciouTransacao.isEmpty());
