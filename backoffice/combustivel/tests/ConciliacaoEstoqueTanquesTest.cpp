@@ -579,6 +579,7 @@ TEST_F(ConciliacaoTest, LitrosSoNumerosEAteOMaximoDaColuna)
     digitar(QStringLiteral("9999999"));
     teclar(Qt::Key_Return);
     EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("19.999.998,0"));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-total-acima-do-maximo"));
     caixas.esperar(maximo, vbOK);
     pressionar("cmdConcluir");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
