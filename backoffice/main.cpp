@@ -1,10 +1,9 @@
+#include "AplicacaoDoPrograma.h"
 #include "Catalogo.h"
 #include "InstalacaoDasJanelas.h"
 #include "TraducaoDoQt.h"
 #include "ModuleVarnelo.h"
 #include "ProgramaVarnelo.h"
-
-#include <QApplication>
 
 #ifdef VEXO_CANAL_DE_CONTROLE
 #include "CanalDeControle.h"
@@ -13,7 +12,8 @@
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    AplicacaoDoPrograma app(argc, argv);
+    AplicacaoDoPrograma::definirGravador([]() -> GravadorDeLogDeErros& { return ModuleVarnelo::gravador(); });
     instalarTraducaoDoQt();
     instalarJanelasDaAreaDeTrabalho();
     Catalogo::padrao().tornarAtual();

@@ -2,6 +2,7 @@
 
 #include "AccessKey.h"
 #include "CancelButton.h"
+#include "AplicacaoDoPrograma.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Cp1252.h"
@@ -34,6 +35,11 @@ Formulario::Formulario(QWidget* pai)
     QFont fonte = font();
     fonte.setPointSize(8);
     setFont(fonte);
+}
+
+void Formulario::relatarFalha(const char* rotina)
+{
+    AplicacaoDoPrograma::relatarFalha(objectName(), QLatin1String(rotina));
 }
 
 bool Formulario::Load()

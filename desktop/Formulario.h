@@ -7,6 +7,7 @@
 #include <deque>
 #include <initializer_list>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -99,6 +100,34 @@ public:
     }
 
 protected:
+    // The one way a form connects a signal to its own handler: a member of
+    // the form without arguments, or a callable taking the signal's
+    // arguments or none. What the handler raises goes to the form's error
+    // trap under the routine's name, never into Qt's event loop.
+    template <class Emissor, class Sinal, class Tela>
+    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, const char* rotina, void (Tela::*membro)())
+    {
+        Tela* tela = static_cast<Tela*>(this);
+        return ligar(emissor, sinal, rotina, [tela, membro] { (tela->*membro)(); });
+    }
+    template <class Emissor, class Sinal, class Corpo>
+    QMetaObject::Connection ligar(const Emissor* emissor, Sinal sinal, const char* rotina, Corpo corpo)
+    {
+        return connect(emissor, sinal, this, [this, rotina, corpo](const auto&... argumentos) {
+            try {
+                if constexpr (std::is_invocable_v<const Corpo&, decltype(argumentos)...>)
+                    corpo(argumentos...);
+                else
+                    corpo();
+            } catch (...) {
+                relatarFalha(rotina);
+            }
+        });
+    }
+    // The form's error trap, inside the handler's catch: the error being
+    // handled logged and shown by the program's writer.
+    virtual void relatarFalha(const char* rotina);
+
     // Builds the table's controls, in its order, and chains the tab order by TabIndex.
     void construirControles(std::initializer_list<DefinicaoControle> tabela);
     void definirTamanhoTwips(int largura, int altura);

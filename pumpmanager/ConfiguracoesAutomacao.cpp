@@ -115,10 +115,10 @@ ConfiguracoesAutomacao::ConfiguracoesAutomacao(BOSistema& sistema, GravadorDeLog
     m_foco = controle<ShapeFoco>("ShapeFoco");
     m_foco->setStyleSheet(
         QStringLiteral("ShapeFoco { border: 2px solid %1; background: transparent; }").arg(corDoFoco.name()));
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &ConfiguracoesAutomacao::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &ConfiguracoesAutomacao::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &ConfiguracoesAutomacao::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &ConfiguracoesAutomacao::cmdFecharSemGravar_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora && isAncestorOf(agora))
             RealcaFoco();

@@ -43,6 +43,7 @@ public:
 
     BOSistema& ObBOSistema() const { return *m_sistema; }
     Principal* principal() const { return m_principal.get(); }
+    GravadorDeLogDeErros& gravador() { return m_gravador; }
 
     void IniciarVariaveisGlobais();
     void ConsultarSistema();

@@ -254,13 +254,14 @@ bool VOSistema::IniciarTransacao(const QString& Metodo)
     });
 }
 
-// The flag and the owner are cleared only once the database has ended the
-// transaction, so after a failed end the owner can still cancel it.
+// A commit or rollback that fails ends the transaction as well (the
+// connection rolls back what the engine still holds), so the flag and the
+// owner are cleared either way and the next begin begins one.
 void VOSistema::encerrarTransacao(void (db::Connection::*encerrar)())
 {
-    (ConnectionDb().*encerrar)();
     m_Ic_DentroDeTransacao = false;
     Nm_MetodoIniciouTransacao.clear();
+    (ConnectionDb().*encerrar)();
 }
 
 bool VOSistema::GravarTransacao(const QString& Metodo)

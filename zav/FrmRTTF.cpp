@@ -21,7 +21,7 @@ FrmRTTF::FrmRTTF(QWidget* pai) : FormularioDoPontoDeVenda("FrmRTTF", pai)
     });
     definirTamanhoTwips(7230, 5985);
     seguirFoco();
-    connect(controle<QPushButton>("cmdFechar"), &QPushButton::clicked, this, &FrmRTTF::cmdFechar_Click);
+    ligar(controle<QPushButton>("cmdFechar"), &QPushButton::clicked, "cmdFechar_Click", &FrmRTTF::cmdFechar_Click);
 }
 
 bool FrmRTTF::setTextRTF(const QByteArray& rtf)

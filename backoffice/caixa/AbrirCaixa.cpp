@@ -56,9 +56,10 @@ AbrirCaixa::AbrirCaixa(QWidget* pai) : Formulario(pai)
     });
     definirTamanhoTwips(4740, 1440);
     setKeyPreview(true);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this, &AbrirCaixa::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &AbrirCaixa::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &AbrirCaixa::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &AbrirCaixa::cmdFecharSemGravar_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             FacadeForm::RealcaFoco(*this);

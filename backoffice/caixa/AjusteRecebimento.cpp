@@ -62,10 +62,10 @@ AjusteRecebimento::AjusteRecebimento(QWidget* pai) : Formulario(pai)
         if (w->objectName() == QLatin1String("Lbl"))
             w->setProperty("Index", indice++);
     setKeyPreview(true);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &AjusteRecebimento::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &AjusteRecebimento::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &AjusteRecebimento::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &AjusteRecebimento::cmdFecharSemGravar_Click);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
         if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
             RealcaFoco();

@@ -268,18 +268,18 @@ void Caixa::ligarEventos()
 {
     connect(&texto("Cd_Funcionario"), &QLineEdit::textChanged, this, &Caixa::Cd_Funcionario_Change);
     connect(&Cd_Situacao(), &ComboBox::Click, this, &Caixa::Cd_Situacao_Change);
-    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
-            &Caixa::cmdBuscarDadosPersistidos_Click);
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &Caixa::cmdBuscarDadosPersistidos_Click);
     connect(&texto("Vl_FaltaSangria"), &QLineEdit::textChanged, this, &Caixa::CalcularDiferenca);
     connect(&texto("Vl_SobraSangria"), &QLineEdit::textChanged, this, &Caixa::CalcularDiferenca);
-    connect(controle<QPushButton>("cmdAjustarTipoDeRecebimento"), &QPushButton::clicked, this,
-            &Caixa::cmdAjustarTipoDeRecebimento_Click);
-    connect(controle<QPushButton>("cmdAjustarVendasACredito"), &QPushButton::clicked, this,
-            &Caixa::cmdAjustarVendasACredito_Click);
-    connect(controle<QPushButton>("cmdAjustarOutrosCreditos"), &QPushButton::clicked, this,
-            &Caixa::cmdAjustarOutrosCreditos_Click);
-    connect(controle<QPushButton>("cmdAjustarOutrosDebitos"), &QPushButton::clicked, this,
-            &Caixa::cmdAjustarOutrosDebitos_Click);
+    ligar(controle<QPushButton>("cmdAjustarTipoDeRecebimento"), &QPushButton::clicked,
+          "cmdAjustarTipoDeRecebimento_Click", &Caixa::cmdAjustarTipoDeRecebimento_Click);
+    ligar(controle<QPushButton>("cmdAjustarVendasACredito"), &QPushButton::clicked,
+          "cmdAjustarVendasACredito_Click", &Caixa::cmdAjustarVendasACredito_Click);
+    ligar(controle<QPushButton>("cmdAjustarOutrosCreditos"), &QPushButton::clicked,
+          "cmdAjustarOutrosCreditos_Click", &Caixa::cmdAjustarOutrosCreditos_Click);
+    ligar(controle<QPushButton>("cmdAjustarOutrosDebitos"), &QPushButton::clicked,
+          "cmdAjustarOutrosDebitos_Click", &Caixa::cmdAjustarOutrosDebitos_Click);
     for (const char* n : {"Cd_Funcionario", "Dt_Abertura", "Vl_FaltaSangria", "Vl_SobraSangria"})
         controle<QWidget>(n)->installEventFilter(this);
 }

@@ -50,10 +50,10 @@ DivergenciaCaixa::DivergenciaCaixa(QWidget* pai) : EditingScreen(pai, SemCopiaDo
     definirTamanhoTwips(5640, 2880);
     definirTitulo(QStringLiteral("Divergencia Caixa"));
     connect(controle<ComboBox>("Cd_TipoDivergenciaCaixa"), &ComboBox::Click, this, &DivergenciaCaixa::BuscarDados);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &DivergenciaCaixa::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &DivergenciaCaixa::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &DivergenciaCaixa::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &DivergenciaCaixa::cmdFecharSemGravar_Click);
     for (const char* botao : {"cmdGravarFechar", "cmdFecharSemGravar"})
         connect(qApp, &QApplication::focusChanged, controle<QWidget>(botao), [this, botao](QWidget* a, QWidget* d) {
             QWidget* w = controle<QWidget>(botao);

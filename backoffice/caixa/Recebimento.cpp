@@ -186,8 +186,8 @@ void Recebimento::ligarEventos()
     connect(&texto("Cd_Cmc7Rec"), &QLineEdit::textChanged, this, &Recebimento::Cd_Cmc7Rec_Change);
     connect(&texto("Vl_Recebimento"), &QLineEdit::textChanged, this, &Recebimento::Vl_Recebimento_Change);
     connect(&texto("Cd_Caixa"), &QLineEdit::textChanged, this, &Recebimento::Cd_Caixa_Change);
-    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
-            &Recebimento::cmdBuscarDadosPersistidos_Click);
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &Recebimento::cmdBuscarDadosPersistidos_Click);
     for (const char* n : {"No_Recebimento", "Vl_Recebimento", "Dt_Recebimento"})
         controle<QWidget>(n)->installEventFilter(this);
 }

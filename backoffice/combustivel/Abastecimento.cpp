@@ -154,7 +154,8 @@ void Abastecimento::construir()
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    connect(buscar, &QPushButton::clicked, this, &Abastecimento::cmdBuscarDadosPersistidos_Click);
+    ligar(buscar, &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &Abastecimento::cmdBuscarDadosPersistidos_Click);
 }
 
 void Abastecimento::carregarListas()

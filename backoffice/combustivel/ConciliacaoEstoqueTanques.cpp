@@ -80,6 +80,13 @@ const struct {
     {"Em Exclusão", false, true, true},
 };
 
+// The litres fields: digits only, and no more than the measured stock's
+// column holds to the litre (a single-precision number), so that no
+// difference computed from it overflows.
+const char* const CamposDeLitros[] = {"Qt_EstoqueTanque", "Qt_EstoqueFiltro", "Qt_Estoque"};
+constexpr double LitrosMaximos = 9999999.999;
+const QString AvisoLitrosMaximos = QStringLiteral("Estoque acima do máximo permitido (9.999.999,999 litros)");
+
 const char* const ComMoldura[] = {"No_Tanque",        "Cd_Produto",       "Nm_Produto",
                                   "Qt_Centimetros",   "Qt_EstoqueTanque", "Qt_EstoqueFiltro",
                                   "Qt_Estoque",       "cmdApurar",        "cmdAnterior",
@@ -133,6 +140,26 @@ QString celula(const Variant& v, bool numero = false)
 void avisar(const QString& texto, const QString& titulo)
 {
     CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbExclamation);
+}
+
+bool ehCampoDeLitros(const QWidget& w)
+{
+    return std::any_of(std::begin(CamposDeLitros), std::end(CamposDeLitros),
+                       [&](const char* n) { return w.objectName() == QLatin1String(n); });
+}
+
+bool acimaDoMaximo(const QString& texto)
+{
+    double valor = 0;
+    return FormatoBR::lerNumero(texto, valor) && std::fabs(valor) > LitrosMaximos;
+}
+
+// The field's text once the character replaces its selection at the cursor.
+QString comOCaractere(const QLineEdit& campo, QChar caractere)
+{
+    QString texto = campo.text();
+    const int inicio = campo.hasSelectedText() ? campo.selectionStart() : campo.cursorPosition();
+    return texto.replace(inicio, int(campo.selectedText().size()), caractere);
 }
 
 }  // namespace
@@ -233,26 +260,27 @@ void ConciliacaoEstoqueTanques::construir()
 
 void ConciliacaoEstoqueTanques::ligarEventos()
 {
-    const auto clique = [this](const char* nome, void (ConciliacaoEstoqueTanques::*handler)()) {
-        connect(controle<QPushButton>(nome), &QPushButton::clicked, this, handler);
+    using T = ConciliacaoEstoqueTanques;
+    const auto clique = [this](const char* nome, const char* rotina, void (T::*handler)()) {
+        ligar(controle<QPushButton>(nome), &QPushButton::clicked, rotina, handler);
     };
-    clique("cmdIncluir", &ConciliacaoEstoqueTanques::cmdIncluir_Click);
-    clique("cmdAlterar", &ConciliacaoEstoqueTanques::cmdAlterar_Click);
-    clique("cmdExcluir", &ConciliacaoEstoqueTanques::cmdExcluir_Click);
-    clique("cmdCancelar", &ConciliacaoEstoqueTanques::cmdCancelar_Click);
-    clique("cmdConcluir", &ConciliacaoEstoqueTanques::cmdConcluir_Click);
-    clique("cmdBuscaRecebimento", &ConciliacaoEstoqueTanques::cmdBuscaRecebimento_Click);
-    clique("cmdApurar", &ConciliacaoEstoqueTanques::cmdApurar_Click);
-    clique("cmdAnterior", &ConciliacaoEstoqueTanques::cmdAnterior_Click);
-    clique("cmdConcluirConciliacao", &ConciliacaoEstoqueTanques::cmdConcluirConciliacao_Click);
-    connect(&campo("No_Tanque"), &QLineEdit::textChanged, this, &ConciliacaoEstoqueTanques::No_Tanque_Change);
-    connect(&campo("Qt_Centimetros"), &QLineEdit::textChanged, this,
-            &ConciliacaoEstoqueTanques::Qt_Centimetros_Change);
+    clique("cmdIncluir", "cmdIncluir_Click", &T::cmdIncluir_Click);
+    clique("cmdAlterar", "cmdAlterar_Click", &T::cmdAlterar_Click);
+    clique("cmdExcluir", "cmdExcluir_Click", &T::cmdExcluir_Click);
+    clique("cmdCancelar", "cmdCancelar_Click", &T::cmdCancelar_Click);
+    clique("cmdConcluir", "cmdConcluir_Click", &T::cmdConcluir_Click);
+    clique("cmdBuscaRecebimento", "cmdBuscaRecebimento_Click", &T::cmdBuscaRecebimento_Click);
+    clique("cmdApurar", "cmdApurar_Click", &T::cmdApurar_Click);
+    clique("cmdAnterior", "cmdAnterior_Click", &T::cmdAnterior_Click);
+    clique("cmdConcluirConciliacao", "cmdConcluirConciliacao_Click", &T::cmdConcluirConciliacao_Click);
+    ligar(&campo("No_Tanque"), &QLineEdit::textChanged, "No_Tanque_Change", &T::No_Tanque_Change);
+    ligar(&campo("Qt_Centimetros"), &QLineEdit::textChanged, "Qt_Centimetros_Change", &T::Qt_Centimetros_Change);
     for (const char* n : {"Qt_EstoqueTanque", "Qt_EstoqueFiltro"})
-        connect(&campo(n), &QLineEdit::textChanged, this, &ConciliacaoEstoqueTanques::CalcularEstoqueTotal);
-    connect(m_estadoMedida.get(), &cihGerenciamentoFormulario::MudouAndamento, this,
-            &ConciliacaoEstoqueTanques::mObcihGerenciamentoConciliacaoEstoqueTanques_MudouAndamento);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        ligar(&campo(n), &QLineEdit::textChanged, "CalcularEstoqueTotal", &T::CalcularEstoqueTotal);
+    ligar(m_estadoMedida.get(), &cihGerenciamentoFormulario::MudouAndamento,
+          "mObcihGerenciamentoConciliacaoEstoqueTanques_MudouAndamento",
+          &T::mObcihGerenciamentoConciliacaoEstoqueTanques_MudouAndamento);
+    ligar(qApp, &QApplication::focusChanged, "RealcaFoco", [this](QWidget* antes, QWidget* depois) {
         for (const char* n : ComMoldura) {
             const QWidget* w = controle<QWidget>(n);
             if (w == antes || w == depois) {
@@ -419,7 +447,7 @@ bool ConciliacaoEstoqueTanques::eventFilter(QObject* alvo, QEvent* evento)
 {
     const QEvent::Type tipo = evento->type();
     if (tipo == QEvent::FocusIn || tipo == QEvent::FocusOut) {
-        for (const char* n : {"Qt_EstoqueTanque", "Qt_EstoqueFiltro", "Qt_Estoque"}) {
+        for (const char* n : CamposDeLitros) {
             TextBox& c = campo(n);
             if (alvo != &c)
                 continue;
@@ -440,6 +468,12 @@ void ConciliacaoEstoqueTanques::cmdBuscaRecebimento_Click()
 
 void ConciliacaoEstoqueTanques::cmdConcluir_Click()
 {
+    // A total of two addends may pass what either may hold.
+    if (acimaDoMaximo(campo("Qt_Estoque").Text())) {
+        avisar(AvisoLitrosMaximos, QStringLiteral("Atencao"));
+        campo("Qt_Estoque").setFocus(Qt::OtherFocusReason);
+        return;
+    }
     const BusyGuard ocupado(*this);
     const bool concluiu = HandlerFailure::guardar(Nome, "cmdConcluir_Click", [&] {
         FacadeForm::ConcluirForm(*this, m_conciliacao, *m_estadoMedida, true, false);
@@ -617,10 +651,16 @@ void ConciliacaoEstoqueTanques::teclaDaTela(int& KeyAscii)
         }
         const bool numerica = (KeyAscii >= '0' && KeyAscii <= '9') || KeyAscii == ',' || KeyAscii == '-'
                               || KeyAscii == '?';
-        if (ScreenControls::tipo(&ativo) != ScreenControls::Tipo::ComboBox && umDos({"VL", "DT", "NO", "TX"})
-            && !numerica) {
+        const bool litros = ehCampoDeLitros(ativo);
+        if (ScreenControls::tipo(&ativo) != ScreenControls::Tipo::ComboBox
+            && (umDos({"VL", "DT", "NO", "TX"}) || litros) && !numerica) {
             KeyAscii = 0;
             avisar(QStringLiteral("Aqui so e permitido a digitacao de Numeros"), QStringLiteral("Atencao"));
+            return;
+        }
+        if (litros && acimaDoMaximo(comOCaractere(static_cast<const QLineEdit&>(ativo), QChar(KeyAscii)))) {
+            KeyAscii = 0;
+            avisar(AvisoLitrosMaximos, QStringLiteral("Atencao"));
             return;
         }
         if ((KeyAscii >= 'a' && KeyAscii <= 'z') || (KeyAscii >= 0xE0 && KeyAscii <= 0xFE && KeyAscii != 0xF7))

@@ -302,3 +302,8 @@ void EditingScreen::closeEvent(QCloseEvent* e)
             edicao->ReiniciarToolbarPrincipal();
     }
 }
+
+void EditingScreen::relatarFalha(const char* rotina)
+{
+    HandlerFailure::relatar(Erro::atual(), objectName().toLatin1().constData(), rotina);
+}

@@ -179,6 +179,8 @@ protected:
     virtual void teclaDaTela(int& /*KeyAscii*/) {}
     // The keystroke filter, then teclaDaTela; a screen adds its keys there.
     void Form_KeyPress(int& KeyAscii) final;
+    // A handler's failure reported as the back office's handlers report theirs.
+    void relatarFalha(const char* rotina) override;
 
     void definirTitulo(const QString& titulo);
     // The object Concluir concludes, not owned.

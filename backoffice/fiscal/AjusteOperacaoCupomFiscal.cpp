@@ -73,12 +73,12 @@ AjusteOperacaoCupomFiscal::AjusteOperacaoCupomFiscal(QWidget* pai) : CouponScree
     // Its controls stand where the table puts them: the screen does not shrink.
     setMinimumSize(size());
     definirTitulo(QStringLiteral("Ajuste Operação Cupom Fiscal"));
-    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
-            &AjusteOperacaoCupomFiscal::cmdBuscarDadosPersistidos_Click);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &AjusteOperacaoCupomFiscal::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &AjusteOperacaoCupomFiscal::cmdBuscarDadosPersistidos_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &AjusteOperacaoCupomFiscal::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &AjusteOperacaoCupomFiscal::cmdFecharSemGravar_Click);
     connect(&SSTab1(), &QTabWidget::tabBarClicked, this, &AjusteOperacaoCupomFiscal::SSTab1_Click);
     controle<QWidget>("Cd_Cliente")->installEventFilter(this);
 }

@@ -36,8 +36,8 @@ CupomFiscal::CupomFiscal(QWidget* pai) : CouponScreenBase(Nome, pai, ComCopiaDoA
         ScreenControls::setLocked(controle<QWidget>(n), true);
     // Every condition a stored coupon may hold.
     carregarCondicoes([](Tp_VendaEnum) { return true; });
-    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
-            &CupomFiscal::cmdBuscarDadosPersistidos_Click);
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &CupomFiscal::cmdBuscarDadosPersistidos_Click);
 }
 
 CupomFiscal::~CupomFiscal() = default;

@@ -101,8 +101,10 @@ MapaResumoECF::MapaResumoECF(QWidget* pai) : EditingScreen(pai)
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
     m_consultarValores = controle<QPushButton>("cmdConsultarValores");
-    connect(buscar, &QPushButton::clicked, this, &MapaResumoECF::cmdBuscarDadosPersistidos_Click);
-    connect(m_consultarValores, &QPushButton::clicked, this, &MapaResumoECF::cmdConsultarValores_Click);
+    ligar(buscar, &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &MapaResumoECF::cmdBuscarDadosPersistidos_Click);
+    ligar(m_consultarValores, &QPushButton::clicked,
+          "cmdConsultarValores_Click", &MapaResumoECF::cmdConsultarValores_Click);
     definirTitulo(QStringLiteral("Mapa Resumo ECF"));
     definirObjetoDeNegocio(m_mapa);
     recusarRegistroAlteradoEmOutroComputador();

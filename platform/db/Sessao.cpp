@@ -233,11 +233,23 @@ void Sessao::iniciarTransacao(const QString& fonte)
 
 void Sessao::gravarTransacao(const QString& fonte)
 {
-    exigirViva(fonte);
-    if (!m_emTransacao)
+    if (!m_emTransacao) {
+        exigirViva(fonte);
         throw Erro(ErroAdo::SemTransacao,
                    QStringLiteral("Não há transação em andamento para gravar no banco %1.").arg(m_local), fonte);
-    executarDireto(QStringLiteral("COMMIT"), fonte);
+    }
+    try {
+        executarDireto(QStringLiteral("COMMIT"), fonte);
+    } catch (...) {
+        // A failed commit ends the transaction, whatever the engine made of
+        // it: the next begin must begin one.
+        try {
+            terminarTransacao(fonte);
+        } catch (...) {
+            // The commit's failure is the one to report.
+        }
+        throw;
+    }
     m_emTransacao = false;
 }
 
@@ -246,14 +258,22 @@ void Sessao::cancelarTransacao(const QString& fonte)
     if (!m_emTransacao)
         throw Erro(ErroAdo::SemTransacao,
                    QStringLiteral("Não há transação em andamento para cancelar no banco %1.").arg(m_local), fonte);
+    terminarTransacao(fonte);
+}
+
+void Sessao::terminarTransacao(const QString& fonte)
+{
+    // With the link gone the server has undone the transaction already, and
+    // at some failures (a full disk, a refused commit) the engine itself.
+    const bool desfazer = !m_perdida && motorEmTransacao();
+    m_emTransacao = false;
     try {
-        executarDireto(QStringLiteral("ROLLBACK"), fonte);
+        if (desfazer)
+            executarDireto(QStringLiteral("ROLLBACK"), fonte);
     } catch (const Erro&) {
-        // With the link gone the server has undone the transaction already.
         if (!m_perdida)
             throw;
     }
-    m_emTransacao = false;
     if (!m_perdida)
         restaurarAposCancelar();
 }

@@ -45,9 +45,11 @@ public:
 
     virtual void aplicarCommandTimeout(int segundos) = 0;
     void iniciarTransacao(const QString& fonte);
+    // Ends the transaction even when it fails: a commit the engine refused is
+    // rolled back, and its failure raised.
     void gravarTransacao(const QString& fonte);
     // On a lost session it only ends the bookkeeping: the server undid the
-    // transaction when the link fell.
+    // transaction when the link fell. A rollback that fails ends it too.
     void cancelarTransacao(const QString& fonte);
 
     // Runs one statement given as text.
@@ -99,6 +101,8 @@ private:
     virtual bool ligada() const { return true; }
     virtual void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) = 0;
     virtual QString comandoInicio() const = 0;
+    // Whether the engine still holds the transaction open.
+    virtual bool motorEmTransacao() const = 0;
     // Whether reading queries without values are kept prepared as well:
     // where preparing is the engine's own parse, not a round trip more.
     virtual bool guardaLeiturasSemValores() const { return false; }
@@ -113,6 +117,9 @@ private:
     // Drops a kept statement with what was kept of it.
     void esquecer(const QString& sql);
     Erro transacaoPerdida(const QString& fonte) const;
+    // Rolls back what the engine still holds; the session is out of the
+    // transaction even when the rollback fails.
+    void terminarTransacao(const QString& fonte);
 
     Motor m_motor;
     QString m_local;

@@ -6,8 +6,10 @@
 #include "ParametrosConexao.h"
 
 #include <QDateTime>
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QTimeZone>
+#include <libpq-fe.h>
 #include <limits>
 
 namespace db {
@@ -108,6 +110,17 @@ void SessaoPostgreSQL::aplicarCommandTimeout(int segundos)
 }
 
 // A rollback also undoes a SET made inside the transaction.
+bool SessaoPostgreSQL::motorEmTransacao() const
+{
+    // Unknown to the driver, it is rolled back: a rollback with none running
+    // is only a warning.
+    const QVariant alca = m_ligacao.banco().driver()->handle();
+    if (qstrcmp(alca.typeName(), "PGconn*") != 0 && qstrcmp(alca.typeName(), "pg_conn*") != 0)
+        return true;
+    PGconn* const ligacao = *static_cast<PGconn* const*>(alca.constData());
+    return !ligacao || PQtransactionStatus(ligacao) != PQTRANS_IDLE;
+}
+
 void SessaoPostgreSQL::restaurarAposCancelar()
 {
     aplicarCommandTimeout(m_commandTimeout);

@@ -24,6 +24,7 @@ private:
     bool ligada() const override { return m_ligacao.banco().isOpen(); }
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN"); }
+    bool motorEmTransacao() const override;
     bool protegeInstrucoes() const override { return true; }
     void restaurarAposCancelar() override;
     void configurar();

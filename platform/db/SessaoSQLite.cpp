@@ -194,6 +194,11 @@ bool SessaoSQLite::semTabelasTemporarias() noexcept
     return nenhuma;
 }
 
+bool SessaoSQLite::motorEmTransacao() const
+{
+    return sqlite3_get_autocommit(m_ligacao.alca()) == 0;
+}
+
 void SessaoSQLite::aplicarCommandTimeout(int segundos)
 {
     const int ms = esperaEmMs(segundos);

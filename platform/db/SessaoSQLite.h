@@ -25,6 +25,7 @@ private:
     const InstrucoesGuardadas& instrucoes() const override { return m_ligacao.instrucoes(); }
     void abrirBanco(const ParametrosConexao& parametros, int connectionTimeout, int commandTimeout) override;
     QString comandoInicio() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    bool motorEmTransacao() const override;
     // Preparing is the engine's own parse, and a sale reads the same rows
     // by the same text again and again.
     bool guardaLeiturasSemValores() const override { return true; }

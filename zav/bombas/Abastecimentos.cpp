@@ -91,10 +91,10 @@ Abastecimentos::Abastecimentos(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pa
     connect(m_timer, &Timer::Disparou, this, &Abastecimentos::Timer_Timer);
     connect(m_lista, &ListBox::ItemCheck, this, &Abastecimentos::ListAbastecimentos_ItemCheck);
     connect(m_automatico, &CheckBox::Click, this, &Abastecimentos::Ic_AtualizarAutomaticamente_Click);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &Abastecimentos::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked, this,
-            &Abastecimentos::cmdGravarSemVender_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &Abastecimentos::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked,
+          "cmdGravarSemVender_Click", &Abastecimentos::cmdGravarSemVender_Click);
     seguirFoco();
     definirTamanhoTwips(6795, 7080);
 }

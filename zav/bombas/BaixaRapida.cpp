@@ -166,11 +166,11 @@ BaixaRapida::BaixaRapida(QWidget* pai) : FormularioDoPontoDeVenda(Nome, pai)
     auto* incluir = controle<QPushButton>("cmdIncluirCliente");
     incluir->setFocusPolicy(Qt::NoFocus);
     incluir->setStyleSheet(QStringLiteral("background: #e0e0e0;"));
-    connect(incluir, &QPushButton::clicked, this, &BaixaRapida::cmdIncluirCliente_Click);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &BaixaRapida::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked, this,
-            &BaixaRapida::cmdGravarSemVender_Click);
+    ligar(incluir, &QPushButton::clicked, "cmdIncluirCliente_Click", &BaixaRapida::cmdIncluirCliente_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &BaixaRapida::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdGravarSemVender"), &QPushButton::clicked,
+          "cmdGravarSemVender_Click", &BaixaRapida::cmdGravarSemVender_Click);
     seguirFoco();
     definirTamanhoTwips(4050, 8160);
 }

@@ -50,6 +50,7 @@ protected:
     }
     // The error being handled, logged and shown; mostrar false logs it only.
     void registrar(const char* rotina, bool mostrar = true) const;
+    void relatarFalha(const char* rotina) override { registrar(rotina); }
     QString rotulo(const char* rotina) const;
 
 private:

@@ -151,10 +151,10 @@ ResponsabilidadesBico::ResponsabilidadesBico(uint8_t Cd_Bomba, MostrarMensagemRT
     connect(m_pagamento, &ComboBox::Click, this, &ResponsabilidadesBico::No_TipoPagamento_Click);
     connect(m_tipoPessoa, &ComboBox::Click, this, &ResponsabilidadesBico::Cd_Tipo0_Click);
     m_placa->installEventFilter(this);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &ResponsabilidadesBico::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &ResponsabilidadesBico::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &ResponsabilidadesBico::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &ResponsabilidadesBico::cmdFecharSemGravar_Click);
     seguirFoco();
     definirTamanhoTwips(Esquerda * 2 + Largura, semDesconto.altura);
 }

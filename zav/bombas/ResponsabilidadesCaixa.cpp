@@ -65,10 +65,10 @@ ResponsabilidadesCaixa::ResponsabilidadesCaixa(RelatorioEncerrante relatorio, QW
     m_listaPontos->setSortingEnabled(true);
     connect(m_listaBicos, &ListBox::ItemCheck, this, &ResponsabilidadesCaixa::ListBicos_ItemCheck);
     connect(m_listaPontos, &ListBox::ItemCheck, this, &ResponsabilidadesCaixa::ListPontosDeVenda_ItemCheck);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &ResponsabilidadesCaixa::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &ResponsabilidadesCaixa::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &ResponsabilidadesCaixa::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &ResponsabilidadesCaixa::cmdFecharSemGravar_Click);
     seguirFoco();
     definirTamanhoTwips(4560, 6000);
 }

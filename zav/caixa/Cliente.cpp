@@ -65,9 +65,10 @@ Cliente::Cliente(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(Nome, sistem
     m_inscricao->installEventFilter(this);
     connect(m_tipo, &ComboBox::Click, this, &Cliente::No_TipoPessoa_Click);
     connect(m_uf, &ComboBox::Click, this, &Cliente::Cd_Uf_Click);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this, &Cliente::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &Cliente::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &Cliente::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &Cliente::cmdFecharSemGravar_Click);
 }
 
 Cliente::~Cliente() = default;

@@ -54,7 +54,8 @@ ConsultaPreco::ConsultaPreco(BOSistema& sistema, QWidget* pai) : DialogoDoCaixa(
     m_produtoCodigo->setLocked(true);
     controle<MaskEdBox>("Cd_CodBarrasAnterior")->setLocked(true);
     controle<QPushButton>("cmdConsultar")->setDefault(true);
-    connect(controle<QPushButton>("cmdConsultar"), &QPushButton::clicked, this, &ConsultaPreco::cmdConsultar_Click);
+    ligar(controle<QPushButton>("cmdConsultar"), &QPushButton::clicked,
+          "cmdConsultar_Click", &ConsultaPreco::cmdConsultar_Click);
 }
 
 ConsultaPreco::~ConsultaPreco() = default;

@@ -40,6 +40,7 @@ protected:
         }
     }
     void registrar(const char* rotina);
+    void relatarFalha(const char* rotina) override { registrar(rotina); }
 
     // The receipt types whose flag column is true, by name, each with its code.
     void carregarTiposRecebimento(ComboBox& lista, const char* flag);

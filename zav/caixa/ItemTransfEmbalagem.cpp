@@ -100,10 +100,10 @@ ItemTransfEmbalagem::ItemTransfEmbalagem(BOSistema& sistema, QWidget* pai) : Dia
     connect(m_baixa.codigo, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::Cd_ProdutoBaixa_Change);
     connect(m_entrada.codigo, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::Cd_ProdutoEntrada_Change);
     connect(m_qtBaixa, &QLineEdit::textChanged, this, &ItemTransfEmbalagem::CalculaQtEntradaPelaSaida);
-    connect(controle<QPushButton>("cmdConcluir"), &QPushButton::clicked, this,
-            &ItemTransfEmbalagem::cmdConcluir_Click);
-    connect(controle<QPushButton>("cmdCancelar"), &QPushButton::clicked, this,
-            &ItemTransfEmbalagem::cmdCancelar_Click);
+    ligar(controle<QPushButton>("cmdConcluir"), &QPushButton::clicked,
+          "cmdConcluir_Click", &ItemTransfEmbalagem::cmdConcluir_Click);
+    ligar(controle<QPushButton>("cmdCancelar"), &QPushButton::clicked,
+          "cmdCancelar_Click", &ItemTransfEmbalagem::cmdCancelar_Click);
 }
 
 ItemTransfEmbalagem::~ItemTransfEmbalagem() = default;

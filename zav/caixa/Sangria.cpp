@@ -106,9 +106,10 @@ Sangria::Sangria(EstacaoDoCaixa estacao, QWidget* pai)
         connect(opcao, &OptionButton::Click, this, [this, i] { optMarcar_Click(i); });
     }
     connect(m_tipo, &ComboBox::Click, this, &Sangria::Cd_TipoRecebimento_Click);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this, &Sangria::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &Sangria::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &Sangria::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &Sangria::cmdFecharSemGravar_Click);
 }
 
 Sangria::~Sangria() = default;

@@ -49,10 +49,10 @@ Suprimento::Suprimento(EstacaoDoCaixa estacao, QWidget* pai)
     m_valor->setAlignment(Qt::AlignRight);
     m_valor->setText(QStringLiteral("0"));
     m_valor->installEventFilter(this);
-    connect(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked, this,
-            &Suprimento::cmdGravarFechar_Click);
-    connect(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked, this,
-            &Suprimento::cmdFecharSemGravar_Click);
+    ligar(controle<QPushButton>("cmdGravarFechar"), &QPushButton::clicked,
+          "cmdGravarFechar_Click", &Suprimento::cmdGravarFechar_Click);
+    ligar(controle<QPushButton>("cmdFecharSemGravar"), &QPushButton::clicked,
+          "cmdFecharSemGravar_Click", &Suprimento::cmdFecharSemGravar_Click);
 }
 
 Suprimento::~Suprimento() = default;

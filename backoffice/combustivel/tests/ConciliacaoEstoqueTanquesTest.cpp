@@ -1,6 +1,7 @@
 #include "PostoNoBanco.h"
 
 #include "CaixaQueAnota.h"
+#include "ConteudoDeArquivo.h"
 #include "ConciliacaoEstoqueTanques.h"
 #include "FlexGrid.h"
 #include "GatilhoNoSQLite.h"
@@ -10,6 +11,8 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -538,6 +541,99 @@ TEST_F(ConciliacaoTest, DuasConciliacoesNoDiaFicaADiferencaDaUltima)
     EXPECT_DOUBLE_EQ(diferenca(1), -5000);
 }
 
+// The litres fields take numbers only, and no more litres than the measured
+// stock's column holds: the keys beyond are refused with a word, and what
+// is stored is what the screen shows.
+TEST_F(ConciliacaoTest, LitrosSoNumerosEAteOMaximoDaColuna)
+{
+    const Caixa numeros{QStringLiteral("Aqui so e permitido a digitacao de Numeros"), QStringLiteral("Atencao"),
+                        vbOKOnly, vbExclamation};
+    const Caixa maximo{QStringLiteral("Estoque acima do máximo permitido (9.999.999,999 litros)"),
+                       QStringLiteral("Atencao"), vbOKOnly, vbExclamation};
+    const struct {
+        const char* campo;
+        const char* teclas;
+        const char* fica;
+        const Caixa* caixa;
+        int recusas;
+    } casos[] = {
+        {"Qt_EstoqueTanque", "abc", "", &numeros, 3},
+        {"Qt_EstoqueTanque", "1e15", "115", &numeros, 1},
+        {"Qt_EstoqueFiltro", "1234567890123456", "1234567", &maximo, 9},
+        {"Qt_Estoque", "99999999", "9999999", &maximo, 1},
+        {"Qt_EstoqueTanque", "9999999,9999", "9999999,999", &maximo, 1},
+        {"Qt_EstoqueTanque", "-99999999", "-9999999", &maximo, 1},
+    };
+    pressionar("cmdIncluir");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(std::string(c.campo) + " " + c.teclas);
+        ASSERT_TRUE(irPara(QLatin1String(c.campo), Qt::Key_Tab));
+        campo(c.campo).clear();
+        for (int i = 0; i < c.recusas; ++i)
+            caixas.esperar(*c.caixa, vbOK);
+        digitar(QLatin1String(c.teclas));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(texto(c.campo), QLatin1String(c.fica));
+    }
+    pressionar("cmdCancelar");
+
+    // 16 digits typed in the tank's litres: the seven the column holds stay.
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("1"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    for (int i = 0; i < 9; ++i)
+        caixas.esperar(maximo, vbOK);
+    digitar(QStringLiteral("1234567890123456"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("Qt_EstoqueTanque"), QStringLiteral("1.234.567,0"));
+    EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("1.234.567,0"));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-litros-maximos"));
+    pressionar("cmdConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM ConciliacaoEstoqueTanques WHERE No_Tanque = 1"))
+                  .paraDouble(),
+              1234567.0);
+
+    // Two addends that each fit add up to a total that does not: refused
+    // at the conclusion, the entry kept for a correction.
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("2"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueTanque")));
+    digitar(QStringLiteral("9999999"));
+    teclar(Qt::Key_Return);
+    digitar(QStringLiteral("9999999"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("19.999.998,0"));
+    fotografar(*tela, QStringLiteral("ConciliacaoEstoqueTanques-total-acima-do-maximo"));
+    caixas.esperar(maximo, vbOK);
+    pressionar("cmdConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("Qt_Estoque"));
+    EXPECT_EQ(contar(QStringLiteral("ConciliacaoEstoqueTanques")), 1);
+}
+
+// A handler that fails on a change reports the error and the screen goes
+// on: a pasted total too large to add does not end the program.
+TEST_F(ConciliacaoTest, FalhaNaMudancaDeUmCampoEMostradaERegistrada)
+{
+    pressionar("cmdIncluir");
+    digitar(QStringLiteral("1"));
+    ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueFiltro")));
+    QGuiApplication::clipboard()->setText(QStringLiteral("1000000000000000"));
+    caixas.esperar(erro(QStringLiteral("Overflow")), vbOK);
+    teclar(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(texto("Qt_EstoqueFiltro"), QStringLiteral("1000000000000000"));
+    EXPECT_TRUE(aberta());
+    const QByteArray log = teste::conteudo(gravador.ArquivoDoDia());
+    EXPECT_TRUE(log.contains(", ConciliacaoEstoqueTanques.CalcularEstoqueTotal\r\n")) << log.constData();
+    campo("Qt_EstoqueFiltro").selectAll();
+    digitar(QStringLiteral("2"));
+    EXPECT_EQ(texto("Qt_Estoque"), QStringLiteral("2,0"));
+}
+
 // The screen's own key filter, field by field.
 TEST_F(ConciliacaoTest, FiltroDeTeclas)
 {
@@ -553,7 +649,8 @@ TEST_F(ConciliacaoTest, FiltroDeTeclas)
     } casos[] = {
         {"No_Tanque", "1a", "1", &numeros},      {"Qt_Centimetros", "1a", "1A", nullptr},
         {"Qt_EstoqueFiltro", "2.5", "2,5", nullptr}, {"Qt_Centimetros", "'", "", &proibido},
-        {"Qt_EstoqueFiltro", "%", "", &proibido},  {"Qt_EstoqueFiltro", "\"", "", &proibido},
+        {"Qt_Centimetros", "%", "", &proibido},    {"Qt_Centimetros", "\"", "", &proibido},
+        {"Qt_EstoqueFiltro", "%", "", &numeros},   {"Qt_EstoqueFiltro", "'", "", &numeros},
     };
     pressionar("cmdIncluir");
     for (const auto& c : casos) {

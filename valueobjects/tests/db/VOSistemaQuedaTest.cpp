@@ -2,6 +2,7 @@
 #include "ConexaoDeTeste.h"
 #include "DerrubarLigacao.h"
 #include "ErroLancado.h"
+#include "FimDoDono.h"
 #include "MapaErros.h"
 #include "Recordset.h"
 #include "ServidorPostgreSQLTemporario.h"
@@ -103,38 +104,43 @@ TEST_F(QuedaDaLigacao, TransacaoDaQuedaEPerdidaEOBracketDeixaTudoLimpo)
     EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Teste")), 1);
 }
 
-// A caller that swallows the loss and carries on: its commit, its statements
-// and any nested open fail until the transaction's owner cancels it; none of
-// them runs in autocommit on a new link.
-TEST_F(QuedaDaLigacao, TransacaoPerdidaSoTerminaPeloCancelamentoDoDono)
+// A caller that swallows the loss and carries on: its statements and any
+// nested open fail until the transaction's owner ends it, by a cancel or by a
+// commit that fails; none of them runs in autocommit on a new link.
+TEST_F(QuedaDaLigacao, TransacaoPerdidaSoTerminaPeloFimQueODonoDa)
 {
-    sistema.AbrirConexao(QStringLiteral("T"));
-    sistema.IniciarTransacao(QStringLiteral("T"));
-    executar(inserir(1));
-    derrubar();
-    EXPECT_EQ(erroDe([&] { executar(inserir(2)); }).numero(), db::ErroAdo::TransacaoPerdida);
+    int chave = 0;
+    for (const teste::FimDoDono& fimDoDono : teste::FinsDoDono) {
+        SCOPED_TRACE(fimDoDono.nome);
+        eventos.clear();
+        sistema.AbrirConexao(QStringLiteral("T"));
+        sistema.IniciarTransacao(QStringLiteral("T"));
+        executar(inserir(++chave));
+        derrubar();
+        EXPECT_EQ(erroDe([&] { executar(inserir(++chave)); }).numero(), db::ErroAdo::TransacaoPerdida);
+        EXPECT_EQ(erroDe([&] { sistema.AbrirConexao(QStringLiteral("Timer")); }).numero(),
+                  db::ErroAdo::TransacaoPerdida);
+        EXPECT_FALSE(aberta());
+        EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("T"));
+        EXPECT_EQ(erroDe([&] { executar(inserir(++chave)); }).numero(), db::ErroAdo::TransacaoPerdida);
+        EXPECT_TRUE(sistema.Ic_DentroDeTransacao());
+        EXPECT_EQ(sistema.Nm_MetodoIniciouTransacao, QStringLiteral("T"));
 
-    const Erro gravar = erroDe([&] { sistema.GravarTransacao(QStringLiteral("T")); });
-    EXPECT_EQ(gravar.numero(), db::ErroAdo::TransacaoPerdida);
-    EXPECT_TRUE(gravar.descricao().startsWith(textoDaTransacaoPerdida)) << gravar.descricao().toStdString();
-    EXPECT_TRUE(gravar.fonte().endsWith(QStringLiteral(" -> VOSistema.GravarTransacao, "))) << qPrintable(gravar.fonte());
-    EXPECT_TRUE(sistema.Ic_DentroDeTransacao());
-    EXPECT_EQ(sistema.Nm_MetodoIniciouTransacao, QStringLiteral("T"));
+        const Erro fim = teste::terminarComo(sistema, fimDoDono, QStringLiteral("T"));
+        if (fimDoDono.pelaGravacao) {
+            EXPECT_EQ(fim.numero(), db::ErroAdo::TransacaoPerdida);
+            EXPECT_TRUE(fim.descricao().startsWith(textoDaTransacaoPerdida)) << fim.descricao().toStdString();
+            EXPECT_TRUE(fim.fonte().endsWith(QStringLiteral(" -> VOSistema.GravarTransacao, "))) << qPrintable(fim.fonte());
+        }
+        EXPECT_FALSE(sistema.Ic_DentroDeTransacao());
+        EXPECT_TRUE(sistema.Nm_MetodoIniciouTransacao.isEmpty());
+        sistema.FecharConexao(QStringLiteral("T"));
+        EXPECT_TRUE(sistema.Nm_MetodoAbriuConexao.isEmpty());
 
-    EXPECT_EQ(erroDe([&] { sistema.AbrirConexao(QStringLiteral("Timer")); }).numero(), db::ErroAdo::TransacaoPerdida);
-    EXPECT_FALSE(aberta());
-    EXPECT_EQ(sistema.Nm_MetodoAbriuConexao, QStringLiteral("T"));
-    EXPECT_EQ(erroDe([&] { executar(inserir(3)); }).numero(), db::ErroAdo::TransacaoPerdida);
-
-    sistema.CancelarTransacao(QStringLiteral("T"));
-    EXPECT_FALSE(sistema.Ic_DentroDeTransacao());
-    EXPECT_TRUE(sistema.Nm_MetodoIniciouTransacao.isEmpty());
-    sistema.FecharConexao(QStringLiteral("T"));
-    EXPECT_TRUE(sistema.Nm_MetodoAbriuConexao.isEmpty());
-
-    operar(QStringLiteral("Depois"), inserir(4));
-    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Teste")), 1);
-    EXPECT_EQ(eventos, (QStringList{"T|T", "|", "Depois|Depois", "|"}));
+        operar(QStringLiteral("Depois"), inserir(++chave));
+        EXPECT_EQ(eventos, (QStringList{"T|T", "|", "Depois|Depois", "|"}));
+    }
+    EXPECT_EQ(linhasVistasDeFora(QStringLiteral("Teste")), 2);
 }
 
 // A real server of the test's own, stopped and started again under the

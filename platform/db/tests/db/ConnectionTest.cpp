@@ -301,34 +301,43 @@ TEST_F(LigacaoQueCai, ConexaoFechaFalhasSeguintesGuardamOTextoEAbrirReconecta)
 }
 
 // A transaction under the fall is lost: none of its work stays, and no later
-// statement, commit or new link carries on as if it ran, until it is cancelled.
-TEST_F(LigacaoQueCai, TransacaoPerdidaNaoSeguePorOutraLigacaoAteSerCancelada)
+// statement, begin or new link carries on as if it ran, until it is ended:
+// cancelled, or committed, which fails and ends it as well.
+TEST_F(LigacaoQueCai, TransacaoPerdidaNaoSeguePorOutraLigacaoAteTerminar)
 {
-    conexao.BeginTrans();
-    inserir(conexao, 1);
-    teste::derrubarLigacao(conexao, banco->stringConexao());
+    for (const bool pelaGravacao : {false, true}) {
+        SCOPED_TRACE(pelaGravacao ? "CommitTrans" : "RollbackTrans");
+        conexao.BeginTrans();
+        inserir(conexao, 1);
+        teste::derrubarLigacao(conexao, banco->stringConexao());
 
-    const Erro perda = erroDe([&] { inserir(conexao, 2); });
-    EXPECT_EQ(perda.numero(), ErroAdo::TransacaoPerdida);
-    EXPECT_TRUE(perda.descricao().startsWith(
-        QStringLiteral("A transação em andamento foi perdida e nada dela foi gravado")))
-        << perda.descricao().toStdString();
-    EXPECT_TRUE(temTextoDoMotor(perda)) << perda.descricao().toStdString();
-    EXPECT_EQ(conexao.State(), adStateClosed);
-    EXPECT_TRUE(conexao.emTransacao());
-
-    for (const auto& uso : std::initializer_list<std::function<void()>>{
-             [&] { conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (3)")); },
-             [&] { conexao.CommitTrans(); }, [&] { conexao.BeginTrans(); }, [&] { conexao.Open(); },
-             [&] { conexao.Close(); }}) {
-        const Erro e = erroDe(uso);
-        EXPECT_EQ(e.numero(), ErroAdo::TransacaoPerdida);
-        EXPECT_EQ(e.descricao(), perda.descricao());
+        const Erro perda = erroDe([&] { inserir(conexao, 2); });
+        EXPECT_EQ(perda.numero(), ErroAdo::TransacaoPerdida);
+        EXPECT_TRUE(perda.descricao().startsWith(
+            QStringLiteral("A transação em andamento foi perdida e nada dela foi gravado")))
+            << perda.descricao().toStdString();
+        EXPECT_TRUE(temTextoDoMotor(perda)) << perda.descricao().toStdString();
         EXPECT_EQ(conexao.State(), adStateClosed);
-    }
+        EXPECT_TRUE(conexao.emTransacao());
 
-    conexao.RollbackTrans();
-    EXPECT_FALSE(conexao.emTransacao());
-    conexao.Open();
-    EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
+        for (const auto& uso : std::initializer_list<std::function<void()>>{
+                 [&] { conexao.Execute(QStringLiteral("INSERT INTO Valores (Cd_Chave) VALUES (3)")); },
+                 [&] { conexao.BeginTrans(); }, [&] { conexao.Open(); }, [&] { conexao.Close(); }}) {
+            const Erro e = erroDe(uso);
+            EXPECT_EQ(e.numero(), ErroAdo::TransacaoPerdida);
+            EXPECT_EQ(e.descricao(), perda.descricao());
+            EXPECT_EQ(conexao.State(), adStateClosed);
+        }
+
+        if (pelaGravacao) {
+            const Erro gravar = erroDe([&] { conexao.CommitTrans(); });
+            EXPECT_EQ(gravar.numero(), ErroAdo::TransacaoPerdida);
+            EXPECT_EQ(gravar.descricao(), perda.descricao());
+        } else {
+            conexao.RollbackTrans();
+        }
+        EXPECT_FALSE(conexao.emTransacao());
+        conexao.Open();
+        EXPECT_EQ(contar(QStringLiteral("SELECT COUNT(*) FROM Valores")), 0);
+    }
 }
