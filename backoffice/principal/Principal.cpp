@@ -34,6 +34,7 @@
 #include "Sobre.h"
 #include "Timer.h"
 #include "TrocaSenha.h"
+#include "Twips.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCaixa.h"
 #include "VOEmpresaUsuaria.h"
@@ -160,6 +161,9 @@ void Principal::MDIForm_Load()
     m_carregada = true;
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     connect(&sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao);
+    // Restoring the maximised window gives this size, its frame at this place.
+    resize(Twips::pixels(LarguraRestaurada), Twips::pixels(AlturaRestaurada));
+    move(Twips::pixels(LugarRestaurado), Twips::pixels(LugarRestaurado));
     setWindowState(Qt::WindowMaximized);
     // The system's colour of window backgrounds, until the appearance is applied.
     m_frame->setBackground(palette().brush(QPalette::Base));

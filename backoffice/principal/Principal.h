@@ -39,6 +39,10 @@ public:
     using FabricaDeTela = std::function<std::unique_ptr<Formulario>()>;
     // The marks of the menu rows that follow the company.
     enum Grupo { SemGrupo = 0, PorCombustivel = 1, PorEmbalagem = 2 };
+    // The window's size and place when restored, in twips.
+    static constexpr int LarguraRestaurada = 12120;
+    static constexpr int AlturaRestaurada = 8700;
+    static constexpr int LugarRestaurado = -60;
 
     explicit Principal(QWidget* pai = nullptr);
     ~Principal() override;

@@ -462,6 +462,17 @@ TEST_F(PrincipalDaRetaguardaTest, BarraDeStatus)
     EXPECT_EQ(painel("Panel4").text(), QStringLiteral("0"));
 }
 
+// Shown maximised; restored, it is 808 by 580 pixels placed 4 pixels above
+// and left of the screen's corner.
+TEST_F(PrincipalDaRetaguardaTest, TamanhoELugarAoRestaurar)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    EXPECT_TRUE(janela->isMaximized());
+    EXPECT_EQ(janela->normalGeometry(), QRect(-4, -4, 808, 580));
+}
+
 // The daily routine's tick, on the fake clock.
 TEST_F(PrincipalDaRetaguardaTest, RotinaDiaria)
 {
