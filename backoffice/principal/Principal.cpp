@@ -10,6 +10,7 @@
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
 #include "ComandosDoDia.h"
+#include "ComandosDoInventario.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
 #include "Caixa.h"
@@ -67,6 +68,7 @@ Principal::Principal(QWidget* pai)
     : QMainWindow(pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
     , m_dia(std::make_unique<ComandosDoDia>(*this))
+    , m_inventario(std::make_unique<ComandosDoInventario>(*this, *m_commonDialog))
     , m_encerrar([] { QCoreApplication::exit(0); })
 {
     setObjectName(Nome);
@@ -504,6 +506,21 @@ void Principal::mnuRelAdmLMC_Click()
 void Principal::mnuFerramentasRecalcularEstoque_Click()
 {
     m_dia->mnuFerramentasRecalcularEstoque_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueImportarDeArquivoExcel_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueImportarDeArquivoExcel_Click();
 }
 
 // The children close first; then the program ends at once.

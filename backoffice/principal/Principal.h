@@ -10,6 +10,7 @@
 
 class BarraDeStatus;
 class ComandosDoDia;
+class ComandosDoInventario;
 class ComboBox;
 class CommonDialog;
 class Formulario;
@@ -87,6 +88,10 @@ public:
     void mnuLmcExclusao_Click();
     void mnuRelAdmLMC_Click();
     void mnuFerramentasRecalcularEstoque_Click();
+    // The stock-count commands, worked by their own class.
+    void mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+    void mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
+    void mnuMovInventarioEstoqueImportarDeArquivoExcel_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
     QToolBar& ToolbarPrincipal() const;
@@ -124,6 +129,7 @@ private:
     std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ComandosDoDia> m_dia;
+    std::unique_ptr<ComandosDoInventario> m_inventario;
     std::map<QString, FabricaDeTela> m_telas;
     FabricaDeTela m_importacao;
     Login m_login;
