@@ -187,11 +187,18 @@ void BOCaixa::Salvar(bool Ic_IgnorarAbastecimentosPendentes)
     BO::Salvar();
 }
 
-// Salvar's update keeps the caller's choice on pending fuellings; its insert
-// (BOBase) always validates with the rule on.
+// Salvar's update keeps the caller's choice on pending fuellings.
 void BOCaixa::Alterar(bool Ic_Salvando)
 {
     Alterar(Ic_Salvando, m_ignorarPendentes);
+}
+
+// An insert always validates with the pending-fuellings rule on, also when
+// Salvar falls back to it with the caller's choice still held.
+void BOCaixa::Incluir()
+{
+    const QScopedValueRollback comARegra(m_ignorarPendentes, false);
+    BO::Incluir();
 }
 
 void BOCaixa::Alterar(bool Ic_Salvando, bool Ic_IgnorarAbastecimentosPendentes)

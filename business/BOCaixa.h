@@ -43,6 +43,7 @@ public:
     // transaction or one of its own, so two stations conferring one shift
     // post its cash once.
     void Alterar(bool Ic_Salvando, bool Ic_IgnorarAbastecimentosPendentes);
+    void Incluir() override;
 
     // Appends a finding per settled-sale coupon its receipts do not cover;
     // false when any.

@@ -5,24 +5,29 @@ function(vexo_precompile target)
   target_precompile_headers(${target} PRIVATE <QString> <QDateTime> <QVector> <QHash> <vector> <memory> <functional>)
 endfunction()
 
-# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE])
+# vexo_tests(NAME name SOURCES ... LIBS ... [DATABASE] [RESOURCE_LOCK name])
 # A DATABASE test binary runs twice: on SQLite, and on PostgreSQL when
-# VEXO_PG_PORT is set in the environment of ctest.
+# VEXO_PG_PORT is set in the environment of ctest. Tests of one
+# RESOURCE_LOCK never run beside each other.
 function(vexo_tests)
   if(NOT VEXO_TESTS)
     return()
   endif()
-  cmake_parse_arguments(T "DATABASE" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(T "DATABASE" "NAME;RESOURCE_LOCK" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} vexo_testsupport GTest::gtest GTest::gmock)
+  set(trava "")
+  if(T_RESOURCE_LOCK)
+    set(trava RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   if(T_DATABASE)
     gtest_discover_tests(${T_NAME} TEST_PREFIX "sqlite." DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=sqlite;QT_QPA_PLATFORM=offscreen" LABELS "db;sqlite")
+      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=sqlite;QT_QPA_PLATFORM=offscreen" LABELS "db;sqlite" ${trava})
     gtest_discover_tests(${T_NAME} TEST_PREFIX "postgresql." DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=postgresql;QT_QPA_PLATFORM=offscreen" LABELS "db;postgresql")
+      PROPERTIES ENVIRONMENT "VEXO_TEST_BD=postgresql;QT_QPA_PLATFORM=offscreen" LABELS "db;postgresql" ${trava})
   else()
     gtest_discover_tests(${T_NAME} DISCOVERY_TIMEOUT 60
-      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+      PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" ${trava})
   endif()
 endfunction()
 

@@ -331,6 +331,9 @@ void DALCaixa::CalcularCaixa()
     });
 }
 
+// The shift's row by its key, its coupons through the shift's index: the
+// unary plus keeps SQLite, which plans without statistics, from walking the
+// company's whole history by the company's column.
 db::Recordset DALCaixa::Rs_RecebimentosETroco(QString&)
 {
     return abrirDesligada(
@@ -349,7 +352,8 @@ db::Recordset DALCaixa::Rs_RecebimentosETroco(QString&)
                        "         ON RecebimentoCupom.Cd_PessoaUsuaria = Recebimento.Cd_PessoaUsuaria\r"
                        "        AND RecebimentoCupom.No_Recebimento = Recebimento.No_Recebimento\r"
                        "       INNER JOIN Caixa ON CupomFiscal.Cd_Caixa = Caixa.Cd_Caixa\r"
-                       "WHERE  CupomFiscal.Cd_PessoaUsuaria = %1 AND Caixa.Cd_Caixa = %2 AND CupomFiscal.Ic_Excluido = 0\r"
+                       "WHERE  +CupomFiscal.Cd_PessoaUsuaria = %1 AND Caixa.Cd_PessoaUsuaria = %1 AND Caixa.Cd_Caixa = %2\r"
+                       "       AND CupomFiscal.Ic_Excluido = 0\r"
                        "GROUP BY CupomFiscal.Cd_PessoaUsuaria, CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal,\r"
                        "       CupomFiscal.Dt_Emissao, CupomFiscal.Vl_TotalLiquido, Caixa.Cd_Funcionario,\r"
                        "       Caixa.No_Sequencial, Caixa.Dt_Abertura, CupomFiscal.Tp_Venda\r"
@@ -363,11 +367,12 @@ db::Recordset DALCaixa::Rs_RecebimentosETroco(QString&)
                  dialeto().round(QStringLiteral("CupomFiscal.Vl_TotalLiquido"), 4)));
 }
 
+// Through the shift's index, as above.
 db::Recordset DALCaixa::Rs_CuponsFiscais()
 {
     return abrirDesligada("Rs_CuponsFiscais",
                           QStringLiteral("SELECT *\rFROM   CupomFiscal\r"
-                                         "WHERE  Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2 AND Ic_Excluido = 0\r"
+                                         "WHERE  +Cd_PessoaUsuaria = %1 AND Cd_Caixa = %2 AND Ic_Excluido = 0\r"
                                          "ORDER BY Dt_Emissao, Hr_Emissao")
                               .arg(ObVO().Cd_PessoaUsuaria)
                               .arg(ObVO().Cd_Caixa));

@@ -7,9 +7,11 @@ namespace Twips {
 
 constexpr int PorPixel = 15;
 
-// Rounded to the nearest pixel.
+// Rounded to the nearest pixel, halves away from zero on both sides of it.
 constexpr int pixels(int twips)
 {
+    if (twips < 0)
+        return -pixels(-twips);
     return (2 * twips + PorPixel) / (2 * PorPixel);
 }
 

@@ -495,9 +495,12 @@ void Caixa::guardarSaidaDoAberto(int32_t escolhida)
     cmdBuscarDadosPersistidos_Click();
 }
 
+// Read from the company's row, on the caller's connection: another computer
+// may have closed the day since the screen loaded.
 bool Caixa::diaAberto() const
 {
-    return m_caixa->ObVO().Dt_Abertura > sistema().ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento;
+    const QDateTime ultimo = sistema().ObBOEmpresaUsuaria().ConsultarUltimoFechamento();
+    return Data::semHora(m_caixa->ObVO().Dt_Abertura) > Data::semHora(ultimo);
 }
 
 void Caixa::mostrarTotais(int32_t escolhida)

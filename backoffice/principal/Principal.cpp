@@ -10,6 +10,7 @@
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
 #include "ComandosDoDia.h"
+#include "ComandosDoInventario.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
 #include "Caixa.h"
@@ -34,6 +35,7 @@
 #include "Sobre.h"
 #include "Timer.h"
 #include "TrocaSenha.h"
+#include "Twips.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCaixa.h"
 #include "VOEmpresaUsuaria.h"
@@ -66,6 +68,7 @@ Principal::Principal(QWidget* pai)
     : QMainWindow(pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
     , m_dia(std::make_unique<ComandosDoDia>(*this))
+    , m_inventario(std::make_unique<ComandosDoInventario>(*this, *m_commonDialog))
     , m_encerrar([] { QCoreApplication::exit(0); })
 {
     setObjectName(Nome);
@@ -160,6 +163,9 @@ void Principal::MDIForm_Load()
     m_carregada = true;
     BOSistema& sistema = ModuleVarnelo::ObBOSistema();
     connect(&sistema, &BOSistema::MudouEstadoConexao, this, &Principal::mObBOSistema_MudouEstadoConexao);
+    // Restoring the maximised window gives this size, its frame at this place.
+    resize(Twips::pixels(LarguraRestaurada), Twips::pixels(AlturaRestaurada));
+    move(Twips::pixels(LugarRestaurado), Twips::pixels(LugarRestaurado));
     setWindowState(Qt::WindowMaximized);
     // The system's colour of window backgrounds, until the appearance is applied.
     m_frame->setBackground(palette().brush(QPalette::Base));
@@ -517,6 +523,21 @@ void Principal::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
 void Principal::mnuFerramentasRecalcularEstoque_Click()
 {
     m_dia->mnuFerramentasRecalcularEstoque_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
+}
+
+void Principal::mnuMovInventarioEstoqueImportarDeArquivoExcel_Click()
+{
+    m_inventario->mnuMovInventarioEstoqueImportarDeArquivoExcel_Click();
 }
 
 // The children close first; then the program ends at once.

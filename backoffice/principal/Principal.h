@@ -10,6 +10,7 @@
 
 class BarraDeStatus;
 class ComandosDoDia;
+class ComandosDoInventario;
 class ComboBox;
 class CommonDialog;
 class Formulario;
@@ -39,6 +40,10 @@ public:
     using FabricaDeTela = std::function<std::unique_ptr<Formulario>()>;
     // The marks of the menu rows that follow the company.
     enum Grupo { SemGrupo = 0, PorCombustivel = 1, PorEmbalagem = 2 };
+    // The window's size and place when restored, in twips.
+    static constexpr int LarguraRestaurada = 12120;
+    static constexpr int AlturaRestaurada = 8700;
+    static constexpr int LugarRestaurado = -60;
 
     explicit Principal(QWidget* pai = nullptr);
     ~Principal() override;
@@ -87,6 +92,10 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
+    // The stock-count commands, worked by their own class.
+    void mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
+    void mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
+    void mnuMovInventarioEstoqueImportarDeArquivoExcel_Click();
 
     QMdiArea& Frame() const { return *m_frame; }
     QToolBar& ToolbarPrincipal() const;
@@ -124,6 +133,7 @@ private:
     std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ComandosDoDia> m_dia;
+    std::unique_ptr<ComandosDoInventario> m_inventario;
     std::map<QString, FabricaDeTela> m_telas;
     FabricaDeTela m_importacao;
     Login m_login;

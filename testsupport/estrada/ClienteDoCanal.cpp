@@ -9,8 +9,18 @@ namespace teste {
 
 namespace {
 constexpr int PrazoDaResposta = 20000;  // ms: a busy program under the sanitizers
+// ms: a window opened by the step before may not be built or shown yet.
+constexpr int PrazoDoControle = PrazoDaResposta;
 
 const QString Erro = QStringLiteral("erro");
+
+// The program refuses these before it queues the action, so the action can
+// be asked again.
+bool aindaNaoMostrado(const QString& erro)
+{
+    return erro.startsWith(QStringLiteral("controle ausente: ")) ||
+           erro.startsWith(QStringLiteral("controle invisível: "));
+}
 
 QJsonObject falha(const QString& erro)
 {
@@ -51,8 +61,13 @@ QJsonObject ClienteDoCanal::passo(const QString& acao, const QString& controle, 
 
 QString ClienteDoCanal::agir(const QJsonObject& pedido)
 {
-    const QJsonObject resposta = pedir(pedido);
-    return resposta.value(QStringLiteral("ok")).toBool() ? QString() : resposta.value(Erro).toString();
+    QString erro;
+    esperarAte([&] {
+        const QJsonObject resposta = pedir(pedido);
+        erro = resposta.value(QStringLiteral("ok")).toBool() ? QString() : resposta.value(Erro).toString();
+        return !aindaNaoMostrado(erro);
+    }, PrazoDoControle);
+    return erro;
 }
 
 QString ClienteDoCanal::clicar(const QString& controle)

@@ -10,8 +10,10 @@ namespace teste {
 
 // The test's side of a program's control channel (test builds only): one
 // JSON request a line, one answer a line. Actions answer the error the
-// program found (empty when it took the action); the program does them
-// from its event loop, so their effects are waited on, not assumed.
+// program found (empty when it took the action); an action on a control not
+// yet there or not yet shown is asked again until it is, within a deadline.
+// The program does them from its event loop, so their effects are waited
+// on, not assumed.
 class ClienteDoCanal {
 public:
     struct Leitura {

@@ -91,6 +91,16 @@ protected:
         QTest::qWait(QApplication::keyboardInputInterval() + 20);
     }
 
+    // A statement of another computer, on a system object of its own.
+    void naOutraConexao(const QString& sql)
+    {
+        BOSistema outra;
+        banco.apontar(outra.ObVO());
+        outra.AbrirConexao(QStringLiteral("Outra"));
+        outra.ObVO().ConnectionDb().Execute(sql);
+        outra.FecharConexao(QStringLiteral("Outra"));
+    }
+
     Caixa* tela = nullptr;
 };
 
@@ -193,17 +203,11 @@ TEST_F(CaixaTest, FecharGravaNaHoraRecalculado)
     ASSERT_TRUE(abrir());
     consultar();
     ASSERT_EQ(texto("Cd_Caixa"), QStringLiteral("4"));
-    {
-        BOSistema outra;
-        banco.apontar(outra.ObVO());
-        outra.AbrirConexao(QStringLiteral("Outra"));
-        outra.ObVO().ConnectionDb().Execute(
-            QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                           "Dt_Movimento, Hr_Emissao, Cd_Caixa, Tp_Venda, Vl_TotalLiquido, Ic_CupomConcluido, "
-                           "Ic_Excluido) VALUES (1, 1, 8, %1, %1, '11:00:00', 4, 11, 30, 1, 0)")
-                .arg(DialetoSql::date(hoje)));
-        outra.FecharConexao(QStringLiteral("Outra"));
-    }
+    naOutraConexao(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                  "Dt_Emissao, Dt_Movimento, Hr_Emissao, Cd_Caixa, Tp_Venda, Vl_TotalLiquido, "
+                                  "Ic_CupomConcluido, Ic_Excluido) VALUES (1, 1, 8, %1, %1, '11:00:00', 4, 11, 30, "
+                                  "1, 0)")
+                       .arg(DialetoSql::date(hoje)));
     escolherSituacao("FECHADO");
     EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 2);
     EXPECT_EQ(doCaixa("Vl_Recebimentos").paraCurrency(), Currency::deInteiro(50));
@@ -271,6 +275,22 @@ TEST_F(CaixaTest, SaidaDoAbertoRecusada)
             executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(t)));
         fecharDia(Data::civil(QDate(2024, 3, 1)));
     }
+}
+
+// A day closed at another computer after the screen read the company is
+// seen when the shift leaves "ABERTO": nothing is stored, nothing is said.
+TEST_F(CaixaTest, DiaFechadoEmOutroComputadorDepoisDaCarga)
+{
+    direitos({"FlMFecCai_A"});
+    ASSERT_TRUE(abrir());
+    consultar();
+    naOutraConexao(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = 1")
+                       .arg(DialetoSql::date(hoje)));
+    escolherSituacao("FECHADO");
+    EXPECT_EQ(doCaixa("Cd_Situacao").paraLong(), 1);
+    EXPECT_EQ(situacao().currentText(), QStringLiteral("ABERTO"));
+    EXPECT_FALSE(guias().isVisible());
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().State());
 }
 
 // Once the till concluded the coupon, the shift closes with its item in the totals.

@@ -330,6 +330,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"),
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto"),
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"),
+        QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo"),
+        QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -641,6 +643,17 @@ TEST_F(PrincipalDaRetaguardaTest, BarraDeStatus)
     EXPECT_TRUE(painel("Panel2").text().isEmpty());
     janela->Atualiza_StatusBar();
     EXPECT_EQ(painel("Panel4").text(), QStringLiteral("0"));
+}
+
+// Shown maximised; restored, it is 808 by 580 pixels placed 4 pixels above
+// and left of the screen's corner.
+TEST_F(PrincipalDaRetaguardaTest, TamanhoELugarAoRestaurar)
+{
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(janela.get()));
+    EXPECT_TRUE(janela->isMaximized());
+    EXPECT_EQ(janela->normalGeometry(), QRect(-4, -4, 808, 580));
 }
 
 // The daily routine's tick, on the fake clock.

@@ -220,4 +220,21 @@ TEST_F(BOCaixaValidarTest, SalvarSemLinhaInclui)
     EXPECT_EQ(contar(QStringLiteral("Caixa")), 2);
 }
 
+// Salvar's choice to ignore pending fuellings holds for its update only:
+// when the row has vanished meanwhile, its insert is refused by the rule
+// and nothing is stored.
+TEST_F(BOCaixaValidarTest, SalvarIgnorandoPendentesSoNaAlteracao)
+{
+    abastecimentoPendente(1, "500");
+    caixa.Salvar(true);
+    EXPECT_EQ(contar(QStringLiteral("Caixa")), 1);
+
+    executar(QStringLiteral("DELETE FROM Caixa"));
+    const Erro e = erroDe([&] { caixa.Salvar(true); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erro:\r01) Não é permitido fechar um caixa que tenha abastecimentos "
+                                            "pendentes, valor pendente: 500,00."));
+    EXPECT_EQ(contar(QStringLiteral("Caixa")), 0);
+}
+
 }  // namespace
