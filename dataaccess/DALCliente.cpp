@@ -85,14 +85,6 @@ VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_Restaur
     });
 }
 
-void DALCliente::Alterar(bool Ic_Salvando)
-{
-    protegido("Alterar", [&] {
-        SalvarPessoa();
-        DAL::Alterar(Ic_Salvando);
-    });
-}
-
 void DALCliente::Salvar()
 {
     protegido("Salvar", [&] { SalvarCliente(); });
@@ -100,7 +92,7 @@ void DALCliente::Salvar()
 
 void DALCliente::SalvarCliente()
 {
-    protegido("SalvarCliente", [&] {
+    numaUnidade("SalvarCliente", [&] {
         try {
             Alterar(true);
         } catch (const Erro& e) {

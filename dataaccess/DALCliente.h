@@ -33,8 +33,6 @@ public:
     // Updates the whole customer or, when a key is 0 or the customer row is
     // missing, saves the person row again and inserts the customer row.
     void SalvarCliente();
-    // Saves the person row (update or insert), then updates the customer row.
-    void Alterar(bool Ic_Salvando = false) override;
 
     // The own cheques and the cheques of other issuers passed on in the last
     // five days and today, the credit sales not yet invoiced and the open

@@ -4,6 +4,9 @@
 #include "DALContaAReceber.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "EstacaoDeTeste.h"
+#include "PassoMorto.h"
+#include "PontoDeParada.h"
 #include "VOContaAReceber.h"
 
 namespace {
@@ -330,6 +333,96 @@ TEST_F(DALClienteTest, PrecosEspeciaisDoCliente)
                       .paraCurrency(),
                   Currency::deUnidades(c.milesimos * 10));
     }
+}
+
+// A child of the test binary saves a customer outside any transaction, as
+// the point of sale's quick form does, and is killed between the person row
+// and the customer row; before it stops it tells the name its own
+// connection reads, which proves the person row was written.
+class ClienteMortoTest : public DALClienteTest {
+protected:
+    template <class F> static void noFilho(F&& passo)
+    {
+        std::unique_ptr<EstacaoDeTeste> estacao(EstacaoDeTeste::doAmbiente());
+        VOSistema& s = estacao->sistema;
+        PontoDeParada::instalarAcao([&](const char*) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = %1").arg(codigoDoFilho()),
+                    &s.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
+            std::printf("pessoa gravada: %s\n", rs.Eof() ? "nenhuma" : qPrintable(rs.valor(QStringLiteral("Nm_Pessoa")).paraString()));
+            std::fflush(stdout);
+        });
+        DALCliente dal;
+        dal.setObVOSistema(&s);
+        passo(dal);
+    }
+    static int32_t codigoDoFilho() { return teste::PassoMorto::valor(QStringLiteral("VEXO_CLIENTE")).toInt(); }
+    teste::PassoMorto::Resultado matar(const QString& passo, int32_t codigo)
+    {
+        QMap<QString, QString> ambiente = EstacaoDeTeste::ambiente(banco);
+        ambiente.insert(QStringLiteral("VEXO_CLIENTE"), QString::number(codigo));
+        return teste::PassoMorto::matar(passo, DALPapelDePessoa::pontoEntrePessoaEPapel, ambiente);
+    }
+    QString nomeGravado(int32_t codigo)
+    {
+        return ler(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = %1").arg(codigo),
+                   QStringLiteral("Nm_Pessoa"))
+            .paraString();
+    }
+};
+
+TEST_F(ClienteMortoTest, ClienteAlteradoMortoFicaVelhoOuNovoInteiro)
+{
+    const QString passo = QStringLiteral("cliente-alterado");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        noFilho([](DALCliente& dal) {
+            VOCliente& vo = dal.ObVO();
+            vo.Cd_PessoaUsuaria = 1;
+            vo.setCd_Cliente(10);
+            dal.Consultar(false, false);
+            vo.Nm_Pessoa = QStringLiteral("ANA NOVA");
+            vo.Vl_Limite = Currency::deInteiro(900);
+            dal.Salvar();
+        });
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = matar(passo, 10);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QLatin1String("pessoa gravada: ANA NOVA"))) << r.saida.toStdString();
+    const Currency limite =
+        ler(QStringLiteral("SELECT Vl_Limite FROM Cliente WHERE Cd_PessoaUsuaria = 1 AND Cd_Cliente = 10"),
+            QStringLiteral("Vl_Limite"))
+            .paraCurrency();
+    const QString nome = nomeGravado(10);
+    EXPECT_TRUE((nome == QLatin1String("ANA") && limite == Currency::deInteiro(500))
+                || (nome == QLatin1String("ANA NOVA") && limite == Currency::deInteiro(900)))
+        << nome.toStdString() << " " << limite.paraDouble();
+}
+
+TEST_F(ClienteMortoTest, ClienteNovoMortoNaoFicaPelaMetade)
+{
+    const QString passo = QStringLiteral("cliente-novo");
+    const auto novo = [](DALCliente& dal) {
+        VOCliente& vo = dal.ObVO();
+        vo.Default();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.setCd_Cliente(40);
+        vo.Nm_Pessoa = QStringLiteral("CARLOS");
+        dal.IncluirComCodigoNovo();
+    };
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        noFilho(novo);
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = matar(passo, 40);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_TRUE(r.saida.contains(QLatin1String("pessoa gravada: CARLOS"))) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("Pessoa WHERE Cd_Pessoa = 40")), 0);
+    EXPECT_EQ(contar(QStringLiteral("Cliente WHERE Cd_Cliente = 40")), 0);
+
+    novo(dal);
+    EXPECT_EQ(nomeGravado(40), QStringLiteral("CARLOS"));
+    EXPECT_EQ(contar(QStringLiteral("Cliente WHERE Cd_PessoaUsuaria = 1 AND Cd_Cliente = 40")), 1);
 }
 
 }  // namespace
