@@ -6,6 +6,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "PrecoCondicaoEspecial.h"
+#include "ReescritaDeSaldos.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
@@ -322,6 +323,9 @@ bool DALCliente::atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_Dia
                                                 "WHERE  Vl_Saldo > 0\r"
                                                 "  AND  (Cd_Pessoa = %1 OR Cd_PessoaAvalista = %1)")
                                      .arg(cliente));
+        ReescritaDeSaldos escrita(ObVOSistema(), QStringLiteral("ContaAReceber"),
+                                  {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaAReceber")},
+                                  {QStringLiteral("Qt_DiasAtraso"), QStringLiteral("Vl_ComJuros"), QStringLiteral("Ic_Avalista")});
         for (; !rs.Eof(); rs.MoveNext()) {
             const int64_t n = diaDe(rs.valor(QStringLiteral("Dt_VencPro"))).daysTo(Dt_Atualizacao.date());
             const Variant livres = rs.valor(QStringLiteral("Fl_LiberarXdiasJuros"));
@@ -331,15 +335,12 @@ bool DALCliente::atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_Dia
             const Currency valor = k <= 0 ? saldo : comJuros(saldo, taxa.ehNull() ? Currency() : taxa.paraCurrency(), k);
             const Variant avalista = rs.valor(QStringLiteral("Cd_PessoaAvalista"));
             const bool ehAvalista = !avalista.ehNull() && avalista.paraLong() != 0 && avalista.paraLong() == cliente;
-            executar(QStringLiteral("UPDATE ContaAReceber\r"
-                                    "SET    Qt_DiasAtraso = %1, Vl_ComJuros = %2, Ic_Avalista = %3\r"
-                                    "WHERE  Cd_PessoaUsuaria = %4\r"
-                                    "  AND  Cd_ContaAReceber = %5")
-                         .arg(n)
-                         .arg(DALModulo::MoneyToSql(valor, 2), DialetoSql::boolean(ehAvalista))
-                         .arg(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
-                         .arg(rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong()));
+            escrita.reescreverLinha({QString::number(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
+                                     QString::number(rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong()),
+                                     QString::number(n), DALModulo::MoneyToSql(valor, 2),
+                                     DialetoSql::boolean(ehAvalista)});
         }
+        escrita.enviar();
         rs.Close();
         return true;
     });
