@@ -50,8 +50,8 @@ VOCliente& DALCliente::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegis
         };
         if (vo.Cd_PessoaUsuaria == 0 || (vo.Cd_Pessoa() == 0 && vo.Cd_CgcCpf.isEmpty()))
             recusarConsulta(ErroNumero::ChaveNaoInformada, {});
-        db::Recordset rs =
-            abrirPelaChave(QStringLiteral("Pessoa"), {vo.Cd_Pessoa() != 0 ? QStringLiteral("Cd_Pessoa") : QStringLiteral("Cd_CgcCpf")});
+        const QString coluna = vo.Cd_Pessoa() != 0 ? QStringLiteral("Cd_Pessoa") : QStringLiteral("Cd_CgcCpf");
+        db::Recordset rs = abrirPelaChave(QStringLiteral("Pessoa"), {coluna});
         if (rs.Eof())
             recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
         vo.Default();
@@ -293,7 +293,8 @@ Currency comJuros(Currency saldo, Currency taxa, int64_t dias)
 {
     // In ten-thousandths: saldo + saldo * taxa * dias / (10000 * 100 * 30).
     constexpr __int128 divisor = static_cast<__int128>(Currency::Escala) * 3000;
-    const __int128 numerador = static_cast<__int128>(saldo.unidades()) * (divisor + static_cast<__int128>(taxa.unidades()) * dias);
+    const __int128 numerador =
+        static_cast<__int128>(saldo.unidades()) * (divisor + static_cast<__int128>(taxa.unidades()) * dias);
     const __int128 porCentavo = divisor * (Currency::Escala / 100);
     __int128 centavos = numerador / porCentavo;
     __int128 resto = numerador % porCentavo;
@@ -311,6 +312,23 @@ QDate diaDe(const Variant& data)
     return data.ehNull() ? Data::zero().date() : data.paraData().date();
 }
 
+// A receivable's key, days overdue, value with interest and guarantor's
+// mark as of `dia`, as the row is written.
+QStringList debitoDaLinha(const db::Recordset& rs, const QDate& dia, int32_t diasSemJuros, int32_t cliente)
+{
+    const int64_t n = diaDe(rs.valor(QStringLiteral("Dt_VencPro"))).daysTo(dia);
+    const Variant livres = rs.valor(QStringLiteral("Fl_LiberarXdiasJuros"));
+    const int64_t k = !livres.ehNull() && livres.paraBoolean() ? n - diasSemJuros : n;
+    const Currency saldo = rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency();
+    const Variant taxa = rs.valor(QStringLiteral("Tx_Mora"));
+    const Currency valor = k <= 0 ? saldo : comJuros(saldo, taxa.ehNull() ? Currency() : taxa.paraCurrency(), k);
+    const Variant avalista = rs.valor(QStringLiteral("Cd_PessoaAvalista"));
+    const bool ehAvalista = !avalista.ehNull() && avalista.paraLong() != 0 && avalista.paraLong() == cliente;
+    return {QString::number(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
+            QString::number(rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong()), QString::number(n),
+            DALModulo::MoneyToSql(valor, 2), DialetoSql::boolean(ehAvalista)};
+}
+
 }  // namespace
 
 bool DALCliente::atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_DiasSemCobrarJuros)
@@ -326,20 +344,8 @@ bool DALCliente::atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_Dia
         ReescritaDeSaldos escrita(ObVOSistema(), QStringLiteral("ContaAReceber"),
                                   {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaAReceber")},
                                   {QStringLiteral("Qt_DiasAtraso"), QStringLiteral("Vl_ComJuros"), QStringLiteral("Ic_Avalista")});
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int64_t n = diaDe(rs.valor(QStringLiteral("Dt_VencPro"))).daysTo(Dt_Atualizacao.date());
-            const Variant livres = rs.valor(QStringLiteral("Fl_LiberarXdiasJuros"));
-            const int64_t k = !livres.ehNull() && livres.paraBoolean() ? n - Qt_DiasSemCobrarJuros : n;
-            const Currency saldo = rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency();
-            const Variant taxa = rs.valor(QStringLiteral("Tx_Mora"));
-            const Currency valor = k <= 0 ? saldo : comJuros(saldo, taxa.ehNull() ? Currency() : taxa.paraCurrency(), k);
-            const Variant avalista = rs.valor(QStringLiteral("Cd_PessoaAvalista"));
-            const bool ehAvalista = !avalista.ehNull() && avalista.paraLong() != 0 && avalista.paraLong() == cliente;
-            escrita.reescreverLinha({QString::number(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
-                                     QString::number(rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong()),
-                                     QString::number(n), DALModulo::MoneyToSql(valor, 2),
-                                     DialetoSql::boolean(ehAvalista)});
-        }
+        for (; !rs.Eof(); rs.MoveNext())
+            escrita.reescreverLinha(debitoDaLinha(rs, Dt_Atualizacao.date(), Qt_DiasSemCobrarJuros, cliente));
         escrita.enviar();
         rs.Close();
         return true;

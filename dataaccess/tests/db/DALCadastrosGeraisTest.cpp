@@ -7,12 +7,16 @@
 #include "DALHorarioTrabalho.h"
 #include "DALPessoa.h"
 #include "DALTituloEPatente.h"
+#include "MembrosDoRegistro.h"
 
 #include <memory>
 
 namespace {
 
 using teste::erroDe;
+using teste::Membro;
+using teste::chamar;
+using teste::reiniciado;
 
 template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
 
@@ -50,14 +54,6 @@ const Classe classes[] = {
     {"DALGrupoCliente", "GrupoCliente", criar<DALGrupoCliente>, {"Cd_GrupoCliente"}, "Nm_GrupoCliente", "Frotas",
      "Taxistas", {"Cd_GrupoCliente"}},
 };
-
-bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
-{
-    for (const DescritorPropriedade& p : vo.tabela().itens())
-        if (p.obter && !(vo.obter(QString::fromLatin1(p.nome)) == novo.obter(QString::fromLatin1(p.nome))))
-            return false;
-    return true;
-}
 
 class RegistrosGerais : public BancoComCatalogo, public ::testing::WithParamInterface<Classe> {
 protected:
@@ -107,8 +103,6 @@ protected:
     std::unique_ptr<DALBase> dal;
 };
 
-enum class Membro { Consultar, ConsultarRestaurando, Alterar, AlterarSalvando, Excluir };
-
 struct Chamada {
     Membro membro;
     const char* nome;
@@ -123,17 +117,6 @@ const Chamada chamadas[] = {
     {Membro::AlterarSalvando, "Alterar", false, false},
     {Membro::Excluir, "Excluir", true, false},
 };
-
-void chamar(DALBase& dal, Membro membro)
-{
-    switch (membro) {
-    case Membro::Consultar: dal.Consultar(false); break;
-    case Membro::ConsultarRestaurando: dal.Consultar(true); break;
-    case Membro::Alterar: dal.Alterar(false); break;
-    case Membro::AlterarSalvando: dal.Alterar(true); break;
-    case Membro::Excluir: dal.Excluir(); break;
-    }
-}
 
 }  // namespace
 
