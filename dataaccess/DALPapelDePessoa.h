@@ -3,7 +3,7 @@
 #include "DALBase.h"
 #include "TransacaoAberta.h"
 
-// A person's role (supplier, employee): the shared person row in Pessoa and
+// A person's role (customer, supplier, employee): the shared person row in Pessoa and
 // the role's own row under the same number, the role's code being the person
 // code. The role table's class gives its code field as its one generated
 // field, and writes its role steps with the family members; the person steps
