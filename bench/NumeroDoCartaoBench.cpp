@@ -52,7 +52,7 @@ struct Banco {
                                  "'11222333000181')"));
         c.Execute(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
                                  "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) VALUES "
-                                 "(1, 5, 1, 0, 2, 1000, 0, 0, 0)"));
+                                 "(1, 5, 1, 0, 2, 1000, 0, 0, NULL)"));
         c.Execute(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (1, 'FROTA')"));
         // The typed number's card among others whose numbers none of its prefixes is.
         for (int n = 0; n < cartoes; ++n)

@@ -1,8 +1,12 @@
 #include "DALCliente.h"
 
+#include "ConexaoAberta.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Data.h"
 #include "Erro.h"
+#include "PrecoCondicaoEspecial.h"
+#include "ReescritaDeSaldos.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
@@ -37,7 +41,23 @@ VOCliente& DALCliente::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 
 VOCliente& DALCliente::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return static_cast<VOCliente&>(DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
+    return protegido("ConsultarPessoa", [&]() -> VOCliente& {
+        VOCliente& vo = ObVO();
+        const auto recusarConsulta = [&](int32_t numero, const QString& descricao) {
+            if (Ic_RestaurarDefaulSeNaoEcontrarRegistro)
+                vo.Default();
+            recusar(numero, "ConsultarPessoa", descricao);
+        };
+        if (vo.Cd_PessoaUsuaria == 0 || (vo.Cd_Pessoa() == 0 && vo.Cd_CgcCpf.isEmpty()))
+            recusarConsulta(ErroNumero::ChaveNaoInformada, {});
+        const QString coluna = vo.Cd_Pessoa() != 0 ? QStringLiteral("Cd_Pessoa") : QStringLiteral("Cd_CgcCpf");
+        db::Recordset rs = abrirPelaChave(QStringLiteral("Pessoa"), {coluna});
+        if (rs.Eof())
+            recusarConsulta(ErroNumero::RegistroNaoEncontrado, descricaoSemRegistroAoConsultar());
+        vo.Default();
+        DALModulo::TransferirDadosDeBdParaVO(rs, vo);
+        return vo;
+    });
 }
 
 VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
@@ -66,11 +86,21 @@ VOCliente& DALCliente::ConsultarCliente(bool Ic_CalcularAcumulo, bool Ic_Restaur
     });
 }
 
-void DALCliente::Alterar(bool Ic_Salvando)
+void DALCliente::Salvar()
 {
-    protegido("Alterar", [&] {
-        SalvarPessoa();
-        DAL::Alterar(Ic_Salvando);
+    protegido("Salvar", [&] { SalvarCliente(); });
+}
+
+void DALCliente::SalvarCliente()
+{
+    numaUnidade("SalvarCliente", [&] {
+        try {
+            Alterar(true);
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::ChaveNaoInformada && e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+            Incluir();
+        }
     });
 }
 
@@ -234,4 +264,106 @@ bool DALCliente::AlterarEmpenhosParaConcluido()
     } catch (...) {
         return false;
     }
+}
+
+bool DALCliente::concederPrazo(const QDateTime& Dt_Prazo)
+{
+    return protegido("concederPrazo", [&] {
+        if (Dt_Prazo.date() < hoje().date())
+            recusar(ErroNumero::RegraDeNegocio, "concederPrazo",
+                    QString::fromUtf8("Não é permitido informar uma data passada."));
+        const QString prazo = DialetoSql::date(Dt_Prazo);
+        executar(QStringLiteral("UPDATE ContaAReceber\r"
+                                "SET    Dt_BloqueioCredito = %1\r"
+                                "WHERE  Cd_Pessoa = %2\r"
+                                "  AND  Dt_BloqueioCredito > %3\r"
+                                "  AND  Dt_BloqueioCredito < %1")
+                     .arg(prazo)
+                     .arg(ObVO().Cd_Cliente())
+                     .arg(DialetoSql::date(Data::zero())));
+        return true;
+    });
+}
+
+namespace {
+
+// Saldo + Saldo x (Tx_Mora / 100 / 30) x dias, worked out exactly and
+// rounded to the cent, a half to the even cent.
+Currency comJuros(Currency saldo, Currency taxa, int64_t dias)
+{
+    // In ten-thousandths: saldo + saldo * taxa * dias / (10000 * 100 * 30).
+    constexpr __int128 divisor = static_cast<__int128>(Currency::Escala) * 3000;
+    const __int128 numerador =
+        static_cast<__int128>(saldo.unidades()) * (divisor + static_cast<__int128>(taxa.unidades()) * dias);
+    const __int128 porCentavo = divisor * (Currency::Escala / 100);
+    __int128 centavos = numerador / porCentavo;
+    __int128 resto = numerador % porCentavo;
+    if (resto < 0) {
+        resto += porCentavo;
+        --centavos;
+    }
+    if (2 * resto > porCentavo || (2 * resto == porCentavo && centavos % 2 != 0))
+        ++centavos;
+    return Currency::deUnidades(static_cast<int64_t>(centavos) * (Currency::Escala / 100));
+}
+
+QDate diaDe(const Variant& data)
+{
+    return data.ehNull() ? Data::zero().date() : data.paraData().date();
+}
+
+// A receivable's key, days overdue, value with interest and guarantor's
+// mark as of `dia`, as the row is written.
+QStringList debitoDaLinha(const db::Recordset& rs, const QDate& dia, int32_t diasSemJuros, int32_t cliente)
+{
+    const int64_t n = diaDe(rs.valor(QStringLiteral("Dt_VencPro"))).daysTo(dia);
+    const Variant livres = rs.valor(QStringLiteral("Fl_LiberarXdiasJuros"));
+    const int64_t k = !livres.ehNull() && livres.paraBoolean() ? n - diasSemJuros : n;
+    const Currency saldo = rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency();
+    const Variant taxa = rs.valor(QStringLiteral("Tx_Mora"));
+    const Currency valor = k <= 0 ? saldo : comJuros(saldo, taxa.ehNull() ? Currency() : taxa.paraCurrency(), k);
+    const Variant avalista = rs.valor(QStringLiteral("Cd_PessoaAvalista"));
+    const bool ehAvalista = !avalista.ehNull() && avalista.paraLong() != 0 && avalista.paraLong() == cliente;
+    return {QString::number(rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong()),
+            QString::number(rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong()), QString::number(n),
+            DALModulo::MoneyToSql(valor, 2), DialetoSql::boolean(ehAvalista)};
+}
+
+}  // namespace
+
+bool DALCliente::atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_DiasSemCobrarJuros)
+{
+    return protegido("atualizarDebito", [&] {
+        const int32_t cliente = ObVO().Cd_Cliente();
+        db::Recordset rs = abrir(QStringLiteral("SELECT Cd_PessoaUsuaria, Cd_ContaAReceber, Dt_VencPro, Vl_Saldo,\r"
+                                                "       Fl_LiberarXdiasJuros, Tx_Mora, Cd_PessoaAvalista\r"
+                                                "FROM   ContaAReceber\r"
+                                                "WHERE  Vl_Saldo > 0\r"
+                                                "  AND  (Cd_Pessoa = %1 OR Cd_PessoaAvalista = %1)")
+                                     .arg(cliente));
+        ReescritaDeSaldos escrita(ObVOSistema(), QStringLiteral("ContaAReceber"),
+                                  {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_ContaAReceber")},
+                                  {QStringLiteral("Qt_DiasAtraso"), QStringLiteral("Vl_ComJuros"), QStringLiteral("Ic_Avalista")});
+        for (; !rs.Eof(); rs.MoveNext())
+            escrita.reescreverLinha(debitoDaLinha(rs, Dt_Atualizacao.date(), Qt_DiasSemCobrarJuros, cliente));
+        escrita.enviar();
+        rs.Close();
+        return true;
+    });
+}
+
+bool DALCliente::AtualizarPrecoCondicaoEspecial()
+{
+    static const char* const membro = "AtualizarPrecoCondicaoEspecial";
+    return protegido(membro, [&] {
+        const QString rotulo = QStringLiteral("DALCliente.") + QLatin1String(membro);
+        ConexaoAberta conexao(ObVOSistema(), rotulo);
+        PrecoCondicaoEspecial::atualizar(ObVOSistema(), rotulo,
+                                         QStringLiteral("CondEspecialPreco.Cd_PessoaUsuaria = %1"
+                                                        " AND CondEspecialPreco.Cd_Cliente = %2")
+                                             .arg(ObVO().Cd_PessoaUsuaria)
+                                             .arg(ObVO().Cd_Cliente()));
+        conexao.fechar();
+        return true;
+    });
 }

@@ -23,9 +23,16 @@ public:
     bool CnpjOuCpfCadastradoComoCliente();
     // The family's read, without the credit figures.
     VOCliente& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
+    // The person row by Cd_Pessoa when the company and the code are set, else
+    // by the CPF/CNPJ text when the company is set and the text is not empty
+    // (else 0x80040201); a row found resets the whole record, then fills its
+    // person part.
     VOCliente& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
-    // Saves the person row (update or insert), then updates the customer row.
-    void Alterar(bool Ic_Salvando = false) override;
+    // SalvarCliente under its own label.
+    void Salvar();
+    // Updates the whole customer or, when a key is 0 or the customer row is
+    // missing, saves the person row again and inserts the customer row.
+    void SalvarCliente();
 
     // The own cheques and the cheques of other issuers passed on in the last
     // five days and today, the credit sales not yet invoiced and the open
@@ -45,6 +52,19 @@ public:
     // The customer's open commitments in the user company concluded; false,
     // raising nothing, when the update failed.
     bool AlterarEmpenhosParaConcluido();
+
+    // Moves the credit-block date of the person's receivables in every company
+    // forward to Dt_Prazo; an empty date (Null or 30/12/1899) and one already
+    // on or after it stay. A past day is refused with 0x80040660.
+    bool concederPrazo(const QDateTime& Dt_Prazo);
+    // The days overdue and the balance with interest as of Dt_Atualizacao of
+    // every receivable with a balance the customer owes or guarantees: simple
+    // interest at the monthly rate on 30-day months past the free days (when
+    // the receivable grants them), to the cent, halves to even.
+    bool atualizarDebito(const QDateTime& Dt_Atualizacao, int32_t Qt_DiasSemCobrarJuros);
+    // The stored price of the customer's special price conditions worked out
+    // again from the list prices (see PrecoCondicaoEspecial).
+    bool AtualizarPrecoCondicaoEspecial();
 
     bool Ic_CalculadoAcumuloNaConsulta() const { return m_calculadoAcumulo; }
     void setIc_CalculadoAcumuloNaConsulta(bool valor) { m_calculadoAcumulo = valor; }

@@ -10,6 +10,7 @@
 #include "Enumeracoes.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "PrecoCondicaoEspecial.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TabelaDePreparo.h"
@@ -19,7 +20,6 @@
 #include <QScopeGuard>
 #include <QTime>
 
-#include <optional>
 
 namespace {
 
@@ -572,30 +572,6 @@ QString fimDoDia(const QDateTime& dia)
     return DialetoSql::dateTime(Data::civil(dia.date(), QTime(23, 59, 59)));
 }
 
-// The new price of a condition of kind `tipo` over the list price T and the
-// condition's value A; no value for a kind it does not know. A Null that
-// the kind uses fails the conversion (94).
-std::optional<Currency> precoDaCondicao(int tipo, const Variant& T, const Variant& A)
-{
-    const Currency cem = Currency::deInteiro(100);
-    switch (tipo) {
-    case Tp_CondicaoDescontoPercentual: return (cem - A.paraCurrency()) * T.paraCurrency() / 100.0;
-    case Tp_CondicaoDescontoValor: return T.paraCurrency() - A.paraCurrency();
-    case Tp_CondicaoAcrescimoPercentual: return T.paraCurrency() * (A.paraCurrency() / 100.0 + Currency::deInteiro(1));
-    case Tp_CondicaoAcrescimoValor: return T.paraCurrency() + A.paraCurrency();
-    case Tp_CondicaoPrecoFixo: return A.paraCurrency();
-    default: return std::nullopt;
-    }
-}
-
-// Three decimals at most, halves away from zero, as the price is written.
-Currency emMilesimos(Currency valor)
-{
-    const int64_t u = valor.unidades();
-    const int64_t milesimos = (u < 0 ? -(-u + 5) : u + 5) / 10;
-    return Currency::deUnidades(milesimos * 10);
-}
-
 }  // namespace
 
 bool DALEmpresaUsuaria::AtualizarPrecoCondicaoEspecial()
@@ -604,28 +580,9 @@ bool DALEmpresaUsuaria::AtualizarPrecoCondicaoEspecial()
     return protegido(membro, [&] {
         const QString label = rotulo(membro);
         ConexaoAberta conexao(ObVOSistema(), label);
-        const int32_t empresa = ObVO().Cd_PessoaUsuaria();
-        db::Recordset rs = abrir(QStringLiteral("SELECT CondEspecialPreco.*, Produto.Vl_Preco AS Vl_UnitTabela"
-                                                " FROM CondEspecialPreco INNER JOIN Produto"
-                                                " ON Produto.Cd_PessoaUsuaria = CondEspecialPreco.Cd_PessoaUsuaria"
-                                                " AND Produto.Cd_Produto = CondEspecialPreco.Cd_Produto"
-                                                " WHERE CondEspecialPreco.Cd_PessoaUsuaria = %1")
-                                     .arg(empresa));
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const std::optional<Currency> preco =
-                precoDaCondicao(rs.valor(QStringLiteral("Tp_Condicao")).paraLong(),
-                                rs.valor(QStringLiteral("Vl_UnitTabela")), rs.valor(QStringLiteral("Vl_Alteracao")));
-            if (!preco)
-                continue;
-            ObVOSistema().AbrirConexao(label);
-            executar(QStringLiteral("UPDATE CondEspecialPreco SET Vl_Preco = %1 WHERE Cd_PessoaUsuaria = %2"
-                                    " AND Cd_Cliente = %3 AND Cd_Produto = %4")
-                         .arg(DialetoSql::money(emMilesimos(*preco)))
-                         .arg(empresa)
-                         .arg(rs.valor(QStringLiteral("Cd_Cliente")).paraLong())
-                         .arg(rs.valor(QStringLiteral("Cd_Produto")).paraLong()));
-        }
-        rs.Close();
+        PrecoCondicaoEspecial::atualizar(ObVOSistema(), label,
+                                         QStringLiteral("CondEspecialPreco.Cd_PessoaUsuaria = %1")
+                                             .arg(ObVO().Cd_PessoaUsuaria()));
         conexao.fechar();
         return true;
     });

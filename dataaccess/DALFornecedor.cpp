@@ -15,12 +15,9 @@ VOFornecedor& DALFornecedor::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontra
     return static_cast<VOFornecedor&>(DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
 }
 
-void DALFornecedor::Alterar(bool Ic_Salvando)
+void DALFornecedor::alterarPessoaDoPapel(bool Ic_Salvando)
 {
-    protegido("Alterar", [&] {
-        AlterarPessoa(Ic_Salvando);
-        DAL::Alterar(Ic_Salvando);
-    });
+    AlterarPessoa(Ic_Salvando);
 }
 
 bool DALFornecedor::CnpjOuCpfCadastradoComoFornecedor()

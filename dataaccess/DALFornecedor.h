@@ -15,9 +15,11 @@ public:
     // then the supplier row of the user company, with the caller's flag.
     VOFornecedor& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     VOFornecedor& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
-    // Updates the person row, then the supplier row; inserts neither.
-    void Alterar(bool Ic_Salvando = false) override;
     // Whether a person holding exactly the record's CPF/CNPJ is a supplier of
     // the record's company; the record then takes that supplier's code.
     bool CnpjOuCpfCadastradoComoFornecedor();
+
+protected:
+    // Alterar updates the person row, never inserts it.
+    void alterarPessoaDoPapel(bool Ic_Salvando) override;
 };

@@ -19,14 +19,6 @@ VOFuncionario& DALFuncionario::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcont
     return static_cast<VOFuncionario&>(DALPapelDePessoa::ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro));
 }
 
-void DALFuncionario::Alterar(bool Ic_Salvando)
-{
-    protegido("Alterar", [&] {
-        SalvarPessoa();
-        DAL::Alterar(Ic_Salvando);
-    });
-}
-
 void DALFuncionario::IncluirFuncionario()
 {
     protegido("IncluirFuncionario", [&] { DALBase::Incluir(); });

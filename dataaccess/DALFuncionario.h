@@ -16,9 +16,6 @@ public:
     // the caller's flag.
     VOFuncionario& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     VOFuncionario& ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
-    // Saves the person row (update or insert), then updates the employee row;
-    // so a plain update of a missing employee leaves its person row stored.
-    void Alterar(bool Ic_Salvando = false) override;
     // The employee row alone.
     void IncluirFuncionario();
     // Whether a person holding exactly the record's CPF/CNPJ is an employee of

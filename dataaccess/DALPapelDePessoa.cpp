@@ -5,6 +5,7 @@
 #include "Erro.h"
 #include "Erros.h"
 #include "ObjetoValor.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -51,22 +52,33 @@ ObjetoValor& DALPapelDePessoa::consultarPessoaEPapel(bool restaurarPessoa,
 
 void DALPapelDePessoa::Incluir()
 {
-    protegido("Incluir", [&] {
+    numaUnidade("Incluir", [&] {
         // The role row would be refused anyway; its person must not be
         // written over on the way.
         if (DALBase::Existe())
             recusar(ErroNumero::ViolacaoIntegridade, "Incluir",
                     QStringLiteral("Chave duplicada(%1)").arg(tabela()));
         SalvarPessoa();
+        PontoDeParada::aqui(pontoEntrePessoaEPapel);
         DALBase::Incluir();
     });
 }
 
 void DALPapelDePessoa::IncluirComCodigoNovo()
 {
-    protegido("Incluir", [&] {
+    numaUnidade("Incluir", [&] {
         IncluirPessoa();
+        PontoDeParada::aqui(pontoEntrePessoaEPapel);
         DALBase::Incluir();
+    });
+}
+
+void DALPapelDePessoa::Alterar(bool Ic_Salvando)
+{
+    numaUnidade("Alterar", [&] {
+        alterarPessoaDoPapel(Ic_Salvando);
+        PontoDeParada::aqui(pontoEntrePessoaEPapel);
+        DALBase::Alterar(Ic_Salvando);
     });
 }
 

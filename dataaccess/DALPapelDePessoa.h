@@ -1,14 +1,20 @@
 #pragma once
 
 #include "DALBase.h"
+#include "TransacaoAberta.h"
 
-// A person's role (supplier, employee): the shared person row in Pessoa and
+// A person's role (customer, supplier, employee): the shared person row in Pessoa and
 // the role's own row under the same number, the role's code being the person
 // code. The role table's class gives its code field as its one generated
 // field, and writes its role steps with the family members; the person steps
-// are here. None of them opens the connection.
+// are here. None of them opens the connection. A member that writes both rows
+// writes them as one unit: in a transaction of its own label
+// ("<Classe>.<Membro>"), joining one the caller holds.
 class DALPapelDePessoa : public DALBase {
 public:
+    // Between a member's person row and its role row.
+    static constexpr const char* pontoEntrePessoaEPapel = "papel-de-pessoa-entre-as-linhas";
+
     // The code is to be generated while the role's code is 0.
     bool temCampoSequencial() const override;
 
@@ -20,6 +26,8 @@ public:
     // under the same code meanwhile is not written over but refused as a
     // duplicate key.
     void IncluirComCodigoNovo();
+    // The person row saved (see alterarPessoaDoPapel), then the role row updated.
+    void Alterar(bool Ic_Salvando = false) override;
 
     // Copies the person row of Cd_Pessoa into the record, over what it held;
     // a company or person code of 0 gives 0x80040201, no row 0x80040202
@@ -36,6 +44,18 @@ protected:
     // The person part (resetting the record on failure when
     // `restaurarPessoa`), the user company into the record, then the role row.
     ObjetoValor& consultarPessoaEPapel(bool restaurarPessoa, bool Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    // The person step of Alterar: the row saved (updated, or inserted when
+    // missing) unless the role only updates it.
+    virtual void alterarPessoaDoPapel(bool) { SalvarPessoa(); }
+    // The member's steps as one unit under its handler.
+    template <class F> void numaUnidade(const char* membro, F&& passos)
+    {
+        protegido(membro, [&] {
+            TransacaoAberta transacao(ObVOSistema(), QLatin1String(classe()) + QLatin1Char('.') + QLatin1String(membro));
+            passos();
+            transacao.gravar();
+        });
+    }
     // A role's own finishing of the person row before it is stored.
     virtual void completarLinhaDaPessoa(db::Recordset&) const {}
 

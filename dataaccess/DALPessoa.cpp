@@ -25,3 +25,8 @@ void DALPessoa::completarLinhaNova(db::Recordset& rs)
 {
     carimbarInclusao(rs);
 }
+
+db::Recordset DALPessoa::RsTodasPessoas()
+{
+    return abrirDesligada("RsTodasPessoas", QStringLiteral("SELECT * FROM Pessoa"));
+}

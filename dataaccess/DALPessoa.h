@@ -14,6 +14,10 @@ public:
     // record keeps what it held.
     static void carimbarInclusao(db::Recordset& rs);
 
+    // Every person row, detached from the connection and read-only, in the
+    // database's order.
+    db::Recordset RsTodasPessoas();
+
 protected:
     QString origemDaInclusao() const override;
     void completarLinhaNova(db::Recordset& rs) override;

@@ -6,20 +6,25 @@
 class Currency;
 class VOSistema;
 
-// The balances a walk of a book rewrites, sent a few hundred rows at a
-// time: one UPDATE … FROM (VALUES …) per batch, each row named by its whole
-// key as the walk read it, its balance written with two decimals. Every
-// row of a batch is sent before the walk goes past it, so what a failure or
-// a kill finds written is a prefix of the walk.
+// The balances (or other columns) a walk of a table rewrites, sent a few
+// hundred rows at a time: one UPDATE … FROM (VALUES …) per batch, each row
+// named by its whole key as the walk read it, a balance written with two
+// decimals. Every row of a batch is sent before the walk goes past it, so
+// what a failure or a kill finds written is a prefix of the walk.
 class ReescritaDeSaldos {
 public:
-    // `chave`: the table's key columns, in the order the rows give them.
-    ReescritaDeSaldos(VOSistema& sistema, QString tabela, QStringList chave);
+    // `chave`: the table's key columns, in the order the rows give them;
+    // `colunas`: the columns each row writes.
+    ReescritaDeSaldos(VOSistema& sistema, QString tabela, QStringList chave,
+                      QStringList colunas = {QStringLiteral("Vl_Saldo")});
     ReescritaDeSaldos(const ReescritaDeSaldos&) = delete;
     ReescritaDeSaldos& operator=(const ReescritaDeSaldos&) = delete;
 
     // `valores`: the row's key values as SQL expressions of their types.
     void reescrever(const QStringList& valores, const Currency& saldo);
+    // The row's key values, then the values of its columns, as SQL
+    // expressions of their types.
+    void reescreverLinha(const QStringList& valores);
     // Sends the rows not yet sent.
     void enviar();
 
@@ -33,5 +38,6 @@ private:
     VOSistema& m_sistema;
     QString m_tabela;
     QStringList m_chave;
+    QStringList m_colunas;
     QStringList m_linhas;
 };

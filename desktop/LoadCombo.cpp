@@ -8,6 +8,10 @@
 #include "DALCidade.h"
 #include "DALECF.h"
 #include "DALEmpresaUsuaria.h"
+#include "DALFuncao.h"
+#include "DALGrupoCliente.h"
+#include "DALGrupoProduto.h"
+#include "DALHorarioTrabalho.h"
 #include "DALLogradouro.h"
 #include "DALTipoCaixa.h"
 #include "DALTipoCartao.h"
@@ -17,6 +21,7 @@
 #include "DALTipoLanCCBancaria.h"
 #include "DALTipoLogradouro.h"
 #include "DALTipoRecebimento.h"
+#include "DALTituloEPatente.h"
 #include "DALUF.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
@@ -101,6 +106,11 @@ const std::vector<Carregador>& carregadores()
         {"No_Impressora", comCondicao<DALECF>()},
         {"Cd_TipoRecebimento", comCondicao<DALTipoRecebimento>()},
         {"Cd_Caixa", turnos(), "Cd_Caixa2"},
+        {"Cd_GrupoCliente", comCondicao<DALGrupoCliente>()},
+        {"Cd_HorarioTrabalho", comCondicao<DALHorarioTrabalho>()},
+        {"Cd_Funcao", comCondicao<DALFuncao>()},
+        {"Cd_GrupoProduto", comCondicao<DALGrupoProduto>()},
+        {"Cd_TituloEPatente", comCondicao<DALTituloEPatente>()},
     };
     return todos;
 }

@@ -12,7 +12,8 @@ class VOSistema;
 // Cd_TipoCartao, Cd_TipoCaixa, Cd_TipoDivergenciaCaixa, Cd_TipoContaAReceber,
 // Cd_TipoContaAPagar, Cd_TipoLanCCBancaria, Cd_Banco, Cd_CarCob, Cd_PessoaUsuaria,
 // No_Impressora, Cd_TipoRecebimento, Cd_Caixa (variant 0 by sequence, 1 by
-// cashier name, under "CarregarComboBox_Cd_Caixa2"). Each loader
+// cashier name, under "CarregarComboBox_Cd_Caixa2"), Cd_GrupoCliente...,
+// Cd_HorarioTrabalho, Cd_Funcao, Cd_GrupoProduto, Cd_TituloEPatente. Each loader
 // holds the shared connection under "CarregarComboBox_<name>" around the
 // table's filler, then selects the first entry when there is one (firing the
 // list's Click). Nothing reaches the caller: an empty table (0x80040202) is

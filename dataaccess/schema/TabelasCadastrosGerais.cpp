@@ -6,8 +6,10 @@
 #include "VOFeriado.h"
 #include "VOFuncao.h"
 #include "VOGrauInstrucao.h"
+#include "VOHorarioTrabalho.h"
 #include "VOLembrete.h"
 #include "VOTipoRecebimento.h"
+#include "VOTituloEPatente.h"
 
 using namespace tipos;
 
@@ -31,6 +33,24 @@ void declararTabelasCadastrosGerais(Catalogo& c)
     // The hazard-pay rate is a percentage held as money.
     colunasDoRegistro(c.tabela("Funcao"), VOFuncao::Tabela(), {{"Nm_Funcao", VarChar(40)}})
         .chave({"Cd_Funcao"});
+
+    // Customers, the company's default and the commission grid name a group;
+    // every database starts with the general one.
+    c.tabela("GrupoCliente")
+        .coluna("Cd_GrupoCliente", Long, NaoNulo)
+        .coluna("Nm_GrupoCliente", VarChar(30), NaoNulo)
+        .chave({"Cd_GrupoCliente"})
+        .linhasIniciais({"Cd_GrupoCliente", "Nm_GrupoCliente"}, {{1, "GERAL"}});
+
+    // The titles and ranks a street's name may carry.
+    colunasDoRegistro(c.tabela("TituloEPatente"), VOTituloEPatente::Tabela(),
+                      {{"Nm_TituloEPatente", VarChar(40)}, {"Nm_AbreviacaoTituloEPatente", VarChar(10)}})
+        .chave({"Cd_TituloEPatente"});
+
+    // A company's working-hours patterns; the name is the list's alone.
+    colunasDoRegistro(c.tabela("HorarioTrabalho"), VOHorarioTrabalho::Tabela(), {})
+        .coluna("Nm_HorarioTrabalho", VarChar(40))
+        .chave({"Cd_PessoaUsuaria", "Cd_HorarioTrabalho"});
 
     colunasDoRegistro(c.tabela("GrauInstrucao"), VOGrauInstrucao::Tabela(), {{"Nm_GrauInstrucao", VarChar(40)}})
         .chave({"Cd_GrauInstrucao"});

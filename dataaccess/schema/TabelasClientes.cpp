@@ -39,7 +39,8 @@ void declararTabelasClientes(Catalogo& c)
     colunasDoRegistro(c.tabela("Cliente"), VOCliente::Tabela(), textosDoCliente(),
                       foraDaPessoa({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco", "Vl_AcumuloTotal",
                                     "Vl_LimiteDisponivel", "Ic_ClienteTemLimite"}))
-        .chave({"Cd_PessoaUsuaria", "Cd_Cliente"});
+        .chave({"Cd_PessoaUsuaria", "Cd_Cliente"})
+        .estrangeira("FK_Cliente_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente");
 
     // The balance is stored as the record works it out (debit less payments),
     // so the collection queries filter on it.

@@ -21,7 +21,8 @@ void declararTabelasNucleo(Catalogo& c)
                        {"Cd_IMunicipal", VarChar(20)},
                        {"Ds_TextoFinalCF", VarChar(500)}},
                       foraDaPessoa());
-    empresa.chave({"Cd_PessoaUsuaria"});
+    empresa.chave({"Cd_PessoaUsuaria"})
+        .estrangeira("FK_EmpresaUsuaria_GrupoCliente", {"Cd_GrupoClientePadrao"}, "GrupoCliente");
 
     // One row per login; the typed password is never stored, only its
     // salted digest. Rights hold 0 forbidden, 1 allowed; the two rights

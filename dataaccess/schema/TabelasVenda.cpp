@@ -12,7 +12,10 @@ void declararTabelasVenda(Catalogo& c)
 {
     colunasDoRegistro(c.tabela("GradeComissao"), VOGradeComissao::Tabela(), {})
         .chave({"Cd_PessoaUsuaria", "Cd_GrupoCliente", "Cd_GrupoProduto", "Cd_Funcao"})
-        .estrangeira("FK_GradeComissao_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_GradeComissao_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("FK_GradeComissao_GrupoCliente", {"Cd_GrupoCliente"}, "GrupoCliente")
+        .estrangeira("FK_GradeComissao_GrupoProduto", {"Cd_GrupoProduto"}, "GrupoProduto")
+        .estrangeira("FK_GradeComissao_Funcao", {"Cd_Funcao"}, "Funcao");
 
     // The period's open credit and the average consumption are worked out on
     // every read, the billing date is the customer's; none is stored.

@@ -119,6 +119,9 @@ TEST_F(BOEmpresaUsuariaTest, LinhaLidaEGravadaInteira)
             continue;
         empresa.ObVO().definir(nome, valorDistinto(p.tipo, static_cast<int>(i)));
     }
+    // The default customer group written is a stored one.
+    executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (%1, 'PADRAO')")
+                 .arg(empresa.ObVO().Cd_GrupoClientePadrao));
     QStringList eventos;
     gravarEventos(empresa, eventos);
     empresa.Alterar();

@@ -320,6 +320,12 @@ protected:
             return;
         empresa().Ic_EmpresaPagaComissao = true;
         empresa().Tx_ComissaoPadrao = Currency::deInteiro(10);
+        // The customer groups and the function the grid's rows name (group 1
+        // every database holds, product group 1 the shop's).
+        for (const int grupo : {5, 6, 7})
+            executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (%1, 'G%1')")
+                         .arg(grupo));
+        executar(QStringLiteral("INSERT INTO Funcao (Cd_Funcao, Nm_Funcao) VALUES (3, 'FRENTISTA')"));
     }
     void grade(int32_t grupoCliente, int32_t funcao, const char* taxa)
     {

@@ -33,7 +33,7 @@ protected:
         executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'TRANSPORTES ALFA')").arg(cliente));
         executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
                                 "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) "
-                                "VALUES (1, %1, 1, 4, 2, 0, 0, 0, 0)")
+                                "VALUES (1, %1, 1, 4, 2, 0, 0, 0, NULL)")
                      .arg(cliente));
         executar(QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_De1, Qt_A1, "
                                 "Qt_Fechamento1, Qt_Pagamento1, Qt_DiasPrazo) VALUES (1, 4, 2, 1, 31, 5, 10, 0)"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Catalogo.h"
+#include "Connection.h"
 #include "CriadorBanco.h"
 #include "ErroLancado.h"
 #include "Esquema.h"
@@ -55,6 +56,17 @@ protected:
         rs.Open(sql, &sistema.ConnectionDb(), db::adOpenStatic, db::adLockReadOnly);
         EXPECT_FALSE(rs.Eof()) << sql.toStdString();
         return rs.Eof() ? Variant() : rs.valor(campo);
+    }
+
+    // Rows written past the references, as an older database could hold them.
+    void semReferencias(const std::function<void()>& escrever)
+    {
+        const bool sqlite = sistema.ConnectionDb().motor() == db::Motor::SQLite;
+        executar(sqlite ? QStringLiteral("PRAGMA foreign_keys = OFF")
+                        : QStringLiteral("SET session_replication_role = replica"));
+        escrever();
+        executar(sqlite ? QStringLiteral("PRAGMA foreign_keys = ON")
+                        : QStringLiteral("SET session_replication_role = DEFAULT"));
     }
 
     Catalogo catalogo;

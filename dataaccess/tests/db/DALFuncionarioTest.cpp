@@ -94,8 +94,9 @@ TEST_F(DALFuncionarioTest, TipoDePessoaGravado)
     }
 }
 
-// A plain update of a missing employee stores its person row before failing;
-// saving keeps the record for the insert that follows.
+// An update of a missing employee is one unit: the person row it saved on
+// the way goes back with it; saving keeps the record for the insert that
+// follows.
 TEST_F(DALFuncionarioTest, AlterarSemFuncionarioGravaAPessoa)
 {
     for (const bool salvando : {false, true}) {
@@ -106,7 +107,10 @@ TEST_F(DALFuncionarioTest, AlterarSemFuncionarioGravaAPessoa)
         EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
         EXPECT_EQ(e.descricao(), QStringLiteral("Registro nao encontrado(Funcionario)"));
         EXPECT_EQ(vo.Nm_Pessoa.isEmpty(), !salvando);
-        EXPECT_EQ(dePessoa("Nm_Pessoa", codigo).paraString(), QStringLiteral("Sem papel"));
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM Pessoa WHERE Cd_Pessoa = %1").arg(codigo),
+                      QStringLiteral("n"))
+                      .paraLong(),
+                  0);
     }
 }
 

@@ -14,11 +14,17 @@
 #include "DALPagamentoPorLanCcPessoa.h"
 #include "DALTributosDespesa.h"
 #include "Data.h"
+#include "MembrosDoRegistro.h"
 
 #include <functional>
 #include <memory>
 
 namespace {
+
+using teste::Membro;
+using teste::chamar;
+using teste::nomeDe;
+using teste::reiniciado;
 
 // The error f ends with; a blank one when it ends well.
 Erro terminoDe(const std::function<void()>& f)
@@ -34,19 +40,6 @@ Erro terminoDe(const std::function<void()>& f)
 QDateTime dia(int d)
 {
     return Data::civil(QDate(2024, 3, d), QTime(0, 0));
-}
-
-enum class Membro { Consultar, ConsultarRestaurando, Alterar, AlterarSalvando, Excluir, Existe };
-
-const char* nomeDe(Membro m)
-{
-    switch (m) {
-    case Membro::Consultar: case Membro::ConsultarRestaurando: return "Consultar";
-    case Membro::Alterar: case Membro::AlterarSalvando: return "Alterar";
-    case Membro::Excluir: return "Excluir";
-    case Membro::Existe: return "Existe";
-    }
-    return "";
 }
 
 template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
@@ -309,29 +302,7 @@ protected:
                                     "No_SitTributaria, Tx_Icms, Vl_Icms, Vl_TotalItem) "
                                     "VALUES (1, 7, 5102, '060', %1, 1.5, 100)").arg(QLatin1String(taxa)));
     }
-
-    // Calls the member; Existe's answer as 1 or 0.
-    int chamar(DALBase& dal, Membro membro)
-    {
-        switch (membro) {
-        case Membro::Consultar: dal.Consultar(false); break;
-        case Membro::ConsultarRestaurando: dal.Consultar(true); break;
-        case Membro::Alterar: dal.Alterar(false); break;
-        case Membro::AlterarSalvando: dal.Alterar(true); break;
-        case Membro::Excluir: dal.Excluir(); break;
-        case Membro::Existe: return dal.Existe() ? 1 : 0;
-        }
-        return 0;
-    }
 };
-
-bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
-{
-    for (const DescritorPropriedade& p : vo.tabela().itens())
-        if (p.obter && !(vo.obter(QString::fromLatin1(p.nome)) == novo.obter(QString::fromLatin1(p.nome))))
-            return false;
-    return true;
-}
 
 }  // namespace
 

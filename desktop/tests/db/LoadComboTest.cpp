@@ -240,4 +240,60 @@ TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
     EXPECT_TRUE(log().isEmpty()) << log().toStdString();
 }
 
+// The people and registers lists: names in order with their codes, the
+// working hours in code order with their ranges, every company's rows
+// unless the clause keeps some; an empty result leaves the list empty.
+TEST_F(LoadComboTest, ListasDosCadastrosDePessoal)
+{
+    const auto horario = [&](int empresa, int codigo, const char* nome, const char* inicio) {
+        executar(QStringLiteral("INSERT INTO HorarioTrabalho (Cd_PessoaUsuaria, Cd_HorarioTrabalho, Nm_HorarioTrabalho, "
+                                "Hr_Inicial_AI, Hr_Final_AI, Hr_Inicial_DI, Hr_Final_DI) VALUES (%1, %2, '%3', %4, "
+                                "'1899-12-30 12:00:00', '1899-12-30 13:00:00', '1899-12-30 18:00:00')")
+                     .arg(empresa)
+                     .arg(codigo)
+                     .arg(QLatin1String(nome), QLatin1String(inicio)));
+    };
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    horario(1, 3, "NOITE", "'1899-12-30 08:00:00'");
+    horario(1, 1, "TURNO A", "'1899-12-30 08:00:00'");
+    horario(1, 2, "SEM INICIO", "NULL");
+    horario(2, 1, "TURNO B", "'1899-12-30 07:00:00'");
+    executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (2, 'AUTO')"));
+    executar(QStringLiteral("INSERT INTO Funcao (Cd_Funcao, Nm_Funcao) VALUES (7, 'GERENTE')"));
+    executar(QStringLiteral("INSERT INTO Funcao (Cd_Funcao, Nm_Funcao) VALUES (4, 'FRENTISTA')"));
+    executar(QStringLiteral("INSERT INTO TituloEPatente (Cd_TituloEPatente, Nm_TituloEPatente) VALUES (5, 'SARGENTO')"));
+    executar(QStringLiteral("INSERT INTO TituloEPatente (Cd_TituloEPatente, Nm_TituloEPatente) VALUES (6, 'CORONEL')"));
+    const QString faixasDas8 = QStringLiteral("(de:08:00:00 a 12:00:00) - (de:13:00:00 a 18:00:00)");
+    const struct {
+        const char* nome;
+        const char* condicao;
+        QStringList esperados;
+    } casos[] = {
+        {"Cd_GrupoClientePadrao", "", {"SELECIONE ->=0", "AUTO=2", "GERAL=1"}},
+        {"Cd_GrupoCliente", "WHERE Cd_GrupoCliente > 5", {}},
+        {"Cd_HorarioTrabalho",
+         "WHERE Cd_PessoaUsuaria = 1",
+         {"SELECIONE ->=0", "TURNO A " + faixasDas8 + "=1",
+          "SEM INICIO (de: a 12:00:00) - (de:13:00:00 a 18:00:00)=2", "NOITE " + faixasDas8 + "=3"}},
+        {"Cd_HorarioTrabalho",
+         "WHERE Cd_HorarioTrabalho = 1",
+         {"SELECIONE ->=0", "TURNO A " + faixasDas8 + "=1",
+          "TURNO B (de:07:00:00 a 12:00:00) - (de:13:00:00 a 18:00:00)=1"}},
+        {"Cd_Funcao", "", {"SELECIONE ->=0", "FRENTISTA=4", "GERENTE=7"}},
+        {"Cd_GrupoProduto", "", {}},
+        {"Cd_TituloEPatente", "", {"SELECIONE ->=0", "CORONEL=6", "SARGENTO=5"}},
+    };
+    teste::CaixaMensagemRoteirizada caixa;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.nome << " " << c.condicao);
+        ComboBox combo;
+        combo.setObjectName(QLatin1String(c.nome));
+        combo.AddItem(QStringLiteral("antes"));
+        carregar(combo, QLatin1String(c.condicao));
+        EXPECT_EQ(itens(combo), c.esperados);
+    }
+    EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen) << "the caller's connection stays open";
+    EXPECT_TRUE(log().isEmpty()) << log().toStdString();
+}
+
 }  // namespace

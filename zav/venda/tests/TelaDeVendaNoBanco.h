@@ -50,7 +50,7 @@ protected:
                                         "'TRANSPORTES ALFA', '11222333000181')"),
                          QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Fl_CupomAssinado, Cd_Pag, "
                                         "No_SituacaoCredito, Vl_Limite, Tx_DesNf, Tx_AcrNF, Cd_GrupoCliente) VALUES "
-                                        "(1, 5, 1, 4, 2, 0, 0, 0, 0)"),
+                                        "(1, 5, 1, 4, 2, 0, 0, 0, NULL)"),
                          QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, "
                                         "Cd_Unidade) VALUES (1, 1, 'DIESEL', 1, 'LT')"),
                          QStringLiteral("INSERT INTO PonVen (Cd_PessoaUsuaria, Cd_PonVen, Nm_PonVen) VALUES (1, 1, "
