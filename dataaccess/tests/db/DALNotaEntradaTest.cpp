@@ -86,11 +86,19 @@ TEST_F(DALNotaEntradaTest, SoEmpresaENumeroDeEntradaLeEAlteraMasNaoExclui)
     EXPECT_EQ(vo.No_Nota, 88);
     EXPECT_EQ(vo.Cd_Fornecedor(), 30);
 
-    chave(1, 0, 0, 0, 72);
     vo.Vl_Total = Currency::deDouble(7);
     dal.Alterar();
     EXPECT_EQ(Currency::deDouble(daNota(72, "Vl_Total").paraDouble()), Currency::deDouble(7));
     EXPECT_EQ(Currency::deDouble(daNota(71, "Vl_Total").paraDouble()), Currency::deDouble(100));
+
+    // Found by its entry number, the row cannot take a record whose type is
+    // missing: the table's key refuses the Null.
+    chave(1, 0, 88, 30, 72);
+    vo.Vl_Total = Currency::deDouble(9);
+    EXPECT_EQ(erroDe([&] { dal.Alterar(); }).numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(Currency::deDouble(daNota(72, "Vl_Total").paraDouble()), Currency::deDouble(7));
+    chave(1, 0, 88, 30, 99);
+    EXPECT_EQ(erroDe([&] { dal.Alterar(); }).numero(), semLinha);
 
     chave(1, 0, 0, 0, 72);
     EXPECT_EQ(erroDe([&] { dal.Excluir(); }).numero(), semChave);
