@@ -4,6 +4,7 @@
 #include "DALBairro.h"
 #include "DALBanco.h"
 #include "DALCaixa.h"
+#include "DALCFOP.h"
 #include "DALCarCob.h"
 #include "DALCidade.h"
 #include "DALECF.h"
@@ -16,6 +17,7 @@
 #include "DALTipoDivergenciaCaixa.h"
 #include "DALTipoLanCCBancaria.h"
 #include "DALTipoLogradouro.h"
+#include "DALTipoNF.h"
 #include "DALTipoRecebimento.h"
 #include "DALUF.h"
 #include "Erro.h"
@@ -101,6 +103,9 @@ const std::vector<Carregador>& carregadores()
         {"No_Impressora", comCondicao<DALECF>()},
         {"Cd_TipoRecebimento", comCondicao<DALTipoRecebimento>()},
         {"Cd_Caixa", turnos(), "Cd_Caixa2"},
+        // The invoice screens' types and CFOP codes.
+        {"Cd_TipoNF", comCondicao<DALTipoNF>()},
+        {"Cd_CFOP", comCondicao<DALCFOP>()},
     };
     return todos;
 }
