@@ -1,4 +1,5 @@
 #include "BancoDeFinancas.h"
+#include "CasosDeChave.h"
 
 #include "DALBanco.h"
 #include "DALCarCob.h"
@@ -12,17 +13,7 @@
 
 namespace {
 
-enum class Membro { Consultar, ConsultarRestaurando, Alterar, AlterarSalvando, Excluir };
-
-const char* nomeDe(Membro m)
-{
-    switch (m) {
-    case Membro::Consultar: case Membro::ConsultarRestaurando: return "Consultar";
-    case Membro::Alterar: case Membro::AlterarSalvando: return "Alterar";
-    case Membro::Excluir: return "Excluir";
-    }
-    return "";
-}
+using namespace teste;
 
 template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
 
@@ -101,27 +92,7 @@ const Caso casos[] = {
      Membro::Consultar, semLinha, false},
 };
 
-bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
-{
-    for (const DescritorPropriedade& p : vo.tabela().itens())
-        if (p.obter && !(vo.obter(QString::fromLatin1(p.nome)) == novo.obter(QString::fromLatin1(p.nome))))
-            return false;
-    return true;
-}
-
-class ChavesDasFinancas : public BancoDeFinancas, public ::testing::WithParamInterface<Caso> {
-protected:
-    static void chamar(DALBase& dal, Membro membro)
-    {
-        switch (membro) {
-        case Membro::Consultar: dal.Consultar(false); break;
-        case Membro::ConsultarRestaurando: dal.Consultar(true); break;
-        case Membro::Alterar: dal.Alterar(false); break;
-        case Membro::AlterarSalvando: dal.Alterar(true); break;
-        case Membro::Excluir: dal.Excluir(); break;
-        }
-    }
-};
+class ChavesDasFinancas : public BancoDeFinancas, public ::testing::WithParamInterface<Caso> {};
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "BancoComCatalogo.h"
+#include "CasosDeChave.h"
 #include "LinhasDeProdutos.h"
 #include "ListaGravada.h"
 
@@ -18,33 +19,10 @@
 
 namespace {
 
-using teste::erroDe;
+using namespace teste;
 using P = QPair<const char*, Variant>;
 constexpr int32_t semChave = ErroNumero::ChaveNaoInformada;
 constexpr int32_t semLinha = ErroNumero::RegistroNaoEncontrado;
-
-enum class Membro { Consultar, ConsultarRestaurando, Alterar, AlterarSalvando, Excluir };
-
-const char* nomeDe(Membro m)
-{
-    switch (m) {
-    case Membro::Consultar: case Membro::ConsultarRestaurando: return "Consultar";
-    case Membro::Alterar: case Membro::AlterarSalvando: return "Alterar";
-    case Membro::Excluir: return "Excluir";
-    }
-    return "";
-}
-
-void chamar(DALBase& dal, Membro membro)
-{
-    switch (membro) {
-    case Membro::Consultar: dal.Consultar(false); break;
-    case Membro::ConsultarRestaurando: dal.Consultar(true); break;
-    case Membro::Alterar: dal.Alterar(false); break;
-    case Membro::AlterarSalvando: dal.Alterar(true); break;
-    case Membro::Excluir: dal.Excluir(); break;
-    }
-}
 
 template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
 
@@ -137,25 +115,6 @@ const Caso casos[] = {
     {"ItemEmpenhoAusente", criar<DALItemEmpenho>, "DALItemEmpenho", "ItemEmpenho", com(empenho, "No_Item", 1),
      Membro::Consultar, semLinha, false},
 };
-
-// A computed property that cannot be worked out on a new record (an item's
-// final cost of no quantity) counts as equal when it fails on both.
-Variant valorDe(const ObjetoValor& vo, const char* nome)
-{
-    try {
-        return vo.obter(QString::fromLatin1(nome));
-    } catch (const Erro& e) {
-        return QStringLiteral("erro %1").arg(e.numero());
-    }
-}
-
-bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
-{
-    for (const DescritorPropriedade& p : vo.tabela().itens())
-        if (p.obter && !(valorDe(vo, p.nome) == valorDe(novo, p.nome)))
-            return false;
-    return true;
-}
 
 class ChavesDasNotas : public BancoComCatalogo, public ::testing::WithParamInterface<Caso> {};
 
