@@ -210,8 +210,8 @@ void PostoDeBancada::escreverCompra(const QDate& dia)
         return;
     const int32_t entrada = proximaEntrada();
     const QDateTime entrega = Data::civil(dia);
-    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega, "
-                            "Vl_Total, Ic_Concluido) VALUES (%1, %2, %3, %4, %5, 0, 1)")
+    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                            "Dt_Emissao, Dt_Entrega, Vl_Total, Ic_Concluido) VALUES (%1, %2, %3, 7, 1, %4, %5, 0, 1)")
                  .arg(m_empresa)
                  .arg(entrada)
                  .arg(1000 + entrada)

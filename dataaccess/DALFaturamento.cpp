@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Currency.h"
 #include "DALModulo.h"
+#include "DialetoSql.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
 #include "Recordset.h"
@@ -65,6 +66,46 @@ QString textoDe(const db::Recordset& rs, const char* campo)
 {
     const Variant v = rs.valor(QLatin1String(campo));
     return v.ehNull() ? QString() : v.paraString();
+}
+
+// The join of a coupon's item lines, by the coupon's key.
+QString itensDoCupom()
+{
+    return QStringLiteral("         INNER JOIN ItemCupomFiscal On CupomFiscal.Cd_PessoaUsuaria = "
+                          "ItemCupomFiscal.Cd_PessoaUsuaria\r"
+                          "                           And CupomFiscal.No_Impressora = ItemCupomFiscal.No_Impressora\r"
+                          "                           And CupomFiscal.No_CupomFiscal = ItemCupomFiscal.No_CupomFiscal\r"
+                          "                           And CupomFiscal.Dt_Emissao = ItemCupomFiscal.Dt_Emissao\r");
+}
+
+QString produtoDoItem()
+{
+    return QStringLiteral("         INNER JOIN Produto On ItemCupomFiscal.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria\r"
+                          "                           And ItemCupomFiscal.Cd_Produto = Produto.Cd_Produto\r");
+}
+
+// The coupons' item lines with their vehicle, product and the name of the
+// customer's identification, of the company's coupons on the receivable.
+QString linhasDosVeiculos(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber)
+{
+    return QStringLiteral("SELECT   Produto.Nm_Produto, CupomFiscal.Dt_Emissao, ItemCupomFiscal.Qt_Unidade,\r"
+                          "         ItemCupomFiscal.Qt_KmPorLitro, ItemCupomFiscal.Vl_UnitVenda, "
+                          "CupomFiscal.Id_CampoExtraCF,\r"
+                          "         CupomFiscal.Cd_Veiculo, Veiculo.Nm_IdCliente, CupomFiscal.No_Km,\r"
+                          "         IdentificacaoDoCliente.Nm_IdentificacaoDoCliente\r"
+                          "FROM     CupomFiscal\r"
+                          "%1"
+                          "         INNER JOIN Veiculo On CupomFiscal.Cd_PessoaUsuaria = Veiculo.Cd_PessoaUsuaria\r"
+                          "                           And CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo\r"
+                          "%2"
+                          "         LEFT JOIN IdentificacaoDoCliente On CupomFiscal.Cd_PessoaUsuaria = "
+                          "IdentificacaoDoCliente.Cd_PessoaUsuaria\r"
+                          "                           And CupomFiscal.Cd_Cliente = IdentificacaoDoCliente.Cd_Cliente\r"
+                          "                           And CupomFiscal.Id_CampoExtraCF = "
+                          "IdentificacaoDoCliente.Id_CampoExtraCF\r"
+                          "WHERE    CupomFiscal.Cd_PessoaUsuaria = %3\r"
+                          "         And CupomFiscal.Cd_ContaAReceber = %4\r")
+        .arg(itensDoCupom(), produtoDoItem(), inteiro(Cd_PessoaUsuaria), inteiro(Cd_ContaAReceber));
 }
 
 }  // namespace
@@ -259,5 +300,58 @@ Currency DALFaturamento::ValorVendidoDoItem(int32_t Cd_PessoaUsuaria, int32_t Cd
                                                   * Vl_UnitVenda.paraDouble(),
                                               2);
         return vendido;
+    });
+}
+
+db::Recordset DALFaturamento::RsCuponsAgrupadosPorVeiculo(int32_t, int32_t Cd_ContaAReceber)
+{
+    return protegerMembroDAL(m_sistema, Classe, "RsCuponsAgrupadosPorVeiculo", [&] {
+        return consultar(QStringLiteral("SELECT   ContaAReceber.Dt_Emissao, ContaAReceber.Vl_Debito, CupomFiscal.Cd_Veiculo,\r"
+                                        "         Sum(CupomFiscal.Vl_TotalLiquido) As SomaDeVl_TotalLiquido\r"
+                                        "FROM     CupomFiscal\r"
+                                        "         INNER JOIN ContaAReceber On CupomFiscal.Cd_ContaAReceber = "
+                                        "ContaAReceber.Cd_ContaAReceber\r"
+                                        "GROUP BY ContaAReceber.Dt_Emissao, ContaAReceber.Vl_Debito, CupomFiscal.Cd_Veiculo,\r"
+                                        "         CupomFiscal.Cd_ContaAReceber\r"
+                                        "HAVING   CupomFiscal.Cd_ContaAReceber = %1\r")
+                             .arg(inteiro(Cd_ContaAReceber)));
+    });
+}
+
+db::Recordset DALFaturamento::RsCuponsAnalitico(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber)
+{
+    return protegerMembroDAL(m_sistema, Classe, "RsCuponsAnalitico", [&] {
+        return consultar(linhasDosVeiculos(Cd_PessoaUsuaria, Cd_ContaAReceber)
+                         + QStringLiteral("ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.Cd_Veiculo\r"));
+    });
+}
+
+db::Recordset DALFaturamento::RsCuponsSintetico(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber)
+{
+    return protegerMembroDAL(m_sistema, Classe, "RsCuponsSintetico", [&] {
+        return consultar(
+            QStringLiteral("SELECT   CupomFiscal.Cd_Veiculo, Veiculo.Nm_Marca, Veiculo.Nm_Cor,\r"
+                           "         Sum(ItemCupomFiscal.Qt_KmPorLitro * ItemCupomFiscal.Qt_Unidade) As Qt_KmRodado,\r"
+                           "         Sum(ItemCupomFiscal.Qt_Unidade) As Qt_Litros\r"
+                           "FROM     CupomFiscal\r"
+                           "%1%2"
+                           "         INNER JOIN Veiculo On CupomFiscal.Cd_PessoaUsuaria = Veiculo.Cd_PessoaUsuaria\r"
+                           "                           And CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo\r"
+                           "WHERE    CupomFiscal.Cd_PessoaUsuaria = %3\r"
+                           "         And CupomFiscal.Cd_ContaAReceber = %4\r"
+                           "         And Produto.Fl_VendBomba <> 0\r"
+                           "GROUP BY CupomFiscal.Cd_Veiculo, Veiculo.Nm_Marca, Veiculo.Nm_Cor\r")
+                .arg(itensDoCupom(), produtoDoItem(), inteiro(Cd_PessoaUsuaria), inteiro(Cd_ContaAReceber)));
+    });
+}
+
+db::Recordset DALFaturamento::RsCuponsAnaliticoDoVeiculo(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber,
+                                                         const QString& Cd_Veiculo)
+{
+    return protegerMembroDAL(m_sistema, Classe, "RsCuponsAnaliticoDoVeiculo", [&] {
+        return consultar(linhasDosVeiculos(Cd_PessoaUsuaria, Cd_ContaAReceber)
+                         + QStringLiteral("         And CupomFiscal.Cd_Veiculo = %1\r"
+                                          "ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.Hr_Emissao\r")
+                               .arg(DialetoSql::text(Cd_Veiculo)));
     });
 }

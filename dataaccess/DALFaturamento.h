@@ -60,6 +60,20 @@ public:
                                 const Currency& Vl_UnitVenda, const QString& No_SitTributaria, float Tx_Icms,
                                 bool Fl_IssRetido, float Tx_BaseCalculo, const QString& No_TribIcms);
 
+    // The receivable's coupons per vehicle (those without one as one group),
+    // each row with the receivable's issue date and debit and the coupons'
+    // summed net total. The company is not needed: the code alone picks the
+    // receivable.
+    db::Recordset RsCuponsAgrupadosPorVeiculo(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber);
+    // Every item line of the company's coupons on the receivable that name a
+    // registered vehicle, by date and vehicle.
+    db::Recordset RsCuponsAnalitico(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber);
+    // Per registered vehicle, the fuel bought and the kilometres it covers.
+    db::Recordset RsCuponsSintetico(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber);
+    // One vehicle's item lines in time order.
+    db::Recordset RsCuponsAnaliticoDoVeiculo(int32_t Cd_PessoaUsuaria, int32_t Cd_ContaAReceber,
+                                             const QString& Cd_Veiculo);
+
 private:
     db::Recordset consultar(const QString& sql) const;
     void executar(const QString& sql) const;

@@ -1,6 +1,6 @@
 #include "DALLayOutNotaFiscalSaida.h"
 
 DALLayOutNotaFiscalSaida::DALLayOutNotaFiscalSaida()
-    : DAL("DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida", {{{"Cd_PessoaUsuaria"}}})
+    : DALSalvavel("DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida", {{{"Cd_PessoaUsuaria"}}})
 {
 }

@@ -4,6 +4,7 @@
 #include "DALBairro.h"
 #include "DALBanco.h"
 #include "DALCaixa.h"
+#include "DALCFOP.h"
 #include "DALCarCob.h"
 #include "DALCidade.h"
 #include "DALECF.h"
@@ -20,6 +21,7 @@
 #include "DALTipoDivergenciaCaixa.h"
 #include "DALTipoLanCCBancaria.h"
 #include "DALTipoLogradouro.h"
+#include "DALTipoNF.h"
 #include "DALTipoRecebimento.h"
 #include "DALTituloEPatente.h"
 #include "DALUF.h"
@@ -111,6 +113,9 @@ const std::vector<Carregador>& carregadores()
         {"Cd_Funcao", comCondicao<DALFuncao>()},
         {"Cd_GrupoProduto", comCondicao<DALGrupoProduto>()},
         {"Cd_TituloEPatente", comCondicao<DALTituloEPatente>()},
+        // The invoice screens' types and CFOP codes.
+        {"Cd_TipoNF", comCondicao<DALTipoNF>()},
+        {"Cd_CFOP", comCondicao<DALCFOP>()},
     };
     return todos;
 }

@@ -28,6 +28,7 @@ void declararTabelasRelatorios(Catalogo& c);
 void declararTabelasLmc(Catalogo& c);
 void declararTabelasLayOuts(Catalogo& c);
 void declararTabelasNotasEntrada(Catalogo& c);
+void declararTabelasCodigosDasNotas(Catalogo& c);
 void declararTabelasCaixa(Catalogo& c);
 void declararTabelasParametroLmc(Catalogo& c);
 void declararTabelasContabilidade(Catalogo& c);
@@ -57,6 +58,7 @@ inline constexpr void (*gruposDeTabelas[])(Catalogo&) = {
     declararTabelasLmc,
     declararTabelasLayOuts,
     declararTabelasNotasEntrada,
+    declararTabelasCodigosDasNotas,
     declararTabelasCaixa,
     declararTabelasParametroLmc,
     declararTabelasContabilidade,

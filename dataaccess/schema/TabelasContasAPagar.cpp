@@ -70,8 +70,6 @@ void declararTabelasContasAPagar(Catalogo& c)
         .estrangeira("R_242", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar")
         .estrangeira("R_243", {"Cd_PessoaUsuaria", "No_Despesa"}, "Despesa");
 
-    // The invoice's key that would reference NotaEntrada is no key of that
-    // table here.
     c.tabela("ContaAPagarDeNotaEntrada")
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("No_ContasAPagar", Long, NaoNulo)
@@ -81,5 +79,6 @@ void declararTabelasContasAPagar(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_ContasAPagar", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"})
         .indice("XIF204ContaAPagarDeNotaEntrada", {"Cd_PessoaUsuaria", "No_ContasAPagar"})
         .indice("XIF205ContaAPagarDeNotaEntrada", {"Cd_PessoaUsuaria", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"})
-        .estrangeira("R_247", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar");
+        .estrangeira("R_247", {"Cd_PessoaUsuaria", "No_ContasAPagar"}, "ContaAPagar")
+        .estrangeira("R_248", {"Cd_PessoaUsuaria", "Cd_Fornecedor", "Cd_TipoNF", "No_Nota"}, "NotaEntrada");
 }

@@ -110,8 +110,6 @@ void declararTabelasPagamentos(Catalogo& c)
         .estrangeira("R_240", {"Cd_PessoaUsuaria", "Cd_Pagamento"}, "Pagamento")
         .estrangeira("R_239", {"Cd_Pessoa", "Dt_Lancamento", "No_LancamentoCcPessoa"}, "LanCCPessoa");
 
-    // The fiscal operation codes have no table yet; the code references
-    // nothing here.
     c.tabela("TributosDespesa")
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("No_Despesa", Long, NaoNulo)
@@ -123,7 +121,8 @@ void declararTabelasPagamentos(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_Despesa", "Cd_Cfop", "No_SitTributaria", "Tx_Icms"})
         .indice("XIF212TributosDespesa", {"Cd_PessoaUsuaria", "No_Despesa"})
         .indice("XIF213TributosDespesa", {"Cd_Cfop"})
-        .estrangeira("R_290", {"Cd_PessoaUsuaria", "No_Despesa"}, "Despesa");
+        .estrangeira("R_290", {"Cd_PessoaUsuaria", "No_Despesa"}, "Despesa")
+        .estrangeira("R_291", {"Cd_Cfop"}, "CFOP");
 
     // The sum the cash book's check reads back.
     c.registrarNomes({"Vl_SaldoCalculado"});

@@ -257,6 +257,34 @@ QStringList livroDeCombustivel(db::Connection& conexao)
     return sql;
 }
 
+// The CFOP codes the station's invoices and expenses use, its invoice types
+// (the billing type among them) and the series they name.
+QStringList notasFiscais()
+{
+    return {
+        QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES "
+                       "(1652, 'Compra de combustível ou lubrificante para comercialização'), "
+                       "(5102, 'Venda de mercadoria adquirida de terceiros'), "
+                       "(5656, 'Venda de combustível ou lubrificante a consumidor final'), "
+                       "(6102, 'Venda de mercadoria adquirida de terceiros'), "
+                       "(6656, 'Venda de combustível ou lubrificante a consumidor final')"),
+        QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, "
+                       "Tp_Numeracao, Ic_PermitirVenda, Ic_PermitirOutrasSaidas, Ic_PermitirCompra, "
+                       "Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, Ic_Utilizado, No_LayOutNF) VALUES "
+                       "(%1, 'NOTA FISCAL DE VENDA', 1, '1', 0, 2, 2, 1, 1, 0, 1, 1, 0, 1), "
+                       "(%2, 'NOTA FISCAL DE ENTRADA', 1, '1', 0, 1, 1, 0, 0, 1, 1, 1, 0, NULL)")
+            .arg(EstacaoDemo::TipoNFDeVenda)
+            .arg(EstacaoDemo::TipoNFDeEntrada),
+        QStringLiteral("INSERT INTO SerieNF (Cd_PessoaUsuaria, Cd_Serie, Tp_Emissao, Tp_Numeracao, Ic_PermitirVenda, "
+                       "Ic_PermitirOutrasSaidas, Ic_PermitirCompra, Ic_PermitirDevolucoes, Ic_ObrigatorioDigPessoa, "
+                       "Ic_Utilizado) VALUES (%1, 1, 2, 2, 1, 1, 1, 1, 1, 0)")
+            .arg(EstacaoDemo::Empresa),
+        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1 WHERE Cd_PessoaUsuaria = %2")
+            .arg(EstacaoDemo::TipoNFDeVenda)
+            .arg(EstacaoDemo::Empresa),
+    };
+}
+
 void preencherBanco(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -284,7 +312,7 @@ void preencherBanco(BOSistema& sistema)
                                        EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
-    for (const QString& sql : contabilidade() + pista() + venda())
+    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais())
         conexao.Execute(sql);
     for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);

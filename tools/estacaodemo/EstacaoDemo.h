@@ -44,6 +44,8 @@ public:
     static constexpr int32_t ContaDaMargem = 311;  // the first fuel's; the second's follows it
     static constexpr int32_t Dinheiro = 5;  // the receipt type of cash
     static constexpr uint8_t PortaDaAutomacao = 2;
+    static constexpr uint8_t TipoNFDeVenda = 1;  // the billing invoices' type
+    static constexpr uint8_t TipoNFDeEntrada = 2;
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;

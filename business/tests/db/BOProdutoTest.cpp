@@ -173,7 +173,8 @@ TEST_F(BOProdutoTest, AtualizaEstoqueCardexRecalculaOLivroEOProduto)
     executar(QStringLiteral("UPDATE Cardex SET Tx_Icms = 18"));
     produtos::inserir(con(), produtos::lancamento(2, 10, dia(3), SaidaVendas, 30));
     produtos::inserir(con(), produtos::lancamento(3, 10, dia(12), SaidaVendas, 5));
-    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada) VALUES (1, 1)"));
+    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF) "
+                            "VALUES (1, 1, 1, 7, 1)"));
     executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_LancamentoCardex) "
                             "VALUES (1, 1, 1, 1)"));
     empresa().Dt_UltimoFechamento = dia(10);

@@ -17,6 +17,11 @@ public:
         TurnoDeTeste::preparar();
         inserir("Pessoa", {{"Cd_Pessoa", "30"}, {"Nm_Pessoa", "'DISTRIBUIDORA'"}});
         inserir("Fornecedor", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Fornecedor", "30"}});
+        // The supplier's invoice the payables' links name, and the CFOP of
+        // the expenses' tax lines.
+        inserir("NotaEntrada", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Fornecedor", "30"}, {"Cd_TipoNF", "1"},
+                                {"No_Nota", "555"}, {"No_Entrada", "555"}});
+        inserir("CFOP", {{"Cd_Cfop", "5102"}, {"Ds_Cfop", "'Venda de mercadoria'"}});
     }
 
     void contaAPagar(int32_t numero, const char* debito, int32_t empresa = 1, const char* codigoBarras = "",

@@ -29,6 +29,7 @@ protected:
         executar(QStringLiteral("UPDATE ContaAPagar SET Vl_Debito = 30 WHERE No_ContasAPagar = 1"));
         executar(QStringLiteral("INSERT INTO ContaAPagarDeDespesa (Cd_PessoaUsuaria, No_ContasAPagar, No_Despesa) "
                                 "VALUES (1, 1, 7)"));
+        executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (5102, 'Venda de mercadoria')"));
         for (const char* taxa : {"12", "18"})
             executar(QStringLiteral("INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, "
                                     "No_SitTributaria, Tx_Icms, Vl_Icms, Vl_TotalItem) "

@@ -51,8 +51,8 @@ protected:
     // `quantidade` of the product into the tank.
     void descarga(int32_t entrada, const char* entrega, int32_t tanque, int32_t produto, double quantidade)
     {
-        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, Dt_Entrega) "
-                                "VALUES (1, %1, '%2')")
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                                "Dt_Entrega) VALUES (1, %1, %1, 7, 1, '%2')")
                      .arg(entrada)
                      .arg(QLatin1String(entrega)));
         executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "

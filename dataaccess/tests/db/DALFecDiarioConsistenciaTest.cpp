@@ -146,18 +146,19 @@ TEST_F(DALFecDiarioConsistenciaTest, ItensSemLancamentoNoCardex)
     EXPECT_EQ(linhas(dal.RsItemNotaSaidaSemCardex(data(5)), {"No_Nota", "Dt_Emissao"}),
               (QStringList{"1 05/03/2009", "2 05/03/2009"}));
 
-    // No_Entrada is drawn database-wide: an item of another company with the
-    // number of this company's invoice of the day is not that invoice's.
+    // An item of another company's invoice of the day is not this company's.
     const auto entrada = [&](int empresa, int numero, const QString& emissao, int operacao) {
         inserir(QStringLiteral("NotaEntrada"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
-                                                {"No_Entrada", QString::number(numero)}, {"No_Nota", "77"},
+                                                {"No_Entrada", QString::number(numero)},
+                                                {"No_Nota", QString::number(numero)}, {"Cd_Fornecedor", "7"},
+                                                {"Cd_TipoNF", "1"},
                                                 {"Dt_Emissao", emissao}, {"Dt_Entrega", dia(9)},
                                                 {"Cd_Operacao", QString::number(operacao)}});
         inserir(QStringLiteral("ItemNotaEntrada"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
                                                     {"No_Entrada", QString::number(numero)}, {"No_Item", "1"}});
     };
     entrada(1, 50, hoje, 10);
-    entrada(2, 50, dia(9), 10);
+    entrada(2, 51, hoje, 10);
     entrada(1, 52, hoje, 30);
     entrada(1, 53, dia(9), 20);  // delivered and issued on the 9th
     EXPECT_EQ(linhas(dal.RsItemNotaEntradaSemCardex(data(5)), {"Cd_PessoaUsuaria", "No_Entrada", "Dt_Emissao"}),
@@ -181,7 +182,8 @@ TEST_F(DALFecDiarioConsistenciaTest, CardexSemDocumento)
     item(1, 1, hoje, 1, 20, "1", "1", {{"Cd_LancamentoCardex", "5"}});
     inserir(QStringLiteral("ItemNotaSaida"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoNF", "1"}, {"No_Nota", "1"},
                                               {"No_Item", "1"}, {"Cd_Produto", "20"}, {"Cd_LancamentoCardex", "6"}});
-    inserir(QStringLiteral("NotaEntrada"), {{"Cd_PessoaUsuaria", "1"}, {"No_Entrada", "1"}});
+    inserir(QStringLiteral("NotaEntrada"), {{"Cd_PessoaUsuaria", "1"}, {"No_Entrada", "1"}, {"No_Nota", "1"},
+                                            {"Cd_Fornecedor", "7"}, {"Cd_TipoNF", "1"}});
     inserir(QStringLiteral("ItemNotaEntrada"), {{"Cd_PessoaUsuaria", "1"}, {"No_Entrada", "1"}, {"No_Item", "1"},
                                                 {"Cd_LancamentoCardex", "7"}});
     db::Recordset rs = dal.RsCardexSemVenda(20);
@@ -363,7 +365,8 @@ TEST_F(DALFecDiarioConsistenciaTest, EntradasNaoConcluidasECaixasNaoConferidos)
 {
     const auto entrada = [&](int numero, const QString& entrega, const QString& saida, const char* concluido) {
         inserir(QStringLiteral("NotaEntrada"), {{"Cd_PessoaUsuaria", "1"}, {"No_Entrada", QString::number(numero)},
-                                                {"Dt_Entrega", entrega}, {"Dt_Saida", saida},
+                                                {"No_Nota", QString::number(numero)}, {"Cd_Fornecedor", "7"},
+                                                {"Cd_TipoNF", "1"}, {"Dt_Entrega", entrega}, {"Dt_Saida", saida},
                                                 {"Ic_Concluido", QLatin1String(concluido)}});
     };
     entrada(1, dia(9), hoje, "0");

@@ -1,4 +1,5 @@
 #include "BancoDeFinancas.h"
+#include "MembrosDoRegistro.h"
 
 #include "DALBanco.h"
 #include "DALCarCob.h"
@@ -7,16 +8,12 @@
 #include "DALContaAReceber.h"
 #include "DALContaContabil.h"
 #include "DALDespesa.h"
-#include "MembrosDoRegistro.h"
 
 #include <memory>
 
 namespace {
 
-using teste::Membro;
-using teste::chamar;
-using teste::nomeDe;
-using teste::reiniciado;
+using namespace teste;
 
 template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
 

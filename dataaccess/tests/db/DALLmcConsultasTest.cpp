@@ -122,12 +122,13 @@ protected:
     // entry 1 (the same number) into its tank 5 on another day.
     void compras()
     {
-        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
-                                "VALUES (1, 1, 501, %1, %2), (1, 2, 502, %3, %3), (2, 1, 901, %4, %4)")
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                                "Dt_Emissao, Dt_Entrega) VALUES (1, 1, 501, 7, 1, %1, %2), (1, 2, 502, 7, 1, %3, %3), "
+                                "(2, 3, 901, 7, 1, %4, %4)")
                      .arg(data(10), data(15), data(14), data(20)));
         executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
                                 "Qt_UnidadeDescarga) VALUES (1, 1, 1, 1, 3000), (1, 1, 3, 1, 2000), (1, 1, 2, 2, 900), "
-                                "(1, 2, 1, 1, 999), (2, 1, 5, 1, 777)"));
+                                "(1, 2, 1, 1, 999), (2, 3, 5, 1, 777)"));
     }
 
     void cardex(int32_t empresa, int32_t lancamento, int32_t produto, int tipo, int d, double quantidade)

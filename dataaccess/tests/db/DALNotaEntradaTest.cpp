@@ -5,6 +5,8 @@
 #include "DALNotaEntrada.h"
 #include "Erro.h"
 
+#include <functional>
+
 namespace {
 
 using teste::erroDe;
@@ -86,11 +88,19 @@ TEST_F(DALNotaEntradaTest, SoEmpresaENumeroDeEntradaLeEAlteraMasNaoExclui)
     EXPECT_EQ(vo.No_Nota, 88);
     EXPECT_EQ(vo.Cd_Fornecedor(), 30);
 
-    chave(1, 0, 0, 0, 72);
     vo.Vl_Total = Currency::deDouble(7);
     dal.Alterar();
     EXPECT_EQ(Currency::deDouble(daNota(72, "Vl_Total").paraDouble()), Currency::deDouble(7));
     EXPECT_EQ(Currency::deDouble(daNota(71, "Vl_Total").paraDouble()), Currency::deDouble(100));
+
+    // Found by its entry number, the row cannot take a record whose type is
+    // missing: the table's key refuses the Null.
+    chave(1, 0, 88, 30, 72);
+    vo.Vl_Total = Currency::deDouble(9);
+    EXPECT_EQ(erroDe([&] { dal.Alterar(); }).numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(Currency::deDouble(daNota(72, "Vl_Total").paraDouble()), Currency::deDouble(7));
+    chave(1, 0, 88, 30, 99);
+    EXPECT_EQ(erroDe([&] { dal.Alterar(); }).numero(), semLinha);
 
     chave(1, 0, 0, 0, 72);
     EXPECT_EQ(erroDe([&] { dal.Excluir(); }).numero(), semChave);
@@ -185,6 +195,156 @@ TEST_F(DALNotaEntradaTest, ItensRsPorNumeroDeItemComNomeEMarcaDeBombaSoDaNota)
 
     chave(1, 0, 0, 0, 0);
     EXPECT_EQ(dal.ItensRs().RecordCount(), 0);
+}
+
+// The table itself keeps one invoice per company, supplier, type and number,
+// and one entry number over every company.
+TEST_F(DALNotaEntradaTest, ATabelaRecusaNotaRepetidaEEntradaRepetida)
+{
+    EXPECT_EQ(erroDe([&] {
+                  executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, "
+                                          "No_Nota, No_Entrada) VALUES (1, 30, 2, 4567, 90)"));
+              }).numero(),
+              ErroNumero::ViolacaoIntegridade);
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    EXPECT_EQ(erroDe([&] {
+                  executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, "
+                                          "No_Nota, No_Entrada) VALUES (2, 31, 3, 1, 71)"));
+              }).numero(),
+              ErroNumero::ViolacaoIntegridade);
+    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, No_Nota, "
+                            "No_Entrada) VALUES (1, 30, 3, 4567, 91)"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS n FROM NotaEntrada"), QStringLiteral("n")).paraLong(), 3);
+}
+
+TEST_F(DALNotaEntradaTest, AListaDeCfopsCabeInteira)
+{
+    VONotaEntrada& vo = chave(1, 2, 4567, 30, 0);
+    dal.Consultar();
+    vo.Cd_Cfop = QStringLiteral("1102 1403 5912 ");
+    dal.Alterar();
+    chave(1, 0, 0, 0, 71);
+    dal.Consultar();
+    EXPECT_EQ(vo.Cd_Cfop, QStringLiteral("1102 1403 5912 "));
+}
+
+class ConsultasDaNotaEntrada : public DALNotaEntradaTest {
+protected:
+    void dados() override
+    {
+        DALNotaEntradaTest::dados();
+        produtos::inserir(sistema.ConnectionDb(), produtos::produto(12, 0));
+        executar(QStringLiteral("UPDATE Produto SET Fl_VendBomba = 1 WHERE Cd_Produto = 12"));
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, No_Nota, "
+                                "No_Entrada) VALUES (1, 30, 3, 4567, 73)"));
+    }
+    void itemCom(int32_t entrada, int32_t numero, int32_t produto, const char* quantidade, const char* cfop)
+    {
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                "Qt_UnidadeItem, Cd_CfopItem) VALUES (1, %1, %2, %3, %4, %5)")
+                     .arg(entrada)
+                     .arg(numero)
+                     .arg(produto)
+                     .arg(QLatin1String(quantidade), cfop ? QStringLiteral("'%1'").arg(QLatin1String(cfop))
+                                                          : QStringLiteral("NULL")));
+    }
+    void descarga(int32_t entrada, int32_t tanque, int32_t produto, int litros)
+    {
+        executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
+                                "Qt_UnidadeDescarga) VALUES (1, %1, %2, %3, %4)")
+                     .arg(entrada)
+                     .arg(tanque)
+                     .arg(produto)
+                     .arg(litros));
+    }
+    void contaDaNota(int32_t conta, int32_t tipo)
+    {
+        executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                                "Id_DocumentoFornecedor, Vl_Debito) VALUES (1, %1, 30, 'DUP-%1', 100)")
+                     .arg(conta));
+        executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, "
+                                "Cd_Fornecedor, Cd_TipoNF, No_Nota) VALUES (1, %1, 30, %2, 4567)")
+                     .arg(conta)
+                     .arg(tipo));
+    }
+    // Each row as its columns' values joined by "/", read after the
+    // connection closed.
+    QStringList linhas(const std::function<db::Recordset()>& consulta, const QStringList& campos)
+    {
+        db::Recordset rs = consulta();
+        sistema.FecharConexao(QStringLiteral("Teste"));
+        QStringList lidas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valores;
+            for (const QString& c : campos)
+                valores << rs.valor(c).paraString();
+            lidas << valores.join(QLatin1Char('/'));
+        }
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+        return lidas;
+    }
+};
+
+TEST_F(ConsultasDaNotaEntrada, AsConsultasDaNota)
+{
+    itemCom(71, 3, 11, "10", "1102");
+    itemCom(71, 1, 11, "5.5", "1102");
+    itemCom(71, 2, 10, "4", "1403");
+    itemCom(72, 1, 12, "8", "5102");
+    descarga(71, 3, 11, 6000);
+    descarga(71, 1, 11, 9000);
+    descarga(72, 2, 12, 800);
+    contaDaNota(1, 2);
+    contaDaNota(2, 3);
+    chave(1, 2, 4567, 30, 71);
+    const struct {
+        const char* nome;
+        std::function<db::Recordset()> consulta;
+        QStringList campos;
+        QStringList esperadas;
+    } casos[] = {
+        {"itens por numero", [&] { return dal.ItensRs(); }, {"No_Item", "Nm_Produto", "Fl_VendBomba"},
+         {"1/PRODUTO 11/True", "2/PRODUTO 10/False", "3/PRODUTO 11/True"}},
+        {"combustiveis somados", [&] { return dal.ItensAgrupadoPorCombustivelRs(); },
+         {"Cd_ProdutoItem", "SomaQt_UnidadeItem"}, {"11/15,5"}},
+        {"descarga do produto", [&] { return dal.SomaDescargaDeUmProdutoRs(11); },
+         {"Cd_ProdutoDescarga", "SomaDeQt_UnidadeDescarga"}, {"11/15000"}},
+        {"sem descarga do produto", [&] { return dal.SomaDescargaDeUmProdutoRs(12); }, {"Cd_ProdutoDescarga"}, {}},
+        {"descargas por tanque", [&] { return dal.DescargasRs(); }, {"No_Tanque", "Nm_Produto", "Qt_UnidadeDescarga"},
+         {"1/PRODUTO 11/9000", "3/PRODUTO 11/6000"}},
+        {"contas so do tipo da nota", [&] { return dal.ContasAPagarRs(); }, {"No_ContasAPagar", "Id_DocumentoFornecedor"},
+         {"1/DUP-1"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        EXPECT_EQ(linhas(c.consulta, c.campos), c.esperadas);
+    }
+}
+
+TEST_F(ConsultasDaNotaEntrada, CfopsDosItensComSeuEspaco)
+{
+    itemCom(71, 1, 10, "1", "1102");
+    itemCom(71, 2, 10, "1", "1102");
+    itemCom(71, 3, 10, "1", "1403");
+    itemCom(72, 1, 10, "1", "5102");
+    chave(1, 0, 0, 0, 71);
+    const QString codigos = dal.CFOPsItens();
+    EXPECT_EQ(codigos.size(), 10);
+    EXPECT_TRUE(codigos.contains(QStringLiteral("1102 "))) << codigos.toStdString();
+    EXPECT_TRUE(codigos.contains(QStringLiteral("1403 "))) << codigos.toStdString();
+    EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen);
+
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    chave(1, 0, 0, 0, 73);
+    EXPECT_EQ(dal.CFOPsItens(), QString());
+    EXPECT_NE(sistema.ConnectionDb().State(), db::adStateOpen);
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+
+    itemCom(72, 2, 10, "1", nullptr);
+    chave(1, 0, 0, 0, 72);
+    const QString comNulo = dal.CFOPsItens();
+    EXPECT_EQ(comNulo.size(), 6) << comNulo.toStdString();
+    EXPECT_TRUE(comNulo.contains(QStringLiteral("5102 "))) << comNulo.toStdString();
 }
 
 class DALItemNotaEntradaTest : public BancoComDAL<DALItemNotaEntrada> {

@@ -293,10 +293,15 @@ protected:
                                     "No_LancamentoCcPessoa, Cd_PessoaUsuaria, Cd_Pagamento) "
                                     "VALUES (10, '2024-03-0%1 00:00:00', %2, 1, %3)")
                          .arg(data).arg(numero).arg(data == 1 ? 5 : 6));
-        for (const auto& [conta, nota] : {std::pair{1, 900}, std::pair{2, 901}})
+        for (const auto& [conta, nota] : {std::pair{1, 900}, std::pair{2, 901}}) {
+            executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, No_Nota, "
+                                    "No_Entrada) VALUES (1, 50, 1, %1, %1)")
+                         .arg(nota));
             executar(QStringLiteral("INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, "
                                     "Cd_Fornecedor, Cd_TipoNF, No_Nota) VALUES (1, %1, 50, 1, %2)")
                          .arg(conta).arg(nota));
+        }
+        executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (5102, 'Venda de mercadoria')"));
         for (const char* taxa : {"12.25", "17"})
             executar(QStringLiteral("INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, "
                                     "No_SitTributaria, Tx_Icms, Vl_Icms, Vl_TotalItem) "

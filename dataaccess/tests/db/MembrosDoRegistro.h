@@ -1,7 +1,9 @@
 #pragma once
 
 #include "DALBase.h"
+#include "Erro.h"
 #include "ObjetoValor.h"
+#include "Variant.h"
 
 // The family members a table of cases calls by name, and whether a call
 // left its record as a new one.
@@ -34,11 +36,22 @@ inline int chamar(DALBase& dal, Membro membro)
     return 0;
 }
 
+// A computed property that cannot be worked out on a new record (an item's
+// final cost of no quantity) counts as equal when it fails on both.
+inline Variant valorDe(const ObjetoValor& vo, const char* nome)
+{
+    try {
+        return vo.obter(QString::fromLatin1(nome));
+    } catch (const Erro& e) {
+        return QStringLiteral("erro %1").arg(e.numero());
+    }
+}
+
 // Whether every property of `vo` holds what the new record `novo` holds.
 inline bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
 {
     for (const DescritorPropriedade& p : vo.tabela().itens())
-        if (p.obter && !(vo.obter(QString::fromLatin1(p.nome)) == novo.obter(QString::fromLatin1(p.nome))))
+        if (p.obter && !(valorDe(vo, p.nome) == valorDe(novo, p.nome)))
             return false;
     return true;
 }

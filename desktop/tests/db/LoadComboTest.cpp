@@ -297,3 +297,36 @@ TEST_F(LoadComboTest, ListasDosCadastrosDePessoal)
 }
 
 }  // namespace
+
+namespace {
+
+// The invoice screens' lists: types by code, and any list named from
+// "Cd_CFOP" in any case with the purchase-invoice screen's condition; a
+// condition that keeps no row leaves the list empty and writes nothing.
+TEST_F(LoadComboTest, TiposDeNotaECfops)
+{
+    teste::CaixaMensagemRoteirizada caixa;
+    executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF) VALUES (2, 'Faturamento'), (1, 'Venda')"));
+    executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (5912, 'Remessa para demonstracao'), "
+                            "(1102, 'Compra para comercializacao'), (5102, 'Venda de mercadoria')"));
+    ComboBox tipos;
+    tipos.setObjectName(QStringLiteral("Cd_TipoNF"));
+    carregar(tipos);
+    EXPECT_EQ(itens(tipos), (QStringList{"SELECIONE ->=0", "Venda=1", "Faturamento=2"}));
+
+    ComboBox cfops;
+    cfops.setObjectName(QStringLiteral("cd_cfopItem"));
+    carregar(cfops, QStringLiteral(" WHERE (Cd_Cfop BETWEEN 1000 AND 2999) OR Cd_Cfop = 5912 "));
+    EXPECT_EQ(itens(cfops), (QStringList{"SELECIONE ->=0", "1.102 - Compra para comercializacao=1102",
+                                         "5.912 - Remessa para demonstracao=5912"}));
+
+    ComboBox vazia;
+    vazia.setObjectName(QStringLiteral("Cd_CFOP"));
+    vazia.AddItem(QStringLiteral("antigo"));
+    carregar(vazia, QStringLiteral(" WHERE Cd_Cfop = 1 "));
+    EXPECT_EQ(vazia.ListCount(), 0);
+    EXPECT_TRUE(log().isEmpty()) << log().toStdString();
+    EXPECT_EQ(sistema.ConnectionDb().State(), db::adStateOpen);
+}
+
+}  // namespace

@@ -51,8 +51,8 @@ protected:
                          .arg(bico));
         paginaAnterior(1, 10, 40, 6200, {10000, 20000, 30000});
         estoqueAnterior(1, 1, 10, 6200);
-        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
-                                "VALUES (1, 1, 4567, %1, %1)")
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                                "Dt_Emissao, Dt_Entrega) VALUES (1, 1, 4567, 7, 1, %1, %1)")
                      .arg(sql(31)));
         executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
                                 "Qt_UnidadeDescarga) VALUES (1, 1, 1, 10, 5000)"));

@@ -780,8 +780,8 @@ TEST_F(LivroDoDiaTest, GeracaoPaginasBicosParadosELinhaDaRecusa)
 TEST_F(LivroDoDiaTest, GeracaoParaComSeteDescargasOuSemPaginaAnterior)
 {
     for (int nota = 2; nota <= 7; ++nota) {
-        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
-                                "VALUES (1, %1, %2, %3, %3)")
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                                "Dt_Emissao, Dt_Entrega) VALUES (1, %1, %2, 8, 1, %3, %3)")
                      .arg(nota)
                      .arg(4560 + nota)
                      .arg(sql(31)));

@@ -80,8 +80,8 @@ QString caixa(int codigo, int sequencial, int situacao)
 }
 QString entrada(int numero, int nota, int concluida)
 {
-    return QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Dt_Emissao, "
-                          "Dt_Entrega, Ic_Concluido) VALUES (1, %1, %2, 7, %D, %D, %3)")
+    return QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                          "Dt_Emissao, Dt_Entrega, Ic_Concluido) VALUES (1, %1, %2, 7, 1, %D, %D, %3)")
         .arg(numero)
         .arg(nota)
         .arg(concluida);

@@ -286,4 +286,19 @@ TEST_F(DiaDaEstacaoDemo, ContasDoResultadoSaoDoPlano)
     EXPECT_TRUE(e.Ic_LancarInadiplenciaPerdidaNoFechamentoDiario);
 }
 
+// The codes its invoices name: the CFOP rows, the types with the billing
+// one, the series.
+TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
+{
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
+              (QStringList{"1652", "5102", "5656", "6102", "6656"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoNF FROM TipoNF ORDER BY Cd_TipoNF")), (QStringList{"1", "2"}));
+    EXPECT_EQ(empresa().ObVO().Cd_TipoNfFaturamento, EstacaoDemo::TipoNFDeVenda);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Ic_PermitirVenda FROM TipoNF WHERE Cd_TipoNF = %1")
+                         .arg(EstacaoDemo::TipoNFDeVenda)),
+              QStringList{QStringLiteral("True")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Serie FROM SerieNF WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa)),
+              QStringList{QStringLiteral("1")});
+}
+
 }  // namespace

@@ -1,0 +1,3 @@
+#include "DALSerieNF.h"
+
+DALSerieNF::DALSerieNF() : DAL("DALSerieNF", "SerieNF", {{{"Cd_PessoaUsuaria", "Cd_Serie"}}}) {}
