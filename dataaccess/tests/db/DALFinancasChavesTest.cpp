@@ -15,30 +15,11 @@ namespace {
 
 using namespace teste;
 
-template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
-
 using P = QPair<const char*, Variant>;
 constexpr int32_t semChave = ErroNumero::ChaveNaoInformada;
 constexpr int32_t semLinha = ErroNumero::RegistroNaoEncontrado;
 
-// A member called on a record holding `registro`: the refusal it ends with
-// and whether it reset the record. A key refusal comes before any
-// statement, so the case runs with the connection closed.
-struct Caso {
-    const char* nome;
-    std::unique_ptr<DALBase> (*dal)();
-    const char* classe;
-    const char* tabela;
-    QList<P> registro;
-    Membro membro;
-    int32_t erro;
-    bool reinicia;
-};
-
-void PrintTo(const Caso& caso, std::ostream* os)
-{
-    *os << caso.nome;
-}
+using Caso = CasoDeChave;
 
 const QList<P> contaSem(const char* campo)
 {
@@ -98,23 +79,7 @@ class ChavesDasFinancas : public BancoDeFinancas, public ::testing::WithParamInt
 
 TEST_P(ChavesDasFinancas, RecusaSemChaveOuSemLinha)
 {
-    const Caso& caso = GetParam();
-    std::unique_ptr<DALBase> dal = caso.dal();
-    dal->setObVOSistema(&sistema);
-    for (const auto& [nome, valor] : caso.registro)
-        dal->ObVO().definir(QString::fromLatin1(nome), valor);
-    if (caso.erro == semChave)
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    const Erro e = terminoDe([&] { chamar(*dal, caso.membro); });
-    if (caso.erro == semChave)
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-    EXPECT_EQ(e.numero(), caso.erro) << e.descricao().toStdString() << e.fonte().toStdString();
-    const QString em = QStringLiteral(" -> %1.%2").arg(QLatin1String(caso.classe), QLatin1String(nomeDe(caso.membro)));
-    EXPECT_EQ(e.fonte(), em + QStringLiteral(", ") + em);
-    if (caso.erro == semLinha) {
-        EXPECT_EQ(e.descricao(), QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.tabela)));
-    }
-    EXPECT_EQ(reiniciado(dal->ObVO(), caso.dal()->ObVO()), caso.reinicia);
+    conferirCasoDeChave(sistema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ChavesDasFinancas, ::testing::ValuesIn(casos),

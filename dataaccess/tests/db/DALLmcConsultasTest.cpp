@@ -219,11 +219,11 @@ TEST_F(DALLmcConsultasTest, TanquesDaEmpresa)
 TEST_F(DALLmcConsultasTest, ComprasDoDia)
 {
     compras();
-    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Dt_Emissao, Dt_Entrega) "
-                            "VALUES (1, 3, 500, %1, %1)")
+    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
+                            "Dt_Emissao, Dt_Entrega) VALUES (1, 4, 500, 7, 1, %1, %1)")
                  .arg(data(15)));
     executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
-                            "Qt_UnidadeDescarga) VALUES (1, 3, 3, 1, 10), (1, 3, 1, 1, 20)"));
+                            "Qt_UnidadeDescarga) VALUES (1, 4, 3, 1, 10), (1, 4, 1, 1, 20)"));
     cardex(1, 1, 1, 10, 15, 3000);
     cardex(1, 2, 1, 10, 15, 2000);
     cardex(1, 3, 1, 10, 14, 999);

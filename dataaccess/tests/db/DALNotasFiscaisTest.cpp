@@ -24,26 +24,7 @@ using P = QPair<const char*, Variant>;
 constexpr int32_t semChave = ErroNumero::ChaveNaoInformada;
 constexpr int32_t semLinha = ErroNumero::RegistroNaoEncontrado;
 
-template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
-
-// A member called on a record holding `registro`: the refusal it ends with
-// and whether it reset the record. A key refusal comes before any
-// statement, so those cases run with the connection closed.
-struct Caso {
-    const char* nome;
-    std::unique_ptr<DALBase> (*dal)();
-    const char* classe;
-    const char* tabela;
-    QList<P> registro;
-    Membro membro;
-    int32_t erro;
-    bool reinicia;
-};
-
-void PrintTo(const Caso& caso, std::ostream* os)
-{
-    *os << caso.nome;
-}
+using Caso = CasoDeChave;
 
 const QList<P> nota{P("Cd_PessoaUsuaria", 1), P("Cd_TipoNF", 2), P("No_Nota", 9), P("Cd_Fornecedor", 30)};
 const QList<P> campo{P("Cd_PessoaUsuaria", 1), P("Nm_Campo", QStringLiteral("Vl_Icms"))};
@@ -136,23 +117,7 @@ protected:
 
 TEST_P(ChavesDasNotas, RecusaSemChaveOuSemLinha)
 {
-    const Caso& caso = GetParam();
-    std::unique_ptr<DALBase> dal = caso.dal();
-    dal->setObVOSistema(&sistema);
-    for (const auto& [nome, valor] : caso.registro)
-        dal->ObVO().definir(QString::fromLatin1(nome), valor);
-    if (caso.erro == semChave)
-        sistema.FecharConexao(QStringLiteral("Teste"));
-    const Erro e = erroDe([&] { chamar(*dal, caso.membro); });
-    if (caso.erro == semChave)
-        sistema.AbrirConexao(QStringLiteral("Teste"));
-    EXPECT_EQ(e.numero(), caso.erro) << e.descricao().toStdString() << e.fonte().toStdString();
-    const QString em = QStringLiteral(" -> %1.%2").arg(QLatin1String(caso.classe), QLatin1String(nomeDe(caso.membro)));
-    EXPECT_EQ(e.fonte(), em + QStringLiteral(", ") + em);
-    if (caso.erro == semLinha) {
-        EXPECT_EQ(e.descricao(), QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.tabela)));
-    }
-    EXPECT_EQ(reiniciado(dal->ObVO(), caso.dal()->ObVO()), caso.reinicia);
+    conferirCasoDeChave(sistema, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, ChavesDasNotas, ::testing::ValuesIn(casos),

@@ -2,8 +2,15 @@
 
 #include "DALBase.h"
 #include "Erro.h"
+#include "ErroLancado.h"
 #include "ObjetoValor.h"
+#include "VOSistema.h"
 #include "Variant.h"
+
+#include <QPair>
+#include <gtest/gtest.h>
+#include <memory>
+#include <ostream>
 
 // The family members a table of cases calls by name, and whether a call
 // left its record as a new one.
@@ -54,6 +61,50 @@ inline bool reiniciado(const ObjetoValor& vo, const ObjetoValor& novo)
         if (p.obter && !(valorDe(vo, p.nome) == valorDe(novo, p.nome)))
             return false;
     return true;
+}
+
+template <class D> std::unique_ptr<DALBase> criar() { return std::make_unique<D>(); }
+
+// A member called on a record holding `registro`: the refusal it ends with
+// and whether it reset the record. A key refusal comes before any
+// statement, so those cases run with the connection closed.
+struct CasoDeChave {
+    const char* nome;
+    std::unique_ptr<DALBase> (*dal)();
+    const char* classe;
+    const char* tabela;
+    QList<QPair<const char*, Variant>> registro;
+    Membro membro;
+    int32_t erro;
+    bool reinicia;
+};
+
+inline void PrintTo(const CasoDeChave& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
+
+// The case run on the station's connection "Teste": the error's number, its
+// source naming class and member twice, the missing row's text, the reset.
+inline void conferirCasoDeChave(VOSistema& sistema, const CasoDeChave& caso)
+{
+    std::unique_ptr<DALBase> dal = caso.dal();
+    dal->setObVOSistema(&sistema);
+    for (const auto& [nome, valor] : caso.registro)
+        dal->ObVO().definir(QString::fromLatin1(nome), valor);
+    const bool semChave = caso.erro == ErroNumero::ChaveNaoInformada;
+    if (semChave)
+        sistema.FecharConexao(QStringLiteral("Teste"));
+    const Erro e = erroDe([&] { chamar(*dal, caso.membro); });
+    if (semChave)
+        sistema.AbrirConexao(QStringLiteral("Teste"));
+    EXPECT_EQ(e.numero(), caso.erro) << e.descricao().toStdString() << e.fonte().toStdString();
+    const QString em = QStringLiteral(" -> %1.%2").arg(QLatin1String(caso.classe), QLatin1String(nomeDe(caso.membro)));
+    EXPECT_EQ(e.fonte(), em + QStringLiteral(", ") + em);
+    if (caso.erro == ErroNumero::RegistroNaoEncontrado) {
+        EXPECT_EQ(e.descricao(), QStringLiteral("Registro nao encontrado(%1)").arg(QLatin1String(caso.tabela)));
+    }
+    EXPECT_EQ(reiniciado(dal->ObVO(), caso.dal()->ObVO()), caso.reinicia);
 }
 
 }  // namespace teste
