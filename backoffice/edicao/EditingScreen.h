@@ -59,7 +59,7 @@ struct DireitosDeEdicao {
 //                                  the record changed after the search
 //
 // The framework's calls of the cycle are made here, once:
-//   load (iniciarEdicao, from the screen's Form_Load where its Part has it),
+//   load (iniciarEdicao, from the screen's Form_Load),
 //       each step passing its failure over but the refusal:
 //       definirDireitos      the state object with the rights; with none of
 //                            the four record rights "Acesso negado" is shown
@@ -101,7 +101,7 @@ struct DireitosDeEdicao {
 //                           {"cmdBuscarDadosPersistidos", TipoControle::CommandButton, "&Buscar", 3},
 //                           {"ShapeFoco", TipoControle::ShapeFoco}});
 //       connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this, [this] {
-//           // its Part's error path around the search
+//           // the screen's error path around the search
 //           FacadeForm::BuscarDadosPersistidos(*this, m_bo, false);
 //       });
 //       definirTitulo("Grupo NBM");
