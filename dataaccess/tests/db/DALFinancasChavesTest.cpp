@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ChavesDasFinancas, ::testing::ValuesIn(casos),
 
 TEST_F(BancoDeFinancas, CamposGeradosDeCadaClasse)
 {
-    const std::pair<std::unique_ptr<DALBase> (*)(), QStringList> classes[] = {
+    conferirCamposGerados({
         {criar<DALBanco>, {}},
         {criar<DALCarCob>, {QStringLiteral("Cd_CarCob")}},
         {criar<DALConBan>, {}},
@@ -95,12 +95,7 @@ TEST_F(BancoDeFinancas, CamposGeradosDeCadaClasse)
         {criar<DALContaAReceber>, {QStringLiteral("Cd_ContaAReceber")}},
         {criar<DALContaContabil>, {}},
         {criar<DALDespesa>, {QStringLiteral("No_Despesa"), QStringLiteral("Cd_SeqDespesa")}},
-    };
-    for (const auto& [criarDAL, campos] : classes) {
-        const std::unique_ptr<DALBase> dal = criarDAL();
-        EXPECT_EQ(dal->temCampoSequencial(), !campos.isEmpty());
-        EXPECT_EQ(dal->nomeCamposSequencial(), campos);
-    }
+    });
 }
 
 // The database's own source comes first, then the member's piece.

@@ -125,7 +125,7 @@ INSTANTIATE_TEST_SUITE_P(Casos, ChavesDasNotas, ::testing::ValuesIn(casos),
 
 TEST_F(NotasFiscais, SoANotaTemCampoGerado)
 {
-    const std::pair<std::unique_ptr<DALBase> (*)(), QStringList> classes[] = {
+    conferirCamposGerados({
         {criar<DALNotaEntrada>, {QStringLiteral("No_Entrada")}},
         {criar<DALItemNotaEntrada>, {}},
         {criar<DALLayOutNotaFiscalSaida>, {}},
@@ -136,12 +136,7 @@ TEST_F(NotasFiscais, SoANotaTemCampoGerado)
         {criar<DALGrupoNBM>, {}},
         {criar<DALEmpenho>, {}},
         {criar<DALItemEmpenho>, {}},
-    };
-    for (const auto& [criarDAL, campos] : classes) {
-        const std::unique_ptr<DALBase> dal = criarDAL();
-        EXPECT_EQ(dal->temCampoSequencial(), !campos.isEmpty());
-        EXPECT_EQ(dal->nomeCamposSequencial(), campos);
-    }
+    });
 }
 
 // A Null column leaves the property as it was; a company of 0 is stored as

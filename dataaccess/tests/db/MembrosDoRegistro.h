@@ -107,4 +107,16 @@ inline void conferirCasoDeChave(VOSistema& sistema, const CasoDeChave& caso)
     EXPECT_EQ(reiniciado(dal->ObVO(), caso.dal()->ObVO()), caso.reinicia);
 }
 
+// Each class and the generated-key fields it names (none: it has none).
+using CamposGeradosDe = std::pair<std::unique_ptr<DALBase> (*)(), QStringList>;
+
+inline void conferirCamposGerados(std::initializer_list<CamposGeradosDe> classes)
+{
+    for (const auto& [criarDAL, campos] : classes) {
+        const std::unique_ptr<DALBase> dal = criarDAL();
+        EXPECT_EQ(dal->temCampoSequencial(), !campos.isEmpty());
+        EXPECT_EQ(dal->nomeCamposSequencial(), campos);
+    }
+}
+
 }  // namespace teste

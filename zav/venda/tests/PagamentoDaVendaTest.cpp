@@ -38,7 +38,23 @@ namespace {
 
 using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
 
-class PagamentoDaVendaTest : public PagamentoNoBanco {};
+class PagamentoDaVendaTest : public PagamentoNoBanco {
+protected:
+    // A sale of `itens` on show, its payment step in cash and `valor` typed
+    // into the emptied value field.
+    QLineEdit& digitarDinheiro(std::initializer_list<int> itens, const QString& valor)
+    {
+        abrirVenda(itens);
+        mostrarTela();
+        controle<QPushButton>("cmdReceberVenda").click();
+        escolher(QStringLiteral("DINHEIRO"));
+        auto& campo = controle<QLineEdit>("Vl_Recebimento");
+        campo.setFocus();
+        campo.clear();
+        teste::DigitacaoNoFoco::digitar(valor);
+        return campo;
+    }
+};
 
 const Caixa AnotarPromissoria(int32_t numero)
 {
@@ -83,14 +99,7 @@ TEST_F(PagamentoDaVendaTest, DoisRecebimentosGravamSuasLinhasEConcluemAVenda)
 TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
 {
     using teste::DigitacaoNoFoco;
-    abrirVenda({100});
-    mostrarTela();
-    controle<QPushButton>("cmdReceberVenda").click();
-    escolher(QStringLiteral("DINHEIRO"));
-    auto& valor = controle<QLineEdit>("Vl_Recebimento");
-    valor.setFocus();
-    valor.clear();
-    DigitacaoNoFoco::digitar(QStringLiteral("100"));
+    auto& valor = digitarDinheiro({100}, QStringLiteral("100"));
     EXPECT_EQ(valor.text(), QStringLiteral("100"));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     QWidget* concluir = QApplication::focusWidget();
@@ -108,14 +117,7 @@ TEST_F(PagamentoDaVendaTest, EnterNoValorENoBotaoDoPassoGravaORecebimento)
 TEST_F(PagamentoDaVendaTest, TotalETrocoFicamNaTelaAteAPrimeiraTeclaDaProximaVenda)
 {
     using teste::DigitacaoNoFoco;
-    abrirVenda({100});
-    mostrarTela();
-    controle<QPushButton>("cmdReceberVenda").click();
-    escolher(QStringLiteral("DINHEIRO"));
-    auto& valor = controle<QLineEdit>("Vl_Recebimento");
-    valor.setFocus();
-    valor.clear();
-    DigitacaoNoFoco::digitar(QStringLiteral("120"));
+    digitarDinheiro({100}, QStringLiteral("120"));
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     DigitacaoNoFoco::teclar(Qt::Key_Return);
     ASSERT_TRUE(concluido());
