@@ -144,9 +144,11 @@ struct Banco {
         sistema.setObVOEmpresaUsuaria(&dono);
         sistema.AbrirConexao(QStringLiteral("Bench"));
         CriadorBanco(Catalogo::padrao()).criar(sistema.ConnectionDb());
+        TamanhoDoPosto tamanho;
+        tamanho.notasFiscais = true;
         TamanhoDoCaixa caixa;
         caixa.faturamento.contasPorDia = 10;
-        PostoComCaixa posto(sistema.ConnectionDb(), empresa, TamanhoDoPosto{}, caixa);
+        PostoComCaixa posto(sistema.ConnectionDb(), empresa, tamanho, caixa);
         posto.cadastrar();
         posto.escreverDias(QDate(2024, 3, 1), dias);
         dal.setObVOSistema(&sistema);
@@ -352,6 +354,32 @@ Leitura lerPeloCliente(Banco& b)
     return l;
 }
 
+int contar(const QString& deOnde)
+{
+    int n = -1;
+    cliente().ler(QStringLiteral("SELECT COUNT(*) ") + deOnde, [&](int c, const char* t) {
+        if (c == 0)
+            n = QByteArray(t).toInt();
+    });
+    return n;
+}
+
+// The invoices as the station wrote them: one for each receivable of a day,
+// for its debit, with its items; one item for each purchase invoice.
+bool notasConferem()
+{
+    const int contas = contar(QStringLiteral("FROM ContaAReceber"));
+    const int notas = contar(QStringLiteral("FROM NotaSaida N INNER JOIN ContaAReceber R ON "
+                                            "R.Cd_ContaAReceber = N.Cd_ContaAReceber AND R.Vl_Debito = N.Vl_Total"));
+    const int semItens = contar(QStringLiteral("FROM NotaSaida N WHERE NOT EXISTS (SELECT 1 FROM ItemNotaSaida I "
+                                               "WHERE I.No_Nota = N.No_Nota AND I.Cd_TipoNF = N.Cd_TipoNF)"));
+    const int compras = contar(QStringLiteral("FROM NotaEntrada"));
+    const int itensDeCompra = contar(QStringLiteral("FROM ItemNotaEntrada I INNER JOIN CFOP C ON C.Cd_Cfop = I.Cd_Cfop"));
+    std::printf("%d receivables, %d invoices for their debit (%d without items), %d purchases with %d items\n",
+                contas, notas, semItens, compras, itensDeCompra);
+    return contas > 1 && notas == contas - 1 && semItens == 0 && compras > 0 && itensDeCompra == compras;
+}
+
 // The fleet's receivable as the station wrote it: its coupons, their
 // vehicles, and the grouped sums against its debit.
 bool contaDaFrotaConfere(Banco& b, const Leitura& l)
@@ -361,12 +389,7 @@ bool contaDaFrotaConfere(Banco& b, const Leitura& l)
     for (const QStringList& linha : agrupado)
         soma += linha[3].toDouble();
     const double debito = agrupado.empty() ? -1 : agrupado.front()[1].toDouble();
-    int cupons = 0;
-    cliente().ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_ContaAReceber = %1").arg(conta),
-                  [&](int c, const char* t) {
-                      if (c == 0)
-                          cupons = QByteArray(t).toInt();
-                  });
+    const int cupons = contar(QStringLiteral("FROM CupomFiscal WHERE Cd_ContaAReceber = %1").arg(conta));
     const int frota = TamanhoDoFaturamento{}.frotaACada;
     const int esperados = (dias * TamanhoDoCaixa{}.cupons + frota - 1) / frota;
     std::printf("Fleet receivable: %d coupons (expected %d) of %zu vehicles, sums %.2f against debit %.2f\n", cupons,
@@ -393,7 +416,7 @@ int main(int argc, char** argv)
     Banco& b = banco();
     const Leitura pelaClasse = lerPelaClasse(b);
     const Leitura peloCliente = lerPeloCliente(b);
-    const bool concordam = pelaClasse == peloCliente && contaDaFrotaConfere(b, pelaClasse);
+    const bool concordam = pelaClasse == peloCliente && contaDaFrotaConfere(b, pelaClasse) && notasConferem();
     for (size_t i = 0; i < b.lista.size() && i < 4; ++i)
         std::printf("%s: %zu rows through the class, %zu through the client\n", b.lista[i].nome,
                     pelaClasse.consultas[i].size(), i < peloCliente.consultas.size() ? peloCliente.consultas[i].size() : 0);

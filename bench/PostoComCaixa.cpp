@@ -58,7 +58,11 @@ void PostoComCaixa::escreverClientes()
     const TamanhoDoFaturamento& f = m_caixa.faturamento;
     QStringList pessoas, clientes, veiculos;
     const auto cliente = [&](int32_t codigo, const QString& nome) {
-        pessoas << QStringLiteral("(%1, %2, '%3')").arg(codigo).arg(DialetoSql::text(nome)).arg(codigo, 14, 10, QLatin1Char('0'));
+        pessoas << QStringLiteral("(%1, %2, '%3', %4)")
+                       .arg(codigo)
+                       .arg(DialetoSql::text(nome))
+                       .arg(codigo, 14, 10, QLatin1Char('0'))
+                       .arg(tamanho().notasFiscais ? QString::number(logradouro(codigo)) : QStringLiteral("Null"));
         clientes << QStringLiteral("(%1, %2, 2, 1, 0)").arg(empresa()).arg(codigo);
     };
     const auto veiculo = [&](int32_t dono, const QString& placa, int n) {
@@ -77,7 +81,7 @@ void PostoComCaixa::escreverClientes()
         for (int n = 0; n < f.veiculosPorCliente; ++n)
             veiculo(clienteDaFrota + 1 + c, veiculoDoCliente(c, n), n);
     }
-    inserir(QStringLiteral("Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf)"), pessoas);
+    inserir(QStringLiteral("Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf, Cd_Logradouro)"), pessoas);
     inserir(QStringLiteral("Cliente (Cd_PessoaUsuaria, Cd_Cliente, No_SituacaoCredito, Fl_CupomAssinado, Vl_Limite)"),
             clientes);
     inserir(QStringLiteral("Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, Nm_Marca, Nm_Cor, Nm_IdCliente)"), veiculos);
@@ -162,6 +166,7 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
                             int32_t abastecimento) {
         const int32_t lancamento = proximoLancamentoCardex();
         c.total += centavos(quantidade * unitario);
+        c.itens.push_back({produto, quantidade, unitario});
         itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8, %9, %10, %11)")
                      .arg(empresa())
                      .arg(c.impressora)
@@ -238,6 +243,8 @@ void PostoComCaixa::escreverCupons(const QDate& dia)
     escreverMapas(dia, gtInicial, primeiro);
     if (faturando())
         escreverContas(dia, cupons);
+    if (faturando() && tamanho().notasFiscais)
+        escreverNotas(dia, cupons);
 }
 
 void PostoComCaixa::faturar(Cupom& c, int k)
@@ -413,4 +420,85 @@ void PostoComCaixa::prepararFechamento(const QDate& primeiroDia, int dias, doubl
     c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
     c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
                              "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+}
+
+// Every tenth customer lives out of the state.
+int32_t PostoComCaixa::logradouro(int32_t cliente)
+{
+    return (cliente - clienteDaFrota) % 10 == 0 && cliente != clienteDaFrota ? logradouroForaDoEstado
+                                                                                : logradouroNoEstado;
+}
+
+// Fuel goes out under substitution (CST 060, no ICMS of its own), the shop's
+// goods taxed at 18%; the codes are the interstate ones for a customer out
+// of the state.
+void PostoComCaixa::escreverNotas(const QDate& dia, const std::vector<Cupom>& cupons)
+{
+    struct Nota {
+        int32_t cliente = 0;
+        double total = 0;
+        std::map<std::pair<int32_t, double>, double> itens;  // product and price: quantity
+    };
+    std::map<int32_t, Nota> notas;
+    for (const Cupom& c : cupons) {
+        if (c.conta == contaDaFrota)
+            continue;
+        Nota& n = notas[c.conta];
+        n.cliente = c.cliente;
+        n.total += c.total;
+        for (const Cupom::Item& i : c.itens)
+            n.itens[{i.produto, i.unitario}] += i.quantidade;
+    }
+    const QString data = DialetoSql::date(Data::civil(dia));
+    const QString vencimento = DialetoSql::date(Data::civil(dia.addDays(20)));
+    const auto cfopDe = [](bool combustivel, bool fora) {
+        return combustivel ? (fora ? cfopCombustivelForaDoEstado : cfopCombustivelNoEstado)
+                           : (fora ? cfopMercadoriaForaDoEstado : cfopMercadoriaNoEstado);
+    };
+    QStringList cabecalhos, linhas;
+    for (const auto& [conta, nota] : notas) {
+        const int32_t numeroDaNota = ++m_ultimaNota;
+        const bool fora = logradouro(nota.cliente) == logradouroForaDoEstado;
+        // The fuels' codes come before the shop's: the header takes a fuel's
+        // operation when the invoice has one.
+        const int32_t cfopDaNota = cfopDe(nota.itens.begin()->first.first < primeiroProdutoDaLoja, fora);
+        double base = 0;
+        int noItem = 0;
+        for (const auto& [chave, quantidade] : nota.itens) {
+            const auto [produto, unitario] = chave;
+            const bool combustivel = produto < primeiroProdutoDaLoja;
+            const int32_t cfop = cfopDe(combustivel, fora);
+            if (!combustivel)
+                base += centavos(quantidade * unitario);
+            linhas << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, '%8', '%9', %10, %11, '%12')")
+                          .arg(empresa())
+                          .arg(tipoDeVenda)
+                          .arg(numeroDaNota)
+                          .arg(++noItem)
+                          .arg(produto)
+                          .arg(numero(quantidade), numero(unitario))
+                          .arg(cfop)
+                          .arg(QLatin1String(combustivel ? "060" : "000"), QLatin1String(combustivel ? "0" : "18"),
+                               QLatin1String(combustivel ? "0" : "100"), QLatin1String(combustivel ? "F" : "T"));
+        }
+        const double total = centavos(nota.total);
+        cabecalhos << QStringLiteral("(%1, %2, %3, %4, %5, '22:00:00', %6, %7, %8, %8, %8, %9, %10, '%11', 1, 1, 0, "
+                                     "0, 0, 0, 0, 0)")
+                          .arg(empresa())
+                          .arg(tipoDeVenda)
+                          .arg(numeroDaNota)
+                          .arg(nota.cliente)
+                          .arg(data, vencimento)
+                          .arg(conta)
+                          .arg(numero(total), numero(base), numero(centavos(base * 0.18)))
+                          .arg(cfopDaNota);
+    }
+    inserir(QStringLiteral("NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_Pessoa, Dt_Emissao, Hr_Emissao, "
+                           "Dt_Vencimento, Cd_ContaAReceber, Vl_Total, Vl_TotalLiquido, Vl_TotProd, Vl_BasCalIcms, "
+                           "Vl_Icms, Cd_Cfop, Fl_FatVariosCupons, Ic_Concluido, Ic_Cancelada, Vl_IPI, Vl_IcmsST, "
+                           "Vl_BasCalIcmsST, Vl_Frete, Vl_OutrasDespesas)"),
+            cabecalhos);
+    inserir(QStringLiteral("ItemNotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, No_Item, Cd_Produto, Qt_Unidade, "
+                           "Vl_UnitVenda, Cd_CfopItem, No_SitTributaria, Tx_Icms, Tx_BaseCalculo, No_TribIcms)"),
+            linhas);
 }

@@ -57,6 +57,8 @@ public:
     // The fleet's n-th vehicle (from 0) and customer c's (from 0).
     static QString veiculoDaFrota(int n);
     static QString veiculoDoCliente(int c, int n);
+    // A customer's address: in the state, or out of it.
+    static int32_t logradouro(int32_t cliente);
 
 protected:
     void escreverDia(const QDate& dia) override;
@@ -79,6 +81,12 @@ private:
         QString identificacao = {};
         int32_t conta = 0;
         double kmPorLitro = 0;
+        struct Item {
+            int32_t produto;
+            double quantidade;
+            double unitario;
+        };
+        std::vector<Item> itens = {};
     };
     struct Conta {
         int32_t cliente;
@@ -96,6 +104,8 @@ private:
     // The k-th coupon of the day sold on credit to its customer's vehicle.
     void faturar(Cupom& c, int k);
     void escreverContas(const QDate& dia, const std::vector<Cupom>& cupons);
+    // The billing invoice of each of the day's receivables.
+    void escreverNotas(const QDate& dia, const std::vector<Cupom>& cupons);
     void escreverMapas(const QDate& dia, const double (&gtInicial)[2], const int32_t (&primeiro)[2]);
 
     const TamanhoDoCaixa m_caixa;
@@ -105,4 +115,5 @@ private:
     int32_t m_ultimoRecebimento = 0;
     std::map<QString, int32_t> m_odometros;  // per vehicle
     double m_debitoDaFrota = 0;
+    int32_t m_ultimaNota = 0;
 };
