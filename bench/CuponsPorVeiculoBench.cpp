@@ -4,9 +4,10 @@
 // DALFaturamento (grouped, analytic, synthetic, and each vehicle's lines as
 // the export reads them) beside the same statements through the engine's
 // own client library (sqlite3 or libpq), reading every value. Runs on the
-// engine the tests use (VEXO_TEST_BD); prints both in ms, their ratio and
-// the engine's plans, and fails when the two read different rows or the
-// receivable is not what the station wrote.
+// engine the tests use (VEXO_TEST_BD); prints the export's run and each of
+// the four statements in ms with their ratios, and the engine's plans; fails
+// when the two read different rows or the receivable and invoices are not
+// what the station wrote.
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "Connection.h"
@@ -21,6 +22,7 @@
 #include "RelatorDeTempos.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <algorithm>
 #include <cmath>
 #include <benchmark/benchmark.h>
@@ -154,17 +156,19 @@ struct Banco {
         dal.setObVOSistema(&sistema);
     }
 
-    // The statements of the export through the class, with the record set
-    // of each and a visit of every value.
-    void pelaClasse(const std::function<void(int, db::Recordset&)>& visitar)
+    // The i-th statement of the list through the class.
+    db::Recordset pelaClasse(size_t i)
     {
-        int i = 0;
-        const auto ler = [&](db::Recordset rs) { visitar(i++, rs); };
-        ler(dal.RsCuponsAgrupadosPorVeiculo(empresa, conta));
-        ler(dal.RsCuponsAnalitico(empresa, conta));
-        ler(dal.RsCuponsSintetico(empresa, conta));
-        for (int n = 0; n < TamanhoDoFaturamento{}.veiculosDaFrota; ++n)
-            ler(dal.RsCuponsAnaliticoDoVeiculo(empresa, conta, PostoComCaixa::veiculoDaFrota(n)));
+        switch (i) {
+        case 0:
+            return dal.RsCuponsAgrupadosPorVeiculo(empresa, conta);
+        case 1:
+            return dal.RsCuponsAnalitico(empresa, conta);
+        case 2:
+            return dal.RsCuponsSintetico(empresa, conta);
+        default:
+            return dal.RsCuponsAnaliticoDoVeiculo(empresa, conta, PostoComCaixa::veiculoDaFrota(static_cast<int>(i) - 3));
+        }
     }
 };
 
@@ -282,25 +286,58 @@ Cliente& cliente()
     return *c;
 }
 
+// The i-th statement through each path, every value visited.
+void pelaClasse(size_t i)
+{
+    db::Recordset rs = banco().pelaClasse(i);
+    const int n = rs.FieldCount();
+    for (; !rs.Eof(); rs.MoveNext())
+        for (int c = 0; c < n; ++c)
+            benchmark::DoNotOptimize(rs.Fields(c).Value());
+}
+
+void peloCliente(size_t i)
+{
+    cliente().ler(banco().lista[i].sql, [](int, const char* texto) { benchmark::DoNotOptimize(texto); });
+}
+
 void BM_DALFaturamento(benchmark::State& state)
 {
-    Banco& b = banco();
     for (auto _ : state)
-        b.pelaClasse([](int, db::Recordset& rs) {
-            const int n = rs.FieldCount();
-            for (; !rs.Eof(); rs.MoveNext())
-                for (int c = 0; c < n; ++c)
-                    benchmark::DoNotOptimize(rs.Fields(c).Value());
-        });
+        for (size_t i = 0; i < banco().lista.size(); ++i)
+            pelaClasse(i);
 }
 
 void BM_ClienteDoMotor(benchmark::State& state)
 {
-    Banco& b = banco();
-    Cliente& c = cliente();
     for (auto _ : state)
-        for (const Consulta& q : b.lista)
-            c.ler(q.sql, [](int, const char* texto) { benchmark::DoNotOptimize(texto); });
+        for (size_t i = 0; i < banco().lista.size(); ++i)
+            peloCliente(i);
+}
+
+// Each statement's best time of a few runs through each path, in ms.
+void imprimirTempos()
+{
+    const auto melhor = [](const std::function<void()>& f) {
+        double ms = 1e9;
+        for (int r = 0; r < Escala::de(20, 1); ++r) {
+            QElapsedTimer t;
+            t.start();
+            f();
+            ms = std::min(ms, t.nsecsElapsed() / 1e6);
+        }
+        return ms;
+    };
+    double classe = 0, motor = 0;
+    for (size_t i = 0; i < 4; ++i) {
+        const double a = melhor([i] { pelaClasse(i); });
+        const double b = melhor([i] { peloCliente(i); });
+        classe += a;
+        motor += b;
+        std::printf("%-10s %8.2f ms through the class, %8.2f ms through the client\n", banco().lista[i].nome, a, b);
+    }
+    std::printf("The four: %.2f ms against %.2f ms, ratio %.2f (target: at most 1.5, under 200 ms)\n", classe, motor,
+                classe / motor);
 }
 
 BENCHMARK(BM_DALFaturamento)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
@@ -318,8 +355,9 @@ QString textoDoValor(Tipo tipo, const Variant& v)
 Leitura lerPelaClasse(Banco& b)
 {
     Leitura l;
-    b.pelaClasse([&](int i, db::Recordset& rs) {
-        const std::vector<Tipo>& tipos = b.lista[static_cast<size_t>(i)].colunas;
+    for (size_t i = 0; i < b.lista.size(); ++i) {
+        db::Recordset rs = b.pelaClasse(i);
+        const std::vector<Tipo>& tipos = b.lista[i].colunas;
         Linhas linhas;
         for (; !rs.Eof(); rs.MoveNext()) {
             QStringList linha;
@@ -329,7 +367,7 @@ Leitura lerPelaClasse(Banco& b)
         }
         std::sort(linhas.begin(), linhas.end());
         l.consultas.push_back(linhas);
-    });
+    }
     return l;
 }
 
@@ -416,14 +454,17 @@ int main(int argc, char** argv)
     Banco& b = banco();
     const Leitura pelaClasse = lerPelaClasse(b);
     const Leitura peloCliente = lerPeloCliente(b);
-    const bool concordam = pelaClasse == peloCliente && contaDaFrotaConfere(b, pelaClasse) && notasConferem();
+    const bool mesmasLinhas = pelaClasse == peloCliente;
+    const bool contaConfere = contaDaFrotaConfere(b, pelaClasse);
+    const bool concordam = mesmasLinhas && contaConfere && notasConferem();
     for (size_t i = 0; i < b.lista.size() && i < 4; ++i)
         std::printf("%s: %zu rows through the class, %zu through the client\n", b.lista[i].nome,
                     pelaClasse.consultas[i].size(), i < peloCliente.consultas.size() ? peloCliente.consultas[i].size() : 0);
     imprimirPlanos(b);
+    imprimirTempos();
     double razao = 0;
     if (relator.razao("BM_DALFaturamento", "BM_ClienteDoMotor", razao))
-        std::printf("DALFaturamento / engine's client = %.2f (target: at most 1.5, under 200 ms)\n", razao);
+        std::printf("The export's %zu statements: DALFaturamento / engine's client = %.2f\n", b.lista.size(), razao);
     benchmark::Shutdown();
     return relator.status(concordam);
 }
