@@ -179,28 +179,44 @@ Banco& banco()
 }
 
 // The engine's own client on the same database, with the text of every
-// value of a statement's rows (Null as an empty optional).
-class Cliente {
+// value of a statement's rows (Null as a null pointer).
+class EngineClient {
 public:
     using Visita = std::function<void(int coluna, const char* texto)>;
-    virtual ~Cliente() = default;
+    virtual ~EngineClient() = default;
     // Runs the statement and visits every value, row by row; the row ends
     // with coluna -1.
     virtual void ler(const QString& sql, const Visita& visitar) = 0;
     // The engine's plan of the statement, one line per step.
-    virtual QStringList plano(const QString& sql) = 0;
+    QStringList plano(const QString& sql)
+    {
+        QStringList linhas;
+        ler(m_explicar + sql, [&](int c, const char* t) {
+            if (c == m_colunaDoPasso)
+                linhas << QString::fromUtf8(t);
+        });
+        return linhas;
+    }
 
-    static std::unique_ptr<Cliente> de(const teste::BancoDeTeste& b);
+    static std::unique_ptr<EngineClient> de(const teste::BancoDeTeste& b);
+
+protected:
+    // The engine's word for its plan and the column of its steps' text.
+    EngineClient(const QString& explicar, int colunaDoPasso) : m_explicar(explicar), m_colunaDoPasso(colunaDoPasso) {}
+
+private:
+    const QString m_explicar;
+    const int m_colunaDoPasso;
 };
 
-class ClienteSQLite : public Cliente {
+class SqliteClient : public EngineClient {
 public:
-    explicit ClienteSQLite(const QString& arquivo)
+    explicit SqliteClient(const QString& arquivo) : EngineClient(QStringLiteral("EXPLAIN QUERY PLAN "), 3)
     {
         if (sqlite3_open_v2(arquivo.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
             throw std::runtime_error(sqlite3_errmsg(m_db));
     }
-    ~ClienteSQLite() override { sqlite3_close(m_db); }
+    ~SqliteClient() override { sqlite3_close(m_db); }
 
     void ler(const QString& sql, const Visita& visitar) override
     {
@@ -215,23 +231,13 @@ public:
         }
         sqlite3_finalize(s);
     }
-    QStringList plano(const QString& sql) override
-    {
-        QStringList linhas;
-        ler(QStringLiteral("EXPLAIN QUERY PLAN ") + sql, [&](int c, const char* t) {
-            if (c == 3)
-                linhas << QString::fromUtf8(t);
-        });
-        return linhas;
-    }
-
 private:
     sqlite3* m_db = nullptr;
 };
 
-class ClientePostgreSQL : public Cliente {
+class PostgresClient : public EngineClient {
 public:
-    explicit ClientePostgreSQL(const teste::BancoDeTeste& b)
+    explicit PostgresClient(const teste::BancoDeTeste& b) : EngineClient(QStringLiteral("EXPLAIN "), 0)
     {
         const QStringList servidor = b.servidor().split(QLatin1Char(':'));
         const QString info = QStringLiteral("host=%1 port=%2 dbname=%3 user=%4 password=%5")
@@ -240,7 +246,7 @@ public:
         if (PQstatus(m_pg) != CONNECTION_OK)
             throw std::runtime_error(PQerrorMessage(m_pg));
     }
-    ~ClientePostgreSQL() override { PQfinish(m_pg); }
+    ~PostgresClient() override { PQfinish(m_pg); }
 
     void ler(const QString& sql, const Visita& visitar) override
     {
@@ -259,30 +265,20 @@ public:
         }
         PQclear(r);
     }
-    QStringList plano(const QString& sql) override
-    {
-        QStringList linhas;
-        ler(QStringLiteral("EXPLAIN ") + sql, [&](int c, const char* t) {
-            if (c == 0)
-                linhas << QString::fromUtf8(t);
-        });
-        return linhas;
-    }
-
 private:
     PGconn* m_pg = nullptr;
 };
 
-std::unique_ptr<Cliente> Cliente::de(const teste::BancoDeTeste& b)
+std::unique_ptr<EngineClient> EngineClient::de(const teste::BancoDeTeste& b)
 {
     if (teste::emPostgreSQL())
-        return std::make_unique<ClientePostgreSQL>(b);
-    return std::make_unique<ClienteSQLite>(b.servidor());
+        return std::make_unique<PostgresClient>(b);
+    return std::make_unique<SqliteClient>(b.servidor());
 }
 
-Cliente& cliente()
+EngineClient& engine()
 {
-    static const std::unique_ptr<Cliente> c = Cliente::de(banco().banco);
+    static const std::unique_ptr<EngineClient> c = EngineClient::de(banco().banco);
     return *c;
 }
 
@@ -298,7 +294,7 @@ void pelaClasse(size_t i)
 
 void peloCliente(size_t i)
 {
-    cliente().ler(banco().lista[i].sql, [](int, const char* texto) { benchmark::DoNotOptimize(texto); });
+    engine().ler(banco().lista[i].sql, [](int, const char* texto) { benchmark::DoNotOptimize(texto); });
 }
 
 void BM_DALFaturamento(benchmark::State& state)
@@ -377,7 +373,7 @@ Leitura lerPeloCliente(Banco& b)
     for (const Consulta& q : b.lista) {
         Linhas linhas;
         QStringList linha;
-        cliente().ler(q.sql, [&](int c, const char* texto) {
+        engine().ler(q.sql, [&](int c, const char* texto) {
             if (c < 0) {
                 linhas.push_back(linha);
                 linha.clear();
@@ -395,7 +391,7 @@ Leitura lerPeloCliente(Banco& b)
 int contar(const QString& deOnde)
 {
     int n = -1;
-    cliente().ler(QStringLiteral("SELECT COUNT(*) ") + deOnde, [&](int c, const char* t) {
+    engine().ler(QStringLiteral("SELECT COUNT(*) ") + deOnde, [&](int c, const char* t) {
         if (c == 0)
             n = QByteArray(t).toInt();
     });
@@ -440,7 +436,7 @@ void imprimirPlanos(Banco& b)
 {
     for (size_t i = 0; i < 4; ++i) {
         std::printf("Plan of %s:\n", b.lista[i].nome);
-        for (const QString& passo : cliente().plano(b.lista[i].sql))
+        for (const QString& passo : engine().plano(b.lista[i].sql))
             std::printf("  %s\n", qPrintable(passo));
     }
 }
