@@ -152,15 +152,19 @@ TYPED_TEST(CadastrosComCodigoGeradoTest, ConsultarSemLinha)
     }
 }
 
-// Each register's rules by edit type, in one table.
+// Each register's rules by edit type, in one table. A case names the
+// fields it sets; the others keep their defaults (codes 0, texts empty).
 class RegistrosValidarTest : public BancoDoNegocio {
 protected:
-    template <class B, class Preencher> std::function<std::unique_ptr<BOBase>()> com(Preencher preencher)
+    using Campos = std::vector<std::pair<const char*, Variant>>;
+
+    template <class B> std::function<std::unique_ptr<BOBase>()> com(Campos campos)
     {
-        return [this, preencher]() -> std::unique_ptr<BOBase> {
+        return [this, campos]() -> std::unique_ptr<BOBase> {
             auto bo = std::make_unique<B>();
             bo->setObBOSistema(&sistema);
-            preencher(bo->ObVO());
+            for (const auto& [nome, valor] : campos)
+                bo->ObVO().definir(QString::fromLatin1(nome), valor);
             return bo;
         };
     }
@@ -178,33 +182,11 @@ TEST_F(RegistrosValidarTest, RegrasPorTipoDeEdicao)
     const QString grupoNome = QStringLiteral(") É obrigatório informar o nome do grupo de Cliente");
     const QString carCodigo = QStringLiteral(") É obrigatório informar o código da carteira de contas a receber");
     const QString carNome = QStringLiteral(") É obrigatório informar o nome da carteira de contas a receber");
+    const char* const titulo = "Nm_TituloEPatente";
+    const char* const zav = "Nm_ZAV";
+    const char* const grupo = "Nm_GrupoCliente";
+    const char* const carteira = "Nm_CarCob";
 
-    const auto titulo = [](int32_t codigo, const char* nome) {
-        return [=](VOTituloEPatente& v) {
-            v.Cd_TituloEPatente = codigo;
-            v.Nm_TituloEPatente = QString::fromUtf8(nome);
-        };
-    };
-    const auto zav = [](int32_t empresa, int32_t codigo, const char* nome) {
-        return [=](VOPDV& v) {
-            v.Cd_PessoaUsuaria = empresa;
-            v.Cd_ZAV = codigo;
-            v.Nm_ZAV = QString::fromUtf8(nome);
-        };
-    };
-    const auto grupo = [](int32_t codigo, const char* nome) {
-        return [=](VOGrupoCliente& v) {
-            v.Cd_GrupoCliente = codigo;
-            v.Nm_GrupoCliente = QString::fromUtf8(nome);
-        };
-    };
-    const auto carteira = [](int32_t empresa, int32_t codigo, const char* nome) {
-        return [=](VOCarCob& v) {
-            v.Cd_PessoaUsuaria = empresa;
-            v.Cd_CarCob = codigo;
-            v.Nm_CarCob = QString::fromUtf8(nome);
-        };
-    };
     const struct {
         const char* classe;
         Tp_EdicaoEnum tipo;
@@ -212,38 +194,38 @@ TEST_F(RegistrosValidarTest, RegrasPorTipoDeEdicao)
         QStringList itens;
     } casos[] = {
         // The title's code is needed even to insert.
-        {"BOTituloEPatente", Inclusao, com<BOTituloEPatente>(titulo(0, "")), {titCodigo, titNome}},
-        {"BOTituloEPatente", Inclusao, com<BOTituloEPatente>(titulo(3, " ")), {}},
-        {"BOTituloEPatente", Consulta, com<BOTituloEPatente>(titulo(0, "Marechal")), {titCodigo}},
-        {"BOTituloEPatente", Exclusao, com<BOTituloEPatente>(titulo(0, "Marechal")), {titCodigo}},
-        {"BOTituloEPatente", Consulta, com<BOTituloEPatente>(titulo(3, "")), {}},
-        {"BOTituloEPatente", Omitido, com<BOTituloEPatente>(titulo(3, "")), {titNome}},
-        {"BOTituloEPatente", Alteracao, com<BOTituloEPatente>(titulo(-1, "Cabo")), {}},
+        {"BOTituloEPatente", Inclusao, com<BOTituloEPatente>({}), {titCodigo, titNome}},
+        {"BOTituloEPatente", Inclusao, com<BOTituloEPatente>({{"Cd_TituloEPatente", 3}, {titulo, " "}}), {}},
+        {"BOTituloEPatente", Consulta, com<BOTituloEPatente>({{titulo, "Marechal"}}), {titCodigo}},
+        {"BOTituloEPatente", Exclusao, com<BOTituloEPatente>({{titulo, "Marechal"}}), {titCodigo}},
+        {"BOTituloEPatente", Consulta, com<BOTituloEPatente>({{"Cd_TituloEPatente", 3}}), {}},
+        {"BOTituloEPatente", Omitido, com<BOTituloEPatente>({{"Cd_TituloEPatente", 3}}), {titNome}},
+        {"BOTituloEPatente", Alteracao, com<BOTituloEPatente>({{"Cd_TituloEPatente", -1}, {titulo, "Cabo"}}), {}},
 
-        {"BOPDV", Inclusao, com<BOPDV>(zav(0, 0, "Caixa 1")), {}},
-        {"BOPDV", Inclusao, com<BOPDV>(zav(0, 0, "")), {zavNome}},
-        {"BOPDV", Consulta, com<BOPDV>(zav(0, 0, "Caixa 1")), {empresa, zavCodigo}},
-        {"BOPDV", Consulta, com<BOPDV>(zav(1, 4, "")), {}},
-        {"BOPDV", Exclusao, com<BOPDV>(zav(1, 0, "")), {zavCodigo}},
-        {"BOPDV", Alteracao, com<BOPDV>(zav(0, 4, "")), {empresa, zavNome}},
-        {"BOPDV", Omitido, com<BOPDV>(zav(0, 0, "")), {empresa, zavCodigo, zavNome}},
+        {"BOPDV", Inclusao, com<BOPDV>({{zav, "Caixa 1"}}), {}},
+        {"BOPDV", Inclusao, com<BOPDV>({}), {zavNome}},
+        {"BOPDV", Consulta, com<BOPDV>({{zav, "Caixa 1"}}), {empresa, zavCodigo}},
+        {"BOPDV", Consulta, com<BOPDV>({{"Cd_PessoaUsuaria", 1}, {"Cd_ZAV", 4}}), {}},
+        {"BOPDV", Exclusao, com<BOPDV>({{"Cd_PessoaUsuaria", 1}}), {zavCodigo}},
+        {"BOPDV", Alteracao, com<BOPDV>({{"Cd_ZAV", 4}}), {empresa, zavNome}},
+        {"BOPDV", Omitido, com<BOPDV>({}), {empresa, zavCodigo, zavNome}},
 
-        {"BOGrupoCliente", Inclusao, com<BOGrupoCliente>(grupo(0, "GERAL")), {}},
-        {"BOGrupoCliente", Inclusao, com<BOGrupoCliente>(grupo(0, "  ")), {grupoNome}},
-        {"BOGrupoCliente", Alteracao, com<BOGrupoCliente>(grupo(0, "")), {grupoCodigo, grupoNome}},
-        {"BOGrupoCliente", Alteracao, com<BOGrupoCliente>(grupo(2, " A ")), {}},
-        {"BOGrupoCliente", Consulta, com<BOGrupoCliente>(grupo(0, "GERAL")), {grupoCodigo}},
-        {"BOGrupoCliente", Exclusao, com<BOGrupoCliente>(grupo(2, "")), {}},
-        {"BOGrupoCliente", Omitido, com<BOGrupoCliente>(grupo(0, "\t")), {grupoCodigo, grupoNome}},
+        {"BOGrupoCliente", Inclusao, com<BOGrupoCliente>({{grupo, "GERAL"}}), {}},
+        {"BOGrupoCliente", Inclusao, com<BOGrupoCliente>({{grupo, "  "}}), {grupoNome}},
+        {"BOGrupoCliente", Alteracao, com<BOGrupoCliente>({}), {grupoCodigo, grupoNome}},
+        {"BOGrupoCliente", Alteracao, com<BOGrupoCliente>({{"Cd_GrupoCliente", 2}, {grupo, " A "}}), {}},
+        {"BOGrupoCliente", Consulta, com<BOGrupoCliente>({{grupo, "GERAL"}}), {grupoCodigo}},
+        {"BOGrupoCliente", Exclusao, com<BOGrupoCliente>({{"Cd_GrupoCliente", 2}}), {}},
+        {"BOGrupoCliente", Omitido, com<BOGrupoCliente>({{grupo, "\t"}}), {grupoCodigo, grupoNome}},
 
         // A portfolio's insert needs the name alone; query and delete no name.
-        {"BOCarCob", Inclusao, com<BOCarCob>(carteira(0, 0, "Simples")), {}},
-        {"BOCarCob", Inclusao, com<BOCarCob>(carteira(0, 0, "")), {carNome}},
-        {"BOCarCob", Consulta, com<BOCarCob>(carteira(0, 0, "")), {empresa, carCodigo}},
-        {"BOCarCob", Exclusao, com<BOCarCob>(carteira(0, 0, "")), {empresa, carCodigo}},
-        {"BOCarCob", Alteracao, com<BOCarCob>(carteira(0, 0, "")), {empresa, carCodigo, carNome}},
-        {"BOCarCob", Alteracao, com<BOCarCob>(carteira(1, 2, " ")), {}},
-        {"BOCarCob", Omitido, com<BOCarCob>(carteira(1, 2, "")), {}},
+        {"BOCarCob", Inclusao, com<BOCarCob>({{carteira, "Simples"}}), {}},
+        {"BOCarCob", Inclusao, com<BOCarCob>({}), {carNome}},
+        {"BOCarCob", Consulta, com<BOCarCob>({}), {empresa, carCodigo}},
+        {"BOCarCob", Exclusao, com<BOCarCob>({}), {empresa, carCodigo}},
+        {"BOCarCob", Alteracao, com<BOCarCob>({}), {empresa, carCodigo, carNome}},
+        {"BOCarCob", Alteracao, com<BOCarCob>({{"Cd_PessoaUsuaria", 1}, {"Cd_CarCob", 2}, {carteira, " "}}), {}},
+        {"BOCarCob", Omitido, com<BOCarCob>({{"Cd_PessoaUsuaria", 1}, {"Cd_CarCob", 2}}), {}},
     };
     for (const auto& caso : casos) {
         auto bo = caso.criar();
