@@ -82,6 +82,7 @@ constexpr int32_t Validacao = hr(0x80040661);
 constexpr int32_t VendaNaoLiberadaAoCliente = hr(0x80040269);
 constexpr int32_t VendaNaoLiberadaAoVeiculo = hr(0x8004026A);
 constexpr int32_t EstoqueInsuficiente = hr(0x800402CA);
+constexpr int32_t InscricaoEstadualInconsistente = hr(0x8004032E);
 }  // namespace ErroNumero
 
 // Runs a member's body; any failure is raised again with

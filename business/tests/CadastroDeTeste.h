@@ -69,3 +69,12 @@ inline void gravarEventos(EventosDeRegistro& bo, QStringList& eventos)
     QObject::connect(&bo, &E::RegistroExcluido, [&] { eventos << QStringLiteral("RegistroExcluido"); });
     QObject::connect(&bo, &E::RegistroSalvo, [&] { eventos << QStringLiteral("RegistroSalvo"); });
 }
+
+// Every property of two records equal, by the record's property table.
+template <class VO> void esperarIguais(const VO& lido, const VO& esperado)
+{
+    for (const DescritorPropriedade& p : VO::Tabela().itens())
+        EXPECT_TRUE(p.obter(lido) == p.obter(esperado))
+            << p.nome << ": " << p.obter(lido).paraString().toStdString() << " / "
+            << p.obter(esperado).paraString().toStdString();
+}

@@ -6,10 +6,13 @@
 #include "BOFuncao.h"
 #include "BOGrauInstrucao.h"
 #include "BOLembrete.h"
+#include "BOPessoa.h"
+#include "BOTituloEPatente.h"
 #include "BOTpRecebimento.h"
 #include "Data.h"
 #include "ErroLancado.h"
 #include "Erros.h"
+#include "Relogio.h"
 
 namespace {
 
@@ -142,7 +145,44 @@ struct RegistroLembrete {
     }
 };
 
-// Every property of two records, by the record's property table.
+// The code is required even on insert, the name unless querying or deleting.
+struct RegistroTituloEPatente {
+    using BO = BOTituloEPatente;
+    static constexpr const char* tabela = "TituloEPatente";
+    static void chave(VOTituloEPatente& vo, int n) { vo.Cd_TituloEPatente = n == 0 ? 0 : n == 1 ? 3 : 70000; }
+    static void dados(VOTituloEPatente& vo, int versao)
+    {
+        vo.Nm_TituloEPatente = versao == 1 ? QStringLiteral("Marechal") : QStringLiteral("Marechal do Ar");
+        vo.Nm_AbreviacaoTituloEPatente = versao == 1 ? QStringLiteral("Mal.") : QString();
+    }
+    static void paraConsultar(VOTituloEPatente&) {}
+};
+
+// No rule on the code: a save without it reaches the table, which refuses
+// the Null key. The row is stamped with today, so the record carries it.
+struct RegistroPessoa {
+    using BO = BOPessoa;
+    static constexpr bool semRegra = true;
+    static constexpr const char* tabela = "Pessoa";
+    static void chave(VOPessoa& vo, int n) { vo.Cd_Pessoa = n == 0 ? 0 : n == 1 ? 5 : 100000; }
+    static void dados(VOPessoa& vo, int versao)
+    {
+        vo.Nm_Pessoa = versao == 1 ? QStringLiteral("José D'Ávila") : QStringLiteral("José de Ávila");
+        vo.Nm_Fantasia = versao == 1 ? QStringLiteral("Zé") : QString();
+        vo.No_TipoPessoa = static_cast<uint8_t>(versao == 1 ? Tp_PessoaFisica : Tp_PessoaJuridica);
+        vo.Cd_CgcCpf = versao == 1 ? QStringLiteral("123.456.789-09") : QStringLiteral("11.222.333/0001-81");
+        vo.Cd_IEstRg = QStringLiteral("ISENTO");
+        vo.Cd_Telefone = QStringLiteral("(13) 3222-1000");
+        vo.Dt_FundNasc = Data::civil(QDate(1980 + versao, 2, 29 - versao), QTime(0, 0));
+        vo.No_Imovel = 100 * versao;
+        vo.No_ImovelCob = -versao;
+        vo.Ds_ComplementoCob = versao == 1 ? QStringLiteral("fundos") : QString();
+        vo.Fl_IssRetido = versao == 2;
+        vo.Dt_Inclusao = Data::civil(Relogio::atual().agora().date(), QTime(0, 0));
+    }
+    static void paraConsultar(VOPessoa&) {}
+};
+
 // What a save without key raises: the register's validation, or the table's
 // key for a register without rules.
 template <class R> int32_t erroSemChave()
@@ -151,14 +191,6 @@ template <class R> int32_t erroSemChave()
         return ErroNumero::ViolacaoIntegridade;
     else
         return ErroNumero::Validacao;
-}
-
-template <class VO> void esperarIguais(const VO& lido, const VO& esperado)
-{
-    for (const DescritorPropriedade& p : VO::Tabela().itens())
-        EXPECT_TRUE(p.obter(lido) == p.obter(esperado))
-            << p.nome << ": " << p.obter(lido).paraString().toStdString() << " / "
-            << p.obter(esperado).paraString().toStdString();
 }
 
 template <class R>
@@ -172,6 +204,8 @@ protected:
         // The users a reminder names.
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 1, 'ANA')"));
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 2, 'BIA')"));
+        // The register starts empty (a new database holds its company's person).
+        executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(R::tabela)));
         bo.setObBOSistema(&sistema);
         gravarEventos(bo, eventos);
     }
@@ -205,7 +239,7 @@ protected:
 };
 
 using Registros = ::testing::Types<RegistroBanco, RegistroAtividadeEconomica, RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
-                                   RegistroFeriado, RegistroLembrete>;
+                                   RegistroFeriado, RegistroLembrete, RegistroTituloEPatente, RegistroPessoa>;
 TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 
 // The key is the caller's: no generated field, no sequencer row.
