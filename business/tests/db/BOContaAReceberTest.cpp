@@ -110,6 +110,8 @@ TEST_F(BOContaAReceberTest, CadaRegraComSeuTexto)
          {") É obrigatório informar código da conta a receber"}},
         {"sem tipo de edicao e sem numero", [](VOContaAReceber& v) { v.Cd_ContaAReceber = 0; }, teste::Omitido,
          {") É obrigatório informar código da conta a receber"}},
+        {"sem tipo de edicao e sem carteira", [](VOContaAReceber& v) { v.Cd_CarCob = 0; }, teste::Omitido,
+         {") É obrigatório informar a carteira de cobrança"}},
         {"sem sacado", [](VOContaAReceber& v) { v.setCd_Pessoa(0); }, teste::Inclusao,
          {") É obrigatório informar o código do sacado"}},
         {"sacado desconhecido", [](VOContaAReceber& v) { v.setCd_Pessoa(99); }, teste::Inclusao,
