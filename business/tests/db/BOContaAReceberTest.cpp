@@ -437,11 +437,16 @@ TEST_F(BOContaAReceberTest, SalvarPeloNumero)
 }
 
 // The receipts of the receivable make its payments total; a receipt taken
-// outside a shift has no employee's name.
+// outside a shift has no employee's name, and another company's shift of
+// the same number is not the receipt's.
 TEST_F(BOContaAReceberTest, RecebimentosSomamOsPagamentos)
 {
-    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (5, 'JOSE')"));
-    executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario) VALUES (1, 3, 5)"));
+    for (const char* sql : {"INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (5, 'JOSE')",
+                            "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (4, 'MARIA')",
+                            "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)",
+                            "INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario) VALUES (1, 3, 5)",
+                            "INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario) VALUES (2, 3, 4)"})
+        executar(QLatin1String(sql));
     recebimento(1, 50, "30", 3);
     recebimento(2, 50, "20.5");
     recebimento(3, 51, "7");
