@@ -532,6 +532,12 @@ TEST_F(BOContaAReceberTest, RelacionadosSeguemOsCodigos)
     outra->ObVO().Nm_Banco = QStringLiteral("DADO");
     conta.setObBOBanco(outra);
     EXPECT_EQ(conta.ObBOBanco().ObVO().Nm_Banco, QStringLiteral("DADO")) << "a given object of the same code is kept";
+
+    for (const char* tabela : {"LayoutCheque", "Banco"})
+        executar(QStringLiteral("DROP TABLE %1").arg(QLatin1String(tabela)));
+    conta.ObVO().Cd_Banco = 341;
+    const Erro e = erroDe([&] { conta.ObBOBanco(); });
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOContaAReceber.AtualizarBanco"))) << e.fonte().toStdString();
 }
 
 // The receivable type's one rule: its code, before anything is read.
