@@ -341,6 +341,23 @@ bool BOCliente::VendaACreditoLiberada()
     });
 }
 
+bool BOCliente::concederPrazo(const QDateTime& Dt_Prazo)
+{
+    return protegido("concederPrazo", [&] { return dal().concederPrazo(Dt_Prazo); });
+}
+
+bool BOCliente::atualizarDebito(const QDateTime& Dt_Atualizacao)
+{
+    return protegido("atualizarDebito", [&] {
+        return dal().atualizarDebito(Dt_Atualizacao, sistema().ObBOEmpresaUsuaria().ObVO().Qt_DiasSemCobrarJuros);
+    });
+}
+
+bool BOCliente::AtualizarPrecoCondicaoEspecial()
+{
+    return protegido("AtualizarPrecoCondicaoEspecial", [&] { return dal().AtualizarPrecoCondicaoEspecial(); });
+}
+
 QDateTime BOCliente::PegaDataProximoFaturamento()
 {
     return protegido("PegaDataProximoFaturamento", [&] {

@@ -58,6 +58,17 @@ public:
     // True when the customer, as the record holds it, may buy on credit;
     // otherwise 0x80040269 with every reason found. Never false.
     bool VendaACreditoLiberada();
+    // Moves the credit-block date of the customer's receivables forward to
+    // Dt_Prazo; a past day is refused (0x80040660) and nothing is written.
+    // Runs in the caller's bracket.
+    bool concederPrazo(const QDateTime& Dt_Prazo);
+    // The days overdue and the balance with interest as of Dt_Atualizacao of
+    // the receivables he owes or guarantees, past the user company's days
+    // without interest. Runs in the caller's bracket.
+    bool atualizarDebito(const QDateTime& Dt_Atualizacao);
+    // His special prices worked out again from the list prices, in a bracket
+    // of their own.
+    bool AtualizarPrecoCondicaoEspecial();
     // Reads the customer again and its payment terms, and answers the closing
     // date of the billing period that holds today; the empty date for fixed
     // terms, terms of no type, or a today no period holds.
