@@ -1,6 +1,7 @@
-// An agreement-card file of 5,000 lines (card types 1 and 2, both linked to
-// the importing customer) through BOCliente.ImportarCartoesCliente, beside
-// the same cards written by one plain upsert each. Runs on the engine the
+// An agreement-card file of 5,000 new cards (card types 1 and 2, both linked
+// to the importing customer) through BOCliente.ImportarCartoesCliente, beside
+// the same cards written by one plain upsert each; every run starts from an
+// empty card table. Runs on the engine the
 // tests use (VEXO_TEST_BD); prints both in ms and their ratio, and fails
 // when the two leave different card tables.
 #include "BOCliente.h"
@@ -138,21 +139,26 @@ std::map<std::string, QString> resultado;
 void BM_ImportarCartoesCliente(benchmark::State& state)
 {
     Banco& b = banco();
-    b.esvaziar();
     BOCliente bo;
     bo.setObBOSistema(&b.sistema);
     bo.ObVO().Cd_PessoaUsuaria = 1;
     bo.ObVO().setCd_Cliente(cliente);
-    for (auto _ : state)
+    for (auto _ : state) {
+        state.PauseTiming();
+        b.esvaziar();
+        state.ResumeTiming();
         bo.ImportarCartoesCliente(b.arquivo, TipoLayOutCALU);
+    }
     resultado["importacao"] = b.resumo();
 }
 
 void BM_UpsertsSimples(benchmark::State& state)
 {
     Banco& b = banco();
-    b.esvaziar();
     for (auto _ : state) {
+        state.PauseTiming();
+        b.esvaziar();
+        state.ResumeTiming();
         b.sistema.AbrirConexao(QStringLiteral("Upserts"));
         for (const Cartao& k : b.cartoes)
             b.conexao().Execute(
