@@ -47,6 +47,9 @@ void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
 void BOBase::antesDeGravar() {}
+
+void BOBase::antesDaInclusao() {}
+
 void BOBase::depoisDaInclusao() {}
 
 bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
@@ -167,6 +170,7 @@ void BOBase::Incluir()
         passo([&] { Validar(Tp_EdicaoInclusao); });
         passo([&] { BOModulo::atribuirValorComposSequencial(dal(), sistema()); });
         passo([&] { antesDeGravar(); });
+        antesDaInclusao();
         passo([&] { dal().Incluir(); });
         depoisDaInclusao();
         passo([&] { BOModulo::incrementarValorComposSequencial(dal(), sistema()); });

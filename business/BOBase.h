@@ -71,6 +71,9 @@ protected:
     // What Alterar and Incluir do after the validation (and the new keys),
     // right before the row is written; nothing unless the class adds it.
     virtual void antesDeGravar();
+    // What Incluir alone does right before the row is written, after
+    // antesDeGravar; nothing unless the class adds it.
+    virtual void antesDaInclusao();
     // What Incluir does right after the row is written, before the
     // sequencers move on; nothing unless the class adds it.
     virtual void depoisDaInclusao();

@@ -1,15 +1,20 @@
 #include "BOCartao.h"
 
+#include "BOCliente.h"
 #include "BOTipoCartao.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 
-BOCartao::BOCartao() : BO("BOCartao"), m_tipo(std::make_shared<BOTipoCartao>()) {}
+BOCartao::BOCartao()
+    : BO("BOCartao"), m_tipo(std::make_shared<BOTipoCartao>()), m_cliente(std::make_shared<BOCliente>())
+{
+}
 
 BOCartao::~BOCartao() = default;
 
 void BOCartao::setObBOSistema(BOSistema* sistema)
 {
+    m_cliente->setObBOSistema(sistema);
     BO::setObBOSistema(sistema);
     m_tipo->setObBOSistema(sistema);
 }
@@ -29,6 +34,22 @@ void BOCartao::AtualizarTipoCartao() const
 {
     atualizarPorCodigo(ObBOSistema(), classe(), "AtualizarTipoCartao", *m_tipo, "Cd_TipoCartao",
                        ObVO().Cd_TipoCartao);
+}
+
+BOCliente& BOCartao::ObBOCliente() const
+{
+    AtualizarCliente();
+    return *m_cliente;
+}
+
+void BOCartao::setObBOCliente(std::shared_ptr<BOCliente> cliente)
+{
+    m_cliente = std::move(cliente);
+}
+
+void BOCartao::AtualizarCliente() const
+{
+    atualizarClienteNaEmpresa(ObBOSistema(), classe(), *m_cliente, ObVO().Cd_Cliente);
 }
 
 db::Recordset& BOCartao::rsPendencias()

@@ -6,16 +6,17 @@
 
 #include <memory>
 
+class BOCliente;
 class BOTipoCartao;
 
 // An agreement card issued to a holder on behalf of a customer, with its
-// card type.
+// card type and its customer.
 class BOCartao : public BO<VOCartao, DALCartao> {
 public:
     BOCartao();
     ~BOCartao() override;
 
-    // Also hands the system object to the card type.
+    // Also hands the system object to the customer and the card type.
     void setObBOSistema(BOSistema* sistema) override;
 
     // The card type of the card's Cd_TipoCartao, read again only when it
@@ -23,6 +24,13 @@ public:
     BOTipoCartao& ObBOTipoCartao() const;
     // Replaces the held object; no refresh.
     void setObBOTipoCartao(std::shared_ptr<BOTipoCartao> tipo);
+
+    // The customer of the card's Cd_Cliente in the user company, with his
+    // credit figures; read again when either changed, and at every access
+    // while it names no customer.
+    BOCliente& ObBOCliente() const;
+    // Replaces the held object; no refresh.
+    void setObBOCliente(std::shared_ptr<BOCliente> cliente);
 
     // The card's sales still waiting for the card system's approval, on
     // coupons not yet invoiced; detached, held until the next call.
@@ -35,6 +43,8 @@ protected:
 
 private:
     void AtualizarTipoCartao() const;
+    void AtualizarCliente() const;
 
     std::shared_ptr<BOTipoCartao> m_tipo;
+    std::shared_ptr<BOCliente> m_cliente;
 };

@@ -1,6 +1,10 @@
 #include "BOCliente.h"
 
+#include "ArquivoCalu.h"
+#include "Andamento.h"
 #include "BOBairro.h"
+#include "BOCartao.h"
+#include "BOTipoCartaoCliente.h"
 #include "BOCidade.h"
 #include "BOConPag.h"
 #include "BOLogradouro.h"
@@ -29,7 +33,10 @@
 #include "VOUF.h"
 #include "VOSistema.h"
 
+#include <QFileInfo>
+#include <QScopeGuard>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -341,6 +348,23 @@ bool BOCliente::VendaACreditoLiberada()
     });
 }
 
+bool BOCliente::concederPrazo(const QDateTime& Dt_Prazo)
+{
+    return protegido("concederPrazo", [&] { return dal().concederPrazo(Dt_Prazo); });
+}
+
+bool BOCliente::atualizarDebito(const QDateTime& Dt_Atualizacao)
+{
+    return protegido("atualizarDebito", [&] {
+        return dal().atualizarDebito(Dt_Atualizacao, sistema().ObBOEmpresaUsuaria().ObVO().Qt_DiasSemCobrarJuros);
+    });
+}
+
+bool BOCliente::AtualizarPrecoCondicaoEspecial()
+{
+    return protegido("AtualizarPrecoCondicaoEspecial", [&] { return dal().AtualizarPrecoCondicaoEspecial(); });
+}
+
 QDateTime BOCliente::PegaDataProximoFaturamento()
 {
     return protegido("PegaDataProximoFaturamento", [&] {
@@ -550,4 +574,120 @@ QString BOCliente::ObterEnderecoCompleto()
         juntar(cidade.ObBOUF().ObVO().Ds_SiglaUF, "/");
         return endereco;
     });
+}
+
+bool BOCliente::ImportarCartoesCliente(const QString& Ds_Path,
+                                       TipoLayOutArqImpConvCartCliente No_LayOutArqImpCartoes)
+{
+    return protegido("ImportarCartoesCliente", [&] {
+        if (No_LayOutArqImpCartoes != TipoLayOutCALU)
+            lancarRecusa(ErroNumero::RegraDeNegocio, "BOCliente", "ImportarCartoesCliente",
+                         QStringLiteral("Não foi configurado o tipo de cartão utilizado por esse cliente"));
+        return ImportarCartoesCALU(Ds_Path);
+    });
+}
+
+bool BOCliente::ImportarCartoesCALU(const QString& Ds_Path)
+{
+    BOCartao cartao;
+    BOTipoCartaoCliente vinculo;
+    cartao.setObBOSistema(ObBOSistema());
+    vinculo.setObBOSistema(ObBOSistema());
+    return naConexao("ImportarCartoesCALU", [&] {
+        if (tiposVinculados(vinculo) == 0)
+            lancarRecusa(ErroNumero::RegraDeNegocio, "BOCliente", "ImportarCartoesCALU",
+                         QStringLiteral("Esse tipo de cartão não está configurado para este cliente"));
+        // An empty path names no file.
+        if (!Ds_Path.isEmpty() && QFileInfo::exists(Ds_Path))
+            importarArquivo(Ds_Path, cartao, vinculo);
+        return true;
+    });
+}
+
+int BOCliente::tiposVinculados(BOTipoCartaoCliente& vinculo) const
+{
+    int vinculados = 0;
+    for (int32_t tipo = 1; tipo <= 4; ++tipo) {
+        vinculo.ObVO().Cd_PessoaUsuaria = empresaUsuaria(ObBOSistema());
+        vinculo.ObVO().Cd_TipoCartao = tipo;
+        vinculo.Consultar(false);
+        if (vinculo.ObVO().Cd_Cliente == ObVO().Cd_Cliente())
+            ++vinculados;
+    }
+    return vinculados;
+}
+
+namespace {
+
+// The window before a line is read: the 128-byte blocks read so far plus
+// one, of the file's blocks, and the cards done.
+void mostrarAndamento(Andamento& janela, float blocos, int processados, int ignorados)
+{
+    const QString formato = QStringLiteral("###,###,##0");
+    const float Max = janela.ProgressoMax();
+    janela.setProgressoValue(std::min(blocos, Max));
+    janela.setAcao(QStringLiteral("Importando cartões, Bytes processados:") + FormatoBR::numero(blocos, formato)
+                   + QStringLiteral(" de ") + FormatoBR::numero(Max, formato) + QStringLiteral("\rCartões Processados:")
+                   + FormatoBR::numero(processados, formato) + QStringLiteral(", Cartões Ignorados:")
+                   + FormatoBR::numero(ignorados, formato));
+    janela.setPercentual(FormatoBR::numero(double(blocos) / Max * 100, QStringLiteral("#0.0")) + QStringLiteral(" %"));
+    Relogio::atual().cederInterface();
+    janela.Refresh();
+}
+
+}  // namespace
+
+void BOCliente::importarArquivo(const QString& Ds_Path, BOCartao& cartao, BOTipoCartaoCliente& vinculo)
+{
+    std::unique_ptr<Andamento> janela = Andamento::criar();
+    janela->setCaption(QStringLiteral("Importação de cartões"));
+    janela->Play();
+    Relogio::atual().cederInterface();
+    janela->Refresh();
+    ArquivoCalu arquivo(Ds_Path);
+    janela->Show();
+    const auto fecharJanela = qScopeGuard([&] { janela->Hide(); });
+    janela->setProgressoMax(float(arquivo.tamanho()) / 128);
+    int processados = 0;
+    int ignorados = 0;
+    while (!arquivo.fim()) {
+        mostrarAndamento(*janela, float(arquivo.bytesLidos() / 128 + 1), processados, ignorados);
+        const QByteArray linha = arquivo.proximaLinha();
+        try {
+            if (importarLinha(linha, cartao, vinculo))
+                ++processados;
+            else
+                ++ignorados;
+        } catch (Erro& e) {
+            e.setDescricao(e.descricao() + QStringLiteral("\rLinha do arquivo: ") + QString::number(arquivo.numeroDaLinha()));
+            throw;
+        }
+    }
+}
+
+bool BOCliente::importarLinha(const QByteArray& linha, BOCartao& cartao, BOTipoCartaoCliente& vinculo)
+{
+    const LinhaCalu campos = ArquivoCalu::campos(linha);
+    const int32_t empresa = empresaUsuaria(ObBOSistema());
+    VOCartao& vo = cartao.ObVO();
+    vo.Cd_PessoaUsuaria = empresa;
+    vo.Cd_TipoCartao = campos.Cd_TipoCartao;
+    vo.Cd_Cartao = campos.Cd_Cartao;
+    vo.Nm_Pessoa = campos.Nm_Pessoa;
+    vo.Cd_IEstRg = campos.Cd_IEstRg;
+    vo.Cd_CnpjCpf = campos.Cd_CnpjCpf;
+    vo.Cd_Cliente = ObVO().Cd_Cliente();
+    vo.No_TipoPessoa = campos.Cd_CnpjCpf.size() > 14 ? Tp_PessoaJuridica : Tp_PessoaFisica;
+    VOTipoCartaoCliente& doTipo = vinculo.ObVO();
+    if (doTipo.Cd_TipoCartao != vo.Cd_TipoCartao) {
+        doTipo.Cd_PessoaUsuaria = empresa;
+        doTipo.Cd_TipoCartao = vo.Cd_TipoCartao;
+        vinculo.Consultar(false);
+    }
+    if (doTipo.Cd_Cliente != vo.Cd_Cliente)
+        return false;
+    // A connection held too long is refused here, before the save.
+    abrirConexao("ImportarCartoesCALU");
+    cartao.Salvar();
+    return true;
 }

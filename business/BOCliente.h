@@ -8,6 +8,8 @@
 #include <memory>
 
 class BOBairro;
+class BOCartao;
+class BOTipoCartaoCliente;
 class BOCidade;
 class BOConPag;
 class BOLogradouro;
@@ -58,6 +60,17 @@ public:
     // True when the customer, as the record holds it, may buy on credit;
     // otherwise 0x80040269 with every reason found. Never false.
     bool VendaACreditoLiberada();
+    // Moves the credit-block date of the customer's receivables forward to
+    // Dt_Prazo; a past day is refused (0x80040660) and nothing is written.
+    // Runs in the caller's bracket.
+    bool concederPrazo(const QDateTime& Dt_Prazo);
+    // The days overdue and the balance with interest as of Dt_Atualizacao of
+    // the receivables he owes or guarantees, past the user company's days
+    // without interest. Runs in the caller's bracket.
+    bool atualizarDebito(const QDateTime& Dt_Atualizacao);
+    // His special prices worked out again from the list prices, in a bracket
+    // of their own.
+    bool AtualizarPrecoCondicaoEspecial();
     // Reads the customer again and its payment terms, and answers the closing
     // date of the billing period that holds today; the empty date for fixed
     // terms, terms of no type, or a today no period holds.
@@ -84,6 +97,10 @@ public:
     // The customer's open commitments, read inside its own bracket and
     // readable after it closes.
     db::Recordset rsEmpenhoPendente();
+    // Stores the agreement cards of the file at Ds_Path, written in the
+    // layout given, for this customer; a layout other than CALU is refused
+    // (0x80040660). See ImportarCartoesCALU.
+    bool ImportarCartoesCliente(const QString& Ds_Path, TipoLayOutArqImpConvCartCliente No_LayOutArqImpCartoes);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
@@ -103,6 +120,18 @@ private:
     // "D", of the week from Sunday 1 for "S") that holds today, closing on
     // day `fechamento`.
     static QDateTime EncontrarDataFaturamento(const QDate& hoje, int fim, int fechamento, const QString& tipo);
+
+    // Refused (0x80040660) unless a link of card types 1 to 4 names this
+    // customer; a missing file reads nothing. Each line saves the card of a
+    // type linked to him, and counts as ignored one linked to another; the
+    // first failing line ends the import, its error naming the line, the
+    // cards before it kept (no transaction). Shows its progress.
+    bool ImportarCartoesCALU(const QString& Ds_Path);
+    // How many of the links of card types 1 to 4 name this customer.
+    int tiposVinculados(BOTipoCartaoCliente& vinculo) const;
+    void importarArquivo(const QString& Ds_Path, BOCartao& cartao, BOTipoCartaoCliente& vinculo);
+    // Whether the line's card was saved (or ignored, of another customer).
+    bool importarLinha(const QByteArray& linha, BOCartao& cartao, BOTipoCartaoCliente& vinculo);
 
     std::shared_ptr<BOConPag> m_conPag;
     std::shared_ptr<BOCidade> m_cidade;

@@ -203,22 +203,7 @@ bool BOItemNotaEntrada::DeveraAtualizarKardex() const
 
 bool BOItemNotaEntrada::VerificarSeENotaDeCombustivelESeFoiFeitoLmc() const
 {
-    const char* membro = "VerificarSeENotaDeCombustivelESeFoiFeitoLmc";
-    return protegerMembroBO(ObBOSistema(), classe(), membro, [&] {
-        // An invoice of its own: the item's may be the one being edited.
-        BONotaEntrada nota;
-        nota.setObBOSistema(ObBOSistema());
-        nota.ObVO().Default();
-        nota.ObVO().Cd_PessoaUsuaria = ObVO().Cd_PessoaUsuaria;
-        nota.ObVO().No_Entrada = ObVO().No_Entrada;
-        abrirConexao(membro);
-        const bool coberta = falsoSeFaltarLinha([&] {
-            nota.Consultar(true);
-            return nota.VerificarSeENotaDeCombustivelESeFoiFeitoLmc();
-        });
-        fecharConexao(membro);
-        return coberta;
-    });
+    return BONotaEntrada::coberturaDoLmc(ObBOSistema(), classe(), ObVO().Cd_PessoaUsuaria, ObVO().No_Entrada);
 }
 
 // ---- ledger and ICMS ST ----

@@ -71,6 +71,27 @@ bool BONotaEntrada::VerificarSeENotaDeCombustivelESeFoiFeitoLmc()
     });
 }
 
+bool BONotaEntrada::coberturaDoLmc(BOSistema* sistema, const char* classe, int32_t Cd_PessoaUsuaria,
+                                   int32_t No_Entrada)
+{
+    return protegerMembroBO(sistema, classe, guardaDoLmc, [&] {
+        // An invoice of its own: the dependant's may be the one being edited.
+        BONotaEntrada nota;
+        nota.setObBOSistema(sistema);
+        nota.ObVO().Default();
+        nota.ObVO().Cd_PessoaUsuaria = Cd_PessoaUsuaria;
+        nota.ObVO().No_Entrada = No_Entrada;
+        const QString rotulo = QLatin1String(classe) + QLatin1Char('.') + QLatin1String(guardaDoLmc);
+        sistema->AbrirConexao(rotulo);
+        const bool coberta = falsoSeFaltarLinha([&] {
+            nota.Consultar(true);
+            return nota.VerificarSeENotaDeCombustivelESeFoiFeitoLmc();
+        });
+        sistema->FecharConexao(rotulo);
+        return coberta;
+    });
+}
+
 bool BONotaEntrada::temItemDeBomba()
 {
     const char* membro = guardaDoLmc;

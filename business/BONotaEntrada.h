@@ -29,6 +29,11 @@ public:
     // True when an item of the invoice as stored is of a pump product and
     // its delivery is on or before the user company's last fuel-book page.
     bool VerificarSeENotaDeCombustivelESeFoiFeitoLmc();
+    // The same question asked by an invoice's dependant (an item, a
+    // discharge) of the invoice of its keys, read on its own under the
+    // bracket "<classe>.VerificarSeENotaDeCombustivelESeFoiFeitoLmc"; an
+    // invoice that cannot be read answers false.
+    static bool coberturaDoLmc(BOSistema* sistema, const char* classe, int32_t Cd_PessoaUsuaria, int32_t No_Entrada);
 
 protected:
     // The fields that identify the invoice; a record with its entry number

@@ -28,11 +28,7 @@ void BOTipoCartaoCliente::setObBOCliente(std::shared_ptr<BOCliente> cliente)
 
 void BOTipoCartaoCliente::AtualizarCliente() const
 {
-    const int32_t codigo = ObVO().Cd_Cliente;
-    atualizarNaEmpresa(
-        ObBOSistema(), classe(), "AtualizarCliente", *m_cliente,
-        [&](const VOCliente& c) { return c.Cd_Cliente() != codigo; }, [&](VOCliente& c) { c.setCd_Cliente(codigo); },
-        [](BOCliente& c) { c.Consultar(true, false); });
+    atualizarClienteNaEmpresa(ObBOSistema(), classe(), *m_cliente, ObVO().Cd_Cliente);
 }
 
 // A query or a delete needs the card type alone.

@@ -89,3 +89,15 @@ void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* proc
         },
         reaberturas);
 }
+
+// A related customer of the user company following the owner's customer
+// code, read with its credit figures under "<classe>.AtualizarCliente"; a code
+// that names no customer leaves it reset (company 0), so it is read again at
+// every access.
+template <class C>
+void atualizarClienteNaEmpresa(BOSistema* sistema, const char* classe, C& cliente, int32_t codigo)
+{
+    atualizarNaEmpresa(
+        sistema, classe, "AtualizarCliente", cliente, [&](const auto& c) { return c.Cd_Cliente() != codigo; },
+        [&](auto& c) { c.setCd_Cliente(codigo); }, [](C& c) { c.Consultar(true, false); });
+}
