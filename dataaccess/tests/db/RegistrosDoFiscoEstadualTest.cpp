@@ -1,0 +1,368 @@
+#include "CuponsDeTeste.h"
+
+#include "Connection.h"
+#include "DALExportacaoFiscoEstadual.h"
+#include "Erro.h"
+#include "LeitorDeRegistrosFiscais.h"
+#include "Recordset.h"
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <limits>
+
+// The state file's printer-day, month, inventory and product-code records,
+// every line read back by the published layouts.
+namespace {
+
+using teste::data;
+using teste::dia;
+using teste::diaHora;
+using teste::erroDe;
+using teste::LeitorDeRegistrosFiscais;
+using teste::RegistroFiscalLido;
+
+QList<RegistroFiscalLido> lidos(const QString& texto)
+{
+    return LeitorDeRegistrosFiscais::lerTexto(texto);
+}
+
+// Company 1 with printer 1 (serial BE0123456789) in March 2026.
+class RegistrosDoFisco : public teste::CuponsNoBanco<DALExportacaoFiscoEstadual> {
+public:
+    using CuponsNoBanco::cupom;
+    using CuponsNoBanco::inserir;
+    using CuponsNoBanco::item;
+    using CuponsNoBanco::produto;
+    using SistemaNoBancoDeTeste::executar;
+
+    static QString em(int d, int m = 3) { return dia(d, m, 2026); }
+    static QDateTime noDia(int d, int m = 3) { return data(d, m, 2026); }
+
+    void impressora(int numero, const QString& serie, int empresa = 1)
+    {
+        inserir(QStringLiteral("ECF"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                        {"No_Impressora", QString::number(numero)},
+                                        {"No_Serie", QStringLiteral("'%1'").arg(serie)}});
+    }
+
+    // A coupon of printer 1 with one item of the product; the item's tax
+    // columns as given.
+    void venda(int numero, int d, int noItem, int produto, const char* quantidade, const char* unitario,
+               const char* tributacao, const char* base, const char* icms)
+    {
+        const QString emissao = em(d);
+        if (contar(QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1").arg(numero)) == 0)
+            cupom(1, numero, emissao);
+        item(1, numero, emissao, noItem, produto, quantidade, unitario,
+             {{"No_TribIcms", QStringLiteral("'%1'").arg(QLatin1String(tributacao))},
+              {"Tx_BaseCalculo", QLatin1String(base)},
+              {"Tx_Icms", QLatin1String(icms)}});
+    }
+
+    // A map of printer 1 whose counters and fixed totalizers are 0 unless
+    // given.
+    void mapa(int d, const teste::Colunas& colunas)
+    {
+        teste::Colunas todas{{"Cd_PessoaUsuaria", "1"},   {"No_Impressora", "1"},    {"Dt_Movimento", em(d)},
+                             {"Qt_ContReducoes", "1"},    {"Vl_SubTrib", "0"},       {"Vl_Isentas", "0"},
+                             {"Vl_NaoIncidencia", "0"},   {"Vl_Cancelamentos", "0"}, {"Vl_Descontos", "0"},
+                             {"Vl_Servicos", "0"}};
+        for (const auto& [nome, valor] : colunas) {
+            auto igual = [&](const auto& c) { return c.first == nome; };
+            const auto achada = std::find_if(todas.begin(), todas.end(), igual);
+            if (achada == todas.end())
+                todas.append({nome, valor});
+            else
+                achada->second = valor;
+        }
+        inserir(QStringLiteral("MapaResumoECF"), todas);
+    }
+
+    void estoque(int produto, int d, const char* quantidade, const char* custo)
+    {
+        inserir(QStringLiteral("EstoqueConsolidado"), {{"Cd_PessoaUsuaria", "1"},
+                                                       {"Dt_Referencia", em(d)},
+                                                       {"Cd_Produto", QString::number(produto)},
+                                                       {"Qt_Estoque", QLatin1String(quantidade)},
+                                                       {"Vl_CustoMedio", QLatin1String(custo)}});
+    }
+
+    void grupo(int codigo)
+    {
+        inserir(QStringLiteral("GrupoProduto"),
+                {{"Cd_GrupoProduto", QString::number(codigo)}, {"Nm_GrupoProduto", "'LOJA'"}});
+    }
+
+    DALExportacaoFiscoEstadual& exportacao() { return dal; }
+
+protected:
+    void dados() override { impressora(1, QStringLiteral("BE0123456789")); }
+};
+
+// ---- The layouts' own examples -------------------------------------------------
+
+struct CampoEsperado {
+    int linha;
+    const char* campo;
+    const char* texto;
+};
+
+struct Exemplo {
+    const char* nome;
+    std::function<void(RegistrosDoFisco&)> dados;
+    std::function<QString(RegistrosDoFisco&)> gerar;
+    int linhas;
+    QList<CampoEsperado> campos;
+};
+
+// The builders' text, with the count they added.
+QString dia60(RegistrosDoFisco& t,
+              bool (DALExportacaoFiscoEstadual::*membro)(const QDateTime&, uint8_t, QString&, int32_t&), int d)
+{
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE((t.exportacao().*membro)(RegistrosDoFisco::noDia(d), 1, texto, contagem));
+    EXPECT_EQ(contagem, texto.isEmpty() ? 0 : texto.count(QStringLiteral("\r\n")) + 1);
+    return texto;
+}
+
+QString mes(RegistrosDoFisco& t,
+            bool (DALExportacaoFiscoEstadual::*membro)(const QDateTime&, const QDateTime&, QString&, int32_t&))
+{
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE((t.exportacao().*membro)(RegistrosDoFisco::noDia(1), RegistrosDoFisco::noDia(31), texto, contagem));
+    return texto;
+}
+
+const QString Brancos37(37, QLatin1Char(' '));
+
+const Exemplo exemplos[] = {
+    {"60M do dia",
+     [](RegistrosDoFisco& t) {
+         t.mapa(15, {{"Qt_ContReducoes", "245"},
+                     {"Qt_ContOperacoes", "2"},
+                     {"No_CupomFiscalInicial", "1520"},
+                     {"No_CupomFiscalFinal", "1710"},
+                     {"Vl_GTotalInicial", "3000.00"},
+                     {"Vl_GTotalFinal", "3450.75"}});
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_M, 15); },
+     1,
+     {{0, "Data", "20260315"},
+      {0, "NumeroDeSerie", "BE0123456789        "},
+      {0, "NumeroDaImpressora", "001"},
+      {0, "Modelo", "2D"},
+      {0, "CupomInicial", "001520"},
+      {0, "CupomFinal", "001710"},
+      {0, "ContadorDeReducoes", "000245"},
+      {0, "ContadorDeOperacoes", "002"},
+      {0, "VendaBruta", "0000000000045075"},
+      {0, "GrandeTotal", "0000000000345075"}}},
+    {"60A com substituição, cancelamentos e uma alíquota",
+     [](RegistrosDoFisco& t) {
+         t.mapa(15, {{"Qt_ContReducoes", "245"},
+                     {"Vl_SubTrib", "150.00"},
+                     {"Vl_Cancelamentos", "12.34"},
+                     {"Vl_Descontos", "-5.00"},
+                     {"Tp_T01", "0"},
+                     {"Al_T01", "17"},
+                     {"Vl_T01", "1000.00"},
+                     {"Tp_T02", "1"},
+                     {"Al_T02", "5"},
+                     {"Vl_T02", "50.00"}});
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_A, 15); },
+     3,
+     {{0, "Totalizador", "F   "},
+      {0, "Valor", "000000015000"},
+      {1, "Totalizador", "CANC"},
+      {1, "Valor", "000000001234"},
+      {2, "Totalizador", "1700"},
+      {2, "Valor", "000000100000"}}},
+    {"60A de alíquota 4,5",
+     [](RegistrosDoFisco& t) { t.mapa(15, {{"Tp_T03", "0"}, {"Al_T03", "4.5"}, {"Vl_T03", "10.00"}}); },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_A, 15); },
+     1,
+     {{0, "Totalizador", "0450"}, {0, "Valor", "000000001000"}}},
+    {"60D de dois itens",
+     [](RegistrosDoFisco& t) {
+         t.produto(7, "GASOLINA", 1, true);
+         t.venda(1, 15, 1, 7, "10.123", "5.999", "0", "100", "17");
+         t.venda(2, 15, 1, 7, "2", "3.339", "0", "100", "17");
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15); },
+     1,
+     {{0, "Data", "20260315"},
+      {0, "Produto", "7             "},
+      {0, "Quantidade", "0000000012123"},
+      {0, "Valor", "0000000000006741"},
+      {0, "BaseDeCalculo", "0000000000006741"},
+      {0, "SituacaoTributaria", "1700"},
+      {0, "Icms", "0000000001146"}}},
+    {"60D de 3000 itens de 10,001",
+     [](RegistrosDoFisco& t) {
+         t.produto(7, "GASOLINA", 1, true);
+         t.executar(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 11) "
+                                   "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                   "Dt_Emissao, Dt_Movimento) SELECT 1, 1, 100 + k, %1, %1 FROM n")
+                        .arg(RegistrosDoFisco::em(15)));
+         t.executar(QStringLiteral("WITH RECURSIVE n(k) AS (SELECT 0 UNION ALL SELECT k + 1 FROM n WHERE k < 2999) "
+                                   "INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                   "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, No_TribIcms, "
+                                   "Tx_BaseCalculo, Tx_Icms) "
+                                   "SELECT 1, 1, 100 + k / 250, %1, 1 + k % 250, 7, 10.001, 1, '6', 0, 0 FROM n")
+                        .arg(RegistrosDoFisco::em(15)));
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15); },
+     1,
+     {{0, "Quantidade", "0000030003000"},
+      {0, "Valor", "0000000003000000"},
+      {0, "BaseDeCalculo", "0000000000000000"},
+      {0, "SituacaoTributaria", "F   "},
+      {0, "Icms", "0000000000000"}}},
+    {"60I do item 7 do cupom 4567",
+     [](RegistrosDoFisco& t) {
+         t.produto(7, "GASOLINA", 1, true);
+         t.venda(4567, 15, 7, 7, "40.123", "5.999", "0", "100", "25");
+         t.venda(4568, 15, 1, 7, "40.123", "5.999", "6", "0", "25");
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_I, 15); },
+     2,
+     {{0, "Cupom", "004567"},
+      {0, "Item", "007"},
+      {0, "Produto", "7             "},
+      {0, "Quantidade", "0000000040123"},
+      {0, "ValorUnitario", "0000000005999"},
+      {0, "BaseDeCalculo", "000000024070"},
+      {0, "SituacaoTributaria", "2500"},
+      {0, "Icms", "000000006017"},
+      {1, "Cupom", "004568"},
+      {1, "BaseDeCalculo", "000000000000"},
+      {1, "SituacaoTributaria", "F   "},
+      {1, "Icms", "000000000000"}}},
+    {"60R de três cupons",
+     [](RegistrosDoFisco& t) {
+         t.produto(7, "GASOLINA", 1, true);
+         t.venda(1, 3, 1, 7, "30", "5.78", "0", "73.33", "17");
+         t.venda(2, 15, 1, 7, "20.5", "5.78", "5", "100", "17");
+         t.venda(3, 31, 1, 7, "1.2", "5.78", "0", "100", "17");
+     },
+     [](RegistrosDoFisco& t) { return mes(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_R); },
+     1,
+     {{0, "MesAno", "032026"},
+      {0, "Quantidade", "0000000051700"},
+      {0, "Valor", "0000000000029883"},
+      {0, "BaseDeCalculo", "0000000000021913"},
+      {0, "SituacaoTributaria", "1700"}}},
+    {"74 ao custo e a 70 % do preço",
+     [](RegistrosDoFisco& t) {
+         t.grupo(1);
+         for (int codigo : {7, 8}) {
+             t.produto(codigo, "GASOLINA", 1, true);
+             t.executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1, Vl_Preco = 4.99 WHERE Cd_Produto = %1")
+                            .arg(codigo));
+         }
+         t.estoque(7, 31, "2500.5", "2.3456");
+         t.estoque(8, 31, "2500.5", "0");
+     },
+     [](RegistrosDoFisco& t) {
+         QString texto;
+         int32_t contagem = 0;
+         EXPECT_TRUE(t.exportacao().geraRegistro74(RegistrosDoFisco::noDia(31), texto, contagem, QStringLiteral("SP")));
+         return texto;
+     },
+     2,
+     {{0, "Data", "20260331"},
+      {0, "Produto", "7             "},
+      {0, "Quantidade", "0000002500500"},
+      {0, "Valor", "0000000586517"},
+      {0, "UFDoProprietario", "SP"},
+      {1, "Produto", "8             "},
+      {1, "Valor", "0000000873425"}}},
+    {"75 e a redução da base",
+     [](RegistrosDoFisco& t) {
+         const struct {
+             int codigo;
+             const char* nome;
+             const char* base;
+             const char* icms;
+         } produtos[] = {{1, "A CHEIA", "100", "17"}, {2, "B SETENTA", "70", "18"}, {3, "C REDUZIDA", "61.11", "12.5"},
+                         {4, "D ZERO", "0", "0"}};
+         for (const auto& p : produtos) {
+             t.produto(p.codigo, p.nome, 1);
+             t.executar(QStringLiteral("UPDATE Produto SET Tx_BaseCalculo = %1, Tx_Icms = %2, Cd_Unidade = 'UN' "
+                                       "WHERE Cd_Produto = %3")
+                            .arg(QLatin1String(p.base), QLatin1String(p.icms))
+                            .arg(p.codigo));
+             t.venda(p.codigo, 10, 1, p.codigo, "1", "1", "0", "100", "17");
+         }
+     },
+     [](RegistrosDoFisco& t) {
+         QString texto;
+         int32_t contagem = 0;
+         EXPECT_TRUE(t.exportacao().geraRegistro75(RegistrosDoFisco::noDia(1), RegistrosDoFisco::noDia(31), texto,
+                                                   contagem));
+         return texto;
+     },
+     4,
+     {{0, "DataInicial", "20260301"},
+      {0, "DataFinal", "20260331"},
+      {0, "Produto", "1             "},
+      {0, "Descricao", "A CHEIA"},
+      {0, "Unidade", "UN    "},
+      {0, "AliquotaIcms", "1700"},
+      {0, "ReducaoDaBase", "00000"},
+      {1, "ReducaoDaBase", "03000"},
+      {2, "AliquotaIcms", "1250"},
+      {2, "ReducaoDaBase", "03889"},
+      {3, "ReducaoDaBase", "00000"}}},
+};
+
+void PrintTo(const Exemplo& e, std::ostream* os)
+{
+    *os << e.nome;
+}
+
+class ExemplosDosRegistros : public RegistrosDoFisco, public ::testing::WithParamInterface<Exemplo> {};
+
+TEST_P(ExemplosDosRegistros, LinhasComoOsLeiautesMostram)
+{
+    GetParam().dados(*this);
+    const QList<RegistroFiscalLido> linhas = lidos(GetParam().gerar(*this));
+    ASSERT_EQ(linhas.size(), GetParam().linhas);
+    for (const CampoEsperado& c : GetParam().campos) {
+        const QString esperado = QString::fromUtf8(c.texto);
+        const QString campo = QLatin1String(c.campo);
+        // A text field is compared without the blanks that fill it.
+        const QString lido = linhas[c.linha].texto(campo);
+        EXPECT_EQ(lido.size() == esperado.size() ? lido : lido.trimmed(), esperado) << c.linha << " " << c.campo;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Exemplos, ExemplosDosRegistros, ::testing::ValuesIn(exemplos),
+                         [](const ::testing::TestParamInfo<Exemplo>& info) {
+                             QString nome = QString::fromUtf8(info.param.nome);
+                             QString limpo;
+                             for (const QChar c : nome)
+                                 if (c.isLetterOrNumber() && c.unicode() < 128)
+                                     limpo += c;
+                             return limpo.toStdString();
+                         });
+
+TEST_F(RegistrosDoFisco, UmaLinhaDoMapaAPartirDaColuna32)
+{
+    mapa(15, {{"Qt_ContReducoes", "245"},
+              {"Qt_ContOperacoes", "2"},
+              {"No_CupomFiscalInicial", "1520"},
+              {"No_CupomFiscalFinal", "1710"},
+              {"Vl_GTotalInicial", "3000.00"},
+              {"Vl_GTotalFinal", "3450.75"}});
+    const QString texto = dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_M, 15);
+    ASSERT_EQ(lidos(texto).size(), 1);
+    EXPECT_EQ(texto.mid(31), QStringLiteral("0012D001520001710000245002") + QStringLiteral("0000000000045075")
+                                 + QStringLiteral("0000000000345075") + Brancos37);
+}
+
+}  // namespace
