@@ -1,5 +1,7 @@
 #include "CuponsDeTeste.h"
 
+#include "ConexaoDeTeste.h"
+
 #include "Connection.h"
 #include "DALExportacaoFiscoEstadual.h"
 #include "Erro.h"
@@ -95,6 +97,14 @@ public:
     }
 
     DALExportacaoFiscoEstadual& exportacao() { return dal; }
+
+    // A statement of the test's own, on a connection the test may have let go.
+    void alterar(const QString& sql)
+    {
+        sistema.AbrirConexao(QStringLiteral("Alterar"));
+        executar(sql);
+        sistema.FecharConexao(QStringLiteral("Alterar"));
+    }
 
 protected:
     void dados() override { impressora(1, QStringLiteral("BE0123456789")); }
@@ -363,6 +373,206 @@ TEST_F(RegistrosDoFisco, UmaLinhaDoMapaAPartirDaColuna32)
     ASSERT_EQ(lidos(texto).size(), 1);
     EXPECT_EQ(texto.mid(31), QStringLiteral("0012D001520001710000245002") + QStringLiteral("0000000000045075")
                                  + QStringLiteral("0000000000345075") + Brancos37);
+}
+
+// ---- Refusals ------------------------------------------------------------------
+
+// Day 15: product 7 on coupons 1 and 2 and, on coupon 3, with a tax code the
+// tables lack.
+class RecusasDosRegistros : public RegistrosDoFisco {
+protected:
+    void dados() override
+    {
+        RegistrosDoFisco::dados();
+        produto(7, "GASOLINA", 1, true);
+        venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+        venda(2, 15, 1, 7, "2", "5", "0", "100", "17");
+        venda(3, 15, 1, 7, "3", "5", "7", "100", "17");
+        // The bracket of each query is the member's own.
+        sistema.FecharConexao(QStringLiteral("Teste"));
+    }
+};
+
+TEST_F(RecusasDosRegistros, UmaTributacaoForaDaTabelaNomeiaORegistroEOProduto)
+{
+    using Membro = bool (DALExportacaoFiscoEstadual::*)(const QDateTime&, uint8_t, QString&, int32_t&);
+    const struct {
+        const char* registro;
+        Membro membro;
+        int linhasAntes;
+    } casos[] = {
+        {"60D", &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 1},
+        {"60I", &DALExportacaoFiscoEstadual::geraRegistro60_CF_I, 2},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.registro);
+        QString texto;
+        int32_t contagem = 0;
+        const Erro e = erroDe([&] { (dal.*caso.membro)(noDia(15), 1, texto, contagem); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+        for (const QString& parte : {QStringLiteral("Registro %1").arg(QLatin1String(caso.registro)),
+                                     QStringLiteral("produto 7"), QStringLiteral("\"7\"")})
+            EXPECT_NE(e.descricao().indexOf(parte), -1) << e.descricao().toStdString();
+        EXPECT_EQ(lidos(texto).size(), caso.linhasAntes);
+        EXPECT_EQ(contagem, caso.linhasAntes);
+        EXPECT_FALSE(aberta()) << "the bracket is closed";
+    }
+}
+
+// The third row fails: the two lines before it stay, the bracket is closed and
+// the source names the member.
+TEST_F(RecusasDosRegistros, UmErroNaTerceiraLinhaDeixaAsDuasPrimeiras)
+{
+    QString texto;
+    int32_t contagem = 0;
+    const Erro e = erroDe([&] { dal.geraRegistro60_CF_I(noDia(15), 1, texto, contagem); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> DALExportacaoFiscoEstadual.geraRegistro60_CF_I")))
+        << e.fonte().toStdString();
+    const QList<RegistroFiscalLido> linhas = lidos(texto);
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(contagem, 2);
+    EXPECT_EQ(linhas[0].texto(QStringLiteral("Cupom")), QStringLiteral("000001"));
+    EXPECT_EQ(linhas[1].texto(QStringLiteral("Cupom")), QStringLiteral("000002"));
+    EXPECT_FALSE(aberta());
+}
+
+// ---- The contract -----------------------------------------------------------------
+
+TEST_F(RegistrosDoFisco, LinhasSeJuntamEAsContagensSeSomam)
+{
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+    venda(1, 15, 2, 7, "2", "5", "0", "100", "17");
+    venda(2, 15, 1, 7, "3", "5", "0", "100", "17");
+    venda(3, 16, 1, 7, "4", "5", "0", "100", "17");
+    venda(4, 16, 1, 7, "5", "5", "0", "100", "17");
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro60_CF_I(noDia(15), 1, texto, contagem));
+    EXPECT_FALSE(texto.startsWith(QLatin1Char('\r')));
+    EXPECT_TRUE(dal.geraRegistro60_CF_I(noDia(16), 1, texto, contagem));
+    EXPECT_EQ(contagem, 5) << "three then two";
+    const QList<RegistroFiscalLido> linhas = lidos(texto);
+    ASSERT_EQ(linhas.size(), 5);
+    EXPECT_EQ(linhas[3].texto(QStringLiteral("Cupom")), QStringLiteral("000003"));
+
+    // The month's products start their count again.
+    QString mesInteiro;
+    contagem = 99;
+    EXPECT_TRUE(dal.geraRegistro60_CF_R(noDia(1), noDia(31), mesInteiro, contagem));
+    EXPECT_EQ(contagem, 1);
+    ASSERT_EQ(lidos(mesInteiro).size(), 1);
+    EXPECT_EQ(lidos(mesInteiro)[0].texto(QStringLiteral("Quantidade")), QStringLiteral("0000000015000"));
+}
+
+TEST_F(RegistrosDoFisco, UmDiaSemLinhasDeixaTextoEContagem)
+{
+    const QString antes = QStringLiteral("o que havia");
+    const struct {
+        const char* membro;
+        std::function<bool(QString&, int32_t&)> gerar;
+        int32_t contagemDepois;
+    } casos[] = {
+        {"60M", [&](QString& t, int32_t& n) { return dal.geraRegistro60_CF_M(noDia(15), 1, t, n); }, 4},
+        {"60A", [&](QString& t, int32_t& n) { return dal.geraRegistro60_CF_A(noDia(15), 1, t, n); }, 4},
+        {"60D", [&](QString& t, int32_t& n) { return dal.geraRegistro60_CF_D(noDia(15), 1, t, n); }, 4},
+        {"60I", [&](QString& t, int32_t& n) { return dal.geraRegistro60_CF_I(noDia(15), 1, t, n); }, 4},
+        {"60R", [&](QString& t, int32_t& n) { return dal.geraRegistro60_CF_R(noDia(1), noDia(31), t, n); }, 0},
+        {"74", [&](QString& t, int32_t& n) { return dal.geraRegistro74(noDia(31), t, n, QStringLiteral("SP")); }, 4},
+        {"75", [&](QString& t, int32_t& n) { return dal.geraRegistro75(noDia(1), noDia(31), t, n); }, 4},
+    };
+    produto(7, "GASOLINA", 1, true);
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.membro);
+        QString texto = antes;
+        int32_t contagem = 4;
+        EXPECT_TRUE(caso.gerar(texto, contagem));
+        EXPECT_EQ(texto, antes);
+        EXPECT_EQ(contagem, caso.contagemDepois);
+    }
+}
+
+TEST_F(RegistrosDoFisco, UmaContagemNoLimiteTransbordaNaProximaLinha)
+{
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+    QString texto;
+    int32_t contagem = std::numeric_limits<int32_t>::max();
+    const Erro e = erroDe([&] { dal.geraRegistro60_CF_I(noDia(15), 1, texto, contagem); });
+    EXPECT_EQ(e.numero(), ErroNumero::Overflow);
+    EXPECT_EQ(contagem, std::numeric_limits<int32_t>::max());
+}
+
+TEST_F(RegistrosDoFisco, UmaLetraForaDaPaginaDeCodigoSaiComoInterrogacao)
+{
+    produto(7, "GASOLINA", 1, true);
+    executar(QStringLiteral("UPDATE Produto SET Nm_Produto = 'ÓLEO GRŐSSO' WHERE Cd_Produto = 7"));
+    venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro75(noDia(1), noDia(31), texto, contagem));
+    const QList<RegistroFiscalLido> linhas = lidos(texto);
+    ASSERT_EQ(linhas.size(), 1);
+    EXPECT_EQ(linhas[0].linha().size(), 126);
+    EXPECT_EQ(linhas[0].texto(QStringLiteral("Descricao")).trimmed(), QStringLiteral("ÓLEO GR?SSO"));
+}
+
+// ---- The printer days and the time-outs ------------------------------------------
+
+TEST_F(RegistrosDoFisco, OsDiasDasImpressorasPorImpressoraEDia)
+{
+    impressora(2, QStringLiteral("BE999"));
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+    venda(2, 3, 1, 7, "1", "5", "0", "100", "17");
+    cupom(2, 1, em(10));
+    item(2, 1, em(10), 1, 7, "1", "5");
+    cupom(3, 1, em(5));  // a printer without its ECF row
+    item(3, 1, em(5), 1, 7, "1", "5");
+    cupom(1, 9, em(20));  // a coupon without items
+    cupom(1, 10, em(1, 4));  // after the period
+    item(1, 10, em(1, 4), 1, 7, "1", "5");
+    db::Recordset rs = dal.rsRegistro60CF(noDia(1), noDia(31));
+    QStringList dias;
+    for (; !rs.Eof(); rs.MoveNext())
+        dias << QStringLiteral("%1 %2 %3")
+                    .arg(rs.valor(QStringLiteral("No_Impressora")).paraLong())
+                    .arg(rs.valor(QStringLiteral("Dt_Movimento")).paraData().date().day())
+                    .arg(rs.valor(QStringLiteral("No_Serie")).paraString());
+    EXPECT_EQ(dias, (QStringList{"1 3 BE0123456789", "1 15 BE0123456789", "2 10 BE999"}));
+}
+
+TEST_F(RegistrosDoFisco, OsPrazosDaConexaoVoltamEmTodoCaminho)
+{
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "1", "5", "0", "100", "17");
+    db::Connection& c = sistema.ConnectionDb();
+    QString texto;
+    int32_t contagem = 0;
+    // An open connection keeps its time-out: the platform refuses to change it.
+    EXPECT_TRUE(dal.geraRegistro60_CF_D(noDia(15), 1, texto, contagem));
+    EXPECT_EQ(c.ConnectionTimeout(), 15);
+
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    c.setConnectionTimeout(20);
+    c.setCommandTimeout(45);
+    conexao->prazosDasAberturas.clear();
+    EXPECT_TRUE(dal.geraRegistro60_CF_D(noDia(15), 1, texto, contagem));
+    EXPECT_EQ(conexao->prazosDasAberturas, (QList<int>{60, 60})) << "both queries wait 60 s";
+    EXPECT_EQ(c.ConnectionTimeout(), 15);
+    c.setConnectionTimeout(20);
+    alterar(QStringLiteral("UPDATE ItemCupomFiscal SET No_TribIcms = '7'"));
+    EXPECT_EQ(erroDe([&] { dal.geraRegistro60_CF_D(noDia(15), 1, texto, contagem); }).numero(),
+              ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(c.ConnectionTimeout(), 15) << "after a refusal too";
+
+    dal.rsRegistro60CF(noDia(1), noDia(31));
+    EXPECT_EQ(c.CommandTimeout(), 30);
+    c.setCommandTimeout(45);
+    alterar(QStringLiteral("DROP TABLE ItemCupomFiscal"));
+    EXPECT_NE(erroDe([&] { dal.rsRegistro60CF(noDia(1), noDia(31)); }).numero(), 0);
+    EXPECT_EQ(c.CommandTimeout(), 30) << "after a failed query too";
 }
 
 }  // namespace
