@@ -575,4 +575,84 @@ TEST_F(RegistrosDoFisco, OsPrazosDaConexaoVoltamEmTodoCaminho)
     EXPECT_EQ(c.CommandTimeout(), 30) << "after a failed query too";
 }
 
+// ---- What the records mend ------------------------------------------------------
+
+// Companies 1 and 2 share product code 7, printer 1 and coupon number 1 on
+// day 15: company 1 sold 2 units, company 2 sold 3.
+TEST_F(RegistrosDoFisco, CadaEmpresaComSeuProprioProduto)
+{
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "2", "5", "0", "100", "17");
+    semReferencias([&] {
+        inserir(QStringLiteral("Produto"),
+                {{"Cd_PessoaUsuaria", "2"}, {"Cd_Produto", "7"}, {"Nm_Produto", "'GASOLINA'"}, {"No_Tipo", "1"}});
+        inserir(QStringLiteral("ECF"), {{"Cd_PessoaUsuaria", "2"}, {"No_Impressora", "1"}, {"No_Serie", "'OUTRA'"}});
+        inserir(QStringLiteral("CupomFiscal"), {{"Cd_PessoaUsuaria", "2"},
+                                                {"No_Impressora", "1"},
+                                                {"No_CupomFiscal", "1"},
+                                                {"Dt_Emissao", em(15)},
+                                                {"Dt_Movimento", em(15)}});
+        inserir(QStringLiteral("ItemCupomFiscal"), {{"Cd_PessoaUsuaria", "2"},
+                                                    {"No_Impressora", "1"},
+                                                    {"No_CupomFiscal", "1"},
+                                                    {"Dt_Emissao", em(15)},
+                                                    {"No_Item", "1"},
+                                                    {"Cd_Produto", "7"},
+                                                    {"Qt_Unidade", "3"},
+                                                    {"Vl_UnitVenda", "5"},
+                                                    {"No_TribIcms", "'0'"},
+                                                    {"Tx_BaseCalculo", "100"},
+                                                    {"Tx_Icms", "17"}});
+    });
+    const QList<RegistroFiscalLido> itens = lidos(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_I, 15));
+    ASSERT_EQ(itens.size(), 1) << "each item once";
+    EXPECT_EQ(itens[0].inteiro(QStringLiteral("Quantidade")), 2000);
+    const QList<RegistroFiscalLido> produtos =
+        lidos(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15));
+    ASSERT_EQ(produtos.size(), 1);
+    EXPECT_EQ(produtos[0].inteiro(QStringLiteral("Valor")), 1000);
+    EXPECT_EQ(produtos[0].inteiro(QStringLiteral("Quantidade")), 2000);
+    const QList<RegistroFiscalLido> mensal = lidos(mes(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_R));
+    ASSERT_EQ(mensal.size(), 1);
+    EXPECT_EQ(mensal[0].inteiro(QStringLiteral("Valor")), 1000);
+    EXPECT_EQ(mensal[0].inteiro(QStringLiteral("Quantidade")), 2000);
+}
+
+TEST_F(RegistrosDoFisco, UmProdutoEmDuasTributacoesNoDiaDaDuasLinhas)
+{
+    produto(7, "GASOLINA", 1, true);
+    venda(1, 15, 1, 7, "1", "10", "0", "100", "17");
+    venda(2, 15, 1, 7, "2", "10", "6", "0", "0");
+    const QList<RegistroFiscalLido> linhas = lidos(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15));
+    ASSERT_EQ(linhas.size(), 2);
+    EXPECT_EQ(linhas[0].texto(QStringLiteral("SituacaoTributaria")), QStringLiteral("1700"));
+    EXPECT_EQ(linhas[0].inteiro(QStringLiteral("Valor")), 1000);
+    EXPECT_EQ(linhas[0].inteiro(QStringLiteral("Icms")), 170);
+    EXPECT_EQ(linhas[1].texto(QStringLiteral("SituacaoTributaria")), QStringLiteral("F   "));
+    EXPECT_EQ(linhas[1].inteiro(QStringLiteral("Valor")), 2000);
+    EXPECT_EQ(linhas[1].inteiro(QStringLiteral("Quantidade")), 2000);
+}
+
+// Coupon 50 was issued at 00:30 on 1 April for the movement day 31 March.
+TEST_F(RegistrosDoFisco, UmCupomDepoisDaMeiaNoiteCitaSeuProdutoNoMesDoMovimento)
+{
+    produto(9, "DIESEL", 1, true);
+    produto(8, "PARADO", 1, true);
+    const QString emissao = diaHora(1, "00:30:00", 4, 2026);
+    cupom(1, 50, emissao, {}, em(31));
+    item(1, 50, emissao, 1, 9, "4", "6", {{"No_TribIcms", "'0'"}, {"Tx_BaseCalculo", "100"}, {"Tx_Icms", "17"}});
+    const QList<RegistroFiscalLido> mensal = lidos(mes(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_R));
+    ASSERT_EQ(mensal.size(), 1);
+    EXPECT_EQ(mensal[0].texto(QStringLiteral("Produto")).trimmed(), QStringLiteral("9"));
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro75(noDia(1), noDia(31), texto, contagem));
+    const QList<RegistroFiscalLido> codigos = lidos(texto);
+    ASSERT_EQ(codigos.size(), 1);
+    EXPECT_EQ(codigos[0].texto(QStringLiteral("Produto")).trimmed(), QStringLiteral("9"));
+    texto.clear();
+    EXPECT_TRUE(dal.geraRegistro75(noDia(1, 4), noDia(30, 4), texto, contagem));
+    EXPECT_EQ(lidos(texto).size(), 1) << "and in April's by its issue day";
+}
+
 }  // namespace
