@@ -13,7 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <limits>
-#include <memory>
 
 // The state file's printer-day, month, inventory and product-code records,
 // every line read back by the published layouts.
