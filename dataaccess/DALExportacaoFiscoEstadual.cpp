@@ -854,16 +854,20 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_M(const QDateTime& Dt_Emissao
         for (; !rs.Eof(); rs.MoveNext()) {
             const Currency final = dinheiro(rs, "Vl_GTotalFinal");
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("60M"));
-            r.data(Dt_Emissao)
-                .texto(textoDe(rs, "No_Serie"), 20)
-                .zeros(obrigatorio(rs, "No_Impressora"), 3)
-                .literal(QStringLiteral("2D"))
-                .zeros(obrigatorio(rs, "No_CupomFiscalInicial"), 6)
-                .zeros(obrigatorio(rs, "No_CupomFiscalFinal"), 6)
-                .zeros(obrigatorio(rs, "Qt_ContReducoes"), 6)
-                .zeros(obrigatorio(rs, "Qt_ContOperacoes"), 3)
-                .numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final - dinheiro(rs, "Vl_GTotalInicial")),
-                        16)
+            // A counter the line cannot do without.
+            const auto contador = [&](const char* coluna, int largura) {
+                const Variant v = rs.valor(QLatin1String(coluna));
+                r.exigido(v, largura);
+                r.zeros(QString::number(v.paraLong()), largura);
+            };
+            r.data(Dt_Emissao).texto(textoDe(rs, "No_Serie"), 20);
+            contador("No_Impressora", 3);
+            r.literal(QStringLiteral("2D"));
+            contador("No_CupomFiscalInicial", 6);
+            contador("No_CupomFiscalFinal", 6);
+            contador("Qt_ContReducoes", 6);
+            contador("Qt_ContOperacoes", 3);
+            r.numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final - dinheiro(rs, "Vl_GTotalInicial")), 16)
                 .numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final), 16)
                 .texto({}, 37);
             juntar(Ds_Resultado, r.pronta());
@@ -892,28 +896,34 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_A(const QDateTime& Dt_Emissao
     return construir(Membro, [&] {
         db::Recordset rs = mapasDoDia(Membro, Dt_Emissao, No_Impressora);
         for (; !rs.Eof(); rs.MoveNext()) {
-            const auto linha = [&](const QString& codigo, const Currency& valor) {
-                if (valor <= Currency())
-                    return;
+            // The amount and, of a tax slot, the rate must be there: the
+            // line would be short without them.
+            const auto linha = [&](const std::function<void(LinhaDeRegistro&)>& codigo, const Variant& valor) {
                 LinhaDeRegistro r(Classe, Membro, QStringLiteral("60A"));
-                r.data(Dt_Emissao)
-                    .texto(textoDe(rs, "No_Serie"), 20)
-                    .texto(codigo, 4)
-                    .numero("Vl_Totalizador", LinhaDeRegistro::centesimosAcima(valor), 12)
-                    .texto({}, 79);
+                r.data(Dt_Emissao).texto(textoDe(rs, "No_Serie"), 20);
+                codigo(r);
+                r.exigido(valor, 12);
+                const Currency quantia = valor.paraCurrency();
+                if (quantia <= Currency())
+                    return;
+                r.numero("Vl_Totalizador", LinhaDeRegistro::centesimosAcima(quantia), 12).texto({}, 79);
                 juntar(Ds_Resultado, r.pronta());
                 contar(Qt_Registros60A);
             };
             for (const TotalizadorFixo& t : totalizadoresDoDia)
-                linha(QLatin1String(t.codigo), rs.valor(QLatin1String(t.coluna)).paraCurrency());
+                linha([&](LinhaDeRegistro& r) { r.texto(QLatin1String(t.codigo), 4); },
+                      rs.valor(QLatin1String(t.coluna)));
             for (int n = 1; n <= SlotsDo60A; ++n) {
                 const Variant tipo = rs.valor(slot("Tp_T", n));
                 if (tipo.ehNull() || tipo.paraLong() != No_TotalizadorECFIcms)
                     continue;
-                LinhaDeRegistro codigo(Classe, Membro, {});
-                codigo.numero(qPrintable(slot("Al_T", n)),
-                              LinhaDeRegistro::centesimosAcima(rs.valor(slot("Al_T", n)).paraCurrency()), 4);
-                linha(codigo.pronta(), rs.valor(slot("Vl_T", n)).paraCurrency());
+                const Variant aliquota = rs.valor(slot("Al_T", n));
+                linha(
+                    [&](LinhaDeRegistro& r) {
+                        r.exigido(aliquota, 4).numero(qPrintable(slot("Al_T", n)),
+                                                      LinhaDeRegistro::centesimosAcima(aliquota.paraCurrency()), 4);
+                    },
+                    rs.valor(slot("Vl_T", n)));
             }
         }
     });

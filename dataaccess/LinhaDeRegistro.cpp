@@ -6,6 +6,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
+#include "Variant.h"
 
 #include <QDateTime>
 #include <cstdlib>
@@ -108,6 +109,17 @@ LinhaDeRegistro& LinhaDeRegistro::data(const QDateTime& valor)
 LinhaDeRegistro& LinhaDeRegistro::hora(const QDateTime& valor)
 {
     m_linha += dataOuZero(valor).time().toString(QStringLiteral("HHmmss"));
+    return *this;
+}
+
+LinhaDeRegistro& LinhaDeRegistro::exigido(const Variant& valor, int largura)
+{
+    if (valor.ehNull()) {
+        const qsizetype inicio = m_linha.size() + 1;
+        recusar(QStringLiteral("das posições %1 a %2 não pode ser escrito (sem valor)")
+                    .arg(inicio)
+                    .arg(inicio + largura - 1));
+    }
     return *this;
 }
 

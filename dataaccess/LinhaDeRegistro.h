@@ -6,6 +6,7 @@
 
 class Currency;
 class QDateTime;
+class Variant;
 
 // One fixed-width line of a fiscal file, built field by field in layout
 // order. A field never changes the line's length: texts are trimmed and cut
@@ -36,6 +37,9 @@ public:
     LinhaDeRegistro& data(const QDateTime& valor);
     LinhaDeRegistro& hora(const QDateTime& valor);
     LinhaDeRegistro& literal(const QString& valor);
+    // The next field's column must hold a value: a Null is refused naming
+    // the record and the field's positions. Writes nothing.
+    LinhaDeRegistro& exigido(const Variant& valor, int largura);
 
     // The line, each character Windows-1252 lacks written as the code
     // page's replacement "?": one name the code page cannot hold must not

@@ -428,6 +428,40 @@ TEST_F(RecusasDosRegistros, UmaTributacaoForaDaTabelaNomeiaORegistroEOProduto)
     }
 }
 
+// A map's counter, a tax slot's amount or rate, or a fixed totalizer without
+// value would leave the line short.
+TEST_F(RegistrosDoFisco, UmaColunaSemValorDoMapaERecusadaPelaPosicao)
+{
+    const struct {
+        const char* coluna;
+        const char* registro;
+        const char* posicoes;
+    } casos[] = {
+        {"Vl_T01", "60A", "36 a 47"},
+        {"Al_T01", "60A", "32 a 35"},
+        {"Vl_Isentas", "60A", "36 a 47"},
+        {"No_CupomFiscalFinal", "60M", "43 a 48"},
+        {"Qt_ContOperacoes", "60M", "55 a 57"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.coluna);
+        alterar(QStringLiteral("DELETE FROM MapaResumoECF"));
+        mapa(15, {{"No_CupomFiscalInicial", "1"}, {"No_CupomFiscalFinal", "2"}, {"Qt_ContOperacoes", "3"},
+                  {"Tp_T01", "0"}, {"Al_T01", "17"}, {"Vl_T01", "0"}, {caso.coluna, "NULL"}});
+        QString texto;
+        int32_t contagem = 0;
+        const auto membro = QLatin1String(caso.registro) == QLatin1String("60A")
+                                ? &DALExportacaoFiscoEstadual::geraRegistro60_CF_A
+                                : &DALExportacaoFiscoEstadual::geraRegistro60_CF_M;
+        const Erro e = erroDe([&] { (dal.*membro)(noDia(15), 1, texto, contagem); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+        EXPECT_NE(e.descricao().indexOf(QStringLiteral("Registro %1").arg(QLatin1String(caso.registro))), -1)
+            << e.descricao().toStdString();
+        EXPECT_NE(e.descricao().indexOf(QStringLiteral("posições %1").arg(QLatin1String(caso.posicoes))), -1)
+            << e.descricao().toStdString();
+    }
+}
+
 // The third row fails: the two lines before it stay, the bracket is closed and
 // the source names the member.
 TEST_F(RecusasDosRegistros, UmErroNaTerceiraLinhaDeixaAsDuasPrimeiras)
