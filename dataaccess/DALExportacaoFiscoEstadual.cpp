@@ -232,8 +232,7 @@ bool DALExportacaoFiscoEstadual::geraRegistroE02(QString& Ds_Resultado, int32_t&
                                    "  AND  (E.Dt_Referencia IS NULL OR E.Dt_Referencia = %2)\r"
                                    "  AND  (E.Qt_Estoque IS NULL OR E.Qt_Estoque > 0)\r"
                                    "ORDER BY P.Cd_Produto\r")
-                        .arg(DALModulo::IntToSql(ObVOSistema().Cd_PessoaUsuaria, false),
-                             DialetoSql::date(Dt_Referencia)));
+                        .arg(empresaDoSistema(), DialetoSql::date(Dt_Referencia)));
         int32_t linhas = 0;
         for (; !rs.Eof(); rs.MoveNext()) {
             LinhaDeRegistro r = inicioDoProduto(Membro, "E2", Cd_CgcCpf, rs);
