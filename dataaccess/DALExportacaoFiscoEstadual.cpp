@@ -728,7 +728,7 @@ private:
     bool m_soFechada;
 };
 
-// A column the Part requires: a Null cannot be converted.
+// A key column: a Null cannot be converted.
 QString obrigatorio(const db::Recordset& rs, const char* campo)
 {
     return QString::number(rs.valor(QLatin1String(campo)).paraLong());
