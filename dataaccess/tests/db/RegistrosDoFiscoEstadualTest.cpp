@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 #include <ostream>
+#include <tuple>
+#include <utility>
 #include <limits>
 
 // The state file's printer-day, month, inventory and product-code records,
@@ -696,6 +698,75 @@ TEST_F(RegistrosDoFisco, UmCupomDepoisDaMeiaNoiteCitaSeuProdutoNoMesDoMovimento)
     texto.clear();
     EXPECT_TRUE(dal.geraRegistro75(noDia(1, 4), noDia(30, 4), texto, contagem));
     EXPECT_EQ(lidos(texto).size(), 1) << "and in April's by its issue day";
+}
+
+// Which products record 75 cites: goods that moved in the period, on a
+// coupon, a received invoice or an issued invoice of model 1, or that are in
+// stock at its end within a product group.
+TEST_F(RegistrosDoFisco, OsProdutosQueOsOutrosRegistrosCitam)
+{
+    grupo(1);
+    const struct {
+        int codigo;
+        const char* nome;
+        int tipo;
+        bool esperado;
+    } produtos[] = {
+        {1, "A NO CUPOM", 1, true},          {2, "B RECEBIDO", 1, true},     {3, "C VENDIDO EM NOTA", 1, true},
+        {4, "D NOTA DE MODELO 2", 1, false}, {5, "E SO EM ESTOQUE", 1, true}, {6, "F ESTOQUE SEM GRUPO", 1, false},
+        {7, "G SERVICO", 2, false},          {8, "H PARADO", 1, false},      {9, "I RECEBIDO EM ABRIL", 1, false},
+    };
+    for (const auto& p : produtos)
+        produto(p.codigo, p.nome, p.tipo);
+    executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1 WHERE Cd_Produto <> 6"));
+    venda(1, 10, 1, 1, "1", "1", "0", "100", "17");
+    venda(1, 10, 2, 7, "1", "1", "-", "0", "0");
+    semReferencias([&] {
+        for (const auto& [tipo, modelo] : {std::pair{1, 1}, std::pair{2, 2}})
+            inserir(QStringLiteral("TipoNF"), {{"Cd_TipoNF", QString::number(tipo)},
+                                               {"Cd_Modelo", QString::number(modelo)}});
+        for (const auto& [entrada, dia, mesDaEntrega, produto] :
+             {std::tuple{10, 12, 3, 2}, std::tuple{11, 2, 4, 9}}) {
+            inserir(QStringLiteral("NotaEntrada"), {{"Cd_PessoaUsuaria", "1"},
+                                                    {"Cd_Fornecedor", "55"},
+                                                    {"Cd_TipoNF", "1"},
+                                                    {"No_Nota", QString::number(entrada)},
+                                                    {"No_Entrada", QString::number(entrada)},
+                                                    {"Dt_Entrega", em(dia, mesDaEntrega)}});
+            inserir(QStringLiteral("ItemNotaEntrada"), {{"Cd_PessoaUsuaria", "1"},
+                                                        {"No_Entrada", QString::number(entrada)},
+                                                        {"No_Item", "1"},
+                                                        {"Cd_ProdutoItem", QString::number(produto)},
+                                                        {"Qt_UnidadeItem", "5"}});
+        }
+        for (const auto& [tipo, produto] : {std::pair{1, 3}, std::pair{2, 4}}) {
+            inserir(QStringLiteral("NotaSaida"), {{"Cd_PessoaUsuaria", "1"},
+                                                  {"Cd_TipoNF", QString::number(tipo)},
+                                                  {"No_Nota", "77"},
+                                                  {"Dt_Emissao", em(20)}});
+            inserir(QStringLiteral("ItemNotaSaida"), {{"Cd_PessoaUsuaria", "1"},
+                                                      {"Cd_TipoNF", QString::number(tipo)},
+                                                      {"No_Nota", "77"},
+                                                      {"No_Item", "1"},
+                                                      {"Cd_Produto", QString::number(produto)},
+                                                      {"Qt_Unidade", "2"}});
+        }
+    });
+    estoque(5, 31, "10", "1");
+    estoque(6, 31, "10", "1");
+    estoque(8, 31, "0", "1");
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro75(noDia(1), noDia(31), texto, contagem));
+    QStringList citados;
+    for (const RegistroFiscalLido& l : lidos(texto))
+        citados << l.texto(QStringLiteral("Descricao")).trimmed();
+    QStringList esperados;
+    for (const auto& p : produtos)
+        if (p.esperado)
+            esperados << QLatin1String(p.nome);
+    EXPECT_EQ(citados, esperados);
+    EXPECT_EQ(contagem, esperados.size());
 }
 
 // ---- A generated month against plain queries ----------------------------------------
