@@ -57,7 +57,7 @@ public:
                const char* tributacao, const char* base, const char* icms)
     {
         const QString emissao = em(d);
-        if (contar(QStringLiteral("CupomFiscal WHERE No_CupomFiscal = %1").arg(numero)) == 0)
+        if (contar(QStringLiteral("CupomFiscal WHERE No_Impressora = 1 AND No_CupomFiscal = %1").arg(numero)) == 0)
             cupom(1, numero, emissao);
         item(1, numero, emissao, noItem, produto, quantidade, unitario,
              {{"No_TribIcms", QStringLiteral("'%1'").arg(QLatin1String(tributacao))},
@@ -698,6 +698,41 @@ TEST_F(RegistrosDoFisco, UmCupomDepoisDaMeiaNoiteCitaSeuProdutoNoMesDoMovimento)
     texto.clear();
     EXPECT_TRUE(dal.geraRegistro75(noDia(1, 4), noDia(30, 4), texto, contagem));
     EXPECT_EQ(lidos(texto).size(), 1) << "and in April's by its issue day";
+}
+
+// Goods only; a printer without its ECF row keeps its product totals, with a
+// blank serial, but not its items; an item marked deleted still counts; an
+// item without tax code takes its rate.
+TEST_F(RegistrosDoFisco, OsItensQueOsRegistrosDoDiaContam)
+{
+    produto(7, "GASOLINA", 1, true);
+    produto(20, "LAVAGEM", 2);
+    cupom(5, 1, em(15));
+    item(5, 1, em(15), 1, 7, "2", "5", {{"No_TribIcms", "'0'"}, {"Tx_BaseCalculo", "100"}, {"Tx_Icms", "17"}});
+    venda(1, 15, 1, 20, "1", "40", "-", "0", "0");
+    venda(1, 15, 2, 30, "1", "3", "0", "100", "17");  // a product without its row
+    venda(2, 16, 1, 7, "1", "5", "", "100", "12");
+    executar(QStringLiteral("UPDATE ItemCupomFiscal SET Ic_Excluido = 1 WHERE No_CupomFiscal = 2"));
+
+    QString texto;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro60_CF_D(noDia(15), 5, texto, contagem));
+    const QList<RegistroFiscalLido> semSerie = lidos(texto);
+    ASSERT_EQ(semSerie.size(), 1);
+    EXPECT_EQ(semSerie[0].texto(QStringLiteral("NumeroDeSerie")), QString(20, QLatin1Char(' ')));
+    EXPECT_EQ(semSerie[0].inteiro(QStringLiteral("Valor")), 1000);
+    texto.clear();
+    EXPECT_TRUE(dal.geraRegistro60_CF_I(noDia(15), 5, texto, contagem));
+    EXPECT_EQ(texto, QString());
+    EXPECT_EQ(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15), QString());
+    EXPECT_EQ(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_I, 15), QString());
+
+    const QList<RegistroFiscalLido> excluido = lidos(dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_I, 16));
+    ASSERT_EQ(excluido.size(), 1);
+    EXPECT_EQ(excluido[0].texto(QStringLiteral("SituacaoTributaria")), QStringLiteral("1200"));
+    EXPECT_EQ(erroDe([&] { dia60(*this, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 16); }).numero(),
+              ErroNumero::RegraDeNegocio)
+        << "the product total has no rule for an empty code";
 }
 
 // Which products record 75 cites: goods that moved in the period, on a
