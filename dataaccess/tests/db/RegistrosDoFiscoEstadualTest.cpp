@@ -287,6 +287,9 @@ const Exemplo exemplos[] = {
          }
          t.estoque(7, 31, "2500.5", "2.3456");
          t.estoque(8, 31, "2500.5", "0");
+         t.produto(9, "SEM GRUPO", 1);
+         t.estoque(9, 31, "5", "1");
+         t.estoque(7, 30, "1", "1");
      },
      [](RegistrosDoFisco& t) {
          QString texto;
