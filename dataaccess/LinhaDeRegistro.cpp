@@ -6,6 +6,7 @@
 #include "DALModulo.h"
 #include "Erro.h"
 #include "ErrosQuintor.h"
+#include "Variant.h"
 
 #include <QDateTime>
 #include <cstdlib>
@@ -111,6 +112,17 @@ LinhaDeRegistro& LinhaDeRegistro::hora(const QDateTime& valor)
     return *this;
 }
 
+LinhaDeRegistro& LinhaDeRegistro::exigido(const Variant& valor, int largura)
+{
+    if (valor.ehNull()) {
+        const qsizetype inicio = m_linha.size() + 1;
+        recusar(QStringLiteral("das posições %1 a %2 não pode ser escrito (sem valor)")
+                    .arg(inicio)
+                    .arg(inicio + largura - 1));
+    }
+    return *this;
+}
+
 LinhaDeRegistro& LinhaDeRegistro::literal(const QString& valor)
 {
     m_linha += valor;
@@ -141,4 +153,17 @@ int64_t LinhaDeRegistro::centesimosDoProdutoAoPar(const Currency& a, const Curre
 {
     return dividido(static_cast<__int128>(a.unidades()) * b.unidades() * 100,
                     static_cast<__int128>(Currency::Escala) * Currency::Escala, true);
+}
+
+int64_t LinhaDeRegistro::produto(int64_t escala, std::initializer_list<Currency> fatores, int taxas, bool aoPar)
+{
+    __int128 n = escala;
+    __int128 d = 1;
+    for (const Currency& f : fatores) {
+        n *= f.unidades();
+        d *= Currency::Escala;
+    }
+    for (int i = 0; i < taxas; ++i)
+        d *= 100;
+    return dividido(n, d, aoPar);
 }

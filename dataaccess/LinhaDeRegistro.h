@@ -2,9 +2,11 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 class Currency;
 class QDateTime;
+class Variant;
 
 // One fixed-width line of a fiscal file, built field by field in layout
 // order. A field never changes the line's length: texts are trimmed and cut
@@ -35,6 +37,9 @@ public:
     LinhaDeRegistro& data(const QDateTime& valor);
     LinhaDeRegistro& hora(const QDateTime& valor);
     LinhaDeRegistro& literal(const QString& valor);
+    // The next field's column must hold a value: a Null is refused naming
+    // the record and the field's positions. Writes nothing.
+    LinhaDeRegistro& exigido(const Variant& valor, int largura);
 
     // The line, each character Windows-1252 lacks written as the code
     // page's replacement "?": one name the code page cannot hold must not
@@ -48,6 +53,10 @@ public:
     static int64_t centesimosAcima(const Currency& valor);
     static int64_t milesimosAoPar(const Currency& valor);
     static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
+    // The product of the factors in units of 1/escala (100 for cents, 1000
+    // for thousandths), the last `taxas` of them rates in percent, worked out
+    // exactly; a half goes to the even neighbour or away from zero.
+    static int64_t produto(int64_t escala, std::initializer_list<Currency> fatores, int taxas, bool aoPar);
 
 private:
     // A text field: the value cleaned by `limpar` when given, then fitted to
