@@ -26,6 +26,7 @@
 #include "TextBox.h"
 #include "TransacaoAberta.h"
 #include "TabbedPages.h"
+#include "TextoNumerico.h"
 #include "Twips.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOMedidaTanque.h"
@@ -104,22 +105,6 @@ double valorOuZero(const QString& texto)
 {
     double valor = 0;
     return FormatoBR::lerNumero(texto, valor) ? valor : 0;
-}
-
-// The number the text begins with, as Val reads it; none is 0.
-double numeroInicial(const QString& texto)
-{
-    qsizetype i = 0;
-    while (i < texto.size() && texto[i].isSpace())
-        ++i;
-    const qsizetype inicio = i;
-    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
-        ++i;
-    while (i < texto.size() && (texto[i].isDigit() || texto[i] == u'.'))
-        ++i;
-    bool ok = false;
-    const double v = texto.mid(inicio, i - inicio).toDouble(&ok);
-    return ok ? v : 0;
 }
 
 uint8_t comoByte(double valor)
@@ -382,7 +367,7 @@ void ConciliacaoEstoqueTanques::No_Tanque_Change()
             nome.setText(QString());
         }
     };
-    passo([&] { m_conciliacao.ObVO().setNo_Tanque(comoByte(numeroInicial(campo("No_Tanque").Text()))); });
+    passo([&] { m_conciliacao.ObVO().setNo_Tanque(comoByte(TextoNumerico::numeroInicial(campo("No_Tanque").Text()))); });
     passo([&] {
         BOTanque& tanque = m_conciliacao.ObBOTanque();
         produto.setText(QString::number(tanque.ObVO().Cd_Produto()));

@@ -43,3 +43,31 @@ void TabbedPages::nomearComoArranjo(const QString& nome)
         widget(i)->setProperty("Index", i);
     }
 }
+
+TabbedPages* TabbedPages::holderOf(const QWidget& w, QWidget** paginaDeW)
+{
+    for (const QWidget* filho = &w; filho->parentWidget(); filho = filho->parentWidget()) {
+        // A page sits in the tab control's stack, whose parent is the control.
+        auto* guias = qobject_cast<TabbedPages*>(filho->parentWidget()->parentWidget());
+        if (guias && guias->indexOf(const_cast<QWidget*>(filho)) >= 0) {
+            *paginaDeW = const_cast<QWidget*>(filho);
+            return guias;
+        }
+    }
+    return nullptr;
+}
+
+bool TabbedPages::hiddenOnlyByPage(const QWidget& w, const QWidget& janela)
+{
+    QWidget* pagina = nullptr;
+    TabbedPages* guias = holderOf(w, &pagina);
+    return guias && guias->m_paginasNoFoco && w.isVisibleTo(pagina) && guias->isVisibleTo(&janela);
+}
+
+void TabbedPages::bringPageOf(const QWidget& w)
+{
+    QWidget* pagina = nullptr;
+    TabbedPages* guias = holderOf(w, &pagina);
+    if (guias && guias->m_paginasNoFoco)
+        guias->setCurrentWidget(pagina);
+}

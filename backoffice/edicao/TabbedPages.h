@@ -27,4 +27,17 @@ public:
     // The pages become one array of that name, each with its Index, once the
     // control table no longer looks them up by their own names.
     void nomearComoArranjo(const QString& nome);
+
+    // With this on, the screen's focus positioning reaches the controls of
+    // the pages not shown, showing a control's page as it gives it the focus.
+    void setPaginasNoFoco(bool alcancaveis) { m_paginasNoFoco = alcancaveis; }
+    // Whether w is hidden only because its page of such a control is not shown.
+    static bool hiddenOnlyByPage(const QWidget& w, const QWidget& janela);
+    // Shows the page holding w, when it is one of such a control.
+    static void bringPageOf(const QWidget& w);
+
+private:
+    static TabbedPages* holderOf(const QWidget& w, QWidget** paginaDeW);
+
+    bool m_paginasNoFoco = false;
 };
