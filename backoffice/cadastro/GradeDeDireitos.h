@@ -20,12 +20,17 @@ struct Direito {
 
 std::span<const Direito> direitos();
 
-// Places in twips within a page's container.
+// Places in the screen's twips: the columns line up with the header above
+// the tabs; a page's container sets them off by its own place (origem).
 constexpr int TopoDoCabecalho = 1650;
 constexpr int TopoDaPrimeiraLinha = 2000;
 constexpr int DistanciaDasLinhas = 350;
 constexpr int LadoDaCaixa = 200;
 int esquerdaDaLegenda(int bloco);
 int esquerdaDaCaixa(int bloco, int coluna);
+// Where a page's container stands in the screen's twips: the tab control's
+// left, and high enough for the headers to open the page.
+constexpr int EsquerdaDaOrigem = 345;
+constexpr int TopoDaOrigem = 1300;
 
 }  // namespace GradeDeDireitos

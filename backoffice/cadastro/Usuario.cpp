@@ -44,7 +44,7 @@ constexpr int32_t Alteracao = 2;
 constexpr int32_t Consulta = 3;
 
 constexpr int Largura = 10100;
-constexpr int Altura = 9300;
+constexpr int Altura = 8000;
 constexpr int TopoDasGuias = 1550;
 // Tab indices: the header's four fields, then the grid's boxes in its order.
 constexpr int PrimeiroDaGrade = 5;
@@ -137,12 +137,13 @@ void Usuario::construirGrade()
     QString linhaAnterior;
     for (const G::Direito& d : G::direitos()) {
         const QByteArray dentro = pagina(d.pagina).toLatin1();
-        const int topo = G::TopoDaPrimeiraLinha + d.linha * G::DistanciaDasLinhas;
+        const int topo = G::TopoDaPrimeiraLinha + d.linha * G::DistanciaDasLinhas - G::TopoDaOrigem;
+        const auto esquerda = [&](int noEcra) { return noEcra - G::EsquerdaDaOrigem; };
         const QString linha = QStringLiteral("%1.%2.%3").arg(d.pagina).arg(d.bloco).arg(d.linha);
         if (linha != linhaAnterior) {
             const QByteArray rotulo = QByteArray("lbl") + d.nome;
             construirControles({{rotulo.constData(), TipoControle::Label, QString::fromUtf8(d.legenda), -1,
-                                 {G::esquerdaDaLegenda(d.bloco), topo - 15, 3600, 255}, {}, 0, dentro.constData()}});
+                                 {esquerda(G::esquerdaDaLegenda(d.bloco)), topo - 15, 3600, 255}, {}, 0, dentro.constData()}});
             caberNoLugar(*controle<QLabel>(rotulo.constData()));
             linhaAnterior = linha;
         }
@@ -150,10 +151,10 @@ void Usuario::construirGrade()
                                      + QByteArray::number(d.bloco);
         if (!controle<QLabel>(cabecalho.constData()))
             construirControles({{cabecalho.constData(), TipoControle::Label, QLatin1String(Colunas[d.coluna]), -1,
-                                 {G::esquerdaDaCaixa(d.bloco, d.coluna), G::TopoDoCabecalho, G::LadoDaCaixa, 255}, {},
+                                 {esquerda(G::esquerdaDaCaixa(d.bloco, d.coluna)), G::TopoDoCabecalho - G::TopoDaOrigem, G::LadoDaCaixa, 255}, {},
                                  0, dentro.constData()}});
         construirControles({{d.nome, TipoControle::CheckBox, {}, indice++,
-                             {G::esquerdaDaCaixa(d.bloco, d.coluna), topo, G::LadoDaCaixa, G::LadoDaCaixa}, {}, 0,
+                             {esquerda(G::esquerdaDaCaixa(d.bloco, d.coluna)), topo, G::LadoDaCaixa, G::LadoDaCaixa}, {}, 0,
                              dentro.constData()}});
     }
     controle<QWidget>("FlEFecDiario_A")->hide();

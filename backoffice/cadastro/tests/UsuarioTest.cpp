@@ -303,7 +303,10 @@ const LinhaDaGrade Grade[] = {
     {1, 1, "Pagamento de Conta", {"FlMPagamentos_I"}},
     {2, 0, "Balancete", {"FlRBalancete_I"}},
 };
+// The screen's twips, and the place of a page's container on it.
 const int EsquerdaDaColuna[2][4] = {{4000, 4240, 4480, 4720}, {8800, 9045, 9285, 9525}};
+constexpr int EsquerdaDaPagina = 345;
+constexpr int TopoDaPagina = 1300;
 bool nuncaVisivel(const QString& nome)
 {
     return nome == QLatin1String("FlEFecDiario_A") || nome == QLatin1String("FlMCupomFiscal_E");
@@ -321,26 +324,28 @@ TEST_F(UsuarioTest, GradeDeDireitosLinhaALinha)
     for (const LinhaDaGrade& l : Grade) {
         SCOPED_TRACE(l.legenda);
         const int linha = linhas[l.pagina][l.bloco]++;
-        const int topo = 2000 + 350 * linha;
+        const int topo = 2000 + 350 * linha - TopoDaPagina;
         QWidget& pagina = *tela->findChild<TabbedPages*>(QStringLiteral("SSTabForm"))->widget(l.pagina);
         for (int coluna = 0; coluna < 4; ++coluna) {
             if (!l.caixas[coluna])
                 continue;
             CheckBox& c = caixa(l.caixas[coluna]);
             EXPECT_EQ(c.parentWidget(), &pagina) << l.caixas[coluna];
-            EXPECT_EQ(c.geometry(), Twips::retangulo(EsquerdaDaColuna[l.bloco][coluna], topo, 200, 200))
+            EXPECT_EQ(c.geometry(), Twips::retangulo(EsquerdaDaColuna[l.bloco][coluna] - EsquerdaDaPagina, topo, 200, 200))
                 << l.caixas[coluna];
             EXPECT_TRUE(c.text().isEmpty());
             ordem.push_back(QLatin1String(l.caixas[coluna]));
             auto* legenda = tela->findChild<QLabel*>(QStringLiteral("lbl") + QLatin1String(l.caixas[0]));
             ASSERT_NE(legenda, nullptr);
             EXPECT_EQ(legenda->text(), QString::fromUtf8(l.legenda));
-            EXPECT_EQ(legenda->x(), Twips::pixels(l.bloco == 0 ? 350 : 5150));
+            EXPECT_EQ(legenda->x(), Twips::pixels((l.bloco == 0 ? 350 : 5150) - EsquerdaDaPagina));
             const QString cabecalho = QStringLiteral("lbl%1%2%3").arg(QLatin1Char("IACE"[coluna])).arg(l.pagina).arg(l.bloco);
             auto* titulo = pagina.findChild<QLabel*>(cabecalho);
             ASSERT_NE(titulo, nullptr) << cabecalho.toStdString();
             EXPECT_EQ(titulo->text(), QString(QLatin1Char("IACE"[coluna])));
-            EXPECT_EQ(titulo->geometry().topLeft(), Twips::retangulo(EsquerdaDaColuna[l.bloco][coluna], 1650, 1, 1).topLeft());
+            EXPECT_EQ(titulo->geometry().topLeft(),
+                      Twips::retangulo(EsquerdaDaColuna[l.bloco][coluna] - EsquerdaDaPagina, 1650 - TopoDaPagina, 1, 1)
+                          .topLeft());
         }
     }
     ASSERT_EQ(ordem.size(), 119u);
