@@ -507,4 +507,33 @@ TEST_F(UsuarioTest, Retratos)
     }
 }
 
+// The reset is offered to a user who may include users: with query alone
+// the screen opens for querying only and the button stays disabled.
+TEST_F(UsuarioTest, ReinicioSoParaQuemIncluiUsuarios)
+{
+    struct Caso {
+        std::vector<const char*> direitos;
+        const char* oferecidos;
+        bool reinicia;
+    };
+    const Caso casos[] = {{{"FlCUsuarios_C"}, "C", false},
+                          {{"FlCUsuarios_I", "FlCUsuarios_A"}, "IA", true},
+                          {{"FlCUsuarios_A"}, "A", false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.oferecidos);
+        direitos({"FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"}, 0);
+        for (const char* d : c.direitos)
+            direitos({d});
+        ASSERT_TRUE(abrir());
+        QString oferecidos;
+        for (const char* botao : {"Incluir", "Alterar", "Consultar", "Excluir"})
+            if (janela->edicao().botao(QLatin1String(botao))->isVisible())
+                oferecidos += QLatin1Char(botao[0]);
+        EXPECT_EQ(oferecidos, QLatin1String(c.oferecidos));
+        EXPECT_EQ(tela->controle<QWidget>("cmdReiniciarSenha")->isEnabled(), c.reinicia);
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+}
+
 }  // namespace
