@@ -488,7 +488,7 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
         QStringList telas;
         for (QMdiSubWindow* filha : janela->Frame().subWindowList())
             telas << filha->widget()->objectName();
-        EXPECT_EQ(telas, (QStringList{QLatin1String(tela), QLatin1String(tela)}));
+        ASSERT_EQ(telas, (QStringList{QLatin1String(tela), QLatin1String(tela)}));
         EXPECT_NE(janela->Frame().subWindowList().at(0)->widget(), janela->Frame().subWindowList().at(1)->widget());
         janela->Frame().closeAllSubWindows();
         QCoreApplication::processEvents();
