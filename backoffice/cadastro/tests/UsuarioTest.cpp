@@ -536,4 +536,22 @@ TEST_F(UsuarioTest, ReinicioSoParaQuemIncluiUsuarios)
     }
 }
 
+// A user another computer changed after the screen read it is not
+// altered: the conclusion refuses and the other computer's change stays.
+TEST_F(UsuarioTest, AlteracaoRecusadaSobreMudancaDeOutroComputador)
+{
+    ASSERT_TRUE(abrir());
+    alterar(codigoDe(QStringLiteral("ANA")));
+    executar(QStringLiteral("UPDATE Usuario SET FlMOS_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    ASSERT_TRUE(irPara(QStringLiteral("FlCBancos_I")));
+    digitar(QStringLiteral(" "));
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(doUsuario("FlMOS_C", QStringLiteral("ANA")).paraLong(), 1);
+    EXPECT_EQ(doUsuario("FlCBancos_I", QStringLiteral("ANA")).paraLong(), 0);
+}
+
 }  // namespace
