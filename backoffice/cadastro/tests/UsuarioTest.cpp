@@ -226,7 +226,7 @@ TEST_F(UsuarioTest, BuscaDoUsuarioPeloCodigo)
 }
 
 // The employee code: letters make it 0 with no name, a code of the company
-// shows its employee.
+// shows its employee, and "?" finds one among the company's.
 TEST_F(UsuarioTest, CodigoDoFuncionarioDigitado)
 {
     ASSERT_TRUE(abrir());
@@ -240,6 +240,12 @@ TEST_F(UsuarioTest, CodigoDoFuncionarioDigitado)
         EXPECT_EQ(tela->ObBOUsuario().ObVO().Cd_Funcionario(), codigo) << digitado;
         EXPECT_EQ(naTela("Nm_Funcionario"), QLatin1String(nome)) << digitado;
     }
+    tela->controle<TextBox>("Cd_Funcionario")->selectAll();
+    digitar(QStringLiteral("abc"));
+    EXPECT_EQ(escolherNaBusca(2, QStringLiteral("MARIA")), QStringLiteral("Busca por Funcionário"));
+    EXPECT_EQ(naTela("Cd_Funcionario"), QStringLiteral("12"));
+    EXPECT_EQ(naTela("Nm_Funcionario"), QStringLiteral("MARIA"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Funcionario"));
 }
 
 // The grid row of the credit release names the company's days of delay.
