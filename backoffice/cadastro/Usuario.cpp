@@ -235,43 +235,44 @@ QString Usuario::buscar(const QString& tabela)
     return escolhido;
 }
 
-void Usuario::Cd_Usuario_KeyPress(int& KeyAscii)
+// "?" in a code field: swallowed, the field emptied and given the first
+// column of the row chosen in the table's search, then what the field adds;
+// a failure goes to the log only.
+void Usuario::buscarNoCampo(int& KeyAscii, const char* campo, const char* handler, const QString& tabela,
+                            const std::function<void(TextBox&)>& depois)
 {
     if (KeyAscii != '?')
         return;
     KeyAscii = 0;
     HandlerFailure::guardar(
-        Nome, "Cd_Usuario_KeyPress",
+        Nome, handler,
         [&] {
-            TextBox& codigo = texto("Cd_Usuario");
+            TextBox& codigo = texto(campo);
             codigo.setText(QString());
-            codigo.setText(buscar(QStringLiteral("Usuario")));
+            codigo.setText(buscar(tabela));
             codigo.setFocus();
-            if (codigo.Text().isEmpty())
-                return;
-            cmdBuscarDadosPersistidos_Click();
-            if (andamento() == Alteracao)
-                QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            else if (andamento() == Consulta)
-                codigo.setFocus();
+            depois(codigo);
         },
         {false, true});
 }
 
+void Usuario::Cd_Usuario_KeyPress(int& KeyAscii)
+{
+    buscarNoCampo(KeyAscii, "Cd_Usuario", "Cd_Usuario_KeyPress", QStringLiteral("Usuario"), [this](TextBox& codigo) {
+        if (codigo.Text().isEmpty())
+            return;
+        cmdBuscarDadosPersistidos_Click();
+        if (andamento() == Alteracao)
+            QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+        else if (andamento() == Consulta)
+            codigo.setFocus();
+    });
+}
+
 void Usuario::Cd_Funcionario_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Funcionario_KeyPress",
-        [&] {
-            TextBox& codigo = texto("Cd_Funcionario");
-            codigo.setText(QString());
-            codigo.setText(buscar(QStringLiteral("Funcionario")));
-            codigo.setFocus();
-        },
-        {false, true});
+    buscarNoCampo(KeyAscii, "Cd_Funcionario", "Cd_Funcionario_KeyPress", QStringLiteral("Funcionario"),
+                  [](TextBox&) {});
 }
 
 // Any step that fails empties the name and the next one goes on, silently.

@@ -2,6 +2,7 @@
 
 #include "EditingScreen.h"
 
+#include <functional>
 #include <memory>
 
 class BOUsuario;
@@ -50,6 +51,8 @@ private:
     // The search of the table under the current company: the first column
     // of the chosen row, empty when none was chosen.
     QString buscar(const QString& tabela);
+    void buscarNoCampo(int& KeyAscii, const char* campo, const char* handler, const QString& tabela,
+                       const std::function<void(TextBox&)>& depois);
 
     std::shared_ptr<BOUsuario> m_usuario;
     TabbedPages* m_guias = nullptr;
