@@ -1,4 +1,5 @@
 #include "DigitacaoNoFoco.h"
+#include "FacadeForm.h"
 #include "Formulario.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
@@ -83,6 +84,25 @@ TEST(TabbedPages, PaginasComoArranjo)
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(tela.guias->pagina(i).objectName(), QStringLiteral("PictureTab"));
         EXPECT_EQ(tela.guias->pagina(i).property("Index").toInt(), i);
+    }
+}
+
+// With the pages in reach of the focus positioning, the field of a page not
+// shown takes the focus and its page comes forward; without, it is passed over.
+TEST(TabbedPages, PosicionamentoAlcancaAPaginaNaoMostrada)
+{
+    for (const bool alcancaveis : {true, false}) {
+        SCOPED_TRACE(alcancaveis);
+        TelaComAbas tela;
+        tela.guias->setPaginasNoFoco(alcancaveis);
+        tela.show();
+        QApplication::setActiveWindow(&tela);
+        tela.controle<QWidget>("Nm_Cadastro")->setFocus();
+        QApplication::processEvents();
+        FacadeForm::PosicionarFoco(tela, QString(), 2, 1);
+        QApplication::processEvents();
+        EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), alcancaveis ? QStringLiteral("Nm_Movimento") : QStringLiteral("Nm_Cadastro"));
+        EXPECT_EQ(tela.guias->currentIndex(), alcancaveis ? 1 : 0);
     }
 }
 
