@@ -77,6 +77,7 @@ constexpr DALSistema::Linha linhas[] = {
     {"Persistencia", "Nm_UsuarioBD", F::Texto, C::Nao},
     {"Persistencia", "Ds_SenhaDB", F::Texto, C::Propria},
     {"Inventario", "Ds_SenhaProtecaoInventario", F::Texto, C::Propria},
+    {"Usuario", "Ds_SenhaInicialUsuario", F::Texto, C::Propria},
     {"Backup", "Ds_PathBkpLocal", F::Texto, C::Nao},
     {"Backup", "Ds_PathBkpEspelho", F::Texto, C::Nao},
     {"Backup", "Ic_CompactarEspelhamentoBkp", F::Booleano, C::Nao},

@@ -117,6 +117,7 @@ class Recordset;
     P(QString, Ds_SenhaDB, vo::zero) \
     P(QString, Nm_UsuarioBD, QStringLiteral("sa")) \
     P(QString, Ds_SenhaProtecaoInventario, QStringLiteral("pobtaz")) \
+    P(QString, Ds_SenhaInicialUsuario, QStringLiteral("OLA AMIGO")) \
     P(bool, Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral, false) \
     P(TipoRegistroImpressaoTEFEnum, No_TipoRegistroImpressaoTEF, Todos) \
     P(QString, Nm_ImpressoraCheque, vo::zero) \

@@ -25,6 +25,8 @@
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "TransacaoAberta.h"
+#include "TabbedPages.h"
+#include "TextoNumerico.h"
 #include "Twips.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOMedidaTanque.h"
@@ -36,7 +38,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <cmath>
 
 namespace {
@@ -106,22 +107,6 @@ double valorOuZero(const QString& texto)
     return FormatoBR::lerNumero(texto, valor) ? valor : 0;
 }
 
-// The number the text begins with, as Val reads it; none is 0.
-double numeroInicial(const QString& texto)
-{
-    qsizetype i = 0;
-    while (i < texto.size() && texto[i].isSpace())
-        ++i;
-    const qsizetype inicio = i;
-    if (i < texto.size() && (texto[i] == u'-' || texto[i] == u'+'))
-        ++i;
-    while (i < texto.size() && (texto[i].isDigit() || texto[i] == u'.'))
-        ++i;
-    bool ok = false;
-    const double v = texto.mid(inicio, i - inicio).toDouble(&ok);
-    return ok ? v : 0;
-}
-
 uint8_t comoByte(double valor)
 {
     const double arredondado = std::nearbyint(valor);
@@ -180,14 +165,8 @@ ConciliacaoEstoqueTanques::~ConciliacaoEstoqueTanques() = default;
 
 void ConciliacaoEstoqueTanques::construirPaginas()
 {
-    m_paginas = new QStackedWidget(this);
-    m_paginas->setObjectName(QStringLiteral("SSTab1"));
-    m_paginas->setGeometry(Twips::retangulo(0, 0, Largura, Altura));
-    for (int i = 0; i < 2; ++i) {
-        auto* pagina = new QWidget(m_paginas);
-        pagina->setObjectName(QStringLiteral("PictureTab%1").arg(i));
-        m_paginas->addWidget(pagina);
-    }
+    m_paginas = new TabbedPages(*this, QStringLiteral("SSTab1"), {0, 0, Largura, Altura},
+                                TabbedPages::numeradas({QString(), QString()}));
 }
 
 void ConciliacaoEstoqueTanques::construir()
@@ -388,7 +367,7 @@ void ConciliacaoEstoqueTanques::No_Tanque_Change()
             nome.setText(QString());
         }
     };
-    passo([&] { m_conciliacao.ObVO().setNo_Tanque(comoByte(numeroInicial(campo("No_Tanque").Text()))); });
+    passo([&] { m_conciliacao.ObVO().setNo_Tanque(comoByte(TextoNumerico::numeroInicial(campo("No_Tanque").Text()))); });
     passo([&] {
         BOTanque& tanque = m_conciliacao.ObBOTanque();
         produto.setText(QString::number(tanque.ObVO().Cd_Produto()));

@@ -22,6 +22,7 @@
 #include "ScreenControls.h"
 #include "ShapeFoco.h"
 #include "StoredRowCheck.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -848,7 +849,7 @@ enum class Recusa { Nenhuma, Pular, NaoFoca };
 Recusa recusaDoFoco(const Formulario& tela, const QWidget* w)
 {
     const Tipo tipo = ScreenControls::tipo(w);
-    const bool visivel = w->isVisibleTo(&tela);
+    const bool visivel = w->isVisibleTo(&tela) || TabbedPages::hiddenOnlyByPage(*w, tela);
     if (tipo == Tipo::Label || !visivel || !ScreenControls::tabStop(w))
         return Recusa::Pular;
     if (!w->isEnabled())
@@ -875,6 +876,7 @@ QWidget* controlePorNome(const Formulario& tela, const QString& nome)
 
 void focar(QWidget& w)
 {
+    TabbedPages::bringPageOf(w);
     w.setFocus(Qt::OtherFocusReason);
     Relogio::atual().cederInterface();
 }

@@ -11,7 +11,7 @@ constexpr int embalagem = Principal::PorEmbalagem;
 
 // The rows marked aguardada carry a command or a screen that comes later:
 // shown disabled and saying so. Hidden rows stay hidden, but the cash
-// closing's, its one way in.
+// closing's and the users', each its screen's one way in.
 const L menus[] = {
     {0, "mnuCadastro", "&Cadastro"},
     {1, "mnuCadBomba", "Bomba", nullptr, false, nullptr, combustivel, aguardada},
@@ -24,7 +24,7 @@ const L menus[] = {
     {1, "mnuCadNaturezaProduto", "Natureza de Produto", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuCadProdutoServico", "Produto / Serviço", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem, aguardada},
-    {1, "mnuCadUsuario", "Usuário", nullptr, oculta, nullptr, 0, aguardada},
+    {1, "mnuCadUsuario", "Usuário"},
 
     {0, "mnuMovimento", "&Movimento"},
     {1, "mnuMovAbastecimento", "Abastecimento", nullptr, false, nullptr, combustivel},

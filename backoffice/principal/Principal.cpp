@@ -36,6 +36,7 @@
 #include "Timer.h"
 #include "TrocaSenha.h"
 #include "Twips.h"
+#include "Usuario.h"
 #include "VOAtividadeEconomica.h"
 #include "VOCaixa.h"
 #include "VOEmpresaUsuaria.h"
@@ -82,6 +83,7 @@ Principal::Principal(QWidget* pai)
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });

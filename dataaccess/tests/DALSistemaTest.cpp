@@ -116,7 +116,8 @@ TEST_F(DALSistemaTest, SalvarEConsultarDevolvemCadaConfiguracao)
     EXPECT_EQ(noArquivo("ConsultaCheque", "No_Maquina"), QLatin1String("-1234"));
     for (const auto& [secao, chave] : {std::pair{"Software", "Nm_Desenvolvedor"}, std::pair{"Persistencia", "Ds_SenhaDB"},
                                        std::pair{"ECF", "No_PortaECF"}, std::pair{"ConsultaCheque", "Ds_Senha2"},
-                                       std::pair{"Inventario", "Ds_SenhaProtecaoInventario"}}) {
+                                       std::pair{"Inventario", "Ds_SenhaProtecaoInventario"},
+                                       std::pair{"Usuario", "Ds_SenhaInicialUsuario"}}) {
         const QString guardado = noArquivo(secao, chave);
         EXPECT_FALSE(guardado.contains(QLatin1String("Valor")) || guardado == QLatin1String("123456")) << chave;
         EXPECT_EQ(Criptografia::Desencriptar(guardado), leitor.ObVO().obter(QString::fromLatin1(chave)).paraString()) << chave;
@@ -128,14 +129,14 @@ TEST_F(DALSistemaTest, SalvarEConsultarDevolvemCadaConfiguracao)
     for (const auto& m : QRegularExpression(QStringLiteral("^\\[(\\w+)\\]\r$"), QRegularExpression::MultilineOption)
                              .globalMatch(QString::fromLatin1(ini)))
         secoes << m.captured(1);
-    EXPECT_EQ(secoes, (QStringList{"Software", "EmpresaUsuaria", "Persistencia", "Inventario", "Backup", "ECF", "Venda",
+    EXPECT_EQ(secoes, (QStringList{"Software", "EmpresaUsuaria", "Persistencia", "Inventario", "Usuario", "Backup", "ECF", "Venda",
                                    "ConsultaCheque", "ImpressoraNF", "ImpressoraBoleta", "ImpressoraDoc",
                                    "ImpressoraCheque", "Aparencia", "TEF", "TecBan", "GMT", "LeitorCmc7"}));
     const QByteArray software = ini.left(ini.indexOf("[EmpresaUsuaria]"));  // the first section
     EXPECT_EQ(software.count('\n'), 28);
     EXPECT_FALSE(software.contains("Valor")) << "every software key is enciphered";
     const QList<QByteArray> linhas = ini.split('\n');
-    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const QByteArray& l) { return l.contains('='); }), 127);
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const QByteArray& l) { return l.contains('='); }), 128);
     EXPECT_EQ(ini.count("\r\n"), ini.count('\n'));
 }
 

@@ -143,7 +143,8 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 }
 
 // Row by row as the tree of the back office's menus lays them down, with
-// one change: the cash closing's entry is shown, its one way in.
+// two changes: the cash closing's and the users' entries are shown, each
+// its screen's one way in.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
@@ -158,7 +159,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuCadastro", "mnuCadNaturezaProduto", "Natureza de Produto", "", false},
         {"mnuCadastro", "mnuCadProdutoServico", "Produto / Serviço", "", false},
         {"mnuCadastro", "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", "", false},
-        {"mnuCadastro", "mnuCadUsuario", "Usuário", "", true},
+        {"mnuCadastro", "mnuCadUsuario", "Usuário", "", false},
         {"", "mnuMovimento", "&Movimento", "", false},
         {"mnuMovimento", "mnuMovAbastecimento", "Abastecimento", "", false},
         {"mnuMovimento", "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", "", false},
@@ -322,7 +323,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
-        QStringLiteral("mnuCadCaixa"),
+        QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -471,18 +472,27 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
-// "Caixa Vendas/Recebimento Contas" opens a cash-closing screen at each choice.
-TEST_F(PrincipalDaRetaguardaTest, CaixaAbrePeloMenuUmaJanelaPorEscolha)
+// "Caixa Vendas/Recebimento Contas" and "Usuário" open their screen at each
+// choice, shown and enabled.
+TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
-    menu("mnuCadCaixa").trigger();
-    menu("mnuCadCaixa").trigger();
-    QStringList telas;
-    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
-        telas << filha->widget()->objectName();
-    EXPECT_EQ(telas, (QStringList{"Caixa", "Caixa"}));
+    for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"}}) {
+        SCOPED_TRACE(item);
+        EXPECT_TRUE(menu(item).isVisible());
+        EXPECT_TRUE(menu(item).isEnabled());
+        menu(item).trigger();
+        menu(item).trigger();
+        QStringList telas;
+        for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+            telas << filha->widget()->objectName();
+        ASSERT_EQ(telas, (QStringList{QLatin1String(tela), QLatin1String(tela)}));
+        EXPECT_NE(janela->Frame().subWindowList().at(0)->widget(), janela->Frame().subWindowList().at(1)->widget());
+        janela->Frame().closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
@@ -507,6 +517,19 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
     const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
     const char* const ajuste = "AjusteOperacaoCupomFiscal";
     const Caso casos[] = {
+        {"mnuCadUsuario", {}, 1, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_I"}, 0, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_I"}, 1, "I"},
+        {"mnuCadUsuario", {"FlCUsuarios_I"}, 2, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_A"}, 0, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_A"}, 1, "A"},
+        {"mnuCadUsuario", {"FlCUsuarios_A"}, 2, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_C"}, 0, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_C"}, 1, "C"},
+        {"mnuCadUsuario", {"FlCUsuarios_C"}, 2, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_E"}, 0, ""},
+        {"mnuCadUsuario", {"FlCUsuarios_E"}, 1, "E"},
+        {"mnuCadUsuario", {"FlCUsuarios_E"}, 2, ""},
         {"mnuCadCaixa", {}, 1, ""},
         {"mnuCadCaixa", {"FlMFecCai_I"}, 1, "I"},
         {"mnuCadCaixa", {"FlMFecCai_A"}, 1, "A"},
@@ -561,7 +584,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         SCOPED_TRACE(testing::Message() << caso.tela << " " << caso.flags.size() << " flags of " << caso.valor);
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
-                              "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E"})
+                              "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
+                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -590,7 +614,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 8);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 17);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI

@@ -1,0 +1,147 @@
+#include "GradeDeDireitos.h"
+
+namespace GradeDeDireitos {
+
+namespace {
+
+constexpr int Cadastro = 0;
+constexpr int Movimento = 1;
+constexpr int Relatorio = 2;
+constexpr int Esquerda = 0;
+constexpr int Direita = 1;
+
+const Direito tabela[] = {
+    {"FlCBancos_I", Cadastro, Esquerda, 0, 0, "Bancos"},
+    {"FlCBancos_A", Cadastro, Esquerda, 0, 1, "Bancos"},
+    {"FlcBancos_C", Cadastro, Esquerda, 0, 2, "Bancos"},
+    {"FlcBancos_E", Cadastro, Esquerda, 0, 3, "Bancos"},
+    {"FlCBombas_I", Cadastro, Esquerda, 1, 0, "Bombas"},
+    {"FlCBombas_A", Cadastro, Esquerda, 1, 1, "Bombas"},
+    {"FlCBombas_C", Cadastro, Esquerda, 1, 2, "Bombas"},
+    {"FlCBombas_E", Cadastro, Esquerda, 1, 3, "Bombas"},
+    {"FlCCartao_I", Cadastro, Esquerda, 2, 0, "Cartão"},
+    {"FlCCartao_A", Cadastro, Esquerda, 2, 1, "Cartão"},
+    {"FlCCartao_C", Cadastro, Esquerda, 2, 2, "Cartão"},
+    {"FlCCartao_E", Cadastro, Esquerda, 2, 3, "Cartão"},
+    {"FlcCarCObI", Cadastro, Esquerda, 3, 0, "Carteira de Contas a Receber"},
+    {"FlcCarCObA", Cadastro, Esquerda, 3, 1, "Carteira de Contas a Receber"},
+    {"FlcCarCObC", Cadastro, Esquerda, 3, 2, "Carteira de Contas a Receber"},
+    {"FlcCarCObE", Cadastro, Esquerda, 3, 3, "Carteira de Contas a Receber"},
+    {"FlCCliente_I", Cadastro, Esquerda, 4, 0, "Cliente"},
+    {"FlCCliente_A", Cadastro, Esquerda, 4, 1, "Cliente"},
+    {"FlCCliente_C", Cadastro, Esquerda, 4, 2, "Cliente"},
+    {"FlCCliente_E", Cadastro, Esquerda, 4, 3, "Cliente"},
+    {"FlcClienteCobBloq_I", Cadastro, Esquerda, 5, 0, "Cliente(Cobrança, Bloqueio autom.e Lib.cancelado)"},
+    {"FlcClienteCom_I", Cadastro, Esquerda, 6, 0, "Cliente(Comercialização)"},
+    {"FlCClienteCred_I", Cadastro, Esquerda, 7, 0, "Cliente(Concessão de Crédito)"},
+    {"FlcCondEspecialPreco_U", Cadastro, Esquerda, 8, 0, "Cliente(Preço diferenciado)"},
+    {"FlCClienteLibCredito_I", Cadastro, Esquerda, 9, 0, "Cliente(Desbloqueio com atraso superior a 0 dias)"},
+    {"FlCClienteLibVendaCupomAssinado_I", Cadastro, Esquerda, 10, 0, "Cliente(Liberação de venda a crédito)"},
+    {"FlCConBan_I", Cadastro, Esquerda, 11, 0, "Contas/Banco"},
+    {"FlCConBan_A", Cadastro, Esquerda, 11, 1, "Contas/Banco"},
+    {"FlCConBan_C", Cadastro, Esquerda, 11, 2, "Contas/Banco"},
+    {"FlCConBan_E", Cadastro, Esquerda, 11, 3, "Contas/Banco"},
+    {"FlCFornecedor_I", Cadastro, Esquerda, 12, 0, "Fornecedor"},
+    {"FlCFornecedor_A", Cadastro, Esquerda, 12, 1, "Fornecedor"},
+    {"FlCFornecedor_C", Cadastro, Esquerda, 12, 2, "Fornecedor"},
+    {"FlCFornecedor_E", Cadastro, Esquerda, 12, 3, "Fornecedor"},
+    {"FlCFuncionario_I", Cadastro, Direita, 0, 0, "Funcionário"},
+    {"FlCFuncionario_A", Cadastro, Direita, 0, 1, "Funcionário"},
+    {"FlCFuncionario_C", Cadastro, Direita, 0, 2, "Funcionário"},
+    {"FlCFuncionario_E", Cadastro, Direita, 0, 3, "Funcionário"},
+    {"FlCPonVen_I", Cadastro, Direita, 1, 0, "Pontos/Venda"},
+    {"FlCPonVen_A", Cadastro, Direita, 1, 1, "Pontos/Venda"},
+    {"FlCPonVen_C", Cadastro, Direita, 1, 2, "Pontos/Venda"},
+    {"FlCPonVen_E", Cadastro, Direita, 1, 3, "Pontos/Venda"},
+    {"FlCProdutos_I", Cadastro, Direita, 2, 0, "Produto"},
+    {"FlCProdutos_A", Cadastro, Direita, 2, 1, "Produto"},
+    {"FlCProdutos_C", Cadastro, Direita, 2, 2, "Produto"},
+    {"FlCProdutos_E", Cadastro, Direita, 2, 3, "Produto"},
+    {"FlCSecoes_I", Cadastro, Direita, 3, 0, "Grupo Mercadoria"},
+    {"FlCSecoes_A", Cadastro, Direita, 3, 1, "Grupo Mercadoria"},
+    {"FlCSecoes_C", Cadastro, Direita, 3, 2, "Grupo Mercadoria"},
+    {"FlCSecoes_E", Cadastro, Direita, 3, 3, "Grupo Mercadoria"},
+    {"FlCUsuarios_I", Cadastro, Direita, 4, 0, "Usuário"},
+    {"FlCUsuarios_A", Cadastro, Direita, 4, 1, "Usuário"},
+    {"FlCUsuarios_C", Cadastro, Direita, 4, 2, "Usuário"},
+    {"FlCUsuarios_E", Cadastro, Direita, 4, 3, "Usuário"},
+    {"FlCVeiculos_I", Cadastro, Direita, 5, 0, "Veículo"},
+    {"FlCVeiculos_A", Cadastro, Direita, 5, 1, "Veículo"},
+    {"FlCVeiculos_C", Cadastro, Direita, 5, 2, "Veículo"},
+    {"FlCVeiculos_E", Cadastro, Direita, 5, 3, "Veículo"},
+
+    {"FlMPermitidoAfericoes", Movimento, Esquerda, 0, 0, "Aferição"},
+    {"FlMConPag_I", Movimento, Esquerda, 1, 0, "Condição Pgto"},
+    {"FlMConPag_A", Movimento, Esquerda, 1, 1, "Condição Pgto"},
+    {"FlMConPag_C", Movimento, Esquerda, 1, 2, "Condição Pgto"},
+    {"FlMConPag_E", Movimento, Esquerda, 1, 3, "Condição Pgto"},
+    {"FlMConCor_I", Movimento, Esquerda, 2, 0, "Conta corrente de funcionário"},
+    {"FlMConCor_A", Movimento, Esquerda, 2, 1, "Conta corrente de funcionário"},
+    {"FlMConCor_C", Movimento, Esquerda, 2, 2, "Conta corrente de funcionário"},
+    {"FlMConCor_E", Movimento, Esquerda, 2, 3, "Conta corrente de funcionário"},
+    {"FlMContasAPagar_I", Movimento, Esquerda, 3, 0, "Contas a pagar"},
+    {"FlMContasAPagar_A", Movimento, Esquerda, 3, 1, "Contas a pagar"},
+    {"FlMContasAPagar_C", Movimento, Esquerda, 3, 2, "Contas a pagar"},
+    {"FlMContasAPagar_E", Movimento, Esquerda, 3, 3, "Contas a pagar"},
+    {"FlMCobrancas_I", Movimento, Esquerda, 4, 0, "Contas a Receber"},
+    {"FlMCobrancas_A", Movimento, Esquerda, 4, 1, "Contas a Receber"},
+    {"FlMCobrancas_C", Movimento, Esquerda, 4, 2, "Contas a Receber"},
+    {"FlMCobrancas_E", Movimento, Esquerda, 4, 3, "Contas a Receber"},
+    {"FlMContasReceberLibJuros_I", Movimento, Esquerda, 5, 0, "Contas a Receber (Lib.de juros e prorrogação)"},
+    {"FlMNotaEntrada_I", Movimento, Esquerda, 6, 0, "Entrada de Produtos"},
+    {"FlMNotaEntrada_A", Movimento, Esquerda, 6, 1, "Entrada de Produtos"},
+    {"FlMNotaEntrada_C", Movimento, Esquerda, 6, 2, "Entrada de Produtos"},
+    {"FlMNotaEntrada_E", Movimento, Esquerda, 6, 3, "Entrada de Produtos"},
+    {"FlMFecCai_I", Movimento, Esquerda, 7, 0, "Caixa"},
+    {"FlMFecCai_A", Movimento, Esquerda, 7, 1, "Caixa"},
+    {"FlMFecCai_C", Movimento, Esquerda, 7, 2, "Caixa"},
+    {"FlMFecCai_E", Movimento, Esquerda, 7, 3, "Caixa"},
+    {"FlmCaixaConferencia_U", Movimento, Esquerda, 8, 0, "Caixa (Conferência)"},
+    {"FlMDespesas_I", Movimento, Esquerda, 9, 0, "Despesas"},
+    {"FlMDespesas_A", Movimento, Esquerda, 9, 1, "Despesas"},
+    {"FlMDespesas_C", Movimento, Esquerda, 9, 2, "Despesas"},
+    {"FlMDespesas_E", Movimento, Esquerda, 9, 3, "Despesas"},
+    {"FlEFaturamento_U", Movimento, Esquerda, 10, 0, "Faturamento"},
+    {"FlEFecDiario_I", Movimento, Esquerda, 11, 0, "Fechamento Diário"},
+    {"FlEFecDiario_A", Movimento, Esquerda, 11, 1, "Fechamento Diário"},
+    {"FlEFecDiario_C", Movimento, Esquerda, 11, 2, "Fechamento Diário"},
+    {"FlEFecDiario_E", Movimento, Esquerda, 11, 3, "Fechamento Diário"},
+    {"FlMLanBan_I", Movimento, Esquerda, 12, 0, "Lancamento Bancário"},
+    {"FlMLanBan_A", Movimento, Esquerda, 12, 1, "Lancamento Bancário"},
+    {"FlMLanBan_C", Movimento, Esquerda, 12, 2, "Lancamento Bancário"},
+    {"FlMLanBan_E", Movimento, Esquerda, 12, 3, "Lancamento Bancário"},
+    {"FlMTraEst_I", Movimento, Direita, 0, 0, "Transferência de Estoque"},
+    {"FlMTraEst_A", Movimento, Direita, 0, 1, "Transferência de Estoque"},
+    {"FlMTraEst_C", Movimento, Direita, 0, 2, "Transferência de Estoque"},
+    {"FlMTraEst_E", Movimento, Direita, 0, 3, "Transferência de Estoque"},
+    {"FlMPosFin_I", Movimento, Direita, 1, 0, "Fluxo Caixa"},
+    {"FlMCupomFiscal_I", Movimento, Direita, 2, 0, "Cupom Fiscal"},
+    {"FlMCupomFiscal_A", Movimento, Direita, 2, 1, "Cupom Fiscal"},
+    {"FlMCupomFiscal_C", Movimento, Direita, 2, 2, "Cupom Fiscal"},
+    {"FlMCupomFiscal_E", Movimento, Direita, 2, 3, "Cupom Fiscal"},
+    {"FlMNotaSaida_I", Movimento, Direita, 3, 0, "Nota Saída"},
+    {"FlMNotaSaida_A", Movimento, Direita, 3, 1, "Nota Saída"},
+    {"FlMNotaSaida_C", Movimento, Direita, 3, 2, "Nota Saída"},
+    {"FlMNotaSaida_E", Movimento, Direita, 3, 3, "Nota Saída"},
+    {"FlMOS_I", Movimento, Direita, 4, 0, "O.S."},
+    {"FlMOS_A", Movimento, Direita, 4, 1, "O.S."},
+    {"FlMOS_C", Movimento, Direita, 4, 2, "O.S."},
+    {"FlMOS_E", Movimento, Direita, 4, 3, "O.S."},
+    {"FlMLiberarChequeRestricao", Movimento, Direita, 5, 0, "Liberar cheque com restrições"},
+    {"Fl_DescontoAbastecimento", Movimento, Direita, 6, 0, "Permitido conceder desconto nas vendas"},
+    {"FlMPagamentos_I", Movimento, Direita, 7, 0, "Pagamento de Conta"},
+
+    {"FlRBalancete_I", Relatorio, Esquerda, 0, 0, "Balancete"},
+};
+
+constexpr int EsquerdaDasCaixas[2][4] = {{4000, 4240, 4480, 4720}, {8800, 9045, 9285, 9525}};
+
+}  // namespace
+
+std::span<const Direito> direitos() { return tabela; }
+
+int esquerdaDaLegenda(int bloco) { return bloco == 0 ? 350 : 5150; }
+
+int esquerdaDaCaixa(int bloco, int coluna) { return EsquerdaDasCaixas[bloco][coluna]; }
+
+}  // namespace GradeDeDireitos

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QStringList>
+#include <QTabWidget>
+
+class QRect;
+
+// The tab control of the back office's screens: one page per caption, each
+// page a container named as the screen's control table puts its controls
+// in; the captions' access keys (Alt + the letter after "&") select the
+// pages. Without captions no tab shows and the screen turns the pages.
+class TabbedPages : public QTabWidget {
+    Q_OBJECT
+
+public:
+    struct Pagina {
+        QString nome;
+        QString legenda;
+    };
+
+    TabbedPages(QWidget& dono, const QString& nome, const QRect& twips, const QList<Pagina>& paginas);
+
+    // Pages named PictureTab0 to PictureTab<n - 1>, one per caption.
+    static QList<Pagina> numeradas(const QStringList& legendas);
+
+    QWidget& pagina(int indice) const;
+    // The pages become one array of that name, each with its Index, once the
+    // control table no longer looks them up by their own names.
+    void nomearComoArranjo(const QString& nome);
+
+    // With this on, the screen's focus positioning reaches the controls of
+    // the pages not shown, showing a control's page as it gives it the focus.
+    void setPaginasNoFoco(bool alcancaveis) { m_paginasNoFoco = alcancaveis; }
+    // Whether w is hidden only because its page of such a control is not shown.
+    static bool hiddenOnlyByPage(const QWidget& w, const QWidget& janela);
+    // Shows the page holding w, when it is one of such a control.
+    static void bringPageOf(const QWidget& w);
+
+private:
+    static TabbedPages* holderOf(const QWidget& w, QWidget** paginaDeW);
+
+    bool m_paginasNoFoco = false;
+};
