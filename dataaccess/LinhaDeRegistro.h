@@ -5,6 +5,7 @@
 
 class Currency;
 class QDateTime;
+class Variant;
 
 // One fixed-width line of a fiscal file, built field by field in layout
 // order. A field never changes the line's length: texts are trimmed and cut
@@ -35,6 +36,13 @@ public:
     LinhaDeRegistro& data(const QDateTime& valor);
     LinhaDeRegistro& hora(const QDateTime& valor);
     LinhaDeRegistro& literal(const QString& valor);
+    // A column the line cannot do without, written by `campo`; a Null one is
+    // refused naming the field's positions.
+    LinhaDeRegistro& exigido(const Variant& valor, int largura,
+                             LinhaDeRegistro& (LinhaDeRegistro::*campo)(const QString&, int));
+    // As numero(), but a negative value keeps the width: "-" and its digits
+    // zero-filled to one less.
+    LinhaDeRegistro& numeroComSinal(const char* campo, int64_t valor, int largura);
 
     // The line, each character Windows-1252 lacks written as the code
     // page's replacement "?": one name the code page cannot hold must not
@@ -47,6 +55,7 @@ public:
     static int64_t centesimosAoPar(const Currency& valor);
     static int64_t centesimosAcima(const Currency& valor);
     static int64_t milesimosAoPar(const Currency& valor);
+    static int64_t milesimosAcima(const Currency& valor);
     static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
 
 private:
