@@ -703,6 +703,16 @@ namespace {
 
 const QString Isento = QStringLiteral("ISENTO");
 
+// The state of a person (alias p), reached through the district of its
+// address, as U<sufixo>.Ds_SiglaUF; `juncao` INNER or LEFT.
+QString estadoDa(const char* p, const char* sufixo, const char* juncao)
+{
+    return QStringLiteral("       %3 JOIN Bairro B%2 ON B%2.Cd_Bairro = %1.Cd_Bairro\r"
+                          "       %3 JOIN Cidade C%2 ON C%2.Cd_Cidade = B%2.Cd_Cidade\r"
+                          "       %3 JOIN UF U%2 ON U%2.Cd_UF = C%2.Cd_UF\r")
+        .arg(QLatin1String(p), QLatin1String(sufixo), QLatin1String(juncao));
+}
+
 // A registration "ISENTO" (exactly) or none is exempt; any other gives its
 // digits, so a registration without digits gives blanks.
 QString inscricaoEstadual(const db::Recordset& rs, const char* campo)
@@ -831,11 +841,7 @@ struct NotasDoDia {
 QString notasDoDia(const NotasDoDia& notas, const QString& empresa, const QDateTime& dia,
                    const QString& colunas = {}, const QString& filtro = {})
 {
-    const QString cidade = notas.cidade
-                               ? QStringLiteral("       %1 JOIN Cidade C ON C.Cd_Cidade = P.Cd_Cidade\r"
-                                                "       %1 JOIN UF U ON U.Cd_UF = C.Cd_UF\r")
-                                     .arg(QLatin1String(notas.cidade))
-                               : QString();
+    const QString cidade = notas.cidade ? estadoDa("P", "", notas.cidade) : QString();
     return QStringLiteral("SELECT N.*, P.No_TipoPessoa, P.Cd_CgcCpf, P.Cd_IEstRg, %1 AS Ds_SiglaUF,\r"
                           "       T.Cd_Modelo, T.Ds_Serie, T.Cd_SubSerie%9\r"
                           "FROM   %2 N\r"
@@ -1219,8 +1225,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro53NfEmitida(const QDateTime& Dt_Ref
                                    "          ON I.Cd_PessoaUsuaria = N.Cd_PessoaUsuaria\r"
                                    "         AND I.Cd_TipoNF = N.Cd_TipoNF AND I.No_Nota = N.No_Nota\r"
                                    "       INNER JOIN Pessoa P ON P.Cd_Pessoa = N.Cd_Pessoa\r"
-                                   "       INNER JOIN Cidade C ON C.Cd_Cidade = P.Cd_Cidade\r"
-                                   "       INNER JOIN UF U ON U.Cd_UF = C.Cd_UF\r"
+                                   "%4"
                                    "       INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF\r"
                                    "WHERE  N.Cd_PessoaUsuaria = %2\r"
                                    "  AND  %3\r"
@@ -1228,8 +1233,8 @@ bool DALExportacaoFiscoEstadual::geraRegistro53NfEmitida(const QDateTime& Dt_Ref
                                    "  AND  I.Vl_BaseCalculoIcmsStAnterior > 0\r"
                                    "GROUP BY %1\r"
                                    "ORDER BY N.No_Nota, N.Cd_TipoNF, COALESCE(I.Cd_CfopItem, '')\r")
-                        .arg(grupo, pessoaUsuaria(),
-                             entre(QStringLiteral("N.Dt_Emissao"), Dt_Referencia, Dt_Referencia)));
+                        .arg(grupo, pessoaUsuaria(), entre(QStringLiteral("N.Dt_Emissao"), Dt_Referencia, Dt_Referencia),
+                             estadoDa("P", "", "INNER")));
         for (; !rs.Eof(); rs.MoveNext()) {
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("53"));
             linha53(r, rs, Membro, true, Sg_UfEmpresaUsuaria);
@@ -1361,20 +1366,19 @@ bool DALExportacaoFiscoEstadual::geraRegistro88t(const QDateTime& Dt_Referencia,
             Membro,
             QStringLiteral("SELECT N.*, E.No_TipoPessoa AS No_TipoPessoaEmitente, E.Cd_CgcCpf AS Cd_CgcCpfEmitente,\r"
                            "       E.Cd_IEstRg AS Cd_IEstRgEmitente, UE.Ds_SiglaUF AS Ds_SiglaUFEmitente,\r"
-                           "       F.Cd_CgcCpf AS Cd_CgcCpfTransportador, UF.Ds_SiglaUF AS Ds_SiglaUFTransportador,\r"
+                           "       F.Cd_CgcCpf AS Cd_CgcCpfTransportador, UT.Ds_SiglaUF AS Ds_SiglaUFTransportador,\r"
                            "       T.Cd_Modelo, T.Cd_SubSerie, T.Ds_Serie\r"
                            "FROM   NotaEntrada N\r"
                            "       INNER JOIN Pessoa E ON E.Cd_Pessoa = N.Cd_Fornecedor\r"
                            "       INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF\r"
-                           "       LEFT JOIN Cidade CE ON CE.Cd_Cidade = E.Cd_Cidade\r"
-                           "       LEFT JOIN UF UE ON UE.Cd_UF = CE.Cd_UF\r"
+                           "%3"
                            "       INNER JOIN Pessoa F ON F.Cd_Pessoa = N.Cd_ForFrete\r"
-                           "       LEFT JOIN Cidade CF ON CF.Cd_Cidade = F.Cd_Cidade\r"
-                           "       LEFT JOIN UF UF ON UF.Cd_UF = CF.Cd_UF\r"
+                           "%4"
                            "WHERE  N.Cd_PessoaUsuaria = %1\r"
                            "  AND  %2\r"
                            "ORDER BY N.No_Nota, N.No_Entrada\r")
-                .arg(pessoaUsuaria(), entre(QStringLiteral("N.Dt_Entrega"), Dt_Referencia, Dt_Referencia)));
+                .arg(pessoaUsuaria(), entre(QStringLiteral("N.Dt_Entrega"), Dt_Referencia, Dt_Referencia),
+                     estadoDa("E", "E", "LEFT"), estadoDa("F", "T", "LEFT")));
         const QString empresa = empresaUsuaria();
         for (; !notas.Eof(); notas.MoveNext()) {
             if (consultar(Membro, QStringLiteral("SELECT I.Tx_Icms, I.Cd_CfopItem\r%1GROUP BY I.Tx_Icms, I.Cd_CfopItem\r")
