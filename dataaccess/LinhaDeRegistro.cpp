@@ -105,10 +105,9 @@ LinhaDeRegistro& LinhaDeRegistro::exigido(const Variant& valor, int largura,
 {
     if (valor.ehNull()) {
         const qsizetype inicio = m_linha.size() + 1;
-        recusar(QStringLiteral("das posições %1 a %2 não pode ser escrito (%3)")
+        recusar(QStringLiteral("das posições %1 a %2 não pode ser escrito (sem valor)")
                     .arg(inicio)
-                    .arg(inicio + largura - 1)
-                    .arg(Erro::doRuntime(ErroNumero::UsoInvalidoDeNull).descricao()));
+                    .arg(inicio + largura - 1));
     }
     return (this->*campo)(valor.paraString(), largura);
 }

@@ -49,6 +49,7 @@ protected:
 
 public:
     using CuponsNoBanco::inserir;
+    using CuponsNoBanco::executar;
 
     void pessoa(int codigo, int tipo, const char* documento, const char* inscricao, const char* bairro = "20")
     {

@@ -257,3 +257,250 @@ INSTANTIATE_TEST_SUITE_P(Registros, ExemplosTest, ::testing::ValuesIn(exemplos),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 }  // namespace
+
+namespace {
+
+// A refusal: its rows, the call, the error and the lines that stay.
+struct Recusa {
+    const char* nome;
+    std::function<void(RegistrosDasNotasTest&)> linhas;
+    std::function<bool(DALExportacaoFiscoEstadual&, QString&, int32_t&)> gerar;
+    int32_t numero;
+    QString descricao;
+    const char* membro;
+    int linhasQueFicam;
+};
+
+void PrintTo(const Recusa& r, std::ostream* os)
+{
+    *os << r.nome;
+}
+
+class RecusasTest : public RegistrosDasNotasTest, public ::testing::WithParamInterface<Recusa> {
+protected:
+    void dados() override
+    {
+        RegistrosDasNotasTest::dados();
+        GetParam().linhas(*this);
+    }
+};
+
+TEST_P(RecusasTest, ParamComAMensagemEDeixamAsLinhasAnteriores)
+{
+    const Recusa& r = GetParam();
+    QString gerado;
+    int32_t contagem = 0;
+    const Erro e = teste::erroDe([&] { r.gerar(dal, gerado, contagem); });
+    EXPECT_EQ(e.numero(), r.numero);
+    EXPECT_EQ(e.descricao(), r.descricao);
+    const QString fonte = QStringLiteral("DALExportacaoFiscoEstadual.") + QLatin1String(r.membro);
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> ") + fonte)) << e.fonte().toStdString();
+    EXPECT_EQ(e.fonte().count(fonte), 2) << "raised by the member, passed on by its handler";
+    EXPECT_EQ(lidos(gerado).size(), r.linhasQueFicam);
+    EXPECT_EQ(contagem, r.linhasQueFicam);
+}
+
+const QString emitidaEm = QStringLiteral("Erro na exportação do Registro %1, nota fiscal:1234, emitida em:05/03/2024");
+const QString doFornecedor = emitidaEm + QStringLiteral(", Fornecedor:55");
+
+void recebidaComItem(RegistrosDasNotasTest& f, const char* cst, const char* cfop = "1102")
+{
+    f.notaEntrada(1, 1000, 6);
+    f.itemEntrada(1, 1, 8, "1", "1", "1102", "000", "17");
+    f.notaEntrada(2, 1234, 6);
+    f.itemEntrada(2, 1, 8, "1", "1", cfop, cst, "17");
+}
+
+const Recusa recusas[] = {
+    {"Registro50EmitidaSemCfop",
+     [](auto& f) {
+         f.notaSaida(1000, 60, 5);
+         f.itemSaida(1000, 1, 8, "1", "1", "5102", "000", "17");
+         f.notaSaida(1234, 60, 5);
+         f.itemSaida(1234, 1, 8, "1", "1", nullptr, "000", "17");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfEmitida(dataDe(5), t, n, QStringLiteral("SP")); },
+     ErroNumero::Validacao, QStringLiteral("Cfop Nulo no dia 05/03/2024 nota fiscal 1234"), "geraRegistro50NfEmitida",
+     1},
+    {"Registro50RecebidaComCstForaDaTabela", [](auto& f) { recebidaComItem(f, "090"); },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio,
+     doFornecedor.arg(50) + QStringLiteral(" possui item com CST:090 não previsto pelo sistema"),
+     "geraRegistro50NfRecebida", 1},
+    {"Registro50RecebidaSemCst", [](auto& f) { recebidaComItem(f, nullptr); },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio, doFornecedor.arg(50) + QStringLiteral(" possui item com CFOP nulo"),
+     "geraRegistro50NfRecebida", 1},
+    {"Registro50SemModelo",
+     [](auto& f) {
+         f.executar(QStringLiteral("UPDATE TipoNF SET Cd_Modelo = NULL"));
+         recebidaComItem(f, "000");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio,
+     QStringLiteral("Erro na geração do Registro 50, o campo das posições 41 a 42 não pode ser escrito (sem valor)"),
+     "geraRegistro50NfRecebida", 0},
+    {"Registro50RecebidaDeFornecedorSemEstado",
+     [](auto& f) {
+         f.executar(QStringLiteral("UPDATE Pessoa SET Cd_Bairro = NULL WHERE Cd_Pessoa = 55"));
+         recebidaComItem(f, "000");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio,
+     QStringLiteral("Erro na geração do Registro 50, o campo das posições 39 a 40 não pode ser escrito (sem valor)"),
+     "geraRegistro50NfRecebida", 0},
+    {"Registro53RecebidaSemCfop",
+     [](auto& f) {
+         f.notaEntrada(1, 1000, 6);
+         f.itemEntrada(1, 1, 8, "1", "1", "1403", "060", "0");
+         f.notaEntrada(2, 1234, 6);
+     },
+     [](auto& dal, auto& t, auto& n) {
+         return dal.geraRegistro53NfRecebida(dataDe(6), t, n, QStringLiteral("SP"));
+     },
+     ErroNumero::Validacao, QStringLiteral("Cfop Nulo no dia 05/03/2024 nota fiscal 1234"),
+     "geraRegistro53NfRecebida", 1},
+    {"Registro54RecebidaComCst041", [](auto& f) { recebidaComItem(f, "041"); },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro54NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio,
+     doFornecedor.arg(54) + QStringLiteral(" possui item com CST:041 não previsto pelo sistema"),
+     "geraRegistro54NfRecebida", 1},
+    {"Registro54RecebidaComCstDeDoisDigitos", [](auto& f) { recebidaComItem(f, "51"); },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro54NfRecebida(dataDe(6), t, n); },
+     ErroNumero::RegraDeNegocio,
+     doFornecedor.arg(54) + QStringLiteral(" possui item com CST:51 não previsto pelo sistema"),
+     "geraRegistro54NfRecebida", 1},
+    {"Registro54EmitidaSemCst",
+     [](auto& f) {
+         f.notaSaida(1234, 60, 5);
+         f.itemSaida(1234, 1, 8, "1", "1", "5102", "000", "17");
+         f.itemSaida(1234, 2, 8, "1", "1", "5102", nullptr, "17");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro54NfEmitida(dataDe(5), t, n); },
+     ErroNumero::RegraDeNegocio, emitidaEm.arg(54) + QStringLiteral(" possui item sem CST"),
+     "geraRegistro54NfEmitida", 1},
+    {"Registro88QComEstoqueQueNaoCabe",
+     [](auto& f) {
+         f.cardex(1, 7, 5, "-1000000000", "0");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro88q(dataDe(31), t, n); },
+     ErroNumero::RegraDeNegocio,
+     QStringLiteral("Erro na geração do Registro 88Q, o campo Qt_Estoque (-1000000000000) não cabe em 13 posições"),
+     "geraRegistro88q", 0},
+};
+
+INSTANTIATE_TEST_SUITE_P(Registros, RecusasTest, ::testing::ValuesIn(recusas),
+                         [](const auto& info) { return std::string(info.param.nome); });
+
+// The warning about a received item without CFOP, answered by the user,
+// after which the item's line is written.
+TEST_F(RegistrosDasNotasTest, ItemRecebidoSemCfopAvisaEEscreveALinha)
+{
+    recebidaComItem(*this, "000", nullptr);
+    teste::CaixaMensagemRoteirizada caixa;
+    caixa.esperar({QStringLiteral("CFOP Item nota fiscal de entrada n°:1234, Fornecedor:55, emitida em:06/03/2024 "
+                                  "não foi informado."),
+                   QStringLiteral("CFOP inválido"), vbOKOnly, vbExclamation},
+                  vbOK);
+    QString gerado;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro54NfRecebida(dataDe(6), gerado, contagem));
+    const QList<RegistroFiscalLido> lidas = lidos(gerado);
+    ASSERT_EQ(lidas.size(), 2);
+    EXPECT_EQ(lidas[1].texto(QStringLiteral("Cfop")), QStringLiteral("0000"));
+    EXPECT_EQ(lidas[1].texto(QStringLiteral("Numero")), QStringLiteral("001234"));
+    EXPECT_EQ(caixa.pendentes(), 0u);
+}
+
+// A text that holds lines gets CR LF before the first new one; counts add
+// across calls; a count at its top fails on the next line.
+TEST_F(RegistrosDasNotasTest, TextoEContagemDoChamador)
+{
+    notaEntrada(1, 77, 6);
+    itemEntrada(1, 1, 7, "1", "1", "1652", "060", "0");
+    itemEntrada(1, 2, 7, "2", "1", "1652", "060", "0");
+    QString gerado;
+    int32_t contagem = 0;
+    dal.geraRegistro88cNfRecebida(dataDe(6), gerado, contagem);
+    dal.geraRegistro88cNfRecebida(dataDe(6), gerado, contagem);
+    EXPECT_EQ(lidos(gerado).size(), 4);
+    EXPECT_EQ(contagem, 4);
+    EXPECT_TRUE(dal.geraRegistro88cNfRecebida(dataDe(7), gerado, contagem)) << "a day without invoices";
+    EXPECT_EQ(contagem, 4);
+
+    contagem = std::numeric_limits<int32_t>::max();
+    QString outro;
+    EXPECT_EQ(teste::erroDe([&] { dal.geraRegistro88cNfRecebida(dataDe(6), outro, contagem); }).numero(),
+              ErroNumero::Overflow);
+    EXPECT_EQ(lidos(outro).size(), 1) << "the line that overflowed stays";
+}
+
+// Two user companies sharing product code 7: each item once, only the own
+// company's.
+TEST_F(RegistrosDasNotasTest, ProdutoDeMesmoCodigoEmDuasEmpresas)
+{
+    segundaEmpresa();
+    produtoDaEmpresa(2, 7, 1, true, 0);
+    for (int empresaUsuaria : {1, 2}) {
+        notaEntrada(empresaUsuaria, 100 + empresaUsuaria, 6, {}, empresaUsuaria);
+        itemEntrada(empresaUsuaria, 1, 7, "1000", "5", "1652", "060", "0", {}, empresaUsuaria);
+        itemEntrada(empresaUsuaria, 2, 7, "200", "5", "1652", "000", "25", {}, empresaUsuaria);
+        notaSaida(100 + empresaUsuaria, 60, 6, {}, empresaUsuaria);
+        itemSaida(100 + empresaUsuaria, 1, 7, "30", "6", "5656", "060", "0", {}, empresaUsuaria);
+    }
+    const QList<std::pair<const char*, std::function<bool(QString&, int32_t&)>>> chamadas{
+        {"88C", [&](auto& t, auto& n) { return dal.geraRegistro88cNfRecebida(dataDe(6), t, n, true); }},
+        {"88C", [&](auto& t, auto& n) { return dal.geraRegistro88cNfEmitida(dataDe(6), t, n); }},
+        {"88D", [&](auto& t, auto& n) { return dal.geraRegistro88dNfRecebida(dataDe(6), t, n, true); }},
+        {"54", [&](auto& t, auto& n) { return dal.geraRegistro54NfRecebida(dataDe(6), t, n); }},
+        {"50", [&](auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); }},
+        {"88T", [&](auto& t, auto& n) { return dal.geraRegistro88t(dataDe(6), t, n); }},
+    };
+    const QList<int> linhasEsperadas{2, 1, 2, 2, 2, 0};
+    for (qsizetype i = 0; i < chamadas.size(); ++i) {
+        QString gerado;
+        int32_t contagem = 0;
+        chamadas[i].second(gerado, contagem);
+        const QList<RegistroFiscalLido> lidas = lidos(gerado);
+        EXPECT_EQ(lidas.size(), linhasEsperadas[i]) << chamadas[i].first << " " << gerado.toStdString();
+        for (const RegistroFiscalLido& l : lidas)
+            EXPECT_EQ(l.texto(QStringLiteral("Numero")), QStringLiteral("000101")) << chamadas[i].first;
+    }
+    QString gerado;
+    int32_t contagem = 0;
+    dal.geraRegistro50NfRecebida(dataDe(6), gerado, contagem);
+    const QList<RegistroFiscalLido> lidas = lidos(gerado);
+    ASSERT_EQ(lidas.size(), 2);
+    EXPECT_EQ(lidas[0].texto(QStringLiteral("ValorTotal")), QStringLiteral("0000000500000"));
+    EXPECT_EQ(lidas[1].texto(QStringLiteral("BaseDeCalculo")), QStringLiteral("0000000100000"));
+}
+
+// A delivery carried by one vehicle: the second plate is blanks.
+TEST_F(RegistrosDasNotasTest, EntregaDeUmSoVeiculo)
+{
+    notaEntrada(1, 4521, 6, {{"Cd_ForFrete", "70"}, {"Cd_Veiculo1", "'ABC-1234'"}});
+    itemEntrada(1, 1, 7, "1000", "5", "1652", "060", "0");
+    QString gerado;
+    int32_t contagem = 0;
+    ASSERT_TRUE(dal.geraRegistro88t(dataDe(6), gerado, contagem, true));
+    const QList<RegistroFiscalLido> lidas = lidos(gerado);
+    ASSERT_EQ(lidas.size(), 1);
+    EXPECT_EQ(lidas[0].texto(QStringLiteral("PlacaDoVeiculo1")), QStringLiteral("ABC1234"));
+    EXPECT_EQ(lidas[0].linha().mid(76, 7), brancos(7));
+}
+
+// A negative stock keeps the line at 114 characters.
+TEST_F(RegistrosDasNotasTest, EstoqueNegativo)
+{
+    cardex(1, 7, 5, "-40", "2.5");
+    QString gerado;
+    int32_t contagem = 0;
+    ASSERT_TRUE(dal.geraRegistro88q(dataDe(31), gerado, contagem, true));
+    const QList<RegistroFiscalLido> lidas = lidos(gerado);
+    ASSERT_EQ(lidas.size(), 1);
+    EXPECT_EQ(lidas[0].linha().size(), 114);
+    EXPECT_EQ(lidas[0].linha().mid(25, 13), QStringLiteral("-000000040000"));
+    EXPECT_EQ(lidas[0].texto(QStringLiteral("Valor")), QStringLiteral("-000000010000"));
+}
+
+}  // namespace
