@@ -809,7 +809,14 @@ QString cfopLiteral(const db::Recordset& rs)
     return DialetoSql::text(textoDe(rs, "Cd_CfopItem"));
 }
 
-constexpr const char* CstsSemBase = "('010', '030', '050', '060', '070')";
+// A received item's rate as record 50 groups it: none for the CSTs
+// without an own ICMS base. Its items are summed in the group of that very
+// rate, so an item stored with a rate but such a CST counts only once.
+QString taxaEfetiva()
+{
+    return QStringLiteral("CASE WHEN I.No_SitTributaria IN ('010', '030', '050', '060', '070') THEN 0\r"
+                          "            ELSE I.Tx_Icms END");
+}
 
 // Both engines sort a Null rate and a Null CFOP first.
 QString porTaxaECfop(const char* alias)
@@ -983,16 +990,13 @@ bool DALExportacaoFiscoEstadual::gera50(const char* membro, const QDateTime& dia
             db::Recordset grupos = consultar(
                 membro, emitidas ? gruposEmitidos(notas, empresa)
                                  : QStringLiteral("SELECT G.Tx_Icms, G.Cd_CfopItem\r"
-                                                  "FROM   (SELECT DISTINCT CASE WHEN I.No_SitTributaria IN %1 THEN 0\r"
-                                                  "                             ELSE I.Tx_Icms END AS Tx_Icms,\r"
-                                                  "               I.Cd_CfopItem\r"
+                                                  "FROM   (SELECT DISTINCT %1 AS Tx_Icms, I.Cd_CfopItem\r"
                                                   "        FROM   ItemNotaEntrada I\r"
                                                   "               INNER JOIN NotaEntrada N\r"
                                                   "                  ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
                                                   "                 AND N.No_Entrada = I.No_Entrada\r"
                                                   "        WHERE  %2) G\r%3")
-                                       .arg(QLatin1String(CstsSemBase), daEntrada(notas, empresa),
-                                            porTaxaECfop("G")));
+                                       .arg(taxaEfetiva(), daEntrada(notas, empresa), porTaxaECfop("G")));
             for (; !grupos.Eof(); grupos.MoveNext()) {
                 const Variant taxaDoGrupo = grupos.valor(QStringLiteral("Tx_Icms"));
                 const Currency rate = dinheiro(grupos, "Tx_Icms");
@@ -1009,10 +1013,7 @@ bool DALExportacaoFiscoEstadual::gera50(const char* membro, const QDateTime& dia
                              : QStringLiteral("SELECT I.Qt_UnidadeItem, I.Vl_UnitNota, I.No_SitTributaria\r"
                                               "%1  AND  I.Cd_CfopItem = %2\r  AND  %3\r")
                                    .arg(itensRecebidos(notas, empresa, Ic_SomenteCombustivel), cfopLiteral(grupos),
-                                        rate > Currency()
-                                            ? igualA(QStringLiteral("I.Tx_Icms"), taxaDoGrupo)
-                                            : QStringLiteral("(I.No_SitTributaria IN %1 OR I.Tx_Icms = 0)")
-                                                  .arg(QLatin1String(CstsSemBase))));
+                                        igualA(taxaEfetiva(), taxaDoGrupo)));
                 if (!emitidas && itens.Eof())
                     continue;
                 Somas50 s;

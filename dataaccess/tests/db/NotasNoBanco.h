@@ -28,47 +28,81 @@ inline QDateTime dataDe(int d)
     return data(d, 3, 2024);
 }
 
+inline QString sqlOuNulo(const char* valor)
+{
+    return valor ? texto(QString::fromUtf8(valor)) : QStringLiteral("NULL");
+}
+
+inline QString insercao(const char* tabela, const Colunas& colunas)
+{
+    QStringList nomes, valores;
+    for (const auto& [nome, valor] : colunas) {
+        nomes << nome;
+        valores << valor;
+    }
+    return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+        .arg(QLatin1String(tabela), nomes.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+inline QString insercaoDePessoa(int codigo, int tipo, const char* documento, const char* inscricao,
+                                const char* bairro = "20")
+{
+    return insercao("Pessoa", {{"Cd_Pessoa", QString::number(codigo)},
+                               {"No_TipoPessoa", QString::number(tipo)},
+                               {"Cd_CgcCpf", sqlOuNulo(documento)},
+                               {"Cd_IEstRg", sqlOuNulo(inscricao)},
+                               {"Cd_Bairro", QLatin1String(bairro)}});
+}
+
+inline QString insercaoDeProduto(int empresaUsuaria, int codigo, int tipo, bool bomba, int sef, int complemento = 0)
+{
+    return insercao("Produto", {{"Cd_PessoaUsuaria", QString::number(empresaUsuaria)},
+                                {"Cd_Produto", QString::number(codigo)},
+                                {"Nm_Produto", QStringLiteral("'PRODUTO %1'").arg(codigo)},
+                                {"No_Tipo", QString::number(tipo)},
+                                {"Fl_VendBomba", bomba ? "1" : "0"},
+                                {"Fl_Complemento", QString::number(complemento)},
+                                {"Cd_ProdutoSEF", QString::number(sef)}});
+}
+
+// The rows every test starts with.
+inline QStringList linhasComuns()
+{
+    return {insercao("UF", {{"Cd_UF", "1"}, {"Ds_SiglaUF", "'SP'"}}),
+            insercao("Cidade", {{"Cd_Cidade", "10"}, {"Cd_UF", "1"}}),
+            insercao("Bairro", {{"Cd_Bairro", "20"}, {"Cd_Cidade", "10"}}),
+            insercaoDePessoa(55, 2, "12.345.678/0009-95", "123.456.789.110"),
+            insercaoDePessoa(60, 2, "98.765.432/0001-10", "ISENTO"),
+            insercaoDePessoa(70, 2, "11.222.333/0001-44", "ISENTO"),
+            insercao("TipoNF", {{"Cd_TipoNF", "1"}, {"Cd_Modelo", "1"}, {"Ds_Serie", "'U'"}}),
+            insercaoDeProduto(1, 7, 1, true, 123),
+            insercaoDeProduto(1, 8, 1, false, 0),
+            insercaoDeProduto(1, 9, 2, false, 0),
+            insercaoDeProduto(1, 10, 1, false, 0, 1)};
+}
+
 class NotasNoBanco : public CuponsNoBanco<DALExportacaoFiscoEstadual> {
 protected:
     void dados() override
     {
         empresa.Cd_CgcCpf = QStringLiteral("12.345.678/0009-95");
         empresa.Cd_IEstRg = QStringLiteral("123.456.789.110");
-        inserir(QStringLiteral("UF"), {{"Cd_UF", "1"}, {"Ds_SiglaUF", "'SP'"}});
-        inserir(QStringLiteral("Cidade"), {{"Cd_Cidade", "10"}, {"Cd_UF", "1"}});
-        inserir(QStringLiteral("Bairro"), {{"Cd_Bairro", "20"}, {"Cd_Cidade", "10"}});
-        pessoa(55, 2, "12.345.678/0009-95", "123.456.789.110");
-        pessoa(60, 2, "98.765.432/0001-10", "ISENTO");
-        pessoa(70, 2, "11.222.333/0001-44", "ISENTO");
-        inserir(QStringLiteral("TipoNF"), {{"Cd_TipoNF", "1"}, {"Cd_Modelo", "1"}, {"Ds_Serie", "'U'"}});
-        produtoDaEmpresa(1, 7, 1, true, 123);
-        produtoDaEmpresa(1, 8, 1, false, 0);
-        produtoDaEmpresa(1, 9, 2, false, 0);
-        produtoDaEmpresa(1, 10, 1, false, 0, 1);
+        for (const QString& comando : linhasComuns())
+            executar(comando);
     }
 
 public:
     using CuponsNoBanco::inserir;
     using CuponsNoBanco::executar;
 
-    void pessoa(int codigo, int tipo, const char* documento, const char* inscricao, const char* bairro = "20")
+    void pessoa(int codigo, int tipo, const char* documento, const char* inscricao)
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", QString::number(codigo)},
-                                           {"No_TipoPessoa", QString::number(tipo)},
-                                           {"Cd_CgcCpf", sqlOuNulo(documento)},
-                                           {"Cd_IEstRg", sqlOuNulo(inscricao)},
-                                           {"Cd_Bairro", QLatin1String(bairro)}});
+        executar(insercaoDePessoa(codigo, tipo, documento, inscricao));
     }
 
     void produtoDaEmpresa(int empresaUsuaria, int codigo, int tipo, bool bomba, int sef, int complemento = 0)
     {
-        inserir(QStringLiteral("Produto"), {{"Cd_PessoaUsuaria", QString::number(empresaUsuaria)},
-                                            {"Cd_Produto", QString::number(codigo)},
-                                            {"Nm_Produto", QStringLiteral("'PRODUTO %1'").arg(codigo)},
-                                            {"No_Tipo", QString::number(tipo)},
-                                            {"Fl_VendBomba", bomba ? "1" : "0"},
-                                            {"Fl_Complemento", QString::number(complemento)},
-                                            {"Cd_ProdutoSEF", QString::number(sef)}});
+        executar(insercaoDeProduto(empresaUsuaria, codigo, tipo, bomba, sef, complemento));
     }
 
     // An issued invoice of type 1 on a day of March 2024.
@@ -145,11 +179,6 @@ public:
     }
 
 protected:
-    static QString sqlOuNulo(const char* valor)
-    {
-        return valor ? texto(QString::fromUtf8(valor)) : QStringLiteral("NULL");
-    }
-
     // What a builder appended, line by line through the reader.
     static QList<RegistroFiscalLido> lidos(const QString& textoGerado)
     {

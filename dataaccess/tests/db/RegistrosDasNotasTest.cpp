@@ -192,6 +192,42 @@ const Exemplo exemplos[] = {
      {{{"CnpjCpf", "00012345678901"}, {"InscricaoEstadual", "ISENTO        "}, {"Outras", "0000000000100"}},
       {{"CnpjCpf", "98765432000110"}, {"InscricaoEstadual", brancos(14)}},
       {{"CnpjCpf", zeros(14)}, {"InscricaoEstadual", "ISENTO        "}, {"Situacao", "N"}}}},
+    {"Registro50RecebidaPelaTaxaEfetiva",
+     [](auto& f) {
+         f.notaEntrada(1, 88, 6);
+         f.itemEntrada(1, 1, 8, "2", "50", "1102", "060", "17");
+         f.itemEntrada(1, 2, 8, "1", "10.05", "1102", "000", "17");
+         f.itemEntrada(1, 3, 8, "1", "7", "1102", "040", "0");
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
+     {{{"Aliquota", "0000"},
+       {"ValorTotal", "0000000010700"},
+       {"Outras", "0000000010000"},
+       {"IsentaOuNaoTributada", "0000000000700"},
+       {"BaseDeCalculo", zeros(13)},
+       {"Emitente", "T"},
+       {"Data", "20240306"},
+       {"UF", "SP"},
+       {"InscricaoEstadual", "123456789110  "}},
+      {{"Aliquota", "1700"},
+       {"ValorTotal", "0000000001005"},
+       {"BaseDeCalculo", "0000000001005"},
+       {"Icms", "0000000000171"},
+       {"Outras", zeros(13)},
+       {"Situacao", "N"}}}},
+    {"Registro88CRecebidaDoMilesimoItem",
+     [](auto& f) {
+         f.notaEntrada(1, 88, 6);
+         QStringList itens;
+         for (int item = 1; item <= 1000; ++item)
+             itens << QStringLiteral("(1, 1, %1, 7, 1, 1, '1652', '060', 0)").arg(item);
+         f.executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, "
+                                   "Cd_ProdutoItem, Qt_UnidadeItem, Vl_UnitNota, Cd_CfopItem, No_SitTributaria, "
+                                   "Tx_Icms) VALUES ")
+                    + itens.join(QStringLiteral(", ")));
+     },
+     [](auto& dal, auto& t, auto& n) { return dal.geraRegistro88cNfRecebida(dataDe(6), t, n, true); },
+     QList<Campos>{{{"Item", "001"}}} + QList<Campos>(998) + QList<Campos>{{{"Item", "100"}}}},
     {"Registro54RecebidaPorCst",
      [](auto& f) {
          f.notaEntrada(1, 88, 6);
