@@ -1064,6 +1064,19 @@ bool DALExportacaoFiscoEstadual::geraRegistro50NfRecebida(const QDateTime& Dt_Re
                   Ic_SomenteCombustivel);
 }
 
+// Each invoice's own rows (its items, from the query `deNota` writes for
+// it), numbered from 1 per invoice by the line builder.
+template <class Q, class F>
+void DALExportacaoFiscoEstadual::porItem(const char* membro, db::Recordset& notas, Q&& deNota, F&& linha)
+{
+    for (; !notas.Eof(); notas.MoveNext()) {
+        db::Recordset itens = consultar(membro, deNota());
+        int16_t item = 0;
+        for (; !itens.Eof(); itens.MoveNext())
+            linha(itens, item);
+    }
+}
+
 // ---- Record 54 --------------------------------------------------------------
 
 namespace {
@@ -1082,7 +1095,7 @@ void itemDe54(LinhaDeRegistro& r, int16_t item, const QString& produto, const Cu
 {
     r.zeros(QString::number(item), 3)
         .texto(produto, 14)
-        .numero("Qt_Unidade", LinhaDeRegistro::milesimosAoPar(quantidade), 11)
+        .numero("Qt_Unidade", LinhaDeRegistro::milesimosAcima(quantidade), 11)
         .numero("Vl_Produto", valor, 12)
         .literal(QStringLiteral("0").repeated(12));
 }
@@ -1096,16 +1109,17 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfRecebida(const QDateTime& Dt_Re
     return construir(Membro, [&] {
         const QString empresa = empresaUsuaria();
         db::Recordset notas = consultar(Membro, notasDoDia(RecebidasPorTipo, empresa, Dt_Referencia));
-        for (; !notas.Eof(); notas.MoveNext()) {
-            db::Recordset itens = consultar(
-                Membro, QStringLiteral("SELECT I.Cd_ProdutoItem, I.No_SitTributaria, I.Qt_UnidadeItem,\r"
-                                       "       I.Vl_UnitNota, I.Cd_CfopItem, I.Vl_IcmsSTItem, I.Vl_IpiItem, I.No_Item,\r"
-                                       "       CASE WHEN I.No_SitTributaria IN ('010', '030', '050', '060') THEN 0\r"
-                                       "            ELSE I.Tx_Icms END AS Tx_Icms\r"
-                                       "%1ORDER BY I.No_Item\r")
-                            .arg(itensRecebidos(notas, empresa, Ic_SomenteCombustivel)));
-            int16_t item = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
+        porItem(
+            Membro, notas,
+            [&] {
+                return QStringLiteral("SELECT I.Cd_ProdutoItem, I.No_SitTributaria, I.Qt_UnidadeItem,\r"
+                                      "       I.Vl_UnitNota, I.Cd_CfopItem, I.Vl_IcmsSTItem, I.Vl_IpiItem, I.No_Item,\r"
+                                      "       CASE WHEN I.No_SitTributaria IN ('010', '030', '050', '060') THEN 0\r"
+                                      "            ELSE I.Tx_Icms END AS Tx_Icms\r"
+                                      "%1ORDER BY I.No_Item\r")
+                    .arg(itensRecebidos(notas, empresa, Ic_SomenteCombustivel));
+            },
+            [&](const db::Recordset& itens, int16_t& item) {
                 const int64_t valor = valorDoItem(itens, "Qt_UnidadeItem", "Vl_UnitNota");
                 const QString cst = textoDe(itens, "No_SitTributaria");
                 static const QStringList validos{"000", "010", "020", "030", "040", "050", "060", "070"};
@@ -1135,8 +1149,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfRecebida(const QDateTime& Dt_Re
                     .numero("Tx_Icms", tributado ? taxa(rate) : 0, 4);
                 juntar(Ds_Resultado, r.pronta());
                 contar(Qt_Registros54);
-            }
-        }
+            });
     });
 }
 
@@ -1147,17 +1160,19 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfEmitida(const QDateTime& Dt_Ref
     return construir(Membro, [&] {
         const QString empresa = empresaUsuaria();
         db::Recordset notas = consultar(Membro, notasDoDia(Emitidas, empresa, Dt_Referencia));
-        for (; !notas.Eof(); notas.MoveNext()) {
-            db::Recordset itens = consultar(Membro, QStringLiteral("SELECT I.*, R.No_Tipo AS No_TipoProduto\r"
-                                                                   "FROM   ItemNotaSaida I\r"
-                                                                   "       INNER JOIN Produto R\r"
-                                                                   "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
-                                                                   "         AND R.Cd_Produto = I.Cd_Produto\r"
-                                                                   "WHERE  %1  AND  R.No_Tipo = 1\r"
-                                                                   "ORDER BY I.No_Item\r")
-                                                        .arg(daSaida(notas, empresa)));
-            int16_t item = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
+        porItem(
+            Membro, notas,
+            [&] {
+                return QStringLiteral("SELECT I.*, R.No_Tipo AS No_TipoProduto\r"
+                                      "FROM   ItemNotaSaida I\r"
+                                      "       INNER JOIN Produto R\r"
+                                      "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                                      "         AND R.Cd_Produto = I.Cd_Produto\r"
+                                      "WHERE  %1  AND  R.No_Tipo = 1\r"
+                                      "ORDER BY I.No_Item\r")
+                    .arg(daSaida(notas, empresa));
+            },
+            [&](const db::Recordset& itens, int16_t& item) {
                 const int64_t valor = valorDoItem(itens, "Qt_Unidade", "Vl_UnitVenda");
                 const Variant cst = itens.valor(QStringLiteral("No_SitTributaria"));
                 if (cst.ehNull())
@@ -1167,8 +1182,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfEmitida(const QDateTime& Dt_Ref
                                      .arg(textoDe(notas, "No_Nota"), dataBR(notas, "Dt_Emissao")));
                 proximoItem(item);
                 LinhaDeRegistro r = inicio54(Membro, notas);
-                r.exigido(itens.valor(QStringLiteral("Cd_CfopItem")), 4, &LinhaDeRegistro::zeros)
-                    .literal(cst3(cst));
+                r.exigido(itens.valor(QStringLiteral("Cd_CfopItem")), 4, &LinhaDeRegistro::zeros).literal(cst3(cst));
                 itemDe54(r, item, textoDe(itens, "Cd_Produto"), dinheiro(itens, "Qt_Unidade"), valor);
                 r.numero("Vl_BaseCalculo", icmsDe(valor, dinheiro(itens, "Tx_BaseCalculo")), 12)
                     .numero("Vl_IcmsST", taxa(dinheiro(notas, "Vl_IcmsST")), 12)
@@ -1176,8 +1190,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfEmitida(const QDateTime& Dt_Ref
                     .numero("Tx_Icms", taxa(dinheiro(itens, "Tx_Icms")), 4);
                 juntar(Ds_Resultado, r.pronta());
                 contar(Qt_Registros54);
-            }
-        }
+            });
     });
 }
 
@@ -1436,19 +1449,21 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfRecebida(const QDateTime& Dt_R
     return construir(Membro, [&] {
         const QString empresa = pessoaUsuaria();
         db::Recordset notas = consultar(Membro, notasDoDia(Recebidas, empresa, Dt_Referencia));
-        for (; !notas.Eof(); notas.MoveNext()) {
-            db::Recordset itens = consultar(
-                Membro, QStringLiteral("SELECT I.Qt_UnidadeItem, I.Vl_UnitNota, I.No_SitTributaria, I.Tx_Icms,\r"
-                                       "       I.Cd_CfopItem, I.Cd_ProdutoItem, R.No_Tipo\r"
-                                       "FROM   ItemNotaEntrada I\r"
-                                       "       INNER JOIN NotaEntrada N\r"
-                                       "          ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada\r"
-                                       "       LEFT JOIN Produto R\r"
-                                       "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND R.Cd_Produto = I.Cd_ProdutoItem\r"
-                                       "WHERE  %1%2ORDER BY I.No_Item\r")
-                            .arg(daEntrada(notas, empresa), soCombustivel(Ic_SomenteCombustivel)));
-            int16_t item = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
+        porItem(
+            Membro, notas,
+            [&] {
+                return QStringLiteral(
+                           "SELECT I.Qt_UnidadeItem, I.Vl_UnitNota, I.No_SitTributaria, I.Tx_Icms,\r"
+                           "       I.Cd_CfopItem, I.Cd_ProdutoItem, R.No_Tipo\r"
+                           "FROM   ItemNotaEntrada I\r"
+                           "       INNER JOIN NotaEntrada N\r"
+                           "          ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada\r"
+                           "       LEFT JOIN Produto R\r"
+                           "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND R.Cd_Produto = I.Cd_ProdutoItem\r"
+                           "WHERE  %1%2ORDER BY I.No_Item\r")
+                    .arg(daEntrada(notas, empresa), soCombustivel(Ic_SomenteCombustivel));
+            },
+            [&](const db::Recordset& itens, int16_t& item) {
                 proximoItem(item);
                 LinhaDeRegistro r = inicio88c(Membro, notas, itens);
                 r.literal(cst3(itens.valor(QStringLiteral("No_SitTributaria"))))
@@ -1457,8 +1472,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfRecebida(const QDateTime& Dt_R
                 fim88c(r, dinheiro(itens, "Qt_UnidadeItem"));
                 juntar(Ds_Resultado, r.pronta());
                 contar(Qt_Registros88);
-            }
-        }
+            });
     });
 }
 
@@ -1469,17 +1483,19 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfEmitida(const QDateTime& Dt_Re
     return construir(Membro, [&] {
         const QString empresa = empresaUsuaria();
         db::Recordset notas = consultar(Membro, notasDoDia(EmitidasSemCidade, empresa, Dt_Referencia));
-        for (; !notas.Eof(); notas.MoveNext()) {
-            db::Recordset itens = consultar(
-                Membro, QStringLiteral("SELECT I.Cd_CfopItem, I.No_SitTributaria, I.Cd_Produto, I.Qt_Unidade,\r"
-                                       "       R.Fl_Complemento, R.No_Tipo AS No_TipoProduto\r"
-                                       "FROM   ItemNotaSaida I\r"
-                                       "       LEFT JOIN Produto R\r"
-                                       "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND R.Cd_Produto = I.Cd_Produto\r"
-                                       "WHERE  %1ORDER BY I.No_Item\r")
-                            .arg(daSaida(notas, empresa)));
-            int16_t item = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
+        porItem(
+            Membro, notas,
+            [&] {
+                return QStringLiteral(
+                           "SELECT I.Cd_CfopItem, I.No_SitTributaria, I.Cd_Produto, I.Qt_Unidade,\r"
+                           "       R.Fl_Complemento, R.No_Tipo AS No_TipoProduto\r"
+                           "FROM   ItemNotaSaida I\r"
+                           "       LEFT JOIN Produto R\r"
+                           "          ON R.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND R.Cd_Produto = I.Cd_Produto\r"
+                           "WHERE  %1ORDER BY I.No_Item\r")
+                    .arg(daSaida(notas, empresa));
+            },
+            [&](const db::Recordset& itens, int16_t& item) {
                 LinhaDeRegistro r = inicio88c(Membro, notas, itens);
                 if (inteiro(itens, "No_TipoProduto") == 1) {
                     const bool complemento = inteiro(itens, "Fl_Complemento") == 1;
@@ -1494,8 +1510,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfEmitida(const QDateTime& Dt_Re
                 fim88c(r, dinheiro(itens, "Qt_Unidade"));
                 juntar(Ds_Resultado, r.pronta());
                 contar(Qt_Registros88);
-            }
-        }
+            });
     });
 }
 

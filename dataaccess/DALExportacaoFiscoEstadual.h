@@ -185,6 +185,7 @@ private:
     QString pessoaUsuaria() const;
     // The received invoice's items, joined to their products by company.
     QString itensRecebidos(const db::Recordset& nota, const QString& empresa, bool Ic_SomenteCombustivel) const;
+    template <class Q, class F> void porItem(const char* membro, db::Recordset& notas, Q&& deNota, F&& linha);
     bool gera50(const char* membro, const QDateTime& dia, QString& Ds_Resultado, int32_t& Qt_Registros50,
                 bool emitidas, const QString& Sg_UfEmpresaUsuaria, bool Ic_SomenteCombustivel);
     bool gera88d(const char* membro, const QDateTime& dia, QString& Ds_Resultado, int32_t& Qt_Registros88,
