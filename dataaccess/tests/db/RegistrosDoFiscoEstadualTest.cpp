@@ -1,6 +1,7 @@
 #include "CuponsDeTeste.h"
 
 #include "ConexaoDeTeste.h"
+#include "VariavelDeAmbiente.h"
 
 #include "Connection.h"
 #include "DALExportacaoFiscoEstadual.h"
@@ -12,6 +13,7 @@
 #include <functional>
 #include <ostream>
 #include <limits>
+#include <memory>
 
 // The state file's printer-day, month, inventory and product-code records,
 // every line read back by the published layouts.
@@ -653,6 +655,283 @@ TEST_F(RegistrosDoFisco, UmCupomDepoisDaMeiaNoiteCitaSeuProdutoNoMesDoMovimento)
     texto.clear();
     EXPECT_TRUE(dal.geraRegistro75(noDia(1, 4), noDia(30, 4), texto, contagem));
     EXPECT_EQ(lidos(texto).size(), 1) << "and in April's by its issue day";
+}
+
+// ---- A generated month against plain queries ----------------------------------------
+
+// Whole cents of a product of two amounts, a half to the even cent, in the
+// test's own arithmetic.
+int64_t centavosAoPar(const Currency& a, const Currency& b)
+{
+    const __int128 n = static_cast<__int128>(a.unidades()) * b.unidades();
+    const __int128 d = static_cast<__int128>(Currency::Escala) * Currency::Escala / 100;
+    __int128 q = n / d;
+    const __int128 resto = n % d;
+    if (resto * 2 > d || (resto * 2 == d && q % 2 != 0))
+        ++q;
+    return static_cast<int64_t>(q);
+}
+
+// March 2026 at a station of two printers: fuels, shop goods of each tax code
+// and a service, six coupons a printer and day (the last one of every fifth
+// day issued after midnight), the summary maps following the coupons, and the
+// consolidated stock of the 31st, one product at zero and one below it.
+class MesGerado {
+public:
+    explicit MesGerado(std::function<void(const QString&)> executar) : m_executar(std::move(executar)) {}
+
+    void gerar()
+    {
+        m_executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'GERAL')"));
+        for (const Produto& p : produtos)
+            m_executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_Unidade, "
+                                      "No_Tipo, Fl_VendBomba, Cd_GrupoProduto, Vl_Preco, Tx_Icms, Tx_BaseCalculo) "
+                                      "VALUES (1, %1, '%2', 'UN', %3, %4, 1, %5, %6, %7)")
+                           .arg(p.codigo)
+                           .arg(QLatin1String(p.nome))
+                           .arg(p.tipo)
+                           .arg(p.bomba ? 1 : 0)
+                           .arg(QLatin1String(p.preco), QLatin1String(p.icms), QLatin1String(p.base)));
+        for (int impressora : {1, 2})
+            m_executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora, No_Serie) "
+                                      "VALUES (1, %1, 'BE00%1')")
+                           .arg(impressora));
+        for (int impressora : {1, 2}) {
+            int numero = 1000 * impressora;
+            int64_t grandeTotal = 100000000;
+            for (int d = 1; d <= 31; ++d)
+                diaDaImpressora(impressora, d, numero, grandeTotal);
+        }
+        const char* estoques[][3] = {{"1", "15000.5", "4.1234"}, {"2", "8000", "0"},   {"3", "-40", "3.5"},
+                                     {"10", "35", "12.3456"},    {"11", "0", "1"},     {"12", "12.25", "2.5"}};
+        for (const auto& e : estoques)
+            m_executar(QStringLiteral("INSERT INTO EstoqueConsolidado (Cd_PessoaUsuaria, Dt_Referencia, Cd_Produto, "
+                                      "Qt_Estoque, Vl_CustoMedio) VALUES (1, %1, %2, %3, %4)")
+                           .arg(RegistrosDoFisco::em(31), QLatin1String(e[0]), QLatin1String(e[1]),
+                                QLatin1String(e[2])));
+    }
+
+private:
+    struct Produto {
+        int codigo;
+        const char* nome;
+        int tipo;
+        bool bomba;
+        const char* tributacao;
+        const char* icms;
+        const char* base;
+        const char* preco;
+        int totalizador;  // 0 F, 1 I, 2 N, 3 ISS, 10 + slot
+    };
+    static constexpr Produto produtos[] = {
+        {1, "GASOLINA COMUM", 1, true, "0", "25", "100", "6.299", 11},
+        {2, "DIESEL S10", 1, true, "0", "12", "100", "5.879", 12},
+        {3, "ETANOL", 1, true, "6", "0", "0", "4.399", 0},
+        {10, "OLEO MOTOR", 1, false, "0", "18", "61.11", "32.50", 13},
+        {11, "AGUA MINERAL", 1, false, "4", "0", "0", "2.75", 1},
+        {12, "JORNAL", 1, false, "8", "0", "0", "3.00", 2},
+        {20, "LAVAGEM", 2, false, "-", "0", "0", "40.00", 3},
+    };
+
+    int proximo()
+    {
+        m_semente = m_semente * 1103515245u + 12345u;
+        return static_cast<int>((m_semente >> 8) % 100000);
+    }
+
+    void diaDaImpressora(int impressora, int d, int& numero, int64_t& grandeTotal)
+    {
+        int64_t totais[20] = {};
+        const int primeiro = numero;
+        for (int c = 0; c < 6; ++c) {
+            ++numero;
+            const bool depoisDaMeiaNoite = c == 5 && d % 5 == 0;
+            const QString emissao = depoisDaMeiaNoite ? QStringLiteral("'%1 00:20:00'").arg(
+                                                            QDate(2026, 3, d).addDays(1).toString(Qt::ISODate))
+                                                      : RegistrosDoFisco::em(d);
+            m_executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                      "Dt_Emissao, Dt_Movimento) VALUES (1, %1, %2, %3, %4)")
+                           .arg(impressora)
+                           .arg(numero)
+                           .arg(emissao, RegistrosDoFisco::em(d)));
+            const int itens = 1 + proximo() % 3;
+            for (int i = 1; i <= itens; ++i) {
+                const Produto& p = produtos[proximo() % 7];
+                const QString quantidade = p.bomba ? QStringLiteral("%1.%2").arg(5 + proximo() % 60).arg(
+                                                         proximo() % 1000, 3, 10, QLatin1Char('0'))
+                                                   : QString::number(1 + proximo() % 4);
+                m_executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
+                                          "No_CupomFiscal, Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, "
+                                          "Vl_UnitVenda, No_TribIcms, Tx_Icms, Tx_BaseCalculo) "
+                                          "VALUES (1, %1, %2, %3, %4, %5, %6, %7, '%8', %9, %10)")
+                               .arg(impressora)
+                               .arg(numero)
+                               .arg(emissao)
+                               .arg(i)
+                               .arg(p.codigo)
+                               .arg(quantidade, QLatin1String(p.preco), QLatin1String(p.tributacao),
+                                    QLatin1String(p.icms), QLatin1String(p.base)));
+                totais[p.totalizador] += centavosAoPar(Currency::deTextoSql(quantidade),
+                                                        Currency::deTextoSql(QLatin1String(p.preco)));
+            }
+        }
+        int64_t dia = 0;
+        for (int64_t t : totais)
+            dia += t;
+        const auto reais = [](int64_t centavos) { return QString::number(centavos / 100.0, 'f', 2); };
+        m_executar(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, No_Impressora, Dt_Movimento, "
+                                  "Qt_ContReducoes, Qt_ContOperacoes, No_CupomFiscalInicial, No_CupomFiscalFinal, "
+                                  "Vl_GTotalInicial, Vl_GTotalFinal, Vl_SubTrib, Vl_Isentas, Vl_NaoIncidencia, "
+                                  "Vl_Servicos, Vl_Cancelamentos, Vl_Descontos, Tp_T01, Al_T01, Vl_T01, Tp_T02, "
+                                  "Al_T02, Vl_T02, Tp_T03, Al_T03, Vl_T03) VALUES (1, %1, %2, %3, 6, %4, %5, %6, %7, "
+                                  "%8, %9, %10, %11, 0, 0, 0, 25, %12, 0, 12, %13, 0, 18, %14)")
+                       .arg(impressora)
+                       .arg(RegistrosDoFisco::em(d))
+                       .arg(d + 100 * impressora)
+                       .arg(primeiro + 1)
+                       .arg(numero)
+                       .arg(reais(grandeTotal), reais(grandeTotal + dia), reais(totais[0]), reais(totais[1]),
+                            reais(totais[2]), reais(totais[3]), reais(totais[11]), reais(totais[12]),
+                            reais(totais[13])));
+        grandeTotal += dia;
+    }
+
+    std::function<void(const QString&)> m_executar;
+    uint32_t m_semente = 20260301;
+};
+
+// Every builder of the month, as the state file calls them.
+QString arquivoDoMes(DALExportacaoFiscoEstadual& dal)
+{
+    const QDateTime inicio = RegistrosDoFisco::noDia(1);
+    const QDateTime fim = RegistrosDoFisco::noDia(31);
+    QStringList textos;
+    int32_t m = 0, a = 0, d = 0, i = 0, r = 0, inventario = 0, codigos = 0;
+    db::Recordset dias = dal.rsRegistro60CF(inicio, fim);
+    for (; !dias.Eof(); dias.MoveNext()) {
+        const QDateTime dia = dias.valor(QStringLiteral("Dt_Movimento")).paraData();
+        const auto impressora = static_cast<uint8_t>(dias.valor(QStringLiteral("No_Impressora")).paraLong());
+        for (auto membro : {&DALExportacaoFiscoEstadual::geraRegistro60_CF_M,
+                            &DALExportacaoFiscoEstadual::geraRegistro60_CF_A,
+                            &DALExportacaoFiscoEstadual::geraRegistro60_CF_D,
+                            &DALExportacaoFiscoEstadual::geraRegistro60_CF_I}) {
+            QString texto;
+            int32_t& contagem = membro == &DALExportacaoFiscoEstadual::geraRegistro60_CF_M   ? m
+                                : membro == &DALExportacaoFiscoEstadual::geraRegistro60_CF_A ? a
+                                : membro == &DALExportacaoFiscoEstadual::geraRegistro60_CF_D ? d
+                                                                                             : i;
+            EXPECT_TRUE((dal.*membro)(dia, impressora, texto, contagem));
+            textos << texto;
+        }
+    }
+    QString texto;
+    EXPECT_TRUE(dal.geraRegistro60_CF_R(inicio, fim, texto, r));
+    textos << texto;
+    texto.clear();
+    EXPECT_TRUE(dal.geraRegistro74(fim, texto, inventario, QStringLiteral("SP")));
+    textos << texto;
+    texto.clear();
+    EXPECT_TRUE(dal.geraRegistro75(inicio, fim, texto, codigos));
+    textos << texto;
+    textos.removeAll(QString());
+    return textos.join(QStringLiteral("\r\n"));
+}
+
+class MesDosRegistros : public RegistrosDoFisco {
+protected:
+    void dados() override
+    {
+        MesGerado([this](const QString& sql) { executar(sql); }).gerar();
+    }
+
+    int64_t umNumero(const QString& sql) { return ler(sql, QStringLiteral("N")).paraCurrency().unidades(); }
+
+    // The goods items of the month, as the coupons' movement day puts them.
+    static QString itensDoMes(const QString& colunas)
+    {
+        return QStringLiteral("SELECT %1 FROM ItemCupomFiscal I "
+                              "INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria "
+                              "AND C.No_Impressora = I.No_Impressora AND C.No_CupomFiscal = I.No_CupomFiscal "
+                              "AND C.Dt_Emissao = I.Dt_Emissao "
+                              "INNER JOIN Produto P ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria "
+                              "AND P.Cd_Produto = I.Cd_Produto "
+                              "WHERE I.Cd_PessoaUsuaria = 1 AND P.No_Tipo = 1 "
+                              "AND C.Dt_Movimento BETWEEN '2026-03-01 00:00:00' AND '2026-03-31 23:59:59'")
+            .arg(colunas);
+    }
+};
+
+int64_t soma(const QList<RegistroFiscalLido>& linhas, const char* tipo, const char* campo)
+{
+    int64_t total = 0;
+    for (const RegistroFiscalLido& l : linhas)
+        if (l.tipo() == QLatin1String(tipo))
+            total += l.inteiro(QLatin1String(campo));
+    return total;
+}
+
+qsizetype quantas(const QList<RegistroFiscalLido>& linhas, const char* tipo)
+{
+    return std::count_if(linhas.begin(), linhas.end(),
+                         [&](const RegistroFiscalLido& l) { return l.tipo() == QLatin1String(tipo); });
+}
+
+TEST_F(MesDosRegistros, OsTotaisDoArquivoBatemComOBanco)
+{
+    const QList<RegistroFiscalLido> linhas = lidos(arquivoDoMes(dal));
+
+    int64_t vendas = 0;
+    db::Recordset itens;
+    itens.Open(itensDoMes(QStringLiteral("I.Qt_Unidade, I.Vl_UnitVenda")), &sistema.ConnectionDb(),
+               db::adOpenStatic, db::adLockReadOnly);
+    for (; !itens.Eof(); itens.MoveNext())
+        vendas += centavosAoPar(itens.valor(QStringLiteral("Qt_Unidade")).paraCurrency(),
+                                itens.valor(QStringLiteral("Vl_UnitVenda")).paraCurrency());
+    ASSERT_GT(vendas, 0);
+    EXPECT_EQ(soma(linhas, "60R", "Valor"), vendas) << "each goods item rounded to the cent";
+    EXPECT_EQ(soma(linhas, "60D", "Valor"), vendas) << "the printer days add to the month";
+    EXPECT_EQ(quantas(linhas, "60I"), itens.RecordCount());
+    EXPECT_EQ(quantas(linhas, "60M"), 62);
+    EXPECT_EQ(soma(linhas, "60M", "VendaBruta") * 100,
+              umNumero(QStringLiteral("SELECT SUM(Vl_GTotalFinal - Vl_GTotalInicial) AS N FROM MapaResumoECF "
+                                      "WHERE Cd_PessoaUsuaria = 1")));
+    EXPECT_EQ(soma(linhas, "74", "Quantidade") * 10,
+              umNumero(QStringLiteral("SELECT SUM(Qt_Estoque) AS N FROM EstoqueConsolidado "
+                                      "WHERE Cd_PessoaUsuaria = 1 AND Qt_Estoque > 0")));
+    EXPECT_EQ(quantas(linhas, "74"), 4);
+    EXPECT_EQ(quantas(linhas, "75"), 6) << "every goods product that moved or is in stock";
+    EXPECT_EQ(quantas(linhas, "60R"), 6);
+}
+
+// The same month on the other engine writes the same bytes.
+TEST_F(MesDosRegistros, OsDoisMotoresEscrevemOsMesmosBytes)
+{
+    if (teste::emPostgreSQL() || qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
+        GTEST_SKIP() << "compared from the SQLite run, with the PostgreSQL server at hand";
+    const QString daqui = arquivoDoMes(dal);
+    std::unique_ptr<teste::BancoDeTeste> outro;
+    {
+        teste::VariavelDeAmbiente motor("VEXO_TEST_BD", QStringLiteral("postgresql"));
+        outro = std::make_unique<teste::BancoDeTeste>();
+    }
+    ASSERT_TRUE(outro->disponivel());
+    VOSistema sistemaDoOutro;
+    outro->apontar(sistemaDoOutro);
+    sistemaDoOutro.setObVOEmpresaUsuaria(&empresa);
+    sistemaDoOutro.AbrirConexao(QStringLiteral("Teste"));
+    CriadorBanco(catalogo).criar(sistemaDoOutro.ConnectionDb());
+    MesGerado([&](const QString& sql) { sistemaDoOutro.ConnectionDb().Execute(sql); }).gerar();
+    DALExportacaoFiscoEstadual dalDoOutro;
+    dalDoOutro.setObVOSistema(&sistemaDoOutro);
+    const QString dali = arquivoDoMes(dalDoOutro);
+    sistemaDoOutro.FecharConexao(QStringLiteral("Teste"));
+    EXPECT_GT(lidos(daqui).size(), 500);
+    EXPECT_TRUE(daqui == dali) << "the first difference at " << [&] {
+        qsizetype k = 0;
+        while (k < daqui.size() && k < dali.size() && daqui[k] == dali[k])
+            ++k;
+        return k;
+    }();
 }
 
 }  // namespace
