@@ -234,6 +234,14 @@ const Exemplo exemplos[] = {
       {0, "BaseDeCalculo", "0000000000000000"},
       {0, "SituacaoTributaria", "F   "},
       {0, "Icms", "0000000000000"}}},
+    {"60D de valor zero com base cheia",
+     [](RegistrosDoFisco& t) {
+         t.produto(7, "BRINDE", 1);
+         t.venda(1, 15, 1, 7, "1", "0", "0", "100", "17");
+     },
+     [](RegistrosDoFisco& t) { return dia60(t, &DALExportacaoFiscoEstadual::geraRegistro60_CF_D, 15); },
+     1,
+     {{0, "Valor", "0000000000000000"}, {0, "BaseDeCalculo", "0000000000000001"}, {0, "Icms", "0000000000001"}}},
     {"60I do item 7 do cupom 4567",
      [](RegistrosDoFisco& t) {
          t.produto(7, "GASOLINA", 1, true);
@@ -901,6 +909,14 @@ TEST_F(MesDosRegistros, OsTotaisDoArquivoBatemComOBanco)
     EXPECT_EQ(quantas(linhas, "74"), 4);
     EXPECT_EQ(quantas(linhas, "75"), 6) << "every goods product that moved or is in stock";
     EXPECT_EQ(quantas(linhas, "60R"), 6);
+
+    QString bombas;
+    int32_t contagem = 0;
+    EXPECT_TRUE(dal.geraRegistro75(noDia(1), noDia(31), bombas, contagem, true));
+    QStringList produtos;
+    for (const RegistroFiscalLido& l : lidos(bombas))
+        produtos << l.texto(QStringLiteral("Produto")).trimmed();
+    EXPECT_EQ(produtos, (QStringList{"2", "3", "1"})) << "the pump products, by name";
 }
 
 // The same month on the other engine writes the same bytes.
