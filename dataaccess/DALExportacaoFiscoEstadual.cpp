@@ -1,6 +1,8 @@
 #include "DALExportacaoFiscoEstadual.h"
 
+#include "CaixaMensagem.h"
 #include "ConexaoAberta.h"
+#include "Connection.h"
 #include "Currency.h"
 #include "DALModulo.h"
 #include "DialetoSql.h"
@@ -9,7 +11,6 @@
 #include "FormatoBR.h"
 #include "LinhaDeRegistro.h"
 #include "Recordset.h"
-#include "CaixaMensagem.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
@@ -697,6 +698,529 @@ bool DALExportacaoFiscoEstadual::geraRegistroR07(QString& Ds_Resultado, const VO
     });
 }
 
+// ---- State file: printer days, coupon products, stock and codes ----------------
+
+namespace {
+
+// One of the connection's time-outs for a member's query, put back to the
+// platform's value on leaving, errors included. The connection refuses its
+// own time-out while open (3705), so that one changes only while closed.
+class PrazoDaConsulta {
+public:
+    using Definir = void (db::Connection::*)(int);
+    PrazoDaConsulta(db::Connection& conexao, Definir definir, int durante, int depois, bool soFechada)
+        : m_conexao(conexao), m_definir(definir), m_depois(depois), m_soFechada(soFechada)
+    {
+        definirSePuder(durante);
+    }
+    ~PrazoDaConsulta() { definirSePuder(m_depois); }
+    PrazoDaConsulta(const PrazoDaConsulta&) = delete;
+    PrazoDaConsulta& operator=(const PrazoDaConsulta&) = delete;
+
+private:
+    void definirSePuder(int segundos)
+    {
+        if (!m_soFechada || m_conexao.State() == db::adStateClosed)
+            (m_conexao.*m_definir)(segundos);
+    }
+
+    db::Connection& m_conexao;
+    Definir m_definir;
+    int m_depois;
+    bool m_soFechada;
+};
+
+// A column the Part requires: a Null cannot be converted.
+QString obrigatorio(const db::Recordset& rs, const char* campo)
+{
+    return QString::number(rs.valor(QLatin1String(campo)).paraLong());
+}
+
+// The coupon item joined to its coupon, the product of its own company and,
+// when asked, its printer.
+const char* const ItemComCupom = "       INNER JOIN CupomFiscal C\r"
+                                 "          ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                                 "         AND C.No_Impressora = I.No_Impressora\r"
+                                 "         AND C.No_CupomFiscal = I.No_CupomFiscal\r"
+                                 "         AND C.Dt_Emissao = I.Dt_Emissao\r";
+const char* const ProdutoDoItem = "          ON P.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                                  "         AND P.Cd_Produto = I.Cd_Produto\r";
+const char* const ImpressoraDoItem = "          ON E.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                                     "         AND E.No_Impressora = I.No_Impressora\r";
+
+Currency percentual(int64_t centesimos)
+{
+    return Currency::deUnidades(centesimos * (Currency::Escala / 100));
+}
+
+// Field "tax status or rate" of 60D, 60I and 60R by the item's No_TribIcms.
+// A code the table lacks would shorten the line, so it is refused naming the
+// record and the product.
+void tributacaoDoItem(LinhaDeRegistro& r, const char* membro, const char* registro, const db::Recordset& rs,
+                      bool vazioTributado)
+{
+    const QString codigo = textoDe(rs, "No_TribIcms");
+    const bool nulo = rs.valor(QStringLiteral("No_TribIcms")).ehNull();
+    if (codigo == QLatin1String("0") || codigo == QLatin1String("2") || (vazioTributado && !nulo && codigo.isEmpty()))
+        r.numero("Tx_Icms", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Tx_Icms")), 4);
+    else if (codigo == QLatin1String("4"))
+        r.texto(QStringLiteral("I"), 4);
+    else if (codigo == QLatin1String("5") || codigo == QLatin1String("8"))
+        r.texto(QStringLiteral("N"), 4);
+    else if (codigo == QLatin1String("6"))
+        r.texto(QStringLiteral("F"), 4);
+    else if (codigo == QLatin1String("-"))
+        r.texto(QStringLiteral("ISS"), 4);
+    else
+        lancarRecusa(ErroNumero::RegraDeNegocio, Classe, membro,
+                     QStringLiteral("Erro na geração do Registro %1, o produto %2 tem a tributação de ICMS \"%3\", "
+                                    "que o registro não prevê")
+                         .arg(QLatin1String(registro), textoDe(rs, "Cd_Produto"),
+                              nulo ? QStringLiteral("nula") : codigo));
+}
+
+// At least one cent where the base rate is above zero.
+int64_t umCentavoAoMenos(int64_t centavos, const Currency& Tx_BaseCalculo)
+{
+    return Tx_BaseCalculo > Currency() && centavos < 1 ? 1 : centavos;
+}
+
+}  // namespace
+
+QString DALExportacaoFiscoEstadual::empresaDoSistema() const
+{
+    return DALModulo::IntToSql(ObVOSistema().Cd_PessoaUsuaria, false);
+}
+
+db::Recordset DALExportacaoFiscoEstadual::rsRegistro60CF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    static constexpr const char* Membro = "rsRegistro60CF";
+    return protegerMembroDAL(m_sistema, Classe, Membro, [&] {
+        const QString sql = QStringLiteral("SELECT C.Dt_Movimento, E.No_Serie, I.No_Impressora\r"
+                                           "FROM   ItemCupomFiscal I\r"
+                                           "       INNER JOIN ECF E\r%1%2"
+                                           "WHERE  C.Cd_PessoaUsuaria = %3\r"
+                                           "  AND  %4\r"
+                                           "GROUP BY C.Dt_Movimento, E.No_Serie, I.No_Impressora\r"
+                                           "ORDER BY I.No_Impressora, C.Dt_Movimento\r")
+                                .arg(QLatin1String(ImpressoraDoItem), QLatin1String(ItemComCupom), empresaUsuaria(),
+                                     entre(QStringLiteral("C.Dt_Movimento"), Dt_Inicial, Dt_Final));
+        PrazoDaConsulta prazo(ObVOSistema().ConnectionDb(), &db::Connection::setCommandTimeout, 120, 30, false);
+        return consultar(Membro, sql);
+    });
+}
+
+db::Recordset DALExportacaoFiscoEstadual::mapasDoDia(const char* membro, const QDateTime& Dt_Emissao,
+                                                     uint8_t No_Impressora)
+{
+    return consultar(membro, QStringLiteral("SELECT M.*, E.No_Serie\r"
+                                            "FROM   MapaResumoECF M\r"
+                                            "       INNER JOIN ECF E\r"
+                                            "          ON E.Cd_PessoaUsuaria = M.Cd_PessoaUsuaria\r"
+                                            "         AND E.No_Impressora = M.No_Impressora\r"
+                                            "WHERE  M.Cd_PessoaUsuaria = %1\r"
+                                            "  AND  M.No_Impressora = %2\r"
+                                            "  AND  %3\r"
+                                            "ORDER BY M.Dt_Movimento, M.Qt_ContReducoes\r")
+                                 .arg(empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
+                                      entre(QStringLiteral("M.Dt_Movimento"), Dt_Emissao, Dt_Emissao)));
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro60_CF_M(const QDateTime& Dt_Emissao, uint8_t No_Impressora,
+                                                     QString& Ds_Resultado, int32_t& Qt_Registros60M)
+{
+    static constexpr const char* Membro = "geraRegistro60_CF_M";
+    return construir(Membro, [&] {
+        db::Recordset rs = mapasDoDia(Membro, Dt_Emissao, No_Impressora);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency final = dinheiro(rs, "Vl_GTotalFinal");
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("60M"));
+            r.data(Dt_Emissao)
+                .texto(textoDe(rs, "No_Serie"), 20)
+                .zeros(obrigatorio(rs, "No_Impressora"), 3)
+                .literal(QStringLiteral("2D"))
+                .zeros(obrigatorio(rs, "No_CupomFiscalInicial"), 6)
+                .zeros(obrigatorio(rs, "No_CupomFiscalFinal"), 6)
+                .zeros(obrigatorio(rs, "Qt_ContReducoes"), 6)
+                .zeros(obrigatorio(rs, "Qt_ContOperacoes"), 3)
+                .numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final - dinheiro(rs, "Vl_GTotalInicial")),
+                        16)
+                .numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final), 16)
+                .texto({}, 37);
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros60M);
+        }
+    });
+}
+
+namespace {
+
+struct TotalizadorFixo {
+    const char* codigo;
+    const char* coluna;
+};
+const TotalizadorFixo totalizadoresDoDia[] = {{"F", "Vl_SubTrib"},       {"I", "Vl_Isentas"},
+                                              {"N", "Vl_NaoIncidencia"}, {"CANC", "Vl_Cancelamentos"},
+                                              {"DESC", "Vl_Descontos"},  {"ISS", "Vl_Servicos"}};
+constexpr int SlotsDo60A = 16;
+
+}  // namespace
+
+bool DALExportacaoFiscoEstadual::geraRegistro60_CF_A(const QDateTime& Dt_Emissao, uint8_t No_Impressora,
+                                                     QString& Ds_Resultado, int32_t& Qt_Registros60A)
+{
+    static constexpr const char* Membro = "geraRegistro60_CF_A";
+    return construir(Membro, [&] {
+        db::Recordset rs = mapasDoDia(Membro, Dt_Emissao, No_Impressora);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const auto linha = [&](const QString& codigo, const Currency& valor) {
+                if (valor <= Currency())
+                    return;
+                LinhaDeRegistro r(Classe, Membro, QStringLiteral("60A"));
+                r.data(Dt_Emissao)
+                    .texto(textoDe(rs, "No_Serie"), 20)
+                    .texto(codigo, 4)
+                    .numero("Vl_Totalizador", LinhaDeRegistro::centesimosAcima(valor), 12)
+                    .texto({}, 79);
+                juntar(Ds_Resultado, r.pronta());
+                contar(Qt_Registros60A);
+            };
+            for (const TotalizadorFixo& t : totalizadoresDoDia)
+                linha(QLatin1String(t.codigo), rs.valor(QLatin1String(t.coluna)).paraCurrency());
+            for (int n = 1; n <= SlotsDo60A; ++n) {
+                const Variant tipo = rs.valor(slot("Tp_T", n));
+                if (tipo.ehNull() || tipo.paraLong() != No_TotalizadorECFIcms)
+                    continue;
+                LinhaDeRegistro codigo(Classe, Membro, {});
+                codigo.numero(qPrintable(slot("Al_T", n)),
+                              LinhaDeRegistro::centesimosAcima(rs.valor(slot("Al_T", n)).paraCurrency()), 4);
+                linha(codigo.pronta(), rs.valor(slot("Vl_T", n)).paraCurrency());
+            }
+        }
+    });
+}
+
+db::Recordset DALExportacaoFiscoEstadual::itensDoProdutoNoDia(const char* membro, const QDateTime& Dt_Emissao,
+                                                              const db::Recordset& grupo)
+{
+    const Variant tributacao = grupo.valor(QStringLiteral("No_TribIcms"));
+    const QString daTributacao = tributacao.ehNull() ? QStringLiteral("I.No_TribIcms IS NULL")
+                                                     : QStringLiteral("I.No_TribIcms = ")
+                                                           + DialetoSql::text(tributacao.paraString());
+    PrazoDaConsulta prazo(ObVOSistema().ConnectionDb(), &db::Connection::setConnectionTimeout, 60, 15, true);
+    return consultar(membro, QStringLiteral("SELECT I.Cd_Produto, I.No_Impressora, C.Dt_Movimento, P.Nm_Produto,\r"
+                                            "       I.No_TribIcms, I.Qt_Unidade, I.Vl_UnitVenda,\r"
+                                            "       I.Tx_BaseCalculo, I.Tx_Icms\r"
+                                            "FROM   ItemCupomFiscal I\r"
+                                            "       LEFT JOIN Produto P\r%1%2"
+                                            "WHERE  I.Cd_PessoaUsuaria = %3\r"
+                                            "  AND  %4\r"
+                                            "  AND  I.No_Impressora = %5\r"
+                                            "  AND  I.Cd_Produto = %6\r"
+                                            "  AND  %7\r"
+                                            "ORDER BY C.Dt_Movimento, I.No_CupomFiscal, I.Dt_Emissao, I.No_Item\r")
+                                 .arg(QLatin1String(ProdutoDoItem), QLatin1String(ItemComCupom), empresaUsuaria(),
+                                      entre(QStringLiteral("C.Dt_Movimento"), Dt_Emissao, Dt_Emissao),
+                                      obrigatorio(grupo, "No_Impressora"), obrigatorio(grupo, "Cd_Produto"),
+                                      daTributacao));
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro60_CF_D(const QDateTime& Dt_Emissao, uint8_t No_Impressora,
+                                                     QString& Ds_Resultado, int32_t& Qt_Registros60D)
+{
+    static constexpr const char* Membro = "geraRegistro60_CF_D";
+    return construir(Membro, [&] {
+        const QString sql =
+            QStringLiteral("SELECT I.Cd_Produto, C.Dt_Movimento, I.No_TribIcms, P.No_Tipo, I.No_Impressora, E.No_Serie\r"
+                           "FROM   ItemCupomFiscal I\r"
+                           "       LEFT JOIN Produto P\r%1"
+                           "       LEFT JOIN ECF E\r%2%3"
+                           "WHERE  C.Cd_PessoaUsuaria = %4\r"
+                           "  AND  C.No_Impressora = %5\r"
+                           "  AND  %6\r"
+                           "  AND  P.No_Tipo = 1\r"
+                           "GROUP BY I.Cd_Produto, C.Dt_Movimento, I.No_TribIcms, P.No_Tipo, I.No_Impressora, "
+                           "E.No_Serie\r"
+                           "ORDER BY I.Cd_Produto, C.Dt_Movimento, I.No_Impressora, COALESCE(I.No_TribIcms, '')\r")
+                .arg(QLatin1String(ProdutoDoItem), QLatin1String(ImpressoraDoItem), QLatin1String(ItemComCupom),
+                     empresaUsuaria(), DALModulo::IntToSql(No_Impressora, false),
+                     entre(QStringLiteral("C.Dt_Movimento"), Dt_Emissao, Dt_Emissao));
+        db::Recordset grupos = [&] {
+            PrazoDaConsulta prazo(ObVOSistema().ConnectionDb(), &db::Connection::setConnectionTimeout, 60, 15, true);
+            return consultar(Membro, sql);
+        }();
+        for (; !grupos.Eof(); grupos.MoveNext()) {
+            db::Recordset itens = itensDoProdutoNoDia(Membro, Dt_Emissao, grupos);
+            int64_t centavos = 0;
+            int64_t milesimos = 0;
+            for (; !itens.Eof(); itens.MoveNext()) {
+                const Currency quantidade = dinheiro(itens, "Qt_Unidade");
+                centavos += LinhaDeRegistro::centesimosDoProdutoAoPar(quantidade, dinheiro(itens, "Vl_UnitVenda"));
+                milesimos += LinhaDeRegistro::milesimosAoPar(quantidade);
+            }
+            itens.MoveFirst();
+            const Currency valor = percentual(centavos);
+            const Currency base = dinheiro(itens, "Tx_BaseCalculo");
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("60D"));
+            r.data(dataDe(itens, "Dt_Movimento"))
+                .texto(textoDe(grupos, "No_Serie"), 20)
+                .texto(obrigatorio(grupos, "Cd_Produto"), 14)
+                .numero("Qt_Unidade", milesimos, 13)
+                .numero("Vl_Total", centavos, 16)
+                .numero("Vl_BaseCalculo", umCentavoAoMenos(LinhaDeRegistro::produto(100, {valor, base}, 1, false), base),
+                        16);
+            tributacaoDoItem(r, Membro, "60D", itens, false);
+            r.numero("Vl_Icms",
+                     umCentavoAoMenos(
+                         LinhaDeRegistro::produto(100, {valor, base, dinheiro(itens, "Tx_Icms")}, 2, false), base),
+                     13)
+                .texto({}, 19);
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros60D);
+        }
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro60_CF_I(const QDateTime& Dt_Emissao, uint8_t No_Impressora,
+                                                     QString& Ds_Resultado, int32_t& Qt_Registros60I)
+{
+    static constexpr const char* Membro = "geraRegistro60_CF_I";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT C.Dt_Movimento, I.No_Impressora, I.No_CupomFiscal, I.No_Item, "
+                                   "I.Cd_Produto,\r"
+                                   "       I.Qt_Unidade, I.Vl_UnitVenda, I.Tx_BaseCalculo, I.Tx_Icms, I.No_TribIcms,\r"
+                                   "       P.No_Tipo, E.No_Serie\r"
+                                   "FROM   ItemCupomFiscal I\r"
+                                   "       INNER JOIN Produto P\r%1"
+                                   "       INNER JOIN ECF E\r%2%3"
+                                   "WHERE  I.Cd_PessoaUsuaria = %4\r"
+                                   "  AND  %5\r"
+                                   "  AND  I.No_Impressora = %6\r"
+                                   "  AND  P.No_Tipo = 1\r"
+                                   "ORDER BY C.Dt_Movimento, I.No_CupomFiscal, I.Dt_Emissao, I.No_Item\r")
+                        .arg(QLatin1String(ProdutoDoItem), QLatin1String(ImpressoraDoItem),
+                             QLatin1String(ItemComCupom), empresaUsuaria(),
+                             entre(QStringLiteral("C.Dt_Movimento"), Dt_Emissao, Dt_Emissao),
+                             DALModulo::IntToSql(No_Impressora, false)));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency quantidade = dinheiro(rs, "Qt_Unidade");
+            const Currency unitario = dinheiro(rs, "Vl_UnitVenda");
+            const Currency base = dinheiro(rs, "Tx_BaseCalculo");
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("60I"));
+            r.data(dataDe(rs, "Dt_Movimento"))
+                .texto(textoDe(rs, "No_Serie"), 20)
+                .literal(QStringLiteral("2D"))
+                .zeros(obrigatorio(rs, "No_CupomFiscal"), 6)
+                .zeros(obrigatorio(rs, "No_Item"), 3)
+                .texto(obrigatorio(rs, "Cd_Produto"), 14)
+                .numero("Qt_Unidade", LinhaDeRegistro::produto(1000, {quantidade}, 0, false), 13)
+                .numero("Vl_UnitVenda", LinhaDeRegistro::produto(1000, {unitario}, 0, false), 13)
+                .numero("Vl_BaseCalculo", LinhaDeRegistro::produto(100, {quantidade, unitario, base}, 1, false), 12);
+            tributacaoDoItem(r, Membro, "60I", rs, true);
+            r.numero("Vl_Icms",
+                     LinhaDeRegistro::produto(100, {quantidade, unitario, base, dinheiro(rs, "Tx_Icms")}, 2, false), 12)
+                .texto({}, 16);
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros60I);
+        }
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro60_CF_R(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                     QString& Ds_Resultado, int32_t& Qt_Registros60R)
+{
+    static constexpr const char* Membro = "geraRegistro60_CF_R";
+    Qt_Registros60R = 0;
+    return construir(Membro, [&] {
+        const QString periodo = entre(QStringLiteral("C.Dt_Movimento"), Dt_Inicial, Dt_Final);
+        db::Recordset produtos = consultar(Membro, QStringLiteral("SELECT I.Cd_Produto\r"
+                                                                  "FROM   ItemCupomFiscal I\r"
+                                                                  "       INNER JOIN Produto P\r%1%2"
+                                                                  "WHERE  I.Cd_PessoaUsuaria = %3\r"
+                                                                  "  AND  P.No_Tipo = 1\r"
+                                                                  "  AND  %4\r"
+                                                                  "GROUP BY I.Cd_Produto\r"
+                                                                  "ORDER BY I.Cd_Produto\r")
+                                                       .arg(QLatin1String(ProdutoDoItem), QLatin1String(ItemComCupom),
+                                                            empresaUsuaria(), periodo));
+        for (; !produtos.Eof(); produtos.MoveNext()) {
+            db::Recordset itens = consultar(
+                Membro, QStringLiteral("SELECT I.Cd_Produto, I.No_Impressora, C.Dt_Movimento, P.Nm_Produto,\r"
+                                       "       I.No_TribIcms, P.No_Tipo, I.Qt_Unidade, I.Vl_UnitVenda,\r"
+                                       "       I.Tx_BaseCalculo, I.Tx_Icms\r"
+                                       "FROM   ItemCupomFiscal I\r"
+                                       "       LEFT JOIN Produto P\r%1%2"
+                                       "WHERE  I.Cd_PessoaUsuaria = %3\r"
+                                       "  AND  %4\r"
+                                       "  AND  I.Cd_Produto = %5\r"
+                                       "ORDER BY C.Dt_Movimento, I.No_Impressora, I.No_CupomFiscal, I.Dt_Emissao, "
+                                       "I.No_Item\r")
+                            .arg(QLatin1String(ProdutoDoItem), QLatin1String(ItemComCupom), empresaUsuaria(), periodo,
+                                 obrigatorio(produtos, "Cd_Produto")));
+            int64_t centavos = 0;
+            int64_t milesimos = 0;
+            for (; !itens.Eof(); itens.MoveNext()) {
+                const Currency quantidade = dinheiro(itens, "Qt_Unidade");
+                centavos += LinhaDeRegistro::centesimosDoProdutoAoPar(quantidade, dinheiro(itens, "Vl_UnitVenda"));
+                milesimos += LinhaDeRegistro::milesimosAoPar(quantidade);
+            }
+            itens.MoveFirst();
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("60R"));
+            r.literal(dataDe(itens, "Dt_Movimento").date().toString(QStringLiteral("MMyyyy")))
+                .texto(obrigatorio(produtos, "Cd_Produto"), 14)
+                .numero("Qt_Unidade", milesimos, 13)
+                .numero("Vl_Total", centavos, 16)
+                .numero("Vl_BaseCalculo",
+                        LinhaDeRegistro::produto(100, {percentual(centavos), dinheiro(itens, "Tx_BaseCalculo")}, 1,
+                                                 false),
+                        16);
+            tributacaoDoItem(r, Membro, "60R", itens, false);
+            r.texto({}, 54);
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros60R);
+        }
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro74(const QDateTime& Dt_Final, QString& Ds_Resultado,
+                                                int32_t& Qt_Registros74, const QString& Ds_SiglaUF)
+{
+    static constexpr const char* Membro = "geraRegistro74";
+    return construir(Membro, [&] {
+        db::Recordset rs = consultar(
+            Membro, QStringLiteral("SELECT G.Nm_GrupoProduto, S.Cd_Produto, P.Nm_Produto, P.Vl_Preco,\r"
+                                   "       S.Qt_Estoque, S.Vl_CustoMedio\r"
+                                   "FROM   EstoqueConsolidado S\r"
+                                   "       INNER JOIN Produto P\r"
+                                   "          ON P.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria\r"
+                                   "         AND P.Cd_Produto = S.Cd_Produto\r"
+                                   "       INNER JOIN GrupoProduto G ON G.Cd_GrupoProduto = P.Cd_GrupoProduto\r"
+                                   "WHERE  S.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  %2\r"
+                                   "  AND  S.Qt_Estoque > 0\r"
+                                   "ORDER BY S.Cd_Produto\r")
+                        .arg(empresaDoSistema(), entre(QStringLiteral("S.Dt_Referencia"), Dt_Final, Dt_Final)));
+        for (; !rs.Eof(); rs.MoveNext()) {
+            const Currency estoque = dinheiro(rs, "Qt_Estoque");
+            const Currency custo = dinheiro(rs, "Vl_CustoMedio");
+            // The total at cost is rounded to the cent here, halves away from
+            // zero as the database would, so both engines give the same digit.
+            const int64_t valor =
+                custo > Currency()
+                    ? LinhaDeRegistro::produto(100, {estoque, custo}, 0, false)
+                    : LinhaDeRegistro::produto(100, {Currency::deUnidades(7000), dinheiro(rs, "Vl_Preco"), estoque},
+                                               0, true);
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("74"));
+            r.data(Dt_Final)
+                .texto(obrigatorio(rs, "Cd_Produto"), 14)
+                .numero("Qt_Estoque", LinhaDeRegistro::milesimosAoPar(estoque), 13)
+                .numero("Vl_Total", valor, 13)
+                .literal(QStringLiteral("1"))
+                .literal(QString(14, QLatin1Char('0')))
+                .texto({}, 14)
+                .texto(Ds_SiglaUF, 2)
+                .texto({}, 45);
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros74);
+        }
+    });
+}
+
+bool DALExportacaoFiscoEstadual::geraRegistro75(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                                QString& Ds_Resultado, int32_t& Qt_Registros75,
+                                                bool Ic_SomenteCombustivel)
+{
+    static constexpr const char* Membro = "geraRegistro75";
+    return construir(Membro, [&] {
+        const QString empresa = empresaUsuaria();
+        db::Recordset produtos = consultar(
+            Membro, QStringLiteral("SELECT P.Cd_Produto, P.Nm_Produto, P.Cd_Unidade, P.Tx_Icms, P.Tx_BaseCalculo\r"
+                                   "FROM   Produto P\r"
+                                   "WHERE  P.Cd_PessoaUsuaria = %1\r"
+                                   "  AND  P.No_Tipo = 1\r%2"
+                                   "GROUP BY P.Cd_Produto, P.Nm_Produto, P.Cd_Unidade, P.Tx_Icms, P.Tx_BaseCalculo\r"
+                                   "ORDER BY P.Nm_Produto, P.Cd_Produto\r")
+                        .arg(empresa, Ic_SomenteCombustivel ? QStringLiteral("  AND  P.Fl_VendBomba <> 0\r")
+                                                            : QString()));
+        // A coupon counts by its items' issue day and by its movement day, so
+        // that a coupon issued after midnight for the day before, which 60D,
+        // 60I and 60R take by its movement day, gives its product a line.
+        const QString contagens[] = {
+            QStringLiteral("SELECT COUNT(I.Qt_Unidade) AS SomaDeQt_Unidade\r"
+                           "FROM   ItemCupomFiscal I\r"
+                           "       LEFT JOIN CupomFiscal C\r"
+                           "          ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                           "         AND C.No_Impressora = I.No_Impressora\r"
+                           "         AND C.No_CupomFiscal = I.No_CupomFiscal\r"
+                           "         AND C.Dt_Emissao = I.Dt_Emissao\r"
+                           "WHERE  I.Cd_PessoaUsuaria = %1\r"
+                           "  AND  I.Cd_Produto = %2\r"
+                           "  AND  (%3 OR %4)\r")
+                .arg(empresa, QStringLiteral("%1"), entre(QStringLiteral("I.Dt_Emissao"), Dt_Inicial, Dt_Final),
+                     entre(QStringLiteral("C.Dt_Movimento"), Dt_Inicial, Dt_Final)),
+            QStringLiteral("SELECT COUNT(I.Qt_UnidadeItem) AS SomaDeQt_Unidade\r"
+                           "FROM   ItemNotaEntrada I\r"
+                           "       INNER JOIN NotaEntrada N ON N.No_Entrada = I.No_Entrada\r"
+                           "WHERE  I.Cd_PessoaUsuaria = %1\r"
+                           "  AND  I.Cd_ProdutoItem = %2\r"
+                           "  AND  %3\r")
+                .arg(empresa, QStringLiteral("%1"), entre(QStringLiteral("N.Dt_Entrega"), Dt_Inicial, Dt_Final)),
+            QStringLiteral("SELECT COUNT(I.Qt_Unidade) AS SomaDeQt_Unidade\r"
+                           "FROM   ItemNotaSaida I\r"
+                           "       INNER JOIN NotaSaida N\r"
+                           "          ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria\r"
+                           "         AND N.Cd_TipoNF = I.Cd_TipoNF\r"
+                           "         AND N.No_Nota = I.No_Nota\r"
+                           "       INNER JOIN TipoNF T ON T.Cd_TipoNF = N.Cd_TipoNF\r"
+                           "WHERE  I.Cd_PessoaUsuaria = %1\r"
+                           "  AND  I.Cd_Produto = %2\r"
+                           "  AND  %3\r"
+                           "  AND  T.Cd_Modelo = 1\r")
+                .arg(empresa, QStringLiteral("%1"), entre(QStringLiteral("N.Dt_Emissao"), Dt_Inicial, Dt_Final)),
+        };
+        const QString estoque = QStringLiteral("SELECT S.Cd_Produto\r"
+                                               "FROM   EstoqueConsolidado S\r"
+                                               "       INNER JOIN Produto P\r"
+                                               "          ON P.Cd_PessoaUsuaria = S.Cd_PessoaUsuaria\r"
+                                               "         AND P.Cd_Produto = S.Cd_Produto\r"
+                                               "       INNER JOIN GrupoProduto G ON G.Cd_GrupoProduto = "
+                                               "P.Cd_GrupoProduto\r"
+                                               "WHERE  S.Cd_PessoaUsuaria = %1\r"
+                                               "  AND  %2\r"
+                                               "  AND  S.Qt_Estoque > 0\r"
+                                               "  AND  S.Cd_Produto = %3\r")
+                                    .arg(empresaDoSistema(),
+                                         entre(QStringLiteral("S.Dt_Referencia"), Dt_Final, Dt_Final),
+                                         QStringLiteral("%1"));
+        for (; !produtos.Eof(); produtos.MoveNext()) {
+            const QString codigo = obrigatorio(produtos, "Cd_Produto");
+            int64_t movimentos = 0;
+            for (const QString& contagem : contagens)
+                movimentos += consultar(Membro, contagem.arg(codigo))
+                                  .valor(QStringLiteral("SomaDeQt_Unidade"))
+                                  .paraLong();
+            if (movimentos == 0 && consultar(Membro, estoque.arg(codigo)).Eof())
+                continue;
+            const Currency base = dinheiro(produtos, "Tx_BaseCalculo");
+            LinhaDeRegistro r(Classe, Membro, QStringLiteral("75"));
+            r.data(Dt_Inicial)
+                .data(Dt_Final)
+                .texto(codigo, 14)
+                .texto({}, 8)
+                .texto(textoDe(produtos, "Nm_Produto"), 53)
+                .texto(textoDe(produtos, "Cd_Unidade"), 6)
+                .literal(QStringLiteral("00000"))
+                .numero("Tx_Icms", LinhaDeRegistro::centesimosAcima(dinheiro(produtos, "Tx_Icms")), 4)
+                .numero("Tx_BaseCalculo",
+                        base == Currency() ? 0 : LinhaDeRegistro::centesimosAcima(Currency::deInteiro(100) - base), 5)
+                .literal(QString(13, QLatin1Char('0')));
+            juntar(Ds_Resultado, r.pronta());
+            contar(Qt_Registros75);
+        }
+    });
+}
+
 // ---- Invoices and fuel records of the state files ---------------------------
 
 namespace {
@@ -825,11 +1349,6 @@ QString porTaxaECfop(const char* alias)
 }
 
 }  // namespace
-
-QString DALExportacaoFiscoEstadual::pessoaUsuaria() const
-{
-    return DALModulo::IntToSql(ObVOSistema().Cd_PessoaUsuaria, false);
-}
 
 namespace {
 
@@ -984,8 +1503,8 @@ bool DALExportacaoFiscoEstadual::gera50(const char* membro, const QDateTime& dia
                                         bool Ic_SomenteCombustivel)
 {
     return construir(membro, [&] {
-        const QString empresa = emitidas ? pessoaUsuaria() : empresaUsuaria();
-        db::Recordset notas = consultar(membro, notasDoDia(emitidas ? Emitidas : Recebidas, pessoaUsuaria(), dia));
+        const QString empresa = emitidas ? empresaDoSistema() : empresaUsuaria();
+        db::Recordset notas = consultar(membro, notasDoDia(emitidas ? Emitidas : Recebidas, empresaDoSistema(), dia));
         for (; !notas.Eof(); notas.MoveNext()) {
             db::Recordset grupos = consultar(
                 membro, emitidas ? gruposEmitidos(notas, empresa)
@@ -1247,7 +1766,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro53NfEmitida(const QDateTime& Dt_Ref
                                    "  AND  I.Vl_BaseCalculoIcmsStAnterior > 0\r"
                                    "GROUP BY %1\r"
                                    "ORDER BY N.No_Nota, N.Cd_TipoNF, COALESCE(I.Cd_CfopItem, '')\r")
-                        .arg(grupo, pessoaUsuaria(), entre(QStringLiteral("N.Dt_Emissao"), Dt_Referencia, Dt_Referencia),
+                        .arg(grupo, empresaDoSistema(), entre(QStringLiteral("N.Dt_Emissao"), Dt_Referencia, Dt_Referencia),
                              estadoDa("P", "", "INNER")));
         for (; !rs.Eof(); rs.MoveNext()) {
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("53"));
@@ -1391,7 +1910,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88t(const QDateTime& Dt_Referencia,
                            "WHERE  N.Cd_PessoaUsuaria = %1\r"
                            "  AND  %2\r"
                            "ORDER BY N.No_Nota, N.No_Entrada\r")
-                .arg(pessoaUsuaria(), entre(QStringLiteral("N.Dt_Entrega"), Dt_Referencia, Dt_Referencia),
+                .arg(empresaDoSistema(), entre(QStringLiteral("N.Dt_Entrega"), Dt_Referencia, Dt_Referencia),
                      estadoDa("E", "E", "LEFT"), estadoDa("F", "T", "LEFT")));
         const QString empresa = empresaUsuaria();
         for (; !notas.Eof(); notas.MoveNext()) {
@@ -1447,7 +1966,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfRecebida(const QDateTime& Dt_R
 {
     static constexpr const char* Membro = "geraRegistro88cNfRecebida";
     return construir(Membro, [&] {
-        const QString empresa = pessoaUsuaria();
+        const QString empresa = empresaDoSistema();
         db::Recordset notas = consultar(Membro, notasDoDia(Recebidas, empresa, Dt_Referencia));
         porItem(
             Membro, notas,
@@ -1518,10 +2037,10 @@ bool DALExportacaoFiscoEstadual::gera88d(const char* membro, const QDateTime& di
                                          int32_t& Qt_Registros88, bool emitidas, bool Ic_SomenteCombustivel)
 {
     return construir(membro, [&] {
-        db::Recordset notas = consultar(membro, notasDoDia(emitidas ? Emitidas : Recebidas, pessoaUsuaria(), dia));
+        db::Recordset notas = consultar(membro, notasDoDia(emitidas ? Emitidas : Recebidas, empresaDoSistema(), dia));
         for (; !notas.Eof(); notas.MoveNext()) {
             db::Recordset grupos = consultar(
-                membro, emitidas ? gruposEmitidos(notas, pessoaUsuaria())
+                membro, emitidas ? gruposEmitidos(notas, empresaDoSistema())
                                  : QStringLiteral("SELECT I.Tx_Icms, I.Cd_CfopItem\r%1GROUP BY I.Tx_Icms, I.Cd_CfopItem\r%2")
                                        .arg(itensRecebidos(notas, empresaUsuaria(), Ic_SomenteCombustivel),
                                             porTaxaECfop("I")));

@@ -104,6 +104,40 @@ public:
                          const QString& Ds_LetraIndicativaMemoriaAdicional, const QString& Ds_ModeloECF,
                          int32_t No_OrdemUsuario, int32_t& Qt_RegistrosR07);
 
+    // ---- State file: printer days, coupon products, stock and codes ----
+    // Lines of 126 characters, appended to the text and added to the count.
+    // Every order is fixed, so both engines write the same bytes.
+
+    // The printer days of the period: every movement day on which a printer
+    // with its ECF row issued coupons with items (Dt_Movimento, No_Serie,
+    // No_Impressora), by printer, then day. Detached; the caller closes it.
+    db::Recordset rsRegistro60CF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // The day's summary maps of the printer (60M) and their totalizers above
+    // zero (60A), maps of one day by their reduction counter.
+    bool geraRegistro60_CF_M(const QDateTime& Dt_Emissao, uint8_t No_Impressora, QString& Ds_Resultado,
+                             int32_t& Qt_Registros60M);
+    bool geraRegistro60_CF_A(const QDateTime& Dt_Emissao, uint8_t No_Impressora, QString& Ds_Resultado,
+                             int32_t& Qt_Registros60A);
+    // One line per goods product and tax code sold on the printer's coupons
+    // of the movement day, each with that code's items only.
+    bool geraRegistro60_CF_D(const QDateTime& Dt_Emissao, uint8_t No_Impressora, QString& Ds_Resultado,
+                             int32_t& Qt_Registros60D);
+    // One line per goods item of those coupons, by coupon and item.
+    bool geraRegistro60_CF_I(const QDateTime& Dt_Emissao, uint8_t No_Impressora, QString& Ds_Resultado,
+                             int32_t& Qt_Registros60I);
+    // One line per goods product sold on coupons moved in the period. The
+    // count starts again from 0.
+    bool geraRegistro60_CF_R(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final, QString& Ds_Resultado,
+                             int32_t& Qt_Registros60R);
+    // The products of the company with a positive consolidated stock on the
+    // day, by code.
+    bool geraRegistro74(const QDateTime& Dt_Final, QString& Ds_Resultado, int32_t& Qt_Registros74,
+                        const QString& Ds_SiglaUF);
+    // Every goods product (only pump products when asked) that moved in the
+    // period or has stock at its end, by name.
+    bool geraRegistro75(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final, QString& Ds_Resultado,
+                        int32_t& Qt_Registros75, bool Ic_SomenteCombustivel = false);
+
 private:
     bool cabeca(const char* membro, const char* registro, QString& Ds_Resultado, const QString& Cd_CgcCpf,
                 const QString& Cd_IEstRg, const QString& Cd_IMunicipal, const QString& Nm_Pessoa);
@@ -132,6 +166,12 @@ private:
     static void juntar(QString& texto, const QString& linha);
     static void contar(int32_t& contagem);
     QString empresaUsuaria() const;
+    // The company key the system record keeps beside its company record.
+    QString empresaDoSistema() const;
+    // The maps of the printer's day, with the printer's serial.
+    db::Recordset mapasDoDia(const char* membro, const QDateTime& Dt_Emissao, uint8_t No_Impressora);
+    // The day's goods lines of one product and tax code, first item first.
+    db::Recordset itensDoProdutoNoDia(const char* membro, const QDateTime& Dt_Emissao, const db::Recordset& grupo);
 
     VOSistema* m_sistema = nullptr;
     // The query in hand, written anew by each builder.
@@ -181,8 +221,6 @@ public:
     bool geraRegistro88dNfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88);
 
 private:
-    // The company key as the system record holds it.
-    QString pessoaUsuaria() const;
     // The received invoice's items, joined to their products by company.
     QString itensRecebidos(const db::Recordset& nota, const QString& empresa, bool Ic_SomenteCombustivel) const;
     template <class Q, class F> void porItem(const char* membro, db::Recordset& notas, Q&& deNota, F&& linha);

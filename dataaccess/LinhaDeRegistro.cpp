@@ -171,3 +171,16 @@ int64_t LinhaDeRegistro::centesimosDoProdutoAoPar(const Currency& a, const Curre
     return dividido(static_cast<__int128>(a.unidades()) * b.unidades() * 100,
                     static_cast<__int128>(Currency::Escala) * Currency::Escala, true);
 }
+
+int64_t LinhaDeRegistro::produto(int64_t escala, std::initializer_list<Currency> fatores, int taxas, bool aoPar)
+{
+    __int128 n = escala;
+    __int128 d = 1;
+    for (const Currency& f : fatores) {
+        n *= f.unidades();
+        d *= Currency::Escala;
+    }
+    for (int i = 0; i < taxas; ++i)
+        d *= 100;
+    return dividido(n, d, aoPar);
+}

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <initializer_list>
 
 class Currency;
 class QDateTime;
@@ -57,6 +58,10 @@ public:
     static int64_t milesimosAoPar(const Currency& valor);
     static int64_t milesimosAcima(const Currency& valor);
     static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
+    // The product of the factors in units of 1/escala (100 for cents, 1000
+    // for thousandths), the last `taxas` of them rates in percent, worked out
+    // exactly; a half goes to the even neighbour or away from zero.
+    static int64_t produto(int64_t escala, std::initializer_list<Currency> fatores, int taxas, bool aoPar);
 
 private:
     // A text field: the value cleaned by `limpar` when given, then fitted to

@@ -12,6 +12,7 @@ void ConexaoDeTeste::abrirNativo()
     }
     db::Connection::abrirNativo();
     ++aberturas;
+    prazosDasAberturas.append(ConnectionTimeout());
 }
 
 }  // namespace teste
