@@ -1227,12 +1227,12 @@ namespace {
 
 const QString Isento = QStringLiteral("ISENTO");
 
-// The state of a person (alias p), reached through the district of its
+// The state of a person (alias p), reached through the street of its
 // address, as U<sufixo>.Ds_SiglaUF; `juncao` INNER or LEFT.
 QString estadoDa(const char* p, const char* sufixo, const char* juncao)
 {
-    return QStringLiteral("       %3 JOIN Bairro B%2 ON B%2.Cd_Bairro = %1.Cd_Bairro\r"
-                          "       %3 JOIN Cidade C%2 ON C%2.Cd_Cidade = B%2.Cd_Cidade\r"
+    return QStringLiteral("       %3 JOIN Logradouro L%2 ON L%2.Cd_Logradouro = %1.Cd_Logradouro\r"
+                          "       %3 JOIN Cidade C%2 ON C%2.Cd_Cidade = L%2.Cd_Cidade\r"
                           "       %3 JOIN UF U%2 ON U%2.Cd_UF = C%2.Cd_UF\r")
         .arg(QLatin1String(p), QLatin1String(sufixo), QLatin1String(juncao));
 }

@@ -45,13 +45,13 @@ inline QString insercao(const char* tabela, const Colunas& colunas)
 }
 
 inline QString insercaoDePessoa(int codigo, int tipo, const char* documento, const char* inscricao,
-                                const char* bairro = "20")
+                                const char* logradouro = "20")
 {
     return insercao("Pessoa", {{"Cd_Pessoa", QString::number(codigo)},
                                {"No_TipoPessoa", QString::number(tipo)},
                                {"Cd_CgcCpf", sqlOuNulo(documento)},
                                {"Cd_IEstRg", sqlOuNulo(inscricao)},
-                               {"Cd_Bairro", QLatin1String(bairro)}});
+                               {"Cd_Logradouro", QLatin1String(logradouro)}});
 }
 
 inline QString insercaoDeProduto(int empresaUsuaria, int codigo, int tipo, bool bomba, int sef, int complemento = 0)
@@ -70,7 +70,7 @@ inline QStringList linhasComuns()
 {
     return {insercao("UF", {{"Cd_UF", "1"}, {"Ds_SiglaUF", "'SP'"}}),
             insercao("Cidade", {{"Cd_Cidade", "10"}, {"Cd_UF", "1"}}),
-            insercao("Bairro", {{"Cd_Bairro", "20"}, {"Cd_Cidade", "10"}}),
+            insercao("Logradouro", {{"Cd_Logradouro", "20"}, {"Cd_Cidade", "10"}}),
             insercaoDePessoa(55, 2, "12.345.678/0009-95", "123.456.789.110"),
             insercaoDePessoa(60, 2, "98.765.432/0001-10", "ISENTO"),
             insercaoDePessoa(70, 2, "11.222.333/0001-44", "ISENTO"),

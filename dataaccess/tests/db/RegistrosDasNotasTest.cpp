@@ -378,7 +378,7 @@ const Recusa recusas[] = {
      "geraRegistro50NfRecebida", 0},
     {"Registro50RecebidaDeFornecedorSemEstado",
      [](auto& f) {
-         f.executar(QStringLiteral("UPDATE Pessoa SET Cd_Bairro = NULL WHERE Cd_Pessoa = 55"));
+         f.executar(QStringLiteral("UPDATE Pessoa SET Cd_Logradouro = NULL WHERE Cd_Pessoa = 55"));
          recebidaComItem(f, "000");
      },
      [](auto& dal, auto& t, auto& n) { return dal.geraRegistro50NfRecebida(dataDe(6), t, n); },
