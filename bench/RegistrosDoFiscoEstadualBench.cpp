@@ -6,7 +6,9 @@
 // figures, every value read. Runs on the engine the tests use
 // (VEXO_TEST_BD); prints both in ms and their ratio; fails when a record of
 // the invoices or the fuel gives another number of lines than its
-// statement's rows.
+// statement's rows. The station keeps no printer rows (ECF) and its
+// summary maps lack columns record 60M and 60A need, so its printer days
+// give no lines here: those builders are called and answer at once.
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
 #include "Connection.h"
