@@ -1401,10 +1401,10 @@ QString daEntrada(const db::Recordset& nota, const QString& empresa)
 }
 
 // The issued invoice's own items.
-QString daSaida(const db::Recordset& nota, const QString& empresa, const char* alias = "I")
+QString daSaida(const db::Recordset& nota, const QString& empresa)
 {
-    return QStringLiteral("%1.Cd_PessoaUsuaria = %2\r  AND  %1.No_Nota = %3\r  AND  %1.Cd_TipoNF = %4\r")
-        .arg(QLatin1String(alias), empresa, DALModulo::IntToSql(inteiro(nota, "No_Nota"), false),
+    return QStringLiteral("I.Cd_PessoaUsuaria = %1\r  AND  I.No_Nota = %2\r  AND  I.Cd_TipoNF = %3\r")
+        .arg(empresa, DALModulo::IntToSql(inteiro(nota, "No_Nota"), false),
              DALModulo::IntToSql(inteiro(nota, "Cd_TipoNF"), false));
 }
 
