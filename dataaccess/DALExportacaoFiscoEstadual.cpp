@@ -779,6 +779,26 @@ void tributacaoDoItem(LinhaDeRegistro& r, const char* membro, const char* regist
                               nulo ? QStringLiteral("nula") : codigo));
 }
 
+struct TotaisDosItens {
+    int64_t centavos = 0;
+    int64_t milesimos = 0;
+};
+
+// The items' value, each rounded to the cent, and their quantity, each to the
+// thousandth, halves to the even digit; the set is left on its first row,
+// whose rates the line takes.
+TotaisDosItens totaisDosItens(db::Recordset& itens)
+{
+    TotaisDosItens totais;
+    for (; !itens.Eof(); itens.MoveNext()) {
+        const Currency quantidade = dinheiro(itens, "Qt_Unidade");
+        totais.centavos += LinhaDeRegistro::centesimosDoProdutoAoPar(quantidade, dinheiro(itens, "Vl_UnitVenda"));
+        totais.milesimos += LinhaDeRegistro::milesimosAoPar(quantidade);
+    }
+    itens.MoveFirst();
+    return totais;
+}
+
 // At least one cent where the base rate is above zero.
 int64_t umCentavoAoMenos(int64_t centavos, const Currency& Tx_BaseCalculo)
 {
@@ -951,22 +971,15 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_D(const QDateTime& Dt_Emissao
         }();
         for (; !grupos.Eof(); grupos.MoveNext()) {
             db::Recordset itens = itensDoProdutoNoDia(Membro, Dt_Emissao, grupos);
-            int64_t centavos = 0;
-            int64_t milesimos = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
-                const Currency quantidade = dinheiro(itens, "Qt_Unidade");
-                centavos += LinhaDeRegistro::centesimosDoProdutoAoPar(quantidade, dinheiro(itens, "Vl_UnitVenda"));
-                milesimos += LinhaDeRegistro::milesimosAoPar(quantidade);
-            }
-            itens.MoveFirst();
-            const Currency valor = percentual(centavos);
+            const TotaisDosItens totais = totaisDosItens(itens);
+            const Currency valor = percentual(totais.centavos);
             const Currency base = dinheiro(itens, "Tx_BaseCalculo");
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("60D"));
             r.data(dataDe(itens, "Dt_Movimento"))
                 .texto(textoDe(grupos, "No_Serie"), 20)
                 .texto(obrigatorio(grupos, "Cd_Produto"), 14)
-                .numero("Qt_Unidade", milesimos, 13)
-                .numero("Vl_Total", centavos, 16)
+                .numero("Qt_Unidade", totais.milesimos, 13)
+                .numero("Vl_Total", totais.centavos, 16)
                 .numero("Vl_BaseCalculo", umCentavoAoMenos(LinhaDeRegistro::produto(100, {valor, base}, 1, false), base),
                         16);
             tributacaoDoItem(r, Membro, "60D", itens, false);
@@ -1058,21 +1071,14 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_R(const QDateTime& Dt_Inicial
                                        "I.No_Item\r")
                             .arg(QLatin1String(ProdutoDoItem), QLatin1String(ItemComCupom), empresaUsuaria(), periodo,
                                  obrigatorio(produtos, "Cd_Produto")));
-            int64_t centavos = 0;
-            int64_t milesimos = 0;
-            for (; !itens.Eof(); itens.MoveNext()) {
-                const Currency quantidade = dinheiro(itens, "Qt_Unidade");
-                centavos += LinhaDeRegistro::centesimosDoProdutoAoPar(quantidade, dinheiro(itens, "Vl_UnitVenda"));
-                milesimos += LinhaDeRegistro::milesimosAoPar(quantidade);
-            }
-            itens.MoveFirst();
+            const TotaisDosItens totais = totaisDosItens(itens);
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("60R"));
             r.literal(dataDe(itens, "Dt_Movimento").date().toString(QStringLiteral("MMyyyy")))
                 .texto(obrigatorio(produtos, "Cd_Produto"), 14)
-                .numero("Qt_Unidade", milesimos, 13)
-                .numero("Vl_Total", centavos, 16)
+                .numero("Qt_Unidade", totais.milesimos, 13)
+                .numero("Vl_Total", totais.centavos, 16)
                 .numero("Vl_BaseCalculo",
-                        LinhaDeRegistro::produto(100, {percentual(centavos), dinheiro(itens, "Tx_BaseCalculo")}, 1,
+                        LinhaDeRegistro::produto(100, {percentual(totais.centavos), dinheiro(itens, "Tx_BaseCalculo")}, 1,
                                                  false),
                         16);
             tributacaoDoItem(r, Membro, "60R", itens, false);

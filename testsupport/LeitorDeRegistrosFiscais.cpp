@@ -67,6 +67,15 @@ struct Leiaute {
     QVector<CampoDeLeiaute> campos;
 };
 
+// Records 50 and 53 begin alike: the other party, the invoice and its CFOP.
+QVector<CampoDeLeiaute> inicioDaNota(const QString& tipo)
+{
+    return {constante("Tipo", 1, tipo),  digitos("CnpjCpf", 3, 14), texto("InscricaoEstadual", 17, 14),
+            data("Data", 31),            texto("UF", 39, 2),        digitos("Modelo", 41, 2),
+            texto("Serie", 43, 3),       digitos("Numero", 46, 6),  digitos("Cfop", 52, 4),
+            texto("Emitente", 56, 1)};
+}
+
 // The published layouts, field by field.
 QHash<QString, Leiaute> leiautesPublicados()
 {
@@ -106,20 +115,17 @@ QHash<QString, Leiaute> leiautesPublicados()
                brancos("Brancos", 73, 54)}});
     l.insert(QStringLiteral("50"),
              {126,
-              {constante("Tipo", 1, QStringLiteral("50")), digitos("CnpjCpf", 3, 14),
-               texto("InscricaoEstadual", 17, 14), data("Data", 31), texto("UF", 39, 2), digitos("Modelo", 41, 2),
-               texto("Serie", 43, 3), digitos("Numero", 46, 6), digitos("Cfop", 52, 4), texto("Emitente", 56, 1),
-               dinheiro("ValorTotal", 57, 13), dinheiro("BaseDeCalculo", 70, 13), dinheiro("Icms", 83, 13),
-               dinheiro("IsentaOuNaoTributada", 96, 13), dinheiro("Outras", 109, 13),
-               dinheiro("Aliquota", 122, 4), texto("Situacao", 126, 1)}});
+              inicioDaNota(QStringLiteral("50"))
+                  + QVector<CampoDeLeiaute>{dinheiro("ValorTotal", 57, 13), dinheiro("BaseDeCalculo", 70, 13),
+                                            dinheiro("Icms", 83, 13), dinheiro("IsentaOuNaoTributada", 96, 13),
+                                            dinheiro("Outras", 109, 13), dinheiro("Aliquota", 122, 4),
+                                            texto("Situacao", 126, 1)}});
     l.insert(QStringLiteral("53"),
              {126,
-              {constante("Tipo", 1, QStringLiteral("53")), digitos("CnpjCpf", 3, 14),
-               texto("InscricaoEstadual", 17, 14), data("Data", 31), texto("UF", 39, 2), digitos("Modelo", 41, 2),
-               texto("Serie", 43, 3), digitos("Numero", 46, 6), digitos("Cfop", 52, 4), texto("Emitente", 56, 1),
-               dinheiro("BaseDeCalculoSt", 57, 13), dinheiro("IcmsRetido", 70, 13),
-               dinheiro("DespesasAcessorias", 83, 13), texto("Situacao", 96, 1),
-               brancos("CodigoDeAntecipacao", 97, 1), brancos("Brancos", 98, 29)}});
+              inicioDaNota(QStringLiteral("53"))
+                  + QVector<CampoDeLeiaute>{dinheiro("BaseDeCalculoSt", 57, 13), dinheiro("IcmsRetido", 70, 13),
+                                            dinheiro("DespesasAcessorias", 83, 13), texto("Situacao", 96, 1),
+                                            brancos("CodigoDeAntecipacao", 97, 1), brancos("Brancos", 98, 29)}});
     l.insert(QStringLiteral("54"),
              {126,
               {constante("Tipo", 1, QStringLiteral("54")), digitos("CnpjCpf", 3, 14), digitos("Modelo", 17, 2),

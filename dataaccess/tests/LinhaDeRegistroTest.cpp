@@ -7,6 +7,8 @@
 
 #include <QDateTime>
 #include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace {
@@ -50,6 +52,46 @@ TEST(LinhaDeRegistroTest, MilesimosEProdutosArredondadosAoPar)
         SCOPED_TRACE(std::string(c.a) + " x " + c.b);
         EXPECT_EQ(LinhaDeRegistro::centesimosDoProdutoAoPar(valor(c.a), valor(c.b)), c.produtoEmCentesimos);
         EXPECT_EQ(LinhaDeRegistro::milesimosAoPar(valor(c.a)), c.milesimosDeA);
+    }
+}
+
+// A base and its tax: the value times rates in percent, exact to the end,
+// then the half of the mask away from zero, or to even where asked.
+TEST(LinhaDeRegistroTest, ProdutosComAliquotasExatosAteOFim)
+{
+    struct Caso {
+        int64_t escala;
+        std::vector<const char*> fatores;
+        int taxas;
+        int64_t aoPar;
+        int64_t acima;
+    };
+    const Caso casos[] = {
+        {100, {"40.123", "5.999", "100"}, 1, 24070, 24070},
+        {100, {"40.123", "5.999", "100", "25"}, 2, 6017, 6017},
+        {100, {"298.83", "73.33"}, 1, 21913, 21913},
+        {100, {"0.7", "4.99", "2500.5"}, 0, 873425, 873425},
+        {100, {"0.125"}, 0, 12, 13},
+        {100, {"0.5", "0.25", "100"}, 1, 12, 13},
+        {1000, {"10.0005"}, 0, 10000, 10001},
+        {1000, {"-0.0015"}, 0, -2, -2},
+        {100, {"-40", "3.5"}, 0, -14000, -14000},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.fatores.front()) + " .. " + std::to_string(c.fatores.size()));
+        std::vector<Currency> f;
+        for (const char* t : c.fatores)
+            f.push_back(valor(t));
+        const auto produto = [&](bool aoPar) {
+            switch (f.size()) {
+            case 1: return LinhaDeRegistro::produto(c.escala, {f[0]}, c.taxas, aoPar);
+            case 2: return LinhaDeRegistro::produto(c.escala, {f[0], f[1]}, c.taxas, aoPar);
+            case 3: return LinhaDeRegistro::produto(c.escala, {f[0], f[1], f[2]}, c.taxas, aoPar);
+            default: return LinhaDeRegistro::produto(c.escala, {f[0], f[1], f[2], f[3]}, c.taxas, aoPar);
+            }
+        };
+        EXPECT_EQ(produto(true), c.aoPar);
+        EXPECT_EQ(produto(false), c.acima);
     }
 }
 

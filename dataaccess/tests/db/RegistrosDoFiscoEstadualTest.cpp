@@ -13,7 +13,6 @@
 #include <functional>
 #include <ostream>
 #include <limits>
-#include <memory>
 
 // The state file's printer-day, month, inventory and product-code records,
 // every line read back by the published layouts.
@@ -925,14 +924,14 @@ TEST_F(MesDosRegistros, OsDoisMotoresEscrevemOsMesmosBytes)
     if (teste::emPostgreSQL() || qEnvironmentVariableIsEmpty("VEXO_PG_PORT"))
         GTEST_SKIP() << "compared from the SQLite run, with the PostgreSQL server at hand";
     const QString daqui = arquivoDoMes(dal);
-    std::unique_ptr<teste::BancoDeTeste> outro;
-    {
-        teste::VariavelDeAmbiente motor("VEXO_TEST_BD", QStringLiteral("postgresql"));
-        outro = std::make_unique<teste::BancoDeTeste>();
-    }
-    ASSERT_TRUE(outro->disponivel());
+    // The test database reads the engine from the environment, when made,
+    // pointed at and dropped.
+    teste::VariavelDeAmbiente motor("VEXO_TEST_BD", QStringLiteral("postgresql"));
+    teste::BancoDeTeste outro;
+    ASSERT_TRUE(outro.disponivel());
     VOSistema sistemaDoOutro;
-    outro->apontar(sistemaDoOutro);
+    outro.apontar(sistemaDoOutro);
+    ASSERT_EQ(sistemaDoOutro.Provider, QStringLiteral("PostgreSQL"));
     sistemaDoOutro.setObVOEmpresaUsuaria(&empresa);
     sistemaDoOutro.AbrirConexao(QStringLiteral("Teste"));
     CriadorBanco(catalogo).criar(sistemaDoOutro.ConnectionDb());
