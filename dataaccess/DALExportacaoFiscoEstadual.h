@@ -223,6 +223,7 @@ public:
 private:
     // The received invoice's items, joined to their products by company.
     QString itensRecebidos(const db::Recordset& nota, const QString& empresa, bool Ic_SomenteCombustivel) const;
+    // Each invoice's own rows, numbered from 1 per invoice by `linha`.
     template <class Q, class F> void porItem(const char* membro, db::Recordset& notas, Q&& deNota, F&& linha);
     bool gera50(const char* membro, const QDateTime& dia, QString& Ds_Resultado, int32_t& Qt_Registros50,
                 bool emitidas, const QString& Sg_UfEmpresaUsuaria, bool Ic_SomenteCombustivel);
