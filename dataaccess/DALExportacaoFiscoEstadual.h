@@ -176,4 +176,57 @@ private:
     VOSistema* m_sistema = nullptr;
     // The query in hand, written anew by each builder.
     QString m_sql;
+
+    // ---- Invoices and fuel records of the state files ----
+    // One day each; the lines are appended to the text and counted. Where
+    // a database would leave the order open it is fixed (by rate, then
+    // CFOP; items by their number), so both engines write the same bytes.
+public:
+    // Issued invoices of model 1: one line per rate and CFOP of an
+    // invoice's items, even without item rows; a Null CFOP is refused with
+    // 0x80040661. A customer without a state takes Sg_UfEmpresaUsuaria.
+    bool geraRegistro50NfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros50,
+                                 const QString& Sg_UfEmpresaUsuaria);
+    // Received invoices: one line per effective rate and CFOP that has item
+    // rows; an item without CST, or with one the table lacks, is refused.
+    bool geraRegistro50NfRecebida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros50,
+                                  bool Ic_SomenteCombustivel = false);
+    // One line per item. A received item without CFOP is written with
+    // "0000" once the user closed the warning box.
+    bool geraRegistro54NfRecebida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros54,
+                                  bool Ic_SomenteCombustivel = false);
+    bool geraRegistro54NfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros54);
+    // Substitution totals: issued per invoice and CFOP of the items with a
+    // previous base, by number then CFOP; received per invoice.
+    bool geraRegistro53NfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros53,
+                                 const QString& Sg_UfEmpresaUsuaria);
+    bool geraRegistro53NfRecebida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros53,
+                                  const QString& Sg_UfEmpresaUsuaria, bool Ic_SomenteCombustivel = false);
+    // The company's products with their state codes, by code.
+    bool geraRegistro88e(QString& Ds_Resultado, int32_t& Qt_Registros88, bool Ic_SomenteCombustivel = false);
+    // Each product's last stock-card row up to the day; a negative stock is
+    // "-" and twelve digits, so the line keeps its 114 characters.
+    bool geraRegistro88q(const QDateTime& Dt_Final, QString& Ds_Resultado, int32_t& Qt_Registros88,
+                         bool Ic_SomenteCombustivel = false);
+    // Received invoices with a carrier; a missing second plate is blanks.
+    bool geraRegistro88t(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88,
+                         bool Ic_SomenteCombustivel = false);
+    bool geraRegistro88cNfRecebida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88,
+                                   bool Ic_SomenteCombustivel = false);
+    bool geraRegistro88cNfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88);
+    // One line per rate and CFOP of an invoice's items; the rate is not
+    // written, so two rates under one CFOP give two equal lines.
+    bool geraRegistro88dNfRecebida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88,
+                                   bool Ic_SomenteCombustivel = false);
+    bool geraRegistro88dNfEmitida(const QDateTime& Dt_Referencia, QString& Ds_Resultado, int32_t& Qt_Registros88);
+
+private:
+    // The received invoice's items, joined to their products by company.
+    QString itensRecebidos(const db::Recordset& nota, const QString& empresa, bool Ic_SomenteCombustivel) const;
+    // Each invoice's own rows, numbered from 1 per invoice by `linha`.
+    template <class Q, class F> void porItem(const char* membro, db::Recordset& notas, Q&& deNota, F&& linha);
+    bool gera50(const char* membro, const QDateTime& dia, QString& Ds_Resultado, int32_t& Qt_Registros50,
+                bool emitidas, const QString& Sg_UfEmpresaUsuaria, bool Ic_SomenteCombustivel);
+    bool gera88d(const char* membro, const QDateTime& dia, QString& Ds_Resultado, int32_t& Qt_Registros88,
+                 bool emitidas, bool Ic_SomenteCombustivel);
 };

@@ -100,6 +100,24 @@ LinhaDeRegistro& LinhaDeRegistro::numero(const char* campo, int64_t valor, int l
     return *this;
 }
 
+LinhaDeRegistro& LinhaDeRegistro::exigido(const Variant& valor, int largura,
+                                          LinhaDeRegistro& (LinhaDeRegistro::*campo)(const QString&, int))
+{
+    exigido(valor, largura);
+    return (this->*campo)(valor.paraString(), largura);
+}
+
+LinhaDeRegistro& LinhaDeRegistro::numeroComSinal(const char* campo, int64_t valor, int largura)
+{
+    if (valor >= 0)
+        return numero(campo, valor, largura);
+    const QString digitos = QString::number(-valor).rightJustified(largura - 1, QLatin1Char('0'));
+    if (digitos.size() >= largura)
+        recusar(QStringLiteral("%1 (-%2) não cabe em %3 posições").arg(QLatin1String(campo), digitos).arg(largura));
+    m_linha += QLatin1Char('-') + digitos;
+    return *this;
+}
+
 LinhaDeRegistro& LinhaDeRegistro::data(const QDateTime& valor)
 {
     m_linha += dataOuZero(valor).date().toString(QStringLiteral("yyyyMMdd"));
@@ -147,6 +165,11 @@ int64_t LinhaDeRegistro::centesimosAcima(const Currency& valor)
 int64_t LinhaDeRegistro::milesimosAoPar(const Currency& valor)
 {
     return dividido(valor.unidades() * 1000, Currency::Escala, true);
+}
+
+int64_t LinhaDeRegistro::milesimosAcima(const Currency& valor)
+{
+    return dividido(valor.unidades() * 1000, Currency::Escala, false);
 }
 
 int64_t LinhaDeRegistro::centesimosDoProdutoAoPar(const Currency& a, const Currency& b)

@@ -40,6 +40,12 @@ public:
     // The next field's column must hold a value: a Null is refused naming
     // the record and the field's positions. Writes nothing.
     LinhaDeRegistro& exigido(const Variant& valor, int largura);
+    // The same check, then the value written by `campo`.
+    LinhaDeRegistro& exigido(const Variant& valor, int largura,
+                             LinhaDeRegistro& (LinhaDeRegistro::*campo)(const QString&, int));
+    // As numero(), but a negative value keeps the width: "-" and its digits
+    // zero-filled to one less.
+    LinhaDeRegistro& numeroComSinal(const char* campo, int64_t valor, int largura);
 
     // The line, each character Windows-1252 lacks written as the code
     // page's replacement "?": one name the code page cannot hold must not
@@ -52,6 +58,7 @@ public:
     static int64_t centesimosAoPar(const Currency& valor);
     static int64_t centesimosAcima(const Currency& valor);
     static int64_t milesimosAoPar(const Currency& valor);
+    static int64_t milesimosAcima(const Currency& valor);
     static int64_t centesimosDoProdutoAoPar(const Currency& a, const Currency& b);
     // The product of the factors in units of 1/escala (100 for cents, 1000
     // for thousandths), the last `taxas` of them rates in percent, worked out
