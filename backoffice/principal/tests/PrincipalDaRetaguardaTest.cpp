@@ -322,7 +322,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMostrarOpcoesDeEdicao"),
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
-        QStringLiteral("mnuCadCaixa"),
+        QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -449,6 +449,23 @@ TEST_F(PrincipalDaRetaguardaTest, CupomEMapaAbremPeloMenu)
     for (QMdiSubWindow* filha : janela->Frame().subWindowList())
         telas << filha->widget()->objectName();
     EXPECT_EQ(telas, (QStringList{"CupomFiscal", "MapaResumoECF", "MapaResumoECF"}));
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// "C&onfiguração" › "Empresa Usuária" opens the company screen, a new one
+// each time, for a user with a right of the users screen.
+TEST_F(PrincipalDaRetaguardaTest, EmpresaUsuariaAbrePeloMenu)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlCUsuarios_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_TRUE(menu("mnuConfiguracoesEmpresaUsuaria").isEnabled());
+    menu("mnuConfiguracoesEmpresaUsuaria").trigger();
+    menu("mnuConfiguracoesEmpresaUsuaria").trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"EmpresaUsuaria", "EmpresaUsuaria"}));
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
