@@ -32,6 +32,7 @@
 #include "Recordset.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "TransacaoAberta.h"
 #include "Twips.h"
@@ -47,7 +48,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QTabWidget>
 #include <span>
 
 namespace {
@@ -208,19 +208,15 @@ void Caixa::construir()
 // surplus are reached by Tab.
 void Caixa::construirTotais()
 {
-    auto* guias = new QTabWidget(this);
-    guias->setObjectName(QStringLiteral("SSTab1"));
-    guias->setGeometry(Twips::retangulo(60, TopoDasGuias, 7980, 3240));
-    const std::pair<const char*, std::span<const Total>> abas[] = {
-        {"Dé&bitos", Debitos}, {"Cré&ditos", Creditos}, {"Ap&uração", Apuracao}};
+    const std::span<const Total> abas[] = {Debitos, Creditos, Apuracao};
+    auto* guias = new TabbedPages(*this, QStringLiteral("SSTab1"), {60, TopoDasGuias, 7980, 3240},
+                                  TabbedPages::numeradas({QStringLiteral("Dé&bitos"), QStringLiteral("Cré&ditos"),
+                                                          QStringLiteral("Ap&uração")}));
     int indice = 7;
     for (int aba = 0; aba < 3; ++aba) {
         const QByteArray pagina = "PictureTab" + QByteArray::number(aba);
-        auto* w = new QWidget(guias);
-        w->setObjectName(QLatin1String(pagina));
-        guias->addTab(w, QString::fromUtf8(abas[aba].first));
         int topo = 120;
-        for (const Total& t : abas[aba].second) {
+        for (const Total& t : abas[aba]) {
             const QByteArray rotulo = QByteArray("lbl") + t.campo;
             construirControles({
                 {rotulo.constData(), TipoControle::Label, QString::fromUtf8(t.rotulo), -1, {120, topo + 45, 2200, 255},
@@ -243,8 +239,7 @@ void Caixa::construirTotais()
     }
     construirControles({{"Linha", TipoControle::Frame, {}, -1, {60, TopoDasGuias - 60, 7980, 15}}});
     controle<QWidget>("Linha")->setProperty("Index", 0);
-    for (const std::span<const Total> aba : {std::span<const Total>(Debitos), std::span<const Total>(Creditos),
-                                              std::span<const Total>(Apuracao)}) {
+    for (const std::span<const Total> aba : abas) {
         for (const Total& t : aba) {
             const QLatin1String nome(t.campo);
             if (nome == QLatin1String("Vl_SobraSangria") || nome == QLatin1String("Vl_FaltaSangria"))
@@ -257,11 +252,7 @@ void Caixa::construirTotais()
         }
     }
     // The three containers are one array, PictureTab(0) to PictureTab(2).
-    for (int aba = 0; aba < 3; ++aba) {
-        QWidget* w = guias->widget(aba);
-        w->setObjectName(QStringLiteral("PictureTab"));
-        w->setProperty("Index", aba);
-    }
+    guias->nomearComoArranjo(QStringLiteral("PictureTab"));
 }
 
 void Caixa::ligarEventos()

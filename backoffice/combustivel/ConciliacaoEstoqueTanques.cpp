@@ -25,6 +25,7 @@
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "TransacaoAberta.h"
+#include "TabbedPages.h"
 #include "Twips.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOMedidaTanque.h"
@@ -36,7 +37,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 #include <cmath>
 
 namespace {
@@ -180,14 +180,8 @@ ConciliacaoEstoqueTanques::~ConciliacaoEstoqueTanques() = default;
 
 void ConciliacaoEstoqueTanques::construirPaginas()
 {
-    m_paginas = new QStackedWidget(this);
-    m_paginas->setObjectName(QStringLiteral("SSTab1"));
-    m_paginas->setGeometry(Twips::retangulo(0, 0, Largura, Altura));
-    for (int i = 0; i < 2; ++i) {
-        auto* pagina = new QWidget(m_paginas);
-        pagina->setObjectName(QStringLiteral("PictureTab%1").arg(i));
-        m_paginas->addWidget(pagina);
-    }
+    m_paginas = new TabbedPages(*this, QStringLiteral("SSTab1"), {0, 0, Largura, Altura},
+                                TabbedPages::numeradas({QString(), QString()}));
 }
 
 void ConciliacaoEstoqueTanques::construir()

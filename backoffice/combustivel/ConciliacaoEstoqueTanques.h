@@ -9,7 +9,7 @@
 
 class FlexGrid;
 class QPushButton;
-class QStackedWidget;
+class TabbedPages;
 class TextBox;
 class cihGerenciamentoFormulario;
 
@@ -75,5 +75,5 @@ private:
 
     BOConciliacaoEstoqueTanques m_conciliacao;
     std::unique_ptr<cihGerenciamentoFormulario> m_estadoMedida;
-    QStackedWidget* m_paginas = nullptr;
+    TabbedPages* m_paginas = nullptr;
 };

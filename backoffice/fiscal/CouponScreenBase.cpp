@@ -23,6 +23,7 @@
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
+#include "TabbedPages.h"
 #include "Twips.h"
 #include "VOCaixa.h"
 #include "VOCliente.h"
@@ -38,7 +39,6 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyle>
-#include <QTabWidget>
 #include <cmath>
 
 namespace {
@@ -122,15 +122,9 @@ void CouponScreenBase::setObBOItemCupomFiscal(std::shared_ptr<BOItemCupomFiscal>
 
 void CouponScreenBase::construir()
 {
-    m_guias = new QTabWidget(this);
-    m_guias->setObjectName(QStringLiteral("SSTab1"));
-    m_guias->setGeometry(Twips::retangulo(60, 1500, 9660, 4860));
-    for (const char* pagina : {"fraGeral", "fraItens"}) {
-        auto* w = new QWidget(m_guias);
-        w->setObjectName(QLatin1String(pagina));
-        m_guias->addTab(w, QLatin1String(pagina) == QLatin1String("fraGeral") ? QStringLiteral("&Geral")
-                                                                                : QStringLiteral("&Itens/Recebimentos"));
-    }
+    m_guias = new TabbedPages(*this, QStringLiteral("SSTab1"), {60, 1500, 9660, 4860},
+                              {{QStringLiteral("fraGeral"), QStringLiteral("&Geral")},
+                               {QStringLiteral("fraItens"), QStringLiteral("&Itens/Recebimentos")}});
     const QString pki = QStringLiteral("PKI");
     const QString rel = QStringLiteral("Relacionamento");
     construirControles({

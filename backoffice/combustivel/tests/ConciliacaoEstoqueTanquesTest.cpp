@@ -20,7 +20,7 @@
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -50,7 +50,7 @@ protected:
     TextBox& campo(const char* nome) const { return *tela->controle<TextBox>(nome); }
     FlexGrid& grade(const char* nome) const { return *tela->controle<FlexGrid>(nome); }
     int32_t andamento() const { return tela->ObcihGerenciamentoConciliacaoEstoqueTanques().No_Andamento(); }
-    int pagina() const { return tela->findChild<QStackedWidget*>(QStringLiteral("SSTab1"))->currentIndex(); }
+    int pagina() const { return tela->findChild<QTabWidget*>(QStringLiteral("SSTab1"))->currentIndex(); }
     QDateTime momento() const { return Variant(texto("Dt_Conciliacao")).paraData(); }
     QStringList linha(const char* nome, int n) const
     {
