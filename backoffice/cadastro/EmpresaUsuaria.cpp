@@ -19,6 +19,7 @@
 #include "OpcoesDaEmpresa.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
+#include "TabbedPages.h"
 #include "TextBox.h"
 #include "Twips.h"
 #include "VOBairro.h"
@@ -33,7 +34,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTabBar>
-#include <QTabWidget>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -195,19 +195,15 @@ EmpresaUsuaria::EmpresaUsuaria(QWidget* pai) : EditingScreen(pai)
 {
     setObjectName(QLatin1String(Nome));
     construirCabecalho();
-    auto* guias = new QTabWidget(this);
-    guias->setObjectName(QStringLiteral("SSTabForm"));
-    guias->setGeometry(Twips::retangulo(60, TopoDasGuias, Largura - 120, Altura - TopoDasGuias - 600));
+    auto* guias = new TabbedPages(*this, QStringLiteral("SSTabForm"),
+                                  QRect(60, TopoDasGuias, Largura - 120, Altura - TopoDasGuias - 600),
+                                  TabbedPages::numeradas({QStringLiteral("&Geral"), QStringLiteral("Opções")}));
     // The tabs take their place in the tab order; no focus frame goes round them.
     guias->tabBar()->setObjectName(QStringLiteral("SSTabFormAbas"));
     guias->tabBar()->setProperty("TabIndex", 18);
-    for (const char* legenda : {"&Geral", "Opções"}) {
-        auto* pagina = new QWidget(guias);
-        pagina->setObjectName(QStringLiteral("PictureTab%1").arg(guias->count()));
-        guias->addTab(pagina, QString::fromUtf8(legenda));
-    }
     construirGeral();
     construirOpcoes();
+    guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     ligarEventos();
     definirTamanhoTwips(Largura, Altura);
@@ -320,8 +316,8 @@ void EmpresaUsuaria::ligarEventos()
     connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &EmpresaUsuaria::Cd_Cidade_Change);
     connect(&texto("Cd_Logradouro"), &QLineEdit::textChanged, this, &EmpresaUsuaria::Cd_Logradouro_Change);
     connect(&texto("Cd_Bairro"), &QLineEdit::textChanged, this, &EmpresaUsuaria::Cd_Bairro_Change);
-    QTabWidget& guias = SSTabForm();
-    connect(&guias, &QTabWidget::currentChanged, this, [this, anterior = 0](int atual) mutable {
+    TabbedPages& guias = SSTabForm();
+    connect(&guias, &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
         SSTabForm_Click(std::exchange(anterior, atual));
     });
     connect(m_rolagem, &QScrollBar::valueChanged, this, &EmpresaUsuaria::VScrollPicOpcoes_Change);
@@ -384,7 +380,7 @@ void EmpresaUsuaria::Form_Resize()
         return;
     const int altura = twipsDe(height());
     const int largura = twipsDe(width());
-    QTabWidget& guias = SSTabForm();
+    TabbedPages& guias = SSTabForm();
     const int topo = twipsDe(guias.y());
     const int alturaDasGuias = altura - topo - 600;
     semPropagarFalha([&] { guias.resize(Twips::pixels(largura - 120), Twips::pixels(alturaDasGuias)); });
@@ -645,7 +641,7 @@ void EmpresaUsuaria::Cd_Bairro_Change()
 void EmpresaUsuaria::SSTabForm_Click(int anterior)
 {
     HandlerFailure::guardar(Nome, "SSTabForm_Click", [&] {
-        QTabWidget& guias = SSTabForm();
+        TabbedPages& guias = SSTabForm();
         const int atual = guias.currentIndex();
         guias.widget(anterior)->setEnabled(false);
         guias.widget(atual)->setEnabled(true);
@@ -714,4 +710,4 @@ void EmpresaUsuaria::limiteAoSair(TextBox& campo)
 
 TextBox& EmpresaUsuaria::texto(const char* nome) const { return *controle<TextBox>(nome); }
 ComboBox& EmpresaUsuaria::lista(const char* nome) const { return *controle<ComboBox>(nome); }
-QTabWidget& EmpresaUsuaria::SSTabForm() const { return *findChild<QTabWidget*>(QStringLiteral("SSTabForm")); }
+TabbedPages& EmpresaUsuaria::SSTabForm() const { return *findChild<TabbedPages*>(QStringLiteral("SSTabForm")); }

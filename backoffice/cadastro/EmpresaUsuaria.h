@@ -7,7 +7,7 @@
 
 class ComboBox;
 class QScrollBar;
-class QTabWidget;
+class TabbedPages;
 class TextBox;
 
 // "Empresa Usuaria": the user company's person data on the page "&Geral"
@@ -68,7 +68,7 @@ private:
     int32_t cidadeEscolhida() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
-    QTabWidget& SSTabForm() const;
+    TabbedPages& SSTabForm() const;
 
     BOEmpresaUsuaria m_empresa;
     bool m_carregando = false;
