@@ -28,6 +28,7 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -94,13 +95,13 @@ const CampoDaPagina CamposGerais[] = {
     {"Lbl(5)", "Filiação/Contato", "Nm_Filiacao", TipoControle::TextBox, 8, 5040, 1, 5400, 60},
     {"Lbl(6)", "Telefone(s)", "Cd_Telefone", TipoControle::MaskEdBox, 9, 120, 2, 6600},
     {"Lbl(7)", "Data Fund/Nascim.", "Dt_FundNasc", TipoControle::MaskEdBox, 10, 6840, 2, 1500},
-    {"Label1", "UF", "Cd_Uf", TipoControle::ComboBox, 11, 120, 3, 900},
-    {"Lbl(9)", "Cidade", "Cd_Cidade", TipoControle::ComboBox, 12, 1140, 3, 4200},
+    {"Label1", "UF", "Cd_Uf", TipoControle::ComboBox, 11, 120, 3, 2400},
+    {"Lbl(9)", "Cidade", "Cd_Cidade", TipoControle::ComboBox, 12, 2640, 3, 3840},
     {"Lbl(10)", "Logradouro", "Cd_Logradouro", TipoControle::TextBox, 13, 120, 4, 900},
     {"Lbl(11)", "Número", "No_Imovel", TipoControle::TextBox, 14, 5520, 4, 1100, 45},
     {"Lbl(12)", "Complemento", "Ds_Complemento", TipoControle::TextBox, 15, 6840, 4, 3600, 45},
     {"Lbl(8)", "Bairro", "Cd_Bairro", TipoControle::TextBox, 16, 120, 5, 900},
-    {"LblCep", "Cep", "Cd_Ep", TipoControle::MaskEdBox, 17, 5520, 3, 1300},
+    {"LblCep", "Cep", "Cd_Ep", TipoControle::MaskEdBox, 17, 6840, 3, 1300},
 };
 
 const struct {
@@ -160,6 +161,17 @@ const char* const EntradasDaTelaInicial[] = {"IDENTIFICAÇÃO DO TIPO", "IDENTIF
 QString comPontilhado(const char* legenda)
 {
     return QString::fromUtf8(legenda) + QStringLiteral(" .").repeated(120);
+}
+
+// The caption's font made smaller until the caption and a short leader fit
+// its row: the screen's font is wider than the one the rows were laid for.
+void caberNaLinha(QLabel& rotulo, const char* legenda)
+{
+    const QString texto = QString::fromUtf8(legenda) + QStringLiteral(" . .");
+    QFont fonte = rotulo.font();
+    while (fonte.pointSizeF() > 6 && QFontMetrics(fonte).horizontalAdvance(texto) > rotulo.width())
+        fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
+    rotulo.setFont(fonte);
 }
 
 void adicionar(ComboBox& lista, const QString& texto, int itemData)
@@ -239,7 +251,7 @@ void EmpresaUsuaria::construirGeral()
         const int topo = TopoDaLinha(c.linha);
         construirControles({
             {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), -1,
-             {c.esquerda, topo, c.largura, 255}, {}, 0, "PictureTab0"},
+             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab0"},
             {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab0"},
         });
     }
@@ -293,6 +305,7 @@ void EmpresaUsuaria::construirOpcao(int linha)
         {o.nome, lista ? TipoControle::ComboBox : TipoControle::TextBox, {}, IndiceDaPrimeiraOpcao + linha,
          {op::EsquerdaDoControle, topo, largura, op::AlturaDoControle}, {}, maximo, "PicOpcoes"},
     });
+    caberNaLinha(*controle<QLabel>(rotulo.constData()), o.legenda);
     QWidget* w = controle<QWidget>(o.nome);
     m_topoDaOpcao.insert(w, topo);
     if (auto* caixa = qobject_cast<TextBox*>(w); caixa && numero)

@@ -386,6 +386,7 @@ TEST_F(EmpresaUsuariaTest, OpcoesCarregadasEGravadas)
         teclar(Qt::Key_Down);
         EXPECT_EQ(lista(campo).Text(), QStringLiteral("SIM"));
     }
+    teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_OpcoesDoMeio"));
     ASSERT_TRUE(irPara(QStringLiteral("Vl_PadraoLimiteCreditoCliente")));
     EXPECT_EQ(texto("Vl_PadraoLimiteCreditoCliente"), QString()) << "zero is an empty box to type into";
     teclar(Qt::Key_Return);
