@@ -14,6 +14,7 @@
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
+#include "LegendaQueCabe.h"
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OpcoesDaEmpresa.h"
@@ -28,7 +29,6 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -163,17 +163,6 @@ QString comPontilhado(const char* legenda)
     return QString::fromUtf8(legenda) + QStringLiteral(" .").repeated(120);
 }
 
-// The caption's font made smaller until the caption and a short leader fit
-// its row: the screen's font is wider than the one the rows were laid for.
-void caberNaLinha(QLabel& rotulo, const char* legenda)
-{
-    const QString texto = QString::fromUtf8(legenda) + QStringLiteral(" . .");
-    QFont fonte = rotulo.font();
-    while (fonte.pointSizeF() > 6 && QFontMetrics(fonte).horizontalAdvance(texto) > rotulo.width())
-        fonte.setPointSizeF(fonte.pointSizeF() - 0.5);
-    rotulo.setFont(fonte);
-}
-
 void adicionar(ComboBox& lista, const QString& texto, int itemData)
 {
     lista.AddItem(texto);
@@ -305,7 +294,8 @@ void EmpresaUsuaria::construirOpcao(int linha)
         {o.nome, lista ? TipoControle::ComboBox : TipoControle::TextBox, {}, IndiceDaPrimeiraOpcao + linha,
          {op::EsquerdaDoControle, topo, largura, op::AlturaDoControle}, {}, maximo, "PicOpcoes"},
     });
-    caberNaLinha(*controle<QLabel>(rotulo.constData()), o.legenda);
+    // The caption and the start of its leader fit the row.
+    LegendaQueCabe::ajustar(*controle<QLabel>(rotulo.constData()), QString::fromUtf8(o.legenda) + QStringLiteral(" . ."));
     QWidget* w = controle<QWidget>(o.nome);
     m_topoDaOpcao.insert(w, topo);
     if (auto* caixa = qobject_cast<TextBox*>(w); caixa && numero)
