@@ -434,28 +434,15 @@ TEST_F(EmpresaUsuariaTest, ConcluirPassaAValidacaoAoDespachante)
 }
 
 // Another computer closes a day and stamps the daily routine while the
-// screen holds the company: the save is refused and writes nothing; read
-// again, the save keeps the other's dates and every column without control.
+// screen holds the company: the save keeps the other's dates, takes the
+// rate typed and leaves every column without control as stored.
 TEST_F(EmpresaUsuariaTest, FechamentoDeOutroComputadorMantido)
 {
     abrirComTodos();
     buscar("mnuEdicaoAlterar");
-    const QString fechado = DialetoSql::date(hoje.addDays(-1));
-    const QString rotina = DialetoSql::date(hoje);
+    EXPECT_EQ(texto("Dt_UltimoFechamento"), QStringLiteral("15/12/2026"));
     executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1, Dt_UltimaRotinaDiaria = %2")
-                 .arg(fechado, rotina));
-    paginaDeOpcoes();
-    apagar();
-    digitar(QStringLiteral("3"));
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
-                   vbOK);
-    janela->menu("mnuEdicaoConcluir");
-    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2);
-    janela->menu("mnuEdicaoCancelar");
-
-    buscar("mnuEdicaoAlterar");
-    EXPECT_EQ(texto("Dt_UltimoFechamento"), QStringLiteral("16/12/2026"));
+                 .arg(DialetoSql::date(hoje.addDays(-1)), DialetoSql::date(hoje)));
     paginaDeOpcoes();
     apagar();
     digitar(QStringLiteral("3"));
@@ -466,6 +453,25 @@ TEST_F(EmpresaUsuariaTest, FechamentoDeOutroComputadorMantido)
     EXPECT_EQ(daEmpresa("Cd_IMunicipal").paraString(), QStringLiteral("778899"));
     EXPECT_EQ(inteiro("Cd_BancoEmissaoBoleta"), 341);
     EXPECT_NE(inteiro("Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral"), 0);
+}
+
+// An option the screen writes, changed by another computer after the
+// search, refuses the save: nothing of the screen is written over it.
+TEST_F(EmpresaUsuariaTest, OpcaoAlteradaEmOutroComputadorRecusada)
+{
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar");
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Iss = 5"));
+    paginaDeOpcoes();
+    apagar();
+    digitar(QStringLiteral("3"));
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2);
+    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Iss").paraDouble(), 5);
 }
 
 }  // namespace
