@@ -169,9 +169,11 @@ void adicionar(ComboBox& lista, const QString& texto, int itemData)
     lista.setItemData(lista.NewIndex(), itemData);
 }
 
+// A Tab key for the control that has the focus when it comes.
 void enviarTab(QWidget& campo)
 {
-    QCoreApplication::postEvent(&campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    QWidget* foco = QApplication::focusWidget();
+    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
 }
 
 BOSistema& sistema()

@@ -1,3 +1,4 @@
+#include "../../fiscal/tests/EscolhaNaBusca.h"
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
@@ -281,6 +282,71 @@ TEST_F(EmpresaUsuariaTest, BairroSemCidade)
         EXPECT_TRUE(modais.executados().isEmpty());
     }
     EXPECT_EQ(texto("Cd_Bairro"), QStringLiteral("5"));
+}
+
+// "?" in the code searches the user company; the company chosen is read,
+// then the focus moves on while altering; a query holds the key.
+TEST_F(EmpresaUsuariaTest, BuscaDaEmpresa)
+{
+    abrirComTodos();
+    for (const auto& [comando, ficaNoCodigo] : {std::pair{"mnuEdicaoAlterar", false},
+                                                 std::pair{"mnuEdicaoConsultar", true}}) {
+        SCOPED_TRACE(comando);
+        janela->menu(comando);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+        const auto legenda = std::make_shared<QString>();
+        escolherNaBusca(modais, 1, QStringLiteral("1"), legenda);
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*legenda, QStringLiteral("Busca por Empresa Usuária"));
+        EXPECT_EQ(texto("Cd_Pessoa"), QStringLiteral("1"));
+        EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("POSTO TESTE"));
+        if (ficaNoCodigo)
+            EXPECT_FALSE(tela->controle<QWidget>("Cd_Pessoa")->isEnabled()) << "the key while the query runs";
+        else
+            EXPECT_NE(foco(), QStringLiteral("Cd_Pessoa"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// With a city chosen, "?" searches its districts and streets; the one
+// chosen fills the code and its name.
+TEST_F(EmpresaUsuariaTest, BuscaDeBairroELogradouroDaCidade)
+{
+    executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 10, 'SAVASSI'), "
+                            "(9, 20, 'CAMBUI')"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Cidade")));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
+    const struct {
+        const char* campo;
+        const char* nome;
+        const char* titulo;
+        const char* codigo;
+        const char* mostrado;
+    } casos[] = {{"Cd_Logradouro", "RUA DA BAHIA", "Busca por Logradouro", "7", "Nm_Logradouro"},
+                 {"Cd_Bairro", "SAVASSI", "Busca por Bairro", "6", "Nm_Bairro"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_TRUE(irPara(QLatin1String(c.campo)));
+        const auto legenda = std::make_shared<QString>();
+        escolherNaBusca(modais, 2, QLatin1String(c.nome), legenda);
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*legenda, QLatin1String(c.titulo));
+        EXPECT_EQ(texto(c.campo), QLatin1String(c.codigo));
+        EXPECT_EQ(texto(c.mostrado), QLatin1String(c.nome));
+        EXPECT_NE(foco(), QLatin1String(c.campo)) << "the code chosen moves the focus on";
+    }
+    auto* busca = BuilderBusca::instancia().FactoryBusca(QStringLiteral("Bairro"), QStringLiteral("Bairro.Cd_Cidade = 10"));
+    FlexGrid& grade = *busca->controle<FlexGrid>("Grid");
+    QStringList nomes;
+    for (int linha = 1; linha < grade.Rows(); ++linha)
+        nomes << grade.TextMatrix(linha, 2);
+    EXPECT_FALSE(nomes.contains(QStringLiteral("CAMBUI"))) << "only the city's districts";
+    EXPECT_TRUE(nomes.contains(QStringLiteral("CENTRO")));
 }
 
 // "?" in the four account boxes opens the chart of accounts on its group;
