@@ -36,6 +36,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <utility>
 
@@ -186,10 +187,33 @@ QString empresaAtual()
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
+// The first column of the row chosen in the table's search shown modal;
+// empty when closed without a choice.
+QString codigoDaBusca(const QString& tabela, const QString& condicao)
+{
+    BuilderBusca& busca = BuilderBusca::instancia();
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
+    if (!janela)
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+    janela->MostrarModal();
+    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
+}
+
 double valorOuZero(const QString& texto)
 {
     double valor = 0;
     return FormatoBR::lerNumero(texto, valor) ? valor : 0;
+}
+
+// The typed code into the record (0 for text that is not a number) and the
+// name it reads beside it; a code that names nothing empties the name.
+void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QString(int32_t)>& ler)
+{
+    try {
+        nome.setText(ler(arredondar(valorOuZero(codigo.Text()))));
+    } catch (...) {
+        nome.setText(QString());
+    }
 }
 
 }  // namespace
@@ -474,13 +498,8 @@ void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
         [&] {
             TextBox& campo = texto("Cd_Pessoa");
             campo.setText(QString());
-            const QString condicao = QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual();
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(QStringLiteral("EmpresaUsuaria"), condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            const QString codigo = busca.FactoryBusca(QStringLiteral("EmpresaUsuaria"), condicao)->Retorno().value(0);
+            const QString codigo = codigoDaBusca(QStringLiteral("EmpresaUsuaria"),
+                                                 QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual());
             activateWindow();
             campo.setFocus();
             campo.setText(codigo);
@@ -514,14 +533,8 @@ void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& K
                 return;
             KeyAscii = 0;
             campo.setText(QString());
-            const QString condicao =
-                QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ") + QString::number(cidadeEscolhida());
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(QLatin1String(tabela), condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            const QString codigo = busca.FactoryBusca(QLatin1String(tabela), condicao)->Retorno().value(0);
+            const QString codigo = codigoDaBusca(
+                QLatin1String(tabela), QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ") + QString::number(cidadeEscolhida()));
             activateWindow();
             campo.setFocus();
             campo.setText(codigo);
@@ -620,24 +633,18 @@ int32_t EmpresaUsuaria::cidadeEscolhida() const
 
 void EmpresaUsuaria::Cd_Logradouro_Change()
 {
-    TextBox& nome = texto("Nm_Logradouro");
-    try {
-        m_empresa.ObVO().setCd_Logradouro(arredondar(valorOuZero(texto("Cd_Logradouro").Text())));
-        nome.setText(m_empresa.ObBOLogradouro().ObVO().Nm_Logradouro);
-    } catch (...) {
-        nome.setText(QString());
-    }
+    mostrarNome(texto("Cd_Logradouro"), texto("Nm_Logradouro"), [this](int32_t codigo) {
+        m_empresa.ObVO().setCd_Logradouro(codigo);
+        return m_empresa.ObBOLogradouro().ObVO().Nm_Logradouro;
+    });
 }
 
 void EmpresaUsuaria::Cd_Bairro_Change()
 {
-    TextBox& nome = texto("Nm_Bairro");
-    try {
-        m_empresa.ObVO().setCd_Bairro(arredondar(valorOuZero(texto("Cd_Bairro").Text())));
-        nome.setText(m_empresa.ObBOBairro().ObVO().Nm_Bairro);
-    } catch (...) {
-        nome.setText(QString());
-    }
+    mostrarNome(texto("Cd_Bairro"), texto("Nm_Bairro"), [this](int32_t codigo) {
+        m_empresa.ObVO().setCd_Bairro(codigo);
+        return m_empresa.ObBOBairro().ObVO().Nm_Bairro;
+    });
 }
 
 // ---- pages, focus and scrolling ----
