@@ -428,6 +428,7 @@ TEST_F(EmpresaUsuariaTest, JanelaDasOpcoesEmTwips)
     EXPECT_EQ(tela->findChild<QWidget*>(QStringLiteral("PicOpcoes"))->y(), Twips::pixels(-700));
     tela->trazerParaAJanela(*tela->controle<QWidget>("Tx_Mora"));
     EXPECT_EQ(rolagem->value(), 0);
+    teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_OpcoesDoTopo"));
 }
 
 // The options as they load and save: yes/no by their column's item data,

@@ -9,8 +9,7 @@
 
 // The next generic search answered as a person does: searched, the row
 // whose cell of that grid column (the first is the rows' own) holds the
-// value chosen by Enter. Its title
-// lands in *legenda once the search has run.
+// value chosen by Enter. Its title lands in *legenda once it has run.
 inline void escolherNaBusca(teste::ExecutorModalRoteirizado& modais, int coluna, const QString& valor,
                             const std::shared_ptr<QString>& legenda)
 {
@@ -24,6 +23,5 @@ inline void escolherNaBusca(teste::ExecutorModalRoteirizado& modais, int coluna,
                 grade.setRow(linha);
         grade.setFocus();
         QTest::keyClick(&grade, Qt::Key_Return);
-
     });
 }
