@@ -310,7 +310,7 @@ void EmpresaUsuaria::construirOpcao(int linha)
     const int topo = linha * op::AlturaDaLinha;
     const QByteArray rotulo = QByteArray("lbl") + o.nome;
     const bool lista = o.tipo == Tipo::SimNao || o.tipo == Tipo::SimNaoUm || o.tipo == Tipo::Lista;
-    const bool numero = o.tipo == Tipo::Numero || o.tipo == Tipo::DataExibida;
+    const bool aDireita = o.tipo == Tipo::Numero || o.tipo == Tipo::DataExibida || o.tipo == Tipo::TextoADireita;
     const int larguraDoTipo = o.tipo == Tipo::Texto ? 3660 : lista ? 750 : o.tipo == Tipo::DataExibida ? 1000 : 900;
     const int largura = o.largura ? o.largura : larguraDoTipo;
     const int maximo = QLatin1String(o.nome) == QLatin1String("Ds_TextoFinalCF") ? 200 : 0;
@@ -324,8 +324,10 @@ void EmpresaUsuaria::construirOpcao(int linha)
     LegendaQueCabe::ajustar(*controle<QLabel>(rotulo.constData()), QString::fromUtf8(o.legenda) + QStringLiteral(" . ."));
     QWidget* w = controle<QWidget>(o.nome);
     m_topoDaOpcao.insert(w, topo);
-    if (auto* caixa = qobject_cast<TextBox*>(w); caixa && numero)
+    if (auto* caixa = qobject_cast<TextBox*>(w); caixa && aDireita)
         caixa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    if (o.tipo == Tipo::Numero)
+        m_numeros.insert(w);
     if (o.tipo == Tipo::DataExibida) {
         w->setEnabled(false);
         ScreenControls::setTabStop(w, false);
@@ -477,6 +479,8 @@ void EmpresaUsuaria::teclaDaTela(int& KeyAscii)
     if (!foco || KeyAscii == 0)
         return;
     const QString nome = foco->objectName();
+    if (m_numeros.contains(foco))
+        limitarNumero(*static_cast<TextBox*>(foco), KeyAscii);
     if (nome == QLatin1String("Cd_Pessoa"))
         Cd_Pessoa_KeyPress(KeyAscii);
     else if (nome == QLatin1String("Cd_Logradouro"))
@@ -486,6 +490,14 @@ void EmpresaUsuaria::teclaDaTela(int& KeyAscii)
     for (const auto& c : Contas)
         if (nome == QLatin1String(c.campo))
             contaKeyPress(texto(c.campo), c.grupo, KeyAscii);
+}
+
+// Six characters typed at most; a longer stored value is still shown whole.
+void EmpresaUsuaria::limitarNumero(const TextBox& campo, int& KeyAscii)
+{
+    constexpr int MaximoDigitado = 6;
+    if (KeyAscii >= ' ' && campo.Text().size() - campo.selectedText().size() >= MaximoDigitado)
+        KeyAscii = 0;
 }
 
 void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)

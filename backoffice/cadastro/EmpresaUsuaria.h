@@ -4,6 +4,7 @@
 #include "EditingScreen.h"
 
 #include <QHash>
+#include <QSet>
 
 class ComboBox;
 class QScrollBar;
@@ -56,6 +57,7 @@ private:
     void prepararPainel();
     void Form_Resize();
 
+    static void limitarNumero(const TextBox& campo, int& KeyAscii);
     void Cd_Pessoa_KeyPress(int& KeyAscii);
     // The street or district box: no key without a city; "?" searches the city's.
     void enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii);
@@ -77,6 +79,8 @@ private:
     QScrollBar* m_rolagem = nullptr;
     // Each option's top within the panel, in twips.
     QHash<const QWidget*, int> m_topoDaOpcao;
+    // The number boxes, whose typing stops at six characters.
+    QSet<const QWidget*> m_numeros;
     // The options window's height in twips, as the last resize set it.
     int m_alturaDaJanela = 0;
 };

@@ -59,7 +59,7 @@ const Opcao Linhas[] = {
     {"Cd_ContaContDesFatura", "Código da conta contábil para lançamento de descontos de fatura", T::Numero},
     {"Cd_ContaPerdaEvaporacao", "Código da conta contábil para lançamento de perdas com evaporação", T::Numero},
     {"Ic_BloquearVendaQuandoEstoqueForNegativo", "Bloquear venda de produto quando estoque for negativo", T::SimNao},
-    {"Cd_AtividadeEconomica", "Atividade Economica", T::Numero, 1100},
+    {"Cd_AtividadeEconomica", "Atividade Economica", T::TextoADireita, 1100},
     {"Ic_ConsiderarCondEspecialVendaAcertada", "Considerar preços diferenciados nas vendas acertadas", T::SimNao},
     {"Ic_BaixarAbastecimentoSemBaixaAutomatica",
      "Abastecimentos liberados sem baixa automática deverá ser baixado após determinado tempo", T::SimNao},

@@ -9,7 +9,8 @@ namespace OpcoesDaEmpresa {
 enum class Tipo {
     SimNao,        // "NÃO" 0, "SIM" -1 (a boolean column)
     SimNaoUm,      // "NÃO" 0, "SIM" 1 (a byte column)
-    Numero,        // right-aligned, at most 6 characters
+    Numero,        // right-aligned, at most 6 characters typed
+    TextoADireita, // right-aligned text
     DataExibida,   // shown only, out of the tab order
     Texto,         // a text box as wide as a sentence
     Lista,         // a drop-down list of its own entries

@@ -471,6 +471,28 @@ TEST_F(EmpresaUsuariaTest, OpcoesCarregadasEGravadas)
     EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 2.5);
 }
 
+// A number box takes six characters typed; a longer value stored is shown
+// whole and saved back unchanged.
+TEST_F(EmpresaUsuariaTest, NumeroDigitadoAteSeisCaracteres)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Vl_ChequeMaior = 1500, "
+                            "Qt_SegundosBaixarAbastecimentoSemBaixaAutomatica = 1234567"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar");
+    EXPECT_EQ(texto("Vl_ChequeMaior"), QStringLiteral("1.500,00"));
+    EXPECT_EQ(texto("Qt_SegundosBaixarAbastecimentoSemBaixaAutomatica"), QStringLiteral("1234567"));
+    paginaDeOpcoes();
+    apagar();
+    digitar(QStringLiteral("12345678"));
+    EXPECT_EQ(texto("Tx_Mora"), QStringLiteral("123456"));
+    apagar();
+    digitar(QStringLiteral("4"));
+    concluir("Registro alterado com sucesso!", "Registro alterado");
+    EXPECT_DOUBLE_EQ(daEmpresa("Vl_ChequeMaior").paraDouble(), 1500);
+    EXPECT_EQ(inteiro("Qt_SegundosBaixarAbastecimentoSemBaixaAutomatica"), 1234567);
+    EXPECT_DOUBLE_EQ(daEmpresa("Tx_Mora").paraDouble(), 4);
+}
+
 // A number too large for its byte column stops the save: nothing written.
 TEST_F(EmpresaUsuariaTest, NumeroGrandeDemaisNaoGrava)
 {
