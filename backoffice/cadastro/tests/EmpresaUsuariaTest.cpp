@@ -407,6 +407,22 @@ TEST_F(EmpresaUsuariaTest, EnterPercorreAsOpcoesRolando)
     teste::fotografar(*tela, QStringLiteral("EmpresaUsuaria_Opcoes"));
 }
 
+// Only the shown page's controls take the focus: going back from the first
+// option never lands on the hidden page "&Geral"; Alt+G shows it again.
+TEST_F(EmpresaUsuariaTest, PaginaEscondidaNaoRecebeFoco)
+{
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar");
+    paginaDeOpcoes();
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_NE(QApplication::focusWidget()->parentWidget(), guias().widget(0)) << foco().toStdString();
+    teclar(Qt::Key_G, Qt::AltModifier);
+    EXPECT_EQ(guias().currentIndex(), 0);
+    EXPECT_TRUE(tela->controle<QWidget>("Cd_Ep")->isVisible());
+    EXPECT_FALSE(tela->controle<QWidget>("Tx_Mora")->isVisible());
+}
+
 // In twips: a window 7 200 high with the tabs at 1 020 shows 14 rows; an
 // option 350 below the window's edge scrolls the panel so it ends there.
 TEST_F(EmpresaUsuariaTest, JanelaDasOpcoesEmTwips)
