@@ -77,9 +77,9 @@ bool BOBase::Existe()
     return protegido("Existe", [&] { return dal().Existe(); });
 }
 
-std::vector<Variant> BOBase::ColunasGravadas()
+std::vector<Variant> BOBase::ColunasGravadas(const QStringList& somente)
 {
-    return protegido("ColunasGravadas", [&] { return dal().ColunasGravadas(); });
+    return protegido("ColunasGravadas", [&] { return dal().ColunasGravadas(somente); });
 }
 
 bool BOBase::existeLendo()

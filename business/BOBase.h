@@ -5,6 +5,7 @@
 #include "EventosDeRegistro.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -55,9 +56,10 @@ public:
     // Whether the row of the record's key exists; no validation unless the
     // class adds it, no event.
     virtual bool Existe();
-    // The stored columns of the row of the record's key, the row locked
-    // inside a transaction (DALBase::ColunasGravadas); no validation.
-    std::vector<Variant> ColunasGravadas();
+    // The stored columns of the row of the record's key, all or those
+    // named, the row locked inside a transaction (DALBase::ColunasGravadas);
+    // no validation.
+    std::vector<Variant> ColunasGravadas(const QStringList& somente = {});
 
 protected:
     explicit BOBase(const char* classe) : m_classe(classe) {}

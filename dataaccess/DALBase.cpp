@@ -255,7 +255,7 @@ ObjetoValor& DALBase::consultarUltimaLinha(const char* membro, bool Ic_Restaurar
     });
 }
 
-std::vector<Variant> DALBase::ColunasGravadas()
+std::vector<Variant> DALBase::ColunasGravadas(const QStringList& somente)
 {
     return protegido("ColunasGravadas", [&] {
         std::vector<Variant> colunas;
@@ -265,7 +265,8 @@ std::vector<Variant> DALBase::ColunasGravadas()
         db::Recordset rs =
             abrirPelaChave(m_tabela, *chave, ObVOSistema().Ic_DentroDeTransacao() ? dialeto().forUpdate() : QString());
         for (int i = 0; !rs.Eof() && i < rs.FieldCount(); ++i)
-            colunas.push_back(rs.Fields(i).Value());
+            if (somente.isEmpty() || somente.contains(rs.Fields(i).Name(), Qt::CaseInsensitive))
+                colunas.push_back(rs.Fields(i).Value());
         return colunas;
     });
 }

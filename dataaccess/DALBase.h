@@ -79,9 +79,10 @@ public:
     // Inserts the record as a new row (its generated keys already assigned).
     virtual void Incluir();
     // Every column of the row of the record's key as stored, in the row's
-    // order; inside a transaction the row stays locked until it ends. None
-    // without a key or a row; the record is not touched.
-    std::vector<Variant> ColunasGravadas();
+    // order, or only those named (letter case aside) when names are given;
+    // inside a transaction the row stays locked until it ends. None without
+    // a key or a row; the record is not touched.
+    std::vector<Variant> ColunasGravadas(const QStringList& somente = {});
 
     bool temCampoSequencial() const override { return !m_camposSequenciais.isEmpty(); }
     QStringList nomeCamposSequencial() const override { return m_camposSequenciais; }

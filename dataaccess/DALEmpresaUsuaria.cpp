@@ -51,10 +51,16 @@ QString DALEmpresaUsuaria::codigoDoPapel() const
 }
 
 // The company row is read last, so its code is the one the record keeps.
+// The record is reset first but for its code: a Null column reads as the
+// reset value, never as what the record held before, so an alteration
+// knows it changed.
 VOEmpresaUsuaria& DALEmpresaUsuaria::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
     return protegido("Consultar", [&]() -> VOEmpresaUsuaria& {
         m_lido = {};
+        const int32_t empresa = ObVO().Cd_PessoaUsuaria();
+        ObVO().Default();
+        ObVO().setCd_PessoaUsuaria(empresa);
         ConsultarPessoa(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
         VOEmpresaUsuaria& vo = DAL::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
         lembrar();

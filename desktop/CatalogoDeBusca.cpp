@@ -59,6 +59,7 @@ const char* const JoinFornecedor = "INNER JOIN Pessoa On Fornecedor.Cd_Fornecedo
 const char* const JoinCaixa = "LEFT JOIN Pessoa on Caixa.Cd_Funcionario = Pessoa.Cd_Pessoa";
 const char* const JoinRecebimento =
     "INNER JOIN TipoRecebimento On Recebimento.Cd_TipoRecebimento = TipoRecebimento.Cd_TipoRecebimento";
+const char* const JoinEmpresaUsuaria = "INNER JOIN Pessoa On EmpresaUsuaria.Cd_PessoaUsuaria = Pessoa.Cd_Pessoa";
 const char* const JoinNotaEntrada = "INNER JOIN Pessoa On NotaEntrada.Cd_Fornecedor = Pessoa.Cd_Pessoa";
 
 std::map<QString, ConfiguracaoBusca> montar()
@@ -103,6 +104,11 @@ std::map<QString, ConfiguracaoBusca> montar()
                                {"Número", "Recebimento", "Nm_IdDocumentoRec", V::String, 1200, Filtra},
                                {"Data Rec.", "Recebimento", "Dt_Recebimento", V::Date, 1100, Filtra},
                                {"Valor", "Recebimento", "Vl_Recebimento", V::Currency, 1100, Filtra}})},
+        {"EmpresaUsuaria", busca("Busca por Empresa Usuária", "EmpresaUsuaria", JoinEmpresaUsuaria,
+                                 {{"Código", "EmpresaUsuaria", "Cd_PessoaUsuaria", V::Long, 1000, Retorna},
+                                  {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3500, Filtra | Ordena}})},
+        {"Bairro", codigoENome("Busca por Bairro", "Bairro", "Cd_Bairro", "Nm_Bairro")},
+        {"Logradouro", codigoENome("Busca por Logradouro", "Logradouro", "Cd_Logradouro", "Nm_Logradouro")},
         {"Pessoa", codigoENome("Busca por Pessoa", "Pessoa", "Cd_Pessoa", "Nm_Pessoa")},
         {"Usuario", codigoENome("Busca por Usuário", "Usuario", "Cd_Usuario", "Nm_Usuario")},
         {"GrupoNBM", codigoENome("Busca por Grupo NBM", "GrupoNBM", "Cd_GrupoNBM", "Nm_GrupoNBM")},

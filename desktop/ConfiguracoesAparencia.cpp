@@ -3,6 +3,7 @@
 #include "DialogosComuns.h"
 #include "Erro.h"
 #include "ExecutorModal.h"
+#include "LegendaQueCabe.h"
 #include "ModuloDoPrograma.h"
 #include "TextBox.h"
 #include "Twips.h"
@@ -34,7 +35,21 @@ const CampoDeCor cores[] = {
     {"No_CorFrameSuperior", "cmdCorFrameSuperior", "CorFonteFrameSuperior",
      "QLabel { color: %1; background: transparent; }"},
     {"No_CorFundo", "cmdCorFundo", "Im_CorFundo", "QLabel { background: %1; border: 1px solid black; }"},
-    {"No_CorRealceFoco", "cmdCorRealceFoco", "Realce", "QLabel { background: red; border: 2px solid %1; }"},
+    {"No_CorRealceFoco", "cmdCorRealceFoco", "Realce", "QLabel { background: transparent; border: 2px solid %1; }"},
+};
+
+// The lines joining the captions to the parts of the preview they set.
+struct Linha {
+    const char* nome;
+    QRect twips;
+};
+
+const Linha linhas[] = {
+    {"Line1", {2760, 675, 15, 255}},    // top picture: its field down to the top frame
+    {"Line2", {4215, 1080, 225, 15}},   // top text colour: to the caption on the frame
+    {"Line3", {4320, 2025, 150, 15}},   // background: to the window's fill
+    {"Line4", {4020, 3285, 450, 15}},   // focus colour: to the focus frame
+    {"Line5", {600, 3565, 15, 155}},    // side picture: its caption up to the side frame
 };
 
 struct CampoDeImagem {
@@ -69,43 +84,49 @@ ConfiguracoesAparencia::ConfiguracoesAparencia(BOSistema& sistema, GravadorDeLog
     : TelaDeConfiguracao("ConfiguracoesAparencia", sistema, gravador, corDoFoco, regras(), pai)
 {
     setWindowTitle(QStringLiteral("Aparência"));
-    // The sample sits under the fields, so the table's controls stay on top.
-    auto* image1 = amostra(this, "Image1", {120, 120, 3000, 2400});
+    // The preview sits under the fields, so the table's controls stay on top.
+    auto* image1 = amostra(this, "Image1", {120, 840, 4185, 2730});
     image1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     image1->setStyleSheet(QStringLiteral("QLabel#Image1 { background: #d4d0c8; }"));
-    amostra(this, "Im_CorFundo", {1020, 600, 2040, 1860})->setStyleSheet(QStringLiteral("background: white;"));
-    amostra(this, "FrameEsquerda", {180, 600, 780, 1860})->setScaledContents(true);
-    amostra(this, "FrameSuperior", {180, 180, 2880, 360})->setScaledContents(true);
-    QLabel* legenda = amostra(this, "CorFonteFrameSuperior", {180, 180, 2880, 360});
+    amostra(this, "Im_CorFundo", {1230, 840, 3090, 2725})->setStyleSheet(QStringLiteral("background: white;"));
+    amostra(this, "FrameEsquerda", {120, 840, 1115, 2725})->setScaledContents(true);
+    amostra(this, "FrameSuperior", {1290, 930, 2955, 510})->setScaledContents(true);
+    QLabel* legenda = amostra(this, "CorFonteFrameSuperior", {1320, 1000, 2895, 150});
     legenda->setText(QStringLiteral("Comunicação com cliente"));
     legenda->setAlignment(Qt::AlignCenter);
-    legenda->setFont(QFont(QStringLiteral("Arial"), 8));
-    amostra(this, "Realce", {1500, 1380, 1080, 120});
+    // Arial 8.25 as the form has it, held to the label's 150 twips.
+    QFont arial(QStringLiteral("Arial"));
+    arial.setPixelSize(Twips::pixels(150));
+    legenda->setFont(arial);
+    amostra(this, "Realce", {3465, 3240, 555, 105});
+    for (const Linha& l : linhas)
+        amostra(this, l.nome, l.twips)->setStyleSheet(QStringLiteral("background: black;"));
     montar({
-        {"Label1", TipoControle::Label, QStringLiteral("Imagem frame superior"), -1, QRect(3300, 120, 3600, 195)},
-        {"Nm_ArquivoFrameSuperior", TipoControle::TextBox, {}, 0, QRect(3300, 330, 3120, 315)},
+        {"lbl(6)", TipoControle::Label, QStringLiteral("Imagem frame superior"), -1, QRect(120, 150, 3000, 195)},
+        {"Nm_ArquivoFrameSuperior", TipoControle::TextBox, {}, 0, QRect(120, 360, 5145, 315)},
         {"cmdImagemFrameSuperior", TipoControle::CommandButton, QStringLiteral("..."), 1,
-         QRect(6480, 330, 420, 315)},
-        {"No_CorFrameSuperior", TipoControle::TextBox, {}, -1, QRect(3300, 780, 600, 315)},
-        {"Label2", TipoControle::Label, QStringLiteral("Cor fonte frame superior"), -1, QRect(3300, 840, 3000, 195)},
-        {"cmdCorFrameSuperior", TipoControle::CommandButton, QStringLiteral("..."), 2, QRect(6480, 780, 420, 315)},
-        {"No_CorFundo", TipoControle::TextBox, {}, -1, QRect(3300, 1200, 600, 315)},
-        {"Label3", TipoControle::Label, QStringLiteral("Cor fundo"), -1, QRect(3300, 1260, 3000, 195)},
-        {"cmdCorFundo", TipoControle::CommandButton, QStringLiteral("..."), 3, QRect(6480, 1200, 420, 315)},
-        {"No_CorRealceFoco", TipoControle::TextBox, {}, -1, QRect(3300, 1620, 600, 315)},
-        {"Label4", TipoControle::Label, QStringLiteral("Cor Realce do foco"), -1, QRect(3300, 1680, 3000, 195)},
-        {"cmdCorRealceFoco", TipoControle::CommandButton, QStringLiteral("..."), 4, QRect(6480, 1620, 420, 315)},
-        {"Label5", TipoControle::Label, QStringLiteral("Imagem frame lateral"), -1, QRect(3300, 2040, 3600, 195)},
-        {"Nm_ArquivoFrameLateral", TipoControle::TextBox, {}, 5, QRect(3300, 2250, 3120, 315)},
+         QRect(5355, 360, 315, 315)},
+        {"lbl(7)", TipoControle::Label, QStringLiteral("Cor fonte frame superior"), -1, QRect(4440, 975, 1725, 195)},
+        {"cmdCorFrameSuperior", TipoControle::CommandButton, QStringLiteral("..."), 2, QRect(4440, 1185, 315, 315)},
+        {"No_CorFrameSuperior", TipoControle::TextBox, {}, -1, QRect(4800, 1185, 600, 315)},
+        {"lbl(1)", TipoControle::Label, QStringLiteral("Cor fundo"), -1, QRect(4470, 1920, 1695, 195)},
+        {"cmdCorFundo", TipoControle::CommandButton, QStringLiteral("..."), 3, QRect(4470, 2130, 315, 315)},
+        {"No_CorFundo", TipoControle::TextBox, {}, -1, QRect(4845, 2130, 600, 315)},
+        {"lbl(0)", TipoControle::Label, QStringLiteral("Cor Realce do foco"), -1, QRect(4470, 2880, 1695, 195)},
+        {"cmdCorRealceFoco", TipoControle::CommandButton, QStringLiteral("..."), 4, QRect(4470, 3090, 315, 315)},
+        {"No_CorRealceFoco", TipoControle::TextBox, {}, -1, QRect(4845, 3090, 600, 315)},
+        {"lbl(5)", TipoControle::Label, QStringLiteral("Imagem frame lateral"), -1, QRect(120, 3720, 3000, 195)},
+        {"Nm_ArquivoFrameLateral", TipoControle::TextBox, {}, 5, QRect(120, 3930, 5145, 315)},
         {"cmdImagemFrameLateral", TipoControle::CommandButton, QStringLiteral("..."), 6,
-         QRect(6480, 2250, 420, 315)},
+         QRect(5385, 3930, 315, 315)},
         {"cmdGravarFechar", TipoControle::CommandButton, QStringLiteral("&Gravar e fechar"), 7,
-         QRect(2760, 2760, 2000, 375)},
+         QRect(120, 4485, 3000, 315)},
         {"cmdFecharSemGravar", TipoControle::CommandButton, QStringLiteral("&Fechar sem gravar"), 8,
-         QRect(4900, 2760, 2000, 375)},
+         QRect(120, 4890, 3000, 315)},
         {"ShapeFoco", TipoControle::ShapeFoco},
     });
-    definirTamanhoTwips(7080, 3300);
+    LegendaQueCabe::ajustar(*controle<QLabel>("lbl(7)"));
+    definirTamanhoTwips(6195, 5385);
     for (const CampoDeCor& c : cores) {
         campo(c.campo).hide();
         connect(&campo(c.campo), &TextBox::textChanged, this, [this, &c](const QString& texto) {

@@ -56,7 +56,8 @@ struct DireitosDeEdicao {
 //                                  alteration
 //   the check of another computer  recusarRegistroAlteradoEmOutroComputador:
 //                                  an alteration or deletion refused when
-//                                  the record changed after the search
+//                                  a column the screen writes changed
+//                                  after the search
 //
 // The framework's calls of the cycle are made here, once:
 //   load (iniciarEdicao, from the screen's Form_Load),
@@ -190,8 +191,8 @@ protected:
     // Controls shown from the record and never copied back into it by an
     // alteration (an inclusion still takes what they show).
     void definirSomenteExibicao(const QStringList& controles);
-    // An alteration or a deletion concluded only while the record is stored
-    // as the screen's search found it.
+    // An alteration or a deletion concluded only while the columns the
+    // screen writes are stored as the screen's search found them.
     void recusarRegistroAlteradoEmOutroComputador();
 
     void showEvent(QShowEvent* e) override;

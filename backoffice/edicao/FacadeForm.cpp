@@ -57,7 +57,7 @@ public:
     virtual void Incluir() = 0;
     virtual void Alterar() = 0;
     virtual void Excluir() = 0;
-    virtual std::vector<Variant> ColunasGravadas() = 0;
+    virtual std::vector<Variant> ColunasGravadas(const QStringList& somente) = 0;
     virtual const void* identidade() const = 0;
 };
 
@@ -71,7 +71,7 @@ public:
     void Incluir() override { m_bo.Incluir(); }
     void Alterar() override { m_bo.Alterar(); }
     void Excluir() override { m_bo.Excluir(); }
-    std::vector<Variant> ColunasGravadas() override { return m_bo.ColunasGravadas(); }
+    std::vector<Variant> ColunasGravadas(const QStringList& somente) override { return m_bo.ColunasGravadas(somente); }
     const void* identidade() const override { return &m_bo; }
 
 private:
@@ -89,7 +89,7 @@ public:
     void Alterar() override { semMembro("Alterar"); }
     void Excluir() override { semMembro("Excluir"); }
     // The settings are no record another computer alters.
-    std::vector<Variant> ColunasGravadas() override { return {}; }
+    std::vector<Variant> ColunasGravadas(const QStringList&) override { return {}; }
     const void* identidade() const override { return &m_bo; }
 
 private:
@@ -101,6 +101,17 @@ private:
 };
 
 EditingScreen* contrato(Formulario& tela) { return dynamic_cast<EditingScreen*>(&tela); }
+
+// The properties an alteration writes: a change another computer made to
+// any other column is kept by the alteration, so it refuses nothing.
+QStringList escritas(const ScreenBinding& vinculo)
+{
+    QStringList nomes;
+    for (const ScreenBinding::Linha& l : vinculo.linhas())
+        if (l.escrito())
+            nomes << l.propriedade;
+    return nomes;
+}
 
 StoredRowCheck* conferenciaDa(Formulario& tela)
 {
@@ -426,7 +437,7 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         // Read before the record: a change made in between is refused later
         // rather than written over.
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
-            conferencia->guardar(bo.identidade(), bo.ColunasGravadas());
+            conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)));
         passo(pula438, [&] { bo.Consultar(); });
         passo(pula438, [&] { boParaForm(vinculo, bo, controle); });
         if (!Ic_Silencioso)
@@ -494,7 +505,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     etapa([&] { formParaBO(tela, vinculo, bo); });
     marca = 1;
     if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
-        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas()); });
+        etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
     if (andamento != 1)
         etapa([&] { bo.Consultar(); });
     if (!alteracao)

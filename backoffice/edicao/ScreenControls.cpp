@@ -24,7 +24,8 @@ std::vector<QWidget*> controles(const Formulario& tela)
     std::vector<QWidget*> todos = tela.Controles();
     const std::unordered_set<QWidget*> daTabela(todos.begin(), todos.end());
     for (QWidget* w : tela.findChildren<QWidget*>()) {
-        if (daTabela.count(w) == 0 && (dynamic_cast<ControleVB*>(w) || qobject_cast<QTextEdit*>(w)))
+        if (daTabela.count(w) == 0
+            && (dynamic_cast<ControleVB*>(w) || qobject_cast<QTextEdit*>(w) || w->property("TabIndex").isValid()))
             todos.push_back(w);
     }
     return todos;

@@ -8,7 +8,8 @@ class Formulario;
 class QWidget;
 
 // A screen's controls as the framework walks them: the form's table in its
-// order, then the kit's controls made outside the table; each one's kind by
+// order, then the kit's controls made outside the table and any other
+// widget given a TabIndex (a tab control's tabs); each one's kind by
 // its class, its tab index, tag and tab stop whatever its class.
 namespace ScreenControls {
 

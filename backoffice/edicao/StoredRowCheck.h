@@ -6,8 +6,8 @@
 #include <vector>
 
 // For a screen that refuses to conclude over a record another computer
-// changed after its search: the stored columns of the record each of its
-// business objects last found.
+// changed after its search: the stored columns the screen writes, as each
+// of its business objects last found them.
 class StoredRowCheck {
 public:
     void guardar(const void* bo, std::vector<Variant> colunas);

@@ -144,7 +144,7 @@ const L menus[] = {
     {0, "mnuConfiguracoes", "C&onfiguração"},
     {1, "mnuConfiguracoesAparencia", "Aparência", nullptr, false, &P::mnuConfiguracoesAparencia_Click},
     {1, "mnuConfiguracoesBancoDeDados", "Banco de Dados", nullptr, false, &P::mnuConfiguracoesBancoDeDados_Click},
-    {1, "mnuConfiguracoesEmpresaUsuaria", "Empresa Usuária", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuConfiguracoesEmpresaUsuaria", "Empresa Usuária"},
     {1, "mnuConfiguracoesimpressora", "Impressora"},
     {2, "mnuConfiguracoesimpressoraBoleta", "Boleta", nullptr, false, &P::mnuConfiguracoesimpressoraBoleta_Click},
     {2, "mnuConfiguracoesimpressoraNotaFiscal", "Nota Fiscal", nullptr, false,

@@ -2,6 +2,7 @@
 
 #include "tests/ModuloDaRetaguardaNoBanco.h"
 
+#include "../../fiscal/tests/EscolhaNaBusca.h"
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 
 #include "BOEmpresaUsuaria.h"
@@ -239,21 +240,11 @@ protected:
     // value chosen by Enter. Its title, to be checked.
     QString escolherNaBusca(int coluna, const QString& valor)
     {
-        QString legenda;
-        modais.esperar(QStringLiteral("BuscaGenerica"), [&](QDialog& d) {
-            auto& busca = static_cast<BuscaGenerica&>(d);
-            legenda = busca.windowTitle();
-            busca.cmdPesquisar_Click();
-            FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
-            for (int linha = 1; linha < grade.Rows(); ++linha)
-                if (grade.TextMatrix(linha, coluna) == valor)
-                    grade.setRow(linha);
-            grade.setFocus();
-            QTest::keyClick(&grade, Qt::Key_Return);
-        });
+        const auto legenda = std::make_shared<QString>();
+        ::escolherNaBusca(modais, coluna, valor, legenda);
         digitar(QStringLiteral("?"));
         QCoreApplication::processEvents();
-        return legenda;
+        return *legenda;
     }
     // The same search closed without a choice.
     void fecharABusca()

@@ -196,7 +196,7 @@ TEST_F(BuscaGenericaTest, MesmaJanelaSoParaAMesmaChaveECondicao)
     descarregada->Unload();
     EXPECT_TRUE(builder.FactoryBusca(QStringLiteral("Produto"), daEmpresa)->Carregado());
 
-    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("EmpresaUsuaria"), {}), nullptr);
+    EXPECT_EQ(builder.FactoryBusca(QStringLiteral("Cidade"), {}), nullptr);
 }
 
 // The opener shows the window modally, asks the builder again and reads the

@@ -6,7 +6,9 @@
 #include "ExecutorModalRoteirizado.h"
 #include "Formulario.h"
 #include "GravadorDeLogDeErros.h"
+#include "Retrato.h"
 #include "TextBox.h"
+#include "Twips.h"
 
 #include <QColorDialog>
 #include <QImage>
@@ -80,6 +82,48 @@ TEST_F(ConfiguracoesAparenciaTest, CarregaDoArquivoDeConfiguracao)
     EXPECT_TRUE(tela().controle<QLabel>("Realce")->styleSheet().contains(QStringLiteral("solid #ff0000")));
     EXPECT_EQ(corDaPixel(*tela().controle<QLabel>("FrameEsquerda")), QColor(Qt::green));
     EXPECT_FALSE(tela().controle<TextBox>("No_CorFundo")->isVisibleTo(&tela()));
+    tela().show();
+    teste::fotografar(tela(), QStringLiteral("ConfiguracoesAparencia"));
+}
+
+// The window and its preview where the form puts them, in twips: each part
+// of the preview on the window's picture, the buttons under it.
+TEST_F(ConfiguracoesAparenciaTest, FormularioNosSeusLugares)
+{
+    ASSERT_TRUE(tela().Load());
+    tela().show();
+    EXPECT_EQ(tela().size(), QSize(Twips::pixels(6195), Twips::pixels(5385)));
+    const struct {
+        const char* nome;
+        QRect twips;
+    } lugares[] = {
+        {"Image1", {120, 840, 4185, 2730}},
+        {"FrameEsquerda", {120, 840, 1115, 2725}},
+        {"FrameSuperior", {1290, 930, 2955, 510}},
+        {"CorFonteFrameSuperior", {1320, 1000, 2895, 150}},
+        {"Im_CorFundo", {1230, 840, 3090, 2725}},
+        {"Realce", {3465, 3240, 555, 105}},
+        {"Nm_ArquivoFrameSuperior", {120, 360, 5145, 315}},
+        {"cmdImagemFrameSuperior", {5355, 360, 315, 315}},
+        {"cmdCorFrameSuperior", {4440, 1185, 315, 315}},
+        {"cmdCorFundo", {4470, 2130, 315, 315}},
+        {"cmdCorRealceFoco", {4470, 3090, 315, 315}},
+        {"Nm_ArquivoFrameLateral", {120, 3930, 5145, 315}},
+        {"cmdImagemFrameLateral", {5385, 3930, 315, 315}},
+        {"cmdGravarFechar", {120, 4485, 3000, 315}},
+        {"cmdFecharSemGravar", {120, 4890, 3000, 315}},
+    };
+    for (const auto& l : lugares) {
+        const QWidget* w = tela().findChild<QWidget*>(QLatin1String(l.nome));
+        ASSERT_NE(w, nullptr) << l.nome;
+        EXPECT_EQ(w->geometry(), Twips::retangulo(l.twips.x(), l.twips.y(), l.twips.width(), l.twips.height()))
+            << l.nome;
+    }
+    for (const QWidget* w : tela().findChildren<QWidget*>()) {
+        if (w->isVisibleTo(&tela()) && w->parentWidget() == &tela()) {
+            EXPECT_TRUE(tela().rect().contains(w->geometry())) << w->objectName().toStdString() << " leaves the window";
+        }
+    }
 }
 
 // A colour chosen in the dialog reaches its field as the settings' number

@@ -1,0 +1,15 @@
+#pragma once
+
+class QLabel;
+class QString;
+
+// The forms were laid out for a narrower font than the screens have: a
+// caption whose text would be cut at its place gets a smaller font.
+namespace LegendaQueCabe {
+
+// The label's font made smaller, half a point at a time down to 6 points,
+// until the text (its own when none is given) fits the label's width.
+void ajustar(QLabel& rotulo);
+void ajustar(QLabel& rotulo, const QString& texto);
+
+}  // namespace LegendaQueCabe
