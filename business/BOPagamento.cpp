@@ -30,28 +30,19 @@ void BOPagamento::setObBOSistema(BOSistema* sistema)
     m_porCaixa->setObBOSistema(sistema);
 }
 
-// The means record follows this payment's number in the user company.
-template <class M> void BOPagamento::atualizarMeio(const char* procedimento, M& meio) const
-{
-    const int32_t pagamento = ObVO().Cd_Pagamento;
-    atualizarNaEmpresa(
-        ObBOSistema(), classe(), procedimento, meio, [&](const auto& vo) { return vo.Cd_Pagamento != pagamento; },
-        [&](auto& vo) { vo.Cd_Pagamento = pagamento; }, [](M& m) { m.Consultar(true); });
-}
-
 void BOPagamento::AtualizarPagamentoPorLanCcBancaria() const
 {
-    atualizarMeio("AtualizarPagamentoPorLanCcBancaria", *m_porLanCcBancaria);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcBancaria", *m_porLanCcBancaria, ObVO().Cd_Pagamento);
 }
 
 void BOPagamento::AtualizarPagamentoPorLanCcPessoa() const
 {
-    atualizarMeio("AtualizarPagamentoPorLanCcPessoa", *m_porLanCcPessoa);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcPessoa", *m_porLanCcPessoa, ObVO().Cd_Pagamento);
 }
 
 void BOPagamento::AtualizarPagamentoPorCaixa() const
 {
-    atualizarMeio("AtualizarPagamentoPorCaixa", *m_porCaixa);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorCaixa", *m_porCaixa, ObVO().Cd_Pagamento);
 }
 
 BOPagamentoPorLanCcBancaria& BOPagamento::ObBOPagamentoPorLanCcBancaria() const

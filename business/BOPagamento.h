@@ -39,7 +39,6 @@ protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
 
 private:
-    template <class M> void atualizarMeio(const char* procedimento, M& meio) const;
     void AtualizarPagamentoPorLanCcBancaria() const;
     void AtualizarPagamentoPorLanCcPessoa() const;
     void AtualizarPagamentoPorCaixa() const;

@@ -89,3 +89,14 @@ void atualizarNaEmpresa(BOSistema* sistema, const char* classe, const char* proc
         },
         reaberturas);
 }
+
+// A payment, or a means of one, kept on the payment numbered `pagamento` in
+// the user company; read with Consultar(true), reset when there is none.
+template <class R>
+void atualizarPeloPagamento(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
+                            int32_t pagamento)
+{
+    atualizarNaEmpresa(
+        sistema, classe, procedimento, relacionado, [&](const auto& vo) { return vo.Cd_Pagamento != pagamento; },
+        [&](auto& vo) { vo.Cd_Pagamento = pagamento; }, [](R& r) { r.Consultar(true); });
+}
