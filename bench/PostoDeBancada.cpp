@@ -19,6 +19,9 @@ QString nuloSeZero(int32_t valor) { return valor ? QString::number(valor) : QStr
 
 double centavos(double valor) { return std::round(valor * 100) / 100; }
 
+// What a purchase unloads into each tank of its fuel.
+double descarregado(const PostoDeBancada::Tanque& t) { return 5000.0 * t.tipoDeMedida; }
+
 bool haLinha(db::Connection& conexao, const QString& sql)
 {
     db::Recordset rs;
@@ -58,6 +61,8 @@ void PostoDeBancada::cadastrar()
     escreverCombustiveis();
     escreverTanques();
     escreverBicos();
+    if (m_tamanho.notasFiscais)
+        escreverCodigosDasNotas();
     m_conexao.CommitTrans();
 }
 
@@ -162,6 +167,34 @@ void PostoDeBancada::escreverBicos()
             bicos);
 }
 
+void PostoDeBancada::escreverCodigosDasNotas()
+{
+    inserir(QStringLiteral("TipoNF (Cd_TipoNF, Ds_TipoNF, Cd_Modelo, Ds_Serie, Cd_SubSerie, Tp_Emissao, Tp_Numeracao, "
+                           "Ic_PermitirCompra, Ic_PermitirVenda)"),
+            {QStringLiteral("(%1, 'NOTA FISCAL DE ENTRADA', 1, '1', 0, 1, 1, 1, 0)").arg(tipoDeEntrada),
+             QStringLiteral("(%1, 'NOTA FISCAL DE VENDA', 1, '1', 0, 2, 2, 0, 1)").arg(tipoDeVenda)});
+    executar(QStringLiteral("INSERT INTO SerieNF (Cd_PessoaUsuaria, Cd_Serie, Tp_Emissao, Tp_Numeracao, "
+                            "Ic_PermitirVenda) VALUES (%1, 1, 2, 2, 1)")
+                 .arg(m_empresa));
+    inserir(QStringLiteral("CFOP (Cd_Cfop, Ds_Cfop)"),
+            {QStringLiteral("(%1, 'Compra de combustivel para comercializacao')").arg(cfopDaCompra),
+             QStringLiteral("(%1, 'Venda de mercadoria adquirida de terceiros')").arg(cfopMercadoriaNoEstado),
+             QStringLiteral("(%1, 'Venda de combustivel a consumidor final')").arg(cfopCombustivelNoEstado),
+             QStringLiteral("(%1, 'Venda de mercadoria adquirida de terceiros')").arg(cfopMercadoriaForaDoEstado),
+             QStringLiteral("(%1, 'Venda de combustivel a consumidor final')").arg(cfopCombustivelForaDoEstado)});
+    inserir(QStringLiteral("UF (Cd_UF, Ds_SiglaUF, Nm_UF)"),
+            {QStringLiteral("(35, 'SP', 'SAO PAULO')"), QStringLiteral("(33, 'RJ', 'RIO DE JANEIRO')")});
+    inserir(QStringLiteral("Cidade (Cd_Cidade, Nm_Cidade, Cd_UF)"),
+            {QStringLiteral("(10, 'SANTOS', 35)"), QStringLiteral("(20, 'NITEROI', 33)")});
+    inserir(QStringLiteral("Logradouro (Cd_Logradouro, Nm_Logradouro, Cd_Cidade)"),
+            {QStringLiteral("(%1, 'RUA DO POSTO', 10)").arg(logradouroNoEstado),
+             QStringLiteral("(%1, 'RUA DA BAIA', 20)").arg(logradouroForaDoEstado)});
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Cd_CgcCpf, Cd_IEstRg, Cd_Logradouro) VALUES "
+                            "(%1, 'DISTRIBUIDORA', '33000167000101', '110042490114', %2)")
+                 .arg(fornecedor)
+                 .arg(logradouroNoEstado));
+}
+
 // From 06:00 on, one dispensing every few minutes, the nozzles in turn.
 void PostoDeBancada::escreverAbastecimentos(const QDate& dia)
 {
@@ -210,19 +243,40 @@ void PostoDeBancada::escreverCompra(const QDate& dia)
         return;
     const int32_t entrada = proximaEntrada();
     const QDateTime entrega = Data::civil(dia);
+    const int32_t lancamento = proximoLancamentoCardex();
+    const double unitario = centavos(preco(produto, dia) * 0.8);
+    double litros = 0;
+    for (const Tanque& t : m_tanques)
+        if (t.produto == produto)
+            litros += descarregado(t);
+    const double total = m_tamanho.notasFiscais ? centavos(litros * unitario) : 0;
     executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
-                            "Dt_Emissao, Dt_Entrega, Vl_Total, Ic_Concluido) VALUES (%1, %2, %3, 7, 1, %4, %5, 0, 1)")
+                            "Dt_Emissao, Dt_Entrega, Vl_Total, Ic_Concluido, Cd_Cfop, Vl_TotProd) "
+                            "VALUES (%1, %2, %3, %4, %5, %6, %7, %8, 1, %9, %8)")
                  .arg(m_empresa)
                  .arg(entrada)
                  .arg(1000 + entrada)
-                 .arg(DialetoSql::date(entrega.addDays(-1)), DialetoSql::date(entrega)));
+                 .arg(fornecedor)
+                 .arg(tipoDeEntrada)
+                 .arg(DialetoSql::date(entrega.addDays(-1)), DialetoSql::date(entrega), numero(total),
+                      m_tamanho.notasFiscais ? QStringLiteral("'%1 '").arg(cfopDaCompra) : QStringLiteral("Null")));
+    if (m_tamanho.notasFiscais)
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                "Qt_UnidadeItem, Vl_UnitNota, Vl_UnitFinal, Vl_TotalItem, Cd_CfopItem, Cd_Cfop, "
+                                "No_SitTributaria, Tx_Icms, Vl_CredIcms, Vl_IcmsStItem, Vl_IpiItem, Tx_IPI, "
+                                "Cd_LancamentoCardex) VALUES (%1, %2, 1, %3, %4, %5, %5, %6, '%7', %7, '060', 0, 0, 0, 0, "
+                                "0, %8)")
+                     .arg(m_empresa)
+                     .arg(entrada)
+                     .arg(produto)
+                     .arg(numero(litros), numero(unitario), numero(total))
+                     .arg(cfopDaCompra)
+                     .arg(lancamento));
     QStringList descargas;
-    double litros = 0;
     for (const Tanque& t : m_tanques) {
         if (t.produto != produto)
             continue;
-        const double volume = 5000.0 * t.tipoDeMedida;
-        litros += volume;
+        const double volume = descarregado(t);
         descargas << QStringLiteral("(%1, %2, %3, %4, %5)")
                          .arg(m_empresa)
                          .arg(entrada)
@@ -235,11 +289,11 @@ void PostoDeBancada::escreverCompra(const QDate& dia)
     executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, "
                             "Nm_Doc, Qt_Unidade, Vl_Unitario) VALUES (%1, %2, %3, %4, 10, '%5', %6, %7)")
                  .arg(m_empresa)
-                 .arg(proximoLancamentoCardex())
+                 .arg(lancamento)
                  .arg(produto)
                  .arg(DialetoSql::date(entrega))
                  .arg(1000 + entrada)
-                 .arg(numero(litros), numero(centavos(preco(produto, dia) * 0.8))));
+                 .arg(numero(litros), numero(unitario)));
 }
 
 // One gain (11) or loss (21) of each fuel a day, alternating.

@@ -20,6 +20,10 @@ struct TamanhoDoPosto {
     int abastecimentosPorDia = 250;
     int afericaoACada = 50;   // every n-th dispensing of a day is a calibration
     int medidasPorTanque = 250;  // strapping rows, one per centimetre
+    // The invoices' side: the invoice types, series and CFOP codes, two
+    // addresses (in the state and out of it) and the supplier's person row,
+    // and each purchase invoice with its item and totals.
+    bool notasFiscais = false;
 };
 
 // A bench station on an open connection whose tables exist: its registers
@@ -33,6 +37,19 @@ struct TamanhoDoPosto {
 // escreverDia, after the base's; the lists below say what was written.
 class PostoDeBancada {
 public:
+    // With the invoices on: the invoice types, the supplier, the addresses
+    // and the codes of the operations.
+    static constexpr uint8_t tipoDeEntrada = 1;
+    static constexpr uint8_t tipoDeVenda = 2;
+    static constexpr int32_t fornecedor = 7;
+    static constexpr int32_t logradouroNoEstado = 1000;
+    static constexpr int32_t logradouroForaDoEstado = 2000;
+    static constexpr int32_t cfopDaCompra = 1652;
+    static constexpr int32_t cfopCombustivelNoEstado = 5656;
+    static constexpr int32_t cfopMercadoriaNoEstado = 5102;
+    static constexpr int32_t cfopCombustivelForaDoEstado = 6656;
+    static constexpr int32_t cfopMercadoriaForaDoEstado = 6102;
+
     struct Combustivel {
         int32_t produto;
         QString nome;
@@ -111,6 +128,7 @@ private:
     void escreverCombustiveis();
     void escreverTanques();
     void escreverBicos();
+    void escreverCodigosDasNotas();
     void escreverAbastecimentos(const QDate& dia);
     void escreverCompra(const QDate& dia);
     void escreverPerdasESobras(const QDate& dia);

@@ -140,7 +140,8 @@ db::Recordset DALContaAReceber::RecebimentosRs()
         "RecebimentosRs",
         instrucaoEmLinhas({QStringLiteral("SELECT Recebimento.*,"), QStringLiteral("       Pessoa.Nm_Pessoa"),
                            QStringLiteral("FROM   Recebimento"),
-                           QStringLiteral("       LEFT JOIN Caixa On Recebimento.Cd_Caixa = Caixa.Cd_Caixa"),
+                           QStringLiteral("       LEFT JOIN Caixa On Recebimento.Cd_PessoaUsuaria = Caixa.Cd_PessoaUsuaria"),
+                           QStringLiteral("                     And Recebimento.Cd_Caixa = Caixa.Cd_Caixa"),
                            QStringLiteral("       LEFT JOIN Pessoa On Caixa.Cd_Funcionario = Pessoa.Cd_Pessoa"),
                            QStringLiteral("WHERE  Tp_DocDebito = 10"),
                            QStringLiteral("       And No_DocDebito = %1").arg(ObVO().Cd_ContaAReceber)}));

@@ -24,7 +24,8 @@ public:
     // where a code names a row, texts cut to their widths, dates as dates.
     void Incluir() override;
     // The receipts of the record's receivable with their cashier's name
-    // (Null without a shift), of any company; detached.
+    // (Null without a shift), of any company, each in its own company's
+    // shift; detached.
     db::Recordset RecebimentosRs();
 
     // The statement Incluir runs.

@@ -52,9 +52,11 @@ Currency taxaDe(const Currency& taxa, const Currency& valor)
 }  // namespace
 
 BPFaturamento::BPFaturamento()
-    : m_empresa(std::make_shared<BOEmpresaUsuaria>()), m_cliente(std::make_unique<BOCliente>()),
+    : m_empresa(std::make_shared<BOEmpresaUsuaria>()), m_cliente(std::make_shared<BOCliente>()),
       m_conta(std::make_unique<BOContaAReceber>()), m_nota(std::make_unique<BONotaSaida>())
-{}
+{
+    m_conta->setObBOCliente(m_cliente);
+}
 
 BPFaturamento::~BPFaturamento() = default;
 

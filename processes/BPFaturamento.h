@@ -106,7 +106,9 @@ private:
     BOSistema* m_sistema = nullptr;
     DALFaturamento m_dal;
     std::shared_ptr<BOEmpresaUsuaria> m_empresa;
-    std::unique_ptr<BOCliente> m_cliente;
+    // Read at each billing and handed to the receivable as its debtor, so
+    // the receivable's block follows the customer as the billing read him.
+    std::shared_ptr<BOCliente> m_cliente;
     std::unique_ptr<BOContaAReceber> m_conta;
     std::unique_ptr<BONotaSaida> m_nota;
 };

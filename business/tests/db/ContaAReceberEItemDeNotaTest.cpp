@@ -4,6 +4,7 @@
 #include "BOContaAReceber.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOItemNotaSaida.h"
+#include "ContaAReceberDeTeste.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "RelogioFalso.h"
@@ -18,8 +19,9 @@ QDateTime dia(int d, int m = 3)
     return Data::civil(QDate(2024, m, d), QTime(0, 0));
 }
 
-// Company 1 on 05/03/2024, insolvency 30 days after the extended due date;
-// goods 10, fuel 30, and goods 11 no longer sold.
+// Company 1 on 05/03/2024, insolvency 30 days after the extended due date,
+// customer 7 blocked automatically; goods 10, fuel 30, and goods 11 no
+// longer sold.
 class ContaAReceberEItemDeNotaTest : public BancoDoNegocio {
 protected:
     void preparar() override
@@ -32,6 +34,8 @@ protected:
               "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba) "
               "VALUES (1, 30, 'Diesel', 1, 1)"})
             executar(QString::fromUtf8(sql));
+        for (const QString& sql : teste::clienteDaConta(7, "ANA", "111.444.777-35"))
+            executar(sql);
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         sistema.ObBOEmpresaUsuaria().Consultar();
@@ -47,7 +51,8 @@ protected:
 // A receivable written needs its portfolio; reading one does not.
 TEST_F(ContaAReceberEItemDeNotaTest, ContaSemCarteiraRecusadaAoGravar)
 {
-    conta.ObVO().Cd_PessoaUsuaria = 1;
+    teste::contaCompleta(conta.ObVO());
+    conta.ObVO().Cd_CarCob = 0;
     esperarValidacao(conta, "BOContaAReceber", teste::Inclusao, {") É obrigatório informar a carteira de cobrança"});
     esperarValidacao(conta, "BOContaAReceber", teste::Alteracao, {") É obrigatório informar a carteira de cobrança"});
     esperarValidacao(conta, "BOContaAReceber", teste::Consulta, {});
@@ -74,10 +79,9 @@ TEST_F(ContaAReceberEItemDeNotaTest, SituacaoEInsolvenciaDaContaNova)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
         VOContaAReceber& vo = conta.ObVO();
-        vo.Default();
-        vo.Cd_PessoaUsuaria = 1;
-        vo.setCd_Pessoa(7);
-        vo.Cd_CarCob = 2;
+        teste::contaCompleta(vo);
+        vo.Dt_Emissao = c.vencimento;
+        vo.Dt_Vencimento = c.vencimento;
         vo.Vl_Debito = Currency::deTextoSql(QLatin1String(c.debito));
         vo.Vl_Pagamentos = Currency::deTextoSql(QLatin1String(c.pagamentos));
         vo.Dt_VencPro = c.vencimento;
