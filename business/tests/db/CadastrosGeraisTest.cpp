@@ -8,6 +8,7 @@
 #include "BOLembrete.h"
 #include "BOTpRecebimento.h"
 #include "BOTipoCaixa.h"
+#include "BOTipoContaAReceber.h"
 #include "BOTipoDespesa.h"
 #include "BOTipoSaidaCheque.h"
 #include "Data.h"
@@ -157,6 +158,21 @@ struct RegistroTipoCaixa {
     static void paraConsultar(VOTipoCaixa&) {}
 };
 
+struct RegistroTipoContaAReceber {
+    using BO = BOTipoContaAReceber;
+    static constexpr const char* tabela = "TipoContaAReceber";
+    static void chave(VOTipoContaAReceber& vo, int n) { vo.Cd_TipoContaAReceber = n == 0 ? 0 : n == 1 ? 9 : 70000; }
+    static void dados(VOTipoContaAReceber& vo, int versao)
+    {
+        vo.Nm_ContaReceber = versao == 1 ? QStringLiteral("Cheque pré-datado") : QString();
+        vo.Nm_Mensagem = versao == 1 ? QStringLiteral("Cheque devolvido") : QString();
+        vo.Fl_DigBanco = versao == 1;
+        vo.Fl_DigCmc7 = versao != 1;
+        vo.Fl_Negativar = versao == 1;
+    }
+    static void paraConsultar(VOTipoContaAReceber&) {}
+};
+
 struct RegistroTipoDespesa {
     using BO = BOTipoDespesa;
     static constexpr const char* tabela = "TipoDespesa";
@@ -252,8 +268,8 @@ protected:
 };
 
 using Registros = ::testing::Types<RegistroBanco, RegistroAtividadeEconomica, RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
-                                   RegistroFeriado, RegistroLembrete, RegistroTipoCaixa, RegistroTipoDespesa,
-                                   RegistroTipoSaidaCheque>;
+                                   RegistroFeriado, RegistroLembrete, RegistroTipoCaixa, RegistroTipoContaAReceber,
+                                   RegistroTipoDespesa, RegistroTipoSaidaCheque>;
 TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 
 // The key is the caller's: no generated field, no sequencer row.

@@ -1,6 +1,7 @@
 #include "BancoDoNegocio.h"
 
 #include "BOTipoCaixa.h"
+#include "BOTipoContaAReceber.h"
 #include "BOTipoDespesa.h"
 #include "BOTipoSaidaCheque.h"
 #include "ErroLancado.h"
@@ -18,6 +19,7 @@ const QString caixaSemNome = QStringLiteral(") É obrigatório informar o nome d
 const QString chequeSemCodigo = QStringLiteral(") É obrigatório informar o código do tipo de saida de cheque");
 const QString chequeSemNome = QStringLiteral(") É obrigatório informar o nome do tipo de saida de cheque");
 const QString despesaSemCodigo = QStringLiteral(") É obrigatório informar o código da despesa");
+const QString receberSemCodigo = QStringLiteral(") É obrigatório informar o tipo de conta a receber");
 
 class TabelasDeCodigoFinanceirasTest : public BancoDoNegocio {
 protected:
@@ -41,6 +43,10 @@ protected:
         return tipo<BOTipoSaidaCheque>("Cd_SaidaCheque", c, "Nm_SaidaCheque", n);
     }
     static Criador despesa(int32_t c, const char* n) { return tipo<BOTipoDespesa>("Cd_Despesa", c, "Nm_Despesa", n); }
+    static Criador receber(int32_t c, const char* n)
+    {
+        return tipo<BOTipoContaAReceber>("Cd_TipoContaAReceber", c, "Nm_ContaReceber", n);
+    }
 };
 
 // Each class's rules by edit type, numbered in one message from its own Validar.
@@ -67,6 +73,9 @@ TEST_F(TabelasDeCodigoFinanceirasTest, RegrasPorTipoDeEdicao)
         {"BOTipoDespesa", despesa(0, "Luz"), teste::Inclusao, {despesaSemCodigo}},
         {"BOTipoDespesa", despesa(0, ""), teste::Consulta, {despesaSemCodigo}},
         {"BOTipoDespesa", despesa(5, ""), teste::Alteracao, {}},
+        {"BOTipoContaAReceber", receber(0, "Duplicata"), teste::Inclusao, {receberSemCodigo}},
+        {"BOTipoContaAReceber", receber(0, ""), teste::Exclusao, {receberSemCodigo}},
+        {"BOTipoContaAReceber", receber(9, ""), teste::Alteracao, {}},
     };
     for (const Caso& c : casos) {
         const std::unique_ptr<BOBase> bo = c.criar(sistema);
@@ -86,6 +95,16 @@ TEST_F(TabelasDeCodigoFinanceirasTest, ConsultarSemCodigoRecusadoPelaValidacao)
     EXPECT_EQ(e.descricao(), teste::mensagemDeValidacao({caixaSemCodigo}));
     EXPECT_EQ(e.fonte(), QStringLiteral("BOTipoCaixa.Validar -> BOTipoCaixa.Validar -> BOTipoCaixa.Consultar"));
     EXPECT_EQ(caixa.ObVO().Nm_TipoCaixa, QStringLiteral("Pista"));
+
+    BOTipoContaAReceber receber;
+    receber.setObBOSistema(&sistema);
+    receber.ObVO().Nm_ContaReceber = QStringLiteral("Cheque");
+    receber.ObVO().Fl_DigBanco = true;
+    const Erro r = erroDe([&] { receber.Consultar(true); });
+    EXPECT_EQ(r.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(r.descricao(), teste::mensagemDeValidacao({receberSemCodigo}));
+    EXPECT_EQ(receber.ObVO().Nm_ContaReceber, QStringLiteral("Cheque"));
+    EXPECT_TRUE(receber.ObVO().Fl_DigBanco);
 }
 
 // An expense type needs no name; a cash type saved twice inserts, then updates.
