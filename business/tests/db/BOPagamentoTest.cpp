@@ -36,32 +36,12 @@ protected:
         pagamento.ObVO().Cd_PessoaUsuaria = 1;
         pagamento.ObVO().Cd_Pagamento = 5;
     }
-    void lancamentoDeCaixa(int32_t numero, int dias, const char* valor, const char* saldo, bool peloSistema = false)
-    {
-        inserir("LanCaixaGeral", {{"Cd_PessoaUsuaria", "1"}, {"No_LancamentoCaixaGeral", QString::number(numero)},
-                                  {"Dt_Lancamento", DialetoSql::date(hoje.addDays(dias))},
-                                  {"Ds_Historico", "'PAGAMENTO'"}, {"Vl_Lancamento", valor}, {"Vl_Saldo", saldo},
-                                  {"Ic_LancamentoFeitoPeloSistema", DialetoSql::boolean(peloSistema)}});
-    }
     void porCaixa(int32_t codigo, int dias, int32_t lancamento)
     {
         inserir("PagamentoPorCaixa",
                 {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", QString::number(codigo)},
                  {"Dt_Lancamento", DialetoSql::date(hoje.addDays(dias))},
                  {"No_LancamentoCaixaGeral", QString::number(lancamento)}});
-    }
-    // The book as stored: each entry's number, amount and balance.
-    QString livro()
-    {
-        return linhas(QStringLiteral("SELECT No_LancamentoCaixaGeral, Vl_Lancamento, Vl_Saldo FROM LanCaixaGeral "
-                                     "ORDER BY No_LancamentoCaixaGeral"),
-                      [](db::Recordset& rs) {
-                          return QStringLiteral("%1:%2/%3")
-                              .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
-                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                              .arg(rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency().paraDouble(), 0, 'f', 2);
-                      })
-            .join(QLatin1Char(' '));
     }
     QString restantes()
     {
@@ -198,7 +178,7 @@ TEST_F(BOPagamentoTest, ExcluirComESemRelacionamento)
 
     pagamento.Excluir(true);
     EXPECT_EQ(restantes(), QStringLiteral("Pagamento:0 PagamentoPorCaixa:0 LanCaixaGeral:2"));
-    EXPECT_EQ(livro(), QStringLiteral("1:100.00/100.00 3:50.00/150.00"));
+    EXPECT_EQ(livroDoCaixa(), QStringLiteral("1:100.00/100.00 3:50.00/150.00"));
     EXPECT_EQ(eventos, (QStringList{"RegistroExcluido", "RegistroExcluido"}));
 }
 
@@ -209,7 +189,7 @@ TEST_F(BOPagamentoTest, ExcluirSemMeioPorCaixaSoOPagamento)
     pagamento.ObVO().Cd_Pagamento = 6;
     pagamento.Excluir(true);
     EXPECT_EQ(restantes(), QStringLiteral("Pagamento:1 PagamentoPorCaixa:1 LanCaixaGeral:3"));
-    EXPECT_EQ(livro(), QStringLiteral("1:100.00/100.00 2:-30.00/70.00 3:50.00/120.00"));
+    EXPECT_EQ(livroDoCaixa(), QStringLiteral("1:100.00/100.00 2:-30.00/70.00 3:50.00/120.00"));
 }
 
 // An entry the system made refuses its removal: the link deleted before it
@@ -220,7 +200,7 @@ TEST_F(BOPagamentoTest, LancamentoDoSistemaRecusaTudo)
     FinancasDeTeste::pagamento(8, "-20");
     porCaixa(8, 1, 57);
     pagamento.ObVO().Cd_Pagamento = 8;
-    const QString antes = livro();
+    const QString antes = livroDoCaixa();
     const Erro e = erroDe([&] { pagamento.Excluir(true); });
     EXPECT_EQ(e.numero(), ErroNumero::Validacao);
     EXPECT_EQ(e.descricao(), QStringLiteral("Lançamento:57 foi gerado pelo sistema, não é permitido edição pelo usuário"));
@@ -228,7 +208,7 @@ TEST_F(BOPagamentoTest, LancamentoDoSistemaRecusaTudo)
     EXPECT_EQ(contar(QStringLiteral("PagamentoPorCaixa"), QStringLiteral("Cd_Pagamento = 8")), 1);
     EXPECT_EQ(contar(QStringLiteral("LanCaixaGeral"), QStringLiteral("No_LancamentoCaixaGeral = 57")), 1);
     EXPECT_EQ(contar(QStringLiteral("Pagamento"), QStringLiteral("Cd_Pagamento = 8")), 1);
-    EXPECT_EQ(livro(), antes);
+    EXPECT_EQ(livroDoCaixa(), antes);
     EXPECT_TRUE(eventos.isEmpty());
 }
 
@@ -250,7 +230,7 @@ TEST_F(BOPagamentoTest, MortoEntreOMeioEOLancamentoNaoTiraNada)
         passo, "BOPagamento.Excluir", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(restantes(), QStringLiteral("Pagamento:1 PagamentoPorCaixa:1 LanCaixaGeral:3"));
-    EXPECT_EQ(livro(), QStringLiteral("1:100.00/100.00 2:-30.00/70.00 3:50.00/120.00"));
+    EXPECT_EQ(livroDoCaixa(), QStringLiteral("1:100.00/100.00 2:-30.00/70.00 3:50.00/120.00"));
 }
 
 }  // namespace

@@ -14,28 +14,15 @@ protected:
     void preparar() override
     {
         FinancasDeTeste::preparar();
-        lancamento(1, 0, "100", "100");
-        lancamento(2, 1, "-30", "70");
-        lancamento(3, 2, "50", "120");
+        lancamentoDeCaixa(1, 0, "100", "100");
+        lancamentoDeCaixa(2, 1, "-30", "70");
+        lancamentoDeCaixa(3, 2, "50", "120");
     }
-    void lancamento(int32_t numero, int dias, const char* valor, const char* saldo)
+    // The entries' days, by number.
+    QStringList dias()
     {
-        inserir("LanCaixaGeral", {{"Cd_PessoaUsuaria", "1"}, {"No_LancamentoCaixaGeral", QString::number(numero)},
-                                  {"Dt_Lancamento", DialetoSql::date(hoje.addDays(dias))},
-                                  {"Ds_Historico", "'PAGAMENTO'"}, {"Vl_Lancamento", valor}, {"Vl_Saldo", saldo}});
-    }
-    QString livro()
-    {
-        return linhas(QStringLiteral("SELECT No_LancamentoCaixaGeral, Dt_Lancamento, Vl_Lancamento, Vl_Saldo FROM "
-                                     "LanCaixaGeral ORDER BY No_LancamentoCaixaGeral"),
-                      [](db::Recordset& rs) {
-                          return QStringLiteral("%1:%2:%3/%4")
-                              .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
-                              .arg(rs.valor(QStringLiteral("Dt_Lancamento")).paraData().date().day())
-                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                              .arg(rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency().paraDouble(), 0, 'f', 2);
-                      })
-            .join(QLatin1Char(' '));
+        return linhas(QStringLiteral("SELECT Dt_Lancamento FROM LanCaixaGeral ORDER BY No_LancamentoCaixaGeral"),
+                      [](db::Recordset& rs) { return rs.valor(QStringLiteral("Dt_Lancamento")).paraString(); });
     }
     // Whether every stored balance agrees with the entries before it.
     bool saldosConferem(BOSistema& s)
@@ -89,16 +76,18 @@ TEST_P(LivroDoCaixaGeralInteiroTest, MortoEntreOLancamentoEOSaldoDeixaOLivroComo
         escrever(outro, membro, hoje);
         FAIL() << "the step went past its point";
     }
-    const QString antes = livro();
+    const QString antes = livroDoCaixa();
+    const QStringList diasAntes = dias();
     const teste::PassoMorto::Resultado r =
         teste::PassoMorto::matar(passo, ("BOLanCaixaGeral." + membro.toStdString()).c_str(),
                                  teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
-    EXPECT_EQ(livro(), antes);
+    EXPECT_EQ(livroDoCaixa(), antes);
+    EXPECT_EQ(dias(), diasAntes);
     EXPECT_TRUE(saldosConferem(sistema));
 
     escrever(sistema, membro, hoje);  // the same member, not killed, goes through whole
-    EXPECT_NE(livro(), antes);
+    EXPECT_TRUE(livroDoCaixa() != antes || dias() != diasAntes);
     EXPECT_TRUE(saldosConferem(sistema));
 }
 
@@ -124,7 +113,7 @@ TEST_F(LivroDoCaixaGeralDuasEstacoesTest, LancamentosAoMesmoTempoSaldosConferem)
     QString saida;
     ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "pronto\n", saida)) << saida.toStdString();
     EXPECT_EQ(contar(QStringLiteral("LanCaixaGeral")), 5);
-    EXPECT_TRUE(saldosConferem(sistema)) << livro().toStdString();
+    EXPECT_TRUE(saldosConferem(sistema)) << livroDoCaixa().toStdString();
 }
 
 }  // namespace

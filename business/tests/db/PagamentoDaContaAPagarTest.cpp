@@ -105,6 +105,7 @@ protected:
         conta.Consultar();
         conta.Alterar();
     }
+    bool segundaEstacaoRecusada(const QString& passo, const std::function<void(BOSistema&)>& segunda);
     // The payable's totals and situation as stored.
     QString conta()
     {
@@ -126,17 +127,6 @@ protected:
             r << QStringLiteral("%1:%2").arg(QLatin1String(tabela)).arg(contar(QLatin1String(tabela)));
         return r.join(QLatin1Char(' '));
     }
-    QString livro()
-    {
-        return linhas(QStringLiteral("SELECT Vl_Lancamento, Vl_Saldo FROM LanCaixaGeral ORDER BY "
-                                     "No_LancamentoCaixaGeral"),
-                      [](db::Recordset& rs) {
-                          return QStringLiteral("%1/%2")
-                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
-                              .arg(rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency().paraDouble(), 0, 'f', 2);
-                      })
-            .join(QLatin1Char(' '));
-    }
 };
 
 TEST_F(PagamentoDaContaAPagarTest, PagamentoPeloCaixaAtualizaAConta)
@@ -144,7 +134,7 @@ TEST_F(PagamentoDaContaAPagarTest, PagamentoPeloCaixaAtualizaAConta)
     pagar(sistema, "-60");
     EXPECT_EQ(conta(), QStringLiteral("60.00/40.00/2"));
     EXPECT_EQ(linhasDoPagamento(), QStringLiteral("Pagamento:1 PagamentoDeConta:1 PagamentoPorCaixa:1 LanCaixaGeral:1"));
-    EXPECT_EQ(livro(), QStringLiteral("-60.00/-60.00"));
+    EXPECT_EQ(livroDoCaixa(), QStringLiteral("1:-60.00/-60.00"));
 }
 
 // Killed after the cash entry and before the payable's save: nothing of the payment.
@@ -164,53 +154,49 @@ TEST_F(PagamentoDaContaAPagarTest, MortoAntesDaContaNaoDeixaNada)
     EXPECT_EQ(conta(), QStringLiteral("0.00/0.00/1"));
 }
 
-// Two stations paying 60.00 of the payable of 100.00 at once, the first
-// one's transaction still running when the second pays: the second one's
-// link waits for the payable's row until the first commits, and its save
-// then sees both payments and is refused with nothing left of it.
-TEST_F(PagamentoDaContaAPagarTest, DuasEstacoesNaoPagamAMais)
+// Two stations paying the payable of 100.00 at once, the first one's
+// payment of 60.00 still uncommitted when the second one pays 60.00 by
+// `segunda`: the second one's link waits for the payable's row until the
+// first commits, and its save then sees both payments and is refused with
+// nothing left of it. True when the test got that far.
+bool PagamentoDaContaAPagarTest::segundaEstacaoRecusada(const QString& passo,
+                                                         const std::function<void(BOSistema&)>& segunda)
 {
-    const QString passo = QStringLiteral("segundo pagamento");
     if (teste::PassoMorto::ehOPasso(passo)) {
         BOSistema outro;
         abrirNoOutroProcesso(outro);
         marcar("pronto\n");
-        const Erro e = erroDe([&] { pagar(outro, "-60"); });
+        const Erro e = erroDe([&] { segunda(outro); });
         std::printf("recusa: %s\n", e.descricao().toUtf8().constData());
         outro.FecharConexao(QStringLiteral("Tela"));
-        return;
+        return false;
     }
     sistema.ObVO().IniciarTransacao(QStringLiteral("Tela"));
     pagar(sistema, "-60");
     QString saida;
-    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "pronto\n", saida)) << saida.toStdString();
+    const bool terminou = gravarComOutroProcessoEsperando(passo, "pronto\n", saida);
+    EXPECT_TRUE(terminou) << saida.toStdString();
     EXPECT_TRUE(saida.contains(QStringLiteral(") Pagamento superior ao valor do débito"))) << saida.toStdString();
     EXPECT_EQ(conta(), QStringLiteral("60.00/40.00/2"));
-    EXPECT_EQ(linhasDoPagamento(), QStringLiteral("Pagamento:1 PagamentoDeConta:1 PagamentoPorCaixa:1 LanCaixaGeral:1"));
+    EXPECT_EQ(contar(QStringLiteral("PagamentoDeConta")), 1);
+    return terminou;
+}
+
+TEST_F(PagamentoDaContaAPagarTest, DuasEstacoesNaoPagamAMais)
+{
+    if (segundaEstacaoRecusada(QStringLiteral("segundo pagamento"), [&](BOSistema& s) { pagar(s, "-60"); })) {
+        EXPECT_EQ(linhasDoPagamento(),
+                  QStringLiteral("Pagamento:1 PagamentoDeConta:1 PagamentoPorCaixa:1 LanCaixaGeral:1"));
+    }
 }
 
 // The same with the second station tying a payment it already stored:
 // nothing else it writes waits for the first station, only the payable's row.
 TEST_F(PagamentoDaContaAPagarTest, DuasEstacoesLigandoPagamentoFeitoNaoPagamAMais)
 {
-    const QString passo = QStringLiteral("segunda ligacao");
-    if (teste::PassoMorto::ehOPasso(passo)) {
-        BOSistema outro;
-        abrirNoOutroProcesso(outro);
-        marcar("pronto\n");
-        const Erro e = erroDe([&] { ligarPagamentoFeito(outro, 50); });
-        std::printf("recusa: %s\n", e.descricao().toUtf8().constData());
-        outro.FecharConexao(QStringLiteral("Tela"));
-        return;
-    }
-    pagamento(50, "-60");
-    sistema.ObVO().IniciarTransacao(QStringLiteral("Tela"));
-    pagar(sistema, "-60");
-    QString saida;
-    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "pronto\n", saida)) << saida.toStdString();
-    EXPECT_TRUE(saida.contains(QStringLiteral(") Pagamento superior ao valor do débito"))) << saida.toStdString();
-    EXPECT_EQ(conta(), QStringLiteral("60.00/40.00/2"));
-    EXPECT_EQ(contar(QStringLiteral("PagamentoDeConta")), 1);
+    if (!teste::PassoMorto::ehOPasso(QStringLiteral("segunda ligacao")))
+        pagamento(50, "-60");
+    segundaEstacaoRecusada(QStringLiteral("segunda ligacao"), [&](BOSistema& s) { ligarPagamentoFeito(s, 50); });
 }
 
 }  // namespace
