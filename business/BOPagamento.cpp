@@ -32,17 +32,20 @@ void BOPagamento::setObBOSistema(BOSistema* sistema)
 
 void BOPagamento::AtualizarPagamentoPorLanCcBancaria() const
 {
-    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcBancaria", *m_porLanCcBancaria, ObVO().Cd_Pagamento);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcBancaria", *m_porLanCcBancaria,
+                           ObVO().Cd_Pagamento);
 }
 
 void BOPagamento::AtualizarPagamentoPorLanCcPessoa() const
 {
-    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcPessoa", *m_porLanCcPessoa, ObVO().Cd_Pagamento);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorLanCcPessoa", *m_porLanCcPessoa,
+                           ObVO().Cd_Pagamento);
 }
 
 void BOPagamento::AtualizarPagamentoPorCaixa() const
 {
-    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorCaixa", *m_porCaixa, ObVO().Cd_Pagamento);
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamentoPorCaixa", *m_porCaixa,
+                           ObVO().Cd_Pagamento);
 }
 
 BOPagamentoPorLanCcBancaria& BOPagamento::ObBOPagamentoPorLanCcBancaria() const

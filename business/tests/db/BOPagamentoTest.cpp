@@ -154,7 +154,8 @@ TEST_F(BOPagamentoTest, SoOMeioComLinhaVoltaPreenchido)
                               {"Cd_Agencia", "10"}, {"Cd_Conta", "500"}, {"Cd_TipoLanCCBancaria", "3"},
                               {"Ic_Conciliado", "0"}, {"Dt_LanPrevisto", DialetoSql::date(hoje)},
                               {"Vl_Lancamento", "-40"}, {"Vl_Saldo", "-40"}});
-    inserir("PagamentoPorLanCcBancaria", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", "7"}, {"No_LanCcBancaria", "71"}});
+    inserir("PagamentoPorLanCcBancaria",
+            {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", "7"}, {"No_LanCcBancaria", "71"}});
     pagamento.ObVO().Cd_Pagamento = 7;
     EXPECT_EQ(pagamento.ObBOPagamentoPorLanCcBancaria().ObVO().No_LanCcBancaria, 71);
     EXPECT_EQ(pagamento.ObBOPagamentoPorLanCcPessoa().ObVO().Cd_Pagamento, 0);
