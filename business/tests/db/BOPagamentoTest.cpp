@@ -26,9 +26,7 @@ protected:
     void preparar() override
     {
         FinancasDeTeste::preparar();
-        lancamentoDeCaixa(1, 0, "100", "100");
-        lancamentoDeCaixa(2, 1, "-30", "70");
-        lancamentoDeCaixa(3, 2, "50", "120");
+        livroDeTresLancamentos();
         FinancasDeTeste::pagamento(5, "-30");
         porCaixa(5, 1, 2);
         pagamento.setObBOSistema(&sistema);

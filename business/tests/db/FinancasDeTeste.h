@@ -79,6 +79,14 @@ public:
                                   {"Ds_Historico", "'PAGAMENTO'"}, {"Vl_Lancamento", valor}, {"Vl_Saldo", saldo},
                                   {"Ic_LancamentoFeitoPeloSistema", DialetoSql::boolean(peloSistema)}});
     }
+    // A short book: entry 1 of 100.00 today, entry 2 of -30.00 tomorrow,
+    // entry 3 of 50.00 the day after (balances 100.00, 70.00, 120.00).
+    void livroDeTresLancamentos()
+    {
+        lancamentoDeCaixa(1, 0, "100", "100");
+        lancamentoDeCaixa(2, 1, "-30", "70");
+        lancamentoDeCaixa(3, 2, "50", "120");
+    }
     // The cash book as stored: each entry's number, amount and balance.
     QString livroDoCaixa()
     {

@@ -14,9 +14,7 @@ protected:
     void preparar() override
     {
         FinancasDeTeste::preparar();
-        lancamentoDeCaixa(1, 0, "100", "100");
-        lancamentoDeCaixa(2, 1, "-30", "70");
-        lancamentoDeCaixa(3, 2, "50", "120");
+        livroDeTresLancamentos();
     }
     // The entries' days, by number.
     QStringList dias()
