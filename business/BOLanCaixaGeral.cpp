@@ -8,7 +8,9 @@
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
+#include "UnidadeDoLivro.h"
 #include "VOSistema.h"
 
 #include <QScopedValueRollback>
@@ -73,18 +75,30 @@ void BOLanCaixaGeral::atualizarSaldo(const QDateTime& desde)
 
 void BOLanCaixaGeral::depoisDaInclusao()
 {
+    PontoDeParada::aqui("BOLanCaixaGeral.Incluir");
     atualizarSaldo(ObVO().Dt_Lancamento);
+}
+
+// The entry's write and the recompute of the user company's book stand or
+// fall together: one transaction (the caller's when one runs) holding the
+// book from before the write.
+void BOLanCaixaGeral::noLivro(const char* membro, const std::function<void()>& escrita)
+{
+    UnidadeDoLivro unidade(sistema().ObVO(), QStringLiteral("BOLanCaixaGeral.") + QLatin1String(membro),
+                           DialetoSql::Livro::CaixaGeral, empresaUsuaria(&sistema()));
+    escrita();
+    unidade.gravar();
 }
 
 void BOLanCaixaGeral::Incluir()
 {
-    BO::Incluir();
+    noLivro("Incluir", [&] { BO::Incluir(); });
 }
 
 void BOLanCaixaGeral::Incluir(bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
-    BO::Incluir();
+    Incluir();
 }
 
 void BOLanCaixaGeral::Salvar(bool Ic_LancamentoEstaFeitoPeloSistema)
@@ -134,6 +148,11 @@ void BOLanCaixaGeral::recusarDivergencia()
 void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
+    noLivro("Alterar", [&] { alterarNoLivro(Ic_Salvando); });
+}
+
+void BOLanCaixaGeral::alterarNoLivro(bool Ic_Salvando)
+{
     protegido("Alterar", [&] {
         BO::Validar(Tp_EdicaoAlteracao);
         recusarDivergencia();
@@ -145,6 +164,7 @@ void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloS
         if (existia)
             guardado.Consultar(false);
         dal().Alterar(Ic_Salvando);
+        PontoDeParada::aqui("BOLanCaixaGeral.Alterar");
         const QDateTime novo = ObVO().Dt_Lancamento;
         atualizarSaldo(existia ? std::min(novo, guardado.ObVO().Dt_Lancamento) : novo);
         emit RegistroAlterado();
@@ -154,10 +174,13 @@ void BOLanCaixaGeral::Alterar(bool Ic_Salvando, bool Ic_LancamentoEstaFeitoPeloS
 void BOLanCaixaGeral::Excluir(bool Ic_LancamentoEstaFeitoPeloSistema)
 {
     const QScopedValueRollback peloSistema(m_peloSistema, Ic_LancamentoEstaFeitoPeloSistema);
-    protegido("Excluir", [&] {
-        BO::Validar(Tp_EdicaoExclusao);
-        dal().Excluir();
-        atualizarSaldo(ObVO().Dt_Lancamento);
-        emit RegistroExcluido();
+    noLivro("Excluir", [&] {
+        protegido("Excluir", [&] {
+            BO::Validar(Tp_EdicaoExclusao);
+            dal().Excluir();
+            PontoDeParada::aqui("BOLanCaixaGeral.Excluir");
+            atualizarSaldo(ObVO().Dt_Lancamento);
+            emit RegistroExcluido();
+        });
     });
 }

@@ -4,13 +4,15 @@
 #include "DALLanCaixaGeral.h"
 #include "VOLanCaixaGeral.h"
 
+#include <functional>
 #include <memory>
 
 class BOCaixaGeral;
 
 // One entry of the user company's general cash book. Every write keeps the
-// book's running balances right from the entry's day on, in the caller's
-// connection and transaction. An entry the system made is changed only by
+// book's running balances right from the entry's day on, the write and the
+// recompute in one transaction (joining the caller's), so a failure or a
+// kill between them leaves the book as before. An entry the system made is changed only by
 // a caller that says it is the system (Ic_LancamentoEstaFeitoPeloSistema).
 class BOLanCaixaGeral : public BO<VOLanCaixaGeral, DALLanCaixaGeral> {
 public:
@@ -41,6 +43,8 @@ private:
     void recusarDivergencia();
     void recusarLancamentoDoSistema() const;
     void atualizarSaldo(const QDateTime& desde);
+    void noLivro(const char* membro, const std::function<void()>& escrita);
+    void alterarNoLivro(bool Ic_Salvando);
 
     std::unique_ptr<BOCaixaGeral> m_caixaGeral;
     bool m_peloSistema = false;

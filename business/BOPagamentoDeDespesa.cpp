@@ -1,6 +1,37 @@
 #include "BOPagamentoDeDespesa.h"
 
+#include "BOPagamento.h"
 #include "FalhasDeValidacao.h"
+#include "ObjetoRelacionado.h"
+
+BOPagamentoDeDespesa::BOPagamentoDeDespesa()
+    : BO("BOPagamentoDeDespesa"), m_pagamento(std::make_shared<BOPagamento>())
+{
+}
+
+BOPagamentoDeDespesa::~BOPagamentoDeDespesa() = default;
+
+void BOPagamentoDeDespesa::setObBOSistema(BOSistema* sistema)
+{
+    BO::setObBOSistema(sistema);
+    m_pagamento->setObBOSistema(sistema);
+}
+
+BOPagamento& BOPagamentoDeDespesa::ObBOPagamento() const
+{
+    AtualizarPagamento();
+    return *m_pagamento;
+}
+
+void BOPagamentoDeDespesa::setObBOPagamento(std::shared_ptr<BOPagamento> pagamento)
+{
+    m_pagamento = std::move(pagamento);
+}
+
+void BOPagamentoDeDespesa::AtualizarPagamento() const
+{
+    atualizarPeloPagamento(ObBOSistema(), classe(), "AtualizarPagamento", *m_pagamento, ObVO().Cd_Pagamento);
+}
 
 void BOPagamentoDeDespesa::regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const
 {

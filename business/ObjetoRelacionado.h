@@ -101,3 +101,14 @@ void atualizarClienteNaEmpresa(BOSistema* sistema, const char* classe, C& client
         sistema, classe, "AtualizarCliente", cliente, [&](const auto& c) { return c.Cd_Cliente() != codigo; },
         [&](auto& c) { c.setCd_Cliente(codigo); }, [](C& c) { c.Consultar(true, false); });
 }
+
+// A payment, or a means of one, kept on the payment numbered `pagamento` in
+// the user company; read with Consultar(true), reset when there is none.
+template <class R>
+void atualizarPeloPagamento(BOSistema* sistema, const char* classe, const char* procedimento, R& relacionado,
+                            int32_t pagamento)
+{
+    atualizarNaEmpresa(
+        sistema, classe, procedimento, relacionado, [&](const auto& vo) { return vo.Cd_Pagamento != pagamento; },
+        [&](auto& vo) { vo.Cd_Pagamento = pagamento; }, [](R& r) { r.Consultar(true); });
+}

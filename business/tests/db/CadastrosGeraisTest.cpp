@@ -9,6 +9,10 @@
 #include "BOPessoa.h"
 #include "BOTituloEPatente.h"
 #include "BOTpRecebimento.h"
+#include "BOTipoCaixa.h"
+#include "BOTipoContaAReceber.h"
+#include "BOTipoDespesa.h"
+#include "BOTipoSaidaCheque.h"
 #include "Data.h"
 #include "ErroLancado.h"
 #include "Erros.h"
@@ -183,6 +187,66 @@ struct RegistroPessoa {
     static void paraConsultar(VOPessoa&) {}
 };
 
+// The finance code tables.
+struct RegistroTipoCaixa {
+    using BO = BOTipoCaixa;
+    static constexpr const char* tabela = "TipoCaixa";
+    static void chave(VOTipoCaixa& vo, int n) { vo.Cd_TipoCaixa = n == 0 ? 0 : n == 1 ? 7 : 70000; }
+    static void dados(VOTipoCaixa& vo, int versao)
+    {
+        vo.Nm_TipoCaixa = versao == 1 ? QStringLiteral("Pista") : QStringLiteral("Loja de conveniência");
+    }
+    static void paraConsultar(VOTipoCaixa&) {}
+};
+
+struct RegistroTipoContaAReceber {
+    using BO = BOTipoContaAReceber;
+    static constexpr const char* tabela = "TipoContaAReceber";
+    static void chave(VOTipoContaAReceber& vo, int n) { vo.Cd_TipoContaAReceber = n == 0 ? 0 : n == 1 ? 9 : 70000; }
+    static void dados(VOTipoContaAReceber& vo, int versao)
+    {
+        vo.Nm_ContaReceber = versao == 1 ? QStringLiteral("Cheque pré-datado") : QString();
+        vo.Nm_Mensagem = versao == 1 ? QStringLiteral("Cheque devolvido") : QString();
+        vo.Fl_DigBanco = versao == 1;
+        vo.Fl_DigCmc7 = versao != 1;
+        vo.Fl_Negativar = versao == 1;
+    }
+    static void paraConsultar(VOTipoContaAReceber&) {}
+};
+
+struct RegistroTipoDespesa {
+    using BO = BOTipoDespesa;
+    static constexpr const char* tabela = "TipoDespesa";
+    static void chave(VOTipoDespesa& vo, int n) { vo.Cd_Despesa = n == 0 ? 0 : n == 1 ? 5 : -2; }
+    static void dados(VOTipoDespesa& vo, int versao)
+    {
+        vo.Nm_Despesa = versao == 1 ? QStringLiteral("Energia elétrica") : QString();
+        vo.Fl_DigFornecedor = versao == 1;
+        vo.Fl_HabContaPagar = versao != 1;
+        vo.Te_HistoricoComplementar = versao == 1 ? QStringLiteral("Conta de luz") : QString();
+        vo.Tx_ProvisaoFerias = Currency::deTextoSql(versao == 1 ? QStringLiteral("11.11") : QStringLiteral("0"));
+        vo.Tx_Provisao13 = Currency::deInteiro(8 * versao);
+    }
+    static void paraConsultar(VOTipoDespesa&) {}
+};
+
+struct RegistroTipoSaidaCheque {
+    using BO = BOTipoSaidaCheque;
+    static constexpr const char* tabela = "TipoSaidaCheque";
+    static void chave(VOTipoSaidaCheque& vo, int n) { vo.Cd_SaidaCheque = n == 0 ? 0 : n == 1 ? 3 : 100000; }
+    static void dados(VOTipoSaidaCheque& vo, int versao)
+    {
+        vo.Nm_SaidaCheque = versao == 1 ? QStringLiteral("Depósito") : QStringLiteral("Pagamento a fornecedor");
+        vo.Cd_Banco = static_cast<int16_t>(versao == 1 ? 341 : 1);
+        vo.Fl_SaidaParaBanco = versao == 1;
+        vo.Fl_AceitarChDataFutura = versao != 1;
+        vo.No_LayOutExportacao = static_cast<uint8_t>(versao == 1 ? 255 : 0);
+        vo.No_Relatorio = static_cast<uint8_t>(versao);
+    }
+    static void paraConsultar(VOTipoSaidaCheque&) {}
+};
+
+// Every property of two records, by the record's property table.
 // What a save without key raises: the register's validation, or the table's
 // key for a register without rules.
 template <class R> int32_t erroSemChave()
@@ -239,7 +303,9 @@ protected:
 };
 
 using Registros = ::testing::Types<RegistroBanco, RegistroAtividadeEconomica, RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
-                                   RegistroFeriado, RegistroLembrete, RegistroTituloEPatente, RegistroPessoa>;
+                                   RegistroFeriado, RegistroLembrete, RegistroTituloEPatente, RegistroPessoa,
+                                   RegistroTipoCaixa, RegistroTipoContaAReceber, RegistroTipoDespesa,
+                                   RegistroTipoSaidaCheque>;
 TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 
 // The key is the caller's: no generated field, no sequencer row.

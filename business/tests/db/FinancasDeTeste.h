@@ -71,5 +71,34 @@ public:
                             {"Cd_SeqDespesa", QString::number(sequencia)}, {"Dt_Lancamento", DialetoSql::date(hoje)},
                             {"Vl_Total", total}, {"Ic_Concluido", "1"}});
     }
+    // An entry of company 1's cash book `dias` after today.
+    void lancamentoDeCaixa(int32_t numero, int dias, const char* valor, const char* saldo, bool peloSistema = false)
+    {
+        inserir("LanCaixaGeral", {{"Cd_PessoaUsuaria", "1"}, {"No_LancamentoCaixaGeral", QString::number(numero)},
+                                  {"Dt_Lancamento", DialetoSql::date(hoje.addDays(dias))},
+                                  {"Ds_Historico", "'PAGAMENTO'"}, {"Vl_Lancamento", valor}, {"Vl_Saldo", saldo},
+                                  {"Ic_LancamentoFeitoPeloSistema", DialetoSql::boolean(peloSistema)}});
+    }
+    // A short book: entry 1 of 100.00 today, entry 2 of -30.00 tomorrow,
+    // entry 3 of 50.00 the day after (balances 100.00, 70.00, 120.00).
+    void livroDeTresLancamentos()
+    {
+        lancamentoDeCaixa(1, 0, "100", "100");
+        lancamentoDeCaixa(2, 1, "-30", "70");
+        lancamentoDeCaixa(3, 2, "50", "120");
+    }
+    // The cash book as stored: each entry's number, amount and balance.
+    QString livroDoCaixa()
+    {
+        return linhas(QStringLiteral("SELECT No_LancamentoCaixaGeral, Vl_Lancamento, Vl_Saldo FROM LanCaixaGeral "
+                                     "ORDER BY No_LancamentoCaixaGeral"),
+                      [](db::Recordset& rs) {
+                          return QStringLiteral("%1:%2/%3")
+                              .arg(rs.valor(QStringLiteral("No_LancamentoCaixaGeral")).paraLong())
+                              .arg(rs.valor(QStringLiteral("Vl_Lancamento")).paraCurrency().paraDouble(), 0, 'f', 2)
+                              .arg(rs.valor(QStringLiteral("Vl_Saldo")).paraCurrency().paraDouble(), 0, 'f', 2);
+                      })
+            .join(QLatin1Char(' '));
+    }
     Currency dinheiro(const QString& sql) { return ler(sql).paraCurrency(); }
 };

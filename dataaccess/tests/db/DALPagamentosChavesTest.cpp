@@ -248,8 +248,12 @@ const Caso casos[] = {
      {P("Cd_PessoaUsuaria", 1), P("No_Despesa", 7), P("Cd_Cfop", 5102), P("No_SitTributaria", QStringLiteral("060")),
       P("Tx_Icms", Currency::deUnidades(122500))},
      Membro::Excluir, 0, false, "TributosDespesa", 1},
-    {"TributoSemTaxa", criar<DALTributosDespesa>, "DALTributosDespesa", "TributosDespesa",
+    // A rate of 0 is part of the key: such a line is looked for, not refused.
+    {"TributoSemTaxaProcuradoPelaChave", criar<DALTributosDespesa>, "DALTributosDespesa", "TributosDespesa",
      {P("Cd_PessoaUsuaria", 1), P("No_Despesa", 7), P("Cd_Cfop", 5102), P("No_SitTributaria", QStringLiteral("060"))},
+     Membro::ConsultarRestaurando, semLinha, true},
+    {"TributoSemSituacao", criar<DALTributosDespesa>, "DALTributosDespesa", "TributosDespesa",
+     {P("Cd_PessoaUsuaria", 1), P("No_Despesa", 7), P("Cd_Cfop", 5102), P("Tx_Icms", Currency::deInteiro(17))},
      Membro::ConsultarRestaurando, semChave, true},
 };
 
