@@ -1,0 +1,203 @@
+#include "AlteradorDeEsquema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "ErroLancado.h"
+#include "EsquemaNoBanco.h"
+#include "Recordset.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
+namespace {
+
+using namespace tipos;
+using Verificacao = AlteradorDeEsquema::Verificacao;
+
+std::string juntas(const QStringList& linhas)
+{
+    return linhas.join(QLatin1Char('\n')).toStdString();
+}
+
+// A parent, a child with an index, a NOT NULL text and a default, and a
+// grandchild pointing at the child; Neto.Cd_Pai 9 has no parent row.
+void declarar(Catalogo& c)
+{
+    c.tabela("Pai").coluna("Cd_Pai", Long).coluna("Nm_Pai", VarChar(20)).chave({"Cd_Pai"});
+    c.tabela("Filho")
+        .coluna("Cd_Filho", Long)
+        .coluna("Cd_Pai", Long)
+        .coluna("Nm_Filho", VarChar(10), NaoNulo)
+        .coluna("Qt_Filho", Integer, Anulavel, "0")
+        .chave({"Cd_Filho"})
+        .indice("Filho_01", {"Cd_Pai", "Nm_Filho"})
+        .estrangeira("FK_Filho_Pai", {"Cd_Pai"}, "Pai");
+    c.tabela("Neto")
+        .coluna("Cd_Neto", Long)
+        .coluna("Cd_Filho", Long)
+        .coluna("Cd_Pai", Long)
+        .chave({"Cd_Neto"})
+        .estrangeira("FK_Neto_Filho", {"Cd_Filho"}, "Filho");
+    c.concluir();
+}
+
+struct AlteradorDeEsquemaTest : ::testing::Test {
+    void SetUp() override
+    {
+        if (!banco.disponivel()) GTEST_SKIP() << "database engine not reachable";
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+        Catalogo catalogo;
+        declarar(catalogo);
+        for (const QString& comando : catalogo.ddl(conexao.motor())) conexao.Execute(comando);
+        conexao.Execute(QStringLiteral("INSERT INTO Pai VALUES (1, 'A'), (2, 'B')"));
+        conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (10, 1, 'x', 3), (11, 2, 'y', NULL)"));
+        conexao.Execute(QStringLiteral("INSERT INTO Neto VALUES (100, 10, 1), (101, 11, 9)"));
+    }
+
+    bool sqlite() const { return conexao.motor() == db::Motor::SQLite; }
+
+    // As the upgrade runs a stored version: SQLite's foreign keys off around
+    // the transaction, so that a rebuild neither checks nor cascades.
+    void iniciar()
+    {
+        if (sqlite()) conexao.Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        conexao.BeginTrans();
+    }
+    void terminar(bool gravar)
+    {
+        if (gravar) conexao.CommitTrans();
+        else conexao.RollbackTrans();
+        if (sqlite()) conexao.Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+    }
+
+    // The rows of a query, "v|v;v|v", Null as <null>.
+    std::string linhas(const QString& sql)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        QStringList todas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valores;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const Variant v = rs.Fields(i).Value();
+                valores << (v.ehNull() ? QStringLiteral("<null>") : v.paraString());
+            }
+            todas << valores.join(QLatin1Char('|'));
+        }
+        return todas.join(QLatin1Char(';')).toStdString();
+    }
+
+    QStringList retrato(bool doNeto = true)
+    {
+        QStringList tabelas{QStringLiteral("Pai")};
+        if (doNeto) tabelas << QStringLiteral("Neto");
+        return EsquemaNoBanco::retratoDasLinhas(conexao, tabelas);
+    }
+
+    teste::BancoDeTeste banco;
+    db::Connection conexao;
+    AlteradorDeEsquema alterador{conexao};
+};
+
+// Each operation inside a transaction: the schema read before and after
+// differs by exactly the case's lines, the rows stay, and the rollback puts
+// the schema back.
+TEST_F(AlteradorDeEsquemaTest, CadaOperacaoMudaSoOQueDiz)
+{
+    const char* const linhasDoFilho = "10|1|x;11|2|y";
+    const struct {
+        const char* caso;
+        std::function<void(AlteradorDeEsquema&)> operacao;
+        QStringList diferencas;
+        std::optional<QStringList> noSQLite;  // when SQLite shows otherwise
+        const char* consulta;
+        const char* linhas;
+        bool mudaONeto = false;  // its rows' portrait changes with its columns
+    } casos[] = {
+        {"nullable column added", [](AlteradorDeEsquema& a) { a.adicionarColuna("Filho", {"Vl_Novo", Money, true, {}}); },
+         {"Coluna filho.vl_novo: só em b"}, {}, "SELECT Cd_Filho, Vl_Novo FROM Filho ORDER BY 1", "10|<null>;11|<null>"},
+        {"NOT NULL column with a default",
+         [](AlteradorDeEsquema& a) { a.adicionarColuna("Filho", {"Qt_Novo", Integer, false, "0"}); },
+         {"Coluna filho.qt_novo: só em b"}, {}, "SELECT Cd_Filho, Qt_Novo FROM Filho ORDER BY 1", "10|0;11|0"},
+        {"plain column dropped", [](AlteradorDeEsquema& a) { a.removerColuna("Filho", "Qt_Filho"); },
+         {"Coluna filho.qt_filho: só em a"}, {}, "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1",
+         linhasDoFilho},
+        {"indexed column dropped with its index", [](AlteradorDeEsquema& a) { a.removerColuna("Filho", "Nm_Filho"); },
+         {"Coluna filho.nm_filho: só em a", "Índice filho.filho_01: só em a"}, {},
+         "SELECT Cd_Filho, Cd_Pai, Qt_Filho FROM Filho ORDER BY 1", "10|1|3;11|2|<null>"},
+        {"key column dropped with the key", [](AlteradorDeEsquema& a) { a.removerColuna("Neto", "Cd_Neto"); },
+         {"Coluna neto.cd_neto: só em a", "Chave primária de neto: (cd_neto) em a, nenhuma em b"}, {},
+         "SELECT Cd_Filho, Cd_Pai FROM Neto ORDER BY 1", "10|1;11|9", true},
+        {"indexed column renamed", [](AlteradorDeEsquema& a) { a.renomearColuna("Filho", "Nm_Filho", "Ds_Filho"); },
+         {"Coluna filho.nm_filho: só em a", "Coluna filho.ds_filho: só em b",
+          "Índice filho.filho_01: colunas (cd_pai, nm_filho) em a, (cd_pai, ds_filho) em b"},
+         {}, "SELECT Cd_Filho, Cd_Pai, Ds_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+        {"table renamed, its child following", [](AlteradorDeEsquema& a) { a.renomearTabela("Filho", "Crianca"); },
+         {"Tabela filho: só em a", "Estrangeira neto (cd_filho): pai filho (cd_filho) em a, crianca (cd_filho) em b",
+          "Tabela crianca: só em b"},
+         {}, "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Crianca ORDER BY 1", linhasDoFilho},
+        {"integer widened", [](AlteradorDeEsquema& a) { a.alterarTipo("Filho", "Qt_Filho", Long); },
+         {"Coluna filho.qt_filho: tipo smallint em a, integer em b"}, QStringList(),
+         "SELECT Cd_Filho, Qt_Filho FROM Filho ORDER BY 1", "10|3;11|<null>"},
+        {"text widened", [](AlteradorDeEsquema& a) { a.alterarTipo("Filho", "Nm_Filho", VarChar(30)); },
+         {"Coluna filho.nm_filho: tipo varchar(10) em a, varchar(30) em b"}, QStringList(),
+         "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+        {"number to text", [](AlteradorDeEsquema& a) { a.alterarTipo("Filho", "Qt_Filho", VarChar(5)); },
+         {"Coluna filho.qt_filho: tipo smallint em a, varchar(5) em b"},
+         QStringList{"Coluna filho.qt_filho: tipo int em a, text em b"},
+         "SELECT Cd_Filho, Qt_Filho FROM Filho WHERE Qt_Filho = '3'", "10|3"},
+        {"NOT NULL dropped", [](AlteradorDeEsquema& a) { a.alterarNulidade("Filho", "Nm_Filho", Anulavel); },
+         {"Coluna filho.nm_filho: NOT NULL em a, NULL em b"}, {},
+         "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+        {"NOT NULL set", [](AlteradorDeEsquema& a) { a.alterarNulidade("Filho", "Cd_Pai", NaoNulo); },
+         {"Coluna filho.cd_pai: NULL em a, NOT NULL em b"}, {},
+         "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+        {"key dropped", [](AlteradorDeEsquema& a) { a.removerChavePrimaria("Neto"); },
+         {"Chave primária de neto: (cd_neto) em a, nenhuma em b"}, {}, "SELECT Cd_Neto FROM Neto ORDER BY 1",
+         "100;101"},
+        {"key made anew, its columns NOT NULL",
+         [](AlteradorDeEsquema& a) {
+             a.removerChavePrimaria("Neto");
+             a.adicionarChavePrimaria("Neto", {"Cd_Neto", "Cd_Filho"});
+         },
+         {"Coluna neto.cd_filho: NULL em a, NOT NULL em b",
+          "Chave primária de neto: (cd_neto) em a, (cd_neto, cd_filho) em b"},
+         {}, "SELECT Cd_Neto FROM Neto ORDER BY 1", "100;101"},
+        {"foreign key dropped after a rebuild",
+         [](AlteradorDeEsquema& a) {
+             a.alterarNulidade("Filho", "Nm_Filho", Anulavel);
+             a.removerEstrangeira("Filho", "FK_Filho_Pai");
+         },
+         {"Coluna filho.nm_filho: NOT NULL em a, NULL em b", "Estrangeira filho (cd_pai): só em a"}, {},
+         "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+        {"foreign key to the parent's key, an orphan kept",
+         [](AlteradorDeEsquema& a) {
+             a.adicionarEstrangeira("Neto", {"FK_Neto_Pai", {"Cd_Pai"}, "Pai", {}}, Verificacao::SemVerificar);
+         },
+         {"Estrangeira neto (cd_pai): só em b"}, {}, "SELECT Cd_Neto, Cd_Pai FROM Neto ORDER BY 1", "100|1;101|9"},
+        {"index created", [](AlteradorDeEsquema& a) { a.criarIndice("Filho", {"Filho_02", {"Nm_Filho", "Cd_Filho"}, true}); },
+         {"Índice filho.filho_02: só em b"}, {}, "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1",
+         linhasDoFilho},
+        {"index dropped", [](AlteradorDeEsquema& a) { a.removerIndice("Filho_01"); }, {"Índice filho.filho_01: só em a"},
+         {}, "SELECT Cd_Filho, Cd_Pai, Nm_Filho FROM Filho ORDER BY 1", linhasDoFilho},
+    };
+    const EsquemaNoBanco inicial = EsquemaNoBanco::ler(conexao);
+    const QStringList retratoInicial = retrato();
+    for (const auto& c : casos) {
+        iniciar();
+        c.operacao(alterador);
+        const EsquemaNoBanco depois = EsquemaNoBanco::ler(conexao);
+        const QStringList esperadas = sqlite() && c.noSQLite ? *c.noSQLite : c.diferencas;
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, depois)), juntas(esperadas)) << c.caso;
+        EXPECT_EQ(linhas(QLatin1String(c.consulta)), c.linhas) << c.caso;
+        EXPECT_EQ(juntas(retrato(!c.mudaONeto)), juntas(retratoInicial.mid(0, c.mudaONeto ? 1 : 2))) << c.caso;
+        terminar(false);
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))), "") << c.caso;
+    }
+}
+
+}  // namespace
