@@ -147,7 +147,6 @@ void AlteradorDeEsquema::renomearColuna(const QString& tabela, const QString& de
 void AlteradorDeEsquema::renomearTabela(const QString& de, const QString& para)
 {
     executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(de, para));
-    if (!sqlite()) renomearChavePostgreSQL(para);
 }
 
 void AlteradorDeEsquema::alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo)
@@ -183,8 +182,7 @@ void AlteradorDeEsquema::alterarNulidade(const QString& tabela, const QString& c
 void AlteradorDeEsquema::adicionarChavePrimaria(const QString& tabela, const QStringList& colunas)
 {
     if (!sqlite()) {
-        executar(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY").arg(tabela) + lista(colunas));
-        return renomearChavePostgreSQL(tabela);
+        return executar(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY").arg(tabela) + lista(colunas));
     }
     const FormaDaTabela antiga = formaAtual(tabela, "adicionarChavePrimaria");
     if (!antiga.chave.isEmpty())
@@ -270,7 +268,6 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     PontoDeParada::aqui("AlteradorDeEsquema.reconstruir");
     executar(QStringLiteral("DROP TABLE ") + nova.nome);
     executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporaria, nova.nome));
-    if (!sqlite()) renomearChavePostgreSQL(nova.nome);
     for (const FormaDaTabela::Indice& i : nova.indices) executar(nova.criacaoDoIndice(i));
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
@@ -329,14 +326,4 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
                                  " AND conrelid = to_regclass(?)"),
                   {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
     return nome;
-}
-
-// PostgreSQL keeps a key's name when its table is renamed, and a key's name
-// is an index's, unique in the schema: the table's own, as a new table gets.
-void AlteradorDeEsquema::renomearChavePostgreSQL(const QString& tabela)
-{
-    const QString nome = nomeDaChavePostgreSQL(tabela);
-    const QString proprio = tabela + QLatin1String("_pkey");
-    if (!nome.isEmpty() && !mesmoNome(nome, proprio))
-        executar(QStringLiteral("ALTER TABLE %1 RENAME CONSTRAINT %2 TO %3").arg(tabela, nome, proprio));
 }

@@ -72,7 +72,6 @@ private:
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     QString nomeDaChavePostgreSQL(const QString& tabela);
-    void renomearChavePostgreSQL(const QString& tabela);
 
     db::Connection& m_conexao;
 };

@@ -23,8 +23,9 @@ std::string juntas(const QStringList& linhas)
 }
 
 // A parent, a child with an index, a NOT NULL text and a default, and a
-// grandchild pointing at the child; Neto.Cd_Pai 9 has no parent row.
-void declarar(Catalogo& c)
+// grandchild pointing at the child (Neto.Cd_Pai 9 has no parent row); then
+// the tables `mais` declares.
+void declarar(Catalogo& c, const std::function<void(Catalogo&)>& mais = {})
 {
     c.tabela("Pai").coluna("Cd_Pai", Long).coluna("Nm_Pai", VarChar(20)).chave({"Cd_Pai"});
     c.tabela("Filho")
@@ -41,6 +42,7 @@ void declarar(Catalogo& c)
         .coluna("Cd_Pai", Long)
         .chave({"Cd_Neto"})
         .estrangeira("FK_Neto_Filho", {"Cd_Filho"}, "Filho");
+    if (mais) mais(c);
     c.concluir();
 }
 
@@ -89,6 +91,14 @@ struct AlteradorDeEsquemaTest : ::testing::Test {
             todas << valores.join(QLatin1Char('|'));
         }
         return todas.join(QLatin1Char(';')).toStdString();
+    }
+
+    // Rows written past the references (SQLite's are off in the transaction).
+    void semReferencias(const std::function<void()>& escrever)
+    {
+        if (!sqlite()) conexao.Execute(QStringLiteral("SET session_replication_role = replica"));
+        escrever();
+        if (!sqlite()) conexao.Execute(QStringLiteral("SET session_replication_role = DEFAULT"));
     }
 
     QStringList retrato(bool doNeto = true)
@@ -198,6 +208,148 @@ TEST_F(AlteradorDeEsquemaTest, CadaOperacaoMudaSoOQueDiz)
         terminar(false);
         EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))), "") << c.caso;
     }
+}
+
+// The grandchild's layout as the catalogue would declare it; `ausente`
+// adds a foreign key to a table the database lacks.
+void declararBisneto(Catalogo& c, bool ausente)
+{
+    Tabela& t = c.tabela("Bisneto")
+                    .coluna("Cd_Bisneto", Long)
+                    .coluna("Cd_Pai", Long)
+                    .coluna("Cd_Superior", Long)
+                    .coluna("Cd_Outro", Long)
+                    .coluna("Nm_Bisneto", VarChar(5), NaoNulo, "'N'")
+                    .chave({"Cd_Bisneto"})
+                    .indice("Bisneto_01", {"Cd_Pai", "Cd_Bisneto"})
+                    .estrangeira("FK_Bisneto_Pai", {"Cd_Pai"}, "Pai")
+                    .estrangeira("FK_Bisneto_Bisneto", {"Cd_Superior"}, "Bisneto");
+    if (ausente) t.estrangeira("FK_Bisneto_Ausente", {"Cd_Outro"}, "Ausente");
+}
+
+// Keys and indexes folded in, parent columns taken from the parent's key,
+// the foreign key to a missing table left out; the new table is what a
+// catalogue without that key declares, rebuilt too, and its references hold.
+TEST_F(AlteradorDeEsquemaTest, TabelaCriadaComSuasChavesEOsPaisQueExistem)
+{
+    Catalogo declarado;
+    declarar(declarado, [](Catalogo& c) { declararBisneto(c, false); });
+    Catalogo pedido;
+    declararBisneto(pedido, true);
+
+    const Tabela& bisneto = *pedido.achar(QStringLiteral("Bisneto"));
+    iniciar();
+    alterador.criarTabela(bisneto);
+    terminar(true);
+    const EsquemaNoBanco esperado = EsquemaNoBanco::doCatalogo(declarado, conexao.motor());
+    EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(esperado, EsquemaNoBanco::ler(conexao))), "");
+    // Rebuilt into the same layout: the reference to itself carried over.
+    iniciar();
+    alterador.reconstruir(QStringLiteral("Bisneto"), bisneto);
+    terminar(true);
+    EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(esperado, EsquemaNoBanco::ler(conexao))), "");
+    conexao.Execute(QStringLiteral("INSERT INTO Bisneto (Cd_Bisneto, Cd_Pai) VALUES (1, 2)"));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Bisneto FROM Bisneto")), "N");
+    EXPECT_EQ(teste::numeroDoErro([&] {
+                  conexao.Execute(QStringLiteral("INSERT INTO Bisneto (Cd_Bisneto, Cd_Pai) VALUES (2, 99)"));
+              }),
+              ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(teste::numeroDoErro([&] {
+                  conexao.Execute(QStringLiteral("INSERT INTO Bisneto (Cd_Bisneto, Cd_Superior) VALUES (3, 7)"));
+              }),
+              ErroNumero::ViolacaoIntegridade);
+}
+
+// The parent rebuilt twice, the second time with a column taken from one of
+// another name: its children still point at it and are still checked.
+TEST_F(AlteradorDeEsquemaTest, PaiReconstruidoMantemAsReferenciasDosFilhos)
+{
+    const EsquemaNoBanco inicial = EsquemaNoBanco::ler(conexao);
+    const QStringList filhos = EsquemaNoBanco::retratoDasLinhas(conexao, {QStringLiteral("Filho"), QStringLiteral("Neto")});
+    Tabela largo("Pai");
+    largo.coluna("Cd_Pai", Long)
+        .coluna("Nm_Pai", VarChar(40))
+        .coluna("Ds_Pai", VarChar(10), Anulavel, "'-'")
+        .chave({"Cd_Pai"})
+        .indice("Pai_01", {"Nm_Pai"});
+    Tabela renomeado("Pai");
+    renomeado.coluna("Cd_Pai", Long).coluna("Ds_Nome", VarChar(40)).chave({"Cd_Pai"}).indice("Pai_01", {"Ds_Nome"});
+
+    iniciar();
+    alterador.reconstruir(QStringLiteral("Pai"), largo);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Pai, Nm_Pai, Ds_Pai FROM Pai ORDER BY 1")), "1|A|-;2|B|-");
+    const QStringList largura{QStringLiteral("Coluna pai.nm_pai: tipo varchar(20) em a, varchar(40) em b")};
+    EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))),
+              juntas((sqlite() ? QStringList() : largura) +
+                     QStringList{QStringLiteral("Coluna pai.ds_pai: só em b"), QStringLiteral("Índice pai.pai_01: só em b")}));
+    alterador.reconstruir(QStringLiteral("Pai"), renomeado, {{QStringLiteral("Ds_Nome"), QStringLiteral("Nm_Pai")}});
+    terminar(true);
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Pai, Ds_Nome FROM Pai ORDER BY 1")), "1|A;2|B");
+    EXPECT_EQ(juntas(EsquemaNoBanco::retratoDasLinhas(conexao, {QStringLiteral("Filho"), QStringLiteral("Neto")})),
+              juntas(filhos));
+    const FormaDaTabela filho = *EsquemaNoBanco::lerTabela(conexao, QStringLiteral("Filho"));
+    ASSERT_EQ(filho.estrangeiras.size(), 1);
+    EXPECT_EQ(filho.estrangeiras[0].tabelaPai.toLower(), QStringLiteral("pai"));
+    EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (12, 99, 'z', 1)")); }),
+              ErroNumero::ViolacaoIntegridade);
+    conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (12, 2, 'z', 1)"));
+}
+
+// A checking foreign key looks at its own columns only: an orphan refuses
+// it with the integrity error, a Null or an orphan of another key does not.
+TEST_F(AlteradorDeEsquemaTest, EstrangeiraQueVerificaRecusaOrfao)
+{
+    const struct {
+        const char* caso;
+        const char* preparo;  // nullptr: the rows as they are
+        int32_t erro;
+    } casos[] = {
+        {"an orphan", nullptr, ErroNumero::ViolacaoIntegridade},
+        {"its parent there", "UPDATE Neto SET Cd_Pai = 2 WHERE Cd_Neto = 101", 0},
+        {"a Null", "UPDATE Neto SET Cd_Pai = NULL WHERE Cd_Neto = 101", 0},
+        {"an orphan of another key", "UPDATE Neto SET Cd_Pai = 2, Cd_Filho = 77 WHERE Cd_Neto = 101", 0},
+    };
+    for (const auto& c : casos) {
+        iniciar();
+        if (c.preparo) semReferencias([&] { conexao.Execute(QLatin1String(c.preparo)); });
+        const int32_t erro = teste::numeroDoErro([&] {
+            alterador.adicionarEstrangeira(QStringLiteral("Neto"), {"FK_Neto_Pai", {"Cd_Pai"}, "Pai", {}},
+                                           Verificacao::Verificar);
+        });
+        EXPECT_EQ(erro, c.erro) << c.caso;
+        if (!erro) {
+            const FormaDaTabela neto = *EsquemaNoBanco::lerTabela(conexao, QStringLiteral("Neto"));
+            EXPECT_EQ(neto.estrangeiras.size(), 2) << c.caso;
+        }
+        terminar(false);
+    }
+}
+
+// Work done, then a step that fails: rolled back, the schema and every
+// row are as they were.
+TEST_F(AlteradorDeEsquemaTest, FalhaNaTransacaoDesfeitaDeixaOEsquemaComoEstava)
+{
+    const EsquemaNoBanco inicial = EsquemaNoBanco::ler(conexao);
+    const QStringList todas{QStringLiteral("Pai"), QStringLiteral("Filho"), QStringLiteral("Neto")};
+    const QStringList retratoInicial = EsquemaNoBanco::retratoDasLinhas(conexao, todas);
+    Tabela novoPai("Pai");
+    novoPai.coluna("Cd_Pai", Long).coluna("Nm_Pai", VarChar(30)).chave({"Cd_Pai"});
+
+    iniciar();
+    alterador.adicionarColuna(QStringLiteral("Filho"), {"Vl_Novo", Money, true, {}});
+    alterador.alterarNulidade(QStringLiteral("Filho"), QStringLiteral("Nm_Filho"), Anulavel);
+    alterador.reconstruir(QStringLiteral("Pai"), novoPai);
+    alterador.removerIndice(QStringLiteral("Filho_01"));
+    EXPECT_EQ(teste::numeroDoErro([&] {
+                  alterador.adicionarEstrangeira(QStringLiteral("Neto"), {"FK_Neto_Pai", {"Cd_Pai"}, "Pai", {}},
+                                                 Verificacao::Verificar);
+              }),
+              ErroNumero::ViolacaoIntegridade);
+    terminar(false);
+
+    EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))), "");
+    EXPECT_EQ(juntas(EsquemaNoBanco::retratoDasLinhas(conexao, todas)), juntas(retratoInicial));
 }
 
 }  // namespace
