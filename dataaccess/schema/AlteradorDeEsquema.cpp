@@ -1,17 +1,18 @@
 #include "AlteradorDeEsquema.h"
 
 #include "Connection.h"
-#include "DialetoSql.h"
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
 #include "FormaDaTabela.h"
 #include "MapaErros.h"
 #include "PontoDeParada.h"
-#include "Recordset.h"
+#include "LinhasDoMotor.h"
 
 #include <algorithm>
 
 namespace {
+
+using LinhasDoMotor::texto;
 
 QString lista(const QStringList& nomes)
 {
@@ -28,19 +29,6 @@ bool mesmoNome(const QString& a, const QString& b)
     return a.compare(b, Qt::CaseInsensitive) == 0;
 }
 
-template <class F>
-void paraCadaLinha(db::Connection& conexao, const QString& sql, const QList<Variant>& valores, F&& linha)
-{
-    db::Recordset rs;
-    rs.Open(sql, valores, &conexao, db::adOpenStatic, db::adLockReadOnly);
-    for (; !rs.Eof(); rs.MoveNext()) linha(rs);
-}
-
-QString texto(db::Recordset& rs, const char* campo)
-{
-    return rs.valor(QLatin1String(campo)).paraString();
-}
-
 // A child's foreign key to a table being rebuilt on PostgreSQL, which ties
 // it to the old table itself rather than to its name.
 struct Filha {
@@ -52,7 +40,7 @@ struct Filha {
 QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
 {
     QList<Filha> filhas;
-    paraCadaLinha(conexao,
+    LinhasDoMotor::paraCada(conexao,
                   QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
                                  " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
                                  " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
@@ -296,18 +284,15 @@ void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDa
 // server makes is asked of the engine for that key alone.
 void AlteradorDeEsquema::verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& e)
 {
-    const auto pragma = [&](const char* nome) {
-        return QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(nome), DialetoSql::text(tabela.nome));
-    };
     QMap<int, QStringList> colunas;  // by the engine's id of each foreign key to the parent
-    paraCadaLinha(m_conexao, pragma("foreign_key_list"), {}, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_list", tabela.nome, [&](db::Recordset& rs) {
         if (mesmoNome(texto(rs, "table"), e.tabelaPai)) colunas[rs.valor(QStringLiteral("id")).paraLong()] << texto(rs, "from");
     });
     int id = -1;
     for (auto c = colunas.cbegin(); c != colunas.cend(); ++c)
         if (mesmosNomes(c.value(), e.colunas)) id = c.key();
     bool orfa = false;
-    paraCadaLinha(m_conexao, pragma("foreign_key_check"), {}, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_check", tabela.nome, [&](db::Recordset& rs) {
         orfa = orfa || rs.valor(QStringLiteral("fkid")).paraLong() == id;
     });
     if (orfa)
@@ -321,7 +306,7 @@ void AlteradorDeEsquema::verificarEstrangeira(const FormaDaTabela& tabela, const
 QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
 {
     QString nome;
-    paraCadaLinha(m_conexao,
+    LinhasDoMotor::paraCada(m_conexao,
                   QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
                                  " AND conrelid = to_regclass(?)"),
                   {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });

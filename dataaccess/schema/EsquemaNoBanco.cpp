@@ -2,9 +2,8 @@
 
 #include "Catalogo.h"
 #include "Connection.h"
-#include "DialetoSql.h"
 #include "Erro.h"
-#include "Recordset.h"
+#include "LinhasDoMotor.h"
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
@@ -12,6 +11,7 @@
 
 namespace {
 
+using LinhasDoMotor::texto;
 
 // The tables, all or the one named in both "?" (lower case). SQLite's pragma
 // functions cannot join this query: they compile a statement of their own
@@ -46,31 +46,9 @@ const char* const consultasPostgreSQL[] = {
     "%1 AND c.contype = 'f'%2 ORDER BY t.relname, c.conname, k.ordem",
 };
 
-QString texto(db::Recordset& rs, const char* campo)
-{
-    const Variant v = rs.valor(QLatin1String(campo));
-    return v.ehNull() ? QString() : v.paraString();
-}
-
 bool verdade(db::Recordset& rs, const char* campo)
 {
     return rs.valor(QLatin1String(campo)).paraLong() != 0;
-}
-
-template <class F>
-void paraCadaLinha(db::Connection& conexao, const QString& sql, const QList<Variant>& valores, F&& linha)
-{
-    db::Recordset rs;
-    rs.Open(sql, valores, &conexao, db::adOpenStatic, db::adLockReadOnly);
-    for (; !rs.Eof(); rs.MoveNext()) linha(rs);
-}
-
-// A pragma over a named object, the name as a quoted literal.
-template <class F>
-void paraCadaLinhaDoPragma(db::Connection& conexao, const char* pragma, const QString& objeto, F&& linha)
-{
-    paraCadaLinha(conexao, QStringLiteral("PRAGMA %1(%2)").arg(QLatin1String(pragma), DialetoSql::text(objeto)), {},
-                  std::forward<F>(linha));
 }
 
 // The constraint names SQLite keeps only in the CREATE TABLE text, by their
@@ -242,7 +220,7 @@ EsquemaNoBanco EsquemaNoBanco::lerFiltrado(db::Connection& conexao, const QStrin
 
 void EsquemaNoBanco::lerSQLite(db::Connection& conexao, const QString& filtro)
 {
-    paraCadaLinha(conexao, QLatin1String(tabelasSQLite), {Variant(filtro), Variant(filtro)}, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCada(conexao, QLatin1String(tabelasSQLite), {Variant(filtro), Variant(filtro)}, [&](db::Recordset& rs) {
         FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
         lerTabelaSQLite(conexao, t, texto(rs, "Ds_Criacao"));
     });
@@ -251,21 +229,21 @@ void EsquemaNoBanco::lerSQLite(db::Connection& conexao, const QString& filtro)
 void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, const QString& criacao)
 {
     QMap<int, QString> chave;  // by position in the key
-    paraCadaLinhaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCadaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
         t.colunas.append({texto(rs, "name"), texto(rs, "type").toLower(), verdade(rs, "notnull"),
                           padraoNormalizado(texto(rs, "dflt_value"))});
         if (const int posicao = rs.valor(QStringLiteral("pk")).paraLong()) chave.insert(posicao, texto(rs, "name"));
     });
     t.chave = chave.values();
-    paraCadaLinhaDoPragma(conexao, "index_list", t.nome, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCadaDoPragma(conexao, "index_list", t.nome, [&](db::Recordset& rs) {
         if (texto(rs, "origin") != QLatin1String("pk")) t.indices.append({texto(rs, "name"), verdade(rs, "unique"), {}});
     });
     std::sort(t.indices.begin(), t.indices.end(), [](const auto& x, const auto& y) { return x.nome < y.nome; });
     for (FormaDaTabela::Indice& i : t.indices)
-        paraCadaLinhaDoPragma(conexao, "index_info", i.nome, [&](db::Recordset& rs) { i.colunas << texto(rs, "name"); });
+        LinhasDoMotor::paraCadaDoPragma(conexao, "index_info", i.nome, [&](db::Recordset& rs) { i.colunas << texto(rs, "name"); });
     const QMap<QString, QString> nomes = nomesDasEstrangeiras(criacao);
     int anterior = -1;
-    paraCadaLinhaDoPragma(conexao, "foreign_key_list", t.nome, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCadaDoPragma(conexao, "foreign_key_list", t.nome, [&](db::Recordset& rs) {
         const int id = rs.valor(QStringLiteral("id")).paraLong();
         if (id != anterior) t.estrangeiras.append({{}, {}, texto(rs, "table"), {}});
         anterior = id;
@@ -282,12 +260,12 @@ void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtr
         return QString::fromLatin1(consultasPostgreSQL[i]).arg(QLatin1String(doEsquemaAtual), QLatin1String(filtroPostgreSQL));
     };
     const QList<Variant> valores{Variant(filtro), Variant(filtro)};
-    paraCadaLinha(conexao, consulta(0), valores, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCada(conexao, consulta(0), valores, [&](db::Recordset& rs) {
         incluir(texto(rs, "Nm_Tabela"))
             .colunas.append({texto(rs, "Nm_Coluna"), tipoNormalizado(texto(rs, "Ds_Tipo")), verdade(rs, "Fl_NaoNulo"),
                              padraoNormalizado(texto(rs, "Ds_Padrao"))});
     });
-    paraCadaLinha(conexao, consulta(1), valores, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCada(conexao, consulta(1), valores, [&](db::Recordset& rs) {
         FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
         const QString nome = texto(rs, "Nm_Indice");
         if (verdade(rs, "Fl_Primaria")) {
@@ -297,7 +275,7 @@ void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtr
         if (t.indices.isEmpty() || t.indices.last().nome != nome) t.indices.append({nome, verdade(rs, "Fl_Unico"), {}});
         t.indices.last().colunas << texto(rs, "Nm_Coluna");
     });
-    paraCadaLinha(conexao, consulta(2), valores, [&](db::Recordset& rs) {
+    LinhasDoMotor::paraCada(conexao, consulta(2), valores, [&](db::Recordset& rs) {
         FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
         const QString nome = texto(rs, "Nm_Estrangeira");
         if (t.estrangeiras.isEmpty() || t.estrangeiras.last().nome != nome)
