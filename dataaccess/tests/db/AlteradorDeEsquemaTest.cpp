@@ -5,6 +5,7 @@
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "EsquemaNoBanco.h"
+#include "MapaErros.h"
 #include "Recordset.h"
 
 #include <gtest/gtest.h>
@@ -350,6 +351,43 @@ TEST_F(AlteradorDeEsquemaTest, FalhaNaTransacaoDesfeitaDeixaOEsquemaComoEstava)
 
     EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))), "");
     EXPECT_EQ(juntas(EsquemaNoBanco::retratoDasLinhas(conexao, todas)), juntas(retratoInicial));
+}
+
+// What names no object of the database, or asks for a second key, is
+// refused with the command error on both engines (by the engine or by the
+// helper before any rebuild), and the transaction goes on with the schema
+// untouched.
+TEST_F(AlteradorDeEsquemaTest, PedidoSemObjetoERecusadoSemMexerEmNada)
+{
+    const struct {
+        const char* caso;
+        std::function<void(AlteradorDeEsquema&)> operacao;
+        const char* feito = "";  // what the case's first call did change
+    } casos[] = {
+        {"unknown foreign key", [](AlteradorDeEsquema& a) { a.removerEstrangeira("Filho", "FK_Nenhuma"); }},
+        {"unknown table", [](AlteradorDeEsquema& a) { a.alterarNulidade("Ausente", "Cd_Pai", NaoNulo); }},
+        {"unknown column", [](AlteradorDeEsquema& a) { a.alterarTipo("Filho", "Cd_Nenhum", Double); }},
+        {"unknown column dropped", [](AlteradorDeEsquema& a) { a.removerColuna("Filho", "Cd_Nenhum"); }},
+        {"a second key", [](AlteradorDeEsquema& a) { a.adicionarChavePrimaria("Filho", {"Cd_Pai"}); }},
+        {"no key to drop",
+         [](AlteradorDeEsquema& a) {
+             a.removerChavePrimaria("Neto");
+             a.removerChavePrimaria("Neto");
+         },
+         "Chave primária de neto: (cd_neto) em a, nenhuma em b"},
+        {"unknown parent",
+         [](AlteradorDeEsquema& a) {
+             a.adicionarEstrangeira("Neto", {"FK_Neto_Ausente", {"Cd_Pai"}, "Ausente", {"Cd_Pai"}},
+                                    Verificacao::SemVerificar);
+         }},
+    };
+    iniciar();
+    for (const auto& c : casos) {
+        const EsquemaNoBanco antes = EsquemaNoBanco::ler(conexao);
+        EXPECT_EQ(teste::numeroDoErro([&] { c.operacao(alterador); }), db::ErroAdo::ErroNoComando) << c.caso;
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(antes, EsquemaNoBanco::ler(conexao))), c.feito) << c.caso;
+    }
+    terminar(false);
 }
 
 }  // namespace
