@@ -5,8 +5,8 @@
 #include "EsquemaNoBanco.h"
 #include "FormaDaTabela.h"
 #include "MapaErros.h"
-#include "PontoDeParada.h"
 #include "LinhasDoMotor.h"
+#include "PontoDeParada.h"
 
 #include <algorithm>
 
@@ -19,9 +19,9 @@ QString lista(const QStringList& nomes)
     return QLatin1String(" (") + nomes.join(QLatin1String(", ")) + QLatin1Char(')');
 }
 
-[[noreturn]] void recusar(const char* membro, const QString& texto)
+[[noreturn]] void recusar(const char* membro, const QString& motivo)
 {
-    throw Erro(db::ErroAdo::ErroNoComando, texto, QLatin1String("AlteradorDeEsquema.") + QLatin1String(membro));
+    throw Erro(db::ErroAdo::ErroNoComando, motivo, QLatin1String("AlteradorDeEsquema.") + QLatin1String(membro));
 }
 
 bool mesmoNome(const QString& a, const QString& b)
@@ -41,13 +41,14 @@ QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
 {
     QList<Filha> filhas;
     LinhasDoMotor::paraCada(conexao,
-                  QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
-                                 " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
-                                 " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
-                                 " AND c.confrelid = to_regclass(?) AND c.conrelid <> c.confrelid"),
-                  {Variant(tabela)}, [&](db::Recordset& rs) {
-                      filhas.append({texto(rs, "Nm_Tabela"), texto(rs, "Nm_Estrangeira"), texto(rs, "Ds_Definicao")});
-                  });
+                            QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
+                                           " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
+                                           " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
+                                           " AND c.confrelid = to_regclass(?) AND c.conrelid <> c.confrelid"),
+                            {Variant(tabela)}, [&](db::Recordset& rs) {
+                                filhas.append({texto(rs, "Nm_Tabela"), texto(rs, "Nm_Estrangeira"),
+                                               texto(rs, "Ds_Definicao")});
+                            });
     return filhas;
 }
 
@@ -286,11 +287,12 @@ void AlteradorDeEsquema::verificarEstrangeira(const FormaDaTabela& tabela, const
 {
     QMap<int, QStringList> colunas;  // by the engine's id of each foreign key to the parent
     LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_list", tabela.nome, [&](db::Recordset& rs) {
-        if (mesmoNome(texto(rs, "table"), e.tabelaPai)) colunas[rs.valor(QStringLiteral("id")).paraLong()] << texto(rs, "from");
+        if (mesmoNome(texto(rs, "table"), e.tabelaPai))
+            colunas[rs.valor(QStringLiteral("id")).paraLong()] << texto(rs, "from");
     });
     int id = -1;
     for (auto c = colunas.cbegin(); c != colunas.cend(); ++c)
-        if (mesmosNomes(c.value(), e.colunas)) id = c.key();
+        if (FormaDaTabela::mesmosNomes(c.value(), e.colunas)) id = c.key();
     bool orfa = false;
     LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_check", tabela.nome, [&](db::Recordset& rs) {
         orfa = orfa || rs.valor(QStringLiteral("fkid")).paraLong() == id;
@@ -307,8 +309,8 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
 {
     QString nome;
     LinhasDoMotor::paraCada(m_conexao,
-                  QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
-                                 " AND conrelid = to_regclass(?)"),
-                  {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
+                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
+                                           " AND conrelid = to_regclass(?)"),
+                            {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
     return nome;
 }

@@ -86,7 +86,8 @@ QString oPai(const FormaDaTabela::Estrangeira& e)
 
 bool mesmoPai(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrangeira& b)
 {
-    return a.tabelaPai.compare(b.tabelaPai, Qt::CaseInsensitive) == 0 && mesmosNomes(a.colunasPai, b.colunasPai);
+    return a.tabelaPai.compare(b.tabelaPai, Qt::CaseInsensitive) == 0 &&
+           FormaDaTabela::mesmosNomes(a.colunasPai, b.colunasPai);
 }
 
 // Walks the items of both sides by their key, a's order first: `so` is told
@@ -133,7 +134,7 @@ void compararIndices(const FormaDaTabela& a, const FormaDaTabela& b, QStringList
         a.indices, b.indices, [](const I& i) { return i.nome.toLower(); },
         [&](const I& i, const char* lado) { linhas << nome(i) + QStringLiteral("só em ") + QLatin1String(lado); },
         [&](const I& x, const I& y) {
-            if (!mesmosNomes(x.colunas, y.colunas))
+            if (!FormaDaTabela::mesmosNomes(x.colunas, y.colunas))
                 linhas << nome(x) + QLatin1String("colunas ") + emAeB(listaEntre(x.colunas), listaEntre(y.colunas));
             if (x.unico != y.unico) linhas << nome(x) + emAeB(unico(x), unico(y));
         });
@@ -142,7 +143,9 @@ void compararIndices(const FormaDaTabela& a, const FormaDaTabela& b, QStringList
 void compararEstrangeiras(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
 {
     using E = FormaDaTabela::Estrangeira;
-    const auto nome = [&](const E& e) { return QStringLiteral("Estrangeira %1 %2: ").arg(a.nome.toLower(), listaEntre(e.colunas)); };
+    const auto nome = [&](const E& e) {
+        return QStringLiteral("Estrangeira %1 %2: ").arg(a.nome.toLower(), listaEntre(e.colunas));
+    };
     parear(
         a.estrangeiras, b.estrangeiras, chaveDaEstrangeira,
         [&](const E& e, const char* lado) { linhas << nome(e) + QStringLiteral("só em ") + QLatin1String(lado); },
@@ -154,8 +157,9 @@ void compararEstrangeiras(const FormaDaTabela& a, const FormaDaTabela& b, QStrin
 void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
 {
     compararColunas(a, b, linhas);
-    if (!mesmosNomes(a.chave, b.chave))
-        linhas << QStringLiteral("Chave primária de %1: ").arg(a.nome.toLower()) + emAeB(listaEntre(a.chave), listaEntre(b.chave));
+    if (!FormaDaTabela::mesmosNomes(a.chave, b.chave))
+        linhas << QStringLiteral("Chave primária de %1: ").arg(a.nome.toLower()) +
+                      emAeB(listaEntre(a.chave), listaEntre(b.chave));
     compararIndices(a, b, linhas);
     compararEstrangeiras(a, b, linhas);
 }
@@ -163,7 +167,8 @@ void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, QStringList
 // A value with its kind, so that 1 and '1' differ and Null is none of them.
 QString valorNoRetrato(const Variant& v)
 {
-    return v.ehNull() ? QStringLiteral("\x01") : QString::number(static_cast<int>(v.tipo())) + QLatin1Char(':') + v.paraString();
+    if (v.ehNull()) return QStringLiteral("\x01");
+    return QString::number(static_cast<int>(v.tipo())) + QLatin1Char(':') + v.paraString();
 }
 
 QString retratoDaTabela(db::Connection& conexao, const QString& tabela)
@@ -231,7 +236,7 @@ void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, 
     QMap<int, QString> chave;  // by position in the key
     LinhasDoMotor::paraCadaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
         t.colunas.append({texto(rs, "name"), texto(rs, "type").toLower(), verdade(rs, "notnull"),
-                          padraoNormalizado(texto(rs, "dflt_value"))});
+                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value"))});
         if (const int posicao = rs.valor(QStringLiteral("pk")).paraLong()) chave.insert(posicao, texto(rs, "name"));
     });
     t.chave = chave.values();
@@ -240,7 +245,8 @@ void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, 
     });
     std::sort(t.indices.begin(), t.indices.end(), [](const auto& x, const auto& y) { return x.nome < y.nome; });
     for (FormaDaTabela::Indice& i : t.indices)
-        LinhasDoMotor::paraCadaDoPragma(conexao, "index_info", i.nome, [&](db::Recordset& rs) { i.colunas << texto(rs, "name"); });
+        LinhasDoMotor::paraCadaDoPragma(conexao, "index_info", i.nome,
+                                        [&](db::Recordset& rs) { i.colunas << texto(rs, "name"); });
     const QMap<QString, QString> nomes = nomesDasEstrangeiras(criacao);
     int anterior = -1;
     LinhasDoMotor::paraCadaDoPragma(conexao, "foreign_key_list", t.nome, [&](db::Recordset& rs) {
@@ -262,8 +268,8 @@ void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtr
     const QList<Variant> valores{Variant(filtro), Variant(filtro)};
     LinhasDoMotor::paraCada(conexao, consulta(0), valores, [&](db::Recordset& rs) {
         incluir(texto(rs, "Nm_Tabela"))
-            .colunas.append({texto(rs, "Nm_Coluna"), tipoNormalizado(texto(rs, "Ds_Tipo")), verdade(rs, "Fl_NaoNulo"),
-                             padraoNormalizado(texto(rs, "Ds_Padrao"))});
+            .colunas.append({texto(rs, "Nm_Coluna"), FormaDaTabela::tipoNormalizado(texto(rs, "Ds_Tipo")),
+                             verdade(rs, "Fl_NaoNulo"), FormaDaTabela::padraoNormalizado(texto(rs, "Ds_Padrao"))});
     });
     LinhasDoMotor::paraCada(conexao, consulta(1), valores, [&](db::Recordset& rs) {
         FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));

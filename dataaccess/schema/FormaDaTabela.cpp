@@ -27,7 +27,7 @@ bool nomeEm(const QStringList& nomes, const QString& nome)
 
 }  // namespace
 
-QString padraoNormalizado(const QString& padrao)
+QString FormaDaTabela::padraoNormalizado(const QString& padrao)
 {
     static const QRegularExpression comConversao(
         QStringLiteral("^'((?:[^']|'')*)'::([a-z ]+)(\\([0-9, ]+\\))?$"));
@@ -39,7 +39,7 @@ QString padraoNormalizado(const QString& padrao)
     return QLatin1Char('\'') + m.captured(1) + QLatin1Char('\'');
 }
 
-QString tipoNormalizado(const QString& tipo)
+QString FormaDaTabela::tipoNormalizado(const QString& tipo)
 {
     QString t = tipo.trimmed().toLower();
     t.replace(QLatin1String(" without time zone"), QString());
@@ -48,7 +48,7 @@ QString tipoNormalizado(const QString& tipo)
     return t;
 }
 
-bool mesmosNomes(const QStringList& a, const QStringList& b)
+bool FormaDaTabela::mesmosNomes(const QStringList& a, const QStringList& b)
 {
     if (a.size() != b.size()) return false;
     for (qsizetype i = 0; i < a.size(); ++i)

@@ -55,12 +55,12 @@ struct FormaDaTabela {
     // its key and foreign keys inside.
     QString criacao(const QString& nomeNaCriacao = {}) const;
     QString criacaoDoIndice(const Indice& indice) const;
-};
 
-// The one spelling of a default both sides compare: PostgreSQL's "'-1'::integer"
-// and "'N'::character varying" become "-1" and "'N'".
-QString padraoNormalizado(const QString& padrao);
-// PostgreSQL's long type names in the short form the DDL writes.
-QString tipoNormalizado(const QString& tipo);
-// Whether two lists of names are the same, letter case aside.
-bool mesmosNomes(const QStringList& a, const QStringList& b);
+    // The one spelling of a default both sides compare: PostgreSQL's
+    // "'-1'::integer" and "'N'::character varying" become "-1" and "'N'".
+    static QString padraoNormalizado(const QString& padrao);
+    // PostgreSQL's long type names in the short form the DDL writes.
+    static QString tipoNormalizado(const QString& tipo);
+    // Whether two lists of names are the same, letter case aside.
+    static bool mesmosNomes(const QStringList& a, const QStringList& b);
+};

@@ -98,7 +98,7 @@ TEST_F(EsquemaNoBancoTest, BancoNovoLidoDeVoltaEOQueOCatalogoDeclara)
     EXPECT_FALSE(amostra->coluna(QStringLiteral("Qt_Itens"))->naoNulo);
     ASSERT_EQ(amostra->estrangeiras.size(), 1);
     EXPECT_EQ(amostra->estrangeiras[0].nome.toLower(), QStringLiteral("fk_amostra_grupo"));
-    EXPECT_TRUE(mesmosNomes(amostra->estrangeiras[0].colunasPai, {QStringLiteral("Cd_Grupo")}));
+    EXPECT_TRUE(FormaDaTabela::mesmosNomes(amostra->estrangeiras[0].colunasPai, {QStringLiteral("Cd_Grupo")}));
 }
 
 // Each single change of the child, made in the database (a transaction
