@@ -6,6 +6,7 @@
 #include "ErroLancado.h"
 #include "EsquemaNoBanco.h"
 #include "MapaErros.h"
+#include "PassoMorto.h"
 #include "Recordset.h"
 
 #include <gtest/gtest.h>
@@ -388,6 +389,36 @@ TEST_F(AlteradorDeEsquemaTest, PedidoSemObjetoERecusadoSemMexerEmNada)
         EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(antes, EsquemaNoBanco::ler(conexao))), c.feito) << c.caso;
     }
     terminar(false);
+}
+
+// Killed in a rebuild between the copy and the swap of the tables: the
+// transaction never commits, so the table, its copy and every row are as
+// they were.
+TEST_F(AlteradorDeEsquemaTest, ReconstrucaoMortaNoMeioDeixaATabelaComoEstava)
+{
+    const QString passo = QStringLiteral("reconstrucao");
+    const QString variavel = QStringLiteral("VEXO_BANCO_RECONSTRUIDO");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        db::Connection outra;
+        outra.setConnectionString(teste::PassoMorto::valor(variavel));
+        outra.Open();
+        if (outra.motor() == db::Motor::SQLite) outra.Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        outra.BeginTrans();
+        Tabela novoPai("Pai");
+        novoPai.coluna("Cd_Pai", Long).coluna("Nm_Pai", VarChar(30)).chave({"Cd_Pai"});
+        AlteradorDeEsquema(outra).reconstruir(QStringLiteral("Pai"), novoPai);
+        FAIL() << "the rebuild went past its point";
+    }
+    const EsquemaNoBanco inicial = EsquemaNoBanco::ler(conexao);
+    const QStringList todas{QStringLiteral("Pai"), QStringLiteral("Filho"), QStringLiteral("Neto")};
+    const QStringList retratoInicial = EsquemaNoBanco::retratoDasLinhas(conexao, todas);
+
+    const teste::PassoMorto::Resultado r =
+        teste::PassoMorto::matar(passo, "AlteradorDeEsquema.reconstruir", {{variavel, banco.stringConexao()}});
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+
+    EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(inicial, EsquemaNoBanco::ler(conexao))), "");
+    EXPECT_EQ(juntas(EsquemaNoBanco::retratoDasLinhas(conexao, todas)), juntas(retratoInicial));
 }
 
 }  // namespace
