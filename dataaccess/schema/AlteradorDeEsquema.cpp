@@ -1,0 +1,316 @@
+#include "AlteradorDeEsquema.h"
+
+#include "Connection.h"
+#include "Erro.h"
+#include "EsquemaNoBanco.h"
+#include "FormaDaTabela.h"
+#include "MapaErros.h"
+#include "LinhasDoMotor.h"
+#include "PontoDeParada.h"
+
+#include <algorithm>
+
+namespace {
+
+using LinhasDoMotor::texto;
+
+QString lista(const QStringList& nomes)
+{
+    return QLatin1String(" (") + nomes.join(QLatin1String(", ")) + QLatin1Char(')');
+}
+
+[[noreturn]] void recusar(const char* membro, const QString& motivo)
+{
+    throw Erro(db::ErroAdo::ErroNoComando, motivo, QLatin1String("AlteradorDeEsquema.") + QLatin1String(membro));
+}
+
+bool mesmoNome(const QString& a, const QString& b)
+{
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// A child's foreign key to a table being rebuilt on PostgreSQL, which ties
+// it to the old table itself rather than to its name.
+struct Filha {
+    QString tabela;
+    QString nome;
+    QString definicao;  // "FOREIGN KEY (...) REFERENCES ...", with NOT VALID when it was
+};
+
+QList<Filha> filhasNoPostgreSQL(db::Connection& conexao, const QString& tabela)
+{
+    QList<Filha> filhas;
+    LinhasDoMotor::paraCada(conexao,
+                            QStringLiteral("SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira,"
+                                           " pg_get_constraintdef(c.oid) AS Ds_Definicao FROM pg_constraint c"
+                                           " JOIN pg_class t ON t.oid = c.conrelid WHERE c.contype = 'f'"
+                                           " AND c.confrelid = to_regclass(?) AND c.conrelid <> c.confrelid"),
+                            {Variant(tabela)}, [&](db::Recordset& rs) {
+                                filhas.append({texto(rs, "Nm_Tabela"), texto(rs, "Nm_Estrangeira"),
+                                               texto(rs, "Ds_Definicao")});
+                            });
+    return filhas;
+}
+
+// The layout without the column, and without the key, indexes and foreign
+// keys that name it, as PostgreSQL's DROP COLUMN leaves a table.
+FormaDaTabela semColuna(FormaDaTabela forma, const QString& coluna)
+{
+    const auto nomeia = [&](const QStringList& nomes) { return nomes.contains(coluna, Qt::CaseInsensitive); };
+    forma.colunas.removeIf([&](const FormaDaTabela::Coluna& c) { return mesmoNome(c.nome, coluna); });
+    if (nomeia(forma.chave)) forma.chave.clear();
+    forma.indices.removeIf([&](const FormaDaTabela::Indice& i) { return nomeia(i.colunas); });
+    forma.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return nomeia(e.colunas); });
+    return forma;
+}
+
+}  // namespace
+
+void AlteradorDeEsquema::executar(const QString& sql)
+{
+    m_conexao.Execute(sql);
+}
+
+bool AlteradorDeEsquema::sqlite() const
+{
+    return m_conexao.motor() == db::Motor::SQLite;
+}
+
+FormaDaTabela AlteradorDeEsquema::formaAtual(const QString& tabela, const char* membro)
+{
+    std::optional<FormaDaTabela> forma = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    if (!forma) recusar(membro, QStringLiteral("A tabela %1 não existe.").arg(tabela));
+    forma->nome = tabela;
+    return *forma;
+}
+
+QStringList AlteradorDeEsquema::chaveDoPai(const QString& tabelaPai, const char* membro)
+{
+    return formaAtual(tabelaPai, membro).chave;
+}
+
+FormaDaTabela AlteradorDeEsquema::formaDeclarada(const QString& tabela, const Tabela& declaracao)
+{
+    FormaDaTabela forma = FormaDaTabela::daDeclaracao(declaracao, m_conexao.motor());
+    forma.nome = tabela;
+    QList<FormaDaTabela::Estrangeira> estrangeiras;
+    for (FormaDaTabela::Estrangeira e : forma.estrangeiras) {
+        const bool propria = mesmoNome(e.tabelaPai, tabela);
+        const std::optional<FormaDaTabela> pai =
+            propria ? std::optional<FormaDaTabela>(forma) : EsquemaNoBanco::lerTabela(m_conexao, e.tabelaPai);
+        if (!pai) continue;
+        if (e.colunasPai.isEmpty()) e.colunasPai = pai->chave;
+        estrangeiras.append(e);
+    }
+    forma.estrangeiras = estrangeiras;
+    return forma;
+}
+
+void AlteradorDeEsquema::criarTabela(const Tabela& tabela)
+{
+    const FormaDaTabela forma = formaDeclarada(tabela.nome(), tabela);
+    executar(forma.criacao());
+    for (const FormaDaTabela::Indice& i : forma.indices) executar(forma.criacaoDoIndice(i));
+}
+
+void AlteradorDeEsquema::adicionarColuna(const QString& tabela, const Coluna& coluna)
+{
+    executar(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2").arg(tabela, coluna.ddl(m_conexao.motor())));
+}
+
+void AlteradorDeEsquema::removerColuna(const QString& tabela, const QString& coluna)
+{
+    const QString direto = QStringLiteral("ALTER TABLE %1 DROP COLUMN %2").arg(tabela, coluna);
+    if (!sqlite()) return executar(direto);
+    const FormaDaTabela forma = formaAtual(tabela, "removerColuna");
+    if (!forma.temColuna(coluna)) recusar("removerColuna", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna));
+    if (!forma.colunaRestrita(coluna)) return executar(direto);
+    reconstruirForma(forma, semColuna(forma, coluna), {});
+}
+
+void AlteradorDeEsquema::renomearColuna(const QString& tabela, const QString& de, const QString& para)
+{
+    executar(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(tabela, de, para));
+}
+
+void AlteradorDeEsquema::renomearTabela(const QString& de, const QString& para)
+{
+    executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(de, para));
+}
+
+void AlteradorDeEsquema::alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo)
+{
+    const QString novo = tipo.ddl(m_conexao.motor());
+    if (!sqlite())
+        return executar(
+            QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 TYPE %3 USING CAST(%2 AS %3)").arg(tabela, coluna, novo));
+    const FormaDaTabela antiga = formaAtual(tabela, "alterarTipo");
+    FormaDaTabela nova = antiga;
+    FormaDaTabela::Coluna* c = nova.coluna(coluna);
+    if (!c) recusar("alterarTipo", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna));
+    if (c->tipo == novo.toLower()) return;  // SQLite keeps no width: a widened text stays TEXT
+    c->tipo = novo.toLower();
+    reconstruirForma(antiga, nova, {});
+}
+
+void AlteradorDeEsquema::alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade)
+{
+    const bool naoNulo = nulidade == Nulidade::NaoNulo;
+    if (!sqlite())
+        return executar(QStringLiteral("ALTER TABLE %1 ALTER COLUMN %2 %3")
+                            .arg(tabela, coluna, naoNulo ? QStringLiteral("SET NOT NULL") : QStringLiteral("DROP NOT NULL")));
+    const FormaDaTabela antiga = formaAtual(tabela, "alterarNulidade");
+    FormaDaTabela nova = antiga;
+    FormaDaTabela::Coluna* c = nova.coluna(coluna);
+    if (!c) recusar("alterarNulidade", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, coluna));
+    if (c->naoNulo == naoNulo) return;
+    c->naoNulo = naoNulo;
+    reconstruirForma(antiga, nova, {});
+}
+
+void AlteradorDeEsquema::adicionarChavePrimaria(const QString& tabela, const QStringList& colunas)
+{
+    if (!sqlite()) {
+        return executar(QStringLiteral("ALTER TABLE %1 ADD PRIMARY KEY").arg(tabela) + lista(colunas));
+    }
+    const FormaDaTabela antiga = formaAtual(tabela, "adicionarChavePrimaria");
+    if (!antiga.chave.isEmpty())
+        recusar("adicionarChavePrimaria", QStringLiteral("A tabela %1 já tem chave primária.").arg(tabela));
+    FormaDaTabela nova = antiga;
+    nova.chave = colunas;
+    for (const QString& nome : colunas) {
+        FormaDaTabela::Coluna* c = nova.coluna(nome);
+        if (!c) recusar("adicionarChavePrimaria", QStringLiteral("A coluna %1.%2 não existe.").arg(tabela, nome));
+        c->naoNulo = true;
+    }
+    reconstruirForma(antiga, nova, {});
+}
+
+void AlteradorDeEsquema::removerChavePrimaria(const QString& tabela)
+{
+    const QString nome = sqlite() ? QString() : nomeDaChavePostgreSQL(tabela);
+    const FormaDaTabela antiga = formaAtual(tabela, "removerChavePrimaria");
+    if (antiga.chave.isEmpty())
+        recusar("removerChavePrimaria", QStringLiteral("A tabela %1 não tem chave primária.").arg(tabela));
+    if (!sqlite()) return executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, nome));
+    FormaDaTabela nova = antiga;
+    nova.chave.clear();
+    reconstruirForma(antiga, nova, {});
+}
+
+void AlteradorDeEsquema::adicionarEstrangeira(const QString& tabela, const Tabela::Estrangeira& estrangeira,
+                                              Verificacao verificacao)
+{
+    Tabela::Estrangeira e = estrangeira;
+    if (e.colunasPai.isEmpty()) e.colunasPai = chaveDoPai(e.tabelaPai, "adicionarEstrangeira");
+    const bool verificar = verificacao == Verificacao::Verificar;
+    if (!sqlite())
+        return executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 FOREIGN KEY").arg(tabela, e.nome) +
+                        lista(e.colunas) + QLatin1String(" REFERENCES ") + e.tabelaPai + lista(e.colunasPai) +
+                        (verificar ? QString() : QStringLiteral(" NOT VALID")));
+    const FormaDaTabela antiga = formaAtual(tabela, "adicionarEstrangeira");
+    if (!EsquemaNoBanco::lerTabela(m_conexao, e.tabelaPai))
+        recusar("adicionarEstrangeira", QStringLiteral("A tabela %1 não existe.").arg(e.tabelaPai));
+    FormaDaTabela nova = antiga;
+    nova.estrangeiras.append({e.nome, e.colunas, e.tabelaPai, e.colunasPai});
+    reconstruirForma(antiga, nova, {});
+    if (verificar) verificarEstrangeira(nova, e);
+}
+
+void AlteradorDeEsquema::removerEstrangeira(const QString& tabela, const QString& nome)
+{
+    if (!sqlite()) return executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(tabela, nome));
+    const FormaDaTabela antiga = formaAtual(tabela, "removerEstrangeira");
+    FormaDaTabela nova = antiga;
+    if (!nova.estrangeiras.removeIf([&](const FormaDaTabela::Estrangeira& e) { return mesmoNome(e.nome, nome); }))
+        recusar("removerEstrangeira", QStringLiteral("A restrição %1 da tabela %2 não existe.").arg(nome, tabela));
+    reconstruirForma(antiga, nova, {});
+}
+
+void AlteradorDeEsquema::criarIndice(const QString& tabela, const Tabela::Indice& indice)
+{
+    executar(FormaDaTabela{tabela, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
+}
+
+void AlteradorDeEsquema::removerIndice(const QString& nome)
+{
+    executar(QStringLiteral("DROP INDEX ") + nome);
+}
+
+void AlteradorDeEsquema::reconstruir(const QString& tabela, const Tabela& novaForma, const Copia& copia)
+{
+    reconstruirForma(formaAtual(tabela, "reconstruir"), formaDeclarada(tabela, novaForma), copia);
+}
+
+void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia)
+{
+    const QString temporaria = QStringLiteral("Tmp_") + nova.nome;
+    const QList<Filha> filhas = sqlite() ? QList<Filha>() : filhasNoPostgreSQL(m_conexao, nova.nome);
+    for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
+    // A reference to itself names the copy, which both engines carry over
+    // to the table's own name when the copy takes it.
+    FormaDaTabela emCriacao = nova;
+    for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
+        if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
+    executar(emCriacao.criacao(temporaria));
+    copiarLinhas(antiga, nova, temporaria, copia);
+    PontoDeParada::aqui("AlteradorDeEsquema.reconstruir");
+    executar(QStringLiteral("DROP TABLE ") + nova.nome);
+    executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporaria, nova.nome));
+    for (const FormaDaTabela::Indice& i : nova.indices) executar(nova.criacaoDoIndice(i));
+    for (const Filha& f : filhas)
+        executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
+}
+
+void AlteradorDeEsquema::copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino,
+                                      const Copia& copia)
+{
+    QStringList colunas;
+    QStringList origens;
+    for (const FormaDaTabela::Coluna& c : nova.colunas) {
+        const auto dada = std::find_if(copia.begin(), copia.end(), [&](const auto& o) { return mesmoNome(o.first, c.nome); });
+        if (dada == copia.end() && !antiga.temColuna(c.nome)) continue;
+        colunas << c.nome;
+        origens << (dada == copia.end() ? c.nome : dada->second);
+    }
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT 1 AS Fl_Linha FROM ") + antiga.nome + QLatin1Char(' ') + DialetoSql::limit(1), &m_conexao,
+            db::adOpenStatic, db::adLockReadOnly);
+    if (colunas.isEmpty() || rs.Eof()) return;
+    executar(QLatin1String("INSERT INTO ") + destino + lista(colunas) + QLatin1String(" SELECT ") +
+             origens.join(QLatin1String(", ")) + QLatin1String(" FROM ") + antiga.nome);
+}
+
+// SQLite adds a foreign key without looking at the rows; the check the
+// server makes is asked of the engine for that key alone.
+void AlteradorDeEsquema::verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& e)
+{
+    QMap<int, QStringList> colunas;  // by the engine's id of each foreign key to the parent
+    LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_list", tabela.nome, [&](db::Recordset& rs) {
+        if (mesmoNome(texto(rs, "table"), e.tabelaPai))
+            colunas[rs.valor(QStringLiteral("id")).paraLong()] << texto(rs, "from");
+    });
+    int id = -1;
+    for (auto c = colunas.cbegin(); c != colunas.cend(); ++c)
+        if (FormaDaTabela::mesmosNomes(c.value(), e.colunas)) id = c.key();
+    bool orfa = false;
+    LinhasDoMotor::paraCadaDoPragma(m_conexao, "foreign_key_check", tabela.nome, [&](db::Recordset& rs) {
+        orfa = orfa || rs.valor(QStringLiteral("fkid")).paraLong() == id;
+    });
+    if (orfa)
+        throw Erro(ErroNumero::ViolacaoIntegridade,
+                   QStringLiteral("A instrução ALTER TABLE conflitou com a restrição FOREIGN KEY \"%1\". "
+                                  "O conflito ocorreu na tabela \"%2\".")
+                       .arg(e.nome, e.tabelaPai),
+                   QStringLiteral("AlteradorDeEsquema.adicionarEstrangeira"));
+}
+
+QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
+{
+    QString nome;
+    LinhasDoMotor::paraCada(m_conexao,
+                            QStringLiteral("SELECT conname AS Nm_Chave FROM pg_constraint WHERE contype = 'p'"
+                                           " AND conrelid = to_regclass(?)"),
+                            {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
+    return nome;
+}

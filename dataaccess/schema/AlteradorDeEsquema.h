@@ -1,0 +1,77 @@
+#pragma once
+
+#include "Tabela.h"
+
+#include <QList>
+#include <QPair>
+
+struct FormaDaTabela;
+namespace db {
+class Connection;
+}
+
+// The portable DDL of the schema upgrade, given in the catalogue's kinds and
+// run inside the caller's transaction (DDL is transactional on both
+// engines, so a failure rolled back leaves the schema as it was).
+// PostgreSQL changes a table with ALTER TABLE wherever it can. SQLite uses
+// ALTER TABLE only to add, rename and drop a plain column and rebuilds the
+// table for every other change: the new layout created as Tmp_<table> with
+// its keys inside, the rows copied by column name, the old table dropped,
+// the copy renamed to the old name, its indexes created again. The old table
+// is never renamed first: SQLite would point the children's references at
+// the renamed table. On SQLite the caller turns foreign_keys off before its
+// transaction, so that a rebuild neither checks nor cascades (SQLite ignores
+// that pragma inside a transaction).
+//
+// A failing statement raises the engine's error as it is; a refusal of the
+// helper itself has its member as source.
+class AlteradorDeEsquema {
+public:
+    // Where columns of the new layout take their values from when not from
+    // the old column of the same name: a column and an SQL expression over
+    // the old row (an old column's name, as a rule).
+    using Copia = QList<QPair<QString, QString>>;
+    // Whether a foreign key added to a table with rows checks them (SQL
+    // Server's WITH CHECK) or leaves them as they are (WITH NOCHECK).
+    enum class Verificacao { Verificar, SemVerificar };
+
+    explicit AlteradorDeEsquema(db::Connection& conexao) : m_conexao(conexao) {}
+
+    // The table with its key, the foreign keys whose parent tables exist
+    // (a foreign key without parent columns takes the parent's key), then its
+    // indexes.
+    void criarTabela(const Tabela& tabela);
+    void adicionarColuna(const QString& tabela, const Coluna& coluna);
+    // Indexes, the key and foreign keys that name the column go with it.
+    void removerColuna(const QString& tabela, const QString& coluna);
+    void renomearColuna(const QString& tabela, const QString& de, const QString& para);
+    void renomearTabela(const QString& de, const QString& para);
+    // The stored values converted to the new type.
+    void alterarTipo(const QString& tabela, const QString& coluna, TipoColuna tipo);
+    void alterarNulidade(const QString& tabela, const QString& coluna, Nulidade nulidade);
+    // The key's columns become NOT NULL.
+    void adicionarChavePrimaria(const QString& tabela, const QStringList& colunas);
+    void removerChavePrimaria(const QString& tabela);
+    // A checking foreign key fails with 0x80040E2F on a row whose parent is missing.
+    void adicionarEstrangeira(const QString& tabela, const Tabela::Estrangeira& estrangeira, Verificacao verificacao);
+    void removerEstrangeira(const QString& tabela, const QString& nome);
+    void criarIndice(const QString& tabela, const Tabela::Indice& indice);
+    void removerIndice(const QString& nome);
+    // The table rebuilt into the layout `novaForma` declares, on both
+    // engines, its rows copied by column name (and as `copia` says); the
+    // children's foreign keys keep pointing at it.
+    void reconstruir(const QString& tabela, const Tabela& novaForma, const Copia& copia = {});
+
+private:
+    void executar(const QString& sql);
+    bool sqlite() const;
+    FormaDaTabela formaAtual(const QString& tabela, const char* membro);
+    FormaDaTabela formaDeclarada(const QString& tabela, const Tabela& declaracao);
+    QStringList chaveDoPai(const QString& tabelaPai, const char* membro);
+    void reconstruirForma(const FormaDaTabela& antiga, const FormaDaTabela& nova, const Copia& copia);
+    void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
+    void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
+    QString nomeDaChavePostgreSQL(const QString& tabela);
+
+    db::Connection& m_conexao;
+};

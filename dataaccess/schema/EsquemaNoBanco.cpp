@@ -1,0 +1,326 @@
+#include "EsquemaNoBanco.h"
+
+#include "Catalogo.h"
+#include "Connection.h"
+#include "Erro.h"
+#include "LinhasDoMotor.h"
+
+#include <QCryptographicHash>
+#include <QRegularExpression>
+#include <algorithm>
+
+namespace {
+
+using LinhasDoMotor::texto;
+
+// The tables, all or the one named in both "?" (lower case). SQLite's pragma
+// functions cannot join this query: they compile a statement of their own
+// while it runs, which the session refuses; each table's pragmas run after.
+constexpr auto tabelasSQLite =
+    "SELECT name AS Nm_Tabela, sql AS Ds_Criacao FROM sqlite_master WHERE type = 'table'"
+    " AND name NOT LIKE 'sqlite%' AND (? = '' OR lower(name) = ?) ORDER BY name";
+
+// Each query lists every table, or only the one named in both "?" (lower case).
+constexpr auto filtroPostgreSQL = " AND (? = '' OR lower(t.relname) = ?)";
+constexpr auto doEsquemaAtual =
+    " JOIN pg_namespace n ON n.oid = t.relnamespace WHERE n.nspname = current_schema() AND t.relkind = 'r'";
+
+const char* const consultasPostgreSQL[] = {
+    "SELECT t.relname AS Nm_Tabela, a.attname AS Nm_Coluna, format_type(a.atttypid, a.atttypmod) AS Ds_Tipo,"
+    " CASE WHEN a.attnotnull THEN 1 ELSE 0 END AS Fl_NaoNulo, pg_get_expr(d.adbin, d.adrelid) AS Ds_Padrao"
+    " FROM pg_attribute a JOIN pg_class t ON t.oid = a.attrelid"
+    " LEFT JOIN pg_attrdef d ON d.adrelid = a.attrelid AND d.adnum = a.attnum"
+    "%1 AND a.attnum > 0 AND NOT a.attisdropped%2 ORDER BY t.relname, a.attnum",
+    "SELECT t.relname AS Nm_Tabela, i.relname AS Nm_Indice, CASE WHEN x.indisprimary THEN 1 ELSE 0 END AS Fl_Primaria,"
+    " CASE WHEN x.indisunique THEN 1 ELSE 0 END AS Fl_Unico, a.attname AS Nm_Coluna"
+    " FROM pg_index x JOIN pg_class t ON t.oid = x.indrelid JOIN pg_class i ON i.oid = x.indexrelid"
+    " CROSS JOIN LATERAL unnest(x.indkey::int2[]) WITH ORDINALITY AS k(coluna, ordem)"
+    " JOIN pg_attribute a ON a.attrelid = t.oid AND a.attnum = k.coluna"
+    "%1%2 ORDER BY t.relname, i.relname, k.ordem",
+    "SELECT t.relname AS Nm_Tabela, c.conname AS Nm_Estrangeira, p.relname AS Nm_TabelaPai, a.attname AS Nm_Coluna,"
+    " b.attname AS Nm_ColunaPai"
+    " FROM pg_constraint c JOIN pg_class t ON t.oid = c.conrelid JOIN pg_class p ON p.oid = c.confrelid"
+    " CROSS JOIN LATERAL unnest(c.conkey, c.confkey) WITH ORDINALITY AS k(coluna, colunaPai, ordem)"
+    " JOIN pg_attribute a ON a.attrelid = c.conrelid AND a.attnum = k.coluna"
+    " JOIN pg_attribute b ON b.attrelid = c.confrelid AND b.attnum = k.colunaPai"
+    "%1 AND c.contype = 'f'%2 ORDER BY t.relname, c.conname, k.ordem",
+};
+
+bool verdade(db::Recordset& rs, const char* campo)
+{
+    return rs.valor(QLatin1String(campo)).paraLong() != 0;
+}
+
+// The constraint names SQLite keeps only in the CREATE TABLE text, by their
+// columns and parent in lower case.
+QMap<QString, QString> nomesDasEstrangeiras(const QString& criacao)
+{
+    static const QRegularExpression restricao(QStringLiteral(
+        "CONSTRAINT\\s+\"?(\\w+)\"?\\s+FOREIGN\\s+KEY\\s*\\(([^)]*)\\)\\s*REFERENCES\\s+\"?(\\w+)\"?"),
+                                              QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, QString> nomes;
+    for (auto m = restricao.globalMatch(criacao); m.hasNext();) {
+        const QRegularExpressionMatch r = m.next();
+        QString colunas = r.captured(2);
+        colunas.remove(QRegularExpression(QStringLiteral("[\\s\"]")));
+        nomes.insert(colunas.toLower() + QLatin1Char('>') + r.captured(3).toLower(), r.captured(1));
+    }
+    return nomes;
+}
+
+QString listaEntre(const QStringList& nomes)
+{
+    return nomes.isEmpty() ? QStringLiteral("nenhuma")
+                           : QLatin1Char('(') + nomes.join(QLatin1String(", ")).toLower() + QLatin1Char(')');
+}
+
+QString chaveDaEstrangeira(const FormaDaTabela::Estrangeira& e)
+{
+    return e.colunas.join(QLatin1Char(',')).toLower();
+}
+
+QString oPai(const FormaDaTabela::Estrangeira& e)
+{
+    return e.tabelaPai.toLower() + QLatin1Char(' ') + listaEntre(e.colunasPai);
+}
+
+bool mesmoPai(const FormaDaTabela::Estrangeira& a, const FormaDaTabela::Estrangeira& b)
+{
+    return a.tabelaPai.compare(b.tabelaPai, Qt::CaseInsensitive) == 0 &&
+           FormaDaTabela::mesmosNomes(a.colunasPai, b.colunasPai);
+}
+
+// Walks the items of both sides by their key, a's order first: `so` is told
+// of an item one side lacks, `ambos` of one both hold.
+template <class T, class K, class S, class A>
+void parear(const QList<T>& a, const QList<T>& b, K chave, S so, A ambos)
+{
+    for (const T& x : a) {
+        const auto y = std::find_if(b.begin(), b.end(), [&](const T& i) { return chave(i) == chave(x); });
+        if (y == b.end()) so(x, "a");
+        else ambos(x, *y);
+    }
+    for (const T& y : b)
+        if (std::none_of(a.begin(), a.end(), [&](const T& i) { return chave(i) == chave(y); })) so(y, "b");
+}
+
+QString emAeB(const QString& emA, const QString& emB)
+{
+    return QStringLiteral("%1 em a, %2 em b").arg(emA, emB);
+}
+
+void compararColunas(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+{
+    using C = FormaDaTabela::Coluna;
+    const auto nome = [&](const C& c) { return QStringLiteral("Coluna %1.%2: ").arg(a.nome.toLower(), c.nome.toLower()); };
+    parear(
+        a.colunas, b.colunas, [](const C& c) { return c.nome.toLower(); },
+        [&](const C& c, const char* lado) { linhas << nome(c) + QStringLiteral("só em ") + QLatin1String(lado); },
+        [&](const C& x, const C& y) {
+            if (x.tipo != y.tipo) linhas << nome(x) + QLatin1String("tipo ") + emAeB(x.tipo, y.tipo);
+            const auto nulidade = [](const C& c) { return c.naoNulo ? QStringLiteral("NOT NULL") : QStringLiteral("NULL"); };
+            if (x.naoNulo != y.naoNulo) linhas << nome(x) + emAeB(nulidade(x), nulidade(y));
+            const auto padrao = [](const C& c) { return c.padrao.isEmpty() ? QStringLiteral("nenhum") : c.padrao; };
+            if (x.padrao != y.padrao) linhas << nome(x) + QStringLiteral("padrão ") + emAeB(padrao(x), padrao(y));
+        });
+}
+
+void compararIndices(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+{
+    using I = FormaDaTabela::Indice;
+    const auto nome = [&](const I& i) { return QStringLiteral("Índice %1.%2: ").arg(a.nome.toLower(), i.nome.toLower()); };
+    const auto unico = [](const I& i) { return i.unico ? QStringLiteral("único") : QStringLiteral("não único"); };
+    parear(
+        a.indices, b.indices, [](const I& i) { return i.nome.toLower(); },
+        [&](const I& i, const char* lado) { linhas << nome(i) + QStringLiteral("só em ") + QLatin1String(lado); },
+        [&](const I& x, const I& y) {
+            if (!FormaDaTabela::mesmosNomes(x.colunas, y.colunas))
+                linhas << nome(x) + QLatin1String("colunas ") + emAeB(listaEntre(x.colunas), listaEntre(y.colunas));
+            if (x.unico != y.unico) linhas << nome(x) + emAeB(unico(x), unico(y));
+        });
+}
+
+void compararEstrangeiras(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+{
+    using E = FormaDaTabela::Estrangeira;
+    const auto nome = [&](const E& e) {
+        return QStringLiteral("Estrangeira %1 %2: ").arg(a.nome.toLower(), listaEntre(e.colunas));
+    };
+    parear(
+        a.estrangeiras, b.estrangeiras, chaveDaEstrangeira,
+        [&](const E& e, const char* lado) { linhas << nome(e) + QStringLiteral("só em ") + QLatin1String(lado); },
+        [&](const E& x, const E& y) {
+            if (!mesmoPai(x, y)) linhas << nome(x) + QLatin1String("pai ") + emAeB(oPai(x), oPai(y));
+        });
+}
+
+void compararTabelas(const FormaDaTabela& a, const FormaDaTabela& b, QStringList& linhas)
+{
+    compararColunas(a, b, linhas);
+    if (!FormaDaTabela::mesmosNomes(a.chave, b.chave))
+        linhas << QStringLiteral("Chave primária de %1: ").arg(a.nome.toLower()) +
+                      emAeB(listaEntre(a.chave), listaEntre(b.chave));
+    compararIndices(a, b, linhas);
+    compararEstrangeiras(a, b, linhas);
+}
+
+// A value with its kind, so that 1 and '1' differ and Null is none of them.
+QString valorNoRetrato(const Variant& v)
+{
+    if (v.ehNull()) return QStringLiteral("\x01");
+    return QString::number(static_cast<int>(v.tipo())) + QLatin1Char(':') + v.paraString();
+}
+
+QString retratoDaTabela(db::Connection& conexao, const QString& tabela)
+{
+    static const QRegularExpression simples(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!simples.match(tabela).hasMatch())
+        throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Nome de tabela inválido: %1").arg(tabela));
+    db::Recordset rs;
+    rs.Open(QLatin1String("SELECT * FROM ") + tabela, &conexao, db::adOpenStatic, db::adLockReadOnly);
+    QMap<QString, int> colunas;  // by lower-case name, so the stored order does not count
+    for (int i = 0; i < rs.FieldCount(); ++i) colunas.insert(rs.Fields(i).Name().toLower(), i);
+    QStringList linhas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList valores;
+        for (auto c = colunas.cbegin(); c != colunas.cend(); ++c)
+            valores << c.key() + QLatin1Char('=') + valorNoRetrato(rs.Fields(c.value()).Value());
+        linhas << valores.join(QChar(0x1F));
+    }
+    linhas.sort();
+    const QByteArray resumo = QCryptographicHash::hash(linhas.join(QLatin1Char('\n')).toUtf8(), QCryptographicHash::Md5);
+    return QStringLiteral("%1: %2 linhas, %3").arg(tabela).arg(linhas.size()).arg(QLatin1String(resumo.toHex()));
+}
+
+}  // namespace
+
+FormaDaTabela& EsquemaNoBanco::incluir(const QString& nome)
+{
+    auto t = m_tabelas.find(nome.toLower());
+    if (t == m_tabelas.end()) t = m_tabelas.insert(nome.toLower(), FormaDaTabela{nome, {}, {}, {}, {}});
+    return *t;
+}
+
+EsquemaNoBanco EsquemaNoBanco::ler(db::Connection& conexao)
+{
+    return relancarComFonte("EsquemaNoBanco", "ler", [&] { return lerFiltrado(conexao, QString()); });
+}
+
+std::optional<FormaDaTabela> EsquemaNoBanco::lerTabela(db::Connection& conexao, const QString& tabela)
+{
+    return relancarComFonte("EsquemaNoBanco", "lerTabela", [&]() -> std::optional<FormaDaTabela> {
+        const EsquemaNoBanco lido = lerFiltrado(conexao, tabela.toLower());
+        const FormaDaTabela* forma = lido.tabela(tabela);
+        return forma ? std::optional<FormaDaTabela>(*forma) : std::nullopt;
+    });
+}
+
+EsquemaNoBanco EsquemaNoBanco::lerFiltrado(db::Connection& conexao, const QString& filtro)
+{
+    EsquemaNoBanco esquema;
+    if (conexao.motor() == db::Motor::SQLite) esquema.lerSQLite(conexao, filtro);
+    else esquema.lerPostgreSQL(conexao, filtro);
+    return esquema;
+}
+
+void EsquemaNoBanco::lerSQLite(db::Connection& conexao, const QString& filtro)
+{
+    LinhasDoMotor::paraCada(conexao, QLatin1String(tabelasSQLite), {Variant(filtro), Variant(filtro)}, [&](db::Recordset& rs) {
+        FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
+        lerTabelaSQLite(conexao, t, texto(rs, "Ds_Criacao"));
+    });
+}
+
+void EsquemaNoBanco::lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& t, const QString& criacao)
+{
+    QMap<int, QString> chave;  // by position in the key
+    LinhasDoMotor::paraCadaDoPragma(conexao, "table_info", t.nome, [&](db::Recordset& rs) {
+        t.colunas.append({texto(rs, "name"), texto(rs, "type").toLower(), verdade(rs, "notnull"),
+                          FormaDaTabela::padraoNormalizado(texto(rs, "dflt_value"))});
+        if (const int posicao = rs.valor(QStringLiteral("pk")).paraLong()) chave.insert(posicao, texto(rs, "name"));
+    });
+    t.chave = chave.values();
+    LinhasDoMotor::paraCadaDoPragma(conexao, "index_list", t.nome, [&](db::Recordset& rs) {
+        if (texto(rs, "origin") != QLatin1String("pk")) t.indices.append({texto(rs, "name"), verdade(rs, "unique"), {}});
+    });
+    std::sort(t.indices.begin(), t.indices.end(), [](const auto& x, const auto& y) { return x.nome < y.nome; });
+    for (FormaDaTabela::Indice& i : t.indices)
+        LinhasDoMotor::paraCadaDoPragma(conexao, "index_info", i.nome,
+                                        [&](db::Recordset& rs) { i.colunas << texto(rs, "name"); });
+    const QMap<QString, QString> nomes = nomesDasEstrangeiras(criacao);
+    int anterior = -1;
+    LinhasDoMotor::paraCadaDoPragma(conexao, "foreign_key_list", t.nome, [&](db::Recordset& rs) {
+        const int id = rs.valor(QStringLiteral("id")).paraLong();
+        if (id != anterior) t.estrangeiras.append({{}, {}, texto(rs, "table"), {}});
+        anterior = id;
+        FormaDaTabela::Estrangeira& e = t.estrangeiras.last();
+        e.colunas << texto(rs, "from");
+        e.colunasPai << texto(rs, "to");
+        e.nome = nomes.value(chaveDaEstrangeira(e) + QLatin1Char('>') + e.tabelaPai.toLower());
+    });
+}
+
+void EsquemaNoBanco::lerPostgreSQL(db::Connection& conexao, const QString& filtro)
+{
+    const auto consulta = [&](int i) {
+        return QString::fromLatin1(consultasPostgreSQL[i]).arg(QLatin1String(doEsquemaAtual), QLatin1String(filtroPostgreSQL));
+    };
+    const QList<Variant> valores{Variant(filtro), Variant(filtro)};
+    LinhasDoMotor::paraCada(conexao, consulta(0), valores, [&](db::Recordset& rs) {
+        incluir(texto(rs, "Nm_Tabela"))
+            .colunas.append({texto(rs, "Nm_Coluna"), FormaDaTabela::tipoNormalizado(texto(rs, "Ds_Tipo")),
+                             verdade(rs, "Fl_NaoNulo"), FormaDaTabela::padraoNormalizado(texto(rs, "Ds_Padrao"))});
+    });
+    LinhasDoMotor::paraCada(conexao, consulta(1), valores, [&](db::Recordset& rs) {
+        FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
+        const QString nome = texto(rs, "Nm_Indice");
+        if (verdade(rs, "Fl_Primaria")) {
+            t.chave << texto(rs, "Nm_Coluna");
+            return;
+        }
+        if (t.indices.isEmpty() || t.indices.last().nome != nome) t.indices.append({nome, verdade(rs, "Fl_Unico"), {}});
+        t.indices.last().colunas << texto(rs, "Nm_Coluna");
+    });
+    LinhasDoMotor::paraCada(conexao, consulta(2), valores, [&](db::Recordset& rs) {
+        FormaDaTabela& t = incluir(texto(rs, "Nm_Tabela"));
+        const QString nome = texto(rs, "Nm_Estrangeira");
+        if (t.estrangeiras.isEmpty() || t.estrangeiras.last().nome != nome)
+            t.estrangeiras.append({nome, {}, texto(rs, "Nm_TabelaPai"), {}});
+        t.estrangeiras.last().colunas << texto(rs, "Nm_Coluna");
+        t.estrangeiras.last().colunasPai << texto(rs, "Nm_ColunaPai");
+    });
+}
+
+EsquemaNoBanco EsquemaNoBanco::doCatalogo(const Catalogo& catalogo, db::Motor motor)
+{
+    EsquemaNoBanco esquema;
+    for (const Tabela* t : catalogo.ordemDeCriacao()) esquema.incluir(t->nome()) = FormaDaTabela::daDeclaracao(*t, motor);
+    return esquema;
+}
+
+const FormaDaTabela* EsquemaNoBanco::tabela(const QString& nome) const
+{
+    const auto t = m_tabelas.constFind(nome.toLower());
+    return t == m_tabelas.cend() ? nullptr : &*t;
+}
+
+QStringList EsquemaNoBanco::diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b)
+{
+    QStringList linhas;
+    parear(
+        a.tabelas(), b.tabelas(), [](const FormaDaTabela& t) { return t.nome.toLower(); },
+        [&](const FormaDaTabela& t, const char* lado) {
+            linhas << QStringLiteral("Tabela %1: só em %2").arg(t.nome.toLower(), QLatin1String(lado));
+        },
+        [&](const FormaDaTabela& x, const FormaDaTabela& y) { compararTabelas(x, y, linhas); });
+    return linhas;
+}
+
+QStringList EsquemaNoBanco::retratoDasLinhas(db::Connection& conexao, const QStringList& tabelas)
+{
+    return relancarComFonte("EsquemaNoBanco", "retratoDasLinhas", [&] {
+        QStringList retrato;
+        for (const QString& t : tabelas) retrato << retratoDaTabela(conexao, t);
+        return retrato;
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FormaDaTabela.h"
+
+#include <QMap>
+#include <optional>
+
+class Catalogo;
+namespace db {
+class Connection;
+enum class Motor;
+}
+
+// The schema a database holds, read from the engine's own catalogue
+// (SQLite's sqlite_master and table pragmas, PostgreSQL's pg_catalog), or the
+// one a catalogue declares for an engine, in the same form so that the two
+// compare. Tables are found ignoring letter case.
+class EsquemaNoBanco {
+public:
+    // Every table of the database behind the open connection.
+    static EsquemaNoBanco ler(db::Connection& conexao);
+    // One table, when the database holds it.
+    static std::optional<FormaDaTabela> lerTabela(db::Connection& conexao, const QString& tabela);
+    // What a new database made from the catalogue holds on that engine.
+    static EsquemaNoBanco doCatalogo(const Catalogo& catalogo, db::Motor motor);
+
+    const FormaDaTabela* tabela(const QString& nome) const;
+    QList<FormaDaTabela> tabelas() const { return m_tabelas.values(); }
+
+    // One line per difference between a and b: a table, column, index or
+    // foreign key only on one side, a column's type, nullability or default,
+    // a key's or index's columns in order, an index's uniqueness, a foreign
+    // key's parent. Column order and the names of keys are not compared;
+    // names are written in lower case, as PostgreSQL gives them back.
+    static QStringList diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b);
+
+    // Per table named, "<table>: <n> linhas, <digest>": the digest covers
+    // every value of every row, whatever the order the rows and columns are
+    // stored in, so a row changed, added or lost changes the line.
+    static QStringList retratoDasLinhas(db::Connection& conexao, const QStringList& tabelas);
+
+private:
+    static EsquemaNoBanco lerFiltrado(db::Connection& conexao, const QString& filtro);
+    void lerSQLite(db::Connection& conexao, const QString& filtro);
+    void lerTabelaSQLite(db::Connection& conexao, FormaDaTabela& tabela, const QString& criacao);
+    void lerPostgreSQL(db::Connection& conexao, const QString& filtro);
+    FormaDaTabela& incluir(const QString& nome);
+
+    QMap<QString, FormaDaTabela> m_tabelas;  // by lower-case name
+};
