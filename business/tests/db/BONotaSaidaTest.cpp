@@ -363,6 +363,7 @@ TEST_F(BONotaSaidaTest, ConsultarItensEnchaAsColecoes)
     itemGravado(5, 1, 10, "2", "10");
     itemGravado(5, 2, 20, "1", "30");
     itemGravado(5, 3, 11, "4", "5");
+    itemGravado(5, 4, 40, "1", "7");
     cabecalho(1, 5);
     nota.ConsultarItens(SomenteProdutos);
     ASSERT_EQ(nota.ObBOItensNotaSaida().Count(), 2);
@@ -377,7 +378,8 @@ TEST_F(BONotaSaidaTest, ConsultarItensEnchaAsColecoes)
     EXPECT_DOUBLE_EQ(segundo.Qt_Unidade, 4);
 
     nota.ConsultarItens();
-    EXPECT_EQ(nota.ObBOItensNotaSaida().Count(), 3);
+    EXPECT_EQ(nota.ObBOItensNotaSaida().Count(), 4);
+    EXPECT_EQ(nota.ObBOItensNotaSaidaSomenteProdutos().Count(), 2) << "neither goods nor service";
     EXPECT_EQ(nota.ObBOItensNotaSaidaSomenteServicos().Count(), 1);
     EXPECT_EQ(nota.ObBOItensNotaSaidaSomenteServicos().ConsultarItemNotaSaida(QStringLiteral("1")),
               nota.ObBOItensNotaSaida().ConsultarItemNotaSaida(QStringLiteral("1")));
