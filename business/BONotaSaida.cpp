@@ -18,6 +18,7 @@
 #include "DiaFechado.h"
 #include "Erro.h"
 #include "FalhasDeValidacao.h"
+#include "LinhaNoRegistro.h"
 #include "ObjetoRelacionado.h"
 #include "PontoDeParada.h"
 #include "Recordset.h"
@@ -54,14 +55,6 @@ QString texto(const db::Recordset& linha, const char* campo)
 Currency centavos(double valor)
 {
     return Currency::deDouble(valor, 2);
-}
-
-// The columns an item record cannot take: a name no property has, a value
-// of another type or a Null.
-bool colunaIgnorada(int32_t numero)
-{
-    return numero == ErroNumero::PropriedadeInexistente || numero == ErroNumero::TipoIncompativel
-           || numero == ErroNumero::ErroDeAutomacao || numero == ErroNumero::UsoInvalidoDeNull;
 }
 
 bool concluidaGravando(const VONotaSaida& nota, Tp_EdicaoEnum No_TipoEdicao)
@@ -512,15 +505,7 @@ void BONotaSaida::ConsultarItens(TipoConsultaItensEnum Tp_Consulta)
         for (int i = 0; !rs.Eof(); rs.MoveNext(), ++i) {
             auto item = std::make_shared<BOItemNotaSaida>();
             item->setObBOSistema(ObBOSistema());
-            for (int c = 0; c < rs.FieldCount(); ++c) {
-                db::Field campo = rs.Fields(c);
-                try {
-                    item->ObVO().definir(campo.Name(), campo.Value());
-                } catch (const Erro& e) {
-                    if (!colunaIgnorada(e.numero()))
-                        throw;
-                }
-            }
+            copiarLinhaNoRegistro(rs, item->ObVO());
             const QString chave = QString::number(i);
             m_itens->AdicionarItemNotaSaida(item, chave);
             if (item->ObVO().No_Tipo == 1)
