@@ -110,7 +110,7 @@ TEST_F(BONotaSaidaTest, DiaFechadoRecusaTodaGravacao)
             const Erro e = erroDe([&] { nota.Validar(tipo); });
             EXPECT_EQ(e.numero(), ErroNumero::Validacao) << tipo;
             EXPECT_EQ(e.descricao(), diaFechado) << tipo;
-            EXPECT_TRUE(e.fonte().startsWith(QStringLiteral(" -> BONotaSaida.Validar, "))) << e.fonte().toStdString();
+            EXPECT_EQ(e.fonte(), QStringLiteral(" -> BONotaSaida.Validar,  -> BONotaSaida.Validar")) << tipo;
         }
         cabecalho(1, 5).Dt_Emissao = d.emissao;
         EXPECT_TRUE(nota.Validar(teste::Consulta));
