@@ -493,4 +493,36 @@ TEST_F(BONotaSaidaTest, ExcluirPelaOperacao)
     }
 }
 
+// The second item of a stock-moving invoice lacks its ledger entry: the
+// deletion is refused and the first item, its entry and the stock stay.
+TEST_F(BONotaSaidaTest, ExcluirRecusadoNoMeioDeixaANotaInteira)
+{
+    notaGravada(5);
+    for (uint8_t i = 1; i <= 2; ++i) {
+        VOItemNotaSaida& item = nota.ObBOItemNotaSaida().ObVO();
+        item.Default();
+        item.Cd_PessoaUsuaria = 1;
+        item.setCd_TipoNF(1);
+        item.No_Nota = 5;
+        item.No_Item = i;
+        item.setCd_Produto(10);
+        item.Qt_Unidade = 2;
+        item.Vl_UnitVenda = reais("10");
+        item.Dt_Emissao = dia(11);
+        item.Ic_BaixarEstoque = i == 1;
+        nota.ObBOItemNotaSaida().Incluir();
+    }
+    const double estoque = ler(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")).paraDouble();
+    cabecalho(1, 5);
+    const Erro e = erroDe([&] { nota.Excluir(CdTipoExclusaoFisica); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado) << e.descricao().toStdString();
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral("BONotaSaida.ExcluirItens -> BONotaSaida.Excluir")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(linhasDe("NotaSaida"), 1);
+    EXPECT_EQ(linhasDe("ItemNotaSaida"), 2);
+    EXPECT_EQ(linhasDe("Cardex"), 1);
+    EXPECT_DOUBLE_EQ(ler(QStringLiteral("SELECT Qt_Estoque AS v FROM Produto WHERE Cd_Produto = 10")).paraDouble(),
+                     estoque);
+}
+
 }  // namespace
