@@ -267,7 +267,7 @@ void BONotaSaida::numerarPeloUsuario()
     bool ok = false;
     const qlonglong valor = digitos.toLongLong(&ok);
     if (!ok || valor > std::numeric_limits<int32_t>::max())
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro::doRuntime(ErroNumero::Overflow);
     nota.Cd_SequencialNota = static_cast<int32_t>(valor);
 }
 
@@ -452,7 +452,7 @@ bool BONotaSaida::RatearDesconto(const Currency& Vl_Desconto)
             numeros.push_back(static_cast<uint8_t>(numero(itens, "No_Item")));
         fecharConexao("RatearDesconto");
         if (liquido == Currency())
-            throw Erro(ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero"));
+            throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
         const double fator = Currency::deDouble(alvo.paraDouble() / liquido.paraDouble()).paraDouble();
         const VONotaSaida& nota = ObVO();
         for (const uint8_t No_Item : numeros) {
@@ -465,7 +465,7 @@ bool BONotaSaida::RatearDesconto(const Currency& Vl_Desconto)
             vo.No_Item = No_Item;
             item.Consultar(false);
             if (vo.Qt_Unidade == 0)
-                throw Erro(ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero"));
+                throw Erro::doRuntime(ErroNumero::DivisaoPorZero);
             vo.Vl_UnitVenda =
                 Currency::deDouble(fator * (vo.Vl_UnitVenda.paraDouble() * vo.Qt_Unidade) / vo.Qt_Unidade);
             item.Alterar(false);
@@ -575,7 +575,7 @@ void BONotaSaida::incluirItensDeAbastecimento(db::Recordset& agrupados)
     int numeroDoItem = 0;
     for (; !agrupados.Eof(); agrupados.MoveNext()) {
         if (++numeroDoItem > std::numeric_limits<uint8_t>::max())
-            throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+            throw Erro::doRuntime(ErroNumero::Overflow);
         item.Cd_PessoaUsuaria = nota.Cd_PessoaUsuaria;
         item.setCd_TipoNF(nota.Cd_TipoNF());
         item.No_Nota = nota.No_Nota;
