@@ -48,6 +48,11 @@ void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
 void BOBase::antesDeGravar() {}
 
+void BOBase::alterarLinha(bool Ic_Salvando)
+{
+    dal().Alterar(Ic_Salvando);
+}
+
 void BOBase::antesDaInclusao() {}
 
 void BOBase::depoisDaInclusao() {}
@@ -133,7 +138,7 @@ void BOBase::Alterar(bool Ic_Salvando)
     protegido("Alterar", [&] {
         Validar(Tp_EdicaoAlteracao);
         antesDeGravar();
-        dal().Alterar(Ic_Salvando);
+        alterarLinha(Ic_Salvando);
         emit RegistroAlterado();
     });
 }

@@ -73,6 +73,9 @@ protected:
     // What Alterar and Incluir do after the validation (and the new keys),
     // right before the row is written; nothing unless the class adds it.
     virtual void antesDeGravar();
+    // The data access's update inside Alterar; a class whose data access
+    // takes more flags overrides it.
+    virtual void alterarLinha(bool Ic_Salvando);
     // What Incluir alone does right before the row is written, after
     // antesDeGravar; nothing unless the class adds it.
     virtual void antesDaInclusao();

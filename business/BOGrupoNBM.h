@@ -4,7 +4,8 @@
 #include "DALGrupoNBM.h"
 #include "VOGrupoNBM.h"
 
-// An NBM goods-classification group; the caller gives the code.
+// An NBM goods-classification group, shared by every user company; only an
+// insert may go without a code.
 class BOGrupoNBM : public BO<VOGrupoNBM, DALGrupoNBM> {
 public:
     BOGrupoNBM();

@@ -9,4 +9,8 @@
 class BOLayOutNotaFiscalSaida : public BO<VOLayOutNotaFiscalSaida, DALLayOutNotaFiscalSaida> {
 public:
     BOLayOutNotaFiscalSaida();
+
+protected:
+    // Neither the responsibilities nor the layout's release are written.
+    void alterarLinha(bool Ic_Salvando) override;
 };

@@ -3,17 +3,8 @@
 #include "BOPonVen.h"
 #include "BOSistema.h"
 #include "DALPonVens.h"
+#include "LinhaNoRegistro.h"
 #include "Recordset.h"
-
-namespace {
-// The columns a record cannot take: a name no property has, a value of
-// another type or a null.
-bool colunaIgnorada(int32_t numero)
-{
-    return numero == ErroNumero::PropriedadeInexistente || numero == ErroNumero::TipoIncompativel
-           || numero == ErroNumero::UsoInvalidoDeNull;
-}
-}  // namespace
 
 BOPonVens::BOPonVens() : BOColecao("BOPonVens", "PonVen"), m_dal(std::make_unique<DALPonVens>()) {}
 
@@ -29,15 +20,7 @@ std::shared_ptr<BOPonVen> BOPonVens::novoDaLinha(db::Recordset& rs) const
 {
     auto item = std::make_shared<BOPonVen>();
     item->setObBOSistema(ObBOSistema());
-    for (int i = 0; i < rs.FieldCount(); ++i) {
-        db::Field campo = rs.Fields(i);
-        try {
-            item->ObVO().definir(campo.Name(), campo.Value());
-        } catch (const Erro& e) {
-            if (!colunaIgnorada(e.numero()))
-                throw;
-        }
-    }
+    copiarLinhaNoRegistro(rs, item->ObVO());
     return item;
 }
 

@@ -1,11 +1,17 @@
 #include "BOAtividadeEconomica.h"
 #include "BOBanco.h"
+#include "BOCFOP.h"
 #include "BOEstadoCivil.h"
 #include "BOFeriado.h"
 #include "BOFuncao.h"
 #include "BOGrauInstrucao.h"
+#include "BOGrupoNBM.h"
+#include "BOLayOutCamposNotaFiscalSaida.h"
+#include "BOLayOutNotaFiscalSaida.h"
 #include "BOLembrete.h"
+#include "BOSerieNF.h"
 #include "BOSistema.h"
+#include "BOTipoNF.h"
 #include "BOTpRecebimento.h"
 #include "Data.h"
 #include "ErroLancado.h"
@@ -42,7 +48,7 @@ protected:
     BOSistema sistema;
 };
 
-// Receipt types, marital states and holidays share one shape: a key the
+// Receipt types, marital states, holidays and invoice types share one shape: a key the
 // caller gives, required for every edit type, and a name or description
 // required unless querying or deleting, compared with "" exactly.
 struct ChaveENome {
@@ -87,6 +93,14 @@ TEST_F(CadastrosGeraisValidarTest, ChaveSempreNomeAoGravar)
              bo->ObVO().Ds_Feriado = nome;
              return bo;
          }},
+        {"BOTipoNF", QStringLiteral(") É obrigatório informar o tipo de nota fiscal"),
+         QStringLiteral(") É obrigatório informar a descrição do tipo de nota fiscal"),
+         [](CadastrosGeraisValidarTest& t, bool chave, const QString& nome) -> std::unique_ptr<BOBase> {
+             auto bo = t.criar<BOTipoNF>();
+             bo->ObVO().Cd_TipoNF = chave ? 255 : 0;
+             bo->ObVO().Ds_TipoNF = nome;
+             return bo;
+         }},
     };
     const struct {
         Tp_EdicaoEnum tipo;
@@ -116,12 +130,59 @@ TEST_F(CadastrosGeraisValidarTest, ChaveSempreNomeAoGravar)
     }
 }
 
-// A bank has no rule: an empty record passes for every edit type.
-TEST_F(CadastrosGeraisValidarTest, BancoSemRegra)
+// A bank, the CFOP, the invoice series and the two print layouts have no
+// rule: an empty record passes for every edit type.
+TEST_F(CadastrosGeraisValidarTest, CadastrosSemRegra)
 {
-    auto bo = criar<BOBanco>();
-    for (const Tp_EdicaoEnum tipo : {Omitido, Inclusao, Alteracao, Consulta, Exclusao, ForaDaLista})
-        EXPECT_TRUE(bo->Validar(tipo)) << tipo;
+    std::unique_ptr<BOBase> cadastros[] = {criar<BOBanco>(), criar<BOCFOP>(), criar<BOSerieNF>(),
+                                           criar<BOLayOutNotaFiscalSaida>(), criar<BOLayOutCamposNotaFiscalSaida>()};
+    for (const auto& bo : cadastros)
+        for (const Tp_EdicaoEnum tipo : {Omitido, Inclusao, Alteracao, Consulta, Exclusao, ForaDaLista})
+            EXPECT_TRUE(bo->Validar(tipo)) << bo->metaObject()->className() << " " << tipo;
+}
+
+// The query is refused before any statement: this system has no database.
+TEST_F(CadastrosGeraisValidarTest, TipoNFSemCodigoRecusadoNaConsulta)
+{
+    auto bo = criar<BOTipoNF>();
+    bo->ObVO().Ds_TipoNF = QStringLiteral("Modelo 1");
+    const Erro e = erroDe([&] { bo->Consultar(true); });
+    EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erro:\r01) É obrigatório informar o tipo de nota fiscal."));
+    EXPECT_EQ(e.fonte(), QStringLiteral("BOTipoNF.Validar -> BOTipoNF.Validar -> BOTipoNF.Consultar"));
+    EXPECT_EQ(bo->ObVO().Ds_TipoNF, QStringLiteral("Modelo 1")) << "nothing read, nothing reset";
+}
+
+// The code may be missing on insert only; the name is trimmed.
+TEST_F(CadastrosGeraisValidarTest, GrupoNBMSemCodigoSoNaInclusao)
+{
+    const QString semCodigo = QStringLiteral(") É obrigatório informar o grupo NBM");
+    const QString semNome = QStringLiteral(") É obrigatório informar o nome do grupo NBM");
+    const struct {
+        Tp_EdicaoEnum tipo;
+        int32_t codigo;
+        const char* nome;
+        QStringList itens;
+    } casos[] = {
+        {Inclusao, 0, "Óleos", {}},
+        {Inclusao, 0, " \t ", {semNome}},
+        {Inclusao, 0, "", {semNome}},
+        {Alteracao, 0, "Óleos", {semCodigo}},
+        {Alteracao, 2710, "  ", {semNome}},
+        {Omitido, 0, "", {semCodigo, semNome}},
+        {Consulta, 0, "", {semCodigo}},
+        {Exclusao, 0, "", {semCodigo}},
+        {Consulta, 2710, "", {}},
+        {Exclusao, -1, " ", {}},
+        {Alteracao, 2710, " Óleos ", {}},
+    };
+    auto bo = criar<BOGrupoNBM>();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(testing::Message() << "codigo " << caso.codigo << ", nome '" << caso.nome << "'");
+        bo->ObVO().Cd_GrupoNBM = caso.codigo;
+        bo->ObVO().Nm_GrupoNBM = QString::fromUtf8(caso.nome);
+        esperarValidacao(*bo, "BOGrupoNBM", caso.tipo, caso.itens);
+    }
 }
 
 // The failures in one error, reaching the caller of Incluir with the whole chain.

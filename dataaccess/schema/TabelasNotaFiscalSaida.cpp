@@ -13,7 +13,7 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
     // cancelled invoice keeps its row and loses its receivable.
     colunasDoRegistro(c.tabela("NotaSaida"), VONotaSaida::Tabela(),
                       {{"Nm_Observacao", VarChar(255)},
-                       {"Cd_Cfop", VarChar(4)},
+                       {"Cd_Cfop", VarChar(7)},
                        {"Hr_Emissao", VarChar(8)},
                        {"Nm_IdCliente", VarChar(30)},
                        {"Cd_Veiculo", VarChar(8)},

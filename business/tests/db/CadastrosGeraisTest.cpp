@@ -1,12 +1,18 @@
 #include "BancoDoNegocio.h"
 #include "BOAtividadeEconomica.h"
 #include "BOBanco.h"
+#include "BOCFOP.h"
 #include "BOEstadoCivil.h"
 #include "BOFeriado.h"
 #include "BOFuncao.h"
 #include "BOGrauInstrucao.h"
+#include "BOGrupoNBM.h"
+#include "BOLayOutCamposNotaFiscalSaida.h"
+#include "BOLayOutNotaFiscalSaida.h"
 #include "BOLembrete.h"
 #include "BOPessoa.h"
+#include "BOSerieNF.h"
+#include "BOTipoNF.h"
 #include "BOTituloEPatente.h"
 #include "BOTpRecebimento.h"
 #include "BOTipoCaixa.h"
@@ -17,6 +23,8 @@
 #include "ErroLancado.h"
 #include "Erros.h"
 #include "Relogio.h"
+
+#include <functional>
 
 namespace {
 
@@ -167,6 +175,7 @@ struct RegistroTituloEPatente {
 struct RegistroPessoa {
     using BO = BOPessoa;
     static constexpr bool semRegra = true;
+    static constexpr bool chaveZeroEhChave = true;
     static constexpr const char* tabela = "Pessoa";
     static void chave(VOPessoa& vo, int n) { vo.Cd_Pessoa = n == 0 ? 0 : n == 1 ? 5 : 100000; }
     static void dados(VOPessoa& vo, int versao)
@@ -247,8 +256,122 @@ struct RegistroTipoSaidaCheque {
 };
 
 // Every property of two records, by the record's property table.
+// The invoice types: a byte key; the description is required but for a
+// query or a delete.
+struct RegistroTipoNF {
+    using BO = BOTipoNF;
+    static constexpr const char* tabela = "TipoNF";
+    static void chave(VOTipoNF& vo, int n) { vo.Cd_TipoNF = n == 0 ? 0 : n == 1 ? 255 : 1; }
+    static void dados(VOTipoNF& vo, int versao)
+    {
+        vo.Ds_TipoNF = versao == 1 ? QStringLiteral("Nota fiscal modelo 1") : QStringLiteral(" ");
+        vo.Cd_Modelo = static_cast<uint8_t>(versao == 1 ? 1 : 55);
+        vo.Ds_Serie = versao == 1 ? QStringLiteral("U") : QStringLiteral("D'1");
+        vo.Cd_SubSerie = static_cast<uint8_t>(versao);
+        vo.Tp_Emissao = versao == 1 ? Manuscrita : Impressora;
+        vo.Tp_Numeracao = versao == 1 ? InformadaPeloUsuario : ControladaPeloSistema;
+        vo.Ic_PermitirVenda = versao == 1;
+        vo.Ic_PermitirCompra = versao != 1;
+        vo.Ic_ObrigatorioDigPessoa = versao != 1;
+        vo.No_LayOutNF = static_cast<int16_t>(versao == 1 ? 3 : -1);
+    }
+    static void paraConsultar(VOTipoNF&) {}
+};
+
+// The code is required but on insert; the name, trimmed, unless querying or
+// deleting.
+struct RegistroGrupoNBM {
+    using BO = BOGrupoNBM;
+    static constexpr const char* tabela = "GrupoNBM";
+    static void chave(VOGrupoNBM& vo, int n) { vo.Cd_GrupoNBM = n == 0 ? 0 : n == 1 ? 2710 : 100000; }
+    static void dados(VOGrupoNBM& vo, int versao)
+    {
+        vo.Nm_GrupoNBM = versao == 1 ? QStringLiteral("Óleos de petróleo") : QStringLiteral(" Lubrificantes ");
+    }
+    static void paraConsultar(VOGrupoNBM&) {}
+};
+
+// No rule, as for the other invoice code tables below.
+struct RegistroCFOP {
+    using BO = BOCFOP;
+    static constexpr bool semRegra = true;
+    static constexpr const char* tabela = "CFOP";
+    static void chave(VOCFOP& vo, int n) { vo.Cd_Cfop = n == 0 ? 0 : n == 1 ? 5405 : 1102; }
+    static void dados(VOCFOP& vo, int versao)
+    {
+        vo.Ds_Cfop = versao == 1 ? QStringLiteral("Venda de mercadoria com ST") : QString();
+    }
+    static void paraConsultar(VOCFOP&) {}
+};
+
+struct RegistroSerieNF {
+    using BO = BOSerieNF;
+    static constexpr bool semRegra = true;
+    static constexpr bool empresaDoSistema = true;
+    static constexpr const char* tabela = "SerieNF";
+    static constexpr const char* linhasPrevias[] = {"INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"};
+    static void chave(VOSerieNF& vo, int n)
+    {
+        vo.Cd_PessoaUsuaria = n == 0 ? 0 : n;
+        vo.Cd_Serie = static_cast<uint8_t>(n == 0 ? 0 : n == 1 ? 255 : 1);
+    }
+    static void dados(VOSerieNF& vo, int versao)
+    {
+        vo.Tp_Emissao = static_cast<uint8_t>(versao);
+        vo.Tp_Numeracao = static_cast<uint8_t>(3 - versao);
+        vo.Ic_PermitirDevolucoes = versao == 1;
+        vo.Ic_PermitirOutrasSaidas = versao != 1;
+        vo.Ic_Utilizado = versao == 1;
+    }
+    static void paraConsultar(VOSerieNF&) {}
+};
+
+struct RegistroLayOutNotaFiscalSaida {
+    using BO = BOLayOutNotaFiscalSaida;
+    static constexpr bool semRegra = true;
+    static constexpr bool empresaDoSistema = true;
+    static constexpr const char* tabela = "LayOutNotaFiscalSaida";
+    static constexpr const char* linhasPrevias[] = {"INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"};
+    static void chave(VOLayOutNotaFiscalSaida& vo, int n) { vo.Cd_PessoaUsuaria = n; }
+    static void dados(VOLayOutNotaFiscalSaida& vo, int versao)
+    {
+        vo.Qt_LarguraPapel = 210 * versao;
+        vo.Qt_ComprimentoPapel = 297;
+        vo.Qt_DistanciaDoTopoPrimeiroItem = 80 + versao;
+        vo.Qt_DistanciaDoTopoUltimoItem = 180 - versao;
+        vo.Qt_DistanciaDoTopoLinhaObservacao = -versao;
+        vo.No_LocalNFCanhoto = versao;
+    }
+    static void paraConsultar(VOLayOutNotaFiscalSaida&) {}
+};
+
+// Its fields hang on the layout of company 1.
+struct RegistroLayOutCamposNotaFiscalSaida {
+    using BO = BOLayOutCamposNotaFiscalSaida;
+    static constexpr bool semRegra = true;
+    static constexpr bool empresaDoSistema = true;
+    static constexpr const char* tabela = "LayOutCamposNotaFiscalSaida";
+    static constexpr const char* linhasPrevias[] = {
+        "INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, Qt_ComprimentoPapel) VALUES (1, 210, 297)"};
+    static void chave(VOLayOutCamposNotaFiscalSaida& vo, int n)
+    {
+        vo.Cd_PessoaUsuaria = n == 0 ? 0 : 1;
+        vo.Nm_Campo = n == 0 ? QString() : n == 1 ? QStringLiteral("No_Nota") : QStringLiteral("Nm_D'Pessoa");
+    }
+    static void dados(VOLayOutCamposNotaFiscalSaida& vo, int versao)
+    {
+        vo.Qt_Caracter = 10 * versao;
+        vo.Qt_DistanciaTopoEmMilimetro = 12 + versao;
+        vo.Qt_DistanciaEsquerdaEmMilimetro = -versao;
+    }
+    static void paraConsultar(VOLayOutCamposNotaFiscalSaida&) {}
+};
+
 // What a save without key raises: the register's validation, or the table's
-// key for a register without rules.
+// key for a register without rules. A register whose key holds the company
+// (empresaDoSistema) has a company 0 taken as the user company's, which the
+// test's system does not hold; one whose code 0 is a key (chaveZeroEhChave)
+// looks it up like any other.
 template <class R> int32_t erroSemChave()
 {
     if constexpr (requires { R::semRegra; })
@@ -270,6 +393,9 @@ protected:
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 2, 'BIA')"));
         // The register starts empty (a new database holds its company's person).
         executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(R::tabela)));
+        if constexpr (requires { R::linhasPrevias; })
+            for (const char* linha : R::linhasPrevias)
+                executar(QString::fromUtf8(linha));
         bo.setObBOSistema(&sistema);
         gravarEventos(bo, eventos);
     }
@@ -305,7 +431,9 @@ protected:
 using Registros = ::testing::Types<RegistroBanco, RegistroAtividadeEconomica, RegistroTpRecebimento, RegistroEstadoCivil, RegistroFuncao, RegistroGrauInstrucao,
                                    RegistroFeriado, RegistroLembrete, RegistroTituloEPatente, RegistroPessoa,
                                    RegistroTipoCaixa, RegistroTipoContaAReceber, RegistroTipoDespesa,
-                                   RegistroTipoSaidaCheque>;
+                                   RegistroTipoSaidaCheque, RegistroTipoNF, RegistroGrupoNBM, RegistroCFOP,
+                                   RegistroSerieNF, RegistroLayOutNotaFiscalSaida,
+                                   RegistroLayOutCamposNotaFiscalSaida>;
 TYPED_TEST_SUITE(CadastrosGeraisTest, Registros);
 
 // The key is the caller's: no generated field, no sequencer row.
@@ -338,9 +466,11 @@ TYPED_TEST(CadastrosGeraisTest, IncluirConsultarAlterarExcluir)
 
 TYPED_TEST(CadastrosGeraisTest, SalvarIncluiSobAChaveDadaOuAltera)
 {
-    this->preencher(0, 1);
-    EXPECT_EQ(erroDe([&] { this->bo.Salvar(); }).numero(), erroSemChave<TypeParam>());
-    EXPECT_EQ(this->linhas(), 0) << "a save without key inserts nothing";
+    if constexpr (!requires { TypeParam::empresaDoSistema; }) {
+        this->preencher(0, 1);
+        EXPECT_EQ(erroDe([&] { this->bo.Salvar(); }).numero(), erroSemChave<TypeParam>());
+        EXPECT_EQ(this->linhas(), 0) << "a save without key inserts nothing";
+    }
 
     this->preencher(2, 1);
     this->bo.Salvar();
@@ -377,6 +507,36 @@ TYPED_TEST(CadastrosGeraisTest, ConsultarSemLinhaRestauraERecusa)
     EXPECT_EQ(e.descricao(), Erros::RetornaDescricaoErro(ErroNumero::RegistroNaoEncontrado) + QLatin1Char('(')
                                  + QLatin1String(TypeParam::tabela) + QLatin1Char(')'));
     esperarIguais(leitor.ObVO(), typename TestFixture::VO());
+}
+
+// Without the flag the record keeps what the caller put in it.
+TYPED_TEST(CadastrosGeraisTest, ConsultarSemLinhaSemRestaurarMantemAChave)
+{
+    typename TestFixture::BO leitor;
+    leitor.setObBOSistema(&this->sistema);
+    TypeParam::chave(leitor.ObVO(), 2);
+    TypeParam::paraConsultar(leitor.ObVO());
+    const typename TestFixture::VO dado = leitor.ObVO();
+    EXPECT_EQ(erroDe([&] { leitor.Consultar(false); }).numero(), ErroNumero::RegistroNaoEncontrado);
+    esperarIguais(leitor.ObVO(), dado);
+}
+
+// A register without rules leaves the missing key to its data access.
+TYPED_TEST(CadastrosGeraisTest, ChaveAusenteRecusada)
+{
+    if constexpr (requires { TypeParam::chaveZeroEhChave; })
+        GTEST_SKIP() << "code 0 is a key";
+    int32_t esperado = ErroNumero::Validacao;
+    if constexpr (requires { TypeParam::semRegra; })
+        esperado = ErroNumero::ChaveNaoInformada;
+    const std::function<void()> membros[] = {[&] { this->bo.Consultar(); }, [&] { this->bo.Alterar(); },
+                                             [&] { this->bo.Excluir(); }};
+    for (const auto& membro : membros) {
+        this->preencher(0, 1);
+        EXPECT_EQ(erroDe(membro).numero(), esperado);
+    }
+    EXPECT_EQ(this->linhas(), 0);
+    EXPECT_TRUE(this->eventos.isEmpty());
 }
 
 class TpRecebimentoTest : public BancoDoNegocio {};

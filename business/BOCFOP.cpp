@@ -1,0 +1,3 @@
+#include "BOCFOP.h"
+
+BOCFOP::BOCFOP() : BO("BOCFOP") {}

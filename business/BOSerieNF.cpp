@@ -1,0 +1,3 @@
+#include "BOSerieNF.h"
+
+BOSerieNF::BOSerieNF() : BO("BOSerieNF") {}
