@@ -3,27 +3,24 @@
 #include "../ValidacaoEsperada.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOFornecedor.h"
+#include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "ErroLancado.h"
 #include "VOEmpresaUsuaria.h"
 
 #include <memory>
 
 namespace {
 
+using teste::erroDe;
 using teste::esperarValidacao;
 
 QDateTime dia(int d)
 {
     return Data::civil(QDate(2024, 3, d));
 }
-
-// The invoice is read here and nothing else: its callers cannot write it.
-template <class T>
-concept escreve = requires(T& t) { t.Incluir(); } || requires(T& t) { t.Alterar(); }
-                  || requires(T& t) { t.Excluir(); } || requires(T& t) { t.Salvar(); };
-static_assert(!escreve<BONotaEntrada>);
 
 // Suppliers 30 "ABC LTDA" and 31 "POSTO SUL"; invoice 4567 of supplier 30
 // (entry 71, type 1) delivered on 05/03 with a shop item (product 10) and
@@ -62,8 +59,9 @@ protected:
     }
     void item(int entrada, int numero, int32_t produto)
     {
-        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem) "
-                                "VALUES (1, %1, %2, %3)")
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                "Cd_CfopItem, No_SitTributaria, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem) "
+                                "VALUES (1, %1, %2, %3, '1102', '040', 10, 5, 50)")
                      .arg(entrada)
                      .arg(numero)
                      .arg(produto));
@@ -186,3 +184,127 @@ TEST_F(BONotaEntradaTest, NotaDeCombustivelCobertaPeloLmc)
 }
 
 }  // namespace
+
+// Invoice 71 with three items, two discharges and a payable; what the
+// delete leaves behind.
+class ExclusaoDaNotaEntradaTest : public BONotaEntradaTest {
+protected:
+    void preparar() override
+    {
+        BONotaEntradaTest::preparar();
+        // Operation 10 keeps each item's ledger entry: item 1 gets its own.
+        executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+        for (int n : {1, 2, 3})
+            itemComLancamento(71, n);
+        for (const char* sql : {
+                 "INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_Produto) VALUES (1, 1, 30)",
+                 "INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_Produto) VALUES (1, 2, 30)",
+                 "INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, Qt_UnidadeDescarga) "
+                 "VALUES (1, 71, 1, 30, 100)",
+                 "INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, Qt_UnidadeDescarga) "
+                 "VALUES (1, 71, 2, 30, 200)",
+                 "INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Vl_Debito) VALUES (1, 9, 30, 50)",
+                 "INSERT INTO ContaAPagarDeNotaEntrada (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, Cd_TipoNF, "
+                 "No_Nota) VALUES (1, 9, 30, 1, 4567)",
+             })
+            executar(QString::fromUtf8(sql));
+        gravarEventos(bo, eventos);
+    }
+
+    void itemComLancamento(int32_t entrada, int32_t numero)
+    {
+        BOItemNotaEntrada i;
+        i.setObBOSistema(&sistema);
+        VOItemNotaEntrada& vo = i.ObVO();
+        vo.Cd_PessoaUsuaria = 1;
+        vo.No_Entrada = entrada;
+        vo.No_Item = numero;
+        vo.setCd_ProdutoItem(10);
+        vo.Cd_CfopItem = QStringLiteral("1102");
+        vo.No_SitTributaria = QStringLiteral("040");
+        vo.Qt_UnidadeItem = 10;
+        vo.Vl_UnitNota = 5;
+        vo.Vl_TotalItem = 50;
+        vo.No_Nota = 4567;
+        vo.Dt_Entrega = dia(5);
+        i.Incluir();
+    }
+
+    void pagar()
+    {
+        executar(QStringLiteral("INSERT INTO Pagamento (Cd_PessoaUsuaria, Cd_Pagamento, Vl_Principal, Vl_MoraOuMulta, "
+                                "Vl_Pagamento, Dt_Pagamento, No_PagamentoPor, No_PagamentoDe) VALUES (1, 5, 50, 0, 50, %1, 1, 1)")
+                     .arg(DialetoSql::date(dia(6))));
+        executar(QStringLiteral(
+            "INSERT INTO PagamentoDeConta (Cd_Pagamento, Cd_PessoaUsuaria, No_ContasAPagar) VALUES (5, 1, 9)"));
+    }
+
+    // The invoice's rows left: header, items, discharges, payables, links.
+    QList<int32_t> linhasDaNota71()
+    {
+        QList<int32_t> r;
+        for (const char* sql : {"SELECT COUNT(*) AS v FROM NotaEntrada WHERE No_Entrada = 71",
+                                "SELECT COUNT(*) AS v FROM ItemNotaEntrada WHERE No_Entrada = 71",
+                                "SELECT COUNT(*) AS v FROM Cardex",
+                                "SELECT COUNT(*) AS v FROM Descarga WHERE No_Entrada = 71",
+                                "SELECT COUNT(*) AS v FROM ContaAPagar WHERE No_ContasAPagar = 9",
+                                "SELECT COUNT(*) AS v FROM ContaAPagarDeNotaEntrada WHERE No_ContasAPagar = 9"})
+            r << ler(QString::fromUtf8(sql)).paraLong();
+        return r;
+    }
+
+    void lerNota71()
+    {
+        registro(1, 71, 0, 0, 0);
+        bo.Consultar();
+    }
+
+    QStringList eventos;
+};
+
+TEST_F(ExclusaoDaNotaEntradaTest, ExcluiItensDescargasEContasComANota)
+{
+    lerNota71();
+    bo.Excluir();
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM NotaEntrada")).paraLong(), 1) << "invoice 72 stays";
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemNotaEntrada")).paraLong(), 1);
+    EXPECT_EQ(eventos, QStringList{"RegistroExcluido"});
+}
+
+TEST_F(ExclusaoDaNotaEntradaTest, SemDependentesSoOCabecalho)
+{
+    nota(73, 99);
+    registro(1, 73, 0, 0, 0);
+    bo.Consultar();
+    bo.Excluir();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM NotaEntrada WHERE No_Entrada = 73")).paraLong(), 0);
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{1, 3, 3, 2, 1, 1}));
+    EXPECT_EQ(eventos, QStringList{"RegistroExcluido"});
+}
+
+// Refused before anything is deleted, not after the items and discharges.
+TEST_F(ExclusaoDaNotaEntradaTest, ContaPagaRecusaComANotaInteira)
+{
+    pagar();
+    lerNota71();
+    const Erro e = erroDe([&] { bo.Excluir(); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_EQ(e.descricao(), QStringLiteral("Existe pagamento(s) para esssa nota fiscal de entrada, verifique a(s) "
+                                            "conta(s) a pagar."));
+    EXPECT_EQ(e.fonte(), QStringLiteral(" -> BONotaEntrada.ExcluirContasAPagar,  -> BONotaEntrada.ExcluirContasAPagar"
+                                        " -> BONotaEntrada.Excluir"));
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{1, 3, 3, 2, 1, 1}));
+    EXPECT_TRUE(eventos.isEmpty());
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+}
+
+// The header is deleted by its four fields only: its children come back.
+TEST_F(ExclusaoDaNotaEntradaTest, SemNumeroDaNotaFalhaNoCabecalhoComANotaInteira)
+{
+    lerNota71();
+    bo.ObVO().No_Nota = 0;
+    EXPECT_EQ(erroDe([&] { bo.Excluir(); }).numero(), ErroNumero::ChaveNaoInformada);
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{1, 3, 3, 2, 1, 1}));
+    EXPECT_TRUE(eventos.isEmpty());
+}
