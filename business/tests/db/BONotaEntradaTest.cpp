@@ -8,8 +8,10 @@
 #include "Data.h"
 #include "DialetoSql.h"
 #include "ErroLancado.h"
+#include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -307,4 +309,222 @@ TEST_F(ExclusaoDaNotaEntradaTest, SemNumeroDaNotaFalhaNoCabecalhoComANotaInteira
     EXPECT_EQ(erroDe([&] { bo.Excluir(); }).numero(), ErroNumero::ChaveNaoInformada);
     EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{1, 3, 3, 2, 1, 1}));
     EXPECT_TRUE(eventos.isEmpty());
+}
+
+// Invoice 71 concluded: one item of product 10 (10 x 100.00, "040",
+// operation 40 keeps no ledger), carrier 31, delivered on 05/03, the last
+// closed day 04/03; as it stands it passes.
+class ConclusaoDaNotaEntradaTest : public BONotaEntradaTest {
+protected:
+    void preparar() override
+    {
+        BONotaEntradaTest::preparar();
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia(4))));
+        executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+    }
+
+    // Items 1, 2, ... of invoice 71, each "quantidade x preco" with the
+    // given columns.
+    void itens(const QStringList& definicoes)
+    {
+        executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+        int n = 0;
+        for (const QString& d : definicoes) {
+            const QStringList partes = d.split(QLatin1Char(';'));
+            const QStringList qp = partes[0].split(QLatin1Char('x'));
+            QString colunas, valores;
+            for (const QString& extra : partes.mid(1)) {
+                const QStringList kv = extra.split(QLatin1Char('='));
+                colunas += QLatin1String(", ") + kv[0];
+                valores += QLatin1String(", ") + kv[1];
+            }
+            const double q = qp[0].toDouble(), p = qp[1].toDouble();
+            executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                    "Cd_CfopItem, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem%1) VALUES (1, 71, %2, 10, "
+                                    "'1556', %3, %4, %5%6)")
+                         .arg(colunas)
+                         .arg(++n)
+                         .arg(q)
+                         .arg(p)
+                         .arg(q * p)
+                         .arg(valores));
+        }
+    }
+
+    VONotaEntrada& concluida()
+    {
+        VONotaEntrada& vo = registro(1, 71, 0, 0, 0);
+        bo.Consultar();
+        vo.Ic_Concluido = true;
+        vo.Cd_Operacao = OperacaoEntradaCompraParaConsumo;
+        vo.Dt_Saida = dia(5);
+        vo.No_TipoFrete = 1;
+        vo.setCd_ForFrete(31);
+        vo.Vl_TotProd = Currency::deInteiro(1000);
+        vo.Vl_Total = Currency::deInteiro(1000);
+        return vo;
+    }
+
+    float doItem(int numero, const char* coluna)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM ItemNotaEntrada WHERE No_Entrada = 71 AND No_Item = %2")
+                       .arg(QLatin1String(coluna))
+                       .arg(numero))
+            .paraSingle();
+    }
+};
+
+Currency reais(const char* texto)
+{
+    return Currency::deTextoSql(QString::fromLatin1(texto));
+}
+
+TEST_F(ConclusaoDaNotaEntradaTest, RegrasDaNotaConcluida)
+{
+    const QString emissaoFutura = QStringLiteral(") Não é permitido data de emissão futura");
+    const QString saidaAnterior = QStringLiteral(") A data de saída não pode ser anterior que a data de emissão");
+    const QString entregaAnterior = QStringLiteral(") A data de entrega não pode ser anterior que a data de emissão");
+    const QString st = QStringLiteral(") é impossível que a base seja menor que o imposto devido (ICMS ST)");
+    const QString item040 = QStringLiteral("10x100;No_SitTributaria='040'");
+    const struct {
+        const char* nome;
+        QStringList itens;
+        std::function<void(VONotaEntrada&)> mudar;
+        QStringList falhas;
+    } casos[] = {
+        {"como esta", {item040}, [](VONotaEntrada&) {}, {}},
+        // Without items: an item would ask the operation of its ledger first.
+        {"sem operacao",
+         {},
+         [](VONotaEntrada& n) {
+             n.Cd_Operacao = OperacaoEntrada(0);
+             n.Vl_TotProd = Currency();
+             n.Vl_Frete = reais("5");
+             n.Vl_Total = reais("5");
+         },
+         {") É obrigatório informar a operação"}},
+        {"sem emissao", {item040}, [](VONotaEntrada& n) { n.Dt_Emissao = Data::zero(); },
+         {") É obrigatório informar a data de emissão"}},
+        {"emissao hoje as 10h", {item040},
+         [](VONotaEntrada& n) { n.Dt_Emissao = Data::civil(Relogio::atual().agora().date(), QTime(10, 0)); },
+         {emissaoFutura, saidaAnterior, entregaAnterior}},
+        {"sem saida", {item040}, [](VONotaEntrada& n) { n.Dt_Saida = Data::zero(); },
+         {") É obrigatório informar a data de saída"}},
+        {"saida antes da emissao", {item040}, [](VONotaEntrada& n) { n.Dt_Saida = dia(4); }, {saidaAnterior}},
+        {"saida futura", {item040}, [](VONotaEntrada& n) { n.Dt_Saida = Data::civil(QDate(2100, 1, 1)); },
+         {") A data de saída não pode ser futura"}},
+        {"entrega futura", {item040}, [](VONotaEntrada& n) { n.Dt_Entrega = Data::civil(QDate(2100, 1, 1)); },
+         {") A data de entrega não pode ser futura"}},
+        {"sem tipo de frete", {item040}, [](VONotaEntrada& n) { n.No_TipoFrete = 0; },
+         {") É obrigatório informar o tipo de frete"}},
+        {"sem transportador", {item040}, [](VONotaEntrada& n) { n.setCd_ForFrete(0); },
+         {") É obrigatório informar o código do transportador"}},
+        {"transportador desconhecido", {item040}, [](VONotaEntrada& n) { n.setCd_ForFrete(99); },
+         {") Transportador inválido"}},
+        {"frete no total", {item040},
+         [](VONotaEntrada& n) {
+             n.Vl_Frete = reais("50");
+             n.Vl_Total = reais("1050");
+         },
+         {}},
+        {"frete e 0,02 a menos", {item040},
+         [](VONotaEntrada& n) {
+             n.Vl_Frete = reais("50");
+             n.Vl_Total = reais("1049.98");
+         },
+         {}},
+        {"frete e 0,03 a menos", {item040},
+         [](VONotaEntrada& n) {
+             n.Vl_Frete = reais("50");
+             n.Vl_Total = reais("1049.97");
+         },
+         {QStringLiteral(") Os valores informados na NF estão inconsistentes, o soma de 'Total de produtos' + 'Valor "
+                         "Frete' totaliza: 1.050,00, esse valor é diferente do valor total da nota: 1.049,97")}},
+        {"desconto no total: tipo 2, produtos nao conferidos", {item040},
+         [](VONotaEntrada& n) {
+             n.Vl_TotProd = reais("1200");
+             n.Vl_DescontoGeral = reais("200");
+         },
+         {}},
+        {"ST fora do total: tipo 0, produtos nao conferidos", {"10x90;No_SitTributaria='060';Vl_IcmsStItem=100"},
+         [](VONotaEntrada& n) {
+             n.Vl_IcmsST = reais("100");
+             n.Vl_BasCalIcmsST = reais("100");
+         },
+         {}},
+        {"sem total", {item040}, [](VONotaEntrada& n) { n.Vl_Total = Currency(); },
+         {QStringLiteral(") Os valores informados na NF estão inconsistentes, o soma de 'Total de produtos' totaliza: "
+                         "1.000,00, esse valor é diferente do valor total da nota: 0,00"),
+          QStringLiteral(") Não é permitido concluir a nota sem a digitação de itens")}},
+        {"outras despesas negativas", {item040}, [](VONotaEntrada& n) { n.Vl_OutrasDespesas = reais("-0.01"); },
+         {") O valor de outras despesas deverá ser maior que zero"}},
+        {"desconto negativo", {item040}, [](VONotaEntrada& n) { n.Vl_DescontoGeral = reais("-0.01"); },
+         {") O valor do desconto geral deverá ser maior que zero"}},
+        {"acrescimo negativo", {item040}, [](VONotaEntrada& n) { n.Vl_AcrescimoGeral = reais("-0.01"); },
+         {") O valor do acrescimo geral deverá ser maior que zero"}},
+        {"base ST negativa", {item040}, [](VONotaEntrada& n) { n.Vl_BasCalIcmsST = reais("-0.01"); },
+         {") O valor da base de calculo do ICMS deverá ser maior que zero", st}},
+        {"base ST abaixo do imposto", {item040}, [](VONotaEntrada& n) { n.Vl_IcmsST = reais("0.01"); }, {st}},
+        {"seguro negativo", {item040}, [](VONotaEntrada& n) { n.Vl_Seguro = reais("-0.01"); },
+         {") O valor do seguro deverá ser maior que zero"}},
+        {"ST dos itens 0,01 abaixo", {"10x100;No_SitTributaria='060';Vl_IcmsStItem=99.99"},
+         [](VONotaEntrada& n) {
+             n.Vl_IcmsST = reais("100");
+             n.Vl_BasCalIcmsST = reais("100");
+             n.Vl_Total = reais("1100");
+         },
+         {}},
+        {"ST dos itens 0,03 abaixo", {"10x100;No_SitTributaria='060';Vl_IcmsStItem=99.97"},
+         [](VONotaEntrada& n) {
+             n.Vl_IcmsST = reais("100");
+             n.Vl_BasCalIcmsST = reais("100");
+             n.Vl_Total = reais("1100");
+         },
+         {QStringLiteral(") Valor do ICMS substituição incorreto, o valor calculado pelos itens: 99,97 valor informado "
+                         "na nota fiscal: 100,00")}},
+        {"ICMS 1,50 abaixo", {"10x100;No_SitTributaria='000';Tx_Icms=17"},
+         [](VONotaEntrada& n) {
+             n.Vl_BasCalIcms = reais("1000");
+             n.Vl_Icms = reais("168.50");
+         },
+         {QStringLiteral(") Valor da base do Icms incorreto, o valor calculado pelos itens: 170,00 valor informado na "
+                         "nota fiscal: 168,50")}},
+        {"ICMS 1,00 abaixo", {"10x100;No_SitTributaria='000';Tx_Icms=17"},
+         [](VONotaEntrada& n) {
+             n.Vl_BasCalIcms = reais("1000");
+             n.Vl_Icms = reais("169");
+         },
+         {}},
+        {"base errada com e sem IPI: nada", {"10x100;No_SitTributaria='000';Tx_Icms=17"},
+         [](VONotaEntrada& n) {
+             n.Vl_BasCalIcms = reais("900");
+             n.Vl_Icms = reais("1");
+         },
+         {}},
+        {"descontos do item: 44,00 e 7,48",
+         {"10x5;No_SitTributaria='000';Tx_Icms=17;Vl_DescontoItem=1;Tx_DescontoItem=10"},
+         [](VONotaEntrada& n) {
+             n.Vl_TotProd = reais("45");
+             n.Vl_Total = reais("45");
+             n.Vl_BasCalIcms = reais("44");
+         },
+         {QStringLiteral(") Valor total do produto incorreto, o valor calculado pelos itens: 44,00 valor informado na "
+                         "nota fiscal: 45,00"),
+          QStringLiteral(") Valor da base do Icms incorreto, o valor calculado pelos itens: 7,48 valor informado na "
+                         "nota fiscal: 0,00")}},
+        {"040 fora da base", {"10x5;No_SitTributaria='040';Vl_DescontoItem=1;Tx_DescontoItem=10"},
+         [](VONotaEntrada& n) {
+             n.Vl_TotProd = reais("44");
+             n.Vl_Total = reais("44");
+         },
+         {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        itens(c.itens);
+        c.mudar(concluida());
+        for (const Tp_EdicaoEnum tipo : {teste::Omitido, teste::Alteracao})
+            esperarValidacao(bo, "BONotaEntrada", tipo, c.falhas);
+        EXPECT_EQ(bo.ObVO().Cd_Cfop, c.itens.isEmpty() ? QString() : QStringLiteral("1556 ")) << "the items' CFOPs";
+    }
 }
