@@ -528,3 +528,124 @@ TEST_F(ConclusaoDaNotaEntradaTest, RegrasDaNotaConcluida)
         EXPECT_EQ(bo.ObVO().Cd_Cfop, c.itens.isEmpty() ? QString() : QStringLiteral("1556 ")) << "the items' CFOPs";
     }
 }
+
+// Each item's per-unit share; the last takes what is left of the amount.
+TEST_F(ConclusaoDaNotaEntradaTest, RateiosPorItem)
+{
+    const QString i040 = QStringLiteral(";No_SitTributaria='040'");
+    const struct {
+        const char* nome;
+        QStringList itens;
+        std::function<void(VONotaEntrada&)> mudar;
+        const char* coluna;
+        std::vector<float> partes;
+    } casos[] = {
+        {"desconto 10,00 sobre 60,00 e 40,00", {"10x6" + i040, "10x4" + i040},
+         [](VONotaEntrada& n) { n.Vl_DescontoGeral = reais("10"); }, "Vl_RateioDescontoGeral", {0.6f, 0.4f}},
+        {"acrescimo 10,00 sobre 60,00 e 40,00", {"10x6" + i040, "10x4" + i040},
+         [](VONotaEntrada& n) { n.Vl_AcrescimoGeral = reais("10"); }, "Vl_RateioAcrescimoGeral", {0.6f, 0.4f}},
+        {"acrescimo 10,00 sobre tres de 10,00", {"1x10" + i040, "1x10" + i040, "1x10" + i040},
+         [](VONotaEntrada& n) { n.Vl_AcrescimoGeral = reais("10"); }, "Vl_RateioAcrescimoGeral",
+         {3.333333f, 3.335f, 3.33f}},
+        {"desconto 10,00 sobre tres de 10,00", {"1x10" + i040, "1x10" + i040, "1x10" + i040},
+         [](VONotaEntrada& n) { n.Vl_DescontoGeral = reais("10"); }, "Vl_RateioDescontoGeral",
+         {3.3333333f, 3.33335f, 3.3334f}},
+        {"frete, seguro e despesas com o ST do item", {"3x10" + i040, "7x10;No_SitTributaria='060';Vl_IcmsStItem=7"},
+         [](VONotaEntrada& n) {
+             n.Vl_Frete = reais("4");
+             n.Vl_Seguro = reais("5");
+             n.Vl_OutrasDespesas = reais("1");
+             n.Vl_IcmsST = reais("7");
+             n.Vl_BasCalIcmsST = reais("7");
+         },
+         "Vl_Despesas", {1.0f, 2.0f}},
+        {"frete do conhecimento 0 limpa o frete dos itens",
+         {"3x10;Vl_Frete=1.5" + i040, "7x10;Vl_Frete=2" + i040}, [](VONotaEntrada&) {}, "Vl_Frete", {0.0f, 0.0f}},
+        {"frete do conhecimento 10,00", {"3x10" + i040, "7x10" + i040},
+         [](VONotaEntrada& n) { n.Vl_FreteCTRC = reais("10"); }, "Vl_Frete", {1.0f, 1.0f}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        itens(c.itens);
+        VONotaEntrada& n = concluida();
+        n.Vl_TotProd = reais("100");
+        n.Vl_Total = reais("100");
+        c.mudar(n);
+        n.Vl_Total = n.Vl_TotProd - n.Vl_DescontoGeral + n.Vl_AcrescimoGeral + n.Vl_Frete + n.Vl_Seguro
+                     + n.Vl_OutrasDespesas + n.Vl_IcmsST;
+        if (c.itens.size() == 3) {
+            n.Vl_TotProd = reais("30");
+            n.Vl_Total = reais("30") - n.Vl_DescontoGeral + n.Vl_AcrescimoGeral;
+        }
+        EXPECT_TRUE(bo.Validar(Tp_EdicaoAlteracao));
+        for (size_t i = 0; i < c.partes.size(); ++i)
+            EXPECT_FLOAT_EQ(doItem(static_cast<int>(i + 1), c.coluna), c.partes[i]) << "item " << i + 1;
+    }
+}
+
+// The guard comes first and alone: the other rules' failures are not given.
+TEST_F(ConclusaoDaNotaEntradaTest, DiaFechadoRecusaSozinho)
+{
+    itens({QStringLiteral("10x100;No_SitTributaria='040'")});
+    for (const QDateTime& entrega : {dia(4), Data::zero()}) {
+        VONotaEntrada& n = concluida();
+        n.Dt_Entrega = entrega;
+        n.No_TipoFrete = 0;
+        n.Vl_Total = Currency();
+        const Erro e = erroDe([&] { bo.Validar(Tp_EdicaoAlteracao); });
+        EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+        EXPECT_EQ(e.descricao(), QStringLiteral("O movimento desse dia foi fechado, operação não permitida."));
+        EXPECT_EQ(e.fonte(), QStringLiteral(" -> BONotaEntrada.Validar,  -> BONotaEntrada.Validar"));
+        EXPECT_TRUE(bo.Validar(Tp_EdicaoConsulta)) << "a query runs the first rules only";
+    }
+}
+
+// The pump items against the discharges, product by product and in total,
+// in the general number form.
+TEST_F(ConclusaoDaNotaEntradaTest, DescargasContraItensDeCombustivel)
+{
+    executar(QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_Produto) VALUES (1, 1, 30)"));
+    const QString porProduto = QStringLiteral(
+        "Divergencia entre item e descarga do produto:30, quantidade somada no(s) item(ns):5000, na(s) descarga(s):");
+    const QString total = QStringLiteral(
+        "Divergencia entre a soma dos itens e das descargas, quantidade somada no(s) item(ns):");
+    const struct {
+        const char* nome;
+        bool combustivel;
+        const char* descarga;  // nullptr: none
+        QString mensagem;      // empty: passes
+    } casos[] = {
+        {"4999,5 descarregados", true, "4999.5",
+         porProduto + QStringLiteral("4999,5\r") + total + QStringLiteral("5000, na(s) descarga(s):4999,5")},
+        {"sem descarga", true, nullptr,
+         porProduto + QStringLiteral("0\r") + total + QStringLiteral("5000, na(s) descarga(s):0")},
+        {"descarga sem item de combustivel", false, "300", total + QStringLiteral("0, na(s) descarga(s):300")},
+        {"nem uma nem outro", false, nullptr, {}},
+        {"iguais", true, "5000", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM Descarga"));
+        executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                "Cd_CfopItem, No_SitTributaria, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem) VALUES "
+                                "(1, 71, 1, %1, '1556', '040', %2, 0.2, 1000)")
+                     .arg(c.combustivel ? 30 : 10)
+                     .arg(5000));
+        if (c.descarga)
+            executar(QStringLiteral("INSERT INTO Descarga (Cd_PessoaUsuaria, No_Entrada, No_Tanque, Cd_ProdutoDescarga, "
+                                    "Qt_UnidadeDescarga) VALUES (1, 71, 1, 30, %1)")
+                         .arg(QLatin1String(c.descarga)));
+        concluida();
+        if (c.mensagem.isEmpty()) {
+            EXPECT_TRUE(bo.Validar(Tp_EdicaoAlteracao));
+            continue;
+        }
+        const Erro e = erroDe([&] { bo.Validar(Tp_EdicaoAlteracao); });
+        EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+        EXPECT_EQ(e.descricao(), c.mensagem);
+        EXPECT_TRUE(e.fonte().startsWith(QLatin1String(" -> BONotaEntrada.ConferirDescargaComItens,  -> "
+                                                       "BONotaEntrada.ConferirDescargaComItens")))
+            << e.fonte().toStdString();
+    }
+}
