@@ -4,10 +4,12 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOFornecedor.h"
 #include "BOItemNotaEntrada.h"
+#include "BOSistema.h"
 #include "BONotaEntrada.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "ErroLancado.h"
+#include "PassoMorto.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
 
@@ -365,12 +367,13 @@ protected:
         return vo;
     }
 
+    // A column never written (Null) reads 0.
     float doItem(int numero, const char* coluna)
     {
-        return ler(QStringLiteral("SELECT %1 AS v FROM ItemNotaEntrada WHERE No_Entrada = 71 AND No_Item = %2")
-                       .arg(QLatin1String(coluna))
-                       .arg(numero))
-            .paraSingle();
+        const Variant v = ler(QStringLiteral("SELECT %1 AS v FROM ItemNotaEntrada WHERE No_Entrada = 71 AND No_Item = %2")
+                                  .arg(QLatin1String(coluna))
+                                  .arg(numero));
+        return v.ehNull() ? 0.0f : v.paraSingle();
     }
 };
 
@@ -648,4 +651,84 @@ TEST_F(ConclusaoDaNotaEntradaTest, DescargasContraItensDeCombustivel)
                                                        "BONotaEntrada.ConferirDescargaComItens")))
             << e.fonte().toStdString();
     }
+}
+
+// A delete of 30 items killed after the items, before the discharges:
+// nothing of it remains, ledger entries included.
+TEST_F(ExclusaoDaNotaEntradaTest, MortaDepoisDosItensDeixaANotaInteira)
+{
+    const QString passo = QStringLiteral("exclusao da nota");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        abrirNoOutroProcesso(outro);
+        BONotaEntrada nota;
+        nota.setObBOSistema(&outro);
+        nota.ObVO().Cd_PessoaUsuaria = 1;
+        nota.ObVO().No_Entrada = 71;
+        nota.Consultar();
+        nota.Excluir();
+        FAIL() << "the step went past its point";
+    }
+    for (int n = 4; n <= 30; ++n)
+        itemComLancamento(71, n);
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "BONotaEntrada.Excluir.depoisDosItens", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{1, 30, 30, 2, 1, 1}));
+    lerNota71();
+    bo.Excluir();
+    EXPECT_EQ(linhasDaNota71(), (QList<int32_t>{0, 0, 0, 0, 0, 0}));
+}
+
+// A refused conclusion leaves the items as they were stored, shares
+// included; the record keeps what the validation wrote into it.
+TEST_F(ConclusaoDaNotaEntradaTest, ConclusaoRecusadaNaoDeixaRateio)
+{
+    itens({QStringLiteral("10x60;No_SitTributaria='040'"), QStringLiteral("10x40;No_SitTributaria='040'")});
+    VONotaEntrada& n = concluida();
+    n.Vl_DescontoGeral = reais("10");
+    n.Vl_Total = reais("990");
+    n.No_TipoFrete = 0;
+    EXPECT_EQ(erroDe([&] { bo.Alterar(); }).numero(), ErroNumero::Validacao);
+    EXPECT_EQ(doItem(1, "Vl_RateioDescontoGeral"), 0.0f);
+    EXPECT_EQ(doItem(2, "Vl_RateioDescontoGeral"), 0.0f);
+    EXPECT_EQ(n.Cd_Cfop, QStringLiteral("1556 "));
+    EXPECT_FALSE(sistema.ObVO().Ic_DentroDeTransacao());
+
+    n.No_TipoFrete = 1;
+    bo.Alterar();
+    EXPECT_FLOAT_EQ(doItem(1, "Vl_RateioDescontoGeral"), 0.6f);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Cfop AS v FROM NotaEntrada WHERE No_Entrada = 71")).paraString(),
+              QStringLiteral("1556 "));
+}
+
+// Killed after the discount and surcharge passes: neither the items nor
+// the header keep anything of the conclusion.
+TEST_F(ConclusaoDaNotaEntradaTest, MortaDepoisDoSegundoRateioNaoDeixaNada)
+{
+    const QString passo = QStringLiteral("conclusao da nota");
+    const QStringList definicao = {QStringLiteral("10x60;No_SitTributaria='040'"),
+                                   QStringLiteral("10x40;No_SitTributaria='040'")};
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        abrirNoOutroProcesso(outro);
+        BONotaEntrada nota;
+        nota.setObBOSistema(&outro);
+        nota.ObVO().Cd_PessoaUsuaria = 1;
+        nota.ObVO().No_Entrada = 71;
+        nota.Consultar();
+        nota.ObVO().Ic_Concluido = true;
+        nota.ObVO().Vl_DescontoGeral = reais("10");
+        nota.ObVO().Vl_AcrescimoGeral = reais("10");
+        nota.Alterar();
+        FAIL() << "the step went past its point";
+    }
+    itens(definicao);
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "BONotaEntrada.Validar.depoisDoSegundoRateio", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    for (const char* coluna : {"Vl_RateioDescontoGeral", "Vl_RateioAcrescimoGeral"})
+        for (int i : {1, 2})
+            EXPECT_EQ(doItem(i, coluna), 0.0f) << coluna << " " << i;
+    EXPECT_TRUE(ler(QStringLiteral("SELECT Vl_DescontoGeral AS v FROM NotaEntrada WHERE No_Entrada = 71")).ehNull());
 }
