@@ -582,7 +582,7 @@ TEST_F(ConclusaoDaNotaEntradaTest, RateiosPorItem)
         }
         EXPECT_TRUE(bo.Validar(Tp_EdicaoAlteracao));
         for (size_t i = 0; i < c.partes.size(); ++i)
-            EXPECT_FLOAT_EQ(doItem(static_cast<int>(i + 1), c.coluna), c.partes[i]) << "item " << i + 1;
+            EXPECT_EQ(doItem(static_cast<int>(i + 1), c.coluna), c.partes[i]) << "item " << i + 1;
     }
 }
 
