@@ -71,6 +71,14 @@ QString valor(double x)
     return FormatoBR::numero(x, formatoDeValor);
 }
 
+// The key of the list's current item.
+void chaveDoItem(VOItemNotaEntrada& vo, const db::Recordset& rs)
+{
+    vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
+    vo.No_Entrada = rs.valor(QStringLiteral("No_Entrada")).paraLong();
+    vo.No_Item = rs.valor(QStringLiteral("No_Item")).paraLong();
+}
+
 float single(const db::Recordset& rs, const char* coluna)
 {
     const Variant v = rs.valor(QLatin1String(coluna));
@@ -198,9 +206,7 @@ void BONotaEntrada::ExcluirItens()
         auto item = itemDestaNota();
         for (db::Recordset rs = ItensRs(); !rs.Eof(); rs.MoveNext()) {
             VOItemNotaEntrada& vo = item->ObVO();
-            vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
-            vo.No_Entrada = rs.valor(QStringLiteral("No_Entrada")).paraLong();
-            vo.No_Item = rs.valor(QStringLiteral("No_Item")).paraLong();
+            chaveDoItem(vo, rs);
             const Variant lancamento = rs.valor(QStringLiteral("Cd_LancamentoCardex"));
             if (!lancamento.ehNull())
                 vo.Cd_LancamentoCardex = lancamento.paraLong();
@@ -468,9 +474,7 @@ bool BONotaEntrada::ratear(const char* membro, std::initializer_list<Rateio> pas
             Currency montante = passe.montante;
             doComeco();
             for (; !rs.Eof(); rs.MoveNext()) {
-                vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
-                vo.No_Entrada = rs.valor(QStringLiteral("No_Entrada")).paraLong();
-                vo.No_Item = rs.valor(QStringLiteral("No_Item")).paraLong();
+                chaveDoItem(vo, rs);
                 item->Consultar(false);
                 vo.No_Nota = ObVO().No_Nota;
                 vo.Dt_Entrega = ObVO().Dt_Entrega;
@@ -540,9 +544,7 @@ bool BONotaEntrada::ConferirLancamentoKardex()
         for (; !rs.Eof(); rs.MoveNext()) {
             VOItemNotaEntrada& vo = item->ObVO();
             vo.Default();
-            vo.Cd_PessoaUsuaria = rs.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
-            vo.No_Entrada = rs.valor(QStringLiteral("No_Entrada")).paraLong();
-            vo.No_Item = rs.valor(QStringLiteral("No_Item")).paraLong();
+            chaveDoItem(vo, rs);
             item->Consultar(false);
             item->ConferirLancamentoKardex();
         }

@@ -732,3 +732,21 @@ TEST_F(ConclusaoDaNotaEntradaTest, MortaDepoisDoSegundoRateioNaoDeixaNada)
             EXPECT_EQ(doItem(i, coluna), 0.0f) << coluna << " " << i;
     EXPECT_TRUE(ler(QStringLiteral("SELECT Vl_DescontoGeral AS v FROM NotaEntrada WHERE No_Entrada = 71")).ehNull());
 }
+
+// Concluding brings each item's ledger entry in line with the operation:
+// created for a purchase for resale, removed for one for consumption.
+TEST_F(ConclusaoDaNotaEntradaTest, ConclusaoAcertaOLancamentoDoKardex)
+{
+    itens({QStringLiteral("10x100;No_SitTributaria='040'")});
+    const QString lancamentos = QStringLiteral("SELECT COUNT(*) AS v FROM Cardex WHERE Cd_Produto = 10");
+    VONotaEntrada& n = concluida();
+    n.Cd_Operacao = OperacaoEntradaCompraParaComercializacao;
+    bo.Alterar();
+    EXPECT_EQ(ler(lancamentos).paraLong(), 1);
+    EXPECT_GT(doItem(1, "Cd_LancamentoCardex"), 0.0f);
+
+    n.Cd_Operacao = OperacaoEntradaCompraParaConsumo;
+    bo.Alterar();
+    EXPECT_EQ(ler(lancamentos).paraLong(), 0);
+    EXPECT_EQ(doItem(1, "Cd_LancamentoCardex"), 0.0f);
+}
