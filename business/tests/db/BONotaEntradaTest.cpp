@@ -323,26 +323,39 @@ protected:
         BONotaEntradaTest::preparar();
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia(4))));
         executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+        // Product 12, whole enough to be saved with the ST an item hands it.
+        for (const char* sql : {
+                 "INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'GERAL')",
+                 "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Ic_DestacarIcmsST) VALUES (2, 'REVENDA', 0)",
+                 "INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil, Nm_ContaContabil, Cd_Nivel1, Cd_Nivel2, "
+                 "Cd_Nivel3) VALUES (1, 50, 'VENDAS', 3, 1, 2)",
+                 "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Natureza, Cd_Unidade, "
+                 "Cd_GrupoProduto, Cd_ContaMargemContribuicao, No_SitTributaria, No_TribIcms, Tx_BaseCalculo, Tx_Icms, "
+                 "Vl_Preco) VALUES (1, 12, 'Filtro', 1, 2, 'UN', 1, 50, '000', 0, 100, 17, 25)",
+             })
+            executar(QString::fromUtf8(sql));
     }
 
-    // Items 1, 2, ... of invoice 71, each "quantidade x preco" with the
+    // Items 1, 2, ... of invoice 71 (of product 10 unless one is given), each "quantidade x preco" with the
     // given columns.
     void itens(const QStringList& definicoes)
     {
         executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
         int n = 0;
         for (const QString& d : definicoes) {
-            const QStringList partes = d.split(QLatin1Char(';'));
+            QStringList partes = d.split(QLatin1Char(';'));
             const QStringList qp = partes[0].split(QLatin1Char('x'));
             QString colunas, valores;
+            if (!d.contains(QLatin1String("Cd_ProdutoItem")))
+                partes << QStringLiteral("Cd_ProdutoItem=10");
             for (const QString& extra : partes.mid(1)) {
                 const QStringList kv = extra.split(QLatin1Char('='));
                 colunas += QLatin1String(", ") + kv[0];
                 valores += QLatin1String(", ") + kv[1];
             }
             const double q = qp[0].toDouble(), p = qp[1].toDouble();
-            executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
-                                    "Cd_CfopItem, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem%1) VALUES (1, 71, %2, 10, "
+            executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, "
+                                    "Cd_CfopItem, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem%1) VALUES (1, 71, %2, "
                                     "'1556', %3, %4, %5%6)")
                          .arg(colunas)
                          .arg(++n)
@@ -471,6 +484,15 @@ TEST_F(ConclusaoDaNotaEntradaTest, RegrasDaNotaConcluida)
         {"seguro negativo", {item040}, [](VONotaEntrada& n) { n.Vl_Seguro = reais("-0.01"); },
          {") O valor do seguro deverá ser maior que zero"}},
         {"ST dos itens 0,01 abaixo", {"10x100;No_SitTributaria='060';Vl_IcmsStItem=99.99"},
+         [](VONotaEntrada& n) {
+             n.Vl_IcmsST = reais("100");
+             n.Vl_BasCalIcmsST = reais("100");
+             n.Vl_Total = reais("1100");
+         },
+         {}},
+        {"ST dos itens 0,03 abaixo, anterior igual",
+         {"10x100;No_SitTributaria='060';Cd_ProdutoItem=12;Vl_IcmsStItem=99.97;Vl_IcmsStAnterior=100;"
+          "Vl_BaseCalculoIcmsStAnterior=500"},
          [](VONotaEntrada& n) {
              n.Vl_IcmsST = reais("100");
              n.Vl_BasCalIcmsST = reais("100");
