@@ -44,6 +44,8 @@ void BOBase::fecharConexao(const char* membro) const
 
 void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
+void BOBase::regrasQueGravam(FalhasDeValidacao&, Tp_EdicaoEnum) {}
+
 void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
 void BOBase::antesDeGravar() {}
@@ -62,6 +64,7 @@ bool BOBase::Validar(Tp_EdicaoEnum No_TipoEdicao)
     return protegido("Validar", [&] {
         FalhasDeValidacao falhas;
         regras(falhas, No_TipoEdicao);
+        regrasQueGravam(falhas, No_TipoEdicao);
         antesDoVeredito(No_TipoEdicao);
         falhas.lancarSeHouver(m_classe);
         return true;

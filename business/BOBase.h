@@ -67,6 +67,10 @@ protected:
     virtual DALBase& dal() = 0;
     // The class's rules in its order; none unless the class adds them.
     virtual void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const;
+    // Rules that write while they check (a class that brings dependent rows
+    // in line before judging the record), after regras; a refusal of their
+    // own leaves at once. None unless the class adds them.
+    virtual void regrasQueGravam(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao);
     // What the class changes after its rules and before the verdict, whatever
     // they found; nothing unless the class adds it.
     virtual void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao);
