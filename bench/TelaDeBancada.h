@@ -18,6 +18,16 @@
 #include <initializer_list>
 #include <memory>
 
+// `n` Tab keys through Qt's own focus chain from `inicio`, the baseline of
+// the screens' Enter walks; false when the focus was lost on the way.
+inline bool tabsDoQt(QWidget* inicio, int n)
+{
+    inicio->setFocus();
+    for (int i = 0; i < n && QApplication::focusWidget(); ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    return QApplication::focusWidget() != nullptr;
+}
+
 // A back-office screen on a bench database of company 1: the caller fills
 // the database, then opens the screen for a user with the rights it names,
 // shown and active as the main window leaves it.

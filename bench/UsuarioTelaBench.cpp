@@ -173,12 +173,10 @@ void BM_TabDoQt(benchmark::State& state)
     Bancada& b = bancada();
     b.carregado();
     const int n = std::max(teclas["filtro"], 1);
-    for (auto _ : state) {
-        b.tela->controle<QWidget>("Nm_Usuario")->setFocus();
-        for (int i = 0; i < n && QApplication::focusWidget(); ++i)
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    teclas["qt"] = QApplication::focusWidget() ? n : -1;
+    bool focoMantido = true;
+    for (auto _ : state)
+        focoMantido = tabsDoQt(b.tela->controle<QWidget>("Nm_Usuario"), n);
+    teclas["qt"] = focoMantido ? n : -1;
 }
 
 BENCHMARK(BM_PelaTela)->Unit(benchmark::kMillisecond)->Iterations(rodadas);

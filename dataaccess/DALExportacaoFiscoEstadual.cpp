@@ -92,6 +92,14 @@ void DALExportacaoFiscoEstadual::juntar(QString& texto, const QString& linha)
     texto += linha;
 }
 
+// One line of a record: joined to the text, then counted, so a count that
+// overflows still leaves the line written as the frame's order has it.
+void DALExportacaoFiscoEstadual::escrever(QString& texto, int32_t& contagem, const LinhaDeRegistro& linha)
+{
+    juntar(texto, linha.pronta());
+    contar(contagem);
+}
+
 void DALExportacaoFiscoEstadual::contar(int32_t& contagem)
 {
     if (contagem == std::numeric_limits<int32_t>::max())
@@ -208,8 +216,7 @@ bool DALExportacaoFiscoEstadual::geraRegistroP2(QString& Ds_Resultado, int32_t& 
                 .literal(situacaoTributaria(rs))
                 .numero("Tx_Icms", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Tx_Icms")), 4)
                 .numero("Vl_Preco", LinhaDeRegistro::centesimosAcima(dinheiro(rs, "Vl_Preco")), 12);
-            juntar(Ds_Resultado, r.pronta());
-            contar(linhas);
+            escrever(Ds_Resultado, linhas, r);
         }
         Qt_Registros = linhas;
     });
@@ -239,8 +246,7 @@ bool DALExportacaoFiscoEstadual::geraRegistroE02(QString& Ds_Resultado, int32_t&
             LinhaDeRegistro r = inicioDoProduto(Membro, "E2", Cd_CgcCpf, rs);
             r.numero("Qt_Estoque", LinhaDeRegistro::centesimosAoPar(dinheiro(rs, "Qt_Estoque")), 9)
                 .data(Dt_Referencia);
-            juntar(Ds_Resultado, r.pronta());
-            contar(linhas);
+            escrever(Ds_Resultado, linhas, r);
         }
         Qt_Registros = linhas;
     });
@@ -870,8 +876,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_M(const QDateTime& Dt_Emissao
             r.numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final - dinheiro(rs, "Vl_GTotalInicial")), 16)
                 .numero("Vl_GTotalFinal", LinhaDeRegistro::centesimosAcima(final), 16)
                 .texto({}, 37);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros60M);
+            escrever(Ds_Resultado, Qt_Registros60M, r);
         }
     });
 }
@@ -907,8 +912,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_A(const QDateTime& Dt_Emissao
                 if (quantia <= Currency())
                     return;
                 r.numero("Vl_Totalizador", LinhaDeRegistro::centesimosAcima(quantia), 12).texto({}, 79);
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros60A);
+                escrever(Ds_Resultado, Qt_Registros60A, r);
             };
             for (const TotalizadorFixo& t : totalizadoresDoDia)
                 linha([&](LinhaDeRegistro& r) { r.texto(QLatin1String(t.codigo), 4); },
@@ -997,8 +1001,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_D(const QDateTime& Dt_Emissao
                          LinhaDeRegistro::produto(100, {valor, base, dinheiro(itens, "Tx_Icms")}, 2, false), base),
                      13)
                 .texto({}, 19);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros60D);
+            escrever(Ds_Resultado, Qt_Registros60D, r);
         }
     });
 }
@@ -1043,8 +1046,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_I(const QDateTime& Dt_Emissao
             r.numero("Vl_Icms",
                      LinhaDeRegistro::produto(100, {quantidade, unitario, base, dinheiro(rs, "Tx_Icms")}, 2, false), 12)
                 .texto({}, 16);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros60I);
+            escrever(Ds_Resultado, Qt_Registros60I, r);
         }
     });
 }
@@ -1092,8 +1094,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro60_CF_R(const QDateTime& Dt_Inicial
                         16);
             tributacaoDoItem(r, Membro, "60R", itens, false);
             r.texto({}, 54);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros60R);
+            escrever(Ds_Resultado, Qt_Registros60R, r);
         }
     });
 }
@@ -1136,8 +1137,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro74(const QDateTime& Dt_Final, QStri
                 .texto({}, 14)
                 .texto(Ds_SiglaUF, 2)
                 .texto({}, 45);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros74);
+            escrever(Ds_Resultado, Qt_Registros74, r);
         }
     });
 }
@@ -1230,8 +1230,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro75(const QDateTime& Dt_Inicial, con
                 .numero("Tx_BaseCalculo",
                         base == Currency() ? 0 : LinhaDeRegistro::centesimosAcima(Currency::deInteiro(100) - base), 5)
                 .literal(QString(13, QLatin1Char('0')));
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros75);
+            escrever(Ds_Resultado, Qt_Registros75, r);
         }
     });
 }
@@ -1577,8 +1576,7 @@ bool DALExportacaoFiscoEstadual::gera50(const char* membro, const QDateTime& dia
                     r.exigido(uf, 2, &LinhaDeRegistro::texto);
                 modeloSerieENumero(r, notas);
                 linha50(r, notas, s, rate, textoDe(grupos, "Cd_CfopItem"), emitidas);
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros50);
+                escrever(Ds_Resultado, Qt_Registros50, r);
             }
         }
     });
@@ -1681,8 +1679,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfRecebida(const QDateTime& Dt_Re
                     .numero("Vl_IcmsSTItem", taxa(dinheiro(itens, "Vl_IcmsSTItem")), 12)
                     .numero("Vl_IpiItem", taxa(dinheiro(itens, "Vl_IpiItem")), 12)
                     .numero("Tx_Icms", tributado ? taxa(rate) : 0, 4);
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros54);
+                escrever(Ds_Resultado, Qt_Registros54, r);
             });
     });
 }
@@ -1722,8 +1719,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro54NfEmitida(const QDateTime& Dt_Ref
                     .numero("Vl_IcmsST", taxa(dinheiro(notas, "Vl_IcmsST")), 12)
                     .numero("Vl_IPI", taxa(dinheiro(notas, "Vl_IPI")), 12)
                     .numero("Tx_Icms", taxa(dinheiro(itens, "Tx_Icms")), 4);
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros54);
+                escrever(Ds_Resultado, Qt_Registros54, r);
             });
     });
 }
@@ -1786,8 +1782,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro53NfEmitida(const QDateTime& Dt_Ref
         for (; !rs.Eof(); rs.MoveNext()) {
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("53"));
             linha53(r, rs, Membro, true, Sg_UfEmpresaUsuaria);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros53);
+            escrever(Ds_Resultado, Qt_Registros53, r);
         }
     });
 }
@@ -1814,8 +1809,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro53NfRecebida(const QDateTime& Dt_Re
         for (; !rs.Eof(); rs.MoveNext()) {
             LinhaDeRegistro r(Classe, Membro, QStringLiteral("53"));
             linha53(r, rs, Membro, false, Sg_UfEmpresaUsuaria);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros53);
+            escrever(Ds_Resultado, Qt_Registros53, r);
         }
     });
 }
@@ -1848,8 +1842,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88e(QString& Ds_Resultado, int32_t&
                 .texto(textoDe(rs, "Cd_Produto"), 14)
                 .texto(QString::number(inteiro(rs, "Cd_ProdutoSEF")).rightJustified(5, QLatin1Char('0')), 14)
                 .texto(QString(), 67);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros88);
+            escrever(Ds_Resultado, Qt_Registros88, r);
         }
     });
 }
@@ -1884,8 +1877,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88q(const QDateTime& Dt_Final, QStr
                                 13)
                 .literal(QStringLiteral("1"))
                 .texto(QString(), 62);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros88);
+            escrever(Ds_Resultado, Qt_Registros88, r);
         }
     });
 }
@@ -1947,8 +1939,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88t(const QDateTime& Dt_Referencia,
                 .literal(QStringLiteral(" ").repeated(7))
                 .literal(QStringLiteral("0").repeated(28))
                 .texto(QString(), 16);
-            juntar(Ds_Resultado, r.pronta());
-            contar(Qt_Registros88);
+            escrever(Ds_Resultado, Qt_Registros88, r);
         }
     });
 }
@@ -2004,8 +1995,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfRecebida(const QDateTime& Dt_R
                     .zeros(QString::number(item), 3)
                     .exigido(itens.valor(QStringLiteral("Cd_ProdutoItem")), 14, &LinhaDeRegistro::texto);
                 fim88c(r, dinheiro(itens, "Qt_UnidadeItem"));
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros88);
+                escrever(Ds_Resultado, Qt_Registros88, r);
             });
     });
 }
@@ -2042,8 +2032,7 @@ bool DALExportacaoFiscoEstadual::geraRegistro88cNfEmitida(const QDateTime& Dt_Re
                     r.literal(QStringLiteral("000998")).texto(QString(), 14);
                 }
                 fim88c(r, dinheiro(itens, "Qt_Unidade"));
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros88);
+                escrever(Ds_Resultado, Qt_Registros88, r);
             });
     });
 }
@@ -2073,8 +2062,7 @@ bool DALExportacaoFiscoEstadual::gera88d(const char* membro, const QDateTime& di
                     .data(dataDe(notas, "Dt_Emissao"))
                     .data(dataDe(notas, emitidas ? "Dt_Emissao" : "Dt_Saida"))
                     .texto(QString(), 61);
-                juntar(Ds_Resultado, r.pronta());
-                contar(Qt_Registros88);
+                escrever(Ds_Resultado, Qt_Registros88, r);
             }
         }
     });

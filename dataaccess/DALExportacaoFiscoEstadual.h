@@ -165,6 +165,7 @@ private:
     db::Recordset consultar(const char* membro, const QString& sql);
     static void juntar(QString& texto, const QString& linha);
     static void contar(int32_t& contagem);
+    static void escrever(QString& texto, int32_t& contagem, const LinhaDeRegistro& linha);
     QString empresaUsuaria() const;
     // The company key the system record keeps beside its company record.
     QString empresaDoSistema() const;
