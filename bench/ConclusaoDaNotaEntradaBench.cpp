@@ -1,0 +1,332 @@
+// A purchase invoice concluded in a month of the bench station: 60 shop
+// items of a purchase for resale, each with its ledger entry, concluded
+// through BONotaEntrada.Alterar (its whole validation, the apportionment
+// passes over the items, the ledger entries rewritten, the header saved),
+// beside plain statements writing the same rows in one transaction: four
+// updates of each item, the ledger entries deleted and inserted again, the
+// sequencer's rows and the header's update. Each run is one transaction,
+// rolled back. Runs on the engine the tests use (VEXO_TEST_BD); prints both
+// in ms and their ratio, and fails when the two leave different rows.
+#include "BOEmpresaUsuaria.h"
+#include "BONotaEntrada.h"
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "CriadorBanco.h"
+#include "Currency.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "PostoDeBancada.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+#include "Escala.h"
+#include "RelatorDeTempos.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace {
+
+const int dias = Escala::de(30, 3);
+const int itens = Escala::de(60, 4);
+constexpr int32_t empresa = 1;
+constexpr int32_t entrada = 900;
+constexpr int32_t primeiroProduto = 1001;
+constexpr int32_t primeiroLancamento = 5001;
+constexpr int passesPorItem = 4;
+
+const QString transacao = QStringLiteral("Bench");
+
+// A row as read: its columns and values, in the table's order.
+struct Linha {
+    std::vector<std::pair<QString, Variant>> campos;
+};
+
+QString literal(const Variant& v)
+{
+    switch (v.tipo()) {
+    case VarType::Empty:
+    case VarType::Null:
+        return QStringLiteral("Null");
+    case VarType::Boolean:
+        return DialetoSql::boolean(v.paraBoolean());
+    case VarType::Date:
+        return DialetoSql::dateTime(v.paraData());
+    case VarType::String:
+        return DialetoSql::text(v.paraString());
+    case VarType::Currency:
+        return DialetoSql::money(v.paraCurrency());
+    default:
+        return DialetoSql::number(v.paraDouble());
+    }
+}
+
+struct Banco {
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+    QDate dia;
+    // What the conclusion left, read after the object's run.
+    std::vector<Linha> itensConcluidos;
+    std::vector<Linha> lancamentos;
+    std::vector<Linha> sequenciadores;
+    Linha cabecalho;
+
+    Banco()
+    {
+        banco.apontar(sistema.ObVO());
+        Catalogo::padrao().tornarAtual();
+        sistema.AbrirConexao(QStringLiteral("Bench"));
+        CriadorBanco(Catalogo::padrao()).criar(conexao());
+        TamanhoDoPosto tamanho;
+        tamanho.notasFiscais = true;
+        PostoDeBancada posto(conexao(), empresa, tamanho);
+        posto.cadastrar();
+        dia = QDate::currentDate().addDays(-1);
+        posto.escreverDias(dia.addDays(1 - dias), dias);
+        escreverNota();
+        auto dona = std::make_shared<BOEmpresaUsuaria>();
+        dona->setObBOSistema(&sistema);
+        dona->ObVO().setCd_PessoaUsuaria(empresa);
+        dona->Consultar();
+        sistema.setObBOEmpresaUsuaria(dona);
+    }
+
+    db::Connection& conexao() { return sistema.ObVO().ConnectionDb(); }
+    void executar(const QString& sql) { conexao().Execute(sql); }
+
+    // The open invoice: its shop products and items, each item's ledger entry.
+    void escreverNota()
+    {
+        executar(QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (%1, %2)")
+                     .arg(empresa)
+                     .arg(PostoDeBancada::fornecedor));
+        const QString data = DialetoSql::date(Data::civil(dia));
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, "
+                                "Cd_TipoNF, Cd_Operacao, Dt_Emissao, Dt_Entrega) VALUES (%1, %2, 9000, %3, %4, 10, %5, %5)")
+                     .arg(empresa)
+                     .arg(entrada)
+                     .arg(PostoDeBancada::fornecedor)
+                     .arg(PostoDeBancada::tipoDeEntrada)
+                     .arg(data));
+        for (int n = 1; n <= itens; ++n) {
+            const int32_t produto = primeiroProduto + n - 1;
+            const int32_t lancamento = primeiroLancamento + n - 1;
+            const double quantidade = n % 7 + 1;
+            const double preco = 2.5 + n % 5;
+            executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Unidade) "
+                                    "VALUES (%1, %2, 'ITEM %2', 1, 'UN')")
+                         .arg(empresa)
+                         .arg(produto));
+            executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                    "Cd_CfopItem, No_SitTributaria, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem, "
+                                    "Cd_LancamentoCardex) VALUES (%1, %2, %3, %4, '1102', '040', %5, %6, %7, %8)")
+                         .arg(empresa)
+                         .arg(entrada)
+                         .arg(n)
+                         .arg(produto)
+                         .arg(DialetoSql::number(quantidade), DialetoSql::number(preco),
+                              DialetoSql::number(quantidade * preco))
+                         .arg(lancamento));
+            executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
+                                    "No_Tipo, Nm_Doc, Qt_Unidade, Vl_Unitario) VALUES (%1, %2, %3, %4, 10, '9000', %5, %6)")
+                         .arg(empresa)
+                         .arg(lancamento)
+                         .arg(produto)
+                         .arg(data)
+                         .arg(DialetoSql::number(quantidade), DialetoSql::number(preco)));
+            totalDosProdutos += quantidade * preco;
+        }
+    }
+
+    std::vector<Linha> ler(const QString& sql)
+    {
+        db::Recordset rs;
+        rs.Open(sql, &conexao(), db::adOpenStatic, db::adLockReadOnly);
+        std::vector<Linha> linhas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            Linha l;
+            for (int i = 0; i < rs.FieldCount(); ++i)
+                l.campos.emplace_back(rs.Fields(i).Name(), rs.Fields(i).Value());
+            linhas.push_back(std::move(l));
+        }
+        return linhas;
+    }
+    std::vector<Linha> itensDaNota()
+    {
+        return ler(QStringLiteral("SELECT * FROM ItemNotaEntrada WHERE Cd_PessoaUsuaria = %1 AND No_Entrada = %2 "
+                                  "ORDER BY No_Item")
+                       .arg(empresa)
+                       .arg(entrada));
+    }
+    std::vector<Linha> lancamentosDaNota()
+    {
+        return ler(QStringLiteral("SELECT * FROM Cardex WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto >= %2 "
+                                  "ORDER BY Cd_LancamentoCardex")
+                       .arg(empresa)
+                       .arg(primeiroProduto));
+    }
+    std::vector<Linha> sequenciadoresDoBanco()
+    {
+        return ler(QStringLiteral("SELECT * FROM SequenciadorGeral ORDER BY Nm_Atributo"));
+    }
+    Linha cabecalhoDaNota()
+    {
+        return ler(QStringLiteral("SELECT * FROM NotaEntrada WHERE Cd_PessoaUsuaria = %1 AND No_Entrada = %2")
+                       .arg(empresa)
+                       .arg(entrada))
+            .front();
+    }
+
+    // Every row the conclusion may touch, as text.
+    QString estado()
+    {
+        QStringList partes;
+        const auto juntar = [&](const QString& nome, const std::vector<Linha>& linhas) {
+            QStringList ls;
+            for (const Linha& l : linhas) {
+                QStringList cs;
+                for (const auto& [coluna, valor] : l.campos)
+                    cs << coluna + QLatin1Char('=') + literal(valor);
+                ls << cs.join(QLatin1Char('|'));
+            }
+            partes << QStringLiteral("%1 %2: %3").arg(linhas.size()).arg(nome, ls.join(QLatin1Char(';')));
+        };
+        juntar(QStringLiteral("itens"), itensDaNota());
+        juntar(QStringLiteral("lancamentos"), lancamentosDaNota());
+        juntar(QStringLiteral("sequenciadores"), sequenciadoresDoBanco());
+        juntar(QStringLiteral("produtos"), ler(QStringLiteral("SELECT * FROM Produto WHERE Cd_Produto >= %1 ORDER BY "
+                                                             "Cd_Produto")
+                                                   .arg(primeiroProduto)));
+        juntar(QStringLiteral("nota"), {cabecalhoDaNota()});
+        return partes.join(QLatin1Char('\n'));
+    }
+
+    // The conclusion as the screen hands it over.
+    void concluir(BONotaEntrada& nota)
+    {
+        VONotaEntrada& vo = nota.ObVO();
+        vo.Default();
+        vo.Cd_PessoaUsuaria = empresa;
+        vo.No_Entrada = entrada;
+        nota.Consultar();
+        vo.Ic_Concluido = true;
+        vo.Dt_Saida = Data::civil(dia);
+        vo.No_TipoFrete = 1;
+        vo.setCd_ForFrete(PostoDeBancada::fornecedor);
+        vo.Vl_TotProd = Currency::deDouble(totalDosProdutos);
+        vo.Vl_Total = Currency::deDouble(totalDosProdutos);
+        nota.Alterar();
+    }
+
+    // The same rows by plain statements.
+    void escreverComoAConclusao()
+    {
+        for (int passe = 0; passe < passesPorItem; ++passe)
+            for (const Linha& item : itensConcluidos)
+                executar(atualizacao(QStringLiteral("ItemNotaEntrada"), item,
+                                     {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Entrada"),
+                                      QStringLiteral("No_Item")}));
+        executar(QStringLiteral("DELETE FROM Cardex WHERE Cd_PessoaUsuaria = %1 AND Cd_Produto >= %2")
+                     .arg(empresa)
+                     .arg(primeiroProduto));
+        for (const Linha& l : lancamentos)
+            executar(insercao(QStringLiteral("Cardex"), l));
+        executar(QStringLiteral("DELETE FROM SequenciadorGeral"));
+        for (const Linha& l : sequenciadores)
+            executar(insercao(QStringLiteral("SequenciadorGeral"), l));
+        executar(atualizacao(QStringLiteral("NotaEntrada"), cabecalho,
+                             {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Entrada")}));
+    }
+
+    static QString insercao(const QString& tabela, const Linha& l)
+    {
+        QStringList colunas, valores;
+        for (const auto& [coluna, valor] : l.campos) {
+            colunas << coluna;
+            valores << literal(valor);
+        }
+        return QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+            .arg(tabela, colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+    }
+    static QString atualizacao(const QString& tabela, const Linha& l, const QStringList& chave)
+    {
+        QStringList sets, onde;
+        for (const auto& [coluna, valor] : l.campos)
+            (chave.contains(coluna, Qt::CaseInsensitive) ? onde : sets) << coluna + QStringLiteral(" = ") + literal(valor);
+        return QStringLiteral("UPDATE %1 SET %2 WHERE %3")
+            .arg(tabela, sets.join(QStringLiteral(", ")), onde.join(QStringLiteral(" AND ")));
+    }
+
+    double totalDosProdutos = 0;
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+std::map<std::string, QString> resultado;
+
+void BM_ConcluirPeloObjeto(benchmark::State& state)
+{
+    Banco& b = banco();
+    BONotaEntrada nota;
+    nota.setObBOSistema(&b.sistema);
+    for (auto _ : state) {
+        b.sistema.ObVO().IniciarTransacao(transacao);
+        try {
+            b.concluir(nota);
+        } catch (const std::exception& e) {
+            state.SkipWithError(e.what());
+        }
+        state.PauseTiming();
+        resultado["objeto"] = b.estado();
+        b.itensConcluidos = b.itensDaNota();
+        b.lancamentos = b.lancamentosDaNota();
+        b.sequenciadores = b.sequenciadoresDoBanco();
+        b.cabecalho = b.cabecalhoDaNota();
+        b.sistema.ObVO().CancelarTransacao(transacao);
+        state.ResumeTiming();
+    }
+}
+
+void BM_InstrucoesSimples(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        b.sistema.ObVO().IniciarTransacao(transacao);
+        b.escreverComoAConclusao();
+        state.PauseTiming();
+        resultado["instrucoes"] = b.estado();
+        b.sistema.ObVO().CancelarTransacao(transacao);
+        state.ResumeTiming();
+    }
+}
+
+BENCHMARK(BM_ConcluirPeloObjeto)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_InstrucoesSimples)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    RelatorDeTempos relator;
+    relator.executar(argc, argv);
+    const QString& objeto = resultado["objeto"];
+    // The object's run must have concluded, and the statements left the same.
+    const bool concordam = objeto.contains(QLatin1String("Ic_Concluido=1")) && objeto == resultado["instrucoes"];
+    std::printf("Alterar: %s\nInstrucoes: %s\n", qPrintable(objeto.left(300)),
+                qPrintable(resultado["instrucoes"].left(300)));
+    double razao = 0;
+    if (relator.razao("BM_ConcluirPeloObjeto", "BM_InstrucoesSimples", razao))
+        std::printf("BONotaEntrada.Alterar / plain statements = %.2f (target: at most 5, under 1 s on SQLite)\n",
+                    razao);
+    benchmark::Shutdown();
+    return relator.status(concordam);
+}
