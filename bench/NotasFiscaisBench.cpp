@@ -1,14 +1,19 @@
-// A purchase invoice concluded in a month of the bench station: 60 shop
-// items of a purchase for resale, each with its ledger entry, concluded
-// through BONotaEntrada.Alterar (its whole validation, the apportionment
-// passes over the items, the ledger entries rewritten, the header saved),
-// beside plain statements writing the same rows in one transaction: four
-// updates of each item, the ledger entries deleted and inserted again, the
-// sequencer's rows and the header's update. Each run is one transaction,
-// rolled back. Runs on the engine the tests use (VEXO_TEST_BD); prints both
-// in ms and their ratio, and fails when the two leave different rows.
+// The invoices of a month of the bench station, each through its business
+// object beside plain statements writing the same rows:
+// - a purchase invoice of 60 shop items of a purchase for resale, each with
+//   its ledger entry, concluded through BONotaEntrada.Alterar (its whole
+//   validation, the apportionment passes, the ledger entries rewritten, the
+//   header saved), beside four updates of each item, the ledger entries
+//   deleted and inserted again, the sequencer's rows and the header's update;
+// - the invoice of the last day's 300 dispensings of a fleet customer through
+//   BONotaSaida.IncluirNotaSaidaDeAbastecimento, beside the header's and
+//   items' inserts, the sequencer's rows and one update of each coupon.
+// Each run is one transaction, rolled back. Runs on the engine the tests use
+// (VEXO_TEST_BD); prints each in ms and the ratios, and fails when the two
+// paths of either leave different rows.
 #include "BOEmpresaUsuaria.h"
 #include "BONotaEntrada.h"
+#include "BONotaSaida.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
@@ -17,7 +22,7 @@
 #include "Currency.h"
 #include "Data.h"
 #include "DialetoSql.h"
-#include "PostoDeBancada.h"
+#include "PostoComCaixa.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -25,6 +30,7 @@
 #include "RelatorDeTempos.h"
 
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -34,6 +40,7 @@ namespace {
 
 const int dias = Escala::de(30, 3);
 const int itens = Escala::de(60, 4);
+const int abastecimentos = Escala::de(300, 12);
 constexpr int32_t empresa = 1;
 constexpr int32_t entrada = 900;
 constexpr int32_t primeiroProduto = 1001;
@@ -84,10 +91,20 @@ struct Banco {
         CriadorBanco(Catalogo::padrao()).criar(conexao());
         TamanhoDoPosto tamanho;
         tamanho.notasFiscais = true;
-        PostoDeBancada posto(conexao(), empresa, tamanho);
+        tamanho.abastecimentosPorDia = std::max(abastecimentos, tamanho.abastecimentosPorDia);
+        TamanhoDoCaixa caixa;
+        caixa.faturamento.contasPorDia = 10;
+        PostoComCaixa posto(conexao(), empresa, tamanho, caixa);
         posto.cadastrar();
         dia = QDate::currentDate().addDays(-1);
         posto.escreverDias(dia.addDays(1 - dias), dias);
+        QStringList codigos;
+        for (int i = 0; i < abastecimentos; ++i)
+            codigos << QString::number(posto.abastecimentosDoDia()[static_cast<size_t>(i)].codigo);
+        abastecidos = codigos.join(QStringLiteral(", "));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1")
+                     .arg(PostoDeBancada::tipoDeVenda));
+        numerarDepoisDasNotasDoPosto();
         escreverNota();
         auto dona = std::make_shared<BOEmpresaUsuaria>();
         dona->setObBOSistema(&sistema);
@@ -98,6 +115,19 @@ struct Banco {
 
     db::Connection& conexao() { return sistema.ObVO().ConnectionDb(); }
     void executar(const QString& sql) { conexao().Execute(sql); }
+
+    // The station's invoices were written without the sequencer: its next
+    // numbers start after theirs.
+    void numerarDepoisDasNotasDoPosto()
+    {
+        for (const char* campo : {"No_Nota", "Cd_SequencialNota"}) {
+            const QString nome = QLatin1String(campo);
+            executar(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = '%1'").arg(nome));
+            executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
+                                    "SELECT '%1', COALESCE(MAX(%1), 0) + 1 FROM NotaSaida")
+                         .arg(nome));
+        }
+    }
 
     // The open invoice: its shop products and items, each item's ledger entry.
     void escreverNota()
@@ -182,11 +212,11 @@ struct Banco {
             .front();
     }
 
-    // Every row the conclusion may touch, as text.
-    QString estado()
+    // Tables of rows as text, each named with its count.
+    static QString texto(const std::vector<std::pair<QString, std::vector<Linha>>>& tabelas)
     {
         QStringList partes;
-        const auto juntar = [&](const QString& nome, const std::vector<Linha>& linhas) {
+        for (const auto& [nome, linhas] : tabelas) {
             QStringList ls;
             for (const Linha& l : linhas) {
                 QStringList cs;
@@ -195,15 +225,19 @@ struct Banco {
                 ls << cs.join(QLatin1Char('|'));
             }
             partes << QStringLiteral("%1 %2: %3").arg(linhas.size()).arg(nome, ls.join(QLatin1Char(';')));
-        };
-        juntar(QStringLiteral("itens"), itensDaNota());
-        juntar(QStringLiteral("lancamentos"), lancamentosDaNota());
-        juntar(QStringLiteral("sequenciadores"), sequenciadoresDoBanco());
-        juntar(QStringLiteral("produtos"), ler(QStringLiteral("SELECT * FROM Produto WHERE Cd_Produto >= %1 ORDER BY "
-                                                             "Cd_Produto")
-                                                   .arg(primeiroProduto)));
-        juntar(QStringLiteral("nota"), {cabecalhoDaNota()});
+        }
         return partes.join(QLatin1Char('\n'));
+    }
+    // Every row the conclusion may touch, as text.
+    QString estado()
+    {
+        return texto({{QStringLiteral("itens"), itensDaNota()},
+                      {QStringLiteral("lancamentos"), lancamentosDaNota()},
+                      {QStringLiteral("sequenciadores"), sequenciadoresDoBanco()},
+                      {QStringLiteral("produtos"),
+                       ler(QStringLiteral("SELECT * FROM Produto WHERE Cd_Produto >= %1 ORDER BY Cd_Produto")
+                               .arg(primeiroProduto))},
+                      {QStringLiteral("nota"), {cabecalhoDaNota()}}});
     }
 
     // The conclusion as the screen hands it over.
@@ -236,9 +270,7 @@ struct Banco {
                      .arg(primeiroProduto));
         for (const Linha& l : lancamentos)
             executar(insercao(QStringLiteral("Cardex"), l));
-        executar(QStringLiteral("DELETE FROM SequenciadorGeral"));
-        for (const Linha& l : sequenciadores)
-            executar(insercao(QStringLiteral("SequenciadorGeral"), l));
+        reescreverSequenciadores();
         executar(atualizacao(QStringLiteral("NotaEntrada"), cabecalho,
                              {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Entrada")}));
     }
@@ -262,7 +294,61 @@ struct Banco {
             .arg(tabela, sets.join(QStringLiteral(", ")), onde.join(QStringLiteral(" AND ")));
     }
 
+    // The invoice of the dispensings, as the billing screen asks for it; its number.
+    int32_t faturarAbastecimentos(BONotaSaida& nota)
+    {
+        return nota.IncluirNotaSaidaDeAbastecimento(PostoComCaixa::clienteDaFrota, abastecidos);
+    }
+
+    std::vector<Linha> daNotaDeSaida(const QString& colunas, const QString& tabela)
+    {
+        return ler(QStringLiteral("SELECT %1 FROM %2 WHERE Cd_PessoaUsuaria = %3 AND No_Nota = %4 ORDER BY 1, 2, 3, 4")
+                       .arg(colunas, tabela)
+                       .arg(empresa)
+                       .arg(notaDeSaida));
+    }
+    std::vector<Linha> cuponsDaNota()
+    {
+        return ler(QStringLiteral("SELECT Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, No_NF "
+                                  "FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND No_NF = %2 ORDER BY 1, 2, 3, 4")
+                       .arg(empresa)
+                       .arg(notaDeSaida));
+    }
+    QString estadoDaNotaDeSaida()
+    {
+        return texto({{QStringLiteral("nota"), daNotaDeSaida(QStringLiteral("*"), QStringLiteral("NotaSaida"))},
+                      {QStringLiteral("itens"), daNotaDeSaida(QStringLiteral("*"), QStringLiteral("ItemNotaSaida"))},
+                      {QStringLiteral("cupons"), cuponsDaNota()},
+                      {QStringLiteral("sequenciadores"), sequenciadoresDoBanco()},
+                      {QStringLiteral("veiculos"), ler(QStringLiteral("SELECT COUNT(*) FROM Veiculo"))}});
+    }
+
+    // The same rows by plain statements.
+    void escreverComoAInclusao()
+    {
+        for (const Linha& l : notaIncluida)
+            executar(insercao(QStringLiteral("NotaSaida"), l));
+        for (const Linha& l : itensIncluidos)
+            executar(insercao(QStringLiteral("ItemNotaSaida"), l));
+        reescreverSequenciadores();
+        for (const Linha& c : cuponsMarcados)
+            executar(atualizacao(QStringLiteral("CupomFiscal"), c,
+                                 {QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("No_Impressora"),
+                                  QStringLiteral("No_CupomFiscal"), QStringLiteral("Dt_Emissao")}));
+    }
+    void reescreverSequenciadores()
+    {
+        executar(QStringLiteral("DELETE FROM SequenciadorGeral"));
+        for (const Linha& l : sequenciadores)
+            executar(insercao(QStringLiteral("SequenciadorGeral"), l));
+    }
+
     double totalDosProdutos = 0;
+    QString abastecidos;
+    int32_t notaDeSaida = 0;
+    std::vector<Linha> notaIncluida;
+    std::vector<Linha> itensIncluidos;
+    std::vector<Linha> cuponsMarcados;
 };
 
 Banco& banco()
@@ -283,7 +369,9 @@ void BM_ConcluirPeloObjeto(benchmark::State& state)
         try {
             b.concluir(nota);
         } catch (const std::exception& e) {
+            b.sistema.ObVO().CancelarTransacao(transacao);
             state.SkipWithError(e.what());
+            break;
         }
         state.PauseTiming();
         resultado["objeto"] = b.estado();
@@ -309,8 +397,67 @@ void BM_InstrucoesSimples(benchmark::State& state)
     }
 }
 
+void BM_IncluirDeAbastecimentoPeloObjeto(benchmark::State& state)
+{
+    Banco& b = banco();
+    BONotaSaida nota;
+    nota.setObBOSistema(&b.sistema);
+    for (auto _ : state) {
+        b.sistema.ObVO().IniciarTransacao(transacao);
+        try {
+            b.notaDeSaida = b.faturarAbastecimentos(nota);
+        } catch (const std::exception& e) {
+            b.sistema.ObVO().CancelarTransacao(transacao);
+            state.SkipWithError(e.what());
+            break;
+        }
+        state.PauseTiming();
+        resultado["saida pelo objeto"] = b.estadoDaNotaDeSaida();
+        b.notaIncluida = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("NotaSaida"));
+        b.itensIncluidos = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("ItemNotaSaida"));
+        b.cuponsMarcados = b.cuponsDaNota();
+        b.sequenciadores = b.sequenciadoresDoBanco();
+        b.sistema.ObVO().CancelarTransacao(transacao);
+        state.ResumeTiming();
+    }
+}
+
+void BM_IncluirDeAbastecimentoPorInstrucoes(benchmark::State& state)
+{
+    Banco& b = banco();
+    for (auto _ : state) {
+        b.sistema.ObVO().IniciarTransacao(transacao);
+        b.escreverComoAInclusao();
+        state.PauseTiming();
+        resultado["saida por instrucoes"] = b.estadoDaNotaDeSaida();
+        b.sistema.ObVO().CancelarTransacao(transacao);
+        state.ResumeTiming();
+    }
+}
+
 BENCHMARK(BM_ConcluirPeloObjeto)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_InstrucoesSimples)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_IncluirDeAbastecimentoPeloObjeto)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_IncluirDeAbastecimentoPorInstrucoes)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+
+// The two paths' rows, shown in part, and whether they agree; `prova` is a
+// text the object's run must have left.
+bool comparar(const char* nome, const std::string& objeto, const std::string& base, const char* prova)
+{
+    const QString& a = resultado[objeto];
+    const QString& b = resultado[base];
+    std::printf("%s:\n", nome);
+    for (const QString& tabela : a.split(QLatin1Char('\n')))
+        std::printf("  %s\n", qPrintable(tabela.left(160)));
+    return a.contains(QLatin1String(prova)) && a == b;
+}
+
+void razao(const RelatorDeTempos& relator, const char* nosso, const char* base, const char* texto)
+{
+    double r = 0;
+    if (relator.razao(nosso, base, r))
+        std::printf("%s = %.2f (ms: %.1f / %.1f)\n", texto, r, relator.tempos.at(nosso), relator.tempos.at(base));
+}
 
 }  // namespace
 
@@ -318,15 +465,13 @@ int main(int argc, char** argv)
 {
     RelatorDeTempos relator;
     relator.executar(argc, argv);
-    const QString& objeto = resultado["objeto"];
-    // The object's run must have concluded, and the statements left the same.
-    const bool concordam = objeto.contains(QLatin1String("Ic_Concluido=1")) && objeto == resultado["instrucoes"];
-    std::printf("Alterar: %s\nInstrucoes: %s\n", qPrintable(objeto.left(300)),
-                qPrintable(resultado["instrucoes"].left(300)));
-    double razao = 0;
-    if (relator.razao("BM_ConcluirPeloObjeto", "BM_InstrucoesSimples", razao))
-        std::printf("BONotaEntrada.Alterar / plain statements = %.2f (target: at most 5, under 1 s on SQLite)\n",
-                    razao);
+    const bool entrada = comparar("Purchase invoice", "objeto", "instrucoes", "Ic_Concluido=1");
+    const bool saida = comparar("Dispensings' invoice", "saida pelo objeto", "saida por instrucoes",
+                                "cupons: Cd_PessoaUsuaria");
+    razao(relator, "BM_ConcluirPeloObjeto", "BM_InstrucoesSimples",
+          "BONotaEntrada.Alterar / plain statements (target: at most 5, under 1 s on SQLite)");
+    razao(relator, "BM_IncluirDeAbastecimentoPeloObjeto", "BM_IncluirDeAbastecimentoPorInstrucoes",
+          "BONotaSaida.IncluirNotaSaidaDeAbastecimento / plain statements (target: at most 5)");
     benchmark::Shutdown();
-    return relator.status(concordam);
+    return relator.status(entrada && saida);
 }
