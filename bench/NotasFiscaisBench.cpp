@@ -43,8 +43,8 @@ const int itens = Escala::de(60, 4);
 const int abastecimentos = Escala::de(300, 12);
 constexpr int32_t empresa = 1;
 constexpr int32_t entrada = 900;
-constexpr int32_t primeiroProduto = 1001;
-constexpr int32_t primeiroLancamento = 5001;
+constexpr int32_t primeiroProduto = 90001;
+constexpr int32_t primeiroLancamento = 9000001;
 constexpr int passesPorItem = 4;
 
 const QString transacao = QStringLiteral("Bench");
