@@ -359,80 +359,67 @@ Banco& banco()
 
 std::map<std::string, QString> resultado;
 
-void BM_ConcluirPeloObjeto(benchmark::State& state)
+// Each run: `escrever` timed inside a transaction, then, untimed, `depois`
+// keeps what it left, and the transaction is rolled back.
+// A failure stops the benchmark with its text.
+template <class Escrever, class Depois>
+void medir(benchmark::State& state, Escrever escrever, Depois depois)
 {
     Banco& b = banco();
-    BONotaEntrada nota;
-    nota.setObBOSistema(&b.sistema);
     for (auto _ : state) {
         b.sistema.ObVO().IniciarTransacao(transacao);
         try {
-            b.concluir(nota);
+            escrever(b);
         } catch (const std::exception& e) {
             b.sistema.ObVO().CancelarTransacao(transacao);
             state.SkipWithError(e.what());
             break;
         }
         state.PauseTiming();
-        resultado["objeto"] = b.estado();
-        b.itensConcluidos = b.itensDaNota();
-        b.lancamentos = b.lancamentosDaNota();
-        b.sequenciadores = b.sequenciadoresDoBanco();
-        b.cabecalho = b.cabecalhoDaNota();
+        depois(b);
         b.sistema.ObVO().CancelarTransacao(transacao);
         state.ResumeTiming();
     }
+}
+
+void BM_ConcluirPeloObjeto(benchmark::State& state)
+{
+    BONotaEntrada nota;
+    nota.setObBOSistema(&banco().sistema);
+    medir(state, [&](Banco& b) { b.concluir(nota); },
+          [](Banco& b) {
+              resultado["objeto"] = b.estado();
+              b.itensConcluidos = b.itensDaNota();
+              b.lancamentos = b.lancamentosDaNota();
+              b.sequenciadores = b.sequenciadoresDoBanco();
+              b.cabecalho = b.cabecalhoDaNota();
+          });
 }
 
 void BM_InstrucoesSimples(benchmark::State& state)
 {
-    Banco& b = banco();
-    for (auto _ : state) {
-        b.sistema.ObVO().IniciarTransacao(transacao);
-        b.escreverComoAConclusao();
-        state.PauseTiming();
-        resultado["instrucoes"] = b.estado();
-        b.sistema.ObVO().CancelarTransacao(transacao);
-        state.ResumeTiming();
-    }
+    medir(state, [](Banco& b) { b.escreverComoAConclusao(); },
+          [](Banco& b) { resultado["instrucoes"] = b.estado(); });
 }
 
 void BM_IncluirDeAbastecimentoPeloObjeto(benchmark::State& state)
 {
-    Banco& b = banco();
     BONotaSaida nota;
-    nota.setObBOSistema(&b.sistema);
-    for (auto _ : state) {
-        b.sistema.ObVO().IniciarTransacao(transacao);
-        try {
-            b.notaDeSaida = b.faturarAbastecimentos(nota);
-        } catch (const std::exception& e) {
-            b.sistema.ObVO().CancelarTransacao(transacao);
-            state.SkipWithError(e.what());
-            break;
-        }
-        state.PauseTiming();
-        resultado["saida pelo objeto"] = b.estadoDaNotaDeSaida();
-        b.notaIncluida = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("NotaSaida"));
-        b.itensIncluidos = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("ItemNotaSaida"));
-        b.cuponsMarcados = b.cuponsDaNota();
-        b.sequenciadores = b.sequenciadoresDoBanco();
-        b.sistema.ObVO().CancelarTransacao(transacao);
-        state.ResumeTiming();
-    }
+    nota.setObBOSistema(&banco().sistema);
+    medir(state, [&](Banco& b) { b.notaDeSaida = b.faturarAbastecimentos(nota); },
+          [](Banco& b) {
+              resultado["saida pelo objeto"] = b.estadoDaNotaDeSaida();
+              b.notaIncluida = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("NotaSaida"));
+              b.itensIncluidos = b.daNotaDeSaida(QStringLiteral("*"), QStringLiteral("ItemNotaSaida"));
+              b.cuponsMarcados = b.cuponsDaNota();
+              b.sequenciadores = b.sequenciadoresDoBanco();
+          });
 }
 
 void BM_IncluirDeAbastecimentoPorInstrucoes(benchmark::State& state)
 {
-    Banco& b = banco();
-    for (auto _ : state) {
-        b.sistema.ObVO().IniciarTransacao(transacao);
-        b.escreverComoAInclusao();
-        state.PauseTiming();
-        resultado["saida por instrucoes"] = b.estadoDaNotaDeSaida();
-        b.sistema.ObVO().CancelarTransacao(transacao);
-        state.ResumeTiming();
-    }
+    medir(state, [](Banco& b) { b.escreverComoAInclusao(); },
+          [](Banco& b) { resultado["saida por instrucoes"] = b.estadoDaNotaDeSaida(); });
 }
 
 BENCHMARK(BM_ConcluirPeloObjeto)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
