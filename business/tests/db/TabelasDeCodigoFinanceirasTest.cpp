@@ -4,6 +4,7 @@
 #include "BOTipoContaAReceber.h"
 #include "BOTipoDespesa.h"
 #include "BOTipoSaidaCheque.h"
+#include "DALTipoCaixa.h"
 #include "ErroLancado.h"
 #include "../ValidacaoEsperada.h"
 
@@ -20,6 +21,28 @@ const QString chequeSemCodigo = QStringLiteral(") É obrigatório informar o có
 const QString chequeSemNome = QStringLiteral(") É obrigatório informar o nome do tipo de saida de cheque");
 const QString despesaSemCodigo = QStringLiteral(") É obrigatório informar o código da despesa");
 const QString receberSemCodigo = QStringLiteral(") É obrigatório informar o tipo de conta a receber");
+
+// A cash type whose data access counts the inserts it is asked for, over the
+// same record and the real statements.
+class TipoCaixaContado : public BOTipoCaixa {
+public:
+    TipoCaixaContado() { m_contado.setObVO(ObVOCompartilhado()); }
+    int inclusoes() const { return m_contado.inclusoes; }
+
+protected:
+    DALTipoCaixa& dal() override { return m_contado; }
+
+private:
+    struct DALContado : DALTipoCaixa {
+        void Incluir() override
+        {
+            ++inclusoes;
+            DALTipoCaixa::Incluir();
+        }
+        int inclusoes = 0;
+    };
+    DALContado m_contado;
+};
 
 class TabelasDeCodigoFinanceirasTest : public BancoDoNegocio {
 protected:
@@ -128,6 +151,32 @@ TEST_F(TabelasDeCodigoFinanceirasTest, SalvarIncluiDepoisAltera)
     EXPECT_EQ(eventos, (QStringList{"RegistroIncluido", "RegistroSalvo", "RegistroAlterado", "RegistroSalvo"}));
     EXPECT_EQ(ler(QStringLiteral("SELECT Nm_TipoCaixa AS v FROM TipoCaixa WHERE Cd_TipoCaixa = 7")).paraString(),
               QStringLiteral("Loja de conveniência"));
+}
+
+// A code already stored is inserted once and retried ten times, then the
+// duplicate reaches the caller and the stored row stays as it was.
+TEST_F(TabelasDeCodigoFinanceirasTest, CodigoExistenteTentadoOnzeVezes)
+{
+    executar(QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (7, 'Pista')"));
+    TipoCaixaContado caixa;
+    caixa.setObBOSistema(&sistema);
+    QStringList eventos;
+    gravarEventos(caixa, eventos);
+    caixa.ObVO().Cd_TipoCaixa = 7;
+    caixa.ObVO().Nm_TipoCaixa = QStringLiteral("Loja");
+    const Erro e = erroDe([&] { caixa.Incluir(); });
+    EXPECT_EQ(e.numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> DALTipoCaixa.Incluir -> BOTipoCaixa.Incluir")))
+        << e.fonte().toStdString();
+    EXPECT_EQ(caixa.inclusoes(), 11);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_TipoCaixa AS v FROM TipoCaixa WHERE Cd_TipoCaixa = 7")).paraString(),
+              QStringLiteral("Pista"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM TipoCaixa")).paraLong(), 1);
+    EXPECT_TRUE(eventos.isEmpty());
+
+    caixa.ObVO().Cd_TipoCaixa = 8;
+    caixa.Incluir();
+    EXPECT_EQ(caixa.inclusoes(), 12) << "a free code is inserted at the first try";
 }
 
 }  // namespace
