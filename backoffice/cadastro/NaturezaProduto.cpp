@@ -48,7 +48,7 @@ NaturezaProduto::NaturezaProduto(QWidget* pai)
 {
     using T = TipoControle;
     construirControles({
-        {"Lbl", T::Label, QStringLiteral("Destacar ICMS ST"), -1, {150, TopoDoDestaque + 50, 1850, 255}},
+        {"Lbl", T::Label, QStringLiteral("Destacar ICMS ST"), -1, {100, TopoDoDestaque + 50, 1920, 255}},
         {"Ic_DestacarIcmsST", T::ComboBox, {}, 4, {EsquerdaDoCampo, TopoDoDestaque, 1000, AlturaDoCampo}},
     });
     ComboBox& destacar = *controle<ComboBox>("Ic_DestacarIcmsST");

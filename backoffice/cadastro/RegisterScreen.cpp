@@ -45,11 +45,11 @@ RegisterScreen::RegisterScreen(const DefinicaoDeCadastro& definicao, std::unique
     setObjectName(QLatin1String(definicao.nome));
     using T = TipoControle;
     construirControles({
-        {"Lbl", T::Label, QStringLiteral("Código"), -1, {150, 400, 1850, 255}},
+        {"Lbl", T::Label, QStringLiteral("Código"), -1, {100, 400, 1920, 255}},
         {definicao.chave, T::TextBox, {}, 1, {EsquerdaDoCampo, 350, 1000, AlturaDoCampo},
          QLatin1String(definicao.tagDaChave), 7},
         {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {3100, 350, 370, AlturaDoCampo}},
-        {"Lbl", T::Label, QStringLiteral("Nome"), -1, {150, 800, 1850, 255}},
+        {"Lbl", T::Label, QStringLiteral("Nome"), -1, {100, 800, 1920, 255}},
         {definicao.campoDoNome, T::TextBox, {}, 3, {EsquerdaDoCampo, 750, 4000, AlturaDoCampo}, {}, 30},
     });
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
