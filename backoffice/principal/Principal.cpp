@@ -18,6 +18,8 @@
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
+#include "GrupoNBM.h"
+#include "GrupoProduto.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
@@ -30,6 +32,7 @@
 #include "LoadCombo.h"
 #include "MainWindowEditing.h"
 #include "MapaResumoECF.h"
+#include "NaturezaProduto.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -85,6 +88,9 @@ Principal::Principal(QWidget* pai)
     }
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });

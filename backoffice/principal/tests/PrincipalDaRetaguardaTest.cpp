@@ -325,6 +325,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
+        QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
+        QStringLiteral("mnuCadGrupoProdutoServico"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),

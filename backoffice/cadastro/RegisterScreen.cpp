@@ -1,0 +1,144 @@
+#include "RegisterScreen.h"
+
+#include "BOBase.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "EditingContext.h"
+#include "EditingErrors.h"
+#include "Erro.h"
+#include "FacadeForm.h"
+#include "HandlerFailure.h"
+#include "ScreenControls.h"
+#include "TextBox.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QStyle>
+
+namespace {
+
+// Errors numbered up to here are the application's own: the dispatcher
+// shows their description, which becomes their source.
+constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
+
+QByteArray com(const char* nome, const char* sufixo) { return QByteArray(nome) + sufixo; }
+
+DireitosDeEdicao direitosDe(const char* area)
+{
+    if (!area) {
+        DireitosDeEdicao todos;
+        todos.Ic_PermitirConsulta = todos.Ic_PermitirInclusao = todos.Ic_PermitirAlteracao =
+            todos.Ic_PermitirExclusao = true;
+        return todos;
+    }
+    return DireitosDeEdicao::doUsuario(com(area, "_C").constData(), com(area, "_I").constData(),
+                                       com(area, "_A").constData(), com(area, "_E").constData());
+}
+
+}  // namespace
+
+RegisterScreen::RegisterScreen(const DefinicaoDeCadastro& definicao, std::unique_ptr<BOBase> bo, QWidget* pai)
+    : EditingScreen(pai), m_definicao(definicao), m_bo(std::move(bo))
+{
+    setObjectName(QLatin1String(definicao.nome));
+    using T = TipoControle;
+    construirControles({
+        {"Lbl", T::Label, QStringLiteral("Código"), -1, {100, 400, 1920, 255}},
+        {definicao.chave, T::TextBox, {}, 1, {EsquerdaDoCampo, 350, 1000, AlturaDoCampo},
+         QLatin1String(definicao.tagDaChave), 7},
+        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {3100, 350, 370, AlturaDoCampo}},
+        {"Lbl", T::Label, QStringLiteral("Nome"), -1, {100, 800, 1920, 255}},
+        {definicao.campoDoNome, T::TextBox, {}, 3, {EsquerdaDoCampo, 750, 4000, AlturaDoCampo}, {}, 30},
+    });
+    auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
+    buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+    ligar(buscar, &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
+          &RegisterScreen::cmdBuscarDadosPersistidos_Click);
+    definirTitulo(QString::fromUtf8(definicao.titulo));
+    definirObjetoDeNegocio(*m_bo);
+}
+
+RegisterScreen::~RegisterScreen() = default;
+
+void RegisterScreen::terminarConstrucao(int largura, int altura)
+{
+    int indice = 0;
+    for (QWidget* w : findChildren<QWidget*>(QStringLiteral("Lbl"), Qt::FindDirectChildrenOnly))
+        w->setProperty("Index", indice++);
+    construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
+    definirTamanhoTwips(largura, altura);
+    setMinimumSize(size());
+}
+
+TextBox& RegisterScreen::chave() const { return *controle<TextBox>(m_definicao.chave); }
+
+bool RegisterScreen::Form_Load()
+{
+    semPropagarFalha([&] { m_bo->setObBOSistema(&EditingContext::ObBOSistema()); });
+    DireitosDeEdicao direitos;
+    semPropagarFalha([&] { direitos = direitosDe(m_definicao.areaDosDireitos); });
+    direitos.Ic_PermitirExportacao = m_definicao.exportacao;
+    return iniciarEdicao(direitos);
+}
+
+void RegisterScreen::mObcihGerenciamentoFormulario_MudouAndamento()
+{
+    EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
+    TextBox& codigo = chave();
+    if (codigo.isVisible() && codigo.isEnabled() && !codigo.isReadOnly())
+        codigo.setFocus();
+}
+
+void RegisterScreen::teclaDaTela(int& KeyAscii)
+{
+    if (KeyAscii != '?' || ScreenControls::ativo(*this).objectName() != QLatin1String(m_definicao.chave))
+        return;
+    KeyAscii = 0;
+    const QByteArray rotina = com(m_definicao.chave, "_KeyPress");
+    HandlerFailure::guardar(m_definicao.nome, rotina.constData(), [&] { buscarPelaChave(); }, {false, true});
+}
+
+// The code chosen in the search, read at once; nothing read when none was chosen.
+void RegisterScreen::buscarPelaChave()
+{
+    TextBox& codigo = chave();
+    codigo.setText(QString());
+    const QString tabela = QLatin1String(m_definicao.busca);
+    BuilderBusca& busca = BuilderBusca::instancia();
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, QString());
+    if (!janela)
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+    janela->MostrarModal();
+    codigo.setText(busca.FactoryBusca(tabela, QString())->Retorno().value(0));
+    // The keyboard comes back to the screen the search was asked from.
+    activateWindow();
+    codigo.setFocus();
+    if (codigo.Text().isEmpty())
+        return;
+    QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    cmdBuscarDadosPersistidos_Click();
+}
+
+void RegisterScreen::cmdBuscarDadosPersistidos_Click()
+{
+    const BusyGuard ocupado(*this);
+    HandlerFailure::guardar("EdicaoDeFormularios", "cmdBuscarDadosPersistidos_Click",
+                            [&] { FacadeForm::BuscarDadosPersistidos(*this, *m_bo); });
+}
+
+void RegisterScreen::Concluir()
+{
+    try {
+        FacadeForm::ConcluirForm(*this, *m_bo, *ObcihGerenciamentoFormulario());
+    } catch (...) {
+        Erro e = Erro::atual();
+        if (e.numero() >= ErroNumero::hr(0x80000000) && e.numero() <= UltimoErroDaAplicacao)
+            e.setFonte(e.descricao());
+        else
+            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(m_definicao.nome)));
+        throw e;
+    }
+}
