@@ -4,8 +4,10 @@
 
 namespace {
 
+// "Exportar" is not offered yet: the group's stock-count export it runs is
+// not part of this build, and the button would only raise an error.
 const DefinicaoDeCadastro Definicao{"GrupoProduto", "Grupo Produto / Serviço", "Cd_GrupoProduto", "PKA",
-                                    "Nm_GrupoProduto", "GrupoProduto", "FlCProdutos", true};
+                                    "Nm_GrupoProduto", "GrupoProduto", "FlCProdutos", false};
 
 }  // namespace
 

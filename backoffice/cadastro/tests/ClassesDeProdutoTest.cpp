@@ -339,22 +339,22 @@ TEST_F(ClassesDeProdutoTest, NaturezaComCfopsEDestaque)
     }
 }
 
-// The group screen offers Exportar only while a command is under way.
-TEST_F(ClassesDeProdutoTest, ExportarSoDuranteOComando)
+// No class screen offers Exportar, in any state: the group's stock-count
+// export it would run is not built, so the button would only fail.
+TEST_F(ClassesDeProdutoTest, ExportarNaoOferecido)
 {
-    ASSERT_TRUE(abrir(Cadastros[1]));
-    QAction* exportar = janela->edicao().botao(QStringLiteral("Exportar"));
-    EXPECT_FALSE(exportar->isVisible());
-    for (const char* comando : {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"}) {
-        menu(comando);
-        EXPECT_TRUE(exportar->isVisible()) << comando;
-        menu("mnuEdicaoCancelar");
-        EXPECT_FALSE(exportar->isVisible()) << comando;
+    for (const Cadastro& c : Cadastros) {
+        SCOPED_TRACE(c.nome);
+        ASSERT_TRUE(abrir(c));
+        QAction* exportar = janela->edicao().botao(QStringLiteral("Exportar"));
+        EXPECT_FALSE(exportar->isVisible());
+        for (const char* comando : {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"}) {
+            menu(comando);
+            EXPECT_FALSE(exportar->isVisible()) << comando;
+            menu("mnuEdicaoCancelar");
+        }
+        fechar();
     }
-    fechar();
-    ASSERT_TRUE(abrir(Cadastros[0]));
-    menu("mnuEdicaoIncluir");
-    EXPECT_FALSE(janela->edicao().botao(QStringLiteral("Exportar"))->isVisible());
 }
 
 // Each screen as a person sees it, with no cut text.
