@@ -447,4 +447,31 @@ TEST_F(LancamentoInteiroTest, DentroDaTransacaoDoChamadorNadaFicaAposDesfazer)
     EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 1);
     esperarSaldos(antes);
 }
+// Two stations posting to one account at once take turns on its book: every
+// entry is there and every running balance follows its entries.
+TEST_F(LancamentoInteiroTest, DuasEstacoesLancandoNaMesmaContaAoMesmoTempo)
+{
+    const QString passo = QStringLiteral("vinte lancamentos");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        abrirNoOutroProcesso(outro);
+        for (int i = 0; i < 20; ++i) {
+            BOLanCcBancaria l;
+            preencher(l, 3, "1", "");
+            l.setObBOSistema(&outro);
+            l.Incluir();
+        }
+        outro.FecharConexao(QStringLiteral("Tela"));
+        return;
+    }
+    teste::PassoEmOutroProcesso primeiro(passo, banco);
+    teste::PassoEmOutroProcesso segundo(passo, banco);
+    QString saida1, saida2;
+    ASSERT_TRUE(primeiro.terminar(saida1)) << saida1.toStdString();
+    ASSERT_TRUE(segundo.terminar(saida2)) << saida2.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 40);
+    EXPECT_EQ(conta.SaldoFinal(), Currency::deInteiro(40));
+    esperarSaldos(saldos());
+}
+
 }  // namespace
