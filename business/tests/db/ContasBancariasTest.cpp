@@ -332,8 +332,7 @@ TEST_F(ContasBancariasTest, LigacaoDoPagamentoADespesa)
 
 class LancamentoInteiroTest : public ContasBancariasTest {
 protected:
-    // An entry realised on `realizado` (planned today when zero), paying
-    // payment 5.
+    // A new entry of the account, planned today, paying payment 5.
     BOLanCcBancaria& pagandoOPagamento(BOLanCcBancaria& l)
     {
         preencher(l, 3, "-100");
@@ -447,6 +446,7 @@ TEST_F(LancamentoInteiroTest, DentroDaTransacaoDoChamadorNadaFicaAposDesfazer)
     EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 1);
     esperarSaldos(antes);
 }
+
 // Two stations posting to one account at once take turns on its book: every
 // entry is there and every running balance follows its entries.
 TEST_F(LancamentoInteiroTest, DuasEstacoesLancandoNaMesmaContaAoMesmoTempo)
