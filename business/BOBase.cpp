@@ -46,6 +46,11 @@ void BOBase::regras(FalhasDeValidacao&, Tp_EdicaoEnum) const {}
 
 void BOBase::regrasQueGravam(FalhasDeValidacao&, Tp_EdicaoEnum) {}
 
+bool BOBase::levaAInclusao(int32_t numero) const
+{
+    return numero == ErroNumero::ChaveNaoInformada || numero == ErroNumero::RegistroNaoEncontrado;
+}
+
 void BOBase::antesDoVeredito(Tp_EdicaoEnum) {}
 
 void BOBase::antesDeGravar() {}
@@ -193,7 +198,7 @@ Tp_EdicaoEnum BOBase::Salvar()
         try {
             Alterar(true);
         } catch (const Erro& e) {
-            if (e.numero() != ErroNumero::ChaveNaoInformada && e.numero() != ErroNumero::RegistroNaoEncontrado)
+            if (!levaAInclusao(e.numero()))
                 throw;
             tipo = Tp_EdicaoInclusao;
         }

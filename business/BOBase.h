@@ -71,6 +71,9 @@ protected:
     // in line before judging the record), after regras; a refusal of their
     // own leaves at once. None unless the class adds them.
     virtual void regrasQueGravam(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao);
+    // Whether an error of Alterar inside Salvar leads to the insert: a
+    // missing key or row unless the class adds more.
+    virtual bool levaAInclusao(int32_t numero) const;
     // What the class changes after its rules and before the verdict, whatever
     // they found; nothing unless the class adds it.
     virtual void antesDoVeredito(Tp_EdicaoEnum No_TipoEdicao);

@@ -8,6 +8,8 @@
 #include "DiaFechado.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
+#include "PontoDeParada.h"
+#include "UnidadeDoLivro.h"
 
 BOLanCcBancaria::BOLanCcBancaria()
     : BO("BOLanCcBancaria"), m_conta(std::make_shared<BOConBan>()), m_tipo(std::make_shared<BOTipoLanCCBancaria>())
@@ -157,16 +159,35 @@ void BOLanCcBancaria::atualizarSaldo()
 
 void BOLanCcBancaria::depoisDaInclusao()
 {
+    PontoDeParada::aqui("BOLanCcBancaria.Incluir");
     atualizarSaldo();
+}
+
+// The company's bank book is held from before the first write, so a refusal
+// or a kill part-way leaves the link, the entry and the balances as before.
+void BOLanCcBancaria::noLivro(const char* membro, const std::function<void()>& escrita)
+{
+    const int32_t empresa = ObVO().Cd_PessoaUsuaria != 0 ? ObVO().Cd_PessoaUsuaria : empresaUsuaria(&sistema());
+    UnidadeDoLivro unidade(sistema().ObVO(), QStringLiteral("BOLanCcBancaria.") + QLatin1String(membro),
+                           DialetoSql::Livro::ContasBancarias, empresa);
+    escrita();
+    unidade.gravar();
+}
+
+void BOLanCcBancaria::Incluir()
+{
+    noLivro("Incluir", [&] { BO::Incluir(); });
 }
 
 void BOLanCcBancaria::Alterar(bool Ic_Salvando)
 {
-    protegido("Alterar", [&] {
-        Validar(Tp_EdicaoAlteracao);
-        dal().Alterar(Ic_Salvando);
-        atualizarSaldo();
-        emit RegistroAlterado();
+    noLivro("Alterar", [&] {
+        protegido("Alterar", [&] {
+            Validar(Tp_EdicaoAlteracao);
+            dal().Alterar(Ic_Salvando);
+            atualizarSaldo();
+            emit RegistroAlterado();
+        });
     });
 }
 
@@ -174,14 +195,17 @@ void BOLanCcBancaria::Alterar(bool Ic_Salvando)
 // balance is recomputed for the entry as it was stored.
 void BOLanCcBancaria::Excluir()
 {
-    protegido("Excluir", [&] {
-        Validar(Tp_EdicaoExclusao);
-        const auto ligacao = ObBOPagamentoPorLanCcBancaria();
-        if (ligacao->ObVO().Cd_Pagamento > 0)
-            ligacao->Excluir();
-        dal().Consultar(false);
-        dal().Excluir();
-        atualizarSaldo();
-        emit RegistroExcluido();
+    noLivro("Excluir", [&] {
+        protegido("Excluir", [&] {
+            Validar(Tp_EdicaoExclusao);
+            const auto ligacao = ObBOPagamentoPorLanCcBancaria();
+            if (ligacao->ObVO().Cd_Pagamento > 0)
+                ligacao->Excluir();
+            PontoDeParada::aqui("BOLanCcBancaria.Excluir");
+            dal().Consultar(false);
+            dal().Excluir();
+            atualizarSaldo();
+            emit RegistroExcluido();
+        });
     });
 }

@@ -4,6 +4,7 @@
 #include "DALLanCcBancaria.h"
 #include "VOLanCcBancaria.h"
 
+#include <functional>
 #include <memory>
 
 class BOConBan;
@@ -13,8 +14,8 @@ class BOTipoLanCCBancaria;
 // One entry of a bank account of the user company, planned and then
 // realised. Nothing realised on or before the last closed day is written;
 // the entry's type fixes the amount's sign and the document number's rules;
-// every write has the account's running balances brought up to date, in the
-// caller's connection and transaction.
+// every write and the recompute of the account's running balances stand or
+// fall together, in one transaction (the caller's when one runs).
 class BOLanCcBancaria : public BO<VOLanCcBancaria, DALLanCcBancaria> {
 public:
     BOLanCcBancaria();
@@ -37,6 +38,7 @@ public:
     bool Existe() override { return existeLendo(); }
     bool ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao);
     void Alterar(bool Ic_Salvando = false) override;
+    void Incluir() override;
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;
@@ -46,6 +48,7 @@ private:
     void regrasDeGravacao(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao);
     void aplicarSinalDoTipo();
     void atualizarSaldo();
+    void noLivro(const char* membro, const std::function<void()>& escrita);
     void AtualizarConBan() const;
     void AtualizarTipoLanCcBancaria() const;
 

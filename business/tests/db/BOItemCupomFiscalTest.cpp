@@ -3,6 +3,7 @@
 #include "../ValidacaoEsperada.h"
 #include "BOAbastecimento.h"
 #include "BOCardex.h"
+#include "BOGradeComissao.h"
 #include "BOProduto.h"
 #include "Erro.h"
 #include "ErroLancado.h"
@@ -353,6 +354,22 @@ TEST_F(ComissaoTest, TaxaDaGradeArredondadaAoCentavo)
     EXPECT_EQ(comissao(40, "5.199", 6, 3), Currency::deDouble(5.20));
     EXPECT_EQ(comissao(3, "5", 7, 3), Currency()) << "a rate of 0 in the grid is not the default";
     EXPECT_EQ(comissao(3, "5", 8, 3), Currency::deDouble(1.5)) << "no row: the default rate";
+}
+
+// A rate of 0 saved through the grid's object is the rate of that
+// combination; another combination without a row keeps the default rate.
+TEST_F(ComissaoTest, TaxaZeroGravadaPelaGradeDaComissaoZero)
+{
+    BOGradeComissao celula;
+    celula.setObBOSistema(&sistema);
+    VOGradeComissao& vo = celula.ObVO();
+    vo.Cd_GrupoCliente = 5;
+    vo.Cd_GrupoProduto = 1;
+    vo.Cd_Funcao = 3;
+    vo.Tx_Comissao = Currency();
+    EXPECT_EQ(celula.Salvar(), Tp_EdicaoInclusao);
+    EXPECT_EQ(comissao(3, "5", 5, 3), Currency());
+    EXPECT_EQ(comissao(3, "5", 6, 3), Currency::deDouble(1.5));
 }
 
 TEST_F(ComissaoTest, SemGrupoDeClienteUsaOCodigoDaEmpresa)

@@ -6,6 +6,7 @@
 #include "BOPagamentoDeDespesa.h"
 #include "BOPagamentoPorLanCcBancaria.h"
 #include "BOTipoLanCCBancaria.h"
+#include "PassoMorto.h"
 
 namespace {
 
@@ -323,6 +324,154 @@ TEST_F(ContasBancariasTest, LigacaoDoPagamentoADespesa)
     ligacao.ObVO().Cd_Pagamento = 0;
     EXPECT_TRUE(ligacao.Existe());
     EXPECT_EQ(ligacao.ObVO().Cd_Pagamento, 5);
+}
+
+
+
+// ---- an entry and the balances as one unit ----
+
+class LancamentoInteiroTest : public ContasBancariasTest {
+protected:
+    // A new entry of the account, planned today, paying payment 5.
+    BOLanCcBancaria& pagandoOPagamento(BOLanCcBancaria& l)
+    {
+        preencher(l, 3, "-100");
+        l.Incluir();
+        pagamento(5, "-100");
+        inserir("PagamentoPorLanCcBancaria", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", "5"},
+                                              {"No_LanCcBancaria", QString::number(l.ObVO().No_LanCcBancaria)}});
+        return l;
+    }
+    // The balances stored, and again after the account recomputed them: the
+    // two agree when every balance followed its entries.
+    void esperarSaldos(const QString& esperados)
+    {
+        EXPECT_EQ(saldos(), esperados);
+        conta.AtualizaSaldo(hoje, Data::zero(), false);
+        EXPECT_EQ(saldos(), esperados) << "a balance did not follow its entries";
+    }
+    // In the child: an entry of the account on another station's system
+    // object.
+    void noOutroProcesso(BOSistema& outro, BOLanCcBancaria& l, const char* valor)
+    {
+        abrirNoOutroProcesso(outro);
+        preencher(l, 3, valor, "D9");
+        l.setObBOSistema(&outro);
+    }
+    teste::PassoMorto::Resultado matar(const QString& passo, const char* ponto)
+    {
+        return teste::PassoMorto::matar(passo, ponto, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    }
+};
+
+// Killed after the row's write, before the recompute: no entry is left.
+TEST_F(LancamentoInteiroTest, IncluirMortoAntesDoSaldoNaoDeixaOLancamento)
+{
+    const QString passo = QStringLiteral("incluir");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        BOLanCcBancaria l;
+        noOutroProcesso(outro, l, "30");
+        l.Incluir();
+        FAIL() << "the step went past its point";
+    }
+    BOLanCcBancaria primeiro;
+    preencher(primeiro, 3, "100");
+    primeiro.Incluir();
+    const QString antes = saldos();
+    const teste::PassoMorto::Resultado r = matar(passo, "BOLanCcBancaria.Incluir");
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 1);
+    esperarSaldos(antes);
+}
+
+// Killed after the payment link's removal, before the entry's delete: the
+// link and the entry are both still there.
+TEST_F(LancamentoInteiroTest, ExcluirMortoDepoisDaLigacaoDeixaTudo)
+{
+    const QString passo = QStringLiteral("excluir");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        BOLanCcBancaria l;
+        noOutroProcesso(outro, l, "0");
+        l.ObVO().No_LanCcBancaria = teste::PassoMorto::valor(QStringLiteral("lancamento")).toInt();
+        l.Excluir();
+        FAIL() << "the step went past its point";
+    }
+    BOLanCcBancaria l;
+    pagandoOPagamento(l);
+    BOLanCcBancaria outro;
+    preencher(outro, 3, "40", "D2");
+    outro.Incluir();
+    const QString antes = saldos();
+    QMap<QString, QString> ambiente = teste::PassoEmOutroProcesso::ambienteDoBanco(banco);
+    ambiente.insert(QStringLiteral("lancamento"), QString::number(l.ObVO().No_LanCcBancaria));
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passo, "BOLanCcBancaria.Excluir", ambiente);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("PagamentoPorLanCcBancaria")), 1);
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 2);
+    esperarSaldos(antes);
+}
+
+TEST_F(LancamentoInteiroTest, ExcluirNoDiaFechadoRecusadoComALigacao)
+{
+    const QDateTime fechado = Data::civil(QDate(2008, 2, 20));
+    lancamento(7, fechado, true, "-100", "-100");
+    pagamento(5, "-100");
+    inserir("PagamentoPorLanCcBancaria", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Pagamento", "5"}, {"No_LanCcBancaria", "7"}});
+    BOLanCcBancaria l;
+    preencher(l, 3, "-100");
+    l.ObVO().No_LanCcBancaria = 7;
+    l.ObVO().Dt_LanRealizado = fechado;
+    EXPECT_EQ(erroDe([&] { l.Excluir(); }).descricao(), diaFechado);
+    EXPECT_EQ(contar(QStringLiteral("PagamentoPorLanCcBancaria")), 1);
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 1);
+}
+
+// Inside a caller's transaction the members join it: its rollback takes
+// the new entry, the removed link and the recomputed balances back.
+TEST_F(LancamentoInteiroTest, DentroDaTransacaoDoChamadorNadaFicaAposDesfazer)
+{
+    BOLanCcBancaria l;
+    pagandoOPagamento(l);
+    const QString antes = saldos();
+    sistema.ObVO().IniciarTransacao(QStringLiteral("Tela"));
+    BOLanCcBancaria novo;
+    preencher(novo, 3, "70", "D2");
+    novo.Incluir();
+    l.Excluir();
+    EXPECT_EQ(contar(QStringLiteral("PagamentoPorLanCcBancaria")), 0);
+    sistema.ObVO().CancelarTransacao(QStringLiteral("Tela"));
+    EXPECT_EQ(contar(QStringLiteral("PagamentoPorLanCcBancaria")), 1);
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 1);
+    esperarSaldos(antes);
+}
+
+// Two stations posting to one account at once take turns on its book: every
+// entry is there and every running balance follows its entries.
+TEST_F(LancamentoInteiroTest, DuasEstacoesLancandoNaMesmaContaAoMesmoTempo)
+{
+    const QString passo = QStringLiteral("vinte lancamentos");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        BOSistema outro;
+        abrirNoOutroProcesso(outro);
+        for (int i = 0; i < 20; ++i) {
+            BOLanCcBancaria l;
+            preencher(l, 3, "1", "");
+            l.setObBOSistema(&outro);
+            l.Incluir();
+        }
+        outro.FecharConexao(QStringLiteral("Tela"));
+        return;
+    }
+    teste::PassoEmOutroProcesso primeiro(passo, banco);
+    teste::PassoEmOutroProcesso segundo(passo, banco);
+    QString saida1, saida2;
+    ASSERT_TRUE(primeiro.terminar(saida1)) << saida1.toStdString();
+    ASSERT_TRUE(segundo.terminar(saida2)) << saida2.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("LanCcBancaria")), 40);
+    EXPECT_EQ(conta.SaldoFinal(), Currency::deInteiro(40));
+    esperarSaldos(saldos());
 }
 
 }  // namespace
