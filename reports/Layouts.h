@@ -27,3 +27,4 @@ Layout RelCupomFiscal10();
 Layout RelCupomFiscal19();
 Layout RelResponsabilidade1();
 Layout RelLmc1();
+Layout RelEstoqueConsolidado1();

@@ -5,6 +5,9 @@
 #include "FormatoBR.h"
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
+#include "Relogio.h"
+
+#include <limits>
 
 namespace {
 
@@ -53,5 +56,23 @@ void RLEmpresaUsuaria::RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(c
                                    periodo("ABASTECIMENTOS - PERÍODO:", Dt_Inicial, Dt_Final)
                                        + QStringLiteral(" - HORÁRIO:") + FormatoBR::data(Hr_Inicial, hora)
                                        + QStringLiteral(" A ") + FormatoBR::data(Hr_Final, hora));
+    });
+}
+
+void RLEmpresaUsuaria::RelatorioInventarioEstoque(const QDateTime& Dt_Referencia, int32_t Cd_ProdutoInicial,
+                                                  int32_t Cd_ProdutoFinal, int32_t Cd_GrupoProdutoInicial,
+                                                  int32_t Cd_GrupoProdutoFinal, const QString& Ds_CaminhoArquivoExcel)
+{
+    membro("RelatorioInventarioEstoque", [&] {
+        BOSistema& sistema = ObBOSistema();
+        QString titulo = QStringLiteral("INVENTÁRIO DE ESTOQUE EM:")
+                         + FormatoBR::data(Relogio::atual().agora(), QStringLiteral("dd/mm/yy hh:Nn:ss"))
+                         + QStringLiteral(" - ARQUIVO EXCEL:") + Ds_CaminhoArquivoExcel.toUpper();
+        if (Cd_ProdutoInicial != 0 || Cd_ProdutoFinal != std::numeric_limits<int32_t>::max())
+            titulo += QStringLiteral(" - PRODUTO:%1 A %2").arg(Cd_ProdutoInicial).arg(Cd_ProdutoFinal);
+        QuadroDoRelatorio::inteiro(sistema, RelEstoqueConsolidado1, QStringLiteral("EstoqueConsolidado1_Grouping"),
+                                   {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Referencia,
+                                    Cd_ProdutoInicial, Cd_ProdutoFinal, Cd_GrupoProdutoInicial, Cd_GrupoProdutoFinal},
+                                   titulo);
     });
 }
