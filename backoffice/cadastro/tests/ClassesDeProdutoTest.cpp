@@ -339,19 +339,20 @@ TEST_F(ClassesDeProdutoTest, NaturezaComCfopsEDestaque)
     }
 }
 
-// No class screen offers Exportar, in any state: the group's stock-count
-// export it would run is not built, so the button would only fail.
-TEST_F(ClassesDeProdutoTest, ExportarNaoOferecido)
+// Only the group screen offers Exportar, and only in states 1 to 4.
+TEST_F(ClassesDeProdutoTest, ExportarSoNoGrupoForaDoRepouso)
 {
     for (const Cadastro& c : Cadastros) {
         SCOPED_TRACE(c.nome);
+        const bool oferece = QLatin1String(c.nome) == QLatin1String("GrupoProduto");
         ASSERT_TRUE(abrir(c));
         QAction* exportar = janela->edicao().botao(QStringLiteral("Exportar"));
         EXPECT_FALSE(exportar->isVisible());
         for (const char* comando : {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"}) {
             menu(comando);
-            EXPECT_FALSE(exportar->isVisible()) << comando;
+            EXPECT_EQ(exportar->isVisible(), oferece) << comando;
             menu("mnuEdicaoCancelar");
+            EXPECT_FALSE(exportar->isVisible()) << comando;
         }
         fechar();
     }
