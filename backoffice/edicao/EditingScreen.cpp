@@ -227,7 +227,7 @@ void EditingScreen::iniciarCiclo()
 void EditingScreen::Form_KeyPress(int& KeyAscii)
 {
     if (m_filtroDeTeclas)
-        KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), true);
+        KeyAscii = FacadeForm::GerenciaAsTeclasPressionadas(*this, static_cast<int16_t>(KeyAscii), teclasEmMaiusculas());
     if (KeyAscii != 0)
         teclaDaTela(KeyAscii);
 }

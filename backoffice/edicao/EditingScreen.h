@@ -178,6 +178,9 @@ protected:
     // The screen's own treatment of a character the keystroke filter (when
     // installed) let through; none unless the screen adds one.
     virtual void teclaDaTela(int& /*KeyAscii*/) {}
+    // Whether the keystroke filter turns letters typed in the active
+    // control to upper case; yes unless the screen says otherwise.
+    virtual bool teclasEmMaiusculas() const { return true; }
     // The keystroke filter, then teclaDaTela; a screen adds its keys there.
     void Form_KeyPress(int& KeyAscii) final;
     // A handler's failure reported as the back office's handlers report theirs.

@@ -14,7 +14,7 @@ constexpr int embalagem = Principal::PorEmbalagem;
 // closing's and the users', each its screen's one way in.
 const L menus[] = {
     {0, "mnuCadastro", "&Cadastro"},
-    {1, "mnuCadBomba", "Bomba", nullptr, false, nullptr, combustivel, aguardada},
+    {1, "mnuCadBomba", "Bomba", nullptr, false, nullptr, combustivel},
     {1, "mnuCadCliente", "Cliente", nullptr, oculta, nullptr, 0, aguardada},
     {1, "mnuCadComercializacao", "Comercialização", nullptr, oculta},
     {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento", nullptr, false, nullptr, 0, aguardada},

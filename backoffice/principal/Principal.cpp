@@ -20,6 +20,7 @@
 #include "EmpresaUsuaria.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
+#include "Bomba.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
@@ -88,6 +89,7 @@ Principal::Principal(QWidget* pai)
     }
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadBomba"), [] { return std::make_unique<Bomba>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "EditingScreen.h"
+
+#include <memory>
+
+class BOBomba;
+class TextBox;
+
+// "Bomba": a pump nozzle with its fuel, the rule its sale price follows from
+// the fuel's list price, and what the automation and the point of sale keep
+// on it, shown and never written back by an alteration. Every save queues
+// the nozzle's price for the automation.
+class Bomba : public EditingScreen {
+    Q_OBJECT
+
+public:
+    explicit Bomba(QWidget* pai = nullptr);
+    ~Bomba() override;
+
+    BOBomba& ObBOBomba() const { return *m_bomba; }
+
+    void Concluir() override;
+    void cmdBuscarDadosPersistidos_Click();
+
+public slots:
+    void mObcihGerenciamentoFormulario_MudouAndamento() override;
+
+protected:
+    bool Form_Load() override;
+    void teclaDaTela(int& KeyAscii) override;
+    bool teclasEmMaiusculas() const override;
+
+private:
+    void construir();
+    void ligarEventos();
+    TextBox& texto(const char* nome) const;
+    int tipoDeAlteracao() const;
+
+    void Cd_Produto_Change();
+    void Cd_Produto_KeyPress(int& KeyAscii);
+    void GerenciarCamposDeAlteracao();
+    void CalcularPrecoDeVenda();
+    void mostrarEncerrantePorModelo();
+
+    std::shared_ptr<BOBomba> m_bomba;
+};

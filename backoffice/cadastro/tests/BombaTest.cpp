@@ -1,0 +1,271 @@
+#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+
+#include "BOAutomacaoBomba.h"
+#include "BOSistema.h"
+#include "Bomba.h"
+#include "ComboBox.h"
+#include "Retrato.h"
+#include "TextBox.h"
+#include "TextosCortados.h"
+#include "Twips.h"
+
+#include <QPushButton>
+
+namespace {
+
+Mensagem aviso(const char* texto, const char* titulo)
+{
+    return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
+}
+
+// Products 1 "GASOLINA" at 2,50, 2 "DIESEL" at 1,234 and 3 "BRINDE" at 0 of
+// company 1; the pump screen opened by a user with every pump right.
+class BombaTest : public TelaDeCaixaNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaDeCaixaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [codigo, nome, preco] :
+             {std::tuple{1, "GASOLINA", "2.5"}, {2, "DIESEL", "1.234"}, {3, "BRINDE", "0"}})
+            inserir("Produto", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Produto", QString::number(codigo)},
+                                {"Nm_Produto", QStringLiteral("'%1'").arg(QLatin1String(nome))}, {"No_Tipo", "1"},
+                                {"Fl_VendBomba", "1"}, {"Vl_Preco", QLatin1String(preco)}});
+        direitos({"FlCBombas_I", "FlCBombas_A", "FlCBombas_C", "FlCBombas_E"});
+    }
+
+    bool abrir()
+    {
+        empresaLida();
+        tela = new Bomba;
+        return janela->abrir(tela);
+    }
+    void fechar()
+    {
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    void menu(const char* item) { janela->menu(item); }
+    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    QString naTela(const char* campo) const { return tela->controle<TextBox>(campo)->Text(); }
+    // Enter up to the field, then what is typed into it, over its text.
+    void preencher(const char* campo, const QString& texto)
+    {
+        ASSERT_TRUE(irPara(QLatin1String(campo))) << campo;
+        tela->controle<TextBox>(campo)->selectAll();
+        if (texto.isEmpty())
+            teclar(Qt::Key_Backspace);
+        else
+            digitar(texto);
+    }
+    // Enter up to the list, then Down to the entry of that item data.
+    void escolher(const char* lista, int itemData)
+    {
+        ASSERT_TRUE(irPara(QLatin1String(lista))) << lista;
+        ComboBox& c = *tela->controle<ComboBox>(lista);
+        teclar(Qt::Key_Home);
+        for (int i = 0; i < c.ListCount() && c.ItemData(c.ListIndex()) != itemData; ++i)
+            teclar(Qt::Key_Down);
+        ASSERT_EQ(c.ItemData(c.ListIndex()), itemData);
+    }
+    // The code typed into the focused key box and read by the search button.
+    void lerPeloCodigo(const QString& codigo)
+    {
+        digitar(codigo);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    Variant daBomba(const char* coluna, int codigo = 7)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(coluna)).arg(codigo));
+    }
+    // Nozzle 7 of product 1, typed from an inclusion up to its conclusion.
+    void incluirPelasTeclas(int tipo, const char* ajuste)
+    {
+        menu("mnuEdicaoIncluir");
+        digitar(QStringLiteral("7"));
+        preencher("Cd_Produto", QStringLiteral("1"));
+        preencher("Qt_AbaMed", QStringLiteral("20"));
+        escolher("Cd_AltPreco", tipo);
+        preencher("Tx_Desconto", QStringLiteral("5"));
+        if (tipo != 3)
+            preencher(tipo == 1 ? "Tx_Acrescimo" : tipo == 2 ? "Vl_Acrescimo" : "Vl_Desconto", QLatin1String(ajuste));
+        preencher("Nm_ComputadorBaixaAutomatica", QStringLiteral("caixa01"));
+        escolher("No_TipoControleResponsabilidade", 1);
+    }
+
+    Bomba* tela = nullptr;
+};
+
+// Only a flag of exactly 1 grants a pump right; none granted: refused.
+TEST_F(BombaTest, DireitosSomenteComUm)
+{
+    for (const int32_t valor : {0, 1, 2}) {
+        SCOPED_TRACE(valor);
+        direitos({"FlCBombas_I", "FlCBombas_A", "FlCBombas_C", "FlCBombas_E"}, 0);
+        direitos({"FlCBombas_C"}, valor);
+        if (valor != 1)
+            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+        ASSERT_EQ(abrir(), valor == 1);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        if (valor == 1) {
+            EXPECT_TRUE(janela->edicao().botao(QStringLiteral("Consultar"))->isVisible());
+            EXPECT_FALSE(janela->edicao().botao(QStringLiteral("Incluir"))->isVisible());
+            fechar();
+        }
+    }
+}
+
+// The totaliser box of the company's automation model, in the fields' column.
+TEST_F(BombaTest, EncerrantePorModelo)
+{
+    struct Caso {
+        const char* nome;
+        int modelo;  // -1: no settings row
+        bool cbc04, ims02;
+    };
+    const Caso casos[] = {{"sem automação", -1, false, false},
+                          {"nenhuma", 0, false, false},
+                          {"CBC04", 1, true, false},
+                          {"IMS02", 2, false, true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("DELETE FROM AutomacaoBomba"));
+        if (c.modelo >= 0)
+            inserir("AutomacaoBomba", {{"Cd_PessoaUsuaria", "1"}, {"Cd_ModeloAutomacaoBombas", QString::number(c.modelo)}});
+        // The settings are read again once they are said to have changed.
+        emit ModuleVarnelo::ObBOSistema().ObBOAutomacaoBomba().RegistroAlterado();
+        ASSERT_TRUE(abrir());
+        for (const auto& [campo, visivel] : {std::pair{"No_UltEncerrante", c.cbc04}, {"No_UltEncerranteAutomacao", c.ims02}}) {
+            QWidget& caixa = *tela->controle<QWidget>(campo);
+            EXPECT_EQ(caixa.isVisible(), visivel) << campo;
+            if (visivel) {
+                EXPECT_EQ(caixa.x(), Twips::pixels(2050)) << campo;
+            }
+        }
+        fechar();
+    }
+}
+
+// The sale price previewed as the list price, the kind and the adjustment
+// are typed.
+TEST_F(BombaTest, PrecoDeVendaPrevisto)
+{
+    struct Caso {
+        const char* nome;
+        const char* produto;
+        int tipo;
+        const char* campo;
+        const char* ajuste;
+        const char* tabela;
+        const char* venda;
+    };
+    const Caso casos[] = {
+        {"acréscimo de 10 %", "1", 1, "Tx_Acrescimo", "10", "2,50", "2,75"},
+        {"desconto de 0,05", "1", 4, "Vl_Desconto", "0,05", "2,50", "2,45"},
+        {"acréscimo de 0,10", "1", 2, "Vl_Acrescimo", "0,1", "2,50", "2,60"},
+        {"desconto de 10 %", "1", 3, "Tx_Desconto", "10", "2,50", "2,25"},
+        {"três casas", "2", 1, "Tx_Acrescimo", "0", "1,234", "1,234"},
+        {"ajuste apagado", "1", 1, "Tx_Acrescimo", "", "2,50", "2,50"},
+        {"sem tipo", "1", 0, nullptr, nullptr, "2,50", "0,00"},
+        {"preço de tabela zero", "3", 1, "Tx_Acrescimo", "10", "0,00", "0,00"},
+    };
+    ASSERT_TRUE(abrir());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        menu("mnuEdicaoIncluir");
+        digitar(QStringLiteral("9"));
+        preencher("Cd_Produto", QLatin1String(c.produto));
+        EXPECT_EQ(naTela("Vl_Preco"), QLatin1String(c.tabela));
+        escolher("Cd_AltPreco", c.tipo);
+        for (const char* campo : {"Tx_Acrescimo", "Vl_Acrescimo", "Tx_Desconto", "Vl_Desconto"}) {
+            const bool aberto = c.campo && QLatin1String(campo) == QLatin1String(c.campo);
+            EXPECT_EQ(tela->controle<QWidget>(campo)->isEnabled(), aberto) << campo;
+        }
+        if (c.campo)
+            preencher(c.campo, QLatin1String(c.ajuste));
+        EXPECT_EQ(naTela("Vl_PrecoVenda"), QLatin1String(c.venda));
+        menu("mnuEdicaoCancelar");
+    }
+}
+
+// An inclusion typed with kind 3 stores its rate and zeroes the other three,
+// the price request set and the computer's name as typed; an alteration
+// sets the request again.
+TEST_F(BombaTest, InclusaoEAlteracaoPelasTeclas)
+{
+    ASSERT_TRUE(abrir());
+    incluirPelasTeclas(3, nullptr);
+    EXPECT_EQ(naTela("Nm_ComputadorBaixaAutomatica"), QStringLiteral("caixa01"));
+    caixas.esperar(aviso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(daBomba("Tx_Desconto").paraCurrency(), Currency::deInteiro(5));
+    for (const char* c : {"Tx_Acrescimo", "Vl_Acrescimo", "Vl_Desconto"})
+        EXPECT_EQ(daBomba(c).paraCurrency(), Currency()) << c;
+    EXPECT_EQ(daBomba("Cd_AltPreco").paraLong(), 3);
+    EXPECT_EQ(daBomba("Cd_Produto").paraLong(), 1);
+    EXPECT_EQ(daBomba("Nm_ComputadorBaixaAutomatica").paraString(), QStringLiteral("caixa01"));
+    EXPECT_TRUE(daBomba("Fl_AlterarPrecoAutomacao").paraBoolean());
+
+    executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 0"));
+    menu("mnuEdicaoAlterar");
+    lerPeloCodigo(QStringLiteral("7"));
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(naTela("Vl_PrecoVenda"), QStringLiteral("2,375"));
+    escolher("Cd_AltPreco", 4);
+    preencher("Vl_Desconto", QStringLiteral("0,05"));
+    EXPECT_EQ(naTela("Vl_PrecoVenda"), QStringLiteral("2,45"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(daBomba("Cd_AltPreco").paraLong(), 4);
+    EXPECT_EQ(daBomba("Vl_Desconto").paraCurrency(), Currency::deDouble(0.05));
+    EXPECT_EQ(daBomba("Tx_Desconto").paraCurrency(), Currency());
+    EXPECT_TRUE(daBomba("Fl_AlterarPrecoAutomacao").paraBoolean());
+}
+
+// What the automation stores on the nozzle after the screen's search stays
+// when the screen's alteration is concluded.
+TEST_F(BombaTest, AlteracaoMantemOQueAAutomacaoGravou)
+{
+    inserir("Bomba", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", "7"}, {"Cd_Produto", "1"}, {"Cd_AltPreco", "1"},
+                      {"Tx_Acrescimo", "0"}, {"De_EnderecoLogicoBico", "'07'"}, {"No_UltEncerrante", "1000"},
+                      {"No_EncerranteInicial", "500"}, {"No_UltimoSequencialAutomacaoConferido", "11"},
+                      {"Nm_ComputadorBaixaAutomatica", "'CAIXA01'"}, {"No_TipoControleResponsabilidade", "1"}});
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    lerPeloCodigo(QStringLiteral("7"));
+    ASSERT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    executar(QStringLiteral("UPDATE Bomba SET No_UltEncerrante = 1040, No_EncerranteInicial = 520, "
+                            "No_UltimoSequencialAutomacaoConferido = 12 WHERE Cd_Bomba = 7"));
+    preencher("Qt_AbaMed", QStringLiteral("35"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(daBomba("Qt_AbaMed").paraDouble(), 35.0);
+    EXPECT_EQ(daBomba("No_UltEncerrante").paraDouble(), 1040.0);
+    EXPECT_EQ(daBomba("No_EncerranteInicial").paraDouble(), 520.0);
+    EXPECT_EQ(daBomba("No_UltimoSequencialAutomacaoConferido").paraLong(), 12);
+    EXPECT_EQ(daBomba("De_EnderecoLogicoBico").paraString(), QStringLiteral("07"));
+}
+
+// The screen as a person sees it, with no cut text.
+TEST_F(BombaTest, Retrato)
+{
+    inserir("AutomacaoBomba", {{"Cd_PessoaUsuaria", "1"}, {"Cd_ModeloAutomacaoBombas", "1"}});
+    emit ModuleVarnelo::ObBOSistema().ObBOAutomacaoBomba().RegistroAlterado();
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("7"));
+    preencher("Cd_Produto", QStringLiteral("1"));
+    escolher("Cd_AltPreco", 1);
+    teste::fotografar(*tela, QStringLiteral("Bomba"));
+    EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
+}
+
+}  // namespace
