@@ -49,17 +49,16 @@ ComandoDeRelatorio baixados()
                        + QLatin1String(NaOrdem));
 }
 
-// Pending, with the vehicle; one whose shift or cashier is missing is
-// listed with those columns empty.
-ComandoDeRelatorio pendentes()
+// Every fuelling or only the pending ones, with the vehicle; one whose shift
+// or cashier is missing is listed with those columns empty.
+ComandoDeRelatorio comVeiculo(const char* nome, const char* filtro)
 {
-    return daBomba("Abastecimento3",
-                   QLatin1String(ColunasDaBomba) + QLatin1String(", Abastecimento.Cd_Veiculo, Pessoa.Nm_Pessoa, Bomba.Cd_Bomba")
-                       + QLatin1String(DaBomba)
-                       + QLatin1String(" LEFT JOIN Caixa ON Abastecimento.Cd_Caixa = Caixa.Cd_Caixa"
-                                       " LEFT JOIN Pessoa ON Caixa.Cd_Funcionario = Pessoa.Cd_Pessoa")
-                       + QLatin1String(DoPeriodo) + QLatin1String(" AND Abastecimento.Ic_Baixado = 0")
-                       + QLatin1String(NaOrdem));
+    return daBomba(nome, QLatin1String(ColunasDaBomba)
+                             + QLatin1String(", Abastecimento.Cd_Veiculo, Pessoa.Nm_Pessoa, Bomba.Cd_Bomba")
+                             + QLatin1String(DaBomba)
+                             + QLatin1String(" LEFT JOIN Caixa ON Abastecimento.Cd_Caixa = Caixa.Cd_Caixa"
+                                             " LEFT JOIN Pessoa ON Caixa.Cd_Funcionario = Pessoa.Cd_Pessoa")
+                             + QLatin1String(DoPeriodo) + QLatin1String(filtro) + QLatin1String(NaOrdem));
 }
 
 }  // namespace
@@ -88,5 +87,5 @@ QList<ComandoDeRelatorio> comandosDoLmc()
                                     " ORDER BY Produto.Nm_Produto, Lmc.Dt_Lmc");
         },
         {}, {}, {}};
-    return {lmc1, baixados(), pendentes()};
+    return {lmc1, comVeiculo("Abastecimento1", ""), baixados(), comVeiculo("Abastecimento3", " AND Abastecimento.Ic_Baixado = 0")};
 }

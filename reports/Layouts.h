@@ -15,6 +15,7 @@ Layout RelCaixa13();
 Layout RelCaixa14();
 Layout RelRecebimento1();
 Layout RelRecebimento7();
+Layout RelAbastecimento1();
 Layout RelAbastecimento2();
 Layout RelAbastecimento3();
 Layout RelAbastecimento4();

@@ -58,6 +58,12 @@ Layout daBomba(const QString& nome, const QString& comando, const char* cabecaDo
     return l;
 }
 
+// The all and pending listings, which end with the vehicle.
+Layout comVeiculo(const QString& nome, const QString& comando)
+{
+    return daBomba(nome, comando, "COD.", {{"VEÍCULO", "Cd_Veiculo", 8650, 1550, A::Centro}});
+}
+
 const QString Dia = QStringLiteral("dd MMMM yyyy dddd");
 const QString Litros = QStringLiteral("###,###,##0.0");
 const QString Valor = QStringLiteral("###,###,###,##0.00 ");
@@ -134,10 +140,14 @@ Layout RelAbastecimento2()
                     {"", "PessoaBaixa", 9300, 900}});
 }
 
+Layout RelAbastecimento1()
+{
+    return comVeiculo(QStringLiteral("RelAbastecimento1"), QStringLiteral("Abastecimento1"));
+}
+
 Layout RelAbastecimento3()
 {
-    return daBomba(QStringLiteral("RelAbastecimento3"), QStringLiteral("Abastecimento3"), "COD.",
-                   {{"VEÍCULO", "Cd_Veiculo", 8650, 1550, A::Centro}});
+    return comVeiculo(QStringLiteral("RelAbastecimento3"), QStringLiteral("Abastecimento3"));
 }
 
 Layout RelAbastecimento5()

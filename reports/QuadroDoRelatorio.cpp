@@ -1,5 +1,6 @@
 #include "QuadroDoRelatorio.h"
 
+#include "BOBomba.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOFuncionario.h"
@@ -116,6 +117,17 @@ void QuadroDoRelatorio::inteiro(BOSistema& sistema, Fabrica fabrica, const QStri
     QuadroDoRelatorio q(sistema);
     q.preparar(fabrica, comando, valores, titulo, true);
     q.mostrar();
+}
+
+void QuadroDoRelatorio::daBomba(BOSistema& sistema, Fabrica fabrica, const QString& comando, const char* prefixo,
+                                BOBomba& bomba, const QDateTime& inicio, const QDateTime& fim)
+{
+    const QString momento = QStringLiteral("dd/mm/yyyy hh:Nn:ss");
+    const uint8_t codigo = bomba.ObVO().Cd_Bomba;
+    inteiro(sistema, fabrica, comando, {inicio, fim, codigo},
+            QString::fromUtf8(prefixo) + FormatoBR::numero(double(codigo), QStringLiteral("##0"))
+                + QStringLiteral(" - ENTRE:") + FormatoBR::data(inicio, momento) + QStringLiteral(" E ")
+                + FormatoBR::data(fim, momento));
 }
 
 QString QuadroDoRelatorio::tituloDoCaixa(const QString& prefixo, int32_t caixa, const QString& sufixo)

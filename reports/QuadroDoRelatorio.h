@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class BOBomba;
 class BOCaixa;
 class BOFuncionario;
 class BOSistema;
@@ -50,6 +51,11 @@ public:
     // frame.
     static void inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
                         const QString& titulo);
+
+    // One pump's fuellings of a period: the whole frame on the command's
+    // period and pump, titled "<prefixo><pump> - ENTRE:<start> E <end>".
+    static void daBomba(BOSistema& sistema, Fabrica fabrica, const QString& comando, const char* prefixo,
+                        BOBomba& bomba, const QDateTime& inicio, const QDateTime& fim);
 
     // A title with the shift's code written "###,###,##0" between its texts.
     static QString tituloDoCaixa(const QString& prefixo, int32_t caixa, const QString& sufixo = {});

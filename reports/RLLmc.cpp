@@ -32,15 +32,6 @@ QString cidade(BOEmpresaUsuaria& empresa)
     return c.ObVO().Nm_Cidade.trimmed() + QLatin1Char('/') + c.ObBOUF().ObVO().Ds_SiglaUF;
 }
 
-// "…BOMBA:3 - ENTRE:01/03/2024 00:00:00 E 31/03/2024 23:59:59".
-QString tituloDaBomba(const char* prefixo, BOBomba& bomba, const QDateTime& inicio, const QDateTime& fim)
-{
-    const QString momento = QStringLiteral("dd/mm/yyyy hh:Nn:ss");
-    return QString::fromUtf8(prefixo) + FormatoBR::numero(double(bomba.ObVO().Cd_Bomba), QStringLiteral("##0"))
-           + QStringLiteral(" - ENTRE:") + FormatoBR::data(inicio, momento) + QStringLiteral(" E ")
-           + FormatoBR::data(fim, momento);
-}
-
 }  // namespace
 
 RLLmc::RLLmc() : RelatorioBase(QStringLiteral("RLLmc")) {}
@@ -68,9 +59,8 @@ void RLLmc::RelatorioAbastecimentoBaixadosPeriodo(BOBomba& ObBOBomba, const QDat
                                                   const QDateTime& Dt_Final)
 {
     membro("RelatorioAbastecimentoBaixadosPeriodo", [&] {
-        QuadroDoRelatorio::inteiro(ObBOSistema(), RelAbastecimento2, QStringLiteral("Abastecimento2"),
-                                   {Dt_Inicial, Dt_Final, ObBOBomba.ObVO().Cd_Bomba},
-                                   tituloDaBomba("ABASTECIMENTOS BAIXADOS BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final));
+        QuadroDoRelatorio::daBomba(ObBOSistema(), RelAbastecimento2, QStringLiteral("Abastecimento2"),
+                                   "ABASTECIMENTOS BAIXADOS BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final);
     });
 }
 
@@ -78,8 +68,7 @@ void RLLmc::RelatorioAbastecimentoPendentesPeriodo(BOBomba& ObBOBomba, const QDa
                                                    const QDateTime& Dt_Final)
 {
     membro("RelatorioAbastecimentoPendentesPeriodo", [&] {
-        QuadroDoRelatorio::inteiro(ObBOSistema(), RelAbastecimento3, QStringLiteral("Abastecimento3"),
-                                   {Dt_Inicial, Dt_Final, ObBOBomba.ObVO().Cd_Bomba},
-                                   tituloDaBomba("ABASTECIMENTOS PENDENTES BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final));
+        QuadroDoRelatorio::daBomba(ObBOSistema(), RelAbastecimento3, QStringLiteral("Abastecimento3"),
+                                   "ABASTECIMENTOS PENDENTES BOMBA:", ObBOBomba, Dt_Inicial, Dt_Final);
     });
 }

@@ -3,6 +3,7 @@
 #include "BOBomba.h"
 #include "Data.h"
 #include "Erro.h"
+#include "RLBomba.h"
 #include "RLLmc.h"
 
 namespace {
@@ -10,7 +11,9 @@ namespace {
 using teste::dia;
 using teste::diaHora;
 
-using Membro = void (RLLmc::*)(BOBomba&, const QDateTime&, const QDateTime&);
+template <class R>
+using MembroDe = void (R::*)(BOBomba&, const QDateTime&, const QDateTime&);
+using Membro = MembroDe<RLLmc>;
 
 // Pump 1 (nozzle address "01") and pump 2 ("02"); shifts 1234 (MARIA) and
 // 1000 (PEDRO). Fuellings of 5 March at pump 1, each an edge case:
@@ -20,7 +23,7 @@ using Membro = void (RLLmc::*)(BOBomba&, const QDateTime&, const QDateTime&);
 // - 4 settled on coupon 108, deleted afterwards;
 // - 5 settled on two live items of coupon 109, and on a deleted one;
 // - 6 pending, on 4 March; 7 pending, at pump 2.
-class RLLmcAbastecimentosTest : public teste::RelatoriosNoBanco {
+class AbastecimentosDaBombaTest : public teste::RelatoriosNoBanco {
 protected:
     void dados() override
     {
@@ -80,9 +83,10 @@ protected:
                                                   {"Ic_Baixado", baixado ? "1" : "0"}});
     }
 
-    const Documento& relatorio(Membro m, const QDateTime& fim = Data::civil(QDate(2009, 3, 5), QTime(23, 59, 59)))
+    template <class R = RLLmc>
+    const Documento& relatorio(MembroDe<R> m, const QDateTime& fim = Data::civil(QDate(2009, 3, 5), QTime(23, 59, 59)))
     {
-        RLLmc r;
+        R r;
         r.setObBOSistema(bo);
         (r.*m)(bomba, Data::civil(QDate(2009, 3, 5), QTime(0, 0)), fim);
         return ultimo();
@@ -93,7 +97,7 @@ protected:
 
 // Each listing's caption, title and body (what follows the last column
 // caption), the frame's company name on top.
-TEST_F(RLLmcAbastecimentosTest, BaixadosEPendentesDaBombaNoPeriodo)
+TEST_F(AbastecimentosDaBombaTest, BaixadosEPendentesDaBombaNoPeriodo)
 {
     using Caso = teste::CasoDeListagem<Membro>;
     const Caso casos[] = {
@@ -121,7 +125,7 @@ TEST_F(RLLmcAbastecimentosTest, BaixadosEPendentesDaBombaNoPeriodo)
 }
 
 // The period's ends are kept to the second; another pump has none.
-TEST_F(RLLmcAbastecimentosTest, PeriodoAteOSegundoEOutraBomba)
+TEST_F(AbastecimentosDaBombaTest, PeriodoAteOSegundoEOutraBomba)
 {
     const Documento& ate10 = relatorio(&RLLmc::RelatorioAbastecimentoPendentesPeriodo,
                                        Data::civil(QDate(2009, 3, 5), QTime(10, 0, 0)));
@@ -133,8 +137,36 @@ TEST_F(RLLmcAbastecimentosTest, PeriodoAteOSegundoEOutraBomba)
               QStringList{"ABASTECIMENTOS PENDENTES BOMBA:2 - ENTRE:05/03/2009 00:00:00 E 05/03/2009 23:59:59"});
 }
 
+// The pump's report class: every fuelling of the period, settled or not,
+// and the settled and pending listings the fuel book's class shows.
+TEST_F(AbastecimentosDaBombaTest, RelatoriosDaBomba)
+{
+    using Caso = teste::CasoDeListagem<MembroDe<RLBomba>>;
+    const Caso todos{"todos", &RLBomba::RelatorioAbastecimentoTodosPeriodo,
+                     "ABASTECIMENTOS BOMBA:1 - ENTRE:05/03/2009 00:00:00 E 05/03/2009 23:59:59", "VEÍCULO",
+                     {"3", "1", "05/03/09 09:00:00", "103", "3,500", "2,000", "7,00 ", "1.003,0", "1.000", "PEDRO", "",
+                      "1", "1", "05/03/09 10:00:00", "101", "1,500", "2,000", "3,00 ", "1.001,0", "1.234", "MARIA",
+                      "ABC1234", "2", "1", "05/03/09 10:05:00", "102", "2,500", "2,000", "5,00 ", "1.002,0", "999", "",
+                      "", "4", "1", "05/03/09 11:00:00", "104", "4,500", "2,000", "9,00 ", "1.004,0", "1.234", "MARIA",
+                      "", "5", "1", "05/03/09 12:00:00", "105", "5,500", "2,000", "11,00 ", "1.005,0", "1.234", "MARIA",
+                      "", "TOTAIS", "17,50", "35,00"}};
+    const Documento& d = relatorio(todos.membro);
+    EXPECT_EQ(d.legenda, QStringLiteral("Abastecimentos (Automação)"));
+    conferir(d, todos.titulo, todos.ultimaLegenda, todos.corpo);
+    const std::pair<MembroDe<RLBomba>, Membro> iguais[] = {
+        {&RLBomba::RelatorioAbastecimentoBaixadosPeriodo, &RLLmc::RelatorioAbastecimentoBaixadosPeriodo},
+        {&RLBomba::RelatorioAbastecimentoPendentesPeriodo, &RLLmc::RelatorioAbastecimentoPendentesPeriodo}};
+    for (const auto& [daBomba, doLivro] : iguais) {
+        const QStringList textos = relatorio(daBomba).paginas.at(0).textos();
+        EXPECT_EQ(textos, relatorio(doLivro).paginas.at(0).textos());
+    }
+    // An empty period is an empty report, not an error.
+    const Documento& vazio = relatorio(todos.membro, Data::civil(QDate(2009, 3, 4), QTime(23, 0)));
+    EXPECT_EQ(vazio.paginas.at(0).textos("Cd_Abastecimento"), QStringList{});
+}
+
 // A failing command leaves no preview and names the member in the source.
-TEST_F(RLLmcAbastecimentosTest, ErroComOMembroNaOrigem)
+TEST_F(AbastecimentosDaBombaTest, ErroComOMembroNaOrigem)
 {
     executar(QStringLiteral("DROP TABLE ItemCupomFiscal"));
     RLLmc r;
