@@ -326,7 +326,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
-        QStringLiteral("mnuCadGrupoProdutoServico"),
+        QStringLiteral("mnuCadGrupoProdutoServico"),       QStringLiteral("mnuCadBomba"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
