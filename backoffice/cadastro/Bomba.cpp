@@ -7,6 +7,8 @@
 #include "BOSistema.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "CaixaMensagem.h"
+#include "DTPicker.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
@@ -15,6 +17,10 @@
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
 #include "OptionButton.h"
+#include "PeriodoDiaMesAnoHoraMinutoSegundo.h"
+#include "PopUpRelatorios.h"
+#include "RLBomba.h"
+#include "Relogio.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
@@ -25,6 +31,7 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QCoreApplication>
+#include <QCursor>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -97,6 +104,10 @@ Bomba::Bomba(QWidget* pai) : EditingScreen(pai), m_bomba(std::make_shared<BOBomb
     ligarEventos();
     definirTitulo(QStringLiteral("Bomba"));
     definirObjetoDeNegocio(*m_bomba);
+    publicarMembro(QStringLiteral("BombaAbastecimentoTodosPeriodo"), [this] { BombaAbastecimentoTodosPeriodo(); });
+    publicarMembro(QStringLiteral("BombaAbastecimentoBaixadosPeriodo"), [this] { BombaAbastecimentoBaixadosPeriodo(); });
+    publicarMembro(QStringLiteral("BombaAbastecimentoPendentesPeriodo"),
+                   [this] { BombaAbastecimentoPendentesPeriodo(); });
     definirSomenteExibicao(SomenteExibidos);
     recusarRegistroAlteradoEmOutroComputador();
 }
@@ -218,6 +229,7 @@ bool Bomba::Form_Load()
         direitos = DireitosDeEdicao::doUsuario("FlCBombas_C", "FlCBombas_I", "FlCBombas_A", "FlCBombas_E",
                                                DireitosDeEdicao::SomenteUm);
     });
+    direitos.Ic_PermitirImpressao = true;
     if (!iniciarEdicao(direitos))
         return false;
     semPropagarFalha([&] { mostrarEncerrantePorModelo(); });
@@ -375,4 +387,56 @@ void Bomba::Concluir()
             e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
         throw e;
     }
+}
+
+void Bomba::Imprimir()
+{
+    relancarComFonte(Nome, "Imprimir", [&] {
+        Relogio::atual().cederInterface();
+        const int32_t lida = m_bomba->ObVO().Cd_Bomba;
+        if (lida == 0 || TextoNumerico::numeroInicial(texto("Cd_Bomba").Text()) != lida) {
+            CaixaMensagem::atual().mostrar(QStringLiteral("Antes de acessar os relatórios é necessário consultar a bomba."),
+                                           QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation);
+            return;
+        }
+        const QPoint mouse = mapFromGlobal(QCursor::pos());
+        PopUpRelatorios::instancia().mostrar(QStringLiteral("mnuBomba"), *this,
+                                             QPoint(mouse.x() * Twips::PorPixel, mouse.y() * Twips::PorPixel));
+    });
+}
+
+void Bomba::BombaAbastecimentoTodosPeriodo()
+{
+    relatorioDoPeriodo("BombaAbastecimentoTodosPeriodo", &RLBomba::RelatorioAbastecimentoTodosPeriodo);
+}
+
+void Bomba::BombaAbastecimentoBaixadosPeriodo()
+{
+    relatorioDoPeriodo("BombaAbastecimentoBaixadosPeriodo", &RLBomba::RelatorioAbastecimentoBaixadosPeriodo);
+}
+
+void Bomba::BombaAbastecimentoPendentesPeriodo()
+{
+    relatorioDoPeriodo("BombaAbastecimentoPendentesPeriodo", &RLBomba::RelatorioAbastecimentoPendentesPeriodo);
+}
+
+// Each day at its time, to the second.
+void Bomba::relatorioDoPeriodo(const char* membro, Relatorio relatorio)
+{
+    relancarComFonte(Nome, membro, [&] {
+        PeriodoDiaMesAnoHoraMinutoSegundo& periodo = PeriodoDiaMesAnoHoraMinutoSegundo::padrao();
+        periodo.MostrarModal();
+        if (periodo.Fl_Cancelado)
+            return;
+        const auto momento = [](const DTPicker& dia, const DTPicker& hora) {
+            QDateTime juntos = dia.Value();
+            juntos.setTime(hora.Value().time());
+            return juntos;
+        };
+        const QDateTime inicio = momento(*periodo.Dt_Inicial(), *periodo.Hr_Inicial());
+        const QDateTime fim = momento(*periodo.Dt_Final(), *periodo.Hr_Final());
+        RLBomba relatorios;
+        relatorios.setObBOSistema(sistema());
+        (relatorios.*relatorio)(*m_bomba, inicio, fim);
+    });
 }

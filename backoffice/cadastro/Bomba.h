@@ -5,6 +5,8 @@
 #include <memory>
 
 class BOBomba;
+class QDateTime;
+class RLBomba;
 class TextBox;
 
 // "Bomba": a pump nozzle with its fuel, the rule its sale price follows from
@@ -21,6 +23,13 @@ public:
     BOBomba& ObBOBomba() const { return *m_bomba; }
 
     void Concluir() override;
+    // The pump reports' menu at the mouse, once the nozzle shown is the one read.
+    void Imprimir() override;
+    // Each asks the period (the one chosen last, as the dialog keeps it) and
+    // shows its report of the nozzle read; a cancelled period shows nothing.
+    void BombaAbastecimentoTodosPeriodo();
+    void BombaAbastecimentoBaixadosPeriodo();
+    void BombaAbastecimentoPendentesPeriodo();
     void cmdBuscarDadosPersistidos_Click();
 
 public slots:
@@ -42,6 +51,8 @@ private:
     void GerenciarCamposDeAlteracao();
     void CalcularPrecoDeVenda();
     void mostrarEncerrantePorModelo();
+    using Relatorio = void (RLBomba::*)(BOBomba&, const QDateTime&, const QDateTime&);
+    void relatorioDoPeriodo(const char* membro, Relatorio relatorio);
 
     std::shared_ptr<BOBomba> m_bomba;
 };

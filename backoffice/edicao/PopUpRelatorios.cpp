@@ -3,6 +3,14 @@
 namespace {
 
 const ItemDoPopUp itens[] = {
+    {nullptr, "mnuBomba", "Bombas", nullptr},
+    {"mnuBomba", "mnuBombaAbastecimentoTodosPeriodo", "Abastecimentos (todos em um período)",
+     "BombaAbastecimentoTodosPeriodo"},
+    {"mnuBomba", "mnuBombaAbastecimentoBaixadosPeriodo", "Abastecimentos (baixados em um período)",
+     "BombaAbastecimentoBaixadosPeriodo"},
+    {"mnuBomba", "mnuBombaAbastecimentoPendentesPeriodo", "Abastecimentos (pendentes em um período)",
+     "BombaAbastecimentoPendentesPeriodo"},
+
     {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
     {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
 

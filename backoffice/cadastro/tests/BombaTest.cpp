@@ -1,6 +1,10 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "BOAutomacaoBomba.h"
+#include "DTPicker.h"
+#include "PeriodoDiaMesAnoHoraMinutoSegundo.h"
+#include "PopUpRelatorios.h"
 #include "BOSistema.h"
 #include "Bomba.h"
 #include "ComboBox.h"
@@ -9,7 +13,9 @@
 #include "TextosCortados.h"
 #include "Twips.h"
 
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -266,6 +272,165 @@ TEST_F(BombaTest, Retrato)
     escolher("Cd_AltPreco", 1);
     teste::fotografar(*tela, QStringLiteral("Bomba"));
     EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
+}
+
+// Nozzle 7 at address "07" of product 1 with fuellings of today: 1 pending
+// at 08:00, 2 pending at 10:00 and 3 settled at 09:00; read on the screen in
+// query state, with the reports' viewer installed.
+class RelatoriosDaBombaTest : public BombaTest {
+protected:
+    void SetUp() override
+    {
+        BombaTest::SetUp();
+        if (IsSkipped())
+            return;
+        inserir("Bomba", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", "7"}, {"Cd_Produto", "1"}, {"Cd_AltPreco", "1"},
+                          {"De_EnderecoLogicoBico", "'07'"}});
+        for (const auto& [codigo, hora, baixado] : {std::tuple{1, "08:00:00", "0"}, {2, "10:00:00", "0"}, {3, "09:00:00", "1"}})
+            inserir("Abastecimento", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Abastecimento", QString::number(codigo)},
+                                      {"De_EnderecoLogicoBico", "'07'"}, {"Cd_Caixa", QString::number(turno)},
+                                      {"Tp_OrigemRegistro", "1"},
+                                      {"Dt_Termino", QStringLiteral("'2024-03-05 %1'").arg(QLatin1String(hora))},
+                                      {"Qt_Litros", "10"}, {"Vl_Preco", "2.5"}, {"Vl_Total", "25"},
+                                      {"Ic_Baixado", QLatin1String(baixado)}});
+        anterior = VisualizadorDeRelatorio::instalar(&visualizador);
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoConsultar");
+        lerPeloCodigo(QStringLiteral("7"));
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            VisualizadorDeRelatorio::instalar(anterior);
+        BombaTest::TearDown();
+    }
+    // Imprimir from the Edição menu, the item chosen in the menu that pops;
+    // false when none popped.
+    bool imprimir(const char* item)
+    {
+        bool popou = false;
+        PopUpRelatorios& holder = PopUpRelatorios::instancia();
+        const auto conexao = QObject::connect(&holder, &PopUpHolder::submenuVaiAparecer, [&](QMenu& m) {
+            EXPECT_EQ(m.objectName(), QStringLiteral("mnuBomba"));
+            QTimer::singleShot(0, &m, [&m, &popou, &holder, item] {
+                popou = true;
+                m.close();
+                holder.item(QLatin1String(item))->trigger();
+            });
+        });
+        menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        return popou;
+    }
+    // The period dialog answered by keys: the initial day typed when given,
+    // then Alt+O, or Escape to cancel.
+    void periodo(const QString& diaInicial, bool cancelar = false)
+    {
+        modais.esperar(QStringLiteral("PeriodoDiaMesAnoHoraMinutoSegundo"), [diaInicial, cancelar](QDialog& d) {
+            // Offscreen, a dialog shown again is not made the active window.
+            QApplication::setActiveWindow(&d);
+            EXPECT_TRUE(QTest::qWaitForWindowActive(&d));
+            EXPECT_EQ(DigitacaoNoFoco::nomeDoFoco(), QStringLiteral("Dt_Inicial"));
+            if (cancelar) {
+                DigitacaoNoFoco::teclar(Qt::Key_Escape);
+                QTest::qWait(250);
+                EXPECT_FALSE(d.isVisible());
+                return;
+            }
+            if (!diaInicial.isEmpty())
+                DigitacaoNoFoco::digitar(diaInicial);
+            // The button answers its access key a moment later.
+            DigitacaoNoFoco::teclar(Qt::Key_O, Qt::AltModifier);
+            QTest::qWait(250);
+            EXPECT_FALSE(d.isVisible());
+        });
+    }
+    QString titulo() const
+    {
+        return visualizador.documentos.back()->paginas.at(0).textos(QStringLiteral("Nm_Relatorio")).value(0);
+    }
+    QStringList codigos() const
+    {
+        return visualizador.documentos.back()->paginas.at(0).textos(QStringLiteral("Cd_Abastecimento"));
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+    VisualizadorDeRelatorio* anterior = nullptr;
+};
+
+// Before the nozzle is read, or with another code typed: the message, no menu.
+TEST_F(RelatoriosDaBombaTest, ImprimirSoComABombaLida)
+{
+    const Mensagem antes{QStringLiteral("Antes de acessar os relatórios é necessário consultar a bomba."),
+                         QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    menu("mnuEdicaoConsultar");
+    digitar(QStringLiteral("8"));
+    caixas.esperar(antes, vbOK);
+    EXPECT_FALSE(imprimir("mnuBombaAbastecimentoTodosPeriodo"));
+    menu("mnuEdicaoCancelar");
+    menu("mnuEdicaoConsultar");
+    caixas.esperar(antes, vbOK);
+    EXPECT_FALSE(imprimir("mnuBombaAbastecimentoTodosPeriodo"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(visualizador.documentos.empty());
+}
+
+// Each report of today's proposed period; the second proposes the period
+// chosen for the first; a cancelled period shows nothing.
+TEST_F(RelatoriosDaBombaTest, TresRelatoriosDoPeriodo)
+{
+    struct Caso {
+        const char* item;
+        const char* prefixo;
+        QStringList codigos;
+    };
+    const Caso casos[] = {
+        {"mnuBombaAbastecimentoPendentesPeriodo", "ABASTECIMENTOS PENDENTES BOMBA:7", {"1", "2"}},
+        {"mnuBombaAbastecimentoTodosPeriodo", "ABASTECIMENTOS BOMBA:7", {"1", "3", "2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        periodo({});
+        ASSERT_TRUE(imprimir(c.item));
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        EXPECT_EQ(titulo(), QLatin1String(c.prefixo) + QStringLiteral(" - ENTRE:05/03/2024 00:00:00 E 05/03/2024 23:59:59"));
+        EXPECT_EQ(codigos(), c.codigos);
+        visualizador.documentos.clear();
+    }
+    // A day typed: the next report proposes it.
+    periodo(QStringLiteral("04032024"));
+    ASSERT_TRUE(imprimir("mnuBombaAbastecimentoTodosPeriodo"));
+    EXPECT_EQ(titulo(), QStringLiteral("ABASTECIMENTOS BOMBA:7 - ENTRE:04/03/2024 00:00:00 E 05/03/2024 23:59:59"));
+    periodo({});
+    ASSERT_TRUE(imprimir("mnuBombaAbastecimentoTodosPeriodo"));
+    EXPECT_EQ(titulo(), QStringLiteral("ABASTECIMENTOS BOMBA:7 - ENTRE:04/03/2024 00:00:00 E 05/03/2024 23:59:59"));
+    visualizador.documentos.clear();
+    periodo({}, true);
+    ASSERT_TRUE(imprimir("mnuBombaAbastecimentoBaixadosPeriodo"));
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 3);
+}
+
+// A failing report: one message, one record naming the report, the screen's
+// member and the item; the screen as it was.
+TEST_F(RelatoriosDaBombaTest, RelatorioQueFalhaRelatadoUmaVez)
+{
+    // No viewer to show the report in.
+    VisualizadorDeRelatorio::instalar(nullptr);
+    const qsizetype antes = logDoDia().size();
+    periodo({});
+    caixas.esperar(erro(QStringLiteral("Object variable or With block variable not set")), vbOK);
+    ASSERT_TRUE(imprimir("mnuBombaAbastecimentoBaixadosPeriodo"));
+    const QString log = logDoDia().mid(antes);
+    EXPECT_EQ(log.count(QStringLiteral("Erro...............:")), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(QStringLiteral(" -> RLBomba.RelatorioAbastecimentoBaixadosPeriodo,  -> "
+                                            "Bomba.BombaAbastecimentoBaixadosPeriodo, , "
+                                            "PopUpRelatorios.mnuBombaAbastecimentoBaixadosPeriodo_Click")))
+        << log.toStdString();
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_EQ(naTela("Cd_Bomba"), QStringLiteral("7"));
 }
 
 }  // namespace
