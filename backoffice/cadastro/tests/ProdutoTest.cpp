@@ -3,10 +3,13 @@
 #include "BOCardex.h"
 #include "BOProduto.h"
 #include "BuscaContaContabil.h"
+#include "CaixaQueAnota.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "GatilhoNoSQLite.h"
+#include "LinhasDoPatio.h"
 #include "MaskEdBox.h"
 #include "Produto.h"
 #include "Retrato.h"
@@ -127,6 +130,32 @@ protected:
         teclar(Qt::Key_Delete);
         if (!texto.isEmpty())
             digitar(texto);
+    }
+    // Nozzles "01" and "02" of product 7, "03" of product 8, none asking for a price.
+    void bicos()
+    {
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, 8, 'DIESEL', 6)"));
+        const patio::Executar executarAqui = [this](const QString& sql) { executar(sql); };
+        int32_t codigo = 0;
+        for (const char* endereco : {"01", "02", "03"})
+            patio::bomba(executarAqui, {.codigo = ++codigo, .endereco = endereco});
+        executar(QStringLiteral("UPDATE Bomba SET Cd_Produto = 7, Fl_AlterarPrecoAutomacao = %1")
+                     .arg(DialetoSql::boolean(false)));
+        executar(QStringLiteral("UPDATE Bomba SET Cd_Produto = 8 WHERE De_EnderecoLogicoBico = '03'"));
+    }
+    QString pedidosDePreco()
+    {
+        QStringList enderecos;
+        db::Recordset rs;
+        executar([&](db::Connection& c) {
+            rs.Open(QStringLiteral("SELECT De_EnderecoLogicoBico FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0 "
+                                   "ORDER BY De_EnderecoLogicoBico"),
+                    &c, db::adOpenStatic, db::adLockReadOnly);
+            for (; !rs.Eof(); rs.MoveNext())
+                enderecos << rs.valor(QStringLiteral("De_EnderecoLogicoBico")).paraString();
+        });
+        return enderecos.join(QLatin1Char(' '));
     }
     // A sale of the product committed by another computer through the stock ledger.
     void vendaEmOutroComputador(double quantidade)
@@ -594,6 +623,35 @@ TEST_F(ProdutoTest, EstoqueDoCardexMantidoNaAlteracao)
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5.6);
+}
+
+// A new price concluded by keys asks the product's nozzles, and no other
+// product's, for it; a failure after the product's row is written leaves
+// neither the price nor a request (one transaction).
+TEST_F(ProdutoTest, PrecoAlteradoPedidoAosBicosDoProduto)
+{
+    bicos();
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    sobrescrever(QStringLiteral("5,5"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), 0u);
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5.5);
+    EXPECT_EQ(pedidosDePreco(), QStringLiteral("01 02"));
+
+    executar(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = %1").arg(DialetoSql::boolean(false)));
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); }, QStringLiteral("BEFORE UPDATE ON Bomba"));
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
+    sobrescrever(QStringLiteral("5,9"));
+    teste::CaixaQueAnota anotadas;
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(anotadas.textos.size(), 1) << "the database's refusal shown once";
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5.5);
+    EXPECT_EQ(pedidosDePreco(), QString());
+    EXPECT_EQ(andamento(), 2);
 }
 
 // The screen as a person sees it, with no cut text.
