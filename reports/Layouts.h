@@ -27,3 +27,6 @@ Layout RelCupomFiscal10();
 Layout RelCupomFiscal19();
 Layout RelResponsabilidade1();
 Layout RelLmc1();
+Layout RelCardex1();
+Layout RelCardex2();
+Layout RelItemTransfEmbalagem1();
