@@ -803,9 +803,14 @@ void CicloAutomacao::FazerTarefas()
             const auto recarregar = [&] { recarregarBomba([&](VOBomba& b) { b.Cd_Bomba = Cd_Bomba; }); };
             if (pedido(rs, "Fl_AlterarPrecoAutomacao")) {
                 recarregar();
-                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), m_bomba->precoVendaAtual())) {
-                    bomba.Fl_AlterarPrecoAutomacao = false;
-                    m_bomba->Alterar(false, false);
+                const Currency enviado = m_bomba->precoVendaAtual();
+                if (automacao().AlterarPrecoBomba(bomba.De_EnderecoLogicoBico(), enviado)) {
+                    // A price saved while the box answered stays asked for the next pass.
+                    recarregar();
+                    if (m_bomba->precoVendaAtual() == enviado) {
+                        bomba.Fl_AlterarPrecoAutomacao = false;
+                        m_bomba->Alterar(false, false);
+                    }
                 }
             }
             if (pedido(rs, "Fl_AutorizarAbastecimento")) {

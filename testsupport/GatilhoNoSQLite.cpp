@@ -27,4 +27,19 @@ void criarGatilhoNoSQLite(const BancoDeTeste& banco, const QString& sql)
     ASSERT_TRUE(falha.isEmpty()) << falha.toStdString() << "\n" << sql.toStdString();
 }
 
+void criarRecusa(const BancoDeTeste& banco, const std::function<void(const QString&)>& executar, const QString& quando,
+                 const QString& condicao)
+{
+    const QString se = condicao.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(condicao);
+    if (banco.cdBD() == 21) {
+        executar(QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''recusado''; "
+                                "END' LANGUAGE plpgsql"));
+        executar(QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 EXECUTE FUNCTION recusa()").arg(quando, se));
+        return;
+    }
+    criarGatilhoNoSQLite(banco, QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 BEGIN "
+                                               "SELECT RAISE(ABORT, 'recusado'); END")
+                                    .arg(quando, se));
+}
+
 }  // namespace teste

@@ -35,12 +35,6 @@ constexpr int TopoDoPrimeiroPar = 1650;
 constexpr int DistanciaDosPares = 400;
 constexpr int PrimeiroIndiceDosPares = 5;
 
-void adicionar(ComboBox& lista, const QString& texto, int itemData)
-{
-    lista.AddItem(texto);
-    lista.setItemData(lista.NewIndex(), itemData);
-}
-
 }  // namespace
 
 NaturezaProduto::NaturezaProduto(QWidget* pai)
@@ -51,9 +45,7 @@ NaturezaProduto::NaturezaProduto(QWidget* pai)
         {"Lbl", T::Label, QStringLiteral("Destacar ICMS ST"), -1, {100, TopoDoDestaque + 50, 1920, 255}},
         {"Ic_DestacarIcmsST", T::ComboBox, {}, 4, {EsquerdaDoCampo, TopoDoDestaque, 1000, AlturaDoCampo}},
     });
-    ComboBox& destacar = *controle<ComboBox>("Ic_DestacarIcmsST");
-    adicionar(destacar, QStringLiteral("NÃO"), 0);
-    adicionar(destacar, QStringLiteral("SIM"), -1);
+    preencherLista(*controle<ComboBox>("Ic_DestacarIcmsST"), {{"NÃO", 0}, {"SIM", -1}});
     int indice = PrimeiroIndiceDosPares;
     int topo = TopoDoPrimeiroPar;
     for (const ParDeCfop& par : Pares) {

@@ -3,6 +3,7 @@
 #include "BOBase.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
+#include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
@@ -25,7 +26,7 @@ constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 
 QByteArray com(const char* nome, const char* sufixo) { return QByteArray(nome) + sufixo; }
 
-DireitosDeEdicao direitosDe(const char* area)
+DireitosDeEdicao direitosDe(const char* area, DireitosDeEdicao::Teste teste)
 {
     if (!area) {
         DireitosDeEdicao todos;
@@ -34,7 +35,7 @@ DireitosDeEdicao direitosDe(const char* area)
         return todos;
     }
     return DireitosDeEdicao::doUsuario(com(area, "_C").constData(), com(area, "_I").constData(),
-                                       com(area, "_A").constData(), com(area, "_E").constData());
+                                       com(area, "_A").constData(), com(area, "_E").constData(), teste);
 }
 
 }  // namespace
@@ -49,8 +50,9 @@ RegisterScreen::RegisterScreen(const DefinicaoDeCadastro& definicao, std::unique
         {definicao.chave, T::TextBox, {}, 1, {EsquerdaDoCampo, 350, 1000, AlturaDoCampo},
          QLatin1String(definicao.tagDaChave), 7},
         {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {3100, 350, 370, AlturaDoCampo}},
-        {"Lbl", T::Label, QStringLiteral("Nome"), -1, {100, 800, 1920, 255}},
-        {definicao.campoDoNome, T::TextBox, {}, 3, {EsquerdaDoCampo, 750, 4000, AlturaDoCampo}, {}, 30},
+        {"Lbl", T::Label, QString::fromUtf8(definicao.rotuloDoNome), -1, {100, 800, 1920, 255}},
+        {definicao.campoDoNome, T::TextBox, {}, 3, {EsquerdaDoCampo, 750, 4000, AlturaDoCampo}, {},
+         definicao.tamanhoDoNome},
     });
     auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
     buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
@@ -73,14 +75,23 @@ void RegisterScreen::terminarConstrucao(int largura, int altura)
     setMinimumSize(size());
 }
 
+void RegisterScreen::preencherLista(ComboBox& lista, std::initializer_list<std::pair<const char*, int>> entradas)
+{
+    for (const auto& [texto, itemData] : entradas) {
+        lista.AddItem(QString::fromUtf8(texto));
+        lista.setItemData(lista.NewIndex(), itemData);
+    }
+}
+
 TextBox& RegisterScreen::chave() const { return *controle<TextBox>(m_definicao.chave); }
 
 bool RegisterScreen::Form_Load()
 {
     semPropagarFalha([&] { m_bo->setObBOSistema(&EditingContext::ObBOSistema()); });
     DireitosDeEdicao direitos;
-    semPropagarFalha([&] { direitos = direitosDe(m_definicao.areaDosDireitos); });
+    semPropagarFalha([&] { direitos = direitosDe(m_definicao.areaDosDireitos, m_definicao.testeDosDireitos); });
     direitos.Ic_PermitirExportacao = m_definicao.exportacao;
+    direitos.Ic_PermitirImpressao = m_definicao.impressao;
     return iniciarEdicao(direitos);
 }
 
@@ -108,11 +119,12 @@ void RegisterScreen::buscarPelaChave()
     codigo.setText(QString());
     const QString tabela = QLatin1String(m_definicao.busca);
     BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, QString());
+    const QString condicao = condicaoDaBusca();
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
     if (!janela)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
     janela->MostrarModal();
-    codigo.setText(busca.FactoryBusca(tabela, QString())->Retorno().value(0));
+    codigo.setText(busca.FactoryBusca(tabela, condicao)->Retorno().value(0));
     // The keyboard comes back to the screen the search was asked from.
     activateWindow();
     codigo.setFocus();
@@ -132,6 +144,7 @@ void RegisterScreen::cmdBuscarDadosPersistidos_Click()
 void RegisterScreen::Concluir()
 {
     try {
+        antesDeConcluir();
         FacadeForm::ConcluirForm(*this, *m_bo, *ObcihGerenciamentoFormulario());
     } catch (...) {
         Erro e = Erro::atual();

@@ -2,9 +2,12 @@
 
 #include "EditingScreen.h"
 
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class BOBase;
+class ComboBox;
 class TextBox;
 
 // What sets one code-and-name register screen apart from the others.
@@ -19,6 +22,10 @@ struct DefinicaoDeCadastro {
     // none: every user may do everything.
     const char* areaDosDireitos;
     bool exportacao;
+    const char* rotuloDoNome = "Nome";  // UTF-8
+    int tamanhoDoNome = 30;
+    DireitosDeEdicao::Teste testeDosDireitos = DireitosDeEdicao::QualquerNaoZero;
+    bool impressao = false;
 };
 
 // The back office's register screen of a code and a name: the key box with
@@ -37,18 +44,25 @@ public:
     ~RegisterScreen() override;
 
     void Concluir() override;
-    void cmdBuscarDadosPersistidos_Click();
+    virtual void cmdBuscarDadosPersistidos_Click();
 
 public slots:
     void mObcihGerenciamentoFormulario_MudouAndamento() override;
 
 protected:
     BOBase& objetoDeNegocio() const { return *m_bo; }
+    // The list's entries, each text (UTF-8) with its item data.
+    static void preencherLista(ComboBox& lista, std::initializer_list<std::pair<const char*, int>> entradas);
+    // The screen's own steps before the pending operation is concluded;
+    // their failure is raised as the conclusion's.
+    virtual void antesDeConcluir() {}
     // The focus frame and the screen's size, once every control is built.
     void terminarConstrucao(int largura, int altura);
 
     bool Form_Load() override;
     void teclaDaTela(int& KeyAscii) override;
+    // The extra condition of the key's "?" search; none unless the screen gives one.
+    virtual QString condicaoDaBusca() const { return {}; }
 
 private:
     TextBox& chave() const;

@@ -22,7 +22,7 @@ const L menus[] = {
     {1, "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço"},
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
     {1, "mnuCadNaturezaProduto", "Natureza de Produto"},
-    {1, "mnuCadProdutoServico", "Produto / Serviço", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuCadProdutoServico", "Produto / Serviço"},
     {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem, aguardada},
     {1, "mnuCadUsuario", "Usuário"},
 

@@ -164,16 +164,7 @@ protected:
     // the row) with the error "recusado".
     void recusar(const QString& quando, const QString& condicao = {})
     {
-        const QString se = condicao.isEmpty() ? QString() : QStringLiteral(" WHEN (%1)").arg(condicao);
-        if (banco.cdBD() == 21) {
-            executar(QStringLiteral("CREATE FUNCTION recusa() RETURNS trigger AS 'BEGIN RAISE EXCEPTION ''recusado''; "
-                                    "END' LANGUAGE plpgsql"));
-            executar(QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 EXECUTE FUNCTION recusa()").arg(quando, se));
-            return;
-        }
-        teste::criarGatilhoNoSQLite(banco, QStringLiteral("CREATE TRIGGER recusa %1 FOR EACH ROW%2 BEGIN "
-                                                          "SELECT RAISE(ABORT, 'recusado'); END")
-                                               .arg(quando, se));
+        teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); }, quando, condicao);
     }
 
     // A click of the screen's cancel button at the first yield where

@@ -55,6 +55,46 @@ TEST_F(Pedidos, PrecoNovoDoProdutoChegaNaCaixaENaDiferenca)
     EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
 }
 
+// A product's new price, saved as the back office saves it (the price and
+// every nozzle of the product flagged), goes to each nozzle by its own rule
+// in the next idle pass, which clears the flags.
+TEST_F(Pedidos, PrecoNovoDoProdutoPelaRegraDeCadaBico)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Cd_AltPreco = 4, Vl_Desconto = 0.05 WHERE De_EnderecoLogicoBico = '45'"));
+    executarNaOutra(QStringLiteral("UPDATE Produto SET Vl_Preco = 5.5 WHERE Cd_Produto = 10"));
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE Cd_Produto = 10"));
+    ligar();
+    ciclo->FazerTarefas();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&U05005500")), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&U45005450")), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(valor(QStringLiteral("SELECT COUNT(*) AS v FROM Bomba WHERE Fl_AlterarPrecoAutomacao <> 0")).paraLong(), 0);
+}
+
+// A price the back office saves while the box answers the previous price
+// of the nozzle is not lost: the flag stays and the next pass sends it.
+TEST_F(Pedidos, PrecoGravadoDuranteOComandoVaiNaPassagemSeguinte)
+{
+    executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE De_EnderecoLogicoBico = '05'"));
+    ligar();
+    antesDoQuadro = [this](const QString& quadro) {
+        if (!quadro.startsWith(QStringLiteral("(&U05")))
+            return;
+        executarNaOutra(QStringLiteral("UPDATE Produto SET Vl_Preco = 5.5 WHERE Cd_Produto = 10"));
+        executarNaOutra(QStringLiteral("UPDATE Bomba SET Fl_AlterarPrecoAutomacao = 1 WHERE Cd_Produto = 10"));
+        antesDoQuadro = nullptr;
+    };
+    ciclo->FazerTarefas();
+    ASSERT_EQ(vezesNoDiario(QStringLiteral("(&U05005000")), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_TRUE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean()) << "the price sent is no longer the product's";
+
+    relogio.avancar(1000);
+    ciclo->FazerTarefas();
+    EXPECT_EQ(vezesNoDiario(QStringLiteral("(&U05005500")), 1) << caixa.diario().join(u' ').toStdString();
+    EXPECT_EQ(caixa.precoEmMilesimos(QStringLiteral("05")), 5500);
+    EXPECT_FALSE(valor(daBomba("Fl_AlterarPrecoAutomacao")).paraBoolean());
+    EXPECT_TRUE(painel.log.isEmpty()) << painel.log.join(u'\n').toStdString();
+}
+
 // A box that does not acknowledge leaves the request for the next pass.
 TEST_F(Pedidos, SemConfirmacaoDaCaixaOPedidoFica)
 {

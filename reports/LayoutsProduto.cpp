@@ -1,0 +1,94 @@
+#include "ElementosDeLayout.h"
+#include "Layouts.h"
+
+// The product's stock card, analytic and synthetic, and the packaging
+// transfers of a product.
+
+namespace {
+
+using namespace el;
+using A = Alinhamento;
+
+const QString DiaDoCartao = QStringLiteral("dd/MM/yyyy");
+
+// The legend of the kinds of movement, on every page.
+void legendaDosTipos(Layout& l)
+{
+    Secao& rodape = l.secao(QStringLiteral("PageFooter"));
+    rodape.altura = Linha + 60;
+    rodape.controles << rotulo(QStringLiteral("LblLegendaDosTipos"),
+                               QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.vendas | 13 Transf.embalagem (entrada) | "
+                                              "20 Vendas | 21 Perdas | 23 Transf.embalagem (saida)"),
+                               0, 60, l.largura, A::Centro);
+}
+
+// "-" centred under each column of the group header.
+QList<Controle> tracos(const QList<Coluna>& colunas)
+{
+    QList<Controle> r;
+    for (const Coluna& c : colunas)
+        r << rotulo(QStringLiteral("LblTraco%1").arg(c.x), QStringLiteral("-"), c.x, 30, c.largura, A::Centro);
+    return r;
+}
+
+}  // namespace
+
+Layout RelCardex1()
+{
+    const QList<Coluna> movimento = {
+        {"HISTÓRICO", "Nm_Doc", 1000, 2300},
+        {"*TIPO", "No_Tipo", 3300, 500, A::Centro},
+        {"QUANT.", "Qt_Unidade", 3800, 1100, A::Direita, Quantidade},
+        {"VAL.UNIT.", "Vl_Unitario", 4900, 1100, A::Direita, QStringLiteral("###,###,##0.00##")},
+        {"ICMS", "Tx_Icms", 6000, 700, A::Direita, QStringLiteral("##0.00#")},
+        {"ESTOQUE", "Qt_Estoque", 6700, 1200, A::Direita, QStringLiteral("###,###,##0.0###")},
+        {"ICMS M.", "Vl_CredIcmsMedio", 7900, 1100, A::Direita, QStringLiteral("###,###,##0.00##")},
+        {"CUSTO MÉDIO", "Vl_CustoMedio", 9000, 1200, A::Direita, QStringLiteral("###,###,##0.00##")},
+    };
+    Layout l = listagem(QStringLiteral("RelCardex1"), QStringLiteral("Cardex_Grouping"), false,
+                        QList<Coluna>{{"DATA", "", 0, 1000}} << movimento);
+    l.legenda = QStringLiteral("Cardex Analítico");
+    grupo(l, QList<Controle>{campo(QStringLiteral("Dt_Emissao"), 0, 30, 1000, A::Esquerda, DiaDoCartao)} << tracos(movimento),
+          {linha(QStringLiteral("LinhaDaData"), 0, 60, 1000)});
+    legendaDosTipos(l);
+    return l;
+}
+
+Layout RelCardex2()
+{
+    Layout l = listagem(QStringLiteral("RelCardex2"), QStringLiteral("Cardex2_Grouping"), false,
+                        {{"*TIPO", "", 0, 800, A::Centro},
+                         {"DATA", "Dt_Emissao", 800, 1400, A::Esquerda, DiaDoCartao},
+                         {"QUANT.", "Qt_TotalUnidade", 2200, 1400, A::Direita, Quantidade},
+                         {"FORNECEDOR", "Nm_Pessoa", 3800, 6400}});
+    l.legenda = QStringLiteral("Cardex Sintético");
+    grupo(l,
+          QList<Controle>{campo(QStringLiteral("No_Tipo"), 0, 30, 800, A::Centro)}
+              << tracos({{"DATA", "", 800, 1400}, {"QUANT.", "", 2200, 1400}}),
+          {total(QStringLiteral("LblSoma"), QStringLiteral("SOMA"), 800, 1400),
+           somaEm(QStringLiteral("SomaDoTipo"), QStringLiteral("Qt_TotalUnidade"), 2200, 1400, Quantidade)});
+    legendaDosTipos(l);
+    return l;
+}
+
+Layout RelItemTransfEmbalagem1()
+{
+    const QString Codigo = QStringLiteral("###,##0");
+    Layout l = listagem(QStringLiteral("RelItemTransfEmbalagem1"), QStringLiteral("ItemTransfEmbalagem1"), false,
+                        {{"NUM.TRAN.", "No_Transferencia", 0, 900, A::Direita},
+                         {"DATA", "Dt_Emissao", 900, 900, A::Centro, QStringLiteral("dd/MM/yy")},
+                         {"FATOR PREÇO", "Tx_Fator", 1800, 1200, A::Direita, QStringLiteral("###,###,##0.0000")},
+                         {"BAIXA", "", 3000, 3600, A::Centro},
+                         {"|COD.", "Cd_ProdutoBaixa", 3000, 600, A::Centro, Codigo},
+                         {"|DESCRIÇÃO", "Nm_ProdutoBaixa", 3650, 1950},
+                         {"|QUANT.", "Qt_UnidadeBaixa", 5600, 1000, A::Direita, Quantidade},
+                         {"ENTRADA", "", 6600, 3600, A::Centro},
+                         {"|COD.", "Cd_ProdutoEntrada", 6600, 600, A::Centro, Codigo},
+                         {"|DESCRIÇÃO", "Nm_ProdutoEntrada", 7250, 1950},
+                         {"|QUANT.", "Qt_UnidadeEntrada", 9200, 1000, A::Direita, Quantidade}});
+    l.legenda = QStringLiteral("Vendas por natureza de mercadoria");
+    Secao& detalhe = l.secao(QStringLiteral("ItemTransfEmbalagem1_Detail"));
+    detalhe.nome = QStringLiteral("Caixa4_Detail");
+    detalhe.manterJunto = true;
+    return l;
+}
