@@ -18,6 +18,7 @@
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
+#include "Cliente.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -87,6 +88,7 @@ Principal::Principal(QWidget* pai)
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadCliente"), [] { return std::make_unique<Cliente>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
