@@ -1,13 +1,27 @@
 #include "Cliente.h"
 
+#include "BOBairro.h"
 #include "BOEmpresaUsuaria.h"
+#include "BOLogradouro.h"
+#include "BOModuloDocumentos.h"
 #include "BOSistema.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
+#include "CaixaMensagem.h"
+#include "ConexaoAberta.h"
+#include "DTPicker.h"
+#include "FormatoBR.h"
+#include "SelecaoDeData.h"
+#include "TransacaoAberta.h"
+#include "VOBairro.h"
+#include "VOLogradouro.h"
 #include "BOUsuario.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
+#include "PontoDeParada.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "LoadCombo.h"
@@ -22,16 +36,22 @@
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
 
 const char* const Nome = "Cliente";
-constexpr int32_t Inclusao = 1, Alteracao = 2;
+const char* const Framework = "EdicaoDeFormularios";
+constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
+constexpr int32_t SituacaoLiberada = 2, SituacaoBloqueada = 3;
 
 constexpr int Largura = 10350, Altura = 7305;
 constexpr int TopoDasGuias = 1020;
@@ -226,6 +246,74 @@ const std::vector<const char*> PrimeirosCampos[] = {
     {"Rt_IVenda"},
 };
 
+// The district and street code boxes of both addresses: the city that
+// guards and narrows them, and the name they show.
+struct Endereco {
+    const char* codigo;
+    const char* nome;
+    const char* cidade;
+    const char* mensagem;
+    const char* titulo;
+    const char* tabela;
+    std::function<QString(BOCliente&)> nomeDoRegistro;
+};
+const Endereco Enderecos[] = {
+    {"Cd_Bairro", "Nm_Bairro", "Cd_Cidade", "Antes de informar o bairro selecione a cidade.", "Selecione cidade",
+     "Bairro", [](BOCliente& c) { return c.ObBOBairro().ObVO().Nm_Bairro; }},
+    {"Cd_Logradouro", "Nm_Logradouro", "Cd_Cidade", "Antes de informar o logradouro selecione a cidade.",
+     "Selecione cidade", "Logradouro", [](BOCliente& c) { return c.ObBOLogradouro().ObVO().Nm_Logradouro; }},
+    {"Cd_BairroCob", "Nm_BairroCob", "Cd_CidadeCob", "Antes de informar o bairro selecione a cidade de cobrança.",
+     "Selecione cidade de cobrança", "Bairro", [](BOCliente& c) { return c.ObBOBairroCob().ObVO().Nm_Bairro; }},
+    {"Cd_LogradouroCob", "Nm_LogradouroCob", "Cd_CidadeCob",
+     "Antes de informar o logradouro selecione a Cidade Cobrança.", "Selecione Cidade Cobrança", "Logradouro",
+     [](BOCliente& c) { return c.ObBOLogradouroCob().ObVO().Nm_Logradouro; }},
+};
+
+const Endereco* endereco(const QString& codigo)
+{
+    for (const Endereco& e : Enderecos)
+        if (codigo == QLatin1String(e.codigo))
+            return &e;
+    return nullptr;
+}
+
+// The number the text begins with, rounded; 0 for text that begins with none.
+int32_t numeroDoInicio(const QString& texto)
+{
+    int fim = 0;
+    const QString t = texto.trimmed();
+    while (fim < t.size() && (t[fim].isDigit() || (fim > 0 && t[fim] == QLatin1Char(','))))
+        ++fim;
+    double valor = 0;
+    return FormatoBR::lerNumero(t.left(fim), valor) ? static_cast<int32_t>(std::nearbyint(valor)) : 0;
+}
+
+// A Tab key for the control that has the focus when it comes.
+void enviarTab(QWidget& campo)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+QString empresaAtual();
+
+// The first column of the row chosen in the table's search shown modal;
+// empty when closed without a choice.
+QString codigoDaBusca(const QString& tabela, const QString& condicao)
+{
+    BuilderBusca& busca = BuilderBusca::instancia();
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
+    if (!janela)
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+    janela->MostrarModal();
+    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
+}
+
+void aviso(const char* texto, const char* titulo, IconeMsgBox icone)
+{
+    CaixaMensagem::atual().mostrar(QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, icone);
+}
+
 // The person type's mask and captions, by its code.
 struct TipoDePessoa {
     const char* mascara;
@@ -246,6 +334,11 @@ const TipoDePessoa& tipoDePessoa(int codigo)
 BOSistema& sistema()
 {
     return EditingContext::ObBOSistema();
+}
+
+QString empresaAtual()
+{
+    return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
 bool flagDoUsuario(const char* nome)
@@ -416,6 +509,17 @@ void Cliente::ligarEventos()
         SSTabForm_Click(std::exchange(anterior, atual));
     });
     controle<QWidget>("No_Imovel")->installEventFilter(this);
+    controle<QWidget>("Cd_CgcCpf")->installEventFilter(this);
+    for (const Endereco& e : Enderecos)
+        connect(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, this,
+                [this, codigo = e.codigo] { codigoENome(codigo); });
+    ligar(&lista("Cd_Uf"), &ComboBox::Click, "Cd_Uf_Click", [this] { Cd_Uf_Change("Cd_Uf", "Cd_Cidade"); });
+    ligar(&lista("Cd_UFCob"), &ComboBox::Click, "Cd_UFCob_Click",
+          [this] { Cd_Uf_Change("Cd_UFCob", "Cd_CidadeCob"); });
+    connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &Cliente::Cd_Cidade_Change);
+    connect(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked, this,
+            &Cliente::cmdBuscarDadosPersistidos_Click);
+    connect(controle<QPushButton>("cmdConcederPrazo"), &QPushButton::clicked, this, &Cliente::cmdConcederPrazo_Click);
 }
 
 // ---- load ----
@@ -573,12 +677,261 @@ void Cliente::No_SituacaoCredito_Change()
 bool Cliente::eventFilter(QObject* alvo, QEvent* evento)
 {
     const bool resultado = EditingScreen::eventFilter(alvo, evento);
+    if (evento->type() == QEvent::FocusOut && alvo->objectName() == QLatin1String("Cd_CgcCpf"))
+        Cd_CgcCpf_LostFocus();
     if (evento->type() == QEvent::FocusIn && alvo->objectName() == QLatin1String("No_Imovel")) {
         auto* numero = static_cast<TextBox*>(alvo);
         if (numero->Text() == QLatin1String("0"))
             numero->setText(QString());
     }
     return resultado;
+}
+
+// ---- field reactions ----
+
+void Cliente::codigoENome(const char* codigo)
+{
+    const Endereco& e = *endereco(QLatin1String(codigo));
+    TextBox& nome = *controle<TextBox>(e.nome);
+    try {
+        semPropagarFalha([&] {
+            m_cliente.ObVO().definir(QString::fromLatin1(e.codigo), Variant(numeroDoInicio(controle<TextBox>(codigo)->Text())));
+        });
+        nome.setText(e.nomeDoRegistro(m_cliente));
+    } catch (...) {
+        nome.setText(QString());
+    }
+}
+
+void Cliente::teclaDaTela(int& KeyAscii)
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || KeyAscii == 0)
+        return;
+    const QString nome = foco->objectName();
+    if (const Endereco* e = endereco(nome))
+        enderecoKeyPress(e->codigo, KeyAscii);
+    else if (nome == QLatin1String("Cd_Cliente"))
+        codigoKeyPress("Cd_Cliente", "Cliente", KeyAscii);
+    else if (nome == QLatin1String("Cd_Pag"))
+        codigoKeyPress("Cd_Pag", "ConPag", KeyAscii);
+}
+
+void Cliente::enderecoKeyPress(const char* codigo, int& KeyAscii)
+{
+    const Endereco& e = *endereco(QLatin1String(codigo));
+    const QByteArray rotina = QByteArray(codigo) + "_KeyPress";
+    HandlerFailure::guardar(
+        Nome, rotina.constData(),
+        [&] {
+            const int32_t cidade = codigoEscolhido(lista(e.cidade));
+            if (cidade <= 0) {
+                KeyAscii = 0;
+                aviso(e.mensagem, e.titulo, vbInformation);
+                lista(e.cidade).setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            if (KeyAscii != '?')
+                return;
+            KeyAscii = 0;
+            const QString tabela = QLatin1String(e.tabela);
+            if (!buscaPorChave(codigo, tabela, tabela + QStringLiteral(".Cd_Cidade = ") + QString::number(cidade))
+                     .isEmpty())
+                enviarTab(*controle<QWidget>(codigo));
+        },
+        {false, true});
+}
+
+QString Cliente::buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao)
+{
+    TextBox& campo = *controle<TextBox>(codigo);
+    campo.setText(QString());
+    const QString achado = codigoDaBusca(tabela, condicao);
+    activateWindow();
+    campo.setFocus();
+    campo.setText(achado);
+    return achado;
+}
+
+// "?" in the customer or the payment-terms code: the company's search.
+void Cliente::codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii)
+{
+    if (KeyAscii != '?')
+        return;
+    KeyAscii = 0;
+    const QByteArray rotina = QByteArray(codigo) + "_KeyPress";
+    HandlerFailure::guardar(
+        Nome, rotina.constData(),
+        [&] {
+            const QString t = QLatin1String(tabela);
+            if (buscaPorChave(codigo, t, t + QStringLiteral(".Cd_PessoaUsuaria = ") + empresaAtual()).isEmpty())
+                return;
+            QWidget& campo = *controle<QWidget>(codigo);
+            if (qstrcmp(codigo, "Cd_Pag") == 0) {
+                enviarTab(campo);
+                return;
+            }
+            cmdBuscarDadosPersistidos_Click();
+            if (andamento() == Alteracao)
+                enviarTab(campo);
+            else if (andamento() == Consulta)
+                campo.setFocus();
+        },
+        {false, true});
+}
+
+void Cliente::Cd_Uf_Change(const char* estado, const char* cidade)
+{
+    ComboBox& cidades = lista(cidade);
+    cidades.setEnabled(false);
+    const int32_t uf = codigoEscolhido(lista(estado));
+    if (uf == 0)
+        return;
+    cidades.setEnabled(true);
+    LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), cidades,
+                               QStringLiteral(" Where Cd_Uf = ") + QString::number(uf));
+    cidades.setListIndex(0);
+}
+
+void Cliente::Cd_Cidade_Change()
+{
+    if (m_carregando)
+        return;
+    HandlerFailure::guardar(Nome, "Cd_Cidade_Click", [&] {
+        try {
+            TextBox& logradouro = *controle<TextBox>("Cd_Logradouro");
+            TextBox& bairro = *controle<TextBox>("Cd_Bairro");
+            if (codigoEscolhido(lista("Cd_Cidade")) <= 0) {
+                logradouro.setText(QString());
+                bairro.setText(QString());
+                return;
+            }
+            logradouro.setText(QString::number(m_cliente.ObVO().Cd_Logradouro()));
+            bairro.setText(QString::number(m_cliente.ObVO().Cd_Bairro()));
+        } catch (const Erro& e) {
+            if (e.numero() != ErroNumero::RegistroNaoEncontrado)
+                throw;
+        }
+    });
+}
+
+// The customer of that number fetched; a person of that number brought in
+// to be registered as a customer.
+void Cliente::Cd_CgcCpf_LostFocus()
+{
+    const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+    if (andamento() != Inclusao || BOModulo::RetiraMarcadoCnpjCpf(documento).trimmed().isEmpty())
+        return;
+    const QString rotulo = QLatin1String(Nome) + QStringLiteral(".Cd_CgcCpf_LostFocus");
+    HandlerFailure::guardar(Nome, "Cd_CgcCpf_LostFocus", [&] {
+        ConexaoAberta conexao(sistema().ObVO(), rotulo);
+        VOCliente& vo = m_cliente.ObVO();
+        vo.Cd_CgcCpf = documento;
+        vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+        const QString tipo = controle<QLabel>("Lbl(3)")->text();
+        QWidget& registro = *controle<QWidget>("Cd_IestRg");
+        if (m_cliente.CnpjOuCpfCadastradoComoCliente()) {
+            controle<TextBox>("Cd_Cliente")->setText(QString::number(vo.Cd_Cliente()));
+            cmdBuscarDadosPersistidos_Click();
+            CaixaMensagem::atual().mostrar(
+                QStringLiteral("Encontrado registro do ") + tipo
+                    + QStringLiteral(" no cadastro de cliente, inclusão não permitida, a operação poderá ser "
+                                     "continuada como alteração."),
+                tipo + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
+            ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+            registro.setFocus(Qt::OtherFocusReason);
+        } else if (m_cliente.CnpjOuCpfCadastradoComoPessoa()) {
+            controle<TextBox>("Cd_Cliente")->setText(QString::number(vo.Cd_Cliente()));
+            m_cliente.ConsultarPessoa(false);
+            FacadeForm::TransferirBOParaForm(*this, m_cliente);
+            SelecionarCidadesDoRegistro();
+            registro.setFocus(Qt::OtherFocusReason);
+        }
+        conexao.fechar();
+    });
+}
+
+// The flag is cleared on every path: a failed fetch does not leave the
+// main city reaction off.
+void Cliente::cmdBuscarDadosPersistidos_Click()
+{
+    m_carregando = true;
+    const bool lido = HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
+                                              [&] { FacadeForm::BuscarDadosPersistidos(*this, m_cliente, false); });
+    m_carregando = false;
+    if (!lido)
+        return;
+    HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] {
+        SelecionarCidadesDoRegistro();
+        const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+        controle<QWidget>("Cd_CgcCpf")->setEnabled(!BOModulo::ValidarCPF(documento)
+                                                   && !BOModulo::ValidarCnpj(documento));
+    });
+}
+
+void Cliente::SelecionarCidadesDoRegistro()
+{
+    const std::pair<const char*, int32_t> cidades[] = {{"Cd_Cidade", m_cliente.ObVO().Cd_Cidade},
+                                                       {"Cd_CidadeCob", m_cliente.ObVO().Cd_CidadeCob}};
+    for (const auto& [nome, codigo] : cidades)
+        semPropagarFalha([&] {
+            ComboBox& l = lista(nome);
+            if (l.ListCount() == 0) {
+                l.clear();
+                return;
+            }
+            if (codigoEscolhido(l) == codigo)
+                return;
+            for (int i = 0; i < l.ListCount(); ++i)
+                if (l.ItemData(i) == codigo) {
+                    l.setListIndex(i);
+                    return;
+                }
+        });
+}
+
+void Cliente::cmdConcederPrazo_Click()
+{
+    const QString rotulo = QLatin1String(Nome) + QStringLiteral(".cmdConcederPrazo_Click");
+    HandlerFailure::guardar(Nome, "cmdConcederPrazo_Click", [&] {
+        if (!m_data)
+            m_data = std::make_unique<SelecaoDeData>(this);
+        m_data->MostrarModal();
+        const bool credito = flagDoUsuario("FlCClienteCred_I");
+        const bool cobranca = flagDoUsuario("FlcClienteCobBloq_I");
+        if (!credito && !cobranca) {
+            aviso("Você não está autorizado a conceder prazo.", "Operação não permitida", vbExclamation);
+            return;
+        }
+        if (m_cliente.ObVO().No_SituacaoCredito > SituacaoBloqueada && !cobranca) {
+            aviso("Você não está autorizado a conceder prazo se o cliente estiver cancelado.",
+                  "Operação não permitida", vbExclamation);
+            return;
+        }
+        ConexaoAberta conexao(sistema().ObVO(), rotulo);
+        if (concederPrazo(m_data->Data()->Value())) {
+            cmdBuscarDadosPersistidos_Click();
+            aviso("Prazo concedido com sucesso.", "Prazo concedido", vbInformation);
+        } else {
+            aviso("Cancelado pelo usuário", "Cancelado pelo usuário", vbInformation);
+        }
+        conexao.fechar();
+    });
+}
+
+// The moved block dates, the released situation and the save stand or
+// fall together.
+bool Cliente::concederPrazo(const QDateTime& Dt_Prazo)
+{
+    if (!m_data->Ic_Selecionou)
+        return false;
+    TransacaoAberta transacao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".cmdConcederPrazo_Click"));
+    m_cliente.concederPrazo(Dt_Prazo);
+    m_cliente.ObVO().No_SituacaoCredito = static_cast<Cd_SituacaoCreditoEnum>(SituacaoLiberada);
+    PontoDeParada::aqui("Cliente.concederPrazo");
+    m_cliente.Salvar();
+    transacao.gravar();
+    return true;
 }
 
 ComboBox& Cliente::lista(const char* nome) const { return *controle<ComboBox>(nome); }
