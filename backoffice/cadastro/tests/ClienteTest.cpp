@@ -1,3 +1,4 @@
+#include "../../fiscal/tests/EscolhaNaBusca.h"
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
@@ -32,6 +33,10 @@ protected:
                                 "(2, 'SP', 'SP')"));
         executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (10, 1, 'BELO HORIZONTE'), "
                                 "(20, 2, 'CAMPINAS'), (21, 2, 'SANTOS')"));
+        executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (5, 10, 'SAVASSI'), "
+                                "(6, 20, 'CAMBUI')"));
+        executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                                "Cd_TituloEPatente) VALUES (7, 20, 0, 'RUA BARAO', 0), (8, 20, 0, 'AV NORTE SUL', 0)"));
         executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (3, 'FROTAS'), "
                                 "(4, 'TAXIS')"));
         sistema.ObBOEmpresaUsuaria().ObVO().Qt_ProAdmCobranca = 15;
@@ -74,6 +79,18 @@ protected:
         return QString::fromUtf8(teste::conteudo(pasta.logErros() + QLatin1Char('/')
                                                  + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
                                                  + QStringLiteral("Varnelo.log")));
+    }
+
+    static Caixa informacao(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
+    }
+    // Tab until the control has the focus; false when it never comes.
+    static bool tabAte(const char* controle)
+    {
+        for (int i = 0; i < 40 && foco() != QLatin1String(controle); ++i)
+            teclar(Qt::Key_Tab);
+        return foco() == QLatin1String(controle);
     }
 
     std::unique_ptr<JanelaDeEdicao> janela;
@@ -265,6 +282,111 @@ TEST_F(ClienteTest, NumeroZeroApagadoAoEntrar)
         EXPECT_EQ(tela->controle<QLineEdit>(c.campo)->text(), QLatin1String(c.visto));
         tela->controle<QLineEdit>(c.campo)->clear();
     }
+}
+
+// A customer typed from the first field to the last and concluded: the
+// street found by "?" over the chosen city, a district of another city
+// shown by its code and refused at the conclusion, then mended; the row
+// stored holds what was typed and the billing address the main one.
+TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("No_TipoPessoa").Text(), QStringLiteral("FÍSICA"));
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    digitar(QStringLiteral("joao da silva"));
+    ASSERT_TRUE(tabAte("Cd_CgcCpf"));
+    digitar(QStringLiteral("52998224725"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    digitar(QStringLiteral("mg1234"));
+    teclar(Qt::Key_Tab);
+    digitar(QStringLiteral("joaozinho"));
+    ASSERT_TRUE(tabAte("Cd_Telefone"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("11333344445"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_FundNasc"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("01021980"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Uf"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("SP"));
+    ComboBox& cidades = lista("Cd_Cidade");
+    ASSERT_EQ(cidades.ListCount(), 3);
+    EXPECT_EQ(cidades.Text(), QStringLiteral("SELECIONE ->"));
+    ASSERT_TRUE(tabAte("Cd_Logradouro"));
+    caixas.esperar(informacao("Antes de informar o logradouro selecione a cidade.", "Selecione cidade"), vbOK);
+    digitar(QStringLiteral("7"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    EXPECT_TRUE(tela->controle<QLineEdit>("Cd_Logradouro")->text().isEmpty());
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(cidades.Text(), QStringLiteral("CAMPINAS"));
+    ASSERT_TRUE(tabAte("Cd_Logradouro"));
+    auto legenda = std::make_shared<QString>();
+    escolherNaBusca(modais, 2, QStringLiteral("AV NORTE SUL"), legenda);
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*legenda, QStringLiteral("Busca por Logradouro"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Cd_Logradouro")->text(), QStringLiteral("8"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Logradouro")->text(), QStringLiteral("AV NORTE SUL"));
+    EXPECT_EQ(foco(), QStringLiteral("No_Imovel"));
+    digitar(QStringLiteral("100"));
+    ASSERT_TRUE(tabAte("Cd_Bairro"));
+    digitar(QStringLiteral("5"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Bairro")->text(), QStringLiteral("SAVASSI")) << "another city's";
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("13010000"));
+
+    caixas.esperar(erro(QStringLiteral("Erros:\r01) O bairro não está localizado na cidade informada,\r02) O bairro de "
+                                       "cobrança não está localizado na cidade informada.")),
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+
+    teclar(Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("Cd_Bairro"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("6"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Bairro")->text(), QStringLiteral("CAMBUI"));
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(contar(QStringLiteral("Cliente")), 1);
+    const int32_t codigo = ler(QStringLiteral("SELECT Cd_Cliente AS v FROM Cliente")).paraLong();
+    const std::pair<const char*, QString> esperados[] = {
+        {"Cd_Logradouro", QStringLiteral("8")},
+        {"Cd_Bairro", QStringLiteral("6")},    {"No_Imovel", QStringLiteral("100")},
+        {"Cd_LogradouroCob", QStringLiteral("8")}, {"Cd_BairroCob", QStringLiteral("6")},
+    };
+    const auto daPessoa = [&](const char* coluna) {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Pessoa WHERE Cd_Pessoa = %2").arg(QLatin1String(coluna)).arg(codigo))
+            .paraString();
+    };
+    for (const auto& [coluna, valor] : esperados)
+        EXPECT_EQ(daPessoa(coluna), valor) << coluna;
+    EXPECT_EQ(daPessoa("Nm_Pessoa"), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(daPessoa("Cd_CgcCpf"), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(daPessoa("Cd_IEstRg"), QStringLiteral("MG1234"));
+    EXPECT_EQ(daPessoa("Nm_Fantasia"), QStringLiteral("JOAOZINHO"));
+    EXPECT_TRUE(daPessoa("Cd_Telefone").startsWith(QStringLiteral("(11)3333-4444-5  /("))) << daPessoa("Cd_Telefone").toStdString();
+    EXPECT_EQ(daPessoa("No_TipoPessoa"), QStringLiteral("1"));
+    EXPECT_EQ(daPessoa("Dt_FundNasc").left(10), QStringLiteral("01/02/1980"));
+    EXPECT_EQ(daPessoa("Cd_Ep"), QStringLiteral("13010-000"));
+    const auto doCliente = [&](const char* coluna) {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Cliente WHERE Cd_Cliente = %2").arg(QLatin1String(coluna)).arg(codigo))
+            .paraString();
+    };
+    for (const auto& [coluna, valor] : {std::pair{"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "2"},
+                                        {"Cd_CidadeCob", "20"}})
+        EXPECT_EQ(doCliente(coluna), QLatin1String(valor)) << coluna;
 }
 
 }  // namespace
