@@ -10,6 +10,7 @@
 #include "ExecutorModal.h"
 #include "FlexGrid.h"
 #include "ListBox.h"
+#include "RichTextBox.h"
 #include "MaskEdBox.h"
 #include "OptionButton.h"
 #include "ShapeFoco.h"
@@ -156,6 +157,7 @@ QWidget* Formulario::criar(const DefinicaoControle& d)
     case TipoControle::Frame: w = new QGroupBox(d.caption, pai); break;
     case TipoControle::ShapeFoco: w = new ShapeFoco(pai); break;
     case TipoControle::ListBox: w = new ListBox(pai); break;
+    case TipoControle::RichTextBox: w = new RichTextBox(pai); break;
     }
     w->setObjectName(QLatin1String(d.nome));
     if (!d.twips.isNull())

@@ -27,6 +27,7 @@ enum class TipoControle {
     Frame,
     ShapeFoco,
     ListBox,
+    RichTextBox,
 };
 
 // One row of a form's control table. twips, when given, pins the control's

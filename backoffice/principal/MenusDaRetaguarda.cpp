@@ -11,11 +11,11 @@ constexpr int embalagem = Principal::PorEmbalagem;
 
 // The rows marked aguardada carry a command or a screen that comes later:
 // shown disabled and saying so. Hidden rows stay hidden, but the cash
-// closing's and the users', each its screen's one way in.
+// closing's, the users' and the customers', each its screen's one way in.
 const L menus[] = {
     {0, "mnuCadastro", "&Cadastro"},
     {1, "mnuCadBomba", "Bomba", nullptr, false, nullptr, combustivel},
-    {1, "mnuCadCliente", "Cliente", nullptr, oculta, nullptr, 0, aguardada},
+    {1, "mnuCadCliente", "Cliente"},
     {1, "mnuCadComercializacao", "Comercialização", nullptr, oculta},
     {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuCadFornecedor", "Fornecedor", nullptr, oculta, nullptr, 0, aguardada},

@@ -18,6 +18,7 @@
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
+#include "Cliente.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -89,6 +90,7 @@ Principal::Principal(QWidget* pai)
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadCliente"), [] { return std::make_unique<Cliente>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
     setFabricaDeTela(QStringLiteral("mnuCadBomba"), [] { return std::make_unique<Bomba>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });

@@ -143,14 +143,14 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 }
 
 // Row by row as the tree of the back office's menus lays them down, with
-// two changes: the cash closing's and the users' entries are shown, each
-// its screen's one way in.
+// three changes: the cash closing's, the users' and the customers' entries
+// are shown, each its screen's one way in.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
         {"", "mnuCadastro", "&Cadastro", "", false},
         {"mnuCadastro", "mnuCadBomba", "Bomba", "", false},
-        {"mnuCadastro", "mnuCadCliente", "Cliente", "", true},
+        {"mnuCadastro", "mnuCadCliente", "Cliente", "", false},
         {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", true},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
         {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
@@ -324,6 +324,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
+        QStringLiteral("mnuCadCliente"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -439,6 +440,24 @@ TEST_F(PrincipalDaRetaguardaTest, TelaAbertaDuasVezesEDuasJanelas)
     menu("mnuCadGrupoNBM").trigger();
     EXPECT_EQ(janela->Frame().subWindowList().size(), 2);
     EXPECT_EQ(logDoDia().toStdString(), "");
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// The customers' entry of Cadastro opens a customer screen, a new one at
+// each choice.
+TEST_F(PrincipalDaRetaguardaTest, ClienteAbrePeloMenuDoCadastro)
+{
+    executar(QStringLiteral("UPDATE Usuario SET FlCCliente_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    carregar();
+    entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
+    ASSERT_TRUE(menu("mnuCadCliente").isVisible());
+    ASSERT_TRUE(menu("mnuCadCliente").isEnabled());
+    menu("mnuCadCliente").trigger();
+    menu("mnuCadCliente").trigger();
+    QStringList telas;
+    for (QMdiSubWindow* filha : janela->Frame().subWindowList())
+        telas << filha->widget()->objectName();
+    EXPECT_EQ(telas, (QStringList{"Cliente", "Cliente"}));
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "BOCliente.h"
+#include "EditingScreen.h"
+
+class ComboBox;
+class SelecaoDeData;
+class TabbedPages;
+class TextBox;
+
+// "Cliente": a customer on a header and seven pages, edited through the
+// main window's toolbar and saved through the screen's customer object.
+class Cliente : public EditingScreen {
+    Q_OBJECT
+
+public:
+    explicit Cliente(QWidget* pai = nullptr);
+    ~Cliente() override;
+
+    BOCliente& ObBOCliente() { return m_cliente; }
+
+    void Concluir() override;
+    // The designed size: the window opens at it and may be made smaller.
+    QSize sizeHint() const override;
+
+    void SSTabForm_Click(int anterior);
+    void No_TipoPessoa_Change();
+    void No_SituacaoCredito_Change();
+    void Cd_Uf_Change(const char* estado, const char* cidade);
+    void Cd_Cidade_Change();
+    void cmdBuscarDadosPersistidos_Click();
+    void cmdConcederPrazo_Click();
+
+public slots:
+    void mObcihGerenciamentoFormulario_MudouAndamento() override;
+
+protected:
+    bool Form_Load() override;
+    bool eventFilter(QObject* alvo, QEvent* evento) override;
+    void teclaDaTela(int& KeyAscii) override;
+    void resizeEvent(QResizeEvent* e) override;
+
+private:
+    void construirCabecalho();
+    void construirPaginas();
+    void construirReferencias();
+    void construirAssinaturaEInstrucao();
+    void preencherListasFixas();
+    void ligarEventos();
+    void carregarListas();
+    void aplicarDireitosDosCampos();
+    void legendasDosPrazos();
+    void Form_Resize();
+
+    // The code box's number into the record and the name it reads beside it.
+    void codigoENome(const char* codigo);
+    // No key before a city; "?" searches the city's districts or streets.
+    void enderecoKeyPress(const char* codigo, int& KeyAscii);
+    // The code box emptied, then given the code of the row chosen in the
+    // table's search (empty when closed without a choice).
+    QString buscaPorChave(const char* codigo, const QString& tabela, const QString& condicao);
+    void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
+    void Cd_CgcCpf_LostFocus();
+    void SelecionarCidadesDoRegistro();
+    // The extension's steps in one transaction; false when the user cancelled.
+    bool concederPrazo(const QDateTime& Dt_Prazo);
+
+    int32_t andamento() const;
+    ComboBox& lista(const char* nome) const;
+    TabbedPages& SSTabForm() const;
+
+    BOCliente m_cliente;
+    std::unique_ptr<SelecaoDeData> m_data;
+    bool m_carregando = false;
+};

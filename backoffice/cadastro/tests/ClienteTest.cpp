@@ -1,0 +1,392 @@
+#include "../../fiscal/tests/EscolhaNaBusca.h"
+#include "../../fiscal/tests/JanelaDeEdicao.h"
+#include "../../fiscal/tests/TelaFiscalNoBanco.h"
+
+#include "Cliente.h"
+#include "ComboBox.h"
+#include "ConteudoDeArquivo.h"
+#include "MaskEdBox.h"
+#include "Retrato.h"
+#include "TabbedPages.h"
+#include "TextBox.h"
+
+#include <QLabel>
+
+namespace {
+
+const char* const Comandos[] = {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar", "mnuEdicaoExcluir"};
+const char* const Flags[] = {"FlCCliente_I", "FlCCliente_A", "FlCCliente_C", "FlCCliente_E"};
+const char* const FlagsDosCampos[] = {"FlcClienteCobBloq_I", "FlcClienteCom_I", "FlCClienteCred_I",
+                                      "FlCClienteLibVendaCupomAssinado_I"};
+
+// Company 1 counting 15, 30 and 60 days for collection, block and
+// cancellation; the states MG and SP with their cities; two customer
+// groups; the screen opened in a bare main window.
+class ClienteTest : public TelaFiscalNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaFiscalNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (1, 'MINAS GERAIS', 'MG'), "
+                                "(2, 'SP', 'SP')"));
+        executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (10, 1, 'BELO HORIZONTE'), "
+                                "(20, 2, 'CAMPINAS'), (21, 2, 'SANTOS')"));
+        executar(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (5, 10, 'SAVASSI'), "
+                                "(6, 20, 'CAMBUI')"));
+        executar(QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                                "Cd_TituloEPatente) VALUES (7, 20, 0, 'RUA BARAO', 0), (8, 20, 0, 'AV NORTE SUL', 0)"));
+        executar(QStringLiteral("INSERT INTO GrupoCliente (Cd_GrupoCliente, Nm_GrupoCliente) VALUES (3, 'FROTAS'), "
+                                "(4, 'TAXIS')"));
+        sistema.ObBOEmpresaUsuaria().ObVO().Qt_ProAdmCobranca = 15;
+        sistema.ObBOEmpresaUsuaria().ObVO().Qt_BloqAutCredito = 30;
+        sistema.ObBOEmpresaUsuaria().ObVO().Qt_CanCredito = 60;
+        janela = std::make_unique<JanelaDeEdicao>();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        TelaFiscalNoBanco::TearDown();
+    }
+
+    void flag(const char* nome, int32_t valor) { usuario.ObVO().definir(QString::fromLatin1(nome), Variant(valor)); }
+    bool abrir()
+    {
+        tela = new Cliente;
+        if (janela->abrir(tela))
+            return true;
+        tela = nullptr;
+        return false;
+    }
+    void abrirComTodos()
+    {
+        for (const char* f : Flags)
+            flag(f, 1);
+        for (const char* f : FlagsDosCampos)
+            flag(f, 1);
+        ASSERT_TRUE(abrir());
+    }
+
+    TabbedPages& guias() const { return *tela->findChild<TabbedPages*>(QStringLiteral("SSTabForm")); }
+    ComboBox& lista(const char* nome) const { return *tela->controle<ComboBox>(nome); }
+    QWidget& campo(const char* nome) const { return *tela->controle<QWidget>(nome); }
+    // The control's own enabled state, its page's aside.
+    bool habilitado(const char* nome) const { return campo(nome).isEnabledTo(campo(nome).parentWidget()); }
+    QString legenda(const char* nome) const { return tela->controle<QLabel>(nome)->text(); }
+    QString logDoDia()
+    {
+        return QString::fromUtf8(teste::conteudo(pasta.logErros() + QLatin1Char('/')
+                                                 + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
+                                                 + QStringLiteral("Varnelo.log")));
+    }
+
+    static Caixa informacao(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
+    }
+    // Tab until the control has the focus; false when it never comes.
+    static bool tabAte(const char* controle)
+    {
+        for (int i = 0; i < 40 && foco() != QLatin1String(controle); ++i)
+            teclar(Qt::Key_Tab);
+        return foco() == QLatin1String(controle);
+    }
+
+    std::unique_ptr<JanelaDeEdicao> janela;
+    Cliente* tela = nullptr;
+};
+
+// A right is granted by the value 1 only: each of the four alone offers its
+// command; with none the refusal is shown and logged and no screen stays.
+// Print and import are offered, export never.
+TEST_F(ClienteTest, DireitosDoCliente)
+{
+    int recusas = 0;
+    for (int direito = 0; direito < 4; ++direito)
+        for (const int32_t valor : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << Flags[direito] << " " << valor);
+            for (int i = 0; i < 4; ++i)
+                flag(Flags[i], i == direito ? valor : 0);
+            const bool abre = valor == 1;
+            if (!abre) {
+                caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+                ++recusas;
+            }
+            ASSERT_EQ(abrir(), abre);
+            EXPECT_EQ(caixas.pendentes(), size_t(0));
+            if (!abre)
+                continue;
+            for (int i = 0; i < 4; ++i)
+                EXPECT_EQ(janela->edicao().itemDoMenu(QLatin1String(Comandos[i]))->isVisible(), i == direito)
+                    << Comandos[i];
+            const cihGerenciamentoFormulario& estado = *tela->ObcihGerenciamentoFormulario();
+            EXPECT_TRUE(estado.Ic_PermitirImpressao);
+            EXPECT_TRUE(estado.Ic_PermitirImportacao);
+            EXPECT_FALSE(estado.Ic_PermitirExportacao);
+            tela->close();
+            QCoreApplication::processEvents();
+        }
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), recusas) << "one record each refusal";
+}
+
+// With the query right alone only Consultar is offered while idle; in the
+// query Imprimir and Importar come, Exportar never.
+TEST_F(ClienteTest, SoConsultaOfereceConsultarEDepoisImprimirEImportar)
+{
+    flag("FlCCliente_C", 1);
+    ASSERT_TRUE(abrir());
+    MainWindowEditing& edicao = janela->edicao();
+    for (const char* c : {"Incluir", "Alterar", "Excluir", "Imprimir", "Importar", "Exportar"})
+        EXPECT_FALSE(edicao.botao(QLatin1String(c))->isVisible()) << c;
+    EXPECT_TRUE(edicao.botao(QStringLiteral("Consultar"))->isVisible());
+    janela->menu("mnuEdicaoConsultar");
+    EXPECT_TRUE(edicao.botao(QStringLiteral("Imprimir"))->isVisible());
+    EXPECT_TRUE(edicao.botao(QStringLiteral("Importar"))->isVisible());
+    EXPECT_FALSE(edicao.botao(QStringLiteral("Exportar"))->isVisible());
+}
+
+// Each field flag of the user enables exactly its own controls.
+TEST_F(ClienteTest, DireitosDosCampos)
+{
+    const std::pair<const char*, std::vector<const char*>> casos[] = {
+        {"FlcClienteCobBloq_I",
+         {"Fl_CarCob1", "Fl_CarCob2", "Fl_CarCob3", "Fl_ProAdmCobranca", "Fl_BloqAutCredito", "Fl_CanCredito",
+          "Fl_SempreConsultarCheque"}},
+        {"FlcClienteCom_I",
+         {"Cd_Pag", "Tx_DesPag", "Tx_AcrPag", "Tx_DesNf", "Tx_AcrNf", "No_TipoPagamento", "No_TipoEnvioNF",
+          "Fl_IssRetido"}},
+        {"FlCClienteCred_I",
+         {"No_SituacaoCredito", "Fl_ChequeEmissao", "Fl_ChequeEmissaoPreDatado", "Fl_ChequeTerceiro"}},
+        {"FlCClienteLibVendaCupomAssinado_I", {"Fl_CupomAssinado"}},
+    };
+    const char* const livres[] = {"Cd_GrupoCliente", "Cd_CarCob", "Te_LblCampoExtraCF", "Nm_InfFreAba"};
+    for (const auto& [dono, controles] : casos)
+        for (const int32_t valor : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << dono << " " << valor);
+            for (const auto& [f, c] : casos)
+                flag(f, f == dono ? valor : 0);
+            flag("FlCCliente_C", 1);
+            ASSERT_TRUE(abrir());
+            for (const auto& [f, c] : casos)
+                for (const char* nome : c)
+                    EXPECT_EQ(habilitado(nome), f == dono && valor == 1) << nome;
+            for (const char* nome : livres)
+                EXPECT_TRUE(habilitado(nome)) << nome;
+            tela->close();
+            QCoreApplication::processEvents();
+        }
+}
+
+// Including: the key disabled, the type and the document enabled, the
+// focus on the type; the arrow keys on the type change the captions and
+// the document's mask. Altering enables the extension and disables both.
+TEST_F(ClienteTest, InclusaoETipoDePessoa)
+{
+    abrirComTodos();
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+    EXPECT_FALSE(habilitado("cmdConcederPrazo"));
+    janela->menu("mnuEdicaoIncluir");
+    EXPECT_FALSE(campo("Cd_Cliente").isEnabled());
+    EXPECT_TRUE(campo("Cd_CgcCpf").isEnabled());
+    EXPECT_FALSE(habilitado("cmdConcederPrazo"));
+    ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+    struct Caso {
+        Qt::Key tecla;
+        const char* texto;
+        const char* mascara;
+        const char* documento;
+        const char* registro;
+        const char* data;
+        const char* filiacao;
+    };
+    const Caso casos[] = {
+        {Qt::Key_End, "JURÍDICA", "##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"},
+        {Qt::Key_Up, "FÍSICA", "###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"},
+        {Qt::Key_Home, "SELECIONE ->", "", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        teclar(c.tecla);
+        EXPECT_EQ(lista("No_TipoPessoa").Text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Mask(), QString::fromUtf8(c.mascara));
+        EXPECT_EQ(legenda("Lbl(3)"), QString::fromUtf8(c.documento));
+        EXPECT_EQ(legenda("Lbl(61)"), QString::fromUtf8(c.registro));
+        EXPECT_EQ(legenda("Lbl(7)"), QString::fromUtf8(c.data));
+        EXPECT_EQ(legenda("Lbl(5)"), QString::fromUtf8(c.filiacao));
+    }
+    janela->menu("mnuEdicaoCancelar");
+    janela->menu("mnuEdicaoAlterar");
+    EXPECT_TRUE(habilitado("cmdConcederPrazo"));
+    EXPECT_FALSE(campo("No_TipoPessoa").isEnabled());
+    EXPECT_FALSE(campo("Cd_CgcCpf").isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+    for (const char* c : {"mnuEdicaoCancelar", "mnuEdicaoConsultar"}) {
+        janela->menu(c);
+        EXPECT_FALSE(habilitado("cmdConcederPrazo")) << c;
+    }
+}
+
+// Alt and each page's letter shows the page, enables its container alone
+// and puts the focus on its first field; the captions of the days are the
+// company's as read at load.
+TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    const struct {
+        Qt::Key letra;
+        const char* campo;
+    } paginas[] = {{Qt::Key_D, "No_SituacaoCredito"}, {Qt::Key_B, "Cd_UFCob"}, {Qt::Key_Z, "Cd_Pag"},
+                   {Qt::Key_F, "Nm_RefPes1"},         {Qt::Key_S, "Rt_Assinatura"}, {Qt::Key_I, "Rt_IVenda"},
+                   {Qt::Key_G, "No_TipoPessoa"}};
+    sistema.ObBOEmpresaUsuaria().ObVO().Qt_CanCredito = 90;
+    for (int i = 0; i < int(std::size(paginas)); ++i) {
+        SCOPED_TRACE(paginas[i].campo);
+        teclar(paginas[i].letra, Qt::AltModifier);
+        const int indice = (i + 1) % 7;
+        ASSERT_EQ(guias().currentIndex(), indice);
+        EXPECT_EQ(foco(), QLatin1String(paginas[i].campo));
+        for (int p = 0; p < 7; ++p)
+            EXPECT_EQ(guias().pagina(p).isEnabled(), p == indice) << p;
+        teste::fotografar(*tela, QStringLiteral("Cliente-%1").arg(indice));
+    }
+    EXPECT_EQ(legenda("Lbl(28)"), QStringLiteral("Cobrar após 15 dias"));
+    EXPECT_EQ(legenda("Lbl(31)"), QStringLiteral("Bloquear após 30 dias"));
+    EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
+}
+
+// The house number "0" is emptied as its box takes the focus; "00" stays,
+// and so does the billing number's "0".
+TEST_F(ClienteTest, NumeroZeroApagadoAoEntrar)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    const struct {
+        const char* campo;
+        const char* digitado;
+        const char* visto;
+        Qt::Key pagina;
+    } casos[] = {{"No_Imovel", "0", "", Qt::Key_G},
+                 {"No_Imovel", "00", "00", Qt::Key_G},
+                 {"No_ImovelCob", "0", "0", Qt::Key_B}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.campo << " " << c.digitado);
+        teclar(c.pagina, Qt::AltModifier);
+        campo(c.campo).setFocus();
+        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        digitar(QLatin1String(c.digitado));
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QLatin1String(c.campo));
+        EXPECT_EQ(tela->controle<QLineEdit>(c.campo)->text(), QLatin1String(c.visto));
+        tela->controle<QLineEdit>(c.campo)->clear();
+    }
+}
+
+// A customer typed from the first field to the last and concluded: the
+// street found by "?" over the chosen city, a district of another city
+// shown by its code and refused at the conclusion, then mended; the row
+// stored holds what was typed and the billing address the main one.
+TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("No_TipoPessoa").Text(), QStringLiteral("FÍSICA"));
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    digitar(QStringLiteral("joao da silva"));
+    ASSERT_TRUE(tabAte("Cd_CgcCpf"));
+    digitar(QStringLiteral("52998224725"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    digitar(QStringLiteral("mg1234"));
+    teclar(Qt::Key_Tab);
+    digitar(QStringLiteral("joaozinho"));
+    ASSERT_TRUE(tabAte("Cd_Telefone"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("11333344445"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Dt_FundNasc"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("01021980"));
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Uf"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("SP"));
+    ComboBox& cidades = lista("Cd_Cidade");
+    ASSERT_EQ(cidades.ListCount(), 3);
+    EXPECT_EQ(cidades.Text(), QStringLiteral("SELECIONE ->"));
+    ASSERT_TRUE(tabAte("Cd_Logradouro"));
+    caixas.esperar(informacao("Antes de informar o logradouro selecione a cidade.", "Selecione cidade"), vbOK);
+    digitar(QStringLiteral("7"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    EXPECT_TRUE(tela->controle<QLineEdit>("Cd_Logradouro")->text().isEmpty());
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(cidades.Text(), QStringLiteral("CAMPINAS"));
+    ASSERT_TRUE(tabAte("Cd_Logradouro"));
+    auto legenda = std::make_shared<QString>();
+    escolherNaBusca(modais, 2, QStringLiteral("AV NORTE SUL"), legenda);
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(*legenda, QStringLiteral("Busca por Logradouro"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Cd_Logradouro")->text(), QStringLiteral("8"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Logradouro")->text(), QStringLiteral("AV NORTE SUL"));
+    EXPECT_EQ(foco(), QStringLiteral("No_Imovel"));
+    digitar(QStringLiteral("100"));
+    ASSERT_TRUE(tabAte("Cd_Bairro"));
+    digitar(QStringLiteral("5"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Bairro")->text(), QStringLiteral("SAVASSI")) << "another city's";
+    teclar(Qt::Key_Tab);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Ep"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("13010000"));
+
+    caixas.esperar(erro(QStringLiteral("Erros:\r01) O bairro não está localizado na cidade informada,\r02) O bairro de "
+                                       "cobrança não está localizado na cidade informada.")),
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Cliente")), 0);
+
+    teclar(Qt::Key_G, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("Cd_Bairro"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("6"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Bairro")->text(), QStringLiteral("CAMBUI"));
+    caixas.esperar(informacao("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    ASSERT_EQ(contar(QStringLiteral("Cliente")), 1);
+    const int32_t codigo = ler(QStringLiteral("SELECT Cd_Cliente AS v FROM Cliente")).paraLong();
+    const std::pair<const char*, QString> esperados[] = {
+        {"Cd_Logradouro", QStringLiteral("8")},
+        {"Cd_Bairro", QStringLiteral("6")},    {"No_Imovel", QStringLiteral("100")},
+        {"Cd_LogradouroCob", QStringLiteral("8")}, {"Cd_BairroCob", QStringLiteral("6")},
+    };
+    const auto daPessoa = [&](const char* coluna) {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Pessoa WHERE Cd_Pessoa = %2").arg(QLatin1String(coluna)).arg(codigo))
+            .paraString();
+    };
+    for (const auto& [coluna, valor] : esperados)
+        EXPECT_EQ(daPessoa(coluna), valor) << coluna;
+    EXPECT_EQ(daPessoa("Nm_Pessoa"), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(daPessoa("Cd_CgcCpf"), QStringLiteral("529.982.247-25"));
+    EXPECT_EQ(daPessoa("Cd_IEstRg"), QStringLiteral("MG1234"));
+    EXPECT_EQ(daPessoa("Nm_Fantasia"), QStringLiteral("JOAOZINHO"));
+    EXPECT_TRUE(daPessoa("Cd_Telefone").startsWith(QStringLiteral("(11)3333-4444-5  /("))) << daPessoa("Cd_Telefone").toStdString();
+    EXPECT_EQ(daPessoa("No_TipoPessoa"), QStringLiteral("1"));
+    EXPECT_EQ(daPessoa("Dt_FundNasc").left(10), QStringLiteral("01/02/1980"));
+    EXPECT_EQ(daPessoa("Cd_Ep"), QStringLiteral("13010-000"));
+    const auto doCliente = [&](const char* coluna) {
+        return ler(QStringLiteral("SELECT %1 AS v FROM Cliente WHERE Cd_Cliente = %2").arg(QLatin1String(coluna)).arg(codigo))
+            .paraString();
+    };
+    for (const auto& [coluna, valor] : {std::pair{"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "2"},
+                                        {"Cd_CidadeCob", "20"}})
+        EXPECT_EQ(doCliente(coluna), QLatin1String(valor)) << coluna;
+}
+
+}  // namespace
