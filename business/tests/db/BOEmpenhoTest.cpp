@@ -169,6 +169,19 @@ TEST_F(BOEmpenhoTest, ItemSemEmpresaRecusadoNaInclusao)
                             {QStringLiteral(") Não foi informado o item do empenho")});
 }
 
+// The rules pass an item without product; the database refuses it, as it
+// refuses a product the company does not have.
+TEST_F(BOEmpenhoTest, ItemSemProdutoRecusadoPeloBanco)
+{
+    cabecalho();
+    empenho.Incluir();
+    for (const int32_t produto : {0, 99}) {
+        itemDe(1, "1", "2", produto);
+        EXPECT_EQ(erroDe([&] { item.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade) << produto;
+    }
+    EXPECT_EQ(contar("ItemEmpenho"), 0);
+}
+
 TEST_F(BOEmpenhoTest, ItensDeQualquerTipoDeConsultaEExclusaoLevaOsItens)
 {
     cabecalho();
