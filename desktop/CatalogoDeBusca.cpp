@@ -53,6 +53,26 @@ ConfiguracaoBusca codigoENome(const char* caption, const char* tabela, const cha
                   {"Nome", tabela, nome, VarType::String, 3500, Filtra | Ordena}});
 }
 
+// Payment terms: the code, the billing type, then the start, end, closing
+// and payment days of each of the five periods.
+ConfiguracaoBusca condicaoDePagamento()
+{
+    ConfiguracaoBusca b = busca("Busca por Condição de Pagamento", "ConPag", "",
+                                {{"Código", "ConPag", "Cd_ConPag", VarType::Long, 800, Retorna | Ordena},
+                                 {"Tipo", "ConPag", "No_TipoFaturamento", VarType::Long, 500, Filtra}});
+    const struct {
+        const char* label;
+        const char* campo;
+    } dias[] = {{"De", "Qt_De"}, {"A", "Qt_A"}, {"Fech.", "Qt_Fechamento"}, {"Pag.", "Qt_Pagamento"}};
+    for (int periodo = 1; periodo <= 5; ++periodo)
+        for (const auto& d : dias) {
+            const QByteArray label = QByteArray(d.label) + ' ' + QByteArray::number(periodo);
+            const QByteArray campo = QByteArray(d.campo) + QByteArray::number(periodo);
+            b.Colunas.push_back(coluna({label.constData(), "ConPag", campo.constData(), VarType::Byte, 550, Nenhum}));
+        }
+    return b;
+}
+
 const char* const JoinCliente = "INNER JOIN Pessoa On Cliente.Cd_Cliente = Pessoa.Cd_Pessoa";
 const char* const JoinFuncionario = "INNER JOIN Pessoa On Funcionario.Cd_Funcionario = Pessoa.Cd_Pessoa";
 const char* const JoinFornecedor = "INNER JOIN Pessoa On Fornecedor.Cd_Fornecedor = Pessoa.Cd_Pessoa";
@@ -109,6 +129,7 @@ std::map<QString, ConfiguracaoBusca> montar()
                                   {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3500, Filtra | Ordena}})},
         {"Bairro", codigoENome("Busca por Bairro", "Bairro", "Cd_Bairro", "Nm_Bairro")},
         {"Logradouro", codigoENome("Busca por Logradouro", "Logradouro", "Cd_Logradouro", "Nm_Logradouro")},
+        {"ConPag", condicaoDePagamento()},
         {"Pessoa", codigoENome("Busca por Pessoa", "Pessoa", "Cd_Pessoa", "Nm_Pessoa")},
         {"Usuario", codigoENome("Busca por Usuário", "Usuario", "Cd_Usuario", "Nm_Usuario")},
         {"GrupoNBM", codigoENome("Busca por Grupo NBM", "GrupoNBM", "Cd_GrupoNBM", "Nm_GrupoNBM")},

@@ -199,6 +199,32 @@ TEST_F(BuscaGenericaTest, MesmaJanelaSoParaAMesmaChaveECondicao)
     EXPECT_EQ(builder.FactoryBusca(QStringLiteral("Cidade"), {}), nullptr);
 }
 
+// Payment terms are searched by billing type within the company: the grid
+// heads the code, the type and the four days of each of the five periods,
+// and only the code is returned.
+TEST_F(BuscaGenericaTest, CondicaoDePagamentoDaEmpresa)
+{
+    const char* condicoes[][4] = {{"1", "30", "1", "5"}, {"1", "31", "2", "10"}, {"1", "32", "1", "15"},
+                                  {"2", "33", "1", "20"}};
+    for (const auto& c : condicoes)
+        executar(QStringLiteral("INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento, Qt_Pagamento5) "
+                                "VALUES (%1, %2, %3, %4)")
+                     .arg(QLatin1String(c[0]), QLatin1String(c[1]), QLatin1String(c[2]), QLatin1String(c[3])));
+    BuscaGenerica& busca = abrir("ConPag");
+    EXPECT_EQ(busca.windowTitle(), QStringLiteral("Busca por Condição de Pagamento"));
+    filtrar(busca, QStringLiteral("TIPO"), QStringLiteral("IGUAL A"), QStringLiteral("1"));
+    EXPECT_EQ(codigos(busca), (QStringList{"30", "32"}));
+
+    const FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+    ASSERT_EQ(grid.Cols(), 1 + 2 + 20);
+    QStringList cabecalho;
+    for (int coluna = 1; coluna < grid.Cols(); ++coluna)
+        cabecalho << grid.TextMatrix(0, coluna);
+    EXPECT_EQ(cabecalho.mid(0, 6), (QStringList{"Código", "Tipo", "De 1", "A 1", "Fech. 1", "Pag. 1"}));
+    EXPECT_EQ(cabecalho.last(), QStringLiteral("Pag. 5"));
+    EXPECT_EQ(grid.TextMatrix(2, grid.Cols() - 1), QStringLiteral("15"));
+}
+
 // The opener shows the window modally, asks the builder again and reads the
 // chosen row's code; Esc leaves every returned column empty.
 TEST_F(BuscaGenericaTest, RetornoDaLinhaEscolhida)
