@@ -68,15 +68,14 @@ void declararTabelasClientes(Catalogo& c)
         .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 
     // The products of a commitment and the quantity committed of each; an
-    // item always names a product of its company.
+    // item always names a product.
     colunasDoRegistro(c.tabela("ItemEmpenho"), VOItemEmpenho::Tabela(),
                       {{"Id_Empenho", VarChar(18)}, {"Qt_Unidade", Double}})
         .naoNulas({"Cd_Produto"})
         .chave({"No_Item", "Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF183ItemEmpenho", {"Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF186ItemEmpenho", {"Cd_PessoaUsuaria", "Cd_Produto"})
-        .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho")
-        .estrangeira("R_253", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
+        .estrangeira("R_249", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
 
     // Whether one product may be sold to one customer: 0 blocks it. The
     // business object checks the customer and the product, as for the

@@ -169,16 +169,14 @@ TEST_F(BOEmpenhoTest, ItemSemEmpresaRecusadoNaInclusao)
                             {QStringLiteral(") Não foi informado o item do empenho")});
 }
 
-// The rules pass an item without product; the database refuses it, as it
-// refuses a product the company does not have.
+// The rules pass an item without product (its 0 written as Null); the
+// database refuses it.
 TEST_F(BOEmpenhoTest, ItemSemProdutoRecusadoPeloBanco)
 {
     cabecalho();
     empenho.Incluir();
-    for (const int32_t produto : {0, 99}) {
-        itemDe(1, "1", "2", produto);
-        EXPECT_EQ(erroDe([&] { item.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade) << produto;
-    }
+    itemDe(1, "1", "2", 0);
+    EXPECT_EQ(erroDe([&] { item.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
     EXPECT_EQ(contar("ItemEmpenho"), 0);
 }
 
