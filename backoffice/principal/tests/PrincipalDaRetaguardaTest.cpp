@@ -143,15 +143,15 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 }
 
 // Row by row as the tree of the back office's menus lays them down, with
-// two changes: the cash closing's and the users' entries are shown, each
-// its screen's one way in.
+// these changes: the cash closing's and the users' entries are shown, each
+// its screen's one way in, and so is the payment terms' menu.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
         {"", "mnuCadastro", "&Cadastro", "", false},
         {"mnuCadastro", "mnuCadBomba", "Bomba", "", false},
         {"mnuCadastro", "mnuCadCliente", "Cliente", "", true},
-        {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", true},
+        {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", false},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
         {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
         {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
@@ -326,7 +326,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
-        QStringLiteral("mnuCadGrupoProdutoServico"),
+        QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadastroCondicaoPagamento"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
