@@ -125,13 +125,15 @@ void PeriodosDeFaturamento::reagirAoFim(int periodo)
         return;
     if (recusarFim(periodo, texto))
         return;
-    const double dia = *numeroDe(texto);
-    passo([&] { mostrarPalavra(A, periodo, dia); });
+    const auto dia = numeroDe(texto);
+    if (!dia)
+        return;
+    passo([&] { mostrarPalavra(A, periodo, *dia); });
     if (periodo == Periodos)
         return;
     const int ultimo = tipo == Semanal ? 7 : 31;
     passo([&] {
-        if (dia == ultimo && !numero(A, periodo).Locked())
+        if (*dia == ultimo && !numero(A, periodo).Locked())
             fecharSeguintes(periodo);
         else
             abrirSeguintes(periodo);
@@ -139,9 +141,12 @@ void PeriodosDeFaturamento::reagirAoFim(int periodo)
 }
 
 // An end past the week or month, or one before the start of a weekly
-// period: told, and the end emptied. True when refused.
+// period: told, and the end emptied. True when refused. A record shown
+// keeps its own end, whatever it is.
 bool PeriodosDeFaturamento::recusarFim(int periodo, const QString& texto)
 {
+    if (m_modo == Modo::Silenciosa)
+        return false;
     const bool semanal = m_tipo() == Semanal;
     const auto dia = numeroDe(texto);
     QString mensagem;
@@ -152,10 +157,6 @@ bool PeriodosDeFaturamento::recusarFim(int periodo, const QString& texto)
         mensagem = QStringLiteral("Foi digitado como data final, uma data menor que a data inicial. Corrija");
     if (mensagem.isEmpty())
         return false;
-    if (m_modo == Modo::Silenciosa) {
-        passo([&] { palavra(A, periodo).setText(QString()); });
-        return true;
-    }
     passo([&] { numero(A, periodo).setFocus(); });
     passo([&] { CaixaMensagem::atual().mostrar(mensagem, QStringLiteral("Atenção"), vbOKOnly, vbExclamation); });
     passo([&] { numero(A, periodo).setText(QString()); });

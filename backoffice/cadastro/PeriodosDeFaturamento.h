@@ -30,7 +30,7 @@ public:
     // days, payment days).
     void reagirATodos();
     // While a record is copied in, the reactions wait; at its end they run
-    // once, silently: no message, and no box emptied or filled but a "0".
+    // once, silently: no end refused, and no box emptied or filled but a "0".
     void iniciarCopia();
     void terminarCopia();
 

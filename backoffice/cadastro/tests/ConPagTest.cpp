@@ -341,7 +341,8 @@ TEST_F(ConPagTest, TrocaDeTipo)
 }
 
 // A monthly record read while a weekly one is on the screen ends with its
-// own days, words and locks, and nothing told.
+// own days, words and locks, and nothing told; so does a record whose end
+// the grid would refuse.
 TEST_F(ConPagTest, RegistroMostradoComOsProprios)
 {
     guardar(1, 1, {{"Qt_De1", 1}, {"Qt_A1", 7}, {"Qt_Fechamento1", 7}, {"Qt_Pagamento1", 2}});
@@ -364,6 +365,16 @@ TEST_F(ConPagTest, RegistroMostradoComOsProprios)
         EXPECT_EQ(naTela(QLatin1String(campo)), QString::fromUtf8(texto)) << campo;
     EXPECT_FALSE(travada(QStringLiteral("Qt_A2")));
     EXPECT_TRUE(travada(QStringLiteral("Qt_A3")));
+    menu("mnuEdicaoConcluir");
+
+    // Stored with an end before its start: shown as stored, nothing told.
+    guardar(3, 1, {{"Qt_De1", 4}, {"Qt_A1", 3}});
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("3"));
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(naTela(QStringLiteral("Qt_A1")), QStringLiteral("3"));
+    EXPECT_EQ(naTela(QStringLiteral("Nm_A1")), QStringLiteral("TERÇA"));
+    EXPECT_EQ(naTela(QStringLiteral("Qt_De2")), QString());
 }
 
 // A day the record cannot hold, or a fixed term outside the small
