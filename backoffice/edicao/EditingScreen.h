@@ -159,6 +159,13 @@ public:
     // after its search (recusarRegistroAlteradoEmOutroComputador).
     StoredRowCheck* conferenciaDaConsulta() const { return m_conferencia.get(); }
 
+    // Around the framework's copy of a record into the controls: a screen
+    // whose controls react to each other holds its reactions during the
+    // copy and settles them once the whole record is there. The end comes
+    // also when the copy fails.
+    virtual void inicioDaCopiaDoRegistro() {}
+    virtual void fimDaCopiaDoRegistro() {}
+
 public slots:
     // The reaction to MudouAndamento: the framework's, unless overridden.
     virtual void mObcihGerenciamentoFormulario_MudouAndamento();

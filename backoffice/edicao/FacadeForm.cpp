@@ -317,8 +317,29 @@ void mostrarNoControle(const Linha& l, const Variant& v)
     }
 }
 
-void boParaForm(const ScreenBinding& vinculo, Face& bo, const QString& controle)
+// The screen told of the copy's start and, whatever happens, of its end.
+class CopiaParaATela {
+public:
+    explicit CopiaParaATela(Formulario& tela) : m_tela(contrato(tela))
+    {
+        if (m_tela)
+            m_tela->inicioDaCopiaDoRegistro();
+    }
+    ~CopiaParaATela()
+    {
+        if (m_tela)
+            semPropagarFalha([&] { m_tela->fimDaCopiaDoRegistro(); });
+    }
+    CopiaParaATela(const CopiaParaATela&) = delete;
+    CopiaParaATela& operator=(const CopiaParaATela&) = delete;
+
+private:
+    EditingScreen* m_tela;
+};
+
+void boParaForm(Formulario& tela, const ScreenBinding& vinculo, Face& bo, const QString& controle)
 {
+    const CopiaParaATela copia(tela);
     const ObjetoValor& vo = bo.ObVO();
     try {
         for (const Linha& l : vinculo.linhas()) {
@@ -439,7 +460,7 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
         if (StoredRowCheck* conferencia = conferenciaDa(tela))
             conferencia->guardar(bo.identidade(), bo.ColunasGravadas(escritas(vinculo)));
         passo(pula438, [&] { bo.Consultar(); });
-        passo(pula438, [&] { boParaForm(vinculo, bo, controle); });
+        passo(pula438, [&] { boParaForm(tela, vinculo, bo, controle); });
         if (!Ic_Silencioso)
             passo(pula438, [&] { focarProximo(tela); });
         Relogio::atual().cederInterface();
@@ -515,7 +536,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     switch (andamento) {
     case 1:
         etapa([&] { bo.Incluir(); });
-        etapa([&] { boParaForm(vinculo, bo, QString()); });
+        etapa([&] { boParaForm(tela, vinculo, bo, QString()); });
         etapa([&] { buscarDeNovo(); });
         break;
     case 2:
@@ -547,13 +568,13 @@ void TransferirFormParaBO(Formulario& tela, BOSistema& bo, bool, const QString&)
 void TransferirBOParaForm(Formulario& tela, BOBase& bo, bool, const QString& controle)
 {
     FaceBO face(bo);
-    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(v, face, controle); });
+    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(tela, v, face, controle); });
 }
 
 void TransferirBOParaForm(Formulario& tela, BOSistema& bo, bool, const QString& controle)
 {
     FaceSistema face(bo);
-    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(v, face, controle); });
+    comVinculo(tela, [&](const ScreenBinding& v) { boParaForm(tela, v, face, controle); });
 }
 
 void LimparFormulario(Formulario& tela)

@@ -16,8 +16,9 @@ const L menus[] = {
     {0, "mnuCadastro", "&Cadastro"},
     {1, "mnuCadBomba", "Bomba", nullptr, false, nullptr, combustivel},
     {1, "mnuCadCliente", "Cliente"},
-    {1, "mnuCadComercializacao", "Comercialização", nullptr, oculta},
-    {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento", nullptr, false, nullptr, 0, aguardada},
+    // Shown: the payment terms have no other way in.
+    {1, "mnuCadComercializacao", "Comercialização"},
+    {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento"},
     {1, "mnuCadFornecedor", "Fornecedor", nullptr, oculta, nullptr, 0, aguardada},
     {1, "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço"},
     {1, "mnuCadGrupoNBM", "Grupo NBM"},

@@ -19,6 +19,7 @@
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
 #include "Cliente.h"
+#include "ConPag.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -94,6 +95,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
     setFabricaDeTela(QStringLiteral("mnuCadBomba"), [] { return std::make_unique<Bomba>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadastroCondicaoPagamento"), [] { return std::make_unique<ConPag>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadProdutoServico"), [] { return std::make_unique<Produto>(); });

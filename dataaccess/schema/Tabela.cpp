@@ -32,6 +32,13 @@ Tabela& Tabela::chave(const QStringList& colunas)
     return *this;
 }
 
+Tabela& Tabela::naoNulas(const QStringList& colunas)
+{
+    for (Coluna& c : m_colunas)
+        if (colunas.contains(c.nome, Qt::CaseInsensitive)) c.anulavel = false;
+    return *this;
+}
+
 Tabela& Tabela::indice(const QString& nome, const QStringList& colunas)
 {
     m_indices.append({nome, colunas, false});

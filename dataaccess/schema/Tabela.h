@@ -38,6 +38,8 @@ public:
     Tabela& coluna(const QString& nome, TipoColuna tipo, Nulidade nulidade = Nulidade::Anulavel,
                    const QString& padrao = {});
     Tabela& chave(const QStringList& colunas);
+    // Columns already declared (as by the record's properties) made NOT NULL.
+    Tabela& naoNulas(const QStringList& colunas);
     Tabela& indice(const QString& nome, const QStringList& colunas);
     Tabela& indiceUnico(const QString& nome, const QStringList& colunas);
     Tabela& estrangeira(const QString& nome, const QStringList& colunas, const QString& tabelaPai,

@@ -67,9 +67,11 @@ void declararTabelasClientes(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"})
         .indice("XIF186Empenho", {"Cd_PessoaUsuaria", "Cd_Cliente"});
 
-    // The products of a commitment and the quantity committed of each.
+    // The products of a commitment and the quantity committed of each; an
+    // item always names a product.
     colunasDoRegistro(c.tabela("ItemEmpenho"), VOItemEmpenho::Tabela(),
                       {{"Id_Empenho", VarChar(18)}, {"Qt_Unidade", Double}})
+        .naoNulas({"Cd_Produto"})
         .chave({"No_Item", "Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF183ItemEmpenho", {"Id_Empenho", "Cd_PessoaUsuaria", "Cd_Cliente"})
         .indice("XIF186ItemEmpenho", {"Cd_PessoaUsuaria", "Cd_Produto"})

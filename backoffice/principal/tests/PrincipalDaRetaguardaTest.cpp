@@ -143,15 +143,15 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 }
 
 // Row by row as the tree of the back office's menus lays them down, with
-// three changes: the cash closing's, the users' and the customers' entries
-// are shown, each its screen's one way in.
+// these changes: the cash closing's, the users' and the customers' entries
+// are shown, each its screen's one way in, and so is the payment terms' menu.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
         {"", "mnuCadastro", "&Cadastro", "", false},
         {"mnuCadastro", "mnuCadBomba", "Bomba", "", false},
         {"mnuCadastro", "mnuCadCliente", "Cliente", "", false},
-        {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", true},
+        {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", false},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
         {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
         {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
@@ -328,7 +328,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
-        QStringLiteral("mnuCadProdutoServico"),
+        QStringLiteral("mnuCadProdutoServico"),          QStringLiteral("mnuCadastroCondicaoPagamento"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -495,17 +495,18 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
-// "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária" and
-// "Produto / Serviço" open their screen at each choice, shown and enabled.
+// "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
+// "Produto / Serviço" and "Condição de pagamento" open their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1 "
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1 "
                             "WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
                                      std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
-                                     std::pair{"mnuCadProdutoServico", "Produto"}}) {
+                                     std::pair{"mnuCadProdutoServico", "Produto"},
+                                     std::pair{"mnuCadastroCondicaoPagamento", "ConPag"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());

@@ -169,6 +169,17 @@ TEST_F(BOEmpenhoTest, ItemSemEmpresaRecusadoNaInclusao)
                             {QStringLiteral(") Não foi informado o item do empenho")});
 }
 
+// The rules pass an item without product (its 0 written as Null); the
+// database refuses it.
+TEST_F(BOEmpenhoTest, ItemSemProdutoRecusadoPeloBanco)
+{
+    cabecalho();
+    empenho.Incluir();
+    itemDe(1, "1", "2", 0);
+    EXPECT_EQ(erroDe([&] { item.Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
+    EXPECT_EQ(contar("ItemEmpenho"), 0);
+}
+
 TEST_F(BOEmpenhoTest, ItensDeQualquerTipoDeConsultaEExclusaoLevaOsItens)
 {
     cabecalho();
