@@ -524,8 +524,11 @@ void NotaSaida::mObcihGerenciamentoFormulario_MudouAndamento()
             botao("cmdRatearDesconto").hide();
         if (controle<OptionButton>("Ic_Concluido")->Value())
             SSTab1().setCurrentIndex(0);
-        for (int i = 0; i < 2; ++i)
+        // The shown tab stays the shown one: Qt moves off a tab it disables.
+        const int mostrada = SSTab1().currentIndex();
+        for (int i = 1; i >= 0; --i)
             SSTab1().setTabEnabled(i, estado != Ocioso);
+        SSTab1().setCurrentIndex(mostrada);
         lista("Cd_Operacao").setEnabled(estado == Inclusao);
         numeracaoDoTipo(numeracao() == PeloSistema && estado == Inclusao);
         texto("No_Nota").setProperty("Tag", numeracao() == PeloSistema ? QStringLiteral("PKA") : QStringLiteral("PKI"));
