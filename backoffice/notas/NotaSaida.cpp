@@ -780,8 +780,10 @@ void NotaSaida::Concluir()
         impressa->ObVO() = m_nota->ObVO();
         QTimer::singleShot(0, this, [this, impressa, estado] {
             HandlerFailure::guardar(Nome, "ImprimirNotaSaida", [&] {
+                ConexaoAberta conexao(sistema().ObVO(), rotulo("ImprimirNotaSaida"));
                 if (impressa->Existe())
                     imprimir(*impressa, estado);
+                conexao.fechar();
             });
         });
     } catch (...) {
@@ -933,7 +935,7 @@ std::optional<Currency> NotaSaida::descontoPedido()
 // is shown and the stored invoice shown again.
 void NotaSaida::ratear(const Currency& desconto)
 {
-    const bool gravado = HandlerFailure::guardar(Nome, "cmdRatearDesconto_Click", [&] {
+    HandlerFailure::guardar(Nome, "cmdRatearDesconto_Click", [&] {
         ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdRatearDesconto_Click"));
         TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("cmdRatearDesconto_Click"));
         if (!m_nota->RatearDesconto(desconto)) {
@@ -941,11 +943,11 @@ void NotaSaida::ratear(const Currency& desconto)
             return;
         }
         m_nota->CalcularValores();
-        m_nota->Salvar();
+        // The loaded invoice altered: a refusal is raised, never passed over.
+        m_nota->Alterar(true);
         transacao.gravar();
         conexao.fechar();
     });
-    (void)gravado;
     cmdBuscarDadosPersistidos_Click();
 }
 

@@ -1,6 +1,7 @@
 #include "NotaSaidaNaTela.h"
 
-#include <QTimer>
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 
 namespace {
 
@@ -142,4 +143,116 @@ TEST_F(NotaSaidaTest, RateioDoDesconto)
     EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("90,00"));
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_UnitVenda AS v FROM ItemNotaSaida WHERE No_Nota = 41")).paraCurrency(),
               Currency::deInteiro(90));
+}
+
+// A header refused after its lines took the discount: neither stays, the
+// refusal is shown and the stored invoice shown again.
+TEST_F(NotaSaidaTest, RateioRecusadoNoCabecalhoDesfazOsItens)
+{
+    notaGuardada(3, 42, "", "", 0);
+    itemGuardado(3, 42, 1);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 42);
+    responderDesconto(QStringLiteral("10"));
+    caixas.esperar(pergunta(QStringLiteral("Confirma rateio de desconto no valor de 10,00 ?"), "Confirmação de valor",
+                            vbDefaultButton2),
+                   vbYes);
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) Operação não informada ou inválida.")), vbOK);
+    ASSERT_TRUE(irPara(QStringLiteral("cmdRatearDesconto")));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_UnitVenda AS v FROM ItemNotaSaida WHERE No_Nota = 42")).paraCurrency(),
+              Currency::deInteiro(100));
+    EXPECT_EQ(daNota("Vl_TotalLiquido", 42, 3).paraCurrency(), Currency::deInteiro(100));
+    EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("100,00"));
+}
+
+// The print offer comes after the dispatcher's commit, for an inclusion or
+// an alteration of a printed type while a printer is installed; the
+// printer's refusal leaves the concluded invoice stored.
+TEST_F(NotaSaidaTest, ImpressaoDepoisDaConclusao)
+{
+    struct Caso {
+        const char* nome;
+        int tipo;
+        bool impressora;
+        RespostaMsgBox resposta;  // vbOK: no question
+        bool recusa;
+    };
+    const Caso casos[] = {
+        {"impressa", 3, true, vbYes, false},   {"nao", 3, true, vbNo, false},
+        {"manuscrita", 5, true, vbOK, false},  {"sem impressora", 3, false, vbOK, false},
+        {"recusada", 3, true, vbYes, true},
+    };
+    int32_t numero = 80;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        ++numero;
+        ImpressoraQueGuarda::impressas.clear();
+        ImpressoraQueGuarda::recusar = c.recusa;
+        RLNotaSaida::instalar(c.impressora ? RLNotaSaida::Fabrica([] { return std::make_unique<ImpressoraQueGuarda>(); })
+                                           : RLNotaSaida::Fabrica());
+        ASSERT_TRUE(abrir());
+        incluirAte(c.tipo, "8", 10, numero);
+        item("10", "2");
+        ASSERT_EQ(andamento(), 2);
+        caixas.esperar(aviso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        if (c.resposta != vbOK)
+            caixas.esperar(pergunta(QStringLiteral("Deseja imprimir essa nota fiscal?"), "Deseja imprimir?"),
+                           c.resposta);
+        if (c.recusa)
+            caixas.esperar(erro(QStringLiteral("Não foi configurado o tipo da nota fiscal de faturamento")), vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), c.resposta == vbOK ? 0u : 1u + c.recusa) << "asked after the commit";
+        QCoreApplication::processEvents();
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(ImpressoraQueGuarda::impressas, c.resposta == vbYes ? std::vector<int32_t>{numero} : std::vector<int32_t>{});
+        EXPECT_TRUE(daNota("Ic_Concluido", numero, c.tipo).paraBoolean());
+        fechar();
+    }
+}
+
+// A deletion asks nothing about printing.
+TEST_F(NotaSaidaTest, ExclusaoNaoOfereceImpressao)
+{
+    RLNotaSaida::instalar([] { return std::make_unique<ImpressoraQueGuarda>(); });
+    notaGuardada(3, 90, "", "", 11);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoExcluir", 3, 90);
+    caixas.esperar(pergunta(QStringLiteral("Confirma a exclusão desse registro?"), "Confirma exclusão?",
+                            vbDefaultButton2),
+                   vbYes);
+    caixas.esperar(aviso("Registro excluído com sucesso!", "Registro excluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(daNota("Ic_Cancelada", 90, 3).paraBoolean());
+}
+
+// Killed between the item's statements and the header's recomputed
+// totals: both are gone, or both stored with the totals of the stored items.
+TEST_F(NotaSaidaTest, ItemConcluidoMortoNoMeio)
+{
+    const QString passo = QStringLiteral("item da nota");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(ModuleVarnelo::ObBOSistema().ObVO());
+        ASSERT_TRUE(abrir());
+        incluirAte(3, "8", 10, 77);
+        item("10", "2");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passo, NotaSaida::pontoDoItemConcluido,
+                                                                    teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    const int notas = contar(QStringLiteral("NotaSaida"));
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), notas);
+    if (notas == 1) {
+        BONotaSaida nota;
+        nota.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+        nota.ObVO().Cd_PessoaUsuaria = 1;
+        nota.ObVO().setCd_TipoNF(3);
+        nota.ObVO().No_Nota = 77;
+        nota.CalcularValores();
+        EXPECT_EQ(daNota("Vl_TotalLiquido", 77, 3).paraCurrency(), nota.ObVO().Vl_TotalLiquido);
+    }
 }

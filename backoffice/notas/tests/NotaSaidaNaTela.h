@@ -18,12 +18,12 @@
 
 // A printer that records what it was asked to print.
 struct ImpressoraQueGuarda : RLNotaSaida {
-    static inline QList<int32_t> impressas;
+    static inline std::vector<int32_t> impressas;
     static inline bool recusar = false;
     void setObBOSistema(BOSistema*) override {}
     bool ImprimirNotaDestinadaCliente(BONotaSaida& nota) override
     {
-        impressas << nota.ObVO().No_Nota;
+        impressas.push_back(nota.ObVO().No_Nota);
         if (recusar)
             throw Erro(0x80040660, QStringLiteral("Não foi configurado o tipo da nota fiscal de faturamento"),
                        QStringLiteral("RLNotaSaida"));
@@ -123,18 +123,24 @@ protected:
             teclar(Qt::Key_Escape);
         return foco() == campo;
     }
-    // "Incluir", the type and the person typed, the operation chosen on the
-    // tab "Geral", then the item editor's inclusion started from its button.
-    void incluirAte(int tipo, const char* pessoa, int operacao)
+    // "Incluir", the type (and number) and the person typed, the operation
+    // chosen on the tab "Geral", then the item editor's inclusion started
+    // from its button, reached by the tab's access key.
+    void incluirAte(int tipo, const char* pessoa, int operacao, int32_t numero = 0)
     {
         menu("mnuEdicaoIncluir");
         ASSERT_EQ(foco(), QStringLiteral("Cd_TipoNF"));
         escolherNaLista(*tela->controle<ComboBox>("Cd_TipoNF"), tipo);
-        ASSERT_TRUE(irPara(QStringLiteral("Cd_Pessoa")));
+        if (numero) {
+            ASSERT_TRUE(tabPara(QStringLiteral("No_Nota")));
+            digitar(QString::number(numero));
+        }
+        ASSERT_TRUE(tabPara(QStringLiteral("Cd_Pessoa")));
         digitar(QLatin1String(pessoa));
-        ASSERT_TRUE(irPara(QStringLiteral("Cd_Operacao")));
+        ASSERT_TRUE(tabPara(QStringLiteral("Cd_Operacao")));
         escolherNaLista(*tela->controle<ComboBox>("Cd_Operacao"), operacao);
-        ASSERT_TRUE(irPara(QStringLiteral("cmdIncluirItem")));
+        atalho(Qt::Key_I);
+        ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
         teclar(Qt::Key_Return);
         ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
     }
