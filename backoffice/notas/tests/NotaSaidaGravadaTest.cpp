@@ -252,7 +252,7 @@ TEST_F(NotaSaidaTest, ItemConcluidoMortoNoMeio)
         nota.ObVO().Cd_PessoaUsuaria = 1;
         nota.ObVO().setCd_TipoNF(3);
         nota.ObVO().No_Nota = 77;
-        nota.CalcularValores();
+        executar([&](db::Connection&) { nota.CalcularValores(); });
         EXPECT_EQ(daNota("Vl_TotalLiquido", 77, 3).paraCurrency(), nota.ObVO().Vl_TotalLiquido);
     }
 }
