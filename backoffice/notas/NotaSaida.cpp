@@ -65,7 +65,7 @@ const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t Ocioso = 0, Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
 constexpr int32_t PeloUsuario = 1, PeloSistema = 2;
 
-constexpr int Largura = 11280, Altura = 7800;
+constexpr int Largura = 11280, Altura = 8400;
 constexpr int TopoDasGuias = 1500;
 
 const QString Moeda = QStringLiteral("###,###,##0.00");
@@ -370,7 +370,7 @@ void NotaSaida::construirItens()
     using T = TipoControle;
     construirControles({
         {"lblGridItens", T::Label, QStringLiteral("Itens"), -1, {120, 60, 1000, 255}, {}, 0, "PictureTab1"},
-        {"GridItens", T::FlexGrid, {}, 26, {120, 300, 10800, 2100}, {}, 0, "PictureTab1"},
+        {"GridItens", T::FlexGrid, {}, 26, {120, 300, 10800, 1800}, {}, 0, "PictureTab1"},
     });
     int esquerda = 120;
     int indice = 17;
@@ -379,7 +379,7 @@ void NotaSaida::construirItens()
                                               QStyle::SP_DialogCancelButton};
     const char* const dicas[] = {"Incluir item", "Alterar item", "Excluir item", "Concluir item", "Cancelar item"};
     for (int i = 0; i < 5; ++i) {
-        construirControles({{BotoesDoItem[i], T::CommandButton, {}, indice++, {esquerda, 2520, 450, 375}, {}, 0,
+        construirControles({{BotoesDoItem[i], T::CommandButton, {}, indice++, {esquerda, 2220, 450, 375}, {}, 0,
                              "PictureTab1"}});
         QPushButton& b = botao(BotoesDoItem[i]);
         b.setIcon(style()->standardIcon(figuras[i]));
@@ -388,28 +388,28 @@ void NotaSaida::construirItens()
         esquerda += 480;
     }
     construirControles({
-        {"AndamentoItem", T::Label, {}, -1, {2640, 2580, 2400, 255}, {}, 0, "PictureTab1"},
-        {"lblNo_Item", T::Label, QStringLiteral("Item"), -1, {120, 3000, 900, 255}, {}, 0, "PictureTab1"},
-        {"No_Item", T::TextBox, {}, 22, {120, 3240, 900, 315}, QStringLiteral("PKI"), 6, "PictureTab1"},
-        {"cmdBuscaItem", T::CommandButton, {}, 23, {1060, 3210, 450, 375}, {}, 0, "PictureTab1"},
-        {"lblCd_Produto", T::Label, QStringLiteral("Produto"), -1, {1620, 3000, 1000, 255}, {}, 0, "PictureTab1"},
-        {"Cd_Produto", T::TextBox, {}, 24, {1620, 3240, 900, 315}, {}, 6, "PictureTab1"},
-        {"Nm_ProdutoItem", T::TextBox, {}, 52, {2560, 3240, 4600, 315}, Relacionamento, 0, "PictureTab1"},
-        {"lblNo_SitTributaria", T::Label, QStringLiteral("CST"), -1, {120, 3660, 900, 255}, {}, 0, "PictureTab1"},
-        {"No_SitTributaria", T::TextBox, {}, 53, {120, 3900, 900, 315}, {}, 3, "PictureTab1"},
-        {"lblTx_BaseCalculo", T::Label, QStringLiteral("Base de cálculo"), -1, {4560, 3660, 1800, 255}, {}, 0,
+        {"AndamentoItem", T::Label, {}, -1, {2640, 2280, 2400, 255}, {}, 0, "PictureTab1"},
+        {"lblNo_Item", T::Label, QStringLiteral("Item"), -1, {120, 2700, 900, 255}, {}, 0, "PictureTab1"},
+        {"No_Item", T::TextBox, {}, 22, {120, 2940, 900, 315}, QStringLiteral("PKI"), 6, "PictureTab1"},
+        {"cmdBuscaItem", T::CommandButton, {}, 23, {1060, 2910, 450, 375}, {}, 0, "PictureTab1"},
+        {"lblCd_Produto", T::Label, QStringLiteral("Produto"), -1, {1620, 2700, 1000, 255}, {}, 0, "PictureTab1"},
+        {"Cd_Produto", T::TextBox, {}, 24, {1620, 2940, 900, 315}, {}, 6, "PictureTab1"},
+        {"Nm_ProdutoItem", T::TextBox, {}, 52, {2560, 2940, 4600, 315}, Relacionamento, 0, "PictureTab1"},
+        {"lblNo_SitTributaria", T::Label, QStringLiteral("CST"), -1, {120, 3360, 900, 255}, {}, 0, "PictureTab1"},
+        {"No_SitTributaria", T::TextBox, {}, 53, {120, 3600, 900, 315}, {}, 3, "PictureTab1"},
+        {"lblTx_BaseCalculo", T::Label, QStringLiteral("Base de cálculo"), -1, {4560, 3360, 1800, 255}, {}, 0,
          "PictureTab1"},
-        {"Tx_BaseCalculo", T::TextBox, {}, 54, {4560, 3900, 1200, 315}, {}, 3, "PictureTab1"},
-        {"lblVl_UnitVenda", T::Label, QStringLiteral("Valor Unitário"), -1, {120, 4320, 1800, 255}, {}, 0,
+        {"Tx_BaseCalculo", T::TextBox, {}, 54, {4560, 3600, 1200, 315}, {}, 3, "PictureTab1"},
+        {"lblVl_UnitVenda", T::Label, QStringLiteral("Valor Unitário"), -1, {120, 4020, 1800, 255}, {}, 0,
          "PictureTab1"},
-        {"Vl_UnitVenda", T::TextBox, {}, 55, {120, 4560, 1800, 315}, {}, 0, "PictureTab1"},
-        {"lblQt_Unidade", T::Label, QStringLiteral("Quantidade"), -1, {4560, 4320, 1800, 255}, {}, 0, "PictureTab1"},
-        {"Qt_Unidade", T::TextBox, {}, 25, {4560, 4560, 1800, 315}, {}, 0, "PictureTab1"},
-        {"lblTx_Icms", T::Label, QStringLiteral("Alíquota ICMS"), -1, {120, 4980, 1800, 255}, {}, 0, "PictureTab1"},
-        {"Tx_Icms", T::TextBox, {}, 56, {120, 5220, 1800, 315}, {}, 0, "PictureTab1"},
-        {"lblVl_TotalItem", T::Label, QStringLiteral("Valor Total"), -1, {4560, 4980, 1800, 255}, {}, 0,
+        {"Vl_UnitVenda", T::TextBox, {}, 55, {120, 4260, 1800, 315}, {}, 0, "PictureTab1"},
+        {"lblQt_Unidade", T::Label, QStringLiteral("Quantidade"), -1, {4560, 4020, 1800, 255}, {}, 0, "PictureTab1"},
+        {"Qt_Unidade", T::TextBox, {}, 25, {4560, 4260, 1800, 315}, {}, 0, "PictureTab1"},
+        {"lblTx_Icms", T::Label, QStringLiteral("Alíquota ICMS"), -1, {120, 4680, 1800, 255}, {}, 0, "PictureTab1"},
+        {"Tx_Icms", T::TextBox, {}, 56, {120, 4920, 1800, 315}, {}, 0, "PictureTab1"},
+        {"lblVl_TotalItem", T::Label, QStringLiteral("Valor Total"), -1, {4560, 4680, 1800, 255}, {}, 0,
          "PictureTab1"},
-        {"Vl_TotalItem", T::TextBox, {}, 57, {4560, 5220, 1800, 315}, {}, 0, "PictureTab1"},
+        {"Vl_TotalItem", T::TextBox, {}, 57, {4560, 4920, 1800, 315}, {}, 0, "PictureTab1"},
     });
     for (const char* nome : {"Nm_ProdutoItem", "No_SitTributaria", "Tx_BaseCalculo", "Vl_TotalItem", "Tx_Icms"}) {
         ScreenControls::setLocked(controle<QWidget>(nome), true);
