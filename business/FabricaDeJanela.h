@@ -24,7 +24,6 @@ protected:
         return std::make_unique<SemJanela>();
     }
 
-private:
     static Fabrica& instalada()
     {
         static Fabrica fabrica;

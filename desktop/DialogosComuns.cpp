@@ -4,6 +4,7 @@
 
 #include <QFileDialog>
 #include <QFontDialog>
+#include <QInputDialog>
 
 namespace {
 
@@ -43,6 +44,17 @@ std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora)
     if (ExecutorModal::executar(dialogo) != QDialog::Accepted)
         return std::nullopt;
     return dialogo.selectedFont();
+}
+
+QString caixaDeEntrada(QWidget* pai, const QString& pergunta, const QString& titulo)
+{
+    QInputDialog caixa(pai);
+    caixa.setObjectName(QStringLiteral("InputBox"));
+    caixa.setWindowTitle(titulo);
+    caixa.setLabelText(pergunta);
+    caixa.setOkButtonText(QStringLiteral("OK"));
+    caixa.setCancelButtonText(QStringLiteral("Cancelar"));
+    return ExecutorModal::executar(caixa) == QDialog::Accepted ? caixa.textValue() : QString();
 }
 
 }  // namespace DialogosComuns

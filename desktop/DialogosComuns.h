@@ -15,4 +15,6 @@ namespace DialogosComuns {
 QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
 QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
 std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora);
+// The input box, "InputBox": the text typed, or "" when it was cancelled.
+QString caixaDeEntrada(QWidget* pai, const QString& pergunta, const QString& titulo);
 }  // namespace DialogosComuns

@@ -55,10 +55,15 @@ QString fonteDaRotina(const Erro& e, const char* rotina)
 
 void ErroEdicao::relancarDoConcluir(const Erro& erro, const char* tela)
 {
+    relancarDoMembro(erro, tela, "Concluir");
+}
+
+void ErroEdicao::relancarDoMembro(const Erro& erro, const char* tela, const char* membro)
+{
     Erro e = erro;
     if (naFaixa(e.numero()))
         e.setFonte(e.descricao());
     else
-        e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(tela)));
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2, ").arg(QLatin1String(tela), QLatin1String(membro)));
     throw e;
 }

@@ -39,4 +39,6 @@ QString fonteDaRotina(const Erro& erro, const char* rotina);
 // its description as source, any other with " -> <tela>.Concluir, " added
 // to its source.
 [[noreturn]] void relancarDoConcluir(const Erro& erro, const char* tela);
+// The same for another public member of a screen.
+[[noreturn]] void relancarDoMembro(const Erro& erro, const char* tela, const char* membro);
 }  // namespace ErroEdicao

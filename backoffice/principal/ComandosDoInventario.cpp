@@ -4,6 +4,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "CommonDialog.h"
+#include "DialogosComuns.h"
 #include "Erro.h"
 #include "ExecutorModal.h"
 #include "FormatoBR.h"
@@ -12,7 +13,6 @@
 #include "ModuleVarnelo.h"
 #include "VOEmpresaUsuaria.h"
 
-#include <QInputDialog>
 #include <QScopeGuard>
 #include <cmath>
 #include <limits>
@@ -31,18 +31,6 @@ void mostrar(const QString& texto, const QString& titulo, IconeMsgBox icone)
 void cancelado()
 {
     mostrar(QStringLiteral("Cancelado pelo usuário"), QStringLiteral("Cancelado"), vbInformation);
-}
-
-// The text typed, or "" when the box was cancelled.
-QString caixaDeEntrada(QWidget& pai, const QString& pergunta, const QString& titulo)
-{
-    QInputDialog caixa(&pai);
-    caixa.setObjectName(QStringLiteral("InputBox"));
-    caixa.setWindowTitle(titulo);
-    caixa.setLabelText(pergunta);
-    caixa.setOkButtonText(QStringLiteral("OK"));
-    caixa.setCancelButtonText(QStringLiteral("Cancelar"));
-    return ExecutorModal::executar(caixa) == QDialog::Accepted ? caixa.textValue() : QString();
 }
 
 // A whole number as a typed code converts, rounded; beyond the 32-bit
@@ -122,7 +110,7 @@ void ComandosDoInventario::mnuMovInventarioEstoqueImportarDeArquivoExcel_Click()
 bool ComandosDoInventario::pedirCodigo(const QString& pergunta, int32_t& codigo)
 {
     for (;;) {
-        const QString texto = caixaDeEntrada(m_janela, pergunta, QStringLiteral("Informe"));
+        const QString texto = DialogosComuns::caixaDeEntrada(&m_janela, pergunta, QStringLiteral("Informe"));
         if (texto.isEmpty()) {
             cancelado();
             return false;

@@ -57,7 +57,7 @@ const L menus[] = {
     {2, "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", nullptr, false, &P::mnuMovGeracaoMapaResumoECF_Click},
     {1, "mnuMovNotaEntrada", "Nota Entrada"},
     {2, "mnuMovNotaEntradaCompra", "Compra", nullptr, false, nullptr, 0, aguardada},
-    {1, "mnuMovNotaSaida", "Nota de saída", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuMovNotaSaida", "Nota de saída"},
     {1, "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuSeparador1", "-"},
     {1, "MnuMovimentoTrocaSenha", "&Mudar Senha", nullptr, false, &P::MnuMovimentoTrocaSenha_Click},

@@ -37,6 +37,7 @@
 #include "MapaResumoECF.h"
 #include "NaturezaProduto.h"
 #include "Produto.h"
+#include "NotaSaida.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -102,6 +103,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
                      [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });

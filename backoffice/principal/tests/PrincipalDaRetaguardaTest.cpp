@@ -362,7 +362,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     QMenu* movimento = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuMovimento"));
     movimento->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(movimento));
-    const QRect lugar = movimento->actionGeometry(&menu("mnuMovNotaSaida"));
+    const QRect lugar = movimento->actionGeometry(&menu("mnuMovNotaSaidaDeCupom"));
     QHelpEvent dica(QEvent::ToolTip, lugar.center(), movimento->mapToGlobal(lugar.center()));
     QApplication::sendEvent(movimento, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
@@ -382,7 +382,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
     auto* movimento = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(movimento, nullptr);
     ASSERT_EQ(movimento->objectName(), QStringLiteral("mnuMovimento"));
-    QAction* notaSaida = &menu("mnuMovNotaSaida");
+    QAction* notaSaida = &menu("mnuMovNotaSaidaDeCupom");
     ASSERT_FALSE(notaSaida->isEnabled());
     for (int i = 0; i < movimento->actions().size() && movimento->activeAction() != notaSaida; ++i)
         QTest::keyClick(movimento, Qt::Key_Down);

@@ -1,0 +1,258 @@
+#include "NotaSaidaNaTela.h"
+
+// Any of the four flags, of any value but 0, opens the screen; none
+// refuses it once, logged, with no window and no further message.
+TEST_F(NotaSaidaTest, DireitosPorFlag)
+{
+    struct Caso {
+        const char* flag;
+        int32_t valor;
+        bool abre;
+    };
+    const Caso casos[] = {{"FlMNotaSaida_I", 1, true}, {"FlMNotaSaida_A", 2, true}, {"FlMNotaSaida_C", 1, true},
+                          {"FlMNotaSaida_E", 2, true}, {"FlMNotaSaida_I", 0, false}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.flag);
+        direitos(Todos, 0);
+        direitos({c.flag}, c.valor);
+        if (!c.abre)
+            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+        ASSERT_EQ(abrir(), c.abre);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        if (c.abre)
+            tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+    }
+    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
+                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
+                                           + QStringLiteral("Varnelo.log"));
+    EXPECT_EQ(log.count("Acesso negado"), 1);
+}
+
+// Idle: no tab can be chosen, the first is shown, the grid has its header
+// and one empty row; the operation on "ESCOLHA ->".
+TEST_F(NotaSaidaTest, TelaOciosa)
+{
+    ASSERT_TRUE(abrir());
+    EXPECT_EQ(guias().currentIndex(), 0);
+    EXPECT_FALSE(guias().isTabEnabled(0));
+    EXPECT_FALSE(guias().isTabEnabled(1));
+    EXPECT_EQ(grade().Rows(), 2);
+    EXPECT_EQ(grade().TextMatrix(0, 2), QStringLiteral("Produto"));
+    EXPECT_EQ(grade().TextMatrix(1, 1), QString());
+    EXPECT_EQ(tela->quantidadeDeItens(), 0);
+    EXPECT_EQ(tela->controle<ComboBox>("Cd_Operacao")->Text(), QStringLiteral("ESCOLHA ->"));
+}
+
+// A type the system numbers closes the number and the issue date while
+// including, Enter passing them by; a type the user numbers leaves both open.
+TEST_F(NotaSaidaTest, NumeracaoDoTipoNaInclusao)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_TipoNF"));
+    EXPECT_TRUE(guias().isTabEnabled(1));
+    EXPECT_FALSE(w("No_Nota").isEnabled());
+    EXPECT_FALSE(w("Dt_Emissao").isEnabled());
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("Dt_Vencimento"));
+
+    ASSERT_TRUE(voltarPara(QStringLiteral("Cd_TipoNF")));
+    escolherNaLista(*tela->controle<ComboBox>("Cd_TipoNF"), 3);
+    EXPECT_TRUE(w("No_Nota").isEnabled());
+    EXPECT_TRUE(w("Dt_Emissao").isEnabled());
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(foco(), QStringLiteral("No_Nota"));
+}
+
+// The item CFOP by the person's state and the operation, chosen when the
+// product is typed.
+TEST_F(NotaSaidaTest, CfopDoItem)
+{
+    struct Caso {
+        const char* pessoa;
+        int operacao;
+        const char* produto;
+        const char* cfop;
+    };
+    const Caso casos[] = {
+        {"8", 81, "10", "5910"}, {"7", 81, "10", "6910"}, {"8", 93, "10", "5949"}, {"7", 93, "10", "6949"},
+        {"8", 11, "10", "5102"}, {"7", 10, "10", "6102"}, {"8", 30, "10", "5202"}, {"7", 32, "10", "6202"},
+        {"8", 91, "10", "5929"}, {"9", 10, "10", "6102"}, {"8", 10, "11", ""},     {"8", 81, "11", "5910"},
+    };
+    ASSERT_TRUE(abrir());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.pessoa << " " << c.operacao << " " << c.produto);
+        incluirAte(1, c.pessoa, c.operacao);
+        digitar(QLatin1String(c.produto));
+        EXPECT_EQ(naTela("Cd_CfopItem"), QLatin1String(c.cfop));
+        menu("mnuEdicaoCancelar");
+    }
+}
+
+// Operation 0 leaves the item's CFOP as it was.
+TEST_F(NotaSaidaTest, OperacaoIndefinidaNaoMudaOCfop)
+{
+    ASSERT_TRUE(abrir());
+    incluirAte(1, "8", 10);
+    digitar(QStringLiteral("10"));
+    ASSERT_EQ(naTela("Cd_CfopItem"), QStringLiteral("5102"));
+    ASSERT_TRUE(voltarPara(QStringLiteral("Cd_TipoNF")));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Operacao")));
+    EXPECT_TRUE(w("Cd_Operacao").isEnabled());
+    escolherNaLista(*tela->controle<ComboBox>("Cd_Operacao"), 0);
+    atalho(Qt::Key_I);
+    ASSERT_EQ(foco(), QStringLiteral("No_Item"));
+    ASSERT_TRUE(tabPara(QStringLiteral("Cd_Produto")));
+    teclar(Qt::Key_Backspace);
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("11"));
+    EXPECT_EQ(naTela("Cd_CfopItem"), QStringLiteral("5102"));
+}
+
+// Quantity times unit price, rounded half to even; a zero emptied on entry.
+TEST_F(NotaSaidaTest, TotalDoItem)
+{
+    struct Caso {
+        const char* quantidade;
+        const char* unitario;
+        const char* total;
+    };
+    const Caso casos[] = {{"3", "0,375", "1,12"}, {"2", "0,125", "0,25"}, {"", "0,375", "0,00"}};
+    ASSERT_TRUE(abrir());
+    incluirAte(1, "8", 10);
+    digitar(QStringLiteral("11"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.quantidade);
+        QTest::mouseClick(tela->controle<TextBox>("Vl_UnitVenda"), Qt::LeftButton);
+        tela->controle<TextBox>("Vl_UnitVenda")->selectAll();
+        digitar(QLatin1String(c.unitario));
+        QTest::mouseClick(tela->controle<TextBox>("Qt_Unidade"), Qt::LeftButton);
+        ASSERT_EQ(foco(), QStringLiteral("Qt_Unidade"));
+        tela->controle<TextBox>("Qt_Unidade")->selectAll();
+        teclar(Qt::Key_Delete);
+        digitar(QLatin1String(c.quantidade));
+        EXPECT_EQ(naTela("Vl_TotalItem"), QLatin1String(c.total));
+    }
+    // Leaving the quantity empty writes 0,0; entering it again empties it.
+    tela->controle<TextBox>("Qt_Unidade")->selectAll();
+    teclar(Qt::Key_Delete);
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("0,0"));
+    ASSERT_TRUE(voltarPara(QStringLiteral("Qt_Unidade")));
+    EXPECT_EQ(naTela("Qt_Unidade"), QString());
+    digitar(QStringLiteral("2,5"));
+    teclar(Qt::Key_Return);
+    ASSERT_TRUE(voltarPara(QStringLiteral("Qt_Unidade")));
+    EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("2,5"));
+}
+
+// The first item of a new invoice inserts the invoice, numbered by the
+// system, and its item, leaves the header altering with its totals stored,
+// and opens item 2; operation 81 moves no stock, 10 does.
+TEST_F(NotaSaidaTest, PrimeiroItemDeUmaNotaNova)
+{
+    struct Caso {
+        int operacao;
+        int movimentos;
+    };
+    for (const Caso c : {Caso{81, 0}, Caso{10, 1}}) {
+        SCOPED_TRACE(c.operacao);
+        ASSERT_TRUE(abrir());
+        incluirAte(1, "8", c.operacao);
+        item("10", "2");
+        const int32_t numero = naTela("No_Nota").toInt();
+        ASSERT_GE(numero, 100);
+        EXPECT_FALSE(w("No_Nota").isEnabled()) << "the system numbered it";
+        EXPECT_EQ(andamento(), 2);
+        EXPECT_EQ(andamentoDoItem(), 1);
+        EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
+        EXPECT_EQ(grade().Rows(), 2);
+        EXPECT_EQ(grade().TextMatrix(1, 2), QStringLiteral("OLEO"));
+        EXPECT_EQ(grade().TextMatrix(1, 7), QStringLiteral("25,00"));
+        EXPECT_EQ(daNota("Vl_TotalLiquido", numero).paraCurrency(), Currency::deInteiro(25));
+        EXPECT_EQ(ler(QStringLiteral("SELECT COUNT(*) AS v FROM ItemNotaSaida WHERE No_Nota = %1").arg(numero)).paraLong(),
+                  1);
+        EXPECT_EQ(contar(QStringLiteral("Cardex"), QStringLiteral("Cd_Produto = 10")), c.movimentos);
+        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
+        QCoreApplication::processEvents();
+        executar(QStringLiteral("DELETE FROM Cardex"));
+    }
+}
+
+// Items 1, 2 and 5 listed propose item 4; deleting item 2 stores the
+// totals without it.
+TEST_F(NotaSaidaTest, ItensListadosEExclusao)
+{
+    notaGuardada(3, 40);
+    for (int n : {1, 2, 5})
+        itemGuardado(3, 40, n);
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 40);
+    ASSERT_EQ(grade().Rows(), 4);
+    EXPECT_EQ(grade().TextMatrix(3, 1), QStringLiteral("5"));
+    atalho(Qt::Key_I);
+    ASSERT_EQ(foco(), QStringLiteral("cmdIncluirItem"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("4"));
+    ASSERT_TRUE(voltarPara(QStringLiteral("cmdCancelarItem")));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(andamentoDoItem(), 0);
+    ASSERT_TRUE(voltarPara(QStringLiteral("cmdExcluirItem")));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("No_Item"));
+    digitar(QStringLiteral("2"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscaItem"));
+    teclar(Qt::Key_Return);
+    ASSERT_TRUE(voltarPara(QStringLiteral("cmdConcluirItem")));
+    teclar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(grade().Rows(), 3);
+    EXPECT_EQ(daNota("Vl_TotalLiquido", 40, 3).paraCurrency(), Currency::deInteiro(200));
+}
+
+// A refused item rolls the new header back too; the buttons come back and
+// the item state stays.
+TEST_F(NotaSaidaTest, ItemRecusadoDesfazOCabecalho)
+{
+    ASSERT_TRUE(abrir());
+    incluirAte(1, "8", 10);
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) Quantidade inválida.")), vbOK);
+    item("10", "0");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_TRUE(w("cmdConcluirItem").isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+}
+
+// The net total previewed from the typed freight, the stored one left in
+// while the field is empty; a text that is not a number becomes 0,00.
+TEST_F(NotaSaidaTest, PreviaDoTotal)
+{
+    notaGuardada(3, 41, ", Vl_Frete", ", 4");
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar", 3, 41);
+    ASSERT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("100,00"));
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Frete")));
+    tela->controle<TextBox>("Vl_Frete")->selectAll();
+    digitar(QStringLiteral("10,00"));
+    EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("106,00"));
+    tela->controle<TextBox>("Vl_Frete")->selectAll();
+    teclar(Qt::Key_Delete);
+    EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("100,00"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(naTela("Vl_Frete"), QStringLiteral("0,00"));
+    EXPECT_EQ(naTela("Vl_TotalLiquido"), QStringLiteral("96,00"));
+    ASSERT_TRUE(voltarPara(QStringLiteral("Vl_IPI")));
+    tela->controle<TextBox>("Vl_IPI")->selectAll();
+    digitar(QStringLiteral(","));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(naTela("Vl_IPI"), QStringLiteral("0,00"));
+}
