@@ -55,7 +55,7 @@ const L menus[] = {
     {3, "mnuMovExclusaoFechamentoDiario", "Exclusao", nullptr, false, &P::mnuMovExclusaoFechamentoDiario_Click, 0},
     {2, "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", nullptr, false, &P::mnuMovGeracaoMapaResumoECF_Click},
     {1, "mnuMovNotaEntrada", "Nota Entrada"},
-    {2, "mnuMovNotaEntradaCompra", "Compra", nullptr, false, nullptr, 0, aguardada},
+    {2, "mnuMovNotaEntradaCompra", "Compra"},
     {1, "mnuMovNotaSaida", "Nota de saída", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuSeparador1", "-"},

@@ -33,6 +33,7 @@
 #include "MainWindowEditing.h"
 #include "MapaResumoECF.h"
 #include "NaturezaProduto.h"
+#include "NotaEntrada.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -92,6 +93,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovNotaEntradaCompra"), [] { return std::make_unique<NotaEntrada>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });

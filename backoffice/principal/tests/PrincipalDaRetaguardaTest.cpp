@@ -326,7 +326,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
-        QStringLiteral("mnuCadGrupoProdutoServico"),
+        QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuMovNotaEntradaCompra"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -479,11 +479,13 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 // their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlMNotaEntrada_C = 1 "
+                            "WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
-                                     std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"}}) {
+                                     std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
+                                     std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -519,6 +521,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
     const std::vector<const char*> caixa = {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E"};
     const std::vector<const char*> cupom = {"FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C"};
     const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
+    const std::vector<const char*> compra = {"FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C",
+                                             "FlMNotaEntrada_E"};
     const char* const ajuste = "AjusteOperacaoCupomFiscal";
     const Caso casos[] = {
         {"mnuCadUsuario", {}, 1, ""},
@@ -560,6 +564,10 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {"mnuMovMapaResumoECF", {"FlEFecDiario_A"}, 1, ""},
         {"mnuMovMapaResumoECF", mapa, 1, "IACE"},
         {"mnuMovMapaResumoECF", mapa, 2, "IACE"},
+        {"mnuMovNotaEntradaCompra", {}, 1, ""},
+        {"mnuMovNotaEntradaCompra", {"FlMNotaEntrada_I"}, 1, "I"},
+        {"mnuMovNotaEntradaCompra", {"FlMNotaEntrada_C"}, 2, "C"},
+        {"mnuMovNotaEntradaCompra", compra, 1, "IACE"},
         {ajuste, {}, 1, ""},
         {ajuste, {"FlMCupomFiscal_I"}, 1, "I"},
         {ajuste, {"FlMCupomFiscal_A"}, 1, "A"},
@@ -589,7 +597,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
-                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"})
+                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E",
+                              "FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C", "FlMNotaEntrada_E"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -618,7 +627,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 17);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 18);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI
