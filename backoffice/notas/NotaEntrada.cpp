@@ -217,6 +217,7 @@ void NotaEntrada::construirGeral()
                                 {c.campo, T::TextBox, {}, c.tabIndex, {esquerda, topo, 1500, AlturaDoCampo}, {},
                                  c.maxLength, pagina}});
             m_valores.insert(controle<QWidget>(c.campo));
+            texto(c.campo).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         }
     }
     construirControles({
@@ -238,6 +239,7 @@ void NotaEntrada::construirGeral()
          QStringLiteral("Relacionamento"), 0, pagina},
     });
     m_valores.insert(controle<QWidget>("Vl_FreteCTRC"));
+    texto("Vl_FreteCTRC").setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     ScreenControls::setLocked(&texto("Nm_Pessoa"), true);
     ScreenControls::setTabStop(&texto("Nm_Pessoa"), false);
     for (const char* nome : {"Cd_Veiculo1", "Cd_Veiculo2"})

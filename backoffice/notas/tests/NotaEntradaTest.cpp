@@ -6,6 +6,7 @@
 #include "ConteudoDeArquivo.h"
 #include "DTPicker.h"
 #include "NotaEntrada.h"
+#include "Retrato.h"
 #include "TextBox.h"
 
 #include <QLineEdit>
@@ -85,8 +86,13 @@ protected:
     bool abrir()
     {
         tela = new NotaEntrada;
-        if (janela->abrir(tela))
+        const QSize desenho = tela->size();
+        if (janela->abrir(tela)) {
+            // At its designed size, as the main window shows it.
+            QWidget& sub = *tela->parentWidget();
+            sub.resize(desenho + (sub.size() - tela->size()));
             return true;
+        }
         tela = nullptr;
         return false;
     }
@@ -183,6 +189,7 @@ TEST_F(NotaEntradaTest, Direitos)
 TEST_F(NotaEntradaTest, EstadosEGuias)
 {
     abrirComTodos();
+    teste::fotografar(*tela, QStringLiteral("NotaEntrada-ociosa"));
     EXPECT_FALSE(algumaGuiaHabilitada());
     EXPECT_EQ(guias().currentIndex(), 0);
     const struct {
@@ -281,6 +288,7 @@ TEST_F(NotaEntradaTest, BuscaDaNota)
     EXPECT_EQ(texto("Nm_Fornecedor"), QStringLiteral("ABC LTDA"));
     EXPECT_EQ(texto("No_Entrada"), QStringLiteral("71"));
     EXPECT_EQ(texto("Vl_Total"), QStringLiteral("50,00"));
+    teste::fotografar(*tela, QStringLiteral("NotaEntrada-consulta"));
 }
 
 // A list of one type chooses it when it gets the focus.
@@ -310,6 +318,7 @@ TEST_F(NotaEntradaTest, CaixasDeValor)
     digitar(QStringLiteral("1234.5"));
     teclar(Qt::Key_Return);
     EXPECT_EQ(texto("Vl_AcrescimoGeral"), QStringLiteral("1.234,50"));
+    teste::fotografar(*tela, QStringLiteral("NotaEntrada-inclusao"));
     teclar(Qt::Key_Tab, Qt::ShiftModifier);
     teclar(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(foco(), QStringLiteral("Vl_DescontoGeral"));
@@ -351,13 +360,16 @@ TEST_F(NotaEntradaTest, DataDeEmissaoLevaAsOutras)
     EXPECT_EQ(data("Dt_Entrega"), QDate(2026, 12, 10)) << "no longer today";
     janela->menu("mnuEdicaoCancelar");
 
+    executar(QStringLiteral("UPDATE NotaEntrada SET Dt_Saida = %1, Dt_Entrega = %1 WHERE No_Entrada = 71")
+                 .arg(DialetoSql::date(hoje)));
     buscar("mnuEdicaoAlterar", "4567");
     ASSERT_EQ(andamento(), 2);
-    tela->controle<QWidget>("Dt_Emissao")->setFocus();
+    ASSERT_TRUE(irPara(QStringLiteral("Dt_Emissao")));
     digitar(QStringLiteral("01/12/2026"));
     teclar(Qt::Key_Return);
-    EXPECT_EQ(data("Dt_Saida"), entrega.date());
-    EXPECT_EQ(data("Dt_Entrega"), entrega.date());
+    EXPECT_EQ(data("Dt_Emissao"), QDate(2026, 12, 1));
+    EXPECT_EQ(data("Dt_Saida"), hoje.date());
+    EXPECT_EQ(data("Dt_Entrega"), hoje.date());
 }
 
 // The fetch's refusals: an entry that is not a purchase, an invoice
