@@ -269,12 +269,8 @@ void NotaEntrada::ligarEventos()
 bool NotaEntrada::Form_Load()
 {
     semPropagarFalha([&] { m_nota.setObBOSistema(&sistema()); });
-    DireitosDeEdicao direitos;
-    semPropagarFalha([&] {
-        direitos = DireitosDeEdicao::doUsuario("FlMNotaEntrada_C", "FlMNotaEntrada_I", "FlMNotaEntrada_A",
-                                               "FlMNotaEntrada_E");
-    });
-    if (!iniciarEdicao(direitos))
+    if (!iniciarEdicao(DireitosDeEdicao::doUsuario("FlMNotaEntrada_C", "FlMNotaEntrada_I", "FlMNotaEntrada_A",
+                                                   "FlMNotaEntrada_E")))
         return false;
     for (const char* nome : {"Dt_Emissao", "Dt_Saida", "Dt_Entrega"})
         semPropagarFalha([&] { data(nome).setValue(hoje()); });
@@ -559,23 +555,25 @@ void NotaEntrada::No_Nota_KeyPress(int& KeyAscii)
 
 void NotaEntrada::Cd_Fornecedor_Change()
 {
-    try {
-        m_nota.ObVO().setCd_Fornecedor(
-            static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto("Cd_Fornecedor").Text()))));
-        texto("Nm_Fornecedor").setText(m_nota.ObBOFornecedor().ObVO().Nm_Pessoa);
-    } catch (...) {
-        texto("Nm_Fornecedor").setText(QString());
-    }
+    mostrarNome("Cd_Fornecedor", "Nm_Fornecedor", &VONotaEntrada::setCd_Fornecedor, &BONotaEntrada::ObBOFornecedor);
 }
 
 void NotaEntrada::Cd_ForFrete_Change()
 {
+    mostrarNome("Cd_ForFrete", "Nm_Pessoa", &VONotaEntrada::setCd_ForFrete, &BONotaEntrada::ObBOForFrete);
+}
+
+// The typed code into the record (0 for no number) and the name of the
+// supplier it names beside it; a failure leaves the name empty.
+void NotaEntrada::mostrarNome(const char* codigo, const char* nome, void (VONotaEntrada::*definir)(int32_t),
+                              BOFornecedor& (BONotaEntrada::*pessoa)() const)
+{
     try {
-        m_nota.ObVO().setCd_ForFrete(
-            static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto("Cd_ForFrete").Text()))));
-        texto("Nm_Pessoa").setText(m_nota.ObBOForFrete().ObVO().Nm_Pessoa);
+        (m_nota.ObVO().*definir)(
+            static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto(codigo).Text()))));
+        texto(nome).setText((m_nota.*pessoa)().ObVO().Nm_Pessoa);
     } catch (...) {
-        texto("Nm_Pessoa").setText(QString());
+        texto(nome).setText(QString());
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QSet>
 
+class BOFornecedor;
 class ComboBox;
 class DTPicker;
 class TabbedPages;
@@ -55,6 +56,8 @@ private:
 
     void Cd_Fornecedor_Change();
     void Cd_ForFrete_Change();
+    void mostrarNome(const char* codigo, const char* nome, void (VONotaEntrada::*definir)(int32_t),
+                     BOFornecedor& (BONotaEntrada::*pessoa)() const);
     void codigoKeyPress(TextBox& campo, int& KeyAscii);
     void No_Nota_KeyPress(int& KeyAscii);
     void Cd_TipoNF_GotFocus();
