@@ -18,7 +18,7 @@ const L menus[] = {
     {1, "mnuCadCliente", "Cliente", nullptr, oculta, nullptr, 0, aguardada},
     {1, "mnuCadComercializacao", "Comercialização", nullptr, oculta},
     {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento", nullptr, false, nullptr, 0, aguardada},
-    {1, "mnuCadFornecedor", "Fornecedor", nullptr, oculta, nullptr, 0, aguardada},
+    {1, "mnuCadFornecedor", "Fornecedor"},
     {1, "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço"},
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
     {1, "mnuCadNaturezaProduto", "Natureza de Produto"},

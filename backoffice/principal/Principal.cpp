@@ -18,6 +18,7 @@
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
+#include "Fornecedor.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -93,6 +94,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadFornecedor"), [] { return std::make_unique<Fornecedor>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaEntradaCompra"), [] { return std::make_unique<NotaEntrada>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
