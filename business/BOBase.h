@@ -44,7 +44,7 @@ public:
 
     // The class's rules for the edit type; failures raise 0x80040661.
     bool Validar(Tp_EdicaoEnum No_TipoEdicao = Tp_EdicaoOmitido);
-    void Excluir();
+    virtual void Excluir();
     // Updates the record's row; with Ic_Salvando a missing key or row leaves
     // the record as it is (Salvar goes on to insert it).
     virtual void Alterar(bool Ic_Salvando = false);

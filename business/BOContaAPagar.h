@@ -35,7 +35,7 @@ public:
 
     // Deletes the payable's invoice and expense links (whether or not it has
     // them), then the payable; no transaction of its own.
-    void Excluir();
+    void Excluir() override;
 
     db::Recordset ContaCorrenteRs();
     db::Recordset CaixaGeralRs();

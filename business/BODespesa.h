@@ -37,7 +37,7 @@ public:
     // The items by number, on the shared connection: readable while the
     // caller keeps it open.
     db::Recordset& rsItens();
-    void Excluir();
+    void Excluir() override;
 
     // Vl_Total from the items; the record is not saved.
     void CalcularValores();

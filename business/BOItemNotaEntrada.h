@@ -40,7 +40,7 @@ public:
     void Incluir() override;
     // A row that is not there is taken as done.
     void Alterar(bool Ic_Salvando = false) override;
-    void Excluir();
+    void Excluir() override;
     // Creates the stored item's missing entry, or removes one the
     // invoice's operation does not want; false when the item or its invoice
     // cannot be read.

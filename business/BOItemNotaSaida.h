@@ -35,7 +35,7 @@ public:
     void Incluir() override;
     void Alterar(bool Ic_Salvando = false) override;
     // The row goes before its entry, which it refers to.
-    void Excluir();
+    void Excluir() override;
 
 protected:
     // Fuel only where the item does not move stock; a named product, a

@@ -33,7 +33,7 @@ public:
     std::unique_ptr<BOPagamentoPorLanCcBancaria> ObBOPagamentoPorLanCcBancaria() const;
 
     // The payment link first (its row refers to the entry), then the entry.
-    void Excluir();
+    void Excluir() override;
     // Whether the row exists; the record then holds it.
     bool Existe() override { return existeLendo(); }
     bool ExisteLancamentoDocumento(Tp_EdicaoEnum No_TipoEdicao);

@@ -37,7 +37,7 @@ public:
     // Deletes the items (with their ledger entries), the discharges, the
     // payables and the header; a payable with payments refuses it before
     // anything is deleted. The record must hold the invoice as read.
-    void Excluir();
+    void Excluir() override;
     void Incluir() override;
     void Alterar(bool Ic_Salvando = false) override;
 

@@ -24,7 +24,7 @@ public:
     BOPagamento& ObBOPagamento() const;
     void setObBOPagamento(std::shared_ptr<BOPagamento> pagamento);
 
-    void Excluir();
+    void Excluir() override;
     void Alterar(bool Ic_Salvando = false) override;
     void Incluir() override;
 

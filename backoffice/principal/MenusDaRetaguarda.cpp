@@ -19,7 +19,7 @@ const L menus[] = {
     // Shown: the payment terms have no other way in.
     {1, "mnuCadComercializacao", "Comercialização"},
     {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento"},
-    {1, "mnuCadFornecedor", "Fornecedor", nullptr, oculta, nullptr, 0, aguardada},
+    {1, "mnuCadFornecedor", "Fornecedor"},
     {1, "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço"},
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
     {1, "mnuCadNaturezaProduto", "Natureza de Produto"},
@@ -56,7 +56,7 @@ const L menus[] = {
     {3, "mnuMovExclusaoFechamentoDiario", "Exclusao", nullptr, false, &P::mnuMovExclusaoFechamentoDiario_Click, 0},
     {2, "mnuMovGeracaoMapaResumoECF", "Gerar Mapa Resumo ECF", nullptr, false, &P::mnuMovGeracaoMapaResumoECF_Click},
     {1, "mnuMovNotaEntrada", "Nota Entrada"},
-    {2, "mnuMovNotaEntradaCompra", "Compra", nullptr, false, nullptr, 0, aguardada},
+    {2, "mnuMovNotaEntradaCompra", "Compra"},
     {1, "mnuMovNotaSaida", "Nota de saída"},
     {1, "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuSeparador1", "-"},

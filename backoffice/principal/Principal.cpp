@@ -20,6 +20,7 @@
 #include "EmpresaUsuaria.h"
 #include "Cliente.h"
 #include "ConPag.h"
+#include "Fornecedor.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -38,6 +39,7 @@
 #include "NaturezaProduto.h"
 #include "Produto.h"
 #include "NotaSaida.h"
+#include "NotaEntrada.h"
 #include "ModuleVarnelo.h"
 #include "NovoCaminhoBD.h"
 #include "Relogio.h"
@@ -101,6 +103,8 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadProdutoServico"), [] { return std::make_unique<Produto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadFornecedor"), [] { return std::make_unique<Fornecedor>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovNotaEntradaCompra"), [] { return std::make_unique<NotaEntrada>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });

@@ -153,7 +153,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuCadastro", "mnuCadCliente", "Cliente", "", false},
         {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", false},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
-        {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
+        {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", false},
         {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
         {"mnuCadastro", "mnuCadGrupoNBM", "Grupo NBM", "", false},
         {"mnuCadastro", "mnuCadNaturezaProduto", "Natureza de Produto", "", false},
@@ -329,6 +329,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
         QStringLiteral("mnuCadProdutoServico"),          QStringLiteral("mnuCadastroCondicaoPagamento"),
+        QStringLiteral("mnuMovNotaEntradaCompra"),      QStringLiteral("mnuCadFornecedor"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -496,17 +497,20 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 }
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
-// "Produto / Serviço" and "Condição de pagamento" open their screen at each choice, shown and enabled.
+// "Produto / Serviço", "Condição de pagamento", "Compra" and "Fornecedor" open
+// their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1 "
-                            "WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
+                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
                                      std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
                                      std::pair{"mnuCadProdutoServico", "Produto"},
-                                     std::pair{"mnuCadastroCondicaoPagamento", "ConPag"}}) {
+                                     std::pair{"mnuCadastroCondicaoPagamento", "ConPag"},
+                                     std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
+                                     std::pair{"mnuCadFornecedor", "Fornecedor"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -542,6 +546,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
     const std::vector<const char*> caixa = {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E"};
     const std::vector<const char*> cupom = {"FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C"};
     const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
+    const std::vector<const char*> compra = {"FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C",
+                                             "FlMNotaEntrada_E"};
     const char* const ajuste = "AjusteOperacaoCupomFiscal";
     const Caso casos[] = {
         {"mnuCadUsuario", {}, 1, ""},
@@ -583,6 +589,13 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {"mnuMovMapaResumoECF", {"FlEFecDiario_A"}, 1, ""},
         {"mnuMovMapaResumoECF", mapa, 1, "IACE"},
         {"mnuMovMapaResumoECF", mapa, 2, "IACE"},
+        {"mnuMovNotaEntradaCompra", {}, 1, ""},
+        {"mnuMovNotaEntradaCompra", {"FlMNotaEntrada_I"}, 1, "I"},
+        {"mnuMovNotaEntradaCompra", {"FlMNotaEntrada_C"}, 2, "C"},
+        {"mnuMovNotaEntradaCompra", compra, 1, "IACE"},
+        {"mnuCadFornecedor", {}, 1, ""},
+        {"mnuCadFornecedor", {"FlCFornecedor_A"}, 1, "A"},
+        {"mnuCadFornecedor", {"FlCFornecedor_C"}, 2, ""},
         {ajuste, {}, 1, ""},
         {ajuste, {"FlMCupomFiscal_I"}, 1, "I"},
         {ajuste, {"FlMCupomFiscal_A"}, 1, "A"},
@@ -612,7 +625,9 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
-                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"})
+                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E",
+                              "FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C", "FlMNotaEntrada_E",
+                              "FlCFornecedor_I", "FlCFornecedor_A", "FlCFornecedor_C", "FlCFornecedor_E"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -641,7 +656,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 17);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 20);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI

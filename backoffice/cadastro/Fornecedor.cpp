@@ -1,0 +1,589 @@
+#include "Fornecedor.h"
+
+#include "BOBairro.h"
+#include "BOEmpresaUsuaria.h"
+#include "BOLogradouro.h"
+#include "BOSistema.h"
+#include "CaixaMensagem.h"
+#include "ComboBox.h"
+#include "ConexaoAberta.h"
+#include "EditingContext.h"
+#include "EditingErrors.h"
+#include "Erro.h"
+#include "EscolhaNaBuscaDaTela.h"
+#include "FacadeForm.h"
+#include "HandlerFailure.h"
+#include "LoadCombo.h"
+#include "MaskEdBox.h"
+#include "PopUpRelatorios.h"
+#include "Relogio.h"
+#include "ScreenControls.h"
+#include "TabbedPages.h"
+#include "TextBox.h"
+#include "TextoNumerico.h"
+#include "TipoDePessoaNaTela.h"
+#include "Twips.h"
+#include "VOBairro.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOLogradouro.h"
+#include "VOSistema.h"
+#include "cihGerenciamentoFormulario.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QTabBar>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace {
+
+const char* const Nome = "Fornecedor";
+const char* const Framework = "EdicaoDeFormularios";
+constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
+constexpr int32_t NaoEncontrado = ErroNumero::hr(0x80040202);
+
+constexpr int Largura = 10800, Altura = 5700;
+constexpr int TopoDasGuias = 1020;
+
+const QString Selecione = QStringLiteral("SELECIONE ->");
+
+BOSistema& sistema()
+{
+    return EditingContext::ObBOSistema();
+}
+
+QString empresaAtual()
+{
+    return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
+}
+
+int32_t codigoDe(const QString& texto)
+{
+    return static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto)));
+}
+
+int itemEscolhido(const ComboBox& lista)
+{
+    return lista.ListIndex() < 0 ? 0 : lista.ItemData(lista.ListIndex());
+}
+
+// A Tab key for the control that has the focus when it comes.
+void enviarTab(QWidget& campo)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
+
+// A field of a page with its caption 240 twips above it; the caption takes
+// the tab index before the field's, as the focus walk counts every index.
+struct CampoDaPagina {
+    const char* legenda;
+    const char* textoDaLegenda;
+    const char* campo;
+    TipoControle tipo;
+    int tabIndex;
+    int esquerda;
+    int linha;
+    int largura;
+    int maxLength = 0;
+};
+
+constexpr int TopoDaLinha(int linha)
+{
+    return 120 + linha * 600;
+}
+
+const CampoDaPagina CamposGerais[] = {
+    {"Lbl(2)", "Tipo", "No_TipoPessoa", TipoControle::ComboBox, 4, 120, 0, 1800},
+    {"Lbl(3)", "CNPJ/CPF", "Cd_CgcCpf", TipoControle::MaskEdBox, 6, 2040, 0, 2400, 25},
+    {"Lbl(13)", "Insc.Est/R.G", "Cd_IestRg", TipoControle::MaskEdBox, 10, 4560, 0, 2400, 25},
+    {"Lbl(4)", "Fantasia", "Nm_Fantasia", TipoControle::TextBox, 12, 120, 1, 4800, 45},
+    {"Lbl(5)", "Filiação/Contato", "Nm_Filiacao", TipoControle::TextBox, 14, 5040, 1, 5400, 60},
+    {"Lbl(6)", "Telefone(s)", "Cd_Telefone", TipoControle::MaskEdBox, 16, 120, 2, 6600},
+    {"Lbl(7)", "Data Fund/Nascim.", "Dt_FundNasc", TipoControle::MaskEdBox, 18, 6840, 2, 1500},
+    {"Label1", "UF", "Cd_Uf", TipoControle::ComboBox, 20, 120, 3, 2400},
+    {"Lbl(9)", "Cidade", "Cd_Cidade", TipoControle::ComboBox, 22, 2640, 3, 3840},
+    {"Lbl(10)", "Logradouro", "Cd_Logradouro", TipoControle::TextBox, 24, 120, 4, 900},
+    {"Lbl(11)", "Número", "No_Imovel", TipoControle::TextBox, 27, 5520, 4, 1100, 45},
+    {"Lbl(12)", "Complemento", "Ds_Complemento", TipoControle::TextBox, 29, 6840, 4, 3600, 45},
+    {"Lbl(8)", "Bairro", "Cd_Bairro", TipoControle::TextBox, 31, 120, 5, 900},
+    {"LblCep", "Cep", "Cd_Ep", TipoControle::MaskEdBox, 34, 6840, 3, 1300},
+};
+
+const CampoDaPagina CamposDaConta[] = {
+    {"Lbl(14)", "Banco", "Cd_Banco", TipoControle::ComboBox, 36, 120, 0, 4800},
+    {"Lbl(15)", "Agencia", "Cd_Agencia", TipoControle::TextBox, 38, 120, 1, 1800, 30},
+    {"Lbl(16)", "Conta", "Cd_Conta", TipoControle::TextBox, 40, 2040, 1, 2400, 30},
+    {"Lbl(17)", "Observações", "Nm_Observacao", TipoControle::TextBox, 42, 120, 2, 6600, 30},
+};
+
+const struct {
+    const char* campo;
+    const char* mascara;
+} Mascaras[] = {
+    {"Cd_Telefone", "(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&"},
+    {"Dt_FundNasc", "##/##/####"},
+    {"Cd_Ep", "#####-###"},
+};
+
+void adicionar(ComboBox& lista, const QString& texto, int itemData)
+{
+    lista.AddItem(texto);
+    lista.setItemData(lista.NewIndex(), itemData);
+}
+
+// The typed code into the record (0 for text that is not a number) and the
+// name it reads beside it; a failure leaves the name empty.
+void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QString(int32_t)>& ler)
+{
+    try {
+        nome.setText(ler(codigoDe(codigo.Text())));
+    } catch (...) {
+        nome.setText(QString());
+    }
+}
+
+}  // namespace
+
+Fornecedor::Fornecedor(QWidget* pai) : EditingScreen(pai)
+{
+    setObjectName(QLatin1String(Nome));
+    construirCabecalho();
+    auto* guias = new TabbedPages(*this, QStringLiteral("SSTabForm"),
+                                  QRect(60, TopoDasGuias, Largura - 120, Altura - TopoDasGuias - 600),
+                                  TabbedPages::numeradas({QStringLiteral("Geral"), QStringLiteral("Co&nta Banco")}));
+    guias->tabBar()->setObjectName(QStringLiteral("SSTabFormAbas"));
+    guias->tabBar()->setProperty("TabIndex", 43);
+    construirGeral();
+    construirConta();
+    guias->nomearComoArranjo(QStringLiteral("PictureTab"));
+    construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
+    ligarEventos();
+    definirTamanhoTwips(Largura, Altura);
+    definirTitulo(QStringLiteral("Fornecedor"));
+    definirObjetoDeNegocio(m_fornecedor);
+}
+
+Fornecedor::~Fornecedor() = default;
+
+void Fornecedor::construirCabecalho()
+{
+    using T = TipoControle;
+    construirControles({
+        {"Lbl(0)", T::Label, QStringLiteral("Código"), 0, {120, 120, 1200, 255}},
+        {"Cd_Fornecedor", T::TextBox, {}, 1, {120, 360, 1200, 315}, QStringLiteral("PKA"), 9},
+        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {1380, 330, 450, 375}},
+        {"Lbl(1)", T::Label, QStringLiteral("Nome"), 7, {1950, 120, 1200, 255}},
+        {"Nm_Pessoa", T::TextBox, {}, 8, {1950, 360, 6600, 315}, {}, 45},
+        {"Linha", T::Frame, {}, -1, {60, 840, Largura - 120, 15}},
+    });
+    auto* buscar = controle<QPushButton>("cmdBuscarDadosPersistidos");
+    buscar->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    buscar->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+}
+
+void Fornecedor::construirGeral()
+{
+    // The names first: the codes' own lookup, copied after them, shows them.
+    for (const auto& [nome, linha, tabIndex] : {std::tuple{"Nm_Logradouro", 4, 25}, std::tuple{"Nm_Bairro", 5, 32}}) {
+        construirControles({{nome, TipoControle::TextBox, {}, tabIndex, {1080, TopoDaLinha(linha) + 240, 4320, 315},
+                             {}, 0, "PictureTab0"}});
+        ScreenControls::setLocked(&texto(nome), true);
+        ScreenControls::setTabStop(&texto(nome), false);
+    }
+    for (const CampoDaPagina& c : CamposGerais) {
+        const int topo = TopoDaLinha(c.linha);
+        construirControles({
+            {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), c.tabIndex - 1,
+             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab0"},
+            {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab0"},
+        });
+    }
+    for (const auto& m : Mascaras)
+        controle<MaskEdBox>(m.campo)->setMask(QString::fromUtf8(m.mascara));
+    ComboBox& tipo = lista("No_TipoPessoa");
+    adicionar(tipo, Selecione, 0);
+    adicionar(tipo, QStringLiteral("FÍSICA"), 1);
+    adicionar(tipo, QStringLiteral("JURÍDICA"), 2);
+    tipo.setToolTip(QStringLiteral("Tipo do cliente Física ou Jurídica"));
+}
+
+void Fornecedor::construirConta()
+{
+    for (const CampoDaPagina& c : CamposDaConta) {
+        const int topo = TopoDaLinha(c.linha);
+        construirControles({
+            {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), c.tabIndex - 1,
+             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab1"},
+            {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab1"},
+        });
+    }
+}
+
+void Fornecedor::ligarEventos()
+{
+    ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
+          "cmdBuscarDadosPersistidos_Click", &Fornecedor::cmdBuscarDadosPersistidos_Click);
+    connect(&lista("No_TipoPessoa"), &ComboBox::Click, this, &Fornecedor::No_TipoPessoa_Change);
+    connect(&lista("Cd_Uf"), &ComboBox::Click, this, &Fornecedor::Cd_Uf_Change);
+    connect(&lista("Cd_Cidade"), &ComboBox::Click, this, &Fornecedor::Cd_Cidade_Change);
+    connect(&texto("Cd_Logradouro"), &QLineEdit::textChanged, this, &Fornecedor::Cd_Logradouro_Change);
+    connect(&texto("Cd_Bairro"), &QLineEdit::textChanged, this, &Fornecedor::Cd_Bairro_Change);
+    connect(&SSTabForm(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
+        SSTabForm_Click(std::exchange(anterior, atual));
+    });
+    for (QWidget* w : Controles())
+        if (ScreenControls::tabIndex(w))
+            w->installEventFilter(this);
+}
+
+// ---- load ----
+
+bool Fornecedor::Form_Load()
+{
+    semPropagarFalha([&] { m_fornecedor.setObBOSistema(&sistema()); });
+    DireitosDeEdicao direitos = DireitosDeEdicao::doUsuario("FlCFornecedor_C", "FlCFornecedor_I", "FlCFornecedor_A",
+                                                            "FlCFornecedor_E", DireitosDeEdicao::SomenteUm);
+    direitos.Ic_PermitirImpressao = true;
+    if (!iniciarEdicao(direitos))
+        return false;
+    semPropagarFalha([&] { carregarListas(); });
+    FacadeForm::LimparFormulario(*this);
+    return true;
+}
+
+void Fornecedor::carregarListas()
+{
+    for (const char* nome : {"Cd_Uf", "Cd_Banco"}) {
+        ComboBox& combo = lista(nome);
+        LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), combo, QString());
+        combo.setListIndex(0);
+    }
+}
+
+// In twips: the tabs reach 600 above the window's bottom; a window too
+// small for that keeps their size.
+void Fornecedor::resizeEvent(QResizeEvent* e)
+{
+    EditingScreen::resizeEvent(e);
+    auto* guias = findChild<TabbedPages*>(QStringLiteral("SSTabForm"));
+    if (!guias)
+        return;
+    const int altura = (height() - guias->y()) * Twips::PorPixel - 600;
+    if (altura > 0)
+        guias->resize(guias->width(), Twips::pixels(altura));
+}
+
+// ---- state ----
+
+// The person type and the document are typed only while including.
+void Fornecedor::mObcihGerenciamentoFormulario_MudouAndamento()
+{
+    EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
+    const bool incluindo = andamento() == Inclusao;
+    QWidget& tipo = lista("No_TipoPessoa");
+    tipo.setEnabled(incluindo);
+    controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
+    QWidget& foco = incluindo ? tipo : texto("Cd_Fornecedor");
+    if (foco.isEnabled() && foco.isVisible())
+        foco.setFocus(Qt::OtherFocusReason);
+}
+
+int32_t Fornecedor::andamento() const
+{
+    const cihGerenciamentoFormulario* estado = ObcihGerenciamentoFormulario();
+    return estado ? estado->No_Andamento() : 0;
+}
+
+// ---- search, conclusion and reports ----
+
+void Fornecedor::cmdBuscarDadosPersistidos_Click()
+{
+    const BusyGuard ocupado(*this);
+    Ic_CarregandoRegistro = true;
+    HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
+                            [&] { FacadeForm::BuscarDadosPersistidos(*this, m_fornecedor, false); });
+    Ic_CarregandoRegistro = false;
+    PosicionarCidade();
+}
+
+void Fornecedor::PosicionarCidade()
+{
+    semPropagarFalha([&] {
+        ComboBox& cidades = lista("Cd_Cidade");
+        if (cidades.ListCount() == 0) {
+            cidades.Clear();
+            return;
+        }
+        const int32_t cidade = m_fornecedor.ObVO().Cd_Cidade;
+        if (itemEscolhido(cidades) == cidade)
+            return;
+        for (int i = 0; i < cidades.ListCount(); ++i) {
+            if (cidades.ItemData(i) == cidade) {
+                cidades.setListIndex(i);
+                return;
+            }
+        }
+    });
+}
+
+void Fornecedor::Concluir()
+{
+    try {
+        FacadeForm::ConcluirForm(*this, m_fornecedor, *ObcihGerenciamentoFormulario(), true, false);
+    } catch (...) {
+        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
+    }
+}
+
+// The reports only of the supplier fetched and still shown.
+void Fornecedor::Imprimir()
+{
+    try {
+        Relogio::atual().cederInterface();
+        const int32_t guardado = m_fornecedor.ObVO().Cd_Fornecedor();
+        if (codigoDe(texto("Cd_Fornecedor").Text()) != guardado || guardado == 0) {
+            CaixaMensagem::atual().mostrar(QStringLiteral("Antes de acessar os relatórios é necessário consultar o "
+                                                          "fornecedor."),
+                                           QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation);
+            return;
+        }
+        PopUpRelatorios::instancia().mostrar(QStringLiteral("mnuFornecedor"), *this);
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> %1.Imprimir, ").arg(QLatin1String(Nome)));
+        throw e;
+    }
+}
+
+// ---- keys ----
+
+void Fornecedor::teclaDaTela(int& KeyAscii)
+{
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco || KeyAscii == 0)
+        return;
+    const QString nome = foco->objectName();
+    if (nome == QLatin1String("Cd_Fornecedor"))
+        Cd_Fornecedor_KeyPress(KeyAscii);
+    else if (nome == QLatin1String("Cd_Logradouro"))
+        enderecoKeyPress(texto("Cd_Logradouro"), "Logradouro", KeyAscii);
+    else if (nome == QLatin1String("Cd_Bairro"))
+        enderecoKeyPress(texto("Cd_Bairro"), "Bairro", KeyAscii);
+}
+
+void Fornecedor::Cd_Fornecedor_KeyPress(int& KeyAscii)
+{
+    if (KeyAscii != '?')
+        return;
+    KeyAscii = 0;
+    HandlerFailure::guardar(
+        Nome, "Cd_Fornecedor_KeyPress",
+        [&] {
+            TextBox& campo = texto("Cd_Fornecedor");
+            campo.setText(QString());
+            const QString codigo = escolhaNaBuscaDaTela(*this, QStringLiteral("Fornecedor"),
+                                                        QStringLiteral("Fornecedor.Cd_PessoaUsuaria = ") + empresaAtual())
+                                       .value(0);
+            campo.setFocus();
+            campo.setText(codigo);
+            if (codigo.isEmpty())
+                return;
+            cmdBuscarDadosPersistidos_Click();
+            if (andamento() == Alteracao)
+                enviarTab(campo);
+            else if (andamento() == Consulta)
+                campo.setFocus();
+        },
+        {false, true});
+}
+
+// The street or district box: no key without a city; "?" searches the city's.
+void Fornecedor::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
+{
+    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
+    const bool bairro = qstrcmp(tabela, "Bairro") == 0;
+    HandlerFailure::guardar(
+        Nome, rotina.constData(),
+        [&] {
+            if (cidadeEscolhida() <= 0) {
+                KeyAscii = 0;
+                CaixaMensagem::atual().mostrar(bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
+                                                      : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
+                                               QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation);
+                lista("Cd_Cidade").setFocus(Qt::OtherFocusReason);
+                Relogio::atual().cederInterface();
+                return;
+            }
+            if (KeyAscii != '?')
+                return;
+            KeyAscii = 0;
+            campo.setText(QString());
+            const QString codigo =
+                escolhaNaBuscaDaTela(*this, QLatin1String(tabela),
+                                     QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ")
+                                         + QString::number(cidadeEscolhida()))
+                    .value(0);
+            campo.setFocus();
+            campo.setText(codigo);
+            if (!codigo.isEmpty())
+                enviarTab(campo);
+        },
+        {false, true});
+}
+
+// ---- person type, document, state, city, street and district ----
+
+void Fornecedor::No_TipoPessoa_Change()
+{
+    mostrarTipoDePessoa(*this, itemEscolhido(lista("No_TipoPessoa")));
+}
+
+void Fornecedor::Cd_CgcCpf_LostFocus()
+{
+    const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
+    VOFornecedor& vo = m_fornecedor.ObVO();
+    vo.Cd_CgcCpf = documento;
+    const bool temDigito = std::any_of(documento.begin(), documento.end(), [](QChar c) { return c.isDigit(); });
+    if (andamento() != Inclusao || documento.trimmed().isEmpty() || !temDigito)
+        return;
+    const QString rotulo = QLatin1String(Nome) + QStringLiteral(".Cd_CgcCpf_LostFocus");
+    ConexaoAberta conexao(sistema().ObVO(), rotulo);
+    try {
+        vo.Cd_CgcCpf = documento;
+        vo.Cd_PessoaUsuaria = empresaAtual().toInt();
+        if (m_fornecedor.CnpjOuCpfCadastradoComoFornecedor()) {
+            texto("Cd_Fornecedor").setText(QString::number(vo.Cd_Fornecedor()));
+            cmdBuscarDadosPersistidos_Click();
+            const QString legenda = controle<QLabel>("Lbl(3)")->text();
+            CaixaMensagem::atual().mostrar(QStringLiteral("Encontrado registro do ") + legenda
+                                               + QStringLiteral(" no cadastro de Fornecedor, inclusão não permitida, a "
+                                                                "operação poderá ser continuada como alteração."),
+                                           legenda + QStringLiteral(" Cadastrado"), vbOKOnly, vbExclamation);
+            ObcihGerenciamentoFormulario()->setNo_Andamento(Alteracao);
+            controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
+        } else if (m_fornecedor.CnpjOuCpfCadastradoComoPessoa()) {
+            texto("Cd_Fornecedor").setText(QString::number(vo.Cd_Fornecedor()));
+            m_fornecedor.ConsultarPessoa(false);
+            Ic_CarregandoRegistro = true;
+            semPropagarFalha([&] { FacadeForm::TransferirBOParaForm(*this, m_fornecedor); });
+            Ic_CarregandoRegistro = false;
+            PosicionarCidade();
+            controle<QWidget>("Cd_IestRg")->setFocus(Qt::OtherFocusReason);
+        }
+    } catch (...) {
+        Ic_CarregandoRegistro = false;
+        const Erro e = Erro::atual();
+        if (e.numero() != NaoEncontrado)
+            HandlerFailure::relatar(e, Nome, "Cd_CgcCpf_LostFocus");
+    }
+    conexao.fechar();
+}
+
+void Fornecedor::Cd_Uf_Change()
+{
+    HandlerFailure::guardar(Nome, "Cd_Uf_Change", [&] {
+        const int estado = itemEscolhido(lista("Cd_Uf"));
+        if (estado == 0)
+            return;
+        controle<QWidget>("Lbl(9)")->setEnabled(true);
+        ComboBox& cidades = lista("Cd_Cidade");
+        cidades.setEnabled(true);
+        LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), cidades,
+                                   QStringLiteral(" Where Cd_Uf = ") + QString::number(estado));
+        if (cidades.ListCount() > 0)
+            cidades.setListIndex(0);
+    });
+}
+
+void Fornecedor::Cd_Cidade_Change()
+{
+    if (Ic_CarregandoRegistro)
+        return;
+    try {
+        if (cidadeEscolhida() <= 0) {
+            texto("Cd_Logradouro").setText(QString());
+            texto("Cd_Bairro").setText(QString());
+            return;
+        }
+        texto("Cd_Logradouro").setText(QString::number(m_fornecedor.ObVO().Cd_Logradouro()));
+        texto("Cd_Bairro").setText(QString::number(m_fornecedor.ObVO().Cd_Bairro()));
+    } catch (...) {
+        const Erro e = Erro::atual();
+        if (e.numero() != NaoEncontrado)
+            HandlerFailure::relatar(e, Nome, "Cd_Cidade_Change");
+    }
+}
+
+int32_t Fornecedor::cidadeEscolhida() const
+{
+    return itemEscolhido(lista("Cd_Cidade"));
+}
+
+void Fornecedor::Cd_Logradouro_Change()
+{
+    mostrarNome(texto("Cd_Logradouro"), texto("Nm_Logradouro"), [this](int32_t codigo) {
+        m_fornecedor.ObVO().setCd_Logradouro(codigo);
+        return m_fornecedor.ObBOLogradouro().ObVO().Nm_Logradouro;
+    });
+}
+
+void Fornecedor::Cd_Bairro_Change()
+{
+    mostrarNome(texto("Cd_Bairro"), texto("Nm_Bairro"), [this](int32_t codigo) {
+        m_fornecedor.ObVO().setCd_Bairro(codigo);
+        return m_fornecedor.ObBOBairro().ObVO().Nm_Bairro;
+    });
+}
+
+// ---- pages and focus ----
+
+void Fornecedor::SSTabForm_Click(int anterior)
+{
+    HandlerFailure::guardar(Nome, "SSTabForm_Click", [&] {
+        TabbedPages& guias = SSTabForm();
+        const int atual = guias.currentIndex();
+        guias.pagina(anterior).setEnabled(false);
+        guias.pagina(atual).setEnabled(true);
+        if (atual == 1) {
+            QWidget& banco = lista("Cd_Banco");
+            if (banco.isEnabled())
+                banco.setFocus(Qt::OtherFocusReason);
+            return;
+        }
+        for (const char* nome : {"No_TipoPessoa", "Cd_CgcCpf", "Cd_IestRg"}) {
+            QWidget* w = controle<QWidget>(nome);
+            if (w->isEnabled()) {
+                w->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+        }
+    });
+}
+
+void Fornecedor::mostrarPaginaDe(const QWidget& controle)
+{
+    TabbedPages& guias = SSTabForm();
+    for (int i = 0; i < guias.count(); ++i)
+        if (guias.pagina(i).isAncestorOf(&controle) && guias.currentIndex() != i)
+            guias.setCurrentIndex(i);
+}
+
+bool Fornecedor::eventFilter(QObject* alvo, QEvent* evento)
+{
+    const bool resultado = EditingScreen::eventFilter(alvo, evento);
+    auto* w = qobject_cast<QWidget*>(alvo);
+    if (w && evento->type() == QEvent::FocusIn)
+        mostrarPaginaDe(*w);
+    if (w && evento->type() == QEvent::FocusOut && w->objectName() == QLatin1String("Cd_CgcCpf"))
+        Cd_CgcCpf_LostFocus();
+    return resultado;
+}
+
+TextBox& Fornecedor::texto(const char* nome) const { return *controle<TextBox>(nome); }
+ComboBox& Fornecedor::lista(const char* nome) const { return *controle<ComboBox>(nome); }
+TabbedPages& Fornecedor::SSTabForm() const { return *findChild<TabbedPages*>(QStringLiteral("SSTabForm")); }

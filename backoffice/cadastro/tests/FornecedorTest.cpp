@@ -1,0 +1,328 @@
+#include "../../fiscal/tests/JanelaDeEdicao.h"
+#include "../../fiscal/tests/TelaFiscalNoBanco.h"
+
+#include "ComboBox.h"
+#include "ConteudoDeArquivo.h"
+#include "Fornecedor.h"
+#include "MaskEdBox.h"
+#include "Retrato.h"
+#include "TextBox.h"
+
+#include <QLabel>
+#include <QTabWidget>
+
+namespace {
+
+// States 1 (MINAS GERAIS, city 10 with street 7 and district 5) and 3
+// (without cities); supplier 30 "ABC LTDA" of company 1 with its CNPJ;
+// person 50 "JOAO DA SILVA", only a customer, with his CPF and address;
+// the screen opened in a bare main window.
+class FornecedorTest : public TelaFiscalNoBanco {
+protected:
+    static inline const char* const Cnpj = "11.222.333/0001-81";
+    static inline const char* const Cpf = "529.982.247-25";
+
+    void SetUp() override
+    {
+        TelaFiscalNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (1, 'MINAS GERAIS', 'MG'), (3, 'ACRE', 'AC')",
+                 "INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (10, 1, 'BELO HORIZONTE')",
+                 "INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (5, 10, 'CENTRO')",
+                 "INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                 "Cd_TituloEPatente) VALUES (7, 10, 0, 'RUA DA BAHIA', 0)",
+                 "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, Cd_Bairro) "
+                 "VALUES (30, 'ABC LTDA', 2, '11.222.333/0001-81', 7, 5), "
+                 "(50, 'JOAO DA SILVA', 1, '529.982.247-25', 7, 5)",
+                 "INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor) VALUES (1, 30)",
+             })
+            executar(QString::fromUtf8(sql));
+        janela = std::make_unique<JanelaDeEdicao>();
+    }
+    void TearDown() override
+    {
+        janela.reset();
+        TelaFiscalNoBanco::TearDown();
+    }
+
+    void definirDireitos(int32_t I, int32_t A, int32_t C, int32_t E)
+    {
+        VOUsuario& u = usuario.ObVO();
+        for (const auto& [nome, valor] : {std::pair{"FlCFornecedor_I", I}, {"FlCFornecedor_A", A},
+                                          {"FlCFornecedor_C", C}, {"FlCFornecedor_E", E}})
+            u.definir(QString::fromLatin1(nome), Variant(valor));
+    }
+    bool abrir()
+    {
+        tela = new Fornecedor;
+        const QSize desenho = tela->size();
+        if (!janela->abrir(tela)) {
+            tela = nullptr;
+            return false;
+        }
+        // At its designed size, as the main window shows it.
+        QWidget& sub = *tela->parentWidget();
+        sub.resize(desenho + (sub.size() - tela->size()));
+        return true;
+    }
+    void abrirComTodos()
+    {
+        definirDireitos(1, 1, 1, 1);
+        ASSERT_TRUE(abrir());
+    }
+    // Inclusion, the person type chosen by the arrow keys and the document
+    // typed, the focus leaving it with Enter.
+    void incluirDocumento(int setas, const char* digitos)
+    {
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+        for (int i = 0; i < setas; ++i)
+            teclar(Qt::Key_Down);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        digitar(QLatin1String(digitos));
+        teclar(Qt::Key_Return);
+    }
+    static bool irPara(const QString& controle)
+    {
+        for (int i = 0; i < 60 && foco() != controle; ++i)
+            teclar(Qt::Key_Return);
+        return foco() == controle;
+    }
+
+    ComboBox& lista(const char* nome) const { return *tela->controle<ComboBox>(nome); }
+    QString texto(const char* nome) const { return tela->controle<QLineEdit>(nome)->text(); }
+    QString legenda(const char* nome) const { return tela->controle<QLabel>(nome)->text(); }
+    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    QTabWidget& guias() const { return *tela->findChild<QTabWidget*>(QStringLiteral("SSTabForm")); }
+
+    std::unique_ptr<JanelaDeEdicao> janela;
+    Fornecedor* tela = nullptr;
+};
+
+// Only a flag of 1 grants; printing is always offered; with no right the
+// refusal is shown and logged and no screen stays.
+TEST_F(FornecedorTest, Direitos)
+{
+    const char* const comandos[] = {"mnuEdicaoIncluir", "mnuEdicaoAlterar", "mnuEdicaoConsultar",
+                                    "mnuEdicaoExcluir"};
+    const struct {
+        int32_t I, A, C, E;
+    } casos[] = {{0, 0, 0, 0}, {1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}, {0, 0, 2, 0}, {1, 1, 1, 1}};
+    int recusas = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.I << c.A << c.C << c.E);
+        definirDireitos(c.I, c.A, c.C, c.E);
+        const bool direito[] = {c.I == 1, c.A == 1, c.C == 1, c.E == 1};
+        const bool abre = direito[0] || direito[1] || direito[2] || direito[3];
+        if (!abre) {
+            ++recusas;
+            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+        }
+        ASSERT_EQ(abrir(), abre);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        if (!abre)
+            continue;
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(janela->edicao().itemDoMenu(QLatin1String(comandos[i]))->isVisible(), direito[i]) << comandos[i];
+        EXPECT_TRUE(tela->ObcihGerenciamentoFormulario()->Ic_PermitirImpressao);
+        tela->close();
+        QCoreApplication::processEvents();
+    }
+    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
+                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
+                                           + QStringLiteral("Varnelo.log"));
+    EXPECT_EQ(log.count("Acesso negado"), recusas);
+}
+
+// The person type's captions and mask, by the entry the arrow keys reach.
+TEST_F(FornecedorTest, TipoDePessoa)
+{
+    abrirComTodos();
+    const struct {
+        Qt::Key tecla;
+        const char* texto;
+        const char* mascara;
+        const char* documento;
+        const char* registro;
+        const char* data;
+        const char* filiacao;
+    } casos[] = {
+        {Qt::Key_Down, "FÍSICA", "###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"},
+        {Qt::Key_Down, "JURÍDICA", "##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"},
+        {Qt::Key_Home, "SELECIONE ->", "", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"},
+    };
+    janela->menu("mnuEdicaoIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("No_TipoPessoa"));
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        teclar(c.tecla);
+        EXPECT_EQ(lista("No_TipoPessoa").Text(), QString::fromUtf8(c.texto));
+        EXPECT_EQ(tela->controle<MaskEdBox>("Cd_CgcCpf")->Mask(), QString::fromUtf8(c.mascara));
+        EXPECT_EQ(legenda("Lbl(3)"), QString::fromUtf8(c.documento));
+        EXPECT_EQ(legenda("Lbl(13)"), QString::fromUtf8(c.registro));
+        EXPECT_EQ(legenda("Lbl(7)"), QString::fromUtf8(c.data));
+        EXPECT_EQ(legenda("Lbl(5)"), QString::fromUtf8(c.filiacao));
+    }
+    janela->menu("mnuEdicaoCancelar");
+    janela->menu("mnuEdicaoAlterar");
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Fornecedor"));
+    EXPECT_FALSE(lista("No_TipoPessoa").isEnabled());
+    EXPECT_FALSE(tela->controle<QWidget>("Cd_CgcCpf")->isEnabled());
+}
+
+// A CNPJ one of the company's suppliers has turns the inclusion into its
+// alteration.
+TEST_F(FornecedorTest, CnpjDeFornecedorViraAlteracao)
+{
+    abrirComTodos();
+    caixas.esperar({QStringLiteral("Encontrado registro do CNPJ no cadastro de Fornecedor, inclusão não permitida, a "
+                                   "operação poderá ser continuada como alteração."),
+                    QStringLiteral("CNPJ Cadastrado"), vbOKOnly, vbExclamation},
+                   vbOK);
+    incluirDocumento(2, "11222333000181");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("30"));
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+}
+
+// A CPF only a customer has brings his data and address; concluding
+// stores a supplier of his code.
+TEST_F(FornecedorTest, CpfDePessoaTrazSeusDados)
+{
+    abrirComTodos();
+    incluirDocumento(1, "52998224725");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("50"));
+    EXPECT_EQ(texto("Nm_Pessoa"), QStringLiteral("JOAO DA SILVA"));
+    EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
+    EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    teste::fotografar(*tela, QStringLiteral("Fornecedor-pessoa"));
+    // The person row has no city: the user picks it, which clears the
+    // street and district, typed again.
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Uf")));
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("BELO HORIZONTE"));
+    for (const auto& [campo, codigo, nome, caixaDoNome] :
+         {std::tuple{"Cd_Logradouro", "7", "RUA DA BAHIA", "Nm_Logradouro"}, {"Cd_Bairro", "5", "CENTRO", "Nm_Bairro"}}) {
+        ASSERT_TRUE(irPara(QLatin1String(campo)));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Backspace);
+        digitar(QLatin1String(codigo));
+        EXPECT_EQ(texto(caixaDoNome), QLatin1String(nome));
+    }
+    caixas.esperar({QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(contar(QStringLiteral("Fornecedor"), QStringLiteral("Cd_PessoaUsuaria = 1 AND Cd_Fornecedor = 50")), 1);
+}
+
+// Punctuation only, or a document typed outside an inclusion, looks
+// nothing up.
+TEST_F(FornecedorTest, SemDigitosNaoProcura)
+{
+    abrirComTodos();
+    incluirDocumento(2, "");
+    EXPECT_EQ(andamento(), 1);
+    EXPECT_EQ(texto("Cd_Fornecedor"), QString());
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+}
+
+// A street or district code needs a city first: the key is dropped and
+// the focus goes to the cities.
+TEST_F(FornecedorTest, EnderecoSemCidade)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    for (const char* campo : {"Cd_Logradouro", "Cd_Bairro"}) {
+        SCOPED_TRACE(campo);
+        const bool bairro = QLatin1String(campo) == QLatin1String("Cd_Bairro");
+        ASSERT_TRUE(irPara(QLatin1String(campo)));
+        caixas.esperar({bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
+                               : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
+                        QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation},
+                       vbOK);
+        digitar(QStringLiteral("7"));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(texto(campo), QString());
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    }
+}
+
+// The state's cities under "SELECIONE ->"; a state without cities leaves
+// the list empty; "SELECIONE ->" as city empties both codes.
+TEST_F(FornecedorTest, CidadesDoEstado)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Uf")));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("ACRE"));
+    EXPECT_EQ(lista("Cd_Cidade").ListCount(), 0);
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_Uf").Text(), QStringLiteral("MINAS GERAIS"));
+    ASSERT_EQ(lista("Cd_Cidade").ListCount(), 2);
+    EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("SELECIONE ->"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(texto("Cd_Logradouro"), QStringLiteral("0"));
+    EXPECT_EQ(texto("Cd_Bairro"), QStringLiteral("0"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Logradouro"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("7"));
+    EXPECT_EQ(texto("Nm_Logradouro"), QStringLiteral("RUA DA BAHIA"));
+    tela->controle<QWidget>("Cd_Cidade")->setFocus();
+    teclar(Qt::Key_Home);
+    EXPECT_EQ(texto("Cd_Logradouro"), QString());
+    EXPECT_EQ(texto("Cd_Bairro"), QString());
+}
+
+// The reports only once the supplier typed is the one fetched.
+TEST_F(FornecedorTest, ImprimirPedeConsulta)
+{
+    abrirComTodos();
+    const Caixa consultar{QStringLiteral("Antes de acessar os relatórios é necessário consultar o fornecedor."),
+                          QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    caixas.esperar(consultar, vbOK);
+    tela->Imprimir();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    janela->menu("mnuEdicaoConsultar");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Fornecedor"));
+    digitar(QStringLiteral("30"));
+    caixas.esperar(consultar, vbOK);
+    tela->Imprimir();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+}
+
+// The supplier's own refusal reaches the main window, nothing stored.
+TEST_F(FornecedorTest, RecusaDoCpf)
+{
+    abrirComTodos();
+    incluirDocumento(1, "11111111112");
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    digitar(QStringLiteral("MARIA"));
+    try {
+        tela->Concluir();
+        FAIL() << "no refusal";
+    } catch (const Erro& e) {
+        EXPECT_TRUE(e.descricao().contains(QStringLiteral("CPF inválido"))) << e.descricao().toStdString();
+        EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> Fornecedor.Concluir, "))) << e.fonte().toStdString();
+    }
+    EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'MARIA'")), 0);
+}
+
+}  // namespace
