@@ -3,11 +3,11 @@
 #include "Andamento.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
+#include "ConfirmacaoDeSobrescrita.h"
 #include "Cp1252.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Relogio.h"
-#include "SistemaDeArquivos.h"
 #include "VOSistema.h"
 
 ExportacaoPAFECF::ExportacaoPAFECF(QString titulo) : m_titulo(std::move(titulo)) {}
@@ -62,22 +62,6 @@ void ExportacaoPAFECF::setTituloAndamento(const QString& titulo)
     atualizarPercentual();
 }
 
-bool ExportacaoPAFECF::podeSobrescrever(bool perguntar)
-{
-    if (!SistemaDeArquivos::arquivoExiste(m_caminho))
-        return true;
-    if (perguntar
-        && CaixaMensagem::atual().mostrar(QStringLiteral("O arquivo:  '") + m_caminho
-                                              + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela "
-                                                               "a exportaçao."),
-                                          QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion,
-                                          vbDefaultButton2)
-               == vbNo)
-        return false;
-    SistemaDeArquivos::apagarArquivo(m_caminho, false);
-    return true;
-}
-
 bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
 {
     andamento().Show();
@@ -85,7 +69,7 @@ bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
     setPercentualAndamento(0);
     setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
     setTituloAndamento(m_titulo);
-    if (!podeSobrescrever(Ic_ConfirmarAntesDeSobrescreverArquivo))
+    if (!podeSobrescrever(m_caminho, Ic_ConfirmarAntesDeSobrescreverArquivo))
         return false;
     m_arquivo.setFileName(m_caminho);
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))

@@ -57,7 +57,6 @@ private:
     // The percentage label from the bar, then a repaint.
     void atualizarPercentual();
     Andamento& andamento();
-    bool podeSobrescrever(bool perguntar);
 
     QString m_titulo;
     QString m_caminho;
