@@ -20,6 +20,12 @@ class BOSistema;
 // of steps and its own percentage rule.
 class ArquivoDoFiscoEstadual {
 public:
+    // The lines written per record type; each export starts them at zero.
+    struct Contagens {
+        int32_t r50 = 0, r53 = 0, r54 = 0, r60M = 0, r60A = 0, r60D = 0, r60I = 0, r60R = 0, r74 = 0, r75 = 0,
+                r88 = 0;
+    };
+
     virtual ~ArquivoDoFiscoEstadual();
     ArquivoDoFiscoEstadual(const ArquivoDoFiscoEstadual&) = delete;
     ArquivoDoFiscoEstadual& operator=(const ArquivoDoFiscoEstadual&) = delete;
@@ -57,12 +63,6 @@ public:
 
 protected:
     explicit ArquivoDoFiscoEstadual(const char* classe);
-
-    // The lines written per record type; each export starts them at zero.
-    struct Contagens {
-        int32_t r50 = 0, r53 = 0, r54 = 0, r60M = 0, r60A = 0, r60D = 0, r60I = 0, r60R = 0, r74 = 0, r75 = 0,
-                r88 = 0;
-    };
 
     const char* classe() const { return m_classe; }
     BOSistema& sistema() const;
