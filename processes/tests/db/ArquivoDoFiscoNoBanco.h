@@ -13,6 +13,16 @@
 
 #include <QDir>
 
+// A progress window that hands over what it was told when it is unloaded.
+class JanelaGuardada : public AndamentoGravado {
+public:
+    explicit JanelaGuardada(std::vector<QStringList>& destino) : m_destino(destino) {}
+    ~JanelaGuardada() override { m_destino.push_back(chamadas); }
+
+private:
+    std::vector<QStringList>& m_destino;
+};
+
 // Company 1 of Santos (SP), Rua das Flores 150, district Centro, telephone
 // (11) 3333-4444, on 10/04/2024 with its last closed day 15/03/2024; the
 // invoices' parties and products of the state files' builders; a file of
@@ -65,6 +75,16 @@ protected:
             t << r.tipo();
         return t;
     }
+    // Every progress window the step opened, its members in the order told.
+    template <class F> static std::vector<QStringList> janelasDe(F&& passo)
+    {
+        std::vector<QStringList> janelas;
+        const auto anterior = Andamento::instalar([&] { return std::make_unique<JanelaGuardada>(janelas); });
+        passo();
+        Andamento::instalar(anterior);
+        return janelas;
+    }
+
     QByteArray logDoDia() const
     {
         return teste::conteudo(pasta.logErros() + QStringLiteral("/2024-04-10Olvesk.log"));
@@ -87,8 +107,8 @@ protected:
                                                  {"Vl_BasCalIcmsST", "0"},
                                                  {"Vl_IcmsST", "0"},
                                                  {"Vl_OutrasDespesas", "0"}}));
-        executar(itemEntrada(1, 7, "5000", "4.25", "1652", "060"));
-        executar(itemEntrada(2, 8, "10", "12.5", "1102", "000"));
+        executar(itemEntrada(1, 1, 7, "5000", "4.25", "1652", "060"));
+        executar(itemEntrada(1, 2, 8, "10", "12.5", "1102", "000"));
         notaSaida(1, 4, 8, "3", "20", "000");
         notaSaida(2, 20, 8, "2", "20", "000");
         sobra(7, 5000, dia(6));
@@ -115,11 +135,11 @@ protected:
                                                    {"Tx_Icms", "18"},
                                                    {"Tx_BaseCalculo", "100"}}));
     }
-    static QString itemEntrada(int item, int produto, const char* quantidade, const char* preco, const char* cfop,
+    static QString itemEntrada(int entrada, int item, int produto, const char* quantidade, const char* preco, const char* cfop,
                                const char* cst)
     {
         return teste::insercao("ItemNotaEntrada", {{"Cd_PessoaUsuaria", "1"},
-                                                   {"No_Entrada", "1"},
+                                                   {"No_Entrada", QString::number(entrada)},
                                                    {"No_Item", QString::number(item)},
                                                    {"Cd_ProdutoItem", QString::number(produto)},
                                                    {"Qt_UnidadeItem", QLatin1String(quantidade)},
