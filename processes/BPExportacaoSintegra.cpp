@@ -43,11 +43,7 @@ bool BPExportacaoSintegra::ExportaSintegra()
         encerrar();
         return true;
     } catch (...) {
-        const Erro e = Erro::atual();
-        ModuloOlvesk::GravaLogEMostraErro(e.numero(), e.descricao(),
-                                          e.fonte() + QStringLiteral(", BPExportacaoSintegra.ExportaSintegra"),
-                                          QStringLiteral("ExportaSintegra"), true,
-                                          ModuloOlvesk::NomeBiblioteca + QStringLiteral(".log"), false);
+        ModuloOlvesk::registrarFalhaDoMembro(Classe, "ExportaSintegra");
         encerrar();
         return false;
     }

@@ -8,6 +8,10 @@
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Relogio.h"
+#include "BOEmpresaUsuaria.h"
+#include "ConexaoAberta.h"
+#include "ModuloOlvesk.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 ExportacaoPAFECF::ExportacaoPAFECF(QString titulo) : m_titulo(std::move(titulo)) {}
@@ -106,4 +110,38 @@ void ExportacaoPAFECF::encerrar()
     if (m_andamento)
         m_andamento->Hide();
     m_andamento.reset();
+}
+
+bool ExportacaoPAFECF::exportarRegistrosDaEmpresa(const char* classe, const char* metodo,
+                                                  const std::array<QString, 3>& registros, const Cabeca& cabeca,
+                                                  const Detalhe& detalhe, const Cauda& cauda)
+{
+    try {
+        BOSistema& s = sistema();
+        const VOEmpresaUsuaria& empresa = s.ObBOEmpresaUsuaria().ObVO();
+        int32_t quantos = 0;
+        const auto passo = [&](const char* texto, int i, const std::function<bool(QString&)>& construir) {
+            return passoDeRegistro(QLatin1String(texto) + registros[i], registros[i], construir);
+        };
+        const bool escrito =
+            abrirArquivo(true)
+            && passo("Exportando os registros ", 0,
+                     [&](QString& texto) {
+                         ConexaoAberta conexao(s.ObVO(), QStringLiteral("%1.%2").arg(QLatin1String(classe),
+                                                                                     QLatin1String(metodo)));
+                         s.ObBOEmpresaUsuaria().Consultar(false);
+                         conexao.fechar();
+                         return cabeca(texto, empresa);
+                     })
+            && passo("Exportando os registros tipo ", 1, [&](QString& texto) { return detalhe(texto, quantos, empresa); })
+            && passo("Exportando os registros tipo ", 2, [&](QString& texto) { return cauda(texto, quantos, empresa); });
+        if (escrito)
+            concluido();
+        encerrar();
+        return escrito;
+    } catch (...) {
+        ModuloOlvesk::registrarFalhaDoMembro(classe, metodo);
+        encerrar();
+        return false;
+    }
 }
