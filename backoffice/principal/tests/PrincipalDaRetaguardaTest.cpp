@@ -336,6 +336,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
+        QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
+        QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
