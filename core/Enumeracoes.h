@@ -39,6 +39,13 @@ enum Tp_BytesimNao : int32_t {
     sim = 1,
 };
 
+// The layouts of the credit-coupon export of a receivable account.
+enum TipoArquivoExportacaoEnum : int32_t {
+    TipoArquivoExportacaoLayout1_CSV = 101,
+    TipoArquivoExportacaoLayout2_CSV = 102,
+    TipoArquivoExportacaoLayout1_TXT = 201,
+};
+
 // The edit type a business object validates its record for.
 enum Tp_EdicaoEnum : int32_t {
     Tp_EdicaoOmitido = 0,

@@ -9,11 +9,12 @@
 namespace {
 
 QString escolher(QWidget* pai, const char* nome, QFileDialog::AcceptMode modo, const QString& titulo,
-                 const QString& filtro, const QString& pasta)
+                 const QString& filtro, const QString& pasta, bool confirmarSobrescrita = true)
 {
     QFileDialog dialogo(pai, titulo, pasta, filtro);
     dialogo.setObjectName(QLatin1String(nome));
     dialogo.setOption(QFileDialog::DontUseNativeDialog);
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite, !confirmarSobrescrita);
     dialogo.setAcceptMode(modo);
     dialogo.setFileMode(modo == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (ExecutorModal::executar(dialogo) != QDialog::Accepted)
@@ -30,9 +31,11 @@ QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro,
     return escolher(pai, "DialogoAbrirArquivo", QFileDialog::AcceptOpen, titulo, filtro, pasta);
 }
 
-QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta)
+QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta,
+                      bool confirmarSobrescrita)
 {
-    return escolher(pai, "DialogoSalvarArquivo", QFileDialog::AcceptSave, titulo, filtro, pasta);
+    return escolher(pai, "DialogoSalvarArquivo", QFileDialog::AcceptSave, titulo, filtro, pasta,
+                    confirmarSobrescrita);
 }
 
 std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora)

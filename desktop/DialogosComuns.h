@@ -13,7 +13,10 @@ class QWidget;
 // fonts are the scalable ones.
 namespace DialogosComuns {
 QString abrirArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
-QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta);
+// Without confirmarSobrescrita an existing file is chosen without a
+// question, for callers that ask their own.
+QString salvarArquivo(QWidget* pai, const QString& titulo, const QString& filtro, const QString& pasta,
+                      bool confirmarSobrescrita = true);
 std::optional<QFont> escolherFonte(QWidget* pai, bool soDeImpressora);
 // The input box, "InputBox": the text typed, or "" when it was cancelled.
 QString caixaDeEntrada(QWidget* pai, const QString& pergunta, const QString& titulo);

@@ -3,11 +3,15 @@
 #include "Andamento.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
+#include "ConfirmacaoDeSobrescrita.h"
 #include "Cp1252.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Relogio.h"
-#include "SistemaDeArquivos.h"
+#include "BOEmpresaUsuaria.h"
+#include "ConexaoAberta.h"
+#include "ModuloOlvesk.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 ExportacaoPAFECF::ExportacaoPAFECF(QString titulo) : m_titulo(std::move(titulo)) {}
@@ -62,22 +66,6 @@ void ExportacaoPAFECF::setTituloAndamento(const QString& titulo)
     atualizarPercentual();
 }
 
-bool ExportacaoPAFECF::podeSobrescrever(bool perguntar)
-{
-    if (!SistemaDeArquivos::arquivoExiste(m_caminho))
-        return true;
-    if (perguntar
-        && CaixaMensagem::atual().mostrar(QStringLiteral("O arquivo:  '") + m_caminho
-                                              + QStringLiteral("'  já existe deseja sobrescreve-lo ? 'Não' cancela "
-                                                               "a exportaçao."),
-                                          QStringLiteral("Sobrescrever arquivo"), vbYesNo, vbQuestion,
-                                          vbDefaultButton2)
-               == vbNo)
-        return false;
-    SistemaDeArquivos::apagarArquivo(m_caminho, false);
-    return true;
-}
-
 bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
 {
     andamento().Show();
@@ -85,7 +73,7 @@ bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
     setPercentualAndamento(0);
     setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
     setTituloAndamento(m_titulo);
-    if (!podeSobrescrever(Ic_ConfirmarAntesDeSobrescreverArquivo))
+    if (!podeSobrescrever(m_caminho, Ic_ConfirmarAntesDeSobrescreverArquivo))
         return false;
     m_arquivo.setFileName(m_caminho);
     if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
@@ -122,4 +110,38 @@ void ExportacaoPAFECF::encerrar()
     if (m_andamento)
         m_andamento->Hide();
     m_andamento.reset();
+}
+
+bool ExportacaoPAFECF::exportarRegistrosDaEmpresa(const char* classe, const char* metodo,
+                                                  const std::array<QString, 3>& registros, const Cabeca& cabeca,
+                                                  const Detalhe& detalhe, const Cauda& cauda)
+{
+    try {
+        BOSistema& s = sistema();
+        const VOEmpresaUsuaria& empresa = s.ObBOEmpresaUsuaria().ObVO();
+        int32_t quantos = 0;
+        const auto passo = [&](const char* texto, int i, const std::function<bool(QString&)>& construir) {
+            return passoDeRegistro(QLatin1String(texto) + registros[i], registros[i], construir);
+        };
+        const bool escrito =
+            abrirArquivo(true)
+            && passo("Exportando os registros ", 0,
+                     [&](QString& texto) {
+                         ConexaoAberta conexao(s.ObVO(), QStringLiteral("%1.%2").arg(QLatin1String(classe),
+                                                                                     QLatin1String(metodo)));
+                         s.ObBOEmpresaUsuaria().Consultar(false);
+                         conexao.fechar();
+                         return cabeca(texto, empresa);
+                     })
+            && passo("Exportando os registros tipo ", 1, [&](QString& texto) { return detalhe(texto, quantos, empresa); })
+            && passo("Exportando os registros tipo ", 2, [&](QString& texto) { return cauda(texto, quantos, empresa); });
+        if (escrito)
+            concluido();
+        encerrar();
+        return escrito;
+    } catch (...) {
+        ModuloOlvesk::registrarFalhaDoMembro(classe, metodo);
+        encerrar();
+        return false;
+    }
 }

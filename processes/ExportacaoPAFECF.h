@@ -3,12 +3,14 @@
 #include "DALExportacaoFiscoEstadual.h"
 
 #include <QFile>
+#include <array>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class Andamento;
+class VOEmpresaUsuaria;
 class BOSistema;
 
 // What the PAF-ECF text exports share: the file path, the system object and
@@ -25,6 +27,12 @@ public:
     // Full path and name of the file to write, set before the export.
     const QString& Ds_Caminho() const { return m_caminho; }
     void setDs_Caminho(const QString& Ds_Caminho) { m_caminho = Ds_Caminho; }
+
+    // Part of the interface; the exports never write it.
+    const QString& Nm_CampoErroCrítica() const { return m_campoErro; }
+    void setNm_CampoErroCrítica(const QString& campo) { m_campoErro = campo; }
+    // Checks nothing: always true.
+    bool Validar() { return true; }
 
     BOSistema* ObBOSistema() const { return m_sistema; }
     // Required before an export; hands the builder the system record.
@@ -45,6 +53,15 @@ protected:
     // record's failure box and answers false.
     bool passoDeRegistro(const QString& descricao, const QString& registro,
                          const std::function<bool(QString&)>& construir);
+    // A file of the company's registers: the head record after the company
+    // is read again under "<classe>.<metodo>", the detail records counted,
+    // the tail with that count. The registros name the three in the failure
+    // boxes. Any failure is logged and shown; false.
+    using Cabeca = std::function<bool(QString&, const VOEmpresaUsuaria&)>;
+    using Detalhe = std::function<bool(QString&, int32_t&, const VOEmpresaUsuaria&)>;
+    using Cauda = std::function<bool(QString&, int32_t, const VOEmpresaUsuaria&)>;
+    bool exportarRegistrosDaEmpresa(const char* classe, const char* metodo, const std::array<QString, 3>& registros,
+                                    const Cabeca& cabeca, const Detalhe& detalhe, const Cauda& cauda);
     // After the last step: the file closed.
     void concluido();
     // Every ending: the file closed when open and the window closed.
@@ -57,10 +74,10 @@ private:
     // The percentage label from the bar, then a repaint.
     void atualizarPercentual();
     Andamento& andamento();
-    bool podeSobrescrever(bool perguntar);
 
     QString m_titulo;
     QString m_caminho;
+    QString m_campoErro;
     BOSistema* m_sistema = nullptr;
     DALExportacaoFiscoEstadual m_construtor;
     std::unique_ptr<Andamento> m_andamento;

@@ -17,3 +17,12 @@ bool ModuloOlvesk::GravaLogEMostraErro(int32_t Numero, const QString& Descricao,
                                         Descricao, Source);
     return true;
 }
+
+bool ModuloOlvesk::registrarFalhaDoMembro(const char* classe, const char* membro)
+{
+    const Erro e = Erro::atual();
+    GravaLogEMostraErro(e.numero(), e.descricao(),
+                        e.fonte() + QStringLiteral(", %1.%2").arg(QLatin1String(classe), QLatin1String(membro)),
+                        QLatin1String(membro), true, NomeBiblioteca + QStringLiteral(".log"), false);
+    return false;
+}

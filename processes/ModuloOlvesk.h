@@ -18,4 +18,8 @@ bool GravaLogEMostraErro(int32_t Numero, const QString& Descricao, const QString
                          bool Fl_MostrarMensagem, const QString& Nm_ArquivoLog,
                          bool Ic_FecharMensagemAposDeterminadoTempo);
 
+// Inside a handler: the error in flight logged and shown as an export
+// reports it, its source followed by ", <classe>.<membro>"; false.
+bool registrarFalhaDoMembro(const char* classe, const char* membro);
+
 }  // namespace ModuloOlvesk

@@ -1,6 +1,7 @@
 #include "LeitorDeRegistrosFiscais.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <stdexcept>
 
 namespace teste {
@@ -80,6 +81,23 @@ QVector<CampoDeLeiaute> inicioDaNota(const QString& tipo)
 QHash<QString, Leiaute> leiautesPublicados()
 {
     QHash<QString, Leiaute> l;
+    l.insert(QStringLiteral("10"),
+             {126,
+              {constante("Tipo", 1, QStringLiteral("10")), texto("Cnpj", 3, 14), texto("InscricaoEstadual", 17, 14),
+               texto("RazaoSocial", 31, 35), texto("Municipio", 66, 30), texto("UF", 96, 2), digitos("Fax", 98, 10),
+               data("DataInicial", 108), data("DataFinal", 116), constante("Convenio", 124, QStringLiteral("3")),
+               constante("Natureza", 125, QStringLiteral("3")), digitos("Finalidade", 126, 1)}});
+    l.insert(QStringLiteral("11"),
+             {126,
+              {constante("Tipo", 1, QStringLiteral("11")), texto("Logradouro", 3, 34), digitos("Numero", 37, 5),
+               texto("Complemento", 42, 22), texto("Bairro", 64, 15), digitos("Cep", 79, 8),
+               texto("Contato", 87, 28), digitos("Telefone", 115, 12)}});
+    // The totals are pairs of a type and its count from column 31, then
+    // blanks; totaisDoRegistro90 reads them.
+    l.insert(QStringLiteral("90"),
+             {126,
+              {constante("Tipo", 1, QStringLiteral("90")), texto("Cnpj", 3, 14), texto("InscricaoEstadual", 17, 14),
+               texto("Totais", 31, 95), constante("NumeroDeRegistros90", 126, QStringLiteral("1"))}});
     l.insert(QStringLiteral("60M"),
              {126,
               {constante("Tipo", 1, QStringLiteral("60")), constante("Subtipo", 3, QStringLiteral("M")),
@@ -328,6 +346,109 @@ QList<RegistroFiscalLido> LeitorDeRegistrosFiscais::lerTexto(const QString& text
         lidos.append(ler(linhas[i]));
     }
     return lidos;
+}
+
+QList<QPair<QString, int64_t>> LeitorDeRegistrosFiscais::totaisDoRegistro90(const RegistroFiscalLido& registro)
+{
+    const QString totais = registro.texto(QStringLiteral("Totais"));
+    QList<QPair<QString, int64_t>> pares;
+    qsizetype i = 0;
+    for (; i + 10 <= totais.size() && totais.mid(i, 2) != QStringLiteral("  "); i += 10) {
+        const QString tipo = totais.mid(i, 2);
+        const QString quantidade = totais.mid(i + 2, 8);
+        if (!soDigitos(tipo) || !soDigitos(quantidade))
+            recusar(QStringLiteral("registro 90: o par \"%1\" na coluna %2 não é tipo e contagem")
+                        .arg(totais.mid(i, 10))
+                        .arg(31 + i));
+        pares.append({tipo, quantidade.toLongLong()});
+    }
+    if (totais.mid(i).trimmed().size() != 0)
+        recusar(QStringLiteral("registro 90: depois dos pares, \"%1\" em vez de brancos").arg(totais.mid(i)));
+    if (pares.isEmpty() || pares.back().first != QStringLiteral("99"))
+        recusar(QStringLiteral("registro 90: sem o par 99 no fim"));
+    return pares;
+}
+
+namespace {
+
+// The record types of a file in order, one letter-free token each.
+QString sequencia(const QList<RegistroFiscalLido>& registros)
+{
+    QStringList tipos;
+    for (const RegistroFiscalLido& r : registros)
+        tipos << r.tipo();
+    return tipos.join(QLatin1Char(' ')) + QLatin1Char(' ');
+}
+
+// The type of a line as record 90 counts it.
+QString tipoContado(const QString& tipo)
+{
+    return tipo.left(2);
+}
+
+void conferirTotais(const QList<RegistroFiscalLido>& registros, const QStringList& ordemDosPares)
+{
+    QHash<QString, int64_t> linhas;
+    for (const RegistroFiscalLido& r : registros)
+        if (r.tipo() != QStringLiteral("10") && r.tipo() != QStringLiteral("11") && r.tipo() != QStringLiteral("90"))
+            ++linhas[tipoContado(r.tipo())];
+    QList<QPair<QString, int64_t>> esperados;
+    for (const QString& tipo : ordemDosPares)
+        if (linhas.value(tipo) > 0)
+            esperados.append({tipo, linhas.value(tipo)});
+    esperados.append({QStringLiteral("99"), static_cast<int64_t>(registros.size())});
+    const auto lidos = LeitorDeRegistrosFiscais::totaisDoRegistro90(registros.back());
+    if (lidos != esperados) {
+        QStringList a, b;
+        for (const auto& [t, n] : lidos)
+            a << QStringLiteral("%1=%2").arg(t).arg(n);
+        for (const auto& [t, n] : esperados)
+            b << QStringLiteral("%1=%2").arg(t).arg(n);
+        recusar(QStringLiteral("registro 90: totais %1, as linhas dão %2").arg(a.join(' '), b.join(' ')));
+    }
+}
+
+// 60A, 60D and 60I belong to the printer day of the 60M before them.
+void conferirDiasDaImpressora(const QList<RegistroFiscalLido>& registros)
+{
+    const RegistroFiscalLido* mestre = nullptr;
+    for (const RegistroFiscalLido& r : registros) {
+        if (r.tipo() == QStringLiteral("60M"))
+            mestre = &r;
+        else if (r.tipo() == QStringLiteral("60A") || r.tipo() == QStringLiteral("60D")
+                 || r.tipo() == QStringLiteral("60I"))
+            if (r.texto(QStringLiteral("Data")) != mestre->texto(QStringLiteral("Data"))
+                || r.texto(QStringLiteral("NumeroDeSerie")) != mestre->texto(QStringLiteral("NumeroDeSerie")))
+                recusar(QStringLiteral("registro %1 fora do dia da impressora do 60M anterior: \"%2\"")
+                            .arg(r.tipo(), r.linha()));
+    }
+}
+
+}  // namespace
+
+QList<RegistroFiscalLido> LeitorDeRegistrosFiscais::lerArquivo(const QByteArray& bytes, Arquivo arquivo)
+{
+    if (!bytes.endsWith("\r\n"))
+        recusar(QStringLiteral("o arquivo não termina com CR LF"));
+    // Windows-1252 agrees with Latin-1 outside 0x80 to 0x9F, which no file
+    // of these tests holds; a byte there is refused rather than guessed.
+    for (const char c : bytes)
+        if (static_cast<uint8_t>(c) >= 0x80 && static_cast<uint8_t>(c) <= 0x9f)
+            recusar(QStringLiteral("o byte 0x%1 não é lido aqui").arg(static_cast<uint8_t>(c), 2, 16));
+    const QString texto = QString::fromLatin1(bytes);
+    const QList<RegistroFiscalLido> registros = lerTexto(texto.chopped(2));
+    const QString ordem = sequencia(registros);
+    static const QRegularExpression sintegra(QStringLiteral(
+        "^10 11 (50 )*(53 )*(54 )*(60M (60A )*(60D )*(60I )*)*(60R )*(74 )*(75 )*90 $"));
+    static const QRegularExpression gam(
+        QStringLiteral("^10 11 (50 )*(54 )*(75 )*((88C )*(88D )*(88T )*)*((88C )*(88D )*(88E )*(88Q )*(88T )*)90 $"));
+    if (!(arquivo == Arquivo::Sintegra ? sintegra : gam).match(ordem).hasMatch())
+        recusar(QStringLiteral("os registros fora da ordem do arquivo: %1").arg(ordem));
+    conferirDiasDaImpressora(registros);
+    conferirTotais(registros, arquivo == Arquivo::Sintegra
+                                  ? QStringList{"50", "53", "54", "60", "74", "75"}
+                                  : QStringList{"50", "53", "54", "60", "75", "88"});
+    return registros;
 }
 
 }  // namespace teste

@@ -2,7 +2,9 @@
 
 #include "RegistroFiscalLido.h"
 
+#include <QByteArray>
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QVector>
 
@@ -26,6 +28,15 @@ public:
     // A builder's text: lines joined by CR LF, none before the first nor
     // after the last, no empty line; an empty text holds no line.
     static QList<RegistroFiscalLido> lerTexto(const QString& texto);
+
+    enum class Arquivo { Sintegra, Gam };
+    // A whole file's bytes: Windows-1252, CR LF after every line, the
+    // records in the file's order, and record 90's totals equal to the
+    // lines of each type (type 60 the sum of its five, 99 all lines, a type
+    // without lines left out).
+    static QList<RegistroFiscalLido> lerArquivo(const QByteArray& bytes, Arquivo arquivo);
+    // Record 90's pairs of type and count, in order, the last one 99.
+    static QList<QPair<QString, int64_t>> totaisDoRegistro90(const RegistroFiscalLido& registro);
 };
 
 }  // namespace teste

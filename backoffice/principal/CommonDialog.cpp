@@ -29,5 +29,5 @@ void CommonDialog::ShowOpen()
 
 void CommonDialog::ShowSave()
 {
-    FileName = DialogosComuns::salvarArquivo(m_dono, DialogTitle, filtroDoQt(), FileName);
+    FileName = DialogosComuns::salvarArquivo(m_dono, DialogTitle, filtroDoQt(), FileName, false);
 }

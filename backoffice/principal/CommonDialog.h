@@ -19,6 +19,8 @@ public:
     QString FileName;
 
     void ShowOpen();
+    // An existing file is taken without a question: the commands that save
+    // ask their own.
     void ShowSave();
 
     // The Qt form of Filter, the chosen pair first.

@@ -10,6 +10,7 @@
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
 #include "ComandosDoDia.h"
+#include "ComandosDeExportacao.h"
 #include "ComandosDoInventario.h"
 #include "ComboBox.h"
 #include "CommonDialog.h"
@@ -81,6 +82,7 @@ Principal::Principal(QWidget* pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
     , m_dia(std::make_unique<ComandosDoDia>(*this))
     , m_inventario(std::make_unique<ComandosDoInventario>(*this, *m_commonDialog))
+    , m_exportacao(std::make_unique<ComandosDeExportacao>(*this, *m_commonDialog))
     , m_encerrar([] { QCoreApplication::exit(0); })
 {
     setObjectName(Nome);
@@ -547,6 +549,26 @@ void Principal::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
 void Principal::mnuFerramentasRecalcularEstoque_Click()
 {
     m_dia->mnuFerramentasRecalcularEstoque_Click();
+}
+
+void Principal::mnuExpFisProdutos_Click()
+{
+    m_exportacao->mnuExpFisProdutos_Click();
+}
+
+void Principal::mnuExpFisGAM_Click()
+{
+    m_exportacao->mnuExpFisGAM_Click();
+}
+
+void Principal::mnuExpFisSintegraInicial_Click()
+{
+    m_exportacao->mnuExpFisSintegraInicial_Click();
+}
+
+void Principal::mnuExpFisSintegraRetificacao_Click()
+{
+    m_exportacao->mnuExpFisSintegraRetificacao_Click();
 }
 
 void Principal::mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click()

@@ -9,6 +9,7 @@
 #include <memory>
 
 class BarraDeStatus;
+class ComandosDeExportacao;
 class ComandosDoDia;
 class ComandosDoInventario;
 class ComboBox;
@@ -92,6 +93,11 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
+    // The fiscal file commands, worked by their own class.
+    void mnuExpFisProdutos_Click();
+    void mnuExpFisGAM_Click();
+    void mnuExpFisSintegraInicial_Click();
+    void mnuExpFisSintegraRetificacao_Click();
     // The stock-count commands, worked by their own class.
     void mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo_Click();
     void mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos_Click();
@@ -134,6 +140,7 @@ private:
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ComandosDoDia> m_dia;
     std::unique_ptr<ComandosDoInventario> m_inventario;
+    std::unique_ptr<ComandosDeExportacao> m_exportacao;
     std::map<QString, FabricaDeTela> m_telas;
     FabricaDeTela m_importacao;
     Login m_login;

@@ -339,6 +339,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo"),
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
+        QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
+        QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -356,7 +358,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 40);
+    EXPECT_GT(desabilitadas, 30);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 

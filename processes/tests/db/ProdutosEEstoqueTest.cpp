@@ -1,0 +1,132 @@
+#include "ArquivoDoFiscoNoBanco.h"
+
+#include "BPExportacaoProdutos.h"
+#include "BPExportarEstoque.h"
+
+#include "CaixaQueAnota.h"
+#include "VOEmpresaUsuaria.h"
+
+namespace {
+
+class ProdutosEEstoque : public ArquivoDoFiscoNoBanco {
+protected:
+    // The file's lines, each checked to end with CR LF.
+    QStringList linhas() const
+    {
+        QStringList l = QString::fromLatin1(teste::conteudo(caminho)).split(QStringLiteral("\r\n"));
+        EXPECT_TRUE(l.takeLast().isEmpty());
+        return l;
+    }
+    static QStringList tipos(const QStringList& linhas)
+    {
+        QStringList t;
+        for (const QString& l : linhas)
+            t << l.left(2);
+        return t;
+    }
+    // The detail count of a P9 or E9 line.
+    static int contagem(const QString& cauda) { return cauda.mid(30, 6).toInt(); }
+
+    void estoque(int produto, int d, const char* quantidade)
+    {
+        executar(teste::insercao("EstoqueConsolidado", {{"Cd_PessoaUsuaria", "1"},
+                                                        {"Dt_Referencia", teste::diaDe(d)},
+                                                        {"Cd_Produto", QString::number(produto)},
+                                                        {"Qt_Estoque", QLatin1String(quantidade)},
+                                                        {"Vl_CustoMedio", "1"}}));
+    }
+};
+
+TEST_F(ProdutosEEstoque, CabecaUmDetalhePorProdutoECaudaComAContagem)
+{
+    BPExportacaoProdutos produtos;
+    produtos.setObBOSistema(&sistema);
+    produtos.setDs_Caminho(caminho);
+    ASSERT_TRUE(produtos.ExportaProdutos());
+    QStringList l = linhas();
+    EXPECT_EQ(tipos(l), (QStringList{"P1", "P2", "P2", "P2", "P2", "P9"}));
+    EXPECT_EQ(contagem(l.back()), 4);
+    EXPECT_TRUE(l[0].startsWith(QStringLiteral("P111111111000191"))) << l[0].toStdString();
+
+    executar(QStringLiteral("DELETE FROM Produto"));
+    caixa.esperar(sobrescrever(caminho), vbYes);
+    ASSERT_TRUE(produtos.ExportaProdutos());
+    l = linhas();
+    EXPECT_EQ(tipos(l), (QStringList{"P1", "P9"}));
+    EXPECT_EQ(contagem(l.back()), 0);
+}
+
+TEST_F(ProdutosEEstoque, EstoqueSoDoDiaDeReferencia)
+{
+    estoque(7, 31, "5000");
+    estoque(8, 30, "10");
+    BPExportarEstoque e;
+    e.setObBOSistema(&sistema);
+    e.setDs_Caminho(caminho);
+    ASSERT_TRUE(e.ExportarEstoque(dia(31)));
+    const QStringList l = linhas();
+    ASSERT_EQ(tipos(l), (QStringList{"E1", "E2", "E2", "E2", "E9"}));
+    // Product 8 is kept on another day only; 9 and 10 have no stock kept.
+    QStringList produtos;
+    for (const QString& e2 : l.mid(1, 3))
+        produtos << e2.mid(16, 14).trimmed();
+    EXPECT_EQ(produtos, (QStringList{"7", "9", "10"}));
+    EXPECT_EQ(contagem(l.back()), 3);
+}
+
+// Products are read in the detail step: without their table the file
+// keeps the head line, the failure is shown and logged once.
+TEST_F(ProdutosEEstoque, FalhaDoBancoNoDetalheDeixaACabecaERegistra)
+{
+    executar(QStringLiteral("ALTER TABLE Produto RENAME TO ProdutoFora"));
+    teste::CaixaQueAnota anotadas;
+    BPExportacaoProdutos produtos;
+    produtos.setObBOSistema(&sistema);
+    produtos.setDs_Caminho(caminho);
+    EXPECT_FALSE(produtos.ExportaProdutos());
+    EXPECT_EQ(tipos(linhas()), QStringList{"P1"});
+    ASSERT_EQ(anotadas.titulos, QStringList{QStringLiteral("Olvesk")});
+    const QList<QByteArray> log = logDoDia().split('\n');
+    ASSERT_EQ(log.size(), 7) << logDoDia().constData();
+    EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistroP2, BPExportacaoProdutos.ExportaProdutos\r"))
+        << log[3].constData();
+}
+
+// A builder that answers false ends the export with the record's box.
+class RegistrosDados : public ExportacaoPAFECF {
+public:
+    RegistrosDados() : ExportacaoPAFECF(QStringLiteral("Teste")) {}
+    bool exportar(bool detalheAceito)
+    {
+        return exportarRegistrosDaEmpresa(
+            "RegistrosDados", "exportar", {QStringLiteral("P1"), QStringLiteral("P2"), QStringLiteral("P9")},
+            [](QString& t, const VOEmpresaUsuaria&) { return (t = QStringLiteral("P1X")), true; },
+            [&](QString&, int32_t&, const VOEmpresaUsuaria&) { return detalheAceito; },
+            [](QString& t, int32_t, const VOEmpresaUsuaria&) { return (t = QStringLiteral("P9X")), true; });
+    }
+};
+
+TEST_F(ProdutosEEstoque, ConstrutorQueRecusaMostraORegistro)
+{
+    RegistrosDados e;
+    e.setObBOSistema(&sistema);
+    e.setDs_Caminho(caminho);
+    caixa.esperar({QStringLiteral("Erro na geração dos registros P2."), QStringLiteral("Erro geração registros"),
+                   vbOKOnly, vbExclamation},
+                  vbOK);
+    EXPECT_FALSE(e.exportar(false));
+    EXPECT_EQ(linhas(), QStringList{"P1X"});
+    EXPECT_TRUE(logDoDia().isEmpty());
+    EXPECT_TRUE(e.Validar());
+    EXPECT_TRUE(e.Nm_CampoErroCrítica().isEmpty());
+
+    teste::substituirConteudo(caminho, "antigo");
+    caixa.esperar(sobrescrever(caminho), vbNo);
+    EXPECT_FALSE(e.exportar(true));
+    EXPECT_EQ(teste::conteudo(caminho), "antigo");
+    caixa.esperar(sobrescrever(caminho), vbYes);
+    EXPECT_TRUE(e.exportar(true));
+    EXPECT_EQ(linhas(), (QStringList{"P1X", "P9X"}));
+}
+
+}  // namespace
