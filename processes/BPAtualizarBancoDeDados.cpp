@@ -277,6 +277,7 @@ void BPAtualizarBancoDeDados::despachar(int32_t atual)
 const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoConstruido(int32_t versao)
 {
     static const std::vector<PassoDaVersao> passos = {
+        {18, &BPAtualizarBancoDeDados::AtualizarVersao19},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

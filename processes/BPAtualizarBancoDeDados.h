@@ -58,5 +58,9 @@ private:
     void chavesEstrangeiras(bool ligadas);
     void criarIndicesAusentes();
 
+    // The steps, each run by the driver for the stored version before it
+    // (processes/atualizacao/).
+    void AtualizarVersao19();
+
     BOSistema* m_sistema = nullptr;
 };

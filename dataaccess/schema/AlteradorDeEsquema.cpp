@@ -249,7 +249,11 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
     // A reference to itself names the copy, which both engines carry over
     // to the table's own name when the copy takes it.
+    // On PostgreSQL the table's own foreign keys come after the copy, NOT
+    // VALID: the rows carried over are not checked, as on SQLite, where the
+    // caller's transaction has foreign keys off.
     FormaDaTabela emCriacao = nova;
+    if (!sqlite()) emCriacao.estrangeiras.clear();
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
     executar(emCriacao.criacao(temporaria));
@@ -258,6 +262,9 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     executar(QStringLiteral("DROP TABLE ") + nova.nome);
     executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporaria, nova.nome));
     for (const FormaDaTabela::Indice& i : nova.indices) executar(nova.criacaoDoIndice(i));
+    if (!sqlite())
+        for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)
+            adicionarEstrangeira(nova.nome, {e.nome, e.colunas, e.tabelaPai, e.colunasPai}, Verificacao::SemVerificar);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
 }
