@@ -278,6 +278,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
 {
     static const std::vector<PassoDaVersao> passos = {
         {18, &BPAtualizarBancoDeDados::AtualizarVersao19},
+        {20, &BPAtualizarBancoDeDados::AtualizarVersao21},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

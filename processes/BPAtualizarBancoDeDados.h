@@ -61,6 +61,7 @@ private:
     // The steps, each run by the driver for the stored version before it
     // (processes/atualizacao/).
     void AtualizarVersao19();
+    void AtualizarVersao21();
 
     BOSistema* m_sistema = nullptr;
 };

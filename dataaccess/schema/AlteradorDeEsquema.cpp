@@ -227,6 +227,15 @@ void AlteradorDeEsquema::removerEstrangeira(const QString& tabela, const QString
     reconstruirForma(antiga, nova, {});
 }
 
+void AlteradorDeEsquema::exigirEstrangeiras(const QString& tabela, const QStringList& nomes)
+{
+    const FormaDaTabela forma = formaAtual(tabela, "removerEstrangeira");
+    for (const QString& nome : nomes)
+        if (std::none_of(forma.estrangeiras.begin(), forma.estrangeiras.end(),
+                         [&](const FormaDaTabela::Estrangeira& e) { return mesmoNome(e.nome, nome); }))
+            recusar("removerEstrangeira", QStringLiteral("A restrição %1 da tabela %2 não existe.").arg(nome, tabela));
+}
+
 void AlteradorDeEsquema::criarIndice(const QString& tabela, const Tabela::Indice& indice)
 {
     executar(FormaDaTabela{tabela, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));

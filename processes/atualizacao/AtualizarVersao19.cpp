@@ -52,7 +52,7 @@ Tabela itemDaNota()
 // database without one of them fails the step.
 void reconstruir(QuadroDoPasso& p, const Tabela& forma, const QStringList& estrangeiras)
 {
-    for (const QString& nome : estrangeiras) p.alterador().removerEstrangeira(forma.nome(), nome);
+    p.alterador().exigirEstrangeiras(forma.nome(), estrangeiras);
     p.alterador().reconstruir(forma.nome(), forma, CodigosRenomeados);
 }
 

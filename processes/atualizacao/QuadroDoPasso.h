@@ -13,6 +13,13 @@ class Connection;
 class Recordset;
 }
 
+// A column a step adds: nullable, without a default, as every one of the
+// steps' columns is unless its step says otherwise.
+inline Coluna colunaNula(const QString& nome, TipoColuna tipo)
+{
+    return Coluna{nome, tipo, true, {}};
+}
+
 // What every upgrade step does around its work: its label (the class, "."
 // and the step's name) for the connection bracket, its statements sent one
 // at a time on the shared connection inside the driver's transaction, and
