@@ -279,6 +279,12 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
     static const std::vector<PassoDaVersao> passos = {
         {18, &BPAtualizarBancoDeDados::AtualizarVersao19},
         {20, &BPAtualizarBancoDeDados::AtualizarVersao21},
+        {25, &BPAtualizarBancoDeDados::AtualizarVersao26},
+        {37, &BPAtualizarBancoDeDados::AtualizarVersao38},
+        {39, &BPAtualizarBancoDeDados::AtualizarVersao40},
+        {43, &BPAtualizarBancoDeDados::AtualizarVersao44},
+        {44, &BPAtualizarBancoDeDados::AtualizarVersao45},
+        {45, &BPAtualizarBancoDeDados::AtualizarVersao46},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -62,6 +62,12 @@ private:
     // (processes/atualizacao/).
     void AtualizarVersao19();
     void AtualizarVersao21();
+    void AtualizarVersao26();
+    void AtualizarVersao38();
+    void AtualizarVersao40();
+    void AtualizarVersao44();
+    void AtualizarVersao45();
+    void AtualizarVersao46();
 
     BOSistema* m_sistema = nullptr;
 };
