@@ -285,6 +285,13 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {43, &BPAtualizarBancoDeDados::AtualizarVersao44},
         {44, &BPAtualizarBancoDeDados::AtualizarVersao45},
         {45, &BPAtualizarBancoDeDados::AtualizarVersao46},
+        {47, &BPAtualizarBancoDeDados::AtualizarVersao48},
+        {48, &BPAtualizarBancoDeDados::AtualizarVersao49},
+        {51, &BPAtualizarBancoDeDados::AtualizarVersao52},
+        {52, &BPAtualizarBancoDeDados::AtualizarVersao53},
+        {55, &BPAtualizarBancoDeDados::AtualizarVersao56},
+        {56, &BPAtualizarBancoDeDados::AtualizarVersao57},
+        {59, &BPAtualizarBancoDeDados::AtualizarVersao60},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -68,6 +68,13 @@ private:
     void AtualizarVersao44();
     void AtualizarVersao45();
     void AtualizarVersao46();
+    void AtualizarVersao48();
+    void AtualizarVersao49();
+    void AtualizarVersao52();
+    void AtualizarVersao53();
+    void AtualizarVersao56();
+    void AtualizarVersao57();
+    void AtualizarVersao60();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -5,7 +5,9 @@
 #include "Connection.h"
 #include "DialetoSql.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
+#include "Relogio.h"
 #include "VOSistema.h"
 
 QuadroDoPasso::QuadroDoPasso(BOSistema& sistema, const char* passo)
@@ -64,4 +66,16 @@ QString QuadroDoPasso::data(const QDateTime& valor)
     const QString texto = FormatoBR::data(valor, formato);
     const bool comHora = formato.contains(QLatin1Char('h'), Qt::CaseInsensitive);
     return QLatin1Char('\'') + texto + (comHora ? QString() : QStringLiteral(" 00:00:00")) + QLatin1Char('\'');
+}
+
+// Where a test build's test makes an operation fail as a lost link would.
+void QuadroDoPasso::antesDaTentativa()
+{
+    PontoDeParada::aqui("BPAtualizarBancoDeDados.tentativaDoPasso");
+}
+
+void QuadroDoPasso::esperarParaTentarDeNovo()
+{
+    Relogio::atual().dormir(1000);
+    abrir();
 }

@@ -55,6 +55,25 @@ public:
         }
     }
 
+    // An operation of a data correction tried again while it fails with 3704
+    // (closed connection or record set): after 1000 ms and an opening, ten
+    // tries in all, the last error raised as it came.
+    template <class F>
+    auto retentar(F&& operacao) -> decltype(operacao())
+    {
+        for (int tentativa = 1;; ++tentativa) {
+            try {
+                antesDaTentativa();
+                return operacao();
+            } catch (const Erro& e) {
+                if (e.numero() != ErroNumero::ObjetoFechado || tentativa >= TentativasEm3704)
+                    throw;
+            }
+            esperarParaTentarDeNovo();
+        }
+    }
+    static constexpr int TentativasEm3704 = 10;
+
     // Rows fixed before the first is handled: client-side, static, read-only,
     // detached from the connection.
     db::Recordset ler(const QString& sql);
@@ -69,6 +88,9 @@ public:
     const DialetoSql& dialeto();
 
 private:
+    void antesDaTentativa();
+    void esperarParaTentarDeNovo();
+
     BOSistema& m_sistema;
     const char* m_passo;
     QString m_rotulo;
