@@ -4,15 +4,18 @@
 #include "CaixaMensagem.h"
 #include "Connection.h"
 #include "CriadorBanco.h"
+#include "DialetoSql.h"
 #include "Erro.h"
 #include "Erros.h"
 #include "ErrosOlvesk.h"
+#include "PontoDeParada.h"
 #include "ProtegerMembro.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -48,9 +51,101 @@ void definirTempos(db::Connection& conexao, int segundos)
     conexao.setCommandTimeout(segundos);
 }
 
+// The boxes the driver itself shows around a few steps, inside the running
+// transaction; an empty text is no box.
+struct CaixaDoPasso {
+    int32_t versao;
+    QString antes;
+    QString depois;
+    QString titulo = QStringLiteral("Atualização do banco de dados");
+    IconeMsgBox icone = vbInformation;
+};
+
+QString avisoDeInicio(const QString& versao)
+{
+    return QStringLiteral("Será iniciado atualização da estrutura do banco de dados%1, esse processo poderá demorar "
+                          "alguns minutos")
+        .arg(versao);
+}
+
+CaixaDoPasso caixaNumerada(int32_t versao, int32_t mostrada)
+{
+    const QString numero = QStringLiteral(" versão %1").arg(mostrada);
+    return {versao, avisoDeInicio(numero),
+            QStringLiteral("Atualização da estrutura do banco de dados%1 realizada com sucesso!").arg(numero)};
+}
+
+// Two after boxes repeat the warning's words without its opening ones.
+CaixaDoPasso caixaRepetida(int32_t versao)
+{
+    const QString numero = QStringLiteral(" versão %1").arg(versao);
+    return {versao, avisoDeInicio(numero),
+            QStringLiteral("Atualização da estrutura do banco de dados%1, esse processo poderá demorar alguns minutos")
+                .arg(numero)};
+}
+
+const QList<CaixaDoPasso>& caixasDosPassos()
+{
+    static const QList<CaixaDoPasso> caixas = {
+        {244, avisoDeInicio({}), QStringLiteral("Atualização da estrutura do banco de dados realizada com sucesso!")},
+        caixaNumerada(271, 272),
+        caixaNumerada(274, 275),
+        caixaNumerada(276, 277),
+        caixaNumerada(277, 278),
+        caixaNumerada(285, 286),
+        caixaNumerada(294, 295),
+        caixaRepetida(307),
+        caixaRepetida(323),
+        {452, QStringLiteral("Serão criados novos indices no banco de dados, esse processo pode demorar alguns minutos"),
+         {}, QStringLiteral("Versão 2.1.453"), vbExclamation},
+    };
+    return caixas;
+}
+
+const CaixaDoPasso* caixaDe(int32_t versao)
+{
+    const auto& caixas = caixasDosPassos();
+    const auto achada = std::find_if(caixas.begin(), caixas.end(), [&](const auto& c) { return c.versao == versao; });
+    return achada == caixas.end() ? nullptr : &*achada;
+}
+
+void mostrar(const CaixaDoPasso& caixa, const QString& texto)
+{
+    if (!texto.isEmpty())
+        CaixaMensagem::atual().mostrar(texto, caixa.titulo, vbOKOnly, caixa.icone);
+}
+
+// While the driver's label holds the connection and the iteration's
+// transaction, a long step or an open box does not age the connection out.
+class IsencaoDaIdade {
+public:
+    explicit IsencaoDaIdade(VOSistema& vo) : m_vo(vo) { m_vo.setIsentoDaIdade(Rotulo); }
+    ~IsencaoDaIdade() { m_vo.setIsentoDaIdade({}); }
+    IsencaoDaIdade(const IsencaoDaIdade&) = delete;
+    IsencaoDaIdade& operator=(const IsencaoDaIdade&) = delete;
+
+private:
+    VOSistema& m_vo;
+};
+
 }  // namespace
 
 void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
+{
+    atualizar(Ic_AvisarSeExistirNovaVersao, Revisao);
+}
+
+void BPAtualizarBancoDeDados::atualizarAte(int32_t versao)
+{
+    atualizar(false, versao);
+}
+
+QString BPAtualizarBancoDeDados::rotuloDoPasso(const char* passo)
+{
+    return QStringLiteral("BPAtualizarBancoDeDados.") + QLatin1String(passo);
+}
+
+void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
 {
     bool emTransacao = false;
     protegerMembro(
@@ -73,7 +168,7 @@ void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
                 const std::optional<int32_t> v = versaoGravada(versao);
                 return v && Revisao < *v;
             };
-            if (maisNova() && Ic_AvisarSeExistirNovaVersao) {
+            if (maisNova() && avisar) {
                 CaixaMensagem::atual().mostrar(
                     QStringLiteral("Existe uma nova versão do Vexo disponível, a utilização dessa versão poderá "
                                    "provocar erros imprevisíveis, solicite atualização o mais breve possível."),
@@ -82,43 +177,74 @@ void BPAtualizarBancoDeDados::Atualizar(bool Ic_AvisarSeExistirNovaVersao)
                 return;
             }
             const int salvo = conexao.ConnectionTimeout() == 0 ? TempoPadrao : conexao.ConnectionTimeout();
-            for (std::optional<int32_t> v = versaoGravada(versao); v && *v < Revisao; v = versaoGravada(versao)) {
+            const IsencaoDaIdade isencao(vo);
+            for (std::optional<int32_t> v = versaoGravada(versao); v && *v < std::min(alvo, Revisao);
+                 v = versaoGravada(versao)) {
                 definirTempos(conexao, TempoDeUmaVersao);
-                m_sistema->AbrirConexao(Rotulo);
-                vo.IniciarTransacao(Rotulo);
-                emTransacao = true;
-                atualizarUmaVersao(versao, *v);
-                vo.GravarTransacao(Rotulo);
-                emTransacao = false;
-                m_sistema->FecharConexao(Rotulo);
+                iteracao(versao, *v, emTransacao);
                 definirTempos(conexao, salvo);
             }
-            if (!maisNova())
+            if (!maisNova() && alvo >= Revisao)
                 criarIndicesAusentes();
             m_sistema->FecharConexao(Rotulo);
             conexao.setConnectionTimeout(salvo);
         },
         [&] {
-            if (emTransacao)
+            if (emTransacao) {
                 m_sistema->ObVO().CancelarTransacao(Rotulo);
+                chavesEstrangeiras(true);
+            }
             m_sistema->FecharConexao(Rotulo);
         });
 }
 
+// One stored version in a transaction of its own. The version is read again
+// under the transaction's lock: another program that upgraded the database
+// meanwhile leaves nothing to do here, and the loop goes on from what it
+// wrote, so a step runs once per database. Returns whether it ran.
+bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao)
+{
+    VOSistema& vo = m_sistema->ObVO();
+    m_sistema->AbrirConexao(Rotulo);
+    chavesEstrangeiras(false);
+    PontoDeParada::aqui("BPAtualizarBancoDeDados.antesDaTransacao");
+    vo.IniciarTransacao(Rotulo);
+    emTransacao = true;
+    versao.Close();
+    lerVersao(versao, true);
+    versao.MoveFirst();
+    const bool mesma = versaoGravada(versao) == atual;
+    if (mesma) {
+        atualizarUmaVersao(versao, atual);
+        vo.GravarTransacao(Rotulo);
+    } else {
+        vo.CancelarTransacao(Rotulo);
+    }
+    emTransacao = false;
+    chavesEstrangeiras(true);
+    m_sistema->FecharConexao(Rotulo);
+    return mesma;
+}
+
 std::optional<int32_t> BPAtualizarBancoDeDados::versaoGravada(db::Recordset& versao)
 {
+    if (versao.BOF() && versao.Eof())
+        return std::nullopt;
     const Variant v = versao.valor(QStringLiteral("No_VersaoBD"));
     if (v.ehNull())
         return std::nullopt;
     return v.paraLong();
 }
 
-// Every row of Parametro, read apart from the connection; the first one decides.
-void BPAtualizarBancoDeDados::lerVersao(db::Recordset& versao)
+// Every row of Parametro, read apart from the connection; the first one
+// decides. Locked, the rows stay the transaction's until it ends.
+void BPAtualizarBancoDeDados::lerVersao(db::Recordset& versao, bool travar)
 {
     VOSistema& vo = m_sistema->ObVO();
+    db::Connection& conexao = vo.ConnectionDb();
+    const QString trava = travar ? DialetoSql::de(conexao.motor()).forUpdate() : QString();
     versao.CursorLocation = db::adUseClient;
-    versao.Open(ConsultaVersao, &vo.ConnectionDb(), vo.Cursor, vo.LockType);
+    versao.Open(ConsultaVersao + trava, &conexao, vo.Cursor, vo.LockType);
     versao.setActiveConnection(nullptr);
 }
 
@@ -126,7 +252,8 @@ void BPAtualizarBancoDeDados::lerVersao(db::Recordset& versao)
 // the caller began; the new number is read back before the commit.
 void BPAtualizarBancoDeDados::atualizarUmaVersao(db::Recordset& versao, int32_t atual)
 {
-    executarPasso(atual);
+    despachar(atual);
+    PontoDeParada::aqui("BPAtualizarBancoDeDados.antesDaVersao");
     m_sistema->AbrirConexao(Rotulo);
     m_sistema->ObVO().ConnectionDb().Execute(QStringLiteral("UPDATE Parametro\rSET    No_VersaoBD = %1\r").arg(atual + 1));
     m_sistema->AbrirConexao(Rotulo);
@@ -135,16 +262,62 @@ void BPAtualizarBancoDeDados::atualizarUmaVersao(db::Recordset& versao, int32_t 
     versao.MoveFirst();
 }
 
-// No step of the upgrade is built into this program yet: a database that
-// still needs one is refused rather than stamped as upgraded without it.
+// The box before the step, the step, and the box after it when the step
+// returned.
+void BPAtualizarBancoDeDados::despachar(int32_t atual)
+{
+    const CaixaDoPasso* caixa = caixaDe(atual);
+    if (caixa)
+        mostrar(*caixa, caixa->antes);
+    executarPasso(atual);
+    if (caixa)
+        mostrar(*caixa, caixa->depois);
+}
+
+const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoConstruido(int32_t versao)
+{
+    static const std::vector<PassoDaVersao> passos = {
+        {18, &BPAtualizarBancoDeDados::AtualizarVersao19},
+        {20, &BPAtualizarBancoDeDados::AtualizarVersao21},
+        {25, &BPAtualizarBancoDeDados::AtualizarVersao26},
+        {37, &BPAtualizarBancoDeDados::AtualizarVersao38},
+        {39, &BPAtualizarBancoDeDados::AtualizarVersao40},
+        {43, &BPAtualizarBancoDeDados::AtualizarVersao44},
+        {44, &BPAtualizarBancoDeDados::AtualizarVersao45},
+        {45, &BPAtualizarBancoDeDados::AtualizarVersao46},
+        {47, &BPAtualizarBancoDeDados::AtualizarVersao48},
+        {48, &BPAtualizarBancoDeDados::AtualizarVersao49},
+        {51, &BPAtualizarBancoDeDados::AtualizarVersao52},
+        {52, &BPAtualizarBancoDeDados::AtualizarVersao53},
+        {55, &BPAtualizarBancoDeDados::AtualizarVersao56},
+        {56, &BPAtualizarBancoDeDados::AtualizarVersao57},
+        {59, &BPAtualizarBancoDeDados::AtualizarVersao60},
+    };
+    const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
+    return achado == passos.end() ? nullptr : &*achado;
+}
+
 void BPAtualizarBancoDeDados::executarPasso(int32_t atual)
 {
+    if (const PassoDaVersao* construido = passoConstruido(atual)) {
+        (this->*construido->passo)();
+        return;
+    }
     if (temPasso(atual))
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("A atualização do banco de dados da versão %1 não está disponível nesta versão do "
                                   "programa, solicite intervenção técnica.")
                        .arg(atual),
                    QStringLiteral(" -> BPAtualizarBancoDeDados.%1, ").arg(nomeDoPasso(atual)));
+}
+
+// SQLite checks and cascades foreign keys inside a table's rebuild unless
+// they are off for the whole transaction; the pragma is ignored inside one.
+void BPAtualizarBancoDeDados::chavesEstrangeiras(bool ligadas)
+{
+    db::Connection& conexao = m_sistema->ObVO().ConnectionDb();
+    if (conexao.State() != db::adStateClosed && conexao.motor() == db::Motor::SQLite)
+        conexao.Execute(ligadas ? QStringLiteral("PRAGMA foreign_keys = ON") : QStringLiteral("PRAGMA foreign_keys = OFF"));
 }
 
 // An index built on a large table takes as long as a version's step.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <cstdint>
 #include <optional>
 
@@ -18,19 +19,62 @@ class BPAtualizarBancoDeDados {
 public:
     static constexpr int32_t Revisao = 501;
 
+    virtual ~BPAtualizarBancoDeDados() = default;
+
     BOSistema* ObBOSistema() const { return m_sistema; }
     void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
 
     // Failures are raised with the call chain in their source.
     void Atualizar(bool Ic_AvisarSeExistirNovaVersao);
 
+    // The label of a step's connection bracket and of its part of an error's
+    // source: the class, "." and the step's name.
+    static QString rotuloDoPasso(const char* passo);
+
+protected:
+    // The same run stopped once the stored version reaches `versao` (the
+    // tests' way to a database at a version of their choice); the index pass
+    // runs only when the run reached the revision.
+    void atualizarAte(int32_t versao);
+    // The step registered for a stored version; a version with a step this
+    // program lacks is refused.
+    virtual void executarPasso(int32_t atual);
+
 private:
+    using Passo = void (BPAtualizarBancoDeDados::*)();
+    struct PassoDaVersao {
+        int32_t versao;
+        Passo passo;
+    };
+    static const PassoDaVersao* passoConstruido(int32_t versao);
+
+    void atualizar(bool avisar, int32_t alvo);
     // The stored version of the record set's current row; none when NULL.
     static std::optional<int32_t> versaoGravada(db::Recordset& versao);
-    void lerVersao(db::Recordset& versao);
+    void lerVersao(db::Recordset& versao, bool travar = false);
+    bool iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao);
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
-    void executarPasso(int32_t atual);
+    void despachar(int32_t atual);
+    void chavesEstrangeiras(bool ligadas);
     void criarIndicesAusentes();
+
+    // The steps, each run by the driver for the stored version before it
+    // (processes/atualizacao/).
+    void AtualizarVersao19();
+    void AtualizarVersao21();
+    void AtualizarVersao26();
+    void AtualizarVersao38();
+    void AtualizarVersao40();
+    void AtualizarVersao44();
+    void AtualizarVersao45();
+    void AtualizarVersao46();
+    void AtualizarVersao48();
+    void AtualizarVersao49();
+    void AtualizarVersao52();
+    void AtualizarVersao53();
+    void AtualizarVersao56();
+    void AtualizarVersao57();
+    void AtualizarVersao60();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -178,6 +178,7 @@ bool VOSistema::AbrirConexao(const QString& Metodo)
             passoDaAbertura(falhasGenericas, [&] { conexao.Open(); });
             Nm_MetodoAbriuConexao = Metodo;
             m_abriuConexaoMs = Relogio::atual().decorridoMs();
+            m_idadeIsentaAnotada = false;
             MudouEstadoConexao(Metodo);
         } else {
             aplicarLimitesDeTempo(falhasGenericas);
@@ -200,11 +201,24 @@ QDateTime VOSistema::aberturaPeloDecorrido() const
     return Relogio::atual().agoraEmSegundos().addSecs(-idadeDaConexao());
 }
 
+bool VOSistema::isentoDaIdade() const
+{
+    return !m_isentoDaIdade.isEmpty() && m_Ic_DentroDeTransacao && Nm_MetodoAbriuConexao == m_isentoDaIdade
+           && Nm_MetodoIniciouTransacao == m_isentoDaIdade;
+}
+
 // A nested open polices how long the connection has been held since its
 // last fresh open; each rule reads the clock again.
 void VOSistema::aplicarLimitesDeTempo(int& falhasGenericas)
 {
     db::Connection& conexao = *m_conexao;
+    if (isentoDaIdade()) {
+        if (idadeDaConexao() >= 40 && !m_idadeIsentaAnotada) {
+            m_idadeIsentaAnotada = true;
+            GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
+        }
+        return;
+    }
     if (idadeDaConexao() >= 180) {
         GravaLogConexaoAberta(Nm_MetodoAbriuConexao, aberturaPeloDecorrido());
         passoDaAbertura(falhasGenericas, [&] { CancelarTransacao(rotuloDaRegraDoTempo); });

@@ -201,6 +201,13 @@ public:
     bool GravarTransacao(const QString& Metodo);
     bool CancelarTransacao(const QString& Metodo);
 
+    // While the label Metodo owns both the open connection and the running
+    // transaction, a nested AbrirConexao refuses no age and writes the
+    // connection log at most once per opening: a long work that holds its
+    // own transaction on purpose (the schema upgrade's iteration) must be
+    // able to finish. An empty label ends the exemption.
+    void setIsentoDaIdade(const QString& Metodo) { m_isentoDaIdade = Metodo; }
+
     // A query read over a private connection of its own: all rows, detached,
     // read-only. The shared connection plays no part.
     db::Recordset CarregarRs(const QString& strConexao, const QString& strSql) const;
@@ -212,11 +219,14 @@ public:
 private:
     QDateTime aberturaPeloDecorrido() const;
     int idadeDaConexao() const;
+    bool isentoDaIdade() const;
     void aplicarLimitesDeTempo(int& falhasGenericas);
     void encerrarTransacao(void (db::Connection::*encerrar)());
 
     VOEmpresaUsuaria* m_empresaUsuaria = nullptr;
     std::unique_ptr<db::Connection> m_conexao;
     qint64 m_abriuConexaoMs = 0;  // on the elapsed clock
+    QString m_isentoDaIdade;
+    bool m_idadeIsentaAnotada = false;
     int m_ordem;
 };

@@ -227,6 +227,15 @@ void AlteradorDeEsquema::removerEstrangeira(const QString& tabela, const QString
     reconstruirForma(antiga, nova, {});
 }
 
+void AlteradorDeEsquema::exigirEstrangeiras(const QString& tabela, const QStringList& nomes)
+{
+    const FormaDaTabela forma = formaAtual(tabela, "removerEstrangeira");
+    for (const QString& nome : nomes)
+        if (std::none_of(forma.estrangeiras.begin(), forma.estrangeiras.end(),
+                         [&](const FormaDaTabela::Estrangeira& e) { return mesmoNome(e.nome, nome); }))
+            recusar("removerEstrangeira", QStringLiteral("A restrição %1 da tabela %2 não existe.").arg(nome, tabela));
+}
+
 void AlteradorDeEsquema::criarIndice(const QString& tabela, const Tabela::Indice& indice)
 {
     executar(FormaDaTabela{tabela, {}, {}, {}, {}}.criacaoDoIndice({indice.nome, indice.unico, indice.colunas}));
@@ -249,7 +258,11 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     for (const Filha& f : filhas) executar(QStringLiteral("ALTER TABLE %1 DROP CONSTRAINT %2").arg(f.tabela, f.nome));
     // A reference to itself names the copy, which both engines carry over
     // to the table's own name when the copy takes it.
+    // On PostgreSQL the table's own foreign keys come after the copy, NOT
+    // VALID: the rows carried over are not checked, as on SQLite, where the
+    // caller's transaction has foreign keys off.
     FormaDaTabela emCriacao = nova;
+    if (!sqlite()) emCriacao.estrangeiras.clear();
     for (FormaDaTabela::Estrangeira& e : emCriacao.estrangeiras)
         if (mesmoNome(e.tabelaPai, nova.nome)) e.tabelaPai = temporaria;
     executar(emCriacao.criacao(temporaria));
@@ -258,6 +271,9 @@ void AlteradorDeEsquema::reconstruirForma(const FormaDaTabela& antiga, const For
     executar(QStringLiteral("DROP TABLE ") + nova.nome);
     executar(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(temporaria, nova.nome));
     for (const FormaDaTabela::Indice& i : nova.indices) executar(nova.criacaoDoIndice(i));
+    if (!sqlite())
+        for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras)
+            adicionarEstrangeira(nova.nome, {e.nome, e.colunas, e.tabelaPai, e.colunasPai}, Verificacao::SemVerificar);
     for (const Filha& f : filhas)
         executar(QStringLiteral("ALTER TABLE %1 ADD CONSTRAINT %2 %3").arg(f.tabela, f.nome, f.definicao));
 }

@@ -55,6 +55,10 @@ public:
     // A checking foreign key fails with 0x80040E2F on a row whose parent is missing.
     void adicionarEstrangeira(const QString& tabela, const Tabela::Estrangeira& estrangeira, Verificacao verificacao);
     void removerEstrangeira(const QString& tabela, const QString& nome);
+    // Refuses as removerEstrangeira does when the table lacks one of the
+    // named foreign keys: a step that names the keys a rebuild replaces
+    // fails on a database without them.
+    void exigirEstrangeiras(const QString& tabela, const QStringList& nomes);
     void criarIndice(const QString& tabela, const Tabela::Indice& indice);
     void removerIndice(const QString& nome);
     // The table rebuilt into the layout `novaForma` declares, on both

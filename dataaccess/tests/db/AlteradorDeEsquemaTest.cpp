@@ -298,6 +298,27 @@ TEST_F(AlteradorDeEsquemaTest, PaiReconstruidoMantemAsReferenciasDosFilhos)
     conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (12, 2, 'z', 1)"));
 }
 
+// A rebuild carries over rows its own foreign keys would refuse, on both
+// engines, as the upgrade's rebuilds leave old rows unchecked; a new row is
+// still checked.
+TEST_F(AlteradorDeEsquemaTest, ReconstrucaoNaoVerificaAsLinhasCopiadas)
+{
+    Tabela largo("Filho");
+    largo.coluna("Cd_Filho", Long)
+        .coluna("Cd_Pai", Long)
+        .coluna("Nm_Filho", VarChar(20), NaoNulo)
+        .coluna("Qt_Filho", Integer, Anulavel, "0")
+        .chave({"Cd_Filho"})
+        .estrangeira("FK_Filho_Pai", {"Cd_Pai"}, "Pai");
+    iniciar();
+    semReferencias([&] { conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (12, 99, 'z', 1)")); });
+    alterador.reconstruir(QStringLiteral("Filho"), largo);
+    terminar(true);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Filho, Cd_Pai FROM Filho ORDER BY 1")), "10|1;11|2;12|99");
+    EXPECT_EQ(teste::numeroDoErro([&] { conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (13, 98, 'w', 1)")); }),
+              ErroNumero::ViolacaoIntegridade);
+}
+
 // A checking foreign key looks at its own columns only: an orphan refuses
 // it with the integrity error, a Null or an orphan of another key does not.
 TEST_F(AlteradorDeEsquemaTest, EstrangeiraQueVerificaRecusaOrfao)
@@ -366,6 +387,8 @@ TEST_F(AlteradorDeEsquemaTest, PedidoSemObjetoERecusadoSemMexerEmNada)
         const char* feito = "";  // what the case's first call did change
     } casos[] = {
         {"unknown foreign key", [](AlteradorDeEsquema& a) { a.removerEstrangeira("Filho", "FK_Nenhuma"); }},
+        {"unknown foreign key required",
+         [](AlteradorDeEsquema& a) { a.exigirEstrangeiras("Filho", {"FK_Filho_Pai", "FK_Nenhuma"}); }},
         {"unknown table", [](AlteradorDeEsquema& a) { a.alterarNulidade("Ausente", "Cd_Pai", NaoNulo); }},
         {"unknown column", [](AlteradorDeEsquema& a) { a.alterarTipo("Filho", "Cd_Nenhum", Double); }},
         {"unknown column dropped", [](AlteradorDeEsquema& a) { a.removerColuna("Filho", "Cd_Nenhum"); }},

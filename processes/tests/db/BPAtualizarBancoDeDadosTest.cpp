@@ -9,15 +9,79 @@
 #include "IndiceNoBanco.h"
 #include "Esquema.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
 
+#include <QDir>
+#include <QFile>
+
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
 
 const QString Teste = QStringLiteral("Teste");
+
+// The driver with the steps of chosen stored versions replaced by the test's
+// own: each writes what happened into a shared log; the others run as built.
+class AtualizadorDeTeste : public BPAtualizarBancoDeDados {
+public:
+    using BPAtualizarBancoDeDados::atualizarAte;
+
+    std::map<int32_t, std::function<void()>> passos;
+
+protected:
+    void executarPasso(int32_t atual) override
+    {
+        const auto passo = passos.find(atual);
+        if (passo == passos.end())
+            BPAtualizarBancoDeDados::executarPasso(atual);
+        else
+            passo->second();
+    }
+};
+
+// A box that answers OK, writes what it showed into the log with whether a
+// transaction was open, and lets time pass while it is up.
+class CaixaNoRegistro : public CaixaMensagem {
+public:
+    CaixaNoRegistro(QStringList& registro, VOSistema& vo) : m_registro(registro), m_vo(vo)
+    {
+        m_anterior = CaixaMensagem::instalar(this);
+    }
+    ~CaixaNoRegistro() override { CaixaMensagem::instalar(m_anterior); }
+    CaixaNoRegistro(const CaixaNoRegistro&) = delete;
+    CaixaNoRegistro& operator=(const CaixaNoRegistro&) = delete;
+
+    std::function<void()> enquantoAberta;
+
+protected:
+    RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox botoes, IconeMsgBox icone,
+                          BotaoPadraoMsgBox) override
+    {
+        m_registro << QStringLiteral("%1 | %2 | %3 | %4 | %5")
+                          .arg(texto, titulo)
+                          .arg(int(botoes))
+                          .arg(int(icone))
+                          .arg(m_vo.Ic_DentroDeTransacao() ? QStringLiteral("em transação") : QStringLiteral("fora"));
+        if (enquantoAberta)
+            enquantoAberta();
+        return vbOK;
+    }
+
+private:
+    QStringList& m_registro;
+    VOSistema& m_vo;
+    CaixaMensagem* m_anterior;
+};
+
+QString caixa(const QString& texto, const QString& titulo = QStringLiteral("Atualização do banco de dados"),
+              IconeMsgBox icone = vbInformation)
+{
+    return QStringLiteral("%1 | %2 | %3 | %4 | em transação").arg(texto, titulo).arg(int(vbOKOnly)).arg(int(icone));
+}
 
 // A new database of the engine under test whose Parametro rows the case
 // sets, the shared connection closed as the main windows leave it.
@@ -37,6 +101,7 @@ protected:
     }
     void TearDown() override
     {
+        PontoDeParada::instalarAcao({});
         if (!IsSkipped())
             db::Esquema::instalar(m_esquemaAnterior);
     }
@@ -73,7 +138,26 @@ protected:
     teste::BancoDeTeste banco;
     BOSistema sistema;
     teste::CaixaMensagemRoteirizada caixas;
-    BPAtualizarBancoDeDados bp;
+    AtualizadorDeTeste bp;
+    QStringList registro;
+
+    // A step of the test's own for the stored version: it logs itself.
+    void passoQueAnota(int32_t versao, std::function<void()> tambem = {})
+    {
+        bp.passos[versao] = [this, versao, tambem] {
+            registro << QStringLiteral("passo %1").arg(versao);
+            if (tambem)
+                tambem();
+        };
+    }
+
+    int linhasDoLogDeConexao() const
+    {
+        QFile log(QDir(pasta.logErros()).filePath(QStringLiteral("2024-03-05ConexaoAberta.log")));
+        if (!log.open(QIODevice::ReadOnly))
+            return 0;
+        return int(log.readAll().count("Metodo Abriu Conex"));
+    }
 
 private:
     const db::Esquema* m_esquemaAnterior = nullptr;
@@ -178,6 +262,159 @@ TEST_F(BPAtualizarBancoDeDadosTest, VersaoComPassoAusenteParaESeguraOQueSubiu)
     EXPECT_EQ(versoes(), QStringList{QStringLiteral("499")});
     EXPECT_EQ(conexao().ConnectionTimeout(), 600);
     EXPECT_EQ(conexao().CommandTimeout(), 600);
+    EXPECT_TRUE(fechada());
+}
+
+// The driver's own boxes come around their steps with the transaction
+// open; the after box only when the step returned.
+TEST_F(BPAtualizarBancoDeDadosTest, CaixasEmVoltaDosPassos)
+{
+    const auto inicio = [](const QString& versao) {
+        return QStringLiteral("Será iniciado atualização da estrutura do banco de dados%1, esse processo poderá "
+                              "demorar alguns minutos")
+            .arg(versao);
+    };
+    const auto sucesso = [](const QString& versao) {
+        return QStringLiteral("Atualização da estrutura do banco de dados%1 realizada com sucesso!").arg(versao);
+    };
+    const auto repetida = [](int versao) {
+        return QStringLiteral("Atualização da estrutura do banco de dados versão %1, esse processo poderá demorar "
+                              "alguns minutos")
+            .arg(versao);
+    };
+    struct Caso {
+        int32_t versao;
+        QStringList esperado;
+    };
+    const QList<Caso> casos = {
+        {244, {caixa(inicio({})), QStringLiteral("passo 244"), caixa(sucesso({}))}},
+        {271, {caixa(inicio(QStringLiteral(" versão 272"))), QStringLiteral("passo 271"),
+               caixa(sucesso(QStringLiteral(" versão 272")))}},
+        {274, {caixa(inicio(QStringLiteral(" versão 275"))), QStringLiteral("passo 274"),
+               caixa(sucesso(QStringLiteral(" versão 275")))}},
+        {276, {caixa(inicio(QStringLiteral(" versão 277"))), QStringLiteral("passo 276"),
+               caixa(sucesso(QStringLiteral(" versão 277")))}},
+        {277, {caixa(inicio(QStringLiteral(" versão 278"))), QStringLiteral("passo 277"),
+               caixa(sucesso(QStringLiteral(" versão 278")))}},
+        {285, {caixa(inicio(QStringLiteral(" versão 286"))), QStringLiteral("passo 285"),
+               caixa(sucesso(QStringLiteral(" versão 286")))}},
+        {294, {caixa(inicio(QStringLiteral(" versão 295"))), QStringLiteral("passo 294"),
+               caixa(sucesso(QStringLiteral(" versão 295")))}},
+        {307, {caixa(inicio(QStringLiteral(" versão 307"))), QStringLiteral("passo 307"), caixa(repetida(307))}},
+        {323, {caixa(inicio(QStringLiteral(" versão 323"))), QStringLiteral("passo 323"), caixa(repetida(323))}},
+        {452, {caixa(QStringLiteral("Serão criados novos indices no banco de dados, esse processo pode demorar "
+                                    "alguns minutos"),
+                     QStringLiteral("Versão 2.1.453"), vbExclamation),
+               QStringLiteral("passo 452")}},
+        {243, {QStringLiteral("passo 243"), caixa(inicio({})), QStringLiteral("passo 244"), caixa(sucesso({}))}},
+        {306, {QStringLiteral("passo 306")}},
+    };
+    CaixaNoRegistro caixas(registro, sistema.ObVO());
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.versao);
+        registro.clear();
+        for (const int32_t v : {caso.versao, caso.versao + 1})
+            passoQueAnota(v);
+        gravarVersao(QString::number(caso.versao));
+        bp.atualizarAte(caso.versao == 243 ? 245 : caso.versao + 1);
+        EXPECT_EQ(registro, caso.esperado);
+    }
+}
+
+// A failing step gets the box before it and not the one after; its
+// iteration is rolled back.
+TEST_F(BPAtualizarBancoDeDadosTest, PassoQueFalhaNaoTemCaixaDepois)
+{
+    CaixaNoRegistro caixas(registro, sistema.ObVO());
+    passoQueAnota(271, [] { throw Erro(5, QStringLiteral("falhou"), QStringLiteral("Teste.Passo")); });
+    gravarVersao(QStringLiteral("271"));
+    const Erro e = teste::erroDe([&] { bp.Atualizar(false); });
+    EXPECT_EQ(e.fonte(), QStringLiteral("Teste.Passo -> BPAtualizarBancoDeDados.Atualizar"));
+    ASSERT_EQ(registro.size(), 2);
+    EXPECT_TRUE(registro[0].startsWith(QStringLiteral("Será iniciado atualização da estrutura do banco de dados versão 272")));
+    EXPECT_EQ(registro[1], QStringLiteral("passo 271"));
+    EXPECT_EQ(versoes(), QStringList{QStringLiteral("271")});
+    EXPECT_TRUE(fechada());
+}
+
+// Stopped below the revision, the run commits each version up to the target
+// and leaves the index pass undone; a run to the revision then does it.
+TEST_F(BPAtualizarBancoDeDadosTest, AteUmaVersaoParaNelaSemIndices)
+{
+    gravarVersao(QStringLiteral("477"));
+    executar(QStringLiteral("DROP INDEX Cardex_Dia"));
+    bp.atualizarAte(490);
+    EXPECT_EQ(versoes(), QStringList{QStringLiteral("490")});
+    EXPECT_TRUE(fechada());
+    sistema.AbrirConexao(Teste);
+    EXPECT_FALSE(teste::temIndice(conexao(), QStringLiteral("Cardex_Dia")));
+    sistema.FecharConexao(Teste);
+
+    passoQueAnota(499);
+    bp.Atualizar(false);
+    EXPECT_EQ(versoes(), QStringList{QStringLiteral("501")});
+    sistema.AbrirConexao(Teste);
+    EXPECT_TRUE(teste::temIndice(conexao(), QStringLiteral("Cardex_Dia")));
+    sistema.FecharConexao(Teste);
+}
+
+// Another program that upgraded the version after this run read it: the
+// iteration reads the version again in its transaction, runs nothing and the
+// loop goes on from there, so the step runs once.
+TEST_F(BPAtualizarBancoDeDadosTest, OutroProgramaJaSubiuAVersao)
+{
+    BOSistema outroSistema;
+    banco.apontar(outroSistema.ObVO());
+    AtualizadorDeTeste outro;
+    outro.setObBOSistema(&outroSistema);
+    int vezes = 0;
+    const auto passo = [&] { ++vezes; };
+    outro.passos[480] = passo;
+    bp.passos[480] = passo;
+    bool passou = false;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (passou || QLatin1String(ponto) != QLatin1String("BPAtualizarBancoDeDados.antesDaTransacao"))
+            return;
+        passou = true;
+        outro.atualizarAte(481);
+    });
+    gravarVersao(QStringLiteral("480"));
+    bp.atualizarAte(482);
+    EXPECT_TRUE(passou);
+    EXPECT_EQ(vezes, 1);
+    EXPECT_EQ(versoes(), QStringList{QStringLiteral("482")});
+    EXPECT_TRUE(fechada());
+}
+
+// The driver's iteration may run longer than a connection may be held: a
+// step opening the connection again for 200 s of work, or a box left open
+// as long, still commits, with the connection log written once. Outside the
+// upgrade the connection's age is refused as before.
+TEST_F(BPAtualizarBancoDeDadosTest, IteracaoLongaNaoEnvelheceAConexao)
+{
+    CaixaNoRegistro caixas(registro, sistema.ObVO());
+    bp.passos[480] = [&] {
+        for (int segundo = 0; segundo < 200; ++segundo) {
+            relogio.avancar(1000);
+            sistema.AbrirConexao(QStringLiteral("BPAtualizarBancoDeDados.AtualizarVersao481"));
+        }
+    };
+    passoQueAnota(244);
+    caixas.enquantoAberta = [&] { relogio.avancar(200000); };
+    for (const char* versao : {"480", "244"}) {
+        SCOPED_TRACE(versao);
+        gravarVersao(QLatin1String(versao));
+        const int antes = linhasDoLogDeConexao();
+        bp.atualizarAte(QByteArray(versao).toInt() + 1);
+        EXPECT_EQ(versoes(), QStringList{QString::number(QByteArray(versao).toInt() + 1)});
+        EXPECT_EQ(linhasDoLogDeConexao() - antes, 1);
+        EXPECT_TRUE(fechada());
+    }
+
+    sistema.AbrirConexao(Teste);
+    relogio.avancar(180000);
+    const Erro e = teste::erroDe([&] { sistema.AbrirConexao(Teste); });
+    EXPECT_EQ(e.descricao(), QStringLiteral("Conexão aberta a mais de 180 segundos."));
     EXPECT_TRUE(fechada());
 }
 

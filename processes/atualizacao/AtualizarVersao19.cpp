@@ -1,0 +1,132 @@
+#include "BPAtualizarBancoDeDados.h"
+#include "ColunasDosItens.h"
+#include "QuadroDoPasso.h"
+
+#include "Recordset.h"
+#include "Tabela.h"
+
+namespace {
+
+// The sale items' tax codes as the products hold them, from "Cd_" to "No_".
+const AlteradorDeEsquema::Copia CodigosRenomeados = {{"No_SitTributaria", "Cd_SitTributaria"},
+                                                     {"No_TribIcms", "Cd_TribIcms"}};
+
+Tabela itemDoCupom()
+{
+    Tabela t(QStringLiteral("ItemCupomFiscal"));
+    colunasDoItemDoCupom(t, 2);
+    t.chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Item"})
+        .indice("XIF126ItemCupomFiscal", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("XIF39ItemCupomFiscal", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Cd_PessoaUsuaria"})
+        .indice("XIF76ItemCupomFiscal", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
+        .indice("XIF77ItemCupomFiscal", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
+        .indice("XIF78ItemCupomFiscal", {"Cd_Produto", "Cd_PessoaUsuaria"})
+        .estrangeira("R_165", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
+        .estrangeira("Pro_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .estrangeira("SisTub_IteCupFis", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
+        .estrangeira("Aba_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
+        .estrangeira("CupFis_IteCupFis", {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"},
+                     "CupomFiscal");
+    return t;
+}
+
+Tabela itemDaNota()
+{
+    Tabela t(QStringLiteral("ItemNotaSaida"));
+    colunasDoItemDaNota(t, 2);
+    t.chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
+        .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
+        .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
+        .indice("XIF72ItemNotaSaida", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
+        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
+        .indice("XIF75ItemNotaSaida", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
+        .estrangeira("Aba_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
+        .estrangeira("Car_IteNotFis", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
+        .estrangeira("SisTub_ItemNotSai", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
+        .estrangeira("Pro_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .estrangeira("NotSai_IteNotSai", {"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"}, "NotaSaida");
+    return t;
+}
+
+// The old foreign keys are named before the rebuild replaces them: a
+// database without one of them fails the step.
+void reconstruir(QuadroDoPasso& p, const Tabela& forma, const QStringList& estrangeiras)
+{
+    p.alterador().exigirEstrangeiras(forma.nome(), estrangeiras);
+    p.alterador().reconstruir(forma.nome(), forma, CodigosRenomeados);
+}
+
+// Renamed through a temporary name, as the column's first name is taken.
+void renomearPorTemporario(QuadroDoPasso& p, const QString& tabela, const QString& de, const QString& temporario,
+                           const QString& para)
+{
+    p.alterador().renomearColuna(tabela, de, temporario);
+    p.alterador().renomearColuna(tabela, temporario, para);
+}
+
+// A text code between quotes (Null as the empty text); the ICMS code as the
+// number it holds, Null when the product has none.
+QString codigosDoProduto(const db::Recordset& item)
+{
+    const Variant sit = item.valor(QStringLiteral("No_SitTributariaProd"));
+    const Variant trib = item.valor(QStringLiteral("No_TribIcmsProd"));
+    return QStringLiteral("No_SitTributaria = '%1', No_TribIcms = %2")
+        .arg(sit.ehNull() ? QString() : sit.paraString().replace(QLatin1Char('\''), QStringLiteral("''")),
+             trib.ehNull() ? QStringLiteral("Null") : QStringLiteral("'%1'").arg(trib.paraString()));
+}
+
+void completarItensDoCupom(QuadroDoPasso& p)
+{
+    db::Recordset itens = p.ler(QStringLiteral(
+        "SELECT I.Cd_PessoaUsuaria, I.No_Impressora, I.No_CupomFiscal, I.Dt_Emissao, I.No_Item,\r"
+        "       I.No_SitTributaria, I.No_TribIcms,\r"
+        "       P.No_SitTributaria AS No_SitTributariaProd, P.No_TribIcms AS No_TribIcmsProd\r"
+        "FROM   ItemCupomFiscal I\r"
+        "       INNER JOIN Produto P ON I.Cd_Produto = P.Cd_Produto\r"
+        "WHERE  (I.No_SitTributaria IS NULL OR I.No_TribIcms IS NULL)\r"
+        "AND    P.No_Tipo = 1\r"));
+    for (; !itens.Eof(); itens.MoveNext())
+        p.executar(QStringLiteral("\rUPDATE ItemCupomFiscal\rSET    %1\rWHERE  Cd_PessoaUsuaria = %2\r"
+                                  "AND    No_Impressora = %3\rAND    No_CuPomFiscal = %4\r"
+                                  "AND    Dt_Emissao = %5\rAND    No_Item = %6\r")
+                       .arg(codigosDoProduto(itens))
+                       .arg(itens.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong())
+                       .arg(itens.valor(QStringLiteral("No_Impressora")).paraLong())
+                       .arg(itens.valor(QStringLiteral("No_CupomFiscal")).paraLong())
+                       .arg(p.data(itens.valor(QStringLiteral("Dt_Emissao")).paraData()))
+                       .arg(itens.valor(QStringLiteral("No_Item")).paraLong()));
+}
+
+}  // namespace
+
+// The tax codes of the sale documents and products move from the prefix
+// Cd_ to No_; products of type 1 without codes get them from their ICMS
+// rate, and coupon items lacking codes take their product's.
+void BPAtualizarBancoDeDados::AtualizarVersao19()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao19").rodar([](QuadroDoPasso& p) {
+        p.abrir();
+        reconstruir(p, itemDoCupom(),
+                    {"CupFis_IteCupFis", "Aba_IteCupFis", "SisTub_IteCupFis", "Pro_IteCupFis", "R_165"});
+        renomearPorTemporario(p, "ItemNotaEntrada", "Cd_SitTributaria", "Tmp_No_SitTributaria_5", "No_SitTributaria");
+        reconstruir(p, itemDaNota(),
+                    {"NotSai_IteNotSai", "Pro_IteNotSai", "SisTub_ItemNotSai", "Car_IteNotFis", "Aba_IteNotSai"});
+        renomearPorTemporario(p, "Produto", "Cd_SitTributaria", "Tmp_No_SitTributaria", "No_SitTributaria");
+        renomearPorTemporario(p, "Produto", "Cd_TribIcms", "Tmp_No_TribIcms_1", "No_TribIcms");
+        renomearPorTemporario(p, "Produto", "Cd_PresIcms", "Tmp_No_PresIcms_2", "No_PresIcms");
+        renomearPorTemporario(p, "Produto", "Cd_TribPis", "Tmp_No_TribPis_3", "No_TribPis");
+        renomearPorTemporario(p, "Produto", "Cd_TribCofins", "Tmp_No_TribCofins_4", "No_TribCofins");
+        p.executar(QStringLiteral(
+            "UPDATE Produto\rSET    No_TribIcms = '0', Tx_BaseCalculo = 100, No_SitTributaria = '00',\r"
+            "       No_PresIcms = '0', No_TribPis = '0', No_TribCofins = '0'\r"
+            "WHERE  No_TribIcms IS NULL\rAND    No_Tipo = 1\rAND    Tx_Icms > 0\r"));
+        p.executar(QStringLiteral(
+            "UPDATE Produto\rSET    No_TribIcms = '6', Tx_BaseCalculo = 0, No_SitTributaria = '06',\r"
+            "       No_PresIcms = '0', No_TribPis = '0', No_TribCofins = '0'\r"
+            "WHERE  No_TribIcms IS NULL\rAND    No_Tipo = 1\rAND    Tx_Icms = 0\r"));
+        p.executar(QStringLiteral(
+            "UPDATE Produto\rSET    No_SitTributaria = '00'\rWHERE  No_SitTributaria IS NULL\rAND    No_TribIcms = '0'\r"));
+        completarItensDoCupom(p);
+        p.fechar();
+    });
+}

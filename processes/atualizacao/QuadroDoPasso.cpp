@@ -1,0 +1,81 @@
+#include "QuadroDoPasso.h"
+
+#include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "Connection.h"
+#include "DialetoSql.h"
+#include "FormatoBR.h"
+#include "PontoDeParada.h"
+#include "Recordset.h"
+#include "Relogio.h"
+#include "VOSistema.h"
+
+QuadroDoPasso::QuadroDoPasso(BOSistema& sistema, const char* passo)
+    : m_sistema(sistema),
+      m_passo(passo),
+      m_rotulo(BPAtualizarBancoDeDados::rotuloDoPasso(passo)),
+      m_alterador(sistema.ObVO().ConnectionDb())
+{
+}
+
+void QuadroDoPasso::abrir()
+{
+    m_sistema.AbrirConexao(m_rotulo);
+}
+
+void QuadroDoPasso::fechar()
+{
+    m_sistema.FecharConexao(m_rotulo);
+}
+
+void QuadroDoPasso::executar(const QString& sql)
+{
+    conexao().Execute(sql);
+}
+
+void QuadroDoPasso::executarCadaUm(const QStringList& sqls)
+{
+    for (const QString& sql : sqls) {
+        abrir();
+        executar(sql);
+    }
+}
+
+db::Recordset QuadroDoPasso::ler(const QString& sql)
+{
+    db::Recordset rs;
+    rs.CursorLocation = db::adUseClient;
+    rs.Open(sql, &conexao(), db::adOpenStatic, db::adLockReadOnly);
+    rs.setActiveConnection(nullptr);
+    return rs;
+}
+
+db::Connection& QuadroDoPasso::conexao()
+{
+    return m_sistema.ObVO().ConnectionDb();
+}
+
+const DialetoSql& QuadroDoPasso::dialeto()
+{
+    return DialetoSql::de(conexao().motor());
+}
+
+QString QuadroDoPasso::data(const QDateTime& valor)
+{
+    const QString formato = m_sistema.ObVO().Ds_FormatoData;
+    const QString texto = FormatoBR::data(valor, formato);
+    const bool comHora = formato.contains(QLatin1Char('h'), Qt::CaseInsensitive);
+    return QLatin1Char('\'') + texto + (comHora ? QString() : QStringLiteral(" 00:00:00")) + QLatin1Char('\'');
+}
+
+// Where a test build's test makes an operation fail as a lost link would.
+void QuadroDoPasso::antesDaTentativa()
+{
+    PontoDeParada::aqui("BPAtualizarBancoDeDados.tentativaDoPasso");
+}
+
+void QuadroDoPasso::esperarParaTentarDeNovo()
+{
+    Relogio::atual().dormir(1000);
+    abrir();
+}

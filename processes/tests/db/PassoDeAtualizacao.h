@@ -1,0 +1,125 @@
+#pragma once
+
+#include "BOSistema.h"
+#include "BancoNaVersao.h"
+#include "Catalogo.h"
+#include "Connection.h"
+#include "Esquema.h"
+#include "EsquemaNoBanco.h"
+#include "PastaDeProgramaTemporaria.h"
+#include "Recordset.h"
+#include "RelogioFalso.h"
+#include "Tabela.h"
+#include "VOSistema.h"
+
+#include <ostream>
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+// A step's test: a database at the step's own stored version, the system
+// record on it and the plain statements a case writes its rows with.
+class PassoDeAtualizacao : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_esquemaAnterior = db::Esquema::atual();
+        Catalogo::padrao().tornarAtual();
+    }
+    void TearDown() override { db::Esquema::instalar(m_esquemaAnterior); }
+
+    // False (the test skips) when the engine under test is not reachable.
+    bool naVersao(int32_t versao)
+    {
+        m_banco = std::make_unique<teste::BancoNaVersao>(versao);
+        if (!m_banco->disponivel())
+            return false;
+        sistema = std::make_unique<BOSistema>();
+        m_banco->apontar(sistema->ObVO());
+        return true;
+    }
+
+    db::Connection& conexao() { return sistema->ObVO().ConnectionDb(); }
+    bool postgres() { return sistema->ObVO().Cd_BD == 21; }
+
+    void executar(const QString& sql)
+    {
+        sistema->AbrirConexao(Rotulo);
+        conexao().Execute(sql);
+        sistema->FecharConexao(Rotulo);
+    }
+    // Rows written where the foreign keys would want parents the case does not need.
+    void semVerificar(const QStringList& sqls)
+    {
+        sistema->AbrirConexao(Rotulo);
+        conexao().Execute(postgres() ? QStringLiteral("SET session_replication_role = replica")
+                                     : QStringLiteral("PRAGMA foreign_keys = OFF"));
+        for (const QString& sql : sqls) conexao().Execute(sql);
+        conexao().Execute(postgres() ? QStringLiteral("SET session_replication_role = DEFAULT")
+                                     : QStringLiteral("PRAGMA foreign_keys = ON"));
+        sistema->FecharConexao(Rotulo);
+    }
+    // Every row of the query, its values joined by "|" ("NULL" for a null).
+    QStringList linhas(const QString& sql)
+    {
+        sistema->AbrirConexao(Rotulo);
+        db::Recordset rs;
+        rs.Open(sql, &conexao(), db::adOpenStatic, db::adLockReadOnly);
+        QStringList lidas;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList valores;
+            for (int i = 0; i < rs.FieldCount(); ++i) {
+                const Variant v = rs.Fields(i).Value();
+                valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+            }
+            lidas << valores.join(QLatin1Char('|'));
+        }
+        sistema->FecharConexao(Rotulo);
+        return lidas;
+    }
+    std::optional<FormaDaTabela> tabela(const QString& nome)
+    {
+        sistema->AbrirConexao(Rotulo);
+        auto forma = EsquemaNoBanco::lerTabela(conexao(), nome);
+        sistema->FecharConexao(Rotulo);
+        return forma;
+    }
+    int32_t versao() { return linhas(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).value(0).toInt(); }
+    void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
+
+    teste::PastaDeProgramaTemporaria pasta;
+    RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(9, 0))};
+    std::unique_ptr<BOSistema> sistema;
+
+private:
+    static inline const QString Rotulo = QStringLiteral("Teste");
+    std::unique_ptr<teste::BancoNaVersao> m_banco;
+    const db::Esquema* m_esquemaAnterior = nullptr;
+};
+
+inline void PrintTo(const QString& texto, std::ostream* os)
+{
+    *os << '"' << texto.toStdString() << '"';
+}
+
+inline QStringList minusculas(QStringList nomes)
+{
+    for (QString& nome : nomes) nome = nome.toLower();
+    return nomes;
+}
+
+// The engine's type text for a catalogue kind.
+inline QString tipoNoMotor(db::Motor motor, TipoColuna tipo)
+{
+    Tabela t(QStringLiteral("Tipo"));
+    t.coluna(QStringLiteral("Coluna"), tipo);
+    return FormaDaTabela::daDeclaracao(t, motor).colunas.value(0).tipo;
+}
+
+// The type an engine holds a column in, "" when the table lacks it.
+inline QString tipoDe(const std::optional<FormaDaTabela>& tabela, const QString& coluna)
+{
+    const FormaDaTabela::Coluna* c = tabela ? tabela->coluna(coluna) : nullptr;
+    return c ? c->tipo : QString();
+}

@@ -1,0 +1,115 @@
+#include "BancoNaVersao.h"
+
+#include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "Catalogo.h"
+#include "CatalogoNaVersao18.h"
+#include "Connection.h"
+#include "ReservaSQLite.h"
+#include "VOSistema.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+#include <map>
+#include <memory>
+
+namespace teste {
+namespace {
+
+const QString Rotulo = QStringLiteral("BancoNaVersao");
+
+class Atualizador : public BPAtualizarBancoDeDados {
+public:
+    using BPAtualizarBancoDeDados::atualizarAte;
+};
+
+// The files an SQLite database stands in.
+const QStringList Partes = {QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+void copiarArquivo(const QString& de, const QString& para)
+{
+    db::ReservaSQLite::esvaziar();
+    for (const QString& parte : Partes)
+        QFile::remove(para + parte);
+    for (const QString& parte : Partes.mid(0, 2)) {
+        if (QFile::exists(de + parte)) {
+            ASSERT_TRUE(QFile::copy(de + parte, para + parte)) << (de + parte).toStdString();
+        }
+    }
+}
+
+void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para)
+{
+    if (!emPostgreSQL())
+        return copiarArquivo(de.servidor(), para.servidor());
+    para.administrar({QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(para.nomeBanco()),
+                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(para.nomeBanco(), de.nomeBanco())});
+}
+
+// The recorded old schema and the rows a new database starts with.
+void criarNaVersao18(const BancoDeTeste& banco)
+{
+    const Catalogo& catalogo = catalogoNaVersao18();
+    BOSistema sistema;
+    banco.apontar(sistema.ObVO());
+    sistema.AbrirConexao(Rotulo);
+    db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    conexao.BeginTrans();
+    QStringList comandos = catalogo.ddl(conexao.motor());
+    comandos << QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (18)")
+             << QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa) VALUES (1)")
+             << QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_Pessoa', 2)")
+             << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
+    for (const QString& comando : comandos) conexao.Execute(comando);
+    conexao.CommitTrans();
+    sistema.FecharConexao(Rotulo);
+}
+
+// The kept databases of this run, by version; never connected once made.
+std::map<int32_t, std::unique_ptr<BancoDeTeste>>& guardados()
+{
+    static std::map<int32_t, std::unique_ptr<BancoDeTeste>> bancos;
+    return bancos;
+}
+
+const BancoDeTeste& guardado(int32_t versao)
+{
+    auto& bancos = guardados();
+    if (const auto achado = bancos.find(versao); achado != bancos.end())
+        return *achado->second;
+    auto novo = std::make_unique<BancoDeTeste>();
+    if (versao <= 18) {
+        criarNaVersao18(*novo);
+    } else {
+        auto anterior = bancos.lower_bound(versao);
+        const int32_t partida = anterior == bancos.begin() ? 18 : std::prev(anterior)->first;
+        copiarBanco(guardado(partida), *novo);
+        BOSistema sistema;
+        novo->apontar(sistema.ObVO());
+        atualizarAte(sistema, versao);
+    }
+    return *bancos.emplace(versao, std::move(novo)).first->second;
+}
+
+}  // namespace
+
+BancoNaVersao::BancoNaVersao(int32_t versao)
+{
+    if (disponivel())
+        copiar(versao, m_banco);
+}
+
+void BancoNaVersao::copiar(int32_t versao, const BancoDeTeste& para)
+{
+    copiarBanco(guardado(versao), para);
+}
+
+void atualizarAte(BOSistema& sistema, int32_t versao)
+{
+    Atualizador atualizador;
+    atualizador.setObBOSistema(&sistema);
+    atualizador.atualizarAte(versao);
+}
+
+}  // namespace teste

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "BancoDeTeste.h"
+
+#include <cstdint>
+
+class BOSistema;
+class VOSistema;
+
+namespace teste {
+
+// A database of the engine under test at a stored version of the schema
+// upgrade: at 18 the recorded old schema (catalogoNaVersao18) with its
+// version row and the user company 1 with its person row, as a new database
+// holds them; at a later version what the upgrade's driver makes of that
+// database up to there. Each version is made once per engine and test run
+// and kept (an SQLite file, a PostgreSQL template database); every object
+// gets a database of its own copied from it.
+class BancoNaVersao {
+public:
+    explicit BancoNaVersao(int32_t versao);
+
+    bool disponivel() const { return m_banco.disponivel(); }
+    const BancoDeTeste& banco() const { return m_banco; }
+    void apontar(VOSistema& sistema) const { m_banco.apontar(sistema); }
+
+    // The database of `para` made a copy of the kept one at `versao`.
+    static void copiar(int32_t versao, const BancoDeTeste& para);
+
+private:
+    BancoDeTeste m_banco;
+};
+
+// The upgrade's driver run on the system's database until the stored
+// version reaches `versao`, as a program's start would run it to the end.
+void atualizarAte(BOSistema& sistema, int32_t versao);
+
+}  // namespace teste
