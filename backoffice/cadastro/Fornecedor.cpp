@@ -46,7 +46,7 @@ const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
 constexpr int32_t NaoEncontrado = ErroNumero::hr(0x80040202);
 
-constexpr int Largura = 10800, Altura = 5700;
+constexpr int Largura = 10800, Altura = 6300;
 constexpr int TopoDasGuias = 1020;
 
 const QString Selecione = QStringLiteral("SELECIONE ->");

@@ -171,6 +171,14 @@ TEST_F(FornecedorTest, TipoDePessoa)
     EXPECT_EQ(foco(), QStringLiteral("Cd_Fornecedor"));
     EXPECT_FALSE(lista("No_TipoPessoa").isEnabled());
     EXPECT_FALSE(tela->controle<QWidget>("Cd_CgcCpf")->isEnabled());
+    teclar(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Banco"));
+    teste::fotografar(*tela, QStringLiteral("Fornecedor-conta"));
+    // The other page's controls are out of reach until it is shown again.
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_FALSE(tela->controle<QWidget>("Cd_Ep")->hasFocus());
 }
 
 // A CNPJ one of the company's suppliers has turns the inclusion into its
