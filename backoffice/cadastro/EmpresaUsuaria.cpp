@@ -1,7 +1,5 @@
 #include "EmpresaUsuaria.h"
 
-#include "BOBairro.h"
-#include "BOLogradouro.h"
 #include "BOSistema.h"
 #include "BuscaContaContabil.h"
 #include "ComboBox.h"
@@ -22,8 +20,6 @@
 #include "TabbedPages.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "VOBairro.h"
-#include "VOLogradouro.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 

@@ -1,8 +1,6 @@
 #include "Fornecedor.h"
 
-#include "BOBairro.h"
 #include "BOEmpresaUsuaria.h"
-#include "BOLogradouro.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
@@ -23,9 +21,7 @@
 #include "TextBox.h"
 #include "TextoNumerico.h"
 #include "Twips.h"
-#include "VOBairro.h"
 #include "VOEmpresaUsuaria.h"
-#include "VOLogradouro.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
