@@ -352,13 +352,7 @@ void EmpresaUsuaria::Form_Resize()
 void EmpresaUsuaria::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
-    const bool incluindo = andamento() == Inclusao;
-    QWidget& tipo = lista("No_TipoPessoa");
-    tipo.setEnabled(incluindo);
-    controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
-    QWidget& foco = incluindo ? tipo : texto("Cd_Pessoa");
-    if (foco.isEnabled() && foco.isVisible())
-        foco.setFocus(Qt::OtherFocusReason);
+    PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Pessoa");
 }
 
 int32_t EmpresaUsuaria::andamento() const

@@ -217,13 +217,7 @@ void Fornecedor::resizeEvent(QResizeEvent* e)
 void Fornecedor::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
-    const bool incluindo = andamento() == Inclusao;
-    QWidget& tipo = lista("No_TipoPessoa");
-    tipo.setEnabled(incluindo);
-    controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
-    QWidget& foco = incluindo ? tipo : texto("Cd_Fornecedor");
-    if (foco.isEnabled() && foco.isVisible())
-        foco.setFocus(Qt::OtherFocusReason);
+    PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Fornecedor");
 }
 
 int32_t Fornecedor::andamento() const

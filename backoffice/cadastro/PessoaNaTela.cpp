@@ -82,6 +82,16 @@ void mostrarTipoDePessoa(Formulario& tela, int itemData)
     tela.controle<MaskEdBox>("Cd_CgcCpf")->setMask(QString::fromUtf8(t.mascara));
 }
 
+void liberarTipoEDocumento(Formulario& tela, bool incluindo, const char* chave)
+{
+    QWidget& tipo = *tela.controle<QWidget>("No_TipoPessoa");
+    tipo.setEnabled(incluindo);
+    tela.controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
+    QWidget& foco = incluindo ? tipo : *tela.controle<QWidget>(chave);
+    if (foco.isEnabled() && foco.isVisible())
+        foco.setFocus(Qt::OtherFocusReason);
+}
+
 int itemEscolhido(const ComboBox& lista)
 {
     return lista.ListIndex() < 0 ? 0 : lista.ItemData(lista.ListIndex());

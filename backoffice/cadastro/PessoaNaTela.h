@@ -47,6 +47,10 @@ void preencherTipos(ComboBox& tipo);
 // Cd_CgcCpf by the type's item data (1 an individual, 2 a company).
 void mostrarTipoDePessoa(Formulario& tela, int itemData);
 
+// The person type and the document typed only while including; the focus
+// on the type then, on the key box (chave) otherwise.
+void liberarTipoEDocumento(Formulario& tela, bool incluindo, const char* chave);
+
 // The item data of the entry chosen; 0 when none is.
 int itemEscolhido(const ComboBox& lista);
 // The cities of the state chosen in Cd_Uf into Cd_Cidade, "SELECIONE ->"
