@@ -1,16 +1,12 @@
 #include "EmpresaUsuaria.h"
 
-#include "BOBairro.h"
-#include "BOLogradouro.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
 #include "BuscaContaContabil.h"
-#include "BuscaGenerica.h"
-#include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
@@ -18,13 +14,12 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OpcoesDaEmpresa.h"
+#include "PessoaNaTela.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
 #include "Twips.h"
-#include "VOBairro.h"
-#include "VOLogradouro.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -36,7 +31,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <algorithm>
-#include <functional>
 #include <cmath>
 #include <utility>
 
@@ -53,7 +47,6 @@ constexpr int IndiceDaPrimeiraOpcao = 19;
 constexpr int LarguraDaRolagem = 255;
 
 const QString PadraoDoLimite = QStringLiteral("###,###,##0.00");
-const QString Selecione = QStringLiteral("SELECIONE ->");
 
 using OpcoesDaEmpresa::Tipo;
 namespace op = OpcoesDaEmpresa;
@@ -69,26 +62,11 @@ int twipsDe(int pixels)
     return pixels * Twips::PorPixel;
 }
 
-// Caption, field and tab index of the page "&Geral"; the field 240 twips
-// under its caption.
-struct CampoDaPagina {
-    const char* legenda;
-    const char* textoDaLegenda;
-    const char* campo;
-    TipoControle tipo;
-    int tabIndex;
-    int esquerda;
-    int linha;
-    int largura;
-    int maxLength = 0;
-};
+using PessoaNaTela::Campo;
+using PessoaNaTela::topoDaLinha;
 
-constexpr int TopoDaLinha(int linha)
-{
-    return 120 + linha * 600;
-}
-
-const CampoDaPagina CamposGerais[] = {
+// The page "&Geral".
+const Campo CamposGerais[] = {
     {"Lbl(2)", "Tipo", "No_TipoPessoa", TipoControle::ComboBox, 3, 120, 0, 1800},
     {"Lbl(3)", "CPF/CNPJ", "Cd_CgcCpf", TipoControle::MaskEdBox, 4, 2040, 0, 2400, 25},
     {"Lbl(13)", "Insc.Est/R.G", "Cd_IestRg", TipoControle::MaskEdBox, 6, 4560, 0, 2400, 25},
@@ -104,32 +82,6 @@ const CampoDaPagina CamposGerais[] = {
     {"Lbl(8)", "Bairro", "Cd_Bairro", TipoControle::TextBox, 16, 120, 5, 900},
     {"LblCep", "Cep", "Cd_Ep", TipoControle::MaskEdBox, 17, 6840, 3, 1300},
 };
-
-const struct {
-    const char* campo;
-    const char* mascara;
-} Mascaras[] = {
-    {"Cd_Telefone", "(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&"},
-    {"Dt_FundNasc", "##/##/####"},
-    {"Cd_Ep", "#####-###"},
-};
-
-// The person type's mask and captions, by its item data.
-struct TipoDePessoa {
-    const char* mascara;
-    const char* documento;
-    const char* registro;
-    const char* data;
-    const char* filiacao;
-};
-constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
-constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
-constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"};
-
-const TipoDePessoa& tipoDePessoa(int itemData)
-{
-    return itemData == 1 ? Fisica : itemData == 2 ? Juridica : Indefinida;
-}
 
 // The account boxes with a chart-of-accounts picker, and the level-1 group it shows.
 const struct {
@@ -187,33 +139,10 @@ QString empresaAtual()
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
-// The first column of the row chosen in the table's search shown modal;
-// empty when closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-}
-
 double valorOuZero(const QString& texto)
 {
     double valor = 0;
     return FormatoBR::lerNumero(texto, valor) ? valor : 0;
-}
-
-// The typed code into the record (0 for text that is not a number) and the
-// name it reads beside it; a code that names nothing empties the name.
-void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QString(int32_t)>& ler)
-{
-    try {
-        nome.setText(ler(arredondar(valorOuZero(codigo.Text()))));
-    } catch (...) {
-        nome.setText(QString());
-    }
 }
 
 }  // namespace
@@ -262,28 +191,19 @@ void EmpresaUsuaria::construirCabecalho()
 
 void EmpresaUsuaria::construirGeral()
 {
-    for (const CampoDaPagina& c : CamposGerais) {
-        const int topo = TopoDaLinha(c.linha);
-        construirControles({
-            {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), -1,
-             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab0"},
-            {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab0"},
-        });
+    for (const Campo& c : CamposGerais) {
+        const auto [legenda, campo] = PessoaNaTela::definicoes(c, "PictureTab0", -1);
+        construirControles({legenda, campo});
     }
     // The names beside the street and district codes, shown only.
     for (const auto& [nome, linha] : {std::pair{"Nm_Logradouro", 4}, std::pair{"Nm_Bairro", 5}}) {
-        construirControles({{nome, TipoControle::TextBox, {}, -1, {1080, TopoDaLinha(linha) + 240, 4320, 315}, {}, 0,
+        construirControles({{nome, TipoControle::TextBox, {}, -1, {1080, topoDaLinha(linha) + 240, 4320, 315}, {}, 0,
                              "PictureTab0"}});
         ScreenControls::setLocked(&texto(nome), true);
         ScreenControls::setTabStop(&texto(nome), false);
     }
-    for (const auto& m : Mascaras)
-        controle<MaskEdBox>(m.campo)->setMask(QString::fromUtf8(m.mascara));
-    ComboBox& tipo = lista("No_TipoPessoa");
-    adicionar(tipo, Selecione, 0);
-    adicionar(tipo, QStringLiteral("FÍSICA"), 1);
-    adicionar(tipo, QStringLiteral("JURÍDICA"), 2);
-    tipo.setToolTip(QStringLiteral("Tipo do cliente Física ou Jurídica"));
+    PessoaNaTela::aplicarMascaras(*this);
+    PessoaNaTela::preencherTipos(lista("No_TipoPessoa"));
 }
 
 void EmpresaUsuaria::construirOpcoes()
@@ -432,13 +352,7 @@ void EmpresaUsuaria::Form_Resize()
 void EmpresaUsuaria::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
-    const bool incluindo = andamento() == Inclusao;
-    QWidget& tipo = lista("No_TipoPessoa");
-    tipo.setEnabled(incluindo);
-    controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
-    QWidget& foco = incluindo ? tipo : texto("Cd_Pessoa");
-    if (foco.isEnabled() && foco.isVisible())
-        foco.setFocus(Qt::OtherFocusReason);
+    PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Pessoa");
 }
 
 int32_t EmpresaUsuaria::andamento() const
@@ -510,9 +424,10 @@ void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
         [&] {
             TextBox& campo = texto("Cd_Pessoa");
             campo.setText(QString());
-            const QString codigo = codigoDaBusca(QStringLiteral("EmpresaUsuaria"),
-                                                 QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual());
-            activateWindow();
+            const QString codigo =
+                escolhaNaBuscaDaTela(*this, QStringLiteral("EmpresaUsuaria"),
+                                     QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual())
+                    .value(0);
             campo.setFocus();
             campo.setText(codigo);
             if (codigo.isEmpty())
@@ -529,30 +444,8 @@ void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
 void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
 {
     const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    const bool bairro = qstrcmp(tabela, "Bairro") == 0;
     HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            if (cidadeEscolhida() <= 0) {
-                KeyAscii = 0;
-                CaixaMensagem::atual().mostrar(bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
-                                                      : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
-                                               QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation);
-                lista("Cd_Cidade").setFocus(Qt::OtherFocusReason);
-                return;
-            }
-            if (KeyAscii != '?')
-                return;
-            KeyAscii = 0;
-            campo.setText(QString());
-            const QString codigo = codigoDaBusca(
-                QLatin1String(tabela), QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ") + QString::number(cidadeEscolhida()));
-            activateWindow();
-            campo.setFocus();
-            campo.setText(codigo);
-            if (!codigo.isEmpty())
-                enviarTab(campo);
-        },
+        Nome, rotina.constData(), [&] { PessoaNaTela::teclaDoEndereco(*this, campo, tabela, KeyAscii); },
         {false, true});
 }
 
@@ -583,13 +476,7 @@ void EmpresaUsuaria::contaKeyPress(TextBox& campo, uint8_t grupo, int& KeyAscii)
 
 void EmpresaUsuaria::No_TipoPessoa_Change()
 {
-    const ComboBox& tipo = lista("No_TipoPessoa");
-    const TipoDePessoa& t = tipoDePessoa(tipo.ListIndex() < 0 ? 0 : tipo.ItemData(tipo.ListIndex()));
-    controle<MaskEdBox>("Cd_CgcCpf")->setMask(QString::fromUtf8(t.mascara));
-    const std::pair<const char*, const char*> legendas[] = {
-        {"Lbl(3)", t.documento}, {"Lbl(13)", t.registro}, {"Lbl(7)", t.data}, {"Lbl(5)", t.filiacao}};
-    for (const auto& [rotulo, legenda] : legendas)
-        controle<QLabel>(rotulo)->setText(QString::fromUtf8(legenda));
+    PessoaNaTela::mostrarTipoDePessoa(*this, PessoaNaTela::itemEscolhido(lista("No_TipoPessoa")));
 }
 
 void EmpresaUsuaria::Cd_CgcCpf_LostFocus()
@@ -608,18 +495,7 @@ void EmpresaUsuaria::Cd_CgcCpf_LostFocus()
 
 void EmpresaUsuaria::Cd_Uf_Change()
 {
-    HandlerFailure::guardar(Nome, "Cd_Uf_Click", [&] {
-        const ComboBox& uf = lista("Cd_Uf");
-        const int estado = uf.ListIndex() < 0 ? 0 : uf.ItemData(uf.ListIndex());
-        if (estado == 0)
-            return;
-        controle<QWidget>("Lbl(9)")->setEnabled(true);
-        ComboBox& cidades = lista("Cd_Cidade");
-        cidades.setEnabled(true);
-        LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), cidades,
-                                   QStringLiteral(" Where Cd_Uf = ") + QString::number(estado));
-        cidades.setListIndex(0);
-    });
+    HandlerFailure::guardar(Nome, "Cd_Uf_Click", [&] { PessoaNaTela::carregarCidades(*this); });
 }
 
 void EmpresaUsuaria::Cd_Cidade_Change()
@@ -627,36 +503,18 @@ void EmpresaUsuaria::Cd_Cidade_Change()
     if (m_carregando)
         return;
     HandlerFailure::guardar(Nome, "Cd_Cidade_Click", [&] {
-        if (cidadeEscolhida() <= 0) {
-            texto("Cd_Logradouro").setText(QString());
-            texto("Cd_Bairro").setText(QString());
-            return;
-        }
-        texto("Cd_Logradouro").setText(QString::number(m_empresa.ObVO().Cd_Logradouro()));
-        texto("Cd_Bairro").setText(QString::number(m_empresa.ObVO().Cd_Bairro()));
+        PessoaNaTela::mostrarEnderecoDaCidade(*this, m_empresa.ObVO().Cd_Logradouro(), m_empresa.ObVO().Cd_Bairro());
     });
-}
-
-int32_t EmpresaUsuaria::cidadeEscolhida() const
-{
-    const ComboBox& cidades = lista("Cd_Cidade");
-    return cidades.ListIndex() < 0 ? 0 : cidades.ItemData(cidades.ListIndex());
 }
 
 void EmpresaUsuaria::Cd_Logradouro_Change()
 {
-    mostrarNome(texto("Cd_Logradouro"), texto("Nm_Logradouro"), [this](int32_t codigo) {
-        m_empresa.ObVO().setCd_Logradouro(codigo);
-        return m_empresa.ObBOLogradouro().ObVO().Nm_Logradouro;
-    });
+    PessoaNaTela::mostrarLogradouro(*this, m_empresa);
 }
 
 void EmpresaUsuaria::Cd_Bairro_Change()
 {
-    mostrarNome(texto("Cd_Bairro"), texto("Nm_Bairro"), [this](int32_t codigo) {
-        m_empresa.ObVO().setCd_Bairro(codigo);
-        return m_empresa.ObBOBairro().ObVO().Nm_Bairro;
-    });
+    PessoaNaTela::mostrarBairro(*this, m_empresa);
 }
 
 // ---- pages, focus and scrolling ----

@@ -67,7 +67,6 @@ private:
     void limiteAoSair(TextBox& campo);
 
     int32_t andamento() const;
-    int32_t cidadeEscolhida() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
     TabbedPages& SSTabForm() const;

@@ -1,8 +1,6 @@
 #include "Fornecedor.h"
 
-#include "BOBairro.h"
 #include "BOEmpresaUsuaria.h"
-#include "BOLogradouro.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
@@ -15,17 +13,15 @@
 #include "HandlerFailure.h"
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
+#include "PessoaNaTela.h"
 #include "PopUpRelatorios.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
-#include "TipoDePessoaNaTela.h"
 #include "Twips.h"
-#include "VOBairro.h"
 #include "VOEmpresaUsuaria.h"
-#include "VOLogradouro.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -36,7 +32,6 @@
 #include <QStyle>
 #include <QTabBar>
 #include <cmath>
-#include <functional>
 #include <utility>
 
 namespace {
@@ -46,10 +41,8 @@ const char* const Framework = "EdicaoDeFormularios";
 constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3;
 constexpr int32_t NaoEncontrado = ErroNumero::hr(0x80040202);
 
-constexpr int Largura = 10800, Altura = 5700;
+constexpr int Largura = 10800, Altura = 6300;
 constexpr int TopoDasGuias = 1020;
-
-const QString Selecione = QStringLiteral("SELECIONE ->");
 
 BOSistema& sistema()
 {
@@ -66,11 +59,6 @@ int32_t codigoDe(const QString& texto)
     return static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto)));
 }
 
-int itemEscolhido(const ComboBox& lista)
-{
-    return lista.ListIndex() < 0 ? 0 : lista.ItemData(lista.ListIndex());
-}
-
 // A Tab key for the control that has the focus when it comes.
 void enviarTab(QWidget& campo)
 {
@@ -78,26 +66,10 @@ void enviarTab(QWidget& campo)
     QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
 }
 
-// A field of a page with its caption 240 twips above it; the caption takes
-// the tab index before the field's, as the focus walk counts every index.
-struct CampoDaPagina {
-    const char* legenda;
-    const char* textoDaLegenda;
-    const char* campo;
-    TipoControle tipo;
-    int tabIndex;
-    int esquerda;
-    int linha;
-    int largura;
-    int maxLength = 0;
-};
+using PessoaNaTela::Campo;
+using PessoaNaTela::itemEscolhido;
 
-constexpr int TopoDaLinha(int linha)
-{
-    return 120 + linha * 600;
-}
-
-const CampoDaPagina CamposGerais[] = {
+const Campo CamposGerais[] = {
     {"Lbl(2)", "Tipo", "No_TipoPessoa", TipoControle::ComboBox, 4, 120, 0, 1800},
     {"Lbl(3)", "CNPJ/CPF", "Cd_CgcCpf", TipoControle::MaskEdBox, 6, 2040, 0, 2400, 25},
     {"Lbl(13)", "Insc.Est/R.G", "Cd_IestRg", TipoControle::MaskEdBox, 10, 4560, 0, 2400, 25},
@@ -114,38 +86,12 @@ const CampoDaPagina CamposGerais[] = {
     {"LblCep", "Cep", "Cd_Ep", TipoControle::MaskEdBox, 34, 6840, 3, 1300},
 };
 
-const CampoDaPagina CamposDaConta[] = {
+const Campo CamposDaConta[] = {
     {"Lbl(14)", "Banco", "Cd_Banco", TipoControle::ComboBox, 36, 120, 0, 4800},
     {"Lbl(15)", "Agencia", "Cd_Agencia", TipoControle::TextBox, 38, 120, 1, 1800, 30},
     {"Lbl(16)", "Conta", "Cd_Conta", TipoControle::TextBox, 40, 2040, 1, 2400, 30},
     {"Lbl(17)", "Observações", "Nm_Observacao", TipoControle::TextBox, 42, 120, 2, 6600, 30},
 };
-
-const struct {
-    const char* campo;
-    const char* mascara;
-} Mascaras[] = {
-    {"Cd_Telefone", "(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&/(&&)&&&&-&&&&-&&&"},
-    {"Dt_FundNasc", "##/##/####"},
-    {"Cd_Ep", "#####-###"},
-};
-
-void adicionar(ComboBox& lista, const QString& texto, int itemData)
-{
-    lista.AddItem(texto);
-    lista.setItemData(lista.NewIndex(), itemData);
-}
-
-// The typed code into the record (0 for text that is not a number) and the
-// name it reads beside it; a failure leaves the name empty.
-void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QString(int32_t)>& ler)
-{
-    try {
-        nome.setText(ler(codigoDe(codigo.Text())));
-    } catch (...) {
-        nome.setText(QString());
-    }
-}
 
 }  // namespace
 
@@ -190,37 +136,24 @@ void Fornecedor::construirGeral()
 {
     // The names first: the codes' own lookup, copied after them, shows them.
     for (const auto& [nome, linha, tabIndex] : {std::tuple{"Nm_Logradouro", 4, 25}, std::tuple{"Nm_Bairro", 5, 32}}) {
-        construirControles({{nome, TipoControle::TextBox, {}, tabIndex, {1080, TopoDaLinha(linha) + 240, 4320, 315},
+        construirControles({{nome, TipoControle::TextBox, {}, tabIndex, {1080, PessoaNaTela::topoDaLinha(linha) + 240, 4320, 315},
                              {}, 0, "PictureTab0"}});
         ScreenControls::setLocked(&texto(nome), true);
         ScreenControls::setTabStop(&texto(nome), false);
     }
-    for (const CampoDaPagina& c : CamposGerais) {
-        const int topo = TopoDaLinha(c.linha);
-        construirControles({
-            {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), c.tabIndex - 1,
-             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab0"},
-            {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab0"},
-        });
+    for (const Campo& c : CamposGerais) {
+        const auto [legenda, campo] = PessoaNaTela::definicoes(c, "PictureTab0", c.tabIndex - 1);
+        construirControles({legenda, campo});
     }
-    for (const auto& m : Mascaras)
-        controle<MaskEdBox>(m.campo)->setMask(QString::fromUtf8(m.mascara));
-    ComboBox& tipo = lista("No_TipoPessoa");
-    adicionar(tipo, Selecione, 0);
-    adicionar(tipo, QStringLiteral("FÍSICA"), 1);
-    adicionar(tipo, QStringLiteral("JURÍDICA"), 2);
-    tipo.setToolTip(QStringLiteral("Tipo do cliente Física ou Jurídica"));
+    PessoaNaTela::aplicarMascaras(*this);
+    PessoaNaTela::preencherTipos(lista("No_TipoPessoa"));
 }
 
 void Fornecedor::construirConta()
 {
-    for (const CampoDaPagina& c : CamposDaConta) {
-        const int topo = TopoDaLinha(c.linha);
-        construirControles({
-            {c.legenda, TipoControle::Label, QString::fromUtf8(c.textoDaLegenda), c.tabIndex - 1,
-             {c.esquerda, topo, std::max(c.largura, 1500), 255}, {}, 0, "PictureTab1"},
-            {c.campo, c.tipo, {}, c.tabIndex, {c.esquerda, topo + 240, c.largura, 315}, {}, c.maxLength, "PictureTab1"},
-        });
+    for (const Campo& c : CamposDaConta) {
+        const auto [legenda, campo] = PessoaNaTela::definicoes(c, "PictureTab1", c.tabIndex - 1);
+        construirControles({legenda, campo});
     }
 }
 
@@ -284,13 +217,7 @@ void Fornecedor::resizeEvent(QResizeEvent* e)
 void Fornecedor::mObcihGerenciamentoFormulario_MudouAndamento()
 {
     EditingScreen::mObcihGerenciamentoFormulario_MudouAndamento();
-    const bool incluindo = andamento() == Inclusao;
-    QWidget& tipo = lista("No_TipoPessoa");
-    tipo.setEnabled(incluindo);
-    controle<QWidget>("Cd_CgcCpf")->setEnabled(incluindo);
-    QWidget& foco = incluindo ? tipo : texto("Cd_Fornecedor");
-    if (foco.isEnabled() && foco.isVisible())
-        foco.setFocus(Qt::OtherFocusReason);
+    PessoaNaTela::liberarTipoEDocumento(*this, andamento() == Inclusao, "Cd_Fornecedor");
 }
 
 int32_t Fornecedor::andamento() const
@@ -402,37 +329,11 @@ void Fornecedor::Cd_Fornecedor_KeyPress(int& KeyAscii)
         {false, true});
 }
 
-// The street or district box: no key without a city; "?" searches the city's.
 void Fornecedor::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
 {
     const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    const bool bairro = qstrcmp(tabela, "Bairro") == 0;
     HandlerFailure::guardar(
-        Nome, rotina.constData(),
-        [&] {
-            if (cidadeEscolhida() <= 0) {
-                KeyAscii = 0;
-                CaixaMensagem::atual().mostrar(bairro ? QStringLiteral("Antes de informar o bairro selecione a cidade.")
-                                                      : QStringLiteral("Antes de informar o logradouro selecione a cidade."),
-                                               QStringLiteral("Selecione cidade"), vbOKOnly, vbInformation);
-                lista("Cd_Cidade").setFocus(Qt::OtherFocusReason);
-                Relogio::atual().cederInterface();
-                return;
-            }
-            if (KeyAscii != '?')
-                return;
-            KeyAscii = 0;
-            campo.setText(QString());
-            const QString codigo =
-                escolhaNaBuscaDaTela(*this, QLatin1String(tabela),
-                                     QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ")
-                                         + QString::number(cidadeEscolhida()))
-                    .value(0);
-            campo.setFocus();
-            campo.setText(codigo);
-            if (!codigo.isEmpty())
-                enviarTab(campo);
-        },
+        Nome, rotina.constData(), [&] { PessoaNaTela::teclaDoEndereco(*this, campo, tabela, KeyAscii); },
         {false, true});
 }
 
@@ -440,7 +341,7 @@ void Fornecedor::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAs
 
 void Fornecedor::No_TipoPessoa_Change()
 {
-    mostrarTipoDePessoa(*this, itemEscolhido(lista("No_TipoPessoa")));
+    PessoaNaTela::mostrarTipoDePessoa(*this, itemEscolhido(lista("No_TipoPessoa")));
 }
 
 void Fornecedor::Cd_CgcCpf_LostFocus()
@@ -486,18 +387,7 @@ void Fornecedor::Cd_CgcCpf_LostFocus()
 
 void Fornecedor::Cd_Uf_Change()
 {
-    HandlerFailure::guardar(Nome, "Cd_Uf_Change", [&] {
-        const int estado = itemEscolhido(lista("Cd_Uf"));
-        if (estado == 0)
-            return;
-        controle<QWidget>("Lbl(9)")->setEnabled(true);
-        ComboBox& cidades = lista("Cd_Cidade");
-        cidades.setEnabled(true);
-        LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), cidades,
-                                   QStringLiteral(" Where Cd_Uf = ") + QString::number(estado));
-        if (cidades.ListCount() > 0)
-            cidades.setListIndex(0);
-    });
+    HandlerFailure::guardar(Nome, "Cd_Uf_Change", [&] { PessoaNaTela::carregarCidades(*this); });
 }
 
 void Fornecedor::Cd_Cidade_Change()
@@ -505,13 +395,8 @@ void Fornecedor::Cd_Cidade_Change()
     if (Ic_CarregandoRegistro)
         return;
     try {
-        if (cidadeEscolhida() <= 0) {
-            texto("Cd_Logradouro").setText(QString());
-            texto("Cd_Bairro").setText(QString());
-            return;
-        }
-        texto("Cd_Logradouro").setText(QString::number(m_fornecedor.ObVO().Cd_Logradouro()));
-        texto("Cd_Bairro").setText(QString::number(m_fornecedor.ObVO().Cd_Bairro()));
+        const VOFornecedor& vo = m_fornecedor.ObVO();
+        PessoaNaTela::mostrarEnderecoDaCidade(*this, vo.Cd_Logradouro(), vo.Cd_Bairro());
     } catch (...) {
         const Erro e = Erro::atual();
         if (e.numero() != NaoEncontrado)
@@ -519,25 +404,14 @@ void Fornecedor::Cd_Cidade_Change()
     }
 }
 
-int32_t Fornecedor::cidadeEscolhida() const
-{
-    return itemEscolhido(lista("Cd_Cidade"));
-}
-
 void Fornecedor::Cd_Logradouro_Change()
 {
-    mostrarNome(texto("Cd_Logradouro"), texto("Nm_Logradouro"), [this](int32_t codigo) {
-        m_fornecedor.ObVO().setCd_Logradouro(codigo);
-        return m_fornecedor.ObBOLogradouro().ObVO().Nm_Logradouro;
-    });
+    PessoaNaTela::mostrarLogradouro(*this, m_fornecedor);
 }
 
 void Fornecedor::Cd_Bairro_Change()
 {
-    mostrarNome(texto("Cd_Bairro"), texto("Nm_Bairro"), [this](int32_t codigo) {
-        m_fornecedor.ObVO().setCd_Bairro(codigo);
-        return m_fornecedor.ObBOBairro().ObVO().Nm_Bairro;
-    });
+    PessoaNaTela::mostrarBairro(*this, m_fornecedor);
 }
 
 // ---- pages and focus ----

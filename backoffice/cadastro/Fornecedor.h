@@ -55,7 +55,6 @@ private:
     void mostrarPaginaDe(const QWidget& controle);
 
     int32_t andamento() const;
-    int32_t cidadeEscolhida() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
     TabbedPages& SSTabForm() const;

@@ -171,6 +171,14 @@ TEST_F(FornecedorTest, TipoDePessoa)
     EXPECT_EQ(foco(), QStringLiteral("Cd_Fornecedor"));
     EXPECT_FALSE(lista("No_TipoPessoa").isEnabled());
     EXPECT_FALSE(tela->controle<QWidget>("Cd_CgcCpf")->isEnabled());
+    teclar(Qt::Key_N, Qt::AltModifier);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Banco"));
+    teste::fotografar(*tela, QStringLiteral("Fornecedor-conta"));
+    // The other page's controls are out of reach until it is shown again.
+    teclar(Qt::Key_Escape);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_FALSE(tela->controle<QWidget>("Cd_Ep")->hasFocus());
 }
 
 // A CNPJ one of the company's suppliers has turns the inclusion into its
@@ -306,6 +314,44 @@ TEST_F(FornecedorTest, ImprimirPedeConsulta)
     caixas.esperar(consultar, vbOK);
     tela->Imprimir();
     EXPECT_EQ(caixas.pendentes(), size_t(0));
+}
+
+// A new company typed by keys alone, its state registration "ISENTA"
+// stored as "ISENTO".
+TEST_F(FornecedorTest, EmpresaNovaPeloTeclado)
+{
+    abrirComTodos();
+    incluirDocumento(2, "11444777000161");
+    ASSERT_EQ(foco(), QStringLiteral("Nm_Pessoa"));
+    digitar(QStringLiteral("posto norte"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+    digitar(QStringLiteral("isenta"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Uf")));
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cidade"));
+    teclar(Qt::Key_Down);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Logradouro"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("7"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Bairro")));
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("5"));
+    EXPECT_EQ(texto("Nm_Bairro"), QStringLiteral("CENTRO"));
+    caixas.esperar({QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Pessoa.Cd_IEstRg AS v FROM Pessoa INNER JOIN Fornecedor ON "
+                                 "Fornecedor.Cd_Fornecedor = Pessoa.Cd_Pessoa WHERE Pessoa.Nm_Pessoa = 'POSTO NORTE' "
+                                 "AND Fornecedor.Cd_PessoaUsuaria = 1"))
+                  .paraString(),
+              QStringLiteral("ISENTO"));
 }
 
 // The supplier's own refusal reaches the main window, nothing stored.

@@ -291,6 +291,52 @@ TEST_F(NotaEntradaTest, BuscaDaNota)
     teste::fotografar(*tela, QStringLiteral("NotaEntrada-consulta"));
 }
 
+// The search closed without a choice leaves the number empty and fetches
+// nothing.
+TEST_F(NotaEntradaTest, BuscaDaNotaSemEscolha)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoConsultar");
+    ASSERT_TRUE(irPara(QStringLiteral("No_Nota")));
+    modais.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) { d.reject(); });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(modais.executados().size(), qsizetype(1));
+    EXPECT_EQ(texto("No_Nota"), QString());
+    EXPECT_EQ(texto("No_Entrada"), QString());
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
+// Outside an inclusion or alteration only the key fields take typing.
+TEST_F(NotaEntradaTest, DigitacaoSomenteAoEditar)
+{
+    abrirComTodos();
+    buscar("mnuEdicaoConsultar", "4567");
+    ASSERT_EQ(andamento(), 3);
+    ASSERT_TRUE(irPara(QStringLiteral("Vl_Total")));
+    caixas.esperar({QStringLiteral("Digitação permitida somente em procedimentos de inclusão ou alteração."),
+                    QStringLiteral("Digitação não permitida"), vbOKOnly, vbCritical},
+                   vbOK);
+    digitar(QStringLiteral("9"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(texto("Vl_Total"), QStringLiteral("50,00"));
+}
+
+// A window shrunk under the tabs keeps their height, silently.
+TEST_F(NotaEntradaTest, JanelaEncolhidaSemMensagem)
+{
+    abrirComTodos();
+    const int altura = guias().height();
+    tela->resize(tela->width(), guias().y() + 10);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guias().height(), altura);
+    tela->resize(tela->width(), guias().y() + altura + 200);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(guias().height(), altura + 200 - 40);
+    EXPECT_TRUE(caixas.mostradas().empty());
+}
+
 // A list of one type chooses it when it gets the focus.
 TEST_F(NotaEntradaTest, UnicoTipoEscolhidoAoEntrar)
 {
