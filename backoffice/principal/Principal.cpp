@@ -19,6 +19,7 @@
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
 #include "ConPag.h"
+#include "CondEspecialPreco.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -91,6 +92,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
     setFabricaDeTela(QStringLiteral("mnuCadastroCondicaoPagamento"), [] { return std::make_unique<ConPag>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadastroPrecoDiferenciado"), [] { return std::make_unique<CondEspecialPreco>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });

@@ -153,6 +153,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuCadastro", "mnuCadCliente", "Cliente", "", true},
         {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", false},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
+        {"mnuCadComercializacao", "mnuCadastroPrecoDiferenciado", "Preço diferenciado", "", false},
         {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", true},
         {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
         {"mnuCadastro", "mnuCadGrupoNBM", "Grupo NBM", "", false},
@@ -327,6 +328,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadastroCondicaoPagamento"),
+        QStringLiteral("mnuCadastroPrecoDiferenciado"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -479,13 +481,14 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 // their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlMConPag_C = 1 "
-                            "WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlMConPag_C = 1, "
+                            "FlcCondEspecialPreco_U = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
                                      std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
-                                     std::pair{"mnuCadastroCondicaoPagamento", "ConPag"}}) {
+                                     std::pair{"mnuCadastroCondicaoPagamento", "ConPag"},
+                                     std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
