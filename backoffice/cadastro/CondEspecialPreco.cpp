@@ -34,6 +34,10 @@ const char* const Framework = "EdicaoDeFormularios";
 const char* const FormatoPreco = "###,###,##0.00#";
 
 constexpr int EsquerdaDoCampo = 1500;
+// The code, its pin and the search button, then the name.
+constexpr int EsquerdaDoNome = EsquerdaDoCampo + 2000;
+constexpr int LarguraDoNome = 4200;
+constexpr int LarguraDaTela = EsquerdaDoNome + LarguraDoNome + 200;
 constexpr int AlturaDoCampo = 315;
 constexpr int Linha = 420;
 constexpr int Topo = 300;
@@ -105,7 +109,7 @@ CondEspecialPreco::CondEspecialPreco(QWidget* pai) : EditingScreen(pai)
 {
     setObjectName(QLatin1String(Nome));
     construir();
-    definirTamanhoTwips(7800, Topo + 6 * Linha + 200);
+    definirTamanhoTwips(LarguraDaTela, Topo + 6 * Linha + 200);
     setMinimumSize(size());
     definirTitulo(QStringLiteral("Preço Diferenciado"));
     setWindowTitle(QStringLiteral("Preço diferenciado"));
@@ -119,17 +123,16 @@ void CondEspecialPreco::construir()
 {
     using T = TipoControle;
     const QString relacionamento = QStringLiteral("Relacionamento");
-    const int esquerdaDoNome = EsquerdaDoCampo + 1600;
     construirControles({
         {"Lbl", T::Label, QStringLiteral("Cliente"), -1, legenda(0)},
         {"Cd_Cliente", T::TextBox, {}, 1, campo(0, EsquerdaDoCampo, 1000), QStringLiteral("PKI"), 7},
         {"FixaCd_Cliente", T::CheckBox, {}, 2, campo(0, EsquerdaDoCampo + 1050, 450)},
-        {"Nm_Pessoa", T::TextBox, {}, 3, campo(0, esquerdaDoNome, 4400), relacionamento},
+        {"Nm_Pessoa", T::TextBox, {}, 3, campo(0, EsquerdaDoNome, LarguraDoNome), relacionamento},
         {"Lbl", T::Label, QStringLiteral("Produto"), -1, legenda(1)},
         {"Cd_Produto", T::TextBox, {}, 4, campo(1, EsquerdaDoCampo, 1000), QStringLiteral("PKI"), 7},
         {"FixaCd_Produto", T::CheckBox, {}, 5, campo(1, EsquerdaDoCampo + 1050, 450)},
-        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 6, campo(1, esquerdaDoNome - 450, 400)},
-        {"Nm_Produto", T::TextBox, {}, 7, campo(1, esquerdaDoNome, 4400), relacionamento},
+        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 6, campo(1, EsquerdaDoCampo + 1550, 400)},
+        {"Nm_Produto", T::TextBox, {}, 7, campo(1, EsquerdaDoNome, LarguraDoNome), relacionamento},
         {"Lbl", T::Label, QStringLiteral("Condição"), -1, legenda(2)},
         {"Tp_Condicao", T::ComboBox, {}, 8, campo(2, EsquerdaDoCampo, 3000)},
         {"Lbl", T::Label, QStringLiteral("Preço tabela"), -1, legenda(3)},
