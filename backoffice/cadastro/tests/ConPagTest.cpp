@@ -457,6 +457,35 @@ TEST_F(ConPagTest, ValidacaoDoTermoPeloDespachante)
     EXPECT_EQ(contar(QStringLiteral("ConPag")), 0);
 }
 
+// A term another computer changed after this screen's search is neither
+// altered nor deleted over that change.
+TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
+{
+    const Mensagem recusa = erro(
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                            vbYesNo, vbQuestion, vbDefaultButton2};
+    guardar(1, 3, {{"Qt_DiasPrazo", 28}});
+    ASSERT_TRUE(abrir());
+    int outro = 29;
+    for (const char* comando : {"mnuEdicaoAlterar", "mnuEdicaoExcluir"}) {
+        SCOPED_TRACE(comando);
+        menu(comando);
+        lerPeloCodigo(QStringLiteral("1"));
+        executar(QStringLiteral("UPDATE ConPag SET Qt_DiasPrazo = %1 WHERE Cd_ConPag = 1").arg(outro));
+        if (QLatin1String(comando) == QLatin1String("mnuEdicaoAlterar"))
+            digitarEm(QStringLiteral("Qt_DiasPrazo"), QStringLiteral("45"));
+        else
+            caixas.esperar(confirma, vbYes);
+        caixas.esperar(recusa, vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(gravado("Qt_DiasPrazo", 1), outro);
+        menu("mnuEdicaoCancelar");
+        ++outro;
+    }
+}
+
 // The screen with each frame, as a person sees it, with no cut text.
 TEST_F(ConPagTest, Retratos)
 {

@@ -238,6 +238,31 @@ TEST_F(CondEspecialPrecoTest, RecusasDoObjeto)
     }
 }
 
+// A condition another computer changed after this screen's search is not
+// altered over that change.
+TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
+{
+    guardar(40, 10, 30, "4.2");
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    digitar(QStringLiteral("40"));
+    digitarEm("Cd_Produto", QStringLiteral("10"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    teclar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
+    executar(QStringLiteral("UPDATE CondEspecialPreco SET Vl_Alteracao = 4.3"));
+    digitarEm("Vl_Alteracao", QStringLiteral("5"));
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql(),
+              QStringLiteral("4.3"));
+}
+
 TEST_F(CondEspecialPrecoTest, Retrato)
 {
     ASSERT_TRUE(abrir());
