@@ -1,11 +1,7 @@
 #include "CondEspecialPreco.h"
 
 #include "BOCliente.h"
-#include "BOEmpresaUsuaria.h"
 #include "BOProduto.h"
-#include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "CheckBox.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
@@ -16,7 +12,6 @@
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "VOCliente.h"
-#include "VOEmpresaUsuaria.h"
 #include "VOProduto.h"
 
 #include <QApplication>
@@ -250,15 +245,7 @@ void CondEspecialPreco::buscar(TextBox& codigo, const char* tabela)
 {
     codigo.setText(QString());
     const QString chave = QLatin1String(tabela);
-    const QString filtro = QStringLiteral("%1.Cd_PessoaUsuaria = %2")
-                               .arg(chave)
-                               .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(chave, filtro);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    codigo.setText(busca.FactoryBusca(chave, filtro)->Retorno().value(0));
+    codigo.setText(FacadeForm::EscolherNaBuscaDaEmpresa(chave));
     activateWindow();
     codigo.setFocus();
     if (codigo.Text().isEmpty())

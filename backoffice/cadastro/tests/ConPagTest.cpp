@@ -1,4 +1,5 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CamposPorTeclas.h"
 
 #include "ComboBox.h"
 #include "ConPag.h"
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+using campos::digitarEm;
+using campos::digitarEm;
+using campos::irA;
 
 const char* const Direitos[] = {"FlMConPag_I", "FlMConPag_A", "FlMConPag_C", "FlMConPag_E"};
 
@@ -71,34 +76,10 @@ protected:
         return letras;
     }
 
-    // The focus walked by Enter, or back by Shift+Tab, to the field.
-    static void irA(const QString& campo)
-    {
-        for (int i = 0; i < 30 && foco() != campo; ++i)
-            teclar(Qt::Key_Return);
-        for (int i = 0; i < 30 && foco() != campo; ++i)
-            teclar(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(foco(), campo);
-    }
-    // The field's text replaced by the keys typed.
-    static void digitarEm(const QString& campo, const QString& texto)
-    {
-        irA(campo);
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Home, Qt::ShiftModifier);
-        teclar(Qt::Key_Delete);
-        digitar(texto);
-    }
     // The billing type chosen by the arrow keys on its list.
     void escolherTipo(int tipo)
     {
-        irA(QStringLiteral("No_TipoFaturamento"));
-        auto* lista = tela->controle<ComboBox>("No_TipoFaturamento");
-        while (lista->ListIndex() > tipo)
-            teclar(Qt::Key_Up);
-        while (lista->ListIndex() < tipo)
-            teclar(Qt::Key_Down);
-        ASSERT_EQ(lista->ListIndex(), tipo);
+        campos::escolher(*tela->controle<ComboBox>("No_TipoFaturamento"), tipo);
     }
     void guardar(int32_t codigo, int tipo, std::initializer_list<std::pair<const char*, int>> dias)
     {

@@ -1,4 +1,5 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CamposPorTeclas.h"
 
 #include "CheckBox.h"
 #include "ComboBox.h"
@@ -12,6 +13,8 @@
 #include <QPushButton>
 
 namespace {
+
+using campos::irA;
 
 Mensagem aviso(const char* texto, const char* titulo)
 {
@@ -52,31 +55,10 @@ protected:
     void menu(const char* item) { janela->menu(item); }
     int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
     QString naTela(const char* nome) const { return tela->controle<TextBox>(nome)->Text(); }
-    static void irA(const QString& campo)
-    {
-        for (int i = 0; i < 20 && foco() != campo; ++i)
-            teclar(Qt::Key_Return);
-        for (int i = 0; i < 20 && foco() != campo; ++i)
-            teclar(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(foco(), campo);
-    }
-    static void digitarEm(const char* campo, const QString& texto)
-    {
-        irA(QLatin1String(campo));
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Home, Qt::ShiftModifier);
-        teclar(Qt::Key_Delete);
-        digitar(texto);
-    }
+    static void digitarEm(const char* campo, const QString& texto) { campos::digitarEm(QLatin1String(campo), texto); }
     void escolherCondicao(int indice)
     {
-        irA(QStringLiteral("Tp_Condicao"));
-        auto* lista = tela->controle<ComboBox>("Tp_Condicao");
-        while (lista->ListIndex() > indice)
-            teclar(Qt::Key_Up);
-        while (lista->ListIndex() < indice)
-            teclar(Qt::Key_Down);
-        ASSERT_EQ(lista->ListIndex(), indice);
+        campos::escolher(*tela->controle<ComboBox>("Tp_Condicao"), indice);
     }
     void guardar(int32_t cliente, int32_t produto, int tipo, const char* valor)
     {
