@@ -158,6 +158,23 @@ TEST_F(CondEspecialPrecoTest, BuscaDoProdutoLeACondicao)
     EXPECT_NE(foco(), QStringLiteral("Cd_Produto"));
 }
 
+// "?" in the customer: closed without a pick the box stays empty with the
+// focus; a pick shows the name and moves on.
+TEST_F(CondEspecialPrecoTest, BuscaDoCliente)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+    fecharABusca();
+    EXPECT_EQ(naTela("Cd_Cliente"), QString());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+    EXPECT_EQ(escolherNaBusca(1, QStringLiteral("41")), QStringLiteral("Busca por Cliente"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Cliente"), QStringLiteral("41"));
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("FROTA SUL"));
+    EXPECT_NE(foco(), QStringLiteral("Cd_Cliente"));
+}
+
 // The customer pinned: concluded, its code and name stay for the next
 // record, and a click into its box moves on at once.
 TEST_F(CondEspecialPrecoTest, ClienteFixado)
