@@ -81,6 +81,7 @@ const char* const JoinRecebimento =
     "INNER JOIN TipoRecebimento On Recebimento.Cd_TipoRecebimento = TipoRecebimento.Cd_TipoRecebimento";
 const char* const JoinEmpresaUsuaria = "INNER JOIN Pessoa On EmpresaUsuaria.Cd_PessoaUsuaria = Pessoa.Cd_Pessoa";
 const char* const JoinNotaEntrada = "INNER JOIN Pessoa On NotaEntrada.Cd_Fornecedor = Pessoa.Cd_Pessoa";
+const char* const JoinEmpenho = "INNER JOIN Pessoa On Empenho.Cd_Cliente = Pessoa.Cd_Pessoa";
 
 std::map<QString, ConfiguracaoBusca> montar()
 {
@@ -110,6 +111,14 @@ std::map<QString, ConfiguracaoBusca> montar()
                                {"Nome Fornecedor", "Pessoa", "Nm_Pessoa", V::String, 2500, Filtra},
                                {"Emissão", "NotaEntrada", "Dt_Emissao", V::Date, 1000, Filtra},
                                {"Valor", "NotaEntrada", "Vl_Total", V::Currency, 1000, Filtra}})},
+        // A commitment is named by its number and its customer together.
+        {"Empenho", busca("Busca Empenho", "Empenho", JoinEmpenho,
+                          {{"Nº do Empenho", "Empenho", "Id_Empenho", V::String, 1500, Retorna | Filtra | Ordena},
+                           {"Codigo", "Empenho", "Cd_Cliente", V::Long, 800, Retorna},
+                           {"Nome Cliente", "Pessoa", "Nm_Pessoa", V::String, 3000, Filtra},
+                           {"Data", "Empenho", "Dt_Emissao", V::Date, 1100, Filtra},
+                           {"Valor", "Empenho", "Vl_Total", V::Currency, 1100, Filtra},
+                           {"Sit", "Empenho", "No_Situacao", V::Byte, 500, Nenhum}})},
         {"Caixa", busca("Busca por Caixa", "Caixa", JoinCaixa,
                         {{"Codigo", "Caixa", "Cd_Funcionario", V::Long, 800, Retorna},
                          {"Nome", "Pessoa", "Nm_Pessoa", V::String, 3000, Filtra},

@@ -1,9 +1,5 @@
 #include "ConPag.h"
 
-#include "BOEmpresaUsuaria.h"
-#include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
@@ -13,7 +9,6 @@
 #include "PeriodosDeFaturamento.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
-#include "VOEmpresaUsuaria.h"
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
@@ -253,15 +248,7 @@ void ConPag::buscarPeloCodigo()
 {
     TextBox& c = codigo();
     c.setText(QString());
-    const QString tabela = QStringLiteral("ConPag");
-    const QString filtro = QStringLiteral("ConPag.Cd_PessoaUsuaria = %1")
-                               .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, filtro);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    c.setText(busca.FactoryBusca(tabela, filtro)->Retorno().value(0));
+    c.setText(FacadeForm::EscolherNaBuscaDaEmpresa(QStringLiteral("ConPag")));
     activateWindow();
     c.setFocus();
     if (c.Text().isEmpty())

@@ -9,6 +9,8 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "MainWindowEditing.h"
+#include "BuilderBusca.h"
+#include "BuscaGenerica.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "EditingScreen.h"
@@ -594,6 +596,19 @@ void LimparFormulario(Formulario& tela)
 void SelecionarComboPorItemData(ComboBox& combo, int16_t valor)
 {
     selecionarPorItemData(combo, valor);
+}
+
+QString EscolherNaBuscaDaEmpresa(const QString& tabela)
+{
+    const QString filtro = QStringLiteral("%1.Cd_PessoaUsuaria = %2")
+                               .arg(tabela)
+                               .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
+    BuilderBusca& busca = BuilderBusca::instancia();
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, filtro);
+    if (!janela)
+        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
+    janela->MostrarModal();
+    return busca.FactoryBusca(tabela, filtro)->Retorno().value(0);
 }
 
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)

@@ -19,6 +19,8 @@ const L menus[] = {
     // Shown: the payment terms have no other way in.
     {1, "mnuCadComercializacao", "Comercialização"},
     {2, "mnuCadastroCondicaoPagamento", "Condição de pagamento"},
+    // The special prices' one way in.
+    {2, "mnuCadastroPrecoDiferenciado", "Preço diferenciado"},
     {1, "mnuCadFornecedor", "Fornecedor"},
     {1, "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço"},
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
@@ -163,12 +165,13 @@ const L menus[] = {
     {1, "mnuAjudaSobreVexo", "Sobre Vexo", nullptr, false, &P::mnuAjudaSobreVexo_Click},
 };
 
-// The 22 rows whose command opens a register or movement screen, a new
+// The 23 rows whose command opens a register or movement screen, a new
 // instance each time.
 const char* const abridores[] = {
     "mnuCadBomba",
     "mnuCadCliente",
     "mnuCadastroCondicaoPagamento",
+    "mnuCadastroPrecoDiferenciado",
     "mnuCadFornecedor",
     "mnuCadGrupoProdutoServico",
     "mnuCadGrupoNBM",

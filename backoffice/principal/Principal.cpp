@@ -22,6 +22,7 @@
 #include "Cliente.h"
 #include "ConPag.h"
 #include "Fornecedor.h"
+#include "CondEspecialPreco.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -101,6 +102,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadBomba"), [] { return std::make_unique<Bomba>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
     setFabricaDeTela(QStringLiteral("mnuCadastroCondicaoPagamento"), [] { return std::make_unique<ConPag>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadastroPrecoDiferenciado"), [] { return std::make_unique<CondEspecialPreco>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadProdutoServico"), [] { return std::make_unique<Produto>(); });

@@ -1,4 +1,5 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CamposPorTeclas.h"
 
 #include "ComboBox.h"
 #include "ConPag.h"
@@ -12,6 +13,10 @@
 #include <vector>
 
 namespace {
+
+using campos::digitarEm;
+using campos::digitarEm;
+using campos::irA;
 
 const char* const Direitos[] = {"FlMConPag_I", "FlMConPag_A", "FlMConPag_C", "FlMConPag_E"};
 
@@ -71,34 +76,10 @@ protected:
         return letras;
     }
 
-    // The focus walked by Enter, or back by Shift+Tab, to the field.
-    static void irA(const QString& campo)
-    {
-        for (int i = 0; i < 30 && foco() != campo; ++i)
-            teclar(Qt::Key_Return);
-        for (int i = 0; i < 30 && foco() != campo; ++i)
-            teclar(Qt::Key_Tab, Qt::ShiftModifier);
-        ASSERT_EQ(foco(), campo);
-    }
-    // The field's text replaced by the keys typed.
-    static void digitarEm(const QString& campo, const QString& texto)
-    {
-        irA(campo);
-        teclar(Qt::Key_End);
-        teclar(Qt::Key_Home, Qt::ShiftModifier);
-        teclar(Qt::Key_Delete);
-        digitar(texto);
-    }
     // The billing type chosen by the arrow keys on its list.
     void escolherTipo(int tipo)
     {
-        irA(QStringLiteral("No_TipoFaturamento"));
-        auto* lista = tela->controle<ComboBox>("No_TipoFaturamento");
-        while (lista->ListIndex() > tipo)
-            teclar(Qt::Key_Up);
-        while (lista->ListIndex() < tipo)
-            teclar(Qt::Key_Down);
-        ASSERT_EQ(lista->ListIndex(), tipo);
+        campos::escolher(*tela->controle<ComboBox>("No_TipoFaturamento"), tipo);
     }
     void guardar(int32_t codigo, int tipo, std::initializer_list<std::pair<const char*, int>> dias)
     {
@@ -455,6 +436,35 @@ TEST_F(ConPagTest, ValidacaoDoTermoPeloDespachante)
         << e.descricao().toStdString();
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> ConPag.Concluir, "))) << e.fonte().toStdString();
     EXPECT_EQ(contar(QStringLiteral("ConPag")), 0);
+}
+
+// A term another computer changed after this screen's search is neither
+// altered nor deleted over that change.
+TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
+{
+    const Mensagem recusa = erro(
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                            vbYesNo, vbQuestion, vbDefaultButton2};
+    guardar(1, 3, {{"Qt_DiasPrazo", 28}});
+    ASSERT_TRUE(abrir());
+    int outro = 29;
+    for (const char* comando : {"mnuEdicaoAlterar", "mnuEdicaoExcluir"}) {
+        SCOPED_TRACE(comando);
+        menu(comando);
+        lerPeloCodigo(QStringLiteral("1"));
+        executar(QStringLiteral("UPDATE ConPag SET Qt_DiasPrazo = %1 WHERE Cd_ConPag = 1").arg(outro));
+        if (QLatin1String(comando) == QLatin1String("mnuEdicaoAlterar"))
+            digitarEm(QStringLiteral("Qt_DiasPrazo"), QStringLiteral("45"));
+        else
+            caixas.esperar(confirma, vbYes);
+        caixas.esperar(recusa, vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(gravado("Qt_DiasPrazo", 1), outro);
+        menu("mnuEdicaoCancelar");
+        ++outro;
+    }
 }
 
 // The screen with each frame, as a person sees it, with no cut text.

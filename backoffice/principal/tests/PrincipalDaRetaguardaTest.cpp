@@ -153,6 +153,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuCadastro", "mnuCadCliente", "Cliente", "", false},
         {"mnuCadastro", "mnuCadComercializacao", "Comercialização", "", false},
         {"mnuCadComercializacao", "mnuCadastroCondicaoPagamento", "Condição de pagamento", "", false},
+        {"mnuCadComercializacao", "mnuCadastroPrecoDiferenciado", "Preço diferenciado", "", false},
         {"mnuCadastro", "mnuCadFornecedor", "Fornecedor", "", false},
         {"mnuCadastro", "mnuCadGrupoProdutoServico", "Grupo Produto / Serviço", "", false},
         {"mnuCadastro", "mnuCadGrupoNBM", "Grupo NBM", "", false},
@@ -330,6 +331,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
         QStringLiteral("mnuCadProdutoServico"),          QStringLiteral("mnuCadastroCondicaoPagamento"),
         QStringLiteral("mnuMovNotaEntradaCompra"),      QStringLiteral("mnuCadFornecedor"),
+        QStringLiteral("mnuCadastroPrecoDiferenciado"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -504,13 +506,14 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
-                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1 WHERE Nm_Usuario = 'ANA'"));
+                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
                                      std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
                                      std::pair{"mnuCadProdutoServico", "Produto"},
                                      std::pair{"mnuCadastroCondicaoPagamento", "ConPag"},
+                                     std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"},
                                      std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
                                      std::pair{"mnuCadFornecedor", "Fornecedor"}}) {
         SCOPED_TRACE(item);

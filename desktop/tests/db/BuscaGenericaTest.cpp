@@ -4,6 +4,8 @@
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "Data.h"
+#include "DialetoSql.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "FlexGrid.h"
@@ -223,6 +225,34 @@ TEST_F(BuscaGenericaTest, CondicaoDePagamentoDaEmpresa)
     EXPECT_EQ(cabecalho.mid(0, 6), (QStringList{"Código", "Tipo", "De 1", "A 1", "Fech. 1", "Pag. 1"}));
     EXPECT_EQ(cabecalho.last(), QStringLiteral("Pag. 5"));
     EXPECT_EQ(grid.TextMatrix(2, grid.Cols() - 1), QStringLiteral("15"));
+}
+
+// Commitments are searched by their customer's name and return the number
+// with the customer's code.
+TEST_F(BuscaGenericaTest, EmpenhoPeloNomeDoCliente)
+{
+    const char* empenhos[][4] = {{"E-1", "20", "150.5", "1"}, {"E-2", "22", "80", "2"}, {"E-3", "21", "10", "1"}};
+    for (const auto& e : empenhos)
+        executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao, Vl_Total, "
+                                "No_Situacao) VALUES (1, %1, '%2', %3, %4, %5)")
+                     .arg(QLatin1String(e[1]), QLatin1String(e[0]),
+                          DialetoSql::date(Data::civil(QDate(2024, 3, 5))), QLatin1String(e[2]), QLatin1String(e[3])));
+    BuscaGenerica& busca = abrir("Empenho");
+    EXPECT_EQ(busca.windowTitle(), QStringLiteral("Busca Empenho"));
+    filtrar(busca, QStringLiteral("NOME CLIENTE"), QStringLiteral("CONTENDO"), QStringLiteral("a"));
+    EXPECT_EQ(codigos(busca), (QStringList{"E-1", "E-2", "E-3"}));
+    filtrar(busca, QStringLiteral("NOME CLIENTE"), QStringLiteral("CONTENDO"), QStringLiteral("Souza"));
+    ASSERT_EQ(codigos(busca), QStringList{"E-2"});
+    FlexGrid& grid = *busca.controle<FlexGrid>("Grid");
+    QStringList linha;
+    for (int coluna = 0; coluna < grid.Cols(); ++coluna)
+        linha << grid.TextMatrix(0, coluna) + QLatin1Char('=') + grid.TextMatrix(1, coluna);
+    EXPECT_EQ(linha.mid(1), (QStringList{"Nº do Empenho=E-2", "Codigo=22", "Nome Cliente=Carla Souza",
+                                         "Data=05/03/2024", "Valor=80,00", "Sit=2"}));
+    grid.setFocus();
+    grid.setRow(1);
+    QTest::keyClick(&grid, Qt::Key_Return);
+    EXPECT_EQ(busca.Retorno(), (QStringList{"E-2", "22"}));
 }
 
 // The opener shows the window modally, asks the builder again and reads the
