@@ -5,13 +5,11 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "BuscaDeCodigo.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
-#include "EditingErrors.h"
 #include "Erro.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
@@ -36,7 +34,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <cmath>
 
 namespace {
 
@@ -284,12 +281,7 @@ void Bomba::Cd_Produto_Change()
         }
     };
     passo([&] { m_bomba->ObBOProduto().ObVO().Default(); });
-    passo([&] {
-        const double numero = std::round(TextoNumerico::numeroInicial(texto("Cd_Produto").Text()));
-        if (std::abs(numero) > 2147483647.0)
-            throw Erro::doRuntime(ErroNumero::Overflow);
-        m_bomba->ObVO().setCd_Produto(static_cast<int32_t>(numero));
-    });
+    passo([&] { m_bomba->ObVO().setCd_Produto(BuscaDeCodigo::codigoDoTexto(texto("Cd_Produto").Text())); });
     passo([&] { nome.setText(m_bomba->ObBOProduto().ObVO().Nm_Produto); });
     passo([&] { texto("Vl_Preco").setText(FormatoBR::numero(m_bomba->ObBOProduto().ObVO().Vl_Preco, Preco)); });
 }
@@ -306,17 +298,10 @@ void Bomba::Cd_Produto_KeyPress(int& KeyAscii)
         [&] {
             TextBox& codigo = texto("Cd_Produto");
             codigo.setText(QString());
-            const QString tabela = QStringLiteral("Produto");
-            const QString condicao = QStringLiteral("Produto.Cd_PessoaUsuaria = ")
-                                     + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            codigo.setText(busca.FactoryBusca(tabela, condicao)->Retorno().value(0));
-            // The keyboard comes back to the screen the search was asked from.
-            activateWindow();
+            codigo.setText(BuscaDeCodigo::escolher(
+                *this, QStringLiteral("Produto"),
+                QStringLiteral("Produto.Cd_PessoaUsuaria = ")
+                    + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())));
             codigo.setFocus();
             if (!codigo.Text().isEmpty())
                 QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));

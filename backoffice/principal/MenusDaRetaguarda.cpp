@@ -23,7 +23,7 @@ const L menus[] = {
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
     {1, "mnuCadNaturezaProduto", "Natureza de Produto"},
     {1, "mnuCadProdutoServico", "Produto / Serviço", nullptr, false, nullptr, 0, aguardada},
-    {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem, aguardada},
+    {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem},
     {1, "mnuCadUsuario", "Usuário"},
 
     {0, "mnuMovimento", "&Movimento"},

@@ -21,6 +21,7 @@
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
+#include "ProdutoTransferencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
@@ -92,6 +93,8 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadBomba"), [] { return std::make_unique<Bomba>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoNBM"), [] { return std::make_unique<GrupoNBM>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadTransferenciaEmbalagem"),
+                     [] { return std::make_unique<ProdutoTransferencia>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });

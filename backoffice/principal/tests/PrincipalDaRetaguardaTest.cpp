@@ -327,6 +327,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),       QStringLiteral("mnuCadBomba"),
+        QStringLiteral("mnuCadTransferenciaEmbalagem"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -353,7 +354,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 40);
+    EXPECT_GT(desabilitadas, 35);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
