@@ -2,13 +2,13 @@
 
 #include "BOAutomacaoBomba.h"
 #include "BOBomba.h"
-#include "BOEmpresaUsuaria.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
 #include "BuscaDeCodigo.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
 #include "ComboBox.h"
+#include "ConclusaoDaTela.h"
 #include "EditingContext.h"
 #include "Erro.h"
 #include "FacadeForm.h"
@@ -24,13 +24,10 @@
 #include "TextoNumerico.h"
 #include "Twips.h"
 #include "VOAutomacaoBomba.h"
-#include "VOEmpresaUsuaria.h"
 #include "VOProduto.h"
 #include "cihGerenciamentoFormulario.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -38,8 +35,6 @@
 namespace {
 
 const char* const Nome = "Bomba";
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 
 constexpr int Esquerda = 2050;
 constexpr int Altura = 315;
@@ -287,26 +282,11 @@ void Bomba::Cd_Produto_Change()
 }
 
 // "?" searches the company's products; the one chosen is read and the
-// focus moves on. A failure goes to the log only.
+// focus moves on.
 void Bomba::Cd_Produto_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Produto_KeyPress",
-        [&] {
-            TextBox& codigo = texto("Cd_Produto");
-            codigo.setText(QString());
-            codigo.setText(BuscaDeCodigo::escolher(
-                *this, QStringLiteral("Produto"),
-                QStringLiteral("Produto.Cd_PessoaUsuaria = ")
-                    + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())));
-            codigo.setFocus();
-            if (!codigo.Text().isEmpty())
-                QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        },
-        {false, true});
+    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto("Cd_Produto"), "Cd_Produto_KeyPress", QStringLiteral("Produto"),
+                                 BuscaDeCodigo::produtosDaEmpresa());
 }
 
 void Bomba::GerenciarCamposDeAlteracao()
@@ -356,7 +336,7 @@ void Bomba::cmdBuscarDadosPersistidos_Click()
 
 void Bomba::Concluir()
 {
-    try {
+    concluirNaTela(Nome, [&] {
         controle<OptionButton>("Fl_AlterarPrecoAutomacao")->setValue(true);
         const int tipo = tipoDeAlteracao();
         if (tipo != 0)
@@ -364,14 +344,7 @@ void Bomba::Concluir()
                 if (i + 1 != tipo)
                     texto(Ajustes[i].campo).setText(QStringLiteral("0"));
         FacadeForm::ConcluirForm(*this, *m_bomba, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() >= ErroNumero::hr(0x80000000) && e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
+    });
 }
 
 void Bomba::Imprimir()

@@ -1,11 +1,11 @@
 #include "ProdutoTransferencia.h"
 
-#include "BOEmpresaUsuaria.h"
 #include "BOProduto.h"
 #include "BOProdutoTransferencia.h"
 #include "BOSistema.h"
 #include "BuscaDeCodigo.h"
 #include "ComboBox.h"
+#include "ConclusaoDaTela.h"
 #include "EditingContext.h"
 #include "Erro.h"
 #include "FacadeForm.h"
@@ -13,12 +13,9 @@
 #include "HandlerFailure.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
-#include "VOEmpresaUsuaria.h"
 #include "VOProduto.h"
 #include "cihGerenciamentoFormulario.h"
 
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
@@ -26,8 +23,6 @@
 namespace {
 
 const char* const Nome = "ProdutoTransferencia";
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 constexpr int32_t Inclusao = 1;
 constexpr int32_t Alteracao = 2;
 constexpr int SemEscolha = 255;
@@ -149,30 +144,13 @@ void ProdutoTransferencia::teclaDaTela(int& KeyAscii)
 
 // "?": the product written off among the company's, then on to the entered
 // one; the entered product among every company's, then the pair is read.
-// A failure goes to the log only.
 void ProdutoTransferencia::buscarProduto(int& KeyAscii, const char* campo, const char* rotina, bool daEmpresa)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, rotina,
-        [&] {
-            TextBox& codigo = texto(campo);
-            codigo.setText(QString());
-            const QString condicao =
-                daEmpresa ? QStringLiteral("Produto.Cd_PessoaUsuaria = ")
-                                + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())
-                          : QString();
-            codigo.setText(BuscaDeCodigo::escolher(*this, QStringLiteral("Produto"), condicao));
-            codigo.setFocus();
-            if (codigo.Text().isEmpty())
-                return;
-            QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-            if (!daEmpresa)
-                cmdBuscarDadosPersistidos_Click();
-        },
-        {false, true});
+    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto(campo), rotina, QStringLiteral("Produto"),
+                                 daEmpresa ? BuscaDeCodigo::produtosDaEmpresa() : QString(), [&] {
+                                     if (!daEmpresa)
+                                         cmdBuscarDadosPersistidos_Click();
+                                 });
 }
 
 void ProdutoTransferencia::cmdBuscarDadosPersistidos_Click()
@@ -184,7 +162,7 @@ void ProdutoTransferencia::cmdBuscarDadosPersistidos_Click()
 
 void ProdutoTransferencia::Concluir()
 {
-    try {
+    concluirNaTela(Nome, [&] {
         const int32_t estado = ObcihGerenciamentoFormulario()->No_Andamento();
         const ComboBox& automatica = *controle<ComboBox>("Ic_TransferenciaAutomatica");
         if (estado == Inclusao || estado == Alteracao) {
@@ -194,12 +172,5 @@ void ProdutoTransferencia::Concluir()
             falhas.lancarSeHouver(Nome);
         }
         FacadeForm::ConcluirForm(*this, *m_regra, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() >= ErroNumero::hr(0x80000000) && e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
+    });
 }

@@ -184,27 +184,11 @@ void SelecionarProdutos::Cd_Produto_Change()
     }
 }
 
-// "?" searches the company's products; a choice moves on. A failure goes to
-// the log only.
+// "?" searches the company's products; a choice moves on.
 void SelecionarProdutos::Cd_Produto_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Produto_KeyPress",
-        [&] {
-            TextBox& codigo = texto("Cd_Produto");
-            codigo.setText(QString());
-            codigo.setText(BuscaDeCodigo::escolher(
-                *this, QStringLiteral("Produto"),
-                QStringLiteral("Produto.Cd_PessoaUsuaria = ")
-                    + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())));
-            codigo.setFocus();
-            if (!codigo.Text().isEmpty())
-                QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        },
-        {false, true});
+    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto("Cd_Produto"), "Cd_Produto_KeyPress", QStringLiteral("Produto"),
+                                 BuscaDeCodigo::produtosDaEmpresa());
 }
 
 void SelecionarProdutos::cmdIncluir_Click()
