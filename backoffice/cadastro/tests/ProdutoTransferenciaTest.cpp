@@ -210,6 +210,20 @@ TEST_F(ProdutoTransferenciaTest, BuscasDosProdutos)
     EXPECT_EQ(tela->controle<ComboBox>("Ic_TransferenciaAutomatica")->Text(), QStringLiteral("NÃO"));
 }
 
+// A product flag of any non-zero value grants; none granted: refused.
+TEST_F(ProdutoTransferenciaTest, DireitosDeQualquerValor)
+{
+    for (const int32_t valor : {0, 1, 2}) {
+        SCOPED_TRACE(valor);
+        direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"}, 0);
+        direitos({"FlCProdutos_C"}, valor);
+        if (valor == 0)
+            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
+        EXPECT_EQ(janela->abrir(new ProdutoTransferencia), valor != 0);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    }
+}
+
 // The screen as a person sees it, with no cut text.
 TEST_F(ProdutoTransferenciaTest, Retrato)
 {
