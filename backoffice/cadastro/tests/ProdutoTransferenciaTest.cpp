@@ -210,6 +210,25 @@ TEST_F(ProdutoTransferenciaTest, BuscasDosProdutos)
     EXPECT_EQ(tela->controle<ComboBox>("Ic_TransferenciaAutomatica")->Text(), QStringLiteral("NÃO"));
 }
 
+// The clearing runs inside the conclusion's transaction: a save that fails
+// after it (a pair already stored) leaves the other rule automatic.
+TEST_F(ProdutoTransferenciaTest, FalhaDepoisDaLimpezaDesfazTudo)
+{
+    executar([](db::Connection& c) { produtos::inserirRegra(c, 1, 30, 31, 12, true); });
+    executar(QStringLiteral("UPDATE ProdutoTransferencia SET Ic_TransferenciaAutomatica = 0 WHERE Cd_ProdutoBaixa = 30 "
+                            "AND Cd_ProdutoEntrada = 32"));
+    menu("mnuEdicaoIncluir");
+    lerPar("30", "32");
+    fator(QStringLiteral("6"));
+    escolher(-1);
+    caixas.esperar(erro(QStringLiteral("Registro existente, não permitido inclusão.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(automatica(30, 31).paraBoolean());
+    EXPECT_FALSE(automatica(30, 32).paraBoolean());
+    EXPECT_EQ(andamento(), 1);
+}
+
 // A product flag of any non-zero value grants; none granted: refused.
 TEST_F(ProdutoTransferenciaTest, DireitosDeQualquerValor)
 {
