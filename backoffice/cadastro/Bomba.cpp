@@ -2,16 +2,14 @@
 
 #include "BOAutomacaoBomba.h"
 #include "BOBomba.h"
-#include "BOEmpresaUsuaria.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
+#include "BuscaDeCodigo.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
 #include "ComboBox.h"
+#include "ConclusaoDaTela.h"
 #include "EditingContext.h"
-#include "EditingErrors.h"
 #include "Erro.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
@@ -26,23 +24,17 @@
 #include "TextoNumerico.h"
 #include "Twips.h"
 #include "VOAutomacaoBomba.h"
-#include "VOEmpresaUsuaria.h"
 #include "VOProduto.h"
 #include "cihGerenciamentoFormulario.h"
 
-#include <QCoreApplication>
 #include <QCursor>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <cmath>
 
 namespace {
 
 const char* const Nome = "Bomba";
-// Errors numbered up to here are the application's own and keep their source.
-constexpr int32_t UltimoErroDaAplicacao = ErroNumero::hr(0x8004032C);
 
 constexpr int Esquerda = 2050;
 constexpr int Altura = 315;
@@ -284,44 +276,17 @@ void Bomba::Cd_Produto_Change()
         }
     };
     passo([&] { m_bomba->ObBOProduto().ObVO().Default(); });
-    passo([&] {
-        const double numero = std::round(TextoNumerico::numeroInicial(texto("Cd_Produto").Text()));
-        if (std::abs(numero) > 2147483647.0)
-            throw Erro::doRuntime(ErroNumero::Overflow);
-        m_bomba->ObVO().setCd_Produto(static_cast<int32_t>(numero));
-    });
+    passo([&] { m_bomba->ObVO().setCd_Produto(BuscaDeCodigo::codigoDoTexto(texto("Cd_Produto").Text())); });
     passo([&] { nome.setText(m_bomba->ObBOProduto().ObVO().Nm_Produto); });
     passo([&] { texto("Vl_Preco").setText(FormatoBR::numero(m_bomba->ObBOProduto().ObVO().Vl_Preco, Preco)); });
 }
 
 // "?" searches the company's products; the one chosen is read and the
-// focus moves on. A failure goes to the log only.
+// focus moves on.
 void Bomba::Cd_Produto_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Produto_KeyPress",
-        [&] {
-            TextBox& codigo = texto("Cd_Produto");
-            codigo.setText(QString());
-            const QString tabela = QStringLiteral("Produto");
-            const QString condicao = QStringLiteral("Produto.Cd_PessoaUsuaria = ")
-                                     + QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-            BuilderBusca& busca = BuilderBusca::instancia();
-            BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-            if (!janela)
-                ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-            janela->MostrarModal();
-            codigo.setText(busca.FactoryBusca(tabela, condicao)->Retorno().value(0));
-            // The keyboard comes back to the screen the search was asked from.
-            activateWindow();
-            codigo.setFocus();
-            if (!codigo.Text().isEmpty())
-                QCoreApplication::postEvent(&codigo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-        },
-        {false, true});
+    BuscaDeCodigo::buscarNoCampo(KeyAscii, *this, texto("Cd_Produto"), "Cd_Produto_KeyPress", QStringLiteral("Produto"),
+                                 BuscaDeCodigo::produtosDaEmpresa());
 }
 
 void Bomba::GerenciarCamposDeAlteracao()
@@ -371,7 +336,7 @@ void Bomba::cmdBuscarDadosPersistidos_Click()
 
 void Bomba::Concluir()
 {
-    try {
+    concluirNaTela(Nome, [&] {
         controle<OptionButton>("Fl_AlterarPrecoAutomacao")->setValue(true);
         const int tipo = tipoDeAlteracao();
         if (tipo != 0)
@@ -379,14 +344,7 @@ void Bomba::Concluir()
                 if (i + 1 != tipo)
                     texto(Ajustes[i].campo).setText(QStringLiteral("0"));
         FacadeForm::ConcluirForm(*this, *m_bomba, *ObcihGerenciamentoFormulario());
-    } catch (...) {
-        Erro e = Erro::atual();
-        if (e.numero() >= ErroNumero::hr(0x80000000) && e.numero() <= UltimoErroDaAplicacao)
-            e.setFonte(e.descricao());
-        else
-            e.acrescentarFonte(QStringLiteral(" -> %1.Concluir, ").arg(QLatin1String(Nome)));
-        throw e;
-    }
+    });
 }
 
 void Bomba::Imprimir()

@@ -26,7 +26,7 @@ const L menus[] = {
     {1, "mnuCadGrupoNBM", "Grupo NBM"},
     {1, "mnuCadNaturezaProduto", "Natureza de Produto"},
     {1, "mnuCadProdutoServico", "Produto / Serviço"},
-    {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem, aguardada},
+    {1, "mnuCadTransferenciaEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem},
     {1, "mnuCadUsuario", "Usuário"},
 
     {0, "mnuMovimento", "&Movimento"},

@@ -26,6 +26,7 @@
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
+#include "ProdutoTransferencia.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
 #include "ConfiguracoesImpressoraNF.h"
@@ -104,6 +105,8 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadastroCondicaoPagamento"), [] { return std::make_unique<ConPag>(); });
     setFabricaDeTela(QStringLiteral("mnuCadastroPrecoDiferenciado"), [] { return std::make_unique<CondEspecialPreco>(); });
     setFabricaDeTela(QStringLiteral("mnuCadGrupoProdutoServico"), [] { return std::make_unique<GrupoProduto>(); });
+    setFabricaDeTela(QStringLiteral("mnuCadTransferenciaEmbalagem"),
+                     [] { return std::make_unique<ProdutoTransferencia>(); });
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuCadProdutoServico"), [] { return std::make_unique<Produto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });

@@ -3,6 +3,7 @@
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "BOAutomacaoBomba.h"
 #include "DTPicker.h"
+#include "ErroLancado.h"
 #include "PeriodoDiaMesAnoHoraMinutoSegundo.h"
 #include "PopUpRelatorios.h"
 #include "BOSistema.h"
@@ -88,19 +89,31 @@ protected:
     {
         return ler(QStringLiteral("SELECT %1 AS v FROM Bomba WHERE Cd_Bomba = %2").arg(QLatin1String(coluna)).arg(codigo));
     }
-    // Nozzle 7 of product 1, typed from an inclusion up to its conclusion.
-    void incluirPelasTeclas(int tipo, const char* ajuste)
+    // What an inclusion types, up to its conclusion.
+    struct Entrada {
+        const char* codigo = "7";
+        const char* produto = "1";
+        int tipo = 3;
+        const char* ajuste = "5";
+        const char* computador = "caixa01";
+        int responsabilidade = 1;
+    };
+    static const char* campoDoAjuste(int tipo)
+    {
+        const char* const campos[] = {nullptr, "Tx_Acrescimo", "Vl_Acrescimo", "Tx_Desconto", "Vl_Desconto"};
+        return campos[tipo];
+    }
+    void incluirPelasTeclas(const Entrada& e)
     {
         menu("mnuEdicaoIncluir");
-        digitar(QStringLiteral("7"));
-        preencher("Cd_Produto", QStringLiteral("1"));
+        digitar(QLatin1String(e.codigo));
+        preencher("Cd_Produto", QLatin1String(e.produto));
         preencher("Qt_AbaMed", QStringLiteral("20"));
-        escolher("Cd_AltPreco", tipo);
-        preencher("Tx_Desconto", QStringLiteral("5"));
-        if (tipo != 3)
-            preencher(tipo == 1 ? "Tx_Acrescimo" : tipo == 2 ? "Vl_Acrescimo" : "Vl_Desconto", QLatin1String(ajuste));
-        preencher("Nm_ComputadorBaixaAutomatica", QStringLiteral("caixa01"));
-        escolher("No_TipoControleResponsabilidade", 1);
+        escolher("Cd_AltPreco", e.tipo);
+        if (e.tipo != 0)
+            preencher(campoDoAjuste(e.tipo), QLatin1String(e.ajuste));
+        preencher("Nm_ComputadorBaixaAutomatica", QLatin1String(e.computador));
+        escolher("No_TipoControleResponsabilidade", e.responsabilidade);
     }
 
     Bomba* tela = nullptr;
@@ -204,7 +217,7 @@ TEST_F(BombaTest, PrecoDeVendaPrevisto)
 TEST_F(BombaTest, InclusaoEAlteracaoPelasTeclas)
 {
     ASSERT_TRUE(abrir());
-    incluirPelasTeclas(3, nullptr);
+    incluirPelasTeclas({});
     EXPECT_EQ(naTela("Nm_ComputadorBaixaAutomatica"), QStringLiteral("caixa01"));
     caixas.esperar(aviso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
     menu("mnuEdicaoConcluir");
@@ -258,6 +271,118 @@ TEST_F(BombaTest, AlteracaoMantemOQueAAutomacaoGravou)
     EXPECT_EQ(daBomba("No_EncerranteInicial").paraDouble(), 520.0);
     EXPECT_EQ(daBomba("No_UltimoSequencialAutomacaoConferido").paraLong(), 12);
     EXPECT_EQ(daBomba("De_EnderecoLogicoBico").paraString(), QStringLiteral("07"));
+}
+
+// What the pump's rules refuse, as typed; nothing is written and the screen
+// keeps its state and fields.
+TEST_F(BombaTest, RecusasDaInclusao)
+{
+    struct Caso {
+        const char* nome;
+        Entrada entrada;
+        const char* item;
+    };
+    const Caso casos[] = {
+        {"sem produto", {.produto = ""}, ") É obrigatório informar o código do produto"},
+        {"produto inexistente", {.produto = "55"}, ") Produto inválido"},
+        {"sem tipo", {.tipo = 0}, ") É obrigatório informar o tipo de alteração do preço de tabela"},
+        {"desconto acima de 100 %", {.ajuste = "150"},
+         ") Não é permitido conceder desconto maior que 100% no preço de venda"},
+        {"desconto do preço todo", {.tipo = 4, .ajuste = "2,5"},
+         ") O valor do desconto deverá ser menor que o preço de tabela"},
+        {"preço de tabela zero", {.produto = "3", .tipo = 1, .ajuste = "10"},
+         ") O preço de venda deverá ser maior que zero"},
+        {"sem computador", {.computador = ""}, ") É obrigatório informar o computador para baixa automática"},
+        {"sem responsabilidade", {.responsabilidade = 0}, ") É obrigatório informar o controle de responsabilidade"},
+    };
+    ASSERT_TRUE(abrir());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        incluirPelasTeclas(c.entrada);
+        const Erro e = teste::erroDe([&] { tela->Concluir(); });
+        EXPECT_EQ(e.numero(), ErroNumero::Validacao);
+        EXPECT_TRUE(e.descricao().contains(QString::fromUtf8(c.item))) << e.descricao().toStdString();
+        EXPECT_EQ(andamento(), 1);
+        EXPECT_EQ(naTela("Cd_Produto"), QLatin1String(c.entrada.produto));
+        EXPECT_EQ(contar(QStringLiteral("Bomba")), 0);
+        menu("mnuEdicaoCancelar");
+    }
+}
+
+// A code beyond a byte cannot be copied into the record: the platform's
+// overflow, and nothing written.
+TEST_F(BombaTest, CodigoAcimaDe255)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("256"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+    caixas.esperar(erro(QStringLiteral("Overflow(, EdicaoDeFormularios.TransferirFormParaBO)")), vbOK);
+    teclar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("Bomba")), 0);
+    EXPECT_EQ(naTela("Cd_Bomba"), QStringLiteral("256"));
+}
+
+// "?" in the product box: closed with no choice the box stays empty; a
+// choice among the company's products fills the code and the name and moves
+// on. An unknown nozzle in alteration is not found; a taken one refused on
+// inclusion; a deletion answered No keeps it, Yes removes it.
+TEST_F(BombaTest, BuscaDoProdutoEOCicloDoRegistro)
+{
+    inserir("Bomba", {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", "7"}, {"Cd_Produto", "1"}, {"Cd_AltPreco", "1"},
+                      {"De_EnderecoLogicoBico", "'07'"}, {"Nm_ComputadorBaixaAutomatica", "'CAIXA01'"},
+                      {"No_TipoControleResponsabilidade", "1"}});
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("8"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Produto")));
+    modais.esperar(QStringLiteral("BuscaGenerica"), [](QDialog& d) {
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Busca por Produto"));
+        static_cast<BuscaGenerica&>(d).close();
+    });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Produto"), QString());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
+    auto legenda = std::make_shared<QString>();
+    ::escolherNaBusca(modais, 1, QStringLiteral("2"), legenda);
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Produto"), QStringLiteral("2"));
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("DIESEL"));
+    EXPECT_NE(foco(), QStringLiteral("Cd_Produto"));
+    menu("mnuEdicaoCancelar");
+
+    menu("mnuEdicaoAlterar");
+    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    lerPeloCodigo(QStringLiteral("9"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 0);
+
+    incluirPelasTeclas({});
+    caixas.esperar(erro(QStringLiteral("Registro existente, não permitido inclusão.")), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamento(), 1);
+    menu("mnuEdicaoCancelar");
+
+    menu("mnuEdicaoExcluir");
+    lerPeloCodigo(QStringLiteral("7"));
+    const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                            vbYesNo, vbQuestion, vbDefaultButton2};
+    caixas.esperar(confirma, vbNo);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(contar(QStringLiteral("Bomba")), 1);
+    caixas.esperar(confirma, vbYes);
+    caixas.esperar(aviso("Registro excluído com sucesso!", "Registro excluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("Bomba")), 0);
 }
 
 // The screen as a person sees it, with no cut text.

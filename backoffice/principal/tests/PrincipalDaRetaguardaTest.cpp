@@ -332,6 +332,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadProdutoServico"),          QStringLiteral("mnuCadastroCondicaoPagamento"),
         QStringLiteral("mnuMovNotaEntradaCompra"),      QStringLiteral("mnuCadFornecedor"),
         QStringLiteral("mnuCadastroPrecoDiferenciado"),
+        QStringLiteral("mnuCadTransferenciaEmbalagem"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
