@@ -1,6 +1,11 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+
 #include "BOCardex.h"
+#include "DialogMsgboxTTL.h"
+#include "Documento.h"
+#include "PopUpRelatorios.h"
 #include "BOProduto.h"
 #include "BuscaContaContabil.h"
 #include "CaixaQueAnota.h"
@@ -18,6 +23,8 @@
 #include "VOCardex.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -652,6 +659,256 @@ TEST_F(ProdutoTest, PrecoAlteradoPedidoAosBicosDoProduto)
     EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5.5);
     EXPECT_EQ(pedidosDePreco(), QString());
     EXPECT_EQ(andamento(), 2);
+}
+
+// The self-closing messages shown while it lives: title and text, and
+// whether one is still on the screen.
+class MensagensQueSeFecham : public QObject {
+public:
+    MensagensQueSeFecham() { qApp->installEventFilter(this); }
+    ~MensagensQueSeFecham() override { qApp->removeEventFilter(this); }
+
+    bool algumaAberta() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<DialogMsgboxTTL*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+    QStringList vistas;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        auto* m = qobject_cast<DialogMsgboxTTL*>(alvo);
+        if (m && evento->type() == QEvent::Show)
+            vistas << m->windowTitle() + QLatin1Char('|') + m->findChild<QLabel*>()->text();
+        return false;
+    }
+};
+
+// The product's reports, reached by the Imprimir command's pop-up: product
+// 7's card rows of 4 March (a sale of 2 leaving 10) and a transfer each way
+// with product 8.
+class ProdutoRelatoriosTest : public ProdutoTest {
+protected:
+    void SetUp() override
+    {
+        ProdutoTest::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, 8, 'GALAO', 20)"));
+        executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = 60 WHERE Cd_Produto = 7"));
+        cartao(1, 7, 4, "CUPOM 11", 20, "2", "10");
+        cartao(2, 8, 4, "TRANSF 1", 23, "1", "9");
+        cartao(3, 7, 5, "TRANSF 2", 23, "2", "8");
+        transferencia(1, 8, 7, 2, "4", "1");
+        transferencia(2, 7, 8, 3, "0.4", "2");
+    }
+    void cartao(int lancamento, int produto, int d, const char* documento, int tipo, const char* quantidade,
+                const char* estoque)
+    {
+        inserir("Cardex", {{"Cd_PessoaUsuaria", "1"}, {"Cd_LancamentoCardex", QString::number(lancamento)},
+                           {"Cd_Produto", QString::number(produto)},
+                           {"Dt_Emissao", DialetoSql::date(Data::civil(QDate(2024, 3, d)))},
+                           {"Nm_Doc", QStringLiteral("'%1'").arg(QLatin1String(documento))},
+                           {"No_Tipo", QString::number(tipo)}, {"Qt_Unidade", QLatin1String(quantidade)},
+                           {"Vl_Unitario", "5"}, {"Tx_Icms", "0"}, {"Qt_Estoque", QLatin1String(estoque)},
+                           {"Vl_CustoMedio", "4"},
+                           {"Vl_CredIcmsMedio", "0.8"}});
+    }
+    void transferencia(int numero, int baixa, int entrada, int lancamento, const char* qtEntrada, const char* qtBaixa)
+    {
+        inserir("ItemTransfEmbalagem",
+                {{"No_Transferencia", QString::number(numero)}, {"Cd_ProdutoBaixa", QString::number(baixa)},
+                 {"Cd_ProdutoEntrada", QString::number(entrada)}, {"Cd_PessoaUsuaria", "1"},
+                 {"Cd_LancamentoCardexBaixa", QString::number(lancamento)},
+                 {"Cd_LancamentoCardexEntrada", QString::number(lancamento)},
+                 {"Qt_UnidadeEntrada", QLatin1String(qtEntrada)}, {"Qt_UnidadeBaixa", QLatin1String(qtBaixa)}});
+    }
+
+    // Imprimir; when the pop-up comes, its item chosen. Whether it came.
+    bool imprimir(const char* item = nullptr)
+    {
+        bool apareceu = false;
+        QPoint onde;
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m, &onde, item] {
+                                                      onde = m.pos();
+                                                      if (item)
+                                                          PopUpRelatorios::instancia()
+                                                              .item(QLatin1String(item))
+                                                              ->trigger();
+                                                      m.close();
+                                                  });
+                                              });
+        menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(tela->window());
+        if (apareceu) {
+            EXPECT_EQ(onde, tela->mapToGlobal(QPoint(0, 0))) << "at the screen's top left";
+        }
+        return apareceu;
+    }
+    // The period picker answered by keys: both days typed, then Alt+O; or
+    // cancelled by Alt+C.
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            if (!cancelar) {
+                digitar(inicio);
+                teclar(Qt::Key_Return);
+                digitar(fim);
+            }
+            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+    }
+    QStringList corpo() const
+    {
+        const QStringList t = visualizador.documentos.back()->paginas.value(0).textos();
+        return t.mid(t.indexOf(QStringLiteral("DATA")));
+    }
+    QString titulo() const
+    {
+        return visualizador.documentos.back()->paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString());
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+};
+
+const Mensagem ConsultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o produto."),
+                              QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+
+// No pop-up on an empty screen nor for a code typed and not read.
+TEST_F(ProdutoRelatoriosTest, ImprimirSoComOProdutoConsultado)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    caixas.esperar(ConsultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    lerPeloCodigo(QStringLiteral("7"));
+    EXPECT_TRUE(imprimir());
+    menu("mnuEdicaoCancelar");
+    menu("mnuEdicaoConsultar");
+    digitar(QStringLiteral("8"));
+    caixas.esperar(ConsultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Each stock card: the waiting message with the last closed day shown and
+// closed; the card checked only for a product whose stock is shown; the
+// report of the days typed.
+TEST_F(ProdutoRelatoriosTest, CartoesComAEsperaDoCardex)
+{
+    struct Caso {
+        const char* item;
+        bool estoqueMostrado;
+        const char* titulo;
+        QStringList corpo;
+        double estoqueGuardado;
+    };
+    const Caso casos[] = {
+        {"mnuProdutoCardex", false, "KARDEX (ANALÍTICO)- PRODUTO:GASOLINA(7) - ENTRE:04/03/2024 E 05/03/2024",
+         {"DATA", "HISTÓRICO", "*TIPO", "QUANT.", "VAL.UNIT.", "ICMS", "ESTOQUE", "ICMS M.", "CUSTO MÉDIO",
+          "04/03/2024", "-", "-", "-", "-", "-", "-", "-", "-", "CUPOM 11", "20", "2,0", "5,00", "0,00", "10,0",
+          "0,80", "4,00", "05/03/2024", "-", "-", "-", "-", "-", "-", "-", "-", "TRANSF 2", "23", "2,0", "5,00",
+          "0,00", "8,0", "0,80", "4,00"},
+         50},
+        {"mnuProdutoCardexSintetico", true, "KARDEX (SINTÉTICO)- PRODUTO:GASOLINA(7) - ENTRE:04/03/2024 E 05/03/2024",
+         {"DATA", "QUANT.", "FORNECEDOR", "20", "-", "-", "04/03/2024", "2,0", "", "SOMA", "2,0", "23", "-", "-",
+          "05/03/2024", "2,0", "", "SOMA", "2,0"},
+         56},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoConsultar");
+        lerPeloCodigo(QStringLiteral("7"));
+        tela->ObBOProduto().ObVO().Ic_MostrarEstoque = c.estoqueMostrado;
+        MensagensQueSeFecham mensagens;
+        periodo(QStringLiteral("04032024"), QStringLiteral("05032024"));
+        ASSERT_TRUE(imprimir(c.item));
+        EXPECT_EQ(mensagens.vistas,
+                  QStringList{QStringLiteral("Atualização Cardex|O último dia fechado foi: 01/03/2024, o atraso na "
+                                             "realização do fechamento diário diminui a performance deste relatório. "
+                                             "Aguarde, Atualizando Kardex.")});
+        EXPECT_FALSE(mensagens.algumaAberta());
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        EXPECT_EQ(titulo(), QString::fromUtf8(c.titulo));
+        QStringList esperado = c.corpo;
+        esperado << QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.vendas | 13 Transf.embalagem (entrada) | 20 "
+                                   "Vendas | 21 Perdas | 23 Transf.embalagem (saida)");
+        EXPECT_EQ(corpo(), esperado);
+        EXPECT_DOUBLE_EQ(doProduto("Qt_Estoque").paraDouble(), c.estoqueGuardado) << "checked only when shown";
+        visualizador.documentos.clear();
+        fechar();
+    }
+}
+
+// A cancelled period tells so and reads nothing.
+TEST_F(ProdutoRelatoriosTest, PeriodoCancelado)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    for (const char* item : {"mnuProdutoCardex", "mnuProdutoCardexSintetico", "mnuProdutoTransfEmbalagem"}) {
+        SCOPED_TRACE(item);
+        MensagensQueSeFecham mensagens;
+        periodo({}, {}, true);
+        caixas.esperar(aviso("Relatório Cancelado pelo usuário", "Cancelado"), vbOK);
+        ASSERT_TRUE(imprimir(item));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(mensagens.vistas.isEmpty());
+        EXPECT_TRUE(visualizador.documentos.empty());
+    }
+}
+
+// The transfers of the product on either side, in the period typed.
+TEST_F(ProdutoRelatoriosTest, TransferenciasDoProduto)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    periodo(QStringLiteral("01032024"), QStringLiteral("05032024"));
+    ASSERT_TRUE(imprimir("mnuProdutoTransfEmbalagem"));
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(titulo(), QStringLiteral("TRANSFERENCIA EMBALAGEM PRODUTO:7-GASOLINA - PERÍODO:01/03/2024 A 05/03/2024"));
+    const QStringList t = visualizador.documentos.back()->paginas.value(0).textos();
+    EXPECT_EQ(t.mid(t.lastIndexOf(QStringLiteral("QUANT.")) + 1),
+              (QStringList{"1", "04/03/24", "1,0000", "8", "GALAO", "1,0", "7", "GASOLINA", "4,0", "2", "05/03/24",
+                           "0,8000", "7", "GASOLINA", "2,0", "8", "GALAO", "0,4"}));
+}
+
+// A report that fails: its error shown once and logged once, no report,
+// the screen as it was.
+TEST_F(ProdutoRelatoriosTest, FalhaDoRelatorio)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    executar(QStringLiteral("DROP TABLE ItemTransfEmbalagem"));
+    periodo(QStringLiteral("01032024"), QStringLiteral("05032024"));
+    {
+        teste::CaixaQueAnota anotadas;
+        ASSERT_TRUE(imprimir("mnuProdutoTransfEmbalagem"));
+        EXPECT_EQ(anotadas.textos.size(), 1);
+    }
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
+                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
+                                           + QStringLiteral("Varnelo.log"));
+    EXPECT_EQ(log.count("RelatorioTransferenciaEmbalagem"), 1) << log.toStdString();
 }
 
 // The screen as a person sees it, with no cut text.
