@@ -383,7 +383,8 @@ void Produto::buscarRegistro()
     bo.ObVO().Cd_Produto = numeroDoTexto(controle<TextBox>("Cd_Produto")->Text());
     bo.ConferirECorrigirEstoqueCardex(empresa().Dt_UltimoFechamento);
     conexao.fechar();
-    FacadeForm::BuscarDadosPersistidos(*this, bo);
+    if (FacadeForm::BuscarDadosPersistidos(*this, bo))
+        controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(bo.ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
     habilitarListas();
 }
 

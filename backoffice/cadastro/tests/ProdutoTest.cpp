@@ -414,6 +414,8 @@ TEST_F(ProdutoTest, Margens)
 {
     ASSERT_TRUE(abrir());
     buscar("mnuEdicaoAlterar");
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("5,000")) << "the price shown with three decimals";
+    EXPECT_EQ(naTela("Tx_MargemCusto"), QStringLiteral("25,00"));
     ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"5", "25,00", "20,00"}, {"6", "50,00", "33,333"}, {"", "", ""}, {"0", "", ""},
@@ -428,6 +430,23 @@ TEST_F(ProdutoTest, Margens)
     menu("mnuEdicaoCancelar");
     buscar("mnuEdicaoAlterar");
     EXPECT_EQ(naTela("Tx_MargemCusto"), QString()) << "no average cost";
+}
+
+// A price shown with its thousands and three decimals is stored back as
+// it was when only the name changes.
+TEST_F(ProdutoTest, PrecoMostradoVoltaComoEra)
+{
+    executar(QStringLiteral("UPDATE Produto SET Vl_Preco = 1234.5"));
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("1.234,500"));
+    ASSERT_TRUE(irPara(QStringLiteral("Nm_Produto")));
+    sobrescrever(QStringLiteral("GASOLINA ADITIVADA"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 1234.5);
+    EXPECT_EQ(doProduto("Nm_Produto").paraString(), QStringLiteral("GASOLINA ADITIVADA"));
 }
 
 // Each classification code shows its record's name as typed; an unknown
