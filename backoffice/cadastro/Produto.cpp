@@ -165,6 +165,9 @@ Produto::Produto(QWidget* pai) : RegisterScreen(Definicao, std::make_unique<BOPr
     recusarRegistroAlteradoEmOutroComputador();
 }
 
+// The focus leaves the controls as they go: the rate's check must not see it.
+Produto::~Produto() { disconnect(m_foco); }
+
 BOProduto& Produto::ObBOProduto() const { return static_cast<BOProduto&>(objetoDeNegocio()); }
 
 void Produto::construir()
@@ -307,7 +310,7 @@ void Produto::ligarEventos()
         connect(controle<TextBox>(c.codigo), &QLineEdit::textChanged, this, [this, &c] { mostrarNome(c.codigo); });
     ligar(controle<CheckBox>("Ic_MostrarEstoque"), &CheckBox::Click, "Ic_MostrarEstoque_Click",
           &Produto::Ic_MostrarEstoque_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == controle<QWidget>("Tx_Icms"))
             Tx_Icms_GotFocus();
     });

@@ -18,6 +18,7 @@ class Produto : public RegisterScreen {
 
 public:
     explicit Produto(QWidget* pai = nullptr);
+    ~Produto() override;
 
     BOProduto& ObBOProduto() const;
 
@@ -64,4 +65,6 @@ private:
     void buscarClassificacao(const char* campo, int& KeyAscii);
     void Ic_MostrarEstoque_Click();
     void Tx_Icms_GotFocus();
+
+    QMetaObject::Connection m_foco;
 };
