@@ -1,4 +1,4 @@
-#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CadastroNoBanco.h"
 
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 
@@ -43,11 +43,11 @@ const Mensagem PerguntaDoCodigoDeBarras{QStringLiteral("Erro:\r") + AvisoDoCodig
 // group 5, nature 2, the margin account 301 under group 3 (and 401 under
 // group 4); product 7 "GASOLINA", a fuel taxed by substitution, stock 50
 // at an average cost of 4 and an ICMS credit of 0,8, sold at 5.
-class ProdutoTest : public TelaDeCaixaNoBanco {
+class ProdutoTest : public CadastroNoBanco<Produto> {
 protected:
     void SetUp() override
     {
-        TelaDeCaixaNoBanco::SetUp();
+        CadastroNoBanco::SetUp();
         if (IsSkipped())
             return;
         direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"});
@@ -71,18 +71,7 @@ protected:
         empresaLida();
     }
 
-    bool abrir()
-    {
-        tela = new Produto;
-        return janela->abrir(tela);
-    }
-    void fechar()
-    {
-        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-    }
-    void menu(const char* item) { janela->menu(item); }
-    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    bool abrir() { return CadastroNoBanco::abrir(new Produto); }
     QString naTela(const char* campo) const
     {
         if (auto* m = tela->controle<MaskEdBox>(campo))
@@ -113,15 +102,6 @@ protected:
         for (int i = 0; i < 60 && foco() != campo; ++i)
             teclar(Qt::Key_Escape);
         return foco() == campo;
-    }
-    // The code typed into the focused key box and read by the search button.
-    void lerPeloCodigo(const QString& codigo)
-    {
-        digitar(codigo);
-        teclar(Qt::Key_Return);
-        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
-        QCoreApplication::processEvents();
     }
     void buscar(const char* comando, int32_t codigo = 7)
     {
@@ -185,7 +165,6 @@ protected:
         outra.FecharConexao(QStringLiteral("Outra"));
     }
 
-    Produto* tela = nullptr;
 };
 
 // Only a product flag of 1 grants; 0 and 2 are refused as no right at
@@ -204,20 +183,13 @@ TEST_F(ProdutoTest, DireitosSomenteComUm)
         EXPECT_EQ(caixas.pendentes(), 0u);
         if (!abre)
             continue;
-        QString oferecidos;
-        for (const char* botao : {"Incluir", "Alterar", "Consultar", "Excluir"})
-            if (janela->edicao().botao(QLatin1String(botao))->isVisible())
-                oferecidos += QLatin1Char(botao[0]);
-        EXPECT_EQ(oferecidos, QStringLiteral("C"));
+        EXPECT_EQ(oferecidos(), QStringLiteral("C"));
         digitar(QStringLiteral("7"));
         EXPECT_EQ(andamento(), 3);
         EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
         fechar();
     }
-    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
-                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
-                                           + QStringLiteral("Varnelo.log"));
-    EXPECT_EQ(log.count("Acesso negado"), 2) << "one record each refusal";
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 2) << "one record each refusal";
 }
 
 // A new product typed field by field in tab order, every list chosen by
@@ -924,10 +896,7 @@ TEST_F(ProdutoRelatoriosTest, FalhaDoRelatorio)
     EXPECT_TRUE(visualizador.documentos.empty());
     EXPECT_EQ(andamento(), 3);
     EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
-    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
-                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
-                                           + QStringLiteral("Varnelo.log"));
-    EXPECT_EQ(log.count("RelatorioTransferenciaEmbalagem"), 1) << log.toStdString();
+    EXPECT_EQ(logDoDia().count(QStringLiteral("RelatorioTransferenciaEmbalagem")), 1) << logDoDia().toStdString();
 }
 
 // The screen as a person sees it, with no cut text.
