@@ -404,6 +404,30 @@ TEST_F(ProdutoTest, Margens)
     EXPECT_EQ(naTela("Tx_MargemCusto"), QString()) << "no average cost";
 }
 
+// The product's refusals listed by the main window; the screen keeps its
+// state and what was typed, and nothing is stored.
+TEST_F(ProdutoTest, RecusaMantemEstadoECampos)
+{
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Nm_Produto")));
+    sobrescrever(QStringLiteral("GASOLINA NOVA"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Unidade")));
+    sobrescrever(QString());
+    {
+        teste::CaixaQueAnota anotadas;
+        menu("mnuEdicaoConcluir");
+        ASSERT_EQ(anotadas.textos.size(), 1);
+        EXPECT_TRUE(anotadas.textos.front().contains(QStringLiteral(") É obrigatório informar o código da unidade")))
+            << anotadas.textos.front().toStdString();
+    }
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA NOVA"));
+    EXPECT_EQ(naTela("Cd_Unidade"), QString());
+    EXPECT_EQ(doProduto("Nm_Produto").paraString(), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(doProduto("Cd_Unidade").paraString(), QStringLiteral("LT"));
+}
+
 // A price shown with its thousands and three decimals is stored back as
 // it was when only the name changes.
 TEST_F(ProdutoTest, PrecoMostradoVoltaComoEra)
