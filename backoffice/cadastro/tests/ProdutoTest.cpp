@@ -352,6 +352,34 @@ TEST_F(ProdutoTest, RegraDoIcms)
     }
 }
 
+// A record read runs the rules in the form's order, then opens the lists:
+// a service keeps base, rate and CST closed at its fixed taxes; a product
+// reopens them (the type's rule comes after the taxation's) with the
+// values the taxation set.
+TEST_F(ProdutoTest, RegrasNoRegistroLido)
+{
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, No_TribIcms, "
+                            "No_SitTributaria, Tx_BaseCalculo, Tx_Icms) VALUES (1, 9, 'LAVAGEM', 2, 8, '041', 0, 0)"));
+    ASSERT_TRUE(abrir());
+    struct Caso {
+        int32_t codigo;
+        bool taxasAbertas;
+        const char* cst;
+    };
+    for (const Caso& c : {Caso{9, false, "041"}, Caso{7, true, "060"}}) {
+        SCOPED_TRACE(c.codigo);
+        buscar("mnuEdicaoAlterar", c.codigo);
+        for (const char* taxa : {"Tx_BaseCalculo", "Tx_Icms"}) {
+            EXPECT_EQ(habilitado(taxa), c.taxasAbertas) << taxa;
+            EXPECT_EQ(naTela(taxa), QStringLiteral("0")) << taxa;
+        }
+        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
+        for (const char* lista : {"No_TribPIS", "No_TribCofins", "No_TribICMS", "Fl_VendBomba", "No_Tipo"})
+            EXPECT_TRUE(habilitado(lista)) << lista;
+        menu("mnuEdicaoCancelar");
+    }
+}
+
 // "SERVIÇO" fixes and closes the seven tax fields; "PRODUTO" opens them
 // again with their values kept.
 TEST_F(ProdutoTest, ServicoDepoisProduto)
