@@ -286,8 +286,22 @@ TEST_F(ProdutoTest, CicloDeEdicaoPelasTeclas)
 // read at once. An unknown code in states 2 to 4 is refused, idle.
 TEST_F(ProdutoTest, BuscaECodigoDesconhecido)
 {
+    outraEmpresa(2, QStringLiteral("OUTRO POSTO"), true);
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (2, 70, 'DO OUTRO')"));
     ASSERT_TRUE(abrir());
     menu("mnuEdicaoAlterar");
+    QStringList listados;
+    modais.esperar(QStringLiteral("BuscaGenerica"), [&listados](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        busca.cmdPesquisar_Click();
+        FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+        for (int linha = 1; linha < grade.Rows(); ++linha)
+            listados << grade.TextMatrix(linha, 2);
+        busca.close();
+    });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listados, QStringList{QStringLiteral("GASOLINA")}) << "only the company's products";
     fecharABusca();
     EXPECT_EQ(naTela("Cd_Produto"), QString());
     EXPECT_EQ(naTela("Nm_Produto"), QString());
