@@ -4,12 +4,14 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
-// No box is expected in a bench; one shown stops it with its text. While it
-// lives it is the installed message box.
+// No box is expected in a bench but the one of this text, if given, answered
+// OK; any other stops it with its text. While it lives it is the installed
+// message box.
 class SemCaixas : public CaixaMensagem {
 public:
-    SemCaixas() : m_anterior(CaixaMensagem::instalar(this)) {}
+    explicit SemCaixas(QString aceita = {}) : m_aceita(std::move(aceita)), m_anterior(CaixaMensagem::instalar(this)) {}
     ~SemCaixas() override { CaixaMensagem::instalar(m_anterior); }
     SemCaixas(const SemCaixas&) = delete;
     SemCaixas& operator=(const SemCaixas&) = delete;
@@ -18,10 +20,13 @@ protected:
     RespostaMsgBox exibir(const QString& texto, const QString& titulo, BotoesMsgBox, IconeMsgBox,
                           BotaoPadraoMsgBox) override
     {
+        if (!m_aceita.isEmpty() && texto == m_aceita)
+            return vbOK;
         std::fprintf(stderr, "unexpected message box: %s / %s\n", qPrintable(titulo), qPrintable(texto));
         std::abort();
     }
 
 private:
+    QString m_aceita;
     CaixaMensagem* m_anterior;
 };

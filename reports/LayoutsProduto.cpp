@@ -83,7 +83,7 @@ Layout RelItemTransfEmbalagem1()
                          {"|DESCRIÇÃO", "Nm_ProdutoBaixa", 3650, 1950},
                          {"|QUANT.", "Qt_UnidadeBaixa", 5600, 1000, A::Direita, Quantidade},
                          {"ENTRADA", "", 6600, 3600, A::Centro},
-                         {"|COD.", "Cd_ProdutoEntrada", 6600, 600, A::Centro, Codigo},
+                         {"|COD.", "Cd_ProdutoEntrada", 6750, 500, A::Centro, Codigo},
                          {"|DESCRIÇÃO", "Nm_ProdutoEntrada", 7250, 1950},
                          {"|QUANT.", "Qt_UnidadeEntrada", 9200, 1000, A::Direita, Quantidade}});
     l.legenda = QStringLiteral("Vendas por natureza de mercadoria");

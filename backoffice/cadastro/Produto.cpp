@@ -20,7 +20,16 @@
 #include "FacadeForm.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
+#include "Currency.h"
+#include "Data.h"
+#include "DTPicker.h"
 #include "MaskEdBox.h"
+#include "ModuleVarnelo.h"
+#include "PeriodoDiaMesAno.h"
+#include "PopUpRelatorios.h"
+#include "RLItemTransfEmbalagem.h"
+#include "RLProduto.h"
+#include "Relogio.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
@@ -38,7 +47,7 @@ namespace {
 const char* const Nome = "Produto";
 
 const DefinicaoDeCadastro Definicao{"Produto", "Produto / Serviço", "Cd_Produto", "PKA", "Nm_Produto", "Produto",
-                                    "FlCProdutos", false, "Descrição", 40, DireitosDeEdicao::SomenteUm};
+                                    "FlCProdutos", false, "Descrição", 40, DireitosDeEdicao::SomenteUm, true};
 
 constexpr int32_t Inclusao = 1;
 constexpr int32_t Alteracao = 2;
@@ -151,9 +160,13 @@ Produto::Produto(QWidget* pai) : RegisterScreen(Definicao, std::make_unique<BOPr
 {
     construir();
     ligarEventos();
+    publicarRelatorios();
     definirSomenteExibicao(SomenteExibidos);
     recusarRegistroAlteradoEmOutroComputador();
 }
+
+// The focus leaves the controls as they go: the rate's check must not see it.
+Produto::~Produto() { disconnect(m_foco); }
 
 BOProduto& Produto::ObBOProduto() const { return static_cast<BOProduto&>(objetoDeNegocio()); }
 
@@ -297,7 +310,7 @@ void Produto::ligarEventos()
         connect(controle<TextBox>(c.codigo), &QLineEdit::textChanged, this, [this, &c] { mostrarNome(c.codigo); });
     ligar(controle<CheckBox>("Ic_MostrarEstoque"), &CheckBox::Click, "Ic_MostrarEstoque_Click",
           &Produto::Ic_MostrarEstoque_Click);
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
+    m_foco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) {
         if (agora == controle<QWidget>("Tx_Icms"))
             Tx_Icms_GotFocus();
     });
@@ -373,7 +386,8 @@ void Produto::buscarRegistro()
     bo.ObVO().Cd_Produto = numeroDoTexto(controle<TextBox>("Cd_Produto")->Text());
     bo.ConferirECorrigirEstoqueCardex(empresa().Dt_UltimoFechamento);
     conexao.fechar();
-    FacadeForm::BuscarDadosPersistidos(*this, bo);
+    if (FacadeForm::BuscarDadosPersistidos(*this, bo))
+        controle<MaskEdBox>("Vl_Preco")->setText(FormatoBR::numero(bo.ObVO().Vl_Preco, QStringLiteral("#,##0.000")));
     habilitarListas();
 }
 
@@ -535,4 +549,91 @@ void Produto::antesDeConcluir()
 {
     int32_t andamento = ObcihGerenciamentoFormulario()->No_Andamento();
     ValidacaoNaoRestritiva(andamento);
+}
+
+// ---- reports ----
+
+void Produto::publicarRelatorios()
+{
+    publicarMembro(QStringLiteral("RelatorioCardex"), [this] { RelatorioCardex(); });
+    publicarMembro(QStringLiteral("RelatorioCardexSintetico"), [this] { RelatorioCardexSintetico(); });
+    publicarMembro(QStringLiteral("RelatorioTransferenciaEmbalagem"), [this] { RelatorioTransferenciaEmbalagem(); });
+}
+
+void Produto::Imprimir()
+{
+    relancarComFonte(Nome, "Imprimir", [&] {
+        Relogio::atual().cederInterface();
+        const int32_t lido = ObBOProduto().ObVO().Cd_Produto;
+        if (lido == 0 || numeroDoTexto(controle<TextBox>("Cd_Produto")->Text()) != lido) {
+            CaixaMensagem::atual().mostrar(QStringLiteral("Antes de acessar os relatórios é necessário consultar o produto."),
+                                           QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation);
+            return;
+        }
+        PopUpRelatorios::instancia().mostrar(QStringLiteral("mnuProduto"), *this);
+    });
+}
+
+bool Produto::pedirPeriodo(QDateTime& inicio, QDateTime& fim)
+{
+    PeriodoDiaMesAno periodo(this);
+    periodo.MostrarModal();
+    activateWindow();
+    if (periodo.Fl_Cancelado) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado"),
+                                       vbOKOnly, vbInformation);
+        return false;
+    }
+    inicio = Data::semHora(periodo.Dt_Inicial()->Value());
+    fim = Data::semHora(periodo.Dt_Final()->Value());
+    return true;
+}
+
+// The card checked from the last closed day first, under a waiting message
+// that a failing check leaves to close itself.
+void Produto::relatorioDoCartao(const char* nome, MembroDoCartao membro)
+{
+    HandlerFailure::guardar(Nome, nome, [&] {
+        QDateTime inicio, fim;
+        if (!pedirPeriodo(inicio, fim))
+            return;
+        const QDateTime ultimoFechado = empresa().Dt_UltimoFechamento;
+        ModuleVarnelo::MostrarMensagemTTL(
+            QStringLiteral("O último dia fechado foi: ") + FormatoBR::data(ultimoFechado, QStringLiteral("dd/mm/yyyy"))
+                + QStringLiteral(", o atraso na realização do fechamento diário diminui a performance deste relatório. "
+                                 "Aguarde, Atualizando Kardex."),
+            QStringLiteral("Atualização Cardex"), 300);
+        Relogio::atual().cederInterface();
+        ObBOProduto().ConferirECorrigirEstoqueCardex(ultimoFechado);
+        ModuleVarnelo::MostrarMensagemTTL(QString(), QString(), 0);
+        RLProduto relatorio;
+        relatorio.setObBOSistema(sistema());
+        (relatorio.*membro)(ObBOProduto(), inicio, fim);
+    });
+}
+
+void Produto::RelatorioCardex() { relatorioDoCartao("RelatorioCardex", &RLProduto::RelatorioCardex); }
+
+void Produto::RelatorioCardexSintetico()
+{
+    relatorioDoCartao("RelatorioCardexSintetico", &RLProduto::RelatorioCardexSintetico);
+}
+
+// Every transfer of the period with the product on either side.
+void Produto::RelatorioTransferenciaEmbalagem()
+{
+    HandlerFailure::guardar(Nome, "RelatorioTransferenciaEmbalagem", [&] {
+        QDateTime inicio, fim;
+        if (!pedirPeriodo(inicio, fim))
+            return;
+        const QString codigo = controle<TextBox>("Cd_Produto")->Text();
+        const int32_t produto = numeroDoTexto(codigo);
+        const QString dia = QStringLiteral("dd/mm/yyyy");
+        RLItemTransfEmbalagem relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioTransferenciaDeEmbalagem(
+            empresa().Cd_PessoaUsuaria(), codigo.trimmed() + QLatin1Char('-') + controle<TextBox>("Nm_Produto")->Text(),
+            Currency(), Currency(), produto, produto, Variant(FormatoBR::data(inicio, dia)),
+            Variant(FormatoBR::data(fim, dia)));
+    });
 }

@@ -4,7 +4,9 @@
 
 class BOProduto;
 class ComboBox;
+class QDateTime;
 class QLabel;
+class RLProduto;
 
 // "Produto / Serviço": the goods and services the station sells, with their
 // classification, taxation, costs, price and stock. The ICMS taxation
@@ -16,12 +18,21 @@ class Produto : public RegisterScreen {
 
 public:
     explicit Produto(QWidget* pai = nullptr);
+    ~Produto() override;
 
     BOProduto& ObBOProduto() const;
 
     // True when the save may go on; a declined warning raises 0x80042D72.
     bool ValidacaoNaoRestritiva(int32_t& No_TipoEdicao);
     void cmdBuscarDadosPersistidos_Click() override;
+
+    // The product report menu, once the product on the screen was read.
+    void Imprimir() override;
+    // A period asked, then the stock card of the product, analytic or
+    // synthetic, or its packaging transfers.
+    void RelatorioCardex();
+    void RelatorioCardexSintetico();
+    void RelatorioTransferenciaEmbalagem();
 
 public slots:
     void mObcihGerenciamentoFormulario_MudouAndamento() override;
@@ -33,7 +44,13 @@ protected:
     void antesDeConcluir() override;
 
 private:
+    using MembroDoCartao = void (RLProduto::*)(BOProduto&, const QDateTime&, const QDateTime&);
+
     void construir();
+    void publicarRelatorios();
+    // The period chosen; false (and the cancel told) when the picker was cancelled.
+    bool pedirPeriodo(QDateTime& inicio, QDateTime& fim);
+    void relatorioDoCartao(const char* nome, MembroDoCartao membro);
     void ligarEventos();
     ComboBox& lista(const char* nome) const;
     void habilitarComRotulo(const char* campo, bool habilitado);
@@ -48,4 +65,6 @@ private:
     void buscarClassificacao(const char* campo, int& KeyAscii);
     void Ic_MostrarEstoque_Click();
     void Tx_Icms_GotFocus();
+
+    QMetaObject::Connection m_foco;
 };

@@ -47,6 +47,11 @@ const ItemDoPopUp itens[] = {
     {"mnuCaixaRecebimentos", "mnuCaixaRecebimentoChequesRecebidosComRestricoes", "Cheques c/restrições",
      "ChequesRecebidosComRestricoes"},
     {"mnuCaixa", "mnuCaixaVendaACreditoAnalitico", "Vendas a crédito (analítico)", "CaixaVendaACreditoAnalitico"},
+
+    {nullptr, "mnuProduto", "Produto", nullptr},
+    {"mnuProduto", "mnuProdutoCardex", "Kardex (Analítico)", "RelatorioCardex"},
+    {"mnuProduto", "mnuProdutoCardexSintetico", "Kardex (Sintético)", "RelatorioCardexSintetico"},
+    {"mnuProduto", "mnuProdutoTransfEmbalagem", "Transferencia", "RelatorioTransferenciaEmbalagem"},
 };
 
 }  // namespace

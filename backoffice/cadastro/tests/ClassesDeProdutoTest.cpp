@@ -1,4 +1,4 @@
-#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CadastroNoBanco.h"
 
 #include "ComboBox.h"
 #include "Erro.h"
@@ -42,37 +42,18 @@ Mensagem aviso(const char* texto, const char* titulo, IconeMsgBox icone = vbInfo
 
 // The three class screens of company 1, opened by a user with every
 // product right.
-class ClassesDeProdutoTest : public TelaDeCaixaNoBanco {
+class ClassesDeProdutoTest : public CadastroNoBanco<EditingScreen> {
 protected:
     void SetUp() override
     {
-        TelaDeCaixaNoBanco::SetUp();
+        CadastroNoBanco::SetUp();
         if (IsSkipped())
             return;
         direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"});
     }
 
-    bool abrir(const Cadastro& c)
-    {
-        tela = c.criar();
-        return janela->abrir(tela);
-    }
-    void fechar()
-    {
-        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-    }
-    void menu(const char* item) { janela->menu(item); }
-    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    bool abrir(const Cadastro& c) { return CadastroNoBanco::abrir(c.criar()); }
     QString naTela(const char* campo) const { return tela->controle<TextBox>(campo)->Text(); }
-    QString oferecidos()
-    {
-        QString letras;
-        for (const char* botao : {"Incluir", "Alterar", "Consultar", "Excluir"})
-            if (janela->edicao().botao(QLatin1String(botao))->isVisible())
-                letras += QLatin1Char(botao[0]);
-        return letras;
-    }
     Variant daTabela(const Cadastro& c, const char* coluna, const QString& codigo)
     {
         return ler(QStringLiteral("SELECT %1 AS v FROM %2 WHERE %3 = %4")
@@ -89,17 +70,6 @@ protected:
                      .arg(codigo)
                      .arg(QLatin1String(nome)));
     }
-    // The code typed into the focused key box and read by the search button.
-    void lerPeloCodigo(const QString& codigo)
-    {
-        digitar(codigo);
-        teclar(Qt::Key_Return);
-        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
-        QCoreApplication::processEvents();
-    }
-
-    EditingScreen* tela = nullptr;
 };
 
 // Grupo NBM and Grupo Produto grant a product flag of any non-zero value;
@@ -130,10 +100,7 @@ TEST_F(ClassesDeProdutoTest, DireitosPorTela)
             fechar();
         }
     }
-    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
-                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
-                                           + QStringLiteral("Varnelo.log"));
-    EXPECT_EQ(log.count("Acesso negado"), 2) << "one record each refusal";
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 2) << "one record each refusal";
 }
 
 // Inclusion, alteration by Salvar then Concluir, query and deletion (No,

@@ -1,6 +1,11 @@
-#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "CadastroNoBanco.h"
+
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 
 #include "BOCardex.h"
+#include "DialogMsgboxTTL.h"
+#include "Documento.h"
+#include "PopUpRelatorios.h"
 #include "BOProduto.h"
 #include "BuscaContaContabil.h"
 #include "CaixaQueAnota.h"
@@ -18,6 +23,8 @@
 #include "VOCardex.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 
 namespace {
 
@@ -36,11 +43,11 @@ const Mensagem PerguntaDoCodigoDeBarras{QStringLiteral("Erro:\r") + AvisoDoCodig
 // group 5, nature 2, the margin account 301 under group 3 (and 401 under
 // group 4); product 7 "GASOLINA", a fuel taxed by substitution, stock 50
 // at an average cost of 4 and an ICMS credit of 0,8, sold at 5.
-class ProdutoTest : public TelaDeCaixaNoBanco {
+class ProdutoTest : public CadastroNoBanco<Produto> {
 protected:
     void SetUp() override
     {
-        TelaDeCaixaNoBanco::SetUp();
+        CadastroNoBanco::SetUp();
         if (IsSkipped())
             return;
         direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"});
@@ -64,18 +71,7 @@ protected:
         empresaLida();
     }
 
-    bool abrir()
-    {
-        tela = new Produto;
-        return janela->abrir(tela);
-    }
-    void fechar()
-    {
-        tela->window()->findChild<QMdiArea*>()->closeAllSubWindows();
-        QCoreApplication::processEvents();
-    }
-    void menu(const char* item) { janela->menu(item); }
-    int32_t andamento() const { return tela->ObcihGerenciamentoFormulario()->No_Andamento(); }
+    bool abrir() { return CadastroNoBanco::abrir(new Produto); }
     QString naTela(const char* campo) const
     {
         if (auto* m = tela->controle<MaskEdBox>(campo))
@@ -106,15 +102,6 @@ protected:
         for (int i = 0; i < 60 && foco() != campo; ++i)
             teclar(Qt::Key_Escape);
         return foco() == campo;
-    }
-    // The code typed into the focused key box and read by the search button.
-    void lerPeloCodigo(const QString& codigo)
-    {
-        digitar(codigo);
-        teclar(Qt::Key_Return);
-        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-        teclar(Qt::Key_Return);
-        QCoreApplication::processEvents();
     }
     void buscar(const char* comando, int32_t codigo = 7)
     {
@@ -178,7 +165,6 @@ protected:
         outra.FecharConexao(QStringLiteral("Outra"));
     }
 
-    Produto* tela = nullptr;
 };
 
 // Only a product flag of 1 grants; 0 and 2 are refused as no right at
@@ -197,20 +183,13 @@ TEST_F(ProdutoTest, DireitosSomenteComUm)
         EXPECT_EQ(caixas.pendentes(), 0u);
         if (!abre)
             continue;
-        QString oferecidos;
-        for (const char* botao : {"Incluir", "Alterar", "Consultar", "Excluir"})
-            if (janela->edicao().botao(QLatin1String(botao))->isVisible())
-                oferecidos += QLatin1Char(botao[0]);
-        EXPECT_EQ(oferecidos, QStringLiteral("C"));
+        EXPECT_EQ(oferecidos(), QStringLiteral("C"));
         digitar(QStringLiteral("7"));
         EXPECT_EQ(andamento(), 3);
         EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
         fechar();
     }
-    const QByteArray log = teste::conteudo(pasta.logErros() + QLatin1Char('/')
-                                           + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
-                                           + QStringLiteral("Varnelo.log"));
-    EXPECT_EQ(log.count("Acesso negado"), 2) << "one record each refusal";
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 2) << "one record each refusal";
 }
 
 // A new product typed field by field in tab order, every list chosen by
@@ -307,8 +286,22 @@ TEST_F(ProdutoTest, CicloDeEdicaoPelasTeclas)
 // read at once. An unknown code in states 2 to 4 is refused, idle.
 TEST_F(ProdutoTest, BuscaECodigoDesconhecido)
 {
+    outraEmpresa(2, QStringLiteral("OUTRO POSTO"), true);
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto) VALUES (2, 70, 'DO OUTRO')"));
     ASSERT_TRUE(abrir());
     menu("mnuEdicaoAlterar");
+    QStringList listados;
+    modais.esperar(QStringLiteral("BuscaGenerica"), [&listados](QDialog& d) {
+        auto& busca = static_cast<BuscaGenerica&>(d);
+        busca.cmdPesquisar_Click();
+        FlexGrid& grade = *busca.controle<FlexGrid>("Grid");
+        for (int linha = 1; linha < grade.Rows(); ++linha)
+            listados << grade.TextMatrix(linha, 2);
+        busca.close();
+    });
+    digitar(QStringLiteral("?"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(listados, QStringList{QStringLiteral("GASOLINA")}) << "only the company's products";
     fecharABusca();
     EXPECT_EQ(naTela("Cd_Produto"), QString());
     EXPECT_EQ(naTela("Nm_Produto"), QString());
@@ -373,6 +366,34 @@ TEST_F(ProdutoTest, RegraDoIcms)
     }
 }
 
+// A record read runs the rules in the form's order, then opens the lists:
+// a service keeps base, rate and CST closed at its fixed taxes; a product
+// reopens them (the type's rule comes after the taxation's) with the
+// values the taxation set.
+TEST_F(ProdutoTest, RegrasNoRegistroLido)
+{
+    executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, No_TribIcms, "
+                            "No_SitTributaria, Tx_BaseCalculo, Tx_Icms) VALUES (1, 9, 'LAVAGEM', 2, 8, '041', 0, 0)"));
+    ASSERT_TRUE(abrir());
+    struct Caso {
+        int32_t codigo;
+        bool taxasAbertas;
+        const char* cst;
+    };
+    for (const Caso& c : {Caso{9, false, "041"}, Caso{7, true, "060"}}) {
+        SCOPED_TRACE(c.codigo);
+        buscar("mnuEdicaoAlterar", c.codigo);
+        for (const char* taxa : {"Tx_BaseCalculo", "Tx_Icms"}) {
+            EXPECT_EQ(habilitado(taxa), c.taxasAbertas) << taxa;
+            EXPECT_EQ(naTela(taxa), QStringLiteral("0")) << taxa;
+        }
+        EXPECT_EQ(naTela("No_SitTributaria"), QLatin1String(c.cst));
+        for (const char* lista : {"No_TribPIS", "No_TribCofins", "No_TribICMS", "Fl_VendBomba", "No_Tipo"})
+            EXPECT_TRUE(habilitado(lista)) << lista;
+        menu("mnuEdicaoCancelar");
+    }
+}
+
 // "SERVIÇO" fixes and closes the seven tax fields; "PRODUTO" opens them
 // again with their values kept.
 TEST_F(ProdutoTest, ServicoDepoisProduto)
@@ -407,6 +428,8 @@ TEST_F(ProdutoTest, Margens)
 {
     ASSERT_TRUE(abrir());
     buscar("mnuEdicaoAlterar");
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("5,000")) << "the price shown with three decimals";
+    EXPECT_EQ(naTela("Tx_MargemCusto"), QStringLiteral("25,00"));
     ASSERT_TRUE(irPara(QStringLiteral("Vl_Preco")));
     const std::tuple<const char*, const char*, const char*> casos[] = {
         {"5", "25,00", "20,00"}, {"6", "50,00", "33,333"}, {"", "", ""}, {"0", "", ""},
@@ -421,6 +444,47 @@ TEST_F(ProdutoTest, Margens)
     menu("mnuEdicaoCancelar");
     buscar("mnuEdicaoAlterar");
     EXPECT_EQ(naTela("Tx_MargemCusto"), QString()) << "no average cost";
+}
+
+// The product's refusals listed by the main window; the screen keeps its
+// state and what was typed, and nothing is stored.
+TEST_F(ProdutoTest, RecusaMantemEstadoECampos)
+{
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    ASSERT_TRUE(irPara(QStringLiteral("Nm_Produto")));
+    sobrescrever(QStringLiteral("GASOLINA NOVA"));
+    ASSERT_TRUE(irPara(QStringLiteral("Cd_Unidade")));
+    sobrescrever(QString());
+    {
+        teste::CaixaQueAnota anotadas;
+        menu("mnuEdicaoConcluir");
+        ASSERT_EQ(anotadas.textos.size(), 1);
+        EXPECT_TRUE(anotadas.textos.front().contains(QStringLiteral(") É obrigatório informar o código da unidade")))
+            << anotadas.textos.front().toStdString();
+    }
+    EXPECT_EQ(andamento(), 2);
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA NOVA"));
+    EXPECT_EQ(naTela("Cd_Unidade"), QString());
+    EXPECT_EQ(doProduto("Nm_Produto").paraString(), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(doProduto("Cd_Unidade").paraString(), QStringLiteral("LT"));
+}
+
+// A price shown with its thousands and three decimals is stored back as
+// it was when only the name changes.
+TEST_F(ProdutoTest, PrecoMostradoVoltaComoEra)
+{
+    executar(QStringLiteral("UPDATE Produto SET Vl_Preco = 1234.5"));
+    ASSERT_TRUE(abrir());
+    buscar("mnuEdicaoAlterar");
+    EXPECT_EQ(naTela("Vl_Preco"), QStringLiteral("1.234,500"));
+    ASSERT_TRUE(irPara(QStringLiteral("Nm_Produto")));
+    sobrescrever(QStringLiteral("GASOLINA ADITIVADA"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 1234.5);
+    EXPECT_EQ(doProduto("Nm_Produto").paraString(), QStringLiteral("GASOLINA ADITIVADA"));
 }
 
 // Each classification code shows its record's name as typed; an unknown
@@ -652,6 +716,253 @@ TEST_F(ProdutoTest, PrecoAlteradoPedidoAosBicosDoProduto)
     EXPECT_DOUBLE_EQ(doProduto("Vl_Preco").paraDouble(), 5.5);
     EXPECT_EQ(pedidosDePreco(), QString());
     EXPECT_EQ(andamento(), 2);
+}
+
+// The self-closing messages shown while it lives: title and text, and
+// whether one is still on the screen.
+class MensagensQueSeFecham : public QObject {
+public:
+    MensagensQueSeFecham() { qApp->installEventFilter(this); }
+    ~MensagensQueSeFecham() override { qApp->removeEventFilter(this); }
+
+    bool algumaAberta() const
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<DialogMsgboxTTL*>(w) && w->isVisible())
+                return true;
+        return false;
+    }
+
+    QStringList vistas;
+
+protected:
+    bool eventFilter(QObject* alvo, QEvent* evento) override
+    {
+        auto* m = qobject_cast<DialogMsgboxTTL*>(alvo);
+        if (m && evento->type() == QEvent::Show)
+            vistas << m->windowTitle() + QLatin1Char('|') + m->findChild<QLabel*>()->text();
+        return false;
+    }
+};
+
+// The product's reports, reached by the Imprimir command's pop-up: product
+// 7's card rows of 4 March (a sale of 2 leaving 10) and a transfer each way
+// with product 8.
+class ProdutoRelatoriosTest : public ProdutoTest {
+protected:
+    void SetUp() override
+    {
+        ProdutoTest::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) "
+                                "VALUES (1, 8, 'GALAO', 20)"));
+        executar(QStringLiteral("UPDATE Produto SET Qt_EstoqueInicial = 60 WHERE Cd_Produto = 7"));
+        cartao(1, 7, 4, "CUPOM 11", 20, "2", "10");
+        cartao(2, 8, 4, "TRANSF 1", 23, "1", "9");
+        cartao(3, 7, 5, "TRANSF 2", 23, "2", "8");
+        transferencia(1, 8, 7, 2, "4", "1");
+        transferencia(2, 7, 8, 3, "0.4", "2");
+    }
+    void cartao(int lancamento, int produto, int d, const char* documento, int tipo, const char* quantidade,
+                const char* estoque)
+    {
+        inserir("Cardex", {{"Cd_PessoaUsuaria", "1"}, {"Cd_LancamentoCardex", QString::number(lancamento)},
+                           {"Cd_Produto", QString::number(produto)},
+                           {"Dt_Emissao", DialetoSql::date(Data::civil(QDate(2024, 3, d)))},
+                           {"Nm_Doc", QStringLiteral("'%1'").arg(QLatin1String(documento))},
+                           {"No_Tipo", QString::number(tipo)}, {"Qt_Unidade", QLatin1String(quantidade)},
+                           {"Vl_Unitario", "5"}, {"Tx_Icms", "0"}, {"Qt_Estoque", QLatin1String(estoque)},
+                           {"Vl_CustoMedio", "4"},
+                           {"Vl_CredIcmsMedio", "0.8"}});
+    }
+    void transferencia(int numero, int baixa, int entrada, int lancamento, const char* qtEntrada, const char* qtBaixa)
+    {
+        inserir("ItemTransfEmbalagem",
+                {{"No_Transferencia", QString::number(numero)}, {"Cd_ProdutoBaixa", QString::number(baixa)},
+                 {"Cd_ProdutoEntrada", QString::number(entrada)}, {"Cd_PessoaUsuaria", "1"},
+                 {"Cd_LancamentoCardexBaixa", QString::number(lancamento)},
+                 {"Cd_LancamentoCardexEntrada", QString::number(lancamento)},
+                 {"Qt_UnidadeEntrada", QLatin1String(qtEntrada)}, {"Qt_UnidadeBaixa", QLatin1String(qtBaixa)}});
+    }
+
+    // Imprimir; when the pop-up comes, its item chosen. Whether it came.
+    bool imprimir(const char* item = nullptr)
+    {
+        bool apareceu = false;
+        QPoint onde;
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m, &onde, item] {
+                                                      onde = m.pos();
+                                                      if (item)
+                                                          PopUpRelatorios::instancia()
+                                                              .item(QLatin1String(item))
+                                                              ->trigger();
+                                                      m.close();
+                                                  });
+                                              });
+        menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(tela->window());
+        if (apareceu) {
+            EXPECT_EQ(onde, tela->mapToGlobal(QPoint(0, 0))) << "at the screen's top left";
+        }
+        return apareceu;
+    }
+    // The period picker answered by keys: both days typed, then Alt+O; or
+    // cancelled by Alt+C.
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            if (!cancelar) {
+                digitar(inicio);
+                teclar(Qt::Key_Return);
+                digitar(fim);
+            }
+            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+    }
+    QStringList corpo() const
+    {
+        const QStringList t = visualizador.documentos.back()->paginas.value(0).textos();
+        return t.mid(t.indexOf(QStringLiteral("DATA")));
+    }
+    QString titulo() const
+    {
+        return visualizador.documentos.back()->paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString());
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+};
+
+const Mensagem ConsultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o produto."),
+                              QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+
+// No pop-up on an empty screen nor for a code typed and not read.
+TEST_F(ProdutoRelatoriosTest, ImprimirSoComOProdutoConsultado)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    caixas.esperar(ConsultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    lerPeloCodigo(QStringLiteral("7"));
+    EXPECT_TRUE(imprimir());
+    menu("mnuEdicaoCancelar");
+    menu("mnuEdicaoConsultar");
+    digitar(QStringLiteral("8"));
+    caixas.esperar(ConsultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// Each stock card: the waiting message with the last closed day shown and
+// closed; the card checked only for a product whose stock is shown; the
+// report of the days typed.
+TEST_F(ProdutoRelatoriosTest, CartoesComAEsperaDoCardex)
+{
+    struct Caso {
+        const char* item;
+        bool estoqueMostrado;
+        const char* titulo;
+        QStringList corpo;
+        double estoqueGuardado;
+    };
+    const Caso casos[] = {
+        {"mnuProdutoCardex", false, "KARDEX (ANALÍTICO)- PRODUTO:GASOLINA(7) - ENTRE:04/03/2024 E 05/03/2024",
+         {"DATA", "HISTÓRICO", "*TIPO", "QUANT.", "VAL.UNIT.", "ICMS", "ESTOQUE", "ICMS M.", "CUSTO MÉDIO",
+          "04/03/2024", "-", "-", "-", "-", "-", "-", "-", "-", "CUPOM 11", "20", "2,0", "5,00", "0,00", "10,0",
+          "0,80", "4,00", "05/03/2024", "-", "-", "-", "-", "-", "-", "-", "-", "TRANSF 2", "23", "2,0", "5,00",
+          "0,00", "8,0", "0,80", "4,00"},
+         50},
+        {"mnuProdutoCardexSintetico", true, "KARDEX (SINTÉTICO)- PRODUTO:GASOLINA(7) - ENTRE:04/03/2024 E 05/03/2024",
+         {"DATA", "QUANT.", "FORNECEDOR", "20", "-", "-", "04/03/2024", "2,0", "", "SOMA", "2,0", "23", "-", "-",
+          "05/03/2024", "2,0", "", "SOMA", "2,0"},
+         56},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.item);
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoConsultar");
+        lerPeloCodigo(QStringLiteral("7"));
+        tela->ObBOProduto().ObVO().Ic_MostrarEstoque = c.estoqueMostrado;
+        MensagensQueSeFecham mensagens;
+        periodo(QStringLiteral("04032024"), QStringLiteral("05032024"));
+        ASSERT_TRUE(imprimir(c.item));
+        EXPECT_EQ(mensagens.vistas,
+                  QStringList{QStringLiteral("Atualização Cardex|O último dia fechado foi: 01/03/2024, o atraso na "
+                                             "realização do fechamento diário diminui a performance deste relatório. "
+                                             "Aguarde, Atualizando Kardex.")});
+        EXPECT_FALSE(mensagens.algumaAberta());
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        EXPECT_EQ(titulo(), QString::fromUtf8(c.titulo));
+        QStringList esperado = c.corpo;
+        esperado << QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.vendas | 13 Transf.embalagem (entrada) | 20 "
+                                   "Vendas | 21 Perdas | 23 Transf.embalagem (saida)");
+        EXPECT_EQ(corpo(), esperado);
+        EXPECT_DOUBLE_EQ(doProduto("Qt_Estoque").paraDouble(), c.estoqueGuardado) << "checked only when shown";
+        visualizador.documentos.clear();
+        fechar();
+    }
+}
+
+// A cancelled period tells so and reads nothing.
+TEST_F(ProdutoRelatoriosTest, PeriodoCancelado)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    for (const char* item : {"mnuProdutoCardex", "mnuProdutoCardexSintetico", "mnuProdutoTransfEmbalagem"}) {
+        SCOPED_TRACE(item);
+        MensagensQueSeFecham mensagens;
+        periodo({}, {}, true);
+        caixas.esperar(aviso("Relatório Cancelado pelo usuário", "Cancelado"), vbOK);
+        ASSERT_TRUE(imprimir(item));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_TRUE(mensagens.vistas.isEmpty());
+        EXPECT_TRUE(visualizador.documentos.empty());
+    }
+}
+
+// The transfers of the product on either side, in the period typed.
+TEST_F(ProdutoRelatoriosTest, TransferenciasDoProduto)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    periodo(QStringLiteral("01032024"), QStringLiteral("05032024"));
+    ASSERT_TRUE(imprimir("mnuProdutoTransfEmbalagem"));
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(titulo(), QStringLiteral("TRANSFERENCIA EMBALAGEM PRODUTO:7-GASOLINA - PERÍODO:01/03/2024 A 05/03/2024"));
+    const QStringList t = visualizador.documentos.back()->paginas.value(0).textos();
+    EXPECT_EQ(t.mid(t.lastIndexOf(QStringLiteral("QUANT.")) + 1),
+              (QStringList{"1", "04/03/24", "1,0000", "8", "GALAO", "1,0", "7", "GASOLINA", "4,0", "2", "05/03/24",
+                           "0,8000", "7", "GASOLINA", "2,0", "8", "GALAO", "0,4"}));
+}
+
+// A report that fails: its error shown once and logged once, no report,
+// the screen as it was.
+TEST_F(ProdutoRelatoriosTest, FalhaDoRelatorio)
+{
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoConsultar");
+    lerPeloCodigo(QStringLiteral("7"));
+    executar(QStringLiteral("DROP TABLE ItemTransfEmbalagem"));
+    periodo(QStringLiteral("01032024"), QStringLiteral("05032024"));
+    {
+        teste::CaixaQueAnota anotadas;
+        ASSERT_TRUE(imprimir("mnuProdutoTransfEmbalagem"));
+        EXPECT_EQ(anotadas.textos.size(), 1);
+    }
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(andamento(), 3);
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(logDoDia().count(QStringLiteral("RelatorioTransferenciaEmbalagem")), 1) << logDoDia().toStdString();
 }
 
 // The screen as a person sees it, with no cut text.
