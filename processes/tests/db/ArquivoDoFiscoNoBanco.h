@@ -114,6 +114,48 @@ protected:
         sobra(7, 5000, dia(6));
         sobra(8, 10, dia(6));
     }
+    // Printer 1 sells shop goods on the 8th (two coupons) and the 9th, each
+    // day with its summary map (substitution totalizer 7.50).
+    void diasDaImpressora()
+    {
+        executar(teste::insercao("ECF", {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"},
+                                         {"No_Serie", "'BE0123456789'"}}));
+        const struct {
+            int cupom, d;
+            const char* quantidade;
+        } vendas[] = {{1, 8, "2"}, {2, 8, "1"}, {3, 9, "4"}};
+        for (const auto& v : vendas) {
+            executar(teste::insercao("CupomFiscal", {{"Cd_PessoaUsuaria", "1"},
+                                                     {"No_Impressora", "1"},
+                                                     {"No_CupomFiscal", QString::number(v.cupom)},
+                                                     {"Dt_Emissao", teste::diaDe(v.d)},
+                                                     {"Dt_Movimento", teste::diaDe(v.d)}}));
+            executar(teste::insercao("ItemCupomFiscal", {{"Cd_PessoaUsuaria", "1"},
+                                                         {"No_Impressora", "1"},
+                                                         {"No_CupomFiscal", QString::number(v.cupom)},
+                                                         {"Dt_Emissao", teste::diaDe(v.d)},
+                                                         {"No_Item", "1"},
+                                                         {"Cd_Produto", "8"},
+                                                         {"Qt_Unidade", QLatin1String(v.quantidade)},
+                                                         {"Vl_UnitVenda", "2.5"},
+                                                         {"No_TribIcms", "'0'"},
+                                                         {"Tx_BaseCalculo", "100"},
+                                                         {"Tx_Icms", "18"}}));
+        }
+        for (int d : {8, 9})
+            executar(teste::insercao("MapaResumoECF", {{"Cd_PessoaUsuaria", "1"},   {"No_Impressora", "1"},
+                                                       {"Dt_Movimento", teste::diaDe(d)},
+                                                       {"Qt_ContReducoes", QString::number(d)},
+                                                       {"Vl_SubTrib", "7.5"},       {"Vl_Isentas", "0"},
+                                                       {"Vl_NaoIncidencia", "0"},   {"Vl_Cancelamentos", "0"},
+                                                       {"Vl_Descontos", "0"},       {"Vl_Servicos", "0"},
+                                                       {"Qt_ContOperacoes", "1"},
+                                                       {"No_CupomFiscalInicial", QString::number(d - 7)},
+                                                       {"No_CupomFiscalFinal", QString::number(d - 6)},
+                                                       {"Vl_GTotalInicial", "100"},
+                                                       {"Vl_GTotalFinal", "107.5"}}));
+    }
+
     void notaSaida(int numero, int d, int produto, const char* quantidade, const char* preco, const char* cst)
     {
         executar(teste::insercao("NotaSaida", {{"Cd_PessoaUsuaria", "1"},

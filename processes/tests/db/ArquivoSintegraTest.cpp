@@ -212,3 +212,34 @@ TEST_F(ArquivoSintegra, ErroNosItensDeixaOArquivoAteAliRegistraEResponde_False)
 }
 
 }  // namespace
+
+namespace {
+
+// Each printer day's group in the list's order; 60R sums the month's goods
+// per product.
+TEST_F(ArquivoSintegra, DiasDaImpressoraEmGruposEResumoDoMes)
+{
+    mesDeNotas();
+    diasDaImpressora();
+    periodo(sintegra, dia(1), dia(31));
+    const auto janelas = janelasDe([&] { ASSERT_TRUE(sintegra.ExportaSintegra()); });
+    const auto r = lido(Arquivo::Sintegra);
+    QStringList sessenta;
+    for (const auto& registro : r) {
+        if (registro.tipo().startsWith(QStringLiteral("60")))
+            sessenta << registro.tipo() + QLatin1Char(' ') + registro.texto("Subtipo") + QLatin1Char(' ')
+                            + (registro.tipo() == QStringLiteral("60R") ? registro.texto("MesAno") : registro.texto("Data"));
+    }
+    EXPECT_EQ(sessenta, (QStringList{"60M M 20240308", "60A A 20240308", "60D D 20240308", "60I I 20240308",
+                                     "60I I 20240308", "60M M 20240309", "60A A 20240309", "60D D 20240309",
+                                     "60I I 20240309", "60R R 032024"}));
+    for (const auto& registro : r) {
+        if (registro.tipo() == QStringLiteral("60R")) {
+            EXPECT_EQ(registro.inteiro("Valor"), 1750);
+        }
+    }
+    ASSERT_EQ(janelas.size(), 1u);
+    EXPECT_TRUE(janelas[0].contains(QStringLiteral("Acao=Exportando os registros tipo 60 (Cupons fiscais)")));
+}
+
+}  // namespace
