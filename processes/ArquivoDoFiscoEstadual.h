@@ -64,7 +64,6 @@ public:
 protected:
     explicit ArquivoDoFiscoEstadual(const char* classe);
 
-    const char* classe() const { return m_classe; }
     BOSistema& sistema() const;
     DALExportacaoFiscoEstadual& construtor() { return m_construtor; }
     Contagens& contagens() { return m_contagens; }
