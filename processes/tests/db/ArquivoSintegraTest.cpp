@@ -2,6 +2,7 @@
 
 #include "BPExportacaoGam.h"
 #include "BPExportacaoSintegra.h"
+#include "VariavelDeAmbiente.h"
 
 namespace {
 
@@ -240,6 +241,43 @@ TEST_F(ArquivoSintegra, DiasDaImpressoraEmGruposEResumoDoMes)
     }
     ASSERT_EQ(janelas.size(), 1u);
     EXPECT_TRUE(janelas[0].contains(QStringLiteral("Acao=Exportando os registros tipo 60 (Cupons fiscais)")));
+}
+
+}  // namespace
+
+namespace {
+
+// The same month on the other engine gives the same file, byte for byte.
+TEST_F(ArquivoSintegra, OsDoisMotoresEscrevemOsMesmosBytes)
+{
+    mesDeNotas();
+    diasDaImpressora();
+    periodo(sintegra, dia(1), dia(31));
+    ASSERT_TRUE(sintegra.ExportaSintegra());
+    const QByteArray aqui = teste::conteudo(caminho);
+    ASSERT_GT(aqui.count("\r\n"), 20);
+
+    teste::VariavelDeAmbiente motor("VEXO_TEST_BD",
+                                    teste::emPostgreSQL() ? QStringLiteral("sqlite") : QStringLiteral("postgresql"));
+    teste::BancoDeTeste outroBanco;
+    if (!outroBanco.disponivel())
+        GTEST_SKIP() << "the other engine is not reachable";
+    BOSistema outro;
+    outroBanco.apontar(outro.ObVO());
+    outro.AbrirConexao(QStringLiteral("Tela"));
+    CriadorBanco(catalogo).criar(outro.ObVO().ConnectionDb());
+    alvo = &outro;
+    dadosDaEmpresa();
+    mesDeNotas();
+    diasDaImpressora();
+    BPExportacaoSintegra la;
+    periodo(la, dia(1), dia(31));
+    la.setDs_Caminho(pasta.caminho(QStringLiteral("outro.txt")));
+    const bool escrito = la.ExportaSintegra();
+    alvo = &sistema;
+    outro.FecharConexao(QStringLiteral("Tela"));
+    ASSERT_TRUE(escrito);
+    EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("outro.txt"))), aqui);
 }
 
 }  // namespace
