@@ -13,9 +13,7 @@
 #include "Cp1252.h"
 #include "Data.h"
 #include "Erro.h"
-#include "FormatoBR.h"
 #include "LinhaDeRegistro.h"
-#include "Relogio.h"
 #include "SistemaDeArquivos.h"
 #include "VOBairro.h"
 #include "VOCidade.h"
@@ -99,13 +97,6 @@ void ArquivoDoFiscoEstadual::PreparaEstoqueConsolidado(const QDateTime& Dt_Refer
         else
             empresa.PreparaEstoqueConsolidadoFechado(Dt_Referencia, ObAndamento);
     });
-}
-
-Andamento& ArquivoDoFiscoEstadual::andamento()
-{
-    if (!m_andamento)
-        m_andamento = Andamento::criar();
-    return *m_andamento;
 }
 
 QString ArquivoDoFiscoEstadual::siglaUF()
@@ -238,36 +229,14 @@ void ArquivoDoFiscoEstadual::porDia(const char* membro, double inicio, double fa
             doDia(Data::civil(d));
             if (dias > 0)
                 setPercentualAndamento(inicio + faixa * static_cast<double>(i) / static_cast<double>(dias));
-            setDescricaoAndamento(descricao);
+            m_progresso.setAcao(descricao);
         }
     });
-}
-
-void ArquivoDoFiscoEstadual::mostrarPercentual(int32_t valor)
-{
-    Andamento& janela = andamento();
-    janela.setPercentual(FormatoBR::numero(static_cast<double>(valor), QStringLiteral("###,#")) + QStringLiteral("%"));
-    janela.Refresh();
-    Relogio::atual().cederInterface();
-}
-
-void ArquivoDoFiscoEstadual::setDescricaoAndamento(const QString& descricao)
-{
-    andamento().setAcao(descricao);
-    mostrarPercentual(m_percentual);
-}
-
-void ArquivoDoFiscoEstadual::setTituloAndamento(const QString& titulo)
-{
-    andamento().setCaption(titulo);
-    mostrarPercentual(m_percentual);
 }
 
 void ArquivoDoFiscoEstadual::encerrar()
 {
     if (m_arquivo.isOpen())
         m_arquivo.close();
-    if (m_andamento)
-        m_andamento->Hide();
-    m_andamento.reset();
+    m_progresso.descarregar();
 }

@@ -2,13 +2,13 @@
 
 #include "DALExportacaoFiscoEstadual.h"
 #include "Enumeracoes.h"
+#include "ProgressoDaExportacao.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class Andamento;
 class BOSistema;
@@ -64,11 +64,10 @@ public:
 protected:
     explicit ArquivoDoFiscoEstadual(const char* classe);
 
-    const char* classe() const { return m_classe; }
     BOSistema& sistema() const;
     DALExportacaoFiscoEstadual& construtor() { return m_construtor; }
     Contagens& contagens() { return m_contagens; }
-    Andamento& andamento();
+    ProgressoDaExportacao& progresso() { return m_progresso; }
     // The state of the city of the company's street.
     QString siglaUF();
 
@@ -89,14 +88,8 @@ protected:
     void porDia(const char* membro, double inicio, double faixa, const QString& descricao,
                 const std::function<void(const QDateTime&)>& doDia);
 
-    // The subclass's rule turns the value into the bar's; it keeps it in
-    // percentual() and shows it with mostrarPercentual.
+    // The subclass's rule turns the value into the bar's.
     virtual void setPercentualAndamento(double valor) = 0;
-    int32_t& percentual() { return m_percentual; }
-    void setDescricaoAndamento(const QString& descricao);
-    void setTituloAndamento(const QString& titulo);
-    // The bar's value in the label, then a repaint.
-    void mostrarPercentual(int32_t valor);
     // Every ending: the file closed when open and the window unloaded.
     void encerrar();
     // The file closed after the last line.
@@ -113,7 +106,6 @@ private:
     BOSistema* m_sistema = nullptr;
     DALExportacaoFiscoEstadual m_construtor;
     Contagens m_contagens;
-    int32_t m_percentual = 0;
-    std::unique_ptr<Andamento> m_andamento;
+    ProgressoDaExportacao m_progresso;
     QFile m_arquivo;
 };

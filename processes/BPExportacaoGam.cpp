@@ -15,9 +15,7 @@ BPExportacaoGam::BPExportacaoGam() : ArquivoDoFiscoEstadual(Classe) {}
 
 void BPExportacaoGam::setPercentualAndamento(double valor)
 {
-    percentual() = static_cast<int32_t>(std::nearbyint(valor));
-    andamento().setProgressoValue(static_cast<float>(percentual()));
-    mostrarPercentual(percentual());
+    progresso().setValor(static_cast<int32_t>(std::nearbyint(valor)));
 }
 
 bool BPExportacaoGam::ExportaGAM()
@@ -35,29 +33,29 @@ bool BPExportacaoGam::ExportaGAM()
 bool BPExportacaoGam::exportar()
 {
     contagens() = {};
-    andamento().Show();
+    progresso().janela().Show();
     Relogio::atual().cederInterface();
-    PreparaEstoqueConsolidado(Dt_Final(), true, false, andamento());
+    PreparaEstoqueConsolidado(Dt_Final(), true, false, progresso().janela());
     setPercentualAndamento(0);
-    setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
-    setTituloAndamento(QStringLiteral("Exportação GAM"));
+    progresso().setAcao(QStringLiteral("Abrindo arquivo de destino"));
+    progresso().setTitulo(QStringLiteral("Exportação GAM"));
     if (!abrirArquivo())
         return false;
     setPercentualAndamento(1);
-    setDescricaoAndamento(QStringLiteral("Crindo registro 10"));
+    progresso().setAcao(QStringLiteral("Crindo registro 10"));
     geraRegistro10();
     setPercentualAndamento(2);
-    setDescricaoAndamento(QStringLiteral("Criando registros 11"));
+    progresso().setAcao(QStringLiteral("Criando registros 11"));
     geraRegistro11();
     geraRegistro50();
     geraRegistro54();
-    setDescricaoAndamento(QStringLiteral("Exportando os registros tipo 75"));
+    progresso().setAcao(QStringLiteral("Exportando os registros tipo 75"));
     setPercentualAndamento(33);
     Contagens& n = contagens();
     gerar([&](QString& t) { construtor().geraRegistro75(Dt_Inicial(), Dt_Final(), t, n.r75, true); });
     geraRegistro88();
     setPercentualAndamento(100);
-    setDescricaoAndamento(QStringLiteral("Exportando os registros tipo 90"));
+    progresso().setAcao(QStringLiteral("Exportando os registros tipo 90"));
     geraRegistro90();
     concluido();
     return true;

@@ -17,16 +17,14 @@ BPExportacaoSintegra::BPExportacaoSintegra() : ArquivoDoFiscoEstadual(Classe) {}
 
 void BPExportacaoSintegra::setPercentualAndamento(double valor)
 {
-    percentual() = std::clamp(static_cast<int32_t>(std::nearbyint(valor)), 1, 100);
-    andamento().setProgressoMax(100);
-    andamento().setProgressoValue(static_cast<float>(percentual()));
-    mostrarPercentual(percentual());
+    progresso().janela().setProgressoMax(100);
+    progresso().setValor(std::clamp(static_cast<int32_t>(std::nearbyint(valor)), 1, 100));
 }
 
 void BPExportacaoSintegra::passo(double percentual, const QString& descricao, const std::function<void()>& corpo)
 {
     setPercentualAndamento(percentual);
-    setDescricaoAndamento(descricao);
+    progresso().setAcao(descricao);
     corpo();
 }
 
@@ -51,9 +49,9 @@ bool BPExportacaoSintegra::ExportaSintegra()
 
 void BPExportacaoSintegra::exportar()
 {
-    PreparaEstoqueConsolidado(Dt_Final(), true, false, andamento());
-    andamento().Show();
-    setTituloAndamento(QStringLiteral("Gerando arquivo Sintegra"));
+    PreparaEstoqueConsolidado(Dt_Final(), true, false, progresso().janela());
+    progresso().janela().Show();
+    progresso().setTitulo(QStringLiteral("Gerando arquivo Sintegra"));
     passo(1, QStringLiteral("Crindo registro 10"), [&] { geraRegistro10(); });
     passo(2, QStringLiteral("Criando registros 11"), [&] { geraRegistro11(); });
     geraRegistro50(2, 13);
@@ -122,7 +120,7 @@ void BPExportacaoSintegra::geraRegistro60_CF(double inicio, double faixa)
             gerar([&](QString& t) { c.geraRegistro60_CF_D(dia, impressora, t, n.r60D); });
             gerar([&](QString& t) { c.geraRegistro60_CF_I(dia, impressora, t, n.r60I); });
             setPercentualAndamento(inicio + faixa * static_cast<double>(++i) / total);
-            setDescricaoAndamento(QStringLiteral("Exportando os registros tipo 60 (Cupons fiscais)"));
+            progresso().setAcao(QStringLiteral("Exportando os registros tipo 60 (Cupons fiscais)"));
         }
         dias.Close();
     });

@@ -91,10 +91,10 @@ bool BPExportarCupomFiscal::Exportar(Andamento& ObAndamento, TipoArquivoExportac
     return relancarComFonte(Classe, "Exportar", [&] {
         ObAndamento.Show();
         Relogio::atual().cederInterface();
-        andamento().Show();
-        setTituloAndamento(QStringLiteral("Exportando Abastecimentos por veículo"));
+        m_progresso.janela().Show();
+        m_progresso.setTitulo(QStringLiteral("Exportando Abastecimentos por veículo"));
         setPercentualAndamento(10);
-        setDescricaoAndamento(QStringLiteral("Exportarndo abastecimentos"));
+        m_progresso.setAcao(QStringLiteral("Exportarndo abastecimentos"));
         bool escrito = true;
         switch (No_TipoArquivoExportacao) {
         case TipoArquivoExportacaoLayout1_TXT:
@@ -123,14 +123,14 @@ bool BPExportarCupomFiscal::exportarLayout(const char* rotina, const QString& su
             Nm_ArqDestino = Caminhos::juntar(pasta(), QStringLiteral("\\CF Conta ") + QString::number(Cd_ContaAReceber)
                                                           + sufixo);
             setPercentualAndamento(0);
-            setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
-            setTituloAndamento(QStringLiteral("Exportação Abastecimentos por veículo"));
+            m_progresso.setAcao(QStringLiteral("Abrindo arquivo de destino"));
+            m_progresso.setTitulo(QStringLiteral("Exportação Abastecimentos por veículo"));
             if (!podeSobrescrever(Nm_ArqDestino))
                 return false;
             m_arquivo.setFileName(Nm_ArqDestino);
             if (!m_arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 throw Erro::doRuntime(ErroNumero::CaminhoNaoEncontrado);
-            setDescricaoAndamento(QStringLiteral("Selecionando CF..."));
+            m_progresso.setAcao(QStringLiteral("Selecionando CF..."));
             db::Recordset rs = consulta();
             const auto linhas = static_cast<double>(rs.RecordCount());
             if (!rs.Eof() && !cabecalho.isEmpty())
@@ -165,7 +165,7 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Txt1()
             total += soma;
             debito = rs.valor(QStringLiteral("Vl_Debito")).paraCurrency();
             QString placa = texto(rs, "Cd_Veiculo");
-            setDescricaoAndamento(QStringLiteral("Exportando Cupons fiscais placa:") + placa);
+            m_progresso.setAcao(QStringLiteral("Exportando Cupons fiscais placa:") + placa);
             const QString centavos = FormatoBR::numero(soma * 100.0, QStringLiteral("00000000000"));
             return FormatoBR::data(rs.valor(QStringLiteral("Dt_Emissao")).paraData(), QStringLiteral("ddmmyy"))
                    + placa.trimmed().left(8).leftJustified(8, QLatin1Char(' ')) + centavos.left(9)
@@ -188,7 +188,7 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv1()
         [&] { return m_dal.RsCuponsAnalitico(empresa(), Cd_ContaAReceber); },
         QStringLiteral("Produto;Data;Quantidade;Preco;Total;Matricula;Placa;ID;Km;Consumo;Nome"),
         [&](db::Recordset& rs) {
-            setDescricaoAndamento(QStringLiteral("Exportando Cupons fiscais"));
+            m_progresso.setAcao(QStringLiteral("Exportando Cupons fiscais"));
             const double quantidade = rs.valor(QStringLiteral("Qt_Unidade")).paraDouble();
             const double preco = rs.valor(QStringLiteral("Vl_UnitVenda")).paraDouble();
             const Variant km = rs.valor(QStringLiteral("No_Km"));
@@ -223,7 +223,7 @@ bool BPExportarCupomFiscal::ExportarRegistroCF_Csv2()
                 itens.MoveLast();
                 final = itens.valor(QStringLiteral("No_Km")).paraCurrency();
             }
-            setDescricaoAndamento(QStringLiteral("Exportando Cupons fiscais"));
+            m_progresso.setAcao(QStringLiteral("Exportando Cupons fiscais"));
             const Currency rodado =
                 final - inicial > Currency() && inicial != Currency() && final != Currency() ? final - inicial
                                                                                               : Currency();
@@ -249,46 +249,14 @@ void BPExportarCupomFiscal::escrever(const QString& linha)
         throw Erro::doRuntime(ErroNumero::AcessoAoCaminho);
 }
 
-Andamento& BPExportarCupomFiscal::andamento()
-{
-    if (!m_andamento)
-        m_andamento = Andamento::criar();
-    return *m_andamento;
-}
-
-void BPExportarCupomFiscal::mostrarPercentual()
-{
-    semPropagarFalha([&] {
-        andamento().setPercentual(FormatoBR::numero(static_cast<double>(m_percentual), QStringLiteral("###,#"))
-                                  + QStringLiteral("%"));
-    });
-    Relogio::atual().cederInterface();
-}
-
 void BPExportarCupomFiscal::setPercentualAndamento(double valor)
 {
-    m_percentual = static_cast<uint8_t>(std::clamp(std::nearbyint(valor), 0.0, 255.0));
-    semPropagarFalha([&] { andamento().setProgressoValue(m_percentual); });
-    mostrarPercentual();
-}
-
-void BPExportarCupomFiscal::setDescricaoAndamento(const QString& descricao)
-{
-    andamento().setAcao(descricao);
-    mostrarPercentual();
-}
-
-void BPExportarCupomFiscal::setTituloAndamento(const QString& titulo)
-{
-    andamento().setCaption(titulo);
-    mostrarPercentual();
+    m_progresso.setValor(static_cast<int32_t>(std::clamp(std::nearbyint(valor), 0.0, 255.0)));
 }
 
 void BPExportarCupomFiscal::encerrar()
 {
     if (m_arquivo.isOpen())
         m_arquivo.close();
-    if (m_andamento)
-        m_andamento->Hide();
-    m_andamento.reset();
+    m_progresso.descarregar();
 }

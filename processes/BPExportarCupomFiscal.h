@@ -2,12 +2,12 @@
 
 #include "DALFaturamento.h"
 #include "Enumeracoes.h"
+#include "ProgressoDaExportacao.h"
 
 #include <QFile>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
 class Andamento;
 class BOSistema;
@@ -59,16 +59,12 @@ private:
     // Ds_Path with its last name in the letter case the disk holds it.
     QString pasta() const;
 
+    // Rounded and kept from 0 to 255.
     void setPercentualAndamento(double valor);
-    void setDescricaoAndamento(const QString& descricao);
-    void setTituloAndamento(const QString& titulo);
-    void mostrarPercentual();
-    Andamento& andamento();
     void encerrar();
 
     BOSistema* m_sistema = nullptr;
     DALFaturamento m_dal;
-    std::unique_ptr<Andamento> m_andamento;
-    uint8_t m_percentual = 0;
+    ProgressoDaExportacao m_progresso;
     QFile m_arquivo;
 };

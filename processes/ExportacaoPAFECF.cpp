@@ -6,8 +6,6 @@
 #include "ConfirmacaoDeSobrescrita.h"
 #include "Cp1252.h"
 #include "Erro.h"
-#include "FormatoBR.h"
-#include "Relogio.h"
 #include "BOEmpresaUsuaria.h"
 #include "ConexaoAberta.h"
 #include "ModuloOlvesk.h"
@@ -32,47 +30,13 @@ BOSistema& ExportacaoPAFECF::sistema() const
     return *m_sistema;
 }
 
-Andamento& ExportacaoPAFECF::andamento()
-{
-    if (!m_andamento)
-        m_andamento = Andamento::criar();
-    return *m_andamento;
-}
-
-void ExportacaoPAFECF::atualizarPercentual()
-{
-    Andamento& janela = andamento();
-    janela.setPercentual(FormatoBR::numero(m_percentual, QStringLiteral("###,#")) + QStringLiteral("%"));
-    janela.Refresh();
-    Relogio::atual().cederInterface();
-}
-
-void ExportacaoPAFECF::setPercentualAndamento(uint8_t valor)
-{
-    m_percentual = valor;
-    andamento().setProgressoValue(valor);
-    atualizarPercentual();
-}
-
-void ExportacaoPAFECF::setDescricaoAndamento(const QString& descricao)
-{
-    andamento().setAcao(descricao);
-    atualizarPercentual();
-}
-
-void ExportacaoPAFECF::setTituloAndamento(const QString& titulo)
-{
-    andamento().setCaption(titulo);
-    atualizarPercentual();
-}
-
 bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
 {
-    andamento().Show();
-    andamento().Refresh();
-    setPercentualAndamento(0);
-    setDescricaoAndamento(QStringLiteral("Abrindo arquivo de destino"));
-    setTituloAndamento(m_titulo);
+    m_progresso.janela().Show();
+    m_progresso.janela().Refresh();
+    m_progresso.setValor(0);
+    m_progresso.setAcao(QStringLiteral("Abrindo arquivo de destino"));
+    m_progresso.setTitulo(m_titulo);
     if (!podeSobrescrever(m_caminho, Ic_ConfirmarAntesDeSobrescreverArquivo))
         return false;
     m_arquivo.setFileName(m_caminho);
@@ -84,8 +48,8 @@ bool ExportacaoPAFECF::abrirArquivo(bool Ic_ConfirmarAntesDeSobrescreverArquivo)
 bool ExportacaoPAFECF::passoDeRegistro(const QString& descricao, const QString& registro,
                                        const std::function<bool(QString&)>& construir)
 {
-    setDescricaoAndamento(descricao);
-    setPercentualAndamento(100);
+    m_progresso.setAcao(descricao);
+    m_progresso.setValor(100);
     QString texto;
     if (!construir(texto)) {
         CaixaMensagem::atual().mostrar(QStringLiteral("Erro na geração dos registros ") + registro
@@ -107,9 +71,7 @@ void ExportacaoPAFECF::encerrar()
 {
     if (m_arquivo.isOpen())
         m_arquivo.close();
-    if (m_andamento)
-        m_andamento->Hide();
-    m_andamento.reset();
+    m_progresso.descarregar();
 }
 
 bool ExportacaoPAFECF::exportarRegistrosDaEmpresa(const char* classe, const char* metodo,

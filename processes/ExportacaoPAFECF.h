@@ -1,15 +1,14 @@
 #pragma once
 
 #include "DALExportacaoFiscoEstadual.h"
+#include "ProgressoDaExportacao.h"
 
 #include <QFile>
 #include <array>
 #include <QString>
 #include <cstdint>
 #include <functional>
-#include <memory>
 
-class Andamento;
 class VOEmpresaUsuaria;
 class BOSistema;
 
@@ -68,19 +67,12 @@ protected:
     void encerrar();
 
 private:
-    void setPercentualAndamento(uint8_t valor);
-    void setDescricaoAndamento(const QString& descricao);
-    void setTituloAndamento(const QString& titulo);
-    // The percentage label from the bar, then a repaint.
-    void atualizarPercentual();
-    Andamento& andamento();
 
     QString m_titulo;
     QString m_caminho;
     QString m_campoErro;
     BOSistema* m_sistema = nullptr;
     DALExportacaoFiscoEstadual m_construtor;
-    std::unique_ptr<Andamento> m_andamento;
-    uint8_t m_percentual = 0;
+    ProgressoDaExportacao m_progresso;
     QFile m_arquivo;
 };

@@ -10,6 +10,9 @@
 #include "BOReducaoZ.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
+#include "Andamento.h"
+#include "BPExportacaoProdutos.h"
+#include "BPExportarEstoque.h"
 #include "BPExportarMovimentoECF.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
@@ -31,6 +34,8 @@
 #include "ConsultaPreco.h"
 #include "CupomFiscal.h"
 #include "DTPicker.h"
+#include "Data.h"
+#include "DialogosComuns.h"
 #include "Erro.h"
 #include "FrmRTTF.h"
 #include "InclusaoRapidaDeCliente.h"
@@ -59,6 +64,8 @@
 #include "TrocaSenha.h"
 #include "Twips.h"
 #include "Vexo.h"
+
+#include <QScopeGuard>
 #include "VisualizadorDeLog.h"
 #include "VOECF.h"
 #include "VOEmpresaUsuaria.h"
@@ -208,8 +215,8 @@ const EntradaDeMenu menus[] = {
     {1, "mnuFiscalLmfs", "LMFS", nullptr, false, &Principal::mnuFiscalLmfs_Click},
     {1, "mnuFiscalEspelhoMFD", "Espelho MFD", nullptr, false, &Principal::mnuFiscalEspelhoMFD_Click},
     {1, "mnuFiscalArquivoMFD", "Arq. MFD", nullptr, false, &Principal::mnuFiscalArquivoMFD_Click},
-    {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod."},
-    {1, "mnuFiscalEstoque", "Estoque"},
+    {1, "mnuFiscalTabelaDeProdutos", "Tab. Prod.", nullptr, false, &Principal::mnuFiscalTabelaDeProdutos_Click},
+    {1, "mnuFiscalEstoque", "Estoque", nullptr, false, &Principal::mnuFiscalEstoque_Click},
     {1, "mnuFiscalMovimentoPorECF", "Movimento por ECF", nullptr, false, &Principal::mnuFiscalMovimentoPorECF_Click},
     {1, "mnuFiscalMeiosDePagamento", "Meios de Pagto", nullptr, false, &Principal::mnuFiscalMeiosDePagamento_Click},
     {1, "mnuRelatorioGerencialCombustivelVendidoHoje", "Encerrantes", nullptr, false,
@@ -231,8 +238,6 @@ const char* const soDeCombustiveis[] = {
 
 // Entries whose exports or printed forms are not in the program yet.
 const char* const aindaSemComando[] = {
-    "mnuFiscalTabelaDeProdutos",
-    "mnuFiscalEstoque",
     "mnuReimprimirNotaFiscal",
 };
 
@@ -661,6 +666,71 @@ void Principal::mnuFiscalArquivoMFD_Click()
         [](ComandosFiscais& f, const OpcoesECF& o) {
             f.DownloadArquivoMFD1704PorData(o.Nm_CaminhoEArquivo(), o.Dt_Inicial(), o.Dt_Final());
         });
+}
+
+// The file of a fiscal export: a text file chosen in the save dialog, ""
+// when it was cancelled; the export asks before overwriting.
+QString Principal::arquivoDeExportacao(const QString& titulo)
+{
+    return DialogosComuns::salvarArquivo(this, titulo, QStringLiteral("Arquivos texto (*.txt)"), {}, false);
+}
+
+// A written file is signed before it is reported; a failed one is not.
+void Principal::concluirExportacao(const QString& arquivo, bool escrito)
+{
+    const QString titulo = QStringLiteral("Exportação concluída");
+    if (!escrito) {
+        CaixaMensagem::atual().mostrar(QStringLiteral("Exportação concluída com erro!"), titulo, vbOKOnly,
+                                       vbExclamation);
+        return;
+    }
+    bool quebra = false;
+    QString assinado = arquivo;
+    Criptografia::AssinarArquivoDigitalmente(assinado, quebra);
+    CaixaMensagem::atual().mostrar(QStringLiteral("Exportação concluída com sucesso!"), titulo, vbOKOnly,
+                                   vbInformation);
+}
+
+void Principal::mnuFiscalTabelaDeProdutos_Click()
+{
+    protegido("mnuFiscalTabelaDeProdutos_Click", [this] {
+        const QString arquivo = arquivoDeExportacao(QStringLiteral("Exportação de produtos"));
+        if (arquivo.isEmpty())
+            return;
+        BPExportacaoProdutos exportacao;
+        exportacao.setObBOSistema(&Vexo::ObBOSistema());
+        exportacao.setDs_Caminho(arquivo);
+        concluirExportacao(arquivo, exportacao.ExportaProdutos());
+    });
+}
+
+// Today's consolidated stock is built first: from the ledger for a day
+// after the last closed one, as closed otherwise.
+void Principal::mnuFiscalEstoque_Click()
+{
+    protegido("mnuFiscalEstoque_Click", [this] {
+        const QString arquivo = arquivoDeExportacao(QStringLiteral("Exportação de Estoque"));
+        if (arquivo.isEmpty())
+            return;
+        const QDateTime hoje = Data::semHora(Relogio::atual().agora());
+        BOSistema& sistema = Vexo::ObBOSistema();
+        BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+        ConexaoAberta conexao(sistema.ObVO(), Nome + QStringLiteral(".mnuFiscalEstoque_Click"));
+        empresa.Consultar(false);
+        conexao.fechar();
+        {
+            const std::unique_ptr<Andamento> andamento = Andamento::criar();
+            const auto esconder = qScopeGuard([&] { andamento->Hide(); });
+            if (hoje > Data::semHora(empresa.ObVO().Dt_UltimoFechamento))
+                empresa.PreparaEstoqueConsolidado(hoje, *andamento, true);
+            else
+                empresa.PreparaEstoqueConsolidadoFechado(hoje, *andamento);
+        }
+        BPExportarEstoque exportacao;
+        exportacao.setObBOSistema(&sistema);
+        exportacao.setDs_Caminho(arquivo);
+        concluirExportacao(arquivo, exportacao.ExportarEstoque(hoje));
+    });
 }
 
 void Principal::mnuFiscalMovimentoPorECF_Click()

@@ -100,6 +100,8 @@ public:
     void mnuFiscalMeiosDePagamento_Click();
     // The movement of one printer in a period, into a signed file of the
     // folder chosen, named as the fiscal rules lay down.
+    void mnuFiscalTabelaDeProdutos_Click();
+    void mnuFiscalEstoque_Click();
     void mnuFiscalMovimentoPorECF_Click();
     void ExportarMovimentoECF2(const QString& Ds_CaminhoArquivo, int32_t No_Impressora, const QDateTime& Dt_Inicial,
                                const QDateTime& Dt_Final);
@@ -157,6 +159,8 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    QString arquivoDeExportacao(const QString& titulo);
+    void concluirExportacao(const QString& arquivo, bool escrito);
     void construirMenus();
     void construirBarraDeStatus();
     void Form_Load();

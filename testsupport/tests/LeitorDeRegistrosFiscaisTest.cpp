@@ -167,3 +167,60 @@ TEST(LeitorDeRegistrosFiscais, UmTextoJuntaSuasLinhasComCrLfESemNenhumNoFim)
         }
     }
 }
+
+namespace {
+
+// A record 90 with the given totals text from column 31.
+QString registro90(const QString& totais)
+{
+    return comCampo(QStringLiteral("90"), QStringLiteral("Totais"), totais);
+}
+
+QByteArray arquivo(const QStringList& linhas)
+{
+    return (linhas.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+}
+
+}  // namespace
+
+TEST(LeitorDeRegistrosFiscais, UmArquivoNaOrdemComOsTotaisDasSuasLinhas)
+{
+    const QString r10 = linhaValida(QStringLiteral("10"));
+    const QString r11 = linhaValida(QStringLiteral("11"));
+    const QString r50 = linhaValida(QStringLiteral("50"));
+    const QString r75 = linhaValida(QStringLiteral("75"));
+    const QString m = linhaValida(QStringLiteral("60M"));
+    const QString a = linhaValida(QStringLiteral("60A"));
+    using Arquivo = LeitorDeRegistrosFiscais::Arquivo;
+    const auto lidos = LeitorDeRegistrosFiscais::lerArquivo(
+        arquivo({r10, r11, r50, r50, m, a, r75, registro90(QStringLiteral("500000000260000000027500000001990000000"
+                                                                           "8"))}),
+        Arquivo::Sintegra);
+    EXPECT_EQ(LeitorDeRegistrosFiscais::totaisDoRegistro90(lidos.back()),
+              (QList<QPair<QString, int64_t>>{{"50", 2}, {"60", 2}, {"75", 1}, {"99", 8}}));
+
+    const struct {
+        QByteArray bytes;
+        Arquivo tipo;
+        const char* motivo;
+    } recusados[] = {
+        {arquivo({r10, r11, r50, registro90(QStringLiteral("50000000029900000004"))}), Arquivo::Sintegra, "totais"},
+        {arquivo({r10, r11, r50, registro90(QStringLiteral("50000000019900000005"))}), Arquivo::Sintegra, "totais"},
+        {arquivo({r10, r11, r75, r50, registro90(QStringLiteral("50000000017500000001990000000"
+                                                                "5"))}),
+         Arquivo::Sintegra, "ordem"},
+        {arquivo({r10, r11, a, registro90(QStringLiteral("60000000019900000004"))}), Arquivo::Sintegra, "ordem"},
+        {arquivo({r10, r11, registro90(QStringLiteral("9900000003            x"))}), Arquivo::Sintegra, "brancos"},
+        {arquivo({r10, r11, registro90(QStringLiteral("99000000039900000003"))}).chopped(2), Arquivo::Gam, "CR LF"},
+        {arquivo({r10, r11, m, registro90(QStringLiteral("60000000019900000004"))}), Arquivo::Gam, "ordem"},
+    };
+    for (const auto& caso : recusados) {
+        SCOPED_TRACE(caso.motivo);
+        try {
+            LeitorDeRegistrosFiscais::lerArquivo(caso.bytes, caso.tipo);
+            ADD_FAILURE() << "aceitou o arquivo";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(QString::fromStdString(e.what()).indexOf(QString::fromUtf8(caso.motivo)), -1) << e.what();
+        }
+    }
+}

@@ -31,9 +31,17 @@ class ArquivoDoFiscoNoBanco : public BancoDoNegocio {
 protected:
     void preparar() override
     {
+        dadosDaEmpresa();
+        caminho = pasta.caminho(QStringLiteral("arquivo.txt"));
+    }
+
+    // The company's rows and the shared registers, written where alvo
+    // points, its company object read.
+    void dadosDaEmpresa()
+    {
         for (const QString& comando : teste::linhasComuns())
-            executar(comando);
-        for (const char* sql :
+            sql(comando);
+        for (const char* comando :
              {"UPDATE Cidade SET Nm_Cidade = 'SANTOS' WHERE Cd_Cidade = 10",
               "UPDATE Logradouro SET Nm_Logradouro = 'RUA DAS FLORES' WHERE Cd_Logradouro = 20",
               "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro) VALUES (30, 'CENTRO')",
@@ -46,18 +54,18 @@ protected:
               "UPDATE Produto SET Cd_GrupoProduto = 1, Qt_EstoqueInicial = 0, Vl_CustoMedioInicial = 0, "
               "Vl_CredIcmsMedioInicial = 0",
               "UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = '2024-03-15' WHERE Cd_PessoaUsuaria = 1"})
-            executar(QString::fromUtf8(sql));
-        sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
-        sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
-        sistema.ObBOEmpresaUsuaria().Consultar();
-        caminho = pasta.caminho(QStringLiteral("arquivo.txt"));
+            sql(QString::fromUtf8(comando));
+        alvo->ObBOEmpresaUsuaria().setObBOSistema(alvo);
+        alvo->ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+        alvo->ObBOEmpresaUsuaria().Consultar();
     }
+    void sql(const QString& comando) { alvo->ObVO().ConnectionDb().Execute(comando); }
 
     static QDateTime dia(int d, int m = 3) { return Data::civil(QDate(2024, m, d)); }
 
     template <class E> void periodo(E& exportacao, const QDateTime& de, const QDateTime& ate)
     {
-        exportacao.setObBOSistema(&sistema);
+        exportacao.setObBOSistema(alvo);
         exportacao.setDt_Inicial(de);
         exportacao.setDt_Final(ate);
         exportacao.setNm_Funcionario(QStringLiteral("MARIA DA SILVA"));
@@ -94,7 +102,7 @@ protected:
     // 4th and 20th, the fuel's and goods' stock on the ledger.
     void mesDeNotas()
     {
-        executar(teste::insercao("NotaEntrada", {{"Cd_PessoaUsuaria", "1"},
+        sql(teste::insercao("NotaEntrada", {{"Cd_PessoaUsuaria", "1"},
                                                  {"No_Entrada", "1"},
                                                  {"Cd_Fornecedor", "55"},
                                                  {"Cd_TipoNF", "1"},
@@ -107,23 +115,65 @@ protected:
                                                  {"Vl_BasCalIcmsST", "0"},
                                                  {"Vl_IcmsST", "0"},
                                                  {"Vl_OutrasDespesas", "0"}}));
-        executar(itemEntrada(1, 1, 7, "5000", "4.25", "1652", "060"));
-        executar(itemEntrada(1, 2, 8, "10", "12.5", "1102", "000"));
+        sql(itemEntrada(1, 1, 7, "5000", "4.25", "1652", "060"));
+        sql(itemEntrada(1, 2, 8, "10", "12.5", "1102", "000"));
         notaSaida(1, 4, 8, "3", "20", "000");
         notaSaida(2, 20, 8, "2", "20", "000");
         sobra(7, 5000, dia(6));
         sobra(8, 10, dia(6));
     }
+    // Printer 1 sells shop goods on the 8th (two coupons) and the 9th, each
+    // day with its summary map (substitution totalizer 7.50).
+    void diasDaImpressora()
+    {
+        sql(teste::insercao("ECF", {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"},
+                                         {"No_Serie", "'BE0123456789'"}}));
+        const struct {
+            int cupom, d;
+            const char* quantidade;
+        } vendas[] = {{1, 8, "2"}, {2, 8, "1"}, {3, 9, "4"}};
+        for (const auto& v : vendas) {
+            sql(teste::insercao("CupomFiscal", {{"Cd_PessoaUsuaria", "1"},
+                                                     {"No_Impressora", "1"},
+                                                     {"No_CupomFiscal", QString::number(v.cupom)},
+                                                     {"Dt_Emissao", teste::diaDe(v.d)},
+                                                     {"Dt_Movimento", teste::diaDe(v.d)}}));
+            sql(teste::insercao("ItemCupomFiscal", {{"Cd_PessoaUsuaria", "1"},
+                                                         {"No_Impressora", "1"},
+                                                         {"No_CupomFiscal", QString::number(v.cupom)},
+                                                         {"Dt_Emissao", teste::diaDe(v.d)},
+                                                         {"No_Item", "1"},
+                                                         {"Cd_Produto", "8"},
+                                                         {"Qt_Unidade", QLatin1String(v.quantidade)},
+                                                         {"Vl_UnitVenda", "2.5"},
+                                                         {"No_TribIcms", "'0'"},
+                                                         {"Tx_BaseCalculo", "100"},
+                                                         {"Tx_Icms", "18"}}));
+        }
+        for (int d : {8, 9})
+            sql(teste::insercao("MapaResumoECF", {{"Cd_PessoaUsuaria", "1"},   {"No_Impressora", "1"},
+                                                       {"Dt_Movimento", teste::diaDe(d)},
+                                                       {"Qt_ContReducoes", QString::number(d)},
+                                                       {"Vl_SubTrib", "7.5"},       {"Vl_Isentas", "0"},
+                                                       {"Vl_NaoIncidencia", "0"},   {"Vl_Cancelamentos", "0"},
+                                                       {"Vl_Descontos", "0"},       {"Vl_Servicos", "0"},
+                                                       {"Qt_ContOperacoes", "1"},
+                                                       {"No_CupomFiscalInicial", QString::number(d - 7)},
+                                                       {"No_CupomFiscalFinal", QString::number(d - 6)},
+                                                       {"Vl_GTotalInicial", "100"},
+                                                       {"Vl_GTotalFinal", "107.5"}}));
+    }
+
     void notaSaida(int numero, int d, int produto, const char* quantidade, const char* preco, const char* cst)
     {
-        executar(teste::insercao("NotaSaida", {{"Cd_PessoaUsuaria", "1"},
+        sql(teste::insercao("NotaSaida", {{"Cd_PessoaUsuaria", "1"},
                                                {"Cd_TipoNF", "1"},
                                                {"No_Nota", QString::number(numero)},
                                                {"Cd_Pessoa", "60"},
                                                {"Dt_Emissao", teste::diaDe(d)},
                                                {"Vl_IcmsST", "0"},
                                                {"Vl_IPI", "0"}}));
-        executar(teste::insercao("ItemNotaSaida", {{"Cd_PessoaUsuaria", "1"},
+        sql(teste::insercao("ItemNotaSaida", {{"Cd_PessoaUsuaria", "1"},
                                                    {"Cd_TipoNF", "1"},
                                                    {"No_Nota", QString::number(numero)},
                                                    {"No_Item", "1"},
@@ -154,7 +204,7 @@ protected:
     void sobra(int32_t produto, double quantidade, const QDateTime& quando)
     {
         BOCardex cardex;
-        cardex.setObBOSistema(&sistema);
+        cardex.setObBOSistema(alvo);
         VOCardex& vo = cardex.ObVO();
         vo.Cd_PessoaUsuaria = 1;
         vo.Cd_Produto = produto;
@@ -168,6 +218,8 @@ protected:
     RelogioFalso relogio{Data::civil(QDate(2024, 4, 10), QTime(9, 30))};
     teste::CaixaMensagemRoteirizada caixa;
     QString caminho;
+    // Where the fixture's rows go: the test's database, or another one.
+    BOSistema* alvo = &sistema;
 
     static teste::CaixaMensagemRoteirizada::Caixa sobrescrever(const QString& arquivo)
     {

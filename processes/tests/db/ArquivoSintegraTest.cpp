@@ -2,6 +2,7 @@
 
 #include "BPExportacaoGam.h"
 #include "BPExportacaoSintegra.h"
+#include "VariavelDeAmbiente.h"
 
 namespace {
 
@@ -209,6 +210,74 @@ TEST_F(ArquivoSintegra, ErroNosItensDeixaOArquivoAteAliRegistraEResponde_False)
     EXPECT_TRUE(log[3].endsWith(" -> DALExportacaoFiscoEstadual.geraRegistro54NfEmitida -> BPExportacaoSintegra."
                                 "geraRegistro54, , BPExportacaoSintegra.ExportaSintegra\r"))
         << log[3].constData();
+}
+
+}  // namespace
+
+namespace {
+
+// Each printer day's group in the list's order; 60R sums the month's goods
+// per product.
+TEST_F(ArquivoSintegra, DiasDaImpressoraEmGruposEResumoDoMes)
+{
+    mesDeNotas();
+    diasDaImpressora();
+    periodo(sintegra, dia(1), dia(31));
+    const auto janelas = janelasDe([&] { ASSERT_TRUE(sintegra.ExportaSintegra()); });
+    const auto r = lido(Arquivo::Sintegra);
+    QStringList sessenta;
+    for (const auto& registro : r) {
+        if (registro.tipo().startsWith(QStringLiteral("60")))
+            sessenta << registro.tipo() + QLatin1Char(' ') + registro.texto("Subtipo") + QLatin1Char(' ')
+                            + (registro.tipo() == QStringLiteral("60R") ? registro.texto("MesAno") : registro.texto("Data"));
+    }
+    EXPECT_EQ(sessenta, (QStringList{"60M M 20240308", "60A A 20240308", "60D D 20240308", "60I I 20240308",
+                                     "60I I 20240308", "60M M 20240309", "60A A 20240309", "60D D 20240309",
+                                     "60I I 20240309", "60R R 032024"}));
+    for (const auto& registro : r) {
+        if (registro.tipo() == QStringLiteral("60R")) {
+            EXPECT_EQ(registro.inteiro("Valor"), 1750);
+        }
+    }
+    ASSERT_EQ(janelas.size(), 1u);
+    EXPECT_TRUE(janelas[0].contains(QStringLiteral("Acao=Exportando os registros tipo 60 (Cupons fiscais)")));
+}
+
+}  // namespace
+
+namespace {
+
+// The same month on the other engine gives the same file, byte for byte.
+TEST_F(ArquivoSintegra, OsDoisMotoresEscrevemOsMesmosBytes)
+{
+    mesDeNotas();
+    diasDaImpressora();
+    periodo(sintegra, dia(1), dia(31));
+    ASSERT_TRUE(sintegra.ExportaSintegra());
+    const QByteArray aqui = teste::conteudo(caminho);
+    ASSERT_GT(aqui.count("\r\n"), 20);
+
+    teste::VariavelDeAmbiente motor("VEXO_TEST_BD",
+                                    teste::emPostgreSQL() ? QStringLiteral("sqlite") : QStringLiteral("postgresql"));
+    teste::BancoDeTeste outroBanco;
+    if (!outroBanco.disponivel())
+        GTEST_SKIP() << "the other engine is not reachable";
+    BOSistema outro;
+    outroBanco.apontar(outro.ObVO());
+    outro.AbrirConexao(QStringLiteral("Tela"));
+    CriadorBanco(catalogo).criar(outro.ObVO().ConnectionDb());
+    alvo = &outro;
+    dadosDaEmpresa();
+    mesDeNotas();
+    diasDaImpressora();
+    BPExportacaoSintegra la;
+    periodo(la, dia(1), dia(31));
+    la.setDs_Caminho(pasta.caminho(QStringLiteral("outro.txt")));
+    const bool escrito = la.ExportaSintegra();
+    alvo = &sistema;
+    outro.FecharConexao(QStringLiteral("Tela"));
+    ASSERT_TRUE(escrito);
+    EXPECT_EQ(teste::conteudo(pasta.caminho(QStringLiteral("outro.txt"))), aqui);
 }
 
 }  // namespace

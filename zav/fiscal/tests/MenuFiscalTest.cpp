@@ -2,10 +2,15 @@
 
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
+#include "DigitacaoNoFoco.h"
 #include "ExecutorModalRoteirizado.h"
 #include "OpcoesECF2.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QTest>
+#include <functional>
 #include <QDir>
 #include <QPushButton>
 #include "EstadoECF.h"
@@ -167,6 +172,55 @@ TEST_F(MenuFiscal, GerenciadorTEFAtivo)
     EXPECT_EQ(gerenciador.solicitacoes(GerenciadorCartaoSimulado::Gerenciador::TEF).size(), 1u);
     EXPECT_TRUE(habilitado("mnuOpcoes"));
     EXPECT_TRUE(habilitado("mnuJanelas"));
+}
+
+}  // namespace
+
+namespace {
+
+// "Tab. Prod." and "Estoque" write their file where the save dialog's typed
+// name says and sign it; a cancelled dialog ends silently.
+TEST_F(MenuFiscal, TabelaDeProdutosEEstoqueAssinados)
+{
+    executarNoBanco({QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
+                                    "VALUES ('Cd_LancamentoCardex', 100)")});
+    const struct {
+        const char* entrada;
+        const char* titulo;
+        const char* cabeca;
+    } casos[] = {
+        {"mnuFiscalTabelaDeProdutos", "Exportação de produtos", "P1"},
+        {"mnuFiscalEstoque", "Exportação de Estoque", "E1"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        const QString arquivo = pasta.caminho(QLatin1String(c.entrada) + QStringLiteral(".txt"));
+        teste::ExecutorModalRoteirizado executor;
+        const auto salvar = [&](std::function<void()> teclas) {
+            executor.esperar(QStringLiteral("DialogoSalvarArquivo"), [&, teclas](QDialog& d) {
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8(c.titulo));
+                d.activateWindow();
+                ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+                teclas();
+            });
+        };
+        salvar([] { teste::DigitacaoNoFoco::teclar(Qt::Key_Escape); });
+        acionar(c.entrada);
+        EXPECT_FALSE(QFile::exists(arquivo));
+
+        salvar([&] {
+            teste::DigitacaoNoFoco::digitar(arquivo);
+            teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+        });
+        caixas.esperar({QStringLiteral("Exportação concluída com sucesso!"), QStringLiteral("Exportação concluída"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        acionar(c.entrada);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        const QByteArray bytes = teste::conteudo(arquivo);
+        EXPECT_TRUE(bytes.startsWith(c.cabeca)) << bytes.left(40).constData();
+        EXPECT_TRUE(chave.confere(bytes));
+    }
 }
 
 }  // namespace
