@@ -324,7 +324,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
-        QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
+        QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), QStringLiteral("mnuMovNotaSaida"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
@@ -475,15 +475,17 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
-// "Caixa Vendas/Recebimento Contas", "Usuário" and "Empresa Usuária" open
-// their screen at each choice, shown and enabled.
+// "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária" and
+// "Nota de saída" open their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
-    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1 WHERE Nm_Usuario = 'ANA'"));
+    executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlMNotaSaida_C = 1 "
+                            "WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
-                                     std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"}}) {
+                                     std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
+                                     std::pair{"mnuMovNotaSaida", "NotaSaida"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -519,6 +521,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
     const std::vector<const char*> caixa = {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E"};
     const std::vector<const char*> cupom = {"FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C"};
     const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
+    const std::vector<const char*> nota = {"FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"};
     const char* const ajuste = "AjusteOperacaoCupomFiscal";
     const Caso casos[] = {
         {"mnuCadUsuario", {}, 1, ""},
@@ -567,6 +570,12 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {ajuste, {"FlMCupomFiscal_E"}, 1, ""},
         {ajuste, cupom, 1, "IAC"},
         {ajuste, cupom, 2, "IAC"},
+        {"mnuMovNotaSaida", {}, 1, ""},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_I"}, 1, "I"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_A"}, 2, "A"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_C"}, 1, "C"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_E"}, 2, "E"},
+        {"mnuMovNotaSaida", nota, 2, "IACE"},
     };
     const auto direitos = [](const cihGerenciamentoFormulario& e) {
         QString r;
@@ -589,7 +598,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
-                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"})
+                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E", "FlMNotaSaida_I",
+                              "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -618,7 +628,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 17);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 18);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI
