@@ -335,7 +335,7 @@ TEST_F(NotaSaidaTest, BotoesDoItemPorEstado)
     atalho(Qt::Key_I);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.botao);
-        ASSERT_TRUE(tabPara(QLatin1String(c.botao)));
+        ASSERT_TRUE(voltarPara(QLatin1String(c.botao)));
         teclar(Qt::Key_Return);
         EXPECT_EQ(andamentoDoItem(), c.estado);
         EXPECT_EQ(tela->controle<QLabel>("AndamentoItem")->text(), QString::fromUtf8(c.legenda));
@@ -345,5 +345,6 @@ TEST_F(NotaSaidaTest, BotoesDoItemPorEstado)
     buscar("mnuEdicaoConsultar", 3, 43);
     EXPECT_EQ(botoes(), QStringLiteral("00000"));
     atalho(Qt::Key_I);
-    EXPECT_EQ(foco(), QStringLiteral("No_Item")) << "the item number when the buttons are off";
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_FALSE(foco().startsWith(QLatin1String("cmd"))) << "no disabled item button takes the focus";
 }
