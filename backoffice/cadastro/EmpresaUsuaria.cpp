@@ -3,10 +3,9 @@
 #include "BOBairro.h"
 #include "BOLogradouro.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
 #include "BuscaContaContabil.h"
-#include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
+#include "CodigoDaBusca.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "EditingContext.h"
@@ -185,18 +184,6 @@ BOSistema& sistema()
 QString empresaAtual()
 {
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-}
-
-// The first column of the row chosen in the table's search shown modal;
-// empty when closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
 }
 
 double valorOuZero(const QString& texto)
@@ -510,7 +497,7 @@ void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
         [&] {
             TextBox& campo = texto("Cd_Pessoa");
             campo.setText(QString());
-            const QString codigo = codigoDaBusca(QStringLiteral("EmpresaUsuaria"),
+            const QString codigo = CodigoDaBusca::escolhido(QStringLiteral("EmpresaUsuaria"),
                                                  QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual());
             activateWindow();
             campo.setFocus();
@@ -545,7 +532,7 @@ void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& K
                 return;
             KeyAscii = 0;
             campo.setText(QString());
-            const QString codigo = codigoDaBusca(
+            const QString codigo = CodigoDaBusca::escolhido(
                 QLatin1String(tabela), QLatin1String(tabela) + QStringLiteral(".Cd_Cidade = ") + QString::number(cidadeEscolhida()));
             activateWindow();
             campo.setFocus();
