@@ -10,9 +10,8 @@
 #include "BOProduto.h"
 #include "BOSistema.h"
 #include "BOTipoNF.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
+#include "CodigoDaBusca.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
@@ -208,18 +207,6 @@ bool verdadeiro(const QString& t)
     return t.trimmed().compare(QLatin1String("True"), Qt::CaseInsensitive) == 0;
 }
 
-// The first column of the row chosen in the search shown modal; empty when
-// it was closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-}
-
 void enviarTab()
 {
     if (QWidget* foco = QApplication::focusWidget())
@@ -320,7 +307,7 @@ void NotaSaida::construirGeral()
         const int indice = v.digitado ? 7 + (i - 9) : indiceOculto++;
         construirControles({
             {legenda.constData(), T::Label, utf8(v.legenda), -1, {esquerda, topo, 2500, 255}, {}, 0, "PictureTab0"},
-            {v.campo, T::TextBox, {}, indice, {esquerda, topo + 240, 2500, 315}, {}, v.digitado ? 14 : 14, "PictureTab0"},
+            {v.campo, T::TextBox, {}, indice, {esquerda, topo + 240, 2500, 315}, {}, 14, "PictureTab0"},
         });
         TextBox& campo = texto(v.campo);
         campo.setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -705,7 +692,7 @@ void NotaSaida::buscarPelaTecla(TextBox& campo, const QString& tabela, const QSt
 {
     campo.setText(QString());
     try {
-        campo.setText(codigoDaBusca(tabela, condicao));
+        campo.setText(CodigoDaBusca::escolhido(tabela, condicao));
         if (!campo.Text().isEmpty())
             enviarTab();
     } catch (...) {
@@ -955,24 +942,28 @@ void NotaSaida::ratear(const Currency& desconto)
 
 void NotaSaida::cmdIncluirItem_Click()
 {
-    m_estadoDoItem->setNo_Andamento(Inclusao);
-    texto("No_Item").setEnabled(true);
-    texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
-    focarSePuder(texto("Cd_Produto"));
+    iniciarItem(Inclusao, texto("Cd_Produto"));
 }
 
 void NotaSaida::cmdAlterarItem_Click()
 {
-    m_estadoDoItem->setNo_Andamento(Alteracao);
-    texto("No_Item").setEnabled(true);
-    focarSePuder(texto("No_Item"));
+    iniciarItem(Alteracao, texto("No_Item"));
 }
 
 void NotaSaida::cmdExcluirItem_Click()
 {
-    m_estadoDoItem->setNo_Andamento(Exclusao);
+    iniciarItem(Exclusao, texto("No_Item"));
+}
+
+// A new item proposes the number after the listed ones; the others wait
+// for the number typed.
+void NotaSaida::iniciarItem(int32_t estado, TextBox& foco)
+{
+    m_estadoDoItem->setNo_Andamento(estado);
     texto("No_Item").setEnabled(true);
-    focarSePuder(texto("No_Item"));
+    if (estado == Inclusao)
+        texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
+    focarSePuder(foco);
 }
 
 void NotaSaida::cmdBuscaItem_Click()

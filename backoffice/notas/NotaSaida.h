@@ -88,6 +88,7 @@ private:
     void DefinirBaixarEstoque();
     // The number field and the issue date by the type's numbering.
     void numeracaoDoTipo(bool pelaSistema);
+    void iniciarItem(int32_t estado, TextBox& foco);
     void concluirItem();
     void aplicarSomenteConsulta();
     void cancelada();

@@ -1,5 +1,10 @@
 #include "NotaSaidaNaTela.h"
 
+#include "DTPicker.h"
+
+#include <QMenu>
+#include <QTimer>
+
 // Any of the four flags, of any value but 0, opens the screen; none
 // refuses it once, logged, with no window and no further message.
 TEST_F(NotaSaidaTest, DireitosPorFlag)
@@ -255,4 +260,91 @@ TEST_F(NotaSaidaTest, PreviaDoTotal)
     digitar(QStringLiteral(","));
     teclar(Qt::Key_Return);
     EXPECT_EQ(naTela("Vl_IPI"), QStringLiteral("0,00"));
+}
+
+// The keys as the screen filters them while including.
+TEST_F(NotaSaidaTest, FiltroDeTeclas)
+{
+    struct Caso {
+        const char* campo;
+        const char* teclas;
+        const char* texto;
+        const char* aviso;  // with its title
+        const char* titulo;
+    };
+    const Caso casos[] = {
+        {"Nm_Observacao", "ab 1", "AB 1", nullptr, nullptr},
+        {"Vl_Frete", "1.5", "1,5", nullptr, nullptr},
+        {"Vl_IPI", "2,25", "2,25", nullptr, nullptr},
+        {"No_Km", "1a", "1", "Aqui só é permitido a digitacao de Numeros", "Atencao"},
+        {"Nm_IdCliente", "A&", "A", "Caractere nao permitido", "Caractere nao permitido"},
+    };
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoIncluir");
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_TRUE(tabPara(QLatin1String(c.campo)));
+        if (c.aviso)
+            caixas.esperar(aviso(c.aviso, c.titulo, vbExclamation), vbOK);
+        digitar(QLatin1String(c.teclas));
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(naTela(c.campo), QLatin1String(c.texto));
+    }
+    // "/" in a date ends its part, the keypad's too; "*" opens the edit options.
+    ASSERT_TRUE(voltarPara(QStringLiteral("Dt_Vencimento")));
+    auto& vencimento = *tela->controle<DTPicker>("Dt_Vencimento");
+    digitar(QStringLiteral("7/4"));
+    teclar(Qt::Key_Slash, Qt::KeypadModifier);
+    digitar(QStringLiteral("2024"));
+    EXPECT_EQ(vencimento.Value(), Data::civil(QDate(2024, 4, 7)));
+    int opcoes = 0;
+    QObject::connect(&janela->edicao(), &MainWindowEditing::edicaoVaiAparecer, [&] {
+        ++opcoes;
+        QTimer::singleShot(0, &janela->edicao().mnuEdicao(), [&] { janela->edicao().mnuEdicao().close(); });
+    });
+    digitar(QStringLiteral("*"));
+    EXPECT_EQ(opcoes, 1);
+}
+
+// The item buttons and caption by the item editor's state, the first three
+// also by the header's: only while including or altering.
+TEST_F(NotaSaidaTest, BotoesDoItemPorEstado)
+{
+    notaGuardada(3, 43);
+    ASSERT_TRUE(abrir());
+    const auto botoes = [this] {
+        QString r;
+        for (const char* b : {"cmdIncluirItem", "cmdAlterarItem", "cmdExcluirItem", "cmdConcluirItem", "cmdCancelarItem"})
+            r += w(b).isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+        return r;
+    };
+    EXPECT_EQ(botoes(), QStringLiteral("00000"));
+    buscar("mnuEdicaoAlterar", 3, 43);
+    EXPECT_EQ(botoes(), QStringLiteral("11100"));
+    struct Caso {
+        const char* botao;
+        int32_t estado;
+        const char* legenda;
+        const char* habilitados;
+    };
+    const Caso casos[] = {
+        {"cmdIncluirItem", 1, "Em Inclusão", "00011"}, {"cmdCancelarItem", 0, "", "11100"},
+        {"cmdAlterarItem", 2, "Em Alteração", "00011"}, {"cmdCancelarItem", 0, "", "11100"},
+        {"cmdExcluirItem", 4, "Em Exclusão", "00011"},  {"cmdCancelarItem", 0, "", "11100"},
+    };
+    atalho(Qt::Key_I);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.botao);
+        ASSERT_TRUE(voltarPara(QLatin1String(c.botao)));
+        teclar(Qt::Key_Return);
+        EXPECT_EQ(andamentoDoItem(), c.estado);
+        EXPECT_EQ(tela->controle<QLabel>("AndamentoItem")->text(), QString::fromUtf8(c.legenda));
+        EXPECT_EQ(botoes(), QLatin1String(c.habilitados));
+    }
+    menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoConsultar", 3, 43);
+    EXPECT_EQ(botoes(), QStringLiteral("00000"));
+    atalho(Qt::Key_I);
+    EXPECT_EQ(guias().currentIndex(), 1);
+    EXPECT_FALSE(foco().startsWith(QLatin1String("cmd"))) << "no disabled item button takes the focus";
 }

@@ -325,7 +325,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovCupomFiscal"),             QStringLiteral("mnuMovMapaResumoECF"),
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
-        QStringLiteral("mnuCadCliente"),
+        QStringLiteral("mnuCadCliente"),                 QStringLiteral("mnuMovNotaSaida"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -502,12 +502,14 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 }
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
-// "Produto / Serviço", "Condição de pagamento", "Compra" and "Fornecedor" open
-// their screen at each choice, shown and enabled.
+// "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
+// "Fornecedor" and "Nota de saída" open their screen at each choice, shown
+// and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
-                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1 WHERE Nm_Usuario = 'ANA'"));
+                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1 "
+                            "WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
@@ -516,7 +518,8 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuCadastroCondicaoPagamento", "ConPag"},
                                      std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"},
                                      std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
-                                     std::pair{"mnuCadFornecedor", "Fornecedor"}}) {
+                                     std::pair{"mnuCadFornecedor", "Fornecedor"},
+                                     std::pair{"mnuMovNotaSaida", "NotaSaida"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -554,6 +557,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
     const std::vector<const char*> mapa = {"FlEFecDiario_I", "FlEFecDiario_C", "FlEFecDiario_E"};
     const std::vector<const char*> compra = {"FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C",
                                              "FlMNotaEntrada_E"};
+    const std::vector<const char*> nota = {"FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"};
     const char* const ajuste = "AjusteOperacaoCupomFiscal";
     const Caso casos[] = {
         {"mnuCadUsuario", {}, 1, ""},
@@ -609,6 +613,12 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {ajuste, {"FlMCupomFiscal_E"}, 1, ""},
         {ajuste, cupom, 1, "IAC"},
         {ajuste, cupom, 2, "IAC"},
+        {"mnuMovNotaSaida", {}, 1, ""},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_I"}, 1, "I"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_A"}, 2, "A"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_C"}, 1, "C"},
+        {"mnuMovNotaSaida", {"FlMNotaSaida_E"}, 2, "E"},
+        {"mnuMovNotaSaida", nota, 2, "IACE"},
     };
     const auto direitos = [](const cihGerenciamentoFormulario& e) {
         QString r;
@@ -633,7 +643,8 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
                               "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E",
                               "FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C", "FlMNotaEntrada_E",
-                              "FlCFornecedor_I", "FlCFornecedor_A", "FlCFornecedor_C", "FlCFornecedor_E"})
+                              "FlCFornecedor_I", "FlCFornecedor_A", "FlCFornecedor_C", "FlCFornecedor_E",
+                              "FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -662,7 +673,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 20);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 21);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI
