@@ -2,10 +2,8 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "EditingContext.h"
-#include "EditingErrors.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "Erro.h"
 #include "HandlerFailure.h"
 #include "TextBox.h"
@@ -30,14 +28,7 @@ int32_t codigoDoTexto(const QString& texto)
 
 QString escolher(QWidget& tela, const QString& tabela, const QString& condicao)
 {
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    const QString escolhido = busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-    tela.activateWindow();
-    return escolhido;
+    return escolhaNaBuscaDaTela(tela, tabela, condicao).value(0);
 }
 
 QString produtosDaEmpresa()

@@ -6,14 +6,19 @@
 
 #include <QWidget>
 
-QStringList escolhaNaBuscaDaTela(QWidget& tela, const QString& tabela, const QString& condicao)
+QStringList escolhaNaBusca(const QString& tabela, const QString& condicao)
 {
     BuilderBusca& busca = BuilderBusca::instancia();
     BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
     if (!janela)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
     janela->MostrarModal();
-    const QStringList escolhido = busca.FactoryBusca(tabela, condicao)->Retorno();
+    return busca.FactoryBusca(tabela, condicao)->Retorno();
+}
+
+QStringList escolhaNaBuscaDaTela(QWidget& tela, const QString& tabela, const QString& condicao)
+{
+    const QStringList escolhido = escolhaNaBusca(tabela, condicao);
     tela.activateWindow();
     return escolhido;
 }

@@ -9,11 +9,10 @@
 #include "DTPicker.h"
 #include "Data.h"
 #include "MainWindowEditing.h"
-#include "BuilderBusca.h"
-#include "BuscaGenerica.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "EditingScreen.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "FlexGrid.h"
 #include "FormatoBR.h"
 #include "MaskEdBox.h"
@@ -603,12 +602,7 @@ QString EscolherNaBuscaDaEmpresa(const QString& tabela)
     const QString filtro = QStringLiteral("%1.Cd_PessoaUsuaria = %2")
                                .arg(tabela)
                                .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, filtro);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, filtro)->Retorno().value(0);
+    return escolhaNaBusca(tabela, filtro).value(0);
 }
 
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)

@@ -11,7 +11,6 @@
 #include "BOSistema.h"
 #include "BOTipoNF.h"
 #include "CaixaMensagem.h"
-#include "CodigoDaBusca.h"
 #include "ComboBox.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
@@ -19,6 +18,7 @@
 #include "Data.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "Erro.h"
 #include "FacadeForm.h"
 #include "FlexGrid.h"
@@ -692,7 +692,7 @@ void NotaSaida::buscarPelaTecla(TextBox& campo, const QString& tabela, const QSt
 {
     campo.setText(QString());
     try {
-        campo.setText(CodigoDaBusca::escolhido(tabela, condicao));
+        campo.setText(escolhaNaBuscaDaTela(*this, tabela, condicao).value(0));
         if (!campo.Text().isEmpty())
             enviarTab();
     } catch (...) {
