@@ -4,10 +4,12 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOLogradouro.h"
 #include "BOModuloDocumentos.h"
+#include "BOPessoa.h"
 #include "BOSistema.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
+#include "Caminhos.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
 #include "FormatoBR.h"
@@ -37,6 +39,8 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -183,6 +187,9 @@ const char* const ADireita[] = {"Vl_Limite",          "Vl_AcumuloChequeEmitente"
                                 "Vl_AcumuloAFaturar", "Vl_AcumuloFaturado",       "Vl_LimiteDisponivel"};
 const char* const Taxas[] = {"Tx_DesPag", "Tx_AcrPag", "Tx_DesNf", "Tx_AcrNf"};
 
+const QString PastaDasAssinaturas = QStringLiteral("\\Assinaturas\\");
+const QString PastaDasInstrucoes = QStringLiteral("\\IVenda\\Cliente\\");
+
 const QString TelefoneDaReferencia = QStringLiteral("(&&)&&&&-&&&&");
 const QString Cep = QStringLiteral("#####-###");
 
@@ -312,6 +319,14 @@ QString codigoDaBusca(const QString& tabela, const QString& condicao)
 void aviso(const char* texto, const char* titulo, IconeMsgBox icone)
 {
     CaixaMensagem::atual().mostrar(QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, icone);
+}
+
+Erro falhaDoArquivo(const char* operacao, const QString& caminho)
+{
+    return Erro(ErroNumero::CaminhoNaoEncontrado,
+                QStringLiteral("Não foi possível %1 o arquivo %2")
+                    .arg(QLatin1String(operacao), QDir::toNativeSeparators(caminho)),
+                QString());
 }
 
 // The person type's mask and captions, by its code.
@@ -627,11 +642,83 @@ int32_t Cliente::andamento() const
 
 void Cliente::Concluir()
 {
+    const int32_t estado = andamento();
     try {
         FacadeForm::ConcluirForm(*this, m_cliente, *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {
         ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
+    if (estado == Inclusao || estado == Alteracao) {
+        GravarAssinatura();
+        GravarIVenda();
+    }
+}
+
+// ---- documents ----
+
+bool Cliente::GravarAssinatura() { return gravarDocumento("Rt_Assinatura", PastaDasAssinaturas, "GravarAssinatura"); }
+bool Cliente::GravarIVenda() { return gravarDocumento("Rt_IVenda", PastaDasInstrucoes, "GravarIVenda"); }
+bool Cliente::ConsultarAssinatura()
+{
+    return consultarDocumento("Rt_Assinatura", PastaDasAssinaturas, "ConsultarAssinatura");
+}
+bool Cliente::ConsultarIVenda() { return consultarDocumento("Rt_IVenda", PastaDasInstrucoes, "ConsultarIVenda"); }
+
+// A code with "/" or ".." would name a file outside the folder.
+QString Cliente::caminhoDoDocumento(const QString& pasta) const
+{
+    const QString texto = controle<TextBox>("Cd_Cliente")->Text().trimmed();
+    bool numero = !texto.isEmpty();
+    for (const QChar c : texto)
+        numero = numero && c.isDigit() && c.unicode() < 0x80;
+    if (!numero)
+        return {};
+    return Caminhos::juntar(sistema().ObVO().Ds_PathArquivos,
+                            pasta + FormatoBR::numero(texto.toDouble(), QStringLiteral("###########0"))
+                                + QStringLiteral(".rtf"));
+}
+
+bool Cliente::gravarDocumento(const char* caixa, const QString& pasta, const char* membro)
+{
+    return HandlerFailure::guardar(Nome, membro, [&] {
+        const QString caminho = caminhoDoDocumento(pasta);
+        if (caminho.isEmpty())
+            return;
+        QFile arquivo(caminho);
+        const QByteArray conteudo = controle<RichTextBox>(caixa)->TextRTF() + "\r\n";
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
+            throw falhaDoArquivo("gravar", caminho);
+    });
+}
+
+// A missing file is an empty document.
+bool Cliente::consultarDocumento(const char* caixa, const QString& pasta, const char* membro)
+{
+    RichTextBox& box = *controle<RichTextBox>(caixa);
+    return HandlerFailure::guardar(Nome, membro, [&] {
+        const QString caminho = caminhoDoDocumento(pasta);
+        QFile arquivo(caminho);
+        if (caminho.isEmpty() || !arquivo.exists()) {
+            box.clear();
+            return;
+        }
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw falhaDoArquivo("ler", caminho);
+        box.setTextRTF(arquivo.readAll());
+    });
+}
+
+void Cliente::ConsultarDataDeInclusao()
+{
+    HandlerFailure::guardar(Nome, "ConsultarDataDeInclusao", [&] {
+        BOPessoa pessoa;
+        pessoa.setObBOSistema(&sistema());
+        pessoa.ObVO().Cd_Pessoa = m_cliente.ObVO().Cd_Cliente();
+        ConexaoAberta conexao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".ConsultarDataDeInclusao"));
+        pessoa.Consultar(false);
+        conexao.fechar();
+        controle<TextBox>("Dt_Inclusao")->setText(FormatoBR::data(pessoa.ObVO().Dt_Inclusao, QStringLiteral("dd/mm/yyyy")));
+    });
 }
 
 // ---- pages and fields ----
@@ -863,6 +950,9 @@ void Cliente::cmdBuscarDadosPersistidos_Click()
         return;
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] {
         SelecionarCidadesDoRegistro();
+        ConsultarAssinatura();
+        ConsultarIVenda();
+        ConsultarDataDeInclusao();
         const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
         controle<QWidget>("Cd_CgcCpf")->setEnabled(!BOModulo::ValidarCPF(documento)
                                                    && !BOModulo::ValidarCnpj(documento));

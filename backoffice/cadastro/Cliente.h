@@ -20,6 +20,13 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void Concluir() override;
+
+    // The signature and sale-instruction documents of the code typed, in
+    // the shared folder; true unless a failure was reported.
+    bool GravarAssinatura();
+    bool GravarIVenda();
+    bool ConsultarAssinatura();
+    bool ConsultarIVenda();
     // The designed size: the window opens at it and may be made smaller.
     QSize sizeHint() const override;
 
@@ -62,6 +69,12 @@ private:
     void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
     void Cd_CgcCpf_LostFocus();
     void SelecionarCidadesDoRegistro();
+    void ConsultarDataDeInclusao();
+    // The document's path for the code typed; empty for a code that is no
+    // whole number, which names no file.
+    QString caminhoDoDocumento(const QString& pasta) const;
+    bool gravarDocumento(const char* caixa, const QString& pasta, const char* membro);
+    bool consultarDocumento(const char* caixa, const QString& pasta, const char* membro);
     // The extension's steps in one transaction; false when the user cancelled.
     bool concederPrazo(const QDateTime& Dt_Prazo);
 

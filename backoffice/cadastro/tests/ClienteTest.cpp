@@ -3,6 +3,8 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "LeitorRtf.h"
+#include "RichTextBox.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "MaskEdBox.h"
@@ -10,7 +12,11 @@
 #include "TabbedPages.h"
 #include "TextBox.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -85,6 +91,48 @@ protected:
     {
         return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
     }
+    // A stored customer of company 1 in CAMPINAS, situation 2.
+    void gravarCliente(int32_t codigo, const char* nome, const char* cpf)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, "
+                                "Cd_Bairro, Cd_LogradouroCob, Cd_BairroCob, Dt_Inclusao) "
+                                "VALUES (%1, '%2', 1, '%3', 7, 6, 7, 6, '2024-05-06 00:00:00')")
+                     .arg(codigo)
+                     .arg(QLatin1String(nome), QLatin1String(cpf)));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                "Cd_CidadeCob, No_SituacaoCredito) VALUES (1, %1, 2, 20, 2, 20, 2)")
+                     .arg(codigo));
+    }
+    // The command, then the code typed and fetched with Enter on the search button.
+    void buscar(const char* comando, const QString& codigo)
+    {
+        janela->menu(comando);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        digitar(codigo);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+    }
+    // The shared folder with its two document folders.
+    QString pastaCompartilhada()
+    {
+        const QString raiz = pasta.caminho(QStringLiteral("Compartilhada"));
+        QDir().mkpath(raiz + QStringLiteral("/Assinaturas"));
+        QDir().mkpath(raiz + QStringLiteral("/IVenda/Cliente"));
+        sistema.ObVO().Ds_PathArquivos = raiz;
+        return raiz;
+    }
+    static QString textoDoArquivo(const QString& caminho)
+    {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return QStringLiteral("<sem arquivo>");
+        QTextDocument documento;
+        LeitorRtf::ler(arquivo.readAll(), documento);
+        return documento.toPlainText();
+    }
+    QString textoDaCaixa(const char* nome) const { return tela->controle<RichTextBox>(nome)->toPlainText(); }
+
     // Tab until the control has the focus; false when it never comes.
     static bool tabAte(const char* controle)
     {
@@ -387,6 +435,101 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
     for (const auto& [coluna, valor] : {std::pair{"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "2"},
                                         {"Cd_CidadeCob", "20"}})
         EXPECT_EQ(doCliente(coluna), QLatin1String(valor)) << coluna;
+}
+
+// The documents of the code typed, written at the conclusion and read at
+// the fetch: "0045" names 45.rtf; a missing instructions folder fails that
+// file alone; a customer without files empties both boxes.
+TEST_F(ClienteTest, DocumentosDoCliente)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    gravarCliente(46, "BETO", "111.444.777-35");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("0045"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Dt_Inclusao")->text(), QStringLiteral("06/05/2024"));
+    teclar(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Rt_Assinatura"));
+    digitar(QStringLiteral("Ana Souza"));
+    teclar(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Rt_IVenda"));
+    // Accents, bold and colour as a pasted note brings them.
+    QTextCursor cursor(tela->controle<RichTextBox>("Rt_IVenda")->document());
+    QTextCharFormat negrito;
+    negrito.setFontWeight(QFont::Bold);
+    negrito.setForeground(QColor(255, 0, 0));
+    cursor.insertText(QStringLiteral("Só diesel"), negrito);
+    cursor.insertText(QStringLiteral(", não gasolina"), QTextCharFormat());
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/IVenda/Cliente/45.rtf")), QStringLiteral("Só diesel, não gasolina"));
+    QFile gravado(raiz + QStringLiteral("/IVenda/Cliente/45.rtf"));
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gravado.readAll().endsWith("}\r\n\r\n"));
+
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDaCaixa("Rt_IVenda"), QStringLiteral("Só diesel, não gasolina"));
+    QTextCursor lido(tela->controle<RichTextBox>("Rt_IVenda")->document());
+    lido.setPosition(2);
+    EXPECT_EQ(lido.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(lido.charFormat().foreground().color(), QColor(255, 0, 0));
+    lido.setPosition(14);
+    EXPECT_NE(lido.charFormat().fontWeight(), QFont::Bold);
+    janela->menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoConsultar", QStringLiteral("46"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("BETO"));
+    EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+    janela->menu("mnuEdicaoCancelar");
+
+    // A blank signature box still writes its empty document.
+    QDir(raiz + QStringLiteral("/IVenda/Cliente")).removeRecursively();
+    buscar("mnuEdicaoAlterar", QStringLiteral("46"));
+    caixas.esperar(erro(QStringLiteral("Não foi possível gravar o arquivo ") + raiz
+                        + QStringLiteral("/IVenda/Cliente/46.rtf")),
+                   vbOK);
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/46.rtf")), QString());
+    EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("/Assinaturas/46.rtf")));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.GravarIVenda"))) << logDoDia().toStdString();
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("Cliente.GravarAssinatura")));
+
+    // A missing folder reads as no file, silently.
+    QDir(raiz).removeRecursively();
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+}
+
+// A code that is no whole number names no file: nothing is written
+// anywhere and reading empties the box.
+TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
+{
+    const QString raiz = pastaCompartilhada();
+    abrirComTodos();
+    for (const char* codigo : {"1/../x", "../1", "1.5"}) {
+        SCOPED_TRACE(codigo);
+        tela->controle<QLineEdit>("Cd_Cliente")->clear();
+        tela->controle<QWidget>("Cd_Cliente")->setFocus();
+        digitar(QLatin1String(codigo));
+        tela->controle<RichTextBox>("Rt_Assinatura")->setPlainText(QStringLiteral("texto"));
+        EXPECT_TRUE(tela->GravarAssinatura());
+        EXPECT_TRUE(tela->GravarIVenda());
+        EXPECT_TRUE(tela->ConsultarAssinatura());
+        EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    }
+    QStringList escritos;
+    for (const QString& dir : {raiz, raiz + QStringLiteral("/Assinaturas"), raiz + QStringLiteral("/IVenda"),
+                               raiz + QStringLiteral("/IVenda/Cliente")})
+        escritos << QDir(dir).entryList(QDir::Files);
+    EXPECT_TRUE(escritos.isEmpty()) << escritos.join(QLatin1Char(' ')).toStdString();
 }
 
 }  // namespace
