@@ -338,6 +338,7 @@ TEST_F(ClienteTest, NumeroZeroApagadoAoEntrar)
 // stored holds what was typed and the billing address the main one.
 TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
 {
+    const QString raiz = pastaCompartilhada();
     abrirComTodos();
     janela->menu("mnuEdicaoIncluir");
     teclar(Qt::Key_Down);
@@ -435,6 +436,10 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
     for (const auto& [coluna, valor] : {std::pair{"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "2"},
                                         {"Cd_CidadeCob", "20"}})
         EXPECT_EQ(doCliente(coluna), QLatin1String(valor)) << coluna;
+    for (const char* documento : {"/Assinaturas/", "/IVenda/Cliente/"})
+        EXPECT_EQ(textoDoArquivo(raiz + QLatin1String(documento) + QString::number(codigo) + QStringLiteral(".rtf")),
+                  QString())
+            << documento;
 }
 
 // The documents of the code typed, written at the conclusion and read at
