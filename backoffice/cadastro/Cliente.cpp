@@ -943,8 +943,9 @@ void Cliente::Cd_CgcCpf_LostFocus()
 void Cliente::cmdBuscarDadosPersistidos_Click()
 {
     m_carregando = true;
-    const bool lido = HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
-                                              [&] { FacadeForm::BuscarDadosPersistidos(*this, m_cliente, false); });
+    bool lido = false;
+    HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
+                            [&] { lido = FacadeForm::BuscarDadosPersistidos(*this, m_cliente, false); });
     m_carregando = false;
     if (!lido)
         return;

@@ -5,6 +5,8 @@
 #include "Cliente.h"
 #include "LeitorRtf.h"
 #include "RichTextBox.h"
+#include "SelecaoDeData.h"
+#include "DTPicker.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "MaskEdBox.h"
@@ -132,6 +134,41 @@ protected:
         return documento.toPlainText();
     }
     QString textoDaCaixa(const char* nome) const { return tela->controle<RichTextBox>(nome)->toPlainText(); }
+
+    static Caixa aviso(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbExclamation};
+    }
+    // The next date dialog answered with that day, or cancelled.
+    void responderData(const QDate& dia, bool selecionar)
+    {
+        modais.esperar(QStringLiteral("SelecaoDeData"), [dia, selecionar](QDialog& d) {
+            auto& dialogo = static_cast<SelecaoDeData&>(d);
+            ASSERT_EQ(dialogo.windowTitle(), QStringLiteral("Selecione"));
+            dialogo.Data()->setFocus();
+            dialogo.Data()->setValue(QDateTime(dia, QTime(0, 0)));
+            QTest::keyClick(&dialogo, selecionar ? Qt::Key_S : Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(250);
+        });
+    }
+    // Alt+N presses "Co&nceder prazo", whose click comes after the button's press is shown.
+    static void concederPrazo()
+    {
+        teclar(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+    QString bloqueio(int32_t conta)
+    {
+        return ler(QStringLiteral("SELECT Dt_BloqueioCredito AS v FROM ContaAReceber WHERE Cd_ContaAReceber = %1")
+                       .arg(conta))
+            .paraString()
+            .left(10);
+    }
+    int32_t situacao(int32_t cliente)
+    {
+        return ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente WHERE Cd_Cliente = %1").arg(cliente))
+            .paraLong();
+    }
 
     // Tab until the control has the focus; false when it never comes.
     static bool tabAte(const char* controle)
@@ -535,6 +572,148 @@ TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
                                raiz + QStringLiteral("/IVenda/Cliente")})
         escritos << QDir(dir).entryList(QDir::Files);
     EXPECT_TRUE(escritos.isEmpty()) << escritos.join(QLatin1Char(' ')).toStdString();
+}
+
+// The extension asks the day first, then the rights and the situation
+// decide; a granted day moves the block dates, releases the customer and
+// saves him; a past day or a cancelled dialog changes nothing.
+TEST_F(ClienteTest, ConcessaoDePrazo)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00'), "
+                            "(1, 51, 45, '2027-03-01 00:00:00')"));
+    struct Caso {
+        const char* nome;
+        int32_t credito, cobranca, situacaoAntes;
+        int diaDesdeHoje;
+        bool selecionar;
+        std::vector<Caixa> caixas;
+        const char* bloqueio50;
+        int32_t situacaoDepois;
+    };
+    const Caso casos[] = {
+        {"semDireito", 0, 0, 3, 10, true, {aviso("Você não está autorizado a conceder prazo.", "Operação não permitida")},
+         "18/12/2026", 3},
+        {"canceladoSoComCredito", 1, 0, 4, 10, true,
+         {aviso("Você não está autorizado a conceder prazo se o cliente estiver cancelado.", "Operação não permitida")},
+         "18/12/2026", 4},
+        {"insolventeSoComCredito", 1, 0, 5, 10, true,
+         {aviso("Você não está autorizado a conceder prazo se o cliente estiver cancelado.", "Operação não permitida")},
+         "18/12/2026", 5},
+        {"cancelado", 1, 1, 3, 10, false, {informacao("Cancelado pelo usuário", "Cancelado pelo usuário")},
+         "18/12/2026", 3},
+        {"ontem", 1, 0, 3, -1, true,
+         {erro(QStringLiteral("Não é permitido informar uma data passada."))}, "18/12/2026", 3},
+        {"bloqueadoLiberado", 1, 0, 3, 10, true, {informacao("Prazo concedido com sucesso.", "Prazo concedido")},
+         "27/12/2026", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = %1").arg(c.situacaoAntes));
+        executar(QStringLiteral("UPDATE ContaAReceber SET Dt_BloqueioCredito = '2026-12-18 00:00:00' "
+                                "WHERE Cd_ContaAReceber = 50"));
+        abrirComTodos();
+        flag("FlCClienteCred_I", c.credito);
+        flag("FlcClienteCobBloq_I", c.cobranca);
+        buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+        teclar(Qt::Key_D, Qt::AltModifier);
+        responderData(hoje.date().addDays(c.diaDesdeHoje), c.selecionar);
+        for (const Caixa& caixa : c.caixas)
+            caixas.esperar(caixa, vbOK);
+        concederPrazo();
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(modais.executados().count(QStringLiteral("SelecaoDeData")), 1 + int(&c - casos));
+        EXPECT_EQ(bloqueio(50), QLatin1String(c.bloqueio50));
+        EXPECT_EQ(bloqueio(51), QStringLiteral("01/03/2027")) << "a later block stays";
+        EXPECT_EQ(situacao(45), c.situacaoDepois);
+        tela->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The customer's validation failing at the save leaves the block dates
+// where they were: the extension is whole or nothing.
+TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
+{
+    gravarCliente(45, "ANA", "123.456.789-00");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    teclar(Qt::Key_D, Qt::AltModifier);
+    responderData(hoje.date().addDays(10), true);
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) CPF inválido.")), vbOK);
+    concederPrazo();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+}
+
+// Leaving the document while including: a customer's number loads him and
+// goes on as an alteration; a person's fills the screen and stays an
+// inclusion; only the mask's punctuation does nothing.
+TEST_F(ClienteTest, DocumentoJaCadastrado)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf) "
+                            "VALUES (60, 'CARLOS', 1, '111.444.777-35')"));
+    abrirComTodos();
+    struct Caso {
+        const char* numero;
+        const char* nome;
+        int32_t andamento;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {"52998224725", "ANA", 2, true},
+        {"11144477735", "CARLOS", 1, false},
+        {"", "", 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.numero));
+        if (c.mensagem)
+            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                           "a operação poderá ser continuada como alteração."),
+                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                           vbOK);
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), c.andamento);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// An unknown code is reported and the screen goes idle; a stored valid
+// document cannot be changed, an invalid one can.
+TEST_F(ClienteTest, BuscaDoCliente)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    gravarCliente(46, "BETO", "123");
+    abrirComTodos();
+    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    buscar("mnuEdicaoAlterar", QStringLiteral("99"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+    for (const auto& [codigo, habilitado] : {std::pair{"45", false}, std::pair{"46", true}}) {
+        SCOPED_TRACE(codigo);
+        buscar("mnuEdicaoAlterar", QLatin1String(codigo));
+        EXPECT_EQ(campo("Cd_CgcCpf").isEnabled(), habilitado);
+        EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Logradouro")->text(), QStringLiteral("RUA BARAO"));
+        janela->menu("mnuEdicaoCancelar");
+    }
 }
 
 }  // namespace
