@@ -24,6 +24,9 @@
 #include "EditingErrors.h"
 #include "Erro.h"
 #include "PontoDeParada.h"
+#include "PopUpRelatorios.h"
+#include "RLCliente.h"
+#include "Relogio.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "LoadCombo.h"
@@ -38,6 +41,7 @@
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -395,6 +399,7 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Cliente"));
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
+    publicarRelatorios();
 }
 
 Cliente::~Cliente() = default;
@@ -652,6 +657,58 @@ void Cliente::Concluir()
         GravarAssinatura();
         GravarIVenda();
     }
+}
+
+// ---- reports ----
+
+void Cliente::Imprimir()
+{
+    relancarComFonte(Nome, "Imprimir", [&] {
+        Relogio::atual().cederInterface();
+        const int32_t carregado = m_cliente.ObVO().Cd_Cliente();
+        if (carregado == 0 || numeroDoInicio(controle<TextBox>("Cd_Cliente")->Text()) != carregado) {
+            aviso("Antes de acessar os relatórios é necessário consultar o cliente.", "Consultar registro",
+                  vbExclamation);
+            return;
+        }
+        PopUpRelatorios::instancia().mostrar(QStringLiteral("mnuCliente"), *this);
+    });
+}
+
+// The two reports the report library answers today; each member runs
+// under its own name.
+void Cliente::publicarRelatorios()
+{
+    using Relatorio = void (RLCliente::*)(BOCliente&);
+    const std::pair<const char*, Relatorio> relatorios[] = {
+        {"ClienteNotasFiscaisFaturamento", &RLCliente::RelatorioNotasFiscaisFaturamento},
+        {"ClienteRecebimentoDeVenda", &RLCliente::RelatorioRecebimentoDeVenda},
+    };
+    for (const auto& [membro, relatorio] : relatorios)
+        publicarMembro(QLatin1String(membro), [this, membro, relatorio] {
+            HandlerFailure::guardar(Nome, membro, [&] {
+                RLCliente rl;
+                rl.setObBOSistema(sistema());
+                (rl.*relatorio)(m_cliente);
+            });
+        });
+}
+
+void Cliente::legendaDosItensLiberados()
+{
+    const char* const legendas[] = {nullptr, "Itens com venda proibida", "Itens com venda permitida",
+                                    "Empenhos pendentes"};
+    const int codigo = codigoEscolhido(lista("No_RestricaoDeVenda"));
+    if (codigo < 1 || codigo > 3)
+        return;
+    PopUpRelatorios::instancia()
+        .item(QStringLiteral("mnuClienteItensComLiberacaoEOuBloqueioDeVenda"))
+        ->setText(QString::fromUtf8(legendas[codigo]));
+}
+
+void Cliente::Form_Activate()
+{
+    HandlerFailure::guardar(Nome, "Form_Activate", [&] { legendaDosItensLiberados(); });
 }
 
 // ---- documents ----
@@ -951,6 +1008,7 @@ void Cliente::cmdBuscarDadosPersistidos_Click()
         return;
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] {
         SelecionarCidadesDoRegistro();
+        legendaDosItensLiberados();
         ConsultarAssinatura();
         ConsultarIVenda();
         ConsultarDataDeInclusao();

@@ -20,6 +20,8 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void Concluir() override;
+    // The customer's report menu, once the code typed is the customer loaded.
+    void Imprimir() override;
 
     // The signature and sale-instruction documents of the code typed, in
     // the shared folder; true unless a failure was reported.
@@ -43,6 +45,7 @@ public slots:
 
 protected:
     bool Form_Load() override;
+    void Form_Activate() override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void teclaDaTela(int& KeyAscii) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -70,6 +73,10 @@ private:
     void Cd_CgcCpf_LostFocus();
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
+    void publicarRelatorios();
+    // The sale-permission entry names the report menu's item of the
+    // permitted or forbidden items.
+    void legendaDosItensLiberados();
     // The document's path for the code typed; empty for a code that is no
     // whole number, which names no file.
     QString caminhoDoDocumento(const QString& pasta) const;

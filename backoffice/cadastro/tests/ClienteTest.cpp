@@ -3,6 +3,7 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "PopUpRelatorios.h"
 #include "LeitorRtf.h"
 #include "RichTextBox.h"
 #include "SelecaoDeData.h"
@@ -17,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -169,6 +172,27 @@ protected:
         return ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente WHERE Cd_Cliente = %1").arg(cliente))
             .paraLong();
     }
+
+    // "Imprimir" from the Edição menu; `escolha` runs on the customer menu
+    // while it is up (nothing: the menu is dismissed). False when no menu came.
+    bool imprimir(const std::function<void(QMenu&)>& escolha = {})
+    {
+        bool apareceu = false;
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m, escolha] {
+                                                      if (escolha)
+                                                          escolha(m);
+                                                      m.close();
+                                                  });
+                                              });
+        janela->menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+        return apareceu;
+    }
+    static QAction& itemDoMenu(const char* nome) { return *PopUpRelatorios::instancia().item(QLatin1String(nome)); }
 
     // Tab until the control has the focus; false when it never comes.
     static bool tabAte(const char* controle)
@@ -712,6 +736,65 @@ TEST_F(ClienteTest, BuscaDoCliente)
         EXPECT_EQ(campo("Cd_CgcCpf").isEnabled(), habilitado);
         EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
         EXPECT_EQ(tela->controle<QLineEdit>("Nm_Logradouro")->text(), QStringLiteral("RUA BARAO"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// The menu comes only for a customer loaded; the reports not built yet are disabled and say so; the
+// two built answer under their members' names; an item the screen has no
+// member for is reported with the item's handler.
+TEST_F(ClienteTest, RelatoriosDoCliente)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    const Caixa consultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o cliente."),
+                               QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    janela->menu("mnuEdicaoConsultar");
+    caixas.esperar(consultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    janela->menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    QStringList aguardados;
+    EXPECT_TRUE(imprimir([&](QMenu& m) {
+        for (QAction* a : m.findChildren<QAction*>())
+            if (!a->isEnabled() && !a->isSeparator() && !a->menu())
+                aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
+    }));
+    EXPECT_EQ(aguardados.size(), 18) << aguardados.join(QLatin1Char('\n')).toStdString();
+    for (const QString& a : aguardados)
+        EXPECT_TRUE(a.endsWith(QStringLiteral(" Ainda não disponível nesta versão."))) << a.toStdString();
+    for (const char* membro : {"RelatorioNotasFiscaisFaturamento", "RelatorioRecebimentoDeVenda"}) {
+        SCOPED_TRACE(membro);
+        caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
+        const char* item = qstrcmp(membro, "RelatorioRecebimentoDeVenda") == 0 ? "mnuClienteRecebimentoDeVenda"
+                                                                               : "mnuClienteNotasFiscaisFaturamento";
+        EXPECT_TRUE(itemDoMenu(item).isVisible());
+        EXPECT_TRUE(imprimir([item](QMenu&) { itemDoMenu(item).trigger(); }));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+    }
+    caixas.esperar(erro(QStringLiteral("Object doesn't support this property or method")), vbOK);
+    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteVeiculo"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteVeiculo_Click")))
+        << logDoDia().toStdString();
+}
+
+// The sale-permission entry of the customer fetched names the menu's item
+// of permitted or forbidden items; no entry leaves it as it was.
+TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    const std::pair<int, const char*> casos[] = {{1, "Itens com venda proibida"},
+                                                 {2, "Itens com venda permitida"},
+                                                 {0, "Itens com venda permitida"},
+                                                 {3, "Empenhos pendentes"}};
+    for (const auto& [codigo, legenda] : casos) {
+        SCOPED_TRACE(codigo);
+        executar(QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = %1").arg(codigo));
+        buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+        EXPECT_EQ(itemDoMenu("mnuClienteItensComLiberacaoEOuBloqueioDeVenda").text(), QString::fromUtf8(legenda));
         janela->menu("mnuEdicaoCancelar");
     }
 }
