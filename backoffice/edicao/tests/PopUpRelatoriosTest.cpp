@@ -71,4 +71,53 @@ TEST_F(PopUp, TelaSemOMembroRelataUmaVez)
     EXPECT_EQ(area->currentSubWindow(), sub);
 }
 
+// A holder of the test's own, on the shared item command: its items name it
+// in their source, and its submenu pops at the place asked in twips.
+class PopUpDeTeste : public PopUpHolder {
+public:
+    PopUpDeTeste() : PopUpHolder(QStringLiteral("PopUpDeTeste"), itens) {}
+
+private:
+    static constexpr ItemDoPopUp itens[] = {
+        {nullptr, "mnuTeste", "Teste", nullptr},
+        {"mnuTeste", "mnuTesteImprimir", "Imprimir", "ImprimeFormulario"},
+        {"mnuTeste", "mnuTesteAusente", "Ausente", "MembroAusente"},
+    };
+};
+
+TEST_F(PopUp, OutroHolderPopaNoLugarEmTwipsEChamaOMembro)
+{
+    DireitosDeEdicao d;
+    d.Ic_PermitirConsulta = true;
+    TelaDeTeste& tela = abrir(d);
+    PopUpDeTeste holder;
+    QPoint onde;
+    QObject::connect(&holder, &PopUpHolder::submenuVaiAparecer, [&](QMenu& menu) {
+        QTimer::singleShot(0, &menu, [&menu, &onde, &holder] {
+            onde = menu.pos();
+            holder.item(QStringLiteral("mnuTesteImprimir"))->trigger();
+            menu.close();
+        });
+    });
+    holder.mostrar(QStringLiteral("mnuTeste"), tela, QPoint(1100, 300));
+    EXPECT_EQ(tela.concluidas, 1);
+    EXPECT_EQ(onde, tela.mapToGlobal(QPoint(73, 20)));
+}
+
+TEST_F(PopUp, OutroHolderSeNomeiaNaFonteDoErro)
+{
+    DireitosDeEdicao d;
+    d.Ic_PermitirConsulta = true;
+    abrir(d);
+    PopUpDeTeste holder;
+    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
+                        vbOKOnly, vbCritical},
+                  vbOK);
+    holder.item(QStringLiteral("mnuTesteAusente"))->trigger();
+    const QByteArray log = logDeHoje();
+    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
+    EXPECT_TRUE(log.contains(", PopUpDeTeste.mnuTesteAusente_Click\r\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains("PopUpRelatorios")) << log.toStdString();
+}
+
 }  // namespace
