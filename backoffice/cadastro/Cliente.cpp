@@ -19,11 +19,13 @@
 #include "VOLogradouro.h"
 #include "BOUsuario.h"
 #include "CheckBox.h"
+#include "CommonDialog.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
 #include "PontoDeParada.h"
+#include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
 #include "RLCliente.h"
 #include "Relogio.h"
@@ -400,6 +402,7 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
     publicarRelatorios();
+    publicarMembro(QStringLiteral("ImportarCartaoConvenioCliente"), [this] { ImportarCartaoConvenioCliente(); });
 }
 
 Cliente::~Cliente() = default;
@@ -709,6 +712,39 @@ void Cliente::legendaDosItensLiberados()
 void Cliente::Form_Activate()
 {
     HandlerFailure::guardar(Nome, "Form_Activate", [&] { legendaDosItensLiberados(); });
+}
+
+// ---- card import ----
+
+void Cliente::Importar()
+{
+    relancarComFonte(Nome, "Importar", [&] {
+        Relogio::atual().cederInterface();
+        PopUpImportacao::instancia().mostrar(QStringLiteral("mnuCliente"), *this, QPoint(400, 0));
+    });
+}
+
+// A cancelled dialog imports nothing; a failing line leaves no card of the
+// file stored.
+void Cliente::ImportarCartaoConvenioCliente()
+{
+    HandlerFailure::guardar(Nome, "ImportarCartaoConvenioCliente", [&] {
+        CommonDialog dialogo(this);
+        dialogo.Filter = QStringLiteral("Arquivo texto (*.txt)|*.txt|");
+        dialogo.FilterIndex = 1;
+        dialogo.DialogTitle = QStringLiteral("Importação arquivos cartões");
+        dialogo.ShowOpen();
+        if (dialogo.FileName.isEmpty())
+            return;
+        const auto layout = static_cast<TipoLayOutArqImpConvCartCliente>(codigoEscolhido(lista("No_LayOutArqImpCartoes")));
+        const QString rotulo = QLatin1String(Nome) + QStringLiteral(".ImportarCartaoConvenioCliente");
+        ConexaoAberta conexao(sistema().ObVO(), rotulo);
+        TransacaoAberta transacao(sistema().ObVO(), rotulo);
+        m_cliente.ImportarCartoesCliente(dialogo.FileName, layout);
+        transacao.gravar();
+        conexao.fechar();
+        aviso("Importação concluída com sucesso!", "Importação concluída", vbInformation);
+    });
 }
 
 // ---- documents ----

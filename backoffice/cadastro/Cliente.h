@@ -22,6 +22,11 @@ public:
     void Concluir() override;
     // The customer's report menu, once the code typed is the customer loaded.
     void Imprimir() override;
+    // The customer's import menu.
+    void Importar() override;
+    // The cards of a file of the layout chosen, for the customer loaded:
+    // all of them or none.
+    void ImportarCartaoConvenioCliente();
 
     // The signature and sale-instruction documents of the code typed, in
     // the shared folder; true unless a failure was reported.

@@ -3,7 +3,9 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
+#include "Cp1252.h"
 #include "LeitorRtf.h"
 #include "RichTextBox.h"
 #include "SelecaoDeData.h"
@@ -16,6 +18,7 @@
 #include "TextBox.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
@@ -797,6 +800,91 @@ TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
         EXPECT_EQ(itemDoMenu("mnuClienteItensComLiberacaoEOuBloqueioDeVenda").text(), QString::fromUtf8(legenda));
         janela->menu("mnuEdicaoCancelar");
     }
+}
+
+// One card line: type at 1, number at 2-6, holder at 7-46, documents after 160.
+QByteArray linhaDeCartao(const char* tipo, const char* numero, const char* nome)
+{
+    const auto campo = [](const char* texto, int largura) {
+        return Cp1252::codificar(QString::fromUtf8(texto)).leftJustified(largura, ' ', true);
+    };
+    return campo(tipo, 1) + campo(numero, 5) + campo(nome, 40) + QByteArray(114, ' ') + campo("", 36);
+}
+
+// The import from the toolbar's Importar: the customer's menu, its one
+// item, the file dialog; good cards stored with the success message; a
+// file failing on a line leaves none of its cards; a cancelled dialog
+// does nothing.
+TEST_F(ClienteTest, ImportacaoDeCartoes)
+{
+    gravarCliente(40, "FROTA", "529.982.247-25");
+    gravarCliente(41, "OUTRA", "111.444.777-35");
+    for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}}) {
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')").arg(tipo));
+        executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                                "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
+                     .arg(tipo)
+                     .arg(dono));
+    }
+    const QString caminho = pasta.caminho(QStringLiteral("cartoes.txt"));
+    const auto escrever = [&](const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("40"));
+    teclar(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
+    const auto importar = [&](bool escolhe) {
+        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [&, escolhe](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Importação arquivos cartões"));
+            if (!escolhe) {
+                d.reject();
+                return;
+            }
+            static_cast<QFileDialog&>(d).selectFile(caminho);
+            d.accept();
+        });
+        bool apareceu = false;
+        const auto conexao = QObject::connect(&PopUpImportacao::instancia(), &PopUpImportacao::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m] {
+                                                      PopUpImportacao::instancia()
+                                                          .item(QStringLiteral("mnuClienteImportarCartao"))
+                                                          ->trigger();
+                                                      m.close();
+                                                  });
+                                              });
+        janela->edicao().botao(QStringLiteral("Importar"))->trigger();
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+        EXPECT_TRUE(apareceu);
+    };
+    const auto cartoes = [&] { return contar(QStringLiteral("Cartao")); };
+
+    escrever(linhaDeCartao("2", "00101", "JOSÉ CONCEIÇÃO") + "\r\n" + linhaDeCartao("2", "00102", "ANA") + "\r\n");
+    caixas.esperar(informacao("Importação concluída com sucesso!", "Importação concluída"), vbOK);
+    importar(true);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(cartoes(), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Cartao WHERE Cd_Cartao = 101")).paraString(),
+              QStringLiteral("JOSÉ CONCEIÇÃO"));
+
+    executar(QStringLiteral("DELETE FROM Cartao"));
+    escrever(linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n"
+             + linhaDeCartao("2", "ABCDE", "C") + "\r\n");
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")),
+                   vbOK);
+    importar(true);
+    EXPECT_EQ(cartoes(), 0) << "a failing line leaves none of the file";
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente"))) << logDoDia().toStdString();
+
+    importar(false);
+    EXPECT_EQ(cartoes(), 0);
 }
 
 }  // namespace
