@@ -24,6 +24,7 @@
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
+#include "PersonScreen.h"
 #include "PontoDeParada.h"
 #include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
@@ -57,6 +58,11 @@
 #include <utility>
 
 namespace {
+
+using PersonScreen::codigoDaBusca;
+using PersonScreen::enviarTab;
+using PersonScreen::tipoDePessoa;
+using PersonScreen::TipoDePessoa;
 
 const char* const Nome = "Cliente";
 const char* const Framework = "EdicaoDeFormularios";
@@ -301,26 +307,7 @@ int32_t numeroDoInicio(const QString& texto)
     return FormatoBR::lerNumero(t.left(fim), valor) ? static_cast<int32_t>(std::nearbyint(valor)) : 0;
 }
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
 
-QString empresaAtual();
-
-// The first column of the row chosen in the table's search shown modal;
-// empty when closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-}
 
 void aviso(const char* texto, const char* titulo, IconeMsgBox icone)
 {
@@ -335,22 +322,6 @@ Erro falhaDoArquivo(const char* operacao, const QString& caminho)
                 QString());
 }
 
-// The person type's mask and captions, by its code.
-struct TipoDePessoa {
-    const char* mascara;
-    const char* documento;
-    const char* registro;
-    const char* data;
-    const char* filiacao;
-};
-constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
-constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
-constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"};
-
-const TipoDePessoa& tipoDePessoa(int codigo)
-{
-    return codigo == 1 ? Fisica : codigo == 2 ? Juridica : Indefinida;
-}
 
 BOSistema& sistema()
 {

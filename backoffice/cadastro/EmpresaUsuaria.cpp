@@ -18,6 +18,7 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "OpcoesDaEmpresa.h"
+#include "PersonScreen.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TabbedPages.h"
@@ -41,6 +42,11 @@
 #include <utility>
 
 namespace {
+
+using PersonScreen::codigoDaBusca;
+using PersonScreen::enviarTab;
+using PersonScreen::tipoDePessoa;
+using PersonScreen::TipoDePessoa;
 
 const char* const Nome = "EmpresaUsuaria";
 const char* const Framework = "EdicaoDeFormularios";
@@ -114,22 +120,6 @@ const struct {
     {"Cd_Ep", "#####-###"},
 };
 
-// The person type's mask and captions, by its item data.
-struct TipoDePessoa {
-    const char* mascara;
-    const char* documento;
-    const char* registro;
-    const char* data;
-    const char* filiacao;
-};
-constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
-constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
-constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"};
-
-const TipoDePessoa& tipoDePessoa(int itemData)
-{
-    return itemData == 1 ? Fisica : itemData == 2 ? Juridica : Indefinida;
-}
 
 // The account boxes with a chart-of-accounts picker, and the level-1 group it shows.
 const struct {
@@ -170,12 +160,6 @@ void adicionar(ComboBox& lista, const QString& texto, int itemData)
     lista.setItemData(lista.NewIndex(), itemData);
 }
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
 
 BOSistema& sistema()
 {
@@ -187,17 +171,6 @@ QString empresaAtual()
     return QString::number(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
 }
 
-// The first column of the row chosen in the table's search shown modal;
-// empty when closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-}
 
 double valorOuZero(const QString& texto)
 {
