@@ -802,6 +802,34 @@ TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
     }
 }
 
+// The situation list of a customer fetched is enabled for the credit
+// right, and for a cancelled or insolvent customer only with the blocking
+// right too.
+TEST_F(ClienteTest, SituacaoDeCreditoPelosDireitos)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    for (const int32_t credito : {0, 1})
+        for (const int32_t cobranca : {0, 1}) {
+            for (const char* f : Flags)
+                flag(f, 1);
+            flag("FlCClienteCred_I", credito);
+            flag("FlcClienteCobBloq_I", cobranca);
+            ASSERT_TRUE(abrir());
+            for (int32_t situacao = 1; situacao <= 5; ++situacao) {
+                SCOPED_TRACE(testing::Message() << "credito " << credito << " cobranca " << cobranca << " situacao "
+                                                << situacao);
+                executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = %1").arg(situacao));
+                buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+                EXPECT_EQ(lista("No_SituacaoCredito").ListIndex(), situacao - 1);
+                const bool encerrada = situacao >= 4;
+                EXPECT_EQ(habilitado("No_SituacaoCredito"), credito == 1 && (!encerrada || cobranca == 1));
+                janela->menu("mnuEdicaoCancelar");
+            }
+            tela->close();
+            QCoreApplication::processEvents();
+        }
+}
+
 // One card line: type at 1, number at 2-6, holder at 7-46, documents after 160.
 QByteArray linhaDeCartao(const char* tipo, const char* numero, const char* nome)
 {
