@@ -53,6 +53,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
@@ -583,8 +584,8 @@ void Cliente::resizeEvent(QResizeEvent* e)
 }
 
 // In twips: the tabs reach 600 above the screen's bottom and the
-// instructions 500 above the tabs' bottom; a height that cannot be set is
-// left as it was.
+// instructions 500 above the tabs' bottom, within their page; a height
+// that cannot be set is left as it was.
 void Cliente::Form_Resize()
 {
     TabbedPages* guias = findChild<TabbedPages*>(QStringLiteral("SSTabForm"));
@@ -594,8 +595,11 @@ void Cliente::Form_Resize()
     const int altura = height() * Twips::PorPixel - guias->y() * Twips::PorPixel - 600;
     if (altura > 0)
         guias->resize(guias->width(), Twips::pixels(altura));
-    if (altura - 500 > 0)
-        instrucao->resize(instrucao->width(), Twips::pixels(altura - 500));
+    // Our tab strip is taller than the original's: the box stops at its page's bottom.
+    const int naPagina = guias->height() - guias->tabBar()->height() - instrucao->y() - Twips::pixels(120);
+    const int instrucoes = std::min(Twips::pixels(altura - 500), naPagina);
+    if (altura - 500 > 0 && instrucoes > 0)
+        instrucao->resize(instrucao->width(), instrucoes);
 }
 
 // ---- state ----

@@ -16,6 +16,7 @@
 #include "Retrato.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
+#include "Twips.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -366,6 +367,25 @@ TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
     EXPECT_EQ(legenda("Lbl(28)"), QStringLiteral("Cobrar após 15 dias"));
     EXPECT_EQ(legenda("Lbl(31)"), QStringLiteral("Bloquear após 30 dias"));
     EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
+}
+
+// The tabs reach 600 twips above the screen's bottom and the instructions
+// at least 500 above the tabs', within their page; a screen too small for them leaves both as they were.
+TEST_F(ClienteTest, AlturasAoRedimensionar)
+{
+    abrirComTodos();
+    QWidget& guias = *tela->findChild<QWidget*>(QStringLiteral("SSTabForm"));
+    QWidget& instrucao = campo("Rt_IVenda");
+    tela->resize(tela->width(), Twips::pixels(9000));
+    EXPECT_EQ(guias.height(), Twips::pixels(9000) - guias.y() - Twips::pixels(600));
+    EXPECT_LE(instrucao.height(), guias.height() - Twips::pixels(500));
+    EXPECT_LE(instrucao.mapTo(&guias, QPoint(0, instrucao.height())).y(), guias.height()) << "within its page";
+    EXPECT_GT(instrucao.height(), Twips::pixels(4000));
+    const int alturaDasGuias = guias.height();
+    tela->resize(tela->width(), Twips::pixels(1200));
+    EXPECT_EQ(guias.height(), alturaDasGuias);
+    EXPECT_TRUE(caixas.mostradas().empty());
+    teste::fotografar(*tela, QStringLiteral("Cliente-pequeno"));
 }
 
 // The house number "0" is emptied as its box takes the focus; "00" stays,
