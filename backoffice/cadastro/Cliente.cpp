@@ -4,10 +4,12 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOLogradouro.h"
 #include "BOModuloDocumentos.h"
+#include "BOPessoa.h"
 #include "BOSistema.h"
 #include "BuilderBusca.h"
 #include "BuscaGenerica.h"
 #include "CaixaMensagem.h"
+#include "Caminhos.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
 #include "FormatoBR.h"
@@ -17,11 +19,18 @@
 #include "VOLogradouro.h"
 #include "BOUsuario.h"
 #include "CheckBox.h"
+#include "CommonDialog.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erro.h"
+#include "PessoaNaTela.h"
+#include "EscolhaNaBuscaDaTela.h"
 #include "PontoDeParada.h"
+#include "PopUpImportacao.h"
+#include "PopUpRelatorios.h"
+#include "RLCliente.h"
+#include "Relogio.h"
 #include "FacadeForm.h"
 #include "HandlerFailure.h"
 #include "LoadCombo.h"
@@ -36,17 +45,30 @@
 #include "VOUsuario.h"
 #include "cihGerenciamentoFormulario.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <utility>
 
 namespace {
+
+using PessoaNaTela::enviarTab;
+using PessoaNaTela::tipoDePessoa;
+using PessoaNaTela::TipoDePessoa;
+
+QString codigoDaBusca(const QString& tabela, const QString& condicao)
+{
+    return escolhaNaBusca(tabela, condicao).value(0);
+}
 
 const char* const Nome = "Cliente";
 const char* const Framework = "EdicaoDeFormularios";
@@ -183,6 +205,9 @@ const char* const ADireita[] = {"Vl_Limite",          "Vl_AcumuloChequeEmitente"
                                 "Vl_AcumuloAFaturar", "Vl_AcumuloFaturado",       "Vl_LimiteDisponivel"};
 const char* const Taxas[] = {"Tx_DesPag", "Tx_AcrPag", "Tx_DesNf", "Tx_AcrNf"};
 
+const QString PastaDasAssinaturas = QStringLiteral("\\Assinaturas\\");
+const QString PastaDasInstrucoes = QStringLiteral("\\IVenda\\Cliente\\");
+
 const QString TelefoneDaReferencia = QStringLiteral("(&&)&&&&-&&&&");
 const QString Cep = QStringLiteral("#####-###");
 
@@ -288,48 +313,21 @@ int32_t numeroDoInicio(const QString& texto)
     return FormatoBR::lerNumero(t.left(fim), valor) ? static_cast<int32_t>(std::nearbyint(valor)) : 0;
 }
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
 
-QString empresaAtual();
-
-// The first column of the row chosen in the table's search shown modal;
-// empty when closed without a choice.
-QString codigoDaBusca(const QString& tabela, const QString& condicao)
-{
-    BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
-    if (!janela)
-        ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
-    janela->MostrarModal();
-    return busca.FactoryBusca(tabela, condicao)->Retorno().value(0);
-}
 
 void aviso(const char* texto, const char* titulo, IconeMsgBox icone)
 {
     CaixaMensagem::atual().mostrar(QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, icone);
 }
 
-// The person type's mask and captions, by its code.
-struct TipoDePessoa {
-    const char* mascara;
-    const char* documento;
-    const char* registro;
-    const char* data;
-    const char* filiacao;
-};
-constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
-constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
-constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"};
-
-const TipoDePessoa& tipoDePessoa(int codigo)
+Erro falhaDoArquivo(const char* operacao, const QString& caminho)
 {
-    return codigo == 1 ? Fisica : codigo == 2 ? Juridica : Indefinida;
+    return Erro(ErroNumero::CaminhoNaoEncontrado,
+                QStringLiteral("Não foi possível %1 o arquivo %2")
+                    .arg(QLatin1String(operacao), QDir::toNativeSeparators(caminho)),
+                QString());
 }
+
 
 BOSistema& sistema()
 {
@@ -380,6 +378,8 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Cliente"));
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
+    publicarRelatorios();
+    publicarMembro(QStringLiteral("ImportarCartaoConvenioCliente"), [this] { ImportarCartaoConvenioCliente(); });
 }
 
 Cliente::~Cliente() = default;
@@ -589,8 +589,8 @@ void Cliente::resizeEvent(QResizeEvent* e)
 }
 
 // In twips: the tabs reach 600 above the screen's bottom and the
-// instructions 500 above the tabs' bottom; a height that cannot be set is
-// left as it was.
+// instructions 500 above the tabs' bottom, within their page; a height
+// that cannot be set is left as it was.
 void Cliente::Form_Resize()
 {
     TabbedPages* guias = findChild<TabbedPages*>(QStringLiteral("SSTabForm"));
@@ -600,8 +600,11 @@ void Cliente::Form_Resize()
     const int altura = height() * Twips::PorPixel - guias->y() * Twips::PorPixel - 600;
     if (altura > 0)
         guias->resize(guias->width(), Twips::pixels(altura));
-    if (altura - 500 > 0)
-        instrucao->resize(instrucao->width(), Twips::pixels(altura - 500));
+    // Our tab strip is taller than the original's: the box stops at its page's bottom.
+    const int naPagina = guias->height() - guias->tabBar()->height() - instrucao->y() - Twips::pixels(120);
+    const int instrucoes = std::min(Twips::pixels(altura - 500), naPagina);
+    if (altura - 500 > 0 && instrucoes > 0)
+        instrucao->resize(instrucao->width(), instrucoes);
 }
 
 // ---- state ----
@@ -627,11 +630,168 @@ int32_t Cliente::andamento() const
 
 void Cliente::Concluir()
 {
+    const int32_t estado = andamento();
     try {
         FacadeForm::ConcluirForm(*this, m_cliente, *ObcihGerenciamentoFormulario(), true, false);
     } catch (...) {
         ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
     }
+    if (estado == Inclusao || estado == Alteracao) {
+        GravarAssinatura();
+        GravarIVenda();
+    }
+}
+
+// ---- reports ----
+
+void Cliente::Imprimir()
+{
+    relancarComFonte(Nome, "Imprimir", [&] {
+        Relogio::atual().cederInterface();
+        const int32_t carregado = m_cliente.ObVO().Cd_Cliente();
+        if (carregado == 0 || numeroDoInicio(controle<TextBox>("Cd_Cliente")->Text()) != carregado) {
+            aviso("Antes de acessar os relatórios é necessário consultar o cliente.", "Consultar registro",
+                  vbExclamation);
+            return;
+        }
+        PopUpRelatorios::instancia().mostrar(QStringLiteral("mnuCliente"), *this);
+    });
+}
+
+// The two reports the report library answers today; each member runs
+// under its own name.
+void Cliente::publicarRelatorios()
+{
+    using Relatorio = void (RLCliente::*)(BOCliente&);
+    const std::pair<const char*, Relatorio> relatorios[] = {
+        {"ClienteNotasFiscaisFaturamento", &RLCliente::RelatorioNotasFiscaisFaturamento},
+        {"ClienteRecebimentoDeVenda", &RLCliente::RelatorioRecebimentoDeVenda},
+    };
+    for (const auto& [membro, relatorio] : relatorios)
+        publicarMembro(QLatin1String(membro), [this, membro, relatorio] {
+            HandlerFailure::guardar(Nome, membro, [&] {
+                RLCliente rl;
+                rl.setObBOSistema(sistema());
+                (rl.*relatorio)(m_cliente);
+            });
+        });
+}
+
+void Cliente::legendaDosItensLiberados()
+{
+    const char* const legendas[] = {nullptr, "Itens com venda proibida", "Itens com venda permitida",
+                                    "Empenhos pendentes"};
+    const int codigo = codigoEscolhido(lista("No_RestricaoDeVenda"));
+    if (codigo < 1 || codigo > 3)
+        return;
+    PopUpRelatorios::instancia()
+        .item(QStringLiteral("mnuClienteItensComLiberacaoEOuBloqueioDeVenda"))
+        ->setText(QString::fromUtf8(legendas[codigo]));
+}
+
+void Cliente::Form_Activate()
+{
+    HandlerFailure::guardar(Nome, "Form_Activate", [&] { legendaDosItensLiberados(); });
+}
+
+// ---- card import ----
+
+void Cliente::Importar()
+{
+    relancarComFonte(Nome, "Importar", [&] {
+        Relogio::atual().cederInterface();
+        PopUpImportacao::instancia().mostrar(QStringLiteral("mnuCliente"), *this, QPoint(400, 0));
+    });
+}
+
+// A cancelled dialog imports nothing; a failing line leaves no card of the
+// file stored.
+void Cliente::ImportarCartaoConvenioCliente()
+{
+    HandlerFailure::guardar(Nome, "ImportarCartaoConvenioCliente", [&] {
+        CommonDialog dialogo(this);
+        dialogo.Filter = QStringLiteral("Arquivo texto (*.txt)|*.txt|");
+        dialogo.FilterIndex = 1;
+        dialogo.DialogTitle = QStringLiteral("Importação arquivos cartões");
+        dialogo.ShowOpen();
+        if (dialogo.FileName.isEmpty())
+            return;
+        const auto layout = static_cast<TipoLayOutArqImpConvCartCliente>(codigoEscolhido(lista("No_LayOutArqImpCartoes")));
+        const QString rotulo = QLatin1String(Nome) + QStringLiteral(".ImportarCartaoConvenioCliente");
+        ConexaoAberta conexao(sistema().ObVO(), rotulo);
+        TransacaoAberta transacao(sistema().ObVO(), rotulo);
+        m_cliente.ImportarCartoesCliente(dialogo.FileName, layout);
+        transacao.gravar();
+        conexao.fechar();
+        aviso("Importação concluída com sucesso!", "Importação concluída", vbInformation);
+    });
+}
+
+// ---- documents ----
+
+bool Cliente::GravarAssinatura() { return gravarDocumento("Rt_Assinatura", PastaDasAssinaturas, "GravarAssinatura"); }
+bool Cliente::GravarIVenda() { return gravarDocumento("Rt_IVenda", PastaDasInstrucoes, "GravarIVenda"); }
+bool Cliente::ConsultarAssinatura()
+{
+    return consultarDocumento("Rt_Assinatura", PastaDasAssinaturas, "ConsultarAssinatura");
+}
+bool Cliente::ConsultarIVenda() { return consultarDocumento("Rt_IVenda", PastaDasInstrucoes, "ConsultarIVenda"); }
+
+// A code with "/" or ".." would name a file outside the folder.
+QString Cliente::caminhoDoDocumento(const QString& pasta) const
+{
+    const QString texto = controle<TextBox>("Cd_Cliente")->Text().trimmed();
+    bool numero = !texto.isEmpty();
+    for (const QChar c : texto)
+        numero = numero && c.isDigit() && c.unicode() < 0x80;
+    if (!numero)
+        return {};
+    return Caminhos::juntar(sistema().ObVO().Ds_PathArquivos,
+                            pasta + FormatoBR::numero(texto.toDouble(), QStringLiteral("###########0"))
+                                + QStringLiteral(".rtf"));
+}
+
+bool Cliente::gravarDocumento(const char* caixa, const QString& pasta, const char* membro)
+{
+    return HandlerFailure::guardar(Nome, membro, [&] {
+        const QString caminho = caminhoDoDocumento(pasta);
+        if (caminho.isEmpty())
+            return;
+        QFile arquivo(caminho);
+        const QByteArray conteudo = controle<RichTextBox>(caixa)->TextRTF() + "\r\n";
+        if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(conteudo) != conteudo.size())
+            throw falhaDoArquivo("gravar", caminho);
+    });
+}
+
+// A missing file is an empty document.
+bool Cliente::consultarDocumento(const char* caixa, const QString& pasta, const char* membro)
+{
+    RichTextBox& box = *controle<RichTextBox>(caixa);
+    return HandlerFailure::guardar(Nome, membro, [&] {
+        const QString caminho = caminhoDoDocumento(pasta);
+        QFile arquivo(caminho);
+        if (caminho.isEmpty() || !arquivo.exists()) {
+            box.clear();
+            return;
+        }
+        if (!arquivo.open(QIODevice::ReadOnly))
+            throw falhaDoArquivo("ler", caminho);
+        box.setTextRTF(arquivo.readAll());
+    });
+}
+
+void Cliente::ConsultarDataDeInclusao()
+{
+    HandlerFailure::guardar(Nome, "ConsultarDataDeInclusao", [&] {
+        BOPessoa pessoa;
+        pessoa.setObBOSistema(&sistema());
+        pessoa.ObVO().Cd_Pessoa = m_cliente.ObVO().Cd_Cliente();
+        ConexaoAberta conexao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".ConsultarDataDeInclusao"));
+        pessoa.Consultar(false);
+        conexao.fechar();
+        controle<TextBox>("Dt_Inclusao")->setText(FormatoBR::data(pessoa.ObVO().Dt_Inclusao, QStringLiteral("dd/mm/yyyy")));
+    });
 }
 
 // ---- pages and fields ----
@@ -856,13 +1016,18 @@ void Cliente::Cd_CgcCpf_LostFocus()
 void Cliente::cmdBuscarDadosPersistidos_Click()
 {
     m_carregando = true;
-    const bool lido = HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
-                                              [&] { FacadeForm::BuscarDadosPersistidos(*this, m_cliente, false); });
+    bool lido = false;
+    HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click",
+                            [&] { lido = FacadeForm::BuscarDadosPersistidos(*this, m_cliente, false); });
     m_carregando = false;
     if (!lido)
         return;
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] {
         SelecionarCidadesDoRegistro();
+        legendaDosItensLiberados();
+        ConsultarAssinatura();
+        ConsultarIVenda();
+        ConsultarDataDeInclusao();
         const QString documento = controle<MaskEdBox>("Cd_CgcCpf")->Text();
         controle<QWidget>("Cd_CgcCpf")->setEnabled(!BOModulo::ValidarCPF(documento)
                                                    && !BOModulo::ValidarCnpj(documento));

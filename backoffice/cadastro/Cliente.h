@@ -20,6 +20,20 @@ public:
     BOCliente& ObBOCliente() { return m_cliente; }
 
     void Concluir() override;
+    // The customer's report menu, once the code typed is the customer loaded.
+    void Imprimir() override;
+    // The customer's import menu.
+    void Importar() override;
+    // The cards of a file of the layout chosen, for the customer loaded:
+    // all of them or none.
+    void ImportarCartaoConvenioCliente();
+
+    // The signature and sale-instruction documents of the code typed, in
+    // the shared folder; true unless a failure was reported.
+    bool GravarAssinatura();
+    bool GravarIVenda();
+    bool ConsultarAssinatura();
+    bool ConsultarIVenda();
     // The designed size: the window opens at it and may be made smaller.
     QSize sizeHint() const override;
 
@@ -36,6 +50,7 @@ public slots:
 
 protected:
     bool Form_Load() override;
+    void Form_Activate() override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void teclaDaTela(int& KeyAscii) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -62,6 +77,16 @@ private:
     void codigoKeyPress(const char* codigo, const char* tabela, int& KeyAscii);
     void Cd_CgcCpf_LostFocus();
     void SelecionarCidadesDoRegistro();
+    void ConsultarDataDeInclusao();
+    void publicarRelatorios();
+    // The sale-permission entry names the report menu's item of the
+    // permitted or forbidden items.
+    void legendaDosItensLiberados();
+    // The document's path for the code typed; empty for a code that is no
+    // whole number, which names no file.
+    QString caminhoDoDocumento(const QString& pasta) const;
+    bool gravarDocumento(const char* caixa, const QString& pasta, const char* membro);
+    bool consultarDocumento(const char* caixa, const QString& pasta, const char* membro);
     // The extension's steps in one transaction; false when the user cancelled.
     bool concederPrazo(const QDateTime& Dt_Prazo);
 

@@ -122,12 +122,7 @@ void adicionar(ComboBox& lista, const QString& texto, int itemData)
     lista.setItemData(lista.NewIndex(), itemData);
 }
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
+using PessoaNaTela::enviarTab;
 
 BOSistema& sistema()
 {

@@ -20,17 +20,6 @@
 
 namespace {
 
-struct TipoDePessoa {
-    const char* mascara;
-    const char* documento;
-    const char* registro;
-    const char* data;
-    const char* filiacao;
-};
-constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
-constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
-constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.", "Filiação/Contato"};
-
 const struct {
     const char* campo;
     const char* mascara;
@@ -49,6 +38,21 @@ void adicionar(ComboBox& lista, const QString& texto, int itemData)
 }  // namespace
 
 namespace PessoaNaTela {
+
+const TipoDePessoa& tipoDePessoa(int codigo)
+{
+    static constexpr TipoDePessoa Fisica{"###.###.###-##", "CPF", "R.G", "Data Nascimento", "Filiação"};
+    static constexpr TipoDePessoa Juridica{"##.###.###/####-##", "CNPJ", "Insc.Est", "Data Fundação", "Contato"};
+    static constexpr TipoDePessoa Indefinida{"", "CPF/CNPJ", "Insc.Est/R.G", "Data Fund/Nascim.",
+                                             "Filiação/Contato"};
+    return codigo == 1 ? Fisica : codigo == 2 ? Juridica : Indefinida;
+}
+
+void enviarTab(QWidget& campo)
+{
+    QWidget* foco = QApplication::focusWidget();
+    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+}
 
 std::pair<DefinicaoControle, DefinicaoControle> definicoes(const Campo& c, const char* pagina, int tabIndexDaLegenda)
 {
@@ -74,7 +78,7 @@ void preencherTipos(ComboBox& tipo)
 
 void mostrarTipoDePessoa(Formulario& tela, int itemData)
 {
-    const TipoDePessoa& t = itemData == 1 ? Fisica : itemData == 2 ? Juridica : Indefinida;
+    const TipoDePessoa& t = tipoDePessoa(itemData);
     const std::pair<const char*, const char*> legendas[] = {
         {"Lbl(3)", t.documento}, {"Lbl(13)", t.registro}, {"Lbl(7)", t.data}, {"Lbl(5)", t.filiacao}};
     for (const auto& [rotulo, legenda] : legendas)
@@ -153,8 +157,7 @@ void teclaDoEndereco(Formulario& tela, TextBox& campo, const char* tabela, int& 
     campo.setText(codigo);
     if (codigo.isEmpty())
         return;
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
+    enviarTab(campo);
 }
 
 }  // namespace PessoaNaTela

@@ -12,11 +12,26 @@
 #include <utility>
 
 class ComboBox;
+class QWidget;
 
 // What the person screens (the company, the suppliers) share: the person
 // page's fields, the person type's captions and mask, and the state, city,
 // street and district cascade. Controls are reached by their names.
 namespace PessoaNaTela {
+
+// The document's mask and the captions of the fields the person type
+// renames, by the type's code (1 natural, 2 legal, any other undefined).
+struct TipoDePessoa {
+    const char* mascara;
+    const char* documento;
+    const char* registro;
+    const char* data;
+    const char* filiacao;
+};
+const TipoDePessoa& tipoDePessoa(int codigo);
+
+// A Tab key for the control that has the focus when it comes.
+void enviarTab(QWidget& campo);
 
 // A field of a page with its caption 240 twips above it.
 struct Campo {

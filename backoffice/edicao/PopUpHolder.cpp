@@ -33,6 +33,11 @@ PopUpHolder::PopUpHolder(const QString& nome, std::span<const ItemDoPopUp> itens
         }
         QAction* acao = dono->addAction(QString::fromUtf8(i.caption));
         acao->setObjectName(controle);
+        if (i.aguardado) {
+            acao->setEnabled(false);
+            acao->setToolTip(QStringLiteral("Ainda não disponível nesta versão."));
+            dono->setToolTipsVisible(true);
+        }
         connect(acao, &QAction::triggered, this, [this, controle] { executarItem(controle); });
     }
 }

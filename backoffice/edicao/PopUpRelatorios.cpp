@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr bool aguardado = true;
+
 const ItemDoPopUp itens[] = {
     {nullptr, "mnuBomba", "Bombas", nullptr},
     {"mnuBomba", "mnuBombaAbastecimentoTodosPeriodo", "Abastecimentos (todos em um período)",
@@ -52,6 +54,54 @@ const ItemDoPopUp itens[] = {
     {"mnuProduto", "mnuProdutoCardex", "Kardex (Analítico)", "RelatorioCardex"},
     {"mnuProduto", "mnuProdutoCardexSintetico", "Kardex (Sintético)", "RelatorioCardexSintetico"},
     {"mnuProduto", "mnuProdutoTransfEmbalagem", "Transferencia", "RelatorioTransferenciaEmbalagem"},
+
+    {nullptr, "mnuCliente", "Cliente", nullptr},
+    {"mnuCliente", "mnuClienteConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteContaCorrente", "Conta Corrente", "ClienteContaCorrente", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteContaAReceberPendente", "Contas a Receber (pendente)", "ClienteContaAReceberPendente",
+     aguardado},
+    {"mnuCliente", "mnuClienteContaAReceberLiquidada", "Contas a Receber (liquidadas)",
+     "ClienteContaAReceberLiquidada", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteCuponsACreditoNaoFaturado", "Cupons a crédito (não faturado)", nullptr},
+    {"mnuClienteCuponsACreditoNaoFaturado", "mnuClienteCuponsACreditoNaoFaturadoPlaca", "Agrupado por placa",
+     "ClienteCuponsACreditoNaoFaturado", aguardado},
+    {"mnuClienteCuponsACreditoNaoFaturado", "mnuClienteCuponsACreditoNaoFaturadoCartao",
+     "Agrupado por cartão convênio", "ClienteCuponsACreditoNaoFaturadoCartao", aguardado},
+    {"mnuClienteCuponsACreditoNaoFaturado", "mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado",
+     "Agrupado por cartão convênio (não aprovado)", "ClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado", aguardado},
+    {"mnuCliente", "mnuClienteCuponsACreditoFaturado", "Cupons a credito (faturado)", nullptr},
+    {"mnuClienteCuponsACreditoFaturado", "mnuClienteCuponsACreditoFaturadoPlaca", "Agrupado por placa",
+     "ClienteCuponsACreditoFaturado", aguardado},
+    {"mnuClienteCuponsACreditoFaturado", "mnuClienteCuponsACreditoFaturadoCartao", "Agrupado por cartão convênio",
+     "ClienteCuponsACreditoFaturadoCartao", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteEnvelopeComEndereco", "Endereço (Envelope Médio)", "ImprimirEnvelopeComEndereco",
+     aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteItensComLiberacaoEOuBloqueioDeVenda", "Itens com liberação e/ou bloqueio de venda",
+     "ClienteItensComLiberacaoEOuBloqueioDeVenda", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteComprasComCuponsFiscais", "Compras c/cupons Fiscais (Agrupado por produto)",
+     "RelatorioCuponsAgrupadoPorProduto", aguardado},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteNotasFiscaisFaturamento", "Notas Fiscais (p/faturamento)",
+     "ClienteNotasFiscaisFaturamento"},
+    {"mnuCliente", "mnuClienteNotasFiscaisTodas", "Notas Fiscais", "ClienteNotasFiscaisTodas", aguardado},
+    {"mnuCliente", "mnuClienteProdutoComPrecoDiferenciado", "Produtos c/preço diferenciado",
+     "ClienteProdutoComPrecoDiferenciado", aguardado},
+    {"mnuCliente", "mnuClienteRecebimentos", "Recebimentos", nullptr},
+    {"mnuClienteRecebimentos", "mnuClienteRecebimentoEmCheque", "Em cheque", "RecebimentosEmCheque", aguardado},
+    {"mnuClienteRecebimentos", "mnuClienteRecebimentoDeConta", "De Conta a Receber", "ClienteRecebimentoDeConta",
+     aguardado},
+    {"mnuClienteRecebimentos", "mnuClienteRecebimentoDeVenda", "Recebimentos (de venda)",
+     "ClienteRecebimentoDeVenda"},
+    {"mnuCliente", nullptr, nullptr, nullptr},
+    {"mnuCliente", "mnuClienteIdentificacaoDoCliente", "Identificação do Cliente", "RelIdentificacaoDoCliente",
+     aguardado},
+    {"mnuCliente", "mnuClienteVeiculo", "Veículos", "ClienteVeiculo", aguardado},
 };
 
 }  // namespace

@@ -17,9 +17,16 @@ QWidget* DigitacaoNoFoco::foco()
 
 void DigitacaoNoFoco::digitar(const QString& texto)
 {
-    for (const QChar c : texto)
-        if (QWidget* w = foco())
+    for (const QChar c : texto) {
+        QWidget* w = foco();
+        if (!w)
+            continue;
+        // Qt's key table knows ASCII only; an accented letter comes as its text.
+        if (c.unicode() < 0x80)
             QTest::keyClicks(w, QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void DigitacaoNoFoco::teclar(Qt::Key tecla, Qt::KeyboardModifiers modificadores)

@@ -3,14 +3,29 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "PopUpImportacao.h"
+#include "PopUpRelatorios.h"
+#include "Cp1252.h"
+#include "LeitorRtf.h"
+#include "RichTextBox.h"
+#include "SelecaoDeData.h"
+#include "DTPicker.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "MaskEdBox.h"
 #include "Retrato.h"
 #include "TabbedPages.h"
 #include "TextBox.h"
+#include "Twips.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -85,6 +100,104 @@ protected:
     {
         return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbInformation};
     }
+    // A stored customer of company 1 in CAMPINAS, situation 2.
+    void gravarCliente(int32_t codigo, const char* nome, const char* cpf)
+    {
+        executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Logradouro, "
+                                "Cd_Bairro, Cd_LogradouroCob, Cd_BairroCob, Dt_Inclusao) "
+                                "VALUES (%1, '%2', 1, '%3', 7, 6, 7, 6, '2024-05-06 00:00:00')")
+                     .arg(codigo)
+                     .arg(QLatin1String(nome), QLatin1String(cpf)));
+        executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                "Cd_CidadeCob, No_SituacaoCredito) VALUES (1, %1, 2, 20, 2, 20, 2)")
+                     .arg(codigo));
+    }
+    // The command, then the code typed and fetched with Enter on the search button.
+    void buscar(const char* comando, const QString& codigo)
+    {
+        janela->menu(comando);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        digitar(codigo);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+    }
+    // The shared folder with its two document folders.
+    QString pastaCompartilhada()
+    {
+        const QString raiz = pasta.caminho(QStringLiteral("Compartilhada"));
+        QDir().mkpath(raiz + QStringLiteral("/Assinaturas"));
+        QDir().mkpath(raiz + QStringLiteral("/IVenda/Cliente"));
+        sistema.ObVO().Ds_PathArquivos = raiz;
+        return raiz;
+    }
+    static QString textoDoArquivo(const QString& caminho)
+    {
+        QFile arquivo(caminho);
+        if (!arquivo.open(QIODevice::ReadOnly))
+            return QStringLiteral("<sem arquivo>");
+        QTextDocument documento;
+        LeitorRtf::ler(arquivo.readAll(), documento);
+        return documento.toPlainText();
+    }
+    QString textoDaCaixa(const char* nome) const { return tela->controle<RichTextBox>(nome)->toPlainText(); }
+
+    static Caixa aviso(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbOKOnly, vbExclamation};
+    }
+    // The next date dialog answered with that day, or cancelled.
+    void responderData(const QDate& dia, bool selecionar)
+    {
+        modais.esperar(QStringLiteral("SelecaoDeData"), [dia, selecionar](QDialog& d) {
+            auto& dialogo = static_cast<SelecaoDeData&>(d);
+            ASSERT_EQ(dialogo.windowTitle(), QStringLiteral("Selecione"));
+            dialogo.Data()->setFocus();
+            dialogo.Data()->setValue(QDateTime(dia, QTime(0, 0)));
+            QTest::keyClick(&dialogo, selecionar ? Qt::Key_S : Qt::Key_C, Qt::AltModifier);
+            QTest::qWait(250);
+        });
+    }
+    // Alt+N presses "Co&nceder prazo", whose click comes after the button's press is shown.
+    static void concederPrazo()
+    {
+        teclar(Qt::Key_N, Qt::AltModifier);
+        QTest::qWait(250);
+    }
+    QString bloqueio(int32_t conta)
+    {
+        return ler(QStringLiteral("SELECT Dt_BloqueioCredito AS v FROM ContaAReceber WHERE Cd_ContaAReceber = %1")
+                       .arg(conta))
+            .paraString()
+            .left(10);
+    }
+    int32_t situacao(int32_t cliente)
+    {
+        return ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente WHERE Cd_Cliente = %1").arg(cliente))
+            .paraLong();
+    }
+
+    // "Imprimir" from the Edição menu; `escolha` runs on the customer menu
+    // while it is up (nothing: the menu is dismissed). False when no menu came.
+    bool imprimir(const std::function<void(QMenu&)>& escolha = {})
+    {
+        bool apareceu = false;
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m, escolha] {
+                                                      if (escolha)
+                                                          escolha(m);
+                                                      m.close();
+                                                  });
+                                              });
+        janela->menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+        return apareceu;
+    }
+    static QAction& itemDoMenu(const char* nome) { return *PopUpRelatorios::instancia().item(QLatin1String(nome)); }
+
     // Tab until the control has the focus; false when it never comes.
     static bool tabAte(const char* controle)
     {
@@ -256,6 +369,25 @@ TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
     EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
 }
 
+// The tabs reach 600 twips above the screen's bottom and the instructions
+// at least 500 above the tabs', within their page; a screen too small for them leaves both as they were.
+TEST_F(ClienteTest, AlturasAoRedimensionar)
+{
+    abrirComTodos();
+    QWidget& guias = *tela->findChild<QWidget*>(QStringLiteral("SSTabForm"));
+    QWidget& instrucao = campo("Rt_IVenda");
+    tela->resize(tela->width(), Twips::pixels(9000));
+    EXPECT_EQ(guias.height(), Twips::pixels(9000) - guias.y() - Twips::pixels(600));
+    EXPECT_LE(instrucao.height(), guias.height() - Twips::pixels(500));
+    EXPECT_LE(instrucao.mapTo(&guias, QPoint(0, instrucao.height())).y(), guias.height()) << "within its page";
+    EXPECT_GT(instrucao.height(), Twips::pixels(4000));
+    const int alturaDasGuias = guias.height();
+    tela->resize(tela->width(), Twips::pixels(1200));
+    EXPECT_EQ(guias.height(), alturaDasGuias);
+    EXPECT_TRUE(caixas.mostradas().empty());
+    teste::fotografar(*tela, QStringLiteral("Cliente-pequeno"));
+}
+
 // The house number "0" is emptied as its box takes the focus; "00" stays,
 // and so does the billing number's "0".
 TEST_F(ClienteTest, NumeroZeroApagadoAoEntrar)
@@ -290,6 +422,7 @@ TEST_F(ClienteTest, NumeroZeroApagadoAoEntrar)
 // stored holds what was typed and the billing address the main one.
 TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
 {
+    const QString raiz = pastaCompartilhada();
     abrirComTodos();
     janela->menu("mnuEdicaoIncluir");
     teclar(Qt::Key_Down);
@@ -387,6 +520,419 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
     for (const auto& [coluna, valor] : {std::pair{"Cd_UF", "2"}, {"Cd_Cidade", "20"}, {"Cd_UFCob", "2"},
                                         {"Cd_CidadeCob", "20"}})
         EXPECT_EQ(doCliente(coluna), QLatin1String(valor)) << coluna;
+    for (const char* documento : {"/Assinaturas/", "/IVenda/Cliente/"})
+        EXPECT_EQ(textoDoArquivo(raiz + QLatin1String(documento) + QString::number(codigo) + QStringLiteral(".rtf")),
+                  QString())
+            << documento;
+}
+
+// The documents of the code typed, written at the conclusion and read at
+// the fetch: "0045" names 45.rtf; a missing instructions folder fails that
+// file alone; a customer without files empties both boxes.
+TEST_F(ClienteTest, DocumentosDoCliente)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    gravarCliente(46, "BETO", "111.444.777-35");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("0045"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Dt_Inclusao")->text(), QStringLiteral("06/05/2024"));
+    teclar(Qt::Key_S, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Rt_Assinatura"));
+    digitar(QStringLiteral("Ana Souza"));
+    teclar(Qt::Key_I, Qt::AltModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Rt_IVenda"));
+    // Accents, bold and colour as a pasted note brings them.
+    QTextCursor cursor(tela->controle<RichTextBox>("Rt_IVenda")->document());
+    QTextCharFormat negrito;
+    negrito.setFontWeight(QFont::Bold);
+    negrito.setForeground(QColor(255, 0, 0));
+    cursor.insertText(QStringLiteral("Só diesel"), negrito);
+    cursor.insertText(QStringLiteral(", não gasolina"), QTextCharFormat());
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/IVenda/Cliente/45.rtf")), QStringLiteral("Só diesel, não gasolina"));
+    QFile gravado(raiz + QStringLiteral("/IVenda/Cliente/45.rtf"));
+    ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(gravado.readAll().endsWith("}\r\n\r\n"));
+
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDaCaixa("Rt_IVenda"), QStringLiteral("Só diesel, não gasolina"));
+    QTextCursor lido(tela->controle<RichTextBox>("Rt_IVenda")->document());
+    lido.setPosition(2);
+    EXPECT_EQ(lido.charFormat().fontWeight(), QFont::Bold);
+    EXPECT_EQ(lido.charFormat().foreground().color(), QColor(255, 0, 0));
+    lido.setPosition(14);
+    EXPECT_NE(lido.charFormat().fontWeight(), QFont::Bold);
+    janela->menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoConsultar", QStringLiteral("46"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("BETO"));
+    EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+    janela->menu("mnuEdicaoCancelar");
+
+    // A blank signature box still writes its empty document.
+    QDir(raiz + QStringLiteral("/IVenda/Cliente")).removeRecursively();
+    buscar("mnuEdicaoAlterar", QStringLiteral("46"));
+    caixas.esperar(erro(QStringLiteral("Não foi possível gravar o arquivo ") + raiz
+                        + QStringLiteral("/IVenda/Cliente/46.rtf")),
+                   vbOK);
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/46.rtf")), QString());
+    EXPECT_TRUE(QFile::exists(raiz + QStringLiteral("/Assinaturas/46.rtf")));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.GravarIVenda"))) << logDoDia().toStdString();
+    EXPECT_FALSE(logDoDia().contains(QStringLiteral("Cliente.GravarAssinatura")));
+
+    // A missing folder reads as no file, silently.
+    QDir(raiz).removeRecursively();
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+}
+
+// A code that is no whole number names no file: nothing is written
+// anywhere and reading empties the box.
+TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
+{
+    const QString raiz = pastaCompartilhada();
+    abrirComTodos();
+    for (const char* codigo : {"1/../x", "../1", "1.5"}) {
+        SCOPED_TRACE(codigo);
+        tela->controle<QLineEdit>("Cd_Cliente")->clear();
+        tela->controle<QWidget>("Cd_Cliente")->setFocus();
+        digitar(QLatin1String(codigo));
+        tela->controle<RichTextBox>("Rt_Assinatura")->setPlainText(QStringLiteral("texto"));
+        EXPECT_TRUE(tela->GravarAssinatura());
+        EXPECT_TRUE(tela->GravarIVenda());
+        EXPECT_TRUE(tela->ConsultarAssinatura());
+        EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
+    }
+    QStringList escritos;
+    for (const QString& dir : {raiz, raiz + QStringLiteral("/Assinaturas"), raiz + QStringLiteral("/IVenda"),
+                               raiz + QStringLiteral("/IVenda/Cliente")})
+        escritos << QDir(dir).entryList(QDir::Files);
+    EXPECT_TRUE(escritos.isEmpty()) << escritos.join(QLatin1Char(' ')).toStdString();
+}
+
+// The extension asks the day first, then the rights and the situation
+// decide; a granted day moves the block dates, releases the customer and
+// saves him; a past day or a cancelled dialog changes nothing.
+TEST_F(ClienteTest, ConcessaoDePrazo)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00'), "
+                            "(1, 51, 45, '2027-03-01 00:00:00')"));
+    struct Caso {
+        const char* nome;
+        int32_t credito, cobranca, situacaoAntes;
+        int diaDesdeHoje;
+        bool selecionar;
+        std::vector<Caixa> caixas;
+        const char* bloqueio50;
+        int32_t situacaoDepois;
+    };
+    const Caso casos[] = {
+        {"semDireito", 0, 0, 3, 10, true, {aviso("Você não está autorizado a conceder prazo.", "Operação não permitida")},
+         "18/12/2026", 3},
+        {"canceladoSoComCredito", 1, 0, 4, 10, true,
+         {aviso("Você não está autorizado a conceder prazo se o cliente estiver cancelado.", "Operação não permitida")},
+         "18/12/2026", 4},
+        {"insolventeSoComCredito", 1, 0, 5, 10, true,
+         {aviso("Você não está autorizado a conceder prazo se o cliente estiver cancelado.", "Operação não permitida")},
+         "18/12/2026", 5},
+        {"cancelado", 1, 1, 3, 10, false, {informacao("Cancelado pelo usuário", "Cancelado pelo usuário")},
+         "18/12/2026", 3},
+        {"ontem", 1, 0, 3, -1, true,
+         {erro(QStringLiteral("Não é permitido informar uma data passada."))}, "18/12/2026", 3},
+        {"bloqueadoLiberado", 1, 0, 3, 10, true, {informacao("Prazo concedido com sucesso.", "Prazo concedido")},
+         "27/12/2026", 2},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = %1").arg(c.situacaoAntes));
+        executar(QStringLiteral("UPDATE ContaAReceber SET Dt_BloqueioCredito = '2026-12-18 00:00:00' "
+                                "WHERE Cd_ContaAReceber = 50"));
+        abrirComTodos();
+        flag("FlCClienteCred_I", c.credito);
+        flag("FlcClienteCobBloq_I", c.cobranca);
+        buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+        teclar(Qt::Key_D, Qt::AltModifier);
+        responderData(hoje.date().addDays(c.diaDesdeHoje), c.selecionar);
+        for (const Caixa& caixa : c.caixas)
+            caixas.esperar(caixa, vbOK);
+        concederPrazo();
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(modais.executados().count(QStringLiteral("SelecaoDeData")), 1 + int(&c - casos));
+        EXPECT_EQ(bloqueio(50), QLatin1String(c.bloqueio50));
+        EXPECT_EQ(bloqueio(51), QStringLiteral("01/03/2027")) << "a later block stays";
+        EXPECT_EQ(situacao(45), c.situacaoDepois);
+        tela->close();
+        QCoreApplication::processEvents();
+    }
+}
+
+// The customer's validation failing at the save leaves the block dates
+// where they were: the extension is whole or nothing.
+TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
+{
+    gravarCliente(45, "ANA", "123.456.789-00");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    teclar(Qt::Key_D, Qt::AltModifier);
+    responderData(hoje.date().addDays(10), true);
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) CPF inválido.")), vbOK);
+    concederPrazo();
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+}
+
+// Leaving the document while including: a customer's number loads him and
+// goes on as an alteration; a person's fills the screen and stays an
+// inclusion; only the mask's punctuation does nothing.
+TEST_F(ClienteTest, DocumentoJaCadastrado)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf) "
+                            "VALUES (60, 'CARLOS', 1, '111.444.777-35')"));
+    abrirComTodos();
+    struct Caso {
+        const char* numero;
+        const char* nome;
+        int32_t andamento;
+        bool mensagem;
+    };
+    const Caso casos[] = {
+        {"52998224725", "ANA", 2, true},
+        {"11144477735", "CARLOS", 1, false},
+        {"", "", 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.numero);
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_CgcCpf"));
+        teclar(Qt::Key_Home);
+        digitar(QLatin1String(c.numero));
+        if (c.mensagem)
+            caixas.esperar({QStringLiteral("Encontrado registro do CPF no cadastro de cliente, inclusão não permitida, "
+                                           "a operação poderá ser continuada como alteração."),
+                            QStringLiteral("CPF Cadastrado"), vbOKOnly, vbExclamation},
+                           vbOK);
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), c.andamento);
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QLatin1String(c.nome));
+        EXPECT_EQ(foco(), QStringLiteral("Cd_IestRg"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// An unknown code is reported and the screen goes idle; a stored valid
+// document cannot be changed, an invalid one can.
+TEST_F(ClienteTest, BuscaDoCliente)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    gravarCliente(46, "BETO", "123");
+    abrirComTodos();
+    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
+                    vbCritical},
+                   vbOK);
+    buscar("mnuEdicaoAlterar", QStringLiteral("99"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 0);
+    for (const auto& [codigo, habilitado] : {std::pair{"45", false}, std::pair{"46", true}}) {
+        SCOPED_TRACE(codigo);
+        buscar("mnuEdicaoAlterar", QLatin1String(codigo));
+        EXPECT_EQ(campo("Cd_CgcCpf").isEnabled(), habilitado);
+        EXPECT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        EXPECT_EQ(tela->controle<QLineEdit>("Nm_Logradouro")->text(), QStringLiteral("RUA BARAO"));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// The menu comes only for a customer loaded; the reports not built yet are disabled and say so; the
+// two built answer under their members' names; an item the screen has no
+// member for is reported with the item's handler.
+TEST_F(ClienteTest, RelatoriosDoCliente)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    const Caixa consultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o cliente."),
+                               QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    janela->menu("mnuEdicaoConsultar");
+    caixas.esperar(consultarAntes, vbOK);
+    EXPECT_FALSE(imprimir());
+    janela->menu("mnuEdicaoCancelar");
+    buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    QStringList aguardados;
+    EXPECT_TRUE(imprimir([&](QMenu& m) {
+        for (QAction* a : m.findChildren<QAction*>())
+            if (!a->isEnabled() && !a->isSeparator() && !a->menu())
+                aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
+    }));
+    EXPECT_EQ(aguardados.size(), 18) << aguardados.join(QLatin1Char('\n')).toStdString();
+    for (const QString& a : aguardados)
+        EXPECT_TRUE(a.endsWith(QStringLiteral(" Ainda não disponível nesta versão."))) << a.toStdString();
+    for (const char* membro : {"RelatorioNotasFiscaisFaturamento", "RelatorioRecebimentoDeVenda"}) {
+        SCOPED_TRACE(membro);
+        caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
+        const char* item = qstrcmp(membro, "RelatorioRecebimentoDeVenda") == 0 ? "mnuClienteRecebimentoDeVenda"
+                                                                               : "mnuClienteNotasFiscaisFaturamento";
+        EXPECT_TRUE(itemDoMenu(item).isVisible());
+        EXPECT_TRUE(imprimir([item](QMenu&) { itemDoMenu(item).trigger(); }));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+    }
+    caixas.esperar(erro(QStringLiteral("Object doesn't support this property or method")), vbOK);
+    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteVeiculo"));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteVeiculo_Click")))
+        << logDoDia().toStdString();
+}
+
+// The sale-permission entry of the customer fetched names the menu's item
+// of permitted or forbidden items; no entry leaves it as it was.
+TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    const std::pair<int, const char*> casos[] = {{1, "Itens com venda proibida"},
+                                                 {2, "Itens com venda permitida"},
+                                                 {0, "Itens com venda permitida"},
+                                                 {3, "Empenhos pendentes"}};
+    for (const auto& [codigo, legenda] : casos) {
+        SCOPED_TRACE(codigo);
+        executar(QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = %1").arg(codigo));
+        buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+        EXPECT_EQ(itemDoMenu("mnuClienteItensComLiberacaoEOuBloqueioDeVenda").text(), QString::fromUtf8(legenda));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// The situation list of a customer fetched is enabled for the credit
+// right, and for a cancelled or insolvent customer only with the blocking
+// right too.
+TEST_F(ClienteTest, SituacaoDeCreditoPelosDireitos)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    for (const int32_t credito : {0, 1})
+        for (const int32_t cobranca : {0, 1}) {
+            for (const char* f : Flags)
+                flag(f, 1);
+            flag("FlCClienteCred_I", credito);
+            flag("FlcClienteCobBloq_I", cobranca);
+            ASSERT_TRUE(abrir());
+            for (int32_t situacao = 1; situacao <= 5; ++situacao) {
+                SCOPED_TRACE(testing::Message() << "credito " << credito << " cobranca " << cobranca << " situacao "
+                                                << situacao);
+                executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = %1").arg(situacao));
+                buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+                EXPECT_EQ(lista("No_SituacaoCredito").ListIndex(), situacao - 1);
+                const bool encerrada = situacao >= 4;
+                EXPECT_EQ(habilitado("No_SituacaoCredito"), credito == 1 && (!encerrada || cobranca == 1));
+                janela->menu("mnuEdicaoCancelar");
+            }
+            tela->close();
+            QCoreApplication::processEvents();
+        }
+}
+
+// One card line: type at 1, number at 2-6, holder at 7-46, documents after 160.
+QByteArray linhaDeCartao(const char* tipo, const char* numero, const char* nome)
+{
+    const auto campo = [](const char* texto, int largura) {
+        return Cp1252::codificar(QString::fromUtf8(texto)).leftJustified(largura, ' ', true);
+    };
+    return campo(tipo, 1) + campo(numero, 5) + campo(nome, 40) + QByteArray(114, ' ') + campo("", 36);
+}
+
+// The import from the toolbar's Importar: the customer's menu, its one
+// item, the file dialog; good cards stored with the success message; a
+// file failing on a line leaves none of its cards; a cancelled dialog
+// does nothing.
+TEST_F(ClienteTest, ImportacaoDeCartoes)
+{
+    gravarCliente(40, "FROTA", "529.982.247-25");
+    gravarCliente(41, "OUTRA", "111.444.777-35");
+    for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}}) {
+        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')").arg(tipo));
+        executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                                "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
+                     .arg(tipo)
+                     .arg(dono));
+    }
+    const QString caminho = pasta.caminho(QStringLiteral("cartoes.txt"));
+    const auto escrever = [&](const QByteArray& bytes) {
+        QFile f(caminho);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    };
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("40"));
+    teclar(Qt::Key_Z, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
+    const auto importar = [&](bool escolhe) {
+        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [&, escolhe](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Importação arquivos cartões"));
+            if (!escolhe) {
+                d.reject();
+                return;
+            }
+            static_cast<QFileDialog&>(d).selectFile(caminho);
+            d.accept();
+        });
+        bool apareceu = false;
+        const auto conexao = QObject::connect(&PopUpImportacao::instancia(), &PopUpImportacao::submenuVaiAparecer,
+                                              [&](QMenu& m) {
+                                                  apareceu = true;
+                                                  QTimer::singleShot(0, &m, [&m] {
+                                                      PopUpImportacao::instancia()
+                                                          .item(QStringLiteral("mnuClienteImportarCartao"))
+                                                          ->trigger();
+                                                      m.close();
+                                                  });
+                                              });
+        janela->edicao().botao(QStringLiteral("Importar"))->trigger();
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+        EXPECT_TRUE(apareceu);
+    };
+    const auto cartoes = [&] { return contar(QStringLiteral("Cartao")); };
+
+    escrever(linhaDeCartao("2", "00101", "JOSÉ CONCEIÇÃO") + "\r\n" + linhaDeCartao("2", "00102", "ANA") + "\r\n");
+    caixas.esperar(informacao("Importação concluída com sucesso!", "Importação concluída"), vbOK);
+    importar(true);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(cartoes(), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Cartao WHERE Cd_Cartao = 101")).paraString(),
+              QStringLiteral("JOSÉ CONCEIÇÃO"));
+
+    executar(QStringLiteral("DELETE FROM Cartao"));
+    escrever(linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n"
+             + linhaDeCartao("2", "ABCDE", "C") + "\r\n");
+    caixas.esperar(erro(QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")),
+                   vbOK);
+    importar(true);
+    EXPECT_EQ(cartoes(), 0) << "a failing line leaves none of the file";
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente"))) << logDoDia().toStdString();
+
+    importar(false);
+    EXPECT_EQ(cartoes(), 0);
 }
 
 }  // namespace
