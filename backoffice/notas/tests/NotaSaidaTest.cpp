@@ -191,10 +191,11 @@ TEST_F(NotaSaidaTest, PrimeiroItemDeUmaNotaNova)
 }
 
 // Items 1, 2 and 5 listed propose item 4; deleting item 2 stores the
-// totals without it.
+// totals without it. Operation 81 moves no stock, so the items name no
+// stock-card row for their deletion to undo.
 TEST_F(NotaSaidaTest, ItensListadosEExclusao)
 {
-    notaGuardada(3, 40);
+    notaGuardada(3, 40, "", "", 81);
     for (int n : {1, 2, 5})
         itemGuardado(3, 40, n);
     ASSERT_TRUE(abrir());
