@@ -292,6 +292,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {55, &BPAtualizarBancoDeDados::AtualizarVersao56},
         {56, &BPAtualizarBancoDeDados::AtualizarVersao57},
         {59, &BPAtualizarBancoDeDados::AtualizarVersao60},
+        {65, &BPAtualizarBancoDeDados::AtualizarVersao66},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

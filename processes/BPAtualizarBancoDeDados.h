@@ -75,6 +75,7 @@ private:
     void AtualizarVersao56();
     void AtualizarVersao57();
     void AtualizarVersao60();
+    void AtualizarVersao66();
 
     BOSistema* m_sistema = nullptr;
 };
