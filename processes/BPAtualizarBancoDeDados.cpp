@@ -293,6 +293,12 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {56, &BPAtualizarBancoDeDados::AtualizarVersao57},
         {59, &BPAtualizarBancoDeDados::AtualizarVersao60},
         {65, &BPAtualizarBancoDeDados::AtualizarVersao66},
+        {66, &BPAtualizarBancoDeDados::AtualizarVersao67},
+        {69, &BPAtualizarBancoDeDados::AtualizarVersao70},
+        {70, &BPAtualizarBancoDeDados::AtualizarVersao71},
+        {72, &BPAtualizarBancoDeDados::AtualizarVersao73},
+        {73, &BPAtualizarBancoDeDados::AtualizarVersao74},
+        {75, &BPAtualizarBancoDeDados::AtualizarVersao76},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -76,6 +76,12 @@ private:
     void AtualizarVersao57();
     void AtualizarVersao60();
     void AtualizarVersao66();
+    void AtualizarVersao67();
+    void AtualizarVersao70();
+    void AtualizarVersao71();
+    void AtualizarVersao73();
+    void AtualizarVersao74();
+    void AtualizarVersao76();
 
     BOSistema* m_sistema = nullptr;
 };
