@@ -299,6 +299,20 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {72, &BPAtualizarBancoDeDados::AtualizarVersao73},
         {73, &BPAtualizarBancoDeDados::AtualizarVersao74},
         {75, &BPAtualizarBancoDeDados::AtualizarVersao76},
+        {86, &BPAtualizarBancoDeDados::AtualizarVersao86},
+        {88, &BPAtualizarBancoDeDados::AtualizarVersao89},
+        {91, &BPAtualizarBancoDeDados::AtualizarVersao92},
+        {93, &BPAtualizarBancoDeDados::AtualizarVersao94},
+        {96, &BPAtualizarBancoDeDados::AtualizarVersao97},
+        {105, &BPAtualizarBancoDeDados::AtualizarVersao106},
+        {106, &BPAtualizarBancoDeDados::AtualizarVersao107},
+        {107, &BPAtualizarBancoDeDados::AtualizarVersao108},
+        {110, &BPAtualizarBancoDeDados::AtualizarVersao111},
+        {114, &BPAtualizarBancoDeDados::AtualizarVersao115},
+        {116, &BPAtualizarBancoDeDados::AtualizarVersao117},
+        {119, &BPAtualizarBancoDeDados::AtualizarVersao120},
+        {120, &BPAtualizarBancoDeDados::AtualizarVersao121},
+        {123, &BPAtualizarBancoDeDados::AtualizarVersao124},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -82,6 +82,20 @@ private:
     void AtualizarVersao73();
     void AtualizarVersao74();
     void AtualizarVersao76();
+    void AtualizarVersao86();
+    void AtualizarVersao89();
+    void AtualizarVersao92();
+    void AtualizarVersao94();
+    void AtualizarVersao97();
+    void AtualizarVersao106();
+    void AtualizarVersao107();
+    void AtualizarVersao108();
+    void AtualizarVersao111();
+    void AtualizarVersao115();
+    void AtualizarVersao117();
+    void AtualizarVersao120();
+    void AtualizarVersao121();
+    void AtualizarVersao124();
 
     BOSistema* m_sistema = nullptr;
 };

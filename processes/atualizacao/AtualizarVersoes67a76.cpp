@@ -45,18 +45,6 @@ Tabela conciliacaoEstoqueTanques()
     return t;
 }
 
-// Each operation after an opening of its own, as these steps run.
-template <class... Operacoes>
-void cadaUm(QuadroDoPasso& p, Operacoes&&... operacoes)
-{
-    ((p.abrir(), operacoes()), ...);
-    p.fechar();
-}
-
-void removerColunas(AlteradorDeEsquema& a, const QString& tabela, const QStringList& colunas)
-{
-    for (const QString& coluna : colunas) a.removerColuna(tabela, coluna);
-}
 
 void adicionarColunas(AlteradorDeEsquema& a, const QString& tabela, const QList<QPair<QString, TipoColuna>>& colunas)
 {
@@ -113,8 +101,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao70()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao70").rodar([](QuadroDoPasso& p) {
         AlteradorDeEsquema& a = p.alterador();
-        cadaUm(
-            p, [&] { a.adicionarColuna(QStringLiteral("Cliente"), colunaNula(QStringLiteral("No_RestricaoDeVenda"), Long)); },
+        p.cadaUm([&] { a.adicionarColuna(QStringLiteral("Cliente"), colunaNula(QStringLiteral("No_RestricaoDeVenda"), Long)); },
             [&] { a.criarTabela(restricaoDeVenda()); });
     });
 }
@@ -127,11 +114,10 @@ void BPAtualizarBancoDeDados::AtualizarVersao71()
         AlteradorDeEsquema& a = p.alterador();
         const QString nota = QStringLiteral("NotaSaida");
         const QString item = QStringLiteral("ItemNotaSaida");
-        cadaUm(
-            p, [&] { a.removerEstrangeira(nota, QStringLiteral("Fun_NotSai")); },
+        p.cadaUm([&] { a.removerEstrangeira(nota, QStringLiteral("Fun_NotSai")); },
             [&] { a.removerIndice(QStringLiteral("XIF98NotaSaida")); },
             [&] {
-                removerColunas(a, nota,
+                a.removerColunas(nota,
                                {"Cd_Funcionario", "Vl_DesAcr", "FL_Fechado", "Dt_Fechamento", "Dt_EfeFechamento",
                                 "Cd_UsuarioEfeFechamento", "Tp_Nota"});
             },
@@ -142,7 +128,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao71()
                                        AlteradorDeEsquema::Verificacao::Verificar);
             },
             [&] {
-                removerColunas(a, item,
+                a.removerColunas(item,
                                {"Vl_UnitTabela", "Vl_AltAut", "Vl_AltDig", "Fl_IssRetido", "Cd_Abastecimento",
                                 "Cd_SisTubulacao"});
             },
@@ -156,8 +142,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao73()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao73").rodar([](QuadroDoPasso& p) {
         AlteradorDeEsquema& a = p.alterador();
-        cadaUm(
-            p, [&] { a.criarTabela(conciliacaoEstoqueTanques()); },
+        p.cadaUm([&] { a.criarTabela(conciliacaoEstoqueTanques()); },
             [&] { a.adicionarColuna(QStringLiteral("ContaAReceber"), colunaNula(QStringLiteral("Ds_Observacao"), VarChar(100))); });
     });
 }
@@ -167,9 +152,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao74()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao74").rodar([](QuadroDoPasso& p) {
         AlteradorDeEsquema& a = p.alterador();
-        cadaUm(
-            p,
-            [&] {
+        p.cadaUm([&] {
                 a.adicionarColuna(QStringLiteral("Bomba"),
                                   colunaNula(QStringLiteral("No_TipoControleResponsabilidade"), Byte));
             },
@@ -183,8 +166,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao76()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao76").rodar([](QuadroDoPasso& p) {
         AlteradorDeEsquema& a = p.alterador();
-        cadaUm(
-            p, [&] { a.adicionarColuna(QStringLiteral("Abastecimento"), colunaNula(QStringLiteral("Cd_Cmc7"), VarChar(30))); },
+        p.cadaUm([&] { a.adicionarColuna(QStringLiteral("Abastecimento"), colunaNula(QStringLiteral("Cd_Cmc7"), VarChar(30))); },
             [&] { a.criarIndice(QStringLiteral("Abastecimento"), {QStringLiteral("XIE4Abastecimento"), {"Cd_Cmc7"}}); });
     });
 }
