@@ -28,8 +28,9 @@ Tabela contaDRE()
 }  // namespace
 
 // The stock card of every product of every company verified and corrected
-// from 1 January 2005 on. Each product is read first, so that the check
-// runs for a product that keeps stock.
+// from 1 January 2005 on. Each product is read first and marked as one whose
+// stock is asked for: the check passes over any other, which would leave
+// every stock card unverified while the step reports success.
 void BPAtualizarBancoDeDados::AtualizarVersao107()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao107").rodar([](QuadroDoPasso& p) {
@@ -48,6 +49,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao107()
                 produto.ObVO().Cd_PessoaUsuaria = produtos.valor(QStringLiteral("Cd_PessoaUsuaria")).paraLong();
                 produto.ObVO().Cd_Produto = produtos.valor(QStringLiteral("Cd_Produto")).paraLong();
                 produto.Consultar(false, true);
+                produto.ObVO().Ic_MostrarEstoque = true;
                 produto.ConferirECorrigirEstoqueCardex(inicio);
             });
         }

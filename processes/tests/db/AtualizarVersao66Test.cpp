@@ -13,7 +13,7 @@ protected:
         PassoDeAtualizacao::SetUp();
         if (!naVersao(65))
             GTEST_SKIP() << "banco de teste indisponivel";
-        sistema->ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento = Data::civil(QDate(2005, 1, 1), QTime(0, 0));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = '2005-01-01 00:00:00'"));
         paisDoProduto();
     }
 

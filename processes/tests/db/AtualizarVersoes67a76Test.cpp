@@ -18,7 +18,7 @@ TEST_F(AtualizarVersoes67a76, EstoqueRefeitoEFracaoDeUnidade)
         if (!naVersao(66))
             GTEST_SKIP() << "banco de teste indisponivel";
         paisDoProduto();
-        sistema->ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento = Data::civil(QDate(2005, 1, 1), QTime(0, 0));
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = '2005-01-01 00:00:00'"));
         semVerificar({
             QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"),
             QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "

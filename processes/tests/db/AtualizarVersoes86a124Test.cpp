@@ -136,3 +136,28 @@ TEST_F(AtualizarVersoes86a124, ChequeEmLoteSemRecebimento)
 }
 
 }  // namespace
+
+namespace {
+
+// Step 107 verifies the stock card of every product of every company from
+// 2005 on: a product whose stored stock disagrees with its movements gets
+// its stock card rewritten from them.
+TEST_F(AtualizarVersoes86a124, EstoqueDoCardexConferido)
+{
+    if (!naVersao(106))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    paisDoProduto();
+    semVerificar({
+        "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
+        "Cd_ContaMargemContribuicao, No_Tipo, Qt_Estoque, Qt_EstoqueInicial) VALUES (1, 1, 'A', 1, 0, 1, 1, 3, 0)",
+        "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+        "Vl_Unitario, Qt_Estoque) VALUES (1, 1, 1, '2005-02-01 00:00:00', 10, 5, 2, 5), "
+        "(1, 2, 1, '2005-02-02 00:00:00', 10, 5, 2, 99)",
+    });
+    atualizarAte(107);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Qt_Estoque FROM Cardex ORDER BY 1")),
+              (QStringList{"1|5", "2|10"}));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_Estoque FROM Produto")), QStringList{"10"});
+}
+
+}  // namespace
