@@ -59,9 +59,9 @@ void BPAtualizarBancoDeDados::AtualizarVersao66()
                          QStringLiteral("GROUP BY Cd_ProdutoItem\r"));
         });
         progresso.passo(itens.RecordCount());
-        for (; !itens.Eof(); itens.MoveNext()) {
+        const long metade = (itens.RecordCount() + 1) / 2;
+        for (long feitos = 0; !itens.Eof(); itens.MoveNext()) {
             progresso.linha(QStringLiteral("Corrigindo preço no cardex"));
-            PontoDeParada::aqui("AtualizarVersao66.precoCorrigido");
             const QString sql = QStringLiteral("UPDATE Cardex\rSET    Vl_Unitario = %1\rWHERE  Cd_LancamentoCardex = %2\r")
                                     .arg(DALModulo::SubstituirVirgulaPorPonto(FormatoBR::numero(
                                              itens.valor(QStringLiteral("Vl_UnitFinal")).paraDouble(),
@@ -71,6 +71,8 @@ void BPAtualizarBancoDeDados::AtualizarVersao66()
                 p.abrir();
                 p.executar(sql);
             });
+            if (++feitos == metade)
+                PontoDeParada::aqui("AtualizarVersao66.metadeDosPrecos");
         }
         progresso.passo(produtos.RecordCount());
         for (; !produtos.Eof(); produtos.MoveNext()) {
