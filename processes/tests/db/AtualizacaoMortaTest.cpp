@@ -49,13 +49,18 @@ const QList<Morte>& mortes()
 class AtualizacaoMorta : public PassoDeAtualizacao {
 protected:
     // The schema and the rows' portrait of the database as it stands.
-    QStringList retrato(const QStringList& tabelas)
+    std::pair<EsquemaNoBanco, QStringList> retrato(const QStringList& tabelas)
     {
         sistema->AbrirConexao(QStringLiteral("Teste"));
-        QStringList linhas = EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao()), EsquemaNoBanco());
-        linhas += EsquemaNoBanco::retratoDasLinhas(conexao(), tabelas);
+        std::pair<EsquemaNoBanco, QStringList> r{EsquemaNoBanco::ler(conexao()),
+                                                 EsquemaNoBanco::retratoDasLinhas(conexao(), tabelas)};
         sistema->FecharConexao(QStringLiteral("Teste"));
-        return linhas;
+        return r;
+    }
+    static void iguais(const std::pair<EsquemaNoBanco, QStringList>& a, const std::pair<EsquemaNoBanco, QStringList>& b)
+    {
+        EXPECT_EQ(EsquemaNoBanco::diferencas(a.first, b.first), QStringList());
+        EXPECT_EQ(a.second, b.second);
     }
     // A database at the case's version with its rows.
     bool preparar(const Morte& m)
@@ -76,8 +81,11 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
     for (const Morte& m : mortes()) {
         SCOPED_TRACE(m.passo);
         if (teste::PassoMorto::ehOPasso(QLatin1String(m.passo))) {
-            if (!naVersao(m.versao))
-                GTEST_SKIP();
+            // Only the parent's database: making a fixture here would pass
+            // the same points in the upgrade that builds it.
+            const teste::BancoDeTeste motor;
+            sistema = std::make_unique<BOSistema>();
+            motor.apontar(sistema->ObVO());
             sistema->ObVO().ServidorBd = teste::PassoMorto::valor(Servidor);
             sistema->ObVO().Nm_BancoDeDados = teste::PassoMorto::valor(Banco);
             atualizarAte(m.versao + 1);
@@ -88,19 +96,19 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         SCOPED_TRACE(m.passo);
         if (!preparar(m))
             GTEST_SKIP() << "banco de teste indisponivel";
-        const QStringList antes = retrato(m.tabelas);
+        const auto antes = retrato(m.tabelas);
         const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
             QLatin1String(m.passo), m.ponto,
             {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
         ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
         EXPECT_EQ(versao(), m.versao);
-        EXPECT_EQ(retrato(m.tabelas), antes);
+        iguais(retrato(m.tabelas), antes);
         atualizarAte(m.versao + 1);
-        const QStringList depoisDaMorte = retrato(m.tabelas);
+        const auto depoisDaMorte = retrato(m.tabelas);
 
         ASSERT_TRUE(preparar(m));
         atualizarAte(m.versao + 1);
-        EXPECT_EQ(depoisDaMorte, retrato(m.tabelas));
+        iguais(depoisDaMorte, retrato(m.tabelas));
     }
 }
 
