@@ -41,6 +41,7 @@ protected:
     }
 
     db::Connection& conexao() { return sistema->ObVO().ConnectionDb(); }
+    const teste::BancoDeTeste& bancoDoTeste() const { return m_banco->banco(); }
     bool postgres() { return sistema->ObVO().Cd_BD == 21; }
 
     void executar(const QString& sql)
