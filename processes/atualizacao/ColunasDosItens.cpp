@@ -11,6 +11,19 @@ QString codigo(const char* prefixo, const char* nome)
     return QLatin1String(prefixo) + QLatin1String(nome);
 }
 
+// What both item tables hold after their keys: the product, the quantity,
+// the prices and the tax situation.
+Tabela& valoresDoItem(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
+{
+    return tabela.coluna("Cd_Produto", Long, NaoNulo)
+        .coluna("Qt_Unidade", Double)
+        .coluna("Vl_UnitTabela", Money)
+        .coluna("Vl_UnitVenda", Money)
+        .coluna("Vl_AltAut", Money)
+        .coluna("Vl_AltDig", Money)
+        .coluna(codigo(prefixo, "SitTributaria"), VarChar(larguraSitTributaria));
+}
+
 }  // namespace
 
 void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
@@ -19,14 +32,8 @@ void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria, const char* 
         .coluna("No_Impressora", Byte, NaoNulo)
         .coluna("No_CupomFiscal", Long, NaoNulo)
         .coluna("Dt_Emissao", DateTime, NaoNulo)
-        .coluna("No_Item", Byte, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Qt_Unidade", Double)
-        .coluna("Vl_UnitTabela", Money)
-        .coluna("Vl_UnitVenda", Money)
-        .coluna("Vl_AltAut", Money)
-        .coluna("Vl_AltDig", Money)
-        .coluna(codigo(prefixo, "SitTributaria"), VarChar(larguraSitTributaria))
+        .coluna("No_Item", Byte, NaoNulo);
+    valoresDoItem(tabela, larguraSitTributaria, prefixo)
         .coluna("Cd_Unidade", VarChar(2))
         .coluna("Tx_Icms", Real)
         .coluna("Tx_BaseCalculo", Real)
@@ -45,14 +52,8 @@ void colunasDoItemDaNota(Tabela& tabela, int larguraSitTributaria, const char* p
     tabela.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("No_Nota", Long, NaoNulo)
         .coluna("Cd_TipoNF", Byte, NaoNulo)
-        .coluna("No_Item", Integer, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Qt_Unidade", Double)
-        .coluna("Vl_UnitTabela", Money)
-        .coluna("Vl_UnitVenda", Money)
-        .coluna("Vl_AltAut", Money)
-        .coluna("Vl_AltDig", Money)
-        .coluna(codigo(prefixo, "SitTributaria"), VarChar(larguraSitTributaria))
+        .coluna("No_Item", Integer, NaoNulo);
+    valoresDoItem(tabela, larguraSitTributaria, prefixo)
         .coluna("Tx_Icms", Real)
         .coluna("Fl_IssRetido", Bit)
         .coluna("Cd_Cfop", VarChar(4))
