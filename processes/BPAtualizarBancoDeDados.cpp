@@ -201,8 +201,8 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
 // One stored version in a transaction of its own. The version is read again
 // under the transaction's lock: another program that upgraded the database
 // meanwhile leaves nothing to do here, and the loop goes on from what it
-// wrote, so a step runs once per database. Returns whether it ran.
-bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao)
+// wrote, so a step runs once per database.
+void BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao)
 {
     VOSistema& vo = m_sistema->ObVO();
     m_sistema->AbrirConexao(Rotulo);
@@ -213,8 +213,7 @@ bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, boo
     versao.Close();
     lerVersao(versao, true);
     versao.MoveFirst();
-    const bool mesma = versaoGravada(versao) == atual;
-    if (mesma) {
+    if (versaoGravada(versao) == atual) {
         atualizarUmaVersao(versao, atual);
         vo.GravarTransacao(Rotulo);
     } else {
@@ -223,7 +222,6 @@ bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, boo
     emTransacao = false;
     chavesEstrangeiras(true);
     m_sistema->FecharConexao(Rotulo);
-    return mesma;
 }
 
 std::optional<int32_t> BPAtualizarBancoDeDados::versaoGravada(db::Recordset& versao)

@@ -52,7 +52,7 @@ private:
     // The stored version of the record set's current row; none when NULL.
     static std::optional<int32_t> versaoGravada(db::Recordset& versao);
     void lerVersao(db::Recordset& versao, bool travar = false);
-    bool iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao);
+    void iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao);
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
     void despachar(int32_t atual);
     void chavesEstrangeiras(bool ligadas);
