@@ -201,8 +201,8 @@ void BPAtualizarBancoDeDados::atualizar(bool avisar, int32_t alvo)
 // One stored version in a transaction of its own. The version is read again
 // under the transaction's lock: another program that upgraded the database
 // meanwhile leaves nothing to do here, and the loop goes on from what it
-// wrote, so a step runs once per database. Returns whether it ran.
-bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao)
+// wrote, so a step runs once per database.
+void BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao)
 {
     VOSistema& vo = m_sistema->ObVO();
     m_sistema->AbrirConexao(Rotulo);
@@ -213,8 +213,7 @@ bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, boo
     versao.Close();
     lerVersao(versao, true);
     versao.MoveFirst();
-    const bool mesma = versaoGravada(versao) == atual;
-    if (mesma) {
+    if (versaoGravada(versao) == atual) {
         atualizarUmaVersao(versao, atual);
         vo.GravarTransacao(Rotulo);
     } else {
@@ -223,7 +222,6 @@ bool BPAtualizarBancoDeDados::iteracao(db::Recordset& versao, int32_t atual, boo
     emTransacao = false;
     chavesEstrangeiras(true);
     m_sistema->FecharConexao(Rotulo);
-    return mesma;
 }
 
 std::optional<int32_t> BPAtualizarBancoDeDados::versaoGravada(db::Recordset& versao)
@@ -292,6 +290,27 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {55, &BPAtualizarBancoDeDados::AtualizarVersao56},
         {56, &BPAtualizarBancoDeDados::AtualizarVersao57},
         {59, &BPAtualizarBancoDeDados::AtualizarVersao60},
+        {65, &BPAtualizarBancoDeDados::AtualizarVersao66},
+        {66, &BPAtualizarBancoDeDados::AtualizarVersao67},
+        {69, &BPAtualizarBancoDeDados::AtualizarVersao70},
+        {70, &BPAtualizarBancoDeDados::AtualizarVersao71},
+        {72, &BPAtualizarBancoDeDados::AtualizarVersao73},
+        {73, &BPAtualizarBancoDeDados::AtualizarVersao74},
+        {75, &BPAtualizarBancoDeDados::AtualizarVersao76},
+        {86, &BPAtualizarBancoDeDados::AtualizarVersao86},
+        {88, &BPAtualizarBancoDeDados::AtualizarVersao89},
+        {91, &BPAtualizarBancoDeDados::AtualizarVersao92},
+        {93, &BPAtualizarBancoDeDados::AtualizarVersao94},
+        {96, &BPAtualizarBancoDeDados::AtualizarVersao97},
+        {105, &BPAtualizarBancoDeDados::AtualizarVersao106},
+        {106, &BPAtualizarBancoDeDados::AtualizarVersao107},
+        {107, &BPAtualizarBancoDeDados::AtualizarVersao108},
+        {110, &BPAtualizarBancoDeDados::AtualizarVersao111},
+        {114, &BPAtualizarBancoDeDados::AtualizarVersao115},
+        {116, &BPAtualizarBancoDeDados::AtualizarVersao117},
+        {119, &BPAtualizarBancoDeDados::AtualizarVersao120},
+        {120, &BPAtualizarBancoDeDados::AtualizarVersao121},
+        {123, &BPAtualizarBancoDeDados::AtualizarVersao124},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

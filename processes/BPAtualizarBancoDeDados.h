@@ -52,7 +52,7 @@ private:
     // The stored version of the record set's current row; none when NULL.
     static std::optional<int32_t> versaoGravada(db::Recordset& versao);
     void lerVersao(db::Recordset& versao, bool travar = false);
-    bool iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao);
+    void iteracao(db::Recordset& versao, int32_t atual, bool& emTransacao);
     void atualizarUmaVersao(db::Recordset& versao, int32_t atual);
     void despachar(int32_t atual);
     void chavesEstrangeiras(bool ligadas);
@@ -75,6 +75,27 @@ private:
     void AtualizarVersao56();
     void AtualizarVersao57();
     void AtualizarVersao60();
+    void AtualizarVersao66();
+    void AtualizarVersao67();
+    void AtualizarVersao70();
+    void AtualizarVersao71();
+    void AtualizarVersao73();
+    void AtualizarVersao74();
+    void AtualizarVersao76();
+    void AtualizarVersao86();
+    void AtualizarVersao89();
+    void AtualizarVersao92();
+    void AtualizarVersao94();
+    void AtualizarVersao97();
+    void AtualizarVersao106();
+    void AtualizarVersao107();
+    void AtualizarVersao108();
+    void AtualizarVersao111();
+    void AtualizarVersao115();
+    void AtualizarVersao117();
+    void AtualizarVersao120();
+    void AtualizarVersao121();
+    void AtualizarVersao124();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -128,6 +128,17 @@ void AlteradorDeEsquema::removerColuna(const QString& tabela, const QString& col
     reconstruirForma(forma, semColuna(forma, coluna), {});
 }
 
+void AlteradorDeEsquema::removerColunas(const QString& tabela, const QStringList& colunas)
+{
+    if (sqlite()) {
+        for (const QString& coluna : colunas) removerColuna(tabela, coluna);
+        return;
+    }
+    QStringList clausulas;
+    for (const QString& coluna : colunas) clausulas << QStringLiteral("DROP COLUMN ") + coluna;
+    executar(QStringLiteral("ALTER TABLE %1 %2").arg(tabela, clausulas.join(QLatin1String(", "))));
+}
+
 void AlteradorDeEsquema::renomearColuna(const QString& tabela, const QString& de, const QString& para)
 {
     executar(QStringLiteral("ALTER TABLE %1 RENAME COLUMN %2 TO %3").arg(tabela, de, para));

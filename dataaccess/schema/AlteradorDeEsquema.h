@@ -44,6 +44,9 @@ public:
     void adicionarColuna(const QString& tabela, const Coluna& coluna);
     // Indexes, the key and foreign keys that name the column go with it.
     void removerColuna(const QString& tabela, const QString& coluna);
+    // The columns dropped together: on PostgreSQL in one statement, so that
+    // one missing column leaves every other in place.
+    void removerColunas(const QString& tabela, const QStringList& colunas);
     void renomearColuna(const QString& tabela, const QString& de, const QString& para);
     void renomearTabela(const QString& de, const QString& para);
     // The stored values converted to the new type.

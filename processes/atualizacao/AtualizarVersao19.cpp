@@ -15,18 +15,7 @@ Tabela itemDoCupom()
 {
     Tabela t(QStringLiteral("ItemCupomFiscal"));
     colunasDoItemDoCupom(t, 2);
-    t.chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Item"})
-        .indice("XIF126ItemCupomFiscal", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
-        .indice("XIF39ItemCupomFiscal", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Cd_PessoaUsuaria"})
-        .indice("XIF76ItemCupomFiscal", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
-        .indice("XIF77ItemCupomFiscal", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
-        .indice("XIF78ItemCupomFiscal", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .estrangeira("R_165", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
-        .estrangeira("Pro_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("SisTub_IteCupFis", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
-        .estrangeira("Aba_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
-        .estrangeira("CupFis_IteCupFis", {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"},
-                     "CupomFiscal");
+    chavesDoItemDoCupom(t);
     return t;
 }
 
@@ -34,17 +23,7 @@ Tabela itemDaNota()
 {
     Tabela t(QStringLiteral("ItemNotaSaida"));
     colunasDoItemDaNota(t, 2);
-    t.chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
-        .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
-        .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .indice("XIF72ItemNotaSaida", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
-        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
-        .indice("XIF75ItemNotaSaida", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
-        .estrangeira("Aba_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
-        .estrangeira("Car_IteNotFis", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
-        .estrangeira("SisTub_ItemNotSai", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
-        .estrangeira("Pro_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("NotSai_IteNotSai", {"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"}, "NotaSaida");
+    chavesDoItemDaNota(t);
     return t;
 }
 

@@ -20,62 +20,15 @@ Tabela itemDoCupom()
 {
     Tabela t(QStringLiteral("ItemCupomFiscal"));
     colunasDoItemDoCupom(t, 3);
-    t.chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Item"})
-        .indice("XIF126ItemCupomFiscal", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
-        .indice("XIF39ItemCupomFiscal", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Cd_PessoaUsuaria"})
-        .indice("XIF76ItemCupomFiscal", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
-        .indice("XIF77ItemCupomFiscal", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
-        .indice("XIF78ItemCupomFiscal", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .estrangeira("R_165", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
-        .estrangeira("Pro_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("SisTub_IteCupFis", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
-        .estrangeira("Aba_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
-        .estrangeira("CupFis_IteCupFis", {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"},
-                     "CupomFiscal");
+    chavesDoItemDoCupom(t);
     return t;
 }
 
 Tabela produto()
 {
     Tabela t(QStringLiteral("Produto"));
-    t.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Nm_Produto", VarChar(40), NaoNulo)
-        .coluna("No_Tipo", Byte)
-        .coluna("Cd_Unidade", VarChar(2))
-        .coluna("Cd_GrupoProduto", Long, NaoNulo)
-        .coluna("Cd_Natureza", Long)
-        .coluna("No_SitTributaria", VarChar(3))
-        .coluna("Vl_Preco", Double)
-        .coluna("Qt_Venda", Integer)
-        .coluna("Qt_Estoque", Double)
-        .coluna("Fl_VendBomba", Bit, NaoNulo)
-        .coluna("Cd_CodBarras", VarChar(15))
-        .coluna("Vl_CustoMedio", Money)
-        .coluna("Vl_CredIcmsMedio", Money)
-        .coluna("No_TribIcms", VarChar(1))
-        .coluna("No_PresIcms", VarChar(1))
-        .coluna("Tx_Icms", Real)
-        .coluna("Tx_IcmsSub", Real)
-        .coluna("Tx_BaseCalculo", Double)
-        .coluna("Vl_PresIcms", Money)
-        .coluna("Cd_Origem", VarChar(1))
-        .coluna("No_TribPis", VarChar(1))
-        .coluna("No_TribCofins", VarChar(1))
-        .coluna("Qt_Emitir", Double)
-        .coluna("Fl_Complemento", Byte)
-        .coluna("Cd_ProdutoSEF", Long)
-        .coluna("Cd_ContaMargemContribuicao", Long, NaoNulo)
-        .coluna("Qt_EstoqueInicial", Double)
-        .chave({"Cd_PessoaUsuaria", "Cd_Produto"})
-        .indice("XIF105Produto", {"Cd_GrupoProduto"})
-        .indice("XIF140Produto", {"Cd_Natureza"})
-        .indice("XIF260Produto", {"Cd_ContaMargemContribuicao", "Cd_PessoaUsuaria"})
-        .indice("XIF44Produto", {"Cd_PessoaUsuaria"})
-        .estrangeira("R_191", {"Cd_Natureza"}, "NaturezaProduto")
-        .estrangeira("R_148", {"Cd_PessoaUsuaria", "Cd_ContaMargemContribuicao"}, "ContaContabil")
-        .estrangeira("GruPro_Pro", {"Cd_GrupoProduto"}, "GrupoProduto")
-        .estrangeira("EmpUsu_Produto", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+    colunasDoProduto(t, 3);
+    chavesDoProduto(t);
     return t;
 }
 

@@ -4,53 +4,140 @@
 
 using namespace tipos;
 
-void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria)
+namespace {
+
+QString codigo(const char* prefixo, const char* nome)
 {
-    tabela.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-        .coluna("No_Impressora", Byte, NaoNulo)
-        .coluna("No_CupomFiscal", Long, NaoNulo)
-        .coluna("Dt_Emissao", DateTime, NaoNulo)
-        .coluna("No_Item", Byte, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
+    return QLatin1String(prefixo) + QLatin1String(nome);
+}
+
+// What both item tables hold after their keys: the product, the quantity,
+// the prices and the tax situation.
+Tabela& valoresDoItem(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
+{
+    return tabela.coluna("Cd_Produto", Long, NaoNulo)
         .coluna("Qt_Unidade", Double)
         .coluna("Vl_UnitTabela", Money)
         .coluna("Vl_UnitVenda", Money)
         .coluna("Vl_AltAut", Money)
         .coluna("Vl_AltDig", Money)
-        .coluna("No_SitTributaria", VarChar(larguraSitTributaria))
+        .coluna(codigo(prefixo, "SitTributaria"), VarChar(larguraSitTributaria));
+}
+
+}  // namespace
+
+void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
+{
+    tabela.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_Impressora", Byte, NaoNulo)
+        .coluna("No_CupomFiscal", Long, NaoNulo)
+        .coluna("Dt_Emissao", DateTime, NaoNulo)
+        .coluna("No_Item", Byte, NaoNulo);
+    valoresDoItem(tabela, larguraSitTributaria, prefixo)
         .coluna("Cd_Unidade", VarChar(2))
         .coluna("Tx_Icms", Real)
         .coluna("Tx_BaseCalculo", Real)
-        .coluna("No_TribIcms", VarChar(1))
+        .coluna(codigo(prefixo, "TribIcms"), VarChar(1))
         .coluna("Cd_SisTubulacao", Byte)
         .coluna("Cd_PonVen", Long)
-        .coluna("Cd_CFOP", VarChar(4))
+        .coluna("Cd_Cfop", VarChar(4))
         .coluna("Cd_CompCFOP", VarChar(2))
         .coluna("Cd_Abastecimento", Long)
         .coluna("Cd_LancamentoCardex", Long)
         .coluna("Cd_Bomba", Byte);
 }
 
-void colunasDoItemDaNota(Tabela& tabela, int larguraSitTributaria)
+void colunasDoItemDaNota(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
 {
     tabela.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("No_Nota", Long, NaoNulo)
         .coluna("Cd_TipoNF", Byte, NaoNulo)
-        .coluna("No_Item", Integer, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Qt_Unidade", Double)
-        .coluna("Vl_UnitTabela", Money)
-        .coluna("Vl_UnitVenda", Money)
-        .coluna("Vl_AltAut", Money)
-        .coluna("Vl_AltDig", Money)
-        .coluna("No_SitTributaria", VarChar(larguraSitTributaria))
+        .coluna("No_Item", Integer, NaoNulo);
+    valoresDoItem(tabela, larguraSitTributaria, prefixo)
         .coluna("Tx_Icms", Real)
         .coluna("Fl_IssRetido", Bit)
         .coluna("Cd_Cfop", VarChar(4))
         .coluna("Cd_CompCFOP", VarChar(2))
         .coluna("Tx_BaseCalculo", Real)
-        .coluna("No_TribIcms", VarChar(1))
+        .coluna(codigo(prefixo, "TribIcms"), VarChar(1))
         .coluna("Cd_SisTubulacao", Byte)
         .coluna("Cd_LancamentoCardex", Long)
         .coluna("Cd_Abastecimento", Long);
+}
+
+void colunasDoProduto(Tabela& tabela, int larguraSitTributaria, const char* prefixo)
+{
+    tabela.coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Cd_Produto", Long, NaoNulo)
+        .coluna("Nm_Produto", VarChar(40), NaoNulo)
+        .coluna("No_Tipo", Byte)
+        .coluna("Cd_Unidade", VarChar(2))
+        .coluna("Cd_GrupoProduto", Long, NaoNulo)
+        .coluna("Cd_Natureza", Long)
+        .coluna(codigo(prefixo, "SitTributaria"), VarChar(larguraSitTributaria))
+        .coluna("Vl_Preco", Double)
+        .coluna("Qt_Venda", Integer)
+        .coluna("Qt_Estoque", Double)
+        .coluna("Fl_VendBomba", Bit, NaoNulo)
+        .coluna("Cd_CodBarras", VarChar(15))
+        .coluna("Vl_CustoMedio", Money)
+        .coluna("Vl_CredIcmsMedio", Money)
+        .coluna(codigo(prefixo, "TribIcms"), VarChar(1))
+        .coluna(codigo(prefixo, "PresIcms"), VarChar(1))
+        .coluna("Tx_Icms", Real)
+        .coluna("Tx_IcmsSub", Real)
+        .coluna("Tx_BaseCalculo", Double)
+        .coluna("Vl_PresIcms", Money)
+        .coluna("Cd_Origem", VarChar(1))
+        .coluna(codigo(prefixo, "TribPis"), VarChar(1))
+        .coluna(codigo(prefixo, "TribCofins"), VarChar(1))
+        .coluna("Qt_Emitir", Double)
+        .coluna("Fl_Complemento", Byte)
+        .coluna("Cd_ProdutoSEF", Long)
+        .coluna("Cd_ContaMargemContribuicao", Long, NaoNulo)
+        .coluna("Qt_EstoqueInicial", Double);
+}
+
+void chavesDoItemDoCupom(Tabela& tabela)
+{
+    tabela.chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Item"})
+        .indice("XIF126ItemCupomFiscal", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("XIF39ItemCupomFiscal", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Cd_PessoaUsuaria"})
+        .indice("XIF76ItemCupomFiscal", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
+        .indice("XIF77ItemCupomFiscal", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
+        .indice("XIF78ItemCupomFiscal", {"Cd_Produto", "Cd_PessoaUsuaria"})
+        .estrangeira("R_165", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
+        .estrangeira("Pro_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .estrangeira("SisTub_IteCupFis", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
+        .estrangeira("Aba_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
+        .estrangeira("CupFis_IteCupFis", {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"},
+                     "CupomFiscal");
+}
+
+void chavesDoItemDaNota(Tabela& tabela)
+{
+    tabela.chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
+        .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
+        .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
+        .indice("XIF72ItemNotaSaida", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
+        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
+        .indice("XIF75ItemNotaSaida", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
+        .estrangeira("Aba_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
+        .estrangeira("Car_IteNotFis", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
+        .estrangeira("SisTub_ItemNotSai", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
+        .estrangeira("Pro_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
+        .estrangeira("NotSai_IteNotSai", {"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"}, "NotaSaida");
+}
+
+void chavesDoProduto(Tabela& tabela)
+{
+    tabela.chave({"Cd_PessoaUsuaria", "Cd_Produto"})
+        .indice("XIF105Produto", {"Cd_GrupoProduto"})
+        .indice("XIF140Produto", {"Cd_Natureza"})
+        .indice("XIF260Produto", {"Cd_ContaMargemContribuicao", "Cd_PessoaUsuaria"})
+        .indice("XIF44Produto", {"Cd_PessoaUsuaria"})
+        .estrangeira("R_191", {"Cd_Natureza"}, "NaturezaProduto")
+        .estrangeira("R_148", {"Cd_PessoaUsuaria", "Cd_ContaMargemContribuicao"}, "ContaContabil")
+        .estrangeira("GruPro_Pro", {"Cd_GrupoProduto"}, "GrupoProduto")
+        .estrangeira("EmpUsu_Produto", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }

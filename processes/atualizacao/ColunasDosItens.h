@@ -2,7 +2,15 @@
 
 class Tabela;
 
-// The columns of the sale items in the layouts the first steps rebuild them
-// into; the steps differ in the tax-situation code's width and in keys.
-void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria);
-void colunasDoItemDaNota(Tabela& tabela, int larguraSitTributaria);
+// The sale items and the products in the layouts the first steps rebuild
+// them into. Before those steps the tax codes were named with "Cd_" where
+// the layouts say "No_", and the tax situation held two characters, not
+// three: `prefixo` and the width give either form.
+void colunasDoItemDoCupom(Tabela& tabela, int larguraSitTributaria, const char* prefixo = "No_");
+void colunasDoItemDaNota(Tabela& tabela, int larguraSitTributaria, const char* prefixo = "No_");
+void colunasDoProduto(Tabela& tabela, int larguraSitTributaria, const char* prefixo = "No_");
+
+// Their keys, indexes and foreign keys under the names the steps give them.
+void chavesDoItemDoCupom(Tabela& tabela);
+void chavesDoItemDaNota(Tabela& tabela);
+void chavesDoProduto(Tabela& tabela);

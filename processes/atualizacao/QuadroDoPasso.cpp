@@ -79,3 +79,18 @@ void QuadroDoPasso::esperarParaTentarDeNovo()
     Relogio::atual().dormir(1000);
     abrir();
 }
+
+void QuadroDoPasso::tentar(const std::function<void()>& operacao)
+{
+    const bool sqlite = conexao().motor() == db::Motor::SQLite;
+    if (sqlite)
+        executar(QStringLiteral("SAVEPOINT passo_tolerante"));
+    try {
+        operacao();
+    } catch (const Erro&) {
+        if (sqlite)
+            executar(QStringLiteral("ROLLBACK TO SAVEPOINT passo_tolerante"));
+    }
+    if (sqlite)
+        executar(QStringLiteral("RELEASE SAVEPOINT passo_tolerante"));
+}

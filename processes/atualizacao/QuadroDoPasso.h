@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QStringList>
 
+#include <functional>
+
 class BOSistema;
 class DialetoSql;
 namespace db {
@@ -42,18 +44,20 @@ public:
     void fechar();
 
     void executar(const QString& sql);
+    // Each operation after an opening of its own, the bracket closed once
+    // after the last.
+    template <class... Operacoes>
+    void cadaUm(Operacoes&&... operacoes)
+    {
+        ((abrir(), operacoes()), ...);
+        fechar();
+    }
     // Each statement after an opening of its own.
     void executarCadaUm(const QStringList& sqls);
-    // An operation whose failure is passed over: the engine undoes the
-    // failing statement alone and the transaction goes on.
-    template <class F>
-    void tentar(F&& operacao)
-    {
-        try {
-            operacao();
-        } catch (const Erro&) {
-        }
-    }
+    // An operation whose failure is passed over: what it did is undone
+    // (SQLite under a savepoint of its own; on PostgreSQL each statement
+    // already runs under one) and the transaction goes on.
+    void tentar(const std::function<void()>& operacao);
 
     // An operation of a data correction tried again while it fails with 3704
     // (closed connection or record set): after 1000 ms and an opening, ten

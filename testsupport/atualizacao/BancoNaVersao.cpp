@@ -1,10 +1,13 @@
 #include "BancoNaVersao.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "Catalogo.h"
 #include "CatalogoNaVersao18.h"
+#include "ConexaoAberta.h"
 #include "Connection.h"
+#include "VOEmpresaUsuaria.h"
 #include "ReservaSQLite.h"
 #include "VOSistema.h"
 
@@ -107,6 +110,12 @@ void BancoNaVersao::copiar(int32_t versao, const BancoDeTeste& para)
 
 void atualizarAte(BOSistema& sistema, int32_t versao)
 {
+    BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
+    empresa.setObBOSistema(&sistema);
+    empresa.ObVO().setCd_PessoaUsuaria(sistema.ObVO().Cd_PessoaUsuaria);
+    ConexaoAberta conexao(sistema.ObVO(), Rotulo);
+    empresa.Consultar(false);
+    conexao.fechar();
     Atualizador atualizador;
     atualizador.setObBOSistema(&sistema);
     atualizador.atualizarAte(versao);

@@ -32,7 +32,8 @@ private:
 };
 
 // The upgrade's driver run on the system's database until the stored
-// version reaches `versao`, as a program's start would run it to the end.
+// version reaches `versao`, as a program's start would run it to the end:
+// the user company read first, as the main windows read it.
 void atualizarAte(BOSistema& sistema, int32_t versao);
 
 }  // namespace teste

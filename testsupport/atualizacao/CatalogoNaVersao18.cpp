@@ -1,6 +1,7 @@
 #include "CatalogoNaVersao18.h"
 
 #include "Catalogo.h"
+#include "ColunasDosItens.h"
 
 #include <QSet>
 
@@ -201,124 +202,20 @@ const NaTabela EstrangeirasNoProdutoPorOutraColuna[] = {
     {"ItemNotaEntrada", "Pro_IteNotEnt"},
 };
 
-// The three tables the first steps rebuild, as they stood before them.
-void declararProduto(Catalogo& c)
+// The three tables the first steps rebuild, as they stood before them:
+// the layout of the rebuild with the old names and width of the tax codes,
+// and the foreign keys the first step names.
+void declararFormasAntigas(Catalogo& c)
 {
-    c.tabela("Produto")
-        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Nm_Produto", VarChar(40), NaoNulo)
-        .coluna("No_Tipo", Byte)
-        .coluna("Cd_Unidade", VarChar(2))
-        .coluna("Cd_GrupoProduto", Long, NaoNulo)
-        .coluna("Cd_Natureza", Long)
-        .coluna("Cd_SitTributaria", VarChar(2))
-        .coluna("Vl_Preco", Double)
-        .coluna("Qt_Venda", Integer)
-        .coluna("Qt_Estoque", Double)
-        .coluna("Fl_VendBomba", Bit, NaoNulo)
-        .coluna("Cd_CodBarras", VarChar(15))
-        .coluna("Vl_CustoMedio", Money)
-        .coluna("Vl_CredIcmsMedio", Money)
-        .coluna("Cd_TribIcms", VarChar(1))
-        .coluna("Cd_PresIcms", VarChar(1))
-        .coluna("Tx_Icms", Real)
-        .coluna("Tx_IcmsSub", Real)
-        .coluna("Tx_BaseCalculo", Double)
-        .coluna("Vl_PresIcms", Money)
-        .coluna("Cd_Origem", VarChar(1))
-        .coluna("Cd_TribPis", VarChar(1))
-        .coluna("Cd_TribCofins", VarChar(1))
-        .coluna("Qt_Emitir", Double)
-        .coluna("Fl_Complemento", Byte)
-        .coluna("Cd_ProdutoSEF", Long)
-        .coluna("Cd_ContaMargemContribuicao", Long, NaoNulo)
-        .coluna("Qt_EstoqueInicial", Double)
-        .chave({"Cd_PessoaUsuaria", "Cd_Produto"})
-        .indice("XIF105Produto", {"Cd_GrupoProduto"})
-        .indice("XIF140Produto", {"Cd_Natureza"})
-        .indice("XIF260Produto", {"Cd_ContaMargemContribuicao", "Cd_PessoaUsuaria"})
-        .indice("XIF44Produto", {"Cd_PessoaUsuaria"})
-        .estrangeira("R_191", {"Cd_Natureza"}, "NaturezaProduto")
-        .estrangeira("R_148", {"Cd_PessoaUsuaria", "Cd_ContaMargemContribuicao"}, "ContaContabil")
-        .estrangeira("GruPro_Pro", {"Cd_GrupoProduto"}, "GrupoProduto")
-        .estrangeira("EmpUsu_Produto", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
-}
-
-void declararItemCupomFiscal(Catalogo& c)
-{
-    c.tabela("ItemCupomFiscal")
-        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-        .coluna("No_Impressora", Byte, NaoNulo)
-        .coluna("No_CupomFiscal", Long, NaoNulo)
-        .coluna("Dt_Emissao", DateTime, NaoNulo)
-        .coluna("No_Item", Byte, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Qt_Unidade", Double)
-        .coluna("Vl_UnitTabela", Money)
-        .coluna("Vl_UnitVenda", Money)
-        .coluna("Vl_AltAut", Money)
-        .coluna("Vl_AltDig", Money)
-        .coluna("Cd_SitTributaria", VarChar(2))
-        .coluna("Cd_Unidade", VarChar(2))
-        .coluna("Tx_Icms", Real)
-        .coluna("Tx_BaseCalculo", Real)
-        .coluna("Cd_TribIcms", VarChar(1))
-        .coluna("Cd_SisTubulacao", Byte)
-        .coluna("Cd_PonVen", Long)
-        .coluna("Cd_Cfop", VarChar(4))
-        .coluna("Cd_CompCFOP", VarChar(2))
-        .coluna("Cd_Abastecimento", Long)
-        .coluna("Cd_LancamentoCardex", Long)
-        .coluna("Cd_Bomba", Byte)
-        .chave({"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao", "No_Item"})
-        .indice("XIF126ItemCupomFiscal", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
-        .indice("XIF39ItemCupomFiscal", {"No_Impressora", "No_CupomFiscal", "Dt_Emissao", "Cd_PessoaUsuaria"})
-        .indice("XIF76ItemCupomFiscal", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
-        .indice("XIF77ItemCupomFiscal", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
-        .indice("XIF78ItemCupomFiscal", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .estrangeira("R_165", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
-        .estrangeira("Pro_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("SisTub_IteCupFis", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
-        .estrangeira("Aba_IteCupFis", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
-        .estrangeira("CupFis_IteCupFis", {"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"},
-                     "CupomFiscal");
-}
-
-void declararItemNotaSaida(Catalogo& c)
-{
-    c.tabela("ItemNotaSaida")
-        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
-        .coluna("No_Nota", Long, NaoNulo)
-        .coluna("Cd_TipoNF", Byte, NaoNulo)
-        .coluna("No_Item", Integer, NaoNulo)
-        .coluna("Cd_Produto", Long, NaoNulo)
-        .coluna("Qt_Unidade", Double)
-        .coluna("Vl_UnitTabela", Money)
-        .coluna("Vl_UnitVenda", Money)
-        .coluna("Vl_AltAut", Money)
-        .coluna("Vl_AltDig", Money)
-        .coluna("Cd_SitTributaria", VarChar(2))
-        .coluna("Tx_Icms", Real)
-        .coluna("Fl_IssRetido", Bit)
-        .coluna("Cd_Cfop", VarChar(4))
-        .coluna("Cd_CompCFOP", VarChar(2))
-        .coluna("Tx_BaseCalculo", Real)
-        .coluna("Cd_TribIcms", VarChar(1))
-        .coluna("Cd_SisTubulacao", Byte)
-        .coluna("Cd_LancamentoCardex", Long)
-        .coluna("Cd_Abastecimento", Long)
-        .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
-        .indice("XIF70ItemNotaSaida", {"No_Nota", "Cd_PessoaUsuaria", "Cd_TipoNF"})
-        .indice("XIF71ItemNotaSaida", {"Cd_Produto", "Cd_PessoaUsuaria"})
-        .indice("XIF72ItemNotaSaida", {"Cd_SisTubulacao", "Cd_PessoaUsuaria"})
-        .indice("XIF74ItemNotaSaida", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
-        .indice("XIF75ItemNotaSaida", {"Cd_Abastecimento", "Cd_PessoaUsuaria"})
-        .estrangeira("Aba_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Abastecimento"}, "Abastecimento")
-        .estrangeira("Car_IteNotFis", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
-        .estrangeira("SisTub_ItemNotSai", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"}, "SisTubulacao")
-        .estrangeira("Pro_IteNotSai", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto")
-        .estrangeira("NotSai_IteNotSai", {"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota"}, "NotaSaida");
+    Tabela& produto = c.tabela("Produto");
+    colunasDoProduto(produto, 2, "Cd_");
+    chavesDoProduto(produto);
+    Tabela& cupom = c.tabela("ItemCupomFiscal");
+    colunasDoItemDoCupom(cupom, 2, "Cd_");
+    chavesDoItemDoCupom(cupom);
+    Tabela& nota = c.tabela("ItemNotaSaida");
+    colunasDoItemDaNota(nota, 2, "Cd_");
+    chavesDoItemDaNota(nota);
 }
 
 // The employees' current account, which a step drops: no foreign key names it.
@@ -430,9 +327,7 @@ std::unique_ptr<Catalogo> montar()
         if (!CriadasPelosPassos.contains(t->nome(), Qt::CaseInsensitive))
             tabelasNa18.insert(t->nome().toLower());
     tabelasNa18.insert(QStringLiteral("lanccfuncionario"));
-    declararProduto(*c);
-    declararItemCupomFiscal(*c);
-    declararItemNotaSaida(*c);
+    declararFormasAntigas(*c);
     declararLanCCFuncionario(*c);
     for (const Tabela* t : atual.ordemDeCriacao()) {
         if (!tabelasNa18.contains(t->nome().toLower()) || EmFormaAntiga.contains(t->nome(), Qt::CaseInsensitive))

@@ -25,9 +25,8 @@ QStringList pais(const std::optional<FormaDaTabela>& tabela)
 // take a trailing "0" (a Null stays Null, an empty one becomes "0").
 TEST_F(AtualizarVersao21, CodigoDeSituacaoComTresCaracteres)
 {
+    paisDoProduto();
     semVerificar({
-        "INSERT INTO GrupoProduto (Cd_GrupoProduto) VALUES (1)",
-        "INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)",
         "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
         "VALUES (1, 1, 5, '2005-03-01 00:00:00')",
         "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "

@@ -41,6 +41,7 @@ protected:
     }
 
     db::Connection& conexao() { return sistema->ObVO().ConnectionDb(); }
+    const teste::BancoDeTeste& bancoDoTeste() const { return m_banco->banco(); }
     bool postgres() { return sistema->ObVO().Cd_BD == 21; }
 
     void executar(const QString& sql)
@@ -59,6 +60,14 @@ protected:
         conexao().Execute(postgres() ? QStringLiteral("SET session_replication_role = DEFAULT")
                                      : QStringLiteral("PRAGMA foreign_keys = ON"));
         sistema->FecharConexao(Rotulo);
+    }
+    // The group and account a product row names, for the cases that update
+    // products: PostgreSQL checks a row's foreign keys again when the same
+    // transaction updates it twice.
+    void paisDoProduto()
+    {
+        semVerificar({QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto) VALUES (1)"),
+                      QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)")});
     }
     // Every row of the query, its values joined by "|" ("NULL" for a null).
     QStringList linhas(const QString& sql)

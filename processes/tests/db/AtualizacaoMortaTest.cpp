@@ -1,0 +1,115 @@
+#include "PassoDeAtualizacao.h"
+#include "PassoMorto.h"
+
+namespace {
+
+const QString Servidor = QStringLiteral("VEXO_ATUALIZACAO_SERVIDOR");
+const QString Banco = QStringLiteral("VEXO_ATUALIZACAO_BANCO");
+
+struct Morte {
+    const char* passo;
+    int32_t versao;
+    const char* ponto;
+    QStringList linhas;  // the rows the case writes before the upgrade
+    QStringList tabelas;  // whose rows are pictured
+};
+
+const QList<Morte>& mortes()
+{
+    static const QList<Morte> lista = {
+        {"reconstrucaoDoItem",
+         18,
+         "AlteradorDeEsquema.reconstruir",
+         {"INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, No_Item, "
+          "Cd_Produto, Cd_SitTributaria) VALUES (1, 1, 5, '2005-03-01 00:00:00', 1, 1, '00'), "
+          "(1, 1, 5, '2005-03-01 00:00:00', 2, 1, NULL)"},
+         {"ItemCupomFiscal", "ItemNotaSaida", "Produto"}},
+        {"metadeDosPrecos",
+         65,
+         "AtualizarVersao66.metadeDosPrecos",
+         {"INSERT INTO GrupoProduto (Cd_GrupoProduto) VALUES (1)",
+          "INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)",
+          "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
+          "Cd_ContaMargemContribuicao, No_Tipo, Vl_Preco, Vl_CustoMedio) VALUES (1, 1, 'A', 1, 0, 1, 1, 10, 7)",
+          "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+          "Vl_Unitario) VALUES (1, 10, 1, '2005-02-01 00:00:00', 10, 1, 9), (1, 11, 1, '2005-02-02 00:00:00', 10, 1, 9)",
+          "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, Cd_LancamentoCardex, "
+          "Vl_UnitFinal, Vl_IpiItem, Qt_UnidadeItem) VALUES (1, 1, 1, 1, 10, 12, 4, 2), (1, 1, 2, 1, 11, 8, 0, 1)"},
+         {"ItemNotaEntrada", "Cardex", "Produto"}},
+        {"antesDaVersao",
+         44,
+         "BPAtualizarBancoDeDados.antesDaVersao",
+         {"INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
+          "Cd_ContaMargemContribuicao) VALUES (1, 1, 'A', 1, 0, 1)"},
+         {"Produto", "Cardex"}},
+    };
+    return lista;
+}
+
+class AtualizacaoMorta : public PassoDeAtualizacao {
+protected:
+    // The schema and the rows' portrait of the database as it stands.
+    std::pair<EsquemaNoBanco, QStringList> retrato(const QStringList& tabelas)
+    {
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        std::pair<EsquemaNoBanco, QStringList> r{EsquemaNoBanco::ler(conexao()),
+                                                 EsquemaNoBanco::retratoDasLinhas(conexao(), tabelas)};
+        sistema->FecharConexao(QStringLiteral("Teste"));
+        return r;
+    }
+    static void iguais(const std::pair<EsquemaNoBanco, QStringList>& a, const std::pair<EsquemaNoBanco, QStringList>& b)
+    {
+        EXPECT_EQ(EsquemaNoBanco::diferencas(a.first, b.first), QStringList());
+        EXPECT_EQ(a.second, b.second);
+    }
+    // A database at the case's version with its rows.
+    bool preparar(const Morte& m)
+    {
+        if (!naVersao(m.versao))
+            return false;
+        semVerificar(m.linhas);
+        return true;
+    }
+};
+
+// Killed in the rebuild of step 19 between the copy and the swap, after
+// half the rows of step 66's price correction, and between a step's last
+// statement and the version write: the version, the schema and the rows
+// are as before the run, and the next run ends as a run without the kill.
+TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
+{
+    for (const Morte& m : mortes()) {
+        SCOPED_TRACE(m.passo);
+        if (teste::PassoMorto::ehOPasso(QLatin1String(m.passo))) {
+            // Only the parent's database: making a fixture here would pass
+            // the same points in the upgrade that builds it.
+            const teste::BancoDeTeste motor;
+            sistema = std::make_unique<BOSistema>();
+            motor.apontar(sistema->ObVO());
+            sistema->ObVO().ServidorBd = teste::PassoMorto::valor(Servidor);
+            sistema->ObVO().Nm_BancoDeDados = teste::PassoMorto::valor(Banco);
+            atualizarAte(m.versao + 1);
+            FAIL() << "the upgrade went past its point";
+        }
+    }
+    for (const Morte& m : mortes()) {
+        SCOPED_TRACE(m.passo);
+        if (!preparar(m))
+            GTEST_SKIP() << "banco de teste indisponivel";
+        const auto antes = retrato(m.tabelas);
+        const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+            QLatin1String(m.passo), m.ponto,
+            {{Servidor, sistema->ObVO().ServidorBd}, {Banco, sistema->ObVO().Nm_BancoDeDados}});
+        ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+        EXPECT_EQ(versao(), m.versao);
+        iguais(retrato(m.tabelas), antes);
+        atualizarAte(m.versao + 1);
+        const auto depoisDaMorte = retrato(m.tabelas);
+
+        ASSERT_TRUE(preparar(m));
+        atualizarAte(m.versao + 1);
+        iguais(depoisDaMorte, retrato(m.tabelas));
+    }
+}
+
+}  // namespace
