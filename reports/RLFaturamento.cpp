@@ -27,24 +27,17 @@ void doIntervalo(BOSistema& sistema, QuadroDoRelatorio::Fabrica fabrica, const c
 
 RLFaturamento::RLFaturamento() : RelatorioBase(QStringLiteral("RLFaturamento")) {}
 
-void RLFaturamento::RelatorioCuponsACreditoFaturado(const int32_t& Cd_ContaAReceberInicial,
-                                                    const int32_t& Cd_ContaAReceberFinal,
-                                                    const QString& Ds_ComplementoTituloRelatorio,
-                                                    const bool& Ic_MostrarCabecalhoGrupo)
-{
-    membro("RelatorioCuponsACreditoFaturado", [&] {
-        doIntervalo(ObBOSistema(), RelCupomFiscal3, "CupomFiscal3_Grouping", Cd_ContaAReceberInicial,
-                    Cd_ContaAReceberFinal, Ds_ComplementoTituloRelatorio, Ic_MostrarCabecalhoGrupo);
-    });
-}
+#define VEXO_DO_INTERVALO(nome, fabrica, comando)                                                               \
+    void RLFaturamento::nome(const int32_t& Cd_ContaAReceberInicial, const int32_t& Cd_ContaAReceberFinal,     \
+                             const QString& Ds_ComplementoTituloRelatorio, const bool& Ic_MostrarCabecalhoGrupo) \
+    {                                                                                                          \
+        membro(#nome, [&] {                                                                                    \
+            doIntervalo(ObBOSistema(), fabrica, comando, Cd_ContaAReceberInicial, Cd_ContaAReceberFinal,       \
+                        Ds_ComplementoTituloRelatorio, Ic_MostrarCabecalhoGrupo);                              \
+        });                                                                                                    \
+    }
 
-void RLFaturamento::RelatorioCuponsACreditoFaturadoCartao(const int32_t& Cd_ContaAReceberInicial,
-                                                          const int32_t& Cd_ContaAReceberFinal,
-                                                          const QString& Ds_ComplementoTituloRelatorio,
-                                                          const bool& Ic_MostrarCabecalhoGrupo)
-{
-    membro("RelatorioCuponsACreditoFaturadoCartao", [&] {
-        doIntervalo(ObBOSistema(), RelCupomFiscal14, "CupomFiscal14_Grouping", Cd_ContaAReceberInicial,
-                    Cd_ContaAReceberFinal, Ds_ComplementoTituloRelatorio, Ic_MostrarCabecalhoGrupo);
-    });
-}
+VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturado, RelCupomFiscal3, "CupomFiscal3_Grouping")
+VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturadoCartao, RelCupomFiscal14, "CupomFiscal14_Grouping")
+
+#undef VEXO_DO_INTERVALO

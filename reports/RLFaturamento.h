@@ -11,11 +11,10 @@ class RLFaturamento : public RelatorioBase {
 public:
     RLFaturamento();
 
-    void RelatorioCuponsACreditoFaturado(const int32_t& Cd_ContaAReceberInicial, const int32_t& Cd_ContaAReceberFinal,
-                                         const QString& Ds_ComplementoTituloRelatorio,
-                                         const bool& Ic_MostrarCabecalhoGrupo);
-    void RelatorioCuponsACreditoFaturadoCartao(const int32_t& Cd_ContaAReceberInicial,
-                                               const int32_t& Cd_ContaAReceberFinal,
-                                               const QString& Ds_ComplementoTituloRelatorio,
-                                               const bool& Ic_MostrarCabecalhoGrupo);
+#define VEXO_DO_INTERVALO(membro)                                                                          \
+    void membro(const int32_t& Cd_ContaAReceberInicial, const int32_t& Cd_ContaAReceberFinal,                 \
+                const QString& Ds_ComplementoTituloRelatorio, const bool& Ic_MostrarCabecalhoGrupo);
+    VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturado)
+    VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturadoCartao)
+#undef VEXO_DO_INTERVALO
 };
