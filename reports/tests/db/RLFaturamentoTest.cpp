@@ -4,6 +4,8 @@
 #include "ErroLancado.h"
 #include "RLFaturamento.h"
 
+#include <algorithm>
+
 namespace {
 
 using teste::dia;
