@@ -23,12 +23,15 @@ struct ContextoDoComando {
 struct ComandoDeRelatorio {
     using Texto = std::function<QString(const ContextoDoComando&)>;
 
-    // Rows of a second query given to each row as a chapter.
+    // Rows of a second query given to each row as a chapter; optionally
+    // grouped first, so that the chapter is the groups' level.
     struct Relacao {
         QString nivel;
         Texto sql;
         QList<int> parametros;  // positions (from 0) of the command's values it binds, in order
         QList<std::pair<QString, QString>> pares;  // (row column, related column)
+        QStringList agruparPor;  // empty: the rows themselves
+        QString nivelDoGrupo;
     };
 
     QString nome;
@@ -44,3 +47,4 @@ QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();
 QList<ComandoDeRelatorio> comandosDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoProduto();
+QList<ComandoDeRelatorio> comandosDoFaturamento();

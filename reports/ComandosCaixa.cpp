@@ -317,7 +317,9 @@ ComandoDeRelatorio auditoriaDeRecebimentos()
         {0, 1},
         {{QStringLiteral("No_Impressora"), QStringLiteral("No_Impressora")},
          {QStringLiteral("No_CupomFiscal"), QStringLiteral("No_CupomFiscal")},
-         {QStringLiteral("Dt_Emissao"), QStringLiteral("Dt_Emissao")}}};
+         {QStringLiteral("Dt_Emissao"), QStringLiteral("Dt_Emissao")}},
+        {},
+        {}};
     return {QStringLiteral("CupomFiscal19_Grouping"), {adInteger, adInteger},
             [](const ContextoDoComando& c) {
                 return texto("SELECT DISTINCT CupomFiscal.Cd_PessoaUsuaria, CupomFiscal.Cd_Caixa,"

@@ -14,7 +14,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
 {
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
-        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto()})
+        for (const auto& lista :
+             {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(), comandosDoFaturamento()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;
@@ -58,7 +59,10 @@ Conjunto DataEnvironment1::executar(const QString& nome, const QList<Variant>& v
             tipos << c.tipos.value(i);
             seus << valores.value(i);
         }
-        linhas.relacionar(consultar(r.sql(contexto), tipos, seus, r.nivel), r.pares);
+        Conjunto filhos = consultar(r.sql(contexto), tipos, seus, r.nivel);
+        if (!r.agruparPor.isEmpty())
+            filhos = std::move(filhos).agrupar(r.agruparPor, r.nivelDoGrupo);
+        linhas.relacionar(filhos, r.pares);
     }
     if (c.agruparPor.isEmpty())
         return linhas;

@@ -26,6 +26,8 @@ Layout RelAbastecimento8();
 Layout RelAbastecimento9();
 Layout RelCupomFiscal10();
 Layout RelCupomFiscal19();
+Layout RelCupomFiscal3();
+Layout RelCupomFiscal14();
 Layout RelResponsabilidade1();
 Layout RelLmc1();
 Layout RelEstoqueConsolidado1();

@@ -112,10 +112,12 @@ void QuadroDoRelatorio::turno(BOSistema& sistema, BOFuncionario& funcionario, BO
 }
 
 void QuadroDoRelatorio::inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando,
-                                const QList<Variant>& valores, const QString& titulo)
+                                const QList<Variant>& valores, const QString& titulo, const Ajuste& ajustar)
 {
     QuadroDoRelatorio q(sistema);
     q.preparar(fabrica, comando, valores, titulo, true);
+    if (ajustar)
+        ajustar(q.layout());
     q.mostrar();
 }
 

@@ -4,6 +4,7 @@
 #include "DataEnvironment1.h"
 #include "Layout.h"
 
+#include <functional>
 #include <optional>
 
 class BOBomba;
@@ -47,10 +48,11 @@ public:
         bool comFonte = true;
     };
     static void turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& definicao);
-    // A member with nothing of its own but its command and title: the whole
-    // frame.
+    // A member with nothing of its own but its command, title and, once the
+    // title is set, its own settings of the layout: the whole frame.
+    using Ajuste = std::function<void(Layout&)>;
     static void inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
-                        const QString& titulo);
+                        const QString& titulo, const Ajuste& ajustar = {});
 
     // One pump's fuellings of a period: the whole frame on the command's
     // period and pump, titled "<prefixo><pump> - ENTRE:<start> E <end>".
