@@ -43,3 +43,4 @@ struct ComandoDeRelatorio {
 QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();
 QList<ComandoDeRelatorio> comandosDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoVeiculo();

@@ -14,7 +14,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
 {
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
-        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa()})
+        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoVeiculo()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

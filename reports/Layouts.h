@@ -29,3 +29,6 @@ Layout RelCupomFiscal19();
 Layout RelResponsabilidade1();
 Layout RelLmc1();
 Layout RelEstoqueConsolidado1();
+Layout RelVeiculo1();
+Layout RelCupomFiscal6();
+Layout RelItemCupomFiscal7();
