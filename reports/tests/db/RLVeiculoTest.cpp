@@ -59,6 +59,39 @@ protected:
                   + outras);
     }
 
+    // Coupons of the plate: 101 on credit, not billed; 102 and 103 billed on
+    // receivable 77; 104 deleted, 105 and 106 settled sales; 107 of company 2.
+    void creditos()
+    {
+        cupomDaPlaca(101, 5, {{"Tp_Venda", "10"}, {"Vl_TotalLiquido", "50"}});
+        cupomDaPlaca(102, 6, {{"Tp_Venda", "12"}, {"Vl_TotalLiquido", "30.5"}, {"Cd_ContaAReceber", "77"},
+                              {"Dt_Vencimento", dia(31)}});
+        cupomDaPlaca(103, 7, {{"Tp_Venda", "19"}, {"Vl_TotalLiquido", "20"}, {"Cd_ContaAReceber", "77"},
+                              {"Dt_Vencimento", dia(31)}});
+        cupomDaPlaca(104, 7, {{"Tp_Venda", "10"}, {"Vl_TotalLiquido", "9"}, {"Ic_Excluido", "1"}});
+        cupomDaPlaca(105, 7, {{"Tp_Venda", "5"}, {"Vl_TotalLiquido", "8"}});
+        cupomDaPlaca(106, 7, {{"Tp_Venda", "20"}, {"Vl_TotalLiquido", "7"}});
+        inserir(QStringLiteral("CupomFiscal"), {{"Cd_PessoaUsuaria", "2"}, {"No_Impressora", "1"}, {"No_CupomFiscal", "107"},
+                                                {"Dt_Emissao", dia(7)}, {"Dt_Movimento", dia(7)}, {"Cd_Veiculo", "'ABC1234'"},
+                                                {"Cd_Cliente", "3"}, {"Tp_Venda", "10"}, {"Vl_TotalLiquido", "6"}});
+    }
+    // Fuel items of coupons 201 and 202 on 5 March; oil, a deleted item, a
+    // deleted coupon and 4 March besides.
+    void abastecidas()
+    {
+        cupomDaPlaca(201, 5, {{"Hr_Emissao", "'10:00:00'"}, {"Nm_IdCliente", "'MOTORISTA'"}});
+        item(1, 201, dia(5), 1, 1, "20", "5", {{"Qt_KmPorLitro", "10.5"}});
+        item(1, 201, dia(5), 2, 1, "5.25", "5", {{"Qt_KmPorLitro", "9"}});
+        item(1, 201, dia(5), 3, 2, "1", "30");
+        item(1, 201, dia(5), 4, 1, "7", "5", {{"Ic_Excluido", "1"}});
+        cupomDaPlaca(202, 5, {{"Hr_Emissao", "'09:00:00'"}});
+        item(1, 202, dia(5), 1, 1, "30", "5", {{"Qt_KmPorLitro", "12"}});
+        cupomDaPlaca(203, 6, {{"Ic_Excluido", "1"}});
+        item(1, 203, dia(6), 1, 1, "40", "5");
+        cupomDaPlaca(204, 4, {});
+        item(1, 204, dia(4), 1, 1, "50", "5");
+    }
+
     RLVeiculo& relatorio()
     {
         rl.setObBOSistema(bo);
@@ -86,17 +119,7 @@ TEST_F(RLVeiculoTest, VeiculosBloqueados)
 // nor another company's coupon of the same plate and customer code.
 TEST_F(RLVeiculoTest, CuponsACreditoPorConta)
 {
-    cupomDaPlaca(101, 5, {{"Tp_Venda", "10"}, {"Vl_TotalLiquido", "50"}});
-    cupomDaPlaca(102, 6, {{"Tp_Venda", "12"}, {"Vl_TotalLiquido", "30.5"}, {"Cd_ContaAReceber", "77"},
-                          {"Dt_Vencimento", dia(31)}});
-    cupomDaPlaca(103, 7, {{"Tp_Venda", "19"}, {"Vl_TotalLiquido", "20"}, {"Cd_ContaAReceber", "77"},
-                          {"Dt_Vencimento", dia(31)}});
-    cupomDaPlaca(104, 7, {{"Tp_Venda", "10"}, {"Vl_TotalLiquido", "9"}, {"Ic_Excluido", "1"}});
-    cupomDaPlaca(105, 7, {{"Tp_Venda", "5"}, {"Vl_TotalLiquido", "8"}});
-    cupomDaPlaca(106, 7, {{"Tp_Venda", "20"}, {"Vl_TotalLiquido", "7"}});
-    inserir(QStringLiteral("CupomFiscal"), {{"Cd_PessoaUsuaria", "2"}, {"No_Impressora", "1"}, {"No_CupomFiscal", "107"},
-                                            {"Dt_Emissao", dia(7)}, {"Dt_Movimento", dia(7)}, {"Cd_Veiculo", "'ABC1234'"},
-                                            {"Cd_Cliente", "3"}, {"Tp_Venda", "10"}, {"Vl_TotalLiquido", "6"}});
+    creditos();
     relatorio().RelatorioCuponsACredito(placa);
     conferir(ultimo(), "CUPONS A CRÉDITO VEÍCULO:ABC1234", "VALOR",
              {"CLIENTE:", "ALFA", "3", "VENCIMENTO:", "", "CONTA:", "", "1", "000.101", "05/03/2009", "1101", "50,00", "TOTAL",
@@ -114,22 +137,35 @@ TEST_F(RLVeiculoTest, CuponsACreditoPorConta)
 // by issue time; no oil, no deleted item or coupon, no day outside.
 TEST_F(RLVeiculoTest, ConsumoDeCombustivel)
 {
-    cupomDaPlaca(101, 5, {{"Hr_Emissao", "'10:00:00'"}, {"Nm_IdCliente", "'MOTORISTA'"}});
-    item(1, 101, dia(5), 1, 1, "20", "5", {{"Qt_KmPorLitro", "10.5"}});
-    item(1, 101, dia(5), 2, 1, "5.25", "5", {{"Qt_KmPorLitro", "9"}});
-    item(1, 101, dia(5), 3, 2, "1", "30");
-    item(1, 101, dia(5), 4, 1, "7", "5", {{"Ic_Excluido", "1"}});
-    cupomDaPlaca(102, 5, {{"Hr_Emissao", "'09:00:00'"}});
-    item(1, 102, dia(5), 1, 1, "30", "5", {{"Qt_KmPorLitro", "12"}});
-    cupomDaPlaca(103, 6, {{"Ic_Excluido", "1"}});
-    item(1, 103, dia(6), 1, 1, "40", "5");
-    cupomDaPlaca(104, 4, {});
-    item(1, 104, dia(4), 1, 1, "50", "5");
+    abastecidas();
     relatorio().RelConsumoDeCombustivel(placa, teste::data(5), teste::data(31));
     conferir(ultimo(), "CONSUMO DE COMBUSTÍVEL - ABC1234 - ENTRE:05/03/09 E 31/03/09", "MÉDIA",
-             {"1", "102", "05/03/2009", "", "GASOLINA", "30,000", "1102", "12,000",
-              "1", "101", "05/03/2009", "MOTORISTA", "GASOLINA", "20,000", "1101", "10,500",
-              "1", "101", "05/03/2009", "MOTORISTA", "GASOLINA", "5,250", "1101", "9,000"});
+             {"1", "202", "05/03/2009", "", "GASOLINA", "30,000", "1202", "12,000",
+              "1", "201", "05/03/2009", "MOTORISTA", "GASOLINA", "20,000", "1201", "10,500",
+              "1", "201", "05/03/2009", "MOTORISTA", "GASOLINA", "5,250", "1201", "9,000"});
+}
+
+// Each listing printed: captions, title, a line and a total.
+TEST_F(RLVeiculoTest, ImpressosEmPdf)
+{
+    creditos();
+    abastecidas();
+    RLVeiculo r;
+    r.RelatorioVeiculosBloqueados(bo, *boEmpresa);
+    relatorio().RelatorioCuponsACredito(placa);
+    relatorio().RelConsumoDeCombustivel(placa, teste::data(5), teste::data(31));
+    const QStringList esperados[] = {
+        {"PLACA", "MARCA", "COR", "CLIENTE", "CÓDIGO", "VEÍCULOS BLOQUEADOS", "BBB0002", "FIAT", "AZUL", "BETA"},
+        {"DESCRIÇÃO", "IMP.", "CUPOM", "HODOMETRO", "VALOR", "CUPONS A CRÉDITO VEÍCULO:ABC1234", "VENCIMENTO:",
+         "31/03/2009", "000.102", "06/03/2009", "1102", "30,50", "TOTAL", "50,50"},
+        {"IMPR.", "EMISSÃO", "ID. CLIENTE", "QTD UN", "MÉDIA", "CONSUMO DE COMBUSTÍVEL - ABC1234 - ENTRE:05/03/09 E 31/03/09",
+         "MOTORISTA", "GASOLINA", "20,000", "1201", "10,500"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString texto = textoDoPdf(*visualizador.documentos.at(i));
+        EXPECT_TRUE(texto.contains(QStringLiteral("POSTO TESTE")));
+        for (const QString& t : esperados[i])
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+    }
 }
 
 // A failing command leaves no preview and names the member in the source.
