@@ -29,6 +29,9 @@ struct ComandoDeRelatorio {
         Texto sql;
         QList<int> parametros;  // positions (from 0) of the command's values it binds, in order
         QList<std::pair<QString, QString>> pares;  // (row column, related column)
+        // Non-empty: each row's chapter grouped by these columns into a level
+        // named `nivel` + "_Grouping".
+        QStringList agruparPor = {};
     };
 
     QString nome;
@@ -44,3 +47,4 @@ QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();
 QList<ComandoDeRelatorio> comandosDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoVeiculo();
+QList<ComandoDeRelatorio> comandosDoFuncionario();

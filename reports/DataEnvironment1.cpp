@@ -14,7 +14,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
 {
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
-        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoVeiculo()})
+        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoVeiculo(), comandosDoFuncionario()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;
@@ -59,6 +59,9 @@ Conjunto DataEnvironment1::executar(const QString& nome, const QList<Variant>& v
             seus << valores.value(i);
         }
         linhas.relacionar(consultar(r.sql(contexto), tipos, seus, r.nivel), r.pares);
+        if (!r.agruparPor.isEmpty())
+            for (Registro& pai : linhas.registros)
+                pai.capitulos.back() = std::move(pai.capitulos.back()).agrupar(r.agruparPor, r.nivel + QStringLiteral("_Grouping"));
     }
     if (c.agruparPor.isEmpty())
         return linhas;

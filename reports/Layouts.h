@@ -32,3 +32,6 @@ Layout RelEstoqueConsolidado1();
 Layout RelVeiculo1();
 Layout RelCupomFiscal6();
 Layout RelItemCupomFiscal7();
+Layout RelLanCcPessoa1();
+Layout RelCaixa12();
+Layout RelItemCupomFiscal6();
