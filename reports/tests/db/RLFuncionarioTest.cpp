@@ -158,12 +158,8 @@ TEST_F(RLFuncionarioTest, ImpressosEmPdf)
          "101,00", "-6,75"},
         {"QUANT.", "PRODUTO", "PREÇO", "COMISSÃO", "COMISSÃO - MARIA - ENTRE:01/03/2009 E 31/03/2009", "OLEO", "90,00",
          "TOTAL", "187,00", "1,85"}};
-    for (int i = 0; i < 3; ++i) {
-        const QString texto = textoDoPdf(*visualizador.documentos.at(i));
-        EXPECT_TRUE(texto.contains(QStringLiteral("POSTO TESTE")));
-        for (const QString& t : esperados[i])
-            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
-    }
+    for (int i = 0; i < 3; ++i)
+        conferirPdf(*visualizador.documentos.at(i), esperados[i]);
 }
 
 // A failing command leaves no preview and names the member in the source.

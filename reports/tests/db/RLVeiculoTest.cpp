@@ -160,12 +160,8 @@ TEST_F(RLVeiculoTest, ImpressosEmPdf)
          "31/03/2009", "000.102", "06/03/2009", "1102", "30,50", "TOTAL", "50,50"},
         {"IMPR.", "EMISSÃO", "ID. CLIENTE", "QTD UN", "MÉDIA", "CONSUMO DE COMBUSTÍVEL - ABC1234 - ENTRE:05/03/09 E 31/03/09",
          "MOTORISTA", "GASOLINA", "20,000", "1201", "10,500"}};
-    for (int i = 0; i < 3; ++i) {
-        const QString texto = textoDoPdf(*visualizador.documentos.at(i));
-        EXPECT_TRUE(texto.contains(QStringLiteral("POSTO TESTE")));
-        for (const QString& t : esperados[i])
-            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
-    }
+    for (int i = 0; i < 3; ++i)
+        conferirPdf(*visualizador.documentos.at(i), esperados[i]);
 }
 
 // A failing command leaves no preview and names the member in the source.

@@ -103,6 +103,15 @@ protected:
         return QString::fromUtf8(p.readAllStandardOutput());
     }
 
+    // The printed document shows the company and each of these texts.
+    static void conferirPdf(const Documento& d, const QStringList& esperados)
+    {
+        const QString texto = textoDoPdf(d);
+        EXPECT_TRUE(texto.contains(QStringLiteral("POSTO TESTE")));
+        for (const QString& t : esperados)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
+    }
+
     const Documento& ultimo() const { return *visualizador.documentos.back(); }
 
     // A listing of one page: its company and title, its body after the last
