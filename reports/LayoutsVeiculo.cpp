@@ -11,6 +11,14 @@ using A = Alinhamento;
 
 const QString Dia = QStringLiteral("dd/MM/yyyy");
 
+// The title on the left of its row, the date and pages on the right.
+void dataAoLadoDoTitulo(Layout& l)
+{
+    Secao& pagina = l.secao(QStringLiteral("PageHeader"));
+    pagina.controle(QStringLiteral("Nm_Relatorio")).largura = 6100;
+    pagina.controle(QStringLiteral("LblData")).y = pagina.controle(QStringLiteral("Nm_Relatorio")).y;
+}
+
 }  // namespace
 
 Layout RelVeiculo1()
@@ -22,6 +30,7 @@ Layout RelVeiculo1()
                          {"CLIENTE", "Nm_Pessoa", 5200, 3900},
                          {"CÓDIGO", "Cd_Cliente", 9200, 1000, A::Direita}});
     l.legenda = QStringLiteral("Veículos bloqueados");
+    dataAoLadoDoTitulo(l);
     return l;
 }
 
@@ -64,5 +73,6 @@ Layout RelItemCupomFiscal7()
                          {"KM", "No_Km", 8450, 850, A::Direita, QStringLiteral("0")},
                          {"MÉDIA", "Qt_KmPorLitro", 9350, 850, A::Direita, QStringLiteral("#0.000")}});
     l.legenda = QStringLiteral("Consumo de combustível");
+    dataAoLadoDoTitulo(l);
     return l;
 }

@@ -160,8 +160,21 @@ TEST_F(RLVeiculoTest, ImpressosEmPdf)
          "31/03/2009", "000.102", "06/03/2009", "1102", "30,50", "TOTAL", "50,50"},
         {"IMPR.", "EMISSÃO", "ID. CLIENTE", "QTD UN", "MÉDIA", "CONSUMO DE COMBUSTÍVEL - ABC1234 - ENTRE:05/03/09 E 31/03/09",
          "MOTORISTA", "GASOLINA", "20,000", "1201", "10,500"}};
-    for (int i = 0; i < 3; ++i)
+    // The blocked vehicles and the consumption put the date beside the title,
+    // the credit coupons below it.
+    const bool aoLado[] = {true, false, true};
+    for (int i = 0; i < 3; ++i) {
+        const Pagina& pagina = visualizador.documentos.at(i)->paginas.front();
+        const auto topo = [&pagina](const char* controle) {
+            for (const ItemDePagina& item : pagina.itens)
+                if (item.controle == QLatin1String(controle))
+                    return item.area.top();
+            return -1;
+        };
+        EXPECT_EQ(topo("Nm_Relatorio") == topo("LblData"), aoLado[i]) << i;
+        EXPECT_LT(topo("Nm_Relatorio"), topo("LblData") + 1) << i;
         conferirPdf(*visualizador.documentos.at(i), esperados[i]);
+    }
 }
 
 // A failing command leaves no preview and names the member in the source.
