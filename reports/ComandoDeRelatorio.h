@@ -30,8 +30,10 @@ struct ComandoDeRelatorio {
         Texto sql;
         QList<int> parametros;  // positions (from 0) of the command's values it binds, in order
         QList<std::pair<QString, QString>> pares;  // (row column, related column)
-        QStringList agruparPor;  // empty: the rows themselves
-        QString nivelDoGrupo;
+        // Non-empty: each row's chapter grouped by these columns into the
+        // level nivelDoGrupo.
+        QStringList agruparPor = {};
+        QString nivelDoGrupo = {};
     };
 
     QString nome;
@@ -48,3 +50,5 @@ QList<ComandoDeRelatorio> comandosDoLmc();
 QList<ComandoDeRelatorio> comandosDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoProduto();
 QList<ComandoDeRelatorio> comandosDoFaturamento();
+QList<ComandoDeRelatorio> comandosDoVeiculo();
+QList<ComandoDeRelatorio> comandosDoFuncionario();

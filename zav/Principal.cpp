@@ -55,6 +55,7 @@
 #include "PeriodoDiaMesAno.h"
 #include "RLCaixa.h"
 #include "RLRespBomba.h"
+#include "RLVeiculo.h"
 #include "Relogio.h"
 #include "ResponsabilidadesBico.h"
 #include "ResponsabilidadesCaixa.h"
@@ -172,7 +173,8 @@ const EntradaDeMenu menus[] = {
      &Principal::mnuRelatoriosRecebimentosSintetico_Click},
     {2, "mnuRelatoriosServicosVendidosSintetico", "Serviços vendidos (sintético)", nullptr, false,
      &Principal::mnuRelatoriosServicosVendidosSintetico_Click},
-    {2, "mnuRelatoriosVeiculosBloqueados", "Veículos bloqueados"},
+    {2, "mnuRelatoriosVeiculosBloqueados", "Veículos bloqueados", nullptr, false,
+     &Principal::mnuRelatoriosVeiculosBloqueados_Click},
     {2, "mnuRelatoriosVendasACreditoAnalitico", "Vendas a crédito (analítico)", nullptr, false,
      &Principal::mnuRelatoriosVendasACreditoAnalitico_Click},
     {1, "mnuSeparador5", "-"},
@@ -912,6 +914,16 @@ void Principal::mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click()
 void Principal::mnuRelatoriosResponsabilidades_Click()
 {
     relatorioDoTurno<RLRespBomba>("mnuRelatoriosResponsabilidades_Click", &RLRespBomba::RelatorioResponsabilidades);
+}
+
+// Not a shift's listing: only the program's system object and company.
+void Principal::mnuRelatoriosVeiculosBloqueados_Click()
+{
+    protegido("mnuRelatoriosVeiculosBloqueados_Click", [] {
+        RLVeiculo relatorio;
+        relatorio.setObBOSistema(Vexo::ObBOSistema());
+        relatorio.RelatorioVeiculosBloqueados(Vexo::ObBOSistema(), Vexo::ObBOEmpresaUsuaria());
+    });
 }
 
 void Principal::mnuRelatoriosProdutosVendidosSintetico_Click()

@@ -119,6 +119,7 @@ public:
     void mnuRelatoriosCombustiveisVendidosSintetico_Click();
     void mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click();
     void mnuRelatoriosResponsabilidades_Click();
+    void mnuRelatoriosVeiculosBloqueados_Click();
     void mnuRelatoriosProdutosVendidosSintetico_Click();
     void mnuRelatoriosRecebimentosAnalitico_Click();
     void mnuRelatoriosRecebimentosSintetico_Click();

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
+#include <QProcess>
+#include <QTemporaryDir>
 #include <QStringList>
 #include <memory>
 #include <ostream>
@@ -86,6 +88,28 @@ protected:
             r << t.mid(t.indexOf(ultimoDoCabecalho) + 1);
         }
         return r;
+    }
+
+    // The document printed to PDF and read back by pdftotext (poppler-utils),
+    // in its layout.
+    static QString textoDoPdf(const Documento& d)
+    {
+        QTemporaryDir pasta;
+        const QString pdf = pasta.filePath(QStringLiteral("relatorio.pdf"));
+        Renderizador::salvarPdf(d, pdf);
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        p.waitForFinished(30000);
+        return QString::fromUtf8(p.readAllStandardOutput());
+    }
+
+    // The printed document shows the company and each of these texts.
+    static void conferirPdf(const Documento& d, const QStringList& esperados)
+    {
+        const QString texto = textoDoPdf(d);
+        EXPECT_TRUE(texto.contains(QStringLiteral("POSTO TESTE")));
+        for (const QString& t : esperados)
+            EXPECT_TRUE(texto.contains(t)) << t.toStdString();
     }
 
     const Documento& ultimo() const { return *visualizador.documentos.back(); }

@@ -41,6 +41,15 @@ protected:
         Vexo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Nm_Pessoa = QStringLiteral("POSTO DO TESTE");
     }
 
+    static void logoQueNaoEImagem()
+    {
+        const QString imagens = Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Imagens");
+        QDir().mkpath(imagens);
+        QFile logo(imagens + QStringLiteral("/Logomarca.Bmp"));
+        ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+        logo.write("nada");
+    }
+
     teste::VisualizadorQueGuarda visualizador;
 };
 
@@ -73,18 +82,32 @@ TEST_F(RelatoriosDoCaixaTest, CadaEntradaMostraOSeuRelatorioDoTurno)
 // under the entry's name, with the report's place in the source.
 TEST_F(RelatoriosDoCaixaTest, RelatorioQueFalhaVaiParaAGuardaDaEntrada)
 {
-    const QString imagens = Vexo::ObBOSistema().ObVO().Ds_PathArquivos + QStringLiteral("/Imagens");
-    QDir().mkpath(imagens);
-    QFile logo(imagens + QStringLiteral("/Logomarca.Bmp"));
-    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
-    logo.write("nada");
-    logo.close();
+    logoQueNaoEImagem();
     caixas.esperar({QStringLiteral("Imagem inválida"), Vexo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
     acao("mnuRelatoriosResponsabilidades").trigger();
     EXPECT_TRUE(visualizador.documentos.empty());
     EXPECT_EQ(caixas.pendentes(), 0u);
     const QString log = QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia()));
     EXPECT_TRUE(log.contains(QStringLiteral(" -> RLRespBomba.RelatorioResponsabilidades, , Principal.mnuRelatoriosResponsabilidades_Click")))
+        << log.toStdString();
+}
+
+// The blocked vehicles of the program's company under its name; a failure
+// (its logo file is no picture) goes to the entry's guard.
+TEST_F(RelatoriosDoCaixaTest, VeiculosBloqueados)
+{
+    acao("mnuRelatoriosVeiculosBloqueados").trigger();
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    const Pagina& pagina = visualizador.documentos.back()->paginas.front();
+    EXPECT_EQ(pagina.textos("Nm_Relatorio"), QStringList{"VEÍCULOS BLOQUEADOS"});
+    EXPECT_EQ(pagina.textos("Nm_Empresa"), QStringList{"POSTO DO TESTE"});
+    logoQueNaoEImagem();
+    caixas.esperar({QStringLiteral("Imagem inválida"), Vexo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    acao("mnuRelatoriosVeiculosBloqueados").trigger();
+    EXPECT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QString log = QString::fromLatin1(teste::conteudo(Vexo::gravador().ArquivoDoDia()));
+    EXPECT_TRUE(log.contains(QStringLiteral(" -> RLVeiculo.RelatorioVeiculosBloqueados, , Principal.mnuRelatoriosVeiculosBloqueados_Click")))
         << log.toStdString();
 }
 
