@@ -603,12 +603,17 @@ QString EscolherNaBuscaDaEmpresa(const QString& tabela)
     const QString filtro = QStringLiteral("%1.Cd_PessoaUsuaria = %2")
                                .arg(tabela)
                                .arg(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
+    return EscolherNaBusca(tabela, filtro).value(0);
+}
+
+QStringList EscolherNaBusca(const QString& tabela, const QString& condicao)
+{
     BuilderBusca& busca = BuilderBusca::instancia();
-    BuscaGenerica* janela = busca.FactoryBusca(tabela, filtro);
+    BuscaGenerica* janela = busca.FactoryBusca(tabela, condicao);
     if (!janela)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido);
     janela->MostrarModal();
-    return busca.FactoryBusca(tabela, filtro)->Retorno().value(0);
+    return busca.FactoryBusca(tabela, condicao)->Retorno();
 }
 
 bool BuscarDadosPersistidos(Formulario& tela, BOBase& bo, bool Ic_Silencioso, const QString& controle)

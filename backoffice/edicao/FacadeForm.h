@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 class BOBase;
@@ -42,6 +43,9 @@ void SelecionarComboPorItemData(ComboBox& combo, int16_t valor);
 // Cd_PessoaUsuaria = <code>"), shown modal: the first value of the row
 // chosen, empty when none was.
 QString EscolherNaBuscaDaEmpresa(const QString& tabela);
+// The generic search of that key under that condition, shown modal: the
+// values of the row chosen, none when none was.
+QStringList EscolherNaBusca(const QString& tabela, const QString& condicao = {});
 
 // ---- Record search and conclusion ----
 

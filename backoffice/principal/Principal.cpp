@@ -20,6 +20,7 @@
 #include "EmpresaUsuaria.h"
 #include "ConPag.h"
 #include "CondEspecialPreco.h"
+#include "Empenho.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "ConfiguracoesImpressoraBoleta.h"
@@ -97,6 +98,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadNaturezaProduto"), [] { return std::make_unique<NaturezaProduto>(); });
     setFabricaDeTela(QStringLiteral("mnuConfiguracoesEmpresaUsuaria"), [] { return std::make_unique<EmpresaUsuaria>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovEmpenho"), [] { return std::make_unique<Empenho>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),

@@ -144,7 +144,8 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 
 // Row by row as the tree of the back office's menus lays them down, with
 // these changes: the cash closing's and the users' entries are shown, each
-// its screen's one way in, and so is the payment terms' menu.
+// its screen's one way in, and so are the payment terms' menu and the
+// commitments' entry.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
@@ -166,7 +167,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuMovimento", "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", "", false},
         {"mnuMovimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
         {"mnuMovimento", "mnuMovCupomFiscal", "Cupom Fiscal", "", false},
-        {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", true},
+        {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", false},
         {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", true},
         {"mnuMovFaturamento", "mnuMovFaturamentoAutomatico", "Automatico", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoSeletivo", "Seletivo", "", false},
@@ -328,7 +329,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadastroCondicaoPagamento"),
-        QStringLiteral("mnuCadastroPrecoDiferenciado"),
+        QStringLiteral("mnuCadastroPrecoDiferenciado"),  QStringLiteral("mnuMovEmpenho"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -477,18 +478,20 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
     EXPECT_TRUE(caixas.mostradas().empty());
 }
 
-// "Caixa Vendas/Recebimento Contas", "Usuário" and "Empresa Usuária" open
-// their screen at each choice, shown and enabled.
+// "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária", the
+// payment terms, the special prices and "Empenho" open their screen at each
+// choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlMConPag_C = 1, "
-                            "FlcCondEspecialPreco_U = 1 WHERE Nm_Usuario = 'ANA'"));
+                            "FlcCondEspecialPreco_U = 1, FlcClienteCom_I = 2 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
                                      std::pair{"mnuConfiguracoesEmpresaUsuaria", "EmpresaUsuaria"},
                                      std::pair{"mnuCadastroCondicaoPagamento", "ConPag"},
-                                     std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"}}) {
+                                     std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"},
+                                     std::pair{"mnuMovEmpenho", "Empenho"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -565,6 +568,9 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {"mnuMovMapaResumoECF", {"FlEFecDiario_A"}, 1, ""},
         {"mnuMovMapaResumoECF", mapa, 1, "IACE"},
         {"mnuMovMapaResumoECF", mapa, 2, "IACE"},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 0, ""},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 1, "IACE"},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 2, "IACE"},
         {ajuste, {}, 1, ""},
         {ajuste, {"FlMCupomFiscal_I"}, 1, "I"},
         {ajuste, {"FlMCupomFiscal_A"}, 1, "A"},
@@ -594,7 +600,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         for (const char* f : {"FlMFecCai_I", "FlMFecCai_A", "FlMFecCai_C", "FlMFecCai_E", "FlMPermitidoAfericoes",
                               "FlMCupomFiscal_I", "FlMCupomFiscal_A", "FlMCupomFiscal_C", "FlMCupomFiscal_E",
                               "FlEFecDiario_I", "FlEFecDiario_A", "FlEFecDiario_C", "FlEFecDiario_E",
-                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E"})
+                              "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E", "FlcClienteCom_I"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -623,7 +629,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 17);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 18);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI
