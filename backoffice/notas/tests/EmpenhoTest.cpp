@@ -5,10 +5,14 @@
 #include "DTPicker.h"
 #include "Empenho.h"
 #include "Erro.h"
+#include "FlexGrid.h"
+#include "PontoDeParada.h"
 #include "ErroLancado.h"
 #include "Retrato.h"
 #include "TextBox.h"
 #include "TextosCortados.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -224,9 +228,315 @@ TEST_F(EmpenhoTest, AlteradoEmOutroComputadorRecusado)
 TEST_F(EmpenhoTest, Retrato)
 {
     ASSERT_TRUE(abrir());
-    consultarE1("mnuEdicaoConsultar");
+    consultarE1("mnuEdicaoAlterar");
+    QTest::mouseClick(tela->controle<QPushButton>("cmdIncluirItem"), Qt::LeftButton);
+    digitar(QStringLiteral("10"));
+    campos::digitarEm(QStringLiteral("Qt_Unidade"), QStringLiteral("3"));
+    campos::digitarEm(QStringLiteral("Vl_Unitario"), QStringLiteral("2,335"));
     teste::fotografar(*tela, QStringLiteral("Empenho"));
     EXPECT_EQ(teste::textosCortados(*tela).join(QStringLiteral("; ")).toStdString(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The boxes of one step answered OK and kept, for a text the engine words.
+class CaixasAnotadas : public CaixaMensagem {
+public:
+    CaixasAnotadas() : m_anterior(CaixaMensagem::instalar(this)) {}
+    ~CaixasAnotadas() override { CaixaMensagem::instalar(m_anterior); }
+    QStringList textos;
+
+protected:
+    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox, IconeMsgBox, BotaoPadraoMsgBox) override
+    {
+        textos << texto;
+        return vbOK;
+    }
+
+private:
+    CaixaMensagem* m_anterior;
+};
+
+// The item editor driven by keys on the commitments of EmpenhoTest.
+class ItensDoEmpenhoTest : public EmpenhoTest {
+protected:
+    static Mensagem pergunta(const QString& texto, const char* titulo)
+    {
+        return {texto, QString::fromUtf8(titulo), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+    static Mensagem criar(const char* produto)
+    {
+        return pergunta(QStringLiteral("Não foi encontrado preço diferenciado para o produto:") + QLatin1String(produto)
+                            + QStringLiteral(". Você gostaria de criá-la?"),
+                        "Criar preço diferenciado?");
+    }
+    static Mensagem alterar(const char* produto)
+    {
+        return pergunta(QStringLiteral("O preço diferenciado cadastrado para o produto:") + QLatin1String(produto)
+                            + QStringLiteral(" não corresponde ao informado nesse empenho. Você gostaria de alterá-lo?"),
+                        "Alterar preço diferenciado?");
+    }
+    // The item's picture button clicked, as a person does.
+    void pressionar(const char* botao)
+    {
+        QTest::mouseClick(tela->controle<QPushButton>(botao), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // An item typed after the include button proposed its number.
+    void incluirItem(const char* produto, const char* quantidade, const char* unitario)
+    {
+        pressionar("cmdIncluirItem");
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
+        digitar(QLatin1String(produto));
+        digitarEm("Qt_Unidade", QLatin1String(quantidade));
+        digitarEm("Vl_Unitario", QLatin1String(unitario));
+    }
+    void condicao(int32_t produto, int tipo, const char* valor)
+    {
+        executar(QStringLiteral("INSERT INTO CondEspecialPreco (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, Tp_Condicao, "
+                                "Vl_Alteracao) VALUES (1, 40, %1, %2, %3)")
+                     .arg(produto)
+                     .arg(tipo)
+                     .arg(QLatin1String(valor)));
+    }
+    QStringList linhaDaGrade(int linha) const
+    {
+        const FlexGrid& grade = *tela->controle<FlexGrid>("GridItens");
+        QStringList r;
+        for (int c = 1; c < grade.Cols(); ++c)
+            r << grade.TextMatrix(linha, c);
+        return r;
+    }
+    int linhasDaGrade() const { return tela->controle<FlexGrid>("GridItens")->Rows(); }
+    int32_t andamentoDoItem() const { return tela->ObcihGerenciamentoItem().No_Andamento(); }
+    QString somaDosItens()
+    {
+        return ler(QStringLiteral("SELECT SUM(Qt_Unidade * Vl_Unitario) AS v FROM ItemEmpenho WHERE Id_Empenho = 'E1'"))
+            .paraCurrency()
+            .paraTextoSql();
+    }
+};
+
+// A new commitment's first item: the total as typed, the special price
+// created on Yes, header and item stored with the item's total, the header
+// now altered, the grid's row and the next number proposed.
+TEST_F(ItensDoEmpenhoTest, PrimeiroItemDeUmEmpenhoNovo)
+{
+    ASSERT_TRUE(abrir());
+    EXPECT_EQ(linhasDaGrade(), 2);
+    EXPECT_EQ(linhaDaGrade(1), QStringList(5, QString()));
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("E2"));
+    digitarEm("Cd_Cliente", QStringLiteral("41"));
+    incluirItem("10", "3", "2,335");
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(naTela("Vl_TotalItem"), QStringLiteral("7,00"));
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoItem")->text(), QStringLiteral("Em Inclusão"));
+    caixas.esperar(criar("GASOLINA"), vbYes);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("cmdConcluirItem"));
+    teclar(Qt::Key_Space);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho WHERE Id_Empenho = 'E2'")).paraCurrency().paraTextoSql(),
+              QStringLiteral("7"));
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2' AND No_Item = 1")), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco WHERE Cd_Cliente = 41 AND "
+                                 "Cd_Produto = 10 AND Tp_Condicao = 30"))
+                  .paraCurrency()
+                  .paraTextoSql(),
+              QStringLiteral("2.335"));
+    EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
+    EXPECT_EQ(naTela("Vl_Total"), QStringLiteral("7,00"));
+    ASSERT_EQ(linhasDaGrade(), 2);
+    EXPECT_EQ(linhaDaGrade(1), (QStringList{"1", "GASOLINA(10)", "3,0", "2,335", "7,01"}));
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
+}
+
+// The special price an item's conclusion sets: asked when it creates or
+// changes a condition, not when the fixed price is the same money; No or an
+// unit price that is no number stores nothing and keeps the editor.
+TEST_F(ItensDoEmpenhoTest, PrecoDiferenciadoDoItem)
+{
+    struct Caso {
+        int tipoGuardado;  // 0: none
+        const char* guardado;
+        const char* unitario;
+        int pergunta;  // 0 none, 1 create, 2 alter
+        RespostaMsgBox resposta;
+        bool gravado;
+    } const casos[] = {
+        {0, "", "4", 1, vbYes, true},      {0, "", "4", 1, vbNo, false},
+        {30, "3.9", "4", 2, vbYes, true},  {11, "4", "4", 2, vbYes, true},
+        {30, "4", "4,00", 0, vbYes, true}, {30, "4", "4,001", 2, vbNo, false},
+        {30, "4", "", 0, vbYes, false},
+    };
+    ASSERT_TRUE(abrir());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(testing::Message() << c.tipoGuardado << " " << c.guardado << " " << c.unitario);
+        executar(QStringLiteral("DELETE FROM CondEspecialPreco"));
+        executar(QStringLiteral("DELETE FROM ItemEmpenho WHERE No_Item > 1"));
+        if (c.tipoGuardado)
+            condicao(10, c.tipoGuardado, c.guardado);
+        consultarE1("mnuEdicaoAlterar");
+        incluirItem("10", "1", c.unitario);
+        if (c.pergunta)
+            caixas.esperar(c.pergunta == 1 ? criar("GASOLINA") : alterar("GASOLINA"), c.resposta);
+        if (!*c.unitario)
+            caixas.esperar(erro(QStringLiteral("Tipo incompatível: o valor unitário não é um número")), vbOK);
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("No_Item = 2")), c.gravado ? 1 : 0);
+        if (c.gravado) {
+            EXPECT_EQ(ler(QStringLiteral("SELECT Tp_Condicao AS v FROM CondEspecialPreco")).paraLong(), 30);
+            EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency(),
+                      Currency::deInteiro(4));
+        } else {
+            EXPECT_EQ(andamentoDoItem(), 1);
+            EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+            EXPECT_TRUE(tela->controle<QWidget>("cmdConcluirItem")->isEnabled());
+        }
+        EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), c.tipoGuardado || c.gravado ? 1 : 0);
+        menu("mnuEdicaoCancelar");
+    }
+}
+
+// Items 1 to 3, item 2 deleted: two rows, and the number proposed next is
+// 3, which the database refuses; nothing stored and the total still the
+// items'.
+TEST_F(ItensDoEmpenhoTest, ExclusaoEONumeroRepetido)
+{
+    condicao(10, 30, "4");
+    condicao(11, 30, "3");
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    for (const char* produto : {"10", "11"}) {
+        incluirItem(produto, "1", produto == QLatin1String("10") ? "4" : "3");
+        pressionar("cmdConcluirItem");
+    }
+    ASSERT_EQ(contar(QStringLiteral("ItemEmpenho")), 3);
+    pressionar("cmdCancelarItem");
+    pressionar("cmdExcluirItem");
+    ASSERT_EQ(foco(), QStringLiteral("No_Item"));
+    digitar(QStringLiteral("2"));
+    pressionar("cmdBuscaItem");
+    EXPECT_EQ(naTela("Cd_Produto"), QStringLiteral("10"));
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
+    EXPECT_EQ(linhasDaGrade(), 3);
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("3"));
+    EXPECT_EQ(somaDosItens(), QStringLiteral("9"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
+    digitarEm("Cd_Produto", QStringLiteral("10"));
+    digitarEm("Qt_Unidade", QStringLiteral("2"));
+    digitarEm("Vl_Unitario", QStringLiteral("4"));
+    {
+        CaixasAnotadas recusa;
+        pressionar("cmdConcluirItem");
+        ASSERT_EQ(recusa.textos.size(), 1);
+        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("ItemEmpenho"))) << recusa.textos[0].toStdString();
+    }
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
+    EXPECT_EQ(andamentoDoItem(), 1);
+}
+
+// The item buttons by the header's state and the item's, with the item's
+// state in its caption.
+TEST_F(ItensDoEmpenhoTest, BotoesELegendaPorAndamento)
+{
+    const auto habilitados = [this] {
+        QString r;
+        for (const char* b : {"cmdIncluirItem", "cmdAlterarItem", "cmdExcluirItem", "cmdConcluirItem", "cmdCancelarItem"})
+            r += tela->controle<QWidget>(b)->isEnabled() ? QLatin1Char(b[3]) : QLatin1Char('-');
+        return r;
+    };
+    ASSERT_TRUE(abrir());
+    EXPECT_EQ(habilitados(), QStringLiteral("-----"));
+    for (const auto& [comando, esperado] : {std::pair{"mnuEdicaoConsultar", "-----"}, {"mnuEdicaoCancelar", "-----"},
+                                            {"mnuEdicaoExcluir", "-----"}, {"mnuEdicaoCancelar", "-----"},
+                                            {"mnuEdicaoIncluir", "IAE--"}}) {
+        menu(comando);
+        EXPECT_EQ(habilitados(), QLatin1String(esperado)) << comando;
+    }
+    for (const auto& [botao, esperado, legenda] :
+         {std::tuple{"cmdIncluirItem", "---CC", "Em Inclusão"}, {"cmdCancelarItem", "IAE--", ""},
+          {"cmdAlterarItem", "---CC", "Em Alteração"}, {"cmdCancelarItem", "IAE--", ""},
+          {"cmdExcluirItem", "---CC", "Em Exclusão"}}) {
+        pressionar(botao);
+        EXPECT_EQ(habilitados(), QLatin1String(esperado)) << botao;
+        EXPECT_EQ(tela->controle<QLabel>("AndamentoItem")->text(), QString::fromUtf8(legenda)) << botao;
+    }
+    menu("mnuEdicaoCancelar");
+    EXPECT_EQ(habilitados(), QStringLiteral("-----"));
+    EXPECT_EQ(andamentoDoItem(), 0);
+}
+
+// The quantity's field: a text no number left as zero, a zero typed over;
+// the total empty while either part is no number.
+TEST_F(ItensDoEmpenhoTest, QuantidadeETotalDoItem)
+{
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    incluirItem("11", "x", "3");
+    EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("0,0"));
+    EXPECT_EQ(naTela("Vl_TotalItem"), QStringLiteral("0,00"));
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("Qt_Unidade"));
+    EXPECT_EQ(naTela("Qt_Unidade"), QString());
+    EXPECT_EQ(naTela("Vl_TotalItem"), QString());
+    digitar(QStringLiteral("1,5"));
+    teclar(Qt::Key_Tab);
+    EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("1,5"));
+    EXPECT_EQ(naTela("Vl_TotalItem"), QStringLiteral("4,50"));
+}
+
+// A commitment of 255 items takes no more: the include button says so.
+TEST_F(ItensDoEmpenhoTest, NoMaximoDeItens)
+{
+    for (int n = 2; n <= 255; ++n)
+        executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, "
+                                "Qt_Unidade, Vl_Unitario) VALUES (1, 40, 'E1', %1, 11, 1, 1)")
+                     .arg(n));
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    ASSERT_EQ(tela->itensCarregados(), 255);
+    caixas.esperar({QStringLiteral("O empenho já tem 255 itens, o máximo permitido."), QStringLiteral("Empenho"),
+                    vbOKOnly, vbExclamation},
+                   vbOK);
+    pressionar("cmdIncluirItem");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(andamentoDoItem(), 0);
+    EXPECT_EQ(naTela("No_Item"), QString());
+}
+
+// A failure after the item's write, before the header's new total, leaves
+// neither the new commitment nor its item.
+TEST_F(ItensDoEmpenhoTest, FalhaAntesDoTotalNaoGravaNada)
+{
+    ASSERT_TRUE(abrir());
+    PontoDeParada::instalarAcao([](const char* ponto) {
+        if (QLatin1String(ponto) == QLatin1String(Empenho::PontoItemGravado))
+            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("falha no meio"), QStringLiteral("teste"));
+    });
+    menu("mnuEdicaoIncluir");
+    digitar(QStringLiteral("E2"));
+    digitarEm("Cd_Cliente", QStringLiteral("41"));
+    incluirItem("10", "3", "2");
+    caixas.esperar(criar("GASOLINA"), vbYes);
+    caixas.esperar(erro(QStringLiteral("falha no meio")), vbOK);
+    pressionar("cmdConcluirItem");
+    PontoDeParada::instalarAcao(nullptr);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), 1);
+    EXPECT_EQ(andamentoDoItem(), 1);
+    EXPECT_TRUE(tela->controle<QWidget>("cmdConcluirItem")->isEnabled());
 }
 
 }  // namespace
