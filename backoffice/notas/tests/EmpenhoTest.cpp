@@ -540,3 +540,51 @@ TEST_F(ItensDoEmpenhoTest, FalhaAntesDoTotalNaoGravaNada)
 }
 
 }  // namespace
+
+namespace {
+
+// The header's note changed and an item added in one conclusion: the
+// header's own first write does not stop its new total.
+TEST_F(ItensDoEmpenhoTest, ItemComOCabecalhoAlterado)
+{
+    condicao(10, 30, "4");
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    digitarEm("Ds_Observacao", QStringLiteral("COM ITEM"));
+    incluirItem("10", "2", "4");
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+    EXPECT_EQ(doE1("Ds_Observacao"), QStringLiteral("COM ITEM"));
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
+}
+
+// Another computer added an item after this screen's search: this one's
+// item is refused until it searches again, and the stored total stays
+// the stored items'.
+TEST_F(ItensDoEmpenhoTest, ItensDeDoisComputadores)
+{
+    condicao(10, 30, "4");
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, "
+                            "Qt_Unidade, Vl_Unitario) VALUES (1, 40, 'E1', 2, 11, 1, 3)"));
+    executar(QStringLiteral("UPDATE Empenho SET Vl_Total = 9"));
+    incluirItem("10", "2", "4");
+    caixas.esperar(erro(QStringLiteral(
+                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+                   vbOK);
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
+    menu("mnuEdicaoCancelar");
+    consultarE1("mnuEdicaoAlterar");
+    EXPECT_EQ(tela->itensCarregados(), 2);
+    incluirItem("10", "2", "4");
+    pressionar("cmdConcluirItem");
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho")), 3);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
+}
+
+}  // namespace
