@@ -588,3 +588,48 @@ TEST_F(ItensDoEmpenhoTest, ItensDeDoisComputadores)
 }
 
 }  // namespace
+
+namespace {
+
+// "?" in the product picks one of the company's products and moves on; the
+// item search of a number not stored changes nothing, silently; a click on
+// the grid reloads it and leaves the editor as it was.
+TEST_F(ItensDoEmpenhoTest, BuscasDoItemEClickNaGrade)
+{
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    pressionar("cmdIncluirItem");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Produto"));
+    EXPECT_EQ(escolherNaBusca(1, QStringLiteral("10")), QStringLiteral("Busca por Produto"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Produto"), QStringLiteral("10"));
+    EXPECT_EQ(naTela("Nm_Produto"), QStringLiteral("GASOLINA"));
+    EXPECT_EQ(foco(), QStringLiteral("Qt_Unidade"));
+    pressionar("cmdCancelarItem");
+    pressionar("cmdAlterarItem");
+    ASSERT_EQ(foco(), QStringLiteral("No_Item"));
+    digitar(QStringLiteral("9"));
+    pressionar("cmdBuscaItem");
+    EXPECT_EQ(naTela("No_Item"), QStringLiteral("9"));
+    EXPECT_EQ(naTela("Cd_Produto"), QString());
+    for (int i = 0; i < 5 && foco() != QStringLiteral("No_Item"); ++i)
+        teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    ASSERT_EQ(foco(), QStringLiteral("No_Item"));
+    teclar(Qt::Key_Backspace);
+    digitar(QStringLiteral("1"));
+    pressionar("cmdBuscaItem");
+    EXPECT_EQ(naTela("Cd_Produto"), QStringLiteral("11"));
+    EXPECT_EQ(naTela("Qt_Unidade"), QStringLiteral("2,00"));
+    executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, "
+                            "Qt_Unidade, Vl_Unitario) VALUES (1, 40, 'E1', 2, 10, 1, 4)"));
+    auto* grade = tela->controle<FlexGrid>("GridItens");
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, grade->visualItemRect(grade->item(0, 1)).center());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(linhasDaGrade(), 3);
+    EXPECT_EQ(tela->itensCarregados(), 2);
+    EXPECT_EQ(naTela("Cd_Produto"), QStringLiteral("11"));
+    EXPECT_EQ(andamentoDoItem(), 2);
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+}  // namespace
