@@ -11,6 +11,7 @@
 #include "HandlerFailure.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
+#include "TextoNumerico.h"
 #include "VOCliente.h"
 #include "VOProduto.h"
 
@@ -73,21 +74,6 @@ QIcon cadeado()
     p.setBrush(QColor(200, 150, 30));
     p.drawRoundedRect(QRect(2, 7, 12, 8), 2, 2);
     return QIcon(figura);
-}
-
-// The number a code begins with ("12abc" is 12), to the nearest whole
-// number, halves to the even one; 0 when it begins with none.
-int32_t codigoDe(const QString& texto)
-{
-    int fim = 0;
-    while (fim < texto.size() && (texto[fim].isDigit() || texto[fim] == QLatin1Char(',')
-                                  || (fim == 0 && (texto[fim] == QLatin1Char('-') || texto[fim] == QLatin1Char('+')))))
-        ++fim;
-    double valor = 0;
-    if (!FormatoBR::lerNumero(texto.left(fim), valor))
-        return 0;
-    const double inteiro = std::nearbyint(valor);
-    return std::abs(inteiro) <= 2147483647.0 ? static_cast<int32_t>(inteiro) : 0;
 }
 
 std::optional<Currency> dinheiroDe(const QString& texto)
@@ -205,7 +191,7 @@ void CondEspecialPreco::mObcihGerenciamentoFormulario_MudouAndamento()
 void CondEspecialPreco::Cd_Cliente_Change()
 {
     try {
-        m_condicao.ObVO().setCd_Cliente(codigoDe(caixa("Cd_Cliente").Text()));
+        m_condicao.ObVO().setCd_Cliente(TextoNumerico::codigoInicial(caixa("Cd_Cliente").Text()));
         caixa("Nm_Pessoa").setText(m_condicao.ObBOCliente().ObVO().Nm_Pessoa);
     } catch (...) {
         caixa("Nm_Pessoa").setText(QString());
@@ -215,7 +201,7 @@ void CondEspecialPreco::Cd_Cliente_Change()
 void CondEspecialPreco::Cd_Produto_Change()
 {
     try {
-        m_condicao.ObVO().setCd_Produto(codigoDe(caixa("Cd_Produto").Text()));
+        m_condicao.ObVO().setCd_Produto(TextoNumerico::codigoInicial(caixa("Cd_Produto").Text()));
         const VOProduto& produto = m_condicao.ObBOProduto().ObVO();
         caixa("Nm_Produto").setText(produto.Nm_Produto);
         caixa("Vl_PrecoTabela").setText(FormatoBR::numero(produto.Vl_Preco, QLatin1String(FormatoPreco)));

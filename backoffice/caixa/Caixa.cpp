@@ -557,19 +557,8 @@ bool Caixa::eventFilter(QObject* alvo, QEvent* evento)
             Cd_Funcionario_KeyPress(KeyAscii);
             return true;
         }
-        if (nome == QLatin1String("Dt_Abertura")) {
-            auto* data = static_cast<DTPicker*>(w);
-            // The keypad's "/" and the ABNT2 "/" key both go to the next part.
-            if (tecla->key() == Qt::Key_Slash) {
-                data->proximaParte();
-                return true;
-            }
-            if (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter || tecla->key() == Qt::Key_Escape) {
-                int KeyAscii = tecla->key() == Qt::Key_Escape ? 27 : 13;
-                Form_KeyPress(KeyAscii);
-                return true;
-            }
-        }
+        if (teclaNaData(alvo, evento))
+            return true;
     }
     return EditingScreen::eventFilter(alvo, evento);
 }

@@ -2,6 +2,7 @@
 
 #include "BOUsuario.h"
 #include "CheckBox.h"
+#include "DTPicker.h"
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "Erros.h"
@@ -17,6 +18,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -265,6 +267,24 @@ void EditingScreen::watchSubWindow()
     });
     if (sub->isActiveWindow() && sub->mdiArea() && sub->mdiArea()->activeSubWindow() == sub)
         ativar();
+}
+
+bool EditingScreen::teclaNaData(QObject* alvo, QEvent* evento)
+{
+    auto* data = qobject_cast<DTPicker*>(alvo);
+    if (!data || evento->type() != QEvent::KeyPress)
+        return false;
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    if (tecla == Qt::Key_Slash) {
+        data->proximaParte();
+        return true;
+    }
+    if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter || tecla == Qt::Key_Escape) {
+        int KeyAscii = tecla == Qt::Key_Escape ? 27 : 13;
+        Form_KeyPress(KeyAscii);
+        return true;
+    }
+    return false;
 }
 
 bool EditingScreen::eventFilter(QObject* alvo, QEvent* evento)

@@ -205,6 +205,11 @@ protected:
     // screen writes are stored as the screen's search found them.
     void recusarRegistroAlteradoEmOutroComputador();
 
+    // A key in one of the screen's date pickers: "/" of the keypad or of the
+    // ABNT2 keyboard goes to the next part of the date, Enter and Esc move
+    // as in every field. True when the key was taken.
+    bool teclaNaData(QObject* alvo, QEvent* evento);
+
     void showEvent(QShowEvent* e) override;
     void changeEvent(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;

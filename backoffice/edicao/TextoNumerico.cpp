@@ -1,6 +1,9 @@
 #include "TextoNumerico.h"
 
+#include "FormatoBR.h"
+
 #include <QString>
+#include <cmath>
 
 namespace TextoNumerico {
 
@@ -17,6 +20,19 @@ double numeroInicial(const QString& texto)
     bool ok = false;
     const double v = texto.mid(inicio, i - inicio).toDouble(&ok);
     return ok ? v : 0;
+}
+
+int32_t codigoInicial(const QString& texto)
+{
+    int fim = 0;
+    while (fim < texto.size() && (texto[fim].isDigit() || texto[fim] == QLatin1Char(',')
+                                  || (fim == 0 && (texto[fim] == QLatin1Char('-') || texto[fim] == QLatin1Char('+')))))
+        ++fim;
+    double valor = 0;
+    if (!FormatoBR::lerNumero(texto.left(fim), valor))
+        return 0;
+    const double inteiro = std::nearbyint(valor);
+    return std::abs(inteiro) <= 2147483647.0 ? static_cast<int32_t>(inteiro) : 0;
 }
 
 }  // namespace TextoNumerico

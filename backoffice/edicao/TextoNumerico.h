@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 class QString;
 
 // What the screens read of a typed number.
@@ -7,5 +9,10 @@ namespace TextoNumerico {
 
 // The number the text begins with, as Val reads it; none is 0.
 double numeroInicial(const QString& texto);
+
+// The code a typed text begins with ("12abc" is 12, a comma the decimal
+// point), to the nearest whole number, halves to the even one; 0 when it
+// begins with none or lies outside a 32-bit code.
+int32_t codigoInicial(const QString& texto);
 
 }  // namespace TextoNumerico

@@ -34,7 +34,8 @@ const L menus[] = {
     {1, "mnuCadCaixa", "Caixa Vendas/Recebimento Contas"},
     {1, "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", nullptr, false, nullptr, combustivel},
     {1, "mnuMovCupomFiscal", "Cupom Fiscal"},
-    {1, "mnuMovEmpenho", "Empenho", nullptr, oculta, nullptr, 0, aguardada},
+    // Shown: the commitments have no other way in.
+    {1, "mnuMovEmpenho", "Empenho"},
     {1, "mnuMovFaturamento", "Faturamento", nullptr, oculta},
     {2, "mnuMovFaturamentoAutomatico", "Automatico", nullptr, false, nullptr, 0, aguardada},
     {2, "mnuMovFaturamentoSeletivo", "Seletivo", nullptr, false, nullptr, 0, aguardada},

@@ -23,6 +23,7 @@
 #include "ConPag.h"
 #include "Fornecedor.h"
 #include "CondEspecialPreco.h"
+#include "Empenho.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -113,6 +114,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuCadFornecedor"), [] { return std::make_unique<Fornecedor>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaEntradaCompra"), [] { return std::make_unique<NotaEntrada>(); });
     setFabricaDeTela(QStringLiteral("mnuMovCupomFiscal"), [] { return std::make_unique<CupomFiscal>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovEmpenho"), [] { return std::make_unique<Empenho>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });

@@ -144,7 +144,8 @@ void percorrer(const QMenu& menu, std::vector<std::tuple<QString, QString, QStri
 
 // Row by row as the tree of the back office's menus lays them down, with
 // these changes: the cash closing's, the users' and the customers' entries
-// are shown, each its screen's one way in, and so is the payment terms' menu.
+// are shown, each its screen's one way in, and so are the payment terms' menu
+// and the commitments' entry.
 TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
 {
     const Linha esperadas[] = {
@@ -166,7 +167,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuMovimento", "mnuCadCaixa", "Caixa Vendas/Recebimento Contas", "", false},
         {"mnuMovimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
         {"mnuMovimento", "mnuMovCupomFiscal", "Cupom Fiscal", "", false},
-        {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", true},
+        {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", false},
         {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", true},
         {"mnuMovFaturamento", "mnuMovFaturamentoAutomatico", "Automatico", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoSeletivo", "Seletivo", "", false},
@@ -333,6 +334,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovNotaEntradaCompra"),      QStringLiteral("mnuCadFornecedor"),
         QStringLiteral("mnuCadastroPrecoDiferenciado"),
         QStringLiteral("mnuCadTransferenciaEmbalagem"),
+        QStringLiteral("mnuMovEmpenho"),
         QStringLiteral("mnuMovConferenciaMovimentoDiario"), QStringLiteral("mnuMovFechamentoDiario"),
         QStringLiteral("mnuMovExclusaoFechamentoDiario"), QStringLiteral("mnuMovGeracaoMapaResumoECF"),
         QStringLiteral("mnuLmcInclusao"),                QStringLiteral("mnuLmcExclusao"),
@@ -503,13 +505,13 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
 // "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
-// "Fornecedor" and "Nota de saída" open their screen at each choice, shown
-// and enabled.
+// "Fornecedor", "Nota de saída" and "Empenho" open their screen at each
+// choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
-                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1 "
-                            "WHERE Nm_Usuario = 'ANA'"));
+                            "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1, "
+                            "FlcClienteCom_I = 2 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
@@ -519,7 +521,8 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuCadastroPrecoDiferenciado", "CondEspecialPreco"},
                                      std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
                                      std::pair{"mnuCadFornecedor", "Fornecedor"},
-                                     std::pair{"mnuMovNotaSaida", "NotaSaida"}}) {
+                                     std::pair{"mnuMovNotaSaida", "NotaSaida"},
+                                     std::pair{"mnuMovEmpenho", "Empenho"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
@@ -606,6 +609,9 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {"mnuCadFornecedor", {}, 1, ""},
         {"mnuCadFornecedor", {"FlCFornecedor_A"}, 1, "A"},
         {"mnuCadFornecedor", {"FlCFornecedor_C"}, 2, ""},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 0, ""},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 1, "IACE"},
+        {"mnuMovEmpenho", {"FlcClienteCom_I"}, 2, "IACE"},
         {ajuste, {}, 1, ""},
         {ajuste, {"FlMCupomFiscal_I"}, 1, "I"},
         {ajuste, {"FlMCupomFiscal_A"}, 1, "A"},
@@ -644,7 +650,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
                               "FlCUsuarios_I", "FlCUsuarios_A", "FlCUsuarios_C", "FlCUsuarios_E",
                               "FlMNotaEntrada_I", "FlMNotaEntrada_A", "FlMNotaEntrada_C", "FlMNotaEntrada_E",
                               "FlCFornecedor_I", "FlCFornecedor_A", "FlCFornecedor_C", "FlCFornecedor_E",
-                              "FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"})
+                              "FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E", "FlcClienteCom_I"})
             usuario.definir(QString::fromLatin1(f), Variant(int32_t(0)));
         for (const char* f : caso.flags)
             usuario.definir(QString::fromLatin1(f), Variant(caso.valor));
@@ -673,7 +679,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 21);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 22);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI
