@@ -2,6 +2,8 @@
 
 namespace {
 
+constexpr bool aguardado = true;
+
 const ItemDoPopUp itens[] = {
     {nullptr, "mnuBomba", "Bombas", nullptr},
     {"mnuBomba", "mnuBombaAbastecimentoTodosPeriodo", "Abastecimentos (todos em um período)",
@@ -10,9 +12,6 @@ const ItemDoPopUp itens[] = {
      "BombaAbastecimentoBaixadosPeriodo"},
     {"mnuBomba", "mnuBombaAbastecimentoPendentesPeriodo", "Abastecimentos (pendentes em um período)",
      "BombaAbastecimentoPendentesPeriodo"},
-
-    {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
-    {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
 
     {nullptr, "mnuCaixa", "Caixa", nullptr},
     {"mnuCaixa", "mnuResumoCaixa", "Resumo", "RelatorioResumoCaixa"},
@@ -47,6 +46,55 @@ const ItemDoPopUp itens[] = {
     {"mnuCaixaRecebimentos", "mnuCaixaRecebimentoChequesRecebidosComRestricoes", "Cheques c/restrições",
      "ChequesRecebidosComRestricoes"},
     {"mnuCaixa", "mnuCaixaVendaACreditoAnalitico", "Vendas a crédito (analítico)", "CaixaVendaACreditoAnalitico"},
+
+    {nullptr, "mnuContaAReceber", "ContaAReceber", nullptr},
+    {"mnuContaAReceber", "mnuContaAReceberBoleta", "Boleta", "ContaAReceberBoleta"},
+    {"mnuContaAReceber", "mnuContaAReceberConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel"},
+    {"mnuContaAReceber", "mnuContaAReceberEspelhoDeCupom", "Espelho de cupom", "RelEspelhoDeCupom"},
+    {"mnuContaAReceber", "mnuContaAReceberNotaFiscalFaturamento", "Nota Fiscal de Faturamento",
+     "ContaAReceberNotaFiscalFaturamento"},
+    {"mnuContaAReceber", "mnuContaAReceberRelacaoDeCupons", "Relação de cupons", nullptr},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsAgrupadoPorProduto", "Agrupado por produto",
+     "RelCuponsAgrupadoPorProduto"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsCartao", "Agrupado por cartão convênio",
+     "ContaAReceberRelacaoDeCuponsCartao"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsVeiculo", "Agrupado por veículo",
+     "ContaAReceberRelacaoDeCupons"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsAgrupadosIdCliente",
+     "Agrupado por identificação do cliente", "ContaAReceberRelacaoDeCuponsAgrupadosIdCliente"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsComServicos", "Cupom(ns) com serviço(s)",
+     "ContaAReceberRelacaoDeCuponsComServicos"},
+    {"mnuContaAReceber", "mnuContaAReceberProdutosServicosAdquiridos", "Produtos e/ou Serviços Adquiridos",
+     "ContaAReceberProdutosServicosAdquiridos"},
+
+    {nullptr, "mnuFuncionario", "Funcionario", nullptr},
+    {"mnuFuncionario", "mnuFuncionarioComissao", "Comissão", "FuncionarioRelatorioComissao"},
+    {"mnuFuncionario", "mnuFuncionarioContaCorrente", "Conta Corrente", "FuncionarioContaCorrente"},
+    {"mnuFuncionario", "mnuFuncionarioFuroDeCaixa", "Furo de Caixa", "FuncionarioFuroDeCaixa"},
+
+    {nullptr, "mnuFornecedor", "Fornecedor", nullptr},
+    {"mnuFornecedor", "mnuFornecedorContaCorrente", "Conta Corrente", "FornecedorContaCorrente", aguardado},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarPendentes", "Contas a pagar pendentes", "RelContaAPagarPendentes",
+     aguardado},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarLiquidadas", "Contas a pagar liquidadas", "RelContaAPagarLiquidadas",
+     aguardado},
+    {"mnuFornecedor", "mnuFornecedorDespesas", "Despesas", "RelDespesasFornecedor", aguardado},
+    {"mnuFornecedor", "mnuFornecedorNotasFiscaisTodas", "Notas Fiscais de Entrada", "FornecedorNotasFiscaisTodas",
+     aguardado},
+
+    {nullptr, "mnuVeiculo", "Veiculo", nullptr},
+    {"mnuVeiculo", "mnuVeiculoConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel"},
+    {"mnuVeiculo", "mnuVeiculoCupomFiscalACredito", "Cupons fiscais a crédito", "RelatorioCupomFiscalACredito"},
+
+    {nullptr, "mnuCartao", "Cartao", nullptr},
+    {"mnuCartao", "mnuCartaoCupomFiscalACredito", "Cupons fiscais a crédito", "RelatorioCupomFiscalACredito"},
+
+    {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
+    {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
+
+    {nullptr, "mnuConBan", "Conta Banco", nullptr},
+    {"mnuConBan", "mnuImprimirExtratoContaBanco", "Extrato (não conciliado)", "ImprimirExtratoNaoConciliado"},
+    {"mnuConBan", "mnuImprimirExtratoContaBancoConciliado", "Extrato (conciliado)", "ImprimirExtratoConciliado"},
 };
 
 }  // namespace

@@ -49,6 +49,14 @@ void declararEdicaoTeste(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Registro"});
 }
 
+TelaQuePublica::TelaQuePublica(const QStringList& membros)
+{
+    setObjectName(QStringLiteral("TelaQuePublica"));
+    construirControles({{"Nm_Registro", TipoControle::TextBox, {}, 1}});
+    for (const QString& m : membros)
+        publicarMembro(m, [this, m] { chamados << m; });
+}
+
 TelaDeTeste::TelaDeTeste(QWidget* pai, Opcoes opcoes)
     : EditingScreen(pai, opcoes)
 {
@@ -172,6 +180,15 @@ TelaDeTeste& EdicaoNaJanela::abrir(const DireitosDeEdicao& direitos, EditingScre
     tela->direitos = direitos;
     edicao->mostrarFilha(tela);
     QApplication::processEvents();
+    return *tela;
+}
+
+TelaQuePublica& EdicaoNaJanela::abrirQuePublica(const QStringList& membros)
+{
+    auto* tela = new TelaQuePublica(membros);
+    QMdiSubWindow* sub = area->addSubWindow(tela);
+    sub->show();
+    area->setActiveSubWindow(sub);
     return *tela;
 }
 

@@ -106,6 +106,13 @@ private:
     QTextEdit* m_rico = nullptr;
 };
 
+// A screen that publishes the given members and records which ones ran.
+class TelaQuePublica : public EditingScreen {
+public:
+    explicit TelaQuePublica(const QStringList& membros);
+    QStringList chamados;
+};
+
 // The back office's editing part on a bare main window with an MDI area:
 // the system object, a user company 1, a user, a scripted message box and
 // the program's error log writer in the framework's context.
@@ -117,6 +124,8 @@ protected:
     // Opens a screen as a sub-window of the MDI area and shows it.
     TelaDeTeste& abrir(const DireitosDeEdicao& direitos,
                        EditingScreen::Opcoes opcoes = EditingScreen::ComCopiaDoAndamento);
+    // Opens a TelaQuePublica as the active sub-window.
+    TelaQuePublica& abrirQuePublica(const QStringList& membros);
     QAction& botao(const char* chave);
     QAction& item(const char* nome);
     QByteArray logDeHoje();
