@@ -6,8 +6,6 @@
 
 namespace {
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
-
 class Exportacao : public EdicaoNaJanela {
 protected:
     // The action reached from the holder's root by these captions.
@@ -69,14 +67,7 @@ TEST_F(Exportacao, CadaItemChamaOSeuMembro)
 TEST_F(Exportacao, TelaSemOMembroRelataPeloHolderDeExportacao)
 {
     abrirQuePublica({});
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    PopUpExportacao::instancia().item(QStringLiteral("mnuGrupoProdutoArquivoExcelParaInventarioEstoque"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpExportacao.mnuGrupoProdutoArquivoExcelParaInventarioEstoque_Click\r\n"))
-        << log.toStdString();
+    escolherSemOMembro(PopUpExportacao::instancia(), "mnuGrupoProdutoArquivoExcelParaInventarioEstoque");
 }
 
 }  // namespace

@@ -15,8 +15,6 @@
 
 namespace {
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
-
 class PopUp : public EdicaoNaJanela {};
 
 // The screen pops its submenu at its top-left corner; the item chosen calls
@@ -63,13 +61,7 @@ TEST_F(PopUp, TelaSemOMembroRelataUmaVez)
     QTest::mouseClick(&nome, Qt::LeftButton, {}, QPoint(4, 4));
     teste::DigitacaoNoFoco::digitar(QStringLiteral("FICA"));
     ASSERT_EQ(nome.Text(), QStringLiteral("FICA"));
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    PopUpRelatorios::instancia().item(QStringLiteral("mnuMapaResumoECFFormulario"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpRelatorios.mnuMapaResumoECFFormulario_Click\r\n")) << log.toStdString();
+    escolherSemOMembro(PopUpRelatorios::instancia(), "mnuMapaResumoECFFormulario");
     EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QStringLiteral("FICA"));
     EXPECT_EQ(area->currentSubWindow(), sub);
 }
@@ -193,13 +185,7 @@ TEST_F(PopUp, ArvoreInteiraComCaptionsControlesEMembros)
 TEST_F(PopUp, ItemSemTelaComOMembroRelata438)
 {
     abrirQuePublica({});
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    PopUpRelatorios::instancia().item(QStringLiteral("mnuImprimirExtratoContaBancoConciliado"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpRelatorios.mnuImprimirExtratoContaBancoConciliado_Click\r\n")) << log.toStdString();
+    escolherSemOMembro(PopUpRelatorios::instancia(), "mnuImprimirExtratoContaBancoConciliado");
 }
 
 // A holder of the test's own, on the shared item command: its items name it
@@ -244,13 +230,7 @@ TEST_F(PopUp, OutroHolderSeNomeiaNaFonteDoErro)
     d.Ic_PermitirConsulta = true;
     abrir(d);
     PopUpDeTeste holder;
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    holder.item(QStringLiteral("mnuTesteAusente"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpDeTeste.mnuTesteAusente_Click\r\n")) << log.toStdString();
+    const QByteArray log = escolherSemOMembro(holder, "mnuTesteAusente");
     EXPECT_FALSE(log.contains("PopUpRelatorios")) << log.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "FacadeForm.h"
 #include "FlexGrid.h"
 #include "MaskEdBox.h"
+#include "PopUpHolder.h"
 #include "Recordset.h"
 #include "ScreenControls.h"
 #include "Tabelas.h"
@@ -210,6 +211,19 @@ QByteArray EdicaoNaJanela::logDeHoje()
 {
     return teste::conteudo(pasta.logErros() + QLatin1Char('/') + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
                            + QStringLiteral("Varnelo.log"));
+}
+
+QByteArray EdicaoNaJanela::escolherSemOMembro(PopUpHolder& holder, const char* item)
+{
+    caixa.esperar(teste::CaixaMensagemRoteirizada::Caixa{QStringLiteral("Object doesn't support this property or method"),
+                                                         QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+                  vbOK);
+    holder.item(QLatin1String(item))->trigger();
+    const QByteArray log = logDeHoje();
+    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
+    const QByteArray fonte = ", " + holder.objectName().toLatin1() + '.' + item + "_Click\r\n";
+    EXPECT_TRUE(log.contains(fonte)) << log.toStdString();
+    return log;
 }
 
 void EdicaoNoBanco::SetUp()

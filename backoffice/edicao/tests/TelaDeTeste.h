@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class PopUpHolder;
 class QTextEdit;
 namespace db {
 class Esquema;
@@ -129,6 +130,10 @@ protected:
     QAction& botao(const char* chave);
     QAction& item(const char* nome);
     QByteArray logDeHoje();
+    // Chooses the holder's item on an active screen without its member: one
+    // 438 shown and logged, its source ending ", <holder>.<item>_Click".
+    // Gives the day's log.
+    QByteArray escolherSemOMembro(PopUpHolder& holder, const char* item);
 
     teste::PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio{QDateTime(QDate(2024, 3, 1), QTime(14, 0))};
