@@ -8,7 +8,7 @@ bool isCancelCaption(QString caption)
 {
     caption.remove(QLatin1Char('&'));
     return caption == QLatin1String("Cancela") || caption == QLatin1String("Cancelar")
-        || caption == QLatin1String("Fechar sem gravar");
+        || caption == QLatin1String("Cancel") || caption == QLatin1String("Fechar sem gravar");
 }
 
 }  // namespace

@@ -5,7 +5,7 @@ class QWidget;
 
 // A form's cancel button, the one that answers Esc as a VB form's button
 // marked Cancel did: the shown, enabled button of the window captioned
-// "Cancela", "Cancelar" or "Fechar sem gravar" (access key aside).
+// "Cancela", "Cancelar", "Cancel" or "Fechar sem gravar" (access key aside).
 namespace CancelButton {
 
 QPushButton* of(const QWidget& janela);

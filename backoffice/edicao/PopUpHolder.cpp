@@ -36,8 +36,10 @@ PopUpHolder::PopUpHolder(const QString& nome, std::span<const ItemDoPopUp> itens
         if (i.aguardado) {
             acao->setEnabled(false);
             acao->setToolTip(QStringLiteral("Ainda não disponível nesta versão."));
+            acao->setStatusTip(acao->toolTip());
             dono->setToolTipsVisible(true);
         }
+        acao->setVisible(!i.oculto);
         connect(acao, &QAction::triggered, this, [this, controle] { executarItem(controle); });
     }
 }

@@ -20,6 +20,8 @@ struct ItemDoPopUp {
     const char* membro;
     // Shown disabled: its member is not built yet.
     bool aguardado = false;
+    // Built hidden: nothing ever shows it.
+    bool oculto = false;
 };
 
 // A holder of the screens' pop-up submenus, one per program, made on first

@@ -13,9 +13,6 @@ const ItemDoPopUp itens[] = {
     {"mnuBomba", "mnuBombaAbastecimentoPendentesPeriodo", "Abastecimentos (pendentes em um período)",
      "BombaAbastecimentoPendentesPeriodo"},
 
-    {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
-    {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
-
     {nullptr, "mnuCaixa", "Caixa", nullptr},
     {"mnuCaixa", "mnuResumoCaixa", "Resumo", "RelatorioResumoCaixa"},
     {"mnuCaixa", nullptr, nullptr, nullptr},
@@ -50,11 +47,6 @@ const ItemDoPopUp itens[] = {
      "ChequesRecebidosComRestricoes"},
     {"mnuCaixa", "mnuCaixaVendaACreditoAnalitico", "Vendas a crédito (analítico)", "CaixaVendaACreditoAnalitico"},
 
-    {nullptr, "mnuProduto", "Produto", nullptr},
-    {"mnuProduto", "mnuProdutoCardex", "Kardex (Analítico)", "RelatorioCardex"},
-    {"mnuProduto", "mnuProdutoCardexSintetico", "Kardex (Sintético)", "RelatorioCardexSintetico"},
-    {"mnuProduto", "mnuProdutoTransfEmbalagem", "Transferencia", "RelatorioTransferenciaEmbalagem"},
-
     {nullptr, "mnuCliente", "Cliente", nullptr},
     {"mnuCliente", "mnuClienteConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel", aguardado},
     {"mnuCliente", nullptr, nullptr, nullptr},
@@ -88,7 +80,7 @@ const ItemDoPopUp itens[] = {
      "RelatorioCuponsAgrupadoPorProduto", aguardado},
     {"mnuCliente", nullptr, nullptr, nullptr},
     {"mnuCliente", "mnuClienteNotasFiscaisFaturamento", "Notas Fiscais (p/faturamento)",
-     "ClienteNotasFiscaisFaturamento"},
+     "ClienteNotasFiscaisFaturamento", false, true},
     {"mnuCliente", "mnuClienteNotasFiscaisTodas", "Notas Fiscais", "ClienteNotasFiscaisTodas", aguardado},
     {"mnuCliente", "mnuClienteProdutoComPrecoDiferenciado", "Produtos c/preço diferenciado",
      "ClienteProdutoComPrecoDiferenciado", aguardado},
@@ -97,11 +89,65 @@ const ItemDoPopUp itens[] = {
     {"mnuClienteRecebimentos", "mnuClienteRecebimentoDeConta", "De Conta a Receber", "ClienteRecebimentoDeConta",
      aguardado},
     {"mnuClienteRecebimentos", "mnuClienteRecebimentoDeVenda", "Recebimentos (de venda)",
-     "ClienteRecebimentoDeVenda"},
+     "ClienteRecebimentoDeVenda", false, true},
     {"mnuCliente", nullptr, nullptr, nullptr},
     {"mnuCliente", "mnuClienteIdentificacaoDoCliente", "Identificação do Cliente", "RelIdentificacaoDoCliente",
      aguardado},
     {"mnuCliente", "mnuClienteVeiculo", "Veículos", "ClienteVeiculo", aguardado},
+
+    {nullptr, "mnuContaAReceber", "ContaAReceber", nullptr},
+    {"mnuContaAReceber", "mnuContaAReceberBoleta", "Boleta", "ContaAReceberBoleta"},
+    {"mnuContaAReceber", "mnuContaAReceberConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel"},
+    {"mnuContaAReceber", "mnuContaAReceberEspelhoDeCupom", "Espelho de cupom", "RelEspelhoDeCupom"},
+    {"mnuContaAReceber", "mnuContaAReceberNotaFiscalFaturamento", "Nota Fiscal de Faturamento",
+     "ContaAReceberNotaFiscalFaturamento"},
+    {"mnuContaAReceber", "mnuContaAReceberRelacaoDeCupons", "Relação de cupons", nullptr},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsAgrupadoPorProduto", "Agrupado por produto",
+     "RelCuponsAgrupadoPorProduto"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsCartao", "Agrupado por cartão convênio",
+     "ContaAReceberRelacaoDeCuponsCartao"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsVeiculo", "Agrupado por veículo",
+     "ContaAReceberRelacaoDeCupons"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsAgrupadosIdCliente",
+     "Agrupado por identificação do cliente", "ContaAReceberRelacaoDeCuponsAgrupadosIdCliente"},
+    {"mnuContaAReceberRelacaoDeCupons", "mnuContaAReceberRelacaoDeCuponsComServicos", "Cupom(ns) com serviço(s)",
+     "ContaAReceberRelacaoDeCuponsComServicos"},
+    {"mnuContaAReceber", "mnuContaAReceberProdutosServicosAdquiridos", "Produtos e/ou Serviços Adquiridos",
+     "ContaAReceberProdutosServicosAdquiridos"},
+
+    {nullptr, "mnuFuncionario", "Funcionario", nullptr},
+    {"mnuFuncionario", "mnuFuncionarioComissao", "Comissão", "FuncionarioRelatorioComissao"},
+    {"mnuFuncionario", "mnuFuncionarioContaCorrente", "Conta Corrente", "FuncionarioContaCorrente"},
+    {"mnuFuncionario", "mnuFuncionarioFuroDeCaixa", "Furo de Caixa", "FuncionarioFuroDeCaixa"},
+
+    {nullptr, "mnuFornecedor", "Fornecedor", nullptr},
+    {"mnuFornecedor", "mnuFornecedorContaCorrente", "Conta Corrente", "FornecedorContaCorrente", aguardado},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarPendentes", "Contas a pagar pendentes", "RelContaAPagarPendentes",
+     aguardado},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarLiquidadas", "Contas a pagar liquidadas", "RelContaAPagarLiquidadas",
+     aguardado},
+    {"mnuFornecedor", "mnuFornecedorDespesas", "Despesas", "RelDespesasFornecedor", aguardado},
+    {"mnuFornecedor", "mnuFornecedorNotasFiscaisTodas", "Notas Fiscais de Entrada", "FornecedorNotasFiscaisTodas",
+     aguardado},
+
+    {nullptr, "mnuProduto", "Produto", nullptr},
+    {"mnuProduto", "mnuProdutoCardex", "Kardex (Analítico)", "RelatorioCardex"},
+    {"mnuProduto", "mnuProdutoCardexSintetico", "Kardex (Sintético)", "RelatorioCardexSintetico"},
+    {"mnuProduto", "mnuProdutoTransfEmbalagem", "Transferencia", "RelatorioTransferenciaEmbalagem"},
+
+    {nullptr, "mnuVeiculo", "Veiculo", nullptr},
+    {"mnuVeiculo", "mnuVeiculoConsumoDeCombustivel", "Consumo de combustível", "RelConsumoDeCombustivel"},
+    {"mnuVeiculo", "mnuVeiculoCupomFiscalACredito", "Cupons fiscais a crédito", "RelatorioCupomFiscalACredito"},
+
+    {nullptr, "mnuCartao", "Cartao", nullptr},
+    {"mnuCartao", "mnuCartaoCupomFiscalACredito", "Cupons fiscais a crédito", "RelatorioCupomFiscalACredito"},
+
+    {nullptr, "mnuMapaResumoECF", "Mapa Resumo ECF", nullptr},
+    {"mnuMapaResumoECF", "mnuMapaResumoECFFormulario", "Formulário", "ImprimeFormulario"},
+
+    {nullptr, "mnuConBan", "Conta Banco", nullptr},
+    {"mnuConBan", "mnuImprimirExtratoContaBanco", "Extrato (não conciliado)", "ImprimirExtratoNaoConciliado"},
+    {"mnuConBan", "mnuImprimirExtratoContaBancoConciliado", "Extrato (conciliado)", "ImprimirExtratoConciliado"},
 };
 
 }  // namespace

@@ -3,7 +3,8 @@
 #include "PopUpHolder.h"
 
 // The holder of the screens' report submenus; screens pop theirs up at their
-// top-left corner. The submenus join with their screens, as rows of its table.
+// top-left corner. Every submenu is built, whether or not a screen has its
+// members yet.
 class PopUpRelatorios : public PopUpHolder {
     Q_OBJECT
 

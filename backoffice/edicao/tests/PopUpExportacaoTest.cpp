@@ -2,37 +2,12 @@
 #include "TelaDeTeste.h"
 
 #include <QAction>
-#include <QMdiSubWindow>
 #include <QMenu>
 
 namespace {
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
-
-// A screen that publishes the given members and records which one ran.
-class TelaQueExporta : public EditingScreen {
-public:
-    explicit TelaQueExporta(const QStringList& membros)
-    {
-        setObjectName(QStringLiteral("TelaQueExporta"));
-        construirControles({{"Nm_Registro", TipoControle::TextBox, {}, 1}});
-        for (const QString& m : membros)
-            publicarMembro(m, [this, m] { chamados << m; });
-    }
-    QStringList chamados;
-};
-
 class Exportacao : public EdicaoNaJanela {
 protected:
-    TelaQueExporta& abrirTela(const QStringList& membros)
-    {
-        auto* tela = new TelaQueExporta(membros);
-        QMdiSubWindow* sub = area->addSubWindow(tela);
-        sub->show();
-        area->setActiveSubWindow(sub);
-        return *tela;
-    }
-
     // The action reached from the holder's root by these captions.
     static QAction* pelosCaptions(const QStringList& caminho)
     {
@@ -74,7 +49,7 @@ TEST_F(Exportacao, CadaItemChamaOSeuMembro)
     QStringList membros;
     for (const Caso& c : casos)
         membros << QLatin1String(c.membro);
-    TelaQueExporta& tela = abrirTela(membros);
+    TelaQuePublica& tela = abrirQuePublica(membros);
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.controle);
         QAction* acao = pelosCaptions(c.caminho);
@@ -91,15 +66,8 @@ TEST_F(Exportacao, CadaItemChamaOSeuMembro)
 // holder and the item's handler.
 TEST_F(Exportacao, TelaSemOMembroRelataPeloHolderDeExportacao)
 {
-    abrirTela({});
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    PopUpExportacao::instancia().item(QStringLiteral("mnuGrupoProdutoArquivoExcelParaInventarioEstoque"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpExportacao.mnuGrupoProdutoArquivoExcelParaInventarioEstoque_Click\r\n"))
-        << log.toStdString();
+    abrirQuePublica({});
+    escolherSemOMembro(PopUpExportacao::instancia(), "mnuGrupoProdutoArquivoExcelParaInventarioEstoque");
 }
 
 }  // namespace

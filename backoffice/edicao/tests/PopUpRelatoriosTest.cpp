@@ -10,9 +10,10 @@
 #include <QTest>
 #include <QTimer>
 
-namespace {
+#include <string>
+#include <vector>
 
-using Caixa = teste::CaixaMensagemRoteirizada::Caixa;
+namespace {
 
 class PopUp : public EdicaoNaJanela {};
 
@@ -60,15 +61,167 @@ TEST_F(PopUp, TelaSemOMembroRelataUmaVez)
     QTest::mouseClick(&nome, Qt::LeftButton, {}, QPoint(4, 4));
     teste::DigitacaoNoFoco::digitar(QStringLiteral("FICA"));
     ASSERT_EQ(nome.Text(), QStringLiteral("FICA"));
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    PopUpRelatorios::instancia().item(QStringLiteral("mnuMapaResumoECFFormulario"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpRelatorios.mnuMapaResumoECFFormulario_Click\r\n")) << log.toStdString();
+    escolherSemOMembro(PopUpRelatorios::instancia(), "mnuMapaResumoECFFormulario");
     EXPECT_EQ(tela->controle<TextBox>("Nm_Registro")->Text(), QStringLiteral("FICA"));
     EXPECT_EQ(area->currentSubWindow(), sub);
+}
+
+// One line per entry of the tree, in menu order: the captions' path, the
+// control (a separator's is "-") and, for an item, the member it calls on a
+// screen that publishes every member, with its state when not plain.
+std::vector<std::string> arvore(QMenu& menu, const QString& caminho, TelaQuePublica& tela)
+{
+    std::vector<std::string> linhas;
+    for (QAction* a : menu.actions()) {
+        const QString aqui = caminho + (a->isSeparator() ? QStringLiteral("-") : a->text());
+        if (a->isSeparator()) {
+            linhas.push_back((aqui + QStringLiteral(" | -")).toStdString());
+            continue;
+        }
+        if (a->menu()) {
+            linhas.push_back((aqui + QStringLiteral(" | ") + a->menu()->objectName()).toStdString());
+            const auto dentro = arvore(*a->menu(), aqui + QStringLiteral(" › "), tela);
+            linhas.insert(linhas.end(), dentro.begin(), dentro.end());
+            continue;
+        }
+        tela.chamados.clear();
+        a->trigger();
+        if (!a->isEnabled())
+            PopUpRelatorios::instancia().executarItem(a->objectName());
+        QString linha = aqui + QStringLiteral(" | ") + a->objectName() + QStringLiteral(" | ") + tela.chamados.join(QLatin1Char(','));
+        if (!a->isEnabled())
+            linha += QStringLiteral(" [desabilitado: ") + a->toolTip() + QStringLiteral(" / ") + a->statusTip() + QLatin1Char(']');
+        if (!a->isVisible())
+            linha += QStringLiteral(" [oculto]");
+        linhas.push_back(linha.toStdString());
+    }
+    return linhas;
+}
+
+// The whole tree under "Cadastros", each item calling its own member once.
+TEST_F(PopUp, ArvoreInteiraComCaptionsControlesEMembros)
+{
+    const char* esperado[] = {
+        "Bombas | mnuBomba",
+        "Bombas › Abastecimentos (todos em um período) | mnuBombaAbastecimentoTodosPeriodo | BombaAbastecimentoTodosPeriodo",
+        "Bombas › Abastecimentos (baixados em um período) | mnuBombaAbastecimentoBaixadosPeriodo | BombaAbastecimentoBaixadosPeriodo",
+        "Bombas › Abastecimentos (pendentes em um período) | mnuBombaAbastecimentoPendentesPeriodo | BombaAbastecimentoPendentesPeriodo",
+        "Caixa | mnuCaixa",
+        "Caixa › Resumo | mnuResumoCaixa | RelatorioResumoCaixa",
+        "Caixa › - | -",
+        "Caixa › Abastecimentos baixados | mnuCaixaAbastecimentosBaixados | CaixaAbastecimentosBaixados",
+        "Caixa › Abastecimentos pendentes | mnuCaixaAbastecimentosPendentes",
+        "Caixa › Abastecimentos pendentes › Analítico | mnuCaixaAbastecimentosPendentesAnalitico | CaixaAbastecimentosPendentes",
+        "Caixa › Abastecimentos pendentes › Sintético | mnuCaixaAbastecimentosPendentesSintetico | CaixaAbastecimentosPendentesSintetico",
+        "Caixa › Encerrantes | mnuCaixaEncerrantes | RelatorioResponsabilidades",
+        "Caixa › - | -",
+        "Caixa › Combustíveis vendidos | mnuCaixaCombustiveisVendido",
+        "Caixa › Combustíveis vendidos › Agrupado por bomba | mnuCaixaCombustiveisVendidoSintetico | CaixaCombustiveisVendidoSintetico",
+        "Caixa › Combustíveis vendidos › Agrupado por produto | mnuCaixaCombustiveisVendidoSinteticoAgrupadoPorCombustivel | CaixaCombustiveisVendidoAgrupadoPorProduto",
+        "Caixa › Descontos | mnuCaixaDescontos | CaixaDescontos",
+        "Caixa › Produtos vendidos (sintético) | mnuCaixaProdutosVendidos | CaixaProdutosVendidos",
+        "Caixa › Serviços vendidos (sintético) | mnuCaixaServicosVendidos | CaixaServicosVendidos",
+        "Caixa › - | -",
+        "Caixa › Contas Recebidas (analítico) | mnuCaixaContasRecebidas | CaixaContasRecebidas",
+        "Caixa › Recebimento | mnuCaixaRecebimentos",
+        "Caixa › Recebimento › Agrupados por sangria (analítico) | mnuCaixaRecebimentosAnalitico | CaixaRecebimentosAnalitico",
+        "Caixa › Recebimento › Agrupados por cupom (analítico) | mnuCaixaRecebimentosAnaliticoAgrupadoPorCupom | CaixaRecebimentosAnaliticoAgrupadoPorCupom",
+        "Caixa › Recebimento › Agrupados por forma pgto (sintético) | mnuCaixaRecebimentosSintetico | CaixaRecebimentosSintetico",
+        "Caixa › Recebimento › Com dois ou mais itens vendidos (auditoria) | mnuCaixaRecebimentoComMaisQueUmItemVendido | CaixaRecebimentosComMaisQueUmItemVendido",
+        "Caixa › Recebimento › Cheques c/restrições | mnuCaixaRecebimentoChequesRecebidosComRestricoes | ChequesRecebidosComRestricoes",
+        "Caixa › Vendas a crédito (analítico) | mnuCaixaVendaACreditoAnalitico | CaixaVendaACreditoAnalitico",
+        "Cliente | mnuCliente",
+        "Cliente › Consumo de combustível | mnuClienteConsumoDeCombustivel | RelConsumoDeCombustivel [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Conta Corrente | mnuClienteContaCorrente | ClienteContaCorrente [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Contas a Receber (pendente) | mnuClienteContaAReceberPendente | ClienteContaAReceberPendente [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Contas a Receber (liquidadas) | mnuClienteContaAReceberLiquidada | ClienteContaAReceberLiquidada [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Cupons a crédito (não faturado) | mnuClienteCuponsACreditoNaoFaturado",
+        "Cliente › Cupons a crédito (não faturado) › Agrupado por placa | mnuClienteCuponsACreditoNaoFaturadoPlaca | ClienteCuponsACreditoNaoFaturado [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Cupons a crédito (não faturado) › Agrupado por cartão convênio | mnuClienteCuponsACreditoNaoFaturadoCartao | ClienteCuponsACreditoNaoFaturadoCartao [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Cupons a crédito (não faturado) › Agrupado por cartão convênio (não aprovado) | mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado | ClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Cupons a credito (faturado) | mnuClienteCuponsACreditoFaturado",
+        "Cliente › Cupons a credito (faturado) › Agrupado por placa | mnuClienteCuponsACreditoFaturadoPlaca | ClienteCuponsACreditoFaturado [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Cupons a credito (faturado) › Agrupado por cartão convênio | mnuClienteCuponsACreditoFaturadoCartao | ClienteCuponsACreditoFaturadoCartao [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Endereço (Envelope Médio) | mnuClienteEnvelopeComEndereco | ImprimirEnvelopeComEndereco [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Itens com liberação e/ou bloqueio de venda | mnuClienteItensComLiberacaoEOuBloqueioDeVenda | ClienteItensComLiberacaoEOuBloqueioDeVenda [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Compras c/cupons Fiscais (Agrupado por produto) | mnuClienteComprasComCuponsFiscais | RelatorioCuponsAgrupadoPorProduto [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › - | -",
+        "Cliente › Notas Fiscais (p/faturamento) | mnuClienteNotasFiscaisFaturamento | ClienteNotasFiscaisFaturamento [oculto]",
+        "Cliente › Notas Fiscais | mnuClienteNotasFiscaisTodas | ClienteNotasFiscaisTodas [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Produtos c/preço diferenciado | mnuClienteProdutoComPrecoDiferenciado | ClienteProdutoComPrecoDiferenciado [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Recebimentos | mnuClienteRecebimentos",
+        "Cliente › Recebimentos › Em cheque | mnuClienteRecebimentoEmCheque | RecebimentosEmCheque [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Recebimentos › De Conta a Receber | mnuClienteRecebimentoDeConta | ClienteRecebimentoDeConta [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Recebimentos › Recebimentos (de venda) | mnuClienteRecebimentoDeVenda | ClienteRecebimentoDeVenda [oculto]",
+        "Cliente › - | -",
+        "Cliente › Identificação do Cliente | mnuClienteIdentificacaoDoCliente | RelIdentificacaoDoCliente [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Cliente › Veículos | mnuClienteVeiculo | ClienteVeiculo [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "ContaAReceber | mnuContaAReceber",
+        "ContaAReceber › Boleta | mnuContaAReceberBoleta | ContaAReceberBoleta",
+        "ContaAReceber › Consumo de combustível | mnuContaAReceberConsumoDeCombustivel | RelConsumoDeCombustivel",
+        "ContaAReceber › Espelho de cupom | mnuContaAReceberEspelhoDeCupom | RelEspelhoDeCupom",
+        "ContaAReceber › Nota Fiscal de Faturamento | mnuContaAReceberNotaFiscalFaturamento | ContaAReceberNotaFiscalFaturamento",
+        "ContaAReceber › Relação de cupons | mnuContaAReceberRelacaoDeCupons",
+        "ContaAReceber › Relação de cupons › Agrupado por produto | mnuContaAReceberRelacaoDeCuponsAgrupadoPorProduto | RelCuponsAgrupadoPorProduto",
+        "ContaAReceber › Relação de cupons › Agrupado por cartão convênio | mnuContaAReceberRelacaoDeCuponsCartao | ContaAReceberRelacaoDeCuponsCartao",
+        "ContaAReceber › Relação de cupons › Agrupado por veículo | mnuContaAReceberRelacaoDeCuponsVeiculo | ContaAReceberRelacaoDeCupons",
+        "ContaAReceber › Relação de cupons › Agrupado por identificação do cliente | mnuContaAReceberRelacaoDeCuponsAgrupadosIdCliente | ContaAReceberRelacaoDeCuponsAgrupadosIdCliente",
+        "ContaAReceber › Relação de cupons › Cupom(ns) com serviço(s) | mnuContaAReceberRelacaoDeCuponsComServicos | ContaAReceberRelacaoDeCuponsComServicos",
+        "ContaAReceber › Produtos e/ou Serviços Adquiridos | mnuContaAReceberProdutosServicosAdquiridos | ContaAReceberProdutosServicosAdquiridos",
+        "Funcionario | mnuFuncionario",
+        "Funcionario › Comissão | mnuFuncionarioComissao | FuncionarioRelatorioComissao",
+        "Funcionario › Conta Corrente | mnuFuncionarioContaCorrente | FuncionarioContaCorrente",
+        "Funcionario › Furo de Caixa | mnuFuncionarioFuroDeCaixa | FuncionarioFuroDeCaixa",
+        "Fornecedor | mnuFornecedor",
+        "Fornecedor › Conta Corrente | mnuFornecedorContaCorrente | FornecedorContaCorrente [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Fornecedor › Contas a pagar pendentes | mnuFornecedorContaAPagarPendentes | RelContaAPagarPendentes [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Fornecedor › Contas a pagar liquidadas | mnuFornecedorContaAPagarLiquidadas | RelContaAPagarLiquidadas [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Fornecedor › Despesas | mnuFornecedorDespesas | RelDespesasFornecedor [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Fornecedor › Notas Fiscais de Entrada | mnuFornecedorNotasFiscaisTodas | FornecedorNotasFiscaisTodas [desabilitado: Ainda não disponível nesta versão. / Ainda não disponível nesta versão.]",
+        "Produto | mnuProduto",
+        "Produto › Kardex (Analítico) | mnuProdutoCardex | RelatorioCardex",
+        "Produto › Kardex (Sintético) | mnuProdutoCardexSintetico | RelatorioCardexSintetico",
+        "Produto › Transferencia | mnuProdutoTransfEmbalagem | RelatorioTransferenciaEmbalagem",
+        "Veiculo | mnuVeiculo",
+        "Veiculo › Consumo de combustível | mnuVeiculoConsumoDeCombustivel | RelConsumoDeCombustivel",
+        "Veiculo › Cupons fiscais a crédito | mnuVeiculoCupomFiscalACredito | RelatorioCupomFiscalACredito",
+        "Cartao | mnuCartao",
+        "Cartao › Cupons fiscais a crédito | mnuCartaoCupomFiscalACredito | RelatorioCupomFiscalACredito",
+        "Mapa Resumo ECF | mnuMapaResumoECF",
+        "Mapa Resumo ECF › Formulário | mnuMapaResumoECFFormulario | ImprimeFormulario",
+        "Conta Banco | mnuConBan",
+        "Conta Banco › Extrato (não conciliado) | mnuImprimirExtratoContaBanco | ImprimirExtratoNaoConciliado",
+        "Conta Banco › Extrato (conciliado) | mnuImprimirExtratoContaBancoConciliado | ImprimirExtratoConciliado",
+    };
+    QStringList membros;
+    for (const char* linha : esperado) {
+        const QStringList partes = QString::fromUtf8(linha).split(QStringLiteral(" | "));
+        if (partes.size() > 2)
+            membros << partes[2].section(QLatin1Char(' '), 0, 0);
+    }
+    membros.removeDuplicates();
+    TelaQuePublica& tela = abrirQuePublica(membros);
+    PopUpRelatorios& holder = PopUpRelatorios::instancia();
+    auto* raiz = qobject_cast<QMenu*>(holder.submenu(QStringLiteral("mnuBomba"))->parent());
+    ASSERT_NE(raiz, nullptr);
+    EXPECT_EQ(raiz->objectName(), QStringLiteral("mnuCadastros"));
+    EXPECT_EQ(raiz->title(), QStringLiteral("Cadastros"));
+    EXPECT_EQ(arvore(*raiz, {}, tela), std::vector<std::string>(std::begin(esperado), std::end(esperado)));
+    EXPECT_EQ(logDeHoje(), QByteArray()) << "no item failed";
+}
+
+// An item no screen of the program pops: on a screen without its member,
+// 438 naming its own handler.
+TEST_F(PopUp, ItemSemTelaComOMembroRelata438)
+{
+    abrirQuePublica({});
+    escolherSemOMembro(PopUpRelatorios::instancia(), "mnuImprimirExtratoContaBancoConciliado");
 }
 
 // A holder of the test's own, on the shared item command: its items name it
@@ -82,6 +235,7 @@ private:
         {nullptr, "mnuTeste", "Teste", nullptr},
         {"mnuTeste", "mnuTesteImprimir", "Imprimir", "ImprimeFormulario"},
         {"mnuTeste", "mnuTesteAusente", "Ausente", "MembroAusente"},
+        {"mnuTeste", "mnuTesteOculto", "Oculto", "ImprimeFormulario", false, true},
     };
 };
 
@@ -101,6 +255,8 @@ TEST_F(PopUp, OutroHolderPopaNoLugarEmTwipsEChamaOMembro)
     });
     holder.mostrar(QStringLiteral("mnuTeste"), tela, QPoint(1100, 300));
     EXPECT_EQ(tela.concluidas, 1);
+    EXPECT_FALSE(holder.item(QStringLiteral("mnuTesteOculto"))->isVisible()) << "a row built hidden";
+    EXPECT_TRUE(holder.item(QStringLiteral("mnuTesteImprimir"))->isVisible());
     EXPECT_EQ(onde, tela.mapToGlobal(QPoint(73, 20)));
 }
 
@@ -110,13 +266,7 @@ TEST_F(PopUp, OutroHolderSeNomeiaNaFonteDoErro)
     d.Ic_PermitirConsulta = true;
     abrir(d);
     PopUpDeTeste holder;
-    caixa.esperar(Caixa{QStringLiteral("Object doesn't support this property or method"), QStringLiteral("Vexo - Retaguarda"),
-                        vbOKOnly, vbCritical},
-                  vbOK);
-    holder.item(QStringLiteral("mnuTesteAusente"))->trigger();
-    const QByteArray log = logDeHoje();
-    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
-    EXPECT_TRUE(log.contains(", PopUpDeTeste.mnuTesteAusente_Click\r\n")) << log.toStdString();
+    const QByteArray log = escolherSemOMembro(holder, "mnuTesteAusente");
     EXPECT_FALSE(log.contains("PopUpRelatorios")) << log.toStdString();
 }
 

@@ -9,6 +9,7 @@
 #include "FacadeForm.h"
 #include "FlexGrid.h"
 #include "MaskEdBox.h"
+#include "PopUpHolder.h"
 #include "Recordset.h"
 #include "ScreenControls.h"
 #include "Tabelas.h"
@@ -47,6 +48,14 @@ void declararEdicaoTeste(Catalogo& c)
     colunasDoRegistro(c.tabela("EdicaoTeste"), VOEdicaoTeste::Tabela(), {{"Nm_Registro", VarChar(40)}, {"No_Placa", VarChar(8)}, {"Nm_Apelido", VarChar(20)}},
                       {"Nm_FormularioEdicao"})
         .chave({"Cd_PessoaUsuaria", "Cd_Registro"});
+}
+
+TelaQuePublica::TelaQuePublica(const QStringList& membros)
+{
+    setObjectName(QStringLiteral("TelaQuePublica"));
+    construirControles({{"Nm_Registro", TipoControle::TextBox, {}, 1}});
+    for (const QString& m : membros)
+        publicarMembro(m, [this, m] { chamados << m; });
 }
 
 TelaDeTeste::TelaDeTeste(QWidget* pai, Opcoes opcoes)
@@ -175,6 +184,15 @@ TelaDeTeste& EdicaoNaJanela::abrir(const DireitosDeEdicao& direitos, EditingScre
     return *tela;
 }
 
+TelaQuePublica& EdicaoNaJanela::abrirQuePublica(const QStringList& membros)
+{
+    auto* tela = new TelaQuePublica(membros);
+    QMdiSubWindow* sub = area->addSubWindow(tela);
+    sub->show();
+    area->setActiveSubWindow(sub);
+    return *tela;
+}
+
 QAction& EdicaoNaJanela::botao(const char* chave)
 {
     QAction* a = edicao->botao(QLatin1String(chave));
@@ -193,6 +211,19 @@ QByteArray EdicaoNaJanela::logDeHoje()
 {
     return teste::conteudo(pasta.logErros() + QLatin1Char('/') + relogio.agora().toString(QStringLiteral("yyyy-MM-dd"))
                            + QStringLiteral("Varnelo.log"));
+}
+
+QByteArray EdicaoNaJanela::escolherSemOMembro(PopUpHolder& holder, const char* item)
+{
+    caixa.esperar(teste::CaixaMensagemRoteirizada::Caixa{QStringLiteral("Object doesn't support this property or method"),
+                                                         QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+                  vbOK);
+    holder.item(QLatin1String(item))->trigger();
+    const QByteArray log = logDeHoje();
+    EXPECT_EQ(log.count("Erro...............:438"), 1) << log.toStdString();
+    const QByteArray fonte = ", " + holder.objectName().toLatin1() + '.' + item + "_Click\r\n";
+    EXPECT_TRUE(log.contains(fonte)) << log.toStdString();
+    return log;
 }
 
 void EdicaoNoBanco::SetUp()

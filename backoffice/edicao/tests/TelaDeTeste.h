@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+class PopUpHolder;
 class QTextEdit;
 namespace db {
 class Esquema;
@@ -106,6 +107,13 @@ private:
     QTextEdit* m_rico = nullptr;
 };
 
+// A screen that publishes the given members and records which ones ran.
+class TelaQuePublica : public EditingScreen {
+public:
+    explicit TelaQuePublica(const QStringList& membros);
+    QStringList chamados;
+};
+
 // The back office's editing part on a bare main window with an MDI area:
 // the system object, a user company 1, a user, a scripted message box and
 // the program's error log writer in the framework's context.
@@ -117,9 +125,15 @@ protected:
     // Opens a screen as a sub-window of the MDI area and shows it.
     TelaDeTeste& abrir(const DireitosDeEdicao& direitos,
                        EditingScreen::Opcoes opcoes = EditingScreen::ComCopiaDoAndamento);
+    // Opens a TelaQuePublica as the active sub-window.
+    TelaQuePublica& abrirQuePublica(const QStringList& membros);
     QAction& botao(const char* chave);
     QAction& item(const char* nome);
     QByteArray logDeHoje();
+    // Chooses the holder's item on an active screen without its member: one
+    // 438 shown and logged, its source ending ", <holder>.<item>_Click".
+    // Gives the day's log.
+    QByteArray escolherSemOMembro(PopUpHolder& holder, const char* item);
 
     teste::PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio{QDateTime(QDate(2024, 3, 1), QTime(14, 0))};
