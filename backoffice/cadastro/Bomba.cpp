@@ -225,6 +225,9 @@ bool Bomba::Form_Load()
     if (!iniciarEdicao(direitos))
         return false;
     semPropagarFalha([&] { mostrarEncerrantePorModelo(); });
+    // The hidden carried fields come first in the focus chain; the idle
+    // screen's keys go to the code box.
+    texto("Cd_Bomba").setFocus();
     return true;
 }
 

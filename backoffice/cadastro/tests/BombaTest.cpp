@@ -119,25 +119,6 @@ protected:
     Bomba* tela = nullptr;
 };
 
-// Only a flag of exactly 1 grants a pump right; none granted: refused.
-TEST_F(BombaTest, DireitosSomenteComUm)
-{
-    for (const int32_t valor : {0, 1, 2}) {
-        SCOPED_TRACE(valor);
-        direitos({"FlCBombas_I", "FlCBombas_A", "FlCBombas_C", "FlCBombas_E"}, 0);
-        direitos({"FlCBombas_C"}, valor);
-        if (valor != 1)
-            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
-        ASSERT_EQ(abrir(), valor == 1);
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        if (valor == 1) {
-            EXPECT_TRUE(janela->edicao().botao(QStringLiteral("Consultar"))->isVisible());
-            EXPECT_FALSE(janela->edicao().botao(QStringLiteral("Incluir"))->isVisible());
-            fechar();
-        }
-    }
-}
-
 // The totaliser box of the company's automation model, in the fields' column.
 TEST_F(BombaTest, EncerrantePorModelo)
 {

@@ -1,11 +1,13 @@
 #include "CadastroNoBanco.h"
 
+#include "Bomba.h"
 #include "ComboBox.h"
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "NaturezaProduto.h"
+#include "Produto.h"
 #include "Retrato.h"
 #include "TextBox.h"
 #include "TextosCortados.h"
@@ -72,35 +74,58 @@ protected:
     }
 };
 
-// Grupo NBM and Grupo Produto grant a product flag of any non-zero value;
-// the nature screen grants every right with no flag; none granted: the
-// refusal, logged, and no window.
+// How each of the five register screens of products and pumps reads its
+// rights: the flags' prefix and which values grant.
+struct DireitosDaTela {
+    const char* nome;
+    std::function<EditingScreen*()> criar;
+    const char* prefixo;  // nullptr: every right granted, no flag read
+    bool somenteUm;       // only a flag of exactly 1 grants, else any non-zero
+    const char* chave;
+};
+
+const DireitosDaTela TelasComDireitos[] = {
+    {"GrupoNBM", [] { return new GrupoNBM; }, "FlCProdutos", false, "Cd_GrupoNBM"},
+    {"GrupoProduto", [] { return new GrupoProduto; }, "FlCProdutos", false, "Cd_GrupoProduto"},
+    {"NaturezaProduto", [] { return new NaturezaProduto; }, nullptr, false, "Cd_Natureza"},
+    {"Produto", [] { return new Produto; }, "FlCProdutos", true, "Cd_Produto"},
+    {"Bomba", [] { return new Bomba; }, "FlCBombas", true, "Cd_Bomba"},
+};
+
+// Each screen with its query flag alone at 0, 1 and 2: granted, only
+// Consultar is offered and a key typed on the idle screen starts the query;
+// none granted: the refusal, logged once, and no window.
 TEST_F(ClassesDeProdutoTest, DireitosPorTela)
 {
-    for (const Cadastro& c : Cadastros) {
+    empresaLida();
+    int32_t recusas = 0;
+    for (const DireitosDaTela& t : TelasComDireitos) {
         for (const int32_t valor : {0, 1, 2}) {
-            SCOPED_TRACE(testing::Message() << c.nome << " " << valor);
-            direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"}, 0);
-            direitos({"FlCProdutos_C"}, valor);
-            const bool todos = QLatin1String(c.nome) == QLatin1String("NaturezaProduto");
-            const bool abre = todos || valor != 0;
-            if (!abre)
+            SCOPED_TRACE(testing::Message() << t.nome << " " << valor);
+            const QString prefixo = QLatin1String(t.prefixo ? t.prefixo : "FlCProdutos");
+            for (const char* sufixo : {"_I", "_A", "_E"})
+                direitos({qPrintable(prefixo + QLatin1String(sufixo))}, 0);
+            direitos({qPrintable(prefixo + QStringLiteral("_C"))}, valor);
+            const bool todos = t.prefixo == nullptr;
+            const bool abre = todos || (t.somenteUm ? valor == 1 : valor != 0);
+            if (!abre) {
                 caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
-            ASSERT_EQ(abrir(c), abre);
+                ++recusas;
+            }
+            ASSERT_EQ(CadastroNoBanco::abrir(t.criar()), abre);
             EXPECT_EQ(caixas.pendentes(), 0u);
             if (!abre)
                 continue;
             EXPECT_EQ(oferecidos(), todos ? QStringLiteral("IACE") : QStringLiteral("C"));
             if (!todos) {
-                // A key typed on the idle screen starts the one command granted.
                 digitar(QStringLiteral("1"));
                 EXPECT_EQ(andamento(), 3);
-                EXPECT_EQ(foco(), QLatin1String(c.chave));
+                EXPECT_EQ(foco(), QLatin1String(t.chave));
             }
             fechar();
         }
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 2) << "one record each refusal";
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), recusas) << "one record each refusal";
 }
 
 // Inclusion, alteration by Salvar then Concluir, query and deletion (No,

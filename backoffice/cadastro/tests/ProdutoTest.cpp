@@ -167,31 +167,6 @@ protected:
 
 };
 
-// Only a product flag of 1 grants; 0 and 2 are refused as no right at
-// all, logged once each; the query right alone offers Consultar, which a
-// key typed on the idle screen starts.
-TEST_F(ProdutoTest, DireitosSomenteComUm)
-{
-    for (const int32_t valor : {0, 1, 2}) {
-        SCOPED_TRACE(valor);
-        direitos({"FlCProdutos_I", "FlCProdutos_A", "FlCProdutos_C", "FlCProdutos_E"}, 0);
-        direitos({"FlCProdutos_C"}, valor);
-        const bool abre = valor == 1;
-        if (!abre)
-            caixas.esperar(erro(QStringLiteral("Acesso negado")), vbOK);
-        ASSERT_EQ(abrir(), abre);
-        EXPECT_EQ(caixas.pendentes(), 0u);
-        if (!abre)
-            continue;
-        EXPECT_EQ(oferecidos(), QStringLiteral("C"));
-        digitar(QStringLiteral("7"));
-        EXPECT_EQ(andamento(), 3);
-        EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));
-        fechar();
-    }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 2) << "one record each refusal";
-}
-
 // A new product typed field by field in tab order, every list chosen by
 // arrow keys; then its price altered by Salvar and Concluir, queried and
 // deleted (No, then Yes).

@@ -92,6 +92,14 @@ protected:
         });
     }
     Variant automatica(int32_t baixa, int32_t entrada) { return ler(produtos::sqlAutomatica(baixa, entrada)); }
+    double fatorGuardado(int32_t baixa, int32_t entrada)
+    {
+        return ler(QStringLiteral("SELECT Qt_FatorMultiplicacao AS v FROM ProdutoTransferencia WHERE Cd_PessoaUsuaria = 1 "
+                                  "AND Cd_ProdutoBaixa = %1 AND Cd_ProdutoEntrada = %2")
+                       .arg(baixa)
+                       .arg(entrada))
+            .paraDouble();
+    }
     int regras() { return contar(QStringLiteral("ProdutoTransferencia")); }
 
     ProdutoTransferencia* tela = nullptr;
@@ -184,6 +192,57 @@ TEST_F(ProdutoTransferenciaTest, AlteracaoSemEscolhaRecusada)
     EXPECT_EQ(andamento(), 2);
     EXPECT_FALSE(automatica(32, 31).paraBoolean());
     EXPECT_TRUE(automatica(30, 32).paraBoolean());
+}
+
+// The manual rule 32 -> 31 altered by Salvar then Concluir, queried and
+// deleted (No, then Yes), all by keys and the Edição menu.
+TEST_F(ProdutoTransferenciaTest, AlteracaoConsultaEExclusaoPelasTeclas)
+{
+    menu("mnuEdicaoAlterar");
+    ASSERT_EQ(foco(), QStringLiteral("Cd_ProdutoBaixa"));
+    lerPar("32", "31");
+    ASSERT_EQ(naTela("Qt_FatorMultiplicacao"), QStringLiteral("2,00"));
+    fator(QStringLiteral("3"));
+    const size_t mostradas = caixas.mostradas().size();
+    menu("mnuEdicaoSalvar");
+    EXPECT_EQ(caixas.mostradas().size(), mostradas) << "Salvar tells nothing";
+    EXPECT_DOUBLE_EQ(fatorGuardado(32, 31), 3);
+    EXPECT_EQ(andamento(), 2) << "Salvar keeps the rule in hand";
+    ASSERT_EQ(foco(), QStringLiteral("Ic_TransferenciaAutomatica"));
+    teclar(Qt::Key_Tab, Qt::ShiftModifier);
+    fator(QStringLiteral("4"));
+    caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_DOUBLE_EQ(fatorGuardado(32, 31), 4);
+    EXPECT_FALSE(automatica(32, 31).paraBoolean());
+    EXPECT_TRUE(automatica(30, 32).paraBoolean()) << "a manual rule clears no other";
+    EXPECT_EQ(andamento(), 0);
+
+    menu("mnuEdicaoConsultar");
+    lerPar("32", "31");
+    EXPECT_EQ(naTela("Nm_ProdutoBaixa"), QStringLiteral("PRODUTO 32"));
+    EXPECT_EQ(naTela("Qt_FatorMultiplicacao"), QStringLiteral("4,00"));
+    EXPECT_EQ(tela->controle<ComboBox>("Ic_TransferenciaAutomatica")->Text(), QStringLiteral("NÃO"));
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(naTela("Qt_FatorMultiplicacao"), QString());
+
+    const int antes = regras();
+    menu("mnuEdicaoExcluir");
+    lerPar("32", "31");
+    const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                            vbYesNo, vbQuestion, vbDefaultButton2};
+    caixas.esperar(confirma, vbNo);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(regras(), antes);
+    caixas.esperar(confirma, vbYes);
+    caixas.esperar(aviso("Registro excluído com sucesso!", "Registro excluído"), vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(regras(), antes - 1);
+    EXPECT_TRUE(automatica(30, 32).paraBoolean()) << "only the pair read is deleted";
+    EXPECT_EQ(andamento(), 0);
 }
 
 // "?" in "Produto Baixa" offers the company's products and reads nothing;
