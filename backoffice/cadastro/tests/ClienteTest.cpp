@@ -553,14 +553,14 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
     janela->menu("mnuEdicaoConcluir");
     ASSERT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("Ana Souza"));
     EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/IVenda/Cliente/45.rtf")), QStringLiteral("Só diesel, não gasolina"));
     QFile gravado(raiz + QStringLiteral("/IVenda/Cliente/45.rtf"));
     ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gravado.readAll().endsWith("}\r\n\r\n"));
 
     buscar("mnuEdicaoConsultar", QStringLiteral("45"));
-    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("Ana Souza"));
     EXPECT_EQ(textoDaCaixa("Rt_IVenda"), QStringLiteral("Só diesel, não gasolina"));
     QTextCursor lido(tela->controle<RichTextBox>("Rt_IVenda")->document());
     lido.setPosition(2);
@@ -595,6 +595,40 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
     EXPECT_TRUE(textoDaCaixa("Rt_Assinatura").isEmpty());
     EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
+}
+
+// The two rich-text boxes keep accents and lower case as typed, on the
+// screen and in their files after the save.
+TEST_F(ClienteTest, CaixasDeTextoRicoGuardamOQueSeDigita)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    struct Caso {
+        const char* caixa;
+        Qt::Key acesso;
+        const char* pasta;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {"Rt_IVenda", Qt::Key_I, "/IVenda/Cliente/45.rtf", "não É"},
+        {"Rt_Assinatura", Qt::Key_S, "/Assinaturas/45.rtf", "José da Conceição"},
+    };
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    for (const Caso& c : casos) {
+        teclar(c.acesso, Qt::AltModifier);
+        ASSERT_EQ(foco(), QLatin1String(c.caixa));
+        digitar(QString::fromUtf8(c.digitado));
+    }
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        EXPECT_EQ(textoDaCaixa(c.caixa), QString::fromUtf8(c.digitado));
+        EXPECT_EQ(textoDoArquivo(raiz + QLatin1String(c.pasta)), QString::fromUtf8(c.digitado));
+    }
 }
 
 // A code that is no whole number names no file: nothing is written
