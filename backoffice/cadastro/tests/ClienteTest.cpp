@@ -655,6 +655,65 @@ TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
     EXPECT_TRUE(escritos.isEmpty()) << escritos.join(QLatin1Char(' ')).toStdString();
 }
 
+// A customer another computer changed after this screen read him is
+// neither altered nor deleted over that change (a blocked customer is not
+// released by an edit of his telephone); read again, the edit passes, and
+// a change to another customer refuses nothing.
+TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
+{
+    const Caixa recusa = erro(
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Caixa confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                         vbYesNo, vbQuestion, vbDefaultButton2};
+    const Caixa alterado = informacao("Registro alterado com sucesso!", "Registro alterado");
+    pastaCompartilhada();
+    gravarCliente(12, "ANA", "529.982.247-25");
+    gravarCliente(13, "BETO", "111.444.777-35");
+    const auto telefone = [&] {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_Telefone, '') AS v FROM Pessoa WHERE Cd_Pessoa = 12")).paraString().left(13);
+    };
+    const auto digitarTelefone = [&] {
+        ASSERT_TRUE(tabAte("Cd_Telefone"));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("1133334444"));
+    };
+    struct Caso {
+        const char* nome;
+        const char* comando;
+        const char* outroComputador;
+        std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
+        int32_t situacao;
+        const char* telefone;
+    };
+    const Caso casos[] = {
+        {"bloqueadoNoOutro", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 12",
+         {{recusa, vbOK}}, 3, ""},
+        {"excluidoSobreMudanca", "mnuEdicaoExcluir", "UPDATE Cliente SET No_SituacaoCredito = 1 WHERE Cd_Cliente = 12",
+         {{confirma, vbYes}, {recusa, vbOK}}, 1, ""},
+        {"consultadoDeNovo", "mnuEdicaoAlterar", "", {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"outroClienteMudado", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 13",
+         {{alterado, vbOK}}, 1, "(11)3333-4444"},
+    };
+    abrirComTodos();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        buscar(c.comando, QStringLiteral("12"));
+        ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+        if (*c.outroComputador)
+            executar(QLatin1String(c.outroComputador));
+        if (QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar"))
+            digitarTelefone();
+        for (const auto& [caixa, resposta] : c.caixas)
+            caixas.esperar(caixa, resposta);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = 12")), 1);
+        EXPECT_EQ(situacao(12), c.situacao);
+        EXPECT_EQ(telefone(), QLatin1String(c.telefone));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // The extension asks the day first, then the rights and the situation
 // decide; a granted day moves the block dates, releases the customer and
 // saves him; a past day or a cancelled dialog changes nothing.
