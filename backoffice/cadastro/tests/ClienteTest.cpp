@@ -3,6 +3,8 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
 #include "Cp1252.h"
@@ -794,6 +796,31 @@ TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
 // Leaving the document while including: a customer's number loads him and
 // goes on as an alteration; a person's fills the screen and stays an
 // inclusion; only the mask's punctuation does nothing.
+// Killed between the moved block dates and the customer's save: neither
+// the dates nor the released situation are stored.
+TEST_F(ClienteTest, PrazoMortoAntesDaGravacaoNaoGuardaNada)
+{
+    const QString passo = QStringLiteral("prazo do cliente");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+        teclar(Qt::Key_D, Qt::AltModifier);
+        responderData(hoje.date().addDays(10), true);
+        concederPrazo();
+        FAIL() << "the step went past its point";
+    }
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "Cliente.concederPrazo", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+}
+
 TEST_F(ClienteTest, DocumentoJaCadastrado)
 {
     gravarCliente(45, "ANA", "529.982.247-25");
