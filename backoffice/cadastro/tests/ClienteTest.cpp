@@ -621,6 +621,7 @@ TEST_F(ClienteTest, CaixasDeTextoRicoGuardamOQueSeDigita)
         teclar(c.acesso, Qt::AltModifier);
         ASSERT_EQ(foco(), QLatin1String(c.caixa));
         digitar(QString::fromUtf8(c.digitado));
+        teste::fotografar(*tela, QStringLiteral("Cliente") + QLatin1String(c.caixa));
     }
     caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
     janela->menu("mnuEdicaoConcluir");
