@@ -863,6 +863,10 @@ int16_t filtrar(Formulario& tela, int16_t tecla, bool Ic_Maiusculas)
     }
     if (tecla == 8 || tecla == 24 || tecla == 22 || tecla == 26)
         return tecla;
+    // A rich-text box holds free text (notes, a signature): accents and
+    // lower case stay as typed.
+    if (ScreenControls::tipo(&ativo) == Tipo::RichTextBox)
+        return tecla;
     const QString prefixo = ativo.objectName().left(2).toUpper();
     const auto ehPrefixo = [&](std::initializer_list<const char*> lista) {
         return std::any_of(lista.begin(), lista.end(), [&](const char* p) { return prefixo == QLatin1String(p); });

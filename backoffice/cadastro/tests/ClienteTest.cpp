@@ -3,6 +3,8 @@
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "Cliente.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
 #include "Cp1252.h"
@@ -553,14 +555,14 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
     janela->menu("mnuEdicaoConcluir");
     ASSERT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/Assinaturas/45.rtf")), QStringLiteral("Ana Souza"));
     EXPECT_EQ(textoDoArquivo(raiz + QStringLiteral("/IVenda/Cliente/45.rtf")), QStringLiteral("Só diesel, não gasolina"));
     QFile gravado(raiz + QStringLiteral("/IVenda/Cliente/45.rtf"));
     ASSERT_TRUE(gravado.open(QIODevice::ReadOnly));
     EXPECT_TRUE(gravado.readAll().endsWith("}\r\n\r\n"));
 
     buscar("mnuEdicaoConsultar", QStringLiteral("45"));
-    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("ANA SOUZA"));
+    EXPECT_EQ(textoDaCaixa("Rt_Assinatura"), QStringLiteral("Ana Souza"));
     EXPECT_EQ(textoDaCaixa("Rt_IVenda"), QStringLiteral("Só diesel, não gasolina"));
     QTextCursor lido(tela->controle<RichTextBox>("Rt_IVenda")->document());
     lido.setPosition(2);
@@ -597,6 +599,41 @@ TEST_F(ClienteTest, DocumentosDoCliente)
     EXPECT_TRUE(textoDaCaixa("Rt_IVenda").isEmpty());
 }
 
+// The two rich-text boxes keep accents and lower case as typed, on the
+// screen and in their files after the save.
+TEST_F(ClienteTest, CaixasDeTextoRicoGuardamOQueSeDigita)
+{
+    const QString raiz = pastaCompartilhada();
+    gravarCliente(45, "ANA", "529.982.247-25");
+    struct Caso {
+        const char* caixa;
+        Qt::Key acesso;
+        const char* pasta;
+        const char* digitado;
+    };
+    const Caso casos[] = {
+        {"Rt_IVenda", Qt::Key_I, "/IVenda/Cliente/45.rtf", "não É"},
+        {"Rt_Assinatura", Qt::Key_S, "/Assinaturas/45.rtf", "José da Conceição"},
+    };
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    for (const Caso& c : casos) {
+        teclar(c.acesso, Qt::AltModifier);
+        ASSERT_EQ(foco(), QLatin1String(c.caixa));
+        digitar(QString::fromUtf8(c.digitado));
+        teste::fotografar(*tela, QStringLiteral("Cliente") + QLatin1String(c.caixa));
+    }
+    caixas.esperar(informacao("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    buscar("mnuEdicaoConsultar", QStringLiteral("45"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.caixa);
+        EXPECT_EQ(textoDaCaixa(c.caixa), QString::fromUtf8(c.digitado));
+        EXPECT_EQ(textoDoArquivo(raiz + QLatin1String(c.pasta)), QString::fromUtf8(c.digitado));
+    }
+}
+
 // A code that is no whole number names no file: nothing is written
 // anywhere and reading empties the box.
 TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
@@ -619,6 +656,65 @@ TEST_F(ClienteTest, CodigoQueNaoENumeroNaoNomeiaArquivo)
                                raiz + QStringLiteral("/IVenda/Cliente")})
         escritos << QDir(dir).entryList(QDir::Files);
     EXPECT_TRUE(escritos.isEmpty()) << escritos.join(QLatin1Char(' ')).toStdString();
+}
+
+// A customer another computer changed after this screen read him is
+// neither altered nor deleted over that change (a blocked customer is not
+// released by an edit of his telephone); read again, the edit passes, and
+// a change to another customer refuses nothing.
+TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
+{
+    const Caixa recusa = erro(
+        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Caixa confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                         vbYesNo, vbQuestion, vbDefaultButton2};
+    const Caixa alterado = informacao("Registro alterado com sucesso!", "Registro alterado");
+    pastaCompartilhada();
+    gravarCliente(12, "ANA", "529.982.247-25");
+    gravarCliente(13, "BETO", "111.444.777-35");
+    const auto telefone = [&] {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_Telefone, '') AS v FROM Pessoa WHERE Cd_Pessoa = 12")).paraString().left(13);
+    };
+    const auto digitarTelefone = [&] {
+        ASSERT_TRUE(tabAte("Cd_Telefone"));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("1133334444"));
+    };
+    struct Caso {
+        const char* nome;
+        const char* comando;
+        const char* outroComputador;
+        std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
+        int32_t situacao;
+        const char* telefone;
+    };
+    const Caso casos[] = {
+        {"bloqueadoNoOutro", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 12",
+         {{recusa, vbOK}}, 3, ""},
+        {"excluidoSobreMudanca", "mnuEdicaoExcluir", "UPDATE Cliente SET No_SituacaoCredito = 1 WHERE Cd_Cliente = 12",
+         {{confirma, vbYes}, {recusa, vbOK}}, 1, ""},
+        {"consultadoDeNovo", "mnuEdicaoAlterar", "", {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"outroClienteMudado", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 13",
+         {{alterado, vbOK}}, 1, "(11)3333-4444"},
+    };
+    abrirComTodos();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        buscar(c.comando, QStringLiteral("12"));
+        ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+        if (*c.outroComputador)
+            executar(QLatin1String(c.outroComputador));
+        if (QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar"))
+            digitarTelefone();
+        for (const auto& [caixa, resposta] : c.caixas)
+            caixas.esperar(caixa, resposta);
+        janela->menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(contar(QStringLiteral("Cliente"), QStringLiteral("Cd_Cliente = 12")), 1);
+        EXPECT_EQ(situacao(12), c.situacao);
+        EXPECT_EQ(telefone(), QLatin1String(c.telefone));
+        janela->menu("mnuEdicaoCancelar");
+    }
 }
 
 // The extension asks the day first, then the rights and the situation
@@ -701,6 +797,31 @@ TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
 // Leaving the document while including: a customer's number loads him and
 // goes on as an alteration; a person's fills the screen and stays an
 // inclusion; only the mask's punctuation does nothing.
+// Killed between the moved block dates and the customer's save: neither
+// the dates nor the released situation are stored.
+TEST_F(ClienteTest, PrazoMortoAntesDaGravacaoNaoGuardaNada)
+{
+    const QString passo = QStringLiteral("prazo do cliente");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+        teclar(Qt::Key_D, Qt::AltModifier);
+        responderData(hoje.date().addDays(10), true);
+        concederPrazo();
+        FAIL() << "the step went past its point";
+    }
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, "
+                            "Dt_BloqueioCredito) VALUES (1, 50, 45, '2026-12-18 00:00:00')"));
+    executar(QStringLiteral("UPDATE Cliente SET No_SituacaoCredito = 3"));
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "Cliente.concederPrazo", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(bloqueio(50), QStringLiteral("18/12/2026"));
+    EXPECT_EQ(situacao(45), 3);
+}
+
 TEST_F(ClienteTest, DocumentoJaCadastrado)
 {
     gravarCliente(45, "ANA", "529.982.247-25");
