@@ -201,6 +201,16 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("O ZAV 115 não tem faixa de códigos disponível.")}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.caso); });
 
+TEST_F(ImportacaoDoTurno, TerminalInalcancavelRecusadoSemASenhaNoTexto)
+{
+    sistema.ObVO().Ds_SenhaDB = QStringLiteral("segredo-do-posto");
+    const Erro e = teste::erroDe([&] { importacao.Importar(QStringLiteral("127.0.0.1:1"), QStringLiteral("zav"), T, zav); });
+    EXPECT_NE(e.numero(), 0);
+    for (const QString& texto : {e.descricao(), e.fonte()})
+        EXPECT_FALSE(texto.contains(QStringLiteral("segredo"))) << texto.toStdString();
+    EXPECT_EQ(estacao(), nada());
+}
+
 TEST_F(ImportacaoDoTurno, PrepararOTerminalSobeOsContadoresAteAFaixaSemBaixarNenhum)
 {
     const int32_t inicio = BPImportarMovimentoCaixa::inicioDaFaixa(zav);
