@@ -257,7 +257,8 @@ int32_t BPImportarMovimentoCaixa::Importar(const QString& Ds_InstanciaBancoDeDad
             preencher(caixa.ObVO(), turno.caixa);
         }
         conferirFaixas(*m_sistema, turno, Cd_ZAV);
-        {
+        // A shift without coupons brings nothing, not even its own row.
+        if (!turno.cupons.Eof()) {
             TransacaoAberta transacao(m_sistema->ObVO(), rotulo);
             gravarTurno(*m_sistema, caixa, turno, comOCaixa);
             transacao.gravar();

@@ -201,6 +201,14 @@ INSTANTIATE_TEST_SUITE_P(
                QStringLiteral("O ZAV 115 não tem faixa de códigos disponível.")}),
     [](const ::testing::TestParamInfo<Recusa>& info) { return std::string(info.param.caso); });
 
+TEST_F(ImportacaoDoTurno, TurnoSemCuponsNaoGravaNada)
+{
+    for (const char* tabela : {"RecebimentoCupom", "ItemCupomFiscal", "CupomFiscal"})
+        terminal.Execute(QStringLiteral("DELETE FROM %1").arg(QLatin1String(tabela)));
+    EXPECT_EQ(importar(), 0);
+    EXPECT_EQ(estacao(), nada());
+}
+
 TEST_F(ImportacaoDoTurno, TerminalInalcancavelRecusadoSemASenhaNoTexto)
 {
     sistema.ObVO().Ds_SenhaDB = QStringLiteral("segredo-do-posto");
