@@ -19,7 +19,6 @@
 #include "Data.h"
 #include "ErrosOlvesk.h"
 #include "ParametrosConexao.h"
-#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 #include "VOSistema.h"
@@ -201,7 +200,6 @@ void gravarTurno(BOSistema& sistema, BOCaixa& caixa, Turno& t, bool comOCaixa)
         if (!bo.Existe())
             bo.Salvar(Tp_VendaAcertadaSemEmissaoNF, true);
     });
-    PontoDeParada::aqui("BPImportarMovimentoCaixa.ImportarRecebimento");
     copiar<BORecebimento>(sistema, t.recebimentos, "ImportarRecebimento", [](BORecebimento& bo) { bo.Salvar(true); });
     copiar<BORecebimentoCupom>(sistema, t.vinculos, "ImportarRecebimentoCupom",
                                [](BORecebimentoCupom& bo) { bo.Salvar(); });
@@ -225,14 +223,13 @@ int32_t BPImportarMovimentoCaixa::fimDaFaixa(int32_t Cd_ZAV)
 QString BPImportarMovimentoCaixa::conexaoDoTerminal(const QString& Ds_InstanciaBancoDeDados,
                                                     const QString& Nm_BancoDeDados) const
 {
+    const auto citar = &db::ParametrosConexao::citar;
     if (QFileInfo(Ds_InstanciaBancoDeDados).isFile())
-        return QStringLiteral("Provider=SQLite;Data Source=") + db::ParametrosConexao::citar(Ds_InstanciaBancoDeDados)
-             + QLatin1Char(';');
+        return QStringLiteral("Provider=SQLite;Data Source=") + citar(Ds_InstanciaBancoDeDados) + QLatin1Char(';');
     const VOSistema& vo = m_sistema->ObVO();
-    return QStringLiteral("Provider=PostgreSQL;Data Source=") + db::ParametrosConexao::citar(Ds_InstanciaBancoDeDados)
-         + QStringLiteral(";Initial Catalog=") + db::ParametrosConexao::citar(Nm_BancoDeDados) + QStringLiteral(";User ID=")
-         + db::ParametrosConexao::citar(vo.Nm_UsuarioBD) + QStringLiteral(";Password=") + db::ParametrosConexao::citar(vo.Ds_SenhaDB)
-         + QLatin1Char(';');
+    return QStringLiteral("Provider=PostgreSQL;Data Source=") + citar(Ds_InstanciaBancoDeDados)
+         + QStringLiteral(";Initial Catalog=") + citar(Nm_BancoDeDados) + QStringLiteral(";User ID=")
+         + citar(vo.Nm_UsuarioBD) + QStringLiteral(";Password=") + citar(vo.Ds_SenhaDB) + QLatin1Char(';');
 }
 
 int32_t BPImportarMovimentoCaixa::Importar(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados,
