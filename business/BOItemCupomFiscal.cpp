@@ -285,7 +285,9 @@ bool BOItemCupomFiscal::Incluir(Tp_VendaEnum Tp_Venda, bool Ic_BloquearVendaQuan
             if (!baixado)
                 return false;
             VOItemCupomFiscal& item = ObVO();
-            item.Cd_Abastecimento = vendidoNaBomba() ? m_abastecimento->ObVO().Cd_Abastecimento : 0;
+            // Read through the accessor: an imported item skips the
+            // validation that would have pointed it at the item's dispensing.
+            item.Cd_Abastecimento = vendidoNaBomba() ? ObBOAbastecimento().ObVO().Cd_Abastecimento : 0;
             item.Cd_LancamentoCardex = m_cardex->ObVO().Cd_LancamentoCardex;
             const VONaturezaProduto& natureza = m_produto->ObBONaturezaProduto().ObVO();
             item.Cd_Cfop = natureza.Cd_CFOPVendaEstadual;

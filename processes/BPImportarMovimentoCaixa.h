@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+class BOSistema;
+
+// Brings one cash shift of a point of sale that keeps a database of its own
+// into the station's database: its dispensings, customers, vehicles,
+// coupons, items, receipts and their links, all or nothing.
+class BPImportarMovimentoCaixa {
+public:
+    BOSistema* ObBOSistema() const { return m_sistema; }
+    void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
+
+    // 0 once the whole shift is stored, in one transaction; every failure is
+    // raised with " -> BPImportarMovimentoCaixa.Importar, " appended and
+    // leaves the station as it was. Codes the station lacks must lie in the
+    // range of terminal Cd_ZAV (0x80040660 before anything is written).
+    int32_t Importar(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados, int32_t Cd_Caixa,
+                     int32_t Cd_ZAV);
+
+    // Raises every counter of the terminal's sequencer below its range to
+    // the range's first code, creating the counters the import checks;
+    // never lowers one.
+    void PrepararBancoDoTerminal(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados,
+                                 int32_t Cd_ZAV);
+
+    // The first and last code of terminal Cd_ZAV; "O ZAV n não tem faixa de
+    // códigos disponível." (0x80040660) outside 1 to 114.
+    static int32_t inicioDaFaixa(int32_t Cd_ZAV);
+    static int32_t fimDaFaixa(int32_t Cd_ZAV);
+
+private:
+    // The terminal's database as the station reaches its own engine; the
+    // password never leaves this text.
+    QString conexaoDoTerminal(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados) const;
+
+    BOSistema* m_sistema = nullptr;
+};
