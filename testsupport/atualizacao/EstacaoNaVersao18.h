@@ -1,0 +1,38 @@
+#pragma once
+
+#include "BancoNaVersao.h"
+#include "PastaDeProgramaTemporaria.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace teste {
+
+// A test station whose database was left at stored version 18: a program
+// folder (VEXO_HOME) with its settings and runtime folder, the version-18
+// database of the engine under test and, in it, the manager's user with
+// every right that table then had.
+class EstacaoNaVersao18 {
+public:
+    EstacaoNaVersao18();
+
+    bool disponivel() const { return m_banco.disponivel(); }
+    // Writes the user and the settings; a failure is raised.
+    void preparar();
+
+    QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
+    // The environment the programs start in: offscreen, the station's folders.
+    QProcessEnvironment ambiente() const;
+
+    // The version the database holds now.
+    int32_t versaoGravada() const;
+    // The first field of every row, as text.
+    QStringList coluna(const QString& sql) const;
+
+private:
+    PastaDeProgramaTemporaria m_pasta;
+    BancoNaVersao m_banco{18};
+};
+
+}  // namespace teste
