@@ -5,6 +5,7 @@
 #include "CatalogoNaVersao18.h"
 #include "ColunasDaTabela.h"
 #include "Connection.h"
+#include "DialetoSql.h"
 #include "EstacaoDemo.h"
 #include "FigurasDosEstados.h"
 #include "Recordset.h"
@@ -21,17 +22,17 @@ namespace {
 
 const QString Rotulo = QStringLiteral("EstacaoNaVersao18");
 
-// The manager as the demonstration station's, with every right column the
-// old table holds set.
+// The manager as the demonstration station's, its employee's, with every
+// right column the old table holds set.
 QString gerente()
 {
     VOUsuario usuario;
     usuario.setDs_Senha(EstacaoDemo::Senha);
     QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Usuario"),
-                        QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha")};
+                        QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"), QStringLiteral("Cd_Funcionario")};
     QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(EstacaoDemo::UsuarioDoGerente),
                         QLatin1Char('\'') + EstacaoDemo::LoginDoGerente + QLatin1Char('\''),
-                        QLatin1Char('\'') + usuario.Ds_CriptoSenha + QLatin1Char('\'')};
+                        QLatin1Char('\'') + usuario.Ds_CriptoSenha + QLatin1Char('\''), QString::number(EstacaoDemo::Gerente)};
     for (const db::InfoColuna& coluna : catalogoNaVersao18().colunas(QStringLiteral("Usuario"))->lista()) {
         if (coluna.nome.startsWith(QLatin1String("Fl"))) {
             colunas << coluna.nome;
@@ -70,7 +71,14 @@ void EstacaoNaVersao18::preparar()
                             "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
              QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO VEXO DEMONSTRAÇÃO', Nm_Fantasia = 'POSTO VEXO' "
                             "WHERE Cd_Pessoa = 1"),
-             QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"), gerente()})
+             QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
+             QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
+                 .arg(EstacaoDemo::Gerente)
+                 .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+             QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
+                 .arg(EstacaoDemo::Empresa)
+                 .arg(EstacaoDemo::Gerente),
+             gerente()})
         vo.ConnectionDb().Execute(sql);
     sistema.FecharConexao(Rotulo);
     sistema.Salvar();
