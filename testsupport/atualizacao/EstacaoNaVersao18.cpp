@@ -1,19 +1,23 @@
 #include "EstacaoNaVersao18.h"
 
 #include "BOSistema.h"
+#include "ClienteDoCanal.h"
 #include "Catalogo.h"
 #include "CatalogoNaVersao18.h"
 #include "ColunasDaTabela.h"
 #include "Connection.h"
 #include "DialetoSql.h"
+#include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "FigurasDosEstados.h"
+#include "ProgramaEmProcesso.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -91,6 +95,27 @@ QProcessEnvironment EstacaoNaVersao18::ambiente() const
     ambiente.insert(QStringLiteral("VEXO_HOME"), m_pasta.caminho());
     ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), pastaExecucao());
     return ambiente;
+}
+
+void EstacaoNaVersao18::iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDoCanal& canal, const QString& nome,
+                                         int prazoMs) const
+{
+    ASSERT_TRUE(programa.iniciar(ambiente()));
+    ASSERT_TRUE(canal.conectar(QDir(pastaExecucao()).filePath(nome + QStringLiteral(".canal")), prazoMs));
+    ASSERT_TRUE(esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, prazoMs))
+        << canal.janelas().join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(versaoGravada(), 124) << "the versions before the refusal committed";
+    ASSERT_EQ(canal.clicar(QStringLiteral("CaixaMensagem/OK")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, prazoMs))
+        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+}
+
+qsizetype EstacaoNaVersao18::recusas(ClienteDoCanal& canal)
+{
+    qsizetype vezes = 0;
+    for (const auto& dialogo : canal.dialogos())
+        vezes += dialogo.toObject().value(QStringLiteral("texto")).toString().contains(Recusa) ? 1 : 0;
+    return vezes;
 }
 
 int32_t EstacaoNaVersao18::versaoGravada() const

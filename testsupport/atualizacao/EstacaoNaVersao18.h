@@ -9,6 +9,9 @@
 
 namespace teste {
 
+class ClienteDoCanal;
+class ProgramaEmProcesso;
+
 // A test station whose database was left at stored version 18: a program
 // folder (VEXO_HOME) with its settings and runtime folder, the version-18
 // database of the engine under test and, in it, the manager's user with
@@ -24,6 +27,17 @@ public:
     QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
     // The environment the programs start in: offscreen, the station's folders.
     QProcessEnvironment ambiente() const;
+
+    // This build steps the database up to stored version 124.
+    static inline const QString Recusa =
+        QStringLiteral("A atualização do banco de dados da versão 124 não está disponível");
+
+    // The program started and its channel connected; its main window loads
+    // under the login and upgrades the database there: the refusal awaited
+    // with the versions before it committed, closed by its OK, the login shown.
+    void iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDoCanal& canal, const QString& nome, int prazoMs) const;
+    // How many refusals of the upgrade the program showed.
+    static qsizetype recusas(ClienteDoCanal& canal);
 
     // The version the database holds now.
     int32_t versaoGravada() const;

@@ -4,27 +4,11 @@
 #include "EstacaoNaVersao18.h"
 #include "ProgramaEmProcesso.h"
 
-#include <QDir>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitizers
-// This build steps the database up to stored version 124.
-const QString Recusa = QStringLiteral("A atualização do banco de dados da versão 124 não está disponível");
-
-// The texts of the dialogs the program showed refusing the upgrade.
-QStringList recusasDaAtualizacao(teste::ClienteDoCanal& canal)
-{
-    QStringList textos;
-    for (const auto& dialogo : canal.dialogos()) {
-        const QString texto = dialogo.toObject().value(QStringLiteral("texto")).toString();
-        if (texto.contains(Recusa))
-            textos << texto;
-    }
-    return textos;
-}
 
 // The built back office on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the
@@ -38,16 +22,10 @@ TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
     teste::ProgramaEmProcesso varnelo(QStringLiteral(VARNELO));
-    ASSERT_TRUE(varnelo.iniciar(estacao.ambiente()));
     teste::ClienteDoCanal canal;
-    ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")), Prazo));
-    // The main window loads under the login: the upgrade runs there first.
-    ASSERT_TRUE(teste::esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, Prazo))
-        << canal.janelas().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(estacao.versaoGravada(), 124) << "the versions before the refusal committed";
-    ASSERT_EQ(canal.clicar(QStringLiteral("CaixaMensagem/OK")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo))
-        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    estacao.iniciarAteALogin(varnelo, canal, QStringLiteral("Varnelo"), Prazo);
+    if (HasFatalFailure())
+        return;
 
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(1)")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
@@ -64,7 +42,7 @@ TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
     EXPECT_EQ(canal.dialogos().size(), 1);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_EQ(estacao.versaoGravada(), 124);
-    EXPECT_EQ(recusasDaAtualizacao(canal).size(), 1) << "the refusal shown once";
+    EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));

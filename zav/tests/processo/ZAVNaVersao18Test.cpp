@@ -5,27 +5,11 @@
 #include "ProgramaEmProcesso.h"
 
 #include <QDate>
-#include <QDir>
-#include <QJsonObject>
 #include <gtest/gtest.h>
 
 namespace {
 
 constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitizers
-// This build steps the database up to stored version 124.
-const QString Recusa = QStringLiteral("A atualização do banco de dados da versão 124 não está disponível");
-
-// The texts of the dialogs the program showed refusing the upgrade.
-QStringList recusasDaAtualizacao(teste::ClienteDoCanal& canal)
-{
-    QStringList textos;
-    for (const auto& dialogo : canal.dialogos()) {
-        const QString texto = dialogo.toObject().value(QStringLiteral("texto")).toString();
-        if (texto.contains(Recusa))
-            textos << texto;
-    }
-    return textos;
-}
 
 // The built point of sale on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the
@@ -40,16 +24,10 @@ TEST(ZAVNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
         GTEST_SKIP() << "banco de teste indisponivel";
     estacao.preparar();
     teste::ProgramaEmProcesso zav(QStringLiteral(ZAV));
-    ASSERT_TRUE(zav.iniciar(estacao.ambiente()));
     teste::ClienteDoCanal canal;
-    ASSERT_TRUE(canal.conectar(QDir(estacao.pastaExecucao()).filePath(QStringLiteral("ZAV.canal")), Prazo));
-    // The main window loads under the login: the upgrade runs there first.
-    ASSERT_TRUE(teste::esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, Prazo))
-        << canal.janelas().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(estacao.versaoGravada(), 124) << "the versions before the refusal committed";
-    ASSERT_EQ(canal.clicar(QStringLiteral("CaixaMensagem/OK")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo))
-        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    estacao.iniciarAteALogin(zav, canal, QStringLiteral("ZAV"), Prazo);
+    if (HasFatalFailure())
+        return;
 
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(1)")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
@@ -71,7 +49,7 @@ TEST(ZAVNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
     EXPECT_EQ(canal.dialogosSemResposta().size(), 1) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_EQ(estacao.versaoGravada(), 124);
-    EXPECT_EQ(recusasDaAtualizacao(canal).size(), 1) << "the refusal shown once";
+    EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuSair")).toStdString(), "");
     EXPECT_TRUE(zav.esperarFim(Prazo));
