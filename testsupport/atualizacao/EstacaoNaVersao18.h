@@ -14,8 +14,9 @@ class ProgramaEmProcesso;
 
 // A test station whose database was left at stored version 18: a program
 // folder (VEXO_HOME) with its settings and runtime folder, the version-18
-// database of the engine under test and, in it, the manager's user with
-// every right that table then had.
+// database of the engine under test and, in it, the company's name and fuel
+// retail activity and the manager as person, employee and user with every
+// right the user table then had.
 class EstacaoNaVersao18 {
 public:
     EstacaoNaVersao18();
