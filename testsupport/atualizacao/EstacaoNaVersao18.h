@@ -1,0 +1,53 @@
+#pragma once
+
+#include "BancoNaVersao.h"
+#include "PastaDeProgramaTemporaria.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace teste {
+
+class ClienteDoCanal;
+class ProgramaEmProcesso;
+
+// A test station whose database was left at stored version 18: a program
+// folder (VEXO_HOME) with its settings and runtime folder, the version-18
+// database of the engine under test and, in it, the company's name and fuel
+// retail activity and the manager as person, employee and user with every
+// right the user table then had.
+class EstacaoNaVersao18 {
+public:
+    EstacaoNaVersao18();
+
+    bool disponivel() const { return m_banco.disponivel(); }
+    // Writes the user and the settings; a failure is raised.
+    void preparar();
+
+    QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
+    // The environment the programs start in: offscreen, the station's folders.
+    QProcessEnvironment ambiente() const;
+
+    // This build steps the database up to stored version 124.
+    static inline const QString Recusa =
+        QStringLiteral("A atualização do banco de dados da versão 124 não está disponível");
+
+    // The program started and its channel connected; its main window loads
+    // under the login and upgrades the database there: the refusal awaited
+    // with the versions before it committed, closed by its OK, the login shown.
+    void iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDoCanal& canal, const QString& nome, int prazoMs) const;
+    // How many refusals of the upgrade the program showed.
+    static qsizetype recusas(ClienteDoCanal& canal);
+
+    // The version the database holds now.
+    int32_t versaoGravada() const;
+    // The first field of every row, as text.
+    QStringList coluna(const QString& sql) const;
+
+private:
+    PastaDeProgramaTemporaria m_pasta;
+    BancoNaVersao m_banco{18};
+};
+
+}  // namespace teste
