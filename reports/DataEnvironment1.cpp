@@ -59,10 +59,12 @@ Conjunto DataEnvironment1::executar(const QString& nome, const QList<Variant>& v
             tipos << c.tipos.value(i);
             seus << valores.value(i);
         }
-        Conjunto filhos = consultar(r.sql(contexto), tipos, seus, r.nivel);
+        linhas.relacionar(consultar(r.sql(contexto), tipos, seus, r.nivel), r.pares);
+        // Grouped within each row's own chapter, so the groups need not
+        // carry the relation's columns.
         if (!r.agruparPor.isEmpty())
-            filhos = std::move(filhos).agrupar(r.agruparPor, r.nivelDoGrupo);
-        linhas.relacionar(filhos, r.pares);
+            for (Registro& pai : linhas.registros)
+                pai.capitulos.back() = std::move(pai.capitulos.back()).agrupar(r.agruparPor, r.nivelDoGrupo);
     }
     if (c.agruparPor.isEmpty())
         return linhas;

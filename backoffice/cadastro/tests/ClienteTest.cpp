@@ -794,9 +794,6 @@ TEST_F(ClienteTest, PrazoRecusadoNaGravacaoNaoMoveOBloqueio)
     EXPECT_EQ(situacao(45), 3);
 }
 
-// Leaving the document while including: a customer's number loads him and
-// goes on as an alteration; a person's fills the screen and stays an
-// inclusion; only the mask's punctuation does nothing.
 // Killed between the moved block dates and the customer's save: neither
 // the dates nor the released situation are stored.
 TEST_F(ClienteTest, PrazoMortoAntesDaGravacaoNaoGuardaNada)
@@ -822,6 +819,9 @@ TEST_F(ClienteTest, PrazoMortoAntesDaGravacaoNaoGuardaNada)
     EXPECT_EQ(situacao(45), 3);
 }
 
+// Leaving the document while including: a customer's number loads him and
+// goes on as an alteration; a person's fills the screen and stays an
+// inclusion; only the mask's punctuation does nothing.
 TEST_F(ClienteTest, DocumentoJaCadastrado)
 {
     gravarCliente(45, "ANA", "529.982.247-25");
@@ -884,9 +884,10 @@ TEST_F(ClienteTest, BuscaDoCliente)
     }
 }
 
-// The menu comes only for a customer loaded; the reports not built yet are disabled and say so; the
-// two built answer under their members' names; an item the screen has no
-// member for is reported with the item's handler.
+// The menu comes only for a customer loaded; the reports not built yet are
+// disabled and say so; the two built are hidden, as designed, and answer
+// under their members' names when their items run; an item the screen has
+// no member for is reported with the item's handler.
 TEST_F(ClienteTest, RelatoriosDoCliente)
 {
     gravarCliente(12, "ANA", "529.982.247-25");
@@ -902,7 +903,7 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
     QStringList aguardados;
     EXPECT_TRUE(imprimir([&](QMenu& m) {
         for (QAction* a : m.findChildren<QAction*>())
-            if (!a->isEnabled() && !a->isSeparator() && !a->menu())
+            if (a->isVisible() && !a->isEnabled() && !a->isSeparator() && !a->menu())
                 aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
     }));
     EXPECT_EQ(aguardados.size(), 18) << aguardados.join(QLatin1Char('\n')).toStdString();
@@ -913,8 +914,8 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
         const char* item = qstrcmp(membro, "RelatorioRecebimentoDeVenda") == 0 ? "mnuClienteRecebimentoDeVenda"
                                                                                : "mnuClienteNotasFiscaisFaturamento";
-        EXPECT_TRUE(itemDoMenu(item).isVisible());
-        EXPECT_TRUE(imprimir([item](QMenu&) { itemDoMenu(item).trigger(); }));
+        EXPECT_FALSE(itemDoMenu(item).isVisible());
+        EXPECT_TRUE(imprimir([item](QMenu&) { PopUpRelatorios::instancia().executarItem(QLatin1String(item)); }));
         EXPECT_EQ(caixas.pendentes(), size_t(0));
     }
     caixas.esperar(erro(QStringLiteral("Object doesn't support this property or method")), vbOK);

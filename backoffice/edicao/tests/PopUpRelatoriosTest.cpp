@@ -85,11 +85,13 @@ std::vector<std::string> arvore(QMenu& menu, const QString& caminho, TelaQuePubl
             continue;
         }
         tela.chamados.clear();
+        // A hidden action reads as disabled too; only a shown one is awaited.
+        const bool aguardado = a->isVisible() && !a->isEnabled();
         a->trigger();
-        if (!a->isEnabled())
+        if (aguardado)
             PopUpRelatorios::instancia().executarItem(a->objectName());
         QString linha = aqui + QStringLiteral(" | ") + a->objectName() + QStringLiteral(" | ") + tela.chamados.join(QLatin1Char(','));
-        if (!a->isEnabled())
+        if (aguardado)
             linha += QStringLiteral(" [desabilitado: ") + a->toolTip() + QStringLiteral(" / ") + a->statusTip() + QLatin1Char(']');
         if (!a->isVisible())
             linha += QStringLiteral(" [oculto]");
