@@ -411,37 +411,14 @@ void EmpresaUsuaria::limitarNumero(const TextBox& campo, int& KeyAscii)
 
 void EmpresaUsuaria::Cd_Pessoa_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Pessoa_KeyPress",
-        [&] {
-            TextBox& campo = texto("Cd_Pessoa");
-            campo.setText(QString());
-            const QString codigo =
-                escolhaNaBuscaDaTela(*this, QStringLiteral("EmpresaUsuaria"),
-                                     QStringLiteral("EmpresaUsuaria.Cd_PessoaUsuaria = ") + empresaAtual())
-                    .value(0);
-            campo.setFocus();
-            campo.setText(codigo);
-            if (codigo.isEmpty())
-                return;
-            cmdBuscarDadosPersistidos_Click();
-            if (andamento() == Alteracao)
-                enviarTab(campo);
-            else if (andamento() == Consulta)
-                campo.setFocus();
-        },
-        {false, true});
+    PessoaNaTela::buscarChaveDaEmpresa(
+        *this, Nome, texto("Cd_Pessoa"), QStringLiteral("EmpresaUsuaria"), KeyAscii, [this] { cmdBuscarDadosPersistidos_Click(); },
+        [this] { return andamento(); });
 }
 
 void EmpresaUsuaria::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
 {
-    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(), [&] { PessoaNaTela::teclaDoEndereco(*this, campo, tabela, KeyAscii); },
-        {false, true});
+    PessoaNaTela::teclaDoEndereco(*this, Nome, campo, tabela, KeyAscii);
 }
 
 void EmpresaUsuaria::contaKeyPress(TextBox& campo, uint8_t grupo, int& KeyAscii)

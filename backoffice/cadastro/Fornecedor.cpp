@@ -59,13 +59,6 @@ int32_t codigoDe(const QString& texto)
     return static_cast<int32_t>(std::nearbyint(TextoNumerico::numeroInicial(texto)));
 }
 
-// A Tab key for the control that has the focus when it comes.
-void enviarTab(QWidget& campo)
-{
-    QWidget* foco = QApplication::focusWidget();
-    QCoreApplication::postEvent(foco ? foco : &campo, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
 using PessoaNaTela::Campo;
 using PessoaNaTela::itemEscolhido;
 
@@ -305,36 +298,14 @@ void Fornecedor::teclaDaTela(int& KeyAscii)
 
 void Fornecedor::Cd_Fornecedor_KeyPress(int& KeyAscii)
 {
-    if (KeyAscii != '?')
-        return;
-    KeyAscii = 0;
-    HandlerFailure::guardar(
-        Nome, "Cd_Fornecedor_KeyPress",
-        [&] {
-            TextBox& campo = texto("Cd_Fornecedor");
-            campo.setText(QString());
-            const QString codigo = escolhaNaBuscaDaTela(*this, QStringLiteral("Fornecedor"),
-                                                        QStringLiteral("Fornecedor.Cd_PessoaUsuaria = ") + empresaAtual())
-                                       .value(0);
-            campo.setFocus();
-            campo.setText(codigo);
-            if (codigo.isEmpty())
-                return;
-            cmdBuscarDadosPersistidos_Click();
-            if (andamento() == Alteracao)
-                enviarTab(campo);
-            else if (andamento() == Consulta)
-                campo.setFocus();
-        },
-        {false, true});
+    PessoaNaTela::buscarChaveDaEmpresa(
+        *this, Nome, texto("Cd_Fornecedor"), QStringLiteral("Fornecedor"), KeyAscii, [this] { cmdBuscarDadosPersistidos_Click(); },
+        [this] { return andamento(); });
 }
 
 void Fornecedor::enderecoKeyPress(TextBox& campo, const char* tabela, int& KeyAscii)
 {
-    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
-    HandlerFailure::guardar(
-        Nome, rotina.constData(), [&] { PessoaNaTela::teclaDoEndereco(*this, campo, tabela, KeyAscii); },
-        {false, true});
+    PessoaNaTela::teclaDoEndereco(*this, Nome, campo, tabela, KeyAscii);
 }
 
 // ---- person type, document, state, city, street and district ----

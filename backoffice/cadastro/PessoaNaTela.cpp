@@ -1,15 +1,18 @@
 #include "PessoaNaTela.h"
 
+#include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "ComboBox.h"
 #include "EditingContext.h"
 #include "EscolhaNaBuscaDaTela.h"
+#include "HandlerFailure.h"
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "Relogio.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
+#include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 #include <QApplication>
@@ -131,7 +134,7 @@ void mostrarNome(const TextBox& codigo, TextBox& nome, const std::function<QStri
     }
 }
 
-void teclaDoEndereco(Formulario& tela, TextBox& campo, const char* tabela, int& KeyAscii)
+static void teclaSemGuarda(Formulario& tela, TextBox& campo, const char* tabela, int& KeyAscii)
 {
     ComboBox& cidades = *tela.controle<ComboBox>("Cd_Cidade");
     const int cidade = itemEscolhido(cidades);
@@ -158,6 +161,42 @@ void teclaDoEndereco(Formulario& tela, TextBox& campo, const char* tabela, int& 
     if (codigo.isEmpty())
         return;
     enviarTab(campo);
+}
+
+void teclaDoEndereco(Formulario& tela, const char* nome, TextBox& campo, const char* tabela, int& KeyAscii)
+{
+    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
+    HandlerFailure::guardar(
+        nome, rotina.constData(), [&] { teclaSemGuarda(tela, campo, tabela, KeyAscii); }, {false, true});
+}
+
+void buscarChaveDaEmpresa(Formulario& tela, const char* nome, TextBox& campo, const QString& tabela, int& KeyAscii,
+                          const std::function<void()>& ler, const std::function<int()>& andamento)
+{
+    if (KeyAscii != '?')
+        return;
+    KeyAscii = 0;
+    constexpr int Alteracao = 2, Consulta = 3;
+    const QByteArray rotina = campo.objectName().toLatin1() + "_KeyPress";
+    HandlerFailure::guardar(
+        nome, rotina.constData(),
+        [&] {
+            campo.setText(QString());
+            const QString empresa = QString::number(
+                EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
+            const QString codigo =
+                escolhaNaBuscaDaTela(tela, tabela, tabela + QStringLiteral(".Cd_PessoaUsuaria = ") + empresa).value(0);
+            campo.setFocus();
+            campo.setText(codigo);
+            if (codigo.isEmpty())
+                return;
+            ler();
+            if (andamento() == Alteracao)
+                enviarTab(campo);
+            else if (andamento() == Consulta)
+                campo.setFocus();
+        },
+        {false, true});
 }
 
 }  // namespace PessoaNaTela
