@@ -45,7 +45,7 @@ bool byteInvalido(char c)
 ArquivoCalu::ArquivoCalu(const QString& caminho) : m_arquivo(caminho)
 {
     if (!m_arquivo.open(QIODevice::ReadOnly))
-        throw Erro(ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error"), caminho);
+        throw Erro(ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo"), caminho);
     m_tamanho = m_arquivo.size();
 }
 

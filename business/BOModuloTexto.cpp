@@ -33,7 +33,7 @@ QString FixaTamanhoVariavel(QString& texto, int16_t largura, const QString& pree
 {
     texto = Modulo::semEspacos(texto);
     if (texto.size() > std::numeric_limits<int16_t>::max())
-        falhar(ErroNumero::Overflow, QStringLiteral("Overflow"), "FixaTamanhoVariavel");
+        falhar(ErroNumero::Overflow, QStringLiteral("Estouro"), "FixaTamanhoVariavel");
     return DALModulo::FixaTamanhoVariavel(texto, largura, preenchimento, alinhamento);
 }
 
@@ -41,7 +41,7 @@ QString PStr(const QString& texto, int16_t largura, const QString& preenchimento
 {
     if (largura < 0)
         falhar(ErroNumero::ArgumentoInvalido,
-               QStringLiteral("Invalid procedure call or argument: largura %1").arg(largura), "PStr");
+               QStringLiteral("Chamada de procedimento ou argumento inválido: largura %1").arg(largura), "PStr");
     if (texto.size() >= largura)
         return texto.left(largura);
     const QString enchimento = preenchimento.repeated(largura - texto.size());

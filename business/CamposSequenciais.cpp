@@ -73,7 +73,7 @@ void incrementarLinha(BOSequenciadorGeral& sequenciador, const QString& linha)
     contador.Nm_Atributo = linha;
     sequenciador.Consultar(false);
     if (contador.No_Sequencial == std::numeric_limits<int32_t>::max())
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"));
+        throw Erro(ErroNumero::Overflow, QStringLiteral("Estouro"));
     DALSequenciadorGeral contadorNoBanco;
     contadorNoBanco.setObVOSistema(&sequenciador.ObBOSistema()->ObVO());
     contadorNoBanco.ObVO().Nm_Atributo = linha;

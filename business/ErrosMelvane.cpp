@@ -15,7 +15,7 @@ namespace detalhe {
 void fecharConexaoDoBO(BOSistema* sistema, const char* classe, const char* membro)
 {
     if (!sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     sistema->FecharConexao(QStringLiteral("%1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
 }
 

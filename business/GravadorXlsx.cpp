@@ -116,7 +116,7 @@ void gravarEm(const PastaDeTrabalho& pasta, const QString& arquivo, const QStrin
     lxw_workbook_options opcoes{};
     Livro livro(workbook_new_opt(QFile::encodeName(arquivo).constData(), &opcoes));
     if (!livro)
-        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error"), caminho);
+        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo"), caminho);
     const Escritor escritor(livro.get(), caminho);
     for (int n = 1; n <= pasta.quantidadePlanilhas(); ++n) {
         const Planilha& planilha = pasta.planilha(n);
@@ -137,7 +137,7 @@ QByteArray conteudo(const QString& arquivo, const QString& caminho)
 {
     QFile f(arquivo);
     if (!f.open(QIODevice::ReadOnly))
-        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error"), caminho);
+        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo"), caminho);
     return f.readAll();
 }
 
@@ -151,7 +151,7 @@ void gravar(const PastaDeTrabalho& pasta, const QString& caminho)
 {
     const QTemporaryDir pastaTemporaria;
     if (!pastaTemporaria.isValid())
-        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error"), pastaTemporaria.path());
+        falhar(ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo"), pastaTemporaria.path());
     const QString arquivo = pastaTemporaria.filePath(QStringLiteral("pasta.xlsx"));
     gravarEm(pasta, arquivo, caminho);
     SistemaDeArquivos::gravarArquivo(caminho, conteudo(arquivo, caminho));

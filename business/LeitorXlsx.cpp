@@ -474,7 +474,7 @@ namespace LeitorXlsx {
 PastaDeTrabalho ler(const QString& caminho)
 {
     if (!QFileInfo(caminho).isFile())
-        throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found: ") + caminho);
+        throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: ") + caminho);
     const Pacote pacote(caminho);
     const QString parteLivro = parteDoTipo(relacoesDe(pacote, {}), u"/officeDocument", QStringLiteral("xl/workbook.xml"));
     const Relacoes relacoes = relacoesDe(pacote, parteLivro);

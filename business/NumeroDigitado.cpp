@@ -71,6 +71,6 @@ void NumeroDigitado::exigirNumero() const
 {
     if (m_estado == Estado::Invalido)
         throw Erro(ErroNumero::TipoIncompativel,
-                   QStringLiteral("Type mismatch: a célula %1 (\"%2\") não é um número")
+                   QStringLiteral("Tipos incompatíveis: a célula %1 (\"%2\") não é um número")
                        .arg(m_endereco, m_celula.paraString()));
 }

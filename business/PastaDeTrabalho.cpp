@@ -8,7 +8,7 @@ namespace {
 
 [[noreturn]] void foraDoIntervalo(const QString& planilha)
 {
-    throw Erro(ErroNumero::IndiceForaDoIntervalo, QStringLiteral("Subscript out of range: planilha ") + planilha);
+    throw Erro(ErroNumero::IndiceForaDoIntervalo, QStringLiteral("Subscrito fora do intervalo: planilha ") + planilha);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ constexpr double MaxLargura = 255;
 
 [[noreturn]] void argumentoInvalido(const QString& detalhe)
 {
-    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument: ") + detalhe);
+    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Chamada de procedimento ou argumento inválido: ") + detalhe);
 }
 
 void exigirPosicao(int linha, int coluna)
@@ -41,7 +41,7 @@ Planilha::Celula celulaDe(const Variant& v)
             return {Variant(), texto};
         return {v, {}};
     }
-    default: throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch"));
+    default: throw Erro(ErroNumero::TipoIncompativel, QStringLiteral("Tipos incompatíveis"));
     }
 }
 

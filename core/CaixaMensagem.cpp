@@ -18,7 +18,7 @@ CaixaMensagem& CaixaMensagem::atual()
     CaixaMensagem* caixa = instalada.load();
     if (!caixa) {
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set (no message box installed)"),
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida (nenhuma caixa de mensagem instalada)"),
                    QStringLiteral("CaixaMensagem"));
     }
     return *caixa;

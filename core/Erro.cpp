@@ -23,32 +23,32 @@ Erro Erro::atual()
     } catch (const Erro& e) {
         return e;
     } catch (const std::bad_alloc&) {
-        return Erro(ErroNumero::SemMemoria, QStringLiteral("Out of memory"));
+        return Erro(ErroNumero::SemMemoria, QStringLiteral("Memória insuficiente"));
     } catch (const std::exception& e) {
         return Erro(ErroNumero::ErroDeAutomacao, QString::fromUtf8(e.what()));
     } catch (...) {
-        return Erro(ErroNumero::ErroDeAutomacao, QStringLiteral("Automation error"));
+        return Erro(ErroNumero::ErroDeAutomacao, QStringLiteral("Erro de automação"));
     }
 }
 
 Erro Erro::doRuntime(int32_t numero, QString fonte)
 {
     static const QHash<int32_t, QString> textos = {
-        {ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument")},
-        {ErroNumero::Overflow, QStringLiteral("Overflow")},
-        {ErroNumero::SemMemoria, QStringLiteral("Out of memory")},
-        {ErroNumero::IndiceForaDoIntervalo, QStringLiteral("Subscript out of range")},
-        {ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero")},
-        {ErroNumero::TipoIncompativel, QStringLiteral("Type mismatch")},
-        {ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found")},
-        {ErroNumero::ArquivoJaExiste, QStringLiteral("File already exists")},
-        {ErroNumero::PermissaoNegada, QStringLiteral("Permission denied")},
-        {ErroNumero::AcessoAoCaminho, QStringLiteral("Path/File access error")},
-        {ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Path not found")},
-        {ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set")},
-        {ErroNumero::UsoInvalidoDeNull, QStringLiteral("Invalid use of Null")},
+        {ErroNumero::ArgumentoInvalido, QStringLiteral("Chamada de procedimento ou argumento inválido")},
+        {ErroNumero::Overflow, QStringLiteral("Estouro")},
+        {ErroNumero::SemMemoria, QStringLiteral("Memória insuficiente")},
+        {ErroNumero::IndiceForaDoIntervalo, QStringLiteral("Subscrito fora do intervalo")},
+        {ErroNumero::DivisaoPorZero, QStringLiteral("Divisão por zero")},
+        {ErroNumero::TipoIncompativel, QStringLiteral("Tipos incompatíveis")},
+        {ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado")},
+        {ErroNumero::ArquivoJaExiste, QStringLiteral("O arquivo já existe")},
+        {ErroNumero::PermissaoNegada, QStringLiteral("Permissão negada")},
+        {ErroNumero::AcessoAoCaminho, QStringLiteral("Erro de acesso ao caminho/arquivo")},
+        {ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Caminho não encontrado")},
+        {ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida")},
+        {ErroNumero::UsoInvalidoDeNull, QStringLiteral("Uso inválido de Nulo")},
         {ErroNumero::ChaveJaAssociada,
-         QStringLiteral("This key is already associated with an element of this collection")},
+         QStringLiteral("Esta chave já está associada a um elemento desta coleção")},
     };
     return Erro(numero, textos.value(numero), std::move(fonte));
 }

@@ -57,7 +57,7 @@ namespace {
 [[noreturn]] void semPropriedade(QStringView nome)
 {
     throw Erro(ErroNumero::PropriedadeInexistente,
-               QStringLiteral("Object doesn't support this property or method: %1").arg(nome));
+               QStringLiteral("O objeto não dá suporte para a propriedade ou método: %1").arg(nome));
 }
 }  // namespace
 
@@ -81,5 +81,5 @@ void ObjetoValor::definir(QStringView nome, const Variant& valor)
 void vo::semEscrita(ObjetoValor&, const Variant&)
 {
     throw Erro(ErroNumero::PropriedadeSemLet,
-               QStringLiteral("Property let procedure not defined and property get procedure did not return an object"));
+               QStringLiteral("Procedimento Property Let não definido e procedimento Property Get não retornou um objeto"));
 }

@@ -24,7 +24,7 @@ QString programa(const QString& nome)
     if (caminho.isEmpty())
         caminho = QStandardPaths::findExecutable(nome);
     if (caminho.isEmpty())
-        throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found: ") + nome,
+        throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: ") + nome,
                    QStringLiteral("CopiaDoBanco"));
     return caminho;
 }

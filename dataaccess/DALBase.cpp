@@ -19,7 +19,7 @@ namespace {
 [[noreturn]] void naoDefinido(const char* objeto)
 {
     throw Erro(ErroNumero::ObjetoNaoDefinido,
-               QStringLiteral("Object variable or With block variable not set: %1").arg(QLatin1String(objeto)));
+               QStringLiteral("Variável de objeto ou variável do bloco With não definida: %1").arg(QLatin1String(objeto)));
 }
 
 bool informado(const Variant& v)

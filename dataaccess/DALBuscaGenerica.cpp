@@ -27,7 +27,7 @@ const QLatin1Char CR('\r');
 
 [[noreturn]] void objetoNaoDefinido()
 {
-    throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+    throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
 }
 
 template <class T>
@@ -300,7 +300,7 @@ const ColunaBusca& DALBuscaGenerica::colunaNaPosicao(int32_t posicao) const
 {
     const ColecaoColunaBusca& todas = colunas();
     if (posicao < 1 || posicao > static_cast<int32_t>(todas.size()))
-        throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument"));
+        throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Chamada de procedimento ou argumento inválido"));
     return todas[static_cast<size_t>(posicao - 1)];
 }
 

@@ -18,7 +18,7 @@ const QString rotuloDaUnidade = QStringLiteral("DALCaixaGeral.AtualizaSaldo");
 [[noreturn]] void naoDefinido(const char* objeto)
 {
     throw Erro(ErroNumero::ObjetoNaoDefinido,
-               QStringLiteral("Object variable or With block variable not set: %1").arg(QLatin1String(objeto)));
+               QStringLiteral("Variável de objeto ou variável do bloco With não definida: %1").arg(QLatin1String(objeto)));
 }
 
 QString linhas(const QStringList& partes)

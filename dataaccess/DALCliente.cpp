@@ -28,7 +28,7 @@ VOCliente& DALCliente::Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefau
         const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
         if (!empresa)
             throw Erro(ErroNumero::ObjetoNaoDefinido,
-                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+                       QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObVOEmpresaUsuaria"));
         ObVO().Cd_PessoaUsuaria = empresa->Cd_PessoaUsuaria();
         return ConsultarCliente(Ic_CalcularAcumulo, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     });

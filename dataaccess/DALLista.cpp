@@ -14,7 +14,7 @@ VOSistema& DALLista::sistemaDefinido() const
 {
     if (!m_sistema)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObVOSistema"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObVOSistema"));
     return *m_sistema;
 }
 
@@ -22,7 +22,7 @@ int32_t DALLista::empresaDefinida(const VOSistema& sistema)
 {
     if (!sistema.ObVOEmpresaUsuaria())
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObVOEmpresaUsuaria"));
     return sistema.ObVOEmpresaUsuaria()->Cd_PessoaUsuaria();
 }
 

@@ -99,7 +99,7 @@ void DALManutencaoBd::Backup(bool Ic_CompactarEspelhamentoBkp)
 void DALManutencaoBd::executar(bool compactar)
 {
     if (!m_sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     InformarAndamento(QStringLiteral("Iniciado ") + formatar(agora(), "dd/mm/yy hh:nn:ss"));
 
     InformarAndamento(QStringLiteral("Iniciado conexão com banco de dados"));

@@ -44,7 +44,7 @@ auto relancarFormatador(const char* rotina, F&& corpo) -> decltype(corpo())
 
 [[noreturn]] void argumentoInvalido(const QString& detalhe)
 {
-    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument: ") + detalhe);
+    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Chamada de procedimento ou argumento inválido: ") + detalhe);
 }
 
 // ---- Builders ----
@@ -54,7 +54,7 @@ enum class Lista { Condicao, Having, Chave };
 [[noreturn]] void semForma(const QString& campo, const Variant& valor)
 {
     throw Erro(ErroNumero::TipoIncompativel,
-               QStringLiteral("Type mismatch: o valor de %1 (tipo %2) não tem forma nesta lista do comando SQL.")
+               QStringLiteral("Tipos incompatíveis: o valor de %1 (tipo %2) não tem forma nesta lista do comando SQL.")
                    .arg(campo)
                    .arg(static_cast<int>(valor.tipo())));
 }
@@ -177,7 +177,7 @@ int32_t empresaUsuaria(const ObjetoDAL& dal)
     const VOEmpresaUsuaria* empresa = dal.ObVOSistema().ObVOEmpresaUsuaria();
     if (!empresa)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObVOEmpresaUsuaria"));
     return empresa->Cd_PessoaUsuaria();
 }
 
@@ -569,7 +569,7 @@ QString LeLinhaArquivoTexto(const QString& caminho)
             return QString();
         QFile arquivo(caminho);
         if (!arquivo.open(QIODevice::ReadOnly))
-            throw Erro(ErroNumero::PermissaoNegada, QStringLiteral("Permission denied: ") + caminho);
+            throw Erro(ErroNumero::PermissaoNegada, QStringLiteral("Permissão negada: ") + caminho);
         const QByteArray bytes = arquivo.readLine();
         qsizetype fim = 0;
         while (fim < bytes.size() && bytes.at(fim) != '\r' && bytes.at(fim) != '\n')

@@ -44,7 +44,7 @@ ObjetoValor& DALPapelDePessoa::consultarPessoaEPapel(bool restaurarPessoa,
         const VOEmpresaUsuaria* empresa = ObVOSistema().ObVOEmpresaUsuaria();
         if (!empresa)
             throw Erro(ErroNumero::ObjetoNaoDefinido,
-                       QStringLiteral("Object variable or With block variable not set: ObVOEmpresaUsuaria"));
+                       QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObVOEmpresaUsuaria"));
         ObVO().definir(u"Cd_PessoaUsuaria", empresa->Cd_PessoaUsuaria());
         return DALBase::Consultar(Ic_RestaurarDefaulSeNaoEcontrarRegistro);
     });

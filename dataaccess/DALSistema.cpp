@@ -281,7 +281,7 @@ void DALSistema::setObCrypt(std::shared_ptr<ComponenteCifra> componente)
 ComponenteCifra& DALSistema::componente() const
 {
     if (!m_crypt)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     return *m_crypt;
 }
 

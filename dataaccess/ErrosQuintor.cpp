@@ -16,7 +16,7 @@ namespace detalhe {
 void fecharConexaoDoMembro(VOSistema* sistema, const char* classe, const char* membro)
 {
     if (!sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     sistema->FecharConexao(QStringLiteral("%1.%2").arg(QLatin1String(classe), QLatin1String(membro)));
 }
 

@@ -45,7 +45,7 @@ void copiar(const QWidget& controle, VOSistema& vo, bool listaPorInteiro)
     }
     const auto& lista = static_cast<const ComboBox&>(controle);
     if (lista.ListIndex() < 0)
-        throw Erro(IndiceDePropriedadeInvalido, QStringLiteral("Invalid property array index"));
+        throw Erro(IndiceDePropriedadeInvalido, QStringLiteral("Índice de matriz de propriedade inválido"));
     const Variant valor(int32_t(lista.ItemData(lista.ListIndex())));
     vo.definir(nome, listaPorInteiro ? valor : Variant(valor.paraByte()));
 }

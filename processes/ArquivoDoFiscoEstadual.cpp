@@ -54,7 +54,7 @@ BOSistema& ArquivoDoFiscoEstadual::sistema() const
 {
     if (!m_sistema)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObBOSistema"));
     return *m_sistema;
 }
 

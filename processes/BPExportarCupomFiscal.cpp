@@ -69,7 +69,7 @@ int32_t BPExportarCupomFiscal::empresa() const
 {
     if (!m_sistema)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObBOSistema"));
     return m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
 }
 

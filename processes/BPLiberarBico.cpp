@@ -46,7 +46,7 @@ template <class F> auto BPLiberarBico::protegido(const char* membro, F&& corpo) 
 BOSistema& BPLiberarBico::sistema() const
 {
     if (!m_sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     return *m_sistema;
 }
 

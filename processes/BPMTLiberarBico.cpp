@@ -54,7 +54,7 @@ void BPMTLiberarBico::setObBOSistema(BOSistema* sistema)
 BOSistema& BPMTLiberarBico::sistema() const
 {
     if (!m_sistema)
-        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+        throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
     return *m_sistema;
 }
 

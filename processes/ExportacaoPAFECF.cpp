@@ -26,7 +26,7 @@ BOSistema& ExportacaoPAFECF::sistema() const
 {
     if (!m_sistema)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObBOSistema"));
     return *m_sistema;
 }
 

@@ -198,7 +198,7 @@ AutomacaoDeBombas& CicloAutomacao::automacao() const
 {
     if (!m_automacao)
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: mObAutomacao"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: mObAutomacao"));
     return *m_automacao;
 }
 

@@ -115,7 +115,7 @@ VOSistema::~VOSistema() = default;
 void VOSistema::setIc_DentroDeTransacao(bool)
 {
     throw Erro(ErroNumero::PropriedadeSemLet,
-               QStringLiteral("Property let procedure not defined and property get procedure did not return an object"));
+               QStringLiteral("Procedimento Property Let não definido e procedimento Property Get não retornou um objeto"));
 }
 
 QString VOSistema::StringConexao() const

@@ -142,7 +142,7 @@ int32_t numeroDoTexto(const QString& texto)
 {
     const double numero = std::round(TextoNumerico::numeroInicial(texto));
     if (std::abs(numero) > 2147483647.0)
-        throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"), QLatin1String(Nome));
+        throw Erro(ErroNumero::Overflow, QStringLiteral("Estouro"), QLatin1String(Nome));
     return static_cast<int32_t>(numero);
 }
 

@@ -294,7 +294,7 @@ void Usuario::Cd_Funcionario_Change()
     passo([&] {
         const double numero = std::round(TextoNumerico::numeroInicial(codigo));
         if (std::abs(numero) > 2147483647.0)
-            throw Erro(ErroNumero::Overflow, QStringLiteral("Overflow"), QLatin1String(Nome));
+            throw Erro(ErroNumero::Overflow, QStringLiteral("Estouro"), QLatin1String(Nome));
         m_usuario->ObVO().setCd_Funcionario(static_cast<int32_t>(numero));
     });
     passo([&] { nome.setText(m_usuario->ObBOFuncionario().ObVO().Nm_Pessoa); });

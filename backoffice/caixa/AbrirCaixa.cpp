@@ -152,7 +152,7 @@ void AbrirCaixa::novoCaixa()
     vo.Hr_Abertura = FormatoBR::data(agora, QStringLiteral("hh:nn:ss"));
     const int32_t seguinte = caixa.ConsultarUltimoSequencial(vo.Cd_PessoaUsuaria, vo.Cd_Funcionario()) + 1;
     if (seguinte > 255)
-        throw Erro(Estouro, QStringLiteral("Overflow"), QLatin1String(Nome));
+        throw Erro(Estouro, QStringLiteral("Estouro"), QLatin1String(Nome));
     vo.No_Sequencial = static_cast<uint8_t>(seguinte);
     caixa.Incluir();
 }

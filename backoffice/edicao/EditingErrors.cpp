@@ -20,13 +20,13 @@ bool naFaixa(int32_t numero)
 Erro erro(int32_t numero, const QString& fonte)
 {
     static const QHash<int32_t, QString> textos = {
-        {FocoRecusado, QStringLiteral("Invalid procedure call or argument")},
-        {TelaDescarregada, QStringLiteral("Object was unloaded")},
-        {ValorRecusado, QStringLiteral("Invalid property value")},
-        {SemSelecao, QStringLiteral("Invalid property array index")},
-        {SomenteLeitura, QStringLiteral("Property is read-only")},
-        {MembroInexistente, QStringLiteral("Object doesn't support this property or method")},
-        {SemEscrita, QStringLiteral("Property let procedure not defined and property get procedure did not return an object")},
+        {FocoRecusado, QStringLiteral("Chamada de procedimento ou argumento inválido")},
+        {TelaDescarregada, QStringLiteral("O objeto foi descarregado")},
+        {ValorRecusado, QStringLiteral("Valor de propriedade inválido")},
+        {SemSelecao, QStringLiteral("Índice de matriz de propriedade inválido")},
+        {SomenteLeitura, QStringLiteral("A propriedade é somente leitura")},
+        {MembroInexistente, QStringLiteral("O objeto não dá suporte para a propriedade ou método")},
+        {SemEscrita, QStringLiteral("Procedimento Property Let não definido e procedimento Property Get não retornou um objeto")},
     };
     if (const auto t = textos.constFind(numero); t != textos.cend())
         return Erro(numero, *t, fonte);

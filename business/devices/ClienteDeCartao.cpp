@@ -81,7 +81,7 @@ QStringList lerLinhas(const QString& caminho)
 {
     QFile f(caminho);
     if (!f.open(QIODevice::ReadOnly))
-        throw Erro(ErroNumero::PermissaoNegada, QStringLiteral("Permission denied"));
+        throw Erro(ErroNumero::PermissaoNegada, QStringLiteral("Permissão negada"));
     QStringList linhas = Cp1252::decodificar(f.readAll()).split(QRegularExpression(QStringLiteral("\r\n|\r")));
     if (!linhas.isEmpty() && linhas.last().isEmpty())
         linhas.removeLast();
@@ -139,7 +139,7 @@ BOSistema& ClienteDeCartao::sistema() const
 {
     if (!m_dono.ObBOSistema())
         throw Erro(ErroNumero::ObjetoNaoDefinido,
-                   QStringLiteral("Object variable or With block variable not set: ObBOSistema"));
+                   QStringLiteral("Variável de objeto ou variável do bloco With não definida: ObBOSistema"));
     return *m_dono.ObBOSistema();
 }
 
@@ -692,7 +692,7 @@ bool ClienteDeCartao::ImprimirSolicitacao(const QStringList& linhas, ImpressoraF
         if (!TemImpressao(linhas))
             return true;
         if (!ecf)
-            throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Object variable or With block variable not set"));
+            throw Erro(ErroNumero::ObjetoNaoDefinido, QStringLiteral("Variável de objeto ou variável do bloco With não definida"));
         QString nome = forma;
         return ecf->ImprimirComprovanteTEF(linhas, m_perfil.vias(sistema().ObVO()), relatorio, nome);
     });
@@ -724,7 +724,7 @@ bool ClienteDeCartao::Ativar()
         const QString programa = caminho(m_perfil.programa);
         if (SistemaDeArquivos::arquivoExiste(programa)) {
             if (!QProcess::startDetached(programa, {}))
-                throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found"));
+                throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado"));
             Relogio::atual().dormir(5000);
         }
         return true;

@@ -14,7 +14,7 @@ QString daEstacao(const VOSistema& sistema)
         return configurado;
     struct statvfs volume {};
     if (statvfs(Caminhos::pastaPrograma().toLocal8Bit().constData(), &volume) != 0)
-        throw Erro(ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Path not found"));
+        throw Erro(ErroNumero::CaminhoNaoEncontrado, QStringLiteral("Caminho não encontrado"));
     return QString::number(static_cast<int32_t>(static_cast<uint32_t>(volume.f_fsid)));
 }
 }  // namespace SerieDoVolume

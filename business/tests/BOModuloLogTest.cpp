@@ -124,7 +124,7 @@ TEST(GravaLogEMostraErro, CaixaQueFalhaNaoImpedeORegistro)
     PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio(Data::civil(QDate(2026, 1, 2), QTime(3, 4, 5)));
     CaixaMensagem* anterior = CaixaMensagem::instalar(nullptr);  // showing raises 91
-    EXPECT_NO_THROW(gravarErro(7, QStringLiteral("Out of memory"), true));
+    EXPECT_NO_THROW(gravarErro(7, QStringLiteral("Memória insuficiente"), true));
     CaixaMensagem::instalar(anterior);
     EXPECT_EQ(lerArquivo(pasta.logErros() + QStringLiteral("/Melvane.log")),
               registro("02/01/2026 03:04:05", "7-Out of memory", "BOTEF.ATV -> BOTEF.ATV, "));

@@ -73,7 +73,7 @@ TEST(NumeroDigitado, TextoLidoAoModoBrasileiroEstritamente)
         } else {
             const Erro e = erroDe([&] { n.paraDouble(); });
             EXPECT_EQ(e.numero(), ErroNumero::TipoIncompativel);
-            EXPECT_EQ(e.descricao(), QStringLiteral("Type mismatch: a célula B7 (\"%1\") não é um número")
+            EXPECT_EQ(e.descricao(), QStringLiteral("Tipos incompatíveis: a célula B7 (\"%1\") não é um número")
                                          .arg(QString::fromUtf8(c.texto)));
         }
     }

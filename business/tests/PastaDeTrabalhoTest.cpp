@@ -120,7 +120,7 @@ TEST_F(PastaDeTrabalhoTest, NovaPastaTemTresPlanilhasAchadasPorPosicaoENome)
              [&] { pasta.planilha(QStringLiteral("Plan4")); }, [&] { pasta.ativar(4); }}) {
         const Erro e = erroDe(falta);
         EXPECT_EQ(e.numero(), ErroNumero::IndiceForaDoIntervalo);
-        EXPECT_TRUE(e.descricao().startsWith(QLatin1String("Subscript out of range"))) << e.descricao().toStdString();
+        EXPECT_TRUE(e.descricao().startsWith(QLatin1String("Subscrito fora do intervalo"))) << e.descricao().toStdString();
     }
 }
 
@@ -427,7 +427,7 @@ TEST_F(PastaDeTrabalhoTest, ArquivosRuinsDaoErrosNumerados)
         return partes;
     };
     const Caso casos[] = {
-        {"ausente", [](const QString&) {}, ErroNumero::ArquivoNaoEncontrado, "File not found"},
+        {"ausente", [](const QString&) {}, ErroNumero::ArquivoNaoEncontrado, "Arquivo não encontrado"},
         {"vazio", [](const QString& c) { gravarArquivo(c, {}); }, ErroNumero::FormatoDeArquivoInvalido,
          "não é uma pasta de trabalho .xlsx"},
         {"texto", [](const QString& c) { gravarArquivo(c, "GRUPO;CODIGO\r\n"); }, ErroNumero::FormatoDeArquivoInvalido,

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <iterator>
+#include <new>
+#include <utility>
 
 namespace {
 
@@ -126,4 +128,28 @@ TEST(ProtegerMembro, FalhaQueNaoEErroNumeradoViraErroDeAutomacao)
     const Erro e = erroDe([&] { protegerMembro(modulo, "C", "M", []() -> int { throw std::runtime_error("x"); }); });
     EXPECT_EQ(e.numero(), ErroNumero::ErroDeAutomacao);
     EXPECT_EQ(e.fonte(), QLatin1String(" -> C.M"));
+}
+
+// The program runs on Brazilian desks: the runtime's own errors reach the
+// operator's message box in Portuguese.
+TEST(ErroDoRuntime, TextosEmPortugues)
+{
+    const std::pair<int32_t, const char*> casos[] = {
+        {ErroNumero::ArgumentoInvalido, "Chamada de procedimento ou argumento inválido"},
+        {ErroNumero::Overflow, "Estouro"},
+        {ErroNumero::TipoIncompativel, "Tipos incompatíveis"},
+        {ErroNumero::ArquivoNaoEncontrado, "Arquivo não encontrado"},
+        {ErroNumero::ObjetoNaoDefinido, "Variável de objeto ou variável do bloco With não definida"},
+        {ErroNumero::UsoInvalidoDeNull, "Uso inválido de Nulo"},
+    };
+    for (const auto& [numero, texto] : casos) {
+        const Erro e = Erro::doRuntime(numero, QStringLiteral("Modulo.Membro"));
+        EXPECT_EQ(e.descricao(), QString::fromUtf8(texto)) << numero;
+        EXPECT_EQ(e.fonte(), QStringLiteral("Modulo.Membro"));
+    }
+    try {
+        throw std::bad_alloc();
+    } catch (...) {
+        EXPECT_EQ(Erro::atual().descricao(), QStringLiteral("Memória insuficiente"));
+    }
 }

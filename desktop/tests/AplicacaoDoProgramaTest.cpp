@@ -69,7 +69,7 @@ TEST(AplicacaoDoPrograma, FalhaDeUmTratadorDaTelaEMostradaERegistradaEOProgramaS
     ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
     auto* campo = f.controle<TextBox>("Qt_Litros");
     campo->setFocus();
-    caixa.esperar({QStringLiteral("Overflow"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
+    caixa.esperar({QStringLiteral("Estouro"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
     DigitacaoNoFoco::digitar(QStringLiteral("12345"));
     EXPECT_EQ(caixa.pendentes(), 0u);
     EXPECT_EQ(campo->Text(), QStringLiteral("12345"));
@@ -94,10 +94,10 @@ TEST(AplicacaoDoPrograma, FalhaQueEscapaDoTratadorEMostradaERegistradaEOLacoSegu
     alvo->setObjectName(QStringLiteral("tmrLeitura"));
     bool seguinte = false;
     QMetaObject::invokeMethod(
-        alvo, [] { throw Erro(ErroNumero::DivisaoPorZero, QStringLiteral("Division by zero"), QStringLiteral("Leitura")); },
+        alvo, [] { throw Erro(ErroNumero::DivisaoPorZero, QStringLiteral("Divisão por zero"), QStringLiteral("Leitura")); },
         Qt::QueuedConnection);
     QMetaObject::invokeMethod(alvo, [&] { seguinte = true; }, Qt::QueuedConnection);
-    caixa.esperar({QStringLiteral("Division by zero"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
+    caixa.esperar({QStringLiteral("Divisão por zero"), QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
                   vbOK);
     EXPECT_TRUE(QTest::qWaitFor([&] { return seguinte; }, 1000));
     EXPECT_EQ(caixa.pendentes(), 0u);

@@ -163,7 +163,7 @@ TEST_F(NovoCaminhoBDTest, SemProviderFalhaMostradaENadaGravado)
 {
     executor.esperar(QStringLiteral("BancoDeDados"), escolher(-1, QStringLiteral("servidor1"), QStringLiteral("/x")));
     CaixaMensagemRoteirizada caixa;
-    caixa.esperar({QStringLiteral("Invalid procedure call or argument"), QStringLiteral("Vexo - Teste"), vbOKOnly,
+    caixa.esperar({QStringLiteral("Chamada de procedimento ou argumento inválido"), QStringLiteral("Vexo - Teste"), vbOKOnly,
                    vbCritical},
                   vbOK);
     EXPECT_FALSE(NovoCaminhoBD(sistema, gravador));

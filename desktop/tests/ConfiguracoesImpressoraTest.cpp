@@ -178,7 +178,7 @@ TEST_F(ConfiguracoesImpressoraTest, GemeasGravamSuasConfiguracoes)
         QTest::keyClicks(&esquerda, QStringLiteral("ab"));
         EXPECT_EQ(esquerda.Text(), QStringLiteral("AB"));
 
-        caixas.esperar({QStringLiteral("Type mismatch"), Titulo, vbOKOnly, vbCritical}, vbOK);
+        caixas.esperar({QStringLiteral("Tipos incompatíveis"), Titulo, vbOKOnly, vbCritical}, vbOK);
         QTest::mouseClick(tela->findChild<QPushButton*>(QStringLiteral("cmdGravarFechar")), Qt::LeftButton);
         EXPECT_EQ(caixas.pendentes(), 0u);
         EXPECT_FALSE(tela->isVisible());
@@ -207,9 +207,9 @@ TEST_F(ConfiguracoesImpressoraTest, MargemForaDaFaixa)
         QString erro;
     };
     const Caso casos[] = {
-        {QStringLiteral("256"), QStringLiteral("Overflow")},
-        {QStringLiteral("-1"), QStringLiteral("Overflow")},
-        {QString(), QStringLiteral("Type mismatch")},
+        {QStringLiteral("256"), QStringLiteral("Estouro")},
+        {QStringLiteral("-1"), QStringLiteral("Estouro")},
+        {QString(), QStringLiteral("Tipos incompatíveis")},
     };
     gravar("NF", {{"Qt_MargemTopo", int32_t(5)}, {"Qt_MargemEsquerda", int32_t(7)}});
     for (const Caso& caso : casos) {

@@ -140,13 +140,13 @@ TEST_F(TelaDeConfiguracaoTest, FalhaAoGravarParaSemEscrever)
     const Caso casos[] = {
         {"texto que nao e numero",
          [](TelaDeTeste& t) { t.controle<TextBox>("No_CorFundo")->setText(QStringLiteral("AB")); },
-         QStringLiteral("Type mismatch")},
+         QStringLiteral("Tipos incompatíveis")},
         {"numero grande demais",
          [](TelaDeTeste& t) { t.controle<TextBox>("No_CorFundo")->setText(QStringLiteral("99999999999")); },
-         QStringLiteral("Overflow")},
+         QStringLiteral("Estouro")},
         {"lista sem escolha",
          [](TelaDeTeste& t) { t.controle<ComboBox>("Qt_TamanhoFonteImpressoraNF")->setCurrentIndex(-1); },
-         QStringLiteral("Invalid property array index")},
+         QStringLiteral("Índice de matriz de propriedade inválido")},
     };
     const QByteArray antes = arquivo();
     for (const Caso& caso : casos) {

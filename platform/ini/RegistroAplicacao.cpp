@@ -12,7 +12,7 @@ namespace {
 
 [[noreturn]] void argumentoInvalido(const char* rotina)
 {
-    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Invalid procedure call or argument"),
+    throw Erro(ErroNumero::ArgumentoInvalido, QStringLiteral("Chamada de procedimento ou argumento inválido"),
                QLatin1String(rotina));
 }
 

@@ -173,7 +173,7 @@ void DialogoDoCaixa::aplicarPainelSuperior()
 int32_t DialogoDoCaixa::itemEscolhido(const ComboBox& lista)
 {
     if (lista.ListIndex() < 0)
-        throw Erro(IndiceDeListaInvalido, QStringLiteral("Invalid property array index"));
+        throw Erro(IndiceDeListaInvalido, QStringLiteral("Índice de matriz de propriedade inválido"));
     return lista.ItemData(lista.ListIndex());
 }
 

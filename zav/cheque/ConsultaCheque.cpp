@@ -348,7 +348,7 @@ bool ConsultaCheque::Form_Load()
         QPixmap figura;
         if (!sistema.Nm_ArquivoFrameSuperior.isEmpty() && !figura.load(sistema.Nm_ArquivoFrameSuperior))
             throw Erro(ErroNumero::ArquivoNaoEncontrado,
-                       QStringLiteral("File not found: %1").arg(sistema.Nm_ArquivoFrameSuperior));
+                       QStringLiteral("Arquivo não encontrado: %1").arg(sistema.Nm_ArquivoFrameSuperior));
         controle<QLabel>("Picture1")->setPixmap(figura);
     });
     passo("Form_Load", [&] {
@@ -804,7 +804,7 @@ void ConsultaCheque::aoReceberDoLeitor(const QString& recebido)
         else if (auto* linha = qobject_cast<QLineEdit*>(ativo))
             linha->setText(linha->text() + digitos);
         else
-            throw Erro(ErroNumero::PropriedadeInexistente, QStringLiteral("Object doesn't support this property or method"));
+            throw Erro(ErroNumero::PropriedadeInexistente, QStringLiteral("O objeto não dá suporte para a propriedade ou método"));
     } catch (...) {
         reportarAtual(QStringLiteral("MSComm_OnComm"), false);
     }
@@ -1201,7 +1201,7 @@ void ConsultaCheque::MostrarConsultaDetalhada(bool perguntarAntes)
     for (const QString& caminho : existentes)
         protegido(QStringLiteral("cmdResultado_Click"), [&] {
             if (!m_ligacoes.abrirPagina || !m_ligacoes.abrirPagina(QUrl::fromLocalFile(caminho)))
-                throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("File not found: %1").arg(caminho));
+                throw Erro(ErroNumero::ArquivoNaoEncontrado, QStringLiteral("Arquivo não encontrado: %1").arg(caminho));
         });
 }
 

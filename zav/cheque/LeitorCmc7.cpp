@@ -87,14 +87,14 @@ QString LeitorCmc7::textoDeConfiguracao(int32_t velocidade, int32_t paridade, in
 void LeitorCmc7::setCommPort(int CommPort)
 {
     if (CommPort < 1 || CommPort > 255)
-        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Invalid property value"));
+        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Valor de propriedade inválido"));
     m_porta = CommPort;
 }
 
 void LeitorCmc7::setHandshaking(int Handshaking)
 {
     if (Handshaking < 0 || Handshaking > 3)
-        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Invalid property value"));
+        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Valor de propriedade inválido"));
     m_fluxo = Handshaking;
     if (m_serial.isOpen())
         m_serial.setFlowControl(fluxoDe(m_fluxo));
@@ -104,7 +104,7 @@ void LeitorCmc7::setSettings(const QString& Settings)
 {
     Quadro q;
     if (!lerConfiguracao(Settings, q))
-        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Invalid property value"));
+        throw Erro(ValorDePropriedadeInvalido, QStringLiteral("Valor de propriedade inválido"));
     m_configuracao = Settings;
     if (m_serial.isOpen())
         aplicar();

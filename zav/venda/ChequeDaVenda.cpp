@@ -146,7 +146,7 @@ void ChequeDaVenda::MSComm_OnComm(const QString& recebido)
             linha->setText(linha->text() + digitos);
         else
             throw Erro(ErroNumero::PropriedadeInexistente,
-                       QStringLiteral("Object doesn't support this property or method"));
+                       QStringLiteral("O objeto não dá suporte para a propriedade ou método"));
     } catch (...) {
         registrar("MSComm_OnComm", false);
     }

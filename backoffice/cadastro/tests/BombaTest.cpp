@@ -299,7 +299,7 @@ TEST_F(BombaTest, CodigoAcimaDe255)
     digitar(QStringLiteral("256"));
     teclar(Qt::Key_Return);
     ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    caixas.esperar(erro(QStringLiteral("Overflow(, EdicaoDeFormularios.TransferirFormParaBO)")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Estouro(, EdicaoDeFormularios.TransferirFormParaBO)")), vbOK);
     teclar(Qt::Key_Return);
     QCoreApplication::processEvents();
     EXPECT_EQ(caixas.pendentes(), 0u);
@@ -526,7 +526,7 @@ TEST_F(RelatoriosDaBombaTest, RelatorioQueFalhaRelatadoUmaVez)
     VisualizadorDeRelatorio::instalar(nullptr);
     const qsizetype antes = logDoDia().size();
     periodo({});
-    caixas.esperar(erro(QStringLiteral("Object variable or With block variable not set")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Variável de objeto ou variável do bloco With não definida")), vbOK);
     ASSERT_TRUE(imprimir("mnuBombaAbastecimentoBaixadosPeriodo"));
     const QString log = logDoDia().mid(antes);
     EXPECT_EQ(log.count(QStringLiteral("Erro...............:")), 1) << log.toStdString();

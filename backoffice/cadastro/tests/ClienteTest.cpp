@@ -918,7 +918,7 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         EXPECT_TRUE(imprimir([item](QMenu&) { PopUpRelatorios::instancia().executarItem(QLatin1String(item)); }));
         EXPECT_EQ(caixas.pendentes(), size_t(0));
     }
-    caixas.esperar(erro(QStringLiteral("Object doesn't support this property or method")), vbOK);
+    caixas.esperar(erro(QStringLiteral("O objeto não dá suporte para a propriedade ou método")), vbOK);
     PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteVeiculo"));
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteVeiculo_Click")))

@@ -196,8 +196,8 @@ TEST_F(ExportacaoDoGrupoTest, FalhasRelatadasUmaVez)
         bool pastaBloqueada;
         const char* mensagem;
     };
-    const Caso casos[] = {{"grupo acima de 32767", "40000", false, "Overflow"},
-                          {"planilha que não se grava", "1", true, "Path not found: "}};
+    const Caso casos[] = {{"grupo acima de 32767", "40000", false, "Estouro"},
+                          {"planilha que não se grava", "1", true, "Caminho não encontrado: "}};
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         abrir(false);

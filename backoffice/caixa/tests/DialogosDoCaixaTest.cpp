@@ -154,7 +154,7 @@ TEST_F(DialogosDoCaixaTest, DivergenciaRecusada)
         teclar(Qt::Key_Return);
         teclar(Qt::Key_Return);
         apagarEDigitar("");
-        caixas.esperar(erro(QStringLiteral("Type mismatch")), vbOK);
+        caixas.esperar(erro(QStringLiteral("Tipos incompatíveis")), vbOK);
         atalho(Qt::Key_G);
         EXPECT_TRUE(d.isVisible());
     });

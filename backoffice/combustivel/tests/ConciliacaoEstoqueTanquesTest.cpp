@@ -622,7 +622,7 @@ TEST_F(ConciliacaoTest, FalhaNaMudancaDeUmCampoEMostradaERegistrada)
     digitar(QStringLiteral("1"));
     ASSERT_TRUE(irPara(QStringLiteral("Qt_EstoqueFiltro")));
     QGuiApplication::clipboard()->setText(QStringLiteral("1000000000000000"));
-    caixas.esperar(erro(QStringLiteral("Overflow")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Estouro")), vbOK);
     teclar(Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(texto("Qt_EstoqueFiltro"), QStringLiteral("1000000000000000"));

@@ -184,7 +184,7 @@ TEST_F(EstadoDaEdicao, TelaSemObjetoDeEstado)
     EXPECT_EQ(botoesVisiveis(), antes);
     EXPECT_TRUE(logDeHoje().isEmpty());
 
-    const QString descricao = QStringLiteral("Object variable or With block variable not set");
+    const QString descricao = QStringLiteral("Variável de objeto ou variável do bloco With não definida");
     caixa.esperar(Caixa{descricao, QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical}, vbOK);
     FacadeForm::GerenciarMudancaDeAndamento(*tela);
     EXPECT_TRUE(logDeHoje().contains(", EdicaoDeFormularios.GerenciarMudancaDeAndamento"));

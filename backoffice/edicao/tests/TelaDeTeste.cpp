@@ -215,7 +215,7 @@ QByteArray EdicaoNaJanela::logDeHoje()
 
 QByteArray EdicaoNaJanela::escolherSemOMembro(PopUpHolder& holder, const char* item)
 {
-    caixa.esperar(teste::CaixaMensagemRoteirizada::Caixa{QStringLiteral("Object doesn't support this property or method"),
+    caixa.esperar(teste::CaixaMensagemRoteirizada::Caixa{QStringLiteral("O objeto não dá suporte para a propriedade ou método"),
                                                          QStringLiteral("Vexo - Retaguarda"), vbOKOnly, vbCritical},
                   vbOK);
     holder.item(QLatin1String(item))->trigger();

@@ -150,7 +150,7 @@ TEST_F(ComandosDeExportacaoTest, ErroDoGamRegistradoPeloComando)
     const QString semPasta = pasta.caminho(QStringLiteral("falta/gam.txt"));
     responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "31032024"));
     salvarComo(QStringLiteral("Salvar GAM (Período01/03/2024 A 31/03/2024)"), semPasta);
-    caixas.esperar(critica(QStringLiteral("Path not found"), ModuleVarnelo::TituloAplicacao), vbOK);
+    caixas.esperar(critica(QStringLiteral("Caminho não encontrado"), ModuleVarnelo::TituloAplicacao), vbOK);
     escolher("mnuExpFisGAM");
     const QByteArray log = teste::conteudo(pasta.logErros() + QStringLiteral("/2024-03-05Varnelo.log"));
     EXPECT_EQ(log.count(", Principal.mnuExpFisGAM_Click"), 1) << log.constData();

@@ -113,7 +113,7 @@ TEST_F(ComandosDoInventarioTest, FaixaDeCodigos)
          {}},
         {"inicial cancelado", {""}, {cancelado}, {}},
         {"final cancelado", {"10", ""}, {cancelado}, {}},
-        {"código além do limite", {"2147483648"}, {critica(QStringLiteral("Overflow"), ModuleVarnelo::TituloAplicacao)},
+        {"código além do limite", {"2147483648"}, {critica(QStringLiteral("Estouro"), ModuleVarnelo::TituloAplicacao)},
          {}},
     };
     carregarEmpresa();

@@ -112,7 +112,7 @@ TEST_F(ConfiguracoesAutomacaoTest, TextoQueNaoEhNumeroNaoGrava)
     perdidos.clear();
     QTest::keyClicks(&perdidos, QStringLiteral("ab"));
     EXPECT_EQ(perdidos.Text(), QStringLiteral("AB"));
-    caixas.esperar({QStringLiteral("Type mismatch"), Titulo, vbOKOnly, vbCritical}, vbOK);
+    caixas.esperar({QStringLiteral("Tipos incompatíveis"), Titulo, vbOKOnly, vbCritical}, vbOK);
     tela.cmdGravarFechar_Click();
     EXPECT_TRUE(tela.isVisible());
     EXPECT_EQ(coluna(QStringLiteral("Qt_AbastecimentosPerdidos")).paraLong(), 3);

@@ -159,7 +159,7 @@ TEST_F(AbastecimentosTest, LinhaSemBombaRelatadaAposRepeticoes)
 {
     pendente(802);
     pendente(801, 10, 50, "2024-03-05 10:00:00", turno, "7F");
-    caixas.esperar(erro(QStringLiteral("Invalid use of Null")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Uso inválido de Nulo")), vbOK);
     const QDateTime antes = relogio.agora();
     abrir();
     EXPECT_EQ(caixas.pendentes(), 0u);

@@ -232,7 +232,7 @@ TEST_F(BombasTest, SoAtualizaComoJanelaAtiva)
 TEST_F(BombasTest, BombaSemTileRelatadaAposTresRepeticoes)
 {
     bico(21, "L");
-    caixas.esperar(erro(QStringLiteral("Subscript out of range")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Subscrito fora do intervalo")), vbOK);
     const QDateTime antes = relogio.agora();
     abrir();
     EXPECT_EQ(caixas.pendentes(), 0u);

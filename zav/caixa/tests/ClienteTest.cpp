@@ -191,7 +191,7 @@ TEST_F(ClienteTest, SemCidadeEscolhidaNadaGrava)
     EXPECT_EQ(janela->controle<ComboBox>("Cd_Cidade")->ListCount(), 0);
     teclar(QString());  // through the empty city list
     teclar(QString());
-    caixas.esperar(erro(QStringLiteral("Invalid property array index")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Índice de matriz de propriedade inválido")), vbOK);
     gravar(*janela);
     EXPECT_TRUE(janela->isVisible());
     EXPECT_EQ(janela->Retorno(), 0);

@@ -382,7 +382,7 @@ TEST_F(Campos, FaixaPedidaDeNovoDuranteAAtualizacaoTerminaComOUltimoValor)
 
 TEST_F(Campos, LeituraSemObjetoDeNegocioDesisteDepoisDeTresVezes)
 {
-    caixas.esperar(erro(QStringLiteral("Object variable or With block variable not set")), vbOK);
+    caixas.esperar(erro(QStringLiteral("Variável de objeto ou variável do bloco With não definida")), vbOK);
     EXPECT_FALSE(tela->BuscarDados());
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(registrosNoLog(), 1);

@@ -166,7 +166,7 @@ TEST_P(SalvamentoRecusado, ArquivoIntactoETelaAberta)
     const QByteArray antes = arquivo();
     abrir(primaria);
     caixa(primaria, r.campo).setText(QLatin1String(r.texto));
-    caixas.esperar(falha(QLatin1String(r.erro)), vbOK);
+    caixas.esperar(falha(QString::fromUtf8(r.erro)), vbOK);
 
     primaria.controle<QPushButton>("cmdGravarFechar")->click();
 
@@ -178,9 +178,9 @@ TEST_P(SalvamentoRecusado, ArquivoIntactoETelaAberta)
 }
 
 INSTANTIATE_TEST_SUITE_P(Casos, SalvamentoRecusado,
-                         ::testing::Values(Recusa{"Porta70000", "No_PortaSocket", "70000", "Overflow"},
-                                           Recusa{"PortaVazia", "No_PortaSocket", "", "Type mismatch"},
-                                           Recusa{"TempoVazio", "Qt_TimeOut", "", "Type mismatch"}),
+                         ::testing::Values(Recusa{"Porta70000", "No_PortaSocket", "70000", "Estouro"},
+                                           Recusa{"PortaVazia", "No_PortaSocket", "", "Tipos incompatíveis"},
+                                           Recusa{"TempoVazio", "Qt_TimeOut", "", "Tipos incompatíveis"}),
                          [](const auto& info) { return std::string(info.param.nome); });
 
 class TipoForaDaLista : public Provedores {
@@ -195,7 +195,7 @@ TEST_F(TipoForaDaLista, SemEscolhaMostraODesenhoERecusaGravar)
     EXPECT_TRUE(caixa(primaria, "No_IP").isVisible());
     EXPECT_TRUE(caixa(primaria, "No_SerieConsultaCheque1").isVisible());
     EXPECT_FALSE(caixa(primaria, "Nm_ProvedorCheck1").isVisible());
-    caixas.esperar(falha(QStringLiteral("Invalid property array index")), vbOK);
+    caixas.esperar(falha(QStringLiteral("Índice de matriz de propriedade inválido")), vbOK);
     EXPECT_FALSE(primaria.PersistirDados());
     EXPECT_EQ(arquivo(), antes);
 }
@@ -330,7 +330,7 @@ TEST_F(LeitoraComVelocidadeForaDaLista, SemVelocidadeEscolhidaNaoGrava)
     const QByteArray antes = arquivo();
     abrir(tela);
     EXPECT_EQ(lista("Qt_VelocidadeCMC7").ListIndex(), -1);
-    caixas.esperar(falha(QStringLiteral("Invalid property array index")), vbOK);
+    caixas.esperar(falha(QStringLiteral("Índice de matriz de propriedade inválido")), vbOK);
     tela.controle<QPushButton>("cmdGravarFechar")->click();
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_TRUE(tela.isVisible());

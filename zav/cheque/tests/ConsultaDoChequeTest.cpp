@@ -266,7 +266,7 @@ TEST_F(ConsultaNoBanco, FiguraDoTopoQueNaoCarregaEMostradaUmaVezEATelaAbre)
 {
     const QString arquivo = pasta.caminho(QStringLiteral("nao-existe.bmp"));
     Vexo::ObBOSistema().ObVO().Nm_ArquivoFrameSuperior = arquivo;
-    caixas.esperar(erro(QStringLiteral("File not found: %1").arg(arquivo)), vbOK);
+    caixas.esperar(erro(QStringLiteral("Arquivo não encontrado: %1").arg(arquivo)), vbOK);
     abrir();
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(lista("Tp_Operacao").Text(), QStringLiteral("CHEQUE DO EMITENTE"));

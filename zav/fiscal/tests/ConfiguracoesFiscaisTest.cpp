@@ -91,7 +91,7 @@ TEST_F(ConfiguracoesFiscais, ECFSemPortaNaoGrava)
     tela.show();
     EXPECT_EQ(c<ComboBox>(tela, "No_PortaECF").ListIndex(), -1);
     c<TextBox>(tela, "Qt_LinhasECFAposStatusPoucoPapel").setText(QStringLiteral("70"));
-    caixas.esperar({QStringLiteral("Invalid property array index"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
+    caixas.esperar({QStringLiteral("Índice de matriz de propriedade inválido"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical},
                    vbOK);
     gravarEFechar(tela);
     EXPECT_EQ(caixas.pendentes(), 0u);

@@ -230,7 +230,7 @@ TEST_F(PartidaTest, PastaCompartilhadaQueNaoSeCriaEhRelatada)
     teste::PastaSemEscrita semEscrita(sistema.ObVO().Ds_PathArquivos);
     if (!semEscrita.recusaEscrita())
         GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
-    caixas.esperar({QStringLiteral("Permission denied"), Vexo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
+    caixas.esperar({QStringLiteral("Permissão negada"), Vexo::TituloAplicacao, vbOKOnly, vbCritical}, vbOK);
     caixas.esperar({QStringLiteral("Não foi configurado o caminho compartilhado, voce gostaria de informa-lo?"),
                     QStringLiteral("Erro na abertura do diretório compartilhado"), vbYesNo, vbQuestion,
                     vbDefaultButton2},
@@ -238,7 +238,7 @@ TEST_F(PartidaTest, PastaCompartilhadaQueNaoSeCriaEhRelatada)
     EXPECT_EQ(iniciar(), Partida::Resultado::Encerrada);
     EXPECT_EQ(loginsPedidos, 0);
     EXPECT_FALSE(QDir(sistema.ObVO().Ds_PathArquivos + QStringLiteral("/Imagens")).exists());
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Permission denied")));
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Permissão negada")));
     EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.VerificarExistenciaTodosDiretorios\r\n")));
 }
 
@@ -324,7 +324,7 @@ TEST_F(PartidaTest, FalhaSemTratamentoEhMostradaERegistrada)
     teste::PastaSemEscrita semEscrita(pasta.caminho());
     if (!semEscrita.recusaEscrita())
         GTEST_SKIP() << "o sistema de arquivos aceita a escrita";
-    caixas.esperar({QStringLiteral("Permission denied: ") + pasta.caminho(QStringLiteral("Source")),
+    caixas.esperar({QStringLiteral("Permissão negada: ") + pasta.caminho(QStringLiteral("Source")),
                     Vexo::TituloAplicacao, vbOKOnly, vbCritical},
                    vbOK);
     EXPECT_EQ(iniciar({banco.servidor()}), Partida::Resultado::Falhou);

@@ -87,8 +87,8 @@ TEST_F(CancelamentoDeItemTest, NumerosRecusadosNaoMudamNada)
         const char* resposta;
         std::optional<Caixa> aviso;
     } casos[] = {
-        {"256", erro("Overflow")},
-        {"-1", erro("Overflow")},
+        {"256", erro("Estouro")},
+        {"-1", erro("Estouro")},
         {"9", erro("Registro nao encontrado(ItemCupomFiscal)")},
         {"dois",
          Caixa{QStringLiteral("O Número do item digitado e invalido"), QStringLiteral("Item invalido"), vbOKOnly,

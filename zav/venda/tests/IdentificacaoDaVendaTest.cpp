@@ -302,7 +302,7 @@ TEST_F(IdentificacaoDaVendaTest, NumeroDoCartao)
     EXPECT_EQ(venda.Cd_Cartao, 12);
     EXPECT_EQ(tela->mObBOCupomFiscal().ObVO().Cd_Cliente(), 5);
 
-    caixas.esperar({QStringLiteral("Overflow"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+    caixas.esperar({QStringLiteral("Estouro"), QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
     digitar("Cd_Cartao", QStringLiteral("99999999999"));
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("5"));
