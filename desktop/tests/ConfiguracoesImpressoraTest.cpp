@@ -2,7 +2,7 @@
 #include "CaixaMensagemRoteirizada.h"
 #include "CaixaQueAnota.h"
 #include "Caminhos.h"
-#include "CatalogoDeImpressoras.h"
+#include "ImpressorasDeTeste.h"
 #include "CheckBox.h"
 #include "ConfiguracoesImpressoraBoleta.h"
 #include "ConfiguracoesImpressoraDoc.h"
@@ -32,23 +32,13 @@ using teste::ExecutorModalRoteirizado;
 const QString Titulo = QStringLiteral("Vexo - Retaguarda");
 
 // Two printers, the second the default, while it lives.
-class CatalogoDeTeste : public CatalogoDeImpressoras {
-public:
-    CatalogoDeTeste() : m_anterior(instalar(this)) {}
-    ~CatalogoDeTeste() override { instalar(m_anterior); }
-
-    std::vector<ImpressoraDoSistema> impressoras() const override
-    {
-        return {{QStringLiteral("Epson lx-300"), QStringLiteral("usb://Epson/lx"), QStringLiteral("Epson ESC/P")},
-                {QStringLiteral("Laser"), QStringLiteral("lpd://sala"), QStringLiteral("HP LaserJet")}};
-    }
-    QString padrao() const override { return m_padrao; }
-    void definirPadrao(const QString& nome) override { m_padrao = nome; }
-
-private:
-    QString m_padrao = QStringLiteral("Laser");
-    CatalogoDeImpressoras* m_anterior;
-};
+teste::ImpressorasDeTeste catalogoDeTeste()
+{
+    return teste::ImpressorasDeTeste(
+        {{QStringLiteral("Epson lx-300"), QStringLiteral("usb://Epson/lx"), QStringLiteral("Epson ESC/P")},
+         {QStringLiteral("Laser"), QStringLiteral("lpd://sala"), QStringLiteral("HP LaserJet")}},
+        QStringLiteral("Laser"));
+}
 
 // One of the two twin screens, by the suffix of its settings.
 struct Gemea {
@@ -125,7 +115,7 @@ protected:
 
     teste::PastaDeProgramaTemporaria pasta;
     teste::CaixaMensagemRoteirizada caixas;
-    CatalogoDeTeste catalogo;
+    teste::ImpressorasDeTeste catalogo = catalogoDeTeste();
     BOSistema sistema;
     GravadorDeLogDeErros gravador{Programa::Retaguarda, Titulo, QStringLiteral("Varnelo")};
 };

@@ -1,5 +1,5 @@
 #include "CaixaMensagemRoteirizada.h"
-#include "CatalogoDeImpressoras.h"
+#include "ImpressorasDeTeste.h"
 #include "Data.h"
 #include "ElementosDeLayout.h"
 #include "ExecutorModalRoteirizado.h"
@@ -19,29 +19,14 @@
 
 namespace {
 
-// These printers, the first the default, while it lives: two by default.
-class ImpressorasDeTeste : public CatalogoDeImpressoras {
-public:
-    explicit ImpressorasDeTeste(QStringList nomes = {QStringLiteral("Laser"), QStringLiteral("Epson lx-300")})
-        : m_nomes(std::move(nomes)), m_padrao(m_nomes.value(0)), m_anterior(instalar(this))
-    {
-    }
-    ~ImpressorasDeTeste() override { instalar(m_anterior); }
-    std::vector<ImpressoraDoSistema> impressoras() const override
-    {
-        std::vector<ImpressoraDoSistema> r;
-        for (const QString& n : m_nomes)
-            r.push_back({n, {}, {}});
-        return r;
-    }
-    QString padrao() const override { return m_padrao; }
-    void definirPadrao(const QString& nome) override { m_padrao = nome; }
-
-private:
-    QStringList m_nomes;
-    QString m_padrao;
-    CatalogoDeImpressoras* m_anterior;
-};
+// Printers of these names, the first the default.
+teste::ImpressorasDeTeste impressoras(const QStringList& nomes = {QStringLiteral("Laser"), QStringLiteral("Epson lx-300")})
+{
+    std::vector<ImpressoraDoSistema> lista;
+    for (const QString& n : nomes)
+        lista.push_back({n, {}, {}});
+    return teste::ImpressorasDeTeste(std::move(lista));
+}
 
 // A listing of 150 numbered lines: three pages.
 std::shared_ptr<const Documento> listagem()
@@ -128,7 +113,7 @@ TEST_F(JanelaDeRelatorioTest, PaginasPelosBotoes)
 
 TEST_F(JanelaDeRelatorioTest, ImprimirNaImpressoraEscolhida)
 {
-    ImpressorasDeTeste catalogo;
+    teste::ImpressorasDeTeste catalogo = impressoras();
     QString impressora;
     qsizetype paginas = 0;
     JanelaDeRelatorio::instalarImpressao([&](const Documento& d, const QString& nome) {
@@ -151,7 +136,7 @@ TEST_F(JanelaDeRelatorioTest, ImprimirNaImpressoraEscolhida)
 // the preview open on its page.
 TEST_F(JanelaDeRelatorioTest, ImprimirSemImpressoraInstaladaAvisa)
 {
-    ImpressorasDeTeste catalogo{QStringList()};
+    teste::ImpressorasDeTeste catalogo = impressoras({});
     bool imprimiu = false;
     JanelaDeRelatorio::instalarImpressao([&](const Documento&, const QString&) { imprimiu = true; });
     teste::CaixaMensagemRoteirizada caixa;

@@ -4,7 +4,7 @@
 #include "TextosCortados.h"
 
 #include "JanelaDeEdicao.h"
-#include "CatalogoDeImpressoras.h"
+#include "ImpressorasDeTeste.h"
 #include "ComboBox.h"
 #include "MainWindowEditing.h"
 #include "MapaResumoECF.h"
@@ -21,24 +21,11 @@
 namespace {
 
 // Printers for the print dialog: one writing a PDF file, the other the default.
-class ImpressorasDeTeste : public CatalogoDeImpressoras {
-public:
-    explicit ImpressorasDeTeste(QString pdf) : m_pdf(std::move(pdf)), m_anterior(instalar(this)) {}
-    ~ImpressorasDeTeste() override { instalar(m_anterior); }
-
-    std::vector<ImpressoraDoSistema> impressoras() const override
-    {
-        return {{QStringLiteral("Laser do escritorio"), QStringLiteral("LPT1:"), QStringLiteral("PCL")},
-                {QStringLiteral("Arquivo PDF"), m_pdf, QStringLiteral("PDF")}};
-    }
-    QString padrao() const override { return m_padrao; }
-    void definirPadrao(const QString& nome) override { m_padrao = nome; }
-
-private:
-    QString m_pdf;
-    QString m_padrao = QStringLiteral("Laser do escritorio");
-    CatalogoDeImpressoras* m_anterior;
-};
+teste::ImpressorasDeTeste impressorasCom(const QString& pdf)
+{
+    return teste::ImpressorasDeTeste({{QStringLiteral("Laser do escritorio"), QStringLiteral("LPT1:"), QStringLiteral("PCL")},
+                                      {QStringLiteral("Arquivo PDF"), pdf, QStringLiteral("PDF")}});
+}
 
 // The map screen as a sub-window of a bare main window with the editing
 // part, for a user with the day closing's rights; printer 1's map of
@@ -323,7 +310,7 @@ TEST_F(MapaResumoECFTest, ImprimirMostraOMenuDoMapa)
 TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
 {
     const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
-    ImpressorasDeTeste impressoras(pdf);
+    teste::ImpressorasDeTeste impressoras = impressorasCom(pdf);
     gravarMapa();
     menu("mnuEdicaoConsultar");
     chave();
@@ -347,7 +334,7 @@ TEST_F(MapaResumoECFTest, FormularioImpressoEmPdfEAImpressoraDeAntesDeVolta)
 TEST_F(MapaResumoECFTest, DialogoDeImpressaoCanceladoNaoImprime)
 {
     const QString pdf = pasta.caminho(QStringLiteral("mapa.pdf"));
-    ImpressorasDeTeste impressoras(pdf);
+    teste::ImpressorasDeTeste impressoras = impressorasCom(pdf);
     impressoras.definirPadrao(QStringLiteral("Arquivo PDF"));
     modais.esperar(QStringLiteral("DialogoImprimir"), [](QDialog& d) {
         d.findChild<QListWidget*>()->setCurrentRow(0);

@@ -1,0 +1,142 @@
+#include "SuperficieDeImpressao.h"
+
+#include "Erro.h"
+
+#include <QFontDatabase>
+#include <QFontMetricsF>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+namespace {
+
+SuperficieDeImpressao* instalada = nullptr;
+
+// Twips: the surface draws on a 1440-dpi logical window.
+constexpr double TwipsPorPolegada = 1440.0;
+
+Erro valorInvalido()
+{
+    return Erro(SuperficieDeImpressao::ValorDePropriedadeInvalido, QStringLiteral("Valor de propriedade inválido"));
+}
+
+QFont fonteEmTwips(const QString& nome, int pontos)
+{
+    QFont fonte(nome);
+    fonte.setPixelSize(pontos * 20);
+    return fonte;
+}
+
+}  // namespace
+
+SuperficieDeImpressao::SuperficieDeImpressao() = default;
+
+SuperficieDeImpressao::~SuperficieDeImpressao()
+{
+    if (instalada == this)
+        instalada = nullptr;
+}
+
+SuperficieDeImpressao& SuperficieDeImpressao::atual()
+{
+    if (!instalada)
+        throw Erro(ErroDeImpressora, QStringLiteral("Nenhuma impressora disponível"));
+    return *instalada;
+}
+
+SuperficieDeImpressao* SuperficieDeImpressao::instalar(SuperficieDeImpressao* superficie)
+{
+    return std::exchange(instalada, superficie);
+}
+
+void SuperficieDeImpressao::tornarAtual(const QString& nome)
+{
+    if (!impressoras().contains(nome))
+        throw valorInvalido();
+    m_atual = nome;
+    anotar(QStringLiteral("impressora ") + nome);
+}
+
+void SuperficieDeImpressao::setFontName(const QString& nome)
+{
+    const QStringList familias = QFontDatabase::families();
+    if (!familias.contains(nome, Qt::CaseInsensitive))
+        throw valorInvalido();
+    m_fonte = nome;
+    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte).arg(m_tamanho));
+}
+
+void SuperficieDeImpressao::setFontSize(int pontos)
+{
+    if (pontos < 1 || pontos > 255)
+        throw valorInvalido();
+    m_tamanho = pontos;
+    anotar(QStringLiteral("fonte %1 %2").arg(m_fonte).arg(m_tamanho));
+}
+
+void SuperficieDeImpressao::Print(const QString& texto)
+{
+    comecarSeFechado();
+    const QFont fonte = fonteEmTwips(m_fonte, m_tamanho);
+    m_pintor->setFont(fonte);
+    m_pintor->drawText(QPointF(m_x, m_y + QFontMetricsF(fonte).ascent()), texto);
+    anotar(QStringLiteral("texto %1 %2 %3").arg(m_x).arg(m_y).arg(texto));
+}
+
+double SuperficieDeImpressao::TextWidth(const QString& texto) const
+{
+    return QFontMetricsF(fonteEmTwips(m_fonte, m_tamanho)).horizontalAdvance(texto);
+}
+
+void SuperficieDeImpressao::NewPage()
+{
+    comecarSeFechado();
+    m_dispositivo->newPage();
+    anotar(QStringLiteral("pagina"));
+}
+
+void SuperficieDeImpressao::EndDoc()
+{
+    if (!m_pintor)
+        return;
+    m_pintor->end();
+    m_pintor.reset();
+    m_dispositivo = nullptr;
+    concluirTrabalho();
+    anotar(QStringLiteral("fim"));
+}
+
+void SuperficieDeImpressao::KillDoc()
+{
+    if (!m_pintor)
+        return;
+    abandonarTrabalho();
+    if (m_pintor->isActive())
+        m_pintor->end();
+    m_pintor.reset();
+    m_dispositivo = nullptr;
+    anotar(QStringLiteral("descartado"));
+}
+
+void SuperficieDeImpressao::anotar(const QString&)
+{
+}
+
+void SuperficieDeImpressao::comecarSeFechado()
+{
+    if (m_pintor)
+        return;
+    m_dispositivo = &abrirTrabalho(m_atual);
+    auto pintor = std::make_unique<QPainter>();
+    if (!pintor->begin(m_dispositivo)) {
+        m_dispositivo = nullptr;
+        abandonarTrabalho();
+        throw Erro(ErroDeImpressora, QStringLiteral("Não foi possível iniciar a impressão em ") + m_atual);
+    }
+    pintor->scale(escalaDoDispositivo(), escalaDoDispositivo());
+    m_pintor = std::move(pintor);
+}
+
+double SuperficieDeImpressao::escalaDoDispositivo() const
+{
+    return m_dispositivo->logicalDpiX() / TwipsPorPolegada;
+}

@@ -1,0 +1,37 @@
+#include "SuperficieEmPdf.h"
+
+#include "TrabalhoEmPdf.h"
+
+#include <QDir>
+#include <QPdfWriter>
+
+SuperficieEmPdf::SuperficieEmPdf(QStringList impressoras, QString pasta)
+    : m_impressoras(std::move(impressoras)), m_pasta(std::move(pasta))
+{
+    if (!m_impressoras.isEmpty())
+        iniciarCom(m_impressoras.first());
+}
+
+SuperficieEmPdf::~SuperficieEmPdf() = default;
+
+QPagedPaintDevice& SuperficieEmPdf::abrirTrabalho(const QString& impressora)
+{
+    m_trabalho = std::make_unique<TrabalhoEmPdf>();
+    m_impressoraDoTrabalho = impressora;
+    return m_trabalho->dispositivo();
+}
+
+void SuperficieEmPdf::concluirTrabalho()
+{
+    const QString caminho = QDir(m_pasta).filePath(QStringLiteral("trabalho-%1.pdf").arg(++m_sequencia, 3, 10, QLatin1Char('0')));
+    const std::unique_ptr<TrabalhoEmPdf> trabalho = std::move(m_trabalho);
+    trabalho->gravar(caminho);
+    m_arquivos[m_impressoraDoTrabalho].append(caminho);
+}
+
+// The painter still draws on the job's writer here: the job is dropped
+// unwritten when the next one replaces it.
+void SuperficieEmPdf::abandonarTrabalho()
+{
+    m_impressoraDoTrabalho.clear();
+}

@@ -1,0 +1,26 @@
+#include "TrabalhoEmPdf.h"
+
+#include "Erro.h"
+
+#include <QFile>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPdfWriter>
+
+TrabalhoEmPdf::TrabalhoEmPdf() : m_buffer(&m_bytes)
+{
+    m_buffer.open(QIODevice::WriteOnly);
+    m_escritor = std::make_unique<QPdfWriter>(&m_buffer);
+    m_escritor->setResolution(1440);
+    m_escritor->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+}
+
+TrabalhoEmPdf::~TrabalhoEmPdf() = default;
+
+void TrabalhoEmPdf::gravar(const QString& caminho)
+{
+    m_escritor.reset();
+    QFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(m_bytes) != m_bytes.size())
+        throw Erro::doRuntime(ErroNumero::AcessoAoCaminho, caminho);
+}
