@@ -28,7 +28,11 @@ SuperficieNaImpressora::SuperficieNaImpressora()
     iniciarCom(CatalogoDeImpressoras::atual().padrao());
 }
 
-SuperficieNaImpressora::~SuperficieNaImpressora() = default;
+// A job still open when the surface goes is thrown away.
+SuperficieNaImpressora::~SuperficieNaImpressora()
+{
+    KillDoc();
+}
 
 QStringList SuperficieNaImpressora::impressoras() const
 {

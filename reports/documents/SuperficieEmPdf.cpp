@@ -12,7 +12,11 @@ SuperficieEmPdf::SuperficieEmPdf(QStringList impressoras, QString pasta)
         iniciarCom(m_impressoras.first());
 }
 
-SuperficieEmPdf::~SuperficieEmPdf() = default;
+// A job still open when the surface goes is thrown away.
+SuperficieEmPdf::~SuperficieEmPdf()
+{
+    KillDoc();
+}
 
 QPagedPaintDevice& SuperficieEmPdf::abrirTrabalho(const QString& impressora)
 {
