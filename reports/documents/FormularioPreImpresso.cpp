@@ -109,9 +109,9 @@ void FormularioPreImpresso::passo(const char* membro, const std::function<void()
 {
     try {
         semValorInvalido(corpo);
-    } catch (const Erro& e) {
-        Erro relancado = e;
-        relancado.setFonte(e.fonte() + QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
-        throw relancado;
+    } catch (...) {
+        Erro e = Erro::atual();
+        e.acrescentarFonte(QStringLiteral(" -> %1.%2, ").arg(QLatin1String(m_classe), QLatin1String(membro)));
+        throw e;
     }
 }
