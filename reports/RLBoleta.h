@@ -17,5 +17,5 @@ public:
     static std::unique_ptr<RLBoleta> criar();
 
     virtual void setObBOSistema(BOSistema* sistema) = 0;
-    virtual bool ImprimirBoleta(BOContaAReceber& ObBOContaAReceber) = 0;
+    virtual bool Imprimir(BOContaAReceber& ObBOContaAReceber) = 0;
 };

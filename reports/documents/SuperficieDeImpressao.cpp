@@ -76,6 +76,8 @@ void SuperficieDeImpressao::setFontSize(int pontos)
 void SuperficieDeImpressao::Print(const QString& texto)
 {
     comecarSeFechado();
+    if (std::exchange(m_novaPagina, false))
+        m_dispositivo->newPage();
     const QFont fonte = fonteEmTwips(m_fonte, m_tamanho);
     m_pintor->setFont(fonte);
     m_pintor->drawText(QPointF(m_x, m_y + QFontMetricsF(fonte).ascent()), texto);
@@ -90,7 +92,7 @@ double SuperficieDeImpressao::TextWidth(const QString& texto) const
 void SuperficieDeImpressao::NewPage()
 {
     comecarSeFechado();
-    m_dispositivo->newPage();
+    m_novaPagina = true;
     anotar(QStringLiteral("pagina"));
 }
 
@@ -101,6 +103,7 @@ void SuperficieDeImpressao::EndDoc()
     m_pintor->end();
     m_pintor.reset();
     m_dispositivo = nullptr;
+    m_novaPagina = false;
     concluirTrabalho();
     anotar(QStringLiteral("fim"));
 }
@@ -114,6 +117,7 @@ void SuperficieDeImpressao::KillDoc()
         m_pintor->end();
     m_pintor.reset();
     m_dispositivo = nullptr;
+    m_novaPagina = false;
     anotar(QStringLiteral("descartado"));
 }
 

@@ -49,6 +49,8 @@ public:
     void Print(const QString& texto);
     // The width of a text in twips in the current font.
     double TextWidth(const QString& texto) const;
+    // Ends the page: the next text begins another one, so a page ended just
+    // before the job leaves no blank page.
     void NewPage();
     // Ends the job: its pages go to the printer.
     void EndDoc();
@@ -78,4 +80,5 @@ private:
     int m_y = 0;
     std::unique_ptr<QPainter> m_pintor;
     QPagedPaintDevice* m_dispositivo = nullptr;
+    bool m_novaPagina = false;
 };

@@ -91,6 +91,18 @@ TEST_F(SuperficieEmPdfTest, TextosNasPosicoesDeTwipsEUmArquivoPorTrabalho)
                            QStringLiteral("pagina"), QStringLiteral("texto 284 5670 FOLHA"), QStringLiteral("fim")}));
 }
 
+// A page ended right before the job's end leaves no blank page.
+TEST_F(SuperficieEmPdfTest, PaginaEncerradaAntesDoFimNaoDeixaPaginaEmBranco)
+{
+    imprimir(0, 0, QStringLiteral("BOLETA"));
+    superficie.NewPage();
+    superficie.EndDoc();
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {superficie.arquivos(QStringLiteral("NF")).front()});
+    p.waitForFinished(30000);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))));
+}
+
 // A refused font name or size raises 380 and leaves the one in use.
 TEST_F(SuperficieEmPdfTest, FonteRecusadaMantemAAnterior)
 {
