@@ -1,5 +1,6 @@
 #include "AplicacaoDoPrograma.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "Cp1252.h"
 #include "ConteudoDeArquivo.h"
 #include "DigitacaoNoFoco.h"
 #include "Erro.h"
@@ -75,7 +76,7 @@ TEST(AplicacaoDoPrograma, FalhaDeUmTratadorDaTelaEMostradaERegistradaEOProgramaS
     EXPECT_EQ(campo->Text(), QStringLiteral("12345"));
     EXPECT_EQ(f.mudancas, 5);
     const QByteArray log = programa.log();
-    EXPECT_TRUE(log.contains("Erro...............:6-Overflow\r\n")) << log.constData();
+    EXPECT_TRUE(log.contains("Erro...............:6-Estouro\r\n")) << log.constData();
     EXPECT_TRUE(log.contains("Fonte..............:Currency.deDouble, FormularioQueFalha.Qt_Litros_Change\r\n"))
         << log.constData();
 }
@@ -102,6 +103,6 @@ TEST(AplicacaoDoPrograma, FalhaQueEscapaDoTratadorEMostradaERegistradaEOLacoSegu
     EXPECT_TRUE(QTest::qWaitFor([&] { return seguinte; }, 1000));
     EXPECT_EQ(caixa.pendentes(), 0u);
     const QByteArray log = programa.log();
-    EXPECT_TRUE(log.contains("Erro...............:11-Division by zero\r\n")) << log.constData();
+    EXPECT_TRUE(log.contains(Cp1252::codificar(QStringLiteral("Erro...............:11-Divisão por zero\r\n")))) << log.constData();
     EXPECT_TRUE(log.contains("Fonte..............:Leitura, Principal.tmrLeitura\r\n")) << log.constData();
 }
