@@ -137,6 +137,23 @@ TEST_F(NotaSaidaDeAbastecimentoTest, ClienteSemLinhaNaoGravaNada)
     EXPECT_EQ(notasDosCupons(), (QStringList{"0", "0"}));
 }
 
+// A dispensing whose coupon another invoice took in the meantime: the
+// issue is refused and nothing of it stays, not even its number.
+TEST_F(NotaSaidaDeAbastecimentoTest, CupomJaComNotaRecusaAEmissaoInteira)
+{
+    executar(QStringLiteral("UPDATE CupomFiscal SET No_NF = 77 WHERE No_CupomFiscal = 4601"));
+    const int32_t numero = contador(QStringLiteral("No_Nota")).paraLong();
+    const Erro e = erroDe([&] { nota.IncluirNotaSaidaDeAbastecimento(8, QStringLiteral("1, 2, 3")); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral("Existe cupom fiscal selecionado que já possui nota fiscal "
+                                                      "emitida")))
+        << e.descricao().toStdString();
+    EXPECT_EQ(linhasDe("NotaSaida"), 0);
+    EXPECT_EQ(linhasDe("ItemNotaSaida"), 0);
+    EXPECT_EQ(notasDosCupons(), (QStringList{"0", "77"}));
+    EXPECT_EQ(contador(QStringLiteral("No_Nota")).paraLong(), numero);
+}
+
 // A plate not registered is registered once for the addressee; blanks are
 // no plate.
 TEST_F(NotaSaidaDeAbastecimentoTest, PlacaNovaRegistradaUmaVez)
