@@ -126,7 +126,7 @@ NotaFiscalDeCupom::NotaFiscalDeCupom(QWidget* pai) : EditingScreen(pai, SemCopia
     construirPesquisa();
     construirNotaFiscal();
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
-    definirTamanhoTwips(8520, 8400);
+    definirTamanhoTwips(8520, 8100);
     setMinimumSize(size());
     definirTitulo(QStringLiteral("Nota de Cupom"));
     ligarEventos();
@@ -194,7 +194,7 @@ void NotaFiscalDeCupom::construirNotaFiscal()
     using T = TipoControle;
     const char* const em = "FrameNotaFiscal";
     construirControles({
-        {"FrameNotaFiscal", T::Frame, QStringLiteral("Nota Fiscal"), -1, {120, 4860, 8280, 3420}},
+        {"FrameNotaFiscal", T::Frame, QStringLiteral("Nota Fiscal"), -1, {120, 4860, 8280, 3060}},
         {"Lbl(10)", T::Label, QStringLiteral("Itens Selecionados"), -1, {120, 240, 3000, 255}, {}, 0, em},
         {"GridSelecionados", T::FlexGrid, {}, 14, {120, 480, 8040, 1680}, {}, 0, em},
         {"Lbl(11)", T::Label, QStringLiteral("Cliente"), -1, {120, 2280, 900, 255}, {}, 0, em},
