@@ -393,6 +393,39 @@ TEST_F(NotaFiscalDeCupomTest, EmissaoRecusadaNaoGravaNada)
     }
 }
 
+// "?" in the two customer fields opens the person search and in the
+// product field the product search: a choice fills the code and its name
+// and moves on; closed without a choice the field stays empty and keeps
+// the focus.
+TEST_F(NotaFiscalDeCupomTest, BuscaPelaInterrogacao)
+{
+    struct Caso {
+        const char* campo;
+        const char* nome;
+        const char* valor;
+        const char* nomeLido;
+        const char* legenda;
+    };
+    const Caso casos[] = {
+        {"Cd_Cliente", "Nm_Cliente", "ANA", "ANA", "Busca por Pessoa"},
+        {"Cd_ClienteNF", "Nm_ClienteNF", "BETO", "BETO", "Busca por Pessoa"},
+        {"Cd_Produto", "Nm_Produto", "OLEO", "OLEO", "Busca por Produto"},
+    };
+    ASSERT_TRUE(abrirCupons());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.campo);
+        ASSERT_TRUE(tabPara(QLatin1String(c.campo)));
+        fecharABusca();
+        EXPECT_EQ(campo(c.campo), QString());
+        EXPECT_EQ(foco(), QLatin1String(c.campo));
+        EXPECT_EQ(escolherNaBusca(2, QLatin1String(c.valor)), QLatin1String(c.legenda));
+        QCoreApplication::processEvents();
+        EXPECT_FALSE(campo(c.campo).isEmpty());
+        EXPECT_EQ(campo(c.nome), QLatin1String(c.nomeLido));
+        EXPECT_NE(foco(), QLatin1String(c.campo));
+    }
+}
+
 // The screen's keys: Enter and Escape move, "." is the decimal comma of
 // the quantity and price fields, "/" is dropped in the dates, letters are
 // refused in the numeric fields and upper-cased elsewhere, four characters
