@@ -3,6 +3,11 @@
 #include "MaskEdBox.h"
 #include "ModuleVarnelo.h"
 #include "NotaFiscalDeCupom.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
+#include "PontoDeParada.h"
+
+#include <QByteArray>
 
 #include <QMdiSubWindow>
 
@@ -391,6 +396,34 @@ TEST_F(NotaFiscalDeCupomTest, EmissaoRecusadaNaoGravaNada)
         EXPECT_EQ(notaAberta(), nullptr);
         fechar();
     }
+}
+
+// The issue killed after the invoice's lines and before the coupons take
+// its number: no invoice, no line, no coupon marked, no number used.
+TEST_F(NotaFiscalDeCupomTest, EmissaoMortaAntesDasMarcasNaoDeixaNada)
+{
+    const QString passo = QStringLiteral("nota de cupons");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(ModuleVarnelo::ObBOSistema().ObVO());
+        PontoDeParada::instalarAcao([](const char* nome) {
+            static int vistos = 0;
+            if (QByteArray(nome) == BONotaSaida::pontoItemDeAbastecimento && ++vistos == 2)
+                PontoDeParada::aqui("nota-de-cupom-segundo-item");
+        });
+        ASSERT_TRUE(abrirCupons());
+        escolher({"900", "902"});
+        clienteDaNota("7");
+        pressionar("cmdIncluirNotaFiscal");
+        FAIL() << "the step went past its point";
+    }
+    const int32_t numero = proximaNota();
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "nota-de-cupom-segundo-item", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaSaida")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CupomFiscal"), QStringLiteral("No_NF <> 0")), 1) << "only 903's own";
+    EXPECT_EQ(proximaNota(), numero);
 }
 
 // "?" in the two customer fields opens the person search and in the
