@@ -584,18 +584,8 @@ bool NotaFiscalDeCupom::eventFilter(QObject* alvo, QEvent* evento)
 void NotaFiscalDeCupom::teclaDaTela(int& KeyAscii)
 {
     semPropagarFalha([&] {
-        if (KeyAscii == 13 || KeyAscii == 27) {
-            const bool adiante = KeyAscii == 13;
-            KeyAscii = 0;
-            focusNextPrevChild(adiante);
+        if (teclaDeMovimento(KeyAscii))
             return;
-        }
-        if (KeyAscii == '*') {
-            KeyAscii = 0;
-            if (MainWindowEditing* edicao = EditingContext::edicao())
-                edicao->mnuMostrarOpcoesDeEdicao_Click();
-            return;
-        }
         const QWidget& ativo = ScreenControls::ativo(*this);
         QString nome = ativo.objectName();
         if (nome.left(2).toUpper() == QLatin1String("QT"))
