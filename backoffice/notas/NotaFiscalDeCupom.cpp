@@ -35,7 +35,6 @@
 #include "Variant.h"
 #include "cihGerenciamentoFormulario.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSet>
