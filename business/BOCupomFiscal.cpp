@@ -918,10 +918,9 @@ void BOCupomFiscal::AssociarCupomANotaFiscalPeloCodigoAbastecimento(int32_t No_N
             m_vo->No_CupomFiscal = cupons.valor(QStringLiteral("No_CupomFiscal")).paraLong();
             m_vo->setDt_Emissao(cupons.valor(QStringLiteral("Dt_Emissao")).paraData());
             abrirConexao("AssociarCupomANotaFiscalPeloCodigoAbastecimento");
-            Consultar(false);
             // Straight to the row: no validation, closed-day check or event.
+            m_dal->AssociarANotaFiscal(No_Nota);
             m_vo->No_NF = No_Nota;
-            m_dal->Alterar(false);
             fecharConexao("AssociarCupomANotaFiscalPeloCodigoAbastecimento");
         }
     });

@@ -153,6 +153,9 @@ public:
                                          const Currency& Vl_UnitVenda, int32_t Cd_Cliente, int32_t Cd_TipoRecebimento,
                                          int32_t Qt_Recebimento);
     db::Recordset ObterItensPeloCodigoAbastecimento(const QString& InCd_Abastecimento);
+    // Each coupon of those dispensings takes the invoice number; one that
+    // already holds an invoice is refused (0x80040660) and the caller's
+    // transaction rolls the whole issue back.
     void AssociarCupomANotaFiscalPeloCodigoAbastecimento(int32_t No_Nota, const QString& InCd_Abastecimento);
     // Marks the stored row invoiced; the record in memory is left as it is.
     void AlterarParaFaturado(int32_t Cd_ContaAReceber, const QDateTime& Dt_EfeFechamento,

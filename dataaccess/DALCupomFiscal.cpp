@@ -507,6 +507,24 @@ db::Recordset DALCupomFiscal::ObterCuponsFiscaisPeloCodigoAbastecimento(const QS
     });
 }
 
+void DALCupomFiscal::AssociarANotaFiscal(int32_t No_Nota)
+{
+    protegido("AssociarANotaFiscal", [&] {
+        exigirChave("AssociarANotaFiscal", false);
+        executar(QStringLiteral("UPDATE CupomFiscal\rSET    No_NF = %1\r"
+                                "WHERE  %2  AND  (No_NF = 0 OR No_NF IS NULL)\r")
+                     .arg(inteiro(No_Nota), condicaoDoCupom({})));
+        // The statement changed the row only while it held no invoice: a
+        // station that issued one first already took it.
+        const db::Recordset rs = abrir(QStringLiteral("SELECT COUNT(*) AS Qt_Marcados\rFROM   CupomFiscal\r"
+                                                      "WHERE  %1  AND  No_NF = %2\r")
+                                           .arg(condicaoDoCupom({}), inteiro(No_Nota)));
+        if (rs.valor(QStringLiteral("Qt_Marcados")).paraLong() == 0)
+            recusar(ErroNumero::RegraDeNegocio, "AssociarANotaFiscal",
+                    QStringLiteral("Existe cupom fiscal selecionado que já possui nota fiscal emitida"));
+    });
+}
+
 void DALCupomFiscal::AlterarParaFaturado(int32_t Cd_ContaAReceber, const QDateTime& Dt_EfeFechamento,
                                          int32_t Cd_FuncionarioEfeFechamento, const QDateTime& Dt_Vencimento,
                                          const QDateTime& Dt_Fechamento)

@@ -86,6 +86,9 @@ public:
     // Items and coupons by fuelling codes (a comma-separated integer list).
     db::Recordset ObterItensPeloCodigoAbastecimento(const QString& InCd_Abastecimento);
     db::Recordset ObterCuponsFiscaisPeloCodigoAbastecimento(const QString& InCd_Abastecimento);
+    // Writes the invoice number into the coupon's row while it holds none;
+    // a coupon another invoice took first is refused (0x80040660).
+    void AssociarANotaFiscal(int32_t No_Nota);
     // Marks the coupon's row invoiced (FL_Fechada 'S') into the receivable;
     // the record in memory is left as it is.
     void AlterarParaFaturado(int32_t Cd_ContaAReceber, const QDateTime& Dt_EfeFechamento,

@@ -19,7 +19,6 @@
 #include "GradeDaTela.h"
 #include "HandlerFailure.h"
 #include "JanelaAndamento.h"
-#include "MainWindowEditing.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
@@ -601,20 +600,10 @@ void ConciliacaoEstoqueTanques::gravarDiferencas()
 void ConciliacaoEstoqueTanques::teclaDaTela(int& KeyAscii)
 {
     semPropagarFalha([&] {
-        if (KeyAscii == 13 || KeyAscii == 27) {
-            const bool adiante = KeyAscii == 13;
-            KeyAscii = 0;
-            focusNextPrevChild(adiante);
+        if (teclaDeMovimento(KeyAscii))
             return;
-        }
         if (KeyAscii == 8 || KeyAscii == 3 || KeyAscii == 24 || KeyAscii == 22)
             return;
-        if (KeyAscii == '*') {
-            KeyAscii = 0;
-            if (MainWindowEditing* edicao = EditingContext::edicao())
-                edicao->mnuMostrarOpcoesDeEdicao_Click();
-            return;
-        }
         const QWidget& ativo = ScreenControls::ativo(*this);
         const QString prefixo = ativo.objectName().left(2).toUpper();
         const auto umDos = [&](std::initializer_list<const char*> lista) {

@@ -234,6 +234,22 @@ void EditingScreen::Form_KeyPress(int& KeyAscii)
         teclaDaTela(KeyAscii);
 }
 
+bool EditingScreen::teclaDeMovimento(int& KeyAscii)
+{
+    if (KeyAscii == 13 || KeyAscii == 27) {
+        const bool adiante = KeyAscii == 13;
+        KeyAscii = 0;
+        focusNextPrevChild(adiante);
+        return true;
+    }
+    if (KeyAscii != '*')
+        return false;
+    KeyAscii = 0;
+    if (MainWindowEditing* edicao = EditingContext::edicao())
+        edicao->mnuMostrarOpcoesDeEdicao_Click();
+    return true;
+}
+
 void EditingScreen::ativar()
 {
     if (m_noCiclo) {

@@ -185,6 +185,10 @@ protected:
     // The screen's own treatment of a character the keystroke filter (when
     // installed) let through; none unless the screen adds one.
     virtual void teclaDaTela(int& /*KeyAscii*/) {}
+    // For a screen that filters its own typing: Enter and Esc move the
+    // focus forward and back, "*" shows the edit options. True (and the key
+    // swallowed) when the key was one of them.
+    bool teclaDeMovimento(int& KeyAscii);
     // Whether the keystroke filter turns letters typed in the active
     // control to upper case; yes unless the screen says otherwise.
     virtual bool teclasEmMaiusculas() const { return true; }

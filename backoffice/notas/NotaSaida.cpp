@@ -25,6 +25,7 @@
 #include "FormatoBR.h"
 #include "GradeDaTela.h"
 #include "HandlerFailure.h"
+#include "ItemSubEditor.h"
 #include "LoadCombo.h"
 #include "OptionButton.h"
 #include "PontoDeParada.h"
@@ -235,7 +236,7 @@ NotaSaida::NotaSaida(QWidget* pai)
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     definirTamanhoTwips(Largura, Altura);
     setMinimumSize(size());
-    setObcihGerenciamentoItem(std::make_unique<cihGerenciamentoFormulario>());
+    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] { LimparItem(); });
     ligarEventos();
     definirTitulo(QStringLiteral("Nota de Saida"));
     definirObjetoDeNegocio(*m_nota);
@@ -243,11 +244,9 @@ NotaSaida::NotaSaida(QWidget* pai)
 
 NotaSaida::~NotaSaida() = default;
 
-void NotaSaida::setObcihGerenciamentoItem(std::unique_ptr<cihGerenciamentoFormulario> estado)
+cihGerenciamentoFormulario& NotaSaida::ObcihGerenciamentoItem() const
 {
-    m_estadoDoItem = std::move(estado);
-    connect(m_estadoDoItem.get(), &cihGerenciamentoFormulario::MudouAndamento, this,
-            &NotaSaida::mObcihGerenciamentoItem_MudouAndamento);
+    return m_itens->estado();
 }
 
 // ---- controls ----
@@ -499,14 +498,12 @@ void NotaSaida::mObcihGerenciamentoFormulario_MudouAndamento()
         if (tipo.isVisible() && tipo.isEnabled())
             tipo.setFocus();
         const int32_t estado = andamento();
+        m_itens->cabecalhoMudou(estado);
         if (estado == Ocioso) {
-            m_estadoDoItem->setNo_Andamento(Ocioso);
             Relogio::atual().cederInterface();
             SSTab1().setCurrentIndex(0);
         }
         const bool editando = estado == Inclusao || estado == Alteracao;
-        for (int i = 0; i < 3; ++i)
-            botao(BotoesDoItem[i]).setEnabled(editando);
         if (!editando)
             botao("cmdRatearDesconto").hide();
         if (controle<OptionButton>("Ic_Concluido")->Value())
@@ -534,18 +531,6 @@ void NotaSaida::numeracaoDoTipo(bool peloSistema)
     QWidget& emissao = *controle<QWidget>("Dt_Emissao");
     emissao.setEnabled(!peloSistema);
     ScreenControls::setTabStop(&emissao, !peloSistema);
-}
-
-void NotaSaida::mObcihGerenciamentoItem_MudouAndamento()
-{
-    static const char* const legendas[] = {"", "Em Inclusão", "Em Alteração", "Em Consulta", "Em Exclusão"};
-    const int32_t estado = andamentoDoItem();
-    controle<QLabel>("AndamentoItem")->setText(estado >= 0 && estado <= 4 ? utf8(legendas[estado]) : QString());
-    const bool editando = estado == Inclusao || estado == Alteracao || estado == Exclusao;
-    for (int i = 0; i < 5; ++i)
-        botao(BotoesDoItem[i]).setEnabled(i < 3 ? !editando : editando);
-    if (estado == Ocioso)
-        LimparItem();
 }
 
 void NotaSaida::LimparItem()
@@ -959,7 +944,7 @@ void NotaSaida::cmdExcluirItem_Click()
 // for the number typed.
 void NotaSaida::iniciarItem(int32_t estado, TextBox& foco)
 {
-    m_estadoDoItem->setNo_Andamento(estado);
+    m_itens->setAndamento(estado);
     texto("No_Item").setEnabled(true);
     if (estado == Inclusao)
         texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
@@ -974,7 +959,7 @@ void NotaSaida::cmdBuscaItem_Click()
 
 void NotaSaida::cmdCancelarItem_Click()
 {
-    m_estadoDoItem->setNo_Andamento(Ocioso);
+    m_itens->setAndamento(Ocioso);
 }
 
 void NotaSaida::cmdConcluirItem_Click()
@@ -1000,7 +985,7 @@ void NotaSaida::concluirItem()
         TransacaoAberta transacao(sistema().ObVO(), QStringLiteral("cmdConcluirItem_Click"));
         cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
         FacadeForm::ConcluirForm(*this, *m_nota, cabecalho);
-        FacadeForm::ConcluirForm(*this, *m_item, *m_estadoDoItem);
+        FacadeForm::ConcluirForm(*this, *m_item, m_itens->estado());
         m_nota->CalcularValores();
         PontoDeParada::aqui(pontoDoItemConcluido);
         if (codigoDigitado(texto("No_Nota").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
@@ -1009,9 +994,9 @@ void NotaSaida::concluirItem()
         transacao.gravar();
     }
     cmdBuscarDadosPersistidos_Click();
-    m_estadoDoItem->setNo_Andamento(Ocioso);
+    m_itens->setAndamento(Ocioso);
     Relogio::atual().cederInterface();
-    m_estadoDoItem->setNo_Andamento(Inclusao);
+    m_itens->setAndamento(Inclusao);
     Relogio::atual().cederInterface();
     texto("No_Item").setText(QString::number(m_quantidadeDeItens + 1));
     focarSePuder(texto("Cd_Produto"));
@@ -1129,7 +1114,7 @@ int32_t NotaSaida::andamento() const
 
 int32_t NotaSaida::andamentoDoItem() const
 {
-    return m_estadoDoItem->No_Andamento();
+    return m_itens->andamento();
 }
 
 // The selected operation's code; no selection raises.

@@ -10,6 +10,7 @@ class BOItemNotaSaida;
 class BONotaSaida;
 class ComboBox;
 class FlexGrid;
+class ItemSubEditor;
 class QPushButton;
 class TabbedPages;
 class TextBox;
@@ -29,8 +30,7 @@ public:
     void setObBONotaSaida(std::shared_ptr<BONotaSaida> nota) { m_nota = std::move(nota); }
     BOItemNotaSaida& ObBOItemNotaSaida() const { return *m_item; }
     void setObBOItemNotaSaida(std::shared_ptr<BOItemNotaSaida> item) { m_item = std::move(item); }
-    cihGerenciamentoFormulario& ObcihGerenciamentoItem() const { return *m_estadoDoItem; }
-    void setObcihGerenciamentoItem(std::unique_ptr<cihGerenciamentoFormulario> estado);
+    cihGerenciamentoFormulario& ObcihGerenciamentoItem() const;
 
     // The operation of the header's state; the print offer follows the
     // dispatcher's commit.
@@ -57,7 +57,6 @@ public:
 
 public slots:
     void mObcihGerenciamentoFormulario_MudouAndamento() override;
-    void mObcihGerenciamentoItem_MudouAndamento();
 
 protected:
     bool Form_Load() override;
@@ -112,7 +111,7 @@ private:
 
     std::shared_ptr<BONotaSaida> m_nota;
     std::shared_ptr<BOItemNotaSaida> m_item;
-    std::unique_ptr<cihGerenciamentoFormulario> m_estadoDoItem;
+    ItemSubEditor* m_itens = nullptr;
     int32_t m_quantidadeDeItens = 0;
     int m_guiaAnterior = 0;
 };

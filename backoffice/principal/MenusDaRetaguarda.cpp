@@ -61,7 +61,7 @@ const L menus[] = {
     {1, "mnuMovNotaEntrada", "Nota Entrada"},
     {2, "mnuMovNotaEntradaCompra", "Compra"},
     {1, "mnuMovNotaSaida", "Nota de saída"},
-    {1, "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuMovNotaSaidaDeCupom", "Nota de saída de Cupom Fiscal"},
     {1, "mnuSeparador1", "-"},
     {1, "MnuMovimentoTrocaSenha", "&Mudar Senha", nullptr, false, &P::MnuMovimentoTrocaSenha_Click},
     {1, "mnuMovMudarUsuario", "Mudar Usuário", "Ctrl+F5", false, &P::mnuMovMudarUsuario_Click},

@@ -42,6 +42,7 @@
 #include "MapaResumoECF.h"
 #include "NaturezaProduto.h"
 #include "Produto.h"
+#include "NotaFiscalDeCupom.h"
 #include "NotaSaida.h"
 #include "NotaEntrada.h"
 #include "ModuleVarnelo.h"
@@ -117,6 +118,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuMovEmpenho"), [] { return std::make_unique<Empenho>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovNotaSaidaDeCupom"), [] { return std::make_unique<NotaFiscalDeCupom>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
                      [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });

@@ -327,6 +327,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuCadCliente"),                 QStringLiteral("mnuMovNotaSaida"),
+        QStringLiteral("mnuMovNotaSaidaDeCupom"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -367,14 +368,14 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
-    QMenu* movimento = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuMovimento"));
-    movimento->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(movimento));
-    const QRect lugar = movimento->actionGeometry(&menu("mnuMovNotaSaidaDeCupom"));
-    QHelpEvent dica(QEvent::ToolTip, lugar.center(), movimento->mapToGlobal(lugar.center()));
-    QApplication::sendEvent(movimento, &dica);
+    QMenu* relatorio = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelatorio"));
+    relatorio->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(relatorio));
+    const QRect lugar = relatorio->actionGeometry(&menu("mnuRelFiscalKardex"));
+    QHelpEvent dica(QEvent::ToolTip, lugar.center(), relatorio->mapToGlobal(lugar.center()));
+    QApplication::sendEvent(relatorio, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
-    movimento->hide();
+    relatorio->hide();
 }
 
 // A disabled entry reached by the keyboard tells its reason in the status
@@ -386,19 +387,19 @@ TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
     QApplication::setActiveWindow(janela.get());
     ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
     janela->seletorDeEmpresa().setFocus();
-    teste::DigitacaoNoFoco::teclar(Qt::Key_M, Qt::AltModifier);
-    auto* movimento = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-    ASSERT_NE(movimento, nullptr);
-    ASSERT_EQ(movimento->objectName(), QStringLiteral("mnuMovimento"));
-    QAction* notaSaida = &menu("mnuMovNotaSaidaDeCupom");
-    ASSERT_FALSE(notaSaida->isEnabled());
-    for (int i = 0; i < movimento->actions().size() && movimento->activeAction() != notaSaida; ++i)
-        QTest::keyClick(movimento, Qt::Key_Down);
-    ASSERT_EQ(movimento->activeAction(), notaSaida) << "the keyboard highlights the disabled entry";
+    teste::DigitacaoNoFoco::teclar(Qt::Key_R, Qt::AltModifier);
+    auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(relatorio, nullptr);
+    ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
+    QAction* kardex = &menu("mnuRelFiscalKardex");
+    ASSERT_FALSE(kardex->isEnabled());
+    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != kardex; ++i)
+        QTest::keyClick(relatorio, Qt::Key_Down);
+    ASSERT_EQ(relatorio->activeAction(), kardex) << "the keyboard highlights the disabled entry";
     EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
-    QTest::keyClick(movimento, Qt::Key_Up);
+    QTest::keyClick(relatorio, Qt::Key_Down);
     EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
-    movimento->hide();
+    relatorio->hide();
 }
 
 // Fuel and packaging transfers each show their entries, as the company's
@@ -505,12 +506,13 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
 // "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
-// "Fornecedor", "Nota de saída" and "Empenho" open their screen at each
-// choice, shown and enabled.
+// "Fornecedor", "Nota de saída", "Nota de saída de Cupom Fiscal" and
+// "Empenho" open their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
                             "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1, "
+                            "FlMNotaSaida_I = 1, "
                             "FlcClienteCom_I = 2 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
@@ -522,6 +524,7 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
                                      std::pair{"mnuCadFornecedor", "Fornecedor"},
                                      std::pair{"mnuMovNotaSaida", "NotaSaida"},
+                                     std::pair{"mnuMovNotaSaidaDeCupom", "NotaFiscalDeCupom"},
                                      std::pair{"mnuMovEmpenho", "Empenho"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
@@ -625,6 +628,9 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         {"mnuMovNotaSaida", {"FlMNotaSaida_C"}, 1, "C"},
         {"mnuMovNotaSaida", {"FlMNotaSaida_E"}, 2, "E"},
         {"mnuMovNotaSaida", nota, 2, "IACE"},
+        // Issues an invoice: refused without the invoice's inclusion right.
+        {"mnuMovNotaSaidaDeCupom", {}, 1, ""},
+        {"mnuMovNotaSaidaDeCupom", {"FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"}, 1, ""},
     };
     const auto direitos = [](const cihGerenciamentoFormulario& e) {
         QString r;
@@ -679,7 +685,7 @@ TEST_F(PrincipalDaRetaguardaTest, DireitosDeCadaTelaDeRegistro)
         }
         EXPECT_EQ(caixas.pendentes(), 0u);
     }
-    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 22);
+    EXPECT_EQ(logDoDia().count(QStringLiteral("Acesso negado")), 24);
 }
 
 // A screen whose load raises or refuses leaves no window behind: the MDI

@@ -6,6 +6,7 @@
 #include "PontoDeParada.h"
 
 #include <QByteArray>
+#include <cstdio>
 
 namespace {
 
@@ -135,6 +136,53 @@ TEST_F(NotaSaidaDeAbastecimentoTest, ClienteSemLinhaNaoGravaNada)
     EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
     EXPECT_EQ(linhasDe("NotaSaida"), 0);
     EXPECT_EQ(notasDosCupons(), (QStringList{"0", "0"}));
+}
+
+// A dispensing whose coupon another invoice took in the meantime: the
+// issue is refused and nothing of it stays, not even its number.
+TEST_F(NotaSaidaDeAbastecimentoTest, CupomJaComNotaRecusaAEmissaoInteira)
+{
+    executar(QStringLiteral("UPDATE CupomFiscal SET No_NF = 77 WHERE No_CupomFiscal = 4601"));
+    const int32_t numero = contador(QStringLiteral("No_Nota")).paraLong();
+    const Erro e = erroDe([&] { nota.IncluirNotaSaidaDeAbastecimento(8, QStringLiteral("1, 2, 3")); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral("Existe cupom fiscal selecionado que já possui nota fiscal "
+                                                      "emitida")))
+        << e.descricao().toStdString();
+    EXPECT_EQ(linhasDe("NotaSaida"), 0);
+    EXPECT_EQ(linhasDe("ItemNotaSaida"), 0);
+    EXPECT_EQ(notasDosCupons(), (QStringList{"0", "77"}));
+    EXPECT_EQ(contador(QStringLiteral("No_Nota")).paraLong(), numero);
+}
+
+// Two back offices issuing for the same dispensings at once: the second
+// waits on the first's coupons, then finds them taken and stores nothing.
+TEST_F(NotaSaidaDeAbastecimentoTest, DuasEstacoesEmitemParaOsMesmosAbastecimentos)
+{
+    const QString passo = QStringLiteral("segunda emissao");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        NotaNoOutroProcesso outro;
+        marcar("pronto\n");
+        try {
+            outro.nota.IncluirNotaSaidaDeAbastecimento(8, QStringLiteral("1, 2, 3"));
+        } catch (const Erro& e) {
+            std::printf("recusada %d: %s\n", e.numero() == ErroNumero::RegraDeNegocio,
+                        e.descricao().toUtf8().constData());
+        }
+        outro.sistema.FecharConexao(QStringLiteral("Tela"));
+        return;
+    }
+    ASSERT_TRUE(sistema.ObVO().IniciarTransacao(QStringLiteral("Tela")));
+    const int32_t numero = nota.IncluirNotaSaidaDeAbastecimento(7, QStringLiteral("1, 2, 3"));
+    QString saida;
+    ASSERT_TRUE(gravarComOutroProcessoEsperando(passo, "pronto\n", saida)) << saida.toStdString();
+    EXPECT_TRUE(saida.contains(QStringLiteral("recusada 1: Existe cupom fiscal selecionado que já possui nota "
+                                              "fiscal emitida")))
+        << saida.toStdString();
+    EXPECT_EQ(linhasDe("NotaSaida"), 1);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Pessoa AS v FROM NotaSaida")).paraLong(), 7);
+    EXPECT_EQ(notasDosCupons(), (QStringList{QString::number(numero), QString::number(numero)}));
+    EXPECT_EQ(contador(QStringLiteral("No_Nota")).paraLong(), numero + 1);
 }
 
 // A plate not registered is registered once for the addressee; blanks are
