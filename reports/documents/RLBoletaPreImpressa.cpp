@@ -63,9 +63,18 @@ QString enderecoDeCobranca(BOPessoa& pessoa)
 // label belong to one layout each.
 struct RLBoletaPreImpressa::Campos {
     std::optional<Posicao> cidadeDaEmpresa;
-    Posicao vencimento, emissao, numero, especie, valor, mora;
+    Posicao vencimento;
+    Posicao emissao;
+    Posicao numero;
+    Posicao especie;
+    Posicao valor;
+    Posicao mora;
     bool moraComRotulo = false;
-    Posicao mensagem, despesa, pagador, endereco, documento;
+    Posicao mensagem;
+    Posicao despesa;
+    Posicao pagador;
+    Posicao endereco;
+    Posicao documento;
 };
 
 RLBoletaPreImpressa::RLBoletaPreImpressa() : RelatorioBase(QString::fromLatin1(Classe))
@@ -90,38 +99,37 @@ bool RLBoletaPreImpressa::Imprimir(BOContaAReceber& ObBOContaAReceber)
 
 bool RLBoletaPreImpressa::Imprimir237PreImpressa(BOContaAReceber& conta) const
 {
-    Campos c;
-    c.cidadeDaEmpresa = Posicao{0, 0};
-    c.vencimento = {125, 0};
-    c.emissao = {0, 13};
-    c.numero = {25, 13};
-    c.especie = {67, 13};
-    c.valor = {125, 20};
-    c.mora = {75, 26};
-    c.mensagem = {0, 32};
-    c.despesa = {125, 45};
-    c.pagador = {0, 57};
-    c.endereco = {0, 60};
-    c.documento = {0, 63};
-    return imprimirLayout("Imprimir237PreImpressa", c, conta);
+    static const Campos campos{.cidadeDaEmpresa = Posicao{0, 0},
+                               .vencimento = {125, 0},
+                               .emissao = {0, 13},
+                               .numero = {25, 13},
+                               .especie = {67, 13},
+                               .valor = {125, 20},
+                               .mora = {75, 26},
+                               .mensagem = {0, 32},
+                               .despesa = {125, 45},
+                               .pagador = {0, 57},
+                               .endereco = {0, 60},
+                               .documento = {0, 63}};
+    return imprimirLayout("Imprimir237PreImpressa", campos, conta);
 }
 
 bool RLBoletaPreImpressa::Imprimir389PreImpressa(BOContaAReceber& conta) const
 {
-    Campos c;
-    c.vencimento = {135, 0};
-    c.emissao = {0, 13};
-    c.numero = {35, 13};
-    c.especie = {70, 13};
-    c.valor = {135, 19};
-    c.mora = {0, 25};
-    c.moraComRotulo = true;
-    c.mensagem = {0, 30};
-    c.despesa = {135, 43};
-    c.pagador = {0, 56};
-    c.endereco = {0, 59};
-    c.documento = {0, 62};
-    return imprimirLayout("Imprimir389PreImpressa", c, conta);
+    static const Campos campos{.cidadeDaEmpresa = std::nullopt,
+                               .vencimento = {135, 0},
+                               .emissao = {0, 13},
+                               .numero = {35, 13},
+                               .especie = {70, 13},
+                               .valor = {135, 19},
+                               .mora = {0, 25},
+                               .moraComRotulo = true,
+                               .mensagem = {0, 30},
+                               .despesa = {135, 43},
+                               .pagador = {0, 56},
+                               .endereco = {0, 59},
+                               .documento = {0, 62}};
+    return imprimirLayout("Imprimir389PreImpressa", campos, conta);
 }
 
 bool RLBoletaPreImpressa::imprimirLayout(const char* membro, const Campos& c, BOContaAReceber& conta) const

@@ -3,7 +3,7 @@
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "FormularioPreImpresso.h"
-#include "SuperficieEmPdf.h"
+#include "SuperficieDeTeste.h"
 #include "Variant.h"
 
 #include <QTemporaryDir>
@@ -28,15 +28,10 @@ TEST(FormularioPreImpresso, MilimetrosEmTwipsComAMargem)
 
 class FormularioNaSuperficie : public ::testing::Test {
 protected:
-    FormularioNaSuperficie() { m_anterior = SuperficieDeImpressao::instalar(&superficie); }
-    ~FormularioNaSuperficie() override { SuperficieDeImpressao::instalar(m_anterior); }
+    QStringList textos() const { return impressoras.textos(); }
 
-    QStringList textos() const { return superficie.diario().filter(QStringLiteral("texto ")); }
-
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{{QStringLiteral("Laser sala"), QStringLiteral("EPSON LX-300"), QStringLiteral("Boleta")},
-                               pasta.path()};
-    SuperficieDeImpressao* m_anterior;
+    teste::SuperficieDeTeste impressoras{{QStringLiteral("Laser sala"), QStringLiteral("EPSON LX-300"), QStringLiteral("Boleta")}};
+    SuperficieEmPdf& superficie = impressoras.superficie;
 };
 
 // Texts print as given; numbers with the sign's blank before and one after.

@@ -4,7 +4,7 @@
 #include "Erro.h"
 #include "ErroLancado.h"
 #include "RLCheque.h"
-#include "SuperficieEmPdf.h"
+#include "SuperficieDeTeste.h"
 #include "VOSistema.h"
 
 #include <QTemporaryDir>
@@ -63,7 +63,6 @@ class RLChequeTest : public ::testing::Test {
 protected:
     RLChequeTest()
     {
-        m_anterior = SuperficieDeImpressao::instalar(&superficie);
         VOSistema& cfg = cheque.ObBOSistema().ObVO();
         cfg.Nm_ImpressoraCheque = QStringLiteral("cheques");
         cfg.Nm_FonteImpressoraCheque = QStringLiteral("Liberation Mono");
@@ -72,7 +71,6 @@ protected:
         cfg.Qt_MargemEsquerdaCheque = 0;
         superficie.tornarAtual(QStringLiteral("laser"));
     }
-    ~RLChequeTest() override { SuperficieDeImpressao::instalar(m_anterior); }
 
     static PosicoesDoCheque posicoes(int caracteresValor)
     {
@@ -105,10 +103,10 @@ protected:
             .arg(QString::fromUtf8(texto));
     }
 
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{{QStringLiteral("laser"), QStringLiteral("CHEQUES")}, pasta.path()};
+    teste::SuperficieDeTeste impressoras{{QStringLiteral("laser"), QStringLiteral("CHEQUES")}};
+    SuperficieEmPdf& superficie = impressoras.superficie;
+    QTemporaryDir& pasta = impressoras.pasta;
     RLCheque cheque;
-    SuperficieDeImpressao* m_anterior;
 };
 
 // Every field at its position plus the margin, on the cheque printer, as

@@ -4,7 +4,7 @@
 #include "Data.h"
 #include "ErroLancado.h"
 #include "RLBoletaPreImpressa.h"
-#include "SuperficieEmPdf.h"
+#include "SuperficieDeTeste.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOSistema.h"
 
@@ -23,7 +23,6 @@ protected:
         RelatoriosNoBanco::SetUp();
         if (IsSkipped())
             return;
-        m_anterior = SuperficieDeImpressao::instalar(&superficie);
         for (const char* sql :
              {"INSERT INTO UF (Cd_UF, Ds_SiglaUF) VALUES (1, 'SP')",
               "INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (10, 1, 'CAMPINAS')",
@@ -62,12 +61,6 @@ protected:
         vo.Vl_Debito = teste::reais("5000");
         vo.Tx_Mora = teste::reais("1");
     }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            SuperficieDeImpressao::instalar(m_anterior);
-        RelatoriosNoBanco::TearDown();
-    }
 
     // The journal's texts as "left,top text" in millimetres, margins taken off.
     QStringList campos() const
@@ -84,11 +77,11 @@ protected:
         return r;
     }
 
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{{QStringLiteral("Laser"), QStringLiteral("BOLETAS")}, pasta.path()};
+    teste::SuperficieDeTeste impressoras{{QStringLiteral("Laser"), QStringLiteral("BOLETAS")}};
+    SuperficieEmPdf& superficie = impressoras.superficie;
+    QTemporaryDir& pasta = impressoras.pasta;
     RLBoletaPreImpressa boleta;
     BOContaAReceber conta;
-    SuperficieDeImpressao* m_anterior = nullptr;
 };
 
 TEST_F(RLBoletaTest, LayoutDoBanco237)

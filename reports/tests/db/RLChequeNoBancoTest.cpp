@@ -3,7 +3,7 @@
 #include "Data.h"
 #include "ErroLancado.h"
 #include "RLCheque.h"
-#include "SuperficieEmPdf.h"
+#include "SuperficieDeTeste.h"
 #include "VOSistema.h"
 
 namespace {
@@ -18,7 +18,6 @@ protected:
         RelatoriosNoBanco::SetUp();
         if (IsSkipped())
             return;
-        m_anterior = SuperficieDeImpressao::instalar(&superficie);
         for (const char* sql :
              {"INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (341, 'ITAU')",
               "INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')",
@@ -38,19 +37,12 @@ protected:
         sistema.Qt_TamanhoFonteImpressoraCheque = 10;
         cheque.setObBOSistema(bo);
     }
-    void TearDown() override
-    {
-        if (!IsSkipped())
-            SuperficieDeImpressao::instalar(m_anterior);
-        RelatoriosNoBanco::TearDown();
-    }
 
-    QStringList textos() const { return superficie.diario().filter(QStringLiteral("texto ")); }
+    QStringList textos() const { return impressoras.textos(); }
 
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{{QStringLiteral("laser"), QStringLiteral("CHEQUES")}, pasta.path()};
+    teste::SuperficieDeTeste impressoras{{QStringLiteral("laser"), QStringLiteral("CHEQUES")}};
+    SuperficieEmPdf& superficie = impressoras.superficie;
     RLCheque cheque;
-    SuperficieDeImpressao* m_anterior = nullptr;
 };
 
 TEST_F(RLChequeNoBancoTest, PosicoesDoBancoECidadeDaEmpresa)
