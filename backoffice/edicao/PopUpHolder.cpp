@@ -3,11 +3,13 @@
 #include "EditingContext.h"
 #include "EditingErrors.h"
 #include "EditingScreen.h"
+#include "HighlightDisabledEntries.h"
 #include "MainWindowEditing.h"
 #include "Twips.h"
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -18,6 +20,7 @@ PopUpHolder::PopUpHolder(const QString& nome, std::span<const ItemDoPopUp> itens
     setObjectName(nome);
     m_raiz = new QMenu(QStringLiteral("Cadastros"));
     m_raiz->setObjectName(QStringLiteral("mnuCadastros"));
+    comoOsMenusDaJanela(*m_raiz);
     for (const ItemDoPopUp& i : m_itens) {
         QMenu* dono = i.menu ? submenu(QLatin1String(i.menu)) : m_raiz;
         if (!i.controle) {
@@ -28,6 +31,7 @@ PopUpHolder::PopUpHolder(const QString& nome, std::span<const ItemDoPopUp> itens
         if (!i.membro) {
             QMenu* sub = dono->addMenu(QString::fromUtf8(i.caption));
             sub->setObjectName(controle);
+            comoOsMenusDaJanela(*sub);
             sub->menuAction()->setObjectName(controle);
             continue;
         }
@@ -50,6 +54,25 @@ PopUpHolder::~PopUpHolder()
 {
     if (QCoreApplication::instance())
         delete m_raiz;
+}
+
+// As the main window's menus: the keyboard highlights a disabled item too,
+// and its status tip reaches the window the menu popped up over.
+void PopUpHolder::comoOsMenusDaJanela(QMenu& menu)
+{
+    auto* estilo = new HighlightDisabledEntries;
+    estilo->setParent(&menu);
+    menu.setStyle(estilo);
+    menu.installEventFilter(this);
+}
+
+bool PopUpHolder::eventFilter(QObject* objeto, QEvent* evento)
+{
+    if (evento->type() == QEvent::StatusTip && m_janela) {
+        QCoreApplication::sendEvent(m_janela, evento);
+        return true;
+    }
+    return QObject::eventFilter(objeto, evento);
 }
 
 QMenu* PopUpHolder::submenu(const QString& nome) const
@@ -89,6 +112,7 @@ void PopUpHolder::mostrar(const QString& nome, QWidget& tela, QPoint twips)
     QMenu* menu = submenu(nome);
     if (!menu)
         return;
+    m_janela = tela.window();
     emit submenuVaiAparecer(*menu);
     menu->exec(tela.mapToGlobal(QPoint(Twips::pixels(twips.x()), Twips::pixels(twips.y()))));
 }

@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 #include <span>
@@ -53,7 +54,13 @@ protected:
     PopUpHolder(const QString& nome, std::span<const ItemDoPopUp> itens);
     ~PopUpHolder() override;
 
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
 private:
+    void comoOsMenusDaJanela(QMenu& menu);
+
     std::span<const ItemDoPopUp> m_itens;
     QMenu* m_raiz = nullptr;
+    // The window of the screen the last submenu popped up over.
+    QPointer<QWidget> m_janela;
 };

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QTest>
 #include <QTimer>
 
@@ -238,6 +239,7 @@ private:
         {"mnuTeste", "mnuTesteImprimir", "Imprimir", "ImprimeFormulario"},
         {"mnuTeste", "mnuTesteAusente", "Ausente", "MembroAusente"},
         {"mnuTeste", "mnuTesteOculto", "Oculto", "ImprimeFormulario", false, true},
+        {"mnuTeste", "mnuTesteAguardado", "Aguardado", "ImprimeFormulario", true},
     };
 };
 
@@ -260,6 +262,30 @@ TEST_F(PopUp, OutroHolderPopaNoLugarEmTwipsEChamaOMembro)
     EXPECT_FALSE(holder.item(QStringLiteral("mnuTesteOculto"))->isVisible()) << "a row built hidden";
     EXPECT_TRUE(holder.item(QStringLiteral("mnuTesteImprimir"))->isVisible());
     EXPECT_EQ(onde, tela.mapToGlobal(QPoint(73, 20)));
+}
+
+// A disabled item reached by the keyboard tells its reason in the status bar
+// of the window the submenu popped up over, as the main menus do.
+TEST_F(PopUp, ItemAguardadoDizOMotivoNaBarraDeStatus)
+{
+    DireitosDeEdicao d;
+    d.Ic_PermitirConsulta = true;
+    TelaDeTeste& tela = abrir(d);
+    PopUpDeTeste holder;
+    QAction* aguardado = holder.item(QStringLiteral("mnuTesteAguardado"));
+    ASSERT_FALSE(aguardado->isEnabled());
+    QStatusBar* barra = janela->statusBar();
+    QString naBarra;
+    QObject::connect(&holder, &PopUpHolder::submenuVaiAparecer, [&](QMenu& menu) {
+        QTimer::singleShot(0, &menu, [&] {
+            for (int i = 0; i < menu.actions().size() && menu.activeAction() != aguardado; ++i)
+                QTest::keyClick(&menu, Qt::Key_Down);
+            naBarra = barra->currentMessage();
+            QTest::keyClick(&menu, Qt::Key_Escape);
+        });
+    });
+    holder.mostrar(QStringLiteral("mnuTeste"), tela);
+    EXPECT_EQ(naBarra, QStringLiteral("Ainda não disponível nesta versão."));
 }
 
 TEST_F(PopUp, OutroHolderSeNomeiaNaFonteDoErro)
