@@ -12,13 +12,18 @@
 #include "EditingErrors.h"
 #include "EscolhaNaBuscaDaTela.h"
 #include "FacadeForm.h"
+#include "FigurasDosBotoes.h"
+#include "FlexGrid.h"
+#include "GradeDaTela.h"
 #include "FormatoBR.h"
 #include "HandlerFailure.h"
+#include "ItemSubEditor.h"
 #include "LoadCombo.h"
 #include "MainWindowEditing.h"
 #include "MaskEdBox.h"
 #include "ModuleVarnelo.h"
 #include "OptionButton.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
@@ -27,6 +32,9 @@
 #include "TextoNumerico.h"
 #include "Twips.h"
 #include "VOEmpresaUsuaria.h"
+#include "VONaturezaProduto.h"
+#include "BONaturezaProduto.h"
+#include "BOProduto.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -44,6 +52,9 @@ namespace {
 
 const char* const Nome = "NotaEntrada";
 const char* const Framework = "EdicaoDeFormularios";
+const char* const TransacaoDoItem = "cmdConcluirItem_Click";
+// The header's freight, never the item's apportioned share of it.
+const QString FreteDoCabecalho = QStringLiteral("Vl_Frete");
 constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
 constexpr int Compra = 10;
 
@@ -128,6 +139,36 @@ constexpr int TopoDaLinha(int linha)
     return 150 + linha * 350;
 }
 
+// The items page: a second column of fields at 8700.
+constexpr int DireitaDoItem = 8700;
+constexpr int TopoDaLinhaDoItem(int linha)
+{
+    return 2040 + linha * 330;
+}
+
+QString conexaoDe(const char* rotina)
+{
+    return QLatin1String(Nome) + QLatin1Char('.') + QLatin1String(rotina);
+}
+
+// The invoice object the screen owns, lent to the item without ownership.
+std::shared_ptr<BONotaEntrada> emprestada(BONotaEntrada& nota)
+{
+    return std::shared_ptr<BONotaEntrada>(std::shared_ptr<BONotaEntrada>(), &nota);
+}
+
+// The CFOP a purchase takes by operation, nature and whether the supplier
+// is of the company's state.
+int32_t cfopSugerido(int operacao, bool dentroDoEstado, const VONaturezaProduto& natureza)
+{
+    if (operacao == 90)
+        return dentroDoEstado ? 1949 : 2949;
+    if (operacao == 40)
+        return dentroDoEstado ? 1556 : 2556;
+    const QString& codigo = dentroDoEstado ? natureza.Cd_CFOPCompraEstadual : natureza.Cd_CFOPCompraInterestadual;
+    return TextoNumerico::codigoInicial(codigo);
+}
+
 // The amount rounded to cents, half to even.
 int64_t emCentavos(const Currency& valor)
 {
@@ -152,6 +193,7 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     guias->tabBar()->setObjectName(QStringLiteral("SSTab1Abas"));
     guias->tabBar()->setProperty("TabIndex", 16);
     construirGeral();
+    construirItens();
     guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     ligarEventos();
@@ -216,8 +258,7 @@ void NotaEntrada::construirGeral()
             construirControles({rotulo(nomeDoRotulo.constData(), c.legenda, esquerda, topo, indiceDoRotulo, pagina),
                                 {c.campo, T::TextBox, {}, c.tabIndex, {esquerda, topo, 1500, AlturaDoCampo}, {},
                                  c.maxLength, pagina}});
-            m_valores.insert(controle<QWidget>(c.campo));
-            texto(c.campo).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            valorComFormato(c.campo, PadraoDoValor);
         }
     }
     construirControles({
@@ -238,8 +279,7 @@ void NotaEntrada::construirGeral()
         {"Nm_Pessoa", T::TextBox, {}, 54, {Esquerda + 960, TopoDaLinha(9), 4500, AlturaDoCampo},
          QStringLiteral("Relacionamento"), 0, pagina},
     });
-    m_valores.insert(controle<QWidget>("Vl_FreteCTRC"));
-    texto("Vl_FreteCTRC").setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    valorComFormato("Vl_FreteCTRC", PadraoDoValor);
     ScreenControls::setLocked(&texto("Nm_Pessoa"), true);
     ScreenControls::setTabStop(&texto("Nm_Pessoa"), false);
     for (const char* nome : {"Cd_Veiculo1", "Cd_Veiculo2"})
@@ -248,6 +288,100 @@ void NotaEntrada::construirGeral()
         adicionar(lista("Cd_Operacao"), o.texto, o.itemData);
     for (const auto& f : Fretes)
         adicionar(lista("No_TipoFrete"), f.texto, f.itemData);
+}
+
+void NotaEntrada::valorComFormato(const char* nome, const QString& formato)
+{
+    m_valores.insert(controle<QWidget>(nome), formato);
+    texto(nome).setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
+void NotaEntrada::construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda,
+                                  int topo, int tabIndex)
+{
+    using F = FigurasDosBotoes::Figura;
+    const struct {
+        const char* acao;
+        F figura;
+    } botoes[] = {{"Incluir", F::Incluir}, {"Alterar", F::Alterar}, {"Excluir", F::Excluir},
+                  {"Concluir", F::Concluir}, {"Cancelar", F::Cancelar}};
+    for (const auto& b : botoes) {
+        const QByteArray nome = QByteArray("cmd") + b.acao + grupo;
+        construirControles(
+            {{nome.constData(), TipoControle::CommandButton, {}, tabIndex++, {esquerda, topo, 450, 375}, {}, 0, pagina}});
+        auto* botao = controle<QPushButton>(nome.constData());
+        botao->setIcon(FigurasDosBotoes::figura(b.figura));
+        botao->setToolTip(QLatin1String(b.acao) + QLatin1Char(' ') + QString::fromUtf8(substantivo));
+        esquerda += 480;
+    }
+}
+
+void NotaEntrada::construirItens()
+{
+    using T = TipoControle;
+    const char* const pagina = "PictureTab2";
+    construirControles({
+        {"lblGridItens", T::Label, QStringLiteral("Itens"), -1, {120, 60, 1000, 255}, {}, 0, pagina},
+        {"GridItens", T::FlexGrid, {}, 60, {120, 300, 10560, 1200}, {}, 0, pagina},
+    });
+    construirBotoes("Item", "item", pagina, 120, 1580, 61);
+    const int e = Esquerda, d = DireitaDoItem;
+    const auto linha = TopoDaLinhaDoItem;
+    construirControles({
+        {"AndamentoItem", T::Label, {}, -1, {2640, 1640, 2400, 255}, {}, 0, pagina},
+        rotulo("lblNo_Item", "Item", e, linha(0), 66, pagina),
+        {"No_Item", T::TextBox, {}, 67, {e, linha(0), 900, AlturaDoCampo}, QStringLiteral("PKI"), 6, pagina},
+        {"cmdBuscaItem", T::CommandButton, {}, 68, {e + 960, linha(0) - 30, 375, 375}, {}, 0, pagina},
+        rotulo("lblCd_ProdutoItem", "Produto", e, linha(1), 69, pagina),
+        {"Cd_ProdutoItem", T::TextBox, {}, 70, {e, linha(1), 900, AlturaDoCampo}, {}, 6, pagina},
+        {"Nm_ProdutoItem", T::TextBox, {}, 71, {e + 960, linha(1), 5000, AlturaDoCampo},
+         QStringLiteral("Relacionamento"), 0, pagina},
+        rotulo("lblCd_CfopItem", "CFOP", e, linha(2), 72, pagina),
+        {"Cd_CfopItem", T::ComboBox, {}, 73, {e, linha(2), 5960, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblNo_SitTributaria", "CST", e, linha(3), 74, pagina),
+        {"No_SitTributaria", T::TextBox, {}, 75, {e, linha(3), 900, AlturaDoCampo}, {}, 3, pagina},
+        rotulo("lblQt_UnidadeItem", "Quantidade", d, linha(3), 76, pagina),
+        {"Qt_UnidadeItem", T::TextBox, {}, 77, {d, linha(3), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_UnitNota", "Valor Unitário", e, linha(4), 78, pagina),
+        {"Vl_UnitNota", T::TextBox, {}, 79, {e, linha(4), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_TotalItem", "Valor Total", d, linha(4), 80, pagina),
+        {"Vl_TotalItem", T::TextBox, {}, 81, {d, linha(4), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_DescontoItem", "Desconto Unit. em valor", e, linha(5), 82, pagina),
+        {"Vl_DescontoItem", T::TextBox, {}, 83, {e, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblTx_DescontoItem", "Desconto em %", d, linha(5), 84, pagina),
+        {"Tx_DescontoItem", T::TextBox, {}, 85, {d, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblTx_Icms", "Alíquota ICMS", e, linha(6), 86, pagina),
+        {"Tx_Icms", T::TextBox, {}, 87, {e, linha(6), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_IPIItem", "Valor do IPI", d, linha(6), 88, pagina),
+        {"Vl_IPIItem", T::TextBox, {}, 89, {d, linha(6), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_BaseCalculoIcmsStAnterior", "Base de Calc. ICMS ST", e, linha(7), 90, pagina),
+        {"Vl_BaseCalculoIcmsStAnterior", T::TextBox, {}, 91, {e, linha(7), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_IcmsSTItem", "Valor ICMS ST", d, linha(7), 92, pagina),
+        {"Vl_IcmsSTItem", T::TextBox, {}, 93, {d, linha(7), 1500, AlturaDoCampo}, {}, 0, pagina},
+        {"Vl_IcmsStAnterior", T::TextBox, {}, 94, {d, linha(7), 1500, AlturaDoCampo}, {}, 0, pagina},
+        {"Tx_IPI", T::TextBox, {}, 95, {0, 0, 15, 15}, {}, 0, pagina},
+        {"Cd_LancamentoCardex", T::TextBox, {}, 96, {0, 0, 15, 15}, {}, 0, pagina},
+    });
+    for (const char* nome : {"Vl_IcmsStAnterior", "Tx_IPI", "Cd_LancamentoCardex"})
+        controle<QWidget>(nome)->setVisible(false);
+    ScreenControls::setLocked(&texto("Nm_ProdutoItem"), true);
+    ScreenControls::setTabStop(&texto("Nm_ProdutoItem"), false);
+    auto* busca = controle<QPushButton>("cmdBuscaItem");
+    busca->setIcon(FigurasDosBotoes::figura(FigurasDosBotoes::Figura::Buscar));
+    busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+    const std::pair<const char*, const char*> formatos[] = {
+        {"Qt_UnidadeItem", "###,###,##0.0##"},        {"Vl_UnitNota", "###,###,##0.00######"},
+        {"Vl_TotalItem", "###,###,##0.00"},           {"Vl_DescontoItem", "###,###,##0.00########"},
+        {"Tx_DescontoItem", "#0.0#"},                 {"Tx_Icms", "#0.0#"},
+        {"Tx_IPI", "#0.0#"},                          {"Vl_IPIItem", "###,###,##0.00"},
+        {"Vl_IcmsSTItem", "###,###,##0.00"},          {"Vl_BaseCalculoIcmsStAnterior", "###,###,##0.00"},
+        {"Vl_IcmsStAnterior", "###,###,##0.00"},
+    };
+    for (const auto& [nome, formato] : formatos)
+        valorComFormato(nome, QLatin1String(formato));
+    m_itens = new ItemSubEditor(*this, QStringLiteral("Item"), [this] {
+        HandlerFailure::guardar(Framework, "LimparItens", [&] { LimparItem(); });
+    });
 }
 
 void NotaEntrada::ligarEventos()
@@ -259,6 +393,26 @@ void NotaEntrada::ligarEventos()
     connect(&SSTab1(), &TabbedPages::currentChanged, this, [this, anterior = 0](int atual) mutable {
         SSTab1_Click(std::exchange(anterior, atual));
     });
+    const std::pair<const char*, void (NotaEntrada::*)()> botoes[] = {
+        {"cmdIncluirItem", &NotaEntrada::cmdIncluirItem_Click},   {"cmdAlterarItem", &NotaEntrada::cmdAlterarItem_Click},
+        {"cmdExcluirItem", &NotaEntrada::cmdExcluirItem_Click},   {"cmdCancelarItem", &NotaEntrada::cmdCancelarItem_Click},
+        {"cmdBuscaItem", &NotaEntrada::cmdBuscaItem_Click},       {"cmdConcluirItem", &NotaEntrada::cmdConcluirItem_Click},
+    };
+    for (const auto& [nome, membro] : botoes) {
+        const QByteArray rotina = QByteArray(nome) + "_Click";
+        ligar(controle<QPushButton>(nome), &QPushButton::clicked, rotina.constData(), membro);
+    }
+    connect(&texto("Cd_ProdutoItem"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoItem_Change);
+    connect(&texto("No_SitTributaria"), &QLineEdit::textChanged, this, [this] {
+        HandlerFailure::guardar(Framework, "No_SitTributaria_Change", [&] { No_SitTributaria_Change(); });
+    });
+    connect(&texto("Vl_IcmsStAnterior"), &QLineEdit::textChanged, this, &NotaEntrada::Vl_IcmsStAnterior_Change);
+    connect(&m_itens->estado(), &cihGerenciamentoFormulario::MudouAndamento, this, [this] {
+        HandlerFailure::guardar(Nome, "mObcihGerenciamentoItem_MudouAndamento",
+                                [&] { mObcihGerenciamentoItem_MudouAndamento(); }, {false, true});
+    });
+    for (int i = 0; i < SSTab1().count(); ++i)
+        SSTab1().pagina(i).installEventFilter(this);
     for (QWidget* w : Controles())
         if (ScreenControls::tabIndex(w))
             w->installEventFilter(this);
@@ -268,7 +422,11 @@ void NotaEntrada::ligarEventos()
 
 bool NotaEntrada::Form_Load()
 {
-    semPropagarFalha([&] { m_nota.setObBOSistema(&sistema()); });
+    semPropagarFalha([&] {
+        m_nota.setObBOSistema(&sistema());
+        m_item.setObBOSistema(&sistema());
+        m_item.setObBONotaEntrada(emprestada(m_nota));
+    });
     if (!iniciarEdicao(DireitosDeEdicao::doUsuario("FlMNotaEntrada_C", "FlMNotaEntrada_I", "FlMNotaEntrada_A",
                                                    "FlMNotaEntrada_E")))
         return false;
@@ -278,6 +436,7 @@ bool NotaEntrada::Form_Load()
     for (const char* nome : {"Cd_Operacao", "No_TipoFrete"})
         semPropagarFalha([&] { lista(nome).setListIndex(0); });
     habilitarGuias(false);
+    CarregarGridItens();
     FacadeForm::LimparFormulario(*this);
     return true;
 }
@@ -288,6 +447,8 @@ void NotaEntrada::carregarListas()
     LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), tipos, QString());
     if (tipos.ListCount() > 0)
         tipos.setListIndex(0);
+    LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), lista("Cd_CfopItem"),
+                               QStringLiteral("WHERE  (Cd_Cfop between 1000 and 2999) Or Cd_Cfop = 5912 "));
 }
 
 void NotaEntrada::resizeEvent(QResizeEvent* e)
@@ -321,6 +482,9 @@ void NotaEntrada::mObcihGerenciamentoFormulario_MudouAndamento()
             if (tipo.isVisible() && tipo.isEnabled())
                 tipo.setFocus(Qt::OtherFocusReason);
             const int32_t estado = andamento();
+            if (estado == Inclusao)
+                m_itensCarregados = 0;
+            m_itens->cabecalhoMudou(estado);
             if (estado == 0)
                 Relogio::atual().cederInterface();
             habilitarGuias(estado != 0);
@@ -363,6 +527,14 @@ void NotaEntrada::SSTab1_Click(int anterior)
                 TextBox& desconto = texto("Vl_DescontoGeral");
                 if (desconto.isEnabled() && desconto.isVisible())
                     desconto.setFocus(Qt::OtherFocusReason);
+            } else if (atual == 2) {
+                for (const char* nome : {"cmdIncluirItem", "No_Item", "Cd_ProdutoItem"}) {
+                    QWidget* w = controle<QWidget>(nome);
+                    if (w->isEnabled()) {
+                        w->setFocus(Qt::OtherFocusReason);
+                        break;
+                    }
+                }
             } else if (guias.pagina(atual).isEnabled()) {
                 guias.pagina(atual).setFocus(Qt::OtherFocusReason);
             }
@@ -376,6 +548,7 @@ void NotaEntrada::cmdBuscarDadosPersistidos_Click()
 {
     const BusyGuard ocupado(*this);
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] { buscar(); });
+    CarregarGridItens();
 }
 
 void NotaEntrada::buscar()
@@ -495,6 +668,10 @@ void NotaEntrada::teclaDaTela(int& KeyAscii)
         codigoKeyPress(*static_cast<TextBox*>(foco), KeyAscii);
     else if (nome == QLatin1String("No_Nota"))
         No_Nota_KeyPress(KeyAscii);
+    else if (nome == QLatin1String("Cd_ProdutoItem") && KeyAscii == '?') {
+        KeyAscii = 0;
+        HandlerFailure::guardar(Nome, "Cd_ProdutoItem_KeyPress", [&] { Cd_ProdutoItem_KeyPress(); }, {false, true});
+    }
 }
 
 // "?": the company's suppliers searched, the code chosen put in the box.
@@ -609,18 +786,23 @@ void NotaEntrada::valorAoEntrar(TextBox& campo)
     }
 }
 
-void NotaEntrada::valorAoSair(TextBox& campo)
+void NotaEntrada::valorAoSair(TextBox& campo) const
 {
     double valor = 0;
     if (!FormatoBR::lerNumero(campo.Text(), valor))
         valor = 0;
-    campo.setText(FormatoBR::numero(valor, PadraoDoValor));
+    campo.setText(FormatoBR::numero(valor, m_valores.value(&campo)));
 }
 
 bool NotaEntrada::eventFilter(QObject* alvo, QEvent* evento)
 {
     const bool entrou = evento->type() == QEvent::FocusIn;
     auto* w = qobject_cast<QWidget*>(alvo);
+    if (w && entrou && w->objectName() == QLatin1String("PictureTab")) {
+        HandlerFailure::guardar(Nome, "PictureTab_GotFocus", [&] { PictureTab_GotFocus(w->property("Index").toInt()); },
+                                {false, true});
+        return EditingScreen::eventFilter(alvo, evento);
+    }
     if (!w || (!entrou && evento->type() != QEvent::FocusOut))
         return EditingScreen::eventFilter(alvo, evento);
     const bool resultado = EditingScreen::eventFilter(alvo, evento);
@@ -644,3 +826,234 @@ TextBox& NotaEntrada::texto(const char* nome) const { return *controle<TextBox>(
 ComboBox& NotaEntrada::lista(const char* nome) const { return *controle<ComboBox>(nome); }
 DTPicker& NotaEntrada::data(const char* nome) const { return *controle<DTPicker>(nome); }
 TabbedPages& NotaEntrada::SSTab1() const { return *findChild<TabbedPages*>(QStringLiteral("SSTab1")); }
+
+// ---- the items ----
+
+cihGerenciamentoFormulario& NotaEntrada::ObcihGerenciamentoItem() const
+{
+    return m_itens->estado();
+}
+
+void NotaEntrada::mObcihGerenciamentoItem_MudouAndamento()
+{
+    QWidget* incluir = controle<QWidget>("cmdIncluirItem");
+    if (m_itens->andamento() == 0 && incluir->isEnabled())
+        incluir->setFocus(Qt::OtherFocusReason);
+}
+
+// The page's own focus goes on to the item's conclusion.
+void NotaEntrada::PictureTab_GotFocus(int indice)
+{
+    QWidget* concluir = indice == 2 ? controle<QWidget>("cmdConcluirItem") : nullptr;
+    if (concluir && concluir->isVisible() && concluir->isEnabled())
+        concluir->setFocus(Qt::OtherFocusReason);
+}
+
+void NotaEntrada::LimparItem()
+{
+    texto("No_Item").setText(QString());
+    texto("Cd_ProdutoItem").setText(QString());
+    lista("Cd_CfopItem").setListIndex(0);
+    for (const char* nome : {"No_SitTributaria", "Qt_UnidadeItem", "Vl_UnitNota", "Vl_TotalItem", "Vl_DescontoItem",
+                             "Tx_DescontoItem", "Tx_Icms", "Tx_IPI", "Vl_IPIItem", "Vl_IcmsSTItem",
+                             "Vl_BaseCalculoIcmsStAnterior", "Vl_IcmsStAnterior"})
+        texto(nome).setText(QString());
+}
+
+void NotaEntrada::CarregarGridItens()
+{
+    // A value that is not there leaves its cell empty.
+    const auto celula = [](const Variant& v, const char* formato) {
+        return v.ehNull() ? QString() : FormatoBR::numero(v.paraDouble(), QLatin1String(formato));
+    };
+    m_itensCarregados = 0;
+    GradeDaTela::carregar(
+        *controle<FlexGrid>("GridItens"), conexaoDe("CarregarGridItens"), Framework, "CarregarGridItens",
+        QStringLiteral("<|<Item|<Produto|<CFOP|<CST|<Quant.|>Unitário|>Total|>Desc.Valor|>Desc.%|>Aliq.ICMS|>Aliq.IPI|"
+                       ">Valor IPI|>ICMS ST"),
+        {0, 600, 3800, 700, 700, 1000, 1200, 1200, 1000, 1000, 1000, 1000, 1000, 1000}, [&](FlexGrid& grade) {
+            for (db::Recordset rs = m_nota.ItensRs(); !rs.Eof(); rs.MoveNext()) {
+                const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
+                grade.AddItem(QStringList{QString(), v("No_Item").paraString(), v("Nm_Produto").paraString(),
+                                          v("Cd_CfopItem").paraString(), v("No_SitTributaria").paraString(),
+                                          celula(v("Qt_UnidadeItem"), "###,###,##0.0###"),
+                                          celula(v("Vl_UnitNota"), "###,##0.00####"),
+                                          celula(v("Vl_TotalItem"), "###,##0.00"),
+                                          celula(v("Vl_DescontoItem"), "###,##0.00"),
+                                          celula(v("Tx_DescontoItem"), "##0.0#"), celula(v("Tx_Icms"), "##0.0#"),
+                                          celula(v("Tx_IPI"), "##0.0#"), celula(v("Vl_IpiItem"), "###,##0.00"),
+                                          celula(v("Vl_IcmsStItem"), "###,##0.00")}
+                                  .join(QLatin1Char('\t')));
+                ++m_itensCarregados;
+            }
+        },
+        false);
+}
+
+void NotaEntrada::editarItem(int32_t estado)
+{
+    m_itens->setAndamento(estado);
+    texto("No_Item").setEnabled(true);
+}
+
+void NotaEntrada::cmdIncluirItem_Click()
+{
+    editarItem(Inclusao);
+    texto("No_Item").setText(QString::number(m_itensCarregados + 1));
+    texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
+}
+
+void NotaEntrada::cmdAlterarItem_Click()
+{
+    editarItem(Alteracao);
+    texto("No_Item").setFocus(Qt::OtherFocusReason);
+}
+
+void NotaEntrada::cmdExcluirItem_Click()
+{
+    editarItem(Exclusao);
+    texto("No_Item").setFocus(Qt::OtherFocusReason);
+}
+
+void NotaEntrada::cmdCancelarItem_Click()
+{
+    m_itens->setAndamento(0);
+}
+
+void NotaEntrada::cmdBuscaItem_Click()
+{
+    const BusyGuard ocupado(*this);
+    HandlerFailure::guardar(Nome, "cmdBuscaItem_Click",
+                            [&] { FacadeForm::BuscarDadosPersistidos(*this, m_item, true, FreteDoCabecalho); },
+                            {false, true});
+    TextBox& produto = texto("Cd_ProdutoItem");
+    if (produto.isEnabled())
+        produto.setFocus(Qt::OtherFocusReason);
+}
+
+void NotaEntrada::cmdConcluirItem_Click()
+{
+    const BusyGuard ocupado(*this);
+    const QString conexao = conexaoDe("cmdConcluirItem_Click");
+    sistema().AbrirConexao(conexao);
+    const bool concluiu = HandlerFailure::guardar(Framework, "cmdConcluirItem_Click", [&] { gravarItem(); });
+    if (!concluiu) {
+        for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
+            controle<QWidget>(botao)->setEnabled(true);
+        controle<QWidget>("cmdConcluirItem")->setFocus(Qt::OtherFocusReason);
+    }
+    VOSistema& registro = sistema().ObVO();
+    if (concluiu)
+        registro.GravarTransacao(QLatin1String(TransacaoDoItem));
+    else
+        registro.CancelarTransacao(QLatin1String(TransacaoDoItem));
+    sistema().FecharConexao(conexao);
+}
+
+// Header and item in one transaction: a refused item takes back this
+// conclusion's save of the header.
+void NotaEntrada::gravarItem()
+{
+    controle<OptionButton>("Ic_Concluido")->setValue(false);
+    for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
+        controle<QWidget>(botao)->setEnabled(false);
+    VOSistema& registro = sistema().ObVO();
+    cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
+    registro.IniciarTransacao(QLatin1String(TransacaoDoItem));
+    m_item.setObBONotaEntrada(emprestada(m_nota));
+    FacadeForm::ConcluirForm(*this, m_nota, cabecalho, false, false);
+    PontoDeParada::aqui(PontoCabecalhoGravado);
+    FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, true, FreteDoCabecalho);
+    registro.GravarTransacao(QLatin1String(TransacaoDoItem));
+    CarregarGridItens();
+    if (TextoNumerico::codigoInicial(texto("No_Entrada").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
+        cabecalho.setNo_Andamento(Alteracao);
+    m_itens->setAndamento(0);
+    Relogio::atual().cederInterface();
+    m_itens->setAndamento(Inclusao);
+    Relogio::atual().cederInterface();
+    texto("No_Item").setText(QString::number(m_itensCarregados + 1));
+    texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
+}
+
+// The code into the item, the product's name beside it and the CFOP its
+// nature suggests; a failure leaves the name empty, untold.
+void NotaEntrada::Cd_ProdutoItem_Change()
+{
+    try {
+        m_item.ObVO().setCd_ProdutoItem(TextoNumerico::codigoInicial(texto("Cd_ProdutoItem").Text()));
+        texto("Nm_ProdutoItem").setText(m_item.ObBOProduto().ObVO().Nm_Produto);
+    } catch (...) {
+        texto("Nm_ProdutoItem").setText(QString());
+    }
+    SugerirCFOP();
+}
+
+void NotaEntrada::Cd_ProdutoItem_KeyPress()
+{
+    TextBox& produto = texto("Cd_ProdutoItem");
+    produto.setText(QString());
+    produto.setText(FacadeForm::EscolherNaBuscaDaEmpresa(QStringLiteral("Produto")));
+    produto.setFocus(Qt::OtherFocusReason);
+    if (!produto.Text().isEmpty())
+        enviarTab(produto);
+}
+
+// An invalid-argument failure is tried again, three times at most.
+void NotaEntrada::SugerirCFOP()
+{
+    for (int tentativa = 0;; ++tentativa) {
+        try {
+            const int operacao = lista("Cd_Operacao").ItemData(lista("Cd_Operacao").ListIndex());
+            const bool dentroDoEstado =
+                m_nota.ObBOFornecedor().ObVO().Cd_UF == sistema().ObBOEmpresaUsuaria().ObVO().Cd_UF;
+            const int32_t cfop =
+                cfopSugerido(operacao, dentroDoEstado, m_item.ObBOProduto().ObBONaturezaProduto().ObVO());
+            ComboBox& cfops = lista("Cd_CfopItem");
+            for (int i = 0; i < cfops.ListCount(); ++i) {
+                if (cfops.ItemData(i) == cfop) {
+                    if (cfops.ListIndex() != i)
+                        cfops.setListIndex(i);
+                    break;
+                }
+            }
+            return;
+        } catch (...) {
+            const Erro e = Erro::atual();
+            if (e.numero() == ErroNumero::ArgumentoInvalido && tentativa < 3)
+                continue;
+            HandlerFailure::relatar(e, Framework, "SugerirCFOP");
+            return;
+        }
+    }
+}
+
+// A CST of 10, 30 or 60 with a product whose nature carries the ST shows
+// the ST charged earlier in the value's place.
+bool NotaEntrada::stAnterior() const
+{
+    const double cst = TextoNumerico::numeroInicial(texto("No_SitTributaria").Text());
+    return (cst == 10 || cst == 30 || cst == 60) && m_item.ObBOProduto().ObBONaturezaProduto().ObVO().Ic_DestacarIcmsST;
+}
+
+void NotaEntrada::No_SitTributaria_Change()
+{
+    const bool anterior = stAnterior();
+    texto("Vl_BaseCalculoIcmsStAnterior").setEnabled(anterior);
+    TextBox& valorAnterior = texto("Vl_IcmsStAnterior");
+    TextBox& valorDoItem = texto("Vl_IcmsSTItem");
+    valorAnterior.setVisible(anterior);
+    valorDoItem.setVisible(!anterior);
+    (anterior ? valorDoItem : valorAnterior).setText(QStringLiteral("0"));
+}
+
+// With the ST of CST 10 charged earlier, the hidden item value follows it.
+void NotaEntrada::Vl_IcmsStAnterior_Change()
+{
+    try {
+        if (TextoNumerico::numeroInicial(texto("No_SitTributaria").Text()) == 10 && stAnterior())
+            texto("Vl_IcmsSTItem").setText(texto("Vl_IcmsStAnterior").Text());
+    } catch (...) {
+        // A product that cannot be read leaves the hidden value as it is.
+    }
+}

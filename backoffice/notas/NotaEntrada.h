@@ -1,15 +1,18 @@
 #pragma once
 
+#include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
 #include "EditingScreen.h"
 
-#include <QSet>
+#include <QHash>
 
 class BOFornecedor;
 class ComboBox;
 class DTPicker;
+class ItemSubEditor;
 class TabbedPages;
 class TextBox;
+class cihGerenciamentoFormulario;
 
 // "Nota de Entrada": a supplier's invoice typed from the paper, its header
 // always in view and its values on the page "&Geral" of the tab control
@@ -20,10 +23,26 @@ class NotaEntrada : public EditingScreen {
     Q_OBJECT
 
 public:
+    // Where a row's conclusion has saved the header and not yet the row.
+    static constexpr const char* PontoCabecalhoGravado = "NotaEntrada.cabecalhoGravado";
+
     explicit NotaEntrada(QWidget* pai = nullptr);
     ~NotaEntrada() override;
 
     BONotaEntrada& ObBONotaEntrada() { return m_nota; }
+    BOItemNotaEntrada& ObBOItemNotaEntrada() { return m_item; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoItem() const;
+    // The item rows the grid's last load read.
+    int32_t itensCarregados() const { return m_itensCarregados; }
+
+    void LimparItem();
+    void CarregarGridItens();
+    void cmdIncluirItem_Click();
+    void cmdAlterarItem_Click();
+    void cmdExcluirItem_Click();
+    void cmdCancelarItem_Click();
+    void cmdBuscaItem_Click();
+    void cmdConcluirItem_Click();
 
     void Concluir() override;
     QString Avisos() override;
@@ -43,6 +62,11 @@ protected:
 private:
     void construirCabecalho();
     void construirGeral();
+    void construirItens();
+    // The five buttons of a sub-editor in one row of its page.
+    void construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda, int topo,
+                         int tabIndex);
+    void valorComFormato(const char* nome, const QString& formato);
     void ligarEventos();
     void carregarListas();
     void Form_Resize();
@@ -63,7 +87,19 @@ private:
     void Cd_TipoNF_GotFocus();
     void Dt_Emissao_LostFocus();
     void valorAoEntrar(TextBox& campo);
-    static void valorAoSair(TextBox& campo);
+    void valorAoSair(TextBox& campo) const;
+
+    // The items.
+    void editarItem(int32_t andamento);
+    void gravarItem();
+    void mObcihGerenciamentoItem_MudouAndamento();
+    void Cd_ProdutoItem_Change();
+    void Cd_ProdutoItem_KeyPress();
+    void SugerirCFOP();
+    void No_SitTributaria_Change();
+    void Vl_IcmsStAnterior_Change();
+    bool stAnterior() const;
+    void PictureTab_GotFocus(int indice);
 
     int32_t andamento() const;
     TextBox& texto(const char* nome) const;
@@ -72,5 +108,9 @@ private:
     TabbedPages& SSTab1() const;
 
     BONotaEntrada m_nota;
-    QSet<const QWidget*> m_valores;
+    BOItemNotaEntrada m_item;
+    ItemSubEditor* m_itens = nullptr;
+    int32_t m_itensCarregados = 0;
+    // The value boxes and the format each shows when left.
+    QHash<const QWidget*, QString> m_valores;
 };
