@@ -225,10 +225,11 @@ const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompat
 // their defaults, as a reset record would have them.
 enum class Copia { NoRegistro, SobreOLido };
 
-void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
+void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QString& controle)
 {
     for (const Linha& l : vinculo.linhas()) {
-        const DescritorPropriedade* p = l.escrito() ? vo.tabela().achar(l.propriedade) : nullptr;
+        const bool escrito = l.escrito() && l.propriedade != controle;
+        const DescritorPropriedade* p = escrito ? vo.tabela().achar(l.propriedade) : nullptr;
         if (p && p->restaurar)
             p->restaurar(vo);
     }
@@ -240,7 +241,7 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
     ObjetoValor& vo = bo.ObVO();
     try {
         if (copia == Copia::SobreOLido)
-            restaurarEscritas(vo, vinculo);
+            restaurarEscritas(vo, vinculo, controle);
         passo(perdoadosParaBO, [&] {
             const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.definir(u"Cd_PessoaUsuaria", empresa);

@@ -97,10 +97,10 @@ void enviarTab(QWidget& campo)
 // The label takes the tab index before its control's, as the focus walk
 // counts every index.
 DefinicaoControle rotulo(const char* nome, const char* texto, int esquerdaDoCampo, int topo, int tabIndex,
-                         const char* dentro = nullptr)
+                         const char* dentro = nullptr, int largura = 1800)
 {
-    return {nome,  TipoControle::Label, QString::fromUtf8(texto), tabIndex, {esquerdaDoCampo - 1860, topo + 45, 1800, 255},
-            {},    0,                   dentro};
+    return {nome, TipoControle::Label, QString::fromUtf8(texto), tabIndex,
+            {esquerdaDoCampo - largura - 60, topo + 45, largura, 255}, {}, 0, dentro};
 }
 
 // The rows of page "&Geral": label, control and tab index of each column.
@@ -139,8 +139,9 @@ constexpr int TopoDaLinha(int linha)
     return 150 + linha * 350;
 }
 
-// The items page: a second column of fields at 8700.
-constexpr int DireitaDoItem = 8700;
+// The items page: its longer labels before the first column, a second
+// column of fields at 8700.
+constexpr int EsquerdaDoItem = 2450, DireitaDoItem = 8700, RotuloDoItem = 2250;
 constexpr int TopoDaLinhaDoItem(int linha)
 {
     return 2040 + linha * 330;
@@ -325,36 +326,39 @@ void NotaEntrada::construirItens()
         {"GridItens", T::FlexGrid, {}, 60, {120, 300, 10560, 1200}, {}, 0, pagina},
     });
     construirBotoes("Item", "item", pagina, 120, 1580, 61);
-    const int e = Esquerda, d = DireitaDoItem;
+    const int e = EsquerdaDoItem, d = DireitaDoItem;
     const auto linha = TopoDaLinhaDoItem;
+    const auto esquerdo = [&](const char* nome, const char* texto, int topo, int tabIndex) {
+        return rotulo(nome, texto, e, topo, tabIndex, pagina, RotuloDoItem);
+    };
     construirControles({
         {"AndamentoItem", T::Label, {}, -1, {2640, 1640, 2400, 255}, {}, 0, pagina},
-        rotulo("lblNo_Item", "Item", e, linha(0), 66, pagina),
+        esquerdo("lblNo_Item", "Item", linha(0), 66),
         {"No_Item", T::TextBox, {}, 67, {e, linha(0), 900, AlturaDoCampo}, QStringLiteral("PKI"), 6, pagina},
         {"cmdBuscaItem", T::CommandButton, {}, 68, {e + 960, linha(0) - 30, 375, 375}, {}, 0, pagina},
-        rotulo("lblCd_ProdutoItem", "Produto", e, linha(1), 69, pagina),
+        esquerdo("lblCd_ProdutoItem", "Produto", linha(1), 69),
         {"Cd_ProdutoItem", T::TextBox, {}, 70, {e, linha(1), 900, AlturaDoCampo}, {}, 6, pagina},
         {"Nm_ProdutoItem", T::TextBox, {}, 71, {e + 960, linha(1), 5000, AlturaDoCampo},
          QStringLiteral("Relacionamento"), 0, pagina},
-        rotulo("lblCd_CfopItem", "CFOP", e, linha(2), 72, pagina),
+        esquerdo("lblCd_CfopItem", "CFOP", linha(2), 72),
         {"Cd_CfopItem", T::ComboBox, {}, 73, {e, linha(2), 5960, AlturaDoCampo}, {}, 0, pagina},
-        rotulo("lblNo_SitTributaria", "CST", e, linha(3), 74, pagina),
+        esquerdo("lblNo_SitTributaria", "CST", linha(3), 74),
         {"No_SitTributaria", T::TextBox, {}, 75, {e, linha(3), 900, AlturaDoCampo}, {}, 3, pagina},
         rotulo("lblQt_UnidadeItem", "Quantidade", d, linha(3), 76, pagina),
         {"Qt_UnidadeItem", T::TextBox, {}, 77, {d, linha(3), 1500, AlturaDoCampo}, {}, 0, pagina},
-        rotulo("lblVl_UnitNota", "Valor Unitário", e, linha(4), 78, pagina),
+        esquerdo("lblVl_UnitNota", "Valor Unitário", linha(4), 78),
         {"Vl_UnitNota", T::TextBox, {}, 79, {e, linha(4), 1500, AlturaDoCampo}, {}, 0, pagina},
         rotulo("lblVl_TotalItem", "Valor Total", d, linha(4), 80, pagina),
         {"Vl_TotalItem", T::TextBox, {}, 81, {d, linha(4), 1500, AlturaDoCampo}, {}, 0, pagina},
-        rotulo("lblVl_DescontoItem", "Desconto Unit. em valor", e, linha(5), 82, pagina),
+        esquerdo("lblVl_DescontoItem", "Desconto Unit. em valor", linha(5), 82),
         {"Vl_DescontoItem", T::TextBox, {}, 83, {e, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
         rotulo("lblTx_DescontoItem", "Desconto em %", d, linha(5), 84, pagina),
         {"Tx_DescontoItem", T::TextBox, {}, 85, {d, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
-        rotulo("lblTx_Icms", "Alíquota ICMS", e, linha(6), 86, pagina),
+        esquerdo("lblTx_Icms", "Alíquota ICMS", linha(6), 86),
         {"Tx_Icms", T::TextBox, {}, 87, {e, linha(6), 1500, AlturaDoCampo}, {}, 0, pagina},
         rotulo("lblVl_IPIItem", "Valor do IPI", d, linha(6), 88, pagina),
         {"Vl_IPIItem", T::TextBox, {}, 89, {d, linha(6), 1500, AlturaDoCampo}, {}, 0, pagina},
-        rotulo("lblVl_BaseCalculoIcmsStAnterior", "Base de Calc. ICMS ST", e, linha(7), 90, pagina),
+        esquerdo("lblVl_BaseCalculoIcmsStAnterior", "Base de Calc. ICMS ST", linha(7), 90),
         {"Vl_BaseCalculoIcmsStAnterior", T::TextBox, {}, 91, {e, linha(7), 1500, AlturaDoCampo}, {}, 0, pagina},
         rotulo("lblVl_IcmsSTItem", "Valor ICMS ST", d, linha(7), 92, pagina),
         {"Vl_IcmsSTItem", T::TextBox, {}, 93, {d, linha(7), 1500, AlturaDoCampo}, {}, 0, pagina},
