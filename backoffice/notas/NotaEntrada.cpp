@@ -35,6 +35,8 @@
 #include "VONaturezaProduto.h"
 #include "BONaturezaProduto.h"
 #include "BOProduto.h"
+#include "BOTanque.h"
+#include "VOTanque.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
 
@@ -52,7 +54,6 @@ namespace {
 
 const char* const Nome = "NotaEntrada";
 const char* const Framework = "EdicaoDeFormularios";
-const char* const TransacaoDoItem = "cmdConcluirItem_Click";
 // The header's freight, never the item's apportioned share of it.
 const QString FreteDoCabecalho = QStringLiteral("Vl_Frete");
 constexpr int32_t Inclusao = 1, Alteracao = 2, Consulta = 3, Exclusao = 4;
@@ -195,6 +196,7 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     guias->tabBar()->setProperty("TabIndex", 16);
     construirGeral();
     construirItens();
+    construirDescargas();
     guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     ligarEventos();
@@ -298,7 +300,7 @@ void NotaEntrada::valorComFormato(const char* nome, const QString& formato)
 }
 
 void NotaEntrada::construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda,
-                                  int topo, int tabIndex)
+                                  int topo, const std::array<int, 5>& tabIndices)
 {
     using F = FigurasDosBotoes::Figura;
     const struct {
@@ -306,10 +308,11 @@ void NotaEntrada::construirBotoes(const char* grupo, const char* substantivo, co
         F figura;
     } botoes[] = {{"Incluir", F::Incluir}, {"Alterar", F::Alterar}, {"Excluir", F::Excluir},
                   {"Concluir", F::Concluir}, {"Cancelar", F::Cancelar}};
-    for (const auto& b : botoes) {
+    for (size_t i = 0; i < tabIndices.size(); ++i) {
+        const auto& b = botoes[i];
         const QByteArray nome = QByteArray("cmd") + b.acao + grupo;
-        construirControles(
-            {{nome.constData(), TipoControle::CommandButton, {}, tabIndex++, {esquerda, topo, 450, 375}, {}, 0, pagina}});
+        construirControles({{nome.constData(), TipoControle::CommandButton, {}, tabIndices[i],
+                             {esquerda, topo, 450, 375}, {}, 0, pagina}});
         auto* botao = controle<QPushButton>(nome.constData());
         botao->setIcon(FigurasDosBotoes::figura(b.figura));
         botao->setToolTip(QLatin1String(b.acao) + QLatin1Char(' ') + QString::fromUtf8(substantivo));
@@ -325,7 +328,7 @@ void NotaEntrada::construirItens()
         {"lblGridItens", T::Label, QStringLiteral("Itens"), -1, {120, 60, 1000, 255}, {}, 0, pagina},
         {"GridItens", T::FlexGrid, {}, 60, {120, 300, 10560, 1200}, {}, 0, pagina},
     });
-    construirBotoes("Item", "item", pagina, 120, 1580, 61);
+    construirBotoes("Item", "item", pagina, 120, 1580, {61, 62, 63, 64, 65});
     const int e = EsquerdaDoItem, d = DireitaDoItem;
     const auto linha = TopoDaLinhaDoItem;
     const auto esquerdo = [&](const char* nome, const char* texto, int topo, int tabIndex) {
@@ -388,6 +391,43 @@ void NotaEntrada::construirItens()
     });
 }
 
+void NotaEntrada::construirDescargas()
+{
+    using T = TipoControle;
+    // The focus walk reaches no index past the screen's count of controls:
+    // the indexes follow the items page's.
+    const char* const pagina = "PictureTab3";
+    construirControles({
+        {"lblGridDescargas", T::Label, QStringLiteral("Descargas"), -1, {120, 60, 1000, 255}, {}, 0, pagina},
+        {"GridDescargas", T::FlexGrid, {}, 97, {120, 300, 5800, 1500}, {}, 0, pagina},
+    });
+    construirBotoes("Descarga", "descarga", pagina, 120, 1900, {98, 99, 100, 109, 110});
+    const auto linha = [](int i) { return 2400 + i * 350; };
+    construirControles({
+        {"AndamentoDescarga", T::Label, {}, 111, {2640, 1960, 2400, 255}, {}, 0, pagina},
+        rotulo("lblNo_Tanque", "Tanque", Esquerda, linha(0), 101, pagina),
+        {"No_Tanque", T::TextBox, {}, 102, {Esquerda, linha(0), 900, AlturaDoCampo}, QStringLiteral("PKI"), 6, pagina},
+        {"cmdBuscaItemDescarga", T::CommandButton, {}, 103, {Esquerda + 960, linha(0) - 30, 375, 375}, {}, 0, pagina},
+        rotulo("lblCd_ProdutoDescarga", "Produto", Esquerda, linha(1), 104, pagina),
+        {"Cd_ProdutoDescarga", T::TextBox, {}, 105, {Esquerda, linha(1), 900, AlturaDoCampo}, {}, 0, pagina},
+        {"Nm_ProdutoDescarga", T::TextBox, {}, 106, {Esquerda + 960, linha(1), 4000, AlturaDoCampo},
+         QStringLiteral("Relacionamento"), 0, pagina},
+        rotulo("lblQt_UnidadeDescarga", "Quantidade", Esquerda, linha(2), 107, pagina),
+        {"Qt_UnidadeDescarga", T::TextBox, {}, 108, {Esquerda, linha(2), 1500, AlturaDoCampo}, {}, 0, pagina},
+    });
+    for (const char* nome : {"Cd_ProdutoDescarga", "Nm_ProdutoDescarga"}) {
+        ScreenControls::setLocked(&texto(nome), true);
+        ScreenControls::setTabStop(&texto(nome), false);
+    }
+    texto("Qt_UnidadeDescarga").setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* busca = controle<QPushButton>("cmdBuscaItemDescarga");
+    busca->setIcon(FigurasDosBotoes::figura(FigurasDosBotoes::Figura::Buscar));
+    busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+    m_descargas = new ItemSubEditor(*this, QStringLiteral("Descarga"), [this] {
+        HandlerFailure::guardar(Framework, "LimparDescarga", [&] { LimparDescarga(); });
+    });
+}
+
 void NotaEntrada::ligarEventos()
 {
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
@@ -401,6 +441,12 @@ void NotaEntrada::ligarEventos()
         {"cmdIncluirItem", &NotaEntrada::cmdIncluirItem_Click},   {"cmdAlterarItem", &NotaEntrada::cmdAlterarItem_Click},
         {"cmdExcluirItem", &NotaEntrada::cmdExcluirItem_Click},   {"cmdCancelarItem", &NotaEntrada::cmdCancelarItem_Click},
         {"cmdBuscaItem", &NotaEntrada::cmdBuscaItem_Click},       {"cmdConcluirItem", &NotaEntrada::cmdConcluirItem_Click},
+        {"cmdIncluirDescarga", &NotaEntrada::cmdIncluirDescarga_Click},
+        {"cmdAlterarDescarga", &NotaEntrada::cmdAlterarDescarga_Click},
+        {"cmdExcluirDescarga", &NotaEntrada::cmdExcluirDescarga_Click},
+        {"cmdCancelarDescarga", &NotaEntrada::cmdCancelarDescarga_Click},
+        {"cmdBuscaItemDescarga", &NotaEntrada::cmdBuscaItemDescarga_Click},
+        {"cmdConcluirDescarga", &NotaEntrada::cmdConcluirDescarga_Click},
     };
     for (const auto& [nome, membro] : botoes) {
         const QByteArray rotina = QByteArray(nome) + "_Click";
@@ -411,10 +457,19 @@ void NotaEntrada::ligarEventos()
         HandlerFailure::guardar(Framework, "No_SitTributaria_Change", [&] { No_SitTributaria_Change(); });
     });
     connect(&texto("Vl_IcmsStAnterior"), &QLineEdit::textChanged, this, &NotaEntrada::Vl_IcmsStAnterior_Change);
-    connect(&m_itens->estado(), &cihGerenciamentoFormulario::MudouAndamento, this, [this] {
-        HandlerFailure::guardar(Nome, "mObcihGerenciamentoItem_MudouAndamento",
-                                [&] { mObcihGerenciamentoItem_MudouAndamento(); }, {false, true});
-    });
+    connect(&texto("No_Tanque"), &QLineEdit::textChanged, this, &NotaEntrada::No_Tanque_Change);
+    connect(&texto("Cd_ProdutoDescarga"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoDescarga_Change);
+    // Back to idle, the include button takes the focus when it may.
+    const std::pair<ItemSubEditor*, const char*> editores[] = {
+        {m_itens, "mObcihGerenciamentoItem_MudouAndamento"},
+        {m_descargas, "mObcihGerenciamentoDescarga_MudouAndamento"}};
+    for (const auto& [editor, rotina] : editores)
+        connect(&editor->estado(), &cihGerenciamentoFormulario::MudouAndamento, this, [this, editor, rotina] {
+            HandlerFailure::guardar(Nome, rotina, [&] {
+                if (editor->andamento() == 0)
+                    focarSeHabilitado(*controle<QWidget>(QByteArray("cmdIncluir" + editor->grupo().toLatin1())));
+            }, {false, true});
+        });
     for (int i = 0; i < SSTab1().count(); ++i)
         SSTab1().pagina(i).installEventFilter(this);
     for (QWidget* w : Controles())
@@ -430,6 +485,7 @@ bool NotaEntrada::Form_Load()
         m_nota.setObBOSistema(&sistema());
         m_item.setObBOSistema(&sistema());
         m_item.setObBONotaEntrada(emprestada(m_nota));
+        m_descarga.setObBOSistema(&sistema());
     });
     if (!iniciarEdicao(DireitosDeEdicao::doUsuario("FlMNotaEntrada_C", "FlMNotaEntrada_I", "FlMNotaEntrada_A",
                                                    "FlMNotaEntrada_E")))
@@ -441,6 +497,7 @@ bool NotaEntrada::Form_Load()
         semPropagarFalha([&] { lista(nome).setListIndex(0); });
     habilitarGuias(false);
     CarregarGridItens();
+    CarregarGridDescargas();
     FacadeForm::LimparFormulario(*this);
     return true;
 }
@@ -489,6 +546,7 @@ void NotaEntrada::mObcihGerenciamentoFormulario_MudouAndamento()
             if (estado == Inclusao)
                 m_itensCarregados = 0;
             m_itens->cabecalhoMudou(estado);
+            m_descargas->cabecalhoMudou(estado);
             if (estado == 0)
                 Relogio::atual().cederInterface();
             habilitarGuias(estado != 0);
@@ -531,8 +589,10 @@ void NotaEntrada::SSTab1_Click(int anterior)
                 TextBox& desconto = texto("Vl_DescontoGeral");
                 if (desconto.isEnabled() && desconto.isVisible())
                     desconto.setFocus(Qt::OtherFocusReason);
-            } else if (atual == 2) {
-                for (const char* nome : {"cmdIncluirItem", "No_Item", "Cd_ProdutoItem"}) {
+            } else if (atual == 2 || atual == 3) {
+                const std::initializer_list<const char*> itens = {"cmdIncluirItem", "No_Item", "Cd_ProdutoItem"};
+                const std::initializer_list<const char*> descargas = {"cmdIncluirDescarga", "No_Tanque"};
+                for (const char* nome : atual == 2 ? itens : descargas) {
                     QWidget* w = controle<QWidget>(nome);
                     if (w->isEnabled()) {
                         w->setFocus(Qt::OtherFocusReason);
@@ -553,6 +613,7 @@ void NotaEntrada::cmdBuscarDadosPersistidos_Click()
     const BusyGuard ocupado(*this);
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] { buscar(); });
     CarregarGridItens();
+    CarregarGridDescargas();
 }
 
 void NotaEntrada::buscar()
@@ -838,17 +899,18 @@ cihGerenciamentoFormulario& NotaEntrada::ObcihGerenciamentoItem() const
     return m_itens->estado();
 }
 
-void NotaEntrada::mObcihGerenciamentoItem_MudouAndamento()
+// A page not shown takes no focus, silently.
+void NotaEntrada::focarSeHabilitado(QWidget& w)
 {
-    QWidget* incluir = controle<QWidget>("cmdIncluirItem");
-    if (m_itens->andamento() == 0 && incluir->isEnabled())
-        incluir->setFocus(Qt::OtherFocusReason);
+    if (w.isEnabled())
+        w.setFocus(Qt::OtherFocusReason);
 }
 
-// The page's own focus goes on to the item's conclusion.
+// The page's own focus goes on to its sub-editor's conclusion.
 void NotaEntrada::PictureTab_GotFocus(int indice)
 {
-    QWidget* concluir = indice == 2 ? controle<QWidget>("cmdConcluirItem") : nullptr;
+    const char* const nome = indice == 2 ? "cmdConcluirItem" : indice == 3 ? "cmdConcluirDescarga" : nullptr;
+    QWidget* concluir = nome ? controle<QWidget>(nome) : nullptr;
     if (concluir && concluir->isVisible() && concluir->isEnabled())
         concluir->setFocus(Qt::OtherFocusReason);
 }
@@ -937,47 +999,56 @@ void NotaEntrada::cmdBuscaItem_Click()
 
 void NotaEntrada::cmdConcluirItem_Click()
 {
-    const BusyGuard ocupado(*this);
-    const QString conexao = conexaoDe("cmdConcluirItem_Click");
-    sistema().AbrirConexao(conexao);
-    const bool concluiu = HandlerFailure::guardar(Framework, "cmdConcluirItem_Click", [&] { gravarItem(); });
-    if (!concluiu) {
-        for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
-            controle<QWidget>(botao)->setEnabled(true);
-        controle<QWidget>("cmdConcluirItem")->setFocus(Qt::OtherFocusReason);
-    }
-    VOSistema& registro = sistema().ObVO();
-    if (concluiu)
-        registro.GravarTransacao(QLatin1String(TransacaoDoItem));
-    else
-        registro.CancelarTransacao(QLatin1String(TransacaoDoItem));
-    sistema().FecharConexao(conexao);
+    concluirLinha(
+        "cmdConcluirItem_Click", *m_itens,
+        [&] { FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, true, FreteDoCabecalho); },
+        [&] { CarregarGridItens(); },
+        [&] {
+            texto("No_Item").setText(QString::number(m_itensCarregados + 1));
+            texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
+        });
 }
 
-// Header and item in one transaction: a refused item takes back this
-// conclusion's save of the header.
-void NotaEntrada::gravarItem()
+void NotaEntrada::concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
+                                const std::function<void()>& recarregar, const std::function<void()>& pronto)
 {
-    controle<OptionButton>("Ic_Concluido")->setValue(false);
-    for (const char* botao : {"cmdConcluirItem", "cmdCancelarItem"})
-        controle<QWidget>(botao)->setEnabled(false);
+    const BusyGuard ocupado(*this);
+    const QString conexao = conexaoDe(rotina);
+    const QString transacao = QLatin1String(rotina);
+    const QByteArray grupo = editor.grupo().toLatin1();
+    QWidget& concluir = *controle<QWidget>(QByteArray("cmdConcluir" + grupo));
+    QWidget& cancelar = *controle<QWidget>(QByteArray("cmdCancelar" + grupo));
+    sistema().AbrirConexao(conexao);
     VOSistema& registro = sistema().ObVO();
-    cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
-    registro.IniciarTransacao(QLatin1String(TransacaoDoItem));
-    m_item.setObBONotaEntrada(emprestada(m_nota));
-    FacadeForm::ConcluirForm(*this, m_nota, cabecalho, false, false);
-    PontoDeParada::aqui(PontoCabecalhoGravado);
-    FacadeForm::ConcluirForm(*this, m_item, m_itens->estado(), false, true, FreteDoCabecalho);
-    registro.GravarTransacao(QLatin1String(TransacaoDoItem));
-    CarregarGridItens();
-    if (TextoNumerico::codigoInicial(texto("No_Entrada").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
-        cabecalho.setNo_Andamento(Alteracao);
-    m_itens->setAndamento(0);
-    Relogio::atual().cederInterface();
-    m_itens->setAndamento(Inclusao);
-    Relogio::atual().cederInterface();
-    texto("No_Item").setText(QString::number(m_itensCarregados + 1));
-    texto("Cd_ProdutoItem").setFocus(Qt::OtherFocusReason);
+    const bool concluiu = HandlerFailure::guardar(Framework, rotina, [&] {
+        controle<OptionButton>("Ic_Concluido")->setValue(false);
+        concluir.setEnabled(false);
+        cancelar.setEnabled(false);
+        cihGerenciamentoFormulario& cabecalho = *ObcihGerenciamentoFormulario();
+        registro.IniciarTransacao(transacao);
+        FacadeForm::ConcluirForm(*this, m_nota, cabecalho, false, false);
+        PontoDeParada::aqui(PontoCabecalhoGravado);
+        gravar();
+        registro.GravarTransacao(transacao);
+        recarregar();
+        if (TextoNumerico::codigoInicial(texto("No_Entrada").Text()) > 0 && cabecalho.No_Andamento() == Inclusao)
+            cabecalho.setNo_Andamento(Alteracao);
+        editor.setAndamento(0);
+        Relogio::atual().cederInterface();
+        editor.setAndamento(Inclusao);
+        Relogio::atual().cederInterface();
+        pronto();
+    });
+    if (!concluiu) {
+        concluir.setEnabled(true);
+        cancelar.setEnabled(true);
+        focarSeHabilitado(concluir);
+    }
+    if (concluiu)
+        registro.GravarTransacao(transacao);
+    else
+        registro.CancelarTransacao(transacao);
+    sistema().FecharConexao(conexao);
 }
 
 // The code into the item, the product's name beside it and the CFOP its
@@ -1059,5 +1130,117 @@ void NotaEntrada::Vl_IcmsStAnterior_Change()
             texto("Vl_IcmsSTItem").setText(texto("Vl_IcmsStAnterior").Text());
     } catch (...) {
         // A product that cannot be read leaves the hidden value as it is.
+    }
+}
+
+// ---- the discharges ----
+
+cihGerenciamentoFormulario& NotaEntrada::ObcihGerenciamentoDescarga() const
+{
+    return m_descargas->estado();
+}
+
+void NotaEntrada::LimparDescarga()
+{
+    for (const char* nome : {"No_Tanque", "Cd_ProdutoDescarga", "Qt_UnidadeDescarga"})
+        texto(nome).setText(QString());
+}
+
+void NotaEntrada::CarregarGridDescargas()
+{
+    GradeDaTela::carregar(
+        *controle<FlexGrid>("GridDescargas"), conexaoDe("CarregarGridDescargas"), Framework, "CarregarGridDescargas",
+        QStringLiteral("<|<Tanque|<Produto|<Quant."), {0, 600, 3800, 1000},
+        [&](FlexGrid& grade) {
+            for (db::Recordset rs = m_nota.DescargasRs(); !rs.Eof(); rs.MoveNext()) {
+                const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
+                grade.AddItem(QStringList{QString(), v("No_Tanque").paraString(), v("Nm_Produto").paraString(),
+                                          FormatoBR::numero(v("Qt_UnidadeDescarga").paraDouble(),
+                                                            QStringLiteral("###,###,##0.0###"))}
+                                  .join(QLatin1Char('\t')));
+            }
+        },
+        false);
+}
+
+void NotaEntrada::editarDescarga(int32_t estado)
+{
+    m_descargas->setAndamento(estado);
+    TextBox& tanque = texto("No_Tanque");
+    tanque.setEnabled(true);
+    focarSeHabilitado(tanque);
+}
+
+void NotaEntrada::cmdIncluirDescarga_Click() { editarDescarga(Inclusao); }
+void NotaEntrada::cmdAlterarDescarga_Click() { editarDescarga(Alteracao); }
+void NotaEntrada::cmdExcluirDescarga_Click() { editarDescarga(Exclusao); }
+
+void NotaEntrada::cmdCancelarDescarga_Click()
+{
+    m_descargas->setAndamento(0);
+}
+
+void NotaEntrada::cmdBuscaItemDescarga_Click()
+{
+    const BusyGuard ocupado(*this);
+    HandlerFailure::guardar(Nome, "cmdBuscaItemDescarga_Click",
+                            [&] { FacadeForm::BuscarDadosPersistidos(*this, m_descarga, true); }, {false, true});
+    TextBox& quantidade = texto("Qt_UnidadeDescarga");
+    if (quantidade.isVisible())
+        focarSeHabilitado(quantidade);
+}
+
+void NotaEntrada::cmdConcluirDescarga_Click()
+{
+    concluirLinha(
+        "cmdConcluirDescarga_Click", *m_descargas,
+        [&] { FacadeForm::ConcluirForm(*this, m_descarga, m_descargas->estado(), false, false); },
+        [&] { CarregarGridDescargas(); },
+        [&] {
+            TextBox& tanque = texto("No_Tanque");
+            tanque.setEnabled(true);
+            focarSeHabilitado(tanque);
+        });
+}
+
+// The tank's product into the product box; an empty box, 0, an unknown
+// tank or one past 255 gives "0", untold.
+void NotaEntrada::No_Tanque_Change()
+{
+    TextBox& produto = texto("Cd_ProdutoDescarga");
+    const auto passo = [&](auto&& corpo) {
+        try {
+            corpo();
+        } catch (...) {
+            produto.setText(QString());
+        }
+    };
+    BOTanque tanque;
+    const QString conexao = conexaoDe("No_Tanque_Change");
+    passo([&] {
+        tanque.setObBOSistema(&sistema());
+        sistema().AbrirConexao(conexao);
+    });
+    VOTanque& vo = tanque.ObVO();
+    passo([&] {
+        vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        const double numero = std::nearbyint(TextoNumerico::numeroInicial(texto("No_Tanque").Text()));
+        if (numero < 0 || numero > 255)
+            throw Erro::doRuntime(ErroNumero::Overflow);
+        vo.No_Tanque = static_cast<uint8_t>(numero);
+    });
+    passo([&] { tanque.Consultar(true); });
+    passo([&] { produto.setText(QString::number(vo.Cd_Produto())); });
+    passo([&] { sistema().FecharConexao(conexao); });
+}
+
+void NotaEntrada::Cd_ProdutoDescarga_Change()
+{
+    TextBox& nome = texto("Nm_ProdutoDescarga");
+    try {
+        m_descarga.ObVO().setCd_ProdutoDescarga(TextoNumerico::codigoInicial(texto("Cd_ProdutoDescarga").Text()));
+        nome.setText(m_descarga.ObBOProduto().ObVO().Nm_Produto);
+    } catch (...) {
+        nome.setText(QString());
     }
 }

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "BODescarga.h"
 #include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
 #include "EditingScreen.h"
 
 #include <QHash>
+
+#include <array>
+#include <functional>
 
 class BOFornecedor;
 class ComboBox;
@@ -34,6 +38,8 @@ public:
     cihGerenciamentoFormulario& ObcihGerenciamentoItem() const;
     // The item rows the grid's last load read.
     int32_t itensCarregados() const { return m_itensCarregados; }
+    BODescarga& ObBODescarga() { return m_descarga; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoDescarga() const;
 
     void LimparItem();
     void CarregarGridItens();
@@ -43,6 +49,15 @@ public:
     void cmdCancelarItem_Click();
     void cmdBuscaItem_Click();
     void cmdConcluirItem_Click();
+
+    void LimparDescarga();
+    void CarregarGridDescargas();
+    void cmdIncluirDescarga_Click();
+    void cmdAlterarDescarga_Click();
+    void cmdExcluirDescarga_Click();
+    void cmdCancelarDescarga_Click();
+    void cmdBuscaItemDescarga_Click();
+    void cmdConcluirDescarga_Click();
 
     void Concluir() override;
     QString Avisos() override;
@@ -63,9 +78,12 @@ private:
     void construirCabecalho();
     void construirGeral();
     void construirItens();
-    // The five buttons of a sub-editor in one row of its page.
+    void construirDescargas();
+    // The five buttons of a sub-editor in one row of its page, with their
+    // tab indexes.
     void construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda, int topo,
-                         int tabIndex);
+                         const std::array<int, 5>& tabIndices);
+
     void valorComFormato(const char* nome, const QString& formato);
     void ligarEventos();
     void carregarListas();
@@ -89,10 +107,16 @@ private:
     void valorAoEntrar(TextBox& campo);
     void valorAoSair(TextBox& campo) const;
 
+    // A row's conclusion: the header saved as not concluded, then the row
+    // (gravar), in one transaction under the handler's name; then the grid
+    // reloaded, the invoice now altered, the sub-editor ready for the next
+    // row (pronto). A failure keeps the row as typed.
+    void concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
+                       const std::function<void()>& recarregar, const std::function<void()>& pronto);
+    static void focarSeHabilitado(QWidget& w);
+
     // The items.
     void editarItem(int32_t andamento);
-    void gravarItem();
-    void mObcihGerenciamentoItem_MudouAndamento();
     void Cd_ProdutoItem_Change();
     void Cd_ProdutoItem_KeyPress();
     void SugerirCFOP();
@@ -100,6 +124,11 @@ private:
     void Vl_IcmsStAnterior_Change();
     bool stAnterior() const;
     void PictureTab_GotFocus(int indice);
+
+    // The discharges.
+    void editarDescarga(int32_t andamento);
+    void No_Tanque_Change();
+    void Cd_ProdutoDescarga_Change();
 
     int32_t andamento() const;
     TextBox& texto(const char* nome) const;
@@ -111,6 +140,8 @@ private:
     BOItemNotaEntrada m_item;
     ItemSubEditor* m_itens = nullptr;
     int32_t m_itensCarregados = 0;
+    BODescarga m_descarga;
+    ItemSubEditor* m_descargas = nullptr;
     // The value boxes and the format each shows when left.
     QHash<const QWidget*, QString> m_valores;
 };
