@@ -399,12 +399,12 @@ void NotaEntrada::construirDescargas()
     const char* const pagina = "PictureTab3";
     construirControles({
         {"lblGridDescargas", T::Label, QStringLiteral("Descargas"), -1, {120, 60, 1000, 255}, {}, 0, pagina},
-        {"GridDescargas", T::FlexGrid, {}, 97, {120, 300, 5800, 1500}, {}, 0, pagina},
+        {"GridDescargas", T::FlexGrid, {}, 97, {120, 300, 5800, 2100}, {}, 0, pagina},
     });
-    construirBotoes("Descarga", "descarga", pagina, 120, 1900, {98, 99, 100, 109, 110});
-    const auto linha = [](int i) { return 2400 + i * 350; };
+    construirBotoes("Descarga", "descarga", pagina, 120, 2500, {98, 99, 100, 109, 110});
+    const auto linha = [](int i) { return 3000 + i * 350; };
     construirControles({
-        {"AndamentoDescarga", T::Label, {}, 111, {2640, 1960, 2400, 255}, {}, 0, pagina},
+        {"AndamentoDescarga", T::Label, {}, 111, {2640, 2560, 2400, 255}, {}, 0, pagina},
         rotulo("lblNo_Tanque", "Tanque", Esquerda, linha(0), 101, pagina),
         {"No_Tanque", T::TextBox, {}, 102, {Esquerda, linha(0), 900, AlturaDoCampo}, QStringLiteral("PKI"), 6, pagina},
         {"cmdBuscaItemDescarga", T::CommandButton, {}, 103, {Esquerda + 960, linha(0) - 30, 375, 375}, {}, 0, pagina},
