@@ -1,6 +1,8 @@
 #include "NotaEntradaNaTela.h"
 
+#include "BOLmc.h"
 #include "CaixaQueAnota.h"
+#include "VOLMC.h"
 
 namespace {
 
@@ -253,6 +255,109 @@ TEST_F(DescargasDaNotaEntradaTest, LivroDeCombustivelTrava)
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(descargas(), 1);
     EXPECT_EQ(ler(QStringLiteral("SELECT Qt_UnidadeDescarga AS v FROM Descarga")).paraDouble(), 10.0);
+}
+
+// An invoice of 5.000 l of diesel typed and concluded through the screen,
+// delivered the day after the fuel book's last page: that day's page takes
+// its discharge; bought for consumption, the stock ledger has no purchase
+// and the page says so.
+TEST_F(DescargasDaNotaEntradaTest, LivroDeCombustivelVeADescarga)
+{
+    const QDateTime pagina = hoje.addDays(-2), dia = hoje.addDays(-1);
+    for (const char* sql : {"INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'COMPRA'), (1556, 'CONSUMO')",
+                            "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
+                            "Cd_CFOPCompraInterestadual, Ic_DestacarIcmsST) VALUES (1, 'COMBUSTIVEL', '1102', '1102', 0)",
+                            "UPDATE Produto SET Cd_Natureza = 1 WHERE Cd_Produto = 30"})
+        executar(QString::fromUtf8(sql));
+    executar(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina, Nm_EstFecTanq1, "
+                            "Qt_EstFecTanq1, Qt_TotEstFechamento, Qt_EstoqueFechamento) VALUES (1, 30, %1, 1, '1', "
+                            "6000, 6000, 6000)")
+                 .arg(DialetoSql::date(pagina)));
+    executar(QStringLiteral("INSERT INTO EstoqueSisTubulacao (Cd_PessoaUsuaria, Dt_Estoque, Cd_SisTubulacao, "
+                            "Cd_Produto, Qt_Estoque) VALUES (1, %1, 1, 30, 6000)")
+                 .arg(DialetoSql::date(pagina)));
+    const QString kardex = QStringLiteral("A quantidade comprada pelo LMC não confere com o Kardex");
+    const struct {
+        const char* numero;
+        int operacao;  // position in the list: 1 resale, 2 consumption
+        bool confere;
+    } casos[] = {{"777", 1, true}, {"778", 2, false}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        const size_t vistas = caixas.mostradas().size();
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Return);
+        digitar(QLatin1String(c.numero));
+        teclar(Qt::Key_Return);
+        digitar(QStringLiteral("30"));
+        ASSERT_TRUE(irPara(QStringLiteral("Dt_Emissao")));
+        digitar(dia.toString(QStringLiteral("dd/MM/yyyy")));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(data("Dt_Entrega"), dia.date());
+        for (const char* valor : {"Vl_TotProd", "Vl_Total"}) {
+            ASSERT_TRUE(irPara(QLatin1String(valor)));
+            digitar(QStringLiteral("5000"));
+        }
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_Operacao")));
+        for (int i = 0; i < c.operacao; ++i)
+            teclar(Qt::Key_Down);
+        ASSERT_TRUE(irPara(QStringLiteral("No_TipoFrete")));
+        teclar(Qt::Key_Down);
+        ASSERT_TRUE(irPara(QStringLiteral("Cd_ForFrete")));
+        digitar(QStringLiteral("31"));
+        teclar(Qt::Key_I, Qt::AltModifier);
+        pressionar("cmdIncluirItem");
+        digitar(QStringLiteral("30"));
+        for (const auto& [campo, valor] : {std::pair{"No_SitTributaria", "040"}, {"Qt_UnidadeItem", "5000"},
+                                           {"Vl_UnitNota", "1"}, {"Vl_TotalItem", "5000"}}) {
+            ASSERT_TRUE(irPara(QLatin1String(campo)));
+            digitar(QLatin1String(valor));
+        }
+        teclar(Qt::Key_Return);
+        pressionar("cmdConcluirItem");
+        ASSERT_EQ(caixas.mostradas().size(), vistas) << caixas.mostradas().back().texto.toStdString();
+        teclar(Qt::Key_D, Qt::AltModifier);
+        digitarDescarga("cmdIncluirDescarga", "1", "5000");
+        pressionar("cmdConcluirDescarga");
+        ASSERT_EQ(caixas.mostradas().size(), vistas) << caixas.mostradas().back().texto.toStdString();
+        caixas.esperar({QStringLiteral("Registro incluído com sucesso!"), QStringLiteral("Registro incluído"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        janela->menu("mnuEdicaoConcluir");
+        ASSERT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(ler(QStringLiteral("SELECT Ic_Concluido AS v FROM NotaEntrada WHERE No_Nota = %1")
+                          .arg(QLatin1String(c.numero)))
+                      .paraLong(),
+                  1);
+
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = 1;
+        lmc.ObVO().Dt_Lmc = dia;
+        QString resultado;
+        lmc.GerarLmcParaTodosProdutos(dia, true, resultado);
+        EXPECT_EQ(resultado.contains(kardex), !c.confere) << resultado.toStdString();
+        const auto naPagina = [&](const char* coluna) {
+            return ler(QStringLiteral("SELECT %1 AS v FROM Lmc WHERE Cd_Produto = 30 AND Dt_Lmc = %2")
+                           .arg(QLatin1String(coluna), DialetoSql::date(dia)));
+        };
+        EXPECT_EQ(naPagina("No_NF1").paraLong(), QString::fromLatin1(c.numero).toInt());
+        EXPECT_EQ(naPagina("Dt_NF1").paraData().date(), dia.date());
+        EXPECT_EQ(naPagina("No_TanqDes1").paraLong(), 1);
+        EXPECT_EQ(naPagina("Qt_VolumeRec1").paraDouble(), 5000.0);
+        EXPECT_EQ(naPagina("Qt_TotVolumeRec").paraDouble(), 5000.0);
+        EXPECT_EQ(naPagina("Qt_VolumeDisp").paraDouble(), 11000.0);
+        // The next case's invoice alone on that day.
+        executar(QStringLiteral("DELETE FROM Lmc WHERE Dt_Lmc = %1").arg(DialetoSql::date(dia)));
+        for (const char* tabela : {"Descarga", "ItemNotaEntrada"})
+            executar(QStringLiteral("DELETE FROM %1 WHERE No_Entrada IN (SELECT No_Entrada FROM NotaEntrada "
+                                    "WHERE No_Nota = %2)")
+                         .arg(QLatin1String(tabela), QLatin1String(c.numero)));
+        executar(QStringLiteral("DELETE FROM NotaEntrada WHERE No_Nota = %1").arg(QLatin1String(c.numero)));
+        executar(QStringLiteral("DELETE FROM Cardex"));
+    }
 }
 
 }  // namespace
