@@ -35,7 +35,12 @@
 #include "VONaturezaProduto.h"
 #include "BONaturezaProduto.h"
 #include "BOProduto.h"
+#include "BOBanco.h"
+#include "BOContaAPagarDeNotaEntrada.h"
 #include "BOTanque.h"
+#include "LinhaDigitavel.h"
+#include "VOBanco.h"
+#include "VOContaAPagarDeNotaEntrada.h"
 #include "VOTanque.h"
 #include "VOSistema.h"
 #include "cihGerenciamentoFormulario.h"
@@ -46,7 +51,9 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTabBar>
+#include <QRegularExpression>
 #include <cmath>
+#include <limits>
 #include <cstdlib>
 #include <utility>
 
@@ -197,6 +204,7 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     construirGeral();
     construirItens();
     construirDescargas();
+    construirContasAPagar();
     guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     ligarEventos();
@@ -428,6 +436,68 @@ void NotaEntrada::construirDescargas()
     });
 }
 
+void NotaEntrada::construirContasAPagar()
+{
+    using T = TipoControle;
+    const char* const pagina = "PictureTab1";
+    construirControles({
+        {"lblGridContasAPagar", T::Label, QStringLiteral("Contas a Pagar"), -1, {120, 60, 1500, 255}, {}, 0, pagina},
+        {"GridContasAPagar", T::FlexGrid, {}, 112, {120, 300, 10560, 1300}, {}, 0, pagina},
+    });
+    construirBotoes("ContaAPagar", "conta a pagar", pagina, 120, 1680, {113, 114, 115, 140, 141});
+    const int e = Esquerda, d = Direita;
+    const auto linha = [](int i) { return 2160 + i * 340; };
+    construirControles({
+        {"AndamentoContaAPagar", T::Label, {}, 142, {2640, 1740, 2400, 255}, {}, 0, pagina},
+        rotulo("lblNo_ContasAPagar", "Número da Conta", e, linha(0), 116, pagina),
+        {"No_ContasAPagar", T::TextBox, {}, 117, {e, linha(0), 900, AlturaDoCampo}, QStringLiteral("PKA"), 7, pagina},
+        {"cmdBuscaConta", T::CommandButton, {}, 118, {e + 960, linha(0) - 30, 375, 375}, {}, 0, pagina},
+        rotulo("lblCd_TipoContaAPagar", "Tipo de Conta", d, linha(0), 119, pagina),
+        {"Cd_TipoContaAPagar", T::ComboBox, {}, 120, {d, linha(0), 3300, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblId_DocumentoFornecedor", "Número Documento", e, linha(1), 121, pagina),
+        {"Id_DocumentoFornecedor", T::TextBox, {}, 122, {e, linha(1), 2400, AlturaDoCampo}, {}, 20, pagina},
+        rotulo("lblCd_FPag", "Forma Pagamento", d, linha(1), 123, pagina),
+        {"Cd_FPag", T::ComboBox, {}, 124, {d, linha(1), 2400, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblQt_DiasProtesto", "Dias protesto", e, linha(2), 125, pagina),
+        {"Qt_DiasProtesto", T::TextBox, {}, 126, {e, linha(2), 900, AlturaDoCampo}, {}, 4, pagina},
+        rotulo("lblNo_CodigoBarras", "Código de Barras", e, linha(3), 127, pagina),
+        {"No_CodigoBarras", T::MaskEdBox, {}, 128, {e, linha(3), 6800, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblCd_BancoContaAPagar", "Banco", e, linha(4), 129, pagina),
+        {"Cd_BancoContaAPagar", T::TextBox, {}, 130, {e, linha(4), 900, AlturaDoCampo}, {}, 3, pagina},
+        {"Nm_Banco", T::TextBox, {}, 131, {e + 960, linha(4), 4000, AlturaDoCampo}, QStringLiteral("Relacionamento"), 0,
+         pagina},
+        rotulo("lblDt_Vencimento", "Vencimento", e, linha(5), 132, pagina),
+        {"Dt_Vencimento", T::MaskEdBox, {}, 133, {e, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_MoraDiaria", "Valor mora dia", d, linha(5), 134, pagina),
+        {"Vl_MoraDiaria", T::TextBox, {}, 135, {d, linha(5), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_MoraMulta", "Multa por Atraso", e, linha(6), 136, pagina),
+        {"Vl_MoraMulta", T::TextBox, {}, 137, {e, linha(6), 1500, AlturaDoCampo}, {}, 0, pagina},
+        rotulo("lblVl_Debito", "Valor Debito", d, linha(6), 138, pagina),
+        {"Vl_Debito", T::TextBox, {}, 139, {d, linha(6), 1500, AlturaDoCampo}, {}, 10, pagina},
+    });
+    for (const char* nome : {"Cd_BancoContaAPagar", "Nm_Banco"}) {
+        ScreenControls::setLocked(&texto(nome), true);
+        ScreenControls::setTabStop(&texto(nome), false);
+    }
+    controle<MaskEdBox>("No_CodigoBarras")
+        ->setMask(QStringLiteral("99999.99999-99999.999999-99999.999999-9-99999999999999*"));
+    controle<MaskEdBox>("Dt_Vencimento")->setMask(QStringLiteral("##/##/####"));
+    for (const char* nome : {"Vl_MoraDiaria", "Vl_MoraMulta", "Vl_Debito"})
+        valorComFormato(nome, PadraoDoValor);
+    const struct {
+        const char* texto;
+        int itemData;
+    } formas[] = {{"SELECIONE ->", 0}, {"CARTEIRA", 1}, {"BANCARIA", 2}};
+    for (const auto& f : formas)
+        adicionar(lista("Cd_FPag"), f.texto, f.itemData);
+    auto* busca = controle<QPushButton>("cmdBuscaConta");
+    busca->setIcon(FigurasDosBotoes::figura(FigurasDosBotoes::Figura::Buscar));
+    busca->setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+    m_contas = new ItemSubEditor(*this, QStringLiteral("ContaAPagar"), [this] {
+        HandlerFailure::guardar(Framework, "LimparContaAPagar", [&] { LimparContaAPagar(); });
+    });
+}
+
 void NotaEntrada::ligarEventos()
 {
     ligar(controle<QPushButton>("cmdBuscarDadosPersistidos"), &QPushButton::clicked,
@@ -447,6 +517,12 @@ void NotaEntrada::ligarEventos()
         {"cmdCancelarDescarga", &NotaEntrada::cmdCancelarDescarga_Click},
         {"cmdBuscaItemDescarga", &NotaEntrada::cmdBuscaItemDescarga_Click},
         {"cmdConcluirDescarga", &NotaEntrada::cmdConcluirDescarga_Click},
+        {"cmdIncluirContaAPagar", &NotaEntrada::cmdIncluirContaAPagar_Click},
+        {"cmdAlterarContaAPagar", &NotaEntrada::cmdAlterarContaAPagar_Click},
+        {"cmdExcluirContaAPagar", &NotaEntrada::cmdExcluirContaAPagar_Click},
+        {"cmdCancelarContaAPagar", &NotaEntrada::cmdCancelarContaAPagar_Click},
+        {"cmdBuscaConta", &NotaEntrada::cmdBuscaConta_Click},
+        {"cmdConcluirContaAPagar", &NotaEntrada::cmdConcluirContaAPagar_Click},
     };
     for (const auto& [nome, membro] : botoes) {
         const QByteArray rotina = QByteArray(nome) + "_Click";
@@ -458,11 +534,17 @@ void NotaEntrada::ligarEventos()
     });
     connect(&texto("Vl_IcmsStAnterior"), &QLineEdit::textChanged, this, &NotaEntrada::Vl_IcmsStAnterior_Change);
     connect(&texto("No_Tanque"), &QLineEdit::textChanged, this, &NotaEntrada::No_Tanque_Change);
+    connect(controle<MaskEdBox>("No_CodigoBarras"), &QLineEdit::textChanged, this,
+            &NotaEntrada::No_CodigoBarras_Change);
+    connect(&texto("Cd_BancoContaAPagar"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_BancoContaAPagar_Change);
+    connect(&lista("Cd_FPag"), &ComboBox::Click, this,
+            [this] { HandlerFailure::guardar(Nome, "Cd_FPag_Click", [&] { Cd_FPag_Click(); }, {false, true}); });
     connect(&texto("Cd_ProdutoDescarga"), &QLineEdit::textChanged, this, &NotaEntrada::Cd_ProdutoDescarga_Change);
     // Back to idle, the include button takes the focus when it may.
     const std::pair<ItemSubEditor*, const char*> editores[] = {
         {m_itens, "mObcihGerenciamentoItem_MudouAndamento"},
-        {m_descargas, "mObcihGerenciamentoDescarga_MudouAndamento"}};
+        {m_descargas, "mObcihGerenciamentoDescarga_MudouAndamento"},
+        {m_contas, "mObcihGerenciamentoContaAPagar_MudouAndamento"}};
     for (const auto& [editor, rotina] : editores)
         connect(&editor->estado(), &cihGerenciamentoFormulario::MudouAndamento, this, [this, editor, rotina] {
             HandlerFailure::guardar(Nome, rotina, [&] {
@@ -486,6 +568,7 @@ bool NotaEntrada::Form_Load()
         m_item.setObBOSistema(&sistema());
         m_item.setObBONotaEntrada(emprestada(m_nota));
         m_descarga.setObBOSistema(&sistema());
+        m_conta.setObBOSistema(&sistema());
     });
     if (!iniciarEdicao(DireitosDeEdicao::doUsuario("FlMNotaEntrada_C", "FlMNotaEntrada_I", "FlMNotaEntrada_A",
                                                    "FlMNotaEntrada_E")))
@@ -508,6 +591,7 @@ void NotaEntrada::carregarListas()
     LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), tipos, QString());
     if (tipos.ListCount() > 0)
         tipos.setListIndex(0);
+    LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), lista("Cd_TipoContaAPagar"), QString());
     LoadCombo::CarregaComboBox(sistema().ObVO(), EditingContext::gravador(), lista("Cd_CfopItem"),
                                QStringLiteral("WHERE  (Cd_Cfop between 1000 and 2999) Or Cd_Cfop = 5912 "));
 }
@@ -547,6 +631,7 @@ void NotaEntrada::mObcihGerenciamentoFormulario_MudouAndamento()
                 m_itensCarregados = 0;
             m_itens->cabecalhoMudou(estado);
             m_descargas->cabecalhoMudou(estado);
+            m_contas->cabecalhoMudou(estado);
             if (estado == 0)
                 Relogio::atual().cederInterface();
             habilitarGuias(estado != 0);
@@ -614,6 +699,7 @@ void NotaEntrada::cmdBuscarDadosPersistidos_Click()
     HandlerFailure::guardar(Framework, "cmdBuscarDadosPersistidos_Click", [&] { buscar(); });
     CarregarGridItens();
     CarregarGridDescargas();
+    CarregarGridContasAPagar();
 }
 
 void NotaEntrada::buscar()
@@ -840,10 +926,11 @@ void NotaEntrada::Dt_Emissao_LostFocus()
             data(nome).setValue(emissao);
 }
 
+// A box worth nothing, or holding no number, is typed over.
 void NotaEntrada::valorAoEntrar(TextBox& campo)
 {
     double valor = 0;
-    if (FormatoBR::lerNumero(campo.Text(), valor) && valor == 0)
+    if (!FormatoBR::lerNumero(campo.Text(), valor) || valor == 0)
         campo.setText(QString());
     if (campo.objectName() == QLatin1String("Vl_DescontoGeral") && andamento() == 0) {
         Relogio::atual().cederInterface();
@@ -1243,4 +1330,217 @@ void NotaEntrada::Cd_ProdutoDescarga_Change()
     } catch (...) {
         nome.setText(QString());
     }
+}
+
+// ---- the bills to pay ----
+
+cihGerenciamentoFormulario& NotaEntrada::ObcihGerenciamentoContaAPagar() const
+{
+    return m_contas->estado();
+}
+
+void NotaEntrada::LimparContaAPagar()
+{
+    for (const char* nome : {"No_ContasAPagar", "Id_DocumentoFornecedor"})
+        texto(nome).setText(QString());
+    controle<MaskEdBox>("No_CodigoBarras")->setText(QString());
+    for (const char* nome : {"Cd_BancoContaAPagar", "Vl_MoraMulta", "Vl_MoraDiaria", "Qt_DiasProtesto", "Vl_Debito"})
+        texto(nome).setText(QString());
+    lista("Cd_FPag").setListIndex(0);
+    controle<MaskEdBox>("Dt_Vencimento")->setText(QString());
+}
+
+void NotaEntrada::CarregarGridContasAPagar()
+{
+    const auto numero = [](const Variant& v, const char* formato) {
+        return v.ehNull() ? QString() : FormatoBR::numero(v.paraDouble(), QLatin1String(formato));
+    };
+    GradeDaTela::carregar(
+        *controle<FlexGrid>("GridContasAPagar"), conexaoDe("CarregarGridContasAPagar"), Framework,
+        "CarregarGridContasAPagar",
+        QStringLiteral("<|<Número|<Documento|<Código de Barras|<Protesto|<Banco|<Vencimento|>Mora|>Valor"),
+        {0, 800, 1200, 2650, 800, 800, 1200, 800, 1000},
+        [&](FlexGrid& grade) {
+            for (db::Recordset rs = m_nota.ContasAPagarRs(); !rs.Eof(); rs.MoveNext()) {
+                const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
+                const Variant vencimento = v("Dt_Vencimento");
+                grade.AddItem(QStringList{QString(), numero(v("No_ContasAPagar"), "###,###"),
+                                          v("Id_DocumentoFornecedor").paraString(), v("No_CodigoBarras").paraString(),
+                                          numero(v("Qt_DiasProtesto"), "##0"), numero(v("Cd_BancoContaAPagar"), "000"),
+                                          vencimento.ehNull() ? QString()
+                                                              : FormatoBR::data(vencimento.paraData(),
+                                                                                QStringLiteral("dd/mm/yyyy")),
+                                          numero(v("Vl_MoraDiaria"), "###,###,##0.00"),
+                                          numero(v("Vl_Debito"), "###,###,##0.00")}
+                                  .join(QLatin1Char('\t')));
+            }
+        },
+        false);
+}
+
+void NotaEntrada::editarConta(int32_t estado, const char* campo)
+{
+    m_contas->setAndamento(estado);
+    QWidget& w = *controle<QWidget>(campo);
+    w.setEnabled(true);
+    focarSeHabilitado(w);
+}
+
+void NotaEntrada::cmdIncluirContaAPagar_Click() { editarConta(Inclusao, "Cd_TipoContaAPagar"); }
+void NotaEntrada::cmdAlterarContaAPagar_Click() { editarConta(Alteracao, "No_ContasAPagar"); }
+void NotaEntrada::cmdExcluirContaAPagar_Click() { editarConta(Exclusao, "No_ContasAPagar"); }
+
+void NotaEntrada::cmdCancelarContaAPagar_Click()
+{
+    m_contas->setAndamento(0);
+}
+
+// The header's supplier is not the fetched bill's: the invoice stays its
+// supplier's.
+void NotaEntrada::cmdBuscaConta_Click()
+{
+    const BusyGuard ocupado(*this);
+    if (FacadeForm::BuscarDadosPersistidos(*this, m_conta, true, QStringLiteral("Cd_Fornecedor")))
+        m_fornecedorDaConta = m_conta.ObVO().Cd_Fornecedor;
+    focarSeHabilitado(lista("Cd_TipoContaAPagar"));
+}
+
+void NotaEntrada::cmdConcluirContaAPagar_Click()
+{
+    concluirLinha("cmdConcluirContaAPagar_Click", *m_contas, [&] { gravarConta(); },
+                  [&] { CarregarGridContasAPagar(); },
+                  [&] {
+                      m_fornecedorDaConta = 0;
+                      lista("Cd_TipoContaAPagar").setFocus(Qt::OtherFocusReason);
+                  });
+}
+
+namespace {
+
+// The number a box begins with, refused past the property's range.
+template <class Inteiro> Inteiro inteiroDe(const QString& texto)
+{
+    const double numero = std::nearbyint(TextoNumerico::numeroInicial(texto));
+    if (numero < std::numeric_limits<Inteiro>::min() || numero > std::numeric_limits<Inteiro>::max())
+        throw Erro::doRuntime(ErroNumero::Overflow);
+    return static_cast<Inteiro>(numero);
+}
+
+}  // namespace
+
+// The payable filled by the screen, then its link to this invoice: a bill
+// included takes the invoice's supplier, an altered or deleted one keeps
+// the supplier it was read with.
+void NotaEntrada::gravarConta()
+{
+    VOContaAPagar& vo = m_conta.ObVO();
+    vo.Default();
+    const int32_t fornecedorDaNota = TextoNumerico::codigoInicial(texto("Cd_Fornecedor").Text());
+    const int32_t estado = m_contas->andamento();
+    vo.Cd_PessoaUsuaria = sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    vo.Cd_Fornecedor = estado != Inclusao && m_fornecedorDaConta != 0 ? m_fornecedorDaConta : fornecedorDaNota;
+    vo.No_ContasAPagar = inteiroDe<int16_t>(texto("No_ContasAPagar").Text());
+    vo.No_Situacao = 1;
+    ComboBox& tipo = lista("Cd_TipoContaAPagar");
+    vo.Cd_TipoContaAPagar = static_cast<uint8_t>(tipo.ItemData(tipo.ListIndex()));
+    vo.Cd_FPag = static_cast<uint8_t>(lista("Cd_FPag").ItemData(lista("Cd_FPag").ListIndex()));
+    vo.No_CodigoBarras = linhaDigitada();
+    vo.Qt_DiasProtesto = inteiroDe<uint8_t>(texto("Qt_DiasProtesto").Text());
+    vo.Cd_BancoContaAPagar = inteiroDe<int16_t>(texto("Cd_BancoContaAPagar").Text());
+    const QDate vencimento =
+        QDate::fromString(controle<MaskEdBox>("Dt_Vencimento")->Text(), QStringLiteral("dd/MM/yyyy"));
+    if (vencimento.isValid())
+        vo.Dt_Vencimento = Data::civil(vencimento);
+    for (const auto& [nome, valor] : {std::pair{"Vl_MoraDiaria", &vo.Vl_MoraDiaria}, {"Vl_Debito", &vo.Vl_Debito},
+                                      {"Vl_MoraMulta", &vo.Vl_MoraMulta}}) {
+        double numero = 0;
+        if (FormatoBR::lerNumero(texto(nome).Text(), numero))
+            *valor = Currency::deDouble(numero, 4);
+    }
+    vo.Id_DocumentoFornecedor = texto("Id_DocumentoFornecedor").Text();
+    vo.Nm_FormularioEdicao = QLatin1String(Nome);
+    BOContaAPagarDeNotaEntrada ligacao;
+    ligacao.setObBOSistema(&sistema());
+    const auto ligar = [&] {
+        VOContaAPagarDeNotaEntrada& l = ligacao.ObVO();
+        const VONotaEntrada& nota = m_nota.ObVO();
+        l.Cd_PessoaUsuaria = vo.Cd_PessoaUsuaria;
+        l.No_ContasAPagar = vo.No_ContasAPagar;
+        l.Cd_Fornecedor = nota.Cd_Fornecedor();
+        l.Cd_TipoNF = static_cast<int16_t>(nota.Cd_TipoNF);
+        l.No_Nota = nota.No_Nota;
+    };
+    switch (estado) {
+    case Inclusao:
+        m_conta.Incluir();
+        ligar();
+        ligacao.Incluir();
+        break;
+    case Alteracao: m_conta.Alterar(false); break;
+    case Exclusao:
+        ligar();
+        ligacao.Excluir();
+        m_conta.Excluir();
+        break;
+    default: break;
+    }
+}
+
+QString NotaEntrada::linhaDigitada() const
+{
+    QString digitos = controle<MaskEdBox>("No_CodigoBarras")->text();
+    digitos.remove(QRegularExpression(QStringLiteral("[^0-9]")));
+    return digitos;
+}
+
+// The typed line gives the bank, the due date (from the issue date's
+// cycle of factors) and the amount, while a bill is included.
+void NotaEntrada::No_CodigoBarras_Change()
+{
+    if (m_contas->andamento() != Inclusao)
+        return;
+    TextBox& banco = texto("Cd_BancoContaAPagar");
+    if (lista("Cd_FPag").ItemData(lista("Cd_FPag").ListIndex()) == 1) {
+        banco.setText(QStringLiteral("0"));
+        return;
+    }
+    const QString digitos = linhaDigitada();
+    const LinhaDigitavel linha(digitos);
+    const qsizetype L = digitos.size();
+    banco.setText(L >= 3 ? linha.banco() : QStringLiteral("0"));
+    MaskEdBox& vencimento = *controle<MaskEdBox>("Dt_Vencimento");
+    if (L >= 37 && linha.fatorDeVencimento() != 0) {
+        const QDateTime emissao = data("Dt_Emissao").Value();
+        vencimento.setText(linha.vencimento(emissao.isValid() ? emissao : hoje()).toString(QStringLiteral("dd/MM/yyyy")));
+    } else {
+        vencimento.setText(QString());
+    }
+    Currency valor;
+    texto("Vl_Debito")
+        .setText(L == 47 && linha.valor(valor) ? FormatoBR::numero(valor, QStringLiteral("#######0.00"))
+                                               : QStringLiteral("0"));
+}
+
+void NotaEntrada::Cd_FPag_Click()
+{
+    const int forma = lista("Cd_FPag").ItemData(lista("Cd_FPag").ListIndex());
+    if (forma == 1 || forma == 2)
+        controle<QWidget>("No_CodigoBarras")->setEnabled(forma == 2);
+}
+
+void NotaEntrada::Cd_BancoContaAPagar_Change()
+{
+    TextBox& nome = texto("Nm_Banco");
+    const QString conexao = conexaoDe("Cd_BancoContaAPagar_Change");
+    try {
+        BOBanco banco;
+        banco.setObBOSistema(&sistema());
+        sistema().AbrirConexao(conexao);
+        banco.ObVO().Cd_Banco = TextoNumerico::codigoInicial(texto("Cd_BancoContaAPagar").Text());
+        banco.Consultar(false);
+        nome.setText(banco.ObVO().Nm_Banco);
+    } catch (...) {
+        nome.setText(QString());
+    }
+    semPropagarFalha([&] { sistema().FecharConexao(conexao); });
 }

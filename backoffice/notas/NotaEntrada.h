@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BOContaAPagar.h"
 #include "BODescarga.h"
 #include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
@@ -40,6 +41,8 @@ public:
     int32_t itensCarregados() const { return m_itensCarregados; }
     BODescarga& ObBODescarga() { return m_descarga; }
     cihGerenciamentoFormulario& ObcihGerenciamentoDescarga() const;
+    BOContaAPagar& ObBOContaAPagar() { return m_conta; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoContaAPagar() const;
 
     void LimparItem();
     void CarregarGridItens();
@@ -58,6 +61,15 @@ public:
     void cmdCancelarDescarga_Click();
     void cmdBuscaItemDescarga_Click();
     void cmdConcluirDescarga_Click();
+
+    void LimparContaAPagar();
+    void CarregarGridContasAPagar();
+    void cmdIncluirContaAPagar_Click();
+    void cmdAlterarContaAPagar_Click();
+    void cmdExcluirContaAPagar_Click();
+    void cmdCancelarContaAPagar_Click();
+    void cmdBuscaConta_Click();
+    void cmdConcluirContaAPagar_Click();
 
     void Concluir() override;
     QString Avisos() override;
@@ -79,6 +91,7 @@ private:
     void construirGeral();
     void construirItens();
     void construirDescargas();
+    void construirContasAPagar();
     // The five buttons of a sub-editor in one row of its page, with their
     // tab indexes.
     void construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda, int topo,
@@ -130,6 +143,14 @@ private:
     void No_Tanque_Change();
     void Cd_ProdutoDescarga_Change();
 
+    // The bills to pay.
+    void editarConta(int32_t andamento, const char* campo);
+    void gravarConta();
+    void No_CodigoBarras_Change();
+    void Cd_FPag_Click();
+    void Cd_BancoContaAPagar_Change();
+    QString linhaDigitada() const;
+
     int32_t andamento() const;
     TextBox& texto(const char* nome) const;
     ComboBox& lista(const char* nome) const;
@@ -142,6 +163,11 @@ private:
     int32_t m_itensCarregados = 0;
     BODescarga m_descarga;
     ItemSubEditor* m_descargas = nullptr;
+    BOContaAPagar m_conta;
+    ItemSubEditor* m_contas = nullptr;
+    // The supplier of the bill the last search read: an altered or deleted
+    // bill keeps its own.
+    int32_t m_fornecedorDaConta = 0;
     // The value boxes and the format each shows when left.
     QHash<const QWidget*, QString> m_valores;
 };
