@@ -1343,11 +1343,14 @@ void NotaEntrada::LimparContaAPagar()
 {
     for (const char* nome : {"No_ContasAPagar", "Id_DocumentoFornecedor"})
         texto(nome).setText(QString());
-    controle<MaskEdBox>("No_CodigoBarras")->setText(QString());
+    // Emptied, the masked boxes take typing from their first place again.
+    for (const char* nome : {"No_CodigoBarras", "Dt_Vencimento"}) {
+        controle<MaskEdBox>(nome)->setText(QString());
+        controle<MaskEdBox>(nome)->setCursorPosition(0);
+    }
     for (const char* nome : {"Cd_BancoContaAPagar", "Vl_MoraMulta", "Vl_MoraDiaria", "Qt_DiasProtesto", "Vl_Debito"})
         texto(nome).setText(QString());
     lista("Cd_FPag").setListIndex(0);
-    controle<MaskEdBox>("Dt_Vencimento")->setText(QString());
 }
 
 void NotaEntrada::CarregarGridContasAPagar()
