@@ -1476,6 +1476,7 @@ void NotaEntrada::gravarConta()
     switch (estado) {
     case Inclusao:
         m_conta.Incluir();
+        PontoDeParada::aqui(PontoContaGravada);
         ligar();
         ligacao.Incluir();
         break;

@@ -30,6 +30,8 @@ class NotaEntrada : public EditingScreen {
 public:
     // Where a row's conclusion has saved the header and not yet the row.
     static constexpr const char* PontoCabecalhoGravado = "NotaEntrada.cabecalhoGravado";
+    // Where a bill's conclusion has stored the payable and not yet its link.
+    static constexpr const char* PontoContaGravada = "NotaEntrada.contaGravada";
 
     explicit NotaEntrada(QWidget* pai = nullptr);
     ~NotaEntrada() override;

@@ -2,6 +2,8 @@
 
 #include "CaixaQueAnota.h"
 #include "MaskEdBox.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 
 namespace {
 
@@ -211,6 +213,33 @@ TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
     EXPECT_EQ(ler(QStringLiteral("SELECT Id_DocumentoFornecedor AS v FROM ContaAPagar WHERE No_ContasAPagar = 900"))
                   .paraString(),
               QStringLiteral("D900X"));
+}
+
+// A bill of a stored invoice killed after its payable, before its link:
+// neither is left, nor the header's change of the same conclusion.
+TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)
+{
+    const QString passo = QStringLiteral("conta da nota de entrada");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", "4567");
+        ASSERT_TRUE(irPara(QStringLiteral("Vl_Seguro")));
+        digitar(QStringLiteral("7"));
+        teclar(Qt::Key_O, Qt::AltModifier);
+        tipoEForma(1, "DOC1");
+        emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+        emCampo("Vl_Debito", QStringLiteral("150"));
+        pressionar("cmdConcluirContaAPagar");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, NotaEntrada::PontoContaGravada, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagarDeNotaEntrada")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Vl_Seguro, 0) AS v FROM NotaEntrada WHERE No_Entrada = 71")).paraDouble(),
+              0.0);
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "BOLmc.h"
 #include "CaixaQueAnota.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "VOLMC.h"
 
 namespace {
@@ -358,6 +360,31 @@ TEST_F(DescargasDaNotaEntradaTest, LivroDeCombustivelVeADescarga)
         executar(QStringLiteral("DELETE FROM NotaEntrada WHERE No_Nota = %1").arg(QLatin1String(c.numero)));
         executar(QStringLiteral("DELETE FROM Cardex"));
     }
+}
+
+// The deletion of an invoice with items and discharges killed after its
+// items, before its discharges: the invoice is whole.
+TEST_F(DescargasDaNotaEntradaTest, ExclusaoMortaNoMeio)
+{
+    descargaGravada(72, 1, "6");
+    descargaGravada(72, 2, "4");
+    const QString passo = QStringLiteral("exclusao da nota de entrada");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoExcluir", "88");
+        caixas.esperar({QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                        vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        janela->menu("mnuEdicaoConcluir");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "BONotaEntrada.Excluir.depoisDosItens", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Entrada = 72")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), QStringLiteral("No_Entrada = 72")), 1);
+    EXPECT_EQ(descargas(QStringLiteral("No_Entrada = 72")), 2);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "NotaEntradaNaTela.h"
 
 #include "CaixaQueAnota.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 
 namespace {
 
@@ -367,6 +369,27 @@ TEST_F(ItensDaNotaEntradaTest, ExclusaoDeItemQueMoveEstoque)
     pressionar("cmdConcluirItem");
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), QStringLiteral("No_Entrada = 71")), 1);
+}
+
+// A new invoice's first item killed after the header's insert, before the
+// item's: neither is left.
+TEST_F(ItensDaNotaEntradaTest, PrimeiroItemMortoNoMeio)
+{
+    const QString passo = QStringLiteral("primeiro item da nota de entrada");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        novaNota("30", 2);
+        incluirItem("10", "040", "10", "5", "50");
+        pressionar("cmdConcluirItem");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, NotaEntrada::PontoCabecalhoGravado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada")), 3);
+    EXPECT_EQ(contar(QStringLiteral("Cardex")), 0);
 }
 
 }  // namespace
