@@ -145,31 +145,35 @@ TEST_F(NotaEntradaTest, BuscaDaNota)
 }
 
 // An invoice chosen whose type the list does not hold leaves the list's
-// entry as it was: the fetch asks for that entry's type, finds nothing and
-// the screen goes back to idle.
+// entry as it was: the fetch asks for the number and supplier chosen with
+// the type the list shows.
 TEST_F(NotaEntradaTest, BuscaDaNotaDeTipoForaDaLista)
 {
     abrirComTodos();
     executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF) VALUES (9, 'NF MODELO 9')"));
-    executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF, "
-                            "Cd_Operacao, No_TipoEntrada, Dt_Emissao, Dt_Saida, Dt_Entrega) VALUES (1, 74, 321, 31, 9, "
-                            "40, 10, %1, %1, %1)")
-                 .arg(DialetoSql::date(entrega)));
+    for (const auto& [entrada, tipo] : {std::pair{74, 9}, {75, 1}})
+        executar(QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, "
+                                "Cd_TipoNF, Cd_Operacao, No_TipoEntrada, Dt_Emissao, Dt_Saida, Dt_Entrega) VALUES "
+                                "(1, %1, 321, 31, %2, 40, 10, %3, %3, %3)")
+                     .arg(entrada)
+                     .arg(tipo)
+                     .arg(DialetoSql::date(entrega)));
     janela->menu("mnuEdicaoConsultar");
-    ASSERT_TRUE(irPara(QStringLiteral("No_Nota")));
-    const int antes = lista("Cd_TipoNF").ListIndex();
+    ASSERT_EQ(foco(), QStringLiteral("Cd_TipoNF"));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_TipoNF").Text(), QStringLiteral("NF MODELO 1"));
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(foco(), QStringLiteral("No_Nota"));
     auto legenda = std::make_shared<QString>();
-    escolherNaBusca(modais, 2, QStringLiteral("321"), legenda);
-    caixas.esperar({QStringLiteral("Registro não encontrado"), QStringLiteral("Registro inexistente"), vbOKOnly,
-                    vbCritical},
-                   vbOK);
+    escolherNaBusca(modais, 1, QStringLiteral("9"), legenda);
     digitar(QStringLiteral("?"));
     QCoreApplication::processEvents();
     EXPECT_EQ(modais.executados().size(), qsizetype(1));
-    EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_EQ(lista("Cd_TipoNF").ListIndex(), antes);
-    EXPECT_EQ(texto("No_Entrada"), QString());
-    EXPECT_EQ(andamento(), 0);
+    EXPECT_EQ(lista("Cd_TipoNF").Text(), QStringLiteral("NF MODELO 1"));
+    EXPECT_EQ(texto("No_Nota"), QStringLiteral("321"));
+    EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("31"));
+    EXPECT_EQ(texto("No_Entrada"), QStringLiteral("75"));
+    EXPECT_TRUE(caixas.mostradas().empty());
 }
 
 // The search closed without a choice leaves the number empty and fetches
