@@ -25,23 +25,8 @@ protected:
                      .arg(DialetoSql::date(hoje.addDays(10))));
     }
 
-    void pressionar(const char* botao)
-    {
-        QTest::mouseClick(tela->controle<QPushButton>(botao), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // A new invoice 555 of supplier 30 and the bills page forward.
-    void novaNota()
-    {
-        janela->menu("mnuEdicaoIncluir");
-        teclar(Qt::Key_Down);
-        teclar(Qt::Key_Return);
-        digitar(QStringLiteral("555"));
-        teclar(Qt::Key_Return);
-        digitar(QStringLiteral("30"));
-        teclar(Qt::Key_O, Qt::AltModifier);
-        ASSERT_EQ(guias().currentIndex(), 1);
-    }
+    void novaNota() { novaNota555("30", Qt::Key_O, 1); }
     // Bill type, supplier's document and payment form (by position in its
     // list) typed by keys.
     void tipoEForma(int forma, const char* documento = "")

@@ -26,23 +26,8 @@ protected:
                          .arg(produto));
     }
 
-    void pressionar(const char* botao)
-    {
-        QTest::mouseClick(tela->controle<QPushButton>(botao), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // A new invoice 555 of supplier 30 and the discharges page forward.
-    void novaNota()
-    {
-        janela->menu("mnuEdicaoIncluir");
-        teclar(Qt::Key_Down);
-        teclar(Qt::Key_Return);
-        digitar(QStringLiteral("555"));
-        teclar(Qt::Key_Return);
-        digitar(QStringLiteral("30"));
-        teclar(Qt::Key_D, Qt::AltModifier);
-        ASSERT_EQ(guias().currentIndex(), 3);
-    }
+    void novaNota() { novaNota555("30", Qt::Key_D, 3); }
     // The stored invoice 88 (entry 72, a diesel item) in alteration, its
     // discharges page forward.
     void alterar88()
@@ -65,14 +50,7 @@ protected:
         digitar(QLatin1String(quantidade));
         teclar(Qt::Key_Return);
     }
-    QStringList linhaDaGrade(int linha) const
-    {
-        const FlexGrid& grade = *tela->controle<FlexGrid>("GridDescargas");
-        QStringList r;
-        for (int c = 1; c < grade.Cols(); ++c)
-            r << grade.TextMatrix(linha, c);
-        return r;
-    }
+    QStringList linhaDaGrade(int linha) const { return NotaEntradaNaTela::linhaDaGrade("GridDescargas", linha); }
     int linhasDaGrade() const { return tela->controle<FlexGrid>("GridDescargas")->Rows(); }
     QString legenda() const { return tela->controle<QLabel>("AndamentoDescarga")->text(); }
     int descargas(const QString& condicao = QStringLiteral("1 = 1"))

@@ -39,21 +39,11 @@ protected:
         ASSERT_EQ(sistema.ObBOEmpresaUsuaria().ObVO().Cd_UF, 35);
     }
 
-    void pressionar(const char* botao)
-    {
-        QTest::mouseClick(tela->controle<QPushButton>(botao), Qt::LeftButton);
-        QCoreApplication::processEvents();
-    }
     // A new invoice 555 of the supplier typed, its operation chosen by keys
     // on page "Geral", and the items page brought forward.
     void novaNota(const char* fornecedor, int operacao)
     {
-        janela->menu("mnuEdicaoIncluir");
-        teclar(Qt::Key_Down);
-        teclar(Qt::Key_Return);
-        digitar(QStringLiteral("555"));
-        teclar(Qt::Key_Return);
-        digitar(QLatin1String(fornecedor));
+        novaNota555(fornecedor, Qt::Key_G, 0);
         ASSERT_TRUE(irPara(QStringLiteral("Cd_Operacao")));
         for (int i = 0; i < operacao; ++i)
             teclar(Qt::Key_Down);
@@ -74,14 +64,7 @@ protected:
         }
         teclar(Qt::Key_Return);
     }
-    QStringList linhaDaGrade(int linha) const
-    {
-        const FlexGrid& grade = *tela->controle<FlexGrid>("GridItens");
-        QStringList r;
-        for (int c = 1; c < grade.Cols(); ++c)
-            r << grade.TextMatrix(linha, c);
-        return r;
-    }
+    QStringList linhaDaGrade(int linha) const { return NotaEntradaNaTela::linhaDaGrade("GridItens", linha); }
     int linhasDaGrade() const { return tela->controle<FlexGrid>("GridItens")->Rows(); }
     int32_t andamentoDoItem() const { return tela->ObcihGerenciamentoItem().No_Andamento(); }
     QString cfop() const { return QString::number(lista("Cd_CfopItem").ItemData(lista("Cd_CfopItem").ListIndex())); }

@@ -138,6 +138,35 @@ protected:
     }
     static Caixa informacao(const char* texto) { return {QString::fromUtf8(texto), QStringLiteral("Registro existente"), vbOKOnly, vbInformation}; }
 
+    // A button clicked, as the sub-editors' buttons are.
+    void pressionar(const char* botao)
+    {
+        QTest::mouseClick(tela->controle<QPushButton>(botao), Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
+    // A new invoice 555 of the supplier, its type and number typed, and the
+    // page of that access key brought forward.
+    void novaNota555(const char* fornecedor, Qt::Key pagina, int indice)
+    {
+        janela->menu("mnuEdicaoIncluir");
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Return);
+        digitar(QStringLiteral("555"));
+        teclar(Qt::Key_Return);
+        digitar(QLatin1String(fornecedor));
+        teclar(pagina, Qt::AltModifier);
+        ASSERT_EQ(guias().currentIndex(), indice);
+    }
+    // The cells of a grid's row but its hidden first one.
+    QStringList linhaDaGrade(const char* grade, int linha) const
+    {
+        const FlexGrid& g = *tela->controle<FlexGrid>(grade);
+        QStringList r;
+        for (int c = 1; c < g.Cols(); ++c)
+            r << g.TextMatrix(linha, c);
+        return r;
+    }
+
     QTabWidget& guias() const { return *tela->findChild<QTabWidget*>(QStringLiteral("SSTab1")); }
     ComboBox& lista(const char* nome) const { return *tela->controle<ComboBox>(nome); }
     QString texto(const char* nome) const { return tela->controle<QLineEdit>(nome)->text(); }
