@@ -375,4 +375,35 @@ TEST_F(ItensDaNotaEntradaTest, PrimeiroItemMortoNoMeio)
     EXPECT_EQ(contar(QStringLiteral("Cardex")), 0);
 }
 
+// The conclusion of an invoice of 30 items killed while its freight is
+// apportioned over them: neither the mark nor any share is stored.
+TEST_F(ItensDaNotaEntradaTest, ConclusaoMortaNoRateio)
+{
+    executar(QStringLiteral("DELETE FROM ItemNotaEntrada WHERE No_Entrada = 71"));
+    for (int n = 1; n <= 30; ++n)
+        executar(QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, "
+                                "Cd_CfopItem, No_SitTributaria, Qt_UnidadeItem, Vl_UnitNota, Vl_TotalItem, Vl_Frete) "
+                                "VALUES (1, 71, %1, 10, '1556', '040', 1, 5, 5, 0)")
+                     .arg(n));
+    // Delivered after the last closed day.
+    executar(QStringLiteral("UPDATE NotaEntrada SET Vl_TotProd = 150, Vl_Frete = 30, Vl_Total = 180, No_TipoFrete = 1, "
+                            "Cd_ForFrete = 31, Dt_Emissao = %1, Dt_Saida = %1, Dt_Entrega = %1 WHERE No_Entrada = 71")
+                 .arg(DialetoSql::date(hoje)));
+    const QString passo = QStringLiteral("conclusao da nota de entrada");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", "4567");
+        janela->menu("mnuEdicaoConcluir");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, "BONotaEntrada.Validar.depoisDoSegundoRateio", teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Ic_Concluido, 0) AS v FROM NotaEntrada WHERE No_Entrada = 71"))
+                  .paraLong(),
+              0);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), QStringLiteral("No_Entrada = 71 AND Vl_Frete = 0")), 30);
+}
+
 }  // namespace
