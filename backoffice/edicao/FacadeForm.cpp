@@ -225,26 +225,30 @@ const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompat
 // their defaults, as a reset record would have them.
 enum class Copia { NoRegistro, SobreOLido };
 
-void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo)
+void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QString& controle)
 {
     for (const Linha& l : vinculo.linhas()) {
-        const DescritorPropriedade* p = l.escrito() ? vo.tabela().achar(l.propriedade) : nullptr;
+        const bool escrito = l.escrito() && l.propriedade != controle;
+        const DescritorPropriedade* p = escrito ? vo.tabela().achar(l.propriedade) : nullptr;
         if (p && p->restaurar)
             p->restaurar(vo);
     }
 }
 
-void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro)
+void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro,
+                const QString& controle = {})
 {
     ObjetoValor& vo = bo.ObVO();
     try {
         if (copia == Copia::SobreOLido)
-            restaurarEscritas(vo, vinculo);
+            restaurarEscritas(vo, vinculo, controle);
         passo(perdoadosParaBO, [&] {
             const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
             vo.definir(u"Cd_PessoaUsuaria", empresa);
         });
         for (const Linha& l : vinculo.linhas()) {
+            if (l.propriedade == controle)
+                continue;
             if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
                 passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
         }
@@ -482,7 +486,7 @@ bool buscar(Formulario& tela, const ScreenBinding& vinculo, Face& bo, bool Ic_Si
 // ---- conclusion ----
 
 void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGerenciamentoFormulario& estado,
-              const std::function<bool()>& buscarDeNovo)
+              const QString& controle, const std::function<bool()>& buscarDeNovo)
 {
     const Formulario::BusyGuard ocupado(tela);
     int marca = 0;
@@ -524,7 +528,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
     const bool alteracao = andamento == 2;
     if (alteracao)
         etapa([&] { bo.ObVO().Default(); });
-    etapa([&] { formParaBO(tela, vinculo, bo); });
+    etapa([&] { formParaBO(tela, vinculo, bo, Copia::NoRegistro, controle); });
     marca = 1;
     if (StoredRowCheck* conferencia = conferenciaDa(tela); conferencia && (alteracao || andamento == 4))
         etapa([&] { conferencia->conferir(bo.identidade(), bo.ColunasGravadas(escritas(vinculo))); });
@@ -532,12 +536,12 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         etapa([&] { bo.Consultar(); });
     if (!alteracao)
         etapa([&] { bo.ObVO().Default(); });
-    etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro); });
+    etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro, controle); });
     marca = 2;
     switch (andamento) {
     case 1:
         etapa([&] { bo.Incluir(); });
-        etapa([&] { boParaForm(tela, vinculo, bo, QString()); });
+        etapa([&] { boParaForm(tela, vinculo, bo, controle); });
         etapa([&] { buscarDeNovo(); });
         break;
     case 2:
@@ -617,19 +621,23 @@ bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso,
     return comVinculo(tela, [&](const ScreenBinding& v) { return buscar(tela, v, face, Ic_Silencioso, controle); });
 }
 
-void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
+void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso,
+                  const QString& controle)
 {
     FaceBO face(bo);
     comVinculo(tela, [&](const ScreenBinding& v) {
-        concluir(tela, v, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+        concluir(tela, v, face, estado, controle,
+                 [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso, controle); });
     });
 }
 
-void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso)
+void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool, bool Ic_Silencioso,
+                  const QString& controle)
 {
     FaceSistema face(bo);
     comVinculo(tela, [&](const ScreenBinding& v) {
-        concluir(tela, v, face, estado, [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso); });
+        concluir(tela, v, face, estado, controle,
+                 [&] { return BuscarDadosPersistidos(tela, bo, Ic_Silencioso, controle); });
     });
 }
 

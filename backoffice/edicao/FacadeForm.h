@@ -56,11 +56,11 @@ bool BuscarDadosPersistidos(Formulario& tela, BOSistema& bo, bool Ic_Silencioso 
 // business object, then shows the record as stored. An alteration writes
 // the controls the screen does not only show over the record as its query
 // reads it in the conclusion's transaction, so every other property stays
-// as stored.
+// as stored. The control named `controle` is neither saved nor shown.
 void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,
-                  bool Ic_Silencioso = false);
+                  bool Ic_Silencioso = false, const QString& controle = {});
 void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,
-                  bool Ic_Silencioso = false);
+                  bool Ic_Silencioso = false, const QString& controle = {});
 
 // ---- Edit state, toolbar and caption ----
 

@@ -19,7 +19,7 @@ bool campoAusente(int32_t numero)
 }  // namespace
 
 void GradeDaTela::carregar(FlexGrid& grade, const QString& colchete, const char* modulo, const char* rotina, const QString& formato,
-                           const QList<int>& larguras, const std::function<void(FlexGrid&)>& linhas)
+                           const QList<int>& larguras, const std::function<void(FlexGrid&)>& linhas, bool mostrar)
 {
     ConexaoAberta conexao(EditingContext::ObBOSistema().ObVO(), colchete);
     grade.clearContents();
@@ -33,7 +33,7 @@ void GradeDaTela::carregar(FlexGrid& grade, const QString& colchete, const char*
     } catch (...) {
         const Erro e = Erro::atual();
         if (!campoAusente(e.numero()))
-            HandlerFailure::relatar(e, modulo, rotina);
+            HandlerFailure::relatar(e, modulo, rotina, {mostrar, true});
     }
     if (grade.Rows() > 2)
         grade.RemoveItem(1);

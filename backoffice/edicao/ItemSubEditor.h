@@ -24,6 +24,7 @@ public:
     ~ItemSubEditor() override;
 
     cihGerenciamentoFormulario& estado() const { return *m_estado; }
+    const QString& grupo() const { return m_grupo; }
     int32_t andamento() const;
     void setAndamento(int32_t andamento);
     // The header's state changed: idle, it sets the item's state to 0.

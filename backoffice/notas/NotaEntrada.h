@@ -1,15 +1,23 @@
 #pragma once
 
+#include "BOContaAPagar.h"
+#include "BODescarga.h"
+#include "BOItemNotaEntrada.h"
 #include "BONotaEntrada.h"
 #include "EditingScreen.h"
 
-#include <QSet>
+#include <QHash>
+
+#include <array>
+#include <functional>
 
 class BOFornecedor;
 class ComboBox;
 class DTPicker;
+class ItemSubEditor;
 class TabbedPages;
 class TextBox;
+class cihGerenciamentoFormulario;
 
 // "Nota de Entrada": a supplier's invoice typed from the paper, its header
 // always in view and its values on the page "&Geral" of the tab control
@@ -20,10 +28,50 @@ class NotaEntrada : public EditingScreen {
     Q_OBJECT
 
 public:
+    // Where a row's conclusion has saved the header and not yet the row.
+    static constexpr const char* PontoCabecalhoGravado = "NotaEntrada.cabecalhoGravado";
+    // Where a bill's conclusion has stored the payable and not yet its link.
+    static constexpr const char* PontoContaGravada = "NotaEntrada.contaGravada";
+
     explicit NotaEntrada(QWidget* pai = nullptr);
     ~NotaEntrada() override;
 
     BONotaEntrada& ObBONotaEntrada() { return m_nota; }
+    BOItemNotaEntrada& ObBOItemNotaEntrada() { return m_item; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoItem() const;
+    // The item rows the grid's last load read.
+    int32_t itensCarregados() const { return m_itensCarregados; }
+    BODescarga& ObBODescarga() { return m_descarga; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoDescarga() const;
+    BOContaAPagar& ObBOContaAPagar() { return m_conta; }
+    cihGerenciamentoFormulario& ObcihGerenciamentoContaAPagar() const;
+
+    void LimparItem();
+    void CarregarGridItens();
+    void cmdIncluirItem_Click();
+    void cmdAlterarItem_Click();
+    void cmdExcluirItem_Click();
+    void cmdCancelarItem_Click();
+    void cmdBuscaItem_Click();
+    void cmdConcluirItem_Click();
+
+    void LimparDescarga();
+    void CarregarGridDescargas();
+    void cmdIncluirDescarga_Click();
+    void cmdAlterarDescarga_Click();
+    void cmdExcluirDescarga_Click();
+    void cmdCancelarDescarga_Click();
+    void cmdBuscaItemDescarga_Click();
+    void cmdConcluirDescarga_Click();
+
+    void LimparContaAPagar();
+    void CarregarGridContasAPagar();
+    void cmdIncluirContaAPagar_Click();
+    void cmdAlterarContaAPagar_Click();
+    void cmdExcluirContaAPagar_Click();
+    void cmdCancelarContaAPagar_Click();
+    void cmdBuscaConta_Click();
+    void cmdConcluirContaAPagar_Click();
 
     void Concluir() override;
     QString Avisos() override;
@@ -43,6 +91,15 @@ protected:
 private:
     void construirCabecalho();
     void construirGeral();
+    void construirItens();
+    void construirDescargas();
+    void construirContasAPagar();
+    // The five buttons of a sub-editor in one row of its page, with their
+    // tab indexes.
+    void construirBotoes(const char* grupo, const char* substantivo, const char* pagina, int esquerda, int topo,
+                         const std::array<int, 5>& tabIndices);
+
+    void valorComFormato(const char* nome, const QString& formato);
     void ligarEventos();
     void carregarListas();
     void Form_Resize();
@@ -63,7 +120,38 @@ private:
     void Cd_TipoNF_GotFocus();
     void Dt_Emissao_LostFocus();
     void valorAoEntrar(TextBox& campo);
-    static void valorAoSair(TextBox& campo);
+    void valorAoSair(TextBox& campo) const;
+
+    // A row's conclusion: the header saved as not concluded, then the row
+    // (gravar), in one transaction under the handler's name; then the grid
+    // reloaded, the invoice now altered, the sub-editor ready for the next
+    // row (pronto). A failure keeps the row as typed.
+    void concluirLinha(const char* rotina, ItemSubEditor& editor, const std::function<void()>& gravar,
+                       const std::function<void()>& recarregar, const std::function<void()>& pronto);
+    static void focarSeHabilitado(QWidget& w);
+
+    // The items.
+    void editarItem(int32_t andamento);
+    void Cd_ProdutoItem_Change();
+    void Cd_ProdutoItem_KeyPress();
+    void SugerirCFOP();
+    void No_SitTributaria_Change();
+    void Vl_IcmsStAnterior_Change();
+    bool stAnterior() const;
+    void PictureTab_GotFocus(int indice);
+
+    // The discharges.
+    void editarDescarga(int32_t andamento);
+    void No_Tanque_Change();
+    void Cd_ProdutoDescarga_Change();
+
+    // The bills to pay.
+    void editarConta(int32_t andamento, const char* campo);
+    void gravarConta();
+    void No_CodigoBarras_Change();
+    void Cd_FPag_Click();
+    void Cd_BancoContaAPagar_Change();
+    QString linhaDigitada() const;
 
     int32_t andamento() const;
     TextBox& texto(const char* nome) const;
@@ -72,5 +160,16 @@ private:
     TabbedPages& SSTab1() const;
 
     BONotaEntrada m_nota;
-    QSet<const QWidget*> m_valores;
+    BOItemNotaEntrada m_item;
+    ItemSubEditor* m_itens = nullptr;
+    int32_t m_itensCarregados = 0;
+    BODescarga m_descarga;
+    ItemSubEditor* m_descargas = nullptr;
+    BOContaAPagar m_conta;
+    ItemSubEditor* m_contas = nullptr;
+    // The supplier of the bill the last search read: an altered or deleted
+    // bill keeps its own.
+    int32_t m_fornecedorDaConta = 0;
+    // The value boxes and the format each shows when left.
+    QHash<const QWidget*, QString> m_valores;
 };

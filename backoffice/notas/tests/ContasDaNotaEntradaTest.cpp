@@ -1,0 +1,230 @@
+#include "NotaEntradaNaTela.h"
+
+#include "CaixaQueAnota.h"
+#include "MaskEdBox.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
+
+namespace {
+
+// Besides the invoices: bill type 3 "DUPLICATA", bank 237 "BRADESCO", and
+// payable 900 of supplier 31 tied to no invoice.
+class ContasDaNotaEntradaTest : public NotaEntradaNaTela {
+protected:
+    void SetUp() override
+    {
+        NotaEntradaNaTela::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("DELETE FROM TipoContaAPagar"));
+        executar(QStringLiteral("INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (3, 'DUPLICATA')"));
+        executar(QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')"));
+        executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                                "Cd_TipoContaAPagar, Cd_FPag, No_Situacao, Dt_Vencimento, Vl_Debito, Vl_SaldoDebito, "
+                                "Id_DocumentoFornecedor) VALUES (1, 900, 31, 3, 1, 1, %1, 80, 80, 'D900')")
+                     .arg(DialetoSql::date(hoje.addDays(10))));
+    }
+
+    // A new invoice 555 of supplier 30 and the bills page forward.
+    void novaNota() { novaNota555("30", Qt::Key_O, 1); }
+    // Bill type, supplier's document and payment form (by position in its
+    // list) typed by keys.
+    void tipoEForma(int forma, const char* documento = "")
+    {
+        pressionar("cmdIncluirContaAPagar");
+        ASSERT_EQ(foco(), QStringLiteral("Cd_TipoContaAPagar"));
+        teclar(Qt::Key_Down);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Id_DocumentoFornecedor"));
+        digitar(QLatin1String(documento));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_FPag"));
+        for (int i = 0; i < forma; ++i)
+            teclar(Qt::Key_Down);
+    }
+    void emCampo(const char* campo, const QString& valor)
+    {
+        ASSERT_TRUE(irPara(QLatin1String(campo))) << campo;
+        digitar(valor);
+    }
+    QString mascara(const char* nome) const { return tela->controle<MaskEdBox>(nome)->Text(); }
+    QString linhaCom(const char* fator, const char* centavos) const
+    {
+        return QStringLiteral("237") + QString(30, QLatin1Char('1')) + QLatin1String(fator)
+               + QStringLiteral("%1").arg(QString::fromLatin1(centavos).toInt(), 10, 10, QLatin1Char('0'));
+    }
+};
+
+// Digit by digit: the bank from the third with its name, the due date from
+// the 37th, the amount at the 47th.
+TEST_F(ContasDaNotaEntradaTest, LinhaDigitadaDigitoADigito)
+{
+    abrirComTodos();
+    novaNota();
+    tipoEForma(2);
+    ASSERT_TRUE(irPara(QStringLiteral("No_CodigoBarras")));
+    const QString linha = linhaCom("1000", "150");
+    for (int n = 1; n <= 47; ++n) {
+        SCOPED_TRACE(n);
+        digitar(linha.mid(n - 1, 1));
+        EXPECT_EQ(texto("Cd_BancoContaAPagar"), n >= 3 ? QStringLiteral("237") : QStringLiteral("0"));
+        EXPECT_EQ(texto("Nm_Banco"), n >= 3 ? QStringLiteral("BRADESCO") : QString());
+        EXPECT_EQ(mascara("Dt_Vencimento"), n >= 37 ? QStringLiteral("22/02/2025") : QStringLiteral("  /  /    "));
+        EXPECT_EQ(texto("Vl_Debito"), n == 47 ? QStringLiteral("1,50") : QStringLiteral("0"));
+    }
+    teste::fotografar(*tela, QStringLiteral("NotaEntrada-contas"));
+}
+
+// The factor read in the cycle nearest the invoice's issue date.
+TEST_F(ContasDaNotaEntradaTest, FatorDeVencimento)
+{
+    const struct {
+        const char* emissao;
+        const char* fator;
+        const char* vencimento;
+    } casos[] = {{"01/01/2001", "1000", "03/07/2000"}, {"01/01/2001", "1001", "04/07/2000"},
+                 {"01/01/2003", "2000", "30/03/2003"}, {"01/01/2025", "9999", "21/02/2025"},
+                 {"17/12/2026", "1000", "22/02/2025"}, {"17/12/2026", "0000", "  /  /    "}};
+    abrirComTodos();
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.fator);
+        janela->menu("mnuEdicaoIncluir");
+        ASSERT_TRUE(irPara(QStringLiteral("Dt_Emissao")));
+        digitar(QLatin1String(c.emissao));
+        ASSERT_EQ(data("Dt_Emissao").toString(QStringLiteral("dd/MM/yyyy")), QLatin1String(c.emissao));
+        teclar(Qt::Key_O, Qt::AltModifier);
+        tipoEForma(2);
+        emCampo("No_CodigoBarras", linhaCom(c.fator, "150"));
+        EXPECT_EQ(mascara("Dt_Vencimento"), QLatin1String(c.vencimento))
+            << mascara("Dt_Vencimento").toStdString() << " " << data("Dt_Emissao").toString().toStdString();
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// The first bill of a new invoice stores invoice, payable and link and
+// leaves the page including; with "CARTEIRA" the line box stays disabled
+// for the next bill; the bill's deletion takes link and payable.
+TEST_F(ContasDaNotaEntradaTest, PrimeiraContaEExclusao)
+{
+    abrirComTodos();
+    novaNota();
+    tipoEForma(1, "DOC1");
+    EXPECT_FALSE(tela->controle<QWidget>("No_CodigoBarras")->isEnabled());
+    emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+    emCampo("Vl_Debito", QStringLiteral("150"));
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(texto("Vl_Debito"), QStringLiteral("150,00"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    const int entrada = ler(QStringLiteral("SELECT No_Entrada AS v FROM NotaEntrada WHERE No_Nota = 555")).paraLong();
+    ASSERT_GT(entrada, 0);
+    EXPECT_EQ(andamento(), 2);
+    const QString conta = QStringLiteral("Cd_Fornecedor = 30 AND Id_DocumentoFornecedor = 'DOC1' AND Cd_FPag = 1");
+    ASSERT_EQ(contar(QStringLiteral("ContaAPagar"), conta), 1);
+    const int numero = ler(QStringLiteral("SELECT No_ContasAPagar AS v FROM ContaAPagar WHERE ") + conta).paraLong();
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagarDeNotaEntrada"),
+                     QStringLiteral("No_ContasAPagar = %1 AND No_Nota = 555 AND Cd_Fornecedor = 30 AND Cd_TipoNF = 1")
+                         .arg(numero)),
+              1);
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoContaAPagar")->text(), QStringLiteral("Em Inclusão"));
+    EXPECT_EQ(lista("Cd_FPag").Text(), QStringLiteral("SELECIONE ->"));
+    EXPECT_EQ(lista("Cd_TipoContaAPagar").Text(), QStringLiteral("DUPLICATA"));
+    EXPECT_FALSE(tela->controle<QWidget>("No_CodigoBarras")->isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_TipoContaAPagar"));
+    const FlexGrid& grade = *tela->controle<FlexGrid>("GridContasAPagar");
+    EXPECT_EQ(grade.TextMatrix(1, 2), QStringLiteral("DOC1"));
+    EXPECT_EQ(grade.TextMatrix(1, 6), QStringLiteral("20/12/2026"));
+    EXPECT_EQ(grade.TextMatrix(1, 8), QStringLiteral("150,00"));
+
+    pressionar("cmdCancelarContaAPagar");
+    pressionar("cmdExcluirContaAPagar");
+    digitar(QString::number(numero));
+    pressionar("cmdBuscaConta");
+    EXPECT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("DOC1"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagar"), conta), 0);
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagarDeNotaEntrada")), 0);
+    EXPECT_EQ(grade.TextMatrix(1, 2), QString());
+}
+
+// Numbers past their fields' range refuse the conclusion whole: "300"
+// days of protest on a new bill, a number past 32767 altered.
+TEST_F(ContasDaNotaEntradaTest, ForaDoIntervalo)
+{
+    abrirComTodos();
+    novaNota();
+    tipoEForma(1, "DOC1");
+    emCampo("Qt_DiasProtesto", QStringLiteral("300"));
+    emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+    emCampo("Vl_Debito", QStringLiteral("10"));
+    const auto recusado = [&] {
+        teste::CaixaQueAnota recusa;
+        pressionar("cmdConcluirContaAPagar");
+        ASSERT_EQ(recusa.textos.size(), qsizetype(1));
+        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Overflow"), Qt::CaseInsensitive))
+            << recusa.textos[0].toStdString();
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+        EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 1);
+    };
+    recusado();
+    pressionar("cmdCancelarContaAPagar");
+    pressionar("cmdAlterarContaAPagar");
+    ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+    digitar(QStringLiteral("40000"));
+    recusado();
+}
+
+// Another supplier's bill fetched and altered here keeps its supplier, and
+// the invoice keeps its own and its links.
+TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
+{
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    teclar(Qt::Key_O, Qt::AltModifier);
+    pressionar("cmdAlterarContaAPagar");
+    ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+    digitar(QStringLiteral("900"));
+    pressionar("cmdBuscaConta");
+    EXPECT_EQ(texto("Id_DocumentoFornecedor"), QStringLiteral("D900"));
+    EXPECT_EQ(texto("Cd_Fornecedor"), QStringLiteral("30"));
+    emCampo("Id_DocumentoFornecedor", QStringLiteral("X"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Fornecedor AS v FROM NotaEntrada WHERE No_Entrada = 71")).paraLong(), 30);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Cd_Fornecedor AS v FROM ContaAPagar WHERE No_ContasAPagar = 900")).paraLong(),
+              31);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Id_DocumentoFornecedor AS v FROM ContaAPagar WHERE No_ContasAPagar = 900"))
+                  .paraString(),
+              QStringLiteral("D900X"));
+}
+
+// A bill of a stored invoice killed after its payable, before its link:
+// neither is left, nor the header's change of the same conclusion.
+TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)
+{
+    const QString passo = QStringLiteral("conta da nota de entrada");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", "4567");
+        ASSERT_TRUE(irPara(QStringLiteral("Vl_Seguro")));
+        digitar(QStringLiteral("7"));
+        teclar(Qt::Key_O, Qt::AltModifier);
+        tipoEForma(1, "DOC1");
+        emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+        emCampo("Vl_Debito", QStringLiteral("150"));
+        pressionar("cmdConcluirContaAPagar");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, NotaEntrada::PontoContaGravada, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 1);
+    EXPECT_EQ(contar(QStringLiteral("ContaAPagarDeNotaEntrada")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Vl_Seguro, 0) AS v FROM NotaEntrada WHERE No_Entrada = 71")).paraDouble(),
+              0.0);
+}
+
+}  // namespace
