@@ -20,6 +20,7 @@
 #include "DialetoSql.h"
 #include "ErrosOlvesk.h"
 #include "ParametrosConexao.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 #include "VOSistema.h"
@@ -201,6 +202,7 @@ void gravarTurno(BOSistema& sistema, BOCaixa& caixa, Turno& t, bool comOCaixa)
         if (!bo.Existe())
             bo.Salvar(Tp_VendaAcertadaSemEmissaoNF, true);
     });
+    PontoDeParada::aqui(BPImportarMovimentoCaixa::pontoDosCuponsGravados);
     copiar<BORecebimento>(sistema, t.recebimentos, "ImportarRecebimento", [](BORecebimento& bo) { bo.Salvar(true); });
     copiar<BORecebimentoCupom>(sistema, t.vinculos, "ImportarRecebimentoCupom",
                                [](BORecebimentoCupom& bo) { bo.Salvar(); });

@@ -13,6 +13,10 @@ class QDateTime;
 // coupons, items, receipts and their links, all or nothing.
 class BPImportarMovimentoCaixa {
 public:
+    // Where a test build may stop the import: its coupons and items written,
+    // its receipts not yet.
+    static constexpr const char* pontoDosCuponsGravados = "BPImportarMovimentoCaixa.cuponsGravados";
+
     BOSistema* ObBOSistema() const { return m_sistema; }
     void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
 
