@@ -74,15 +74,22 @@ bool ImportacaoMovimentoCaixa::Form_Load()
         data.setValue(Data::semHora(Relogio::atual().agora()));
         BuscarCaixas();
         ligar(&data, &QDateTimeEdit::dateChanged, "BuscarCaixas", &ImportacaoMovimentoCaixa::BuscarCaixas);
-        ligar(&lista("Cd_ZAV"), &QComboBox::currentIndexChanged, "BuscarCaixas",
-              &ImportacaoMovimentoCaixa::BuscarCaixas);
+        ligar(&lista("Cd_ZAV"), &QComboBox::currentIndexChanged, "Cd_ZAV_Change",
+              &ImportacaoMovimentoCaixa::Cd_ZAV_Change);
     });
     return true;
 }
 
+void ImportacaoMovimentoCaixa::Cd_ZAV_Change()
+{
+    m_terminalSemLista = 0;
+    BuscarCaixas();
+}
+
 void ImportacaoMovimentoCaixa::BuscarCaixas()
 {
-    HandlerFailure::guardar(Nome, "BuscarCaixas", [&] { listarCaixas(); });
+    if (!HandlerFailure::guardar(Nome, "BuscarCaixas", [&] { listarCaixas(); }))
+        m_terminalSemLista = lista("Cd_ZAV").ItemData(lista("Cd_ZAV").ListIndex());
 }
 
 // The chosen terminal's own shifts of the date; none without a terminal.
@@ -92,7 +99,7 @@ void ImportacaoMovimentoCaixa::listarCaixas()
     caixas.Clear();
     const ComboBox& zavs = lista("Cd_ZAV");
     const int32_t zav = zavs.ListIndex() < 0 ? 0 : zavs.ItemData(zavs.ListIndex());
-    if (zav == 0)
+    if (zav == 0 || zav == m_terminalSemLista)
         return;
     const std::unique_ptr<BOPDV> terminal = consultarTerminal(zav, rotuloDe("BuscarCaixas"));
     BPImportarMovimentoCaixa importacao;

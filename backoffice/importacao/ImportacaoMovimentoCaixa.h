@@ -29,10 +29,15 @@ protected:
 
 private:
     void BuscarCaixas();
+    void Cd_ZAV_Change();
     void listarCaixas();
     // The terminal's record read under the bracket `rotulo`.
     std::unique_ptr<BOPDV> consultarTerminal(int32_t Cd_ZAV, const QString& rotulo) const;
     // The chosen entry's item data; a list with none chosen raises 381.
     int32_t escolhido(const char* lista, const QString& texto) const;
     ComboBox& lista(const char* nome) const;
+
+    // The terminal whose database failed to list its shifts: reported once,
+    // it is not read again for each date typed until the terminal changes.
+    int32_t m_terminalSemLista = 0;
 };

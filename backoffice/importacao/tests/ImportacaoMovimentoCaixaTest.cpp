@@ -19,7 +19,8 @@ constexpr int32_t zav = 3;
 // own database (a second one of the engine under test) holds MARIA's
 // shifts T (sequence 2, today, one coupon) and T+1 (sequence 1, the day
 // before), BIA's T+2 (sequence 1, today) and another company's shift of
-// today; another company's terminal "OUTRO POSTO" beside it.
+// today; terminal 9 "RESERVA", whose server does not answer, and another
+// company's terminal "OUTRO POSTO" beside them.
 class ImportacaoMovimentoCaixaTest : public TelaDeCaixaNoBanco {
 protected:
     const int32_t T = BPImportarMovimentoCaixa::inicioDaFaixa(zav) + 1;
@@ -33,7 +34,8 @@ protected:
         empresaLida();
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
         executar(QStringLiteral("INSERT INTO ZAV (Cd_PessoaUsuaria, Cd_ZAV, Nm_ZAV, Ds_InstanciaBancoDeDados, "
-                                "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3), (2, 4, 'OUTRO POSTO', NULL, NULL)")
+                                "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3), (1, 9, 'RESERVA', '127.0.0.1:1', 'zav9'), "
+                                "(2, 4, 'OUTRO POSTO', NULL, NULL)")
                      .arg(zav)
                      .arg(DialetoSql::text(bancoDoTerminal.servidor()), DialetoSql::text(bancoDoTerminal.nomeBanco())));
         terminal.setConnectionString(bancoDoTerminal.stringConexao());
@@ -116,7 +118,7 @@ protected:
 TEST_F(ImportacaoMovimentoCaixaTest, TerminaisDaEmpresaETurnosDoBancoDoTerminalPelaData)
 {
     const bool aberta = abrir([&](ImportacaoMovimentoCaixa& tela) {
-        EXPECT_EQ(itens(tela, "Cd_ZAV"), "SELECIONE ->=0; PISTA=3") << logDoDia().toStdString();
+        EXPECT_EQ(itens(tela, "Cd_ZAV"), "SELECIONE ->=0; PISTA=3; RESERVA=9") << logDoDia().toStdString();
         EXPECT_EQ(escolhido(tela, "Cd_ZAV"), "SELECIONE ->");
         EXPECT_EQ(tela.controle<DTPicker>("Dt_Abertura")->Value(), hoje);
         EXPECT_EQ(itens(tela, "Cd_Caixa"), "") << "no terminal, no shift";
@@ -228,7 +230,46 @@ TEST_F(ImportacaoMovimentoCaixaTest, VendasDaIntegracaoAbreATelaSobreAJanelaPrin
         d.close();
     });
     vendas.trigger();
-    EXPECT_EQ(visto, QStringLiteral("Importação de Vendas sobre a principal, SELECIONE ->=0; PISTA=3"));
+    EXPECT_EQ(visto, QStringLiteral("Importação de Vendas sobre a principal, SELECIONE ->=0; PISTA=3; RESERVA=9"));
+}
+
+// A terminal whose server does not answer is reported once when chosen,
+// not again for each date typed, and again once chosen anew; the text
+// holds no password.
+TEST_F(ImportacaoMovimentoCaixaTest, TerminalInalcancavelRelatadoUmaVezPorEscolha)
+{
+    ModuleVarnelo::ObBOSistema().ObVO().Ds_SenhaDB = QStringLiteral("segredo-do-posto");
+    BPImportarMovimentoCaixa importacao;
+    importacao.setObBOSistema(&ModuleVarnelo::ObBOSistema());
+    QString texto;
+    try {
+        importacao.CaixasDoTerminal(QStringLiteral("127.0.0.1:1"), QStringLiteral("zav9"), hoje);
+    } catch (const Erro& e) {
+        texto = e.descricao();
+    }
+    ASSERT_FALSE(texto.isEmpty());
+    EXPECT_FALSE(texto.contains(QLatin1String("segredo"))) << texto.toStdString();
+    const bool aberta = abrir([&](ImportacaoMovimentoCaixa& tela) {
+        teclar(Qt::Key_Down);
+        caixas.esperar(erro(texto), vbOK);
+        teclar(Qt::Key_Down);
+        ASSERT_EQ(escolhido(tela, "Cd_ZAV"), "RESERVA");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("Dt_Abertura"));
+        digitar(QStringLiteral("01/01/2024"));
+        EXPECT_EQ(tela.controle<DTPicker>("Dt_Abertura")->Value(), Data::civil(QDate(2024, 1, 1)));
+        EXPECT_EQ(itens(tela, "Cd_Caixa"), "");
+        for (Qt::Key tecla : {Qt::Key_Return, Qt::Key_Return, Qt::Key_Tab, Qt::Key_Tab})
+            teclar(tecla);
+        ASSERT_EQ(foco(), QStringLiteral("Cd_ZAV"));
+        teclar(Qt::Key_Up);
+        caixas.esperar(erro(texto), vbOK);
+        teclar(Qt::Key_Down);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    });
+    EXPECT_TRUE(aberta);
+    EXPECT_EQ(logDoDia().count(QStringLiteral(", ImportacaoMovimentoCaixa.BuscarCaixas")), 2);
 }
 
 }  // namespace
