@@ -90,6 +90,7 @@ constexpr DALSistema::Linha linhas[] = {
     {"Venda", "Ic_PararNaQuantidade", F::Int32, C::Nao},
     {"Venda", "Ic_EnterAutomaticoVendaItem", F::Int32, C::Nao},
     {"Venda", "Qt_MaximaRecebimentoPorSangria", F::Int16, C::Nao},
+    {"Venda", "Cd_ZAV", F::Int32, C::Nao},
     {"ConsultaCheque", "Tp_ConsultaCredCliente", F::Int32, C::Nao},
     {"ConsultaCheque", "No_Maquina", F::Int16, C::Nao},
     {"ConsultaCheque", "No_IP", F::Texto, C::Nao},

@@ -14,6 +14,7 @@
 #include "DALGrupoProduto.h"
 #include "DALHorarioTrabalho.h"
 #include "DALLogradouro.h"
+#include "DALPDV.h"
 #include "DALTipoCaixa.h"
 #include "DALTipoCartao.h"
 #include "DALTipoContaAPagar.h"
@@ -116,6 +117,8 @@ const std::vector<Carregador>& carregadores()
         // The invoice screens' types and CFOP codes.
         {"Cd_TipoNF", comCondicao<DALTipoNF>()},
         {"Cd_CFOP", comCondicao<DALCFOP>()},
+        // The terminals, for the import of a shift.
+        {"Cd_ZAV", comCondicao<DALPDV>()},
     };
     return todos;
 }

@@ -17,8 +17,10 @@
 #include "DALCaixa.h"
 #include "DALCupomFiscal.h"
 #include "Data.h"
+#include "DialetoSql.h"
 #include "ErrosOlvesk.h"
 #include "ParametrosConexao.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "TransacaoAberta.h"
 #include "VOSistema.h"
@@ -200,6 +202,7 @@ void gravarTurno(BOSistema& sistema, BOCaixa& caixa, Turno& t, bool comOCaixa)
         if (!bo.Existe())
             bo.Salvar(Tp_VendaAcertadaSemEmissaoNF, true);
     });
+    PontoDeParada::aqui(BPImportarMovimentoCaixa::pontoDosCuponsGravados);
     copiar<BORecebimento>(sistema, t.recebimentos, "ImportarRecebimento", [](BORecebimento& bo) { bo.Salvar(true); });
     copiar<BORecebimentoCupom>(sistema, t.vinculos, "ImportarRecebimentoCupom",
                                [](BORecebimentoCupom& bo) { bo.Salvar(); });
@@ -267,6 +270,30 @@ int32_t BPImportarMovimentoCaixa::Importar(const QString& Ds_InstanciaBancoDeDad
         if (aberta)
             m_sistema->FecharConexao(rotulo);
         errosOlvesk().LancaErro(QStringLiteral(" -> ") + rotulo + QStringLiteral(", "));
+    }
+}
+
+BPImportarMovimentoCaixa::Turnos BPImportarMovimentoCaixa::CaixasDoTerminal(const QString& Ds_InstanciaBancoDeDados,
+                                                                            const QString& Nm_BancoDeDados,
+                                                                            const QDateTime& Dt_Abertura) const
+{
+    try {
+        db::Recordset rs = m_sistema->ObVO().CarregarRs(
+            conexaoDoTerminal(Ds_InstanciaBancoDeDados, Nm_BancoDeDados),
+            QStringLiteral("SELECT Caixa.Cd_Caixa, Pessoa.Nm_Pessoa, Caixa.No_Sequencial FROM Caixa INNER JOIN Pessoa "
+                           "ON Pessoa.Cd_Pessoa = Caixa.Cd_Funcionario WHERE Caixa.Cd_PessoaUsuaria = %1 AND "
+                           "Caixa.Dt_Abertura = %2 ORDER BY Pessoa.Nm_Pessoa, Caixa.No_Sequencial")
+                .arg(m_sistema->ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria())
+                .arg(DialetoSql::date(Dt_Abertura)));
+        Turnos turnos;
+        for (; !rs.Eof(); rs.MoveNext())
+            turnos.emplace_back(rs.valor(QStringLiteral("Cd_Caixa")).paraLong(),
+                                rs.valor(QStringLiteral("Nm_Pessoa")).paraString() + QStringLiteral("-SEQ:")
+                                    + QString::number(rs.valor(QStringLiteral("No_Sequencial")).paraLong()));
+        return turnos;
+    } catch (...) {
+        errosOlvesk().CapturaErro(QString());
+        errosOlvesk().LancaErro(QStringLiteral(" -> ") + rotuloDe("CaixasDoTerminal"));
     }
 }
 

@@ -2,14 +2,21 @@
 
 #include <QString>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class BOSistema;
+class QDateTime;
 
 // Brings one cash shift of a point of sale that keeps a database of its own
 // into the station's database: its dispensings, customers, vehicles,
 // coupons, items, receipts and their links, all or nothing.
 class BPImportarMovimentoCaixa {
 public:
+    // Where a test build may stop the import: its coupons and items written,
+    // its receipts not yet.
+    static constexpr const char* pontoDosCuponsGravados = "BPImportarMovimentoCaixa.cuponsGravados";
+
     BOSistema* ObBOSistema() const { return m_sistema; }
     void setObBOSistema(BOSistema* sistema) { m_sistema = sistema; }
 
@@ -25,6 +32,12 @@ public:
     // never lowers one.
     void PrepararBancoDoTerminal(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados,
                                  int32_t Cd_ZAV);
+
+    // The user company's shifts opened on the day in the terminal's
+    // database, by the employee's name: each code with "NAME-SEQ:n".
+    using Turnos = std::vector<std::pair<int32_t, QString>>;
+    Turnos CaixasDoTerminal(const QString& Ds_InstanciaBancoDeDados, const QString& Nm_BancoDeDados,
+                            const QDateTime& Dt_Abertura) const;
 
     // The first and last code of terminal Cd_ZAV; "O ZAV n não tem faixa de
     // códigos disponível." (0x80040660) outside 1 to 114.

@@ -19,6 +19,8 @@ class Recordset;
 // value over 255 fails with overflow through the by-name let.
 // No_SerieVolumeC is the drive serial number the CheckExpress service knows
 // this station by; empty, the program folder's file system gives one.
+// Cd_ZAV is the point of sale's own terminal code, 0 when it has none; with
+// it, a terminal whose database is its own prepares that database at start.
 #define VOSISTEMA_PROPRIEDADES(P, A, K, R, C, L) \
     K(QString, Ds_PathArquivos) \
     P(QString, Provider, padrao::provider()) \
@@ -67,6 +69,7 @@ class Recordset;
     K(QString, Nm_MetodoAbriuConexao) \
     K(QString, Nm_MetodoIniciouTransacao) \
     P(int32_t, Cd_PessoaUsuaria, 1) \
+    P(int32_t, Cd_ZAV, 0) \
     K(uint8_t, Qt_MargemEsquerdaNF) \
     K(uint8_t, Qt_MargemTopoNF) \
     K(uint8_t, Qt_TamanhoFonteImpressoraNF) \

@@ -1,7 +1,9 @@
 #include "Partida.h"
 
 #include "ApagarLogErrosAntigo.h"
+#include "BOPDV.h"
 #include "BOSistema.h"
+#include "BPImportarMovimentoCaixa.h"
 #include "CaixaMensagem.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
@@ -13,6 +15,7 @@
 #include "Vexo.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QStandardPaths>
 
@@ -36,6 +39,20 @@ void relatarFalha(const Erro& e)
     GravadorDeLogDeErros g(Programa::PontoDeVenda, Vexo::TituloAplicacao, Vexo::NomeExecutavel);
     g.GravaLogEMostraErro(e.numero(), e.descricao(), fonte, QStringLiteral("Main"), true, g.NomeArquivoLog(), false,
                           true);
+}
+
+// Whether the terminal's register names the database this program opened:
+// the same SQLite file, or the same server and database name.
+bool ehOBancoAberto(const VOPDV& terminal, const VOSistema& vo)
+{
+    if (terminal.Ds_InstanciaBancoDeDados.trimmed().isEmpty())
+        return false;
+    if (vo.Cd_BD == BancoDadosAcess1997) {
+        const QString arquivo = QFileInfo(vo.ServidorBd).canonicalFilePath();
+        return !arquivo.isEmpty() && QFileInfo(terminal.Ds_InstanciaBancoDeDados).canonicalFilePath() == arquivo;
+    }
+    return terminal.Ds_InstanciaBancoDeDados.compare(vo.ServidorBd, Qt::CaseInsensitive) == 0
+        && terminal.Nm_BancoDeDados.compare(vo.Nm_BancoDeDados, Qt::CaseInsensitive) == 0;
 }
 
 }  // namespace
@@ -95,6 +112,7 @@ Partida::Resultado Partida::iniciar(const QStringList& argumentos)
     ApagarLogErrosAntigo();
     if (!bancoAberto())
         return Resultado::Encerrada;
+    prepararBancoProprio();
     Vexo::ConsultarAtividadeEconomica();
     m_abrirLogin();
     return Resultado::Rodando;
@@ -176,4 +194,31 @@ bool Partida::novoCaminho(bool aceito)
     NovoCaminhoBD(Vexo::ObBOSistema(), Vexo::gravador());
     Vexo::ConsultarSistema();
     return true;
+}
+
+// Before its first sale a terminal on a database of its own draws its codes
+// from its range, so the office's import never meets them; on the
+// station's database (the register names another one) nothing is written.
+void Partida::prepararBancoProprio()
+{
+    BOSistema& sistema = Vexo::ObBOSistema();
+    const VOSistema& vo = sistema.ObVO();
+    if (vo.Cd_ZAV == 0)
+        return;
+    BOPDV terminal;
+    terminal.setObBOSistema(&sistema);
+    terminal.ObVO().Cd_PessoaUsuaria = vo.Cd_PessoaUsuaria;
+    terminal.ObVO().Cd_ZAV = vo.Cd_ZAV;
+    const QString rotulo = QStringLiteral("Partida.prepararBancoProprio");
+    sistema.AbrirConexao(rotulo);
+    const bool registrado = terminal.Existe();
+    if (registrado)
+        terminal.Consultar(false);
+    sistema.FecharConexao(rotulo);
+    if (!registrado || !ehOBancoAberto(terminal.ObVO(), vo))
+        return;
+    BPImportarMovimentoCaixa importacao;
+    importacao.setObBOSistema(&sistema);
+    importacao.PrepararBancoDoTerminal(terminal.ObVO().Ds_InstanciaBancoDeDados, terminal.ObVO().Nm_BancoDeDados,
+                                       vo.Cd_ZAV);
 }

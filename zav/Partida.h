@@ -46,6 +46,7 @@ private:
     bool pastasProntas();
     bool bancoAberto();
     bool novoCaminho(bool aceito);
+    void prepararBancoProprio();
 
     AbrirLogin m_abrirLogin;
     VersaoDoPrograma m_versao;

@@ -131,7 +131,7 @@ const L menus[] = {
 
     {0, "mnuIntegracao", "Integração"},
     {1, "mnuImportacao", "&Importação"},
-    {2, "mnuImportacaoVendas", "Vendas", nullptr, false, &P::mnuImportacaoVendas_Click, 0, aguardada},
+    {2, "mnuImportacaoVendas", "Vendas", nullptr, false, &P::mnuImportacaoVendas_Click},
     {1, "mnuExportacao", "&Exportação"},
     {2, "mnuExpFisProdutos", "Cadastro de produtos", nullptr, false, &P::mnuExpFisProdutos_Click},
     {2, "mnuExpFisGAM", "GAM", nullptr, false, &P::mnuExpFisGAM_Click},

@@ -16,6 +16,7 @@
 #include "CommonDialog.h"
 #include "Caixa.h"
 #include "ConciliacaoEstoqueTanques.h"
+#include "ImportacaoMovimentoCaixa.h"
 #include "CupomFiscal.h"
 #include "ConfiguracoesAparencia.h"
 #include "EmpresaUsuaria.h"
@@ -122,6 +123,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
                      [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });
+    setImportacaoDeVendas([] { return std::make_unique<ImportacaoMovimentoCaixa>(); });
     m_edicao = new MainWindowEditing(*this, *m_frame);
     colocarPreferenciasDaEdicao();
     m_janelas = menuBar()->findChild<QMenu*>(QStringLiteral("mnuJanelas"));

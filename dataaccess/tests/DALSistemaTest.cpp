@@ -136,7 +136,7 @@ TEST_F(DALSistemaTest, SalvarEConsultarDevolvemCadaConfiguracao)
     EXPECT_EQ(software.count('\n'), 28);
     EXPECT_FALSE(software.contains("Valor")) << "every software key is enciphered";
     const QList<QByteArray> linhas = ini.split('\n');
-    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const QByteArray& l) { return l.contains('='); }), 128);
+    EXPECT_EQ(std::count_if(linhas.begin(), linhas.end(), [](const QByteArray& l) { return l.contains('='); }), 129);
     EXPECT_EQ(ini.count("\r\n"), ini.count('\n'));
 }
 

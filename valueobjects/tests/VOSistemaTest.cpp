@@ -69,7 +69,7 @@ std::vector<Padrao> padroesEsperados(const QString& pasta)
         {"Provider", "SQLite"}, {"ServidorBdPadrao", pasta + "/Vexo.db"}, {"Nm_BancoDeDados", "Vexo"},
         {"Cd_ModeloECF", int32_t(0)}, {"Cd_BD", int32_t(11)}, {"Nm_DllDAL", int32_t(1)}, {"LockType", int32_t(3)},
         {"Cursor", int32_t(1)}, {"Ic_EnterAutomaticoVendaItem", int32_t(0)}, {"Ic_PararNaQuantidade", int32_t(0)},
-        {"Ic_ImprimirCrLfFinalLinhaComprovanteTEF", int32_t(1)}, {"Cd_PessoaUsuaria", int32_t(1)},
+        {"Ic_ImprimirCrLfFinalLinhaComprovanteTEF", int32_t(1)}, {"Cd_PessoaUsuaria", int32_t(1)}, {"Cd_ZAV", int32_t(0)},
         {"Qt_LinhasECFAposStatusPoucoPapel", int16_t(0)}, {"Ic_GravarLogTEF", int32_t(0)},
         {"Ic_GravarLogTecBan", int32_t(0)}, {"Ds_PathBkpEspelho", vazio}, {"Ds_PathBkpLocal", pasta + "/Bkp"},
         {"Qt_MinutosManterBkp", int32_t(60)}, {"Ds_FormatoData", "yyyy-mm-dd"},

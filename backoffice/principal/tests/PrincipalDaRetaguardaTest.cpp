@@ -347,6 +347,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
         QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
         QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
+        QStringLiteral("mnuImportacaoVendas"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {

@@ -203,7 +203,8 @@ TEST_F(LoadComboTest, ListasFinanceirasSemLinhas)
 namespace {
 
 // Receipt types by name under the caller's clause; the shifts by sequence
-// (variant 0) or by their cashier's name (variant 1).
+// (variant 0) or by their cashier's name (variant 1); the company's
+// terminals by name, whatever the variant.
 TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
 {
     executar(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, Fl_eCheque) "
@@ -216,6 +217,9 @@ TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
                             "Hr_Abertura, Cd_Situacao) VALUES (1, 7, 12, 2, '2024-03-05 00:00:00', '08:30:00', 1)"));
     executar(QStringLiteral("INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, No_Sequencial, Dt_Abertura, "
                             "Hr_Abertura, Cd_Situacao) VALUES (1, 8, 13, 1, '2024-03-05 00:00:00', '07:00:00', 1)"));
+    executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"));
+    executar(QStringLiteral("INSERT INTO ZAV (Cd_PessoaUsuaria, Cd_ZAV, Nm_ZAV) VALUES (1, 4, 'PISTA 2'), "
+                            "(1, 9, 'LOJA'), (2, 5, 'OUTRO POSTO')"));
     const struct {
         const char* nome;
         const char* condicao;
@@ -227,6 +231,8 @@ TEST_F(LoadComboTest, TiposDeRecebimentoETurnosPelaVariante)
         {"Cd_Caixa", "", 0, {"SELECIONE ->=0", "01 - 05/03/2024 07:00:00=8", "02 - 05/03/2024 08:30:00=7"}},
         {"Cd_Caixa", "Where Cd_Funcionario = 12", 0, {"SELECIONE ->=0", "02 - 05/03/2024 08:30:00=7"}},
         {"Cd_Caixa", "", 1, {"SELECIONE ->=0", "ANA-SEQ:1=8", "MARIA-SEQ:2=7"}},
+        {"Cd_ZAV", " Where Cd_PessoaUsuaria = 1", 0, {"SELECIONE ->=0", "LOJA=9", "PISTA 2=4"}},
+        {"Cd_ZAV", " Where Cd_PessoaUsuaria = 1", 1, {"SELECIONE ->=0", "LOJA=9", "PISTA 2=4"}},
     };
     teste::CaixaMensagemRoteirizada caixa;
     for (const auto& c : casos) {

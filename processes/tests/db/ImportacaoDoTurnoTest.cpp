@@ -3,8 +3,14 @@
 
 #include "BPImportarMovimentoCaixa.h"
 #include "ErroLancado.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
+#include "PontoDeParada.h"
+#include "VariavelDeAmbiente.h"
 
+#include <chrono>
 #include <functional>
+#include <thread>
 
 namespace {
 
@@ -28,12 +34,18 @@ protected:
         executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF) VALUES (10, 1)"));
         executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES "
                                 "('No_Recebimento', 40)"));
-        terminal.setConnectionString(bancoDoTerminal.stringConexao());
-        terminal.Open();
-        CriadorBanco(catalogo).criar(terminal);
-        for (const QString& sql : turnoNoTerminal())
-            terminal.Execute(sql);
+        abrirTerminal(terminal, bancoDoTerminal.stringConexao());
         importacao.setObBOSistema(&sistema);
+    }
+
+    // The terminal's database made and given the shift.
+    void abrirTerminal(db::Connection& conexao, const QString& stringConexao)
+    {
+        conexao.setConnectionString(stringConexao);
+        conexao.Open();
+        CriadorBanco(catalogo).criar(conexao);
+        for (const QString& sql : turnoNoTerminal())
+            conexao.Execute(sql);
     }
 
     QStringList turnoNoTerminal() const
@@ -123,6 +135,7 @@ protected:
                 QString::number(lancamentos(combustivel)), QString::number(lancamentos(loja))};
     }
     QStringList nada() const { return {"0", "0", "0", "0", "0", "0", "0", "0", "0", "1000", "50", "0", "0"}; }
+    QStringList copiado() const { return {"1", "2", "2", "1", "1", "1", "1", "1", "2", "980", "48", "1", "1"}; }
 
     teste::BancoDeTeste bancoDoTerminal;
     db::Connection terminal;
@@ -131,14 +144,13 @@ protected:
 
 TEST_F(ImportacaoDoTurno, CopiaOTurnoInteiroEUmaSegundaVezNaoMudaNada)
 {
-    const QStringList copiado{"1", "2", "2", "1", "1", "1", "1", "1", "2", "980", "48", "1", "1"};
     ASSERT_EQ(importar(), 0);
-    EXPECT_EQ(estacao(), copiado);
+    EXPECT_EQ(estacao(), copiado());
     EXPECT_EQ(ler(QStringLiteral("SELECT Dt_Movimento AS v FROM CupomFiscal WHERE No_CupomFiscal = 7001"))
                   .para<QDateTime>(),
               produtos::dia(5));
     ASSERT_EQ(importar(), 0);
-    EXPECT_EQ(estacao(), copiado);
+    EXPECT_EQ(estacao(), copiado());
 }
 
 TEST_F(ImportacaoDoTurno, ClienteQueAEstacaoTemFicaComoOEscritorioODeixou)
@@ -239,6 +251,135 @@ TEST_F(ImportacaoDoTurno, PrepararOTerminalSobeOsContadoresAteAFaixaSemBaixarNen
     EXPECT_EQ(contadores, (QStringList{"Cd_Abastecimento=0", "Cd_Caixa=500", "Cd_LancamentoCardex=0", "Cd_Pessoa=0",
                                        "No_Recebimento=0"}));
     EXPECT_EQ(BPImportarMovimentoCaixa::fimDaFaixa(114), 2139999999);
+}
+
+// A coupon of no value comes stored but not concluded; the rest as sold.
+TEST_F(ImportacaoDoTurno, CupomSemValorGuardadoSemConcluir)
+{
+    terminal.Execute(QStringLiteral("UPDATE CupomFiscal SET Vl_Total = 0, Vl_TotalLiquido = 0 WHERE No_CupomFiscal = "
+                                    "7002"));
+    ASSERT_EQ(importar(), 0);
+    EXPECT_EQ(estacao(), copiado());
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal, Ic_CupomConcluido FROM CupomFiscal WHERE Cd_Caixa = %1 "
+                                    "ORDER BY No_CupomFiscal")
+                         .arg(T),
+                     [](const db::Recordset& rs) {
+                         return QString::number(rs.valor(QStringLiteral("No_CupomFiscal")).paraLong())
+                              + (rs.valor(QStringLiteral("Ic_CupomConcluido")).paraLong() != 0
+                                     ? QStringLiteral(" concluido")
+                                     : QStringLiteral(" aberto"));
+                     }),
+              (QStringList{"7001 concluido", "7002 aberto"}));
+}
+
+// A column the station's table lacks is left behind; the row comes.
+TEST_F(ImportacaoDoTurno, ColunaQueOCadastroNaoTemFicaDeFora)
+{
+    terminal.Execute(QStringLiteral("ALTER TABLE Pessoa ADD COLUMN Ds_ApelidoNoZAV VARCHAR(20)"));
+    terminal.Execute(QStringLiteral("UPDATE Pessoa SET Ds_ApelidoNoZAV = 'ZEZINHO' WHERE Cd_Pessoa = %1").arg(T + 1));
+    ASSERT_EQ(importar(), 0);
+    EXPECT_EQ(estacao(), copiado());
+    EXPECT_EQ(ler(QStringLiteral("SELECT COALESCE(Nm_Pessoa, 'NULO') AS v FROM Pessoa WHERE Cd_Pessoa = %1")
+                      .arg(T + 1))
+                  .paraString(),
+              QStringLiteral("CLIENTE DO ZAV"));
+}
+
+// The terminal's database on the other engine, reached as the station
+// reaches its own (the station's database user on the server).
+TEST_F(ImportacaoDoTurno, TerminalNoOutroMotor)
+{
+    // The other engine's database lives, and is dropped, under its own kind.
+    const teste::VariavelDeAmbiente motor("VEXO_TEST_BD", teste::emPostgreSQL() ? QStringLiteral("sqlite")
+                                                                                : QStringLiteral("postgresql"));
+    const teste::BancoDeTeste outro;
+    if (!outro.disponivel())
+        GTEST_SKIP() << "o outro motor nao esta disponivel";
+    db::Connection conexao;
+    abrirTerminal(conexao, outro.stringConexao());
+    sistema.ObVO().Nm_UsuarioBD = outro.usuario();
+    sistema.ObVO().Ds_SenhaDB = outro.senha();
+    ASSERT_EQ(importacao.Importar(outro.servidor(), outro.nomeBanco(), T, zav), 0);
+    EXPECT_EQ(estacao(), copiado());
+    conexao.Close();
+}
+
+const QString passoDaImportacao = QStringLiteral("importacao-do-turno");
+
+// In a step of another process: the same shift, from that process's own
+// copy of the terminal, into the parent's station.
+void importarNoOutroProcesso(const QString& servidor, const QString& banco, int32_t T)
+{
+    BOSistema filho;
+    teste::PassoEmOutroProcesso::apontarPeloAmbiente(filho.ObVO());
+    filho.ObBOEmpresaUsuaria().setObBOSistema(&filho);
+    filho.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
+    filho.AbrirConexao(QStringLiteral("Tela"));
+    filho.ObBOEmpresaUsuaria().Consultar();
+    BPImportarMovimentoCaixa outra;
+    outra.setObBOSistema(&filho);
+    std::printf("importando\n");
+    std::fflush(stdout);
+    try {
+        outra.Importar(servidor, banco, T, zav);
+        std::printf("importado\n");
+    } catch (const Erro& e) {
+        std::printf("recusado: %s\n", e.descricao().toUtf8().constData());
+    }
+    std::fflush(stdout);
+    filho.FecharConexao(QStringLiteral("Tela"));
+}
+
+// Killed with SIGKILL after its coupons and items and before its receipts,
+// the import leaves the station as it was; the next one copies it whole.
+TEST_F(ImportacaoDoTurno, MortaNoMeioDeixaAEstacaoComoEstava)
+{
+    if (teste::PassoMorto::ehOPasso(passoDaImportacao)) {
+        importarNoOutroProcesso(bancoDoTerminal.servidor(), bancoDoTerminal.nomeBanco(), T);
+        FAIL() << "the import went past its point";
+    }
+    sistema.FecharConexao(QStringLiteral("Tela"));
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passoDaImportacao, BPImportarMovimentoCaixa::pontoDosCuponsGravados,
+        teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    sistema.AbrirConexao(QStringLiteral("Tela"));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(estacao(), nada());
+    ASSERT_EQ(importar(), 0);
+    EXPECT_EQ(estacao(), copiado());
+}
+
+const QString passoConcorrente = QStringLiteral("importacao-concorrente");
+
+// A second import of the shift started while the first holds its coupons
+// written and its receipts not: one whole copy, the other refused or
+// finding it done, never a mixture.
+TEST_F(ImportacaoDoTurno, DuasImportacoesDoMesmoTurnoAoMesmoTempo)
+{
+    if (teste::PassoMorto::ehOPasso(passoConcorrente)) {
+        importarNoOutroProcesso(bancoDoTerminal.servidor(), bancoDoTerminal.nomeBanco(), T);
+        return;
+    }
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "one writer at a time on an SQLite file";
+    std::unique_ptr<teste::PassoEmOutroProcesso> outra;
+    bool esperou = false;
+    PontoDeParada::instalarAcao([&](const char* ponto) {
+        if (outra || QLatin1String(ponto) != QLatin1String(BPImportarMovimentoCaixa::pontoDosCuponsGravados))
+            return;
+        outra = std::make_unique<teste::PassoEmOutroProcesso>(passoConcorrente, banco);
+        esperou = outra->esperar("importando");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    });
+    const int32_t resultado = importar();
+    PontoDeParada::instalarAcao({});
+    ASSERT_TRUE(esperou);
+    QString saida;
+    EXPECT_TRUE(outra->terminar(saida)) << saida.toStdString();
+    EXPECT_EQ(resultado, 0);
+    EXPECT_TRUE(saida.contains(QLatin1String("recusado: ")) || saida.contains(QLatin1String("importado")))
+        << saida.toStdString();
+    EXPECT_EQ(estacao(), copiado());
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include "BOAtividadeEconomica.h"
 #include "BOEmpresaUsuaria.h"
+#include "BPImportarMovimentoCaixa.h"
+#include "Connection.h"
+#include "DialetoSql.h"
+#include "Recordset.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
 #include "Partida.h"
@@ -331,6 +335,64 @@ TEST_F(PartidaTest, FalhaSemTratamentoEhMostradaERegistrada)
     EXPECT_EQ(loginsPedidos, 0);
     EXPECT_FALSE(splashAberto());
     EXPECT_TRUE(logDoDia().contains(QStringLiteral(", vexo.Main\r\n"))) << logDoDia().toStdString();
+}
+
+// A terminal whose register names the database it opened raises its
+// counters to its range before the login, and a second start leaves the
+// codes drawn meanwhile; on the station's database (its register names
+// another), or without a terminal code, the counters stay.
+TEST_F(PartidaTest, TerminalComBancoProprioPreparaOBancoNaPartida)
+{
+    constexpr int32_t zav = 3;
+    const qint64 inicio = BPImportarMovimentoCaixa::inicioDaFaixa(zav);
+    const struct {
+        const char* caso;
+        int32_t codigo;  // the terminal code of the settings
+        bool proprio;    // the register names this database
+        qint64 pessoa, recebimento;  // the counters after both starts; -1 absent
+    } casos[] = {
+        {"BancoProprio", zav, true, inicio + 50, inicio},
+        {"BancoDaEstacao", zav, false, 5, -1},
+        {"SemCodigo", 0, true, 5, -1},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        guardar([&](VOSistema& vo) {
+            vo.Ds_VersaoPAFECF = NovaVersao.numeros();
+            vo.Cd_ZAV = c.codigo;
+        });
+        db::Connection conexao;
+        conexao.setConnectionString(banco.stringConexao());
+        conexao.Open();
+        conexao.Execute(QStringLiteral("DELETE FROM ZAV"));
+        conexao.Execute(QStringLiteral("DELETE FROM SequenciadorGeral"));
+        conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES "
+                                       "('Cd_Pessoa', 5)"));
+        conexao.Execute(QStringLiteral("INSERT INTO ZAV (Cd_PessoaUsuaria, Cd_ZAV, Nm_ZAV, Ds_InstanciaBancoDeDados, "
+                                       "Nm_BancoDeDados) VALUES (1, %1, 'PISTA', %2, %3)")
+                            .arg(zav)
+                            .arg(DialetoSql::text(c.proprio ? banco.servidor() : pasta.caminho(QStringLiteral("zav3.db"))),
+                                 DialetoSql::text(c.proprio ? banco.nomeBanco() : QStringLiteral("zav3"))));
+        const auto contador = [&](const char* nome) {
+            db::Recordset rs;
+            rs.Open(QStringLiteral("SELECT No_Sequencial FROM SequenciadorGeral WHERE Nm_Atributo = '%1'")
+                        .arg(QLatin1String(nome)),
+                    &conexao, db::adOpenStatic, db::adLockReadOnly);
+            return rs.Eof() ? qint64(-1) : qint64(rs.valor(QStringLiteral("No_Sequencial")).paraLong());
+        };
+        ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+        Vexo::Descarregar();
+        // The terminal's sales draw codes from its range.
+        if (contador("Cd_Pessoa") == inicio)
+            conexao.Execute(QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = "
+                                           "'Cd_Pessoa'").arg(inicio + 50));
+        ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+        EXPECT_EQ(contador("Cd_Pessoa"), c.pessoa);
+        EXPECT_EQ(contador("No_Recebimento"), c.recebimento);
+        EXPECT_EQ(logDoDia().toStdString(), "");
+        Vexo::Descarregar();
+        conexao.Close();
+    }
 }
 
 }  // namespace
