@@ -96,6 +96,27 @@ private:
     void AtualizarVersao120();
     void AtualizarVersao121();
     void AtualizarVersao124();
+    void AtualizarVersao125();
+    void AtualizarVersao131();
+    void AtualizarVersao133();
+    void AtualizarVersao142();
+    void AtualizarVersao147();
+    void AtualizarVersao148();
+    void AtualizarVersao149();
+    void AtualizarVersao151();
+    void AtualizarVersao157();
+    void AtualizarVersao158();
+    void AtualizarVersao160();
+    void AtualizarVersao162();
+    void AtualizarVersao164();
+    void AtualizarVersao169();
+    void AtualizarVersao170();
+    void AtualizarVersao174();
+    void AtualizarVersao177();
+    void AtualizarVersao179();
+    void AtualizarVersao180();
+    void AtualizarVersao186();
+    void AtualizarVersao192();
 
     BOSistema* m_sistema = nullptr;
 };

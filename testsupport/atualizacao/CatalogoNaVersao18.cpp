@@ -3,6 +3,7 @@
 #include "Catalogo.h"
 #include "ColunasDosItens.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -21,6 +22,11 @@ struct NaTabela {
 const QStringList CriadasPelosPassos = {
     "ProdutoTransferencia", "ItemTransfEmbalagem", "EstoqueConsolidado", "RestricaoDeVenda",
     "ConciliacaoEstoqueTanques", "ContaDRE", "LanContaContabilConsolidado", "LanCCPessoa",
+    // the later steps'
+    "TipoContaAPagar", "ContaAPagarDeDespesa", "LanCcBancaria", "Pagamento", "PagamentoDeConta",
+    "PagamentoDeDespesa", "PagamentoPorCaixa", "PagamentoPorLanCcBancaria", "PagamentoPorLanCcPessoa",
+    "ContaAPagarDeNotaEntrada", "Empenho", "ItemEmpenho", "LanCaixaGeral", "RecebimentoPorLanCcBancaria",
+    "AutomacaoBomba", "GrupoCliente", "GradeComissao", "TipoCartao", "TipoCartaoCliente", "VendaCartaoPorCupomFiscal",
 };
 
 // Columns a step adds, by table.
@@ -178,6 +184,19 @@ const QList<Removida>& removidas()
         {"TipoRecebimento", "Cd_ContaContabilVendaAcertada", Long},
         {"TipoRecebimento", "Cd_ContaContabilVendaACredito", Long},
         {"ContaContabil", "Cd_Nivel4", Byte},
+        {"EmpresaUsuaria", "Qt_DiasApNota", Integer},
+        {"EmpresaUsuaria", "Dt_UltimoDiaApNota", DateTime},
+        {"EmpresaUsuaria", "No_MaxPagLF", Integer},
+        {"EmpresaUsuaria", "Qt_MaxConVenXCFEmitido", Integer},
+        {"EmpresaUsuaria", "Tp_ConRecFatCar", Byte},
+        {"EmpresaUsuaria", "Tp_ConRecFatBal", Byte},
+        {"EmpresaUsuaria", "Tp_ConRecFatBan", Byte},
+        {"EmpresaUsuaria", "Dt_InicialLmc", DateTime},
+        {"EmpresaUsuaria", "Dt_UltimaVerificacaoConsistenciaDosDados", DateTime},
+        {"EmpresaUsuaria", "Dt_UltimoDiaEnvioEMailCliente", DateTime},
+        {"EmpresaUsuaria", "Qt_TamCodBarrasCracha", Integer},
+        {"EmpresaUsuaria", "Qt_MaximoPermitidoParaBancoHoras", Integer},
+        {"CupomFiscal", "No_Cartao", Long},
     };
     return lista;
 }
@@ -231,7 +250,36 @@ void declararLanCCFuncionario(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Funcionario", "Dt_Lancamento", "No_LancamentoCCFuncionario"});
 }
 
-const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida"};
+// The former agreement cards, which a step drops: no foreign key names them.
+void declararCartaoAntigo(Catalogo& c)
+{
+    c.tabela("Cartao")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Cd_Cartao", Long, NaoNulo)
+        .coluna("Nm_Pessoa", VarChar(40))
+        .chave({"Cd_PessoaUsuaria", "Cd_Cartao"});
+}
+
+// The former payables, which a step drops: no foreign key names them.
+void declararContaAPagarAntiga(Catalogo& c)
+{
+    c.tabela("ContaAPagar")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_ContasAPagar", Long, NaoNulo)
+        .coluna("Cd_Fornecedor", Long)
+        .coluna("Dt_Vencimento", DateTime)
+        .coluna("Vl_Debito", Money)
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"});
+}
+
+const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida", "ContaAPagar", "Cartao"};
+
+// The printer's tax slots, a type and a rate each, which steps add.
+bool slotDaImpressora(const QString& tabela, const QString& coluna)
+{
+    static const QRegularExpression slot(QStringLiteral("^(Tp|Al)_T\\d\\d$"));
+    return tabela == QLatin1String("ECF") && slot.match(coluna).hasMatch();
+}
 
 bool naLista(const auto& lista, const QString& tabela, const QString& nome)
 {
@@ -278,7 +326,7 @@ void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabel
     Tabela& t = c.tabela(nome);
     QSet<QString> colunas;
     for (const Coluna& coluna : atual.colunas()) {
-        if (naLista(ColunasDosPassos, nome, coluna.nome))
+        if (naLista(ColunasDosPassos, nome, coluna.nome) || slotDaImpressora(nome, coluna.nome))
             continue;
         const QString nomeNa18 = colunaNaVersao18(nome, coluna.nome);
         colunas.insert(nomeNa18.toLower());
@@ -329,6 +377,8 @@ std::unique_ptr<Catalogo> montar()
     tabelasNa18.insert(QStringLiteral("lanccfuncionario"));
     declararFormasAntigas(*c);
     declararLanCCFuncionario(*c);
+    declararContaAPagarAntiga(*c);
+    declararCartaoAntigo(*c);
     for (const Tabela* t : atual.ordemDeCriacao()) {
         if (!tabelasNa18.contains(t->nome().toLower()) || EmFormaAntiga.contains(t->nome(), Qt::CaseInsensitive))
             continue;
