@@ -332,6 +332,12 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {179, &BPAtualizarBancoDeDados::AtualizarVersao180},
         {185, &BPAtualizarBancoDeDados::AtualizarVersao186},
         {191, &BPAtualizarBancoDeDados::AtualizarVersao192},
+        {199, &BPAtualizarBancoDeDados::AtualizarVersao200},
+        {205, &BPAtualizarBancoDeDados::AtualizarVersao206},
+        {206, &BPAtualizarBancoDeDados::AtualizarVersao207},
+        {209, &BPAtualizarBancoDeDados::AtualizarVersao210},
+        {211, &BPAtualizarBancoDeDados::AtualizarVersao212},
+        {215, &BPAtualizarBancoDeDados::AtualizarVersao216},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

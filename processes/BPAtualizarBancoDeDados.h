@@ -117,6 +117,12 @@ private:
     void AtualizarVersao180();
     void AtualizarVersao186();
     void AtualizarVersao192();
+    void AtualizarVersao200();
+    void AtualizarVersao206();
+    void AtualizarVersao207();
+    void AtualizarVersao210();
+    void AtualizarVersao212();
+    void AtualizarVersao216();
 
     BOSistema* m_sistema = nullptr;
 };

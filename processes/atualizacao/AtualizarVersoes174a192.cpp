@@ -103,13 +103,6 @@ Tabela vendaCartaoPorCupomFiscal()
     return t;
 }
 
-// The columns of a step that opens no connection of its own, on the one the
-// driver holds, its bracket closed once at the end.
-void naConexaoDoPasso(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)
-{
-    for (const OperacaoDoPasso& operacao : operacoes) operacao(p);
-    p.fechar();
-}
 
 }  // namespace
 
@@ -155,7 +148,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao177()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao177").rodar([](QuadroDoPasso& p) {
         p.abrir();
-        naConexaoDoPasso(
+        semAbrir(
             p, {
                    comando(QStringLiteral("DROP TABLE Cartao\r")),
                    criarTabela(cartao()),
@@ -197,7 +190,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao179()
 void BPAtualizarBancoDeDados::AtualizarVersao180()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao180").rodar([](QuadroDoPasso& p) {
-        naConexaoDoPasso(p, {
+        semAbrir(p, {
                                 coluna("EmpresaUsuaria", "Cd_GrupoClientePadrao", Long),
                                 indice("EmpresaUsuaria", "XIF203EmpresaUsuaria", {"Cd_GrupoClientePadrao"}),
                                 estrangeira("EmpresaUsuaria", "R_279", {"Cd_GrupoClientePadrao"}, "GrupoCliente"),
@@ -209,7 +202,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao180()
 void BPAtualizarBancoDeDados::AtualizarVersao186()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao186").rodar([](QuadroDoPasso& p) {
-        naConexaoDoPasso(p, {
+        semAbrir(p, {
                                 coluna("EmpresaUsuaria", "Ic_AceitarChClienteNaoAutorizado", Bit),
                                 coluna("EmpresaUsuaria", "Ic_AceitarChClienteCreditoADefinir", Bit),
                                 coluna("EmpresaUsuaria", "Ic_AceitarChPreClienteNaoCadastrado", Bit),
@@ -221,7 +214,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao186()
 void BPAtualizarBancoDeDados::AtualizarVersao192()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao192").rodar([](QuadroDoPasso& p) {
-        naConexaoDoPasso(p, {[](QuadroDoPasso& q) {
+        semAbrir(p, {[](QuadroDoPasso& q) {
                              q.alterador().adicionarColuna(QStringLiteral("TipoCartao"),
                                                            Coluna{QStringLiteral("Qt_PendenciasPermitidas"), Long, false,
                                                                   QStringLiteral("0")});

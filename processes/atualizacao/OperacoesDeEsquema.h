@@ -59,6 +59,14 @@ inline void emSequencia(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoe
     p.fechar();
 }
 
+// The statements on the connection the driver holds, without openings of
+// the step's own; the bracket closed once after the last.
+inline void semAbrir(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)
+{
+    for (const OperacaoDoPasso& operacao : operacoes) operacao(p);
+    p.fechar();
+}
+
 // Each operation after an opening of its own, every failure of either
 // passed over; the bracket closed once after the last.
 inline void tolerante(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)

@@ -27,6 +27,7 @@ const QStringList CriadasPelosPassos = {
     "PagamentoDeDespesa", "PagamentoPorCaixa", "PagamentoPorLanCcBancaria", "PagamentoPorLanCcPessoa",
     "ContaAPagarDeNotaEntrada", "Empenho", "ItemEmpenho", "LanCaixaGeral", "RecebimentoPorLanCcBancaria",
     "AutomacaoBomba", "GrupoCliente", "GradeComissao", "TipoCartao", "TipoCartaoCliente", "VendaCartaoPorCupomFiscal",
+    "LogLiberacaoBico", "IdentificacaoDoCliente",
 };
 
 // Columns a step adds, by table.
@@ -134,6 +135,10 @@ const NaTabela ColunasDosPassos[] = {
     {"ReducaoZ", "Ds_LetraIndicativaMemoriaAdicional"},
     {"ReducaoZ", "Ds_TipoECF"},
     {"ReducaoZ", "Ds_MarcaECF"},
+    {"EmpresaUsuaria", "Qt_MaximaTransfEmbalagem"},
+    {"EmpresaUsuaria", "Ic_PermitirVisualizarRelRecebimentosNoCaixa"},
+    {"EmpresaUsuaria", "Ds_TextoFinalCF"},
+    {"EmpresaUsuaria", "Ic_UtilizaTransferenciaEmbalagem"},
 };
 
 // Indexes and foreign keys a step adds (by name; their tables exist at 18).

@@ -277,6 +277,12 @@ const QMap<QString, QString>& permitidas()
     {"Tabela tipocartao: só em b", "step 177 creates it"},
     {"Tabela tipocartaocliente: só em b", "step 177 creates it"},
     {"Tabela vendacartaoporcupomfiscal: só em b", "step 177 creates it"},
+    {"Coluna empresausuaria.qt_maximatransfembalagem: só em b", "step 200 adds it"},
+    {"Coluna empresausuaria.ic_permitirvisualizarrelrecebimentosnocaixa: só em b", "step 206 adds it"},
+    {"Coluna empresausuaria.ds_textofinalcf: só em b", "step 210 adds it"},
+    {"Coluna empresausuaria.ic_utilizatransferenciaembalagem: só em b", "step 212 adds it"},
+    {"Tabela identificacaodocliente: só em b", "step 216 creates it"},
+    {"Tabela logliberacaobico: só em b", "step 207 creates it"},
     };
     return lista;
 }
