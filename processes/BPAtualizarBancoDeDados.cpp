@@ -338,6 +338,8 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {209, &BPAtualizarBancoDeDados::AtualizarVersao210},
         {211, &BPAtualizarBancoDeDados::AtualizarVersao212},
         {215, &BPAtualizarBancoDeDados::AtualizarVersao216},
+        {217, &BPAtualizarBancoDeDados::AtualizarVersao217},
+        {224, &BPAtualizarBancoDeDados::AtualizarVersao225},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

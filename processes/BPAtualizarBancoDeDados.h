@@ -26,6 +26,10 @@ public:
 
     // Failures are raised with the call chain in their source.
     void Atualizar(bool Ic_AvisarSeExistirNovaVersao);
+    // The packaging transfers' stock-card unit values re-priced from costs,
+    // with the progress window; a failing transfer is reported in a box and
+    // passed over.
+    void CorrigirPrecoDaTransferencia();
 
     // The label of a step's connection bracket and of its part of an error's
     // source: the class, "." and the step's name.
@@ -123,6 +127,8 @@ private:
     void AtualizarVersao210();
     void AtualizarVersao212();
     void AtualizarVersao216();
+    void AtualizarVersao217();
+    void AtualizarVersao225();
 
     BOSistema* m_sistema = nullptr;
 };

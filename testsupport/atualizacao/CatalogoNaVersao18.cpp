@@ -139,6 +139,7 @@ const NaTabela ColunasDosPassos[] = {
     {"EmpresaUsuaria", "Ic_PermitirVisualizarRelRecebimentosNoCaixa"},
     {"EmpresaUsuaria", "Ds_TextoFinalCF"},
     {"EmpresaUsuaria", "Ic_UtilizaTransferenciaEmbalagem"},
+    {"Bomba", "Ic_PermitirDigitacaoAbastecimento"},
 };
 
 // Indexes and foreign keys a step adds (by name; their tables exist at 18).

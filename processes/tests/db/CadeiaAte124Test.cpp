@@ -283,6 +283,7 @@ const QMap<QString, QString>& permitidas()
     {"Coluna empresausuaria.ic_utilizatransferenciaembalagem: só em b", "step 212 adds it"},
     {"Tabela identificacaodocliente: só em b", "step 216 creates it"},
     {"Tabela logliberacaobico: só em b", "step 207 creates it"},
+    {"Coluna bomba.ic_permitirdigitacaoabastecimento: só em b", "step 217 adds it"},
     };
     return lista;
 }
