@@ -340,6 +340,14 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {215, &BPAtualizarBancoDeDados::AtualizarVersao216},
         {217, &BPAtualizarBancoDeDados::AtualizarVersao217},
         {224, &BPAtualizarBancoDeDados::AtualizarVersao225},
+        {228, &BPAtualizarBancoDeDados::AtualizarVersao229},
+        {239, &BPAtualizarBancoDeDados::AtualizarVersao240},
+        {243, &BPAtualizarBancoDeDados::AtualizarVersao244},
+        {244, &BPAtualizarBancoDeDados::AtualizarVersao245},
+        {254, &BPAtualizarBancoDeDados::AtualizarVersao255},
+        {255, &BPAtualizarBancoDeDados::AtualizarVersao256},
+        {258, &BPAtualizarBancoDeDados::AtualizarVersao259},
+        {265, &BPAtualizarBancoDeDados::AtualizarVersao266},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

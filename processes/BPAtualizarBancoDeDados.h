@@ -129,6 +129,14 @@ private:
     void AtualizarVersao216();
     void AtualizarVersao217();
     void AtualizarVersao225();
+    void AtualizarVersao229();
+    void AtualizarVersao240();
+    void AtualizarVersao244();
+    void AtualizarVersao245();
+    void AtualizarVersao255();
+    void AtualizarVersao256();
+    void AtualizarVersao259();
+    void AtualizarVersao266();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -27,7 +27,7 @@ const QStringList CriadasPelosPassos = {
     "PagamentoDeDespesa", "PagamentoPorCaixa", "PagamentoPorLanCcBancaria", "PagamentoPorLanCcPessoa",
     "ContaAPagarDeNotaEntrada", "Empenho", "ItemEmpenho", "LanCaixaGeral", "RecebimentoPorLanCcBancaria",
     "AutomacaoBomba", "GrupoCliente", "GradeComissao", "TipoCartao", "TipoCartaoCliente", "VendaCartaoPorCupomFiscal",
-    "LogLiberacaoBico", "IdentificacaoDoCliente",
+    "LogLiberacaoBico", "IdentificacaoDoCliente", "ECFRegistro60Mestre", "ECFRegistro60Analitico",
 };
 
 // Columns a step adds, by table.
@@ -140,6 +140,12 @@ const NaTabela ColunasDosPassos[] = {
     {"EmpresaUsuaria", "Ds_TextoFinalCF"},
     {"EmpresaUsuaria", "Ic_UtilizaTransferenciaEmbalagem"},
     {"Bomba", "Ic_PermitirDigitacaoAbastecimento"},
+    {"Recebimento", "Ic_AjusteTipoRecebimento"},
+    {"Produto", "Qt_DiferencaInventarioEstoque"},
+    {"Pessoa", "Dt_Inclusao"},
+    {"EmpresaUsuaria", "No_TipoTelaInicialDeVendas"},
+    {"ECF", "Cd_ModeloECF"},
+    {"Caixa", "Vl_DescontoCF"},
 };
 
 // Indexes and foreign keys a step adds (by name; their tables exist at 18).
@@ -280,11 +286,14 @@ void declararContaAPagarAntiga(Catalogo& c)
 
 const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida", "ContaAPagar", "Cartao"};
 
-// The printer's tax slots, a type and a rate each, which steps add.
+// The printer's tax slots, a type and a rate each, which steps add; the
+// summary map's slots past 16 with their totals.
 bool slotDaImpressora(const QString& tabela, const QString& coluna)
 {
     static const QRegularExpression slot(QStringLiteral("^(Tp|Al)_T\\d\\d$"));
-    return tabela == QLatin1String("ECF") && slot.match(coluna).hasMatch();
+    static const QRegularExpression doMapa(QStringLiteral("^(Tp|Vl|Al)_T(17|18|19|20)$"));
+    return (tabela == QLatin1String("ECF") && slot.match(coluna).hasMatch())
+           || (tabela == QLatin1String("MapaResumoECF") && doMapa.match(coluna).hasMatch());
 }
 
 bool naLista(const auto& lista, const QString& tabela, const QString& nome)
