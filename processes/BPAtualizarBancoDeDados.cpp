@@ -348,6 +348,13 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {255, &BPAtualizarBancoDeDados::AtualizarVersao256},
         {258, &BPAtualizarBancoDeDados::AtualizarVersao259},
         {265, &BPAtualizarBancoDeDados::AtualizarVersao266},
+        {271, &BPAtualizarBancoDeDados::AtualizarVersao272},
+        {274, &BPAtualizarBancoDeDados::AtualizarVersao275},
+        {276, &BPAtualizarBancoDeDados::AtualizarVersao277},
+        {277, &BPAtualizarBancoDeDados::AtualizarVersao278},
+        {285, &BPAtualizarBancoDeDados::AtualizarVersao286},
+        {294, &BPAtualizarBancoDeDados::AtualizarVersao295},
+        {296, &BPAtualizarBancoDeDados::AtualizarVersao297},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -137,6 +137,13 @@ private:
     void AtualizarVersao256();
     void AtualizarVersao259();
     void AtualizarVersao266();
+    void AtualizarVersao272();
+    void AtualizarVersao275();
+    void AtualizarVersao277();
+    void AtualizarVersao278();
+    void AtualizarVersao286();
+    void AtualizarVersao295();
+    void AtualizarVersao297();
 
     BOSistema* m_sistema = nullptr;
 };

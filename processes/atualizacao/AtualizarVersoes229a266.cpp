@@ -8,18 +8,6 @@ using namespace tipos;
 
 namespace {
 
-// Each statement within an opening and a closing of its own, the bracket
-// closed once more at the end.
-void cadaUmFechado(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)
-{
-    for (const OperacaoDoPasso& operacao : operacoes) {
-        p.abrir();
-        operacao(p);
-        p.fechar();
-    }
-    p.fechar();
-}
-
 // A column added and set to one value in every row.
 QList<OperacaoDoPasso> colunaComValor(const char* tabela, const char* nome, TipoColuna tipo, const char* valor)
 {

@@ -67,6 +67,18 @@ inline void semAbrir(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)
     p.fechar();
 }
 
+// Each statement within an opening and a closing of its own, the bracket
+// closed once more at the end.
+inline void cadaUmFechado(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)
+{
+    for (const OperacaoDoPasso& operacao : operacoes) {
+        p.abrir();
+        operacao(p);
+        p.fechar();
+    }
+    p.fechar();
+}
+
 // Each operation after an opening of its own, every failure of either
 // passed over; the bracket closed once after the last.
 inline void tolerante(QuadroDoPasso& p, const QList<OperacaoDoPasso>& operacoes)

@@ -28,6 +28,7 @@ const QStringList CriadasPelosPassos = {
     "ContaAPagarDeNotaEntrada", "Empenho", "ItemEmpenho", "LanCaixaGeral", "RecebimentoPorLanCcBancaria",
     "AutomacaoBomba", "GrupoCliente", "GradeComissao", "TipoCartao", "TipoCartaoCliente", "VendaCartaoPorCupomFiscal",
     "LogLiberacaoBico", "IdentificacaoDoCliente", "ECFRegistro60Mestre", "ECFRegistro60Analitico",
+    "TributosDespesa",
 };
 
 // Columns a step adds, by table.
@@ -146,6 +147,10 @@ const NaTabela ColunasDosPassos[] = {
     {"EmpresaUsuaria", "No_TipoTelaInicialDeVendas"},
     {"ECF", "Cd_ModeloECF"},
     {"Caixa", "Vl_DescontoCF"},
+    {"EmpresaUsuaria", "Ic_PermitirSelecionarMuitosAbastecimentoNaBaixa"},
+    {"ECF", "Ic_EmitirComprovanteVinculadoVendasACredito"},
+    {"MapaResumoECF", "Vl_Acrescimos"},
+    {"CupomFiscal", "Dt_Movimento"},
 };
 
 // Indexes and foreign keys a step adds (by name; their tables exist at 18).
@@ -156,6 +161,9 @@ const QStringList RestricoesDosPassos = {
     "XIF5Abastecimento", "Abastecimento_03", "Abastecimento_04", "R_161", "ConChe_Abas", "Cai_Aba", "Vei_Aba",
     "EmpUsu_Abas", "R_229", "Cardex_03",
 };
+
+// Indexes a step makes unique, plain before it.
+const QStringList UnicosPorUmPasso = {"Usuario_02"};
 
 // Columns a step renames, under their old names.
 struct Renomeada {
@@ -362,7 +370,7 @@ void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabel
     for (const Tabela::Indice& i : atual.indices()) {
         if (restricaoDeUmPasso(i.nome) || !todas(i.colunas))
             continue;
-        i.unico ? t.indiceUnico(i.nome, i.colunas) : t.indice(i.nome, i.colunas);
+        i.unico && !UnicosPorUmPasso.contains(i.nome) ? t.indiceUnico(i.nome, i.colunas) : t.indice(i.nome, i.colunas);
     }
     const char* noProduto = estrangeiraNoProduto(nome);
     for (const Tabela::Estrangeira& e : atual.estrangeiras()) {

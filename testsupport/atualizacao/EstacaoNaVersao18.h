@@ -31,7 +31,7 @@ public:
 
     // The first stored version whose step this build lacks: the database
     // is stepped up to it and refused there.
-    static constexpr int32_t VersaoRecusada = 271;
+    static constexpr int32_t VersaoRecusada = 307;
     static inline const QString Recusa =
         QStringLiteral("A atualização do banco de dados da versão %1 não está disponível").arg(VersaoRecusada);
 

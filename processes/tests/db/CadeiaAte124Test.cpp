@@ -303,6 +303,14 @@ const QMap<QString, QString>& permitidas()
     {"Coluna recebimento.ic_ajustetiporecebimento: só em b", "step 229 adds it"},
     {"Tabela ecfregistro60analitico: só em b", "step 259 creates it"},
     {"Tabela ecfregistro60mestre: só em b", "step 259 creates it"},
+    {"Coluna cupomfiscal.dt_movimento: só em b", "step 295 adds it"},
+    {"Índice cupomfiscal.cupomfiscal_10: só em b", "step 295 creates it"},
+    {"Índice cupomfiscal.cupomfiscal_11: só em b", "a step past 297 creates it on the movement date step 295 adds"},
+    {"Coluna ecf.ic_emitircomprovantevinculadovendasacredito: só em b", "step 286 adds it"},
+    {"Coluna empresausuaria.ic_permitirselecionarmuitosabastecimentonabaixa: só em b", "step 275 adds it"},
+    {"Coluna maparesumoecf.vl_acrescimos: só em b", "step 286 adds it"},
+    {"Índice usuario.usuario_02: não único em a, único em b", "step 297 makes it unique"},
+    {"Tabela tributosdespesa: só em b", "step 286 creates it"},
     };
     return lista;
 }
