@@ -305,7 +305,7 @@ const QMap<QString, QString>& permitidas()
     {"Tabela ecfregistro60mestre: só em b", "step 259 creates it"},
     {"Coluna cupomfiscal.dt_movimento: só em b", "step 295 adds it"},
     {"Índice cupomfiscal.cupomfiscal_10: só em b", "step 295 creates it"},
-    {"Índice cupomfiscal.cupomfiscal_11: só em b", "a step past 297 creates it on the movement date step 295 adds"},
+    {"Índice cupomfiscal.cupomfiscal_11: só em b", "step 308 creates it"},
     {"Coluna ecf.ic_emitircomprovantevinculadovendasacredito: só em b", "step 286 adds it"},
     {"Coluna empresausuaria.ic_permitirselecionarmuitosabastecimentonabaixa: só em b", "step 275 adds it"},
     {"Coluna maparesumoecf.vl_acrescimos: só em b", "step 286 adds it"},
