@@ -8,6 +8,7 @@
 #include "BOSistema.h"
 #include "CaixaMensagem.h"
 #include "Erro.h"
+#include "PontoDeParada.h"
 #include "Recordset.h"
 #include "VOCardex.h"
 #include "VOProduto.h"
@@ -79,7 +80,8 @@ void BPAtualizarBancoDeDados::CorrigirPrecoDaTransferencia()
                 reprecificar(baixa, entrada);
                 if (baixa.ObVO().Vl_CustoMedio == 0)
                     reprecificar(entrada, baixa);
-                ++corrigidas;
+                if (++corrigidas == int32_t(transferencias.RecordCount() / 2))
+                    PontoDeParada::aqui("CorrigirPrecoDaTransferencia.metadeDasTransferencias");
                 janela->setCaption(TituloDaCorrecao);
                 janela->setAcao(TituloDaCorrecao + QLatin1Char(' '));
                 janela->mostrarPasso(corrigidas);

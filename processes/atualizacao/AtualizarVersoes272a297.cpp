@@ -5,6 +5,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "Data.h"
+#include "PontoDeParada.h"
 #include "Relogio.h"
 #include "Tabela.h"
 #include "VOEmpresaUsuaria.h"
@@ -82,6 +83,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao272()
             p.tentar([&] { p.executar(recontagem(p, empresa, dia, dia.addDays(30))); },
                      [](const Erro& e) { return e.numero() == ErroNumero::ViolacaoIntegridade; });
             p.fechar();
+            PontoDeParada::aqui("AtualizarVersao272.entreDuasJanelas");
         }
         janela.reset();
         p.fechar();
@@ -132,6 +134,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao286()
                                           "        FROM   EmpresaUsuaria\r"
                                           "        WHERE  EmpresaUsuaria.Cd_PessoaUsuaria = ECF.Cd_PessoaUsuaria)\r")),
                    [](QuadroDoPasso& q) {
+                       PontoDeParada::aqui("AtualizarVersao286.antesDeRemoverDaEmpresa");
                        q.alterador().removerColuna(QStringLiteral("EmpresaUsuaria"),
                                                    QStringLiteral("Ic_EmitirComprovanteVinculadoVendasACredito"));
                    },
