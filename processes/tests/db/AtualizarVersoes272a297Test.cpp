@@ -96,6 +96,26 @@ TEST_F(AtualizarVersoes272a297, RecontagemDoMapaResumo)
     EXPECT_TRUE(chamadas.contains(QStringLiteral("Acao=Atualizando mapa resumo dia 31/01/2005")));
 }
 
+// A window whose recount would give two map rows one key changes none of
+// its rows, and the recount goes on with the next window.
+TEST_F(AtualizarVersoes272a297, JanelaQueQuebraAChavePassada)
+{
+    if (!naVersao(271))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    semVerificar({
+        "INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, Qt_ContReducoes) VALUES "
+        "(1, '2005-01-10 00:00:00', 1, 1), (1, '2005-01-10 00:00:00', 1, 2), (1, '2005-01-20 00:00:00', 1, 3), "
+        "(1, '2005-03-10 00:00:00', 1, 4)",
+        "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Qt_ContReducoes) VALUES "
+        "(1, 1, 1, '2005-01-10 00:00:00', 40), (1, 1, 2, '2005-01-20 00:00:00', 45), (1, 1, 3, '2005-03-10 00:00:00', 50)",
+    });
+    teste::CaixaQueAnota avisos;
+    atualizarAte(272);
+    EXPECT_EQ(versao(), 272);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_ContReducoes FROM MapaResumoECF ORDER BY Dt_Movimento, Qt_ContReducoes")),
+              (QStringList{"1", "2", "3", "50"}));
+}
+
 // The serials kept and widened; the company's voucher setting moved to
 // each of its printers; the coupons' movement dates from 2005 on.
 TEST_F(AtualizarVersoes272a297, SerieComprovanteEMovimento)
