@@ -26,6 +26,10 @@ public:
 
     // Failures are raised with the call chain in their source.
     void Atualizar(bool Ic_AvisarSeExistirNovaVersao);
+    // The packaging transfers' stock-card unit values re-priced from costs,
+    // with the progress window; a failing transfer is reported in a box and
+    // passed over.
+    void CorrigirPrecoDaTransferencia();
 
     // The label of a step's connection bracket and of its part of an error's
     // source: the class, "." and the step's name.
@@ -96,6 +100,50 @@ private:
     void AtualizarVersao120();
     void AtualizarVersao121();
     void AtualizarVersao124();
+    void AtualizarVersao125();
+    void AtualizarVersao131();
+    void AtualizarVersao133();
+    void AtualizarVersao142();
+    void AtualizarVersao147();
+    void AtualizarVersao148();
+    void AtualizarVersao149();
+    void AtualizarVersao151();
+    void AtualizarVersao157();
+    void AtualizarVersao158();
+    void AtualizarVersao160();
+    void AtualizarVersao162();
+    void AtualizarVersao164();
+    void AtualizarVersao169();
+    void AtualizarVersao170();
+    void AtualizarVersao174();
+    void AtualizarVersao177();
+    void AtualizarVersao179();
+    void AtualizarVersao180();
+    void AtualizarVersao186();
+    void AtualizarVersao192();
+    void AtualizarVersao200();
+    void AtualizarVersao206();
+    void AtualizarVersao207();
+    void AtualizarVersao210();
+    void AtualizarVersao212();
+    void AtualizarVersao216();
+    void AtualizarVersao217();
+    void AtualizarVersao225();
+    void AtualizarVersao229();
+    void AtualizarVersao240();
+    void AtualizarVersao244();
+    void AtualizarVersao245();
+    void AtualizarVersao255();
+    void AtualizarVersao256();
+    void AtualizarVersao259();
+    void AtualizarVersao266();
+    void AtualizarVersao272();
+    void AtualizarVersao275();
+    void AtualizarVersao277();
+    void AtualizarVersao278();
+    void AtualizarVersao286();
+    void AtualizarVersao295();
+    void AtualizarVersao297();
 
     BOSistema* m_sistema = nullptr;
 };

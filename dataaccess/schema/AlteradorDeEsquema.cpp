@@ -220,6 +220,10 @@ void AlteradorDeEsquema::adicionarEstrangeira(const QString& tabela, const Tabel
                         lista(e.colunas) + QLatin1String(" REFERENCES ") + e.tabelaPai + lista(e.colunasPai) +
                         (verificar ? QString() : QStringLiteral(" NOT VALID")));
     const FormaDaTabela antiga = formaAtual(tabela, "adicionarEstrangeira");
+    // A constraint's name is the table's once, as the servers keep it.
+    if (std::any_of(antiga.estrangeiras.begin(), antiga.estrangeiras.end(),
+                    [&](const FormaDaTabela::Estrangeira& f) { return mesmoNome(f.nome, e.nome); }))
+        recusar("adicionarEstrangeira", QStringLiteral("A restrição %1 da tabela %2 já existe.").arg(e.nome, tabela));
     if (!EsquemaNoBanco::lerTabela(m_conexao, e.tabelaPai))
         recusar("adicionarEstrangeira", QStringLiteral("A tabela %1 não existe.").arg(e.tabelaPai));
     FormaDaTabela nova = antiga;

@@ -1,16 +1,12 @@
 #include "BPAtualizarBancoDeDados.h"
-#include "QuadroDoPasso.h"
+#include "OperacoesDeEsquema.h"
 
 #include "Tabela.h"
-
-#include <functional>
 
 using namespace tipos;
 
 namespace {
 
-using Operacao = std::function<void(AlteradorDeEsquema&)>;
-using Verificacao = AlteradorDeEsquema::Verificacao;
 
 Tabela lanContaContabilConsolidado()
 {
@@ -49,36 +45,6 @@ Tabela lanCCPessoa()
     return t;
 }
 
-Operacao indice(const char* tabela, const char* nome, const QStringList& colunas)
-{
-    return [=](AlteradorDeEsquema& a) { a.criarIndice(QLatin1String(tabela), {QLatin1String(nome), colunas}); };
-}
-
-// Added WITH CHECK: a row naming a missing parent refuses it.
-Operacao estrangeira(const char* tabela, const char* nome, const QStringList& colunas, const char* pai)
-{
-    return [=](AlteradorDeEsquema& a) {
-        a.adicionarEstrangeira(QLatin1String(tabela), {QLatin1String(nome), colunas, QLatin1String(pai), {}},
-                               Verificacao::Verificar);
-    };
-}
-
-Operacao chave(const char* tabela, const QStringList& colunas)
-{
-    return [=](AlteradorDeEsquema& a) { a.adicionarChavePrimaria(QLatin1String(tabela), colunas); };
-}
-
-// Each operation after an opening of its own, every failure of either
-// passed over.
-void tolerante(QuadroDoPasso& p, const QList<Operacao>& operacoes)
-{
-    for (const Operacao& operacao : operacoes) {
-        p.tentar([&] { p.abrir(); });
-        p.tentar([&] { operacao(p.alterador()); });
-    }
-    p.tentar([&] { p.fechar(); });
-}
-
 }  // namespace
 
 // The chart of accounts' keys under fixed names and the consolidated
@@ -95,7 +61,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao117()
                      estrangeira("ContaContabil", "R_226", {"Cd_PessoaUsuaria", "Cd_ContaDRE"}, "ContaDRE"),
                      estrangeira("ContaContabil", "R_177", {"Cd_Despesa"}, "TipoDespesa"),
                      estrangeira("ContaContabil", "EmpUsu_ConCon", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria"),
-                     [](AlteradorDeEsquema& a) { a.criarTabela(lanContaContabilConsolidado()); },
+                     criarTabela(lanContaContabilConsolidado()),
                  });
 }
 
@@ -123,18 +89,18 @@ void BPAtualizarBancoDeDados::AtualizarVersao120()
                            "ConsultaCheque"),
                estrangeira("Abastecimento", "Vei_Aba", {"Cd_PessoaUsuaria", "Cd_Veiculo"}, "Veiculo"),
                estrangeira("Abastecimento", "EmpUsu_Abas", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria"),
-               [](AlteradorDeEsquema& a) {
-                   a.removerColunas(QStringLiteral("EmpresaUsuaria"),
+               [](QuadroDoPasso& q) {
+                   q.alterador().removerColunas(QStringLiteral("EmpresaUsuaria"),
                                     {"Qt_MaxItens", "Qt_MaxPro", "Qt_MaxSer", "No_SeqDespesa", "No_SeqItemDespesa",
                                      "No_SeqLanCCFuncionario", "No_SeqLanCCBancaria", "No_SeqContasAPagar",
                                      "No_SeqLanBancoHoras"});
                },
-               [](AlteradorDeEsquema& a) {
-                   a.adicionarColuna(QStringLiteral("EmpresaUsuaria"),
+               [](QuadroDoPasso& q) {
+                   q.alterador().adicionarColuna(QStringLiteral("EmpresaUsuaria"),
                                      colunaNula(QStringLiteral("Cd_ContaContabilInadiplencia"), Long));
                },
-               [](AlteradorDeEsquema& a) {
-                   a.removerColunas(QStringLiteral("TipoRecebimento"),
+               [](QuadroDoPasso& q) {
+                   q.alterador().removerColunas(QStringLiteral("TipoRecebimento"),
                                     {"Cd_ContaContabilVendaAcertada", "Cd_ContaContabilVendaACredito"});
                },
            });
@@ -154,7 +120,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao121()
 void BPAtualizarBancoDeDados::AtualizarVersao124()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao124").rodar([](QuadroDoPasso& p) {
-        p.cadaUm([&] { estrangeira("ChequeEmLote", "R_229", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento")(p.alterador()); },
+        p.cadaUm([&] { estrangeira("ChequeEmLote", "R_229", {"Cd_PessoaUsuaria", "No_Recebimento"}, "Recebimento")(p); },
                  [&] {
                      p.alterador().adicionarColuna(QStringLiteral("NotaSaida"),
                                                    colunaNula(QStringLiteral("Vl_OutrasDespesas"), Money));

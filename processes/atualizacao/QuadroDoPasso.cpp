@@ -80,16 +80,21 @@ void QuadroDoPasso::esperarParaTentarDeNovo()
     abrir();
 }
 
-void QuadroDoPasso::tentar(const std::function<void()>& operacao)
+void QuadroDoPasso::tentar(const std::function<void()>& operacao, const std::function<bool(const Erro&)>& passaPor)
 {
     const bool sqlite = conexao().motor() == db::Motor::SQLite;
     if (sqlite)
         executar(QStringLiteral("SAVEPOINT passo_tolerante"));
     try {
         operacao();
-    } catch (const Erro&) {
+    } catch (const Erro& e) {
         if (sqlite)
             executar(QStringLiteral("ROLLBACK TO SAVEPOINT passo_tolerante"));
+        if (passaPor && !passaPor(e)) {
+            if (sqlite)
+                executar(QStringLiteral("RELEASE SAVEPOINT passo_tolerante"));
+            throw;
+        }
     }
     if (sqlite)
         executar(QStringLiteral("RELEASE SAVEPOINT passo_tolerante"));

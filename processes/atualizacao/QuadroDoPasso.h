@@ -54,10 +54,11 @@ public:
     }
     // Each statement after an opening of its own.
     void executarCadaUm(const QStringList& sqls);
-    // An operation whose failure is passed over: what it did is undone
-    // (SQLite under a savepoint of its own; on PostgreSQL each statement
-    // already runs under one) and the transaction goes on.
-    void tentar(const std::function<void()>& operacao);
+    // An operation whose failure is passed over (only the failures
+    // `passaPor` accepts, when given): what it did is undone (SQLite under a
+    // savepoint of its own; on PostgreSQL each statement already runs under
+    // one) and the transaction goes on.
+    void tentar(const std::function<void()>& operacao, const std::function<bool(const Erro&)>& passaPor = {});
 
     // An operation of a data correction tried again while it fails with 3704
     // (closed connection or record set): after 1000 ms and an opening, ten

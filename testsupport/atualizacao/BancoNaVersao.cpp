@@ -2,6 +2,7 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
+#include "CaixaQueAnota.h"
 #include "BPAtualizarBancoDeDados.h"
 #include "Catalogo.h"
 #include "CatalogoNaVersao18.h"
@@ -90,6 +91,8 @@ const BancoDeTeste& guardado(int32_t versao)
         copiarBanco(guardado(partida), *novo);
         BOSistema sistema;
         novo->apontar(sistema.ObVO());
+        // The driver's notices around a few steps, answered.
+        CaixaQueAnota avisos;
         atualizarAte(sistema, versao);
     }
     return *bancos.emplace(versao, std::move(novo)).first->second;

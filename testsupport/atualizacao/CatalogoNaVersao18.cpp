@@ -3,6 +3,7 @@
 #include "Catalogo.h"
 #include "ColunasDosItens.h"
 
+#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -21,6 +22,13 @@ struct NaTabela {
 const QStringList CriadasPelosPassos = {
     "ProdutoTransferencia", "ItemTransfEmbalagem", "EstoqueConsolidado", "RestricaoDeVenda",
     "ConciliacaoEstoqueTanques", "ContaDRE", "LanContaContabilConsolidado", "LanCCPessoa",
+    // the later steps'
+    "TipoContaAPagar", "ContaAPagarDeDespesa", "LanCcBancaria", "Pagamento", "PagamentoDeConta",
+    "PagamentoDeDespesa", "PagamentoPorCaixa", "PagamentoPorLanCcBancaria", "PagamentoPorLanCcPessoa",
+    "ContaAPagarDeNotaEntrada", "Empenho", "ItemEmpenho", "LanCaixaGeral", "RecebimentoPorLanCcBancaria",
+    "AutomacaoBomba", "GrupoCliente", "GradeComissao", "TipoCartao", "TipoCartaoCliente", "VendaCartaoPorCupomFiscal",
+    "LogLiberacaoBico", "IdentificacaoDoCliente", "ECFRegistro60Mestre", "ECFRegistro60Analitico",
+    "TributosDespesa",
 };
 
 // Columns a step adds, by table.
@@ -128,6 +136,21 @@ const NaTabela ColunasDosPassos[] = {
     {"ReducaoZ", "Ds_LetraIndicativaMemoriaAdicional"},
     {"ReducaoZ", "Ds_TipoECF"},
     {"ReducaoZ", "Ds_MarcaECF"},
+    {"EmpresaUsuaria", "Qt_MaximaTransfEmbalagem"},
+    {"EmpresaUsuaria", "Ic_PermitirVisualizarRelRecebimentosNoCaixa"},
+    {"EmpresaUsuaria", "Ds_TextoFinalCF"},
+    {"EmpresaUsuaria", "Ic_UtilizaTransferenciaEmbalagem"},
+    {"Bomba", "Ic_PermitirDigitacaoAbastecimento"},
+    {"Recebimento", "Ic_AjusteTipoRecebimento"},
+    {"Produto", "Qt_DiferencaInventarioEstoque"},
+    {"Pessoa", "Dt_Inclusao"},
+    {"EmpresaUsuaria", "No_TipoTelaInicialDeVendas"},
+    {"ECF", "Cd_ModeloECF"},
+    {"Caixa", "Vl_DescontoCF"},
+    {"EmpresaUsuaria", "Ic_PermitirSelecionarMuitosAbastecimentoNaBaixa"},
+    {"ECF", "Ic_EmitirComprovanteVinculadoVendasACredito"},
+    {"MapaResumoECF", "Vl_Acrescimos"},
+    {"CupomFiscal", "Dt_Movimento"},
 };
 
 // Indexes and foreign keys a step adds (by name; their tables exist at 18).
@@ -138,6 +161,9 @@ const QStringList RestricoesDosPassos = {
     "XIF5Abastecimento", "Abastecimento_03", "Abastecimento_04", "R_161", "ConChe_Abas", "Cai_Aba", "Vei_Aba",
     "EmpUsu_Abas", "R_229", "Cardex_03",
 };
+
+// Indexes a step makes unique, plain before it.
+const QStringList UnicosPorUmPasso = {"Usuario_02"};
 
 // Columns a step renames, under their old names.
 struct Renomeada {
@@ -178,6 +204,19 @@ const QList<Removida>& removidas()
         {"TipoRecebimento", "Cd_ContaContabilVendaAcertada", Long},
         {"TipoRecebimento", "Cd_ContaContabilVendaACredito", Long},
         {"ContaContabil", "Cd_Nivel4", Byte},
+        {"EmpresaUsuaria", "Qt_DiasApNota", Integer},
+        {"EmpresaUsuaria", "Dt_UltimoDiaApNota", DateTime},
+        {"EmpresaUsuaria", "No_MaxPagLF", Integer},
+        {"EmpresaUsuaria", "Qt_MaxConVenXCFEmitido", Integer},
+        {"EmpresaUsuaria", "Tp_ConRecFatCar", Byte},
+        {"EmpresaUsuaria", "Tp_ConRecFatBal", Byte},
+        {"EmpresaUsuaria", "Tp_ConRecFatBan", Byte},
+        {"EmpresaUsuaria", "Dt_InicialLmc", DateTime},
+        {"EmpresaUsuaria", "Dt_UltimaVerificacaoConsistenciaDosDados", DateTime},
+        {"EmpresaUsuaria", "Dt_UltimoDiaEnvioEMailCliente", DateTime},
+        {"EmpresaUsuaria", "Qt_TamCodBarrasCracha", Integer},
+        {"EmpresaUsuaria", "Qt_MaximoPermitidoParaBancoHoras", Integer},
+        {"CupomFiscal", "No_Cartao", Long},
     };
     return lista;
 }
@@ -231,7 +270,39 @@ void declararLanCCFuncionario(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Funcionario", "Dt_Lancamento", "No_LancamentoCCFuncionario"});
 }
 
-const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida"};
+// The former agreement cards, which a step drops: no foreign key names them.
+void declararCartaoAntigo(Catalogo& c)
+{
+    c.tabela("Cartao")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Cd_Cartao", Long, NaoNulo)
+        .coluna("Nm_Pessoa", VarChar(40))
+        .chave({"Cd_PessoaUsuaria", "Cd_Cartao"});
+}
+
+// The former payables, which a step drops: no foreign key names them.
+void declararContaAPagarAntiga(Catalogo& c)
+{
+    c.tabela("ContaAPagar")
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("No_ContasAPagar", Long, NaoNulo)
+        .coluna("Cd_Fornecedor", Long)
+        .coluna("Dt_Vencimento", DateTime)
+        .coluna("Vl_Debito", Money)
+        .chave({"Cd_PessoaUsuaria", "No_ContasAPagar"});
+}
+
+const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida", "ContaAPagar", "Cartao"};
+
+// The printer's tax slots, a type and a rate each, which steps add; the
+// summary map's slots past 16 with their totals.
+bool slotDaImpressora(const QString& tabela, const QString& coluna)
+{
+    static const QRegularExpression slot(QStringLiteral("^(Tp|Al)_T\\d\\d$"));
+    static const QRegularExpression doMapa(QStringLiteral("^(Tp|Vl|Al)_T(17|18|19|20)$"));
+    return (tabela == QLatin1String("ECF") && slot.match(coluna).hasMatch())
+           || (tabela == QLatin1String("MapaResumoECF") && doMapa.match(coluna).hasMatch());
+}
 
 bool naLista(const auto& lista, const QString& tabela, const QString& nome)
 {
@@ -278,7 +349,7 @@ void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabel
     Tabela& t = c.tabela(nome);
     QSet<QString> colunas;
     for (const Coluna& coluna : atual.colunas()) {
-        if (naLista(ColunasDosPassos, nome, coluna.nome))
+        if (naLista(ColunasDosPassos, nome, coluna.nome) || slotDaImpressora(nome, coluna.nome))
             continue;
         const QString nomeNa18 = colunaNaVersao18(nome, coluna.nome);
         colunas.insert(nomeNa18.toLower());
@@ -299,7 +370,7 @@ void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabel
     for (const Tabela::Indice& i : atual.indices()) {
         if (restricaoDeUmPasso(i.nome) || !todas(i.colunas))
             continue;
-        i.unico ? t.indiceUnico(i.nome, i.colunas) : t.indice(i.nome, i.colunas);
+        i.unico && !UnicosPorUmPasso.contains(i.nome) ? t.indiceUnico(i.nome, i.colunas) : t.indice(i.nome, i.colunas);
     }
     const char* noProduto = estrangeiraNoProduto(nome);
     for (const Tabela::Estrangeira& e : atual.estrangeiras()) {
@@ -329,6 +400,8 @@ std::unique_ptr<Catalogo> montar()
     tabelasNa18.insert(QStringLiteral("lanccfuncionario"));
     declararFormasAntigas(*c);
     declararLanCCFuncionario(*c);
+    declararContaAPagarAntiga(*c);
+    declararCartaoAntigo(*c);
     for (const Tabela* t : atual.ordemDeCriacao()) {
         if (!tabelasNa18.contains(t->nome().toLower()) || EmFormaAntiga.contains(t->nome(), Qt::CaseInsensitive))
             continue;

@@ -104,7 +104,7 @@ void EstacaoNaVersao18::iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDo
     ASSERT_TRUE(canal.conectar(QDir(pastaExecucao()).filePath(nome + QStringLiteral(".canal")), prazoMs));
     ASSERT_TRUE(esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, prazoMs))
         << canal.janelas().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(versaoGravada(), 124) << "the versions before the refusal committed";
+    EXPECT_EQ(versaoGravada(), VersaoRecusada) << "the versions before the refusal committed";
     ASSERT_EQ(canal.clicar(QStringLiteral("CaixaMensagem/OK")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, prazoMs))
         << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();

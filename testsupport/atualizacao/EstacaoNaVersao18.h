@@ -29,9 +29,11 @@ public:
     // The environment the programs start in: offscreen, the station's folders.
     QProcessEnvironment ambiente() const;
 
-    // This build steps the database up to stored version 124.
+    // The first stored version whose step this build lacks: the database
+    // is stepped up to it and refused there.
+    static constexpr int32_t VersaoRecusada = 307;
     static inline const QString Recusa =
-        QStringLiteral("A atualização do banco de dados da versão 124 não está disponível");
+        QStringLiteral("A atualização do banco de dados da versão %1 não está disponível").arg(VersaoRecusada);
 
     // The program started and its channel connected; its main window loads
     // under the login and upgrades the database there: the refusal awaited

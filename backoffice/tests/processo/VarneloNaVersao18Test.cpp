@@ -41,7 +41,7 @@ TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
     // The company read and the login on the old tables raised nothing.
     EXPECT_EQ(canal.dialogos().size(), 1);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
-    EXPECT_EQ(estacao.versaoGravada(), 124);
+    EXPECT_EQ(estacao.versaoGravada(), teste::EstacaoNaVersao18::VersaoRecusada);
     EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");

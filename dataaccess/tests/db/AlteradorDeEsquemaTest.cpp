@@ -375,10 +375,10 @@ TEST_F(AlteradorDeEsquemaTest, FalhaNaTransacaoDesfeitaDeixaOEsquemaComoEstava)
     EXPECT_EQ(juntas(EsquemaNoBanco::retratoDasLinhas(conexao, todas)), juntas(retratoInicial));
 }
 
-// What names no object of the database, or asks for a second key, is
-// refused with the command error on both engines (by the engine or by the
-// helper before any rebuild), and the transaction goes on with the schema
-// untouched.
+// What names no object of the database, asks for a second key or takes a
+// constraint's name again is refused with the command error on both
+// engines (by the engine or by the helper before any rebuild), and the
+// transaction goes on with the schema untouched.
 TEST_F(AlteradorDeEsquemaTest, PedidoSemObjetoERecusadoSemMexerEmNada)
 {
     const struct {
@@ -399,6 +399,10 @@ TEST_F(AlteradorDeEsquemaTest, PedidoSemObjetoERecusadoSemMexerEmNada)
              a.removerChavePrimaria("Neto");
          },
          "Chave primária de neto: (cd_neto) em a, nenhuma em b"},
+        {"a foreign key's name taken",
+         [](AlteradorDeEsquema& a) {
+             a.adicionarEstrangeira("Filho", {"FK_Filho_Pai", {"Cd_Filho"}, "Pai", {"Cd_Pai"}}, Verificacao::SemVerificar);
+         }},
         {"unknown parent",
          [](AlteradorDeEsquema& a) {
              a.adicionarEstrangeira("Neto", {"FK_Neto_Ausente", {"Cd_Pai"}, "Ausente", {"Cd_Pai"}},

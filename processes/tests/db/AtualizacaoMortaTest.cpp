@@ -1,6 +1,8 @@
 #include "PassoDeAtualizacao.h"
 #include "PassoMorto.h"
 
+#include "CaixaQueAnota.h"
+
 namespace {
 
 const QString Servidor = QStringLiteral("VEXO_ATUALIZACAO_SERVIDOR");
@@ -42,6 +44,35 @@ const QList<Morte>& mortes()
          {"INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
           "Cd_ContaMargemContribuicao) VALUES (1, 1, 'A', 1, 0, 1)"},
          {"Produto", "Cardex"}},
+        {"metadeDasTransferencias",
+         217,
+         "CorrigirPrecoDaTransferencia.metadeDasTransferencias",
+         {"INSERT INTO GrupoProduto (Cd_GrupoProduto) VALUES (1)",
+          "INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)",
+          "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Fl_VendBomba, "
+          "Cd_ContaMargemContribuicao, No_Tipo) VALUES (1, 1, 'A', 1, 0, 1, 1), (1, 2, 'B', 1, 0, 1, 1)",
+          "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+          "Vl_Unitario, Vl_CustoMedio, Qt_Estoque) VALUES (1, 10, 1, '2010-05-03 00:00:00', 10, 1, 9, 24, 0), "
+          "(1, 11, 2, '2010-05-03 00:00:00', 10, 12, 9, 0, 0), (1, 20, 1, '2010-05-04 00:00:00', 10, 1, 9, 36, 0), "
+          "(1, 21, 2, '2010-05-04 00:00:00', 10, 12, 9, 0, 0)",
+          "INSERT INTO ItemTransfEmbalagem (No_Transferencia, Cd_ProdutoBaixa, Cd_ProdutoEntrada, Cd_PessoaUsuaria, "
+          "Cd_LancamentoCardexBaixa, Cd_LancamentoCardexEntrada, Qt_UnidadeEntrada, Qt_UnidadeBaixa) "
+          "VALUES (1, 1, 2, 1, 10, 11, 12, 1), (2, 1, 2, 1, 20, 21, 12, 1)"},
+         {"Cardex", "ItemTransfEmbalagem"}},
+        {"entreDuasJanelas",
+         271,
+         "AtualizarVersao272.entreDuasJanelas",
+         {"INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, Qt_ContReducoes) "
+          "VALUES (1, '2005-01-10 00:00:00', 1, 1), (1, '2005-03-10 00:00:00', 1, 2)",
+          "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Qt_ContReducoes) "
+          "VALUES (1, 1, 1, '2005-01-10 00:00:00', 40), (1, 1, 2, '2005-03-10 00:00:00', 50)"},
+         {"MapaResumoECF"}},
+        {"antesDeRemoverDaEmpresa",
+         285,
+         "AtualizarVersao286.antesDeRemoverDaEmpresa",
+         {"INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)",
+          "UPDATE EmpresaUsuaria SET Ic_EmitirComprovanteVinculadoVendasACredito = 1"},
+         {"ECF", "EmpresaUsuaria"}},
     };
     return lista;
 }
@@ -73,11 +104,14 @@ protected:
 };
 
 // Killed in the rebuild of step 19 between the copy and the swap, after
-// half the rows of step 66's price correction, and between a step's last
-// statement and the version write: the version, the schema and the rows
+// half the rows of step 66's price correction, between a step's last
+// statement and the version write, after half the packaging transfers'
+// correction, between two windows of step 272's recount and between step
+// 286's printers' update and the company column's drop: the version, the schema and the rows
 // are as before the run, and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {
+    teste::CaixaQueAnota avisos;
     for (const Morte& m : mortes()) {
         SCOPED_TRACE(m.passo);
         if (teste::PassoMorto::ehOPasso(QLatin1String(m.passo))) {

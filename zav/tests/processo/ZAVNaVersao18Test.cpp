@@ -48,7 +48,7 @@ TEST(ZAVNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
     // refusal is the one dialog no queued answer closed.
     EXPECT_EQ(canal.dialogosSemResposta().size(), 1) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
-    EXPECT_EQ(estacao.versaoGravada(), 124);
+    EXPECT_EQ(estacao.versaoGravada(), teste::EstacaoNaVersao18::VersaoRecusada);
     EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuSair")).toStdString(), "");
