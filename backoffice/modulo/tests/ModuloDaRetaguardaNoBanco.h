@@ -11,6 +11,7 @@
 #include "Esquema.h"
 #include "GravadorDeLogDeErros.h"
 #include "ModuleVarnelo.h"
+#include "PassoEmOutroProcesso.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -98,6 +99,16 @@ protected:
                      .arg(fantasia));
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria, Cd_AtividadeEconomica) VALUES (%1, 'A%1')")
                      .arg(codigo));
+    }
+    // In a child process of PassoMorto or PassoEmOutroProcesso: the module's
+    // system record and its saved settings on the parent's database, since
+    // the settings are read again on the way (a screen's opening).
+    void noBancoDoOutroProcesso()
+    {
+        VOSistema& vo = ModuleVarnelo::ObBOSistema().ObVO();
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        ModuleVarnelo::ObBOSistema().Salvar();
     }
     static QString logDoDia() { return QString::fromLatin1(teste::conteudo(ModuleVarnelo::gravador().ArquivoDoDia())); }
 

@@ -6,6 +6,8 @@
 #include "Empenho.h"
 #include "Erro.h"
 #include "FlexGrid.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PontoDeParada.h"
 #include "ErroLancado.h"
 #include "Retrato.h"
@@ -537,6 +539,32 @@ TEST_F(ItensDoEmpenhoTest, FalhaAntesDoTotalNaoGravaNada)
     EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco")), 1);
     EXPECT_EQ(andamentoDoItem(), 1);
     EXPECT_TRUE(tela->controle<QWidget>("cmdConcluirItem")->isEnabled());
+}
+
+// Killed after the item's write, before the header's new total: neither the
+// new commitment nor its item is stored; the special price agreed to on its
+// own question is.
+TEST_F(ItensDoEmpenhoTest, MortoAntesDoTotalNaoGravaNada)
+{
+    const QString passo = QStringLiteral("item do empenho");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        noBancoDoOutroProcesso();
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoIncluir");
+        digitar(QStringLiteral("E2"));
+        digitarEm("Cd_Cliente", QStringLiteral("41"));
+        incluirItem("10", "3", "2");
+        caixas.esperar(criar("GASOLINA"), vbYes);
+        pressionar("cmdConcluirItem");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, Empenho::PontoItemGravado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco"), QStringLiteral("Cd_Cliente = 41 AND Cd_Produto = 10")), 1);
+    EXPECT_EQ(doE1("Vl_Total"), QStringLiteral("6"));
 }
 
 }  // namespace
