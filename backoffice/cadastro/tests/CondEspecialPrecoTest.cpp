@@ -237,21 +237,34 @@ TEST_F(CondEspecialPrecoTest, RecusasDoObjeto)
     }
 }
 
-// A condition another computer changed after this screen's search is not
-// altered over that change.
+// Another computer alters the condition this screen searched: this
+// screen's alteration is refused, the other's value stored.
 TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
 {
+    const QString passo = QStringLiteral("outro computador altera a condição");
+    const auto lerACondicao = [&] {
+        menu("mnuEdicaoAlterar");
+        digitar(QStringLiteral("40"));
+        digitarEm("Cd_Produto", QStringLiteral("10"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
+    };
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        lerACondicao();
+        digitarEm("Vl_Alteracao", QStringLiteral("4,3"));
+        caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        return;
+    }
     guardar(40, 10, 30, "4.2");
     ASSERT_TRUE(abrir());
-    menu("mnuEdicaoAlterar");
-    digitar(QStringLiteral("40"));
-    digitarEm("Cd_Produto", QStringLiteral("10"));
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
-    teclar(Qt::Key_Return);
-    QCoreApplication::processEvents();
-    ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
-    executar(QStringLiteral("UPDATE CondEspecialPreco SET Vl_Alteracao = 4.3"));
+    lerACondicao();
+    noOutroComputador(passo);
     digitarEm("Vl_Alteracao", QStringLiteral("5"));
     caixas.esperar(erro(QStringLiteral(
                        "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),

@@ -12,6 +12,7 @@
 #include "GravadorDeLogDeErros.h"
 #include "ModuleVarnelo.h"
 #include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -109,6 +110,22 @@ protected:
         teste::PassoEmOutroProcesso::apontarPeloAmbiente(vo);
         vo.ServidorBdPadrao = vo.ServidorBd;
         ModuleVarnelo::ObBOSistema().Salvar();
+    }
+    // Another computer: whether this process is the second program running
+    // the step, then on the parent's database.
+    bool ehOOutroComputador(const QString& passo)
+    {
+        if (!teste::PassoMorto::ehOPasso(passo))
+            return false;
+        noBancoDoOutroProcesso();
+        return true;
+    }
+    // The step run whole by another computer on this database.
+    void noOutroComputador(const QString& passo)
+    {
+        teste::PassoEmOutroProcesso outro(passo, banco);
+        QString saida;
+        EXPECT_TRUE(outro.terminar(saida)) << saida.toStdString();
     }
     static QString logDoDia() { return QString::fromLatin1(teste::conteudo(ModuleVarnelo::gravador().ArquivoDoDia())); }
 

@@ -211,13 +211,25 @@ TEST_F(EmpenhoTest, ConclusaoRecusada)
     }
 }
 
-// A commitment another computer changed after this screen's search is not
-// altered over that change.
+// Another computer alters the commitment this screen searched: this
+// screen's alteration is refused, the other's note stored.
 TEST_F(EmpenhoTest, AlteradoEmOutroComputadorRecusado)
 {
+    const QString passo = QStringLiteral("outro computador altera o empenho");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        consultarE1("mnuEdicaoAlterar");
+        digitarEm("Ds_Observacao", QStringLiteral("OUTRO"));
+        caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        return;
+    }
     ASSERT_TRUE(abrir());
     consultarE1("mnuEdicaoAlterar");
-    executar(QStringLiteral("UPDATE Empenho SET Ds_Observacao = 'OUTRO'"));
+    noOutroComputador(passo);
     digitarEm("Ds_Observacao", QStringLiteral("MEU"));
     caixas.esperar(erro(QStringLiteral(
                        "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
@@ -547,8 +559,7 @@ TEST_F(ItensDoEmpenhoTest, FalhaAntesDoTotalNaoGravaNada)
 TEST_F(ItensDoEmpenhoTest, MortoAntesDoTotalNaoGravaNada)
 {
     const QString passo = QStringLiteral("item do empenho");
-    if (teste::PassoMorto::ehOPasso(passo)) {
-        noBancoDoOutroProcesso();
+    if (ehOOutroComputador(passo)) {
         ASSERT_TRUE(abrir());
         menu("mnuEdicaoIncluir");
         digitar(QStringLiteral("E2"));
@@ -587,17 +598,25 @@ TEST_F(ItensDoEmpenhoTest, ItemComOCabecalhoAlterado)
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
 }
 
-// Another computer added an item after this screen's search: this one's
-// item is refused until it searches again, and the stored total stays
-// the stored items'.
+// Another computer adds an item to the commitment this screen searched:
+// this one's item is refused until it searches again, and the stored total
+// stays the stored items'.
 TEST_F(ItensDoEmpenhoTest, ItensDeDoisComputadores)
 {
+    const QString passo = QStringLiteral("outro computador inclui um item");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        consultarE1("mnuEdicaoAlterar");
+        incluirItem("10", "1", "4");
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.mostradas().size(), 0u);
+        return;
+    }
     condicao(10, 30, "4");
     ASSERT_TRUE(abrir());
     consultarE1("mnuEdicaoAlterar");
-    executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, "
-                            "Qt_Unidade, Vl_Unitario) VALUES (1, 40, 'E1', 2, 11, 1, 3)"));
-    executar(QStringLiteral("UPDATE Empenho SET Vl_Total = 9"));
+    noOutroComputador(passo);
+    ASSERT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
     incluirItem("10", "2", "4");
     caixas.esperar(erro(QStringLiteral(
                        "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
