@@ -1,5 +1,6 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "CamposPorTeclas.h"
+#include "ErrosDaConclusao.h"
 
 #include "ComboBox.h"
 #include "ConPag.h"
@@ -477,6 +478,19 @@ TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
         menu("mnuEdicaoCancelar");
         ++doOutro;
     }
+}
+
+// A failure while the term is written leaves Concluir in the form of its
+// number, nothing stored.
+TEST_F(ConPagTest, FalhasDaGravacaoPorNumero)
+{
+    guardar(1, 3, {{"Qt_DiasPrazo", 28}});
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    lerPeloCodigo(QStringLiteral("1"));
+    digitarEm(QStringLiteral("Qt_DiasPrazo"), QStringLiteral("30"));
+    campos::conferirErrosDaConclusao("ConPag", [&] { tela->Concluir(); });
+    EXPECT_EQ(gravado("Qt_DiasPrazo", 1), 28);
 }
 
 // The screen with each frame, as a person sees it, with no cut text.

@@ -1,5 +1,6 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "CamposPorTeclas.h"
+#include "ErrosDaConclusao.h"
 
 #include "CheckBox.h"
 #include "ComboBox.h"
@@ -273,6 +274,25 @@ TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql(),
               QStringLiteral("4.3"));
+}
+
+// A failure while the condition is written leaves Concluir in the form of
+// its number, nothing stored.
+TEST_F(CondEspecialPrecoTest, FalhasDaGravacaoPorNumero)
+{
+    guardar(40, 10, 30, "4.2");
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    digitar(QStringLiteral("40"));
+    digitarEm("Cd_Produto", QStringLiteral("10"));
+    teclar(Qt::Key_Return);
+    teclar(Qt::Key_Return);
+    QCoreApplication::processEvents();
+    ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
+    digitarEm("Vl_Alteracao", QStringLiteral("5"));
+    campos::conferirErrosDaConclusao("CondEspecialPreco", [&] { tela->Concluir(); });
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql(),
+              QStringLiteral("4.2"));
 }
 
 TEST_F(CondEspecialPrecoTest, Retrato)

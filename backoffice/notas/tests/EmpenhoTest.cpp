@@ -1,5 +1,6 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "../../cadastro/tests/CamposPorTeclas.h"
+#include "../../cadastro/tests/ErrosDaConclusao.h"
 
 #include "ComboBox.h"
 #include "DTPicker.h"
@@ -237,6 +238,37 @@ TEST_F(EmpenhoTest, AlteradoEmOutroComputadorRecusado)
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(doE1("Ds_Observacao"), QStringLiteral("OUTRO"));
+}
+
+// A failure while the header is written leaves Concluir in the form of its
+// number, nothing stored.
+TEST_F(EmpenhoTest, FalhasDaGravacaoPorNumero)
+{
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    digitarEm("Ds_Observacao", QStringLiteral("NOVO"));
+    campos::conferirErrosDaConclusao("Empenho", [&] { tela->Concluir(); });
+    EXPECT_EQ(doE1("Ds_Observacao"), QStringLiteral("PRIMEIRO"));
+}
+
+// The total, clicked into and left, shows as money with two decimals
+// whatever it held.
+TEST_F(EmpenhoTest, TotalFormatadoAoSair)
+{
+    executar(QStringLiteral("UPDATE Empenho SET Vl_Total = 1234567.5"));
+    ASSERT_TRUE(abrir());
+    const auto sair = [&] {
+        QTest::mouseClick(tela->controle<QWidget>("Vl_Total"), Qt::LeftButton);
+        EXPECT_EQ(foco(), QStringLiteral("Vl_Total"));
+        teclar(Qt::Key_Tab);
+        EXPECT_NE(foco(), QStringLiteral("Vl_Total"));
+        return naTela("Vl_Total");
+    };
+    menu("mnuEdicaoIncluir");
+    EXPECT_EQ(sair(), QStringLiteral("0,00"));
+    menu("mnuEdicaoCancelar");
+    consultarE1("mnuEdicaoConsultar");
+    EXPECT_EQ(sair(), QStringLiteral("1.234.567,50"));
 }
 
 TEST_F(EmpenhoTest, Retrato)
