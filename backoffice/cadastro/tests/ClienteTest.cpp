@@ -925,6 +925,31 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         << logDoDia().toStdString();
 }
 
+// Customer 12 read, then a new search begun: the code box's text decides,
+// its leading number must be the customer read for the report menu to come.
+TEST_F(ClienteTest, RelatoriosPeloCodigoDaCaixa)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    gravarCliente(13, "BETO", "111.444.777-35");
+    abrirComTodos();
+    buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    const Caixa consultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o cliente."),
+                               QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    for (const auto& [texto, menu] : {std::pair{"13", false}, std::pair{"12ab", true}, std::pair{"12", true}}) {
+        SCOPED_TRACE(texto);
+        janela->menu("mnuEdicaoCancelar");
+        janela->menu("mnuEdicaoConsultar");
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        digitar(QLatin1String(texto));
+        ASSERT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QString::fromLatin1(texto).toUpper());
+        if (!menu)
+            caixas.esperar(consultarAntes, vbOK);
+        EXPECT_EQ(imprimir(), menu);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+    }
+}
+
 // The sale-permission entry of the customer fetched names the menu's item
 // of permitted or forbidden items; no entry leaves it as it was.
 TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
