@@ -5,6 +5,7 @@
 #include "Cliente.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
+#include "PontoDeParada.h"
 #include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
 #include "Cp1252.h"
@@ -1006,41 +1007,54 @@ QByteArray linhaDeCartao(const char* tipo, const char* numero, const char* nome)
     return campo(tipo, 1) + campo(numero, 5) + campo(nome, 40) + QByteArray(114, ' ') + campo("", 36);
 }
 
-// The import from the toolbar's Importar: the customer's menu, its one
-// item, the file dialog; good cards stored with the success message; a
-// file failing on a line leaves none of its cards; a cancelled dialog
-// does nothing.
-TEST_F(ClienteTest, ImportacaoDeCartoes)
-{
-    gravarCliente(40, "FROTA", "529.982.247-25");
-    gravarCliente(41, "OUTRA", "111.444.777-35");
-    for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}}) {
-        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')").arg(tipo));
-        executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
-                                "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
-                     .arg(tipo)
-                     .arg(dono));
+// Customer 40 "FROTA" (card types 2) and 41 "OUTRA" (types 1, 3 and 4),
+// the card type 5 linked to no customer; customer 40 altered with the
+// layout "CARTÕES CALU" chosen by keys.
+class ImportacaoDeCartoesTest : public ClienteTest {
+protected:
+    void SetUp() override
+    {
+        ClienteTest::SetUp();
+        if (IsSkipped())
+            return;
+        gravarCliente(40, "FROTA", "529.982.247-25");
+        gravarCliente(41, "OUTRA", "111.444.777-35");
+        for (int tipo = 1; tipo <= 5; ++tipo)
+            executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')")
+                         .arg(tipo));
+        for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}})
+            executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                                    "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
+                         .arg(tipo)
+                         .arg(dono));
     }
-    const QString caminho = pasta.caminho(QStringLiteral("cartoes.txt"));
-    const auto escrever = [&](const QByteArray& bytes) {
-        QFile f(caminho);
+    void abrirNoCliente40()
+    {
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", QStringLiteral("40"));
+        teclar(Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
+        teclar(Qt::Key_End);
+        ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
+    }
+    void escrever(const QByteArray& bytes)
+    {
+        QFile f(caminho());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
-    };
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", QStringLiteral("40"));
-    teclar(Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
-    teclar(Qt::Key_End);
-    ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
-    const auto importar = [&](bool escolhe) {
-        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [&, escolhe](QDialog& d) {
+    }
+    QString caminho() { return pasta.caminho(QStringLiteral("cartoes.txt")); }
+    // Importar from the toolbar, its one item, the file dialog chosen or cancelled.
+    void importar(bool escolhe, const QString& arquivo = {})
+    {
+        const QString escolhido = arquivo.isEmpty() ? caminho() : arquivo;
+        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [escolhido, escolhe](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Importação arquivos cartões"));
             if (!escolhe) {
                 d.reject();
                 return;
             }
-            static_cast<QFileDialog&>(d).selectFile(caminho);
+            static_cast<QFileDialog&>(d).selectFile(escolhido);
             d.accept();
         });
         bool apareceu = false;
@@ -1058,9 +1072,16 @@ TEST_F(ClienteTest, ImportacaoDeCartoes)
         QObject::disconnect(conexao);
         QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
         EXPECT_TRUE(apareceu);
-    };
-    const auto cartoes = [&] { return contar(QStringLiteral("Cartao")); };
+    }
+    int cartoes() { return contar(QStringLiteral("Cartao")); }
+};
 
+// The import from the toolbar's Importar: the customer's menu, its one
+// item, the file dialog; good cards stored with the success message; a
+// cancelled dialog does nothing.
+TEST_F(ImportacaoDeCartoesTest, ArquivoBomECancelado)
+{
+    abrirNoCliente40();
     escrever(linhaDeCartao("2", "00101", "JOSÉ CONCEIÇÃO") + "\r\n" + linhaDeCartao("2", "00102", "ANA") + "\r\n");
     caixas.esperar(informacao("Importação concluída com sucesso!", "Importação concluída"), vbOK);
     importar(true);
@@ -1068,17 +1089,77 @@ TEST_F(ClienteTest, ImportacaoDeCartoes)
     EXPECT_EQ(cartoes(), 2);
     EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Cartao WHERE Cd_Cartao = 101")).paraString(),
               QStringLiteral("JOSÉ CONCEIÇÃO"));
-
     executar(QStringLiteral("DELETE FROM Cartao"));
-    escrever(linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n"
-             + linhaDeCartao("2", "ABCDE", "C") + "\r\n");
-    caixas.esperar(erro(QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")),
-                   vbOK);
-    importar(true);
-    EXPECT_EQ(cartoes(), 0) << "a failing line leaves none of the file";
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente"))) << logDoDia().toStdString();
-
     importar(false);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(cartoes(), 0);
+}
+
+// Hostile or damaged files: each fails on its line through the error log
+// writer, shows no success and leaves none of its cards, the good lines
+// before the failing one included.
+TEST_F(ImportacaoDeCartoesTest, ArquivosHostis)
+{
+    const QByteArray boas = linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n";
+    QByteArray comByte = linhaDeCartao("2", "00203", "C");
+    comByte[10] = char(0x81);
+    QByteArray comNulo = linhaDeCartao("2", "00203", "C");
+    comNulo[10] = '\0';
+    const QString semTipoNemCodigo = QStringLiteral(
+        "Erros:\r01) É obrigatório informar o tipo do cartão,\r02) É obrigatório informar o código do cartão.\r"
+        "Linha do arquivo: 3");
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QString mensagem;
+    } casos[] = {
+        {"numero so de letras", boas + linhaDeCartao("2", "ABCDE", "C") + "\r\n",
+         QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")},
+        {"linha vazia", boas + "\r\n", semTipoNemCodigo},
+        {"tipo 0", boas + linhaDeCartao("0", "00203", "C") + "\r\n", semTipoNemCodigo},
+        {"byte 81", boas + comByte + "\r\n", QStringLiteral("Caractere inválido no arquivo.\rLinha do arquivo: 3")},
+        {"nulo", boas + comNulo + "\r\n", QStringLiteral("Caractere inválido no arquivo.\rLinha do arquivo: 3")},
+        {"tipo sem vinculo", boas + linhaDeCartao("5", "00203", "C") + "\r\n",
+         QStringLiteral("Registro nao encontrado(TipoCartaoCliente)\rLinha do arquivo: 3")},
+    };
+    abrirNoCliente40();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        escrever(caso.conteudo);
+        caixas.esperar(erro(caso.mensagem), vbOK);
+        importar(true);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(cartoes(), 0);
+        EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente")))
+            << logDoDia().toStdString();
+    }
+}
+
+// Killed half-way through a file of 2,000 cards: none of them is stored.
+TEST_F(ImportacaoDeCartoesTest, MortoNoMeioDoArquivo)
+{
+    const QString passo = QStringLiteral("importação de cartões");
+    const char* const meio = "ImportacaoDeCartoesTest.meio";
+    const QString variavel = QStringLiteral("VEXO_ARQUIVO_DE_CARTOES");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirNoCliente40();
+        int cedencias = 0;
+        relogio.aoCeder = [&] {
+            if (++cedencias == 1000)
+                PontoDeParada::aqui(meio);
+        };
+        importar(true, teste::PassoMorto::valor(variavel));
+        FAIL() << "the step went past its point";
+    }
+    QByteArray arquivo;
+    for (int n = 1; n <= 2000; ++n)
+        arquivo += linhaDeCartao("2", QByteArray::number(n).rightJustified(5, '0').constData(), "PORTADOR") + "\r\n";
+    escrever(arquivo);
+    QMap<QString, QString> ambiente = teste::PassoEmOutroProcesso::ambienteDoBanco(banco);
+    ambiente.insert(variavel, caminho());
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passo, meio, ambiente);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(cartoes(), 0);
 }
 
