@@ -529,6 +529,89 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
             << documento;
 }
 
+// With the state chosen and no city yet, a key typed into a district or
+// street box is refused with the side's own message and takes the focus to
+// that city; the billing side asks for its own city whatever the main one.
+TEST_F(ClienteTest, EnderecoAntesDaCidade)
+{
+    const struct {
+        const char* pagina;
+        const char* uf;
+        const char* campo;
+        const char* mensagem;
+        const char* titulo;
+        const char* cidade;
+    } casos[] = {
+        {"G", "Cd_Uf", "Cd_Bairro", "Antes de informar o bairro selecione a cidade.", "Selecione cidade",
+         "Cd_Cidade"},
+        {"B", "Cd_UFCob", "Cd_BairroCob", "Antes de informar o bairro selecione a cidade de cobrança.",
+         "Selecione cidade de cobrança", "Cd_CidadeCob"},
+        {"B", "Cd_UFCob", "Cd_LogradouroCob", "Antes de informar o logradouro selecione a Cidade Cobrança.",
+         "Selecione Cidade Cobrança", "Cd_CidadeCob"},
+    };
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        teclar(Qt::Key(c.pagina[0]), Qt::AltModifier);
+        ASSERT_TRUE(tabAte(c.uf));
+        teclar(Qt::Key_End);
+        ASSERT_EQ(lista(c.uf).Text(), QStringLiteral("SP"));
+        EXPECT_EQ(lista(c.cidade).Text(), QStringLiteral("SELECIONE ->"));
+        ASSERT_TRUE(tabAte(c.campo));
+        caixas.esperar(informacao(c.mensagem, c.titulo), vbOK);
+        digitar(QStringLiteral("6"));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(foco(), QLatin1String(c.cidade));
+        EXPECT_TRUE(tela->controle<QLineEdit>(c.campo)->text().isEmpty());
+        if (qstrcmp(c.campo, "Cd_Bairro") == 0) {
+            teclar(Qt::Key_Down);
+            ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        }
+    }
+}
+
+// The billing side's searches over its own city: a pick fills code and
+// name; a district typed by code shows its name.
+TEST_F(ClienteTest, BuscasDoEnderecoDeCobranca)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("Cd_UFCob"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("Cd_UFCob").Text(), QStringLiteral("SP"));
+    ASSERT_TRUE(tabAte("Cd_CidadeCob"));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_CidadeCob").Text(), QStringLiteral("CAMPINAS"));
+    const struct {
+        const char* campo;
+        const char* nome;
+        const char* escolhido;
+        const char* codigo;
+        const char* legenda;
+    } buscas[] = {
+        {"Cd_LogradouroCob", "Nm_LogradouroCob", "AV NORTE SUL", "8", "Busca por Logradouro"},
+        {"Cd_BairroCob", "Nm_BairroCob", "CAMBUI", "6", "Busca por Bairro"},
+    };
+    for (const auto& b : buscas) {
+        SCOPED_TRACE(b.campo);
+        ASSERT_TRUE(tabAte(b.campo));
+        auto legenda = std::make_shared<QString>();
+        escolherNaBusca(modais, 2, QLatin1String(b.escolhido), legenda);
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*legenda, QLatin1String(b.legenda));
+        EXPECT_EQ(tela->controle<QLineEdit>(b.campo)->text(), QLatin1String(b.codigo));
+        EXPECT_EQ(tela->controle<QLineEdit>(b.nome)->text(), QLatin1String(b.escolhido));
+    }
+    ASSERT_TRUE(tabAte("Cd_BairroCob"));
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Home, Qt::ShiftModifier);
+    digitar(QStringLiteral("5"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_BairroCob")->text(), QStringLiteral("SAVASSI"));
+}
+
 // The documents of the code typed, written at the conclusion and read at
 // the fetch: "0045" names 45.rtf; a missing instructions folder fails that
 // file alone; a customer without files empties both boxes.
