@@ -2,6 +2,7 @@
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
+#include "BOCliente.h"
 #include "Cliente.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
@@ -767,27 +768,47 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
     struct Caso {
         const char* nome;
         const char* comando;
-        const char* outroComputador;
+        int32_t clienteDoOutro;  // 0: the other computer changes nothing
+        Cd_SituacaoCreditoEnum situacaoDoOutro;
         std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
         int32_t situacao;
         const char* telefone;
     };
     const Caso casos[] = {
-        {"bloqueadoNoOutro", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 12",
-         {{recusa, vbOK}}, 3, ""},
-        {"excluidoSobreMudanca", "mnuEdicaoExcluir", "UPDATE Cliente SET No_SituacaoCredito = 1 WHERE Cd_Cliente = 12",
-         {{confirma, vbYes}, {recusa, vbOK}}, 1, ""},
-        {"consultadoDeNovo", "mnuEdicaoAlterar", "", {{alterado, vbOK}}, 1, "(11)3333-4444"},
-        {"outroClienteMudado", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 13",
-         {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"bloqueadoNoOutro", "mnuEdicaoAlterar", 12, SituacaoCreditoBloqueado, {{recusa, vbOK}}, 3, ""},
+        {"excluidoSobreMudanca", "mnuEdicaoExcluir", 12, SituacaoCreditoADefinir, {{confirma, vbYes}, {recusa, vbOK}},
+         1, ""},
+        {"consultadoDeNovo", "mnuEdicaoAlterar", 0, SituacaoCreditoADefinir, {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"outroClienteMudado", "mnuEdicaoAlterar", 13, SituacaoCreditoBloqueado, {{alterado, vbOK}}, 1,
+         "(11)3333-4444"},
     };
+    // The other computer's program changes the customer's credit situation
+    // through the business object, as the billing does.
+    for (const Caso& c : casos) {
+        if (c.clienteDoOutro == 0 || !teste::PassoMorto::ehOPasso(QLatin1String(c.nome)))
+            continue;
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        BOCliente cliente;
+        cliente.setObBOSistema(&sistema);
+        cliente.ObVO().Cd_PessoaUsuaria = 1;
+        cliente.ObVO().setCd_Cliente(c.clienteDoOutro);
+        sistema.AbrirConexao(QStringLiteral("OutroComputador"));
+        cliente.Consultar(false);
+        cliente.ObVO().No_SituacaoCredito = c.situacaoDoOutro;
+        cliente.Alterar(false);
+        sistema.FecharConexao(QStringLiteral("OutroComputador"));
+        return;
+    }
     abrirComTodos();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         buscar(c.comando, QStringLiteral("12"));
         ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
-        if (*c.outroComputador)
-            executar(QLatin1String(c.outroComputador));
+        if (c.clienteDoOutro != 0) {
+            teste::PassoEmOutroProcesso outro(QLatin1String(c.nome), banco);
+            QString saida;
+            ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+        }
         if (QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar"))
             digitarTelefone();
         for (const auto& [caixa, resposta] : c.caixas)
