@@ -613,6 +613,33 @@ TEST_F(ClienteTest, BuscasDoEnderecoDeCobranca)
     EXPECT_EQ(tela->controle<QLineEdit>("Nm_BairroCob")->text(), QStringLiteral("SAVASSI"));
 }
 
+// The four rates show with two decimals when a customer is read and when a
+// typed rate is left.
+TEST_F(ClienteTest, TaxasComDuasCasas)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("UPDATE Cliente SET Tx_DesPag = 2.5, Tx_AcrPag = 10, Tx_DesNf = 0.126, Tx_AcrNf = 0"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    const auto texto = [&](const char* taxa) { return tela->controle<QLineEdit>(taxa)->text(); };
+    for (const auto& [taxa, mostrado] : {std::pair{"Tx_DesPag", "2,50"}, std::pair{"Tx_AcrPag", "10,00"},
+                                         std::pair{"Tx_DesNf", "0,13"}, std::pair{"Tx_AcrNf", "0,00"}})
+        EXPECT_EQ(texto(taxa), QLatin1String(mostrado)) << taxa;
+    teclar(Qt::Key_Z, Qt::AltModifier);
+    for (const auto& [digitado, mostrado] : {std::pair{"1,5", "1,50"}, std::pair{"3", "3,00"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(digitado);
+        ASSERT_TRUE(tabAte("Tx_AcrNf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Home, Qt::ShiftModifier);
+        teclar(Qt::Key_Delete);
+        digitar(QLatin1String(digitado));
+        EXPECT_EQ(texto("Tx_AcrNf"), QLatin1String(digitado));
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(texto("Tx_AcrNf"), QLatin1String(mostrado));
+    }
+    teste::fotografar(*tela, QStringLiteral("ClienteTaxas"));
+}
+
 // The documents of the code typed, written at the conclusion and read at
 // the fetch: "0045" names 45.rtf; a missing instructions folder fails that
 // file alone; a customer without files empties both boxes.
