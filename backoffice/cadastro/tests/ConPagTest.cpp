@@ -455,8 +455,7 @@ TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
         EXPECT_EQ(caixas.pendentes(), 0u);
         return;
     }
-    const Mensagem recusa = erro(
-        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const Mensagem recusa = alteradoEmOutroComputador();
     const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
                             vbYesNo, vbQuestion, vbDefaultButton2};
     guardar(1, 3, {{"Qt_DiasPrazo", 28}});

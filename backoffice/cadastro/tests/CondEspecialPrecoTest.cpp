@@ -267,8 +267,7 @@ TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
     lerACondicao();
     noOutroComputador(passo);
     digitarEm("Vl_Alteracao", QStringLiteral("5"));
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+    caixas.esperar(alteradoEmOutroComputador(),
                    vbOK);
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), 0u);

@@ -232,8 +232,7 @@ TEST_F(EmpenhoTest, AlteradoEmOutroComputadorRecusado)
     consultarE1("mnuEdicaoAlterar");
     noOutroComputador(passo);
     digitarEm("Ds_Observacao", QStringLiteral("MEU"));
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+    caixas.esperar(alteradoEmOutroComputador(),
                    vbOK);
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), 0u);
@@ -650,8 +649,7 @@ TEST_F(ItensDoEmpenhoTest, ItensDeDoisComputadores)
     noOutroComputador(passo);
     ASSERT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
     incluirItem("10", "2", "4");
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+    caixas.esperar(alteradoEmOutroComputador(),
                    vbOK);
     pressionar("cmdConcluirItem");
     EXPECT_EQ(caixas.pendentes(), 0u);
