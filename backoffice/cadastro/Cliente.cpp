@@ -510,6 +510,8 @@ void Cliente::ligarEventos()
     });
     controle<QWidget>("No_Imovel")->installEventFilter(this);
     controle<QWidget>("Cd_CgcCpf")->installEventFilter(this);
+    for (const char* taxa : Taxas)
+        controle<QWidget>(taxa)->installEventFilter(this);
     for (const Endereco& e : Enderecos)
         connect(controle<QLineEdit>(e.codigo), &QLineEdit::textChanged, this,
                 [this, codigo = e.codigo] { codigoENome(codigo); });
@@ -839,12 +841,30 @@ bool Cliente::eventFilter(QObject* alvo, QEvent* evento)
     const bool resultado = EditingScreen::eventFilter(alvo, evento);
     if (evento->type() == QEvent::FocusOut && alvo->objectName() == QLatin1String("Cd_CgcCpf"))
         Cd_CgcCpf_LostFocus();
+    if (evento->type() == QEvent::FocusOut)
+        for (const char* taxa : Taxas)
+            if (alvo->objectName() == QLatin1String(taxa))
+                formatarTaxa(taxa);
     if (evento->type() == QEvent::FocusIn && alvo->objectName() == QLatin1String("No_Imovel")) {
         auto* numero = static_cast<TextBox*>(alvo);
         if (numero->Text() == QLatin1String("0"))
             numero->setText(QString());
     }
     return resultado;
+}
+
+void Cliente::fimDaCopiaDoRegistro()
+{
+    for (const char* taxa : Taxas)
+        formatarTaxa(taxa);
+}
+
+void Cliente::formatarTaxa(const char* taxa)
+{
+    MaskEdBox& caixa = *controle<MaskEdBox>(taxa);
+    double valor = 0;
+    if (FormatoBR::lerNumero(caixa.Text(), valor))
+        caixa.setText(FormatoBR::numero(valor, QStringLiteral("#0.00")));
 }
 
 // ---- field reactions ----

@@ -53,6 +53,7 @@ protected:
     void Form_Activate() override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
     void teclaDaTela(int& KeyAscii) override;
+    void fimDaCopiaDoRegistro() override;
     void resizeEvent(QResizeEvent* e) override;
 
 private:
@@ -65,6 +66,8 @@ private:
     void carregarListas();
     void aplicarDireitosDosCampos();
     void legendasDosPrazos();
+    // A rate box's number shown with two decimals; a text that is no number stays.
+    void formatarTaxa(const char* taxa);
     void Form_Resize();
 
     // The code box's number into the record and the name it reads beside it.

@@ -18,6 +18,7 @@
 #include "MaskEdBox.h"
 #include "ObjetoValor.h"
 #include "OptionButton.h"
+#include "PontoDeParada.h"
 #include "Relogio.h"
 #include "ScreenBinding.h"
 #include "ScreenControls.h"
@@ -538,6 +539,7 @@ void concluir(Formulario& tela, const ScreenBinding& vinculo, Face& bo, cihGeren
         etapa([&] { bo.ObVO().Default(); });
     etapa([&] { formParaBO(tela, vinculo, bo, alteracao ? Copia::SobreOLido : Copia::NoRegistro, controle); });
     marca = 2;
+    etapa([] { PontoDeParada::aqui(FacadeForm::PontoDaGravacao); });
     switch (andamento) {
     case 1:
         etapa([&] { bo.Incluir(); });

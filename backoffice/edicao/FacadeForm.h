@@ -61,6 +61,9 @@ void ConcluirForm(Formulario& tela, BOBase& bo, cihGerenciamentoFormulario& esta
                   bool Ic_Silencioso = false, const QString& controle = {});
 void ConcluirForm(Formulario& tela, BOSistema& bo, cihGerenciamentoFormulario& estado, bool Ic_Conclusao = true,
                   bool Ic_Silencioso = false, const QString& controle = {});
+// The stopping point of the test build just before the business object's
+// write of a conclusion.
+constexpr const char* PontoDaGravacao = "FacadeForm.ConcluirForm.gravacao";
 
 // ---- Edit state, toolbar and caption ----
 

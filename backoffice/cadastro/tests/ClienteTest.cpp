@@ -2,9 +2,11 @@
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
+#include "BOCliente.h"
 #include "Cliente.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
+#include "PontoDeParada.h"
 #include "PopUpImportacao.h"
 #include "PopUpRelatorios.h"
 #include "Cp1252.h"
@@ -528,6 +530,138 @@ TEST_F(ClienteTest, ClienteIncluidoPeloTeclado)
             << documento;
 }
 
+// With the state chosen and no city yet, a key typed into a district or
+// street box is refused with the side's own message and takes the focus to
+// that city; the billing side asks for its own city whatever the main one.
+TEST_F(ClienteTest, EnderecoAntesDaCidade)
+{
+    const struct {
+        const char* pagina;
+        const char* uf;
+        const char* campo;
+        const char* mensagem;
+        const char* titulo;
+        const char* cidade;
+    } casos[] = {
+        {"G", "Cd_Uf", "Cd_Bairro", "Antes de informar o bairro selecione a cidade.", "Selecione cidade",
+         "Cd_Cidade"},
+        {"B", "Cd_UFCob", "Cd_BairroCob", "Antes de informar o bairro selecione a cidade de cobrança.",
+         "Selecione cidade de cobrança", "Cd_CidadeCob"},
+        {"B", "Cd_UFCob", "Cd_LogradouroCob", "Antes de informar o logradouro selecione a Cidade Cobrança.",
+         "Selecione Cidade Cobrança", "Cd_CidadeCob"},
+    };
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.campo);
+        teclar(Qt::Key(c.pagina[0]), Qt::AltModifier);
+        ASSERT_TRUE(tabAte(c.uf));
+        teclar(Qt::Key_End);
+        ASSERT_EQ(lista(c.uf).Text(), QStringLiteral("SP"));
+        EXPECT_EQ(lista(c.cidade).Text(), QStringLiteral("SELECIONE ->"));
+        ASSERT_TRUE(tabAte(c.campo));
+        caixas.esperar(informacao(c.mensagem, c.titulo), vbOK);
+        digitar(QStringLiteral("6"));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(foco(), QLatin1String(c.cidade));
+        EXPECT_TRUE(tela->controle<QLineEdit>(c.campo)->text().isEmpty());
+        if (qstrcmp(c.campo, "Cd_Bairro") == 0) {
+            teclar(Qt::Key_Down);
+            ASSERT_EQ(lista("Cd_Cidade").Text(), QStringLiteral("CAMPINAS"));
+        }
+    }
+}
+
+// The billing side's searches over its own city: a pick fills code and
+// name; a district typed by code shows its name.
+TEST_F(ClienteTest, BuscasDoEnderecoDeCobranca)
+{
+    abrirComTodos();
+    janela->menu("mnuEdicaoIncluir");
+    teclar(Qt::Key_B, Qt::AltModifier);
+    ASSERT_TRUE(tabAte("Cd_UFCob"));
+    teclar(Qt::Key_End);
+    ASSERT_EQ(lista("Cd_UFCob").Text(), QStringLiteral("SP"));
+    ASSERT_TRUE(tabAte("Cd_CidadeCob"));
+    teclar(Qt::Key_Down);
+    ASSERT_EQ(lista("Cd_CidadeCob").Text(), QStringLiteral("CAMPINAS"));
+    const struct {
+        const char* campo;
+        const char* nome;
+        const char* escolhido;
+        const char* codigo;
+        const char* legenda;
+    } buscas[] = {
+        {"Cd_LogradouroCob", "Nm_LogradouroCob", "AV NORTE SUL", "8", "Busca por Logradouro"},
+        {"Cd_BairroCob", "Nm_BairroCob", "CAMBUI", "6", "Busca por Bairro"},
+    };
+    for (const auto& b : buscas) {
+        SCOPED_TRACE(b.campo);
+        ASSERT_TRUE(tabAte(b.campo));
+        auto legenda = std::make_shared<QString>();
+        escolherNaBusca(modais, 2, QLatin1String(b.escolhido), legenda);
+        digitar(QStringLiteral("?"));
+        QCoreApplication::processEvents();
+        EXPECT_EQ(*legenda, QLatin1String(b.legenda));
+        EXPECT_EQ(tela->controle<QLineEdit>(b.campo)->text(), QLatin1String(b.codigo));
+        EXPECT_EQ(tela->controle<QLineEdit>(b.nome)->text(), QLatin1String(b.escolhido));
+    }
+    ASSERT_TRUE(tabAte("Cd_BairroCob"));
+    teclar(Qt::Key_End);
+    teclar(Qt::Key_Home, Qt::ShiftModifier);
+    digitar(QStringLiteral("5"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_BairroCob")->text(), QStringLiteral("SAVASSI"));
+}
+
+// The four rates show with two decimals when a customer is read and when a
+// typed rate is left.
+TEST_F(ClienteTest, TaxasComDuasCasas)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    executar(QStringLiteral("UPDATE Cliente SET Tx_DesPag = 2.5, Tx_AcrPag = 10, Tx_DesNf = 0.126, Tx_AcrNf = 0"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    const auto texto = [&](const char* taxa) { return tela->controle<QLineEdit>(taxa)->text(); };
+    for (const auto& [taxa, mostrado] : {std::pair{"Tx_DesPag", "2,50"}, std::pair{"Tx_AcrPag", "10,00"},
+                                         std::pair{"Tx_DesNf", "0,13"}, std::pair{"Tx_AcrNf", "0,00"}})
+        EXPECT_EQ(texto(taxa), QLatin1String(mostrado)) << taxa;
+    teclar(Qt::Key_Z, Qt::AltModifier);
+    for (const auto& [digitado, mostrado] : {std::pair{"1,5", "1,50"}, std::pair{"3", "3,00"}, std::pair{"", ""}}) {
+        SCOPED_TRACE(digitado);
+        ASSERT_TRUE(tabAte("Tx_AcrNf"));
+        teclar(Qt::Key_End);
+        teclar(Qt::Key_Home, Qt::ShiftModifier);
+        teclar(Qt::Key_Delete);
+        digitar(QLatin1String(digitado));
+        EXPECT_EQ(texto("Tx_AcrNf"), QLatin1String(digitado));
+        teclar(Qt::Key_Tab);
+        EXPECT_EQ(texto("Tx_AcrNf"), QLatin1String(mostrado));
+    }
+    teste::fotografar(*tela, QStringLiteral("ClienteTaxas"));
+}
+
+// "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
+// time of day aside, and each fetch shows its own customer's.
+TEST_F(ClienteTest, ClienteDesde)
+{
+    const std::pair<int32_t, QDateTime> casos[] = {{45, Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59))},
+                                                   {46, Data::civil(QDate(2024, 2, 29))}};
+    for (const auto& [codigo, inclusao] : casos) {
+        gravarCliente(codigo, "ANA", "529.982.247-25");
+        executar(QStringLiteral("UPDATE Pessoa SET Dt_Inclusao = %1 WHERE Cd_Pessoa = %2")
+                     .arg(DialetoSql::dateTime(inclusao))
+                     .arg(codigo));
+    }
+    abrirComTodos();
+    for (const auto& [codigo, mostrado] : {std::pair{"45", "31/12/2023"}, std::pair{"46", "29/02/2024"},
+                                           std::pair{"45", "31/12/2023"}}) {
+        SCOPED_TRACE(codigo);
+        buscar("mnuEdicaoConsultar", QLatin1String(codigo));
+        EXPECT_EQ(tela->controle<QLineEdit>("Dt_Inclusao")->text(), QLatin1String(mostrado));
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
 // The documents of the code typed, written at the conclusion and read at
 // the fetch: "0045" names 45.rtf; a missing instructions folder fails that
 // file alone; a customer without files empties both boxes.
@@ -683,27 +817,47 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
     struct Caso {
         const char* nome;
         const char* comando;
-        const char* outroComputador;
+        int32_t clienteDoOutro;  // 0: the other computer changes nothing
+        Cd_SituacaoCreditoEnum situacaoDoOutro;
         std::vector<std::pair<Caixa, RespostaMsgBox>> caixas;
         int32_t situacao;
         const char* telefone;
     };
     const Caso casos[] = {
-        {"bloqueadoNoOutro", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 12",
-         {{recusa, vbOK}}, 3, ""},
-        {"excluidoSobreMudanca", "mnuEdicaoExcluir", "UPDATE Cliente SET No_SituacaoCredito = 1 WHERE Cd_Cliente = 12",
-         {{confirma, vbYes}, {recusa, vbOK}}, 1, ""},
-        {"consultadoDeNovo", "mnuEdicaoAlterar", "", {{alterado, vbOK}}, 1, "(11)3333-4444"},
-        {"outroClienteMudado", "mnuEdicaoAlterar", "UPDATE Cliente SET No_SituacaoCredito = 3 WHERE Cd_Cliente = 13",
-         {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"bloqueadoNoOutro", "mnuEdicaoAlterar", 12, SituacaoCreditoBloqueado, {{recusa, vbOK}}, 3, ""},
+        {"excluidoSobreMudanca", "mnuEdicaoExcluir", 12, SituacaoCreditoADefinir, {{confirma, vbYes}, {recusa, vbOK}},
+         1, ""},
+        {"consultadoDeNovo", "mnuEdicaoAlterar", 0, SituacaoCreditoADefinir, {{alterado, vbOK}}, 1, "(11)3333-4444"},
+        {"outroClienteMudado", "mnuEdicaoAlterar", 13, SituacaoCreditoBloqueado, {{alterado, vbOK}}, 1,
+         "(11)3333-4444"},
     };
+    // The other computer's program changes the customer's credit situation
+    // through the business object, as the billing does.
+    for (const Caso& c : casos) {
+        if (c.clienteDoOutro == 0 || !teste::PassoMorto::ehOPasso(QLatin1String(c.nome)))
+            continue;
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        BOCliente cliente;
+        cliente.setObBOSistema(&sistema);
+        cliente.ObVO().Cd_PessoaUsuaria = 1;
+        cliente.ObVO().setCd_Cliente(c.clienteDoOutro);
+        sistema.AbrirConexao(QStringLiteral("OutroComputador"));
+        cliente.Consultar(false);
+        cliente.ObVO().No_SituacaoCredito = c.situacaoDoOutro;
+        cliente.Alterar(false);
+        sistema.FecharConexao(QStringLiteral("OutroComputador"));
+        return;
+    }
     abrirComTodos();
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
         buscar(c.comando, QStringLiteral("12"));
         ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
-        if (*c.outroComputador)
-            executar(QLatin1String(c.outroComputador));
+        if (c.clienteDoOutro != 0) {
+            teste::PassoEmOutroProcesso outro(QLatin1String(c.nome), banco);
+            QString saida;
+            ASSERT_TRUE(outro.terminar(saida)) << saida.toStdString();
+        }
         if (QLatin1String(c.comando) == QLatin1String("mnuEdicaoAlterar"))
             digitarTelefone();
         for (const auto& [caixa, resposta] : c.caixas)
@@ -925,6 +1079,31 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         << logDoDia().toStdString();
 }
 
+// Customer 12 read, then a new search begun: the code box's text decides,
+// its leading number must be the customer read for the report menu to come.
+TEST_F(ClienteTest, RelatoriosPeloCodigoDaCaixa)
+{
+    gravarCliente(12, "ANA", "529.982.247-25");
+    gravarCliente(13, "BETO", "111.444.777-35");
+    abrirComTodos();
+    buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+    ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    const Caixa consultarAntes{QStringLiteral("Antes de acessar os relatórios é necessário consultar o cliente."),
+                               QStringLiteral("Consultar registro"), vbOKOnly, vbExclamation};
+    for (const auto& [texto, menu] : {std::pair{"13", false}, std::pair{"12ab", true}, std::pair{"12", true}}) {
+        SCOPED_TRACE(texto);
+        janela->menu("mnuEdicaoCancelar");
+        janela->menu("mnuEdicaoConsultar");
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Cliente"));
+        digitar(QLatin1String(texto));
+        ASSERT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QString::fromLatin1(texto).toUpper());
+        if (!menu)
+            caixas.esperar(consultarAntes, vbOK);
+        EXPECT_EQ(imprimir(), menu);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+    }
+}
+
 // The sale-permission entry of the customer fetched names the menu's item
 // of permitted or forbidden items; no entry leaves it as it was.
 TEST_F(ClienteTest, LegendaDosItensLiberadosPelaPermissao)
@@ -981,41 +1160,54 @@ QByteArray linhaDeCartao(const char* tipo, const char* numero, const char* nome)
     return campo(tipo, 1) + campo(numero, 5) + campo(nome, 40) + QByteArray(114, ' ') + campo("", 36);
 }
 
-// The import from the toolbar's Importar: the customer's menu, its one
-// item, the file dialog; good cards stored with the success message; a
-// file failing on a line leaves none of its cards; a cancelled dialog
-// does nothing.
-TEST_F(ClienteTest, ImportacaoDeCartoes)
-{
-    gravarCliente(40, "FROTA", "529.982.247-25");
-    gravarCliente(41, "OUTRA", "111.444.777-35");
-    for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}}) {
-        executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')").arg(tipo));
-        executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
-                                "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
-                     .arg(tipo)
-                     .arg(dono));
+// Customer 40 "FROTA" (card types 2) and 41 "OUTRA" (types 1, 3 and 4),
+// the card type 5 linked to no customer; customer 40 altered with the
+// layout "CARTÕES CALU" chosen by keys.
+class ImportacaoDeCartoesTest : public ClienteTest {
+protected:
+    void SetUp() override
+    {
+        ClienteTest::SetUp();
+        if (IsSkipped())
+            return;
+        gravarCliente(40, "FROTA", "529.982.247-25");
+        gravarCliente(41, "OUTRA", "111.444.777-35");
+        for (int tipo = 1; tipo <= 5; ++tipo)
+            executar(QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao, Nm_TipoCartao) VALUES (%1, 'TIPO %1')")
+                         .arg(tipo));
+        for (const auto& [tipo, dono] : {std::pair{1, 41}, {2, 40}, {3, 41}, {4, 41}})
+            executar(QStringLiteral("INSERT INTO TipoCartaoCliente (Cd_TipoCartao, Cd_Cliente, Cd_PessoaUsuaria, "
+                                    "No_Estabelecimento, No_ProcedimentoAutorizacao) VALUES (%1, %2, 1, 1, 1)")
+                         .arg(tipo)
+                         .arg(dono));
     }
-    const QString caminho = pasta.caminho(QStringLiteral("cartoes.txt"));
-    const auto escrever = [&](const QByteArray& bytes) {
-        QFile f(caminho);
+    void abrirNoCliente40()
+    {
+        abrirComTodos();
+        buscar("mnuEdicaoAlterar", QStringLiteral("40"));
+        teclar(Qt::Key_Z, Qt::AltModifier);
+        ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
+        teclar(Qt::Key_End);
+        ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
+    }
+    void escrever(const QByteArray& bytes)
+    {
+        QFile f(caminho());
         ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
         f.write(bytes);
-    };
-    abrirComTodos();
-    buscar("mnuEdicaoAlterar", QStringLiteral("40"));
-    teclar(Qt::Key_Z, Qt::AltModifier);
-    ASSERT_TRUE(tabAte("No_LayOutArqImpCartoes"));
-    teclar(Qt::Key_End);
-    ASSERT_EQ(lista("No_LayOutArqImpCartoes").Text(), QStringLiteral("CARTÕES CALU"));
-    const auto importar = [&](bool escolhe) {
-        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [&, escolhe](QDialog& d) {
+    }
+    QString caminho() { return pasta.caminho(QStringLiteral("cartoes.txt")); }
+    // Importar from the toolbar, its one item, the file dialog chosen or cancelled.
+    void importar(bool escolhe, const QString& arquivo = {})
+    {
+        const QString escolhido = arquivo.isEmpty() ? caminho() : arquivo;
+        modais.esperar(QStringLiteral("DialogoAbrirArquivo"), [escolhido, escolhe](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QStringLiteral("Importação arquivos cartões"));
             if (!escolhe) {
                 d.reject();
                 return;
             }
-            static_cast<QFileDialog&>(d).selectFile(caminho);
+            static_cast<QFileDialog&>(d).selectFile(escolhido);
             d.accept();
         });
         bool apareceu = false;
@@ -1033,9 +1225,16 @@ TEST_F(ClienteTest, ImportacaoDeCartoes)
         QObject::disconnect(conexao);
         QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
         EXPECT_TRUE(apareceu);
-    };
-    const auto cartoes = [&] { return contar(QStringLiteral("Cartao")); };
+    }
+    int cartoes() { return contar(QStringLiteral("Cartao")); }
+};
 
+// The import from the toolbar's Importar: the customer's menu, its one
+// item, the file dialog; good cards stored with the success message; a
+// cancelled dialog does nothing.
+TEST_F(ImportacaoDeCartoesTest, ArquivoBomECancelado)
+{
+    abrirNoCliente40();
     escrever(linhaDeCartao("2", "00101", "JOSÉ CONCEIÇÃO") + "\r\n" + linhaDeCartao("2", "00102", "ANA") + "\r\n");
     caixas.esperar(informacao("Importação concluída com sucesso!", "Importação concluída"), vbOK);
     importar(true);
@@ -1043,17 +1242,77 @@ TEST_F(ClienteTest, ImportacaoDeCartoes)
     EXPECT_EQ(cartoes(), 2);
     EXPECT_EQ(ler(QStringLiteral("SELECT Nm_Pessoa AS v FROM Cartao WHERE Cd_Cartao = 101")).paraString(),
               QStringLiteral("JOSÉ CONCEIÇÃO"));
-
     executar(QStringLiteral("DELETE FROM Cartao"));
-    escrever(linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n"
-             + linhaDeCartao("2", "ABCDE", "C") + "\r\n");
-    caixas.esperar(erro(QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")),
-                   vbOK);
-    importar(true);
-    EXPECT_EQ(cartoes(), 0) << "a failing line leaves none of the file";
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente"))) << logDoDia().toStdString();
-
     importar(false);
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(cartoes(), 0);
+}
+
+// Hostile or damaged files: each fails on its line through the error log
+// writer, shows no success and leaves none of its cards, the good lines
+// before the failing one included.
+TEST_F(ImportacaoDeCartoesTest, ArquivosHostis)
+{
+    const QByteArray boas = linhaDeCartao("2", "00201", "A") + "\r\n" + linhaDeCartao("2", "00202", "B") + "\r\n";
+    QByteArray comByte = linhaDeCartao("2", "00203", "C");
+    comByte[10] = char(0x81);
+    QByteArray comNulo = linhaDeCartao("2", "00203", "C");
+    comNulo[10] = '\0';
+    const QString semTipoNemCodigo = QStringLiteral(
+        "Erros:\r01) É obrigatório informar o tipo do cartão,\r02) É obrigatório informar o código do cartão.\r"
+        "Linha do arquivo: 3");
+    const struct {
+        const char* nome;
+        QByteArray conteudo;
+        QString mensagem;
+    } casos[] = {
+        {"numero so de letras", boas + linhaDeCartao("2", "ABCDE", "C") + "\r\n",
+         QStringLiteral("Erro:\r01) É obrigatório informar o código do cartão.\rLinha do arquivo: 3")},
+        {"linha vazia", boas + "\r\n", semTipoNemCodigo},
+        {"tipo 0", boas + linhaDeCartao("0", "00203", "C") + "\r\n", semTipoNemCodigo},
+        {"byte 81", boas + comByte + "\r\n", QStringLiteral("Caractere inválido no arquivo.\rLinha do arquivo: 3")},
+        {"nulo", boas + comNulo + "\r\n", QStringLiteral("Caractere inválido no arquivo.\rLinha do arquivo: 3")},
+        {"tipo sem vinculo", boas + linhaDeCartao("5", "00203", "C") + "\r\n",
+         QStringLiteral("Registro nao encontrado(TipoCartaoCliente)\rLinha do arquivo: 3")},
+    };
+    abrirNoCliente40();
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        escrever(caso.conteudo);
+        caixas.esperar(erro(caso.mensagem), vbOK);
+        importar(true);
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+        EXPECT_EQ(cartoes(), 0);
+        EXPECT_TRUE(logDoDia().contains(QStringLiteral("Cliente.ImportarCartaoConvenioCliente")))
+            << logDoDia().toStdString();
+    }
+}
+
+// Killed half-way through a file of 2,000 cards: none of them is stored.
+TEST_F(ImportacaoDeCartoesTest, MortoNoMeioDoArquivo)
+{
+    const QString passo = QStringLiteral("importação de cartões");
+    const char* const meio = "ImportacaoDeCartoesTest.meio";
+    const QString variavel = QStringLiteral("VEXO_ARQUIVO_DE_CARTOES");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirNoCliente40();
+        int cedencias = 0;
+        relogio.aoCeder = [&] {
+            if (++cedencias == 1000)
+                PontoDeParada::aqui(meio);
+        };
+        importar(true, teste::PassoMorto::valor(variavel));
+        FAIL() << "the step went past its point";
+    }
+    QByteArray arquivo;
+    for (int n = 1; n <= 2000; ++n)
+        arquivo += linhaDeCartao("2", QByteArray::number(n).rightJustified(5, '0').constData(), "PORTADOR") + "\r\n";
+    escrever(arquivo);
+    QMap<QString, QString> ambiente = teste::PassoEmOutroProcesso::ambienteDoBanco(banco);
+    ambiente.insert(variavel, caminho());
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passo, meio, ambiente);
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(cartoes(), 0);
 }
 

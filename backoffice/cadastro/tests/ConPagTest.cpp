@@ -1,5 +1,6 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "CamposPorTeclas.h"
+#include "ErrosDaConclusao.h"
 
 #include "ComboBox.h"
 #include "ConPag.h"
@@ -438,22 +439,33 @@ TEST_F(ConPagTest, ValidacaoDoTermoPeloDespachante)
     EXPECT_EQ(contar(QStringLiteral("ConPag")), 0);
 }
 
-// A term another computer changed after this screen's search is neither
-// altered nor deleted over that change.
+// Another computer alters the term this screen searched: this screen's
+// alteration or deletion is refused, the other's days stored.
 TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
 {
-    const Mensagem recusa = erro(
-        QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    const QString passo = QStringLiteral("outro computador altera o prazo");
+    const Mensagem alterado = aviso("Registro alterado com sucesso!", "Registro alterado");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoAlterar");
+        lerPeloCodigo(QStringLiteral("1"));
+        digitarEm(QStringLiteral("Qt_DiasPrazo"), QString::number(naTela(QStringLiteral("Qt_DiasPrazo")).toInt() + 1));
+        caixas.esperar(alterado, vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        return;
+    }
+    const Mensagem recusa = alteradoEmOutroComputador();
     const Mensagem confirma{QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
                             vbYesNo, vbQuestion, vbDefaultButton2};
     guardar(1, 3, {{"Qt_DiasPrazo", 28}});
     ASSERT_TRUE(abrir());
-    int outro = 29;
+    int doOutro = 29;
     for (const char* comando : {"mnuEdicaoAlterar", "mnuEdicaoExcluir"}) {
         SCOPED_TRACE(comando);
         menu(comando);
         lerPeloCodigo(QStringLiteral("1"));
-        executar(QStringLiteral("UPDATE ConPag SET Qt_DiasPrazo = %1 WHERE Cd_ConPag = 1").arg(outro));
+        noOutroComputador(passo);
         if (QLatin1String(comando) == QLatin1String("mnuEdicaoAlterar"))
             digitarEm(QStringLiteral("Qt_DiasPrazo"), QStringLiteral("45"));
         else
@@ -461,10 +473,23 @@ TEST_F(ConPagTest, AlteradoEmOutroComputadorRecusado)
         caixas.esperar(recusa, vbOK);
         menu("mnuEdicaoConcluir");
         EXPECT_EQ(caixas.pendentes(), 0u);
-        EXPECT_EQ(gravado("Qt_DiasPrazo", 1), outro);
+        EXPECT_EQ(gravado("Qt_DiasPrazo", 1), doOutro);
         menu("mnuEdicaoCancelar");
-        ++outro;
+        ++doOutro;
     }
+}
+
+// A failure while the term is written leaves Concluir in the form of its
+// number, nothing stored.
+TEST_F(ConPagTest, FalhasDaGravacaoPorNumero)
+{
+    guardar(1, 3, {{"Qt_DiasPrazo", 28}});
+    ASSERT_TRUE(abrir());
+    menu("mnuEdicaoAlterar");
+    lerPeloCodigo(QStringLiteral("1"));
+    digitarEm(QStringLiteral("Qt_DiasPrazo"), QStringLiteral("30"));
+    campos::conferirErrosDaConclusao("ConPag", [&] { tela->Concluir(); });
+    EXPECT_EQ(gravado("Qt_DiasPrazo", 1), 28);
 }
 
 // The screen with each frame, as a person sees it, with no cut text.

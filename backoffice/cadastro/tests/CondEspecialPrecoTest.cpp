@@ -1,5 +1,6 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "CamposPorTeclas.h"
+#include "ErrosDaConclusao.h"
 
 #include "CheckBox.h"
 #include "ComboBox.h"
@@ -237,9 +238,46 @@ TEST_F(CondEspecialPrecoTest, RecusasDoObjeto)
     }
 }
 
-// A condition another computer changed after this screen's search is not
-// altered over that change.
+// Another computer alters the condition this screen searched: this
+// screen's alteration is refused, the other's value stored.
 TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
+{
+    const QString passo = QStringLiteral("outro computador altera a condição");
+    const auto lerACondicao = [&] {
+        menu("mnuEdicaoAlterar");
+        digitar(QStringLiteral("40"));
+        digitarEm("Cd_Produto", QStringLiteral("10"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
+    };
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        lerACondicao();
+        digitarEm("Vl_Alteracao", QStringLiteral("4,3"));
+        caixas.esperar(aviso("Registro alterado com sucesso!", "Registro alterado"), vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        return;
+    }
+    guardar(40, 10, 30, "4.2");
+    ASSERT_TRUE(abrir());
+    lerACondicao();
+    noOutroComputador(passo);
+    digitarEm("Vl_Alteracao", QStringLiteral("5"));
+    caixas.esperar(alteradoEmOutroComputador(),
+                   vbOK);
+    menu("mnuEdicaoConcluir");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql(),
+              QStringLiteral("4.3"));
+}
+
+// A failure while the condition is written leaves Concluir in the form of
+// its number, nothing stored.
+TEST_F(CondEspecialPrecoTest, FalhasDaGravacaoPorNumero)
 {
     guardar(40, 10, 30, "4.2");
     ASSERT_TRUE(abrir());
@@ -247,19 +285,13 @@ TEST_F(CondEspecialPrecoTest, AlteradaEmOutroComputadorRecusada)
     digitar(QStringLiteral("40"));
     digitarEm("Cd_Produto", QStringLiteral("10"));
     teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
     teclar(Qt::Key_Return);
     QCoreApplication::processEvents();
     ASSERT_EQ(naTela("Vl_Alteracao"), QStringLiteral("4,20"));
-    executar(QStringLiteral("UPDATE CondEspecialPreco SET Vl_Alteracao = 4.3"));
     digitarEm("Vl_Alteracao", QStringLiteral("5"));
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
-                   vbOK);
-    menu("mnuEdicaoConcluir");
-    EXPECT_EQ(caixas.pendentes(), 0u);
+    campos::conferirErrosDaConclusao("CondEspecialPreco", [&] { tela->Concluir(); });
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Alteracao AS v FROM CondEspecialPreco")).paraCurrency().paraTextoSql(),
-              QStringLiteral("4.3"));
+              QStringLiteral("4.2"));
 }
 
 TEST_F(CondEspecialPrecoTest, Retrato)

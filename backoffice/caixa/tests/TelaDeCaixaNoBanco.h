@@ -197,6 +197,12 @@ protected:
     {
         return {texto, ModuleVarnelo::TituloAplicacao, vbOKOnly, vbCritical};
     }
+    // The framework's refusal of a record another computer changed after the search.
+    static Mensagem alteradoEmOutroComputador()
+    {
+        return erro(QStringLiteral(
+            "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente."));
+    }
 
     // What the first yield of the work saw when, inside it, a person
     // clicked the screen's search button or the main window closed its

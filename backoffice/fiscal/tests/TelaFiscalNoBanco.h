@@ -71,6 +71,8 @@ protected:
         usuario.setObBOSistema(&sistema);
         EditingContext::setObBOSistema(&sistema);
         EditingContext::setObBOUsuario(&usuario);
+        // The writer undoes a failed conclusion's transaction, as the program's does.
+        gravador.setObBOSistema(&sistema);
         EditingContext::setGravador(&gravador);
         BuilderBusca::instancia().setObBOSistema(&sistema);
         BuilderBusca::instancia().setObGravador(&gravador);

@@ -11,6 +11,8 @@
 #include "Esquema.h"
 #include "GravadorDeLogDeErros.h"
 #include "ModuleVarnelo.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
 #include "RelogioFalso.h"
@@ -98,6 +100,32 @@ protected:
                      .arg(fantasia));
         executar(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria, Cd_AtividadeEconomica) VALUES (%1, 'A%1')")
                      .arg(codigo));
+    }
+    // In a child process of PassoMorto or PassoEmOutroProcesso: the module's
+    // system record and its saved settings on the parent's database, since
+    // the settings are read again on the way (a screen's opening).
+    void noBancoDoOutroProcesso()
+    {
+        VOSistema& vo = ModuleVarnelo::ObBOSistema().ObVO();
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        ModuleVarnelo::ObBOSistema().Salvar();
+    }
+    // Another computer: whether this process is the second program running
+    // the step, then on the parent's database.
+    bool ehOOutroComputador(const QString& passo)
+    {
+        if (!teste::PassoMorto::ehOPasso(passo))
+            return false;
+        noBancoDoOutroProcesso();
+        return true;
+    }
+    // The step run whole by another computer on this database.
+    void noOutroComputador(const QString& passo)
+    {
+        teste::PassoEmOutroProcesso outro(passo, banco);
+        QString saida;
+        EXPECT_TRUE(outro.terminar(saida)) << saida.toStdString();
     }
     static QString logDoDia() { return QString::fromLatin1(teste::conteudo(ModuleVarnelo::gravador().ArquivoDoDia())); }
 

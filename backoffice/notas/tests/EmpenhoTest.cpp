@@ -1,11 +1,14 @@
 #include "../../caixa/tests/TelaDeCaixaNoBanco.h"
 #include "../../cadastro/tests/CamposPorTeclas.h"
+#include "../../cadastro/tests/ErrosDaConclusao.h"
 
 #include "ComboBox.h"
 #include "DTPicker.h"
 #include "Empenho.h"
 #include "Erro.h"
 #include "FlexGrid.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "PontoDeParada.h"
 #include "ErroLancado.h"
 #include "Retrato.h"
@@ -209,20 +212,62 @@ TEST_F(EmpenhoTest, ConclusaoRecusada)
     }
 }
 
-// A commitment another computer changed after this screen's search is not
-// altered over that change.
+// Another computer alters the commitment this screen searched: this
+// screen's alteration is refused, the other's note stored.
 TEST_F(EmpenhoTest, AlteradoEmOutroComputadorRecusado)
 {
+    const QString passo = QStringLiteral("outro computador altera o empenho");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        consultarE1("mnuEdicaoAlterar");
+        digitarEm("Ds_Observacao", QStringLiteral("OUTRO"));
+        caixas.esperar({QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
+                        vbOKOnly, vbInformation},
+                       vbOK);
+        menu("mnuEdicaoConcluir");
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        return;
+    }
     ASSERT_TRUE(abrir());
     consultarE1("mnuEdicaoAlterar");
-    executar(QStringLiteral("UPDATE Empenho SET Ds_Observacao = 'OUTRO'"));
+    noOutroComputador(passo);
     digitarEm("Ds_Observacao", QStringLiteral("MEU"));
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+    caixas.esperar(alteradoEmOutroComputador(),
                    vbOK);
     menu("mnuEdicaoConcluir");
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(doE1("Ds_Observacao"), QStringLiteral("OUTRO"));
+}
+
+// A failure while the header is written leaves Concluir in the form of its
+// number, nothing stored.
+TEST_F(EmpenhoTest, FalhasDaGravacaoPorNumero)
+{
+    ASSERT_TRUE(abrir());
+    consultarE1("mnuEdicaoAlterar");
+    digitarEm("Ds_Observacao", QStringLiteral("NOVO"));
+    campos::conferirErrosDaConclusao("Empenho", [&] { tela->Concluir(); });
+    EXPECT_EQ(doE1("Ds_Observacao"), QStringLiteral("PRIMEIRO"));
+}
+
+// The total, clicked into and left, shows as money with two decimals
+// whatever it held.
+TEST_F(EmpenhoTest, TotalFormatadoAoSair)
+{
+    executar(QStringLiteral("UPDATE Empenho SET Vl_Total = 1234567.5"));
+    ASSERT_TRUE(abrir());
+    const auto sair = [&] {
+        QTest::mouseClick(tela->controle<QWidget>("Vl_Total"), Qt::LeftButton);
+        EXPECT_EQ(foco(), QStringLiteral("Vl_Total"));
+        teclar(Qt::Key_Tab);
+        EXPECT_NE(foco(), QStringLiteral("Vl_Total"));
+        return naTela("Vl_Total");
+    };
+    menu("mnuEdicaoIncluir");
+    EXPECT_EQ(sair(), QStringLiteral("0,00"));
+    menu("mnuEdicaoCancelar");
+    consultarE1("mnuEdicaoConsultar");
+    EXPECT_EQ(sair(), QStringLiteral("1.234.567,50"));
 }
 
 TEST_F(EmpenhoTest, Retrato)
@@ -539,6 +584,31 @@ TEST_F(ItensDoEmpenhoTest, FalhaAntesDoTotalNaoGravaNada)
     EXPECT_TRUE(tela->controle<QWidget>("cmdConcluirItem")->isEnabled());
 }
 
+// Killed after the item's write, before the header's new total: neither the
+// new commitment nor its item is stored; the special price agreed to on its
+// own question is.
+TEST_F(ItensDoEmpenhoTest, MortoAntesDoTotalNaoGravaNada)
+{
+    const QString passo = QStringLiteral("item do empenho");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        menu("mnuEdicaoIncluir");
+        digitar(QStringLiteral("E2"));
+        digitarEm("Cd_Cliente", QStringLiteral("41"));
+        incluirItem("10", "3", "2");
+        caixas.esperar(criar("GASOLINA"), vbYes);
+        pressionar("cmdConcluirItem");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, Empenho::PontoItemGravado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("Empenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemEmpenho"), QStringLiteral("Id_Empenho = 'E2'")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CondEspecialPreco"), QStringLiteral("Cd_Cliente = 41 AND Cd_Produto = 10")), 1);
+    EXPECT_EQ(doE1("Vl_Total"), QStringLiteral("6"));
+}
+
 }  // namespace
 
 namespace {
@@ -559,20 +629,27 @@ TEST_F(ItensDoEmpenhoTest, ItemComOCabecalhoAlterado)
     EXPECT_EQ(ler(QStringLiteral("SELECT Vl_Total AS v FROM Empenho")).paraCurrency().paraTextoSql(), somaDosItens());
 }
 
-// Another computer added an item after this screen's search: this one's
-// item is refused until it searches again, and the stored total stays
-// the stored items'.
+// Another computer adds an item to the commitment this screen searched:
+// this one's item is refused until it searches again, and the stored total
+// stays the stored items'.
 TEST_F(ItensDoEmpenhoTest, ItensDeDoisComputadores)
 {
+    const QString passo = QStringLiteral("outro computador inclui um item");
+    if (ehOOutroComputador(passo)) {
+        ASSERT_TRUE(abrir());
+        consultarE1("mnuEdicaoAlterar");
+        incluirItem("10", "1", "4");
+        pressionar("cmdConcluirItem");
+        EXPECT_EQ(caixas.mostradas().size(), 0u);
+        return;
+    }
     condicao(10, 30, "4");
     ASSERT_TRUE(abrir());
     consultarE1("mnuEdicaoAlterar");
-    executar(QStringLiteral("INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, "
-                            "Qt_Unidade, Vl_Unitario) VALUES (1, 40, 'E1', 2, 11, 1, 3)"));
-    executar(QStringLiteral("UPDATE Empenho SET Vl_Total = 9"));
+    noOutroComputador(passo);
+    ASSERT_EQ(contar(QStringLiteral("ItemEmpenho")), 2);
     incluirItem("10", "2", "4");
-    caixas.esperar(erro(QStringLiteral(
-                       "Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.")),
+    caixas.esperar(alteradoEmOutroComputador(),
                    vbOK);
     pressionar("cmdConcluirItem");
     EXPECT_EQ(caixas.pendentes(), 0u);
