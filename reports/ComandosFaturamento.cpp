@@ -67,20 +67,32 @@ ComandoDeRelatorio doIntervalo(const char* nome, const QStringList& porConta, co
             {{doCupom, fixo(cupons), {0, 1}, {{conta, conta}}, porGrupo, doCupom + QStringLiteral("_Grouping")}}};
 }
 
+// The coupons with their vehicle, by emission.
+QString cuponsComVeiculo()
+{
+    return texto("SELECT CupomFiscal.Cd_Veiculo, Veiculo.Nm_Marca, Veiculo.Nm_Cor, CupomFiscal.Nm_IdCliente,"
+                 " CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao, CupomFiscal.No_Km,"
+                 " CupomFiscal.Vl_TotalLiquido, CupomFiscal.Cd_Cliente, CupomFiscal.Dt_Fechamento,"
+                 " CupomFiscal.Dt_Vencimento, Cliente.No_TipoPagamento, CupomFiscal.Fl_Fechada,"
+                 " CupomFiscal.Cd_ContaAReceber FROM CupomFiscal"
+                 " LEFT JOIN Veiculo ON CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo"
+                 " INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente")
+           + faturados("CupomFiscal")
+           + texto(" ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.No_CupomFiscal, CupomFiscal.No_Impressora");
+}
+
 ComandoDeRelatorio porVeiculo()
 {
-    return doIntervalo(
-        "CupomFiscal3", colunas({"Nm_Pessoa", "Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
-        texto("SELECT CupomFiscal.Cd_Veiculo, Veiculo.Nm_Marca, Veiculo.Nm_Cor, CupomFiscal.Nm_IdCliente,"
-              " CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao, CupomFiscal.No_Km,"
-              " CupomFiscal.Vl_TotalLiquido, CupomFiscal.Cd_Cliente, CupomFiscal.Dt_Fechamento,"
-              " CupomFiscal.Dt_Vencimento, Cliente.No_TipoPagamento, CupomFiscal.Fl_Fechada,"
-              " CupomFiscal.Cd_ContaAReceber FROM CupomFiscal"
-              " LEFT JOIN Veiculo ON CupomFiscal.Cd_Veiculo = Veiculo.Cd_Veiculo"
-              " INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente")
-            + faturados("CupomFiscal")
-            + texto(" ORDER BY CupomFiscal.Dt_Emissao, CupomFiscal.No_CupomFiscal, CupomFiscal.No_Impressora"),
-        colunas({"Cd_Cliente", "Cd_Veiculo", "Nm_IdCliente", "Nm_Marca", "Nm_Cor", "Cd_ContaAReceber"}));
+    return doIntervalo("CupomFiscal3", colunas({"Nm_Pessoa", "Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
+                       cuponsComVeiculo(),
+                       colunas({"Cd_Cliente", "Cd_Veiculo", "Nm_IdCliente", "Nm_Marca", "Nm_Cor", "Cd_ContaAReceber"}));
+}
+
+ComandoDeRelatorio porIdentificacao()
+{
+    return doIntervalo("CupomFiscal4", colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
+                       cuponsComVeiculo(),
+                       colunas({"Cd_ContaAReceber", "Nm_IdCliente", "Cd_Veiculo", "Nm_Marca", "Nm_Cor"}));
 }
 
 // A coupon paid with several cards is one row per card sale.
@@ -105,5 +117,5 @@ ComandoDeRelatorio porCartao()
 
 QList<ComandoDeRelatorio> comandosDoFaturamento()
 {
-    return {porVeiculo(), porCartao()};
+    return {porVeiculo(), porCartao(), porIdentificacao()};
 }

@@ -28,6 +28,7 @@ Layout RelCupomFiscal10();
 Layout RelCupomFiscal19();
 Layout RelCupomFiscal3();
 Layout RelCupomFiscal14();
+Layout RelCupomFiscal4();
 Layout RelResponsabilidade1();
 Layout RelLmc1();
 Layout RelEstoqueConsolidado1();

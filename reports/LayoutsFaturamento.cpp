@@ -48,9 +48,9 @@ Secao somaDosCupons(const QString& nome, const QString& legenda)
 }
 
 // The account's customer, due date and number.
-Secao cabecalhoDaConta()
+Secao cabecalhoDaConta(const QString& prefixo)
 {
-    return juntas(el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal3_Header"), L + 90,
+    return juntas(el::secao(S::CabecalhoGrupo, prefixo + QStringLiteral("_Header"), L + 90,
                             faixaDoGrupo({rotulo("LblCliente", "CLIENTE:", 60, 30, 800),
                                           campo("Nm_Pessoa", 920, 30, 3000), campo("Cd_Cliente", 4000, 30, 800),
                                           rotulo("LblVencimento", "VENCIMENTO:", 4900, 30, 1200),
@@ -61,34 +61,39 @@ Secao cabecalhoDaConta()
 }
 
 // The account level, the group of coupons with its line and the coupons,
-// under the group's own columns on the left.
-Layout faturado(const char* nome, const char* comando, QList<Coluna> colunas, QList<Controle> linhaDoGrupo)
+// under the group's own columns on the left; the sections' names begin
+// with `prefixo`.
+Layout faturado(const char* nome, const char* comando, const QString& prefixo, QList<Coluna> colunas,
+                QList<Controle> linhaDoGrupo)
 {
     Layout l = listagem(QLatin1String(nome), QLatin1String(comando), false, colunas + DoCupom);
+    const auto nomeDe = [&prefixo](const char* sufixo) { return prefixo + QLatin1String(sufixo); };
     qsizetype detalhe = 2;
-    l.secoes[detalhe].nome = QStringLiteral("CupomFiscal3_1_Detail");
+    l.secoes[detalhe].nome = nomeDe("_1_Detail");
     l.secoes[detalhe].manterJunto = true;
-    const QList<Secao> antes = {el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal3_Grouping_Header"), 0),
-                                cabecalhoDaConta(),
-                                juntas(el::secao(S::CabecalhoGrupo, QStringLiteral("CupomFiscal3_1_Grouping_Header"),
-                                                 L + 30, linhaDoGrupo + tracos(true)))};
+    const QList<Secao> antes = {el::secao(S::CabecalhoGrupo, nomeDe("_Grouping_Header"), 0),
+                                cabecalhoDaConta(prefixo),
+                                juntas(el::secao(S::CabecalhoGrupo, nomeDe("_1_Grouping_Header"), L + 30,
+                                                 linhaDoGrupo + tracos(true)))};
     for (const Secao& s : antes)
         l.secoes.insert(detalhe++, s);
-    const QList<Secao> depois = {somaDosCupons(QStringLiteral("CupomFiscal3_1_Grouping_Footer"),
-                                               QStringLiteral("SUB TOTAL")),
-                                 somaDosCupons(QStringLiteral("CupomFiscal3_Footer"), QStringLiteral("TOTAL")),
-                                 el::secao(S::RodapeGrupo, QStringLiteral("CupomFiscal3_Grouping_Footer"), 0)};
+    const QList<Secao> depois = {somaDosCupons(nomeDe("_1_Grouping_Footer"), QStringLiteral("SUB TOTAL")),
+                                 somaDosCupons(nomeDe("_Footer"), QStringLiteral("TOTAL")),
+                                 el::secao(S::RodapeGrupo, nomeDe("_Grouping_Footer"), 0)};
     for (const Secao& s : depois)
         l.secoes.insert(++detalhe, s);
     l.secoes << el::secao(S::RodapeRelatorio, QStringLiteral("ReportFooter"), 0);
     return l;
 }
 
+// The sections' names the card layout shares with the vehicle one.
+const QString PorVeiculo = QStringLiteral("CupomFiscal3");
+
 }  // namespace
 
 Layout RelCupomFiscal3()
 {
-    Layout l = faturado("RelCupomFiscal3", "CupomFiscal3_Grouping", {{"DESCRIÇÃO", "", 0, 4400}},
+    Layout l = faturado("RelCupomFiscal3", "CupomFiscal3_Grouping", PorVeiculo, {{"DESCRIÇÃO", "", 0, 4400}},
                         {campo("Cd_Veiculo", 0, 0, 900), campo("Nm_Marca", 950, 0, 1300),
                          campo("Nm_Cor", 2300, 0, 900), campo("Nm_IdCliente", 3250, 0, 1200)});
     l.legenda = QStringLiteral("Cupons Fiscais Faturado");
@@ -97,7 +102,7 @@ Layout RelCupomFiscal3()
 
 Layout RelCupomFiscal14()
 {
-    Layout l = faturado("RelCupomFiscal14", "CupomFiscal14_Grouping",
+    Layout l = faturado("RelCupomFiscal14", "CupomFiscal14_Grouping", PorVeiculo,
                         {{"NOME", "", 0, 2500}, {"TIPO", "", 2550, 500, A::Direita}, {"CARTÃO", "", 3150, 1300}},
                         {campo("Nm_PessoaCartao", 0, 0, 2500), campo("Cd_TipoCartao", 2550, 0, 500, A::Direita),
                          campo("Cd_Cartao", 3150, 0, 1300)});
@@ -105,5 +110,16 @@ Layout RelCupomFiscal14()
     aprovado.formato = FormatoDeDado::booleano(QStringLiteral("APROVADO"), {}, {});
     l.secao(QStringLiteral("CupomFiscal3_1_Detail")).controles.prepend(aprovado);
     l.legenda = QStringLiteral("Cupons Fiscais Faturado (Agrupados por cartão)");
+    return l;
+}
+
+// The identification first, then the vehicle without its colour.
+Layout RelCupomFiscal4()
+{
+    Layout l = faturado("RelCupomFiscal4", "CupomFiscal4_Grouping", QStringLiteral("CupomFiscal4"),
+                        {{"DESCRIÇÃO", "", 0, 4400}},
+                        {campo("Nm_IdCliente", 0, 0, 1900), campo("Cd_Veiculo", 1950, 0, 1000),
+                         campo("Nm_Marca", 3000, 0, 1450)});
+    l.legenda = QStringLiteral("Cupons Fiscais Faturado");
     return l;
 }

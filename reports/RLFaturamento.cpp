@@ -7,9 +7,8 @@
 namespace {
 
 // Blanks make a complement; only the empty text leaves the " - " out.
-QString titulo(const QString& complemento)
+QString titulo(const QString& complemento, const QString& base = QStringLiteral("CUPONS A CRÉDITO FATURADO"))
 {
-    const QString base = QStringLiteral("CUPONS A CRÉDITO FATURADO");
     return complemento.isEmpty() ? base : base + QStringLiteral(" - ") + complemento;
 }
 
@@ -41,3 +40,22 @@ VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturado, RelCupomFiscal3, "CupomFiscal
 VEXO_DO_INTERVALO(RelatorioCuponsACreditoFaturadoCartao, RelCupomFiscal14, "CupomFiscal14_Grouping")
 
 #undef VEXO_DO_INTERVALO
+
+void RLFaturamento::RelatorioCuponsACreditoFaturadoAgrupadosIdCliente(const int32_t& Cd_ContaAReceberInicial,
+                                                                      const int32_t& Cd_ContaAReceberFinal,
+                                                                      const bool& Ic_MudarPaginaQuandoMudarPlaca,
+                                                                      const QString& Ds_ComplementoTituloRelatorio,
+                                                                      const bool& Ic_MostrarCabecalhoGrupo)
+{
+    membro("RelatorioCuponsACreditoFaturadoAgrupadosIdCliente", [&] {
+        QuadroDoRelatorio::inteiro(
+            ObBOSistema(), RelCupomFiscal4, QStringLiteral("CupomFiscal4_Grouping"),
+            {Cd_ContaAReceberInicial, Cd_ContaAReceberFinal},
+            titulo(Ds_ComplementoTituloRelatorio, QStringLiteral("CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE)")),
+            [&](Layout& l) {
+                l.secao(QStringLiteral("CupomFiscal4_1_Grouping_Footer")).quebra =
+                    Ic_MudarPaginaQuandoMudarPlaca ? Secao::QuebraDepois : Secao::SemQuebra;
+                l.secao(QStringLiteral("CupomFiscal4_Header")).visivel = Ic_MostrarCabecalhoGrupo;
+            });
+    });
+}
