@@ -52,3 +52,4 @@ QList<ComandoDeRelatorio> comandosDoProduto();
 QList<ComandoDeRelatorio> comandosDoFaturamento();
 QList<ComandoDeRelatorio> comandosDoVeiculo();
 QList<ComandoDeRelatorio> comandosDoFuncionario();
+QList<ComandoDeRelatorio> comandosDaContaAReceber();

@@ -15,7 +15,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
         for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
-                                  comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario()})
+                                  comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
+                                  comandosDaContaAReceber()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;
