@@ -193,12 +193,15 @@ TEST_F(RLContaAReceberTest, PorVencimentoComSomaDoDia)
     EXPECT_EQ(corpo.mid(corpo.size() - 3), (QStringList{"TOTAL", "550,00", "551,00"}));
 }
 
-// Printed: captions, title, a line and the total.
+// Printed by debtor and by due date: captions, title, a line and the total.
 TEST_F(RLContaAReceberTest, NoPdf)
 {
     r.ContasAReceberPendentePorPeriodoDeVencimento(teste::data(1), teste::data(31));
     conferirPdf(ultimo(), {"CONTAS A RECEBER VENCIDAS ENTRE: 01/03/2009 E 31/03/2009", "Nº CONTA", "ID.DOCUMENTO",
                            "SALDO+JUROS", "ALFA (125)", "3333-1111", "SOMA DO CLIENTE", "101,00", "TOTAL", "551,00"});
+    r.ContasAReceberPendenteGeralAgrupadoPorVencimento();
+    conferirPdf(ultimo(), {"CONTAS A RECEBER PENDENTE (GERAL) - AGRUPADO P/VENCIMENTO", "CLIENTE", "DOCUMENTO",
+                           "quinta-feira, 5 março 2009", "BETA (126)", "SOMA DIA", "TOTAL", "551,00"});
 }
 
 // A refused command leaves no preview and names the member in the source.
