@@ -53,3 +53,4 @@ QList<ComandoDeRelatorio> comandosDoFaturamento();
 QList<ComandoDeRelatorio> comandosDoVeiculo();
 QList<ComandoDeRelatorio> comandosDoFuncionario();
 QList<ComandoDeRelatorio> comandosDaContaAReceber();
+QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();

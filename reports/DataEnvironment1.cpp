@@ -16,7 +16,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
         QHash<QString, ComandoDeRelatorio> c;
         for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
                                   comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
-                                  comandosDaContaAReceber()})
+                                  comandosDaContaAReceber(), comandosDoItemCupomFiscal()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -51,3 +51,7 @@ Layout RelContaAReceber5();
 Layout RelContaAReceber6();
 Layout RelContaAReceber7();
 Layout RelContaAReceber8();
+Layout RelItemCupomFiscal2();
+Layout RelItemCupomFiscal8();
+Layout RelItemCupomFiscal3();
+Layout RelItemCupomFiscal9();
