@@ -54,3 +54,5 @@ QList<ComandoDeRelatorio> comandosDoVeiculo();
 QList<ComandoDeRelatorio> comandosDoFuncionario();
 QList<ComandoDeRelatorio> comandosDaContaAReceber();
 QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
+QList<ComandoDeRelatorio> comandosDoCartao();
+QList<ComandoDeRelatorio> comandosDaContaBanco();

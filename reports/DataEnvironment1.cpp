@@ -16,7 +16,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
         QHash<QString, ComandoDeRelatorio> c;
         for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
                                   comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
-                                  comandosDaContaAReceber(), comandosDoItemCupomFiscal()})
+                                  comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
+                                  comandosDaContaBanco()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

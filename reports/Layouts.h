@@ -55,3 +55,6 @@ Layout RelItemCupomFiscal2();
 Layout RelItemCupomFiscal8();
 Layout RelItemCupomFiscal3();
 Layout RelItemCupomFiscal9();
+Layout RelCupomFiscal15();
+Layout RelLanCcBancaria1();
+Layout RelLanCcBancaria2();
