@@ -123,3 +123,160 @@ Layout RelCupomFiscal4()
     l.legenda = QStringLiteral("Cupons Fiscais Faturado");
     return l;
 }
+
+// The reports of one account.
+
+namespace {
+
+const QString Quantia = QStringLiteral("###,##0.0#######");
+const QString Unitario = QStringLiteral("###,###,###,##0.000");
+const QString TotalDoItem = QStringLiteral("###,###,###,##0.00");
+
+// A caption and these sums on one line.
+QList<Controle> somasEm(const QString& sufixo, const QString& legenda, int x, int largura,
+                        const QList<std::tuple<const char*, int, int, QString>>& somas)
+{
+    QList<Controle> r{total(QStringLiteral("Lbl") + sufixo, legenda, x, largura)};
+    for (const auto& [coluna, xs, ls, padrao] : somas)
+        r << somaEm(QStringLiteral("Soma") + sufixo + QLatin1String(coluna), QLatin1String(coluna), xs, ls, padrao);
+    return r;
+}
+
+// Bold captions of a section, on one line at `y`.
+QList<Controle> legendas(const QList<Coluna>& colunas, int y)
+{
+    QList<Controle> r;
+    for (const Coluna& c : colunas)
+        r << negrito(rotulo(QStringLiteral("Lbl") + c.campo, c.legenda, c.x, y, c.largura, c.alinhamento));
+    return r;
+}
+
+// The detail's fields of columns whose captions a group header carries.
+Layout semLegendas(const char* nome, const char* comando, const QList<Coluna>& colunas)
+{
+    QList<Coluna> campos = colunas;
+    for (Coluna& c : campos)
+        c.legenda.clear();
+    return listagem(QLatin1String(nome), QLatin1String(comando), false, campos);
+}
+
+}  // namespace
+
+Layout RelCupomFiscal5()
+{
+    Layout l = listagem(QStringLiteral("RelCupomFiscal5"), QStringLiteral("CupomFiscal5"), false,
+                        {{"IMP.", "No_Impressora", 0, 600, A::Direita},
+                         {"CUPOM", "No_CupomFiscal", 700, 1000, A::Direita, "000,000"},
+                         {"DATA", "Dt_Emissao", 1800, 1200, A::Direita, "dd/MM/yyyy"},
+                         {"VALOR", "", 4200, 6000, A::Centro},
+                         {"|TOTAL", "Vl_TotalLiquido", 4200, 1900, A::Direita, Dinheiro},
+                         {"|PRODUTOS", "Vl_TotProd", 6250, 1900, A::Direita, Dinheiro},
+                         {"|SERVIÇOS", "Vl_TotSer", 8300, 1900, A::Direita, Dinheiro}});
+    l.legenda = QStringLiteral("Cupons Fiscais Faturado (Somente serviços)");
+    rodape(l, somasEm(QStringLiteral("Servicos"), QStringLiteral("TOTAL DE SERVIÇOS"), 4200, 3900,
+                      {{"Vl_TotSer", 8300, 1900, Dinheiro}}));
+    return l;
+}
+
+Layout RelItemCupomFiscal1()
+{
+    const QList<Coluna> numeros = {{"QUANT.", "Qt_SomaDeUnidade", 5900, 1300, A::Direita, "###,###,##0.###"},
+                                   {"VAL.UNIT.", "Vl_UnitVenda", 7300, 1300, A::Direita, "###,###,##0.00#"},
+                                   {"VAL.TOTAL", "Vl_TotalItem", 8700, 1500, A::Direita, Dinheiro}};
+    Layout l = listagem(QStringLiteral("RelItemCupomFiscal1"), QStringLiteral("ItemCupomFiscal1_Grouping"), false,
+                        QList<Coluna>{{"GRUPO", "", 0, 1900},
+                                      {"CÓDIGO", "Cd_Produto", 2000, 700, A::Direita},
+                                      {"DESCRIÇÃO", "Nm_Produto", 2800, 3000}}
+                            + numeros);
+    l.legenda = QStringLiteral("Itens Adquiridos");
+    const auto tracos = [&numeros](qsizetype quantos) {
+        QList<Controle> r;
+        for (const Coluna& c : numeros.mid(0, quantos))
+            r << rotulo(QStringLiteral("Traco") + c.campo, QStringLiteral("-"), c.x, 30, c.largura, A::Direita);
+        return r;
+    };
+    grupo(l, QList<Controle>{negrito(campo(QStringLiteral("Nm_GrupoProduto"), 0, 30, 5800))} + tracos(3),
+          tracos(2) + somasEm(QStringLiteral("Grupo"), QStringLiteral("SOMA"), 2800, 3000,
+                              {{"Vl_TotalItem", 8700, 1500, Dinheiro}}));
+    for (const auto& [de, para] : {std::pair{"_Header", "_Grouping_Header"}, std::pair{"_Detail", "_Detail"},
+                                   std::pair{"_Footer", "_Grouping_Footer"}})
+        l.secao(l.comando + QLatin1String(de)).nome = QStringLiteral("Veiculo2") + QLatin1String(para);
+    rodape(l, somasEm(QStringLiteral("Total"), QStringLiteral("TOTAL"), 2800, 3000, {{"Vl_TotalItem", 8700, 1500, Dinheiro}}));
+    return l;
+}
+
+// Each coupon's identification in two columns of labelled values, then its
+// items under their own captions.
+Layout RelCupomFiscal8()
+{
+    const QList<Coluna> itens = {{"PRODUTO/SERVIÇO", "Nm_Produto", 0, 4900},
+                                 {"QUANTIDADE", "Qt_Unidade", 5000, 1600, A::Direita, Quantia},
+                                 {"UNITÁRIO", "Vl_UnitVenda", 6700, 1600, A::Direita, Unitario},
+                                 {"TOTAL", "Vl_Total", 8400, 1800, A::Direita, TotalDoItem}};
+    Layout l = semLegendas("RelCupomFiscal8", "CupomFiscal8_Grouping", itens);
+    l.legenda = QStringLiteral("Espelho de cupom a crédito");
+    l.secao(QStringLiteral("CupomFiscal8_Grouping_Detail")).nome = QStringLiteral("CupomFiscal8_Detail");
+    QList<Controle> cabecalho;
+    const auto par = [&cabecalho](const char* legenda, const char* campo, int coluna, int linha, const QString& padrao) {
+        const int x = coluna * 5100, y = 30 + linha * Linha;
+        cabecalho << rotulo(QStringLiteral("Lbl") + QLatin1String(campo), QString::fromUtf8(legenda), x, y, 1300)
+                  << el::campo(QLatin1String(campo), x + 1350, y, 3600, A::Esquerda, padrao);
+    };
+    par("IMPRESSORA", "No_Impressora", 0, 0, {});
+    par("CUPOM", "No_CupomFiscal", 1, 0, {});
+    par("DATA", "Dt_Emissao", 0, 1, {});
+    par("HORA", "Hr_Emissao", 1, 1, {});
+    par("HODÔMETRO", "No_Km", 0, 2, QStringLiteral("0"));
+    par("ID.CLIENTE", "Nm_IdCupom", 1, 2, QStringLiteral("0"));
+    par("PLACA", "Cd_Veiculo", 0, 3, {});
+    grupo(l, cabecalho + legendas(itens, 60 + 4 * Linha),
+          somasEm(QStringLiteral("Cupom"), QStringLiteral("TOTAL DO CUPOM"), 4900, 3400,
+                  {{"Vl_Total", 8400, 1800, TotalDoItem}}),
+          5 * Linha + 120);
+    Secao& doCupom = l.secao(QStringLiteral("CupomFiscal8_Grouping_Header"));
+    doCupom.manterJunto = true;
+    doCupom.quebra = Secao::QuebraAntes;
+    return l;
+}
+
+Layout RelItemCupomFiscal4()
+{
+    Layout l = listagem(QStringLiteral("RelItemCupomFiscal4"), QStringLiteral("ItemCupomFiscal4_Grouping"), false,
+                        {{"IMPR.", "No_Impressora", 0, 500, A::Centro},
+                         {"CUPOM", "No_CupomFiscal", 550, 800, A::Direita},
+                         {"EMISSÃO", "Dt_Emissao", 1400, 1100, A::Centro, "dd/MM/yyyy"},
+                         {"ID. CLIENTE", "Nm_IdCliente", 2550, 1700},
+                         {"PRODUTO", "Nm_Produto", 4300, 2500},
+                         {"QTD UN", "Qt_Unidade", 6850, 1100, A::Direita, "###,##0.000"},
+                         {"KM", "No_Km", 8000, 1000, A::Direita, "0"},
+                         {"MÉDIA", "Qt_KmPorLitro", 9050, 1150, A::Direita, "#0.000"}});
+    l.legenda = QStringLiteral("Media de consumo");
+    l.secao(QStringLiteral("ItemCupomFiscal4_Grouping_Detail")).nome = QStringLiteral("ItemCupomFiscal4_Detail");
+    l.secao(QStringLiteral("ItemCupomFiscal4_Detail")).manterJunto = true;
+    grupo(l, faixaDoGrupo({campo(QStringLiteral("Cd_Veiculo"), 60, 30, 1200), campo(QStringLiteral("Nm_Marca"), 1350, 30, 3000)}),
+          {});
+    return l;
+}
+
+// Per product its name over the captions of its sales.
+Layout RelCupomFiscal9()
+{
+    const QList<Coluna> vendas = {{"IMP", "No_Impressora", 0, 400, A::Direita},
+                                  {"CUPOM", "No_CupomFiscal", 450, 700, A::Direita},
+                                  {"EMISSÃO", "Dt_Emissao", 1250, 1000},
+                                  {"PLACA", "Cd_Veiculo", 2300, 900},
+                                  {"HODÔMETRO", "No_Km", 3250, 1150, A::Direita, "0"},
+                                  {"ID.CLIENTE", "Nm_IdCupom", 4500, 1000, A::Esquerda, "0"},
+                                  {"QUANTIDADE", "Qt_Unidade", 5550, 1450, A::Direita, Quantia},
+                                  {"UNITÁRIO", "Vl_UnitVenda", 7050, 1400, A::Direita, Unitario},
+                                  {"TOTAL", "Vl_Total", 8500, 1700, A::Direita, TotalDoItem}};
+    Layout l = semLegendas("RelCupomFiscal9", "CupomFiscal9_Grouping", vendas);
+    l.legenda = QStringLiteral("Cupons a crédito - Agrupado por Produto");
+    l.secao(QStringLiteral("CupomFiscal9_Grouping_Detail")).nome = QStringLiteral("CupomFiscal9_Detail");
+    const QList<std::tuple<const char*, int, int, QString>> somas = {{"Qt_Unidade", 5550, 1450, Quantia},
+                                                                      {"Vl_Total", 8500, 1700, TotalDoItem}};
+    grupo(l, QList<Controle>{negrito(campo(QStringLiteral("Nm_Produto"), 0, 30, 6000))} + legendas(vendas, 30 + Linha),
+          somasEm(QStringLiteral("Produto"), QStringLiteral("SOMA DO PRODUTO"), 2300, 3200, somas), 2 * Linha + 90);
+    rodape(l, somasEm(QStringLiteral("Total"), QStringLiteral("VALOR TOTAL"), 2300, 3200, somas));
+    return l;
+}

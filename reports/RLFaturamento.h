@@ -24,4 +24,18 @@ public:
                                                           const bool& Ic_MudarPaginaQuandoMudarPlaca,
                                                           const QString& Ds_ComplementoTituloRelatorio,
                                                           const bool& Ic_MostrarCabecalhoGrupo);
+
+    // One account of the user company: the coupons with services, the
+    // products bought, each coupon's copy, the vehicles' consumption and the
+    // items by product.
+    void RelatorioCuponsACreditoSomenteServicos(const int32_t& Cd_ContaAReceber,
+                                                const QString& Ds_ComplementoTituloRelatorio);
+    void RelatorioProdutosServicosAdquiridos(const int32_t& Cd_ContaAReceber, const int32_t& Cd_Pessoa,
+                                             const QString& Nm_Pessoa);
+    void RelatorioEspelhoDeCupom(const int32_t& Cd_ContaAReceber, const QString& Ds_ComplementoTituloRelatorio,
+                                 const bool& Ic_UmaPaginaPorCupom);
+    // The complement is taken and not printed.
+    void RelConsumoDeCombustivel(const int32_t& Cd_ContaAReceber, const QString& Ds_ComplementoTituloRelatorio);
+    void RelatorioCuponsAgrupadoPorProduto(const int32_t& Cd_ContaAReceber,
+                                           const QString& Ds_ComplementoTituloRelatorio);
 };
