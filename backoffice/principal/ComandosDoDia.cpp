@@ -28,7 +28,9 @@
 #include "Recordset.h"
 #include "Relogio.h"
 #include "RLEmpresaUsuaria.h"
+#include "RLItemCupomFiscal.h"
 #include "RLLmc.h"
+#include "RLProduto.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFecDiario.h"
@@ -529,6 +531,59 @@ void ComandosDoDia::abastecimentos(const char* procedimento, DoPeriodo membro, b
         relatorio.setObBOSistema(sistema());
         (relatorio.*membro)(inicio, fim);
     });
+}
+
+// The user company read when the command runs.
+void ComandosDoDia::mnuRelAdmPrecos_Click()
+{
+    comando("mnuRelAdmPrecos_Click", [&] {
+        RLProduto relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioProdutosComPreco(empresa().ObVO().Cd_PessoaUsuaria());
+    });
+}
+
+void ComandosDoDia::mnuRelAdmPrecosServicos_Click()
+{
+    comando("mnuRelAdmPrecosServicos_Click", [&] {
+        RLProduto relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioServicosComPreco();
+    });
+}
+
+void ComandosDoDia::vendas(const char* procedimento, DasVendas membro)
+{
+    comando(procedimento, [&] {
+        QDateTime inicio, fim;
+        if (!pedirDias(true, false, inicio, fim))
+            return;
+        RLItemCupomFiscal relatorio;
+        relatorio.setObBOSistema(sistema());
+        (relatorio.*membro)(inicio, fim);
+    });
+}
+
+void ComandosDoDia::mnuContVendaPorGrupoGeral_Click()
+{
+    vendas("mnuContVendaPorGrupoGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProduto);
+}
+
+void ComandosDoDia::mnuContVendaPorGrupoAgrupadoDia_Click()
+{
+    vendas("mnuContVendaPorGrupoAgrupadoDia_Click",
+           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia);
+}
+
+void ComandosDoDia::mnuContVendaPorNaturezaGeral_Click()
+{
+    vendas("mnuContVendaPorNaturezaGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProduto);
+}
+
+void ComandosDoDia::mnuContVendaPorNaturezaAgrupadoDia_Click()
+{
+    vendas("mnuContVendaPorNaturezaAgrupadoDia_Click",
+           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProdutoAgrupadoPorDia);
 }
 
 // Shifts opened in the period: bare days.

@@ -9,10 +9,12 @@ class BOEmpresaUsuaria;
 class BOSistema;
 class QWidget;
 class RLEmpresaUsuaria;
+class RLItemCupomFiscal;
 
 // The main window's day commands: the conference, closing and reopening of
 // days, the missing summary maps, the fuel book's generation, deletion and
-// print, the fuelling reports of a period, and the stock recalculation. Each works a period one day at a time
+// print, the fuelling reports of a period, the price lists, the sales by
+// product class, and the stock recalculation. Each works a period one day at a time
 // and begins no transaction: every day stands or falls by itself.
 class ComandosDoDia {
 public:
@@ -30,6 +32,12 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
+    void mnuRelAdmPrecos_Click();
+    void mnuRelAdmPrecosServicos_Click();
+    void mnuContVendaPorGrupoGeral_Click();
+    void mnuContVendaPorGrupoAgrupadoDia_Click();
+    void mnuContVendaPorNaturezaGeral_Click();
+    void mnuContVendaPorNaturezaAgrupadoDia_Click();
     void mnuFerramentasRecalcularEstoque_Click();
 
 private:
@@ -40,6 +48,9 @@ private:
     bool pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim);
     // A company fuelling report of the asked period.
     void abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia);
+    using DasVendas = void (RLItemCupomFiscal::*)(const QDateTime&, const QDateTime&);
+    // The sales by product class of the asked whole days.
+    void vendas(const char* procedimento, DasVendas membro);
 
     // The presets of a period dialog: each day and whether it may change.
     struct Presets {

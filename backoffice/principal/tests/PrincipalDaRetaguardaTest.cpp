@@ -346,6 +346,9 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovInventarioEstoqueGerarArquivoExcelTodosProdutos"),
         QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
         QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
+        QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
+        QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
+        QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -363,7 +366,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 30);
+    EXPECT_GT(desabilitadas, 25);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
