@@ -34,16 +34,6 @@ protected:
                          .arg(produto));
     }
 
-    static std::function<void()> periodo(const char* inicio, const char* fim)
-    {
-        return [inicio, fim] {
-            digitarData(QLatin1String(inicio));
-            proximo();
-            digitarData(QLatin1String(fim));
-            alt(Qt::Key_O);
-        };
-    }
-
     // The texts of one control over the last report's pages.
     QStringList doControle(const char* controle) const
     {
@@ -97,7 +87,7 @@ TEST_F(ComandosDasListasTest, VendasPorClasse)
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.entrada);
         visualizador.documentos.clear();
-        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodo("02032024", "02032024"));
+        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodoDigitado("02032024", "02032024"));
         ASSERT_EQ(visualizador.documentos.size(), 1u);
         EXPECT_EQ(visualizador.documentos.back()->paginas.front().textos("Nm_Relatorio"),
                   QStringList{QString::fromUtf8(c.titulo) + QStringLiteral("02/03/2024 A 02/03/2024")});
@@ -108,7 +98,7 @@ TEST_F(ComandosDasListasTest, VendasPorClasse)
         caixas.esperar(exclamacao(QStringLiteral("Data final nao pode ser menor que a inicial."),
                                   QStringLiteral("Erro na data")),
                        vbOK);
-        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodo("03032024", "01032024"));
+        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodoDigitado("03032024", "01032024"));
         ASSERT_EQ(visualizador.documentos.size(), 2u);
         EXPECT_EQ(visualizador.documentos.back()->paginas.front().textos("Nm_Relatorio"),
                   QStringList{QString::fromUtf8(c.titulo) + QStringLiteral("03/03/2024 A 01/03/2024")});
