@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <cstdint>
 
 class BOEmpresaUsuaria;
 class BOSistema;
@@ -32,6 +33,7 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
+    void mnuRelAdmFatRelacaoCupons_Click();
     void mnuRelAdmPrecos_Click();
     void mnuRelAdmPrecosServicos_Click();
     void mnuContVendaPorGrupoGeral_Click();
@@ -84,10 +86,12 @@ private:
 
     // The command's body under its error handler; the connection closed
     // under the command's label at its end, whatever happened.
-    template <class F> void comando(const char* procedimento, F&& corpo);
+    template <class F> void comando(const char* procedimento, F&& corpo, bool relatarTelaDescarregada = false);
     // The error being handled, reported under the command's name; an
-    // unloaded window (364) is dropped.
-    static void relatarFalha(const char* procedimento);
+    // unloaded window (364) is dropped unless told.
+    static void relatarFalha(const char* procedimento, bool relatarTelaDescarregada = false);
+    // A receivable's number asked by an input box; false when not given.
+    static bool pedirConta(const QString& pergunta, int32_t& numero);
 
     // The day before the first movement, or the day before yesterday.
     QDateTime antesDoPrimeiroMovimento();

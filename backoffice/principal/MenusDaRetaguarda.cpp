@@ -99,7 +99,7 @@ const L menus[] = {
     {1, "mnuRelEstoqueCombustiveisAtual", "Estoque de combustíveis", nullptr, false, nullptr, 0, aguardada},
     {1, "mnuRelAdmFaturamento", "Faturamento", nullptr, oculta},
     {2, "mnuRelAdmFatRelacaoFaturas", "Relação de Faturas (Sintético)", nullptr, false, nullptr, 0, aguardada},
-    {2, "mnuRelAdmFatRelacaoCupons", "Relação de cupons", nullptr, false, nullptr, 0, aguardada},
+    {2, "mnuRelAdmFatRelacaoCupons", "Relação de cupons", nullptr, false, &P::mnuRelAdmFatRelacaoCupons_Click},
     {1, "mnuRelAdmHistoricoPrecoCombustivel", "Histórico dos Preços dos Combustíveis", nullptr, oculta, nullptr, 0,
      aguardada},
     {1, "mnuRelFiscalKardex", "Kardex Sintético", nullptr, false, nullptr, 0, aguardada},

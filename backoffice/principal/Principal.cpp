@@ -538,6 +538,11 @@ void Principal::mnuRelAdmAbaProdutividade_Click()
     m_dia->mnuRelAdmAbaProdutividade_Click();
 }
 
+void Principal::mnuRelAdmFatRelacaoCupons_Click()
+{
+    m_dia->mnuRelAdmFatRelacaoCupons_Click();
+}
+
 void Principal::mnuRelAdmPrecos_Click()
 {
     m_dia->mnuRelAdmPrecos_Click();

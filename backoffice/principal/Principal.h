@@ -89,6 +89,7 @@ public:
     void mnuLmcExclusao_Click();
     void mnuRelAdmLMC_Click();
     void mnuRelAdmAbaProdutividade_Click();
+    void mnuRelAdmFatRelacaoCupons_Click();
     void mnuRelAdmPrecos_Click();
     void mnuRelAdmPrecosServicos_Click();
     void mnuContVendaPorGrupoGeral_Click();
