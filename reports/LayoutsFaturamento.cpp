@@ -151,13 +151,18 @@ QList<Controle> legendas(const QList<Coluna>& colunas, int y)
     return r;
 }
 
-// The detail's fields of columns whose captions a group header carries.
-Layout semLegendas(const char* nome, const char* comando, const QList<Coluna>& colunas)
+// The detail (named after the inner level) of columns whose captions a
+// group header carries.
+Layout semLegendas(const char* nome, const char* linhas, const char* legenda, const QList<Coluna>& colunas)
 {
     QList<Coluna> campos = colunas;
     for (Coluna& c : campos)
         c.legenda.clear();
-    return listagem(QLatin1String(nome), QLatin1String(comando), false, campos);
+    const QString nivel = QLatin1String(linhas);
+    Layout l = listagem(QLatin1String(nome), nivel + QStringLiteral("_Grouping"), false, campos);
+    l.legenda = QString::fromUtf8(legenda);
+    l.secao(l.comando + QStringLiteral("_Detail")).nome = nivel + QStringLiteral("_Detail");
+    return l;
 }
 
 }  // namespace
@@ -213,9 +218,7 @@ Layout RelCupomFiscal8()
                                  {"QUANTIDADE", "Qt_Unidade", 5000, 1600, A::Direita, Quantia},
                                  {"UNITÁRIO", "Vl_UnitVenda", 6700, 1600, A::Direita, Unitario},
                                  {"TOTAL", "Vl_Total", 8400, 1800, A::Direita, TotalDoItem}};
-    Layout l = semLegendas("RelCupomFiscal8", "CupomFiscal8_Grouping", itens);
-    l.legenda = QStringLiteral("Espelho de cupom a crédito");
-    l.secao(QStringLiteral("CupomFiscal8_Grouping_Detail")).nome = QStringLiteral("CupomFiscal8_Detail");
+    Layout l = semLegendas("RelCupomFiscal8", "CupomFiscal8", "Espelho de cupom a crédito", itens);
     QList<Controle> cabecalho;
     const auto par = [&cabecalho](const char* legenda, const char* campo, int coluna, int linha, const QString& padrao) {
         const int x = coluna * 5100, y = 30 + linha * Linha;
@@ -270,9 +273,7 @@ Layout RelCupomFiscal9()
                                   {"QUANTIDADE", "Qt_Unidade", 5550, 1450, A::Direita, Quantia},
                                   {"UNITÁRIO", "Vl_UnitVenda", 7050, 1400, A::Direita, Unitario},
                                   {"TOTAL", "Vl_Total", 8500, 1700, A::Direita, TotalDoItem}};
-    Layout l = semLegendas("RelCupomFiscal9", "CupomFiscal9_Grouping", vendas);
-    l.legenda = QStringLiteral("Cupons a crédito - Agrupado por Produto");
-    l.secao(QStringLiteral("CupomFiscal9_Grouping_Detail")).nome = QStringLiteral("CupomFiscal9_Detail");
+    Layout l = semLegendas("RelCupomFiscal9", "CupomFiscal9", "Cupons a crédito - Agrupado por Produto", vendas);
     const QList<std::tuple<const char*, int, int, QString>> somas = {{"Qt_Unidade", 5550, 1450, Quantia},
                                                                       {"Vl_Total", 8500, 1700, TotalDoItem}};
     grupo(l, QList<Controle>{negrito(campo(QStringLiteral("Nm_Produto"), 0, 30, 6000))} + legendas(vendas, 30 + Linha),

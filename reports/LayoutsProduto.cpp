@@ -46,25 +46,31 @@ Layout listaPorGrupo(const char* nome, const char* comando, const char* legenda,
 
 }  // namespace
 
+namespace {
+
+// The price lists' columns; the services' has no unit.
+QList<Coluna> daListaDePrecos(bool comUnidade)
+{
+    QList<Coluna> r = {{"CÓDIGO", "Cd_Produto", 0, 700, A::Direita, QStringLiteral("0")},
+                       {"DESCRIÇÃO", "Nm_Produto", 800, 3900},
+                       {"NATUREZA", "Nm_Natureza", 4800, 2700}};
+    if (comUnidade)
+        r << Coluna{"UN", "Cd_Unidade", 7600, 400};
+    r << Coluna{"CST", "No_SitTributaria", comUnidade ? 8050 : 7600, 450}
+      << Coluna{"PREÇO", "Vl_Preco", 8600, 1600, A::Direita, PrecoDaLista};
+    return r;
+}
+
+}  // namespace
+
 Layout RelProduto1()
 {
-    return listaPorGrupo("RelProduto1", "Produto1_Grouping", "Produtos",
-                         {{"CÓDIGO", "Cd_Produto", 0, 700, A::Direita, QStringLiteral("0")},
-                          {"DESCRIÇÃO", "Nm_Produto", 800, 3900},
-                          {"NATUREZA", "Nm_Natureza", 4800, 2700},
-                          {"UN", "Cd_Unidade", 7600, 400},
-                          {"CST", "No_SitTributaria", 8050, 450},
-                          {"PREÇO", "Vl_Preco", 8600, 1600, A::Direita, PrecoDaLista}});
+    return listaPorGrupo("RelProduto1", "Produto1_Grouping", "Produtos", daListaDePrecos(true));
 }
 
 Layout RelProduto3()
 {
-    return listaPorGrupo("RelProduto3", "Produto3_Grouping", "Serviços",
-                         {{"CÓDIGO", "Cd_Produto", 0, 700, A::Direita, QStringLiteral("0")},
-                          {"DESCRIÇÃO", "Nm_Produto", 800, 3900},
-                          {"NATUREZA", "Nm_Natureza", 4800, 2700},
-                          {"CST", "No_SitTributaria", 7600, 450},
-                          {"PREÇO", "Vl_Preco", 8600, 1600, A::Direita, PrecoDaLista}});
+    return listaPorGrupo("RelProduto3", "Produto3_Grouping", "Serviços", daListaDePrecos(false));
 }
 
 // A grid whose empty cells the cashier fills in by hand; the printed
