@@ -2,7 +2,9 @@
 #include "ComandosNaPrincipal.h"
 
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+#include "ComboBox.h"
 #include "Documento.h"
+#include "ModuleVarnelo.h"
 
 namespace {
 
@@ -61,6 +63,38 @@ TEST_F(ComandosDasListasTest, ListasDePrecos)
     EXPECT_EQ(visualizador.documentos.back()->paginas.front().textos("Nm_Relatorio"),
               QStringList{"RELAÇÃO DE SERVIÇOS"});
     EXPECT_EQ(doControle("Nm_Produto"), QStringList{"SERVICO TESTE"});
+}
+
+// The shown price entry reached by the keys: Alt+R, down to "Preços", into
+// it and Enter on "Produtos e Serviços".
+TEST_F(ComandosDasListasTest, PrecosPeloTeclado)
+{
+    ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
+    ASSERT_TRUE(ModuleVarnelo::ConsultarAtividadeEconomica());
+    janela->MDIForm_Load();
+    janela->show();
+    QApplication::setActiveWindow(janela.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    janela->seletorDeEmpresa().setFocus();
+    teste::DigitacaoNoFoco::teclar(Qt::Key_R, Qt::AltModifier);
+    auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(relatorio, nullptr);
+    ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
+    QMenu* precos = relatorio->findChild<QMenu*>(QStringLiteral("mnuRelPrecos"));
+    ASSERT_NE(precos, nullptr);
+    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != precos->menuAction(); ++i)
+        QTest::keyClick(relatorio, Qt::Key_Down);
+    ASSERT_EQ(relatorio->activeAction(), precos->menuAction());
+    QTest::keyClick(relatorio, Qt::Key_Right);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == precos; }, 1000));
+    QAction* produtos = janela->menuBar()->findChild<QAction*>(QStringLiteral("mnuRelAdmPrecos"));
+    for (int i = 0; i < precos->actions().size() && precos->activeAction() != produtos; ++i)
+        QTest::keyClick(precos, Qt::Key_Down);
+    ASSERT_EQ(precos->activeAction(), produtos);
+    QTest::keyClick(precos, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !visualizador.documentos.empty(); }, 2000));
+    EXPECT_EQ(visualizador.documentos.back()->paginas.front().textos("Nm_Relatorio"),
+              QStringList{"RELAÇÃO DE PRODUTOS COM PREÇO"});
 }
 
 // The hidden sales entries, run through their actions: the period typed
