@@ -3,6 +3,7 @@
 
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "Documento.h"
+#include "EditingErrors.h"
 #include "ErroLancado.h"
 #include "Variant.h"
 
@@ -103,6 +104,33 @@ TEST_F(ComandosDaRelacaoDeCuponsTest, NumeroGrandeDemaisFalha)
     EXPECT_TRUE(visualizador.documentos.empty());
     EXPECT_TRUE(logDoDia().contains(QStringLiteral(", Principal.mnuRelAdmFatRelacaoCupons_Click")))
         << logDoDia().toStdString();
+}
+
+// A window unloaded while in use (364) at the command's dialog: dropped in
+// a period entry, reported like any failure in the receivable range.
+TEST_F(ComandosDaRelacaoDeCuponsTest, TelaDescarregadaSoNaFaixaDeContas)
+{
+    struct Caso {
+        const char* entrada;
+        const char* dialogo;
+        bool relatada;
+    };
+    const Caso casos[] = {
+        {"mnuContVendaPorGrupoGeral", "PeriodoDiaMesAno", false},
+        {"mnuRelAdmFatRelacaoCupons", "CaixaDeEntrada", true},
+    };
+    const Erro descarregada(ErroEdicao::TelaDescarregada, QStringLiteral("Object was unloaded"), QStringLiteral("Form_Load"));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        if (c.relatada)
+            caixas.esperar(critica(descarregada.descricao(), ModuleVarnelo::TituloAplicacao), vbOK);
+        modais.esperar(QLatin1String(c.dialogo), [&descarregada](QDialog&) { throw descarregada; });
+        escolher(c.entrada);
+        EXPECT_TRUE(visualizador.documentos.empty());
+        EXPECT_EQ(logDoDia().contains(QStringLiteral(", Principal.") + QLatin1String(c.entrada) + QStringLiteral("_Click")),
+                  c.relatada)
+            << logDoDia().toStdString();
+    }
 }
 
 }  // namespace
