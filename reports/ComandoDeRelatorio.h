@@ -52,3 +52,7 @@ QList<ComandoDeRelatorio> comandosDoProduto();
 QList<ComandoDeRelatorio> comandosDoFaturamento();
 QList<ComandoDeRelatorio> comandosDoVeiculo();
 QList<ComandoDeRelatorio> comandosDoFuncionario();
+QList<ComandoDeRelatorio> comandosDaContaAReceber();
+QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
+QList<ComandoDeRelatorio> comandosDoCartao();
+QList<ComandoDeRelatorio> comandosDaContaBanco();

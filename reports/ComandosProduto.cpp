@@ -3,8 +3,8 @@
 #include "DialetoSql.h"
 #include "TiposAdo.h"
 
-// The product's stock card, analytic and synthetic, and the packaging
-// transfers of a product.
+// The product's stock card, analytic and synthetic, the packaging
+// transfers of a product, and the company's active products by group.
 
 namespace {
 
@@ -81,9 +81,46 @@ ComandoDeRelatorio transferencias()
             {}, {}, {}};
 }
 
+// The company's active products of a known group, by group and name, in
+// levels `linhas` under `linhas`_Grouping; `natureza` false lists those of
+// any nature or none.
+ComandoDeRelatorio listaPorGrupo(const char* linhas, const char* colunas, const char* condicao, bool natureza = true)
+{
+    const QString nivel = QLatin1String(linhas);
+    QString sql = texto("SELECT GrupoProduto.Nm_GrupoProduto, Produto.Cd_Produto, Produto.Nm_Produto, ")
+                  + texto(colunas)
+                  + texto(" FROM Produto INNER JOIN GrupoProduto ON Produto.Cd_GrupoProduto = GrupoProduto.Cd_GrupoProduto");
+    if (natureza)
+        sql += texto(" INNER JOIN NaturezaProduto ON Produto.Cd_Natureza = NaturezaProduto.Cd_Natureza");
+    sql += texto(" WHERE Produto.Cd_PessoaUsuaria = ? AND Produto.Ic_Ativo <> 0") + texto(condicao)
+           + texto(" ORDER BY GrupoProduto.Nm_GrupoProduto, Produto.Nm_Produto, Produto.Cd_Produto");
+    return {nivel + QStringLiteral("_Grouping"), {adInteger}, [sql](const ContextoDoComando&) { return sql; }, nivel,
+            {QStringLiteral("Nm_GrupoProduto")}, {}};
+}
+
+// A zero cost or price makes its margin 0 rather than a division by zero.
+constexpr const char* ComMargens =
+    "Produto.Cd_Unidade, Produto.No_SitTributaria, NaturezaProduto.Nm_Natureza, Produto.Vl_Preco,"
+    " Produto.Vl_CustoMedio,"
+    " CASE WHEN Produto.Vl_CustoMedio = 0 THEN 0"
+    " ELSE ((Produto.Vl_Preco - Produto.Vl_CustoMedio) * 1.0 / Produto.Vl_CustoMedio) * 100 END AS Tx_MargemCusto,"
+    " CASE WHEN Produto.Vl_Preco = 0 THEN 0"
+    " ELSE ((Produto.Vl_Preco - Produto.Vl_CustoMedio) * 1.0 / Produto.Vl_Preco) * 100 END AS Tx_MargemVenda";
+
 }  // namespace
 
 QList<ComandoDeRelatorio> comandosDoProduto()
 {
-    return {analitico(), sintetico(), transferencias()};
+    return {analitico(),
+            sintetico(),
+            transferencias(),
+            listaPorGrupo("Produto1",
+                          "Produto.Cd_Unidade, Produto.No_SitTributaria, NaturezaProduto.Nm_Natureza, Produto.Vl_Preco",
+                          ""),
+            listaPorGrupo("Produto3", "Produto.No_SitTributaria, NaturezaProduto.Nm_Natureza, Produto.Vl_Preco",
+                          " AND Produto.No_Tipo = 2"),
+            // The worksheet of the items counted at the till.
+            listaPorGrupo("Produto2", "Produto.Vl_Preco, GrupoProduto.Cd_GrupoProduto",
+                          " AND Produto.Fl_VendBomba = 0 AND Produto.Vl_Preco > 0", false),
+            listaPorGrupo("Produto4", ComMargens, "")};
 }

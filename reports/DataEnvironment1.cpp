@@ -15,7 +15,9 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
         for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
-                                  comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario()})
+                                  comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
+                                  comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
+                                  comandosDaContaBanco()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -1,8 +1,8 @@
 #include "ElementosDeLayout.h"
 #include "Layouts.h"
 
-// The product's stock card, analytic and synthetic, and the packaging
-// transfers of a product.
+// The product's stock card, analytic and synthetic, the packaging
+// transfers of a product, and the product lists by group.
 
 namespace {
 
@@ -31,7 +31,93 @@ QList<Controle> tracos(const QList<Coluna>& colunas)
     return r;
 }
 
+const QString PrecoDaLista = QStringLiteral("###,###,##0.00#");
+
+// A list of products by group, the group's name in a box over its products.
+Layout listaPorGrupo(const char* nome, const char* comando, const char* legenda, const QList<Coluna>& colunas)
+{
+    Layout l = listagem(QLatin1String(nome), QLatin1String(comando), false, colunas);
+    l.legenda = QString::fromUtf8(legenda);
+    grupo(l, {caixa(QStringLiteral("CaixaDoGrupo"), 0, 30, l.largura, Linha + 30),
+              negrito(campo(QStringLiteral("Nm_GrupoProduto"), 60, 45, 6000))},
+          {}, Linha + 120);
+    return l;
+}
+
 }  // namespace
+
+namespace {
+
+// The price lists' columns; the services' has no unit.
+QList<Coluna> daListaDePrecos(bool comUnidade)
+{
+    QList<Coluna> r = {{"CÓDIGO", "Cd_Produto", 0, 700, A::Direita, QStringLiteral("0")},
+                       {"DESCRIÇÃO", "Nm_Produto", 800, 3900},
+                       {"NATUREZA", "Nm_Natureza", 4800, 2700}};
+    if (comUnidade)
+        r << Coluna{"UN", "Cd_Unidade", 7600, 400};
+    r << Coluna{"CST", "No_SitTributaria", comUnidade ? 8050 : 7600, 450}
+      << Coluna{"PREÇO", "Vl_Preco", 8600, 1600, A::Direita, PrecoDaLista};
+    return r;
+}
+
+}  // namespace
+
+Layout RelProduto1()
+{
+    return listaPorGrupo("RelProduto1", "Produto1_Grouping", "Produtos", daListaDePrecos(true));
+}
+
+Layout RelProduto3()
+{
+    return listaPorGrupo("RelProduto3", "Produto3_Grouping", "Serviços", daListaDePrecos(false));
+}
+
+// A grid whose empty cells the cashier fills in by hand; the printed
+// values sit inside their cells.
+Layout RelProduto2()
+{
+    constexpr int Margem = 50;
+    const QList<Coluna> colunas = {{"CÓDIGO", "Cd_Produto", Margem, 800 - 2 * Margem, A::Direita, QStringLiteral("0")},
+                                   {"DESCRIÇÃO", "Nm_Produto", 800 + Margem, 3000 - 2 * Margem},
+                                   {"ESTOQUE", "", 3800, 900, A::Centro, {}, true},
+                                   {"ENTRADAS", "", 4700, 1400, A::Centro},
+                                   {"", "", 4700, 700, A::Centro, {}, true},
+                                   {"", "", 5400, 700, A::Centro, {}, true},
+                                   {"SALDO", "", 6100, 900, A::Centro, {}, true},
+                                   {"VENDA", "", 7000, 900, A::Centro, {}, true},
+                                   {"PREÇO", "Vl_Preco", 7900 + Margem, 1100 - 2 * Margem, A::Direita,
+                                    QStringLiteral("###,###,###,##0.00")},
+                                   {"TOTAL", "", 9000, 1200, A::Centro, {}, true}};
+    Layout l = listagem(QStringLiteral("RelProduto2"), QStringLiteral("Produto2_Grouping"), false, colunas);
+    l.legenda = QStringLiteral("Lista de produtos para controle de caixa");
+    Secao& detalhe = l.secao(QStringLiteral("Produto2_Grouping_Detail"));
+    for (const Coluna& c : colunas)
+        if (!c.campo.isEmpty())
+            detalhe.controles << caixa(QStringLiteral("Grade") + c.campo, c.x - Margem, 0, c.largura + 2 * Margem, Linha);
+    grupo(l, {negrito(campo(QStringLiteral("Nm_GrupoProduto"), 0, 30, 6000)),
+              linha(QStringLiteral("LinhaDoGrupo"), 0, Linha + 40, l.largura)},
+          {});
+    l.secao(QStringLiteral("Section4")).visivel = false;
+    l.secao(QStringLiteral("Produto2_Grouping_Footer")).visivel = false;
+    rodape(l, {}, 0);
+    l.secao(QStringLiteral("ReportFooter")).visivel = false;
+    return l;
+}
+
+Layout RelProduto4()
+{
+    return listaPorGrupo("RelProduto4", "Produto4_Grouping", "Margem",
+                         {{"CÓDIGO", "Cd_Produto", 0, 700, A::Direita, QStringLiteral("0")},
+                          {"DESCRIÇÃO", "Nm_Produto", 800, 3600},
+                          {"UN", "Cd_Unidade", 4450, 400, A::Centro},
+                          {"VALOR UNITÁRIO", "", 4900, 2600, A::Centro},
+                          {"|VENDA", "Vl_Preco", 4900, 1300, A::Direita, PrecoDaLista},
+                          {"|CUSTO", "Vl_CustoMedio", 6200, 1300, A::Direita, PrecoDaLista},
+                          {"MARGEM LUCRO", "", 7600, 2600, A::Centro},
+                          {"|CUSTO", "Tx_MargemCusto", 7600, 1300, A::Direita, PrecoDaLista},
+                          {"|VENDA", "Tx_MargemVenda", 8900, 1300, A::Direita, PrecoDaLista}});
+}
 
 Layout RelCardex1()
 {

@@ -28,7 +28,11 @@
 #include "Recordset.h"
 #include "Relogio.h"
 #include "RLEmpresaUsuaria.h"
+#include "CaixaDeEntrada.h"
+#include "RLFaturamento.h"
+#include "RLItemCupomFiscal.h"
 #include "RLLmc.h"
+#include "RLProduto.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFecDiario.h"
@@ -47,6 +51,11 @@ const QString crlf2 = QStringLiteral("\r\n\r\n");
 void informar(const QString& texto, const QString& titulo)
 {
     CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbInformation);
+}
+
+void exclamar(const QString& texto, const QString& titulo)
+{
+    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbExclamation);
 }
 
 void avisar(const QString& texto)
@@ -108,19 +117,19 @@ VOUsuario& usuario()
 ComandosDoDia::ComandosDoDia(QWidget& janela) : m_janela(janela) {}
 
 template <class F>
-void ComandosDoDia::comando(const char* procedimento, F&& corpo)
+void ComandosDoDia::comando(const char* procedimento, F&& corpo, bool relatarTelaDescarregada)
 {
     try {
         corpo();
     } catch (...) {
-        relatarFalha(procedimento);
+        relatarFalha(procedimento, relatarTelaDescarregada);
     }
     semPropagarFalha([&] { sistema().FecharConexao(rotulo(procedimento)); });
 }
 
-void ComandosDoDia::relatarFalha(const char* procedimento)
+void ComandosDoDia::relatarFalha(const char* procedimento, bool relatarTelaDescarregada)
 {
-    if (Erro::atual().numero() != ErroEdicao::TelaDescarregada)
+    if (relatarTelaDescarregada || Erro::atual().numero() != ErroEdicao::TelaDescarregada)
         ModuleVarnelo::gravador().relatarNaJanela(Janela, QString::fromUtf8(procedimento));
 }
 
@@ -529,6 +538,102 @@ void ComandosDoDia::abastecimentos(const char* procedimento, DoPeriodo membro, b
         relatorio.setObBOSistema(sistema());
         (relatorio.*membro)(inicio, fim);
     });
+}
+
+// A receivable's number asked until it is one; an empty answer (Cancel
+// too) says so and ends. A number past 32 bits fails the command.
+bool ComandosDoDia::pedirConta(const QString& pergunta, int32_t& numero)
+{
+    for (;;) {
+        const QString resposta = CaixaDeEntrada::perguntar(pergunta, QStringLiteral("Informe"));
+        if (resposta.isEmpty()) {
+            informar(QStringLiteral("Cancelado pelo usuário"), Cancelado);
+            return false;
+        }
+        if (Variant(resposta).ehNumerico()) {
+            numero = Variant(resposta).paraLong();
+            return true;
+        }
+        exclamar(QStringLiteral("O número digitado, não é um número válido. Redigite"),
+                 QStringLiteral("Número inválido"));
+    }
+}
+
+// The billed coupons of a range of receivables reprinted; here an unloaded
+// window is reported like any other failure.
+void ComandosDoDia::mnuRelAdmFatRelacaoCupons_Click()
+{
+    comando(
+        "mnuRelAdmFatRelacaoCupons_Click",
+        [&] {
+            int32_t inicial = 0, final = 0;
+            if (!pedirConta(QStringLiteral("Digite o número da conta a receber inicial"), inicial)
+                || !pedirConta(QStringLiteral("Digite o número da conta a receber final"), final))
+                return;
+            if (final < inicial) {
+                exclamar(QStringLiteral("Você digitou o número de conta a receber inicial, maior que o final. "
+                                        "Relatório cancelado."),
+                         QStringLiteral("conta a receber inicial maior que final"));
+                return;
+            }
+            RLFaturamento relatorio;
+            relatorio.setObBOSistema(sistema());
+            relatorio.RelatorioCuponsACreditoFaturado(inicial, final, QStringLiteral("REIMPRESSÃO"), true);
+        },
+        true);
+}
+
+// The user company read when the command runs.
+void ComandosDoDia::mnuRelAdmPrecos_Click()
+{
+    comando("mnuRelAdmPrecos_Click", [&] {
+        RLProduto relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioProdutosComPreco(empresa().ObVO().Cd_PessoaUsuaria());
+    });
+}
+
+void ComandosDoDia::mnuRelAdmPrecosServicos_Click()
+{
+    comando("mnuRelAdmPrecosServicos_Click", [&] {
+        RLProduto relatorio;
+        relatorio.setObBOSistema(sistema());
+        relatorio.RelatorioServicosComPreco();
+    });
+}
+
+void ComandosDoDia::vendas(const char* procedimento, DasVendas membro)
+{
+    comando(procedimento, [&] {
+        QDateTime inicio, fim;
+        if (!pedirDias(true, false, inicio, fim))
+            return;
+        RLItemCupomFiscal relatorio;
+        relatorio.setObBOSistema(sistema());
+        (relatorio.*membro)(inicio, fim);
+    });
+}
+
+void ComandosDoDia::mnuContVendaPorGrupoGeral_Click()
+{
+    vendas("mnuContVendaPorGrupoGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProduto);
+}
+
+void ComandosDoDia::mnuContVendaPorGrupoAgrupadoDia_Click()
+{
+    vendas("mnuContVendaPorGrupoAgrupadoDia_Click",
+           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia);
+}
+
+void ComandosDoDia::mnuContVendaPorNaturezaGeral_Click()
+{
+    vendas("mnuContVendaPorNaturezaGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProduto);
+}
+
+void ComandosDoDia::mnuContVendaPorNaturezaAgrupadoDia_Click()
+{
+    vendas("mnuContVendaPorNaturezaAgrupadoDia_Click",
+           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProdutoAgrupadoPorDia);
 }
 
 // Shifts opened in the period: bare days.

@@ -542,6 +542,41 @@ void Principal::mnuRelAdmAbaProdutividade_Click()
     m_dia->mnuRelAdmAbaProdutividade_Click();
 }
 
+void Principal::mnuRelAdmFatRelacaoCupons_Click()
+{
+    m_dia->mnuRelAdmFatRelacaoCupons_Click();
+}
+
+void Principal::mnuRelAdmPrecos_Click()
+{
+    m_dia->mnuRelAdmPrecos_Click();
+}
+
+void Principal::mnuRelAdmPrecosServicos_Click()
+{
+    m_dia->mnuRelAdmPrecosServicos_Click();
+}
+
+void Principal::mnuContVendaPorGrupoGeral_Click()
+{
+    m_dia->mnuContVendaPorGrupoGeral_Click();
+}
+
+void Principal::mnuContVendaPorGrupoAgrupadoDia_Click()
+{
+    m_dia->mnuContVendaPorGrupoAgrupadoDia_Click();
+}
+
+void Principal::mnuContVendaPorNaturezaGeral_Click()
+{
+    m_dia->mnuContVendaPorNaturezaGeral_Click();
+}
+
+void Principal::mnuContVendaPorNaturezaAgrupadoDia_Click()
+{
+    m_dia->mnuContVendaPorNaturezaAgrupadoDia_Click();
+}
+
 void Principal::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click()
 {
     m_dia->mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();

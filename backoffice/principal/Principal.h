@@ -89,6 +89,13 @@ public:
     void mnuLmcExclusao_Click();
     void mnuRelAdmLMC_Click();
     void mnuRelAdmAbaProdutividade_Click();
+    void mnuRelAdmFatRelacaoCupons_Click();
+    void mnuRelAdmPrecos_Click();
+    void mnuRelAdmPrecosServicos_Click();
+    void mnuContVendaPorGrupoGeral_Click();
+    void mnuContVendaPorGrupoAgrupadoDia_Click();
+    void mnuContVendaPorNaturezaGeral_Click();
+    void mnuContVendaPorNaturezaAgrupadoDia_Click();
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();

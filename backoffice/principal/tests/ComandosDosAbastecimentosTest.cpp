@@ -21,16 +21,6 @@ protected:
                                 "VALUES (1, 99, '10', '2024-03-01 23:30:00', 1, 5, 5, 0, 99)"));
     }
 
-    static std::function<void()> periodo(const char* inicio, const char* fim)
-    {
-        return [inicio, fim] {
-            digitarData(QLatin1String(inicio));
-            proximo();
-            digitarData(QLatin1String(fim));
-            alt(Qt::Key_O);
-        };
-    }
-
     teste::VisualizadorQueGuarda visualizador;
 };
 
@@ -51,7 +41,7 @@ TEST_F(ComandosDosAbastecimentosTest, PorPeriodoAgrupadoPorDiaEPorProduto)
     for (const auto& c : casos) {
         SCOPED_TRACE(c.entrada);
         visualizador.documentos.clear();
-        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "01032024"));
+        escolher(c.entrada, QStringLiteral("PeriodoDiaMesAno"), periodoDigitado("01032024", "01032024"));
         ASSERT_EQ(visualizador.documentos.size(), 1u);
         const Pagina& p = visualizador.documentos.front()->paginas.front();
         EXPECT_EQ(p.textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)});
@@ -66,7 +56,7 @@ TEST_F(ComandosDosAbastecimentosTest, PorPeriodoAgrupadoPorDiaEPorProduto)
 TEST_F(ComandosDosAbastecimentosTest, PorPeriodoEIntervaloDeHorario)
 {
     const char* entrada = "mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario";
-    responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "01032024"));
+    responder(QStringLiteral("PeriodoDiaMesAno"), periodoDigitado("01032024", "01032024"));
     responder(QStringLiteral("PeriodoHoraMinutoSegundo"), [] {
         digitarData(QStringLiteral("080000"));
         proximo();
@@ -83,7 +73,7 @@ TEST_F(ComandosDosAbastecimentosTest, PorPeriodoEIntervaloDeHorario)
 
     escolher(entrada, QStringLiteral("PeriodoDiaMesAno"), [] { alt(Qt::Key_C); });
     caixas.esperar(informacao(QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado")), vbOK);
-    responder(QStringLiteral("PeriodoDiaMesAno"), periodo("01032024", "01032024"));
+    responder(QStringLiteral("PeriodoDiaMesAno"), periodoDigitado("01032024", "01032024"));
     responder(QStringLiteral("PeriodoHoraMinutoSegundo"), [] { alt(Qt::Key_C); });
     escolher(entrada);
     EXPECT_EQ(visualizador.documentos.size(), 1u);

@@ -35,6 +35,16 @@ inline void alt(Qt::Key letra)
 {
     teste::DigitacaoNoFoco::teclar(letra, Qt::AltModifier);
 }
+// A period dialog answered: the first day typed, Enter, the last, Alt+O.
+inline std::function<void()> periodoDigitado(const char* inicio, const char* fim)
+{
+    return [inicio, fim] {
+        digitarData(QLatin1String(inicio));
+        proximo();
+        digitarData(QLatin1String(fim));
+        alt(Qt::Key_O);
+    };
+}
 
 // The main window over a day screens' fixture (company 1, days closed up
 // to 29/02/2024, the clock on 05/03/2024): the logged user ANA, employee

@@ -348,6 +348,10 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuExpFisProdutos"),             QStringLiteral("mnuExpFisGAM"),
         QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
         QStringLiteral("mnuImportacaoVendas"),
+        QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
+        QStringLiteral("mnuRelAdmFatRelacaoCupons"),
+        QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
+        QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
     int desabilitadas = 0;
     for (QMenu* m : janela->menuBar()->findChildren<QMenu*>()) {
@@ -365,7 +369,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 30);
+    EXPECT_GT(desabilitadas, 20);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 

@@ -187,6 +187,74 @@ TEST_F(RLFaturamentoTest, TituloEIntervalo)
         }
 }
 
+// By identification and vehicle: asked to change page, each group ends its
+// page, so an account's "TOTAL" stands alone at a page's top; the hidden
+// header takes its page break with it. The account of two sale types comes
+// once; its total is the database's own sum of its live billed coupons.
+TEST_F(RLFaturamentoTest, AgrupadosPorIdentificacao)
+{
+    const QStringList joao = QStringList{"JOAO", "ABC1234", "FIAT"} + Tracos
+                             + QStringList{"1", "000.101", "05/03/2009", "1500", "100,50",
+                                           "1", "000.103", "07/03/2009", "1600", "10,00"}
+                             + subTotal("110,50");
+    const QStringList semVeiculo = QStringList{"", "", ""} + Tracos
+                                   + QStringList{"1", "000.102", "06/03/2009", "1550", "1.234,56"}
+                                   + subTotal("1.234,56");
+    const QStringList daConta501 = QStringList{"", "", ""} + Tracos
+                                   + QStringList{"1", "000.105", "08/03/2009", "", "50,00"} + subTotal("50,00");
+    const QStringList total500 = subTotal("1.345,06", "TOTAL");
+    const QStringList total501 = subTotal("50,00", "TOTAL");
+    struct Caso {
+        bool mudarPagina, cabecalho;
+        QList<QStringList> paginas;
+    };
+    const Caso casos[] = {
+        {false, true, {Conta500 + joao + semVeiculo + total500, Conta501 + daConta501 + total501}},
+        {false, false, {joao + semVeiculo + total500 + daConta501 + total501}},
+        {true, true, {Conta500 + joao, semVeiculo, total500, Conta501 + daConta501, total501}},
+        {true, false, {joao, semVeiculo, total500 + daConta501, total501}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.mudarPagina ? "muda" : "não muda") + (c.cabecalho ? " com" : " sem"));
+        r.RelatorioCuponsACreditoFaturadoAgrupadosIdCliente(500, 502, c.mudarPagina, QStringLiteral("FATURAMENTO"),
+                                                           c.cabecalho);
+        EXPECT_EQ(ultimo().legenda, QStringLiteral("Cupons Fiscais Faturado"));
+        EXPECT_EQ(paginas("VALOR"), c.paginas);
+        for (const Pagina& p : ultimo().paginas)
+            EXPECT_EQ(p.textos("Nm_Relatorio"), QStringList{"CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE) - FATURAMENTO"});
+        EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+        EXPECT_EQ(cortados(ultimo()), QStringList{});
+    }
+    EXPECT_DOUBLE_EQ(ler(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS S FROM CupomFiscal WHERE Cd_ContaAReceber = 500"
+                                        " AND Fl_Fechada = 'S' AND Tp_Venda BETWEEN 10 AND 19 AND Ic_Excluido = 0"),
+                         QStringLiteral("S"))
+                         .paraDouble(),
+                     1345.06);
+}
+
+// The title of the grouping by identification: only the empty complement
+// drops the " - ".
+TEST_F(RLFaturamentoTest, TituloAgrupadosPorIdentificacao)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"", "CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE)"},
+        {"  ", "CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE) -   "},
+        {"REIMPRESSÃO", "CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE) - REIMPRESSÃO"},
+    };
+    for (const auto& [complemento, titulo] : casos) {
+        r.RelatorioCuponsACreditoFaturadoAgrupadosIdCliente(501, 501, false, QString::fromUtf8(complemento), true);
+        EXPECT_EQ(ultimo().paginas.front().textos("Nm_Relatorio"), QStringList{QString::fromUtf8(titulo)});
+    }
+}
+
+// Printed: captions, title, an account, a coupon line and the totals.
+TEST_F(RLFaturamentoTest, AgrupadosPorIdentificacaoNoPdf)
+{
+    r.RelatorioCuponsACreditoFaturadoAgrupadosIdCliente(500, 501, false, QStringLiteral("FATURAMENTO"), true);
+    conferirPdf(ultimo(), {"CUPONS A CRÉDITO FATURADO (P/ID.CLIENTE) - FATURAMENTO", "DESCRIÇÃO", "HODOMETRO",
+                           "AUTO LTDA", "JOAO", "000.101", "SUB TOTAL", "1.345,06"});
+}
+
 // A refused command leaves no preview and names the member in the source.
 TEST_F(RLFaturamentoTest, ErroLevaONomeDoMembro)
 {
