@@ -24,6 +24,7 @@
 #include "Fornecedor.h"
 #include "CondEspecialPreco.h"
 #include "Empenho.h"
+#include "FaturamentoSeletivo.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -117,6 +118,7 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuMovEmpenho"), [] { return std::make_unique<Empenho>(); });
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovFaturamentoSeletivo"), [] { return std::make_unique<FaturamentoSeletivo>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
                      [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });

@@ -168,7 +168,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuMovimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
         {"mnuMovimento", "mnuMovCupomFiscal", "Cupom Fiscal", "", false},
         {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", false},
-        {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", true},
+        {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoAutomatico", "Automatico", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoSeletivo", "Seletivo", "", false},
         {"mnuMovimento", "mnuMovInventarioEstoque", "Inventário de estoque", "", false},
@@ -327,6 +327,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuCadCliente"),                 QStringLiteral("mnuMovNotaSaida"),
+        QStringLiteral("mnuMovFaturamentoSeletivo"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -505,13 +506,13 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
 // "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
-// "Fornecedor", "Nota de saída" and "Empenho" open their screen at each
-// choice, shown and enabled.
+// "Fornecedor", "Nota de saída", "Empenho" and "Seletivo" open their screen
+// at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
                             "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1, "
-                            "FlcClienteCom_I = 2 WHERE Nm_Usuario = 'ANA'"));
+                            "FlcClienteCom_I = 2, FlEFaturamento_U = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
@@ -522,7 +523,8 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuMovNotaEntradaCompra", "NotaEntrada"},
                                      std::pair{"mnuCadFornecedor", "Fornecedor"},
                                      std::pair{"mnuMovNotaSaida", "NotaSaida"},
-                                     std::pair{"mnuMovEmpenho", "Empenho"}}) {
+                                     std::pair{"mnuMovEmpenho", "Empenho"},
+                                     std::pair{"mnuMovFaturamentoSeletivo", "FaturamentoSeletivo"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());

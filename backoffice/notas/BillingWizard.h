@@ -1,0 +1,78 @@
+#pragma once
+
+#include "EditingScreen.h"
+
+#include <cstdint>
+#include <memory>
+
+class BPFaturamento;
+class BOSistema;
+class ListBox;
+class QPushButton;
+class TabbedPages;
+
+// The frame the two billing wizards share: four pages on one tab control,
+// each with its fixed-width list under its column header and its buttons
+// back and forward; the billing range the run leaves; the receivable and
+// invoice pages with their printing loops; the refusal of a user without
+// an employee code or the billing right; the layout. The first two pages
+// are the wizard's own.
+class BillingWizard : public EditingScreen {
+    Q_OBJECT
+
+public:
+    BPFaturamento& ObBPFaturamento() const { return *m_processo; }
+    int32_t Cd_ContaAReceberInicial() const { return m_inicial; }
+    int32_t Cd_ContaAReceberFinal() const { return m_final; }
+
+    // "##0.00%" of the step within the rows, nearest whole percent.
+    static QString percentual(int passo, int linhas);
+
+protected:
+    // legendas: the four tabs' captions.
+    BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, QWidget* pai);
+    ~BillingWizard() override;
+
+    // The load of both wizards, with the page 0 controls the wizard empties.
+    bool carregarMoldura();
+    // The page's header; the first two pages are the wizard's.
+    virtual QString cabecalho(int pagina) const = 0;
+    // What "Próximo >" of page 0 fills on page 1.
+    virtual void preencherPagina1() = 0;
+
+    void mostrarPagina(int pagina);
+    ListBox& lista(int pagina) const;
+    QPushButton& botao(const char* nome) const;
+    BOSistema& sistema() const;
+    int32_t empresa() const;
+    QString rotulo(const char* rotina) const;
+
+    void setCd_ContaAReceberInicial(int32_t codigo) { m_inicial = codigo; }
+    void setCd_ContaAReceberFinal(int32_t codigo) { m_final = codigo; }
+
+    // The wizards' keystroke filter (the framework's asks for an edit state).
+    void teclaDaTela(int& KeyAscii) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void construirPaginas(const QStringList& legendas);
+    void ligarNavegacao();
+    void ordenarTabulacao();
+    void cmdAnterior_Click(int indice);
+    void cmdProximo_Click(int indice);
+    void SSTab1_Click();
+    void PreencheListBoletas();
+    void PreencheListNotasFiscais();
+    void cmdEmitirBoleta_Click();
+    void cmdImprimirNotaFiscal_Click();
+    void Form_Resize();
+    TabbedPages& SSTab1() const;
+
+    std::unique_ptr<BPFaturamento> m_processo;
+    int32_t m_inicial = 0;
+    int32_t m_final = 0;
+    bool m_haBoleta = false;
+    bool m_haImpressoraDeNota = false;
+    bool m_mostrada = false;
+};

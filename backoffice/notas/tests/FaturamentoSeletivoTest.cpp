@@ -1,0 +1,441 @@
+#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+
+#include "BOContaAReceber.h"
+#include "Documento.h"
+#include "FaturamentoSeletivo.h"
+#include "ListBox.h"
+#include "RLBoleta.h"
+#include "TabbedPages.h"
+#include "TextBox.h"
+#include "VOContaAReceber.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+// A slip printer that records the receivables it printed.
+struct BoletaQueGuarda : RLBoleta {
+    static inline std::vector<int32_t> impressas;
+    void setObBOSistema(BOSistema*) override {}
+    bool ImprimirBoleta(BOContaAReceber& conta) override
+    {
+        impressas.push_back(conta.ObVO().Cd_ContaAReceber);
+        return true;
+    }
+};
+
+const QString Cabecalho =
+    QString::fromUtf8("IMP - CUPOM  - EMISSÃO  - FATURA     VENCIMENTO CAR          VALOR   NF   PAG");
+
+// Company 1 billing with portfolio 2; customers 7 "TRANSPORTES LIMA" (paid
+// through the portfolio, invoices sent by mode 1) and 8 "AUTO POSTO SUL";
+// the user is employee 12 with the billing right. Pending coupons are
+// issued and closed on 04/03/2024 and due on 20/03/2024.
+class FaturamentoSeletivoTest : public TelaDeCaixaNoBanco {
+protected:
+    void SetUp() override
+    {
+        TelaDeCaixaNoBanco::SetUp();
+        if (IsSkipped())
+            return;
+        for (const auto& [codigo, nome] : {std::pair{7, "TRANSPORTES LIMA"}, std::pair{8, "AUTO POSTO SUL"}}) {
+            executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, '%2')")
+                         .arg(codigo)
+                         .arg(QLatin1String(nome)));
+            executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_Pag, No_SituacaoCredito, "
+                                    "Fl_CupomAssinado, Vl_Limite, Cd_CarCob, No_TipoPagamento, No_TipoEnvioNF) "
+                                    "VALUES (1, %1, 3, 2, 1, 0, 2, 2, 1)")
+                         .arg(codigo));
+        }
+        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Mora = 2, Qt_CarCob1 = 5, Qt_CarCob2 = 10, "
+                                "Qt_CarCob3 = 15, Qt_DiasConCobIns = 30, Qt_BloqAutCredito = 3, "
+                                "Cd_TipoNfFaturamento = 1 WHERE Cd_PessoaUsuaria = 1"));
+        empresaLida();
+        usuario(12, 1);
+    }
+    void TearDown() override
+    {
+        RLBoleta::instalar({});
+        BoletaQueGuarda::impressas.clear();
+        TelaDeCaixaNoBanco::TearDown();
+    }
+
+    static void usuario(int32_t funcionario, int32_t direito)
+    {
+        ModuleVarnelo::ObBOUsuario().ObVO().setCd_Funcionario(funcionario);
+        ModuleVarnelo::ObBOUsuario().ObVO().definir(QStringLiteral("FlEFaturamento_U"), Variant(direito));
+    }
+    void pendente(int32_t numero, const char* total, int32_t cliente = 7)
+    {
+        const QString dia4 = DialetoSql::date(Data::civil(QDate(2024, 3, 4)));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, "
+                                "Fl_IssRetido) VALUES (1, 1, %1, %2, %3, 12, 'N', %2, %4, %5, 0)")
+                     .arg(numero)
+                     .arg(dia4)
+                     .arg(cliente)
+                     .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 20))), QLatin1String(total)));
+    }
+
+    bool abrir()
+    {
+        tela = new FaturamentoSeletivo;
+        return janela->abrir(tela);
+    }
+    // The customer's code typed and his coupons listed by Enter on the button.
+    void listar(const char* codigo)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+        digitar(QLatin1String(codigo));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // The rows chosen in the focused coupon list: the first by Space, the
+    // next ones by Shift+Down.
+    void escolherAsPrimeiras(int quantas)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Lista0"));
+        teclar(Qt::Key_Home);
+        if (!lista(0).Selected(0))
+            teclar(Qt::Key_Space);
+        for (int i = 1; i < quantas; ++i)
+            teclar(Qt::Key_Down, Qt::ShiftModifier);
+    }
+    // "&Faturar" by its access key, the confirmation answered, then the
+    // boxes that follow it.
+    void faturar(RespostaMsgBox resposta, std::initializer_list<std::pair<Mensagem, RespostaMsgBox>> depois = {})
+    {
+        caixas.esperar(pergunta("Deseja iniciar o faturamento ?", "Confirma ter selecionado corretamente?"),
+                       resposta);
+        for (const auto& [caixa, dada] : depois)
+            caixas.esperar(caixa, dada);
+        atalho(Qt::Key_F);
+    }
+    static Mensagem pergunta(const char* texto, const char* titulo)
+    {
+        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbYesNo, vbQuestion, vbDefaultButton2};
+    }
+    ListBox& lista(int pagina) const
+    {
+        return *tela->controle<ListBox>(QStringLiteral("Lista%1").arg(pagina).toLatin1().constData());
+    }
+    QStringList linhas(int pagina) const
+    {
+        QStringList texto;
+        for (int i = 0; i < lista(pagina).ListCount(); ++i)
+            texto << lista(pagina).List(i);
+        return texto;
+    }
+    QList<bool> selecionadas(int pagina) const
+    {
+        QList<bool> marcas;
+        for (int i = 0; i < lista(pagina).ListCount(); ++i)
+            marcas << lista(pagina).Selected(i);
+        return marcas;
+    }
+    bool ativo(const char* nome) const { return tela->controle<QWidget>(nome)->isEnabled(); }
+    QString naTela(const char* nome) const { return tela->controle<TextBox>(nome)->Text(); }
+    int pagina() const { return tela->findChild<TabbedPages*>(QStringLiteral("SSTab1"))->currentIndex(); }
+    int32_t doCupom(int32_t numero)
+    {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_ContaAReceber, 0) AS v FROM CupomFiscal WHERE No_CupomFiscal = %1")
+                       .arg(numero))
+            .paraLong();
+    }
+    int32_t ultimaConta() { return ler(QStringLiteral("SELECT MAX(Cd_ContaAReceber) AS v FROM ContaAReceber")).paraLong(); }
+
+    FaturamentoSeletivo* tela = nullptr;
+};
+
+const char* const SemFuncionario =
+    "Não consta código de funcionário em seu cadastro de usuário, esse processo exige essa informação. Caso seu "
+    "cadastro de usuário tenha sido alterado recentemente será necessário reiniciar o sistema para que a alteração "
+    "surta efeito.";
+
+// Employee code first, then the right: a refusal shown once and logged,
+// no window; with both the screen opens on the customer, every right off.
+TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
+{
+    const struct Caso {
+        int32_t funcionario;
+        int32_t direito;
+        const char* recusa;
+    } casos[] = {
+        {0, 1, SemFuncionario},
+        {0, 0, SemFuncionario},
+        {12, 0, "Acesso negado"},
+        {12, 2, nullptr},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.funcionario * 10 + c.direito);
+        usuario(c.funcionario, c.direito);
+        if (c.recusa) {
+            caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
+            EXPECT_FALSE(abrir());
+            EXPECT_EQ(caixas.pendentes(), 0u);
+            EXPECT_TRUE(logDoDia().contains(QStringLiteral("FaturamentoSeletivo.Form_Load, ")));
+            continue;
+        }
+        ASSERT_TRUE(abrir());
+        EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Faturamento Seletivo"));
+        EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(), Cabecalho);
+        const cihGerenciamentoFormulario& e = *tela->ObcihGerenciamentoFormulario();
+        EXPECT_FALSE(e.Ic_PermitirConsulta || e.Ic_PermitirInclusao || e.Ic_PermitirAlteracao
+                     || e.Ic_PermitirExclusao || e.Ic_PermitirImpressao);
+        EXPECT_FALSE(ativo("cmdFaturar"));
+        EXPECT_FALSE(ativo("cmdProximo0"));
+        EXPECT_FALSE(ativo("cmdEmitirBoleta"));
+        EXPECT_EQ(tela->controle<QWidget>("cmdEmitirBoleta")->statusTip(),
+                  QString::fromUtf8("Ainda não disponível nesta versão."));
+        EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
+    }
+}
+
+// Without pending coupons the message and the focus back on the code; with
+// only coupons of nothing to bill an empty list that takes the focus.
+TEST_F(FaturamentoSeletivoTest, ListagemSemCuponsParaFaturar)
+{
+    pendente(1, "0");
+    pendente(2, "-5");
+    ASSERT_TRUE(abrir());
+    caixas.esperar({QString::fromUtf8("Não existe nenhum cupom fiscal para ser faturado."),
+                    QString::fromUtf8("Não existe faturamento"), vbOKOnly, vbInformation},
+                   vbOK);
+    listar("8");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    teclar(Qt::Key_Backspace);
+    listar("7");
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_EQ(foco(), QStringLiteral("Lista0"));
+    EXPECT_FALSE(ativo("cmdFaturar"));
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+}
+
+// The rows as fixed-width text under their header; the total of the rows
+// chosen by keys; each key typed in the code clears the list and looks
+// the code up again.
+TEST_F(FaturamentoSeletivoTest, LinhasTotalENomePorTecla)
+{
+    pendente(1, "1234.56");
+    pendente(23, "10");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("TRANSPORTES LIMA"));
+    const QStringList esperadas{
+        QStringLiteral("001 - 000001 - 04/03/24 - 04/03/24 - 20/03/24 -   2 -     1.234,56 -  1 - CAR"),
+        QStringLiteral("001 - 000023 - 04/03/24 - 04/03/24 - 20/03/24 -   2 -        10,00 -  1 - CAR")};
+    ASSERT_EQ(linhas(0), esperadas);
+    EXPECT_EQ(esperadas[0].size(), 77);
+    EXPECT_EQ(Cabecalho.size(), 77);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    escolherAsPrimeiras(2);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.244,56"));
+    teclar(Qt::Key_Home);
+    EXPECT_EQ(selecionadas(0), QList<bool>({true, false}));
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.234,56"));
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(selecionadas(0), QList<bool>({false, true}));
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("10,00"));
+    teclar(Qt::Key_Space);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("0,00"));
+
+    for (int i = 0; i < 4 && foco() != QStringLiteral("Cd_Pessoa"); ++i)
+        teclar(Qt::Key_Escape);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    teclar(Qt::Key_End);
+    digitar(QStringLiteral("1"));
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_EQ(naTela("Nm_Pessoa"), QString());
+    teclar(Qt::Key_Backspace);
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("TRANSPORTES LIMA"));
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+// "?" opens the person search: closed without a choice the code stays
+// empty and the focus stays; a choice fills it and moves on.
+TEST_F(FaturamentoSeletivoTest, BuscaDePessoa)
+{
+    ASSERT_TRUE(abrir());
+    fecharABusca();
+    EXPECT_EQ(naTela("Cd_Pessoa"), QString());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    EXPECT_EQ(escolherNaBusca(1, QStringLiteral("8")), QStringLiteral("Busca por Pessoa"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Pessoa"), QStringLiteral("8"));
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("AUTO POSTO SUL"));
+    EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+}
+
+// Billing with no row chosen is refused and changes nothing; No at the
+// question leaves the billing and the list usable, not the listing.
+TEST_F(FaturamentoSeletivoTest, NadaEscolhidoENaoNaPergunta)
+{
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    caixas.esperar({QString::fromUtf8("Não foi selecionado cupom fiscal para faturamento."),
+                    QString::fromUtf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation},
+                   vbOK);
+    atalho(Qt::Key_F);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    EXPECT_TRUE(ativo("cmdBuscarDadosPersistidos"));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+
+    escolherAsPrimeiras(1);
+    faturar(vbNo);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    EXPECT_TRUE(ativo("Lista0"));
+    EXPECT_FALSE(ativo("cmdBuscarDadosPersistidos"));
+    EXPECT_FALSE(ativo("cmdProximo0"));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+}
+
+// Three of four coupons billed into one receivable that is the whole
+// range; page 1 the chosen rows, page 2 the receivable unselected, page 3
+// no invoice; one screen bills once; "Fim" asks before closing.
+TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
+{
+    for (const auto& [numero, total] : {std::pair{1, "60"}, std::pair{2, "40.5"}, std::pair{3, "7"}, std::pair{4, "9"}})
+        pendente(numero, total);
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(3);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("107,50"));
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const int32_t conta = ultimaConta();
+    ASSERT_GT(conta, 0);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 1);
+    for (int32_t numero : {1, 2, 3})
+        EXPECT_EQ(doCupom(numero), conta) << numero;
+    EXPECT_EQ(doCupom(4), 0);
+    EXPECT_EQ(tela->Cd_ContaAReceberInicial(), conta);
+    EXPECT_EQ(tela->Cd_ContaAReceberFinal(), conta);
+    for (const char* parado : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_FALSE(ativo(parado)) << parado;
+    ASSERT_EQ(foco(), QStringLiteral("cmdProximo0"));
+
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(linhas(1), linhas(0).mid(0, 3));
+    EXPECT_EQ(selecionadas(1), QList<bool>({true, true, true}));
+    EXPECT_EQ(tela->controle<QLabel>("LblList1")->text(), Cabecalho);
+
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(tela->controle<QLabel>("LblList2")->text(),
+              QString::fromUtf8(" NOME DO CLIENTE                            CONTA Nº        VALOR"));
+    EXPECT_EQ(linhas(2), QStringList{QStringLiteral("TRANSPORTES LIMA                         - %1 -       107,50 - CARTEIRA")
+                                         .arg(QStringLiteral("000.%1").arg(conta, 3, 10, QLatin1Char('0')))});
+    EXPECT_EQ(selecionadas(2), QList<bool>({false}));
+    EXPECT_EQ(foco(), QStringLiteral("Lista2"));
+
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(lista(3).ListCount(), 0);
+    const QPointer<FaturamentoSeletivo> aberta(tela);
+    caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbNo);
+    atalho(Qt::Key_I);
+    EXPECT_FALSE(aberta.isNull());
+    caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbYes);
+    atalho(Qt::Key_I);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A coupon moved to another customer after the listing: the process's
+// refusal reported, nothing billed, page 0 usable again.
+TEST_F(FaturamentoSeletivoTest, RecusaDoProcessoDeixaAPaginaUsavel)
+{
+    pendente(1, "60");
+    pendente(2, "40");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(2);
+    executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = 8 WHERE No_CupomFiscal = 2"));
+    faturar(vbYes, {{erro(QString::fromUtf8("Existe cupom fiscal selecionado que não pertence ao cliente do "
+                                            "faturamento")),
+                      vbOK}});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(ativo(usavel)) << usavel;
+    EXPECT_FALSE(ativo("cmdProximo0"));
+    EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
+}
+
+// A customer selling through commitments: the question after the run, Yes
+// concluding his pending commitments.
+TEST_F(FaturamentoSeletivoTest, EmpenhosConcluidosAposFaturar)
+{
+    executar(QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 7"));
+    executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao, Vl_Total, "
+                            "No_Situacao) VALUES (1, 7, 'E1', %1, 6, 1)")
+                 .arg(DialetoSql::date(Data::civil(QDate(2024, 2, 20)))));
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes, {{pergunta("Você acabou de faturar as vendas de um cliente com permissão de venda através de "
+                              "empenho, gostaria de alterar a situação dos empenhos pendentes deste cliente para "
+                              "'CONCLUÍDO'?",
+                              "Confirma conclusão dos empenhos deste cliente?"),
+                     vbYes}});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_NE(ler(QStringLiteral("SELECT No_Situacao AS v FROM Empenho WHERE Id_Empenho = 'E1'")).paraLong(), 1);
+    EXPECT_GT(doCupom(1), 0);
+}
+
+// The report of the run's range in the viewer; with a slip printer the
+// slip of the chosen receivable, whose code passes the line's six digits,
+// and the warning with none chosen.
+TEST_F(FaturamentoSeletivoTest, RelatorioEBoletaDoFaturamento)
+{
+    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_ContaAReceber', "
+                            "1234567)"));
+    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
+    teste::VisualizadorQueGuarda visualizador;
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes);
+    ASSERT_EQ(tela->Cd_ContaAReceberFinal(), 1234567);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(pagina(), 1);
+    atalho(Qt::Key_S);
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_TRUE(visualizador.documentos.back()->paginas.at(0).textos().join(QLatin1Char('|')).contains(
+        QString::fromUtf8("FATURAMENTO")));
+
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(lista(2).ListCount(), 1);
+    EXPECT_TRUE(lista(2).List(0).contains(QStringLiteral(" - 1.234.567 - ")));
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+    caixas.esperar({QString::fromUtf8("Não foi selecionado faturamento para emissão de boleta."),
+                    QString::fromUtf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation},
+                   vbOK);
+    atalho(Qt::Key_T);
+    EXPECT_TRUE(BoletaQueGuarda::impressas.empty());
+    ASSERT_EQ(foco(), QStringLiteral("Lista2"));
+    teclar(Qt::Key_Space);
+    atalho(Qt::Key_T);
+    EXPECT_EQ(BoletaQueGuarda::impressas, std::vector<int32_t>{1234567});
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
