@@ -57,7 +57,10 @@ void ListBox::setSelected(int Index, bool Selected)
 
 void ListBox::keyPressEvent(QKeyEvent* e)
 {
-    if (m_multiSelecao && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && currentItem()) {
+    if (m_multiSelecao && e->key() == Qt::Key_Space && e->modifiers() == Qt::NoModifier && count() > 0) {
+        // A list given the focus by code has no focused line yet: the first.
+        if (!currentItem())
+            setCurrentRow(0, QItemSelectionModel::NoUpdate);
         currentItem()->setSelected(!currentItem()->isSelected());
         return;
     }
