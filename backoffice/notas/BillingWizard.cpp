@@ -36,6 +36,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <algorithm>
@@ -46,7 +47,7 @@
 namespace {
 
 constexpr int32_t AcessoNegado = ErroNumero::hr(0x8004026E);
-constexpr int Largura = 9360, Altura = 7800;
+constexpr int Altura = 7800;
 constexpr int TopoDasGuias = 840;
 constexpr int TopoDaLista = 900;
 constexpr int Paginas = 4;
@@ -62,15 +63,10 @@ QString nomeNaPagina(const char* nome, int pagina)
     return QLatin1String(nome) + QString::number(pagina);
 }
 
-QString fixo(QString texto, int largura, const char* preenchimento, int alinhamento)
-{
-    return BOModulo::FixaTamanhoVariavel(texto, static_cast<int16_t>(largura), QLatin1String(preenchimento),
-                                         alinhamento);
-}
-
 // A receivable or invoice line: the name, the key and the amount, fixed width.
 QString linhaDoFaturamento(const QString& nome, int32_t chave, const Currency& valor)
 {
+    const auto fixo = &BillingWizard::fixo;
     return fixo(nome, 40, " ", 0) + QStringLiteral(" - ") + FormatoBR::numero(double(chave), QStringLiteral("000,000"))
            + QStringLiteral(" - ") + fixo(FormatoBR::numero(valor, QStringLiteral("#,###,##0.00")), 12, " ", 1);
 }
@@ -126,21 +122,24 @@ struct JanelaDeImpressao {
 
 }  // namespace
 
-BillingWizard::BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, QWidget* pai)
+BillingWizard::BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura,
+                             QWidget* pai)
     : EditingScreen(pai, SemCopiaDoAndamento), m_processo(std::make_unique<BPFaturamento>())
 {
     setObjectName(QLatin1String(nome));
-    construirPaginas(legendas);
+    construirPaginas(legendas, largura);
     definirTitulo(titulo);
     setWindowTitle(titulo);
 }
 
 BillingWizard::~BillingWizard() = default;
 
-void BillingWizard::construirPaginas(const QStringList& legendas)
+void BillingWizard::construirPaginas(const QStringList& legendas, int largura)
 {
+    const int larguraDaLista = largura - 480;
+    const int anteriorEsquerda = largura - 4200, proximoEsquerda = largura - 2220;
     auto* guias = new TabbedPages(*this, QStringLiteral("SSTab1"),
-                                  {60, TopoDasGuias, Largura - 120, Altura - TopoDasGuias - 60},
+                                  {60, TopoDasGuias, largura - 120, Altura - TopoDasGuias - 60},
                                   TabbedPages::numeradas(legendas));
     guias->setFocusPolicy(Qt::NoFocus);
     using T = TipoControle;
@@ -151,12 +150,14 @@ void BillingWizard::construirPaginas(const QStringList& legendas)
         const QByteArray anterior = nomeNaPagina("cmdAnterior", i).toLatin1();
         const QByteArray proximo = nomeNaPagina("cmdProximo", i).toLatin1();
         construirControles({
-            {cabecalho.constData(), T::Label, {}, -1, {120, TopoDaLista - 240, 8880, 255}, {}, 0, pagina.constData()},
-            {lista.constData(), T::ListBox, {}, 10 * i + 3, {120, TopoDaLista, 8880, 3600}, {}, 0, pagina.constData()},
-            {anterior.constData(), T::CommandButton, QStringLiteral("< A&nterior"), 10 * i + 7, {5160, 5400, 1800, 375},
-             {}, 0, pagina.constData()},
+            {cabecalho.constData(), T::Label, {}, -1, {120, TopoDaLista - 240, larguraDaLista, 255}, {}, 0,
+             pagina.constData()},
+            {lista.constData(), T::ListBox, {}, 10 * i + 3, {120, TopoDaLista, larguraDaLista, 3600}, {}, 0,
+             pagina.constData()},
+            {anterior.constData(), T::CommandButton, QStringLiteral("< A&nterior"), 10 * i + 7,
+             {anteriorEsquerda, 5400, 1800, 375}, {}, 0, pagina.constData()},
             {proximo.constData(), T::CommandButton, i == 3 ? QStringLiteral("F&im") : utf8("Pró&ximo >"), 10 * i + 8,
-             {7140, 5400, 1800, 375}, {}, 0, pagina.constData()},
+             {proximoEsquerda, 5400, 1800, 375}, {}, 0, pagina.constData()},
         });
         const QFont fixa(QStringLiteral("Courier New"), 9);
         controle<QWidget>(lista.constData())->setFont(fixa);
@@ -181,7 +182,7 @@ void BillingWizard::construirPaginas(const QStringList& legendas)
     botao("cmdAnterior1").setEnabled(false);
     botao("cmdProximo0").setEnabled(false);
     lista(1).setEnabled(false);
-    definirTamanhoTwips(Largura, Altura);
+    definirTamanhoTwips(largura, Altura);
     setMinimumSize(size());
     ligarNavegacao();
 }
@@ -195,6 +196,8 @@ void BillingWizard::ligarNavegacao()
               "cmdProximo_Click", [this, i] { cmdProximo_Click(i); });
     }
     connect(&SSTab1(), &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
+    for (int i = 0; i < Paginas; ++i)
+        ligar(&lista(i), &ListBox::Click, "Lista_Click", &BillingWizard::AtualizarValorSelecionado);
     ligar(&botao("cmdEmitirBoleta"), &QPushButton::clicked, "cmdEmitirBoleta_Click",
           &BillingWizard::cmdEmitirBoleta_Click);
     ligar(&botao("cmdImprimirNotaFiscal"), &QPushButton::clicked, "cmdImprimirNotaFiscal_Click",
@@ -423,6 +426,50 @@ void BillingWizard::cmdImprimirNotaFiscal_Click()
     imprimir.setEnabled(m_haImpressoraDeNota);
     notas.setEnabled(true);
     focarSeVisivel(notas);
+}
+
+QString BillingWizard::fixo(QString texto, int largura, const char* preenchimento, int alinhamento)
+{
+    return BOModulo::FixaTamanhoVariavel(texto, static_cast<int16_t>(largura), QLatin1String(preenchimento),
+                                         alinhamento);
+}
+
+QString BillingWizard::pagamentoAbreviado(int tipo)
+{
+    switch (tipo) {
+    case 1: return QStringLiteral("BAL");
+    case 2: return QStringLiteral("CAR");
+    case 3: return QStringLiteral("BAN");
+    default: return QStringLiteral("---");
+    }
+}
+
+QVariantMap BillingWizard::dadosDaLinha(std::initializer_list<std::pair<const char*, QVariant>> valores,
+                                        const Currency& valor)
+{
+    QVariantMap dados;
+    for (const auto& [nome, v] : valores)
+        dados.insert(QLatin1String(nome), v);
+    dados.insert(QStringLiteral("valor"), qlonglong(valor.unidades()));
+    return dados;
+}
+
+QVariantMap BillingWizard::dadosDe(const ListBox& lista, int linha)
+{
+    return lista.ItemData(linha).toMap();
+}
+
+// The sum of the chosen page 0 lines, read from the values each carries.
+void BillingWizard::AtualizarValorSelecionado()
+{
+    const ListBox& linhas = lista(0);
+    Currency total;
+    for (int i = 0; i < linhas.ListCount(); ++i) {
+        if (linhas.Selected(i))
+            total += Currency::deUnidades(dadosDe(linhas, i).value(QStringLiteral("valor")).toLongLong());
+    }
+    controle<QLineEdit>("Vl_TotalSelecionado")
+        ->setText(FormatoBR::numero(total, QStringLiteral("###,###,##0.00")));
 }
 
 QString BillingWizard::percentual(int passo, int linhas)

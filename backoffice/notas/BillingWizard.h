@@ -2,10 +2,14 @@
 
 #include "EditingScreen.h"
 
+#include <QVariantMap>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
+#include <utility>
 
 class BPFaturamento;
+class Currency;
 class BOSistema;
 class ListBox;
 class QPushButton;
@@ -27,10 +31,19 @@ public:
 
     // "##0.00%" of the step within the rows, nearest whole percent.
     static QString percentual(int passo, int linhas);
+    // The text trimmed and fitted to the width (alinhamento 1: to the right).
+    static QString fixo(QString texto, int largura, const char* preenchimento, int alinhamento);
+    // "BAL", "CAR", "BAN" or "---".
+    static QString pagamentoAbreviado(int tipo);
+    // What a page 0 line carries: the values it was built from, the
+    // amount under "valor" in ten-thousandths.
+    static QVariantMap dadosDaLinha(std::initializer_list<std::pair<const char*, QVariant>> valores,
+                                    const Currency& valor);
 
 protected:
-    // legendas: the four tabs' captions.
-    BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, QWidget* pai);
+    // legendas: the four tabs' captions; largura: the form's width in
+    // twips, for lines of that many characters.
+    BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura, QWidget* pai);
     ~BillingWizard() override;
 
     // The load of both wizards, with the page 0 controls the wizard empties.
@@ -47,6 +60,9 @@ protected:
     int32_t empresa() const;
     QString rotulo(const char* rotina) const;
 
+    static QVariantMap dadosDe(const ListBox& lista, int linha);
+    void AtualizarValorSelecionado();
+
     void setCd_ContaAReceberInicial(int32_t codigo) { m_inicial = codigo; }
     void setCd_ContaAReceberFinal(int32_t codigo) { m_final = codigo; }
 
@@ -56,7 +72,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void construirPaginas(const QStringList& legendas);
+    void construirPaginas(const QStringList& legendas, int largura);
     void ligarNavegacao();
     void ordenarTabulacao();
     void cmdAnterior_Click(int indice);

@@ -44,22 +44,6 @@ QString utf8(const char* texto)
     return QString::fromUtf8(texto);
 }
 
-QString fixo(QString texto, int largura, const char* preenchimento, int alinhamento)
-{
-    return BOModulo::FixaTamanhoVariavel(texto, static_cast<int16_t>(largura), QLatin1String(preenchimento),
-                                         alinhamento);
-}
-
-QString pagamentoAbreviado(int tipo)
-{
-    switch (tipo) {
-    case 1: return QStringLiteral("BAL");
-    case 2: return QStringLiteral("CAR");
-    case 3: return QStringLiteral("BAN");
-    default: return QStringLiteral("---");
-    }
-}
-
 // The customer's column of that name: the coupon has some of the same
 // names, and the customer's come after the coupon's.
 Variant doCliente(db::Recordset& rs, const char* nome)
@@ -75,6 +59,7 @@ Variant doCliente(db::Recordset& rs, const char* nome)
 QString linhaDoCupom(db::Recordset& rs)
 {
     const auto campo = [&rs](const char* nome) { return rs.valor(QLatin1String(nome)); };
+    const auto fixo = &BillingWizard::fixo;
     const auto dia = [&](const char* nome) { return FormatoBR::data(campo(nome).paraData(), QStringLiteral("dd/mm/yy")); };
     const QString separador = QStringLiteral(" - ");
     return fixo(QString::number(campo("No_Impressora").paraLong()), 3, "0", 1) + separador
@@ -83,33 +68,27 @@ QString linhaDoCupom(db::Recordset& rs)
            + fixo(doCliente(rs, "Cd_CarCob").paraString(), 3, " ", 1) + separador
            + fixo(FormatoBR::numero(campo("Vl_TotalLiquido").paraCurrency(), QStringLiteral("#,###,##0.00")), 12, " ", 1)
            + separador + fixo(doCliente(rs, "No_TipoEnvioNF").paraString(), 2, " ", 1) + separador
-           + pagamentoAbreviado(doCliente(rs, "No_TipoPagamento").paraLong());
+           + BillingWizard::pagamentoAbreviado(doCliente(rs, "No_TipoPagamento").paraLong());
 }
 
 // The keys and amount a coupon line was built from, carried with it.
-QVariant dadosDoCupom(const db::Recordset& rs)
+QVariantMap dadosDoCupom(const db::Recordset& rs)
 {
-    return QVariantList{rs.valor(QStringLiteral("No_Impressora")).paraLong(),
-                        rs.valor(QStringLiteral("No_CupomFiscal")).paraLong(),
-                        rs.valor(QStringLiteral("Dt_Emissao")).paraData(),
-                        qlonglong(rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency().unidades())};
+    return BillingWizard::dadosDaLinha({{"impressora", rs.valor(QStringLiteral("No_Impressora")).paraLong()},
+                                        {"cupom", rs.valor(QStringLiteral("No_CupomFiscal")).paraLong()},
+                                        {"emissao", rs.valor(QStringLiteral("Dt_Emissao")).paraData()}},
+                                       rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency());
 }
 
-Currency valorDoCupom(const QVariant& dados)
+std::shared_ptr<BOCupomFiscal> cupomDaLinha(const QVariantMap& chave, BOSistema& sistema, int32_t empresa)
 {
-    return Currency::deUnidades(dados.toList().value(3).toLongLong());
-}
-
-std::shared_ptr<BOCupomFiscal> cupomDaLinha(const QVariant& dados, BOSistema& sistema, int32_t empresa)
-{
-    const QVariantList chave = dados.toList();
     auto cupom = std::make_shared<BOCupomFiscal>();
     cupom->setObBOSistema(&sistema);
     VOCupomFiscal& vo = cupom->ObVO();
     vo.Cd_PessoaUsuaria = empresa;
-    vo.No_Impressora = static_cast<uint8_t>(chave.value(0).toInt());
-    vo.No_CupomFiscal = chave.value(1).toInt();
-    vo.setDt_Emissao(chave.value(2).toDateTime());
+    vo.No_Impressora = static_cast<uint8_t>(chave.value(QStringLiteral("impressora")).toInt());
+    vo.No_CupomFiscal = chave.value(QStringLiteral("cupom")).toInt();
+    vo.setDt_Emissao(chave.value(QStringLiteral("emissao")).toDateTime());
     return cupom;
 }
 
@@ -136,7 +115,7 @@ FaturamentoSeletivo::FaturamentoSeletivo(QWidget* pai)
     : BillingWizard(Nome, QStringLiteral("Faturamento Seletivo"),
                     {QStringLiteral("Geral"), utf8("Relatório Cupons"), QStringLiteral("Boleta"),
                      QStringLiteral("Nota Fiscal")},
-                    pai),
+                    9360, pai),
       m_pessoa(std::make_unique<BOPessoa>())
 {
     construirPagina0();
@@ -184,8 +163,6 @@ void FaturamentoSeletivo::ligarEventos()
     texto("Cd_Pessoa").installEventFilter(this);
     ligar(&botao("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click);
-    for (int i = 0; i < 4; ++i)
-        ligar(&lista(i), &ListBox::Click, "Lista_Click", &FaturamentoSeletivo::Lista_Click);
     ligar(&botao("cmdFaturar"), &QPushButton::clicked, "cmdFaturar_Click", &FaturamentoSeletivo::cmdFaturar_Click);
     ligar(&botao("cmdMostrarRelatorio"), &QPushButton::clicked, "cmdMostrarRelatorio_Click",
           &FaturamentoSeletivo::cmdMostrarRelatorio_Click);
@@ -273,17 +250,6 @@ void FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click()
     }
 }
 
-void FaturamentoSeletivo::Lista_Click()
-{
-    const ListBox& cupons = lista(0);
-    Currency total;
-    for (int i = 0; i < cupons.ListCount(); ++i) {
-        if (cupons.Selected(i))
-            total += valorDoCupom(cupons.ItemData(i));
-    }
-    texto("Vl_TotalSelecionado").setText(FormatoBR::numero(total, QStringLiteral("###,###,##0.00")));
-}
-
 // ---- the billing run ----
 
 void FaturamentoSeletivo::cmdFaturar_Click()
@@ -340,7 +306,7 @@ void FaturamentoSeletivo::faturar()
                 Relogio::atual().cederInterface();
             }
             if (cupons.Selected(i))
-                escolhidos.push_back(cupomDaLinha(cupons.ItemData(i), sistema(), empresa()));
+                escolhidos.push_back(cupomDaLinha(dadosDe(cupons, i), sistema(), empresa()));
         }
         andamento->Hide();
     }

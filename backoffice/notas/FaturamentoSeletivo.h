@@ -31,7 +31,6 @@ private:
     void Cd_Pessoa_Change();
     void buscarPessoa();
     void cmdBuscarDadosPersistidos_Click();
-    void Lista_Click();
     void cmdFaturar_Click();
     void faturar();
     void concluirEmpenhos();
