@@ -87,40 +87,44 @@ void focarSeVisivel(QWidget& w)
         w.setFocus();
 }
 
-// The printer loops' progress window, hidden and unloaded however the loop ends.
-struct JanelaDeImpressao {
-    explicit JanelaDeImpressao(int linhas) : janela(Andamento::criar())
-    {
-        janela->setCaption(utf8("Andamento da impressão"));
-        janela->setAcao(utf8("Iniciando impressão"));
-        janela->setProgressoMax(float(linhas));
-        janela->setPercentual(QStringLiteral("0%"));
-        janela->Show();
-        mostrar();
-    }
-    ~JanelaDeImpressao() { janela->Hide(); }
-    void mostrar()
-    {
-        janela->Refresh();
-        Relogio::atual().cederInterface();
-    }
-    void imprimindo(const QString& acao, const QString& nome)
-    {
-        janela->setCaption(utf8("Andamento do impressão"));
-        janela->setAcao(acao + nome);
-        mostrar();
-    }
-    void localizando(int linha, int linhas)
-    {
-        janela->setAcao(utf8("Localizando próximo registro"));
-        janela->setProgressoValue(float(linha));
-        janela->setPercentual(BillingWizard::percentual(linha, linhas));
-        mostrar();
-    }
-    std::unique_ptr<Andamento> janela;
-};
-
 }  // namespace
+
+BillingWizard::Progresso::Progresso(const QString& legenda, const QString& acao, int linhas)
+    : m_janela(Andamento::criar()), m_linhas(linhas)
+{
+    m_janela->setCaption(legenda);
+    m_janela->setAcao(acao);
+    m_janela->setProgressoMax(float(linhas));
+    m_janela->setPercentual(QStringLiteral("0%"));
+    m_janela->Show();
+    mostrar();
+}
+
+BillingWizard::Progresso::~Progresso()
+{
+    m_janela->Hide();
+}
+
+void BillingWizard::Progresso::linha(const QString& legenda, const QString& acao)
+{
+    m_janela->setCaption(legenda);
+    m_janela->setAcao(acao);
+    mostrar();
+}
+
+void BillingWizard::Progresso::passo(const QString& acao, int posicao)
+{
+    m_janela->setAcao(acao);
+    m_janela->setProgressoValue(float(posicao));
+    m_janela->setPercentual(percentual(posicao, m_linhas));
+    mostrar();
+}
+
+void BillingWizard::Progresso::mostrar()
+{
+    m_janela->Refresh();
+    Relogio::atual().cederInterface();
+}
 
 BillingWizard::BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura,
                              QWidget* pai)
@@ -359,7 +363,7 @@ void BillingWizard::cmdEmitirBoleta_Click()
     contas.setEnabled(false);
     HandlerFailure::guardar(objectName().toLatin1().constData(), "cmdEmitirBoleta_Click", [&] {
         ConexaoAberta conexao(sistema().ObVO(), rotulo("cmdEmitirBoleta_Click"));
-        JanelaDeImpressao andamento(contas.ListCount());
+        Progresso andamento(utf8("Andamento da impressão"), utf8("Iniciando impressão"), contas.ListCount());
         std::unique_ptr<RLBoleta> boleta = RLBoleta::criar();
         boleta->setObBOSistema(&sistema());
         std::unique_ptr<BOContaAReceber> conta;
@@ -367,7 +371,7 @@ void BillingWizard::cmdEmitirBoleta_Click()
         for (int i = 0; i < contas.ListCount(); ++i) {
             if (contas.Selected(i)) {
                 algumaSelecionada = true;
-                andamento.imprimindo(QStringLiteral("Imprimindo Boleta de:"), contas.List(i).left(40));
+                andamento.linha(utf8("Andamento do impressão"), QStringLiteral("Imprimindo Boleta de:") + contas.List(i).left(40));
                 if (!conta)
                     conta = std::make_unique<BOContaAReceber>();
                 conta->setObBOSistema(&sistema());
@@ -377,7 +381,7 @@ void BillingWizard::cmdEmitirBoleta_Click()
                 boleta->ImprimirBoleta(*conta);
             }
             if (i > 0)
-                andamento.localizando(i, contas.ListCount());
+                andamento.passo(utf8("Localizando próximo registro"), i);
         }
         if (!algumaSelecionada)
             CaixaMensagem::atual().mostrar(utf8("Não foi selecionado faturamento para emissão de boleta."),
@@ -398,13 +402,13 @@ void BillingWizard::cmdImprimirNotaFiscal_Click()
     imprimir.setEnabled(false);
     notas.setEnabled(false);
     HandlerFailure::guardar(objectName().toLatin1().constData(), "cmdImprimirNotaFiscal_Click", [&] {
-        JanelaDeImpressao andamento(notas.ListCount());
+        Progresso andamento(utf8("Andamento da impressão"), utf8("Iniciando impressão"), notas.ListCount());
         std::unique_ptr<RLNotaSaida> impressora = RLNotaSaida::criar();
         impressora->setObBOSistema(&sistema());
         std::unique_ptr<BONotaSaida> nota;
         for (int i = 0; i < notas.ListCount(); ++i) {
             if (notas.Selected(i)) {
-                andamento.imprimindo(QStringLiteral("Imprimindo NF de:"), notas.List(i).left(40));
+                andamento.linha(utf8("Andamento do impressão"), QStringLiteral("Imprimindo NF de:") + notas.List(i).left(40));
                 if (!nota)
                     nota = std::make_unique<BONotaSaida>();
                 nota->setObBOSistema(&sistema());
@@ -419,7 +423,7 @@ void BillingWizard::cmdImprimirNotaFiscal_Click()
                 impressora->ImprimirNotaDestinadaCliente(*nota);
             }
             if (i > 0)
-                andamento.localizando(i, notas.ListCount());
+                andamento.passo(utf8("Localizando próximo registro"), i);
         }
         botao("cmdProximo0").setEnabled(true);
     });

@@ -8,6 +8,7 @@
 #include <memory>
 #include <utility>
 
+class Andamento;
 class BPFaturamento;
 class Currency;
 class BOSistema;
@@ -41,6 +42,25 @@ public:
                                     const Currency& valor);
 
 protected:
+    // The progress window of a run over a list's lines: shown at once at
+    // position 0, hidden and unloaded however the run ends.
+    class Progresso {
+    public:
+        Progresso(const QString& legenda, const QString& acao, int linhas);
+        ~Progresso();
+        Progresso(const Progresso&) = delete;
+        Progresso& operator=(const Progresso&) = delete;
+        // A line being worked on.
+        void linha(const QString& legenda, const QString& acao);
+        // Past position 0: the bar and the percentage at the position.
+        void passo(const QString& acao, int posicao);
+
+    private:
+        void mostrar();
+        std::unique_ptr<Andamento> m_janela;
+        int m_linhas;
+    };
+
     // legendas: the four tabs' captions; largura: the form's width in
     // twips, for lines of that many characters.
     BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura, QWidget* pai);

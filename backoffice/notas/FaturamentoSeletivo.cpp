@@ -1,6 +1,5 @@
 #include "FaturamentoSeletivo.h"
 
-#include "Andamento.h"
 #include "BOCliente.h"
 #include "BOCupomFiscal.h"
 #include "BOModuloTexto.h"
@@ -19,7 +18,6 @@
 #include "HandlerFailure.h"
 #include "ListBox.h"
 #include "RLFaturamento.h"
-#include "Relogio.h"
 #include "ScreenControls.h"
 #include "TextBox.h"
 #include "TextoNumerico.h"
@@ -290,25 +288,14 @@ void FaturamentoSeletivo::faturar()
     ListBox& cupons = lista(0);
     std::vector<std::shared_ptr<BOCupomFiscal>> escolhidos;
     {
-        const std::unique_ptr<Andamento> andamento = Andamento::criar();
-        andamento->setCaption(QStringLiteral("Andamento faturamento"));
-        andamento->setAcao(QStringLiteral("Iniciando faturamento"));
-        andamento->setProgressoMax(float(cupons.ListCount()));
-        andamento->Show();
-        andamento->Refresh();
-        Relogio::atual().cederInterface();
+        Progresso andamento(QStringLiteral("Andamento faturamento"), QStringLiteral("Iniciando faturamento"),
+                            cupons.ListCount());
         for (int i = 0; i < cupons.ListCount(); ++i) {
-            if (i > 0) {
-                andamento->setAcao(QStringLiteral("Verificando cupons selecionados"));
-                andamento->setProgressoValue(float(i));
-                andamento->setPercentual(percentual(i, cupons.ListCount()));
-                andamento->Refresh();
-                Relogio::atual().cederInterface();
-            }
+            if (i > 0)
+                andamento.passo(QStringLiteral("Verificando cupons selecionados"), i);
             if (cupons.Selected(i))
                 escolhidos.push_back(cupomDaLinha(dadosDe(cupons, i), sistema(), empresa()));
         }
-        andamento->Hide();
     }
     int32_t conta = 0;
     {
