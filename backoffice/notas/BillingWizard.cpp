@@ -39,6 +39,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyle>
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -81,12 +82,6 @@ QString pagamentoPorExtenso(int tipo)
     }
 }
 
-void focarSeVisivel(QWidget& w)
-{
-    if (w.isEnabled() && w.isVisible())
-        w.setFocus();
-}
-
 }  // namespace
 
 BillingWizard::Progresso::Progresso(const QString& legenda, const QString& acao, int linhas)
@@ -126,20 +121,22 @@ void BillingWizard::Progresso::mostrar()
     Relogio::atual().cederInterface();
 }
 
-BillingWizard::BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura,
-                             QWidget* pai)
+BillingWizard::BillingWizard(const char* nome, const QString& titulo, const Desenho& desenho, QWidget* pai)
     : EditingScreen(pai, SemCopiaDoAndamento), m_processo(std::make_unique<BPFaturamento>())
 {
     setObjectName(QLatin1String(nome));
-    construirPaginas(legendas, largura);
+    construirPaginas(desenho);
     definirTitulo(titulo);
     setWindowTitle(titulo);
 }
 
 BillingWizard::~BillingWizard() = default;
 
-void BillingWizard::construirPaginas(const QStringList& legendas, int largura)
+void BillingWizard::construirPaginas(const Desenho& desenho)
 {
+    const int largura = desenho.largura;
+    const QStringList legendas{QStringLiteral("Geral"), utf8("Relatório Cupons"), QStringLiteral("Boleta"),
+                               QStringLiteral("Nota Fiscal")};
     const int larguraDaLista = largura - 480;
     const int anteriorEsquerda = largura - 4200, proximoEsquerda = largura - 2220;
     auto* guias = new TabbedPages(*this, QStringLiteral("SSTab1"),
@@ -180,7 +177,8 @@ void BillingWizard::construirPaginas(const QStringList& legendas, int largura)
         {"cmdImprimirNotaFiscal", T::CommandButton, QStringLiteral("Im&primir Nota Fiscal"), 36,
          {120, 5400, 2200, 375}, {}, 0, "PictureTab3"},
     });
-    for (const char* destaque : {"Label2", "Label3"})
+    construirPaginas0e1(desenho);
+    for (const char* destaque : {"Lbl6", "Label1", "Label2", "Label3"})
         controle<QLabel>(destaque)->setStyleSheet(QStringLiteral("font-weight: bold"));
     botao("cmdAnterior0").setEnabled(false);
     botao("cmdAnterior1").setEnabled(false);
@@ -189,6 +187,33 @@ void BillingWizard::construirPaginas(const QStringList& legendas, int largura)
     definirTamanhoTwips(largura, Altura);
     setMinimumSize(size());
     ligarNavegacao();
+}
+
+void BillingWizard::construirPaginas0e1(const Desenho& desenho)
+{
+    using T = TipoControle;
+    const int total = desenho.largura - 2460;
+    construirControles({
+        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {desenho.esquerdaDaBusca, 330, 450, 375}},
+        {"Lbl1", T::Label, utf8(desenho.selecione), -1, {120, 120, 4000, 255}, {}, 0, "PictureTab0"},
+        {"Lbl6", T::Label, QStringLiteral("Faturamento"), -1, {120, 360, 4000, 255}, {}, 0, "PictureTab0"},
+        {"Lbl5", T::Label, QStringLiteral("Total Selecionado"), -1, {total - 1860, 4600, 1800, 255}, {}, 0,
+         "PictureTab0"},
+        {"Vl_TotalSelecionado", T::TextBox, {}, 4, {total, 4565, 2100, 315}, {}, 0, "PictureTab0"},
+        {"cmdFaturar", T::CommandButton, QStringLiteral("&Faturar"), 5, {120, 5400, 2200, 375}, {}, 0, "PictureTab0"},
+        {"Lbl2", T::Label, utf8("Clique no botão Mostrar Relatório para"), -1, {120, 120, 4500, 255}, {}, 0,
+         "PictureTab1"},
+        {"Label1", T::Label, utf8("Relatório de Cupons"), -1, {120, 360, 4500, 255}, {}, 0, "PictureTab1"},
+        {"cmdMostrarRelatorio", T::CommandButton, utf8(desenho.relatorio), 15, {120, 5400, 2200, 375}, {}, 0,
+         "PictureTab1"},
+    });
+    ScreenControls::setLocked(controle<QWidget>("Vl_TotalSelecionado"), true);
+    controle<QLineEdit>("Vl_TotalSelecionado")->setAlignment(Qt::AlignRight);
+    controle<QLabel>("Lbl1")->setBuddy(&lista(0));
+    QPushButton& buscar = botao("cmdBuscarDadosPersistidos");
+    buscar.setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    buscar.setToolTip(QStringLiteral("Buscar registro em banco de dados"));
+    botao("cmdFaturar").setEnabled(false);
 }
 
 void BillingWizard::ligarNavegacao()
@@ -202,6 +227,7 @@ void BillingWizard::ligarNavegacao()
     connect(&SSTab1(), &QTabWidget::currentChanged, this, [this] { SSTab1_Click(); });
     for (int i = 0; i < Paginas; ++i)
         ligar(&lista(i), &ListBox::Click, "Lista_Click", &BillingWizard::AtualizarValorSelecionado);
+    ligar(&botao("cmdFaturar"), &QPushButton::clicked, "cmdFaturar_Click", &BillingWizard::cmdFaturar_Click);
     ligar(&botao("cmdEmitirBoleta"), &QPushButton::clicked, "cmdEmitirBoleta_Click",
           &BillingWizard::cmdEmitirBoleta_Click);
     ligar(&botao("cmdImprimirNotaFiscal"), &QPushButton::clicked, "cmdImprimirNotaFiscal_Click",
@@ -275,7 +301,7 @@ void BillingWizard::SSTab1_Click()
     semPropagarFalha([&] {
         const int pagina = SSTab1().currentIndex();
         controle<QLabel>(nomeNaPagina("LblList", pagina).toLatin1().constData())->setText(cabecalho(pagina));
-        focarSeVisivel(lista(pagina));
+        focar(lista(pagina));
     });
 }
 
@@ -288,16 +314,13 @@ void BillingWizard::cmdAnterior_Click(int indice)
 void BillingWizard::cmdProximo_Click(int indice)
 {
     if (indice == 3) {
-        if (CaixaMensagem::atual().mostrar(QStringLiteral("Tem certeza que deseja concluir esse faturamento?"),
-                                           QStringLiteral("Concluir fechamento?"), vbYesNo, vbQuestion,
-                                           vbDefaultButton2)
-            == vbYes)
+        if (pergunta(QStringLiteral("Tem certeza que deseja concluir esse faturamento?"), "Concluir fechamento?"))
             close();
         return;
     }
     mostrarPagina(indice + 1);
     if (indice == 0)
-        preencherPagina1();
+        PreencheListCupons();
     else if (indice == 1)
         PreencheListBoletas();
     else
@@ -309,6 +332,51 @@ QString BillingWizard::cabecalho(int pagina) const
     if (pagina == 2)
         return QStringLiteral(" NOME DO CLIENTE                            CONTA Nº        VALOR");
     return QStringLiteral(" NOME DO CLIENTE                            NF.Nº           VALOR");
+}
+
+void BillingWizard::PreencheListCupons()
+{
+    ListBox& copia = lista(1);
+    const ListBox& escolha = lista(0);
+    semPropagarFalha([&] { copia.Clear(); });
+    for (int i = 0; i < escolha.ListCount(); ++i) {
+        semPropagarFalha([&] {
+            if (!escolha.Selected(i))
+                return;
+            copia.AddItem(escolha.List(i));
+            copia.setItemData(copia.NewIndex(), escolha.ItemData(i));
+            copia.setSelected(copia.NewIndex(), true);
+        });
+    }
+}
+
+// ---- the billing button ----
+
+void BillingWizard::cmdFaturar_Click()
+{
+    if (!podeFaturar())
+        return;
+    QPushButton& faturamento = botao("cmdFaturar");
+    QPushButton& buscar = botao("cmdBuscarDadosPersistidos");
+    ListBox& escolha = lista(0);
+    faturamento.setEnabled(false);
+    buscar.setEnabled(false);
+    escolha.setEnabled(false);
+    if (!pergunta(QStringLiteral("Deseja iniciar o faturamento ?"), "Confirma ter selecionado corretamente?")) {
+        faturamento.setEnabled(true);
+        escolha.setEnabled(true);
+        focar(escolha);
+        return;
+    }
+    try {
+        faturar();
+    } catch (...) {
+        HandlerFailure::relatar(Erro::atual(), objectName().toLatin1().constData(), "cmdFaturar_Click");
+        faturamento.setEnabled(true);
+        buscar.setEnabled(true);
+        escolha.setEnabled(true);
+        focar(escolha);
+    }
 }
 
 void BillingWizard::PreencheListBoletas()
@@ -328,7 +396,7 @@ void BillingWizard::PreencheListBoletas()
             contas.setSelected(contas.NewIndex(), false);
             botao("cmdEmitirBoleta").setEnabled(m_haBoleta);
         }
-        focarSeVisivel(contas);
+        focar(contas);
         conexao.fechar();
     });
 }
@@ -348,7 +416,7 @@ void BillingWizard::PreencheListNotasFiscais()
             notas.setSelected(notas.NewIndex(), true);
             botao("cmdImprimirNotaFiscal").setEnabled(m_haImpressoraDeNota);
         }
-        focarSeVisivel(notas);
+        focar(notas);
         conexao.fechar();
     });
 }
@@ -392,7 +460,7 @@ void BillingWizard::cmdEmitirBoleta_Click()
     });
     emitir.setEnabled(m_haBoleta);
     contas.setEnabled(true);
-    focarSeVisivel(contas);
+    focar(contas);
 }
 
 void BillingWizard::cmdImprimirNotaFiscal_Click()
@@ -429,7 +497,18 @@ void BillingWizard::cmdImprimirNotaFiscal_Click()
     });
     imprimir.setEnabled(m_haImpressoraDeNota);
     notas.setEnabled(true);
-    focarSeVisivel(notas);
+    focar(notas);
+}
+
+bool BillingWizard::pergunta(const QString& texto, const char* titulo)
+{
+    return CaixaMensagem::atual().mostrar(texto, utf8(titulo), vbYesNo, vbQuestion, vbDefaultButton2) == vbYes;
+}
+
+void BillingWizard::focar(QWidget& w)
+{
+    if (w.isEnabled() && w.isVisible())
+        w.setFocus();
 }
 
 QString BillingWizard::fixo(QString texto, int largura, const char* preenchimento, int alinhamento)

@@ -61,17 +61,27 @@ protected:
         int m_linhas;
     };
 
-    // legendas: the four tabs' captions; largura: the form's width in
-    // twips, for lines of that many characters.
-    BillingWizard(const char* nome, const QString& titulo, const QStringList& legendas, int largura, QWidget* pai);
+    // What differs between the wizards' frames.
+    struct Desenho {
+        int largura;             // the form's, in twips, for lines of that many characters
+        const char* selecione;   // the caption over the page 0 list
+        const char* relatorio;   // the report button's caption
+        int esquerdaDaBusca;     // where the search button stands, in twips
+    };
+    BillingWizard(const char* nome, const QString& titulo, const Desenho& desenho, QWidget* pai);
     ~BillingWizard() override;
 
     // The load of both wizards, with the page 0 controls the wizard empties.
     bool carregarMoldura();
     // The page's header; the first two pages are the wizard's.
     virtual QString cabecalho(int pagina) const = 0;
-    // What "Próximo >" of page 0 fills on page 1.
-    virtual void preencherPagina1() = 0;
+    // Whether "&Faturar" goes on to its question; yes unless the wizard says otherwise.
+    virtual bool podeFaturar() { return true; }
+    // The run after Yes to the question; the frame reports what it raises.
+    virtual void faturar() = 0;
+
+    static bool pergunta(const QString& texto, const char* titulo);
+    static void focar(QWidget& w);
 
     void mostrarPagina(int pagina);
     ListBox& lista(int pagina) const;
@@ -92,7 +102,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    void construirPaginas(const QStringList& legendas, int largura);
+    void construirPaginas(const Desenho& desenho);
+    void construirPaginas0e1(const Desenho& desenho);
+    void cmdFaturar_Click();
+    // Page 1: the chosen page 0 lines, in order, all chosen.
+    void PreencheListCupons();
     void ligarNavegacao();
     void ordenarTabulacao();
     void cmdAnterior_Click(int indice);

@@ -30,7 +30,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QStyle>
 #include <cmath>
 
 namespace {
@@ -90,30 +89,11 @@ std::shared_ptr<BOCupomFiscal> cupomDaLinha(const QVariantMap& chave, BOSistema&
     return cupom;
 }
 
-bool pergunta(const QString& texto, const char* titulo)
-{
-    return CaixaMensagem::atual().mostrar(texto, utf8(titulo), vbYesNo, vbQuestion, vbDefaultButton2) == vbYes;
-}
-
-void enviarTab()
-{
-    if (QWidget* foco = QApplication::focusWidget())
-        QCoreApplication::postEvent(foco, new QKeyEvent(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier));
-}
-
-void focar(QWidget& w)
-{
-    if (w.isEnabled() && w.isVisible())
-        w.setFocus();
-}
-
 }  // namespace
 
 FaturamentoSeletivo::FaturamentoSeletivo(QWidget* pai)
-    : BillingWizard(Nome, QStringLiteral("Faturamento Seletivo"),
-                    {QStringLiteral("Geral"), utf8("Relatório Cupons"), QStringLiteral("Boleta"),
-                     QStringLiteral("Nota Fiscal")},
-                    9360, pai),
+    : BillingWizard(Nome, QStringLiteral("Faturamento Seletivo"), {9360, "Se&lecione Cupons para", "Mo&strar Relatório", 5640},
+                    pai),
       m_pessoa(std::make_unique<BOPessoa>())
 {
     construirPagina0();
@@ -130,29 +110,9 @@ void FaturamentoSeletivo::construirPagina0()
         {"Lbl0", T::Label, QStringLiteral("Cliente"), -1, {120, 120, 900, 255}},
         {"Cd_Pessoa", T::TextBox, {}, 1, {120, 360, 900, 315}, {}, 6},
         {"Nm_Pessoa", T::TextBox, {}, 50, {1080, 360, 4500, 315}, QStringLiteral("Relacionamento")},
-        {"cmdBuscarDadosPersistidos", T::CommandButton, {}, 2, {5640, 330, 450, 375}},
-        {"Lbl1", T::Label, QStringLiteral("Se&lecione Cupons para"), -1, {120, 120, 4000, 255}, {}, 0, "PictureTab0"},
-        {"Lbl6", T::Label, QStringLiteral("Faturamento"), -1, {120, 360, 4000, 255}, {}, 0, "PictureTab0"},
-        {"Lbl5", T::Label, QStringLiteral("Total Selecionado"), -1, {5040, 4600, 1800, 255}, {}, 0, "PictureTab0"},
-        {"Vl_TotalSelecionado", T::TextBox, {}, 4, {6900, 4565, 2100, 315}, {}, 0, "PictureTab0"},
-        {"cmdFaturar", T::CommandButton, QStringLiteral("&Faturar"), 5, {120, 5400, 2200, 375}, {}, 0, "PictureTab0"},
-        {"Lbl2", T::Label, utf8("Clique no botão Mostrar Relatório para"), -1, {120, 120, 4500, 255}, {}, 0,
-         "PictureTab1"},
-        {"Label1", T::Label, utf8("Relatório de Cupons"), -1, {120, 360, 4500, 255}, {}, 0, "PictureTab1"},
-        {"cmdMostrarRelatorio", T::CommandButton, utf8("Mo&strar Relatório"), 15, {120, 5400, 2200, 375}, {}, 0,
-         "PictureTab1"},
     });
-    for (const char* destaque : {"Lbl6", "Label1"})
-        controle<QLabel>(destaque)->setStyleSheet(QStringLiteral("font-weight: bold"));
     ScreenControls::setLocked(controle<QWidget>("Nm_Pessoa"), true);
     ScreenControls::setTabStop(controle<QWidget>("Nm_Pessoa"), false);
-    ScreenControls::setLocked(controle<QWidget>("Vl_TotalSelecionado"), true);
-    controle<TextBox>("Vl_TotalSelecionado")->setAlignment(Qt::AlignRight);
-    controle<QLabel>("Lbl1")->setBuddy(&lista(0));
-    auto& buscar = botao("cmdBuscarDadosPersistidos");
-    buscar.setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
-    buscar.setToolTip(QStringLiteral("Buscar registro em banco de dados"));
-    botao("cmdFaturar").setEnabled(false);
 }
 
 void FaturamentoSeletivo::ligarEventos()
@@ -161,7 +121,6 @@ void FaturamentoSeletivo::ligarEventos()
     texto("Cd_Pessoa").installEventFilter(this);
     ligar(&botao("cmdBuscarDadosPersistidos"), &QPushButton::clicked, "cmdBuscarDadosPersistidos_Click",
           &FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click);
-    ligar(&botao("cmdFaturar"), &QPushButton::clicked, "cmdFaturar_Click", &FaturamentoSeletivo::cmdFaturar_Click);
     ligar(&botao("cmdMostrarRelatorio"), &QPushButton::clicked, "cmdMostrarRelatorio_Click",
           &FaturamentoSeletivo::cmdMostrarRelatorio_Click);
 }
@@ -214,7 +173,7 @@ void FaturamentoSeletivo::buscarPessoa()
         [&] {
             campo.setText(escolhaNaBuscaDaTela(*this, QStringLiteral("Pessoa"), QString()).value(0));
             if (!campo.Text().isEmpty())
-                enviarTab();
+                focusNextPrevChild(true);
         },
         {false, true});
 }
@@ -250,34 +209,14 @@ void FaturamentoSeletivo::cmdBuscarDadosPersistidos_Click()
 
 // ---- the billing run ----
 
-void FaturamentoSeletivo::cmdFaturar_Click()
+// Nothing chosen would make a receivable of nothing.
+bool FaturamentoSeletivo::podeFaturar()
 {
-    if (lista(0).SelCount() == 0) {
-        CaixaMensagem::atual().mostrar(utf8("Não foi selecionado cupom fiscal para faturamento."),
-                                       utf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation);
-        return;
-    }
-    QPushButton& botaoFaturar = botao("cmdFaturar");
-    QPushButton& buscar = botao("cmdBuscarDadosPersistidos");
-    ListBox& cupons = lista(0);
-    botaoFaturar.setEnabled(false);
-    buscar.setEnabled(false);
-    cupons.setEnabled(false);
-    if (!pergunta(QStringLiteral("Deseja iniciar o faturamento ?"), "Confirma ter selecionado corretamente?")) {
-        botaoFaturar.setEnabled(true);
-        cupons.setEnabled(true);
-        focar(cupons);
-        return;
-    }
-    try {
-        faturar();
-    } catch (...) {
-        HandlerFailure::relatar(Erro::atual(), Nome, "cmdFaturar_Click");
-        botaoFaturar.setEnabled(true);
-        buscar.setEnabled(true);
-        cupons.setEnabled(true);
-        focar(cupons);
-    }
+    if (lista(0).SelCount() > 0)
+        return true;
+    CaixaMensagem::atual().mostrar(utf8("Não foi selecionado cupom fiscal para faturamento."),
+                                   utf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation);
+    return false;
 }
 
 // Steps 3 to 11 of a run: the chosen coupons, the process's one
@@ -339,23 +278,7 @@ void FaturamentoSeletivo::concluirEmpenhos()
     conexao.fechar();
 }
 
-// ---- pages 1 ----
-
-void FaturamentoSeletivo::PreencheListCupons()
-{
-    ListBox& copia = lista(1);
-    const ListBox& cupons = lista(0);
-    semPropagarFalha([&] { copia.Clear(); });
-    for (int i = 0; i < cupons.ListCount(); ++i) {
-        semPropagarFalha([&] {
-            if (!cupons.Selected(i))
-                return;
-            copia.AddItem(cupons.List(i));
-            copia.setItemData(copia.NewIndex(), cupons.ItemData(i));
-            copia.setSelected(copia.NewIndex(), true);
-        });
-    }
-}
+// ---- page 1 ----
 
 void FaturamentoSeletivo::cmdMostrarRelatorio_Click()
 {

@@ -22,7 +22,8 @@ public:
 protected:
     bool Form_Load() override;
     QString cabecalho(int pagina) const override;
-    void preencherPagina1() override { PreencheListCupons(); }
+    bool podeFaturar() override;
+    void faturar() override;
     bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
@@ -31,10 +32,7 @@ private:
     void Cd_Pessoa_Change();
     void buscarPessoa();
     void cmdBuscarDadosPersistidos_Click();
-    void cmdFaturar_Click();
-    void faturar();
     void concluirEmpenhos();
-    void PreencheListCupons();
     void cmdMostrarRelatorio_Click();
     TextBox& texto(const char* nome) const;
 

@@ -38,7 +38,7 @@ const L menus[] = {
     {1, "mnuMovEmpenho", "Empenho"},
     // Shown: the billing of credit sales has no other way in.
     {1, "mnuMovFaturamento", "Faturamento"},
-    {2, "mnuMovFaturamentoAutomatico", "Automatico", nullptr, false, nullptr, 0, aguardada},
+    {2, "mnuMovFaturamentoAutomatico", "Automatico"},
     {2, "mnuMovFaturamentoSeletivo", "Seletivo"},
     {1, "mnuMovInventarioEstoque", "Inventário de estoque"},
     {2, "mnuMovInventarioEstoqueGerarArquivoExcel", "Gerar arquivo Excel"},

@@ -1,90 +1,18 @@
-#include "../../caixa/tests/TelaDeCaixaNoBanco.h"
-#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+#include "FaturamentoNaTela.h"
 
-#include "BOContaAReceber.h"
-#include "Documento.h"
+#include "FaturamentoAutomatico.h"
 #include "FaturamentoSeletivo.h"
-#include "ListBox.h"
-#include "RLBoleta.h"
-#include "TabbedPages.h"
-#include "TextBox.h"
-#include "VOContaAReceber.h"
 
-#include <QLabel>
-#include <QPointer>
-#include <QPushButton>
+#include <functional>
 
 namespace {
-
-// A slip printer that records the receivables it printed.
-struct BoletaQueGuarda : RLBoleta {
-    static inline std::vector<int32_t> impressas;
-    void setObBOSistema(BOSistema*) override {}
-    bool ImprimirBoleta(BOContaAReceber& conta) override
-    {
-        impressas.push_back(conta.ObVO().Cd_ContaAReceber);
-        return true;
-    }
-};
 
 const QString Cabecalho =
     QString::fromUtf8("IMP - CUPOM  - EMISSÃO  - FATURA     VENCIMENTO CAR          VALOR   NF   PAG");
 
-// Company 1 billing with portfolio 2; customers 7 "TRANSPORTES LIMA" (paid
-// through the portfolio, invoices sent by mode 1) and 8 "AUTO POSTO SUL";
-// the user is employee 12 with the billing right. Pending coupons are
-// issued and closed on 04/03/2024 and due on 20/03/2024.
-class FaturamentoSeletivoTest : public TelaDeCaixaNoBanco {
+class FaturamentoSeletivoTest : public FaturamentoNaTela {
 protected:
-    void SetUp() override
-    {
-        TelaDeCaixaNoBanco::SetUp();
-        if (IsSkipped())
-            return;
-        for (const auto& [codigo, nome] : {std::pair{7, "TRANSPORTES LIMA"}, std::pair{8, "AUTO POSTO SUL"}}) {
-            executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, '%2')")
-                         .arg(codigo)
-                         .arg(QLatin1String(nome)));
-            executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_Pag, No_SituacaoCredito, "
-                                    "Fl_CupomAssinado, Vl_Limite, Cd_CarCob, No_TipoPagamento, No_TipoEnvioNF) "
-                                    "VALUES (1, %1, 3, 2, 1, 0, 2, 2, 1)")
-                         .arg(codigo));
-        }
-        executar(QStringLiteral("UPDATE EmpresaUsuaria SET Tx_Mora = 2, Qt_CarCob1 = 5, Qt_CarCob2 = 10, "
-                                "Qt_CarCob3 = 15, Qt_DiasConCobIns = 30, Qt_BloqAutCredito = 3, "
-                                "Cd_TipoNfFaturamento = 1 WHERE Cd_PessoaUsuaria = 1"));
-        empresaLida();
-        usuario(12, 1);
-    }
-    void TearDown() override
-    {
-        RLBoleta::instalar({});
-        BoletaQueGuarda::impressas.clear();
-        TelaDeCaixaNoBanco::TearDown();
-    }
-
-    static void usuario(int32_t funcionario, int32_t direito)
-    {
-        ModuleVarnelo::ObBOUsuario().ObVO().setCd_Funcionario(funcionario);
-        ModuleVarnelo::ObBOUsuario().ObVO().definir(QStringLiteral("FlEFaturamento_U"), Variant(direito));
-    }
-    void pendente(int32_t numero, const char* total, int32_t cliente = 7)
-    {
-        const QString dia4 = DialetoSql::date(Data::civil(QDate(2024, 3, 4)));
-        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                                "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, "
-                                "Fl_IssRetido) VALUES (1, 1, %1, %2, %3, 12, 'N', %2, %4, %5, 0)")
-                     .arg(numero)
-                     .arg(dia4)
-                     .arg(cliente)
-                     .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 20))), QLatin1String(total)));
-    }
-
-    bool abrir()
-    {
-        tela = new FaturamentoSeletivo;
-        return janela->abrir(tela);
-    }
+    bool abrir() { return FaturamentoNaTela::abrir(new FaturamentoSeletivo); }
     // The customer's code typed and his coupons listed by Enter on the button.
     void listar(const char* codigo)
     {
@@ -95,72 +23,23 @@ protected:
         teclar(Qt::Key_Return);
         QCoreApplication::processEvents();
     }
-    // The rows chosen in the focused coupon list: the first by Space, the
-    // next ones by Shift+Down.
-    void escolherAsPrimeiras(int quantas)
-    {
-        ASSERT_EQ(foco(), QStringLiteral("Lista0"));
-        teclar(Qt::Key_Home);
-        if (!lista(0).Selected(0))
-            teclar(Qt::Key_Space);
-        for (int i = 1; i < quantas; ++i)
-            teclar(Qt::Key_Down, Qt::ShiftModifier);
-    }
-    // "&Faturar" by its access key, the confirmation answered, then the
-    // boxes that follow it.
-    void faturar(RespostaMsgBox resposta, std::initializer_list<std::pair<Mensagem, RespostaMsgBox>> depois = {})
-    {
-        caixas.esperar(pergunta("Deseja iniciar o faturamento ?", "Confirma ter selecionado corretamente?"),
-                       resposta);
-        for (const auto& [caixa, dada] : depois)
-            caixas.esperar(caixa, dada);
-        atalho(Qt::Key_F);
-    }
-    static Mensagem pergunta(const char* texto, const char* titulo)
-    {
-        return {QString::fromUtf8(texto), QString::fromUtf8(titulo), vbYesNo, vbQuestion, vbDefaultButton2};
-    }
-    ListBox& lista(int pagina) const
-    {
-        return *tela->controle<ListBox>(QStringLiteral("Lista%1").arg(pagina).toLatin1().constData());
-    }
-    QStringList linhas(int pagina) const
-    {
-        QStringList texto;
-        for (int i = 0; i < lista(pagina).ListCount(); ++i)
-            texto << lista(pagina).List(i);
-        return texto;
-    }
-    QList<bool> selecionadas(int pagina) const
-    {
-        QList<bool> marcas;
-        for (int i = 0; i < lista(pagina).ListCount(); ++i)
-            marcas << lista(pagina).Selected(i);
-        return marcas;
-    }
-    bool ativo(const char* nome) const { return tela->controle<QWidget>(nome)->isEnabled(); }
-    QString naTela(const char* nome) const { return tela->controle<TextBox>(nome)->Text(); }
-    int pagina() const { return tela->findChild<TabbedPages*>(QStringLiteral("SSTab1"))->currentIndex(); }
-    int32_t doCupom(int32_t numero)
-    {
-        return ler(QStringLiteral("SELECT COALESCE(Cd_ContaAReceber, 0) AS v FROM CupomFiscal WHERE No_CupomFiscal = %1")
-                       .arg(numero))
-            .paraLong();
-    }
-    int32_t ultimaConta() { return ler(QStringLiteral("SELECT MAX(Cd_ContaAReceber) AS v FROM ContaAReceber")).paraLong(); }
-
-    FaturamentoSeletivo* tela = nullptr;
 };
 
-const char* const SemFuncionario =
-    "Não consta código de funcionário em seu cadastro de usuário, esse processo exige essa informação. Caso seu "
-    "cadastro de usuário tenha sido alterado recentemente será necessário reiniciar o sistema para que a alteração "
-    "surta efeito.";
-
-// Employee code first, then the right: a refusal shown once and logged,
-// no window; with both the screen opens on the customer, every right off.
+// Both wizards: the employee code first, then the right; a refusal shown
+// once and logged, no window; with both the wizard opens on its first
+// field, every right off, the printing waiting for its printers.
 TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
 {
+    const struct Tela {
+        std::function<BillingWizard*()> criar;
+        const char* nome;
+        const char* titulo;
+        const char* primeiro;
+    } telas[] = {
+        {[] { return new FaturamentoSeletivo; }, "FaturamentoSeletivo", "Faturamento Seletivo", "Cd_Pessoa"},
+        {[] { return new FaturamentoAutomatico; }, "FaturamentoAutomatico", "Faturamento Automático",
+         "Dt_Faturamento"},
+    };
     const struct Caso {
         int32_t funcionario;
         int32_t direito;
@@ -171,30 +50,33 @@ TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
         {12, 0, "Acesso negado"},
         {12, 2, nullptr},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.funcionario * 10 + c.direito);
-        usuario(c.funcionario, c.direito);
-        if (c.recusa) {
-            caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
-            EXPECT_FALSE(abrir());
-            EXPECT_EQ(caixas.pendentes(), 0u);
-            EXPECT_TRUE(logDoDia().contains(QStringLiteral("FaturamentoSeletivo.Form_Load, ")));
-            continue;
+    for (const Tela& t : telas) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(t.nome)).arg(c.funcionario).arg(c.direito).toStdString());
+            usuario(c.funcionario, c.direito);
+            if (c.recusa) {
+                caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
+                EXPECT_FALSE(FaturamentoNaTela::abrir(t.criar()));
+                EXPECT_EQ(caixas.pendentes(), 0u);
+                EXPECT_TRUE(logDoDia().contains(QLatin1String(t.nome) + QStringLiteral(".Form_Load, ")));
+                continue;
+            }
+            ASSERT_TRUE(FaturamentoNaTela::abrir(t.criar()));
+            EXPECT_EQ(foco(), QLatin1String(t.primeiro));
+            EXPECT_EQ(tela->windowTitle(), QString::fromUtf8(t.titulo));
+            const cihGerenciamentoFormulario& e = *tela->ObcihGerenciamentoFormulario();
+            EXPECT_FALSE(e.Ic_PermitirConsulta || e.Ic_PermitirInclusao || e.Ic_PermitirAlteracao
+                         || e.Ic_PermitirExclusao || e.Ic_PermitirImpressao);
+            for (const char* parado : {"cmdFaturar", "cmdProximo0", "cmdEmitirBoleta", "cmdImprimirNotaFiscal"})
+                EXPECT_FALSE(ativo(parado)) << parado;
+            EXPECT_EQ(tela->controle<QWidget>("cmdEmitirBoleta")->statusTip(),
+                      QString::fromUtf8("Ainda não disponível nesta versão."));
+            EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
+            tela->close();
         }
-        ASSERT_TRUE(abrir());
-        EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
-        EXPECT_EQ(tela->windowTitle(), QStringLiteral("Faturamento Seletivo"));
-        EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(), Cabecalho);
-        const cihGerenciamentoFormulario& e = *tela->ObcihGerenciamentoFormulario();
-        EXPECT_FALSE(e.Ic_PermitirConsulta || e.Ic_PermitirInclusao || e.Ic_PermitirAlteracao
-                     || e.Ic_PermitirExclusao || e.Ic_PermitirImpressao);
-        EXPECT_FALSE(ativo("cmdFaturar"));
-        EXPECT_FALSE(ativo("cmdProximo0"));
-        EXPECT_FALSE(ativo("cmdEmitirBoleta"));
-        EXPECT_EQ(tela->controle<QWidget>("cmdEmitirBoleta")->statusTip(),
-                  QString::fromUtf8("Ainda não disponível nesta versão."));
-        EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
     }
+    EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(),
+              QString::fromUtf8(" NOME DO CLIENTE             CÓDIGO  FATURA     VENCIMENTO CAR          VALOR   NF   PAG"));
 }
 
 // Without pending coupons the message and the focus back on the code; with
@@ -204,6 +86,7 @@ TEST_F(FaturamentoSeletivoTest, ListagemSemCuponsParaFaturar)
     pendente(1, "0");
     pendente(2, "-5");
     ASSERT_TRUE(abrir());
+    EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(), Cabecalho);
     caixas.esperar({QString::fromUtf8("Não existe nenhum cupom fiscal para ser faturado."),
                     QString::fromUtf8("Não existe faturamento"), vbOKOnly, vbInformation},
                    vbOK);
@@ -343,7 +226,7 @@ TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
     atalho(Qt::Key_X);
     EXPECT_EQ(pagina(), 3);
     EXPECT_EQ(lista(3).ListCount(), 0);
-    const QPointer<FaturamentoSeletivo> aberta(tela);
+    const QPointer<BillingWizard> aberta(tela);
     caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbNo);
     atalho(Qt::Key_I);
     EXPECT_FALSE(aberta.isNull());

@@ -327,7 +327,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuMovAbastecimento"),           QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuCadCliente"),                 QStringLiteral("mnuMovNotaSaida"),
-        QStringLiteral("mnuMovFaturamentoSeletivo"),
+        QStringLiteral("mnuMovFaturamentoSeletivo"),     QStringLiteral("mnuMovFaturamentoAutomatico"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -364,7 +364,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 30);
+    EXPECT_GT(desabilitadas, 28);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
@@ -506,8 +506,8 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
 // "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
-// "Fornecedor", "Nota de saída", "Empenho" and "Seletivo" open their screen
-// at each choice, shown and enabled.
+// "Fornecedor", "Nota de saída", "Empenho", "Seletivo" and "Automatico" open
+// their screen at each choice, shown and enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
@@ -524,7 +524,8 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuCadFornecedor", "Fornecedor"},
                                      std::pair{"mnuMovNotaSaida", "NotaSaida"},
                                      std::pair{"mnuMovEmpenho", "Empenho"},
-                                     std::pair{"mnuMovFaturamentoSeletivo", "FaturamentoSeletivo"}}) {
+                                     std::pair{"mnuMovFaturamentoSeletivo", "FaturamentoSeletivo"},
+                                     std::pair{"mnuMovFaturamentoAutomatico", "FaturamentoAutomatico"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());
