@@ -1,0 +1,197 @@
+#include "FaturamentoNaTela.h"
+
+#include "FaturamentoAutomatico.h"
+
+namespace {
+
+class FaturamentoAutomaticoTest : public FaturamentoNaTela {
+protected:
+    bool abrir() { return FaturamentoNaTela::abrir(new FaturamentoAutomatico); }
+    // The customers to bill up to the date shown (today, 05/03/2024), by
+    // Enter from the date to the search button.
+    void buscar()
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Dt_Faturamento"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+    // Every line chosen from the focused list.
+    void escolherTodas()
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Lista0"));
+        teclar(Qt::Key_Home);
+        teclar(Qt::Key_End, Qt::ShiftModifier);
+        if (!lista(0).Selected(0))
+            teclar(Qt::Key_Space);
+    }
+    Variant daConta(const char* coluna, int32_t cliente)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM ContaAReceber WHERE Cd_Pessoa = %2")
+                       .arg(QLatin1String(coluna))
+                       .arg(cliente));
+    }
+};
+
+// Nothing to bill up to the date: the message and the focus on the date;
+// coupons that sum to nothing: no line, no message, the focus on the empty
+// list and "Faturar" as it was.
+TEST_F(FaturamentoAutomaticoTest, BuscaSemNadaOuSomaNula)
+{
+    ASSERT_TRUE(abrir());
+    caixas.esperar({QString::fromUtf8("Não existe nenhum cupom fiscal para ser faturado até a data informada."),
+                    QString::fromUtf8("Não existe faturamento"), vbOKOnly, vbInformation},
+                   vbOK);
+    buscar();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(foco(), QStringLiteral("Dt_Faturamento"));
+    pendente(1, "10");
+    pendente(2, "-10");
+    buscar();
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_EQ(foco(), QStringLiteral("Lista0"));
+    EXPECT_FALSE(ativo("cmdFaturar"));
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+}
+
+// One line per customer and closing date, in the order of the text: by
+// name, then by the "dd/mm/yy" of the closing date; 88 characters under
+// the header; the total of the lines chosen by keys.
+TEST_F(FaturamentoAutomaticoTest, LinhasOrdenadasETotal)
+{
+    pendente(1, "1234.56", 7, 4);
+    pendente(2, "3", 7, 2);
+    pendente(3, "10", 8, 4);
+    ASSERT_TRUE(abrir());
+    buscar();
+    const QStringList esperadas{
+        QStringLiteral("AUTO POSTO SUL             -     8 - 04/03/24 - 20/03/24 -   2 -        10,00 -  1 - CAR"),
+        QStringLiteral("TRANSPORTES LIMA           -     7 - 02/03/24 - 20/03/24 -   2 -         3,00 -  1 - CAR"),
+        QStringLiteral("TRANSPORTES LIMA           -     7 - 04/03/24 - 20/03/24 -   2 -     1.234,56 -  1 - CAR")};
+    ASSERT_EQ(linhas(0), esperadas);
+    EXPECT_EQ(esperadas[0].size(), 88);
+    EXPECT_EQ(tela->controle<QLabel>("LblList0")->text().size(), 88);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    ASSERT_EQ(foco(), QStringLiteral("Lista0"));
+    teclar(Qt::Key_Home);
+    if (!lista(0).Selected(0))
+        teclar(Qt::Key_Space);
+    teclar(Qt::Key_Down, Qt::ControlModifier);
+    teclar(Qt::Key_Down, Qt::ControlModifier);
+    teclar(Qt::Key_Space);
+    EXPECT_EQ(selecionadas(0), QList<bool>({true, false, true}));
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.244,56"));
+}
+
+// Three customers billed, each into its receivable; the range spans them;
+// page 1 the chosen lines, page 2 the receivables unselected, page 3 no
+// invoice; the two reports of the range.
+TEST_F(FaturamentoAutomaticoTest, TresClientesFaturados)
+{
+    cliente(9, "OFICINA NORTE");
+    pendente(1, "60", 7);
+    pendente(2, "40", 7);
+    pendente(3, "10", 8);
+    pendente(4, "7", 9);
+    teste::VisualizadorQueGuarda visualizador;
+    ASSERT_TRUE(abrir());
+    buscar();
+    escolherTodas();
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 3);
+    for (const auto& [cliente, debito] : {std::pair{7, 100}, std::pair{8, 10}, std::pair{9, 7}})
+        EXPECT_EQ(daConta("Vl_Debito", cliente).paraCurrency(), Currency::deInteiro(debito)) << cliente;
+    for (int32_t numero : {1, 2, 3, 4})
+        EXPECT_GT(doCupom(numero), 0) << numero;
+    EXPECT_EQ(tela->Cd_ContaAReceberInicial(),
+              ler(QStringLiteral("SELECT MIN(Cd_ContaAReceber) AS v FROM ContaAReceber")).paraLong());
+    EXPECT_EQ(tela->Cd_ContaAReceberFinal(), ultimaConta());
+    EXPECT_NE(tela->Cd_ContaAReceberInicial(), tela->Cd_ContaAReceberFinal());
+    for (const char* parado : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_FALSE(ativo(parado)) << parado;
+    ASSERT_EQ(foco(), QStringLiteral("cmdProximo0"));
+
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(linhas(1), linhas(0));
+    EXPECT_EQ(selecionadas(1), QList<bool>({true, true, true}));
+    for (const char* botao : {"cmdMostrarRelatorio", "cmdMostrarRelatorioPorCartao"}) {
+        for (int i = 0; i < 20 && foco() != QLatin1String(botao); ++i)
+            teclar(Qt::Key_Tab);
+        ASSERT_EQ(foco(), QLatin1String(botao));
+        teclar(Qt::Key_Return);
+    }
+    ASSERT_EQ(visualizador.documentos.size(), 2u);
+
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 2);
+    ASSERT_EQ(lista(2).ListCount(), 3);
+    EXPECT_TRUE(lista(2).List(0).startsWith(QStringLiteral("AUTO POSTO SUL")));
+    EXPECT_EQ(selecionadas(2), QList<bool>({false, false, false}));
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(lista(3).ListCount(), 0);
+}
+
+// The second of three customers' group billed by another station after
+// the search: the first stays billed, the second's refusal is reported and
+// ends the run, the third is not tried; the search, the list and
+// "Faturar" are usable again and the wizard does not lead on.
+TEST_F(FaturamentoAutomaticoTest, ClienteFaturadoPorOutraEstacaoEncerraORun)
+{
+    cliente(10, "VIACAO OESTE");
+    pendente(1, "10", 8);
+    pendente(2, "60", 7);
+    pendente(3, "5", 10);
+    ASSERT_TRUE(abrir());
+    buscar();
+    escolherTodas();
+    executar(QStringLiteral("UPDATE CupomFiscal SET Fl_Fechada = 'S', Cd_ContaAReceber = 999 WHERE Cd_Cliente = 7"));
+    faturar(vbYes, {{erro(QString::fromUtf8("Erro na coferencia entre o valor da conta a receber e a soma a partir "
+                                            "dos cupons, não encontrado nenhum cupom para a conta:2")),
+                     vbOK}});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 1);
+    EXPECT_GT(doCupom(1), 0);
+    EXPECT_EQ(doCupom(3), 0);
+    EXPECT_EQ(daConta("COUNT(*)", 10).paraLong(), 0);
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(ativo(usavel)) << usavel;
+    EXPECT_FALSE(ativo("cmdProximo0"));
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().emTransacao());
+}
+
+// A run with nothing chosen bills nothing and leads on.
+TEST_F(FaturamentoAutomaticoTest, NadaEscolhidoNaoFaturaNada)
+{
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    buscar();
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_TRUE(ativo("cmdProximo0"));
+    EXPECT_EQ(tela->Cd_ContaAReceberFinal(), 0);
+}
+
+// A customer code and an amount wider than their columns: the line cut as
+// its layout says, the billing of the values themselves.
+TEST_F(FaturamentoAutomaticoTest, CodigoEValorAlemDasColunas)
+{
+    cliente(123456, "FROTA GRANDE");
+    pendente(1, "12345678.9", 123456);
+    ASSERT_TRUE(abrir());
+    buscar();
+    ASSERT_EQ(linhas(0), QStringList{QStringLiteral(
+                             "FROTA GRANDE               - 12345 - 04/03/24 - 20/03/24 -   2 - 12.345.678,9 -  1 - CAR")});
+    escolherTodas();
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("12.345.678,90"));
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(daConta("Vl_Debito", 123456).paraCurrency(), Currency::deDouble(12345678.9));
+    EXPECT_GT(doCupom(1), 0);
+}
+
+}  // namespace
