@@ -60,15 +60,15 @@ TEST_F(FaturamentoAutomaticoTest, BuscaSemNadaOuSomaNula)
 // the header; the total of the lines chosen by keys.
 TEST_F(FaturamentoAutomaticoTest, LinhasOrdenadasETotal)
 {
-    pendente(1, "1234.56", 7, 4);
-    pendente(2, "3", 7, 2);
-    pendente(3, "10", 8, 4);
+    pendente(1, "1234.56", 7);
+    pendente(2, "3", 7, QDate(2024, 2, 10));
+    pendente(3, "10", 8);
     ASSERT_TRUE(abrir());
     buscar();
     const QStringList esperadas{
         QStringLiteral("AUTO POSTO SUL             -     8 - 04/03/24 - 20/03/24 -   2 -        10,00 -  1 - CAR"),
-        QStringLiteral("TRANSPORTES LIMA           -     7 - 02/03/24 - 20/03/24 -   2 -         3,00 -  1 - CAR"),
-        QStringLiteral("TRANSPORTES LIMA           -     7 - 04/03/24 - 20/03/24 -   2 -     1.234,56 -  1 - CAR")};
+        QStringLiteral("TRANSPORTES LIMA           -     7 - 04/03/24 - 20/03/24 -   2 -     1.234,56 -  1 - CAR"),
+        QStringLiteral("TRANSPORTES LIMA           -     7 - 10/02/24 - 20/03/24 -   2 -         3,00 -  1 - CAR")};
     ASSERT_EQ(linhas(0), esperadas);
     EXPECT_EQ(esperadas[0].size(), 88);
     EXPECT_EQ(tela->controle<QLabel>("LblList0")->text().size(), 88);
@@ -78,9 +78,8 @@ TEST_F(FaturamentoAutomaticoTest, LinhasOrdenadasETotal)
     if (!lista(0).Selected(0))
         teclar(Qt::Key_Space);
     teclar(Qt::Key_Down, Qt::ControlModifier);
-    teclar(Qt::Key_Down, Qt::ControlModifier);
     teclar(Qt::Key_Space);
-    EXPECT_EQ(selecionadas(0), QList<bool>({true, false, true}));
+    EXPECT_EQ(selecionadas(0), QList<bool>({true, true, false}));
     EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.244,56"));
 }
 

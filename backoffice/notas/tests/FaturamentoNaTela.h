@@ -65,9 +65,9 @@ protected:
         ModuleVarnelo::ObBOUsuario().ObVO().setCd_Funcionario(funcionario);
         ModuleVarnelo::ObBOUsuario().ObVO().definir(QStringLiteral("FlEFaturamento_U"), Variant(direito));
     }
-    // A pending coupon issued on 04/03/2024, closed on that day of March
-    // and due on that one.
-    void pendente(int32_t numero, const char* total, int32_t cliente = 7, int fechamento = 4, int vencimento = 20)
+    // A pending coupon issued on 04/03/2024, closed on that day (04/03 unless
+    // given) and due on 20/03/2024.
+    void pendente(int32_t numero, const char* total, int32_t cliente = 7, QDate fechamento = QDate(2024, 3, 4))
     {
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
                                 "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, "
@@ -75,8 +75,8 @@ protected:
                      .arg(numero)
                      .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 4))))
                      .arg(cliente)
-                     .arg(DialetoSql::date(Data::civil(QDate(2024, 3, fechamento))),
-                          DialetoSql::date(Data::civil(QDate(2024, 3, vencimento))), QLatin1String(total)));
+                     .arg(DialetoSql::date(Data::civil(fechamento)), DialetoSql::date(Data::civil(QDate(2024, 3, 20))),
+                          QLatin1String(total)));
     }
     void cliente(int32_t codigo, const char* nome)
     {
