@@ -379,46 +379,48 @@ void BillingWizard::cmdFaturar_Click()
     }
 }
 
-void BillingWizard::PreencheListBoletas()
+// A page of the run's receivables or invoices: one line per row, carrying
+// its key; the page's printing offered once a line is there.
+void BillingWizard::preencherPaginaDaImpressao(const Impressao& i)
 {
-    HandlerFailure::guardar(objectName().toLatin1().constData(), "PreencheListBoletas", [&] {
-        ConexaoAberta conexao(sistema().ObVO(), rotulo("PreencheListBoletas"));
-        db::Recordset rs = m_processo->ContaAReceberDoFaturamentoRs(empresa(), m_inicial, m_final);
-        ListBox& contas = lista(2);
-        contas.Clear();
+    HandlerFailure::guardar(objectName().toLatin1().constData(), i.rotina, [&] {
+        ConexaoAberta conexao(sistema().ObVO(), rotulo(i.rotina));
+        db::Recordset rs = (m_processo.get()->*i.consulta)(empresa(), m_inicial, m_final);
+        ListBox& linhas = lista(i.pagina);
+        linhas.Clear();
         for (; !rs.Eof(); rs.MoveNext()) {
-            const int32_t codigo = rs.valor(QStringLiteral("Cd_ContaAReceber")).paraLong();
-            contas.AddItem(linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(), codigo,
-                                              rs.valor(QStringLiteral("Vl_Debito")).paraCurrency())
-                           + QStringLiteral(" - ")
-                           + pagamentoPorExtenso(rs.valor(QStringLiteral("No_TipoPagamento")).paraLong()));
-            contas.setItemData(contas.NewIndex(), codigo);
-            contas.setSelected(contas.NewIndex(), false);
-            botao("cmdEmitirBoleta").setEnabled(m_haBoleta);
+            const int32_t chave = rs.valor(QLatin1String(i.chave)).paraLong();
+            linhas.AddItem(i.linha(rs, chave));
+            linhas.setItemData(linhas.NewIndex(), chave);
+            linhas.setSelected(linhas.NewIndex(), i.selecionadas);
+            botao(i.botao).setEnabled(i.pronta);
         }
-        focar(contas);
+        focar(linhas);
         conexao.fechar();
     });
 }
 
+void BillingWizard::PreencheListBoletas()
+{
+    preencherPaginaDaImpressao({"PreencheListBoletas", &BPFaturamento::ContaAReceberDoFaturamentoRs, 2,
+                                "Cd_ContaAReceber", false, "cmdEmitirBoleta", m_haBoleta,
+                                [](db::Recordset& rs, int32_t codigo) {
+                                    return linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(),
+                                                              codigo, rs.valor(QStringLiteral("Vl_Debito")).paraCurrency())
+                                           + QStringLiteral(" - ")
+                                           + pagamentoPorExtenso(rs.valor(QStringLiteral("No_TipoPagamento")).paraLong());
+                                }});
+}
+
 void BillingWizard::PreencheListNotasFiscais()
 {
-    HandlerFailure::guardar(objectName().toLatin1().constData(), "PreencheListNotasFiscais", [&] {
-        ConexaoAberta conexao(sistema().ObVO(), rotulo("PreencheListNotasFiscais"));
-        db::Recordset rs = m_processo->NotasFiscaisDoFaturamentoRs(empresa(), m_inicial, m_final);
-        ListBox& notas = lista(3);
-        notas.Clear();
-        for (; !rs.Eof(); rs.MoveNext()) {
-            const int32_t numero = rs.valor(QStringLiteral("No_Nota")).paraLong();
-            notas.AddItem(linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(), numero,
-                                             rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency()));
-            notas.setItemData(notas.NewIndex(), numero);
-            notas.setSelected(notas.NewIndex(), true);
-            botao("cmdImprimirNotaFiscal").setEnabled(m_haImpressoraDeNota);
-        }
-        focar(notas);
-        conexao.fechar();
-    });
+    preencherPaginaDaImpressao({"PreencheListNotasFiscais", &BPFaturamento::NotasFiscaisDoFaturamentoRs, 3, "No_Nota",
+                                true, "cmdImprimirNotaFiscal", m_haImpressoraDeNota,
+                                [](db::Recordset& rs, int32_t numero) {
+                                    return linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(),
+                                                              numero,
+                                                              rs.valor(QStringLiteral("Vl_TotalLiquido")).paraCurrency());
+                                }});
 }
 
 // ---- printing ----

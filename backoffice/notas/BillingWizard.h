@@ -4,12 +4,16 @@
 
 #include <QVariantMap>
 #include <cstdint>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <utility>
 
 class Andamento;
 class BPFaturamento;
+namespace db {
+class Recordset;
+}
 class Currency;
 class BOSistema;
 class ListBox;
@@ -112,6 +116,17 @@ private:
     void cmdAnterior_Click(int indice);
     void cmdProximo_Click(int indice);
     void SSTab1_Click();
+    struct Impressao {
+        const char* rotina;
+        db::Recordset (BPFaturamento::*consulta)(int32_t, int32_t, int32_t);
+        int pagina;
+        const char* chave;
+        bool selecionadas;
+        const char* botao;
+        bool pronta;
+        std::function<QString(db::Recordset&, int32_t)> linha;
+    };
+    void preencherPaginaDaImpressao(const Impressao& impressao);
     void PreencheListBoletas();
     void PreencheListNotasFiscais();
     void cmdEmitirBoleta_Click();
