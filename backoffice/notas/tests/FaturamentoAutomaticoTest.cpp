@@ -1,6 +1,10 @@
 #include "FaturamentoNaTela.h"
 
+#include "BONotaSaida.h"
 #include "FaturamentoAutomatico.h"
+#include "RLNotaSaida.h"
+#include "VOEmpresaUsuaria.h"
+#include "VONotaSaida.h"
 
 namespace {
 
@@ -191,6 +195,85 @@ TEST_F(FaturamentoAutomaticoTest, CodigoEValorAlemDasColunas)
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(daConta("Vl_Debito", 123456).paraCurrency(), Currency::deDouble(12345678.9));
     EXPECT_GT(doCupom(1), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// An invoice printer that records the invoices it printed, by type and number.
+struct NotaQueGuarda : RLNotaSaida {
+    static inline std::vector<std::pair<int, int32_t>> impressas;
+    void setObBOSistema(BOSistema*) override {}
+    bool ImprimirNotaDestinadaCliente(BONotaSaida& nota) override
+    {
+        impressas.emplace_back(nota.ObVO().Cd_TipoNF(), nota.ObVO().No_Nota);
+        return true;
+    }
+};
+
+// A customer invoiced at billing, on a company that issues invoices of
+// type 2: page 3 offers the run's invoice chosen, and the printer gets
+// that invoice of the billing type.
+class NotaDoFaturamentoAutomaticoTest : public FaturamentoAutomaticoTest {
+protected:
+    void SetUp() override
+    {
+        FaturamentoAutomaticoTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'São Paulo')",
+                 "INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (10, 'Santos', 35)",
+                 "INSERT INTO Logradouro (Cd_Logradouro, Nm_Logradouro, Cd_Cidade) VALUES (1000, 'Rua A', 10)",
+                 "UPDATE Pessoa SET Cd_Logradouro = 1000",
+                 "INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Tp_Numeracao, Tp_Emissao) VALUES (1, 'NF 1', 2, 2)",
+                 "INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Tp_Numeracao, Tp_Emissao) VALUES (2, 'NF 2', 2, 2)",
+                 "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPNotaCupomEstadual, "
+                 "Cd_CFOPNotaCupomInterestadual) VALUES (1, 'Revenda', '5929', '6929')",
+                 "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Cd_Natureza) "
+                 "VALUES (1, 10, 'OLEO', 1, 1)",
+                 "UPDATE Cliente SET No_TipoEnvioNF = 12 WHERE Cd_Cliente = 7",
+                 "UPDATE EmpresaUsuaria SET Fl_ImpNfFechamento = 1, Cd_TipoNfFaturamento = 2"})
+            executar(QString::fromUtf8(sql));
+        empresaLida();
+        ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_UF = 35;
+        RLNotaSaida::instalar([] { return std::make_unique<NotaQueGuarda>(); });
+    }
+    void TearDown() override
+    {
+        RLNotaSaida::instalar({});
+        NotaQueGuarda::impressas.clear();
+        FaturamentoAutomaticoTest::TearDown();
+    }
+};
+
+TEST_F(NotaDoFaturamentoAutomaticoTest, NotaImpressaPeloTipoDoFaturamento)
+{
+    pendente(1, "30");
+    executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                            "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms, No_SitTributaria, "
+                            "Tx_BaseCalculo, No_TribIcms) VALUES (1, 1, 1, %1, 1, 10, 2, 15, 18, '000', 100, 'T')")
+                 .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 4)))));
+    ASSERT_TRUE(abrir());
+    buscar();
+    escolherTodas();
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const int32_t nota = ler(QStringLiteral("SELECT No_Nota AS v FROM NotaSaida WHERE Cd_TipoNF = 2")).paraLong();
+    ASSERT_GT(nota, 0);
+    teclar(Qt::Key_Return);
+    atalho(Qt::Key_X);
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 3);
+    ASSERT_EQ(lista(3).ListCount(), 1);
+    EXPECT_EQ(selecionadas(3), QList<bool>({true}));
+    EXPECT_TRUE(lista(3).List(0).startsWith(QStringLiteral("TRANSPORTES LIMA")));
+    ASSERT_TRUE(ativo("cmdImprimirNotaFiscal"));
+    atalho(Qt::Key_P);
+    EXPECT_EQ(NotaQueGuarda::impressas, (std::vector<std::pair<int, int32_t>>{{2, nota}}));
+    EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
+    EXPECT_EQ(foco(), QStringLiteral("Lista3"));
 }
 
 }  // namespace
