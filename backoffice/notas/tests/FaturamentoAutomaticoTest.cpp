@@ -107,6 +107,7 @@ TEST_F(FaturamentoAutomaticoTest, TresClientesFaturados)
     faturar(vbYes);
     EXPECT_EQ(caixas.pendentes(), 0u);
     EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 3);
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().emTransacao());
     for (const auto& [cliente, debito] : {std::pair{7, 100}, std::pair{8, 10}, std::pair{9, 7}})
         EXPECT_EQ(daConta("Vl_Debito", cliente).paraCurrency(), Currency::deInteiro(debito)) << cliente;
     for (int32_t numero : {1, 2, 3, 4})
