@@ -1,5 +1,6 @@
 #include "FaturamentoNaTela.h"
 
+#include "../../../business/tests/AndamentoGravado.h"
 #include "BOContaAReceber.h"
 #include "BONotaSaida.h"
 #include "FaturamentoAutomatico.h"
@@ -336,6 +337,69 @@ TEST_F(FaturamentoAutomaticoTest, MortoNoTerceiroClienteGuardaOsDoisPrimeiros)
     buscar();
     EXPECT_EQ(linhas(0), QStringList{QStringLiteral(
                              "TRANSPORTES LIMA           -     7 - 01/03/24 - 01/03/24 -   2 -        60,00 -  1 - CAR")});
+}
+
+}  // namespace
+
+namespace {
+
+// A progress window whose calls outlive it.
+struct AndamentoQueFica : AndamentoGravado {
+    static inline QStringList visto;
+    ~AndamentoQueFica() override { visto << chamadas; }
+};
+
+// The slip loop over three receivables with the first and the last
+// chosen: each printed, in order, under the progress protocol; the
+// percentages from the second line on.
+TEST_F(FaturamentoAutomaticoTest, BoletasComAndamento)
+{
+    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
+    cliente(9, "OFICINA NORTE");
+    pendente(1, "10", 8);
+    pendente(2, "7", 9);
+    pendente(3, "60", 7);
+    ASSERT_TRUE(abrir());
+    buscar();
+    escolherTodas();
+    faturar(vbYes);
+    teclar(Qt::Key_Return);
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(lista(2).ListCount(), 3);
+    ASSERT_EQ(foco(), QStringLiteral("Lista2"));
+    teclar(Qt::Key_Space);
+    teclar(Qt::Key_Down, Qt::ControlModifier);
+    teclar(Qt::Key_Down, Qt::ControlModifier);
+    teclar(Qt::Key_Space);
+    ASSERT_EQ(selecionadas(2), QList<bool>({true, false, true}));
+    const auto anterior = Andamento::instalar([] { return std::make_unique<AndamentoQueFica>(); });
+    AndamentoQueFica::visto.clear();
+    atalho(Qt::Key_T);
+    Andamento::instalar(anterior);
+    EXPECT_EQ(BoletaQueGuarda::impressas,
+              (std::vector<int32_t>{ler(QStringLiteral("SELECT Cd_ContaAReceber AS v FROM ContaAReceber WHERE Cd_Pessoa = 8")).paraLong(),
+                                    ler(QStringLiteral("SELECT Cd_ContaAReceber AS v FROM ContaAReceber WHERE Cd_Pessoa = 7")).paraLong()}));
+    QStringList textos;
+    for (const QString& c : AndamentoQueFica::visto) {
+        if (c.startsWith(QLatin1String("Caption=")) || c.startsWith(QLatin1String("Acao="))
+            || c.startsWith(QLatin1String("Percentual")))
+            textos << c;
+    }
+    const QString nome8 = QStringLiteral("AUTO POSTO SUL").leftJustified(40);
+    const QString nome7 = QStringLiteral("TRANSPORTES LIMA").leftJustified(40);
+    EXPECT_EQ(textos, (QStringList{QString::fromUtf8("Caption=Andamento da impressão"),
+                                   QString::fromUtf8("Acao=Iniciando impressão"), QStringLiteral("Percentual.Caption=0%"),
+                                   QString::fromUtf8("Caption=Andamento do impressão"),
+                                   QStringLiteral("Acao=Imprimindo Boleta de:") + nome8,
+                                   QString::fromUtf8("Acao=Localizando próximo registro"),
+                                   QStringLiteral("Percentual.Caption=50,00%"),
+                                   QString::fromUtf8("Caption=Andamento do impressão"),
+                                   QStringLiteral("Acao=Imprimindo Boleta de:") + nome7,
+                                   QString::fromUtf8("Acao=Localizando próximo registro"),
+                                   QStringLiteral("Percentual.Caption=100,00%")}));
+    EXPECT_EQ(AndamentoQueFica::visto.last(), QStringLiteral("Hide"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
 }  // namespace
