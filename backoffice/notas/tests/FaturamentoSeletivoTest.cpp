@@ -2,6 +2,7 @@
 
 #include "FaturamentoAutomatico.h"
 #include "FaturamentoSeletivo.h"
+#include "GatilhoNoSQLite.h"
 
 #include <functional>
 
@@ -319,6 +320,61 @@ TEST_F(FaturamentoSeletivoTest, RelatorioEBoletaDoFaturamento)
     EXPECT_EQ(BoletaQueGuarda::impressas, std::vector<int32_t>{1234567});
     EXPECT_TRUE(ativo("cmdEmitirBoleta"));
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Yes to every question; the other boxes noted, their text being the
+// engine's own.
+struct CaixaQueConfirma : CaixaMensagem {
+    CaixaQueConfirma() : anterior(instalar(this)) {}
+    ~CaixaQueConfirma() override { instalar(anterior); }
+    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox botoes, IconeMsgBox icone,
+                          BotaoPadraoMsgBox) override
+    {
+        if (botoes == vbYesNo)
+            return vbYes;
+        avisos << QStringLiteral("%1|%2").arg(int(icone)).arg(texto);
+        return vbOK;
+    }
+    QStringList avisos;
+    CaixaMensagem* anterior;
+};
+
+// A customer invoiced at billing whose invoice the database refuses: the
+// error reported, and the run's one transaction rolled back with it, so no
+// receivable, every coupon pending and no invoice number taken.
+TEST_F(FaturamentoSeletivoTest, FalhaNaNotaDesfazOFaturamento)
+{
+    executar(QStringLiteral("UPDATE Cliente SET No_TipoEnvioNF = 12 WHERE Cd_Cliente = 7"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_ImpNfFechamento = 1"));
+    executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Tp_Numeracao, Tp_Emissao) VALUES (1, 'NF 1', 2, 2)"));
+    empresaLida();
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); },
+                       QStringLiteral("BEFORE INSERT ON NotaSaida"));
+    const Variant numeroAntes = ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'"));
+    pendente(1, "60");
+    pendente(2, "40");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(2);
+    {
+        CaixaQueConfirma respostas;
+        atalho(Qt::Key_F);
+        ASSERT_EQ(respostas.avisos.size(), 1);
+        EXPECT_TRUE(respostas.avisos[0].startsWith(QStringLiteral("%1|").arg(int(vbCritical))));
+        EXPECT_TRUE(respostas.avisos[0].contains(QStringLiteral("recusado"))) << respostas.avisos[0].toStdString();
+    }    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+    EXPECT_EQ(doCupom(2), 0);
+    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'")).paraString(),
+              numeroAntes.paraString());
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().emTransacao());
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(ativo(usavel)) << usavel;
 }
 
 }  // namespace
