@@ -291,8 +291,6 @@ namespace {
 // and his situation as before, and a new search lists exactly his line.
 TEST_F(FaturamentoAutomaticoTest, MortoNoTerceiroClienteGuardaOsDoisPrimeiros)
 {
-    if (teste::emPostgreSQL())
-        GTEST_SKIP() << "on PostgreSQL the window-driving child's commits are not seen by this process after the kill";
     cliente(9, "OFICINA NORTE");
     for (const char* sql : {
              "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'São Paulo')",
@@ -313,6 +311,9 @@ TEST_F(FaturamentoAutomaticoTest, MortoNoTerceiroClienteGuardaOsDoisPrimeiros)
     const QString passo = QStringLiteral("faturamento-automatico-de-tres");
     if (teste::PassoMorto::ehOPasso(passo)) {
         teste::PassoEmOutroProcesso::apontarPeloAmbiente(ModuleVarnelo::ObBOSistema().ObVO());
+        // The settings the program reads again name the parent's database too.
+        ModuleVarnelo::ObBOSistema().ObVO().ServidorBdPadrao = ModuleVarnelo::ObBOSistema().ObVO().ServidorBd;
+        ModuleVarnelo::ObBOSistema().Salvar();
         ASSERT_TRUE(abrir());
         buscar();
         escolherTodas();
