@@ -1,11 +1,8 @@
 #include "FaturamentoNaTela.h"
 
 #include "../../../business/tests/AndamentoGravado.h"
-#include "BOContaAReceber.h"
 #include "BONotaSaida.h"
 #include "FaturamentoAutomatico.h"
-#include "PassoEmOutroProcesso.h"
-#include "PassoMorto.h"
 #include "RLNotaSaida.h"
 #include "VOEmpresaUsuaria.h"
 #include "VONotaSaida.h"
@@ -292,28 +289,12 @@ namespace {
 TEST_F(FaturamentoAutomaticoTest, MortoNoTerceiroClienteGuardaOsDoisPrimeiros)
 {
     cliente(9, "OFICINA NORTE");
-    for (const char* sql : {
-             "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'São Paulo')",
-             "INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (10, 'Santos', 35)",
-             "INSERT INTO Logradouro (Cd_Logradouro, Nm_Logradouro, Cd_Cidade) VALUES (1000, 'Rua A', 10)",
-             "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (100, 'Gonzaga', 10)",
-             "UPDATE Pessoa SET No_TipoPessoa = 2, Cd_IEstRg = '110042490114', Cd_Bairro = 100, Cd_Ep = '11060-000', "
-             "Cd_CgcCpf = '11.222.333/0001-81', Cd_Logradouro = 1000 WHERE Cd_Pessoa = 7",
-             "INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento) VALUES (1, 3, 1)",
-             "UPDATE Cliente SET Fl_BloqAutCredito = 1, Cd_UF = 35, Cd_Cidade = 10 WHERE Cd_Cliente = 7"})
-        executar(QString::fromUtf8(sql));
     pendente(1, "10", 8);
     pendente(2, "7", 9);
-    executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
-                            "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, "
-                            "Fl_IssRetido) VALUES (1, 1, 3, %1, 7, 12, 'N', %1, %2, 60, 0)")
-                 .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 1))), DialetoSql::date(Data::civil(QDate(2024, 3, 1)))));
+    clienteQueSeBloqueia(3);
     const QString passo = QStringLiteral("faturamento-automatico-de-tres");
     if (teste::PassoMorto::ehOPasso(passo)) {
-        teste::PassoEmOutroProcesso::apontarPeloAmbiente(ModuleVarnelo::ObBOSistema().ObVO());
-        // The settings the program reads again name the parent's database too.
-        ModuleVarnelo::ObBOSistema().ObVO().ServidorBdPadrao = ModuleVarnelo::ObBOSistema().ObVO().ServidorBd;
-        ModuleVarnelo::ObBOSistema().Salvar();
+        noBancoDoPai();
         ASSERT_TRUE(abrir());
         buscar();
         escolherTodas();
@@ -321,9 +302,7 @@ TEST_F(FaturamentoAutomaticoTest, MortoNoTerceiroClienteGuardaOsDoisPrimeiros)
         FAIL() << "the step went past its point";
     }
     const int32_t situacao = ler(QStringLiteral("SELECT No_SituacaoCredito AS v FROM Cliente WHERE Cd_Cliente = 7")).paraLong();
-    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
-        passo, BOContaAReceber::pontoClienteBloqueado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
-    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    ASSERT_TRUE(matar(passo));
     EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 2);
     EXPECT_EQ(daConta("Vl_Debito", 8).paraCurrency(), Currency::deInteiro(10));
     EXPECT_EQ(daConta("Vl_Debito", 9).paraCurrency(), Currency::deInteiro(7));

@@ -4,6 +4,8 @@
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 
 #include "BOContaAReceber.h"
+#include "PassoEmOutroProcesso.h"
+#include "PassoMorto.h"
 #include "BillingWizard.h"
 #include "Documento.h"
 #include "ListBox.h"
@@ -87,6 +89,48 @@ protected:
                                 "Fl_CupomAssinado, Vl_Limite, Cd_CarCob, No_TipoPagamento, No_TipoEnvioNF) "
                                 "VALUES (1, %1, 3, 2, 1, 0, 2, 2, 1)")
                      .arg(codigo));
+    }
+
+    // Customer 7 blocked by the receivable that bills him (a company of
+    // Santos passing his own validation, his coupon of 60,00 closed and due
+    // on 01/03), his block written before his receivable's row: the coupon
+    // of that number.
+    void clienteQueSeBloqueia(int32_t cupom)
+    {
+        for (const char* sql : {
+                 "INSERT INTO UF (Cd_UF, Ds_SiglaUF, Nm_UF) VALUES (35, 'SP', 'São Paulo')",
+                 "INSERT INTO Cidade (Cd_Cidade, Nm_Cidade, Cd_UF) VALUES (10, 'Santos', 35)",
+                 "INSERT INTO Logradouro (Cd_Logradouro, Nm_Logradouro, Cd_Cidade) VALUES (1000, 'Rua A', 10)",
+                 "INSERT INTO Bairro (Cd_Bairro, Nm_Bairro, Cd_Cidade) VALUES (100, 'Gonzaga', 10)",
+                 "UPDATE Pessoa SET No_TipoPessoa = 2, Cd_IEstRg = '110042490114', Cd_Bairro = 100, "
+                 "Cd_Ep = '11060-000', Cd_CgcCpf = '11.222.333/0001-81', Cd_Logradouro = 1000 WHERE Cd_Pessoa = 7",
+                 "INSERT INTO ConPag (Cd_PessoaUsuaria, Cd_ConPag, No_TipoFaturamento) VALUES (1, 3, 1)",
+                 "UPDATE Cliente SET Fl_BloqAutCredito = 1, Cd_UF = 35, Cd_Cidade = 10 WHERE Cd_Cliente = 7"})
+            executar(QString::fromUtf8(sql));
+        const QString dia1 = DialetoSql::date(Data::civil(QDate(2024, 3, 1)));
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+                                "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, "
+                                "Fl_IssRetido) VALUES (1, 1, %1, %2, 7, 12, 'N', %2, %2, 60, 0)")
+                     .arg(cupom)
+                     .arg(dia1));
+    }
+    // In the child of a kill test: the program on the parent's database,
+    // also in the settings it reads again.
+    static void noBancoDoPai()
+    {
+        VOSistema& vo = ModuleVarnelo::ObBOSistema().ObVO();
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(vo);
+        vo.ServidorBdPadrao = vo.ServidorBd;
+        ModuleVarnelo::ObBOSistema().Salvar();
+    }
+    // The step run in a child killed at the point (by default once a
+    // receivable blocked customer 7).
+    bool matar(const QString& passo, const char* ponto = BOContaAReceber::pontoClienteBloqueado)
+    {
+        const teste::PassoMorto::Resultado r =
+            teste::PassoMorto::matar(passo, ponto, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+        EXPECT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+        return r.mortoNoPonto;
     }
 
     bool abrir(BillingWizard* assistente)

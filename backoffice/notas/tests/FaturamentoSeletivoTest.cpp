@@ -1,6 +1,7 @@
 #include "FaturamentoNaTela.h"
 
 #include "FaturamentoAutomatico.h"
+#include "BPFaturamento.h"
 #include "FaturamentoSeletivo.h"
 #include "GatilhoNoSQLite.h"
 
@@ -375,6 +376,34 @@ TEST_F(FaturamentoSeletivoTest, FalhaNaNotaDesfazOFaturamento)
     EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().emTransacao());
     for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
         EXPECT_TRUE(ativo(usavel)) << usavel;
+}
+
+}  // namespace
+
+namespace {
+
+// The run of five coupons killed inside the process's transaction, its
+// receivable inserted and two coupons marked: no receivable, every coupon
+// pending, no invoice number taken.
+TEST_F(FaturamentoSeletivoTest, MortoNasMarcasNaoDeixaNada)
+{
+    for (int32_t numero = 1; numero <= 5; ++numero)
+        pendente(numero, "10");
+    const QString passo = QStringLiteral("faturamento-seletivo-morto");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        noBancoDoPai();
+        ASSERT_TRUE(abrir());
+        listar("7");
+        escolherAsPrimeiras(5);
+        faturar(vbYes);
+        FAIL() << "the step went past its point";
+    }
+    const Variant nota = ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'"));
+    ASSERT_TRUE(matar(passo, BPFaturamento::pontoDoisCuponsMarcados));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CupomFiscal"), QStringLiteral("FL_Fechada = 'N' AND Cd_ContaAReceber IS NULL")), 5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'")).paraString(),
+              nota.paraString());
 }
 
 }  // namespace
