@@ -75,7 +75,6 @@ FaturamentoAutomatico::FaturamentoAutomatico(QWidget* pai)
           [this] { mostrarRelatorio(false); });
     ligar(&botao("cmdMostrarRelatorioPorCartao"), &QPushButton::clicked, "cmdMostrarRelatorioPorCartao_Click",
           [this] { mostrarRelatorio(true); });
-    controle<QWidget>("Dt_Faturamento")->installEventFilter(this);
 }
 
 void FaturamentoAutomatico::construirPaginas0e1()
@@ -102,14 +101,6 @@ QString FaturamentoAutomatico::cabecalho(int pagina) const
     if (pagina < 2)
         return utf8(" NOME DO CLIENTE             CÓDIGO  FATURA     VENCIMENTO CAR          VALOR   NF   PAG");
     return BillingWizard::cabecalho(pagina);
-}
-
-// "/" of the keypad or of the ABNT2 keyboard moves within the date.
-bool FaturamentoAutomatico::eventFilter(QObject* alvo, QEvent* evento)
-{
-    if (alvo == controle<QWidget>("Dt_Faturamento") && teclaNaData(alvo, evento))
-        return true;
-    return BillingWizard::eventFilter(alvo, evento);
 }
 
 // ---- the search ----

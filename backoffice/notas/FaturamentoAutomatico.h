@@ -16,7 +16,6 @@ protected:
     bool Form_Load() override;
     QString cabecalho(int pagina) const override;
     void faturar() override;
-    bool eventFilter(QObject* alvo, QEvent* evento) override;
 
 private:
     void construirPaginas0e1();

@@ -2,6 +2,7 @@
 
 #include "../../../business/tests/AndamentoGravado.h"
 #include "BONotaSaida.h"
+#include "DTPicker.h"
 #include "FaturamentoAutomatico.h"
 #include "RLNotaSaida.h"
 #include "VOEmpresaUsuaria.h"
@@ -58,6 +59,25 @@ TEST_F(FaturamentoAutomaticoTest, BuscaSemNadaOuSomaNula)
     EXPECT_EQ(foco(), QStringLiteral("Lista0"));
     EXPECT_FALSE(ativo("cmdFaturar"));
     EXPECT_EQ(caixas.mostradas().size(), 1u);
+}
+
+// The date typed with "/" of the keypad and of the ABNT2 keyboard moving
+// within it: the search bills up to that day only.
+TEST_F(FaturamentoAutomaticoTest, DataDigitadaComAsBarras)
+{
+    pendente(1, "10", 8, QDate(2024, 3, 3));
+    pendente(2, "20", 7, QDate(2024, 3, 5));
+    ASSERT_TRUE(abrir());
+    ASSERT_EQ(foco(), QStringLiteral("Dt_Faturamento"));
+    digitar(QStringLiteral("04"));
+    teclar(Qt::Key_Slash, Qt::KeypadModifier);
+    digitar(QStringLiteral("03"));
+    teclar(Qt::Key_Slash);
+    digitar(QStringLiteral("2024"));
+    EXPECT_EQ(tela->controle<DTPicker>("Dt_Faturamento")->Value(), Data::civil(QDate(2024, 3, 4)));
+    buscar();
+    ASSERT_EQ(lista(0).ListCount(), 1);
+    EXPECT_TRUE(lista(0).List(0).startsWith(QStringLiteral("AUTO POSTO SUL")));
 }
 
 // One line per customer and closing date, in the order of the text: by
