@@ -16,6 +16,7 @@
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "Relogio.h"
 #include "VOCliente.h"
 #include "VOContaAReceber.h"
@@ -253,6 +254,8 @@ void BPFaturamento::marcarEscolha(int32_t Cd_Cliente,
                        rotulo("GerarContaAReceberSeletivo"));
         m_dal.MudarCupomSelecionadoParaFaturado(cupom, conta.Cd_ContaAReceber, hoje(), Cd_Funcionario,
                                                 conta.Dt_Vencimento, ultimoFechamento);
+        if (i == 1)
+            PontoDeParada::aqui(pontoDoisCuponsMarcados);
     }
 }
 

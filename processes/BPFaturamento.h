@@ -34,6 +34,10 @@ class VOEmpresaUsuaria;
 class BPFaturamento : public QObject {
     Q_OBJECT
 public:
+    // Where a selective billing may be stopped: its receivable inserted and
+    // two of its coupons marked, inside its transaction.
+    static constexpr const char* pontoDoisCuponsMarcados = "faturamento-seletivo-dois-cupons-marcados";
+
     BPFaturamento();
     ~BPFaturamento() override;
 

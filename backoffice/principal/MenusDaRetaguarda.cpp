@@ -36,9 +36,10 @@ const L menus[] = {
     {1, "mnuMovCupomFiscal", "Cupom Fiscal"},
     // Shown: the commitments have no other way in.
     {1, "mnuMovEmpenho", "Empenho"},
-    {1, "mnuMovFaturamento", "Faturamento", nullptr, oculta},
-    {2, "mnuMovFaturamentoAutomatico", "Automatico", nullptr, false, nullptr, 0, aguardada},
-    {2, "mnuMovFaturamentoSeletivo", "Seletivo", nullptr, false, nullptr, 0, aguardada},
+    // Shown: the billing of credit sales has no other way in.
+    {1, "mnuMovFaturamento", "Faturamento"},
+    {2, "mnuMovFaturamentoAutomatico", "Automatico"},
+    {2, "mnuMovFaturamentoSeletivo", "Seletivo"},
     {1, "mnuMovInventarioEstoque", "Inventário de estoque"},
     {2, "mnuMovInventarioEstoqueGerarArquivoExcel", "Gerar arquivo Excel"},
     {3, "mnuMovInventarioEstoqueGerarArquivoExcelDentroFaixaCodigo", "Por faixa de código de produto", nullptr, false,

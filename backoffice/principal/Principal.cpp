@@ -25,6 +25,8 @@
 #include "Fornecedor.h"
 #include "CondEspecialPreco.h"
 #include "Empenho.h"
+#include "FaturamentoAutomatico.h"
+#include "FaturamentoSeletivo.h"
 #include "GrupoNBM.h"
 #include "GrupoProduto.h"
 #include "Bomba.h"
@@ -120,6 +122,9 @@ Principal::Principal(QWidget* pai)
     setFabricaDeTela(QStringLiteral("mnuMovMapaResumoECF"), [] { return std::make_unique<MapaResumoECF>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaida"), [] { return std::make_unique<NotaSaida>(); });
     setFabricaDeTela(QStringLiteral("mnuMovNotaSaidaDeCupom"), [] { return std::make_unique<NotaFiscalDeCupom>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovFaturamentoSeletivo"), [] { return std::make_unique<FaturamentoSeletivo>(); });
+    setFabricaDeTela(QStringLiteral("mnuMovFaturamentoAutomatico"),
+                     [] { return std::make_unique<FaturamentoAutomatico>(); });
     setFabricaDeTela(QStringLiteral("mnuMovAbastecimento"), [] { return std::make_unique<Abastecimento>(); });
     setFabricaDeTela(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"),
                      [] { return std::make_unique<ConciliacaoEstoqueTanques>(); });

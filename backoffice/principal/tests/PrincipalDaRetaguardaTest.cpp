@@ -168,7 +168,7 @@ TEST_F(PrincipalDaRetaguardaTest, ArvoreDeMenusLinhaALinha)
         {"mnuMovimento", "mnuMovConciliacaoEstoquesDeCombustiveis", "Conciliação dos Tanques", "", false},
         {"mnuMovimento", "mnuMovCupomFiscal", "Cupom Fiscal", "", false},
         {"mnuMovimento", "mnuMovEmpenho", "Empenho", "", false},
-        {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", true},
+        {"mnuMovimento", "mnuMovFaturamento", "Faturamento", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoAutomatico", "Automatico", "", false},
         {"mnuMovFaturamento", "mnuMovFaturamentoSeletivo", "Seletivo", "", false},
         {"mnuMovimento", "mnuMovInventarioEstoque", "Inventário de estoque", "", false},
@@ -328,6 +328,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuCadCaixa"),                   QStringLiteral("mnuCadUsuario"),
         QStringLiteral("mnuCadCliente"),                 QStringLiteral("mnuMovNotaSaida"),
         QStringLiteral("mnuMovNotaSaidaDeCupom"),
+        QStringLiteral("mnuMovFaturamentoSeletivo"),     QStringLiteral("mnuMovFaturamentoAutomatico"),
         QStringLiteral("mnuConfiguracoesEmpresaUsuaria"),
         QStringLiteral("mnuCadGrupoNBM"),                QStringLiteral("mnuCadNaturezaProduto"),
         QStringLiteral("mnuCadGrupoProdutoServico"),     QStringLiteral("mnuCadBomba"),
@@ -369,7 +370,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 20);
+    EXPECT_GT(desabilitadas, 16);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
@@ -511,14 +512,15 @@ TEST_F(PrincipalDaRetaguardaTest, AbastecimentoEConciliacaoAbremPeloMenu)
 
 // "Caixa Vendas/Recebimento Contas", "Usuário", "Empresa Usuária",
 // "Produto / Serviço", "Condição de pagamento", "Preço diferenciado", "Compra",
-// "Fornecedor", "Nota de saída", "Nota de saída de Cupom Fiscal" and
-// "Empenho" open their screen at each choice, shown and enabled.
+// "Fornecedor", "Nota de saída", "Nota de saída de Cupom Fiscal", "Empenho",
+// "Seletivo" and "Automatico" open their screen at each choice, shown and
+// enabled.
 TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
 {
     executar(QStringLiteral("UPDATE Usuario SET FlMFecCai_C = 1, FlCUsuarios_C = 1, FlCProdutos_C = 1, FlMConPag_C = 1, "
                             "FlMNotaEntrada_C = 1, FlCFornecedor_C = 1, FlcCondEspecialPreco_U = 1, FlMNotaSaida_C = 1, "
                             "FlMNotaSaida_I = 1, "
-                            "FlcClienteCom_I = 2 WHERE Nm_Usuario = 'ANA'"));
+                            "FlcClienteCom_I = 2, FlEFaturamento_U = 1 WHERE Nm_Usuario = 'ANA'"));
     carregar();
     entrarComo(QStringLiteral("ANA"), QStringLiteral("SEGREDO"));
     for (const auto& [item, tela] : {std::pair{"mnuCadCaixa", "Caixa"}, std::pair{"mnuCadUsuario", "Usuario"},
@@ -530,7 +532,9 @@ TEST_F(PrincipalDaRetaguardaTest, TelasAbertasPeloMenuUmaJanelaPorEscolha)
                                      std::pair{"mnuCadFornecedor", "Fornecedor"},
                                      std::pair{"mnuMovNotaSaida", "NotaSaida"},
                                      std::pair{"mnuMovNotaSaidaDeCupom", "NotaFiscalDeCupom"},
-                                     std::pair{"mnuMovEmpenho", "Empenho"}}) {
+                                     std::pair{"mnuMovEmpenho", "Empenho"},
+                                     std::pair{"mnuMovFaturamentoSeletivo", "FaturamentoSeletivo"},
+                                     std::pair{"mnuMovFaturamentoAutomatico", "FaturamentoAutomatico"}}) {
         SCOPED_TRACE(item);
         EXPECT_TRUE(menu(item).isVisible());
         EXPECT_TRUE(menu(item).isEnabled());

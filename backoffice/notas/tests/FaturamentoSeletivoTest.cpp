@@ -1,0 +1,409 @@
+#include "FaturamentoNaTela.h"
+
+#include "FaturamentoAutomatico.h"
+#include "BPFaturamento.h"
+#include "FaturamentoSeletivo.h"
+#include "GatilhoNoSQLite.h"
+
+#include <functional>
+
+namespace {
+
+const QString Cabecalho =
+    QString::fromUtf8("IMP - CUPOM  - EMISSÃO  - FATURA     VENCIMENTO CAR          VALOR   NF   PAG");
+
+class FaturamentoSeletivoTest : public FaturamentoNaTela {
+protected:
+    bool abrir() { return FaturamentoNaTela::abrir(new FaturamentoSeletivo); }
+    // The customer's code typed and his coupons listed by Enter on the button.
+    void listar(const char* codigo)
+    {
+        ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+        digitar(QLatin1String(codigo));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+    }
+};
+
+// Both wizards: the employee code first, then the right; a refusal shown
+// once and logged, no window; with both the wizard opens on its first
+// field, every right off, the printing waiting for its printers.
+TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
+{
+    const struct Tela {
+        std::function<BillingWizard*()> criar;
+        const char* nome;
+        const char* titulo;
+        const char* primeiro;
+    } telas[] = {
+        {[] { return new FaturamentoSeletivo; }, "FaturamentoSeletivo", "Faturamento Seletivo", "Cd_Pessoa"},
+        {[] { return new FaturamentoAutomatico; }, "FaturamentoAutomatico", "Faturamento Automático",
+         "Dt_Faturamento"},
+    };
+    const struct Caso {
+        int32_t funcionario;
+        int32_t direito;
+        const char* recusa;
+    } casos[] = {
+        {0, 1, SemFuncionario},
+        {0, 0, SemFuncionario},
+        {12, 0, "Acesso negado"},
+        {12, 2, nullptr},
+    };
+    for (const Tela& t : telas) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(QLatin1String(t.nome)).arg(c.funcionario).arg(c.direito).toStdString());
+            usuario(c.funcionario, c.direito);
+            if (c.recusa) {
+                caixas.esperar(erro(QString::fromUtf8(c.recusa)), vbOK);
+                EXPECT_FALSE(FaturamentoNaTela::abrir(t.criar()));
+                EXPECT_EQ(caixas.pendentes(), 0u);
+                EXPECT_TRUE(logDoDia().contains(QLatin1String(t.nome) + QStringLiteral(".Form_Load, ")));
+                continue;
+            }
+            ASSERT_TRUE(FaturamentoNaTela::abrir(t.criar()));
+            EXPECT_EQ(foco(), QLatin1String(t.primeiro));
+            EXPECT_EQ(tela->windowTitle(), QString::fromUtf8(t.titulo));
+            const cihGerenciamentoFormulario& e = *tela->ObcihGerenciamentoFormulario();
+            EXPECT_FALSE(e.Ic_PermitirConsulta || e.Ic_PermitirInclusao || e.Ic_PermitirAlteracao
+                         || e.Ic_PermitirExclusao || e.Ic_PermitirImpressao);
+            for (const char* parado : {"cmdFaturar", "cmdProximo0", "cmdEmitirBoleta", "cmdImprimirNotaFiscal"})
+                EXPECT_FALSE(ativo(parado)) << parado;
+            EXPECT_EQ(tela->controle<QWidget>("cmdEmitirBoleta")->statusTip(),
+                      QString::fromUtf8("Ainda não disponível nesta versão."));
+            EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
+            tela->close();
+        }
+    }
+    EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(),
+              QString::fromUtf8(" NOME DO CLIENTE             CÓDIGO  FATURA     VENCIMENTO CAR          VALOR   NF   PAG"));
+}
+
+// Without pending coupons the message and the focus back on the code; with
+// only coupons of nothing to bill an empty list that takes the focus.
+TEST_F(FaturamentoSeletivoTest, ListagemSemCuponsParaFaturar)
+{
+    pendente(1, "0");
+    pendente(2, "-5");
+    ASSERT_TRUE(abrir());
+    EXPECT_EQ(tela->controle<QLabel>("LblList0")->text(), Cabecalho);
+    caixas.esperar({QString::fromUtf8("Não existe nenhum cupom fiscal para ser faturado."),
+                    QString::fromUtf8("Não existe faturamento"), vbOKOnly, vbInformation},
+                   vbOK);
+    listar("8");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    teclar(Qt::Key_Backspace);
+    listar("7");
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_EQ(foco(), QStringLiteral("Lista0"));
+    EXPECT_FALSE(ativo("cmdFaturar"));
+    EXPECT_EQ(caixas.mostradas().size(), 1u);
+}
+
+// The rows as fixed-width text under their header; the total of the rows
+// chosen by keys; each key typed in the code clears the list and looks
+// the code up again.
+TEST_F(FaturamentoSeletivoTest, LinhasTotalENomePorTecla)
+{
+    pendente(1, "1234.56");
+    pendente(23, "10");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("TRANSPORTES LIMA"));
+    const QStringList esperadas{
+        QStringLiteral("001 - 000001 - 04/03/24 - 04/03/24 - 20/03/24 -   2 -     1.234,56 -  1 - CAR"),
+        QStringLiteral("001 - 000023 - 04/03/24 - 04/03/24 - 20/03/24 -   2 -        10,00 -  1 - CAR")};
+    ASSERT_EQ(linhas(0), esperadas);
+    EXPECT_EQ(esperadas[0].size(), 77);
+    EXPECT_EQ(Cabecalho.size(), 77);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    escolherAsPrimeiras(2);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.244,56"));
+    teclar(Qt::Key_Home);
+    EXPECT_EQ(selecionadas(0), QList<bool>({true, false}));
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("1.234,56"));
+    teclar(Qt::Key_Down);
+    EXPECT_EQ(selecionadas(0), QList<bool>({false, true}));
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("10,00"));
+    teclar(Qt::Key_Space);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("0,00"));
+
+    for (int i = 0; i < 4 && foco() != QStringLiteral("Cd_Pessoa"); ++i)
+        teclar(Qt::Key_Escape);
+    ASSERT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    teclar(Qt::Key_End);
+    digitar(QStringLiteral("1"));
+    EXPECT_EQ(lista(0).ListCount(), 0);
+    EXPECT_EQ(naTela("Nm_Pessoa"), QString());
+    teclar(Qt::Key_Backspace);
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("TRANSPORTES LIMA"));
+    EXPECT_EQ(caixas.mostradas().size(), 0u);
+}
+
+// "?" opens the person search: closed without a choice the code stays
+// empty and the focus stays; a choice fills it and moves on.
+TEST_F(FaturamentoSeletivoTest, BuscaDePessoa)
+{
+    ASSERT_TRUE(abrir());
+    fecharABusca();
+    EXPECT_EQ(naTela("Cd_Pessoa"), QString());
+    EXPECT_EQ(foco(), QStringLiteral("Cd_Pessoa"));
+    EXPECT_EQ(escolherNaBusca(1, QStringLiteral("8")), QStringLiteral("Busca por Pessoa"));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(naTela("Cd_Pessoa"), QStringLiteral("8"));
+    EXPECT_EQ(naTela("Nm_Pessoa"), QStringLiteral("AUTO POSTO SUL"));
+    EXPECT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+}
+
+// Billing with no row chosen is refused and changes nothing; No at the
+// question leaves the billing and the list usable, not the listing.
+TEST_F(FaturamentoSeletivoTest, NadaEscolhidoENaoNaPergunta)
+{
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    caixas.esperar({QString::fromUtf8("Não foi selecionado cupom fiscal para faturamento."),
+                    QString::fromUtf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation},
+                   vbOK);
+    atalho(Qt::Key_F);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    EXPECT_TRUE(ativo("cmdBuscarDadosPersistidos"));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+
+    escolherAsPrimeiras(1);
+    faturar(vbNo);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(ativo("cmdFaturar"));
+    EXPECT_TRUE(ativo("Lista0"));
+    EXPECT_FALSE(ativo("cmdBuscarDadosPersistidos"));
+    EXPECT_FALSE(ativo("cmdProximo0"));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+}
+
+// Three of four coupons billed into one receivable that is the whole
+// range; page 1 the chosen rows, page 2 the receivable unselected, page 3
+// no invoice; one screen bills once; "Fim" asks before closing.
+TEST_F(FaturamentoSeletivoTest, FaturamentoDeTresCupons)
+{
+    for (const auto& [numero, total] : {std::pair{1, "60"}, std::pair{2, "40.5"}, std::pair{3, "7"}, std::pair{4, "9"}})
+        pendente(numero, total);
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(3);
+    EXPECT_EQ(naTela("Vl_TotalSelecionado"), QStringLiteral("107,50"));
+    faturar(vbYes);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const int32_t conta = ultimaConta();
+    ASSERT_GT(conta, 0);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 1);
+    for (int32_t numero : {1, 2, 3})
+        EXPECT_EQ(doCupom(numero), conta) << numero;
+    EXPECT_EQ(doCupom(4), 0);
+    EXPECT_EQ(tela->Cd_ContaAReceberInicial(), conta);
+    EXPECT_EQ(tela->Cd_ContaAReceberFinal(), conta);
+    for (const char* parado : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_FALSE(ativo(parado)) << parado;
+    ASSERT_EQ(foco(), QStringLiteral("cmdProximo0"));
+
+    teclar(Qt::Key_Return);
+    EXPECT_EQ(pagina(), 1);
+    EXPECT_EQ(linhas(1), linhas(0).mid(0, 3));
+    EXPECT_EQ(selecionadas(1), QList<bool>({true, true, true}));
+    EXPECT_EQ(tela->controle<QLabel>("LblList1")->text(), Cabecalho);
+
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 2);
+    EXPECT_EQ(tela->controle<QLabel>("LblList2")->text(),
+              QString::fromUtf8(" NOME DO CLIENTE                            CONTA Nº        VALOR"));
+    EXPECT_EQ(linhas(2), QStringList{QStringLiteral("TRANSPORTES LIMA                         - %1 -       107,50 - CARTEIRA")
+                                         .arg(QStringLiteral("000.%1").arg(conta, 3, 10, QLatin1Char('0')))});
+    EXPECT_EQ(selecionadas(2), QList<bool>({false}));
+    EXPECT_EQ(foco(), QStringLiteral("Lista2"));
+
+    atalho(Qt::Key_X);
+    EXPECT_EQ(pagina(), 3);
+    EXPECT_EQ(lista(3).ListCount(), 0);
+    const QPointer<BillingWizard> aberta(tela);
+    caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbNo);
+    atalho(Qt::Key_I);
+    EXPECT_FALSE(aberta.isNull());
+    caixas.esperar(pergunta("Tem certeza que deseja concluir esse faturamento?", "Concluir fechamento?"), vbYes);
+    atalho(Qt::Key_I);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(aberta.isNull() || !aberta->isVisible());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// A coupon moved to another customer after the listing: the process's
+// refusal reported, nothing billed, page 0 usable again.
+TEST_F(FaturamentoSeletivoTest, RecusaDoProcessoDeixaAPaginaUsavel)
+{
+    pendente(1, "60");
+    pendente(2, "40");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(2);
+    executar(QStringLiteral("UPDATE CupomFiscal SET Cd_Cliente = 8 WHERE No_CupomFiscal = 2"));
+    faturar(vbYes, {{erro(QString::fromUtf8("Existe cupom fiscal selecionado que não pertence ao cliente do "
+                                            "faturamento")),
+                      vbOK}});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(ativo(usavel)) << usavel;
+    EXPECT_FALSE(ativo("cmdProximo0"));
+    EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
+}
+
+// A customer selling through commitments: the question after the run, Yes
+// concluding his pending commitments.
+TEST_F(FaturamentoSeletivoTest, EmpenhosConcluidosAposFaturar)
+{
+    executar(QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = 3 WHERE Cd_Cliente = 7"));
+    executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao, Vl_Total, "
+                            "No_Situacao) VALUES (1, 7, 'E1', %1, 6, 1)")
+                 .arg(DialetoSql::date(Data::civil(QDate(2024, 2, 20)))));
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes, {{pergunta("Você acabou de faturar as vendas de um cliente com permissão de venda através de "
+                              "empenho, gostaria de alterar a situação dos empenhos pendentes deste cliente para "
+                              "'CONCLUÍDO'?",
+                              "Confirma conclusão dos empenhos deste cliente?"),
+                     vbYes}});
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_NE(ler(QStringLiteral("SELECT No_Situacao AS v FROM Empenho WHERE Id_Empenho = 'E1'")).paraLong(), 1);
+    EXPECT_GT(doCupom(1), 0);
+}
+
+// The report of the run's range in the viewer; with a slip printer the
+// slip of the chosen receivable, whose code passes the line's six digits,
+// and the warning with none chosen.
+TEST_F(FaturamentoSeletivoTest, RelatorioEBoletaDoFaturamento)
+{
+    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_ContaAReceber', "
+                            "1234567)"));
+    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
+    teste::VisualizadorQueGuarda visualizador;
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes);
+    ASSERT_EQ(tela->Cd_ContaAReceberFinal(), 1234567);
+    teclar(Qt::Key_Return);
+    ASSERT_EQ(pagina(), 1);
+    atalho(Qt::Key_S);
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_TRUE(visualizador.documentos.back()->paginas.at(0).textos().join(QLatin1Char('|')).contains(
+        QString::fromUtf8("FATURAMENTO")));
+
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(lista(2).ListCount(), 1);
+    EXPECT_TRUE(lista(2).List(0).contains(QStringLiteral(" - 1.234.567 - ")));
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+    caixas.esperar({QString::fromUtf8("Não foi selecionado faturamento para emissão de boleta."),
+                    QString::fromUtf8("Não foi selecionado faturamento"), vbOKOnly, vbExclamation},
+                   vbOK);
+    atalho(Qt::Key_T);
+    EXPECT_TRUE(BoletaQueGuarda::impressas.empty());
+    ASSERT_EQ(foco(), QStringLiteral("Lista2"));
+    teclar(Qt::Key_Space);
+    atalho(Qt::Key_T);
+    EXPECT_EQ(BoletaQueGuarda::impressas, std::vector<int32_t>{1234567});
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+// Yes to every question; the other boxes noted, their text being the
+// engine's own.
+struct CaixaQueConfirma : CaixaMensagem {
+    CaixaQueConfirma() : anterior(instalar(this)) {}
+    ~CaixaQueConfirma() override { instalar(anterior); }
+    RespostaMsgBox exibir(const QString& texto, const QString&, BotoesMsgBox botoes, IconeMsgBox icone,
+                          BotaoPadraoMsgBox) override
+    {
+        if (botoes == vbYesNo)
+            return vbYes;
+        avisos << QStringLiteral("%1|%2").arg(int(icone)).arg(texto);
+        return vbOK;
+    }
+    QStringList avisos;
+    CaixaMensagem* anterior;
+};
+
+// A customer invoiced at billing whose invoice the database refuses: the
+// error reported, and the run's one transaction rolled back with it, so no
+// receivable, every coupon pending and no invoice number taken.
+TEST_F(FaturamentoSeletivoTest, FalhaNaNotaDesfazOFaturamento)
+{
+    executar(QStringLiteral("UPDATE Cliente SET No_TipoEnvioNF = 12 WHERE Cd_Cliente = 7"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Fl_ImpNfFechamento = 1"));
+    executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, Tp_Numeracao, Tp_Emissao) VALUES (1, 'NF 1', 2, 2)"));
+    empresaLida();
+    teste::criarRecusa(banco, [this](const QString& sql) { executar(sql); },
+                       QStringLiteral("BEFORE INSERT ON NotaSaida"));
+    const Variant numeroAntes = ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'"));
+    pendente(1, "60");
+    pendente(2, "40");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(2);
+    {
+        CaixaQueConfirma respostas;
+        atalho(Qt::Key_F);
+        ASSERT_EQ(respostas.avisos.size(), 1);
+        EXPECT_TRUE(respostas.avisos[0].startsWith(QStringLiteral("%1|").arg(int(vbCritical))));
+        EXPECT_TRUE(respostas.avisos[0].contains(QStringLiteral("recusado"))) << respostas.avisos[0].toStdString();
+    }    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(doCupom(1), 0);
+    EXPECT_EQ(doCupom(2), 0);
+    EXPECT_EQ(contar(QStringLiteral("NotaSaida")), 0);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'")).paraString(),
+              numeroAntes.paraString());
+    EXPECT_FALSE(ModuleVarnelo::ObBOSistema().ObVO().ConnectionDb().emTransacao());
+    for (const char* usavel : {"cmdFaturar", "cmdBuscarDadosPersistidos", "Lista0"})
+        EXPECT_TRUE(ativo(usavel)) << usavel;
+}
+
+}  // namespace
+
+namespace {
+
+// The run of five coupons killed inside the process's transaction, its
+// receivable inserted and two coupons marked: no receivable, every coupon
+// pending, no invoice number taken.
+TEST_F(FaturamentoSeletivoTest, MortoNasMarcasNaoDeixaNada)
+{
+    for (int32_t numero = 1; numero <= 5; ++numero)
+        pendente(numero, "10");
+    const QString passo = QStringLiteral("faturamento-seletivo-morto");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        noBancoDoPai();
+        ASSERT_TRUE(abrir());
+        listar("7");
+        escolherAsPrimeiras(5);
+        faturar(vbYes);
+        FAIL() << "the step went past its point";
+    }
+    const Variant nota = ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'"));
+    ASSERT_TRUE(matar(passo, BPFaturamento::pontoDoisCuponsMarcados));
+    EXPECT_EQ(contar(QStringLiteral("ContaAReceber")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CupomFiscal"), QStringLiteral("FL_Fechada = 'N' AND Cd_ContaAReceber IS NULL")), 5);
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_Sequencial AS v FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Nota'")).paraString(),
+              nota.paraString());
+}
+
+}  // namespace
