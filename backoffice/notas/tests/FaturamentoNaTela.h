@@ -29,7 +29,7 @@ inline constexpr const char* SemFuncionario =
 struct BoletaQueGuarda : RLBoleta {
     static inline std::vector<int32_t> impressas;
     void setObBOSistema(BOSistema*) override {}
-    bool ImprimirBoleta(BOContaAReceber& conta) override
+    bool Imprimir(BOContaAReceber& conta) override
     {
         impressas.push_back(conta.ObVO().Cd_ContaAReceber);
         return true;
