@@ -1,0 +1,68 @@
+#include "NotaSaidaNoFormulario.h"
+
+#include "BOCliente.h"
+#include "BOLogradouro.h"
+#include "BOModuloTexto.h"
+#include "BONotaSaida.h"
+#include "BOPessoa.h"
+#include "BOSistema.h"
+#include "BOTipoLogradouro.h"
+#include "FormatoBR.h"
+
+QString NotaSaidaNoFormulario::textoDaOperacao(OperacaoNotaSaida operacao)
+{
+    switch (operacao) {
+    case OperacaoVendaComercializacao: return QStringLiteral("VENDA");
+    case OperacaoVendaImobilizado: return QStringLiteral("VENDA IMOBILIZADO");
+    case OperacaoDevolucaoCompras: return QStringLiteral("DEVOLUCAO COMPRA");
+    case OperacaoDevolucaoComodato: return QStringLiteral("DEVOLUCAO COMODATO");
+    case OperacaoDevolucaoMercParaDemo: return QStringLiteral("DEV.MERC.REC.P/DEMON.");
+    case OperacaoBonificacaoDoacaoOuBrinde: return QStringLiteral("BONIF.DOAÇÃO OU BRINDE");
+    case OperacaoOutrasSaidas: return QStringLiteral("OUTRAS SAIDAS");
+    case OperacaoNotaCupom: return QStringLiteral("NOTA DE CUPOM");
+    case OperacaoRemessaConserto: return QStringLiteral("REMESSA P/CONSERTO");
+    case OperacaoReclamacaoGarantia: return QStringLiteral("RECLAMAÇÃO GARANTIA");
+    default: return {};
+    }
+}
+
+QString NotaSaidaNoFormulario::endereco(BOPessoa& pessoa)
+{
+    const VOPessoa& p = pessoa.ObVO();
+    BOLogradouro& rua = pessoa.ObBOLogradouro();
+    const QString linha = rua.ObBOTipoLogradouro().ObVO().Ds_AbreviadoTipoLogradouro.trimmed() +
+                          QStringLiteral(". ") + rua.ObVO().Nm_Logradouro + QStringLiteral(", ") +
+                          FormatoBR::numero(double(p.No_Imovel), QStringLiteral("###,###,###")) + QLatin1Char(' ') +
+                          p.Ds_Complemento;
+    return linha.trimmed();
+}
+
+QString NotaSaidaNoFormulario::ajustado(const QString& texto, int largura, int32_t alinhamento)
+{
+    QString t = texto;
+    return BOModulo::FixaTamanhoVariavel(t, static_cast<int16_t>(largura), QStringLiteral(" "), alinhamento);
+}
+
+bool NotaSaidaNoFormulario::destacarIcmsST(BONotaSaida& nota)
+{
+    const VONotaSaida& vo = nota.ObVO();
+    return vo.Vl_BaseCalculoIcmsStAnterior > Currency() && vo.Vl_IcmsStAnterior > Currency() &&
+           nota.ObBOCliente().ObVO().Ic_DestacarIcmsST;
+}
+
+void NotaSaidaNoFormulario::gravarDestacado(BOSistema& sistema, BONotaSaida& nota, DestacadoIcmsST destacado,
+                                            const QString& abridor)
+{
+    VONotaSaida& vo = nota.ObVO();
+    if (vo.Ic_DestacadoIcmsST == destacado)
+        return;
+    sistema.AbrirConexao(abridor);
+    try {
+        vo.Ic_DestacadoIcmsST = destacado;
+        nota.Alterar(false);
+    } catch (...) {
+        sistema.FecharConexao(abridor);
+        throw;
+    }
+    sistema.FecharConexao(abridor);
+}

@@ -1,0 +1,314 @@
+#include "RLNotaSaida2.h"
+
+#include "BOBairro.h"
+#include "BOCidade.h"
+#include "BOItemNotaSaida.h"
+#include "BOItensNotaSaida.h"
+#include "BOLogradouro.h"
+#include "BONotaSaida.h"
+#include "BOPessoa.h"
+#include "BOProduto.h"
+#include "BOSistema.h"
+#include "BOUF.h"
+#include "Erro.h"
+#include "FormatoBR.h"
+#include "FormularioPreImpresso.h"
+#include "NotaSaidaNoFormulario.h"
+#include "Recordset.h"
+#include "SuperficieDeImpressao.h"
+#include "VOSistema.h"
+#include "Variant.h"
+
+#include <array>
+
+namespace {
+
+const char* const Classe = "RLNotaSaida2";
+const char* const Membro = "ImprimirNotaDestinadaCliente";
+const QString Moeda = QStringLiteral("###,###,##0.00");
+constexpr int16_t PrimeiraLinhaDeItens = 49;
+constexpr int16_t UltimaLinhaDeItens = 93;
+constexpr int16_t PrimeiraLinhaDeServicos = 103;
+constexpr int16_t FimDosServicos = 119;
+constexpr double LarguraDosCupons = 8000;
+
+using N = NotaSaidaNoFormulario;
+
+QString data(const QDateTime& d)
+{
+    return FormatoBR::data(d, QStringLiteral("dd/mm/yy"));
+}
+
+// The quantity's own length without its decimals' zeros, but at least 6.
+int larguraDaQuantidade(double quantidade)
+{
+    return std::max<int>(6, FormatoBR::numero(quantidade, QStringLiteral("#########.###")).size());
+}
+
+// The masks and widths of one kind of item line.
+struct LinhaDeItem {
+    int larguraDoNome;
+    bool comCfopSituacaoEUnidade;
+    QString quantidade, unitario, total;
+};
+
+const LinhaDeItem Produto{50, true, QStringLiteral("########0.0##"), QStringLiteral("###,###,##0.000"),
+                          QStringLiteral("###,###,###.00")};
+const LinhaDeItem Servico{80, false, QStringLiteral("########0"), QStringLiteral("###,###,##0.00#"),
+                          QStringLiteral("###,###,##0.00")};
+
+// The items of one collection not yet printed, one line each from the
+// position, until the area's end; the counter goes on over the pages.
+template <typename Imprimir>
+void percorrer(BOItensNotaSaida& itens, int16_t& impressos, int16_t& linha, int16_t fim, Imprimir imprimir)
+{
+    const int32_t total = itens.Count();
+    int32_t numero = 0;
+    for (const auto& [chave, item] : itens) {
+        ++numero;
+        if (impressos == total)
+            return;
+        if (numero > impressos) {
+            imprimir(*item, linha);
+            linha = static_cast<int16_t>(linha + 4);
+            ++impressos;
+        }
+        if (linha > fim)
+            return;
+    }
+}
+
+}  // namespace
+
+RLNotaSaida2::RLNotaSaida2() : RelatorioBase(QString::fromLatin1(Classe))
+{
+}
+
+RLNotaSaida2::~RLNotaSaida2() = default;
+
+void RLNotaSaida2::imprimir(int esquerda, int topo, const QString& texto) const
+{
+    m_formulario->ImprimirNaPosicao(esquerda, topo, Variant(texto));
+}
+
+bool RLNotaSaida2::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
+{
+    const VOSistema& cfg = ObBOSistema().ObVO();
+    m_formulario = std::make_unique<FormularioPreImpresso>(Classe, cfg.Qt_MargemTopoNF, cfg.Qt_MargemEsquerdaNF);
+    const FormularioPreImpresso& f = *m_formulario;
+    bool impresso = false;
+    try {
+        f.passo(Membro, [&] {
+            if (ObBONotaSaida.ObVO().Ic_Cancelada)
+                f.passo(Membro, [] {
+                    throw Erro(ErroNumero::RegraDeNegocio,
+                               QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
+                });
+            if (!Validar())
+                return;
+            m_formulario->escolherImpressora(cfg.Nm_ImpressoraNF);
+            f.definirFonte(cfg.Nm_FonteImpressoraNF, cfg.Qt_TamanhoFonteImpressoraNF);
+            ObBONotaSaida.ConsultarItens(TodosItens);
+            const long cupons = ObBONotaSaida.ConsultarCupons().RecordCount();
+            int16_t pagina = 0;
+            int16_t produtos = 0;
+            int16_t cuponsImpressos = 0;
+            int16_t servicos = 0;
+            const auto falta = [&] {
+                return produtos < ObBONotaSaida.ObBOItensNotaSaidaSomenteProdutos().Count() ||
+                       servicos < ObBONotaSaida.ObBOItensNotaSaidaSomenteServicos().Count() ||
+                       cuponsImpressos < cupons;
+            };
+            while (falta()) {
+                ++pagina;
+                Cabecalho(ObBONotaSaida);
+                int16_t linha = PrimeiraLinhaDeItens;
+                Itens(ObBONotaSaida, produtos, linha);
+                Cupons(ObBONotaSaida, cuponsImpressos, linha);
+                Servicos(ObBONotaSaida, servicos);
+                Rodape(ObBONotaSaida, pagina, falta());
+            }
+            impresso = true;
+        });
+    } catch (...) {
+        // Nothing of the page a failure stopped goes out.
+        FormularioPreImpresso::semValorInvalido([] { SuperficieDeImpressao::atual().KillDoc(); });
+        throw;
+    }
+    return impresso;
+}
+
+bool RLNotaSaida2::Cabecalho(BONotaSaida& nota)
+{
+    m_formulario->passo("Cabecalho", [&] {
+        const VONotaSaida& vo = nota.ObVO();
+        BOPessoa& pessoa = nota.ObBOPessoa();
+        const VOPessoa& p = pessoa.ObVO();
+        BOCidade& cidade = pessoa.ObBOLogradouro().ObBOCidade();
+        const QString numero = FormatoBR::numero(double(vo.No_Nota), QStringLiteral("000,000"));
+        imprimir(99, 0, QStringLiteral("X"));
+        imprimir(135, 0, numero);
+        imprimir(159, 0, numero);
+        imprimir(0, 16, N::textoDaOperacao(vo.Cd_Operacao));
+        imprimir(34, 16, vo.Cd_Cfop);
+        imprimir(0, 25, p.Nm_Pessoa);
+        m_formulario->ImprimirNaPosicao(83, 25, Variant(p.Cd_Pessoa));
+        imprimir(100, 25, p.Cd_CgcCpf);
+        imprimir(135, 25, data(vo.Dt_Emissao));
+        imprimir(0, 31, N::endereco(pessoa));
+        imprimir(59, 31, pessoa.ObBOBairro().ObVO().Nm_Bairro);
+        imprimir(114, 31, p.Cd_Ep);
+        imprimir(135, 31, data(vo.Dt_Emissao));
+        imprimir(0, 37, cidade.ObVO().Nm_Cidade);
+        imprimir(49, 37, p.Cd_Telefone.left(18));
+        imprimir(89, 37, cidade.ObBOUF().ObVO().Ds_SiglaUF);
+        if (p.No_TipoPessoa == Tp_PessoaJuridica)
+            imprimir(97, 37, p.Cd_IEstRg);
+        imprimir(135, 37, vo.Hr_Emissao);
+    });
+    return true;
+}
+
+namespace {
+
+// One product or service line at the position, by its kind's masks.
+template <typename Imprimir>
+void linhaDeItem(BOItemNotaSaida& item, BOSistema& sistema, int16_t linha, const LinhaDeItem& tipo, Imprimir imprimir)
+{
+    item.setObBOSistema(&sistema);
+    const VOItemNotaSaida& i = item.ObVO();
+    const VOProduto& produto = item.ObBOProduto().ObVO();
+    imprimir(0, linha, FormatoBR::numero(double(i.Cd_Produto()), QStringLiteral("000000")));
+    imprimir(12, linha, N::aEsquerda(produto.Nm_Produto, tipo.larguraDoNome));
+    if (tipo.comCfopSituacaoEUnidade) {
+        imprimir(78, linha, N::aEsquerda(i.Cd_CfopItem, 4));
+        imprimir(86, linha, N::aEsquerda(i.No_SitTributaria, 3));
+        imprimir(92, linha, N::aEsquerda(produto.Cd_Unidade, 2));
+    }
+    imprimir(98, linha,
+             N::aDireita(FormatoBR::numero(i.Qt_Unidade, tipo.quantidade), larguraDaQuantidade(i.Qt_Unidade)));
+    imprimir(103, linha, N::aDireita(FormatoBR::numero(i.Vl_UnitVenda, tipo.unitario), 16));
+    imprimir(124, linha, N::aDireita(FormatoBR::numero(i.Qt_Unidade * i.Vl_UnitVenda.paraDouble(), tipo.total), 12));
+    imprimir(141, linha, N::aDireita(FormatoBR::numero(double(i.Tx_Icms), QStringLiteral("00.00")), 5));
+}
+
+}  // namespace
+
+bool RLNotaSaida2::Itens(BONotaSaida& nota, int16_t& produtosImpressos, int16_t& linha)
+{
+    m_formulario->passo("Itens", [&] {
+        nota.ConsultarItens(TodosItens);
+        percorrer(nota.ObBOItensNotaSaidaSomenteProdutos(), produtosImpressos, linha, UltimaLinhaDeItens,
+                  [&](BOItemNotaSaida& item, int16_t l) {
+                      linhaDeItem(item, ObBOSistema(), l, Produto,
+                                  [&](int e, int t, const QString& s) { imprimir(e, t, s); });
+                  });
+    });
+    return true;
+}
+
+bool RLNotaSaida2::Servicos(BONotaSaida& nota, int16_t& servicosImpressos)
+{
+    m_formulario->passo("Servicos", [&] {
+        nota.ConsultarItens(TodosItens);
+        int16_t linha = PrimeiraLinhaDeServicos;
+        percorrer(nota.ObBOItensNotaSaidaSomenteServicos(), servicosImpressos, linha, FimDosServicos - 1,
+                  [&](BOItemNotaSaida& item, int16_t l) {
+                      linhaDeItem(item, ObBOSistema(), l, Servico,
+                                  [&](int e, int t, const QString& s) { imprimir(e, t, s); });
+                  });
+    });
+    return true;
+}
+
+// The numbers joined by ", " while the line fits; a number alone on its
+// line goes in whatever its width, so no page is left without progress.
+bool RLNotaSaida2::Cupons(BONotaSaida& nota, int16_t& cuponsImpressos, int16_t& linha)
+{
+    m_formulario->passo("Cupons", [&] {
+        linha = static_cast<int16_t>(linha + 4);
+        db::Recordset rs = nota.ConsultarCupons();
+        for (int pular = 0; pular < cuponsImpressos && !rs.Eof(); ++pular)
+            rs.MoveNext();
+        const SuperficieDeImpressao& s = SuperficieDeImpressao::atual();
+        QString texto;
+        while (!rs.Eof()) {
+            if (linha > UltimaLinhaDeItens)
+                return;
+            const QString peca = (texto.isEmpty() ? QString() : QStringLiteral(", ")) +
+                                 FormatoBR::numero(rs.valor(QStringLiteral("No_CupomFiscal")).paraDouble(),
+                                                   QStringLiteral("000000"));
+            if (!texto.isEmpty() && s.TextWidth(texto + peca) > LarguraDosCupons) {
+                imprimir(0, linha, texto);
+                texto.clear();
+                linha = static_cast<int16_t>(linha + 4);
+                continue;
+            }
+            texto += peca;
+            ++cuponsImpressos;
+            rs.MoveNext();
+        }
+        imprimir(0, linha, texto);
+        linha = static_cast<int16_t>(linha + 4);
+    });
+    return true;
+}
+
+bool RLNotaSaida2::Rodape(BONotaSaida& nota, int16_t pagina, bool continua)
+{
+    m_formulario->passo("Rodape", [&] {
+        const VONotaSaida& vo = nota.ObVO();
+        struct Total {
+            int topo, esquerda, largura;
+            Currency valor;
+        };
+        const std::array<Total, 14> totais{{{124, 39, 17, vo.Vl_BasCalIss},
+                                            {124, 63, 17, vo.Vl_Iss},
+                                            {124, 84, 14, vo.Tx_Iss},
+                                            {124, 106, 30, vo.Vl_TotSer},
+                                            {134, 0, 17, vo.Vl_BasCalIcms},
+                                            {134, 24, 19, vo.Vl_Icms},
+                                            {134, 51, 19, vo.Vl_BasCalIcmsST},
+                                            {134, 80, 19, vo.Vl_IcmsST},
+                                            {134, 106, 30, vo.Vl_TotProd},
+                                            {140, 0, 17, vo.Vl_Frete},
+                                            {140, 24, 19, Currency()},
+                                            {140, 51, 19, vo.Vl_OutrasDespesas},
+                                            {140, 80, 19, vo.Vl_IPI},
+                                            {140, 106, 30, vo.Vl_TotalLiquido}}};
+        for (const Total& t : totais)
+            imprimir(t.esquerda, t.topo,
+                     N::aDireita(continua ? QStringLiteral("**********") : FormatoBR::numero(t.valor, Moeda),
+                                 t.largura));
+        imprimir(11, 172, vo.Cd_Veiculo);
+        imprimir(28, 172, FormatoBR::numero(double(vo.No_Km), QStringLiteral("###,###,##0")));
+        imprimir(43, 172, N::ajustado(data(vo.Dt_Vencimento), 10, 2));
+        const QString folha = QStringLiteral("FOLHA ") + QStringLiteral("%1").arg(pagina, 2, 10, QLatin1Char('0'));
+        if (continua) {
+            imprimir(0, 180, vo.Nm_IdCliente);
+            imprimir(0, 184, vo.Nm_Observacao);
+            imprimir(0, 188, folha + QStringLiteral(" - CONTINUA"));
+        } else {
+            int32_t livre = 180;
+            const auto linhaLivre = [&](const QString& texto) {
+                imprimir(0, livre, texto);
+                livre += 4;
+            };
+            if (!vo.Nm_IdCliente.trimmed().isEmpty())
+                linhaLivre(vo.Nm_IdCliente);
+            if (!vo.Nm_Observacao.trimmed().isEmpty())
+                linhaLivre(vo.Nm_Observacao);
+            if (pagina > 1)
+                linhaLivre(folha);
+            const bool destacar = N::destacarIcmsST(nota);
+            if (destacar) {
+                linhaLivre(QStringLiteral("BASE CALCULO ICMS ST=") + FormatoBR::numero(vo.Vl_BaseCalculoIcmsStAnterior, Moeda));
+                linhaLivre(QStringLiteral("VALOR ICMS ST=") + FormatoBR::numero(vo.Vl_IcmsStAnterior, Moeda));
+            }
+            N::gravarDestacado(ObBOSistema(), nota, destacar ? FoiDestacadoIcmsST : NaoFoiDestacadoIcmsST,
+                               QStringLiteral("RLNotaSaida2.Rodape"));
+        }
+        SuperficieDeImpressao::atual().EndDoc();
+    });
+    return true;
+}
