@@ -1,6 +1,7 @@
 #include "NotaSaidaNoFormulario.h"
 
 #include "BOCliente.h"
+#include "BOItensNotaSaida.h"
 #include "BOLogradouro.h"
 #include "BOModuloTexto.h"
 #include "BONotaSaida.h"
@@ -8,6 +9,8 @@
 #include "BOSistema.h"
 #include "BOTipoLogradouro.h"
 #include "FormatoBR.h"
+#include "Recordset.h"
+#include "SuperficieDeImpressao.h"
 
 QString NotaSaidaNoFormulario::textoDaOperacao(OperacaoNotaSaida operacao)
 {
@@ -41,6 +44,54 @@ QString NotaSaidaNoFormulario::ajustado(const QString& texto, int largura, int32
 {
     QString t = texto;
     return BOModulo::FixaTamanhoVariavel(t, static_cast<int16_t>(largura), QStringLiteral(" "), alinhamento);
+}
+
+void NotaSaidaNoFormulario::itensDaFolha(BOItensNotaSaida& itens, int16_t& impressos, int16_t& linha,
+                                         int16_t ultimaLinha, const ImprimirItem& imprimir)
+{
+    const int32_t total = itens.Count();
+    int32_t numero = 0;
+    for (const auto& [chave, item] : itens) {
+        ++numero;
+        if (impressos == total)
+            return;
+        if (numero > impressos) {
+            imprimir(*item, linha);
+            linha = static_cast<int16_t>(linha + 4);
+            ++impressos;
+        }
+        if (linha > ultimaLinha)
+            return;
+    }
+}
+
+void NotaSaidaNoFormulario::cuponsDaFolha(BONotaSaida& nota, int16_t& impressos, int16_t& linha, int16_t ultimaLinha,
+                                          double larguraEmTwips, const ImprimirLinha& imprimir)
+{
+    linha = static_cast<int16_t>(linha + 4);
+    db::Recordset rs = nota.ConsultarCupons();
+    for (int pular = 0; pular < impressos && !rs.Eof(); ++pular)
+        rs.MoveNext();
+    const SuperficieDeImpressao& s = SuperficieDeImpressao::atual();
+    QString texto;
+    while (!rs.Eof()) {
+        if (linha > ultimaLinha)
+            return;
+        const QString peca = (texto.isEmpty() ? QString() : QStringLiteral(", ")) +
+                             FormatoBR::numero(rs.valor(QStringLiteral("No_CupomFiscal")).paraDouble(),
+                                               QStringLiteral("000000"));
+        if (!texto.isEmpty() && s.TextWidth(texto + peca) > larguraEmTwips) {
+            imprimir(linha, texto);
+            texto.clear();
+            linha = static_cast<int16_t>(linha + 4);
+            continue;
+        }
+        texto += peca;
+        ++impressos;
+        rs.MoveNext();
+    }
+    imprimir(linha, texto);
+    linha = static_cast<int16_t>(linha + 4);
 }
 
 bool NotaSaidaNoFormulario::destacarIcmsST(BONotaSaida& nota)

@@ -3,14 +3,18 @@
 #include "VONotaSaida.h"
 
 #include <QString>
+#include <cstdint>
+#include <functional>
 
+class BOItemNotaSaida;
+class BOItensNotaSaida;
 class BONotaSaida;
 class BOPessoa;
 class BOSistema;
 
 // What the invoice layouts print alike: the operation's text, the
-// recipient's address line, fields fitted to a width, the ICMS ST rule and
-// the flag stored on the last sheet.
+// recipient's address line, fields fitted to a width, the item and coupon
+// walks of a sheet, the ICMS ST rule and the flag stored on the last sheet.
 class NotaSaidaNoFormulario {
 public:
     // Empty for an operation with no text.
@@ -22,6 +26,19 @@ public:
     static QString ajustado(const QString& texto, int largura, int32_t alinhamento);
     static QString aEsquerda(const QString& texto, int largura) { return ajustado(texto, largura, 0); }
     static QString aDireita(const QString& texto, int largura) { return ajustado(texto, largura, 1); }
+
+    using ImprimirItem = std::function<void(BOItemNotaSaida& item, int16_t linha)>;
+    using ImprimirLinha = std::function<void(int16_t linha, const QString& texto)>;
+
+    // The items not printed on earlier sheets, 4 mm apart from the line,
+    // until the line passes the last one; both counters carry on.
+    static void itensDaFolha(BOItensNotaSaida& itens, int16_t& impressos, int16_t& linha, int16_t ultimaLinha,
+                             const ImprimirItem& imprimir);
+    // The coupon numbers not yet printed after one empty line, joined by
+    // ", " while the line's width in the current font fits; a number alone
+    // on its line goes in whatever its width, so no sheet stalls.
+    static void cuponsDaFolha(BONotaSaida& nota, int16_t& impressos, int16_t& linha, int16_t ultimaLinha,
+                              double larguraEmTwips, const ImprimirLinha& imprimir);
 
     // Both earlier ICMS ST values above zero and the customer asking for them.
     static bool destacarIcmsST(BONotaSaida& nota);

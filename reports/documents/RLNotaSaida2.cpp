@@ -14,7 +14,6 @@
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
 #include "NotaSaidaNoFormulario.h"
-#include "Recordset.h"
 #include "SuperficieDeImpressao.h"
 #include "VOSistema.h"
 #include "Variant.h"
@@ -57,25 +56,27 @@ const LinhaDeItem Produto{50, true, QStringLiteral("########0.0##"), QStringLite
 const LinhaDeItem Servico{80, false, QStringLiteral("########0"), QStringLiteral("###,###,##0.00#"),
                           QStringLiteral("###,###,##0.00")};
 
-// The items of one collection not yet printed, one line each from the
-// position, until the area's end; the counter goes on over the pages.
-template <typename Imprimir>
-void percorrer(BOItensNotaSaida& itens, int16_t& impressos, int16_t& linha, int16_t fim, Imprimir imprimir)
+// One product or service line at the position, by its kind's masks.
+void linhaDeItem(const FormularioPreImpresso& f, BOSistema& sistema, BOItemNotaSaida& item, int16_t linha,
+                 const LinhaDeItem& tipo)
 {
-    const int32_t total = itens.Count();
-    int32_t numero = 0;
-    for (const auto& [chave, item] : itens) {
-        ++numero;
-        if (impressos == total)
-            return;
-        if (numero > impressos) {
-            imprimir(*item, linha);
-            linha = static_cast<int16_t>(linha + 4);
-            ++impressos;
-        }
-        if (linha > fim)
-            return;
+    const auto imprimir = [&](int esquerda, const QString& texto) {
+        f.ImprimirNaPosicao(esquerda, linha, Variant(texto));
+    };
+    item.setObBOSistema(&sistema);
+    const VOItemNotaSaida& i = item.ObVO();
+    const VOProduto& produto = item.ObBOProduto().ObVO();
+    imprimir(0, FormatoBR::numero(double(i.Cd_Produto()), QStringLiteral("000000")));
+    imprimir(12, N::aEsquerda(produto.Nm_Produto, tipo.larguraDoNome));
+    if (tipo.comCfopSituacaoEUnidade) {
+        imprimir(78, N::aEsquerda(i.Cd_CfopItem, 4));
+        imprimir(86, N::aEsquerda(i.No_SitTributaria, 3));
+        imprimir(92, N::aEsquerda(produto.Cd_Unidade, 2));
     }
+    imprimir(98, N::aDireita(FormatoBR::numero(i.Qt_Unidade, tipo.quantidade), larguraDaQuantidade(i.Qt_Unidade)));
+    imprimir(103, N::aDireita(FormatoBR::numero(i.Vl_UnitVenda, tipo.unitario), 16));
+    imprimir(124, N::aDireita(FormatoBR::numero(i.Qt_Unidade * i.Vl_UnitVenda.paraDouble(), tipo.total), 12));
+    imprimir(141, N::aDireita(FormatoBR::numero(double(i.Tx_Icms), QStringLiteral("00.00")), 5));
 }
 
 }  // namespace
@@ -169,40 +170,12 @@ bool RLNotaSaida2::Cabecalho(BONotaSaida& nota)
     return true;
 }
 
-namespace {
-
-// One product or service line at the position, by its kind's masks.
-template <typename Imprimir>
-void linhaDeItem(BOItemNotaSaida& item, BOSistema& sistema, int16_t linha, const LinhaDeItem& tipo, Imprimir imprimir)
-{
-    item.setObBOSistema(&sistema);
-    const VOItemNotaSaida& i = item.ObVO();
-    const VOProduto& produto = item.ObBOProduto().ObVO();
-    imprimir(0, linha, FormatoBR::numero(double(i.Cd_Produto()), QStringLiteral("000000")));
-    imprimir(12, linha, N::aEsquerda(produto.Nm_Produto, tipo.larguraDoNome));
-    if (tipo.comCfopSituacaoEUnidade) {
-        imprimir(78, linha, N::aEsquerda(i.Cd_CfopItem, 4));
-        imprimir(86, linha, N::aEsquerda(i.No_SitTributaria, 3));
-        imprimir(92, linha, N::aEsquerda(produto.Cd_Unidade, 2));
-    }
-    imprimir(98, linha,
-             N::aDireita(FormatoBR::numero(i.Qt_Unidade, tipo.quantidade), larguraDaQuantidade(i.Qt_Unidade)));
-    imprimir(103, linha, N::aDireita(FormatoBR::numero(i.Vl_UnitVenda, tipo.unitario), 16));
-    imprimir(124, linha, N::aDireita(FormatoBR::numero(i.Qt_Unidade * i.Vl_UnitVenda.paraDouble(), tipo.total), 12));
-    imprimir(141, linha, N::aDireita(FormatoBR::numero(double(i.Tx_Icms), QStringLiteral("00.00")), 5));
-}
-
-}  // namespace
-
 bool RLNotaSaida2::Itens(BONotaSaida& nota, int16_t& produtosImpressos, int16_t& linha)
 {
     m_formulario->passo("Itens", [&] {
         nota.ConsultarItens(TodosItens);
-        percorrer(nota.ObBOItensNotaSaidaSomenteProdutos(), produtosImpressos, linha, UltimaLinhaDeItens,
-                  [&](BOItemNotaSaida& item, int16_t l) {
-                      linhaDeItem(item, ObBOSistema(), l, Produto,
-                                  [&](int e, int t, const QString& s) { imprimir(e, t, s); });
-                  });
+        N::itensDaFolha(nota.ObBOItensNotaSaidaSomenteProdutos(), produtosImpressos, linha, UltimaLinhaDeItens,
+                        [&](BOItemNotaSaida& item, int16_t l) { linhaDeItem(*m_formulario, ObBOSistema(), item, l, Produto); });
     });
     return true;
 }
@@ -212,44 +185,17 @@ bool RLNotaSaida2::Servicos(BONotaSaida& nota, int16_t& servicosImpressos)
     m_formulario->passo("Servicos", [&] {
         nota.ConsultarItens(TodosItens);
         int16_t linha = PrimeiraLinhaDeServicos;
-        percorrer(nota.ObBOItensNotaSaidaSomenteServicos(), servicosImpressos, linha, FimDosServicos - 1,
-                  [&](BOItemNotaSaida& item, int16_t l) {
-                      linhaDeItem(item, ObBOSistema(), l, Servico,
-                                  [&](int e, int t, const QString& s) { imprimir(e, t, s); });
-                  });
+        N::itensDaFolha(nota.ObBOItensNotaSaidaSomenteServicos(), servicosImpressos, linha, FimDosServicos - 1,
+                        [&](BOItemNotaSaida& item, int16_t l) { linhaDeItem(*m_formulario, ObBOSistema(), item, l, Servico); });
     });
     return true;
 }
 
-// The numbers joined by ", " while the line fits; a number alone on its
-// line goes in whatever its width, so no page is left without progress.
 bool RLNotaSaida2::Cupons(BONotaSaida& nota, int16_t& cuponsImpressos, int16_t& linha)
 {
     m_formulario->passo("Cupons", [&] {
-        linha = static_cast<int16_t>(linha + 4);
-        db::Recordset rs = nota.ConsultarCupons();
-        for (int pular = 0; pular < cuponsImpressos && !rs.Eof(); ++pular)
-            rs.MoveNext();
-        const SuperficieDeImpressao& s = SuperficieDeImpressao::atual();
-        QString texto;
-        while (!rs.Eof()) {
-            if (linha > UltimaLinhaDeItens)
-                return;
-            const QString peca = (texto.isEmpty() ? QString() : QStringLiteral(", ")) +
-                                 FormatoBR::numero(rs.valor(QStringLiteral("No_CupomFiscal")).paraDouble(),
-                                                   QStringLiteral("000000"));
-            if (!texto.isEmpty() && s.TextWidth(texto + peca) > LarguraDosCupons) {
-                imprimir(0, linha, texto);
-                texto.clear();
-                linha = static_cast<int16_t>(linha + 4);
-                continue;
-            }
-            texto += peca;
-            ++cuponsImpressos;
-            rs.MoveNext();
-        }
-        imprimir(0, linha, texto);
-        linha = static_cast<int16_t>(linha + 4);
+        N::cuponsDaFolha(nota, cuponsImpressos, linha, UltimaLinhaDeItens, LarguraDosCupons,
+                         [&](int16_t l, const QString& texto) { imprimir(0, l, texto); });
     });
     return true;
 }
