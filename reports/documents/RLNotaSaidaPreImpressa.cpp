@@ -5,6 +5,7 @@
 #include "BOTipoNF.h"
 #include "Erro.h"
 #include "FormularioPreImpresso.h"
+#include "RLNotaSaida1.h"
 #include "RLNotaSaida2.h"
 #include "RLNotaSaida3.h"
 
@@ -62,8 +63,7 @@ bool RLNotaSaidaPreImpressa::imprimirNoLayout(int16_t layout, uint8_t modelo, BO
 {
     switch (layout) {
     case 0: recusar(QStringLiteral("Não foi configurado o lay-out da nota fiscal modelo ") + QString::number(modelo));
-    // Layout 1 has no printer in this version: said so, never a silent false.
-    case 1: recusar(QStringLiteral("Ainda não disponível nesta versão."));
+    case 1: return imprimirCom<RLNotaSaida1>(ObBOSistema(), nota);
     case 2: return imprimirCom<RLNotaSaida2>(ObBOSistema(), nota);
     case 3: return imprimirCom<RLNotaSaida3>(ObBOSistema(), nota);
     default: return false;

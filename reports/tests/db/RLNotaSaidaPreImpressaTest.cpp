@@ -71,7 +71,6 @@ TEST_F(RLNotaSaidaPreImpressaTest, RecusasSemNadaImpresso)
         {"tipo sem linha", 9, 2, 1, ErroNumero::RegistroNaoEncontrado, QString()},
         {"layout 0 do modelo 55", 1, 0, 55, ErroNumero::RegraDeNegocio,
          QStringLiteral("Não foi configurado o lay-out da nota fiscal modelo 55")},
-        {"layout 1", 1, 1, 1, ErroNumero::RegraDeNegocio, QStringLiteral("Ainda não disponível nesta versão.")},
     };
     teste::CaixaMensagemRoteirizada caixas;
     for (const Caso& c : casos) {
@@ -120,6 +119,28 @@ TEST_F(RLNotaSaidaPreImpressaTest, LayoutTresEscreveNaPortaDaConfiguracao)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_TRUE(f.readAll().startsWith("\x1b@\x1b\x0f\x1b" "0\r\n"));
     EXPECT_TRUE(superficie.diario().isEmpty());
+}
+
+// Layout 1 without its form's field rows fails at its first field, the
+// source naming layout 1 and then the entry; with the paper question
+// cancelled it answers true.
+TEST_F(RLNotaSaidaPreImpressaTest, LayoutUm)
+{
+    tipo(1, 1);
+    const Erro e = erroDe([&] { entrada.ImprimirNotaDestinadaCliente(nota); });
+    EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
+    const QString fonte = e.fonte();
+    const qsizetype camada = fonte.indexOf(QLatin1String(" -> RLNotaSaida1.ImprimirNotaDestinadaCliente, "));
+    EXPECT_GE(camada, 0) << fonte.toStdString();
+    EXPECT_TRUE(fonte.endsWith(Fonte));
+    EXPECT_LT(camada, fonte.size() - Fonte.size());
+
+    sistema.ObVO().Ic_SolicitarInsercaoDePapelImpressoraNF = true;
+    teste::CaixaMensagemRoteirizada caixas;
+    caixas.esperar({QStringLiteral("Verifique o posicionamento do papel, deseja iniciar a impressão da nota fiscal?"),
+                    QStringLiteral("Posicionamento do papel"), vbYesNoCancel, vbQuestion, vbDefaultButton2},
+                   vbCancel);
+    EXPECT_TRUE(entrada.ImprimirNotaDestinadaCliente(nota));
 }
 
 // A layout's failure leaves with both members on its source, innermost first.
