@@ -3,6 +3,7 @@
 #include "BOLayOutNotaFiscalSaida.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "ErroLancado.h"
+#include "PalavrasDoPdf.h"
 #include "RLNotaSaida1.h"
 #include "SuperficieEmPdf.h"
 #include "VOLayOutNotaFiscalSaida.h"
@@ -371,6 +372,37 @@ TEST_F(RLNotaSaida1Test, NotaDeDiaFechado)
     EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> RLNotaSaida1.Rodape,  -> RLNotaSaida1.ImprimirNotaDestinadaCliente, ")))
         << e.fonte().toStdString();
     EXPECT_EQ(folhas().size(), 1);
+}
+
+// Two sheets as PDF files at the size the form's columns suit, left margin
+// 5 mm: each word read back at its field's position plus the margins.
+TEST_F(RLNotaSaida1Test, DuasFolhasEmPdf)
+{
+    produtos(16);
+    cupons(2);
+    executar(QStringLiteral("UPDATE NotaSaida SET Nm_Observacao = 'PAGAR EM 30 DIAS' WHERE No_Nota = 5"));
+    sistema.ObVO().Qt_MargemEsquerdaNF = 5;
+    sistema.ObVO().Qt_TamanhoFonteImpressoraNF = 6;
+    EXPECT_TRUE(imprimir());
+    const QStringList arquivos = superficie.arquivos(QStringLiteral("NOTAS"));
+    ASSERT_EQ(arquivos.size(), 2);
+    // A character of 6-point Liberation Mono, in millimetres.
+    const double avanco = 6 * 0.6 * 25.4 / 72;
+    struct Esperada {
+        int folha;
+        const char* texto;
+        double esquerda;
+        int topo;
+    };
+    const Esperada esperadas[] = {
+        {0, "X", 99, 0},           {0, "000.005", 135, 0},   {0, "BETO", 0, 25},      {0, "Santos", 0, 37},
+        {0, "000010", 0, 52},      {0, "000010", 0, 108},    {0, "OLEO", 12, 108},    {0, "17,00", 141, 108},
+        {0, "PAGAR", 0, 119},      {0, "**********", 106 + 20 * avanco, 134}, {1, "000010", 0, 52}, {1, "000101,", 0, 60},
+        {1, "1.234,50", 106 + 22 * avanco, 134}, {1, "ABC1234", 11, 172},
+    };
+    const QList<teste::PalavraDoPdf> folhas[] = {teste::palavrasDoPdf(arquivos[0]), teste::palavrasDoPdf(arquivos[1])};
+    for (const Esperada& e : esperadas)
+        EXPECT_TRUE(teste::temPalavra(folhas[e.folha], QLatin1String(e.texto), e.esquerda + 5, e.topo + 5)) << e.texto;
 }
 
 }  // namespace

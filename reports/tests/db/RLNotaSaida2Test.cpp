@@ -1,12 +1,11 @@
 #include "../../../business/tests/db/NotaSaidaDeTeste.h"
 
 #include "ErroLancado.h"
+#include "PalavrasDoPdf.h"
 #include "RLNotaSaida2.h"
 #include "SuperficieEmPdf.h"
 #include "VOSistema.h"
 
-#include <QProcess>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -366,27 +365,6 @@ TEST_F(RLNotaSaida2Test, CanceladaOuVazia)
     EXPECT_EQ(superficie.diario().size(), antes) << "the printer untouched";
 }
 
-// The words of a PDF page as pdftotext -bbox gives them: text, left and
-// top in millimetres.
-struct Palavra {
-    QString texto;
-    double esquerda, topo;
-};
-QList<Palavra> palavras(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const char* const padrao =
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re";
-    static const QRegularExpression palavra(QString::fromLatin1(padrao));
-    QList<Palavra> r;
-    for (const QRegularExpressionMatch& m : palavra.globalMatch(html))
-        r.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
-    return r;
-}
-
 // Two sheets as PDF files at the size the form's columns are drawn for:
 // each word read back at its position plus the margins, within half a
 // millimetre.
@@ -410,16 +388,9 @@ TEST_F(RLNotaSaida2Test, DuasFolhasEmPdf)
         {0, "Santos", 0, 37},    {0, "10:30", 135, 37},  {0, "FOLHA", 0, 188},
         {1, "000101,", 0, 57},   {0, "LAVAGEM", 12, 103}, {0, "17,00", 141, 49},   {1, "FOLHA", 0, 180},   {1, "ABC1234", 11, 172},
     };
-    const QList<Palavra> folhas[] = {palavras(arquivos[0]), palavras(arquivos[1])};
-    for (const Esperada& e : esperadas) {
-        SCOPED_TRACE(e.texto);
-        bool achada = false;
-        for (const Palavra& w : folhas[e.folha]) {
-            achada = achada || (w.texto == QLatin1String(e.texto) && std::abs(w.topo - (e.topo + 5)) <= 0.5 &&
-                                std::abs(w.esquerda - (e.esquerda + 5)) <= 0.5);
-        }
-        EXPECT_TRUE(achada);
-    }
+    const QList<teste::PalavraDoPdf> folhas[] = {teste::palavrasDoPdf(arquivos[0]), teste::palavrasDoPdf(arquivos[1])};
+    for (const Esperada& e : esperadas)
+        EXPECT_TRUE(teste::temPalavra(folhas[e.folha], QLatin1String(e.texto), e.esquerda + 5, e.topo + 5)) << e.texto;
 }
 
 }  // namespace
