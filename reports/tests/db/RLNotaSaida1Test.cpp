@@ -188,6 +188,32 @@ TEST_F(RLNotaSaida1Test, CabecalhoItensETotaisNasPosicoesDosCampos)
     EXPECT_EQ(destacado(), NaoFoiDestacadoIcmsST);
 }
 
+// Each operation's text in its field, none for a code without one; the
+// stub number with the header on every sheet when the stub is at the top.
+TEST_F(RLNotaSaida1Test, OperacaoENumeroDoCanhotoNoCabecalho)
+{
+    const std::pair<int, const char*> operacoes[] = {
+        {31, "DEVOLUCAO COMODATO"}, {30, "DEVOLUCAO COMPRA"}, {32, "DEV.MERC.REC.P/DEMON."}, {91, "NOTA DE CUPOM"},
+        {90, "OUTRAS SAIDAS"},      {10, "VENDA"},            {11, "VENDA IMOBILIZADO"},     {92, "REMESSA P/CONSERTO"},
+        {81, "BONIF.DOAÇÃO OU BRINDE"}, {93, "RECLAMAÇÃO GARANTIA"}, {0, nullptr},           {50, nullptr},
+    };
+    produtos(16);
+    formulario().No_LocalNFCanhoto = 1;
+    for (const auto& [codigo, texto] : operacoes) {
+        SCOPED_TRACE(codigo);
+        executar(QStringLiteral("UPDATE NotaSaida SET Cd_Operacao = %1 WHERE No_Nota = 5").arg(codigo));
+        const qsizetype antes = folhas().size();
+        EXPECT_TRUE(imprimir());
+        const QList<QStringList> f = folhas().mid(antes);
+        ASSERT_EQ(f.size(), 2);
+        for (const QStringList& folha : f) {
+            EXPECT_EQ(em(folha, 0, 16), texto ? QStringList{QString::fromUtf8(texto)} : QStringList());
+            EXPECT_EQ(em(folha, 34, 16), QStringList{QStringLiteral("5102")});
+            EXPECT_EQ(em(folha, 159, 0), QStringList{QStringLiteral("000.005")});
+        }
+    }
+}
+
 TEST_F(RLNotaSaida1Test, FolhasPelaAreaDeItens)
 {
     struct Caso {
