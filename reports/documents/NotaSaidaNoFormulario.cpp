@@ -8,6 +8,7 @@
 #include "BOPessoa.h"
 #include "BOSistema.h"
 #include "BOTipoLogradouro.h"
+#include "Erro.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
 #include "SuperficieDeImpressao.h"
@@ -92,6 +93,12 @@ void NotaSaidaNoFormulario::cuponsDaFolha(BONotaSaida& nota, int16_t& impressos,
     }
     imprimir(linha, texto);
     linha = static_cast<int16_t>(linha + 4);
+}
+
+void NotaSaidaNoFormulario::recusarSeCancelada(BONotaSaida& nota)
+{
+    if (nota.ObVO().Ic_Cancelada)
+        throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
 }
 
 bool NotaSaidaNoFormulario::destacarIcmsST(BONotaSaida& nota)

@@ -40,6 +40,9 @@ public:
     static void cuponsDaFolha(BONotaSaida& nota, int16_t& impressos, int16_t& linha, int16_t ultimaLinha,
                               double larguraEmTwips, const ImprimirLinha& imprimir);
 
+    // "Essa nota fiscal foi cancelada..." for a cancelled invoice.
+    static void recusarSeCancelada(BONotaSaida& nota);
+
     // Both earlier ICMS ST values above zero and the customer asking for them.
     static bool destacarIcmsST(BONotaSaida& nota);
     // Stores the flag through the invoice's update under the opener's

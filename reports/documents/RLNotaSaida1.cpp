@@ -65,9 +65,7 @@ bool RLNotaSaida1::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
     bool impresso = false;
     try {
         f.passo(Membro, [&] {
-            if (ObBONotaSaida.ObVO().Ic_Cancelada)
-                throw Erro(ErroNumero::RegraDeNegocio,
-                           QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
+            N::recusarSeCancelada(ObBONotaSaida);
             if (!Validar())
                 return;
             f.escolherImpressora(cfg.Nm_ImpressoraNF);

@@ -10,7 +10,6 @@
 #include "BOProduto.h"
 #include "BOSistema.h"
 #include "BOUF.h"
-#include "Erro.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
 #include "NotaSaidaNoFormulario.h"
@@ -100,11 +99,7 @@ bool RLNotaSaida2::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
     bool impresso = false;
     try {
         f.passo(Membro, [&] {
-            if (ObBONotaSaida.ObVO().Ic_Cancelada)
-                f.passo(Membro, [] {
-                    throw Erro(ErroNumero::RegraDeNegocio,
-                               QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
-                });
+            f.passo(Membro, [&] { NotaSaidaNoFormulario::recusarSeCancelada(ObBONotaSaida); });
             if (!Validar())
                 return;
             m_formulario->escolherImpressora(cfg.Nm_ImpressoraNF);

@@ -98,11 +98,7 @@ bool RLNotaSaida3::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
     bool cancelado = false;
     try {
         f.passo(Membro, [&] {
-            if (ObBONotaSaida.ObVO().Ic_Cancelada)
-                f.passo(Membro, [] {
-                    throw Erro(ErroNumero::RegraDeNegocio,
-                               QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
-                });
+            f.passo(Membro, [&] { NotaSaidaNoFormulario::recusarSeCancelada(ObBONotaSaida); });
             const VOSistema& cfg = ObBOSistema().ObVO();
             const QString porta = cfg.Nm_ImpressoraNF.section(QLatin1Char(' '), 0, 0);
             m_saida = std::make_unique<QFile>(porta.isEmpty() ? QString() : Caminhos::doWindows(porta));

@@ -1,15 +1,11 @@
-#include "../../../business/tests/db/NotaSaidaDeTeste.h"
+#include "NotaNoFormularioDeTeste.h"
 
 #include "BOLayOutNotaFiscalSaida.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "ErroLancado.h"
 #include "PalavrasDoPdf.h"
 #include "RLNotaSaida1.h"
-#include "SuperficieEmPdf.h"
 #include "VOLayOutNotaFiscalSaida.h"
-#include "VOSistema.h"
-
-#include <QTemporaryDir>
 
 namespace {
 
@@ -35,19 +31,12 @@ const Campo Campos[] = {
     {"Vl_TotalLiquido", 106, 140}, {"Cd_Veiculo", 11, 172}, {"No_Km", 28, 172},      {"Dt_Vencimento", 43, 172},
 };
 
-// Invoice 5 of type 1 for customer 8 "BETO" (Santos) on the "NOTAS" printer
-// of a PDF surface whose "Laser" starts current; margins 5 mm on top.
-class RLNotaSaida1Test : public NotaSaidaDeTeste {
+// Layout 1 with the company's form above.
+class RLNotaSaida1Test : public NotaNoFormularioDeTeste<RLNotaSaida1> {
 protected:
     void preparar() override
     {
-        NotaSaidaDeTeste::preparar();
-        m_anterior = SuperficieDeImpressao::instalar(&superficie);
-        notaGravada(5);
-        executar(QStringLiteral("UPDATE NotaSaida SET Cd_Pessoa = 8, Cd_Cfop = '5102', Hr_Emissao = '10:30', "
-                                "Vl_TotProd = 1234.5, Vl_TotalLiquido = 1234.5, Cd_Veiculo = 'ABC1234', "
-                                "No_Km = 12345, Dt_Vencimento = %1 WHERE No_Nota = 5")
-                     .arg(DialetoSql::date(dia(20))));
+        NotaNoFormularioDeTeste::preparar();
         executar(QStringLiteral("DELETE FROM LayOutCamposNotaFiscalSaida"));
         executar(QStringLiteral("DELETE FROM LayOutNotaFiscalSaida"));
         executar(QStringLiteral("INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, "
@@ -60,80 +49,10 @@ protected:
                          .arg(QLatin1String(c.nome))
                          .arg(c.topo)
                          .arg(c.esquerda));
-        VOSistema& cfg = sistema.ObVO();
-        cfg.Nm_ImpressoraNF = QStringLiteral("notas");
-        cfg.Nm_FonteImpressoraNF = QStringLiteral("Liberation Mono");
-        cfg.Qt_TamanhoFonteImpressoraNF = 10;
-        cfg.Qt_MargemTopoNF = 5;
-        layout.setObBOSistema(sistema);
-    }
-    void TearDown() override
-    {
-        SuperficieDeImpressao::instalar(m_anterior);
-        NotaSaidaDeTeste::TearDown();
     }
 
     VOLayOutNotaFiscalSaida& formulario() { return sistema.ObBOEmpresaUsuaria().ObBOLayOutNotaFiscalSaida().ObVO(); }
-    void produtos(int quantos)
-    {
-        for (int i = 1; i <= quantos; ++i)
-            itemGravado(5, i, 10, "2", "10.5");
-    }
-    void cupons(int quantos)
-    {
-        for (int c = 1; c <= quantos; ++c)
-            executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
-                                    "Dt_Emissao, No_NF) VALUES (1, 1, %1, %2, 5)")
-                         .arg(100 + c)
-                         .arg(DialetoSql::date(dia(11))));
-    }
-    bool imprimir()
-    {
-        BONotaSaida carregada;
-        carregada.setObBOSistema(&sistema);
-        VONotaSaida& vo = carregada.ObVO();
-        vo.Cd_PessoaUsuaria = 1;
-        vo.setCd_TipoNF(1);
-        vo.No_Nota = 5;
-        carregada.Consultar();
-        return layout.ImprimirNotaDestinadaCliente(carregada);
-    }
-    int destacado()
-    {
-        return ler(QStringLiteral("SELECT COALESCE(Ic_DestacadoIcmsST, 0) AS v FROM NotaSaida WHERE No_Nota = 5"), "v")
-            .paraLong();
-    }
-
-    // Each sheet's texts as "left,top text" in millimetres, margins taken off.
-    QList<QStringList> folhas() const
-    {
-        QList<QStringList> r{{}};
-        for (const QString& linha : superficie.diario()) {
-            if (linha == QLatin1String("fim")) {
-                r.append(QStringList());
-                continue;
-            }
-            if (!linha.startsWith(QLatin1String("texto ")))
-                continue;
-            const QStringList p = linha.split(QLatin1Char(' '));
-            const auto mm = [](const QString& twips, int margem) { return qRound(twips.toInt() / 56.7) - margem; };
-            r.last() << QStringLiteral("%1,%2 %3")
-                            .arg(mm(p[1], 0))
-                            .arg(mm(p[2], 5))
-                            .arg(linha.section(QLatin1Char(' '), 3));
-        }
-        r.removeLast();
-        return r;
-    }
-    static QStringList em(const QStringList& folha, int esquerda, int topo)
-    {
-        const QString chave = QStringLiteral("%1,%2 ").arg(esquerda).arg(topo);
-        QStringList r;
-        for (const QString& t : folha)
-            if (t.startsWith(chave))
-                r << t.mid(chave.size());
-        return r;
-    }
+    QList<QStringList> folhas() const { return paginas(); }
     // The tops of the product code column of a sheet.
     static QList<int> linhasDeItens(const QStringList& folha)
     {
@@ -143,11 +62,6 @@ protected:
                 r << t.section(QLatin1Char(','), 1).section(QLatin1Char(' '), 0, 0).toInt();
         return r;
     }
-
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{{QStringLiteral("Laser"), QStringLiteral("NOTAS")}, pasta.path()};
-    SuperficieDeImpressao* m_anterior = nullptr;
-    RLNotaSaida1 layout;
 };
 
 TEST_F(RLNotaSaida1Test, CabecalhoItensETotaisNasPosicoesDosCampos)
