@@ -1,5 +1,7 @@
 #include "NotaSaidaNoFormulario.h"
 
+#include "BOBairro.h"
+#include "BOCidade.h"
 #include "BOCliente.h"
 #include "BOItensNotaSaida.h"
 #include "BOLogradouro.h"
@@ -8,6 +10,7 @@
 #include "BOPessoa.h"
 #include "BOSistema.h"
 #include "BOTipoLogradouro.h"
+#include "BOUF.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "Recordset.h"
@@ -39,6 +42,38 @@ QString NotaSaidaNoFormulario::endereco(BOPessoa& pessoa)
                           FormatoBR::numero(double(p.No_Imovel), QStringLiteral("###,###,###")) + QLatin1Char(' ') +
                           p.Ds_Complemento;
     return linha.trimmed();
+}
+
+QList<NotaSaidaNoFormulario::CampoDoCabecalho> NotaSaidaNoFormulario::cabecalho(BONotaSaida& nota)
+{
+    const VONotaSaida& vo = nota.ObVO();
+    BOPessoa& pessoa = nota.ObBOPessoa();
+    const VOPessoa& p = pessoa.ObVO();
+    BOCidade& cidade = pessoa.ObBOLogradouro().ObBOCidade();
+    const QString numero = FormatoBR::numero(double(vo.No_Nota), QStringLiteral("000,000"));
+    const QString emissao = FormatoBR::data(vo.Dt_Emissao, QStringLiteral("dd/mm/yy"));
+    QList<CampoDoCabecalho> r{{QStringLiteral("X"), QStringLiteral("X")},
+                              {QStringLiteral("No_Nota1"), numero},
+                              {QStringLiteral("No_Nota2"), numero}};
+    const QString operacao = textoDaOperacao(vo.Cd_Operacao);
+    if (!operacao.isEmpty())
+        r.append({QStringLiteral("Cd_Operacao"), operacao});
+    r.append({{QStringLiteral("Cd_Cfop"), vo.Cd_Cfop},
+              {QStringLiteral("Nm_Pessoa"), p.Nm_Pessoa},
+              {QStringLiteral("Cd_Pessoa"), Variant(p.Cd_Pessoa)},
+              {QStringLiteral("Cd_CgcCpf"), p.Cd_CgcCpf},
+              {QStringLiteral("Dt_Emissao"), emissao},
+              {QStringLiteral("Nm_Logradouro"), endereco(pessoa)},
+              {QStringLiteral("Nm_Bairro"), pessoa.ObBOBairro().ObVO().Nm_Bairro},
+              {QStringLiteral("Cd_Ep"), p.Cd_Ep},
+              {QStringLiteral("Dt_Emissao2"), emissao},
+              {QStringLiteral("Nm_Cidade"), cidade.ObVO().Nm_Cidade},
+              {QStringLiteral("Cd_Telefone"), p.Cd_Telefone.left(18)},
+              {QStringLiteral("Ds_SiglaUF"), cidade.ObBOUF().ObVO().Ds_SiglaUF}});
+    if (p.No_TipoPessoa == Tp_PessoaJuridica)
+        r.append({QStringLiteral("Cd_IEstRg"), p.Cd_IEstRg});
+    r.append({QStringLiteral("Hr_Emissao"), vo.Hr_Emissao});
+    return r;
 }
 
 QString NotaSaidaNoFormulario::ajustado(const QString& texto, int largura, int32_t alinhamento)

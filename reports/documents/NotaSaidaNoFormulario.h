@@ -1,6 +1,9 @@
 #pragma once
 
 #include "VONotaSaida.h"
+#include "Variant.h"
+
+#include <QList>
 
 #include <QString>
 #include <cstdint>
@@ -21,6 +24,15 @@ public:
     static QString textoDaOperacao(OperacaoNotaSaida operacao);
     // Street type, street, house number (none for 0) and complement.
     static QString endereco(BOPessoa& pessoa);
+
+    // One header field by its name on the company's form.
+    struct CampoDoCabecalho {
+        QString nome;
+        Variant valor;
+    };
+    // The header's fields in printing order; the operation without a text
+    // and the state registration of a natural person are left out.
+    static QList<CampoDoCabecalho> cabecalho(BONotaSaida& nota);
 
     // Trimmed, cut to the width or filled with blanks: 0 left, 1 right, 2 centred.
     static QString ajustado(const QString& texto, int largura, int32_t alinhamento);

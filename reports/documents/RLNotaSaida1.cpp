@@ -1,18 +1,13 @@
 #include "RLNotaSaida1.h"
 
-#include "BOBairro.h"
-#include "BOCidade.h"
 #include "BOEmpresaUsuaria.h"
 #include "BOItemNotaSaida.h"
 #include "BOItensNotaSaida.h"
 #include "BOLayOutCamposNotaFiscalSaida.h"
 #include "BOLayOutNotaFiscalSaida.h"
-#include "BOLogradouro.h"
 #include "BONotaSaida.h"
-#include "BOPessoa.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
-#include "BOUF.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
@@ -151,36 +146,14 @@ bool RLNotaSaida1::ImprimirCampo2(const QString& campo, int32_t topo, const Vari
     return true;
 }
 
+// The stub's number goes with the header only when the stub is at the top.
 bool RLNotaSaida1::Cabecalho(BONotaSaida& nota)
 {
     m_formulario->passo("Cabecalho", [&] {
-        const VONotaSaida& vo = nota.ObVO();
-        BOPessoa& pessoa = nota.ObBOPessoa();
-        const VOPessoa& p = pessoa.ObVO();
-        BOCidade& cidade = pessoa.ObBOLogradouro().ObBOCidade();
-        const QString numero = FormatoBR::numero(double(vo.No_Nota), QStringLiteral("000,000"));
-        ImprimirCampo(QStringLiteral("X"), QStringLiteral("X"));
-        ImprimirCampo(QStringLiteral("No_Nota1"), numero);
-        if (formulario(ObBOSistema()).No_LocalNFCanhoto == 1)
-            ImprimirCampo(QStringLiteral("No_Nota2"), numero);
-        const QString operacao = N::textoDaOperacao(vo.Cd_Operacao);
-        if (!operacao.isEmpty())
-            ImprimirCampo(QStringLiteral("Cd_Operacao"), operacao);
-        ImprimirCampo(QStringLiteral("Cd_Cfop"), vo.Cd_Cfop);
-        ImprimirCampo(QStringLiteral("Nm_Pessoa"), p.Nm_Pessoa);
-        ImprimirCampo(QStringLiteral("Cd_Pessoa"), Variant(p.Cd_Pessoa));
-        ImprimirCampo(QStringLiteral("Cd_CgcCpf"), p.Cd_CgcCpf);
-        ImprimirCampo(QStringLiteral("Dt_Emissao"), data(vo.Dt_Emissao));
-        ImprimirCampo(QStringLiteral("Nm_Logradouro"), N::endereco(pessoa));
-        ImprimirCampo(QStringLiteral("Nm_Bairro"), pessoa.ObBOBairro().ObVO().Nm_Bairro);
-        ImprimirCampo(QStringLiteral("Cd_Ep"), p.Cd_Ep);
-        ImprimirCampo(QStringLiteral("Dt_Emissao2"), data(vo.Dt_Emissao));
-        ImprimirCampo(QStringLiteral("Nm_Cidade"), cidade.ObVO().Nm_Cidade);
-        ImprimirCampo(QStringLiteral("Cd_Telefone"), p.Cd_Telefone.left(18));
-        ImprimirCampo(QStringLiteral("Ds_SiglaUF"), cidade.ObBOUF().ObVO().Ds_SiglaUF);
-        if (p.No_TipoPessoa == Tp_PessoaJuridica)
-            ImprimirCampo(QStringLiteral("Cd_IEstRg"), p.Cd_IEstRg);
-        ImprimirCampo(QStringLiteral("Hr_Emissao"), vo.Hr_Emissao);
+        const bool canhotoNoTopo = formulario(ObBOSistema()).No_LocalNFCanhoto == 1;
+        for (const N::CampoDoCabecalho& c : N::cabecalho(nota))
+            if (canhotoNoTopo || c.nome != QLatin1String("No_Nota2"))
+                ImprimirCampo(c.nome, c.valor);
     });
     return true;
 }

@@ -1,15 +1,10 @@
 #include "RLNotaSaida2.h"
 
-#include "BOBairro.h"
-#include "BOCidade.h"
 #include "BOItemNotaSaida.h"
 #include "BOItensNotaSaida.h"
-#include "BOLogradouro.h"
 #include "BONotaSaida.h"
-#include "BOPessoa.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
-#include "BOUF.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
 #include "NotaSaidaNoFormulario.h"
@@ -17,6 +12,7 @@
 #include "VOSistema.h"
 #include "Variant.h"
 
+#include <QHash>
 #include <array>
 
 namespace {
@@ -136,31 +132,22 @@ bool RLNotaSaida2::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
 
 bool RLNotaSaida2::Cabecalho(BONotaSaida& nota)
 {
+    static const QHash<QString, std::pair<int, int>> posicoes{
+        {QStringLiteral("X"), {99, 0}},           {QStringLiteral("No_Nota1"), {135, 0}},
+        {QStringLiteral("No_Nota2"), {159, 0}},   {QStringLiteral("Cd_Operacao"), {0, 16}},
+        {QStringLiteral("Cd_Cfop"), {34, 16}},    {QStringLiteral("Nm_Pessoa"), {0, 25}},
+        {QStringLiteral("Cd_Pessoa"), {83, 25}},  {QStringLiteral("Cd_CgcCpf"), {100, 25}},
+        {QStringLiteral("Dt_Emissao"), {135, 25}}, {QStringLiteral("Nm_Logradouro"), {0, 31}},
+        {QStringLiteral("Nm_Bairro"), {59, 31}},  {QStringLiteral("Cd_Ep"), {114, 31}},
+        {QStringLiteral("Dt_Emissao2"), {135, 31}}, {QStringLiteral("Nm_Cidade"), {0, 37}},
+        {QStringLiteral("Cd_Telefone"), {49, 37}}, {QStringLiteral("Ds_SiglaUF"), {89, 37}},
+        {QStringLiteral("Cd_IEstRg"), {97, 37}},  {QStringLiteral("Hr_Emissao"), {135, 37}},
+    };
     m_formulario->passo("Cabecalho", [&] {
-        const VONotaSaida& vo = nota.ObVO();
-        BOPessoa& pessoa = nota.ObBOPessoa();
-        const VOPessoa& p = pessoa.ObVO();
-        BOCidade& cidade = pessoa.ObBOLogradouro().ObBOCidade();
-        const QString numero = FormatoBR::numero(double(vo.No_Nota), QStringLiteral("000,000"));
-        imprimir(99, 0, QStringLiteral("X"));
-        imprimir(135, 0, numero);
-        imprimir(159, 0, numero);
-        imprimir(0, 16, N::textoDaOperacao(vo.Cd_Operacao));
-        imprimir(34, 16, vo.Cd_Cfop);
-        imprimir(0, 25, p.Nm_Pessoa);
-        m_formulario->ImprimirNaPosicao(83, 25, Variant(p.Cd_Pessoa));
-        imprimir(100, 25, p.Cd_CgcCpf);
-        imprimir(135, 25, data(vo.Dt_Emissao));
-        imprimir(0, 31, N::endereco(pessoa));
-        imprimir(59, 31, pessoa.ObBOBairro().ObVO().Nm_Bairro);
-        imprimir(114, 31, p.Cd_Ep);
-        imprimir(135, 31, data(vo.Dt_Emissao));
-        imprimir(0, 37, cidade.ObVO().Nm_Cidade);
-        imprimir(49, 37, p.Cd_Telefone.left(18));
-        imprimir(89, 37, cidade.ObBOUF().ObVO().Ds_SiglaUF);
-        if (p.No_TipoPessoa == Tp_PessoaJuridica)
-            imprimir(97, 37, p.Cd_IEstRg);
-        imprimir(135, 37, vo.Hr_Emissao);
+        for (const N::CampoDoCabecalho& c : N::cabecalho(nota)) {
+            const auto [esquerda, topo] = posicoes.value(c.nome);
+            m_formulario->ImprimirNaPosicao(esquerda, topo, c.valor);
+        }
     });
     return true;
 }

@@ -167,7 +167,7 @@ TEST_F(RLNotaSaida2Test, OperacaoZeroSemTextoComCfop)
     EXPECT_TRUE(imprimir());
     const QList<QStringList> p = paginas();
     ASSERT_EQ(p.size(), 1);
-    EXPECT_EQ(em(p[0], 0, 16), QStringList{QString()});
+    EXPECT_EQ(em(p[0], 0, 16), QStringList());
     EXPECT_EQ(em(p[0], 34, 16), QStringList{QStringLiteral("5102")});
 }
 
