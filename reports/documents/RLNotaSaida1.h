@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 class BONotaSaida;
 class FormularioPreImpresso;
