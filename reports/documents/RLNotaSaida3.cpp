@@ -2,22 +2,20 @@
 
 #include "BOBairro.h"
 #include "BOCidade.h"
-#include "BOCliente.h"
 #include "BOItemNotaSaida.h"
 #include "BOItensNotaSaida.h"
 #include "BOLogradouro.h"
-#include "BOModuloTexto.h"
 #include "BONotaSaida.h"
 #include "BOPessoa.h"
 #include "BOProduto.h"
 #include "BOSistema.h"
-#include "BOTipoLogradouro.h"
 #include "BOUF.h"
 #include "Caminhos.h"
 #include "Cp1252.h"
 #include "Erro.h"
 #include "FormatoBR.h"
 #include "FormularioPreImpresso.h"
+#include "NotaSaidaNoFormulario.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -31,30 +29,8 @@ const char* const Membro = "ImprimirNotaDestinadaCliente";
 const QString Moeda = QStringLiteral("###,###,##0.00");
 constexpr int16_t UltimaLinhaDeItens = 36;
 
-QString ajustado(const QString& texto, int largura, int32_t alinhamento)
-{
-    QString t = texto;
-    return BOModulo::FixaTamanhoVariavel(t, static_cast<int16_t>(largura), QStringLiteral(" "), alinhamento);
-}
-QString aEsquerda(const QString& t, int largura) { return ajustado(t, largura, 0); }
-QString aDireita(const QString& t, int largura) { return ajustado(t, largura, 1); }
-
-QString textoDaOperacao(OperacaoNotaSaida operacao)
-{
-    switch (operacao) {
-    case OperacaoVendaComercializacao: return QStringLiteral("VENDA");
-    case OperacaoVendaImobilizado: return QStringLiteral("VENDA IMOBILIZADO");
-    case OperacaoDevolucaoCompras: return QStringLiteral("DEVOLUCAO COMPRA");
-    case OperacaoDevolucaoComodato: return QStringLiteral("DEVOLUCAO COMODATO");
-    case OperacaoDevolucaoMercParaDemo: return QStringLiteral("DEV.MERC.REC.P/DEMON.");
-    case OperacaoBonificacaoDoacaoOuBrinde: return QStringLiteral("BONIF.DOAÇÃO OU BRINDE");
-    case OperacaoOutrasSaidas: return QStringLiteral("OUTRAS SAIDAS");
-    case OperacaoNotaCupom: return QStringLiteral("NOTA DE CUPOM");
-    case OperacaoRemessaConserto: return QStringLiteral("REMESSA P/CONSERTO");
-    case OperacaoReclamacaoGarantia: return QStringLiteral("RECLAMAÇÃO GARANTIA");
-    default: return {};
-    }
-}
+QString aEsquerda(const QString& t, int largura) { return NotaSaidaNoFormulario::aEsquerda(t, largura); }
+QString aDireita(const QString& t, int largura) { return NotaSaidaNoFormulario::aDireita(t, largura); }
 
 int32_t produtos(BONotaSaida& nota)
 {
@@ -122,11 +98,7 @@ bool RLNotaSaida3::ImprimirNotaDestinadaCliente(BONotaSaida& ObBONotaSaida)
     bool cancelado = false;
     try {
         f.passo(Membro, [&] {
-            if (ObBONotaSaida.ObVO().Ic_Cancelada)
-                f.passo(Membro, [] {
-                    throw Erro(ErroNumero::RegraDeNegocio,
-                               QStringLiteral("Essa nota fiscal foi cancelada, não é permitido imprimi-la"));
-                });
+            f.passo(Membro, [&] { NotaSaidaNoFormulario::recusarSeCancelada(ObBONotaSaida); });
             const VOSistema& cfg = ObBOSistema().ObVO();
             const QString porta = cfg.Nm_ImpressoraNF.section(QLatin1Char(' '), 0, 0);
             m_saida = std::make_unique<QFile>(porta.isEmpty() ? QString() : Caminhos::doWindows(porta));
@@ -178,17 +150,13 @@ void RLNotaSaida3::Cabecalho(BONotaSaida& nota)
     ImprimirNaPosicao(67, 0, QStringLiteral("X"));
     ImprimirNaPosicao(91, 0, numero);
     ImprimirNaPosicao(107, 0, numero);
-    ImprimirNaPosicao(0, 5, textoDaOperacao(vo.Cd_Operacao));
+    ImprimirNaPosicao(0, 5, NotaSaidaNoFormulario::textoDaOperacao(vo.Cd_Operacao));
     ImprimirNaPosicao(24, 5, vo.Cd_Cfop);
     ImprimirNaPosicao(0, 8, p.Nm_Pessoa);
     ImprimirNaPosicao(58, 8, QString::number(p.Cd_Pessoa));
     ImprimirNaPosicao(65, 8, p.Cd_CgcCpf);
     ImprimirNaPosicao(90, 8, emissao);
-    const QString endereco = rua.ObBOTipoLogradouro().ObVO().Ds_AbreviadoTipoLogradouro.trimmed() +
-                             QStringLiteral(". ") + rua.ObVO().Nm_Logradouro + QStringLiteral(", ") +
-                             FormatoBR::numero(double(p.No_Imovel), QStringLiteral("###,###,###")) +
-                             QLatin1Char(' ') + p.Ds_Complemento;
-    ImprimirNaPosicao(0, 10, endereco.trimmed());
+    ImprimirNaPosicao(0, 10, NotaSaidaNoFormulario::endereco(pessoa));
     ImprimirNaPosicao(40, 10, pessoa.ObBOBairro().ObVO().Nm_Bairro);
     ImprimirNaPosicao(76, 10, p.Cd_Ep);
     ImprimirNaPosicao(90, 10, emissao);
@@ -294,8 +262,7 @@ void RLNotaSaida3::Rodape(BONotaSaida& nota, int16_t pagina, bool continua)
                                        colunas[k].largura));
     };
     if (!continua) {
-        const bool destacar = vo.Vl_BaseCalculoIcmsStAnterior > Currency() && vo.Vl_IcmsStAnterior > Currency() &&
-                              nota.ObBOCliente().ObVO().Ic_DestacarIcmsST;
+        const bool destacar = NotaSaidaNoFormulario::destacarIcmsST(nota);
         if (destacar)
             // Past line 37 already (a full page of items): below the mark line.
             ImprimirNaPosicao(0, comLinha38 || m_linhaAtual > 37 ? 39 : 37,
@@ -303,28 +270,16 @@ void RLNotaSaida3::Rodape(BONotaSaida& nota, int16_t pagina, bool continua)
                                   FormatoBR::numero(vo.Vl_BaseCalculoIcmsStAnterior, Moeda) + QStringLiteral(" - ") +
                                   QStringLiteral("VALOR ICMS ST=") + FormatoBR::numero(vo.Vl_IcmsStAnterior, Moeda) +
                                   QLatin1Char('.'));
-        const DestacadoIcmsST destacado = destacar ? FoiDestacadoIcmsST : NaoFoiDestacadoIcmsST;
-        // A reprint that changes nothing stores nothing: a closed day's
-        // invoice still gets its totals.
-        if (vo.Ic_DestacadoIcmsST != destacado) {
-            const QString rotulo = QStringLiteral("RLNotaSaida3.Rodape");
-            ObBOSistema().AbrirConexao(rotulo);
-            try {
-                vo.Ic_DestacadoIcmsST = destacado;
-                nota.Alterar(false);
-            } catch (...) {
-                ObBOSistema().FecharConexao(rotulo);
-                throw;
-            }
-            ObBOSistema().FecharConexao(rotulo);
-        }
+        NotaSaidaNoFormulario::gravarDestacado(ObBOSistema(), nota,
+                                               destacar ? FoiDestacadoIcmsST : NaoFoiDestacadoIcmsST,
+                                               QStringLiteral("RLNotaSaida3.Rodape"));
     }
     totais(42, {vo.Vl_BasCalIcms, vo.Vl_Icms, vo.Vl_BasCalIcmsST, vo.Vl_IcmsST, vo.Vl_TotProd});
     totais(44, {vo.Vl_Frete, Currency(), vo.Vl_OutrasDespesas, vo.Vl_IPI, vo.Vl_TotalLiquido});
     ImprimirNaPosicao(0, 47, aDireita(QStringLiteral("2"), 64));
     ImprimirNaPosicao(9, 55, vo.Cd_Veiculo);
     ImprimirNaPosicao(20, 55, FormatoBR::numero(double(vo.No_Km), QStringLiteral("###,###,##0")));
-    ImprimirNaPosicao(37, 55, ajustado(FormatoBR::data(vo.Dt_Vencimento, QStringLiteral("dd/mm/yy")), 10, 2));
+    ImprimirNaPosicao(37, 55, NotaSaidaNoFormulario::ajustado(FormatoBR::data(vo.Dt_Vencimento, QStringLiteral("dd/mm/yy")), 10, 2));
     ImprimirNaPosicao(0, 56, ComandoImpressora(7));
     ImprimirNaPosicao(0, 57, QString());
 }
