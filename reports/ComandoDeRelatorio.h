@@ -56,3 +56,4 @@ QList<ComandoDeRelatorio> comandosDaContaAReceber();
 QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
+QList<ComandoDeRelatorio> comandosDoFornecedor();

@@ -63,3 +63,5 @@ Layout RelItemCupomFiscal9();
 Layout RelCupomFiscal15();
 Layout RelLanCcBancaria1();
 Layout RelLanCcBancaria2();
+Layout RelNotaEntrada2();
+Layout RelContaAPagar1();

@@ -3,6 +3,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOFuncionario.h"
 #include "BOSistema.h"
+#include "ContaCorrenteDaPessoa.h"
 #include "FormatoBR.h"
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
@@ -28,12 +29,8 @@ RLFuncionario::RLFuncionario() : RelatorioBase(QStringLiteral("RLFuncionario")) 
 void RLFuncionario::RelatorioContaCorrente(BOFuncionario& ObBOFuncionario, const QDateTime& Dt_Inicial,
                                            const QDateTime& Dt_Final)
 {
-    membro("RelatorioContaCorrente", [&] {
-        const int32_t pessoa = ObBOFuncionario.ObVO().Cd_Pessoa();
-        QuadroDoRelatorio::inteiro(ObBOSistema(), RelLanCcPessoa1, QStringLiteral("LanCcPessoa1"),
-                                   {pessoa, pessoa, Dt_Inicial, Dt_Final},
-                                   titulo(QStringLiteral("CONTA CORRENTE - ENTRE:"), Dt_Inicial, " E ", Dt_Final));
-    });
+    membro("RelatorioContaCorrente",
+           [&] { relatorioContaCorrente(ObBOSistema(), ObBOFuncionario.ObVO().Cd_Pessoa(), Dt_Inicial, Dt_Final); });
 }
 
 void RLFuncionario::RelatorioFuroDeCaixa(BOFuncionario& ObBOFuncionario, const QDateTime& Dt_Inicial,

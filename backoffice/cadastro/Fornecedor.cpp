@@ -14,7 +14,9 @@
 #include "LoadCombo.h"
 #include "MaskEdBox.h"
 #include "PessoaNaTela.h"
+#include "PeriodoDoRelatorio.h"
 #include "PopUpRelatorios.h"
+#include "RLFornecedor.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
 #include "TabbedPages.h"
@@ -32,6 +34,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <cmath>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -102,12 +105,46 @@ Fornecedor::Fornecedor(QWidget* pai) : EditingScreen(pai)
     guias->nomearComoArranjo(QStringLiteral("PictureTab"));
     construirControles({{"ShapeFoco", TipoControle::ShapeFoco}});
     ligarEventos();
+    publicarRelatorios();
     definirTamanhoTwips(Largura, Altura);
     definirTitulo(QStringLiteral("Fornecedor"));
     definirObjetoDeNegocio(m_fornecedor);
 }
 
 Fornecedor::~Fornecedor() = default;
+
+// The supplier reports of its pop-up menu, on the record the screen holds;
+// those of a period ask it first. "Despesas" waits for its report.
+void Fornecedor::publicarRelatorios()
+{
+    using DoPeriodo = void (RLFornecedor::*)(BOFornecedor&, const QDateTime&, const QDateTime&);
+    using Direto = void (RLFornecedor::*)(BOFornecedor&);
+    const std::pair<const char*, DoPeriodo> doPeriodo[] = {
+        {"FornecedorContaCorrente", &RLFornecedor::RelatorioContaCorrente},
+        {"FornecedorNotasFiscaisTodas", &RLFornecedor::RelatorioNotasFiscaisEntradaPeriodo},
+    };
+    const std::pair<const char*, Direto> diretos[] = {
+        {"RelContaAPagarPendentes", &RLFornecedor::RelatorioContaAPagarPendentes},
+        {"RelContaAPagarLiquidadas", &RLFornecedor::RelatorioContaAPagarLiquidadas},
+    };
+    const auto publicar = [this](const char* membro, std::function<void(RLFornecedor&)> chamar) {
+        publicarMembro(QLatin1String(membro), [this, membro, chamar] {
+            HandlerFailure::guardar(Nome, membro, [&] {
+                RLFornecedor rl;
+                rl.setObBOSistema(sistema());
+                chamar(rl);
+            });
+        });
+    };
+    for (const auto& [membro, relatorio] : doPeriodo)
+        publicar(membro, [this, relatorio](RLFornecedor& rl) {
+            QDateTime inicio, fim;
+            if (periodoDoRelatorio(*this, inicio, fim))
+                (rl.*relatorio)(m_fornecedor, inicio, fim);
+        });
+    for (const auto& [membro, relatorio] : diretos)
+        publicar(membro, [this, relatorio](RLFornecedor& rl) { (rl.*relatorio)(m_fornecedor); });
+}
 
 void Fornecedor::construirCabecalho()
 {

@@ -38,6 +38,7 @@ protected:
 
 private:
     void construirCabecalho();
+    void publicarRelatorios();
     void construirGeral();
     void construirConta();
     void ligarEventos();

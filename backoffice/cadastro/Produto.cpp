@@ -25,7 +25,7 @@
 #include "DTPicker.h"
 #include "MaskEdBox.h"
 #include "ModuleVarnelo.h"
-#include "PeriodoDiaMesAno.h"
+#include "PeriodoDoRelatorio.h"
 #include "PopUpRelatorios.h"
 #include "RLItemTransfEmbalagem.h"
 #include "RLProduto.h"
@@ -574,28 +574,13 @@ void Produto::Imprimir()
     });
 }
 
-bool Produto::pedirPeriodo(QDateTime& inicio, QDateTime& fim)
-{
-    PeriodoDiaMesAno periodo(this);
-    periodo.MostrarModal();
-    activateWindow();
-    if (periodo.Fl_Cancelado) {
-        CaixaMensagem::atual().mostrar(QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado"),
-                                       vbOKOnly, vbInformation);
-        return false;
-    }
-    inicio = Data::semHora(periodo.Dt_Inicial()->Value());
-    fim = Data::semHora(periodo.Dt_Final()->Value());
-    return true;
-}
-
 // The card checked from the last closed day first, under a waiting message
 // that a failing check leaves to close itself.
 void Produto::relatorioDoCartao(const char* nome, MembroDoCartao membro)
 {
     HandlerFailure::guardar(Nome, nome, [&] {
         QDateTime inicio, fim;
-        if (!pedirPeriodo(inicio, fim))
+        if (!periodoDoRelatorio(*this, inicio, fim))
             return;
         const QDateTime ultimoFechado = empresa().Dt_UltimoFechamento;
         ModuleVarnelo::MostrarMensagemTTL(
@@ -624,7 +609,7 @@ void Produto::RelatorioTransferenciaEmbalagem()
 {
     HandlerFailure::guardar(Nome, "RelatorioTransferenciaEmbalagem", [&] {
         QDateTime inicio, fim;
-        if (!pedirPeriodo(inicio, fim))
+        if (!periodoDoRelatorio(*this, inicio, fim))
             return;
         const QString codigo = controle<TextBox>("Cd_Produto")->Text();
         const int32_t produto = numeroDoTexto(codigo);

@@ -49,7 +49,6 @@ private:
     void construir();
     void publicarRelatorios();
     // The period chosen; false (and the cancel told) when the picker was cancelled.
-    bool pedirPeriodo(QDateTime& inicio, QDateTime& fim);
     void relatorioDoCartao(const char* nome, MembroDoCartao membro);
     void ligarEventos();
     ComboBox& lista(const char* nome) const;

@@ -121,14 +121,11 @@ const ItemDoPopUp itens[] = {
     {"mnuFuncionario", "mnuFuncionarioFuroDeCaixa", "Furo de Caixa", "FuncionarioFuroDeCaixa"},
 
     {nullptr, "mnuFornecedor", "Fornecedor", nullptr},
-    {"mnuFornecedor", "mnuFornecedorContaCorrente", "Conta Corrente", "FornecedorContaCorrente", aguardado},
-    {"mnuFornecedor", "mnuFornecedorContaAPagarPendentes", "Contas a pagar pendentes", "RelContaAPagarPendentes",
-     aguardado},
-    {"mnuFornecedor", "mnuFornecedorContaAPagarLiquidadas", "Contas a pagar liquidadas", "RelContaAPagarLiquidadas",
-     aguardado},
+    {"mnuFornecedor", "mnuFornecedorContaCorrente", "Conta Corrente", "FornecedorContaCorrente"},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarPendentes", "Contas a pagar pendentes", "RelContaAPagarPendentes"},
+    {"mnuFornecedor", "mnuFornecedorContaAPagarLiquidadas", "Contas a pagar liquidadas", "RelContaAPagarLiquidadas"},
     {"mnuFornecedor", "mnuFornecedorDespesas", "Despesas", "RelDespesasFornecedor", aguardado},
-    {"mnuFornecedor", "mnuFornecedorNotasFiscaisTodas", "Notas Fiscais de Entrada", "FornecedorNotasFiscaisTodas",
-     aguardado},
+    {"mnuFornecedor", "mnuFornecedorNotasFiscaisTodas", "Notas Fiscais de Entrada", "FornecedorNotasFiscaisTodas"},
 
     {nullptr, "mnuProduto", "Produto", nullptr},
     {"mnuProduto", "mnuProdutoCardex", "Kardex (Analítico)", "RelatorioCardex"},

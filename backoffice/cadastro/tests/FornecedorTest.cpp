@@ -1,3 +1,4 @@
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
@@ -5,10 +6,16 @@
 #include "ConteudoDeArquivo.h"
 #include "Fornecedor.h"
 #include "MaskEdBox.h"
+#include "PopUpRelatorios.h"
 #include "Retrato.h"
 #include "TextBox.h"
 
+#include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QTest>
+#include <QTimer>
 #include <QTabWidget>
 
 namespace {
@@ -369,6 +376,109 @@ TEST_F(FornecedorTest, RecusaDoCpf)
         EXPECT_TRUE(e.fonte().endsWith(QLatin1String(" -> Fornecedor.Concluir, "))) << e.fonte().toStdString();
     }
     EXPECT_EQ(contar(QStringLiteral("Pessoa"), QStringLiteral("Nm_Pessoa = 'MARIA'")), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The supplier's report entries, chosen by keys in its pop-up, on the
+// supplier fetched: ABC LTDA's payables and current account.
+class FornecedorRelatoriosTest : public FornecedorTest {
+protected:
+    void SetUp() override
+    {
+        FornecedorTest::SetUp();
+        if (IsSkipped())
+            return;
+        for (const char* sql : {
+                 "INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (99, 'DUPLICATA')",
+                 "INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_TipoContaAPagar, Cd_Fornecedor, "
+                 "No_Situacao, Vl_Debito, Vl_SaldoDebito, Dt_Vencimento) VALUES (1, 7, 99, 30, 1, 250, 250, "
+                 "'2009-03-10')",
+                 "INSERT INTO LanCcPessoa (Cd_Pessoa, Dt_Lancamento, No_LancamentoCcPessoa, Ds_Historico, "
+                 "Vl_Lancamento, Vl_Saldo) VALUES (30, '2009-03-06 09:00:00', 3, 'COMPRA', 150, 400)",
+             })
+            executar(QString::fromUtf8(sql));
+        abrirComTodos();
+        janela->menu("mnuEdicaoConsultar");
+        digitar(QStringLiteral("30"));
+        teclar(Qt::Key_Return);
+        ASSERT_EQ(foco(), QStringLiteral("cmdBuscarDadosPersistidos"));
+        teclar(Qt::Key_Return);
+        QCoreApplication::processEvents();
+        ASSERT_EQ(texto("Nm_Pessoa"), QStringLiteral("ABC LTDA"));
+    }
+
+    // "Imprimir", then the item reached with the arrow keys and Enter.
+    void escolher(const char* item)
+    {
+        QAction* alvo = PopUpRelatorios::instancia().item(QLatin1String(item));
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [alvo](QMenu& m) {
+                                                  QTimer::singleShot(0, &m, [&m, alvo] {
+                                                      for (int i = 0; i < 10 && m.activeAction() != alvo; ++i)
+                                                          QTest::keyClick(&m, Qt::Key_Down);
+                                                      QTest::keyClick(&m, Qt::Key_Return);
+                                                  });
+                                              });
+        janela->menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+    }
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            if (!cancelar) {
+                digitar(inicio);
+                teclar(Qt::Key_Return);
+                digitar(fim);
+            }
+            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+    }
+    QString titulo() const
+    {
+        return visualizador.documentos.back()->paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString());
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+};
+
+TEST_F(FornecedorRelatoriosTest, ContasAPagarSemPeriodo)
+{
+    escolher("mnuFornecedorContaAPagarPendentes");
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(titulo(), QStringLiteral("CONTAS A PAGAR PENDENTES - ABC LTDA"));
+    EXPECT_TRUE(visualizador.documentos.back()->paginas.value(0).textos().contains(QStringLiteral("250,00")));
+    escolher("mnuFornecedorContaAPagarLiquidadas");
+    ASSERT_EQ(visualizador.documentos.size(), 2u);
+    EXPECT_EQ(titulo(), QStringLiteral("CONTAS A PAGAR LIQUIDADAS - ABC LTDA"));
+}
+
+TEST_F(FornecedorRelatoriosTest, ContaCorrenteDoPeriodoDigitado)
+{
+    periodo(QStringLiteral("01032009"), QStringLiteral("31032009"));
+    escolher("mnuFornecedorContaCorrente");
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_EQ(titulo(), QStringLiteral("CONTA CORRENTE - ENTRE:01/03/2009 E 31/03/2009"));
+    const QStringList textos = visualizador.documentos.back()->paginas.value(0).textos();
+    EXPECT_TRUE(textos.contains(QStringLiteral("ABC LTDA")));
+    EXPECT_TRUE(textos.contains(QStringLiteral("250,00 "))) << "the balance before the entry";
+}
+
+TEST_F(FornecedorRelatoriosTest, PeriodoCanceladoNaoMostraRelatorio)
+{
+    periodo({}, {}, true);
+    caixas.esperar({QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado"), vbOKOnly,
+                    vbInformation},
+                   vbOK);
+    escolher("mnuFornecedorNotasFiscaisTodas");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(visualizador.documentos.empty());
 }
 
 }  // namespace

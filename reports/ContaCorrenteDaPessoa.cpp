@@ -1,0 +1,15 @@
+#include "ContaCorrenteDaPessoa.h"
+
+#include "FormatoBR.h"
+#include "Layouts.h"
+#include "QuadroDoRelatorio.h"
+
+void relatorioContaCorrente(BOSistema& sistema, int32_t Cd_Pessoa, const QDateTime& Dt_Inicial,
+                            const QDateTime& Dt_Final)
+{
+    const QString dia = QStringLiteral("dd/mm/yyyy");
+    QuadroDoRelatorio::inteiro(sistema, RelLanCcPessoa1, QStringLiteral("LanCcPessoa1"),
+                               {Cd_Pessoa, Cd_Pessoa, Dt_Inicial, Dt_Final},
+                               QStringLiteral("CONTA CORRENTE - ENTRE:") + FormatoBR::data(Dt_Inicial, dia) +
+                                   QStringLiteral(" E ") + FormatoBR::data(Dt_Final, dia));
+}
