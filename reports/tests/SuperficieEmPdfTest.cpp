@@ -1,5 +1,6 @@
 #include "Erro.h"
 #include "ErroLancado.h"
+#include "PalavrasDoPdf.h"
 #include "SuperficieEmPdf.h"
 
 #include <QDir>
@@ -27,33 +28,6 @@ protected:
     }
 };
 
-struct Palavra {
-    QString texto;
-    double x;
-    double y;
-    int pagina;
-};
-
-// Each word of the PDF with its top-left corner in points, by pdftotext.
-std::vector<Palavra> palavrasDe(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    const QString html = QString::fromUtf8(p.readAllStandardOutput());
-    static const QRegularExpression pagina(QStringLiteral("<page |<word xMin=\"(-?[0-9.]+)\" yMin=\"(-?[0-9.]+)\"[^>]*>([^<]*)</word>"));
-    std::vector<Palavra> palavras;
-    int n = 0;
-    for (auto m = pagina.globalMatch(html); m.hasNext();) {
-        const auto r = m.next();
-        if (r.captured(0).startsWith(QLatin1String("<page")))
-            ++n;
-        else
-            palavras.push_back({r.captured(3), r.captured(1).toDouble(), r.captured(2).toDouble(), n});
-    }
-    return palavras;
-}
-
 // Twips map one to one onto the page: 20 twips a point, the top of the line
 // at the position; each page of the job in one file.
 TEST_F(SuperficieEmPdfTest, TextosNasPosicoesDeTwipsEUmArquivoPorTrabalho)
@@ -68,7 +42,7 @@ TEST_F(SuperficieEmPdfTest, TextosNasPosicoesDeTwipsEUmArquivoPorTrabalho)
 
     const QStringList arquivos = superficie.arquivos(QStringLiteral("NF"));
     ASSERT_EQ(arquivos.size(), 1);
-    const std::vector<Palavra> palavras = palavrasDe(arquivos.front());
+    const QList<teste::PalavraDoPdf> palavras = teste::palavrasDoPdf(arquivos.front());
     struct Esperada {
         const char* texto;
         int x;
@@ -76,13 +50,13 @@ TEST_F(SuperficieEmPdfTest, TextosNasPosicoesDeTwipsEUmArquivoPorTrabalho)
         int pagina;
     };
     const Esperada esperadas[] = {{"ABC", 2948, 850, 1}, {"PLACA", 1418, 1418, 1}, {"FOLHA", 284, 5670, 2}};
-    ASSERT_EQ(palavras.size(), std::size(esperadas));
-    constexpr double MeioMilimetro = 72.0 / 25.4 / 2;
-    for (size_t i = 0; i < palavras.size(); ++i) {
+    ASSERT_EQ(size_t(palavras.size()), std::size(esperadas));
+    constexpr double TwipsPorMilimetro = 1440 / 25.4;
+    for (qsizetype i = 0; i < palavras.size(); ++i) {
         SCOPED_TRACE(esperadas[i].texto);
         EXPECT_EQ(palavras[i].texto, QLatin1String(esperadas[i].texto));
-        EXPECT_NEAR(palavras[i].x, esperadas[i].x / 20.0, MeioMilimetro);
-        EXPECT_NEAR(palavras[i].y, esperadas[i].y / 20.0, MeioMilimetro);
+        EXPECT_NEAR(palavras[i].esquerda, esperadas[i].x / TwipsPorMilimetro, 0.5);
+        EXPECT_NEAR(palavras[i].topo, esperadas[i].y / TwipsPorMilimetro, 0.5);
         EXPECT_EQ(palavras[i].pagina, esperadas[i].pagina);
     }
     EXPECT_EQ(superficie.diario(),
@@ -150,8 +124,8 @@ TEST_F(SuperficieEmPdfTest, TrabalhosSeparadosEDescartados)
 
     ASSERT_EQ(superficie.arquivos(QStringLiteral("NF")).size(), 1);
     ASSERT_EQ(superficie.arquivos(QStringLiteral("BOLETA")).size(), 1);
-    EXPECT_EQ(palavrasDe(superficie.arquivos(QStringLiteral("NF")).front()).front().texto, QStringLiteral("UM"));
-    EXPECT_EQ(palavrasDe(superficie.arquivos(QStringLiteral("BOLETA")).front()).front().texto, QStringLiteral("DOIS"));
+    EXPECT_EQ(teste::palavrasDoPdf(superficie.arquivos(QStringLiteral("NF")).front()).front().texto, QStringLiteral("UM"));
+    EXPECT_EQ(teste::palavrasDoPdf(superficie.arquivos(QStringLiteral("BOLETA")).front()).front().texto, QStringLiteral("DOIS"));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::Files).size(), 2);
     EXPECT_TRUE(superficie.diario().contains(QStringLiteral("descartado")));
     EXPECT_EQ(superficie.diario().count(QStringLiteral("fim")), 2);

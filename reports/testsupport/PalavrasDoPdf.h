@@ -1,17 +1,19 @@
 #pragma once
 
 #include <QList>
+#include <cmath>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 
 namespace teste {
 
-// A word of a PDF page as pdftotext -bbox (poppler-utils) reads it: its
-// text and the left and top of its box in millimetres.
+// A word of a PDF as pdftotext -bbox (poppler-utils) reads it: its text,
+// the left and top of its box in millimetres and its page, from 1.
 struct PalavraDoPdf {
     QString texto;
     double esquerda, topo;
+    int pagina = 1;
 };
 
 inline QList<PalavraDoPdf> palavrasDoPdf(const QString& pdf)
@@ -20,12 +22,19 @@ inline QList<PalavraDoPdf> palavrasDoPdf(const QString& pdf)
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
+    // A word at the page's very top can read a hair above it.
     static const char* const padrao =
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re";
+        R"re(<page |<word xMin="(-?[0-9.]+)" yMin="(-?[0-9.]+)" xMax="[0-9.]+" yMax="[0-9.]+">([^<]*)</word>)re";
     static const QRegularExpression palavra(QString::fromLatin1(padrao));
     QList<PalavraDoPdf> r;
-    for (const QRegularExpressionMatch& m : palavra.globalMatch(html))
-        r.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72});
+    int pagina = 0;
+    for (const QRegularExpressionMatch& m : palavra.globalMatch(html)) {
+        if (m.captured(0).startsWith(QLatin1String("<page")))
+            ++pagina;
+        else
+            r.append({m.captured(3), m.captured(1).toDouble() * 25.4 / 72, m.captured(2).toDouble() * 25.4 / 72,
+                      pagina});
+    }
     return r;
 }
 
