@@ -102,6 +102,8 @@ void EstacaoNaVersao18::iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDo
 {
     ASSERT_TRUE(programa.iniciar(ambiente()));
     ASSERT_TRUE(canal.conectar(QDir(pastaExecucao()).filePath(nome + QStringLiteral(".canal")), prazoMs));
+    for (int aviso = 0; aviso < Avisos; ++aviso)
+        ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, prazoMs))
         << canal.janelas().join(QLatin1Char(' ')).toStdString();
     EXPECT_EQ(versaoGravada(), VersaoRecusada) << "the versions before the refusal committed";

@@ -32,6 +32,9 @@ public:
     // The first stored version whose step this build lacks: the database
     // is stepped up to it and refused there.
     static constexpr int32_t VersaoRecusada = 307;
+    // The driver's notices the upgrade shows before the refusal: a pair
+    // around each of seven steps, and the one before the refused step.
+    static constexpr int Avisos = 15;
     static inline const QString Recusa =
         QStringLiteral("A atualização do banco de dados da versão %1 não está disponível").arg(VersaoRecusada);
 

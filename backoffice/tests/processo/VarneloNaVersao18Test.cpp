@@ -39,7 +39,7 @@ TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
     // The company read and the login on the old tables raised nothing.
-    EXPECT_EQ(canal.dialogos().size(), 1);
+    EXPECT_EQ(canal.dialogos().size(), 1 + teste::EstacaoNaVersao18::Avisos);
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
     EXPECT_EQ(estacao.versaoGravada(), teste::EstacaoNaVersao18::VersaoRecusada);
     EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";

@@ -38,11 +38,6 @@ struct Forma {
     const char* esperada;
 };
 
-struct TipoEsperado {
-    const char* tabela;
-    const char* coluna;
-    TipoColuna tipo;
-};
 
 class Passos125a157 : public AtualizarVersoes125a157 {
 protected:
@@ -51,24 +46,10 @@ protected:
         for (const Forma& f : formas)
             EXPECT_EQ(resumo(tabela(QLatin1String(f.tabela))), QLatin1String(f.esperada)) << f.tabela;
     }
-    void conferirTipos(std::initializer_list<TipoEsperado> tipos)
-    {
-        for (const TipoEsperado& t : tipos)
-            EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)),
-                      tipoNoMotor(conexao().motor(), t.tipo))
-                << t.tabela << "." << t.coluna;
-    }
     void vazias(std::initializer_list<const char*> tabelas)
     {
         for (const char* t : tabelas)
             EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringList{"0"}) << t;
-    }
-    // The step run again from its own version fails and leaves that version.
-    void segundaVezFalha(int32_t de)
-    {
-        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
-        teste::erroDe([&] { atualizarAte(de + 1); });
-        EXPECT_EQ(versao(), de);
     }
 };
 
@@ -146,7 +127,7 @@ TEST_F(Passos125a157, PagarEPagamentosDoPasso125)
               }).numero(),
               ErroNumero::ViolacaoIntegridade);
     // Other tables' foreign keys name the payables now.
-    segundaVezFalha(124);
+    segundaVezFalha({124});
     EXPECT_TRUE(tabela(QStringLiteral("Pagamento")));
 }
 
@@ -183,7 +164,7 @@ TEST_F(Passos125a157, SuprimentoECarteiraDoCliente)
     const auto cliente = tabela(QStringLiteral("Cliente"));
     EXPECT_FALSE(cliente->coluna(QStringLiteral("Cd_CarCob"))->naoNulo);
     EXPECT_FALSE(cliente->temColuna(QStringLiteral("tempCd_CarCob")));
-    segundaVezFalha(130);
+    segundaVezFalha({130});
 }
 
 // The payable's tie to its purchase invoice and the numbered commitments.
@@ -242,7 +223,7 @@ TEST_F(Passos125a157, EmpenhosPorIdentificadorETrocoNaVenda)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoRecebimento, Fl_PermitirTrocoNaVenda FROM TipoRecebimento ORDER BY 1")),
               (QStringList{"1|True", "2|False", "3|NULL", "4|False"}));
     // Run again it makes the tables again and fails at the column that exists.
-    segundaVezFalha(147);
+    segundaVezFalha({147});
 }
 
 // The four payable types beside the ones there, the cash book and the
@@ -274,7 +255,7 @@ TEST_F(Passos125a157, TiposDeContaECaixaGeral)
     });
     conferirTipos({{"LanCaixaGeral", "Ds_Historico", VarChar(60)}});
     vazias({"PagamentoPorCaixa", "LanCaixaGeral"});
-    segundaVezFalha(148);
+    segundaVezFalha({148});
     EXPECT_TRUE(tabela(QStringLiteral("LanCaixaGeral")));
 }
 
@@ -321,7 +302,7 @@ TEST_F(Passos125a157, LancamentosBancariosPorEmpresa)
                   "(2, 1, 1, 1, 5, 0, '2005-01-01 00:00:00', 0, 0, NULL)"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_PessoaUsuaria, Id_Lancamento FROM LanCcBancaria ORDER BY 1")),
               (QStringList{"1|0123456789", "2|NULL"}));
-    segundaVezFalha(150);
+    segundaVezFalha({150});
 }
 
 // The invoice items' keys and indexes as far as each goes: the ones there
@@ -357,7 +338,7 @@ TEST_F(Passos125a157, ChavesDosItensDasNotasEDescontoNoCupom)
     conferirTipos({{"EmpresaUsuaria", "Ic_PermitirDescontoCF", Bit}, {"CupomFiscal", "Vl_DescontoCF", Money}});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Ic_PermitirDescontoCF FROM EmpresaUsuaria")), QStringList{"NULL"});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Vl_DescontoCF FROM CupomFiscal")), QStringList{"NULL"});
-    segundaVezFalha(156);
+    segundaVezFalha({156});
     EXPECT_FALSE(tabela(QStringLiteral("ItemNotaSaida"))->temColuna(QStringLiteral("Ic_PermitirDescontoCF")));
 }
 

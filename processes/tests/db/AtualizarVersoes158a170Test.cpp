@@ -36,11 +36,7 @@ TEST_F(AtualizarVersoes158a170, ColunasDosPassos158a162)
                                     "Ic_ExigirDigitacaoContrapartidaDespesa FROM EmpresaUsuaria")),
               QStringList{"NULL|NULL"});
 
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-    } tipos[] = {
+    conferirTipos({
         {"ECF", "Tp_T07", Byte},
         {"ECF", "Al_T07", Money},
         {"EmpresaUsuaria", "Ic_ExigirDigitacaoContrapartidaDespesa", Bit},
@@ -55,10 +51,7 @@ TEST_F(AtualizarVersoes158a170, ColunasDosPassos158a162)
         {"NotaSaida", "Vl_IcmsStAnterior", Money},
         {"NotaSaida", "Vl_BaseCalculoIcmsStAnterior", Money},
         {"Cliente", "Ic_DestacarIcmsST", Bit},
-    };
-    for (const auto& t : tipos)
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)), tipoNoMotor(conexao().motor(), t.tipo))
-            << t.tabela << "." << t.coluna;
+    });
     const auto automacao = tabela(QStringLiteral("AutomacaoBomba"));
     EXPECT_EQ(minusculas(automacao->chave), QStringList{"cd_pessoausuaria"});
     ASSERT_EQ(automacao->estrangeiras.size(), 1);
@@ -73,11 +66,7 @@ TEST_F(AtualizarVersoes158a170, SegundaVezFalha)
 {
     if (!naVersao(170))
         GTEST_SKIP() << "banco de teste indisponivel";
-    for (const int32_t de : {157, 159, 161, 168, 169}) {
-        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
-        teste::erroDe([&] { atualizarAte(de + 1); });
-        EXPECT_EQ(versao(), de);
-    }
+    segundaVezFalha({157, 159, 161, 168, 169});
 }
 
 // The stock card of the program's company recomputed from 2005 on: its

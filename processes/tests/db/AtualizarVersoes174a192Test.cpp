@@ -6,20 +6,6 @@ namespace {
 using AtualizarVersoes174a192 = PassoDeAtualizacao;
 using namespace tipos;
 
-bool temIndice(const std::optional<FormaDaTabela>& t, const char* nome)
-{
-    return std::any_of(t->indices.begin(), t->indices.end(),
-                       [&](const auto& i) { return i.nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; });
-}
-
-QStringList pais(const std::optional<FormaDaTabela>& t)
-{
-    QStringList nomes;
-    for (const auto& e : t->estrangeiras) nomes << e.colunas.join(QLatin1Char(',')).toLower() + QLatin1Char('>') + e.tabelaPai.toLower();
-    nomes.sort();
-    return nomes;
-}
-
 // Every customer of every company in group 1 "GERAL"; the grid empty with
 // its three parents; the coupon's seller bound to the company's employees.
 TEST_F(AtualizarVersoes174a192, GruposDeClienteEComissoes)
@@ -33,25 +19,18 @@ TEST_F(AtualizarVersoes174a192, GruposDeClienteEComissoes)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_GrupoCliente FROM Cliente")), (QStringList{"1", "1"}));
     const auto grade = tabela(QStringLiteral("GradeComissao"));
     EXPECT_EQ(minusculas(grade->chave), (QStringList{"cd_grupocliente", "cd_grupoproduto", "cd_funcao"}));
-    EXPECT_EQ(pais(grade), (QStringList{"cd_funcao>funcao", "cd_grupocliente>grupocliente", "cd_grupoproduto>grupoproduto"}));
+    EXPECT_EQ(estrangeirasComPai(grade), (QStringList{"cd_funcao>funcao", "cd_grupocliente>grupocliente", "cd_grupoproduto>grupoproduto"}));
     EXPECT_FALSE(grade->temColuna(QStringLiteral("Cd_PessoaUsuaria")));
     EXPECT_TRUE(temIndice(tabela(QStringLiteral("Cliente")), "XIF192Cliente"));
     const auto cupom = tabela(QStringLiteral("CupomFiscal"));
     EXPECT_TRUE(temIndice(cupom, "XIF196CupomFiscal"));
-    EXPECT_TRUE(pais(cupom).contains(QStringLiteral("cd_pessoausuaria,cd_vendedor>funcionario")));
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-    } tipos[] = {
+    EXPECT_TRUE(estrangeirasComPai(cupom).contains(QStringLiteral("cd_pessoausuaria,cd_vendedor>funcionario")));
+    conferirTipos({
         {"GrupoCliente", "Nm_GrupoCliente", VarChar(30)},   {"GradeComissao", "Tx_Comissao", Money},
         {"CupomFiscal", "Cd_Vendedor", Long},               {"EmpresaUsuaria", "Ic_EmpresaPagaComissao", Bit},
         {"EmpresaUsuaria", "Tx_ComissaoPadrao", Money},     {"ItemCupomFiscal", "Qt_KmPorLitro", Money},
         {"ItemCupomFiscal", "Vl_ComissaoVendedor", Money},
-    };
-    for (const auto& t : tipos)
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)), tipoNoMotor(conexao().motor(), t.tipo))
-            << t.tabela << "." << t.coluna;
+    });
     EXPECT_EQ(linhas(QStringLiteral("SELECT Ic_EmpresaPagaComissao, Tx_ComissaoPadrao FROM EmpresaUsuaria")),
               QStringList{"NULL|NULL"});
 }
@@ -76,10 +55,10 @@ TEST_F(AtualizarVersoes174a192, CartoesDeConvenio)
         EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(t))), QStringList{"0"}) << t;
     const auto cartao = tabela(QStringLiteral("Cartao"));
     EXPECT_EQ(minusculas(cartao->chave), (QStringList{"cd_pessoausuaria", "cd_tipocartao", "cd_cartao"}));
-    EXPECT_EQ(pais(cartao), (QStringList{"cd_pessoausuaria,cd_cliente>cliente", "cd_pessoausuaria>empresausuaria",
+    EXPECT_EQ(estrangeirasComPai(cartao), (QStringList{"cd_pessoausuaria,cd_cliente>cliente", "cd_pessoausuaria>empresausuaria",
                                          "cd_tipocartao>tipocartao"}));
     for (const char* i : {"XIF196Cartao", "XIF197Cartao", "XIF203Cartao"}) EXPECT_TRUE(temIndice(cartao, i)) << i;
-    EXPECT_EQ(pais(tabela(QStringLiteral("VendaCartaoPorCupomFiscal"))),
+    EXPECT_EQ(estrangeirasComPai(tabela(QStringLiteral("VendaCartaoPorCupomFiscal"))),
               (QStringList{"cd_pessoausuaria,cd_tipocartao,cd_cartao>cartao",
                            "cd_pessoausuaria,no_impressora,no_cupomfiscal,dt_emissao>cupomfiscal"}));
     EXPECT_FALSE(tabela(QStringLiteral("CupomFiscal"))->temColuna(QStringLiteral("No_Cartao")));
@@ -106,12 +85,12 @@ TEST_F(AtualizarVersoes174a192, GradePorEmpresaEOpcoes)
     EXPECT_EQ(versao(), 192);
     const auto grade = tabela(QStringLiteral("GradeComissao"));
     EXPECT_EQ(minusculas(grade->chave), (QStringList{"cd_pessoausuaria", "cd_grupocliente", "cd_grupoproduto", "cd_funcao"}));
-    EXPECT_TRUE(pais(grade).contains(QStringLiteral("cd_pessoausuaria>empresausuaria")));
+    EXPECT_TRUE(estrangeirasComPai(grade).contains(QStringLiteral("cd_pessoausuaria>empresausuaria")));
     EXPECT_TRUE(temIndice(grade, "XIF202GradeComissao"));
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM GradeComissao")), QStringList{"0"});
     const auto empresa = tabela(QStringLiteral("EmpresaUsuaria"));
     EXPECT_TRUE(temIndice(empresa, "XIF203EmpresaUsuaria"));
-    EXPECT_TRUE(pais(empresa).contains(QStringLiteral("cd_grupoclientepadrao>grupocliente")));
+    EXPECT_TRUE(estrangeirasComPai(empresa).contains(QStringLiteral("cd_grupoclientepadrao>grupocliente")));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_GrupoClientePadrao, Ic_AceitarChClienteNaoAutorizado, "
                                     "Ic_AceitarChClienteCreditoADefinir, Ic_AceitarChPreClienteNaoCadastrado "
                                     "FROM EmpresaUsuaria")),
@@ -129,11 +108,7 @@ TEST_F(AtualizarVersoes174a192, SegundaVez)
 {
     if (!naVersao(192))
         GTEST_SKIP() << "banco de teste indisponivel";
-    for (const int32_t de : {173, 176, 179, 185, 191}) {
-        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
-        teste::erroDe([&] { atualizarAte(de + 1); });
-        EXPECT_EQ(versao(), de);
-    }
+    segundaVezFalha({173, 176, 179, 185, 191});
     executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = 178"));
     atualizarAte(179);
     EXPECT_EQ(versao(), 179);

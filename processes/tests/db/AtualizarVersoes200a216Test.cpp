@@ -6,15 +6,6 @@ namespace {
 using AtualizarVersoes200a216 = PassoDeAtualizacao;
 using namespace tipos;
 
-QStringList pais(const std::optional<FormaDaTabela>& t)
-{
-    QStringList nomes;
-    for (const auto& e : t->estrangeiras)
-        nomes << e.colunas.join(QLatin1Char(',')).toLower() + QLatin1Char('>') + e.tabelaPai.toLower();
-    nomes.sort();
-    return nomes;
-}
-
 QStringList indices(const std::optional<FormaDaTabela>& t)
 {
     QStringList nomes;
@@ -34,11 +25,7 @@ TEST_F(AtualizarVersoes200a216, ColunasETabelasDosPassos)
     EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_MaximaTransfEmbalagem, Ic_PermitirVisualizarRelRecebimentosNoCaixa, "
                                     "Ds_TextoFinalCF, Ic_UtilizaTransferenciaEmbalagem FROM EmpresaUsuaria")),
               QStringList{"NULL|NULL|NULL|NULL"});
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-    } tipos[] = {
+    conferirTipos({
         {"EmpresaUsuaria", "Qt_MaximaTransfEmbalagem", Long},
         {"EmpresaUsuaria", "Ic_PermitirVisualizarRelRecebimentosNoCaixa", Bit},
         {"EmpresaUsuaria", "Ds_TextoFinalCF", VarChar(200)},
@@ -49,13 +36,10 @@ TEST_F(AtualizarVersoes200a216, ColunasETabelasDosPassos)
         {"LogLiberacaoBico", "No_TipoHardware", Integer},
         {"IdentificacaoDoCliente", "Id_CampoExtraCF", VarChar(50)},
         {"IdentificacaoDoCliente", "Nm_IdentificacaoDoCliente", VarChar(60)},
-    };
-    for (const auto& t : tipos)
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)), tipoNoMotor(conexao().motor(), t.tipo))
-            << t.tabela << "." << t.coluna;
+    });
     const auto log = tabela(QStringLiteral("LogLiberacaoBico"));
     EXPECT_EQ(minusculas(log->chave), (QStringList{"cd_pessoausuaria", "no_liberacao"}));
-    EXPECT_EQ(pais(log), (QStringList{"cd_pessoausuaria,cd_bomba>bomba", "cd_pessoausuaria,cd_funcionario>funcionario",
+    EXPECT_EQ(estrangeirasComPai(log), (QStringList{"cd_pessoausuaria,cd_bomba>bomba", "cd_pessoausuaria,cd_funcionario>funcionario",
                                       "cd_pessoausuaria,cd_veiculo>veiculo", "cd_pessoausuaria>empresausuaria"}));
     EXPECT_EQ(indices(log), (QStringList{"xif204logliberacaobico(cd_pessoausuaria)",
                                          "xif205logliberacaobico(cd_pessoausuaria,cd_bomba)",
@@ -65,7 +49,7 @@ TEST_F(AtualizarVersoes200a216, ColunasETabelasDosPassos)
                     .contains(QStringLiteral("abastecimento_05(cd_pessoausuaria,ic_baixado)")));
     const auto identificacao = tabela(QStringLiteral("IdentificacaoDoCliente"));
     EXPECT_EQ(minusculas(identificacao->chave), (QStringList{"cd_pessoausuaria", "cd_cliente", "id_campoextracf"}));
-    EXPECT_EQ(pais(identificacao), QStringList{"cd_pessoausuaria,cd_cliente>cliente"});
+    EXPECT_EQ(estrangeirasComPai(identificacao), QStringList{"cd_pessoausuaria,cd_cliente>cliente"});
 }
 
 // The packaging rules over every company: a withdrawn product in one rule
@@ -100,11 +84,7 @@ TEST_F(AtualizarVersoes200a216, SegundaVezFalha)
 {
     if (!naVersao(216))
         GTEST_SKIP() << "banco de teste indisponivel";
-    for (const int32_t de : {199, 205, 206, 209, 211, 215}) {
-        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
-        teste::erroDe([&] { atualizarAte(de + 1); });
-        EXPECT_EQ(versao(), de);
-    }
+    segundaVezFalha({199, 205, 206, 209, 211, 215});
 }
 
 }  // namespace

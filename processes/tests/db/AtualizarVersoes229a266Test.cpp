@@ -59,21 +59,14 @@ TEST_F(AtualizarVersoes229a266, ColunasEValoresIniciais)
                 doMapa << c.nome.toLower();
     EXPECT_EQ(doMapa, (QStringList{"tp_t17", "vl_t17", "al_t17", "tp_t18", "vl_t18", "al_t18", "tp_t19", "vl_t19",
                                    "al_t19", "tp_t20", "vl_t20", "al_t20"}));
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-    } tipos[] = {
+    conferirTipos({
         {"Recebimento", "Ic_AjusteTipoRecebimento", Bit}, {"Produto", "Qt_DiferencaInventarioEstoque", Double},
         {"ECF", "Tp_T18", Byte},                          {"ECF", "Al_T18", Money},
         {"MapaResumoECF", "Vl_T19", Money},               {"Pessoa", "Dt_Inclusao", DateTime},
         {"EmpresaUsuaria", "No_TipoTelaInicialDeVendas", Long}, {"ECF", "Cd_ModeloECF", Long},
         {"Caixa", "Vl_DescontoCF", Money},                {"ECFRegistro60Mestre", "Ds_ModeloECF", VarChar(5)},
         {"ECFRegistro60Analitico", "Ds_Transferiu", Char(1)},
-    };
-    for (const auto& t : tipos)
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)), tipoNoMotor(conexao().motor(), t.tipo))
-            << t.tabela << "." << t.coluna;
+    });
     const auto mestre = tabela(QStringLiteral("ECFRegistro60Mestre"));
     EXPECT_EQ(minusculas(mestre->chave), (QStringList{"cd_pessoausuaria", "no_impressora", "dt_movimento"}));
     ASSERT_EQ(mestre->estrangeiras.size(), 1);
@@ -119,13 +112,9 @@ TEST_F(AtualizarVersoes229a266, SegundaVezFalha)
 {
     if (!naVersao(266))
         GTEST_SKIP() << "banco de teste indisponivel";
-    for (const int32_t de : {228, 239, 243, 244, 254, 255, 258, 265}) {
-        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
-        if (de == 244)
-            avisosDo245(false);
-        teste::erroDe([&] { atualizarAte(de + 1); });
-        EXPECT_EQ(versao(), de);
-    }
+    segundaVezFalha({228, 239, 243, 254, 255, 258, 265});
+    avisosDo245(false);
+    segundaVezFalha({244});
 }
 
 }  // namespace

@@ -1,41 +1,13 @@
-#include "../../../business/tests/AndamentoGravado.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "CaixaQueAnota.h"
 #include "ErroLancado.h"
-#include "PassoDeAtualizacao.h"
-
-#include <vector>
+#include "PassoComJanelas.h"
 
 namespace {
 
 using namespace tipos;
 
-class JanelaGuardada : public AndamentoGravado {
-public:
-    explicit JanelaGuardada(std::vector<QStringList>& destino) : m_destino(destino) {}
-    ~JanelaGuardada() override { m_destino.push_back(chamadas); }
-
-private:
-    std::vector<QStringList>& m_destino;
-};
-
-class AtualizarVersoes272a297 : public PassoDeAtualizacao {
-protected:
-    void SetUp() override
-    {
-        PassoDeAtualizacao::SetUp();
-        m_fabrica = Andamento::instalar([this] { return std::make_unique<JanelaGuardada>(janelas); });
-    }
-    void TearDown() override
-    {
-        Andamento::instalar(m_fabrica);
-        PassoDeAtualizacao::TearDown();
-    }
-    std::vector<QStringList> janelas;
-
-private:
-    Andamento::Fabrica m_fabrica;
-};
+using AtualizarVersoes272a297 = PassoComJanelas;
 
 teste::CaixaMensagemRoteirizada::Caixa aviso(const QString& texto)
 {

@@ -11,12 +11,6 @@ bool temEstrangeiraPara(const std::optional<FormaDaTabela>& tabela, const char* 
                        [&](const auto& e) { return e.tabelaPai.compare(QLatin1String(pai), Qt::CaseInsensitive) == 0; });
 }
 
-bool temIndice(const std::optional<FormaDaTabela>& tabela, const char* nome)
-{
-    return std::any_of(tabela->indices.begin(), tabela->indices.end(),
-                       [&](const auto& i) { return i.nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; });
-}
-
 // The columns of steps 86 to 115, each with the catalogue's kind of its type.
 TEST_F(AtualizarVersoes86a124, ColunasDosPassos86a115)
 {

@@ -231,11 +231,7 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate297ComparadaComOCatalogo)
     teste::CaixaQueAnota avisos;
     atualizarAte(297);
     EXPECT_EQ(versao(), 297);
-    sistema->AbrirConexao(QStringLiteral("Teste"));
-    const QStringList diferencas = EsquemaNoBanco::diferencas(
-        EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
-    sistema->FecharConexao(QStringLiteral("Teste"));
-    for (const QString& linha : diferencas)
+    for (const QString& linha : diferencasDoCatalogo())
         EXPECT_TRUE(permitidas().contains(linha)) << linha.toStdString();
 }
 

@@ -1,21 +1,8 @@
-#include "../../../business/tests/AndamentoGravado.h"
 #include "CaixaMensagemRoteirizada.h"
 #include "ErroLancado.h"
-#include "PassoDeAtualizacao.h"
-
-#include <vector>
+#include "PassoComJanelas.h"
 
 namespace {
-
-// The correction's window as the test finds it once unloaded.
-class AndamentoGuardado : public AndamentoGravado {
-public:
-    explicit AndamentoGuardado(std::vector<QStringList>& destino) : m_destino(destino) {}
-    ~AndamentoGuardado() override { m_destino.push_back(chamadas); }
-
-private:
-    std::vector<QStringList>& m_destino;
-};
 
 struct Lancamento {
     int codigo;
@@ -30,19 +17,8 @@ struct Transferencia {
     Lancamento entrada;
 };
 
-class CorrecaoDoCusto : public PassoDeAtualizacao {
+class CorrecaoDoCusto : public PassoComJanelas {
 protected:
-    void SetUp() override
-    {
-        PassoDeAtualizacao::SetUp();
-        m_fabrica = Andamento::instalar([this] { return std::make_unique<AndamentoGuardado>(janelas); });
-    }
-    void TearDown() override
-    {
-        Andamento::instalar(m_fabrica);
-        PassoDeAtualizacao::TearDown();
-    }
-
     // Products 1 to 4 of company 1: product 2 costs 0 with a price of 30.00,
     // the others cost and price nothing.
     void produtos()
@@ -82,11 +58,7 @@ protected:
     }
     QStringList unitarios() { return linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Vl_Unitario FROM Cardex ORDER BY 1")); }
 
-    std::vector<QStringList> janelas;
     teste::CaixaMensagemRoteirizada caixas;
-
-private:
-    Andamento::Fabrica m_fabrica;
 };
 
 QStringList janelaDe(int linhas, const QStringList& passos)

@@ -5,6 +5,7 @@
 #include "Catalogo.h"
 #include "Connection.h"
 #include "Esquema.h"
+#include "ErroLancado.h"
 #include "EsquemaNoBanco.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "Recordset.h"
@@ -17,6 +18,37 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+
+// The engine's type text for a catalogue kind.
+inline QString tipoNoMotor(db::Motor motor, TipoColuna tipo)
+{
+    Tabela t(QStringLiteral("Tipo"));
+    t.coluna(QStringLiteral("Coluna"), tipo);
+    return FormaDaTabela::daDeclaracao(t, motor).colunas.value(0).tipo;
+}
+
+// The foreign keys of a table as "columns>parent", sorted, lower case.
+inline QStringList estrangeirasComPai(const std::optional<FormaDaTabela>& t)
+{
+    QStringList nomes;
+    for (const auto& e : t->estrangeiras)
+        nomes << e.colunas.join(QLatin1Char(',')).toLower() + QLatin1Char('>') + e.tabelaPai.toLower();
+    nomes.sort();
+    return nomes;
+}
+
+inline bool temIndice(const std::optional<FormaDaTabela>& t, const char* nome)
+{
+    return std::any_of(t->indices.begin(), t->indices.end(),
+                       [&](const auto& i) { return i.nome.compare(QLatin1String(nome), Qt::CaseInsensitive) == 0; });
+}
+
+// The type an engine holds a column in, "" when the table lacks it.
+inline QString tipoDe(const std::optional<FormaDaTabela>& tabela, const QString& coluna)
+{
+    const FormaDaTabela::Coluna* c = tabela ? tabela->coluna(coluna) : nullptr;
+    return c ? c->tipo : QString();
+}
 
 // A step's test: a database at the step's own stored version, the system
 // record on it and the plain statements a case writes its rows with.
@@ -95,6 +127,37 @@ protected:
         return forma;
     }
     int32_t versao() { return linhas(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).value(0).toInt(); }
+    // Each column held in the engine's type for its catalogue kind.
+    struct TipoEsperado {
+        const char* tabela;
+        const char* coluna;
+        TipoColuna tipo;
+    };
+    void conferirTipos(std::initializer_list<TipoEsperado> tipos)
+    {
+        for (const TipoEsperado& t : tipos)
+            EXPECT_EQ(tipoDe(tabela(QLatin1String(t.tabela)), QLatin1String(t.coluna)),
+                      tipoNoMotor(conexao().motor(), t.tipo))
+                << t.tabela << "." << t.coluna;
+    }
+    // Each step run again from its own stored version fails and leaves it.
+    void segundaVezFalha(std::initializer_list<int32_t> versoes)
+    {
+        for (const int32_t de : versoes) {
+            executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
+            EXPECT_NE(teste::erroDe([&] { atualizarAte(de + 1); }).numero(), 0) << de;
+            EXPECT_EQ(versao(), de);
+        }
+    }
+    // The schema's differences from a new database made from the catalogue.
+    QStringList diferencasDoCatalogo()
+    {
+        sistema->AbrirConexao(Rotulo);
+        const QStringList diferencas = EsquemaNoBanco::diferencas(
+            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
+        sistema->FecharConexao(Rotulo);
+        return diferencas;
+    }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
 
     teste::PastaDeProgramaTemporaria pasta;
@@ -116,19 +179,4 @@ inline QStringList minusculas(QStringList nomes)
 {
     for (QString& nome : nomes) nome = nome.toLower();
     return nomes;
-}
-
-// The engine's type text for a catalogue kind.
-inline QString tipoNoMotor(db::Motor motor, TipoColuna tipo)
-{
-    Tabela t(QStringLiteral("Tipo"));
-    t.coluna(QStringLiteral("Coluna"), tipo);
-    return FormaDaTabela::daDeclaracao(t, motor).colunas.value(0).tipo;
-}
-
-// The type an engine holds a column in, "" when the table lacks it.
-inline QString tipoDe(const std::optional<FormaDaTabela>& tabela, const QString& coluna)
-{
-    const FormaDaTabela::Coluna* c = tabela ? tabela->coluna(coluna) : nullptr;
-    return c ? c->tipo : QString();
 }
