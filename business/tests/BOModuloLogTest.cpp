@@ -127,7 +127,7 @@ TEST(GravaLogEMostraErro, CaixaQueFalhaNaoImpedeORegistro)
     EXPECT_NO_THROW(gravarErro(7, QStringLiteral("Memória insuficiente"), true));
     CaixaMensagem::instalar(anterior);
     EXPECT_EQ(lerArquivo(pasta.logErros() + QStringLiteral("/Melvane.log")),
-              registro("02/01/2026 03:04:05", "7-Out of memory", "BOTEF.ATV -> BOTEF.ATV, "));
+              registro("02/01/2026 03:04:05", "7-Mem\xF3ria insuficiente", "BOTEF.ATV -> BOTEF.ATV, "));
 }
 
 TEST(GravaLogEMostraErro, ArquivoQueNaoSeAbreNaoFalha)
