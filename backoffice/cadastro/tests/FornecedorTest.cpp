@@ -425,21 +425,6 @@ protected:
         janela->menu("mnuEdicaoImprimir");
         QObject::disconnect(conexao);
     }
-    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
-    {
-        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
-            if (!cancelar) {
-                digitar(inicio);
-                teclar(Qt::Key_Return);
-                digitar(fim);
-            }
-            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
-        });
-    }
     QString titulo() const
     {
         return visualizador.documentos.back()->paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString());
