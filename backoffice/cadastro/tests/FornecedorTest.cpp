@@ -6,6 +6,7 @@
 #include "ConteudoDeArquivo.h"
 #include "Fornecedor.h"
 #include "MaskEdBox.h"
+#include "PeriodoPeloTeclado.h"
 #include "PopUpRelatorios.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -424,6 +425,10 @@ protected:
                                               });
         janela->menu("mnuEdicaoImprimir");
         QObject::disconnect(conexao);
+    }
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        teste::responderPeriodo(modais, inicio, fim, cancelar);
     }
     QString titulo() const
     {

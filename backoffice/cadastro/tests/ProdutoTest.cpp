@@ -16,6 +16,7 @@
 #include "GatilhoNoSQLite.h"
 #include "LinhasDoPatio.h"
 #include "MaskEdBox.h"
+#include "PeriodoPeloTeclado.h"
 #include "Produto.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -785,6 +786,10 @@ protected:
             EXPECT_EQ(onde, tela->mapToGlobal(QPoint(0, 0))) << "at the screen's top left";
         }
         return apareceu;
+    }
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        teste::responderPeriodo(modais, inicio, fim, cancelar);
     }
     QStringList corpo() const
     {

@@ -28,7 +28,6 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include <QApplication>
-#include <QDialog>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -125,23 +124,6 @@ protected:
     static void digitar(const QString& texto) { DigitacaoNoFoco::digitar(texto); }
     static void teclar(Qt::Key tecla, Qt::KeyboardModifiers m = Qt::NoModifier) { DigitacaoNoFoco::teclar(tecla, m); }
     static QString foco() { return DigitacaoNoFoco::nomeDoFoco(); }
-    // The next period picker answered by keys: both days typed, then Alt+O;
-    // or cancelled by Alt+C.
-    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
-    {
-        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
-            if (!cancelar) {
-                digitar(inicio);
-                teclar(Qt::Key_Return);
-                digitar(fim);
-            }
-            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
-        });
-    }
 
     teste::PastaDeProgramaTemporaria pasta;
     teste::BancoDeTeste banco;
