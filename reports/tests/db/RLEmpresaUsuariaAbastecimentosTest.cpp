@@ -24,7 +24,10 @@ QDateTime hora(int h, int m = 0, int s = 0)
 // - 2: 5 March 15:00, ALCOOL, 4 l at 2,50 (11 stored), shift 1234;
 // - 3: 6 March 08:00, 3 l at 3, shift 1000;
 // - 4: 5 March 23:30, 2 l at 3, shift 1234;
-// - 5: 7 March, after the period; 6: of another company.
+// - 5: 7 March, after the period; 6: of another company;
+// - 7: 5 March at nozzle "09", of no pump and no shift: in no report.
+// Company 2 has pumps at the same nozzles with products of the same codes
+// and names: none of them may count company 1's fuellings again.
 class RLEmpresaUsuariaAbastecimentosTest : public teste::RelatoriosNoBanco {
 protected:
     void dados() override
@@ -35,6 +38,16 @@ protected:
             inserir(QStringLiteral("Bomba"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Bomba", QString::number(codigo)},
                                               {"Cd_Produto", QString::number(codigo)},
                                               {"De_EnderecoLogicoBico", QLatin1String(endereco)}});
+        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
+        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        for (const auto& [codigo, nome] : {std::pair{1, "'GASOLINA'"}, std::pair{2, "'ALCOOL'"}}) {
+            inserir(QStringLiteral("Produto"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Produto", QString::number(codigo)},
+                                                {"Nm_Produto", QLatin1String(nome)}, {"No_Tipo", "1"},
+                                                {"Fl_VendBomba", "1"}});
+            inserir(QStringLiteral("Bomba"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Bomba", QString::number(codigo)},
+                                              {"Cd_Produto", QString::number(codigo)},
+                                              {"De_EnderecoLogicoBico", QStringLiteral("'0%1'").arg(codigo)}});
+        }
         inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "12"}, {"Nm_Pessoa", "'MARIA'"}});
         inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "13"}, {"Nm_Pessoa", "'PEDRO'"}});
         turno(1234, 12, 5);
@@ -45,6 +58,7 @@ protected:
         abastecimento(4, 1, "'01'", 1234, diaHora(5, "23:30:00"), "2", "3", "6");
         abastecimento(5, 1, "'01'", 1234, diaHora(7, "08:00:00"), "1", "3", "3");
         abastecimento(6, 2, "'01'", 1234, diaHora(5, "08:00:00"), "1", "3", "3");
+        abastecimento(7, 1, "'09'", 0, diaHora(5, "09:00:00"), "5", "3", "15");
     }
 
     void turno(int codigo, int funcionario, int dia)
