@@ -171,7 +171,8 @@ double numero(const QString& impresso)
 // The Part's edge cases, each on the fixture with its own rows added: a
 // period without fuellings shows its headings and zero totals; a bare last
 // day leaves out that day's fuellings after midnight; two attendants of one
-// name share one line.
+// name share one line; the longest product name and a seven-digit value
+// print inside their columns. Each case's rows stay for the next.
 TEST_F(RLEmpresaUsuariaAbastecimentosTest, CasosDeBorda)
 {
     struct Caso {
@@ -182,6 +183,7 @@ TEST_F(RLEmpresaUsuariaAbastecimentosTest, CasosDeBorda)
         const char* ultimaLegenda;
         QStringList corpo;
     };
+    const char* longo = "OLEO DIESEL S10 ADITIVADO PREMIUM MAXIMO";
     const auto porDia = [](QDateTime de, QDateTime ate) {
         return [de, ate](RLEmpresaUsuaria& r) { r.RelatorioAbastecimentoAgrupadosPorDia(de, ate); };
     };
@@ -209,6 +211,20 @@ TEST_F(RLEmpresaUsuariaAbastecimentosTest, CasosDeBorda)
          [](RLEmpresaUsuaria& r) { r.RelatorioProdutividadeAbastecimento(em(5, 0), em(6, 0)); },
          "PRODUTIVIDADE FRENTISTA - PERÍODO:05/03/2009 A 06/03/2009", "MOEDA",
          {"MARIA", "125", "5", "19,0", "55,00 ", "125", "5", "19,0", "55,00"}},
+        {"nome de 40 letras e valor de sete digitos",
+         {QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba)"
+                         " VALUES (1, 3, '%1', 1, 1)")
+              .arg(QString::fromUtf8(longo)),
+          "INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Cd_Produto, De_EnderecoLogicoBico) VALUES (1, 3, 3, '03')",
+          "INSERT INTO Abastecimento (Cd_PessoaUsuaria, Cd_Abastecimento, De_EnderecoLogicoBico, Cd_Caixa, Dt_Termino,"
+          " Qt_TempoSegundos, Qt_Litros, Vl_Preco, Vl_Total) VALUES (1, 9, '03', 0, "
+              + diaHora(6, "10:00:00") + ", 5, 411522.63, 3, 1234567.89)"},
+         porDia(em(6, 0), em(6, 23, 59, 59)), "ABASTECIMENTOS AGRUPADOS POR DIA - PERÍODO:06/03/2009 A 06/03/2009",
+         "VALOR",
+         // with the namesake's fuelling of the case before
+         {"06 março 2009 sexta-feira", "ALCOOL", "2,0", "5,00 ", "GASOLINA", "3,0", "9,00 ", QString::fromUtf8(longo),
+          "411.522,6", "1.234.567,89 ", "SOMA DIA", "411.527,6", "1.234.581,89 ", "TOTAL", "411.527,6",
+          "1.234.581,89 "}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nome);
