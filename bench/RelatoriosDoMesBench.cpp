@@ -6,31 +6,20 @@
 // to a PDF file, beside the same rows read by one plain query and their texts
 // drawn straight with QPainter on a QPdfWriter. Both paths of each must give
 // the same texts. Prints ms and the ratios.
-#include "BOEmpresaUsuaria.h"
-#include "BOSistema.h"
-#include "BancoDeTeste.h"
-#include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
-#include "Documento.h"
 #include "FormatoBR.h"
 #include "PostoComCaixa.h"
 #include "RLEmpresaUsuaria.h"
 #include "RLItemCupomFiscal.h"
 #include "Recordset.h"
-#include "Renderizador.h"
-#include "VOEmpresaUsuaria.h"
-#include "VOSistema.h"
-#include "VisualizadorDeRelatorio.h"
 
 #include "Escala.h"
+#include "RelatoriosDeBancada.h"
 #include "RelatorDeTempos.h"
 
 #include <QGuiApplication>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -40,47 +29,20 @@
 namespace {
 
 const int dias = Escala::de(31, 2);
-constexpr int32_t empresa = 1;
 const QDateTime primeiroDia = Data::civil(QDate(2024, 3, 1));
 const QDateTime ultimoDia = primeiroDia.addDays(dias - 1);
 
-// The reports' viewer here: the document kept and saved as a PDF file.
-class PdfNaPasta : public VisualizadorDeRelatorio {
-public:
-    void mostrar(std::shared_ptr<const Documento> documento) override
-    {
-        ultimo = documento;
-        Renderizador::salvarPdf(*documento, pasta.filePath(QStringLiteral("relatorio.pdf")));
-    }
-    QTemporaryDir pasta;
-    std::shared_ptr<const Documento> ultimo;
-};
-
-struct Banco {
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    std::shared_ptr<BOEmpresaUsuaria> dono = std::make_shared<BOEmpresaUsuaria>();
-    PdfNaPasta visualizador;
-
+// The station's month, its goods in two groups.
+struct Banco : BancoDeRelatorios {
     Banco()
     {
-        VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        dono->ObVO().setCd_PessoaUsuaria(empresa);
-        dono->ObVO().Nm_Pessoa = QStringLiteral("POSTO DA BANCADA");
-        sistema.setObBOEmpresaUsuaria(dono);
-        dono->setObBOSistema(&sistema);
-        Catalogo::padrao().tornarAtual();
-        vo.AbrirConexao(QStringLiteral("Bench"));
-        db::Connection& c = vo.ConnectionDb();
-        CriadorBanco(Catalogo::padrao()).criar(c);
-        PostoComCaixa posto(c, empresa);
+        db::Connection& c = sistema.ObVO().ConnectionDb();
+        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria());
         posto.cadastrar();
         posto.escreverDias(primeiroDia.date(), dias);
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
-        VisualizadorDeRelatorio::instalar(&visualizador);
     }
 };
 
@@ -92,14 +54,6 @@ Banco& banco()
 
 // The texts each path gave, by what they are, to be compared at the end.
 std::map<std::string, QStringList> textos;
-
-QStringList doControle(const Documento& d, const QString& controle)
-{
-    QStringList r;
-    for (const Pagina& p : d.paginas)
-        r << p.textos(controle);
-    return r;
-}
 
 // A report's member run, and the texts of its page model kept.
 void pelaClasse(benchmark::State& state, const char* relatorio, const std::function<void()>& membro,
@@ -130,25 +84,19 @@ void aMao(benchmark::State& state, const char* relatorio, const QString& sql, co
         conexao.Open();
         db::Recordset rs;
         rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-        QPdfWriter pdf(pasta.filePath(QStringLiteral("a-mao.pdf")));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&pdf);
-        painter.setWindow(0, 0, Documento::LarguraA4, Documento::AlturaA4);
-        QFont fonte(QStringLiteral("Arial"));
-        fonte.setPixelSize(160);
-        painter.setFont(fonte);
+        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
         std::vector<QStringList> lidos(colunas.size());
         for (int linha = 0; !rs.Eof(); rs.MoveNext(), ++linha) {
             if (linha > 0 && linha % 60 == 0)
-                pdf.newPage();
+                arquivo.pdf.newPage();
             for (size_t i = 0; i < colunas.size(); ++i) {
                 const QString t = colunas[i].texto(rs.valor(QLatin1String(colunas[i].nome)));
-                painter.drawText(QRect(800 + static_cast<int>(i) * 2500, 1500 + (linha % 60) * 240, 2400, 240),
+                arquivo.painter.drawText(QRect(800 + static_cast<int>(i) * 2500, 1500 + (linha % 60) * 240, 2400, 240),
                                  Qt::AlignLeft, t);
                 lidos[i] << t;
             }
         }
-        painter.end();
+        arquivo.painter.end();
         for (size_t i = 0; i < colunas.size(); ++i)
             textos[std::string(relatorio) + ".base." + colunas[i].nome] = lidos[i];
     }
