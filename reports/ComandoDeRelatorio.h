@@ -57,3 +57,5 @@ QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
+// One customer's receipts, account, consumption and registered lists.
+QList<ComandoDeRelatorio> comandosDoClienteMovimento();

@@ -1,0 +1,347 @@
+#include "RelatoriosNoBanco.h"
+
+#include "BOCliente.h"
+#include "Connection.h"
+#include "DialetoSql.h"
+#include "Erro.h"
+#include "RLCliente.h"
+#include "VOSistema.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+using teste::dia;
+using teste::diaHora;
+
+const char* const Documento3 = "11.222.333/0001-81";
+// The page header's last line at the fixture's clock.
+const char* const DataEPaginas = "01/03/2024 14:00 - PÁGINA: 1 DE 1 ";
+
+// Customer 3 "ALFA TRANSPORTES" of companies 1 and 2 (the user company
+// is 1), customer 4 "BETA" of company 1, the cashier 12 "MARIA" with her
+// shift 1234 opened 05/03/2009; the receipt types 1 "DINHEIRO" and 2
+// "CHEQUE"; products 1 "GASOLINA" (pump) and 2 "OLEO" of company 1 and 1
+// "ETANOL" of company 2.
+class RLClienteMovimentoTest : public teste::RelatoriosNoBanco {
+protected:
+    void dados() override
+    {
+        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        for (const auto& [codigo, nome] :
+             {std::pair{3, "ALFA TRANSPORTES"}, std::pair{4, "BETA"}, std::pair{12, "MARIA"}})
+            inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", QString::number(codigo)},
+                                               {"Nm_Pessoa", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
+        for (const auto& [empresa, codigo] : {std::pair{1, 3}, std::pair{2, 3}, std::pair{1, 4}})
+            inserir(QStringLiteral("Cliente"),
+                    {{"Cd_PessoaUsuaria", QString::number(empresa)}, {"Cd_Cliente", QString::number(codigo)}});
+        inserir(QStringLiteral("Caixa"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Caixa", "1234"}, {"Cd_Funcionario", "12"},
+                                          {"Dt_Abertura", dia(5)}});
+        for (const auto& [codigo, nome] : {std::pair{1, "DINHEIRO"}, std::pair{2, "CHEQUE"}})
+            inserir(QStringLiteral("TipoRecebimento"),
+                    {{"Cd_TipoRecebimento", QString::number(codigo)},
+                     {"Nm_TipoRecebimento", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
+        produto(1, "GASOLINA", 1, true);
+        produto(2, "OLEO", 1);
+        inserir(QStringLiteral("Produto"), {{"Cd_PessoaUsuaria", "2"}, {"Cd_Produto", "1"}, {"Nm_Produto", "'ETANOL'"},
+                                            {"No_Tipo", "1"}, {"Fl_VendBomba", "1"}});
+        auto& vo = cliente.ObVO();
+        vo.setCd_Cliente(3);
+        vo.setCd_Pessoa(3);
+        vo.Nm_Pessoa = QStringLiteral(" ALFA TRANSPORTES ");
+        vo.Cd_CgcCpf = QLatin1String(Documento3);
+        vo.Cd_PessoaUsuaria = 1;
+        rl.setObBOSistema(bo);
+    }
+
+    void conta(int empresa, int codigo, int pessoa, int vencimento)
+    {
+        inserir(QStringLiteral("ContaAReceber"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                                  {"Cd_ContaAReceber", QString::number(codigo)},
+                                                  {"Cd_Pessoa", QString::number(pessoa)},
+                                                  {"Dt_Vencimento", dia(vencimento)}});
+    }
+    void recebimento(int empresa, int numero, teste::Colunas outras)
+    {
+        inserir(QStringLiteral("Recebimento"), teste::Colunas{{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                                              {"No_Recebimento", QString::number(numero)}}
+                                                   + outras);
+    }
+    void veiculo(int empresa, const char* placa, int situacao, const char* identificacao, const char* limite)
+    {
+        inserir(QStringLiteral("Veiculo"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                            {"Cd_Veiculo", QStringLiteral("'%1'").arg(QLatin1String(placa))},
+                                            {"Cd_Cliente", "3"},
+                                            {"No_SituacaoCredito", QString::number(situacao)},
+                                            {"Nm_IdCliente", QStringLiteral("'%1'").arg(QLatin1String(identificacao))},
+                                            {"Nm_Marca", "'FORD'"},
+                                            {"Nm_Cor", "'PRATA'"},
+                                            {"Vl_Limite", QLatin1String(limite)}});
+    }
+    double soma(const QString& sql) { return ler(sql, QStringLiteral("S")).paraDouble(); }
+    // The body of the one page after its last column caption.
+    QStringList corpoDe(const char* ultimaLegenda) const { return corpo(ultimo(), QString::fromUtf8(ultimaLegenda)); }
+    QString titulo() const { return ultimo().paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString()); }
+
+    BOCliente cliente;
+    RLCliente rl;
+};
+
+// Settlements of the customer's receivables made in a shift, by the
+// shift's day and cashier, with days late negative when paid early;
+// without a shift, of a sale, of another customer or company: absent.
+TEST_F(RLClienteMovimentoTest, RecebimentosDeConta)
+{
+    conta(1, 500, 3, 10);
+    conta(1, 501, 4, 10);
+    conta(2, 502, 3, 10);
+    const auto deConta = [](int contaPaga, const char* caixa, int tipoDoc, int recebido, const char* valor,
+                            const char* mora = "0", const char* juros = "0") {
+        return teste::Colunas{{"Cd_Caixa", QLatin1String(caixa)},      {"Cd_TipoRecebimento", "1"},
+                              {"Tp_DocDebito", QString::number(tipoDoc)}, {"No_DocDebito", QString::number(contaPaga)},
+                              {"Dt_Recebimento", dia(recebido)},          {"Vl_Recebimento", QLatin1String(valor)},
+                              {"Vl_Amortizacao", QLatin1String(valor)},   {"Tx_MoraRec", QLatin1String(mora)},
+                              {"Vl_JurosRec", QLatin1String(juros)},                       {"Nm_IdDocumentoRec", "'7788'"}};
+    };
+    recebimento(1, 1, deConta(500, "1234", 10, 13, "1234567.8", "2", "10.5"));
+    recebimento(1, 2, teste::Colunas{{"Cd_BancoRec", "1"}} + deConta(500, "1234", 10, 8, "50"));
+    const std::pair<const char*, teste::Colunas> ausentes[] = {
+        {"sem caixa", deConta(500, "NULL", 10, 13, "7")},
+        {"de venda", deConta(500, "1234", 20, 13, "7")},
+        {"de outro cliente", deConta(501, "1234", 10, 13, "7")},
+    };
+    int numero = 10;
+    for (const auto& [caso, colunas] : ausentes)
+        recebimento(1, numero++, colunas);
+    recebimento(2, 20, deConta(502, "1234", 10, 13, "7"));
+    rl.RelatorioRecebimentoDeConta(cliente);
+    conferir(ultimo(), "RECEBIMENTOS DE CONTA - ALFA TRANSPORTES(3)", "VL.JUROS",
+             {"05/03/09", "MARIA",
+              "DINHEIRO", "", "7788", "500", "10/03/2009", "13/03/2009", "3", "1.234.567,80 ", "1.234.567,80 ", "2,00",
+              "10,50 ",
+              "DINHEIRO", "001", "7788", "500", "10/03/2009", "08/03/2009", "-2", "50,00 ", "50,00 ", "0,00", "0,00 ",
+              "SOMA", "1.234.617,80", "1.234.617,80", "10,50", "TOTAL", "1.234.617,80", "1.234.617,80", "10,50"});
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Recebimentos Cliente"));
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(R.Vl_Recebimento) AS S FROM Recebimento R INNER JOIN ContaAReceber C"
+                                         " ON R.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND R.No_DocDebito = "
+                                         "C.Cd_ContaAReceber WHERE R.Cd_PessoaUsuaria = 1 AND R.Tp_DocDebito = 10 AND "
+                                         "C.Cd_Pessoa = 3 AND R.Cd_Caixa IS NOT NULL")),
+                     1234617.8);
+}
+
+// A cheque naming the customer's document as issuer, or as third person
+// in the other company; another document absent. In posting order.
+TEST_F(RLClienteMovimentoTest, RecebimentosEmCheque)
+{
+    const auto cheque = [](const char* emitente, const char* terceiro, int lancado, const char* valor) {
+        return teste::Colunas{{"Cd_TipoRecebimento", "2"},
+                              {"Cd_CgcCpf0", QStringLiteral("'%1'").arg(QLatin1String(emitente))},
+                              {"Cd_CgcCpf1", QStringLiteral("'%1'").arg(QLatin1String(terceiro))},
+                              {"Dt_Lancamento", dia(lancado)},
+                              {"Dt_Recebimento", dia(lancado, 4)},
+                              {"Cd_BancoRec", "341"},
+                              {"Cd_AgenciaRec", "1234"},
+                              {"Cd_ContaRec", "'55667'"},
+                              {"Nm_IdDocumentoRec", "'900001'"},
+                              {"Tp_Operacao", "1"},
+                              {"Vl_Recebimento", QLatin1String(valor)}};
+    };
+    recebimento(1, 1, cheque(Documento3, "", 9, "1234567.5"));
+    recebimento(2, 2, cheque("999", Documento3, 2, "80"));
+    recebimento(1, 3, cheque("999", "888", 1, "5"));
+    rl.RelatorioRecebimentosEmCheque(cliente);
+    conferir(ultimo(), "RECEBIMENTOS EM CHEQUE -  ALFA TRANSPORTES (3)", "OP",
+             {"02/03/2009", "CHEQUE", "2", "341", "1234", "55667", "900001", "R$ 80,00", "02/04/2009", "1",
+              "09/03/2009", "CHEQUE", "1", "341", "1234", "55667", "900001", "R$ 1.234.567,50", "09/04/2009", "1",
+              "TOTAL", "R$ 1.234.647,50"});
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(Vl_Recebimento) AS S FROM Recebimento WHERE Cd_CgcCpf0 = '%1' OR "
+                                         "Cd_CgcCpf1 = '%1'")
+                              .arg(QLatin1String(Documento3))),
+                     1234647.5);
+}
+
+// The person's entries of the period; a period given backwards lists
+// nothing and still shows both days.
+TEST_F(RLClienteMovimentoTest, ContaCorrente)
+{
+    inserir(QStringLiteral("LanCcPessoa"), {{"Cd_Pessoa", "3"}, {"Dt_Lancamento", diaHora(6, "09:00:00")},
+                                            {"No_LancamentoCcPessoa", "3"}, {"Ds_Historico", "'ABASTECIMENTO'"},
+                                            {"Vl_Lancamento", "150"}, {"Vl_Saldo", "400"}});
+    rl.RelatorioContaCorrente(cliente, teste::data(1), teste::data(31));
+    conferir(ultimo(), "CONTA CORRENTE - ENTRE:01/03/2009 E 31/03/2009", "SALDO",
+             {"ANTERIOR", "VALOR", "SALDO", "ALFA TRANSPORTES", "06/03/2009", "ABASTECIMENTO", "3 ", "250,00 ",
+              "150,00 ", "400,00 "});
+    rl.RelatorioContaCorrente(cliente, teste::data(31), teste::data(1));
+    EXPECT_EQ(titulo(), QStringLiteral("CONTA CORRENTE - ENTRE:31/03/2009 E 01/03/2009"));
+    EXPECT_EQ(corpoDe("SALDO"), (QStringList{"ANTERIOR", "VALOR", "SALDO"}));
+}
+
+// A pending commitment: the gasoline sold on the customer's live coupons
+// carrying it, nothing of another product, customer, deleted item or
+// coupon; the oil without sales shows 0 sold. A concluded one only under
+// its own situation; another situation keeps the layout's title.
+TEST_F(RLClienteMovimentoTest, Empenhos)
+{
+    const auto empenho = [this](const char* id, int situacao, int emitido) {
+        inserir(QStringLiteral("Empenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"},
+                                            {"Id_Empenho", QStringLiteral("'%1'").arg(QLatin1String(id))},
+                                            {"Ds_IdentificadorEmpenhoNaVenda", "'FROTA '"},
+                                            {"No_Situacao", QString::number(situacao)}, {"Dt_Emissao", dia(emitido)}});
+    };
+    const auto itemDoEmpenho = [this](const char* id, int item, int produto, const char* qtd, const char* preco) {
+        inserir(QStringLiteral("ItemEmpenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"},
+                                                {"Id_Empenho", QStringLiteral("'%1'").arg(QLatin1String(id))},
+                                                {"No_Item", QString::number(item)}, {"Cd_Produto", QString::number(produto)},
+                                                {"Qt_Unidade", QLatin1String(qtd)}, {"Vl_Unitario", QLatin1String(preco)}});
+    };
+    empenho("E1 ", 1, 2);
+    itemDoEmpenho("E1 ", 1, 1, "1000", "2.5");
+    itemDoEmpenho("E1 ", 2, 2, "10", "1234567.25");
+    empenho("E2", 2, 3);
+    itemDoEmpenho("E2", 1, 1, "5", "3");
+    const auto venda = [this](int numero, int clienteDoCupom, const char* exclusao, const char* empenhoDoCupom) {
+        cupom(1, numero, dia(5), {{"Cd_Cliente", QString::number(clienteDoCupom)}, {"Ic_Excluido", QLatin1String(exclusao)},
+                                  {"Id_Empenho", QStringLiteral("'%1'").arg(QLatin1String(empenhoDoCupom))}});
+    };
+    venda(1, 3, "0", "E1 ");
+    item(1, 1, dia(5), 1, 1, "300.5", "2.5");
+    item(1, 1, dia(5), 2, 1, "40", "2.5", {{"Ic_Excluido", "1"}});
+    venda(2, 3, "0", "E1 ");
+    item(1, 2, dia(5), 1, 1, "100", "2.5");
+    venda(3, 4, "0", "E1 ");
+    item(1, 3, dia(5), 1, 1, "7", "2.5");
+    venda(4, 3, "1", "E1 ");
+    item(1, 4, dia(5), 1, 1, "9", "2.5");
+    venda(5, 3, "0", "E9");
+    item(1, 5, dia(5), 1, 1, "11", "2.5");
+    rl.RelatorioEmpenho(cliente, 1);
+    conferir(ultimo(), " ALFA TRANSPORTES  - EMPENHO(S) PENDENTE(S)", "VALOR TOTAL",
+             {"E1 - FROTA", "02/03/2009", "1", "GASOLINA", "1.000,0", "400,5", "599,5", "2,50", "2.500,00", "2",
+              "OLEO", "10,0", "0,0", "10,0", "1.234.567,25", "12.345.672,50", "SOMA", "12.348.172,50"});
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Empenho"));
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(Qt_Unidade * Vl_Unitario) AS S FROM ItemEmpenho WHERE "
+                                         "Id_Empenho = 'E1 '")),
+                     12348172.5);
+    const std::pair<uint8_t, const char*> situacoes[] = {{2, " ALFA TRANSPORTES  - EMPENHO(S) CONCLUÍDO(S)"},
+                                                         {5, "NOME DO RELATÓRIO"}};
+    for (const auto& [situacao, esperado] : situacoes) {
+        rl.RelatorioEmpenho(cliente, situacao);
+        EXPECT_EQ(titulo(), QString::fromUtf8(esperado));
+    }
+    EXPECT_TRUE(corpoDe("VALOR TOTAL").isEmpty());
+}
+
+// The fuel items of the customer's coupons of the period on his
+// registered vehicles; an unregistered plate, oil, another customer and a
+// day outside: absent. Two fuel items of one coupon show its odometer.
+TEST_F(RLClienteMovimentoTest, ConsumoDeCombustivel)
+{
+    veiculo(1, "ABC1234", 2, "CAMINHAO 1", "0");
+    const auto abastecida = [this](int numero, const char* placa, int clienteDoCupom, int emitido, const char* km) {
+        cupom(1, numero, dia(emitido), {{"Cd_Cliente", QString::number(clienteDoCupom)},
+                                        {"Cd_Veiculo", QStringLiteral("'%1'").arg(QLatin1String(placa))},
+                                        {"No_Km", QLatin1String(km)}, {"Nm_IdCliente", "'JOAO'"},
+                                        {"Hr_Emissao", "'08:00:00'"}});
+    };
+    abastecida(1, "ABC1234", 3, 5, "1500");
+    item(1, 1, dia(5), 1, 1, "40", "2.5", {{"Qt_KmPorLitro", "12.5"}});
+    item(1, 1, dia(5), 2, 1, "10", "2.5", {{"Qt_KmPorLitro", "12.5"}});
+    item(1, 1, dia(5), 3, 2, "1", "20");
+    abastecida(2, "ZZZ9999", 3, 6, "900");
+    item(1, 2, dia(6), 1, 1, "30", "2.5");
+    abastecida(3, "ABC1234", 4, 6, "900");
+    item(1, 3, dia(6), 1, 1, "30", "2.5");
+    abastecida(4, "ABC1234", 3, 20, "900");
+    item(1, 4, dia(20), 1, 1, "30", "2.5");
+    rl.RelConsumoDeCombustivel(cliente, teste::data(1), teste::data(10));
+    conferir(ultimo(), "CONSUMO DE COMBUSTÍVEL - ALFA TRANSPORTES - ENTRE:01/03/09 E 10/03/09", "MÉDIA",
+             {"ABC1234", "FORD", "1", "1", "05/03/2009", "JOAO", "GASOLINA", "40,000", "1500", "12,500", "1", "1",
+              "05/03/2009", "JOAO", "GASOLINA", "10,000", "1500", "12,500"});
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Media de consumo"));
+}
+
+// By product: the quantity of the cent-rounded total at the unit price; a
+// free item its stored quantity and 0; a coupon without vehicle with an
+// empty plate. Sums per product and over the report.
+TEST_F(RLClienteMovimentoTest, CuponsAgrupadosPorProduto)
+{
+    veiculo(1, "ABC1234", 2, "CAMINHAO 1", "0");
+    cupom(1, 1, dia(5), {{"Cd_Cliente", "3"}, {"Cd_Veiculo", "'ABC1234'"}, {"No_Km", "1500"}, {"Nm_IdCliente", "'77'"}});
+    item(1, 1, dia(5), 1, 1, "10.123", "2.459");
+    item(1, 1, dia(5), 2, 2, "2", "0");
+    cupom(1, 2, dia(6), {{"Cd_Cliente", "3"}, {"No_Km", "0"}});
+    item(1, 2, dia(6), 1, 1, "493827", "2.5");
+    cupom(1, 3, dia(6), {{"Cd_Cliente", "4"}});
+    item(1, 3, dia(6), 1, 1, "1", "2.5");
+    rl.RelatorioCuponsAgrupadoPorProduto(cliente, teste::data(1), teste::data(31));
+    conferir(ultimo(), "RELATÓRIO DE CUPONS AGRUPADO POR PRODUTO - CLIENTE:ALFA TRANSPORTES - PERÍODO:01/03/2009 A "
+                       "31/03/2009",
+             DataEPaginas,
+             {"GASOLINA", "IMP", "CUPOM", "EMISSÃO", "PLACA", "HODÔMETRO", "ID.CLIENTE",
+                                  "QUANTIDADE", "UNITÁRIO", "TOTAL",
+                                  "1", "1", "05/03/2009", "ABC1234", "1500", "77", "10,12200081", "2,459", "24,89",
+                                  "1", "2", "06/03/2009", "", "0", "", "493.827,0", "2,500", "1.234.567,50",
+                                  "SOMA DO PRODUTO", "493.837,12200081", "1.234.592,39",
+                                  "OLEO", "IMP", "CUPOM", "EMISSÃO", "PLACA", "HODÔMETRO", "ID.CLIENTE",
+                                  "QUANTIDADE", "UNITÁRIO", "TOTAL",
+                                  "1", "1", "05/03/2009", "ABC1234", "1500", "77", "2,0", "0,000", "0,00",
+                                  "SOMA DO PRODUTO", "2,0", "0,00",
+                                  "VALOR TOTAL", "493.839,12200081", "1.234.592,39"});
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(%1) AS S FROM ItemCupomFiscal WHERE Cd_PessoaUsuaria = 1 AND "
+                                         "No_CupomFiscal IN (1, 2)")
+                              .arg(DialetoSql::de(sistema.ConnectionDb().motor()).round(QStringLiteral("Qt_Unidade * Vl_UnitVenda"), 2))),
+                     1234592.39);
+}
+
+// The selector against the vehicles of every situation: 0 all, 2 and 3
+// theirs, 1 its own with the layout's title; the situation outside 1 to 4
+// shows no text. Out of a byte it fails before the command runs.
+TEST_F(RLClienteMovimentoTest, Veiculos)
+{
+    veiculo(1, "AAA0001", 2, "FROTA", "1234567.5");
+    veiculo(1, "BBB0002", 3, "FROTA", "100");
+    veiculo(1, "CCC0003", 1, "DIRETORIA", "50");
+    veiculo(1, "DDD0004", 7, "DIRETORIA", "0");
+    const auto linha = [](const char* placa, const char* situacao, const char* limite) {
+        return QStringList{QLatin1String(placa), "FORD", "PRATA", QString::fromUtf8(situacao), QLatin1String(limite)};
+    };
+    const QStringList diretoria{"DIRETORIA", "-", "-", "-", "-", "-"};
+    const QStringList frota{"FROTA", "-", "-", "-", "-", "-"};
+    const QStringList somaDoGrupo{"-", "-", "-", "SOMA"};
+    struct Caso {
+        int16_t selecao;
+        const char* titulo;
+        QStringList corpo;
+    };
+    const Caso casos[] = {
+        {0, "VEÍCULOS CADASTRADOS -  ALFA TRANSPORTES (3) - TODOS",
+         diretoria + linha("CCC0003", "A DEFINIR", "50,00") + linha("DDD0004", "", "0,00") + somaDoGrupo + QStringList{"50,00"}
+             + frota + linha("AAA0001", "LIBERADO", "1.234.567,50") + linha("BBB0002", "BLOQUEADO", "100,00") + somaDoGrupo
+             + QStringList{"1.234.667,50", "TOTAL", "1.234.717,50"}},
+        {2, "VEÍCULOS CADASTRADOS -  ALFA TRANSPORTES (3) - LIBERADOS",
+         frota + linha("AAA0001", "LIBERADO", "1.234.567,50") + somaDoGrupo + QStringList{"1.234.567,50", "TOTAL", "1.234.567,50"}},
+        {3, "VEÍCULOS CADASTRADOS -  ALFA TRANSPORTES (3) - BLOQUEADOS",
+         frota + linha("BBB0002", "BLOQUEADO", "100,00") + somaDoGrupo + QStringList{"100,00", "TOTAL", "100,00"}},
+        {1, "NOME DO RELATÓRIO",
+         diretoria + linha("CCC0003", "A DEFINIR", "50,00") + somaDoGrupo + QStringList{"50,00", "TOTAL", "50,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.selecao);
+        rl.RelatorioVeiculo(cliente, c.selecao);
+        conferir(ultimo(), c.titulo, "LIMITE", c.corpo);
+    }
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Veículos cadastrados"));
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(Vl_Limite) AS S FROM Veiculo WHERE Cd_Cliente = 3")), 1234717.5);
+    executar(QStringLiteral("ALTER TABLE Veiculo RENAME TO VeiculoAntigo"));
+    try {
+        rl.RelatorioVeiculo(cliente, 256);
+        FAIL() << "no error";
+    } catch (const Erro& e) {
+        EXPECT_EQ(e.numero(), ErroNumero::Overflow);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLCliente.RelatorioVeiculo, "))) << e.fonte().toStdString();
+    }
+    EXPECT_EQ(visualizador.documentos.size(), 4u);
+}
+
+}  // namespace
