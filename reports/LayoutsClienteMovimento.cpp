@@ -35,15 +35,15 @@ void legendasNoGrupo(Layout& l, int y)
     pagina.altura = topo;
 }
 
-// The standard page header's title and date lines, for a layout built on
-// one that narrowed them.
-void tituloEmLarguraInteira(Layout& l)
+// A title that a long name runs past the line wraps onto a second one,
+// beside the date and pages.
+void tituloEmDuasLinhas(Layout& l)
 {
-    Secao padrao;
-    cabecalhoPadrao(padrao, false);
     Secao& pagina = l.secao(QStringLiteral("PageHeader"));
-    for (const char* nome : {"Nm_Relatorio", "LblData"})
-        pagina.controle(QLatin1String(nome)) = padrao.controle(QLatin1String(nome));
+    Controle& titulo = pagina.controle(QStringLiteral("Nm_Relatorio"));
+    titulo.largura = 6100;
+    titulo.altura = 2 * Linha;
+    pagina.controle(QStringLiteral("LblData")).y = titulo.y;
 }
 
 }  // namespace
@@ -128,7 +128,7 @@ Layout RelItemCupomFiscal5()
     l.nome = QStringLiteral("RelItemCupomFiscal5");
     l.comando = QStringLiteral("ItemCupomFiscal5_Grouping");
     l.legenda = QStringLiteral("Media de consumo");
-    tituloEmLarguraInteira(l);
+    tituloEmDuasLinhas(l);
     l.secao(3).nome = l.comando + QStringLiteral("_Detail");
     l.secao(3).manterJunto = true;
     grupo(l,
@@ -151,6 +151,7 @@ Layout RelCupomFiscal20()
                          {"UNITÁRIO", "Vl_UnitVenda", 7300, 1200, A::Direita, QStringLiteral("###,###,###,##0.000")},
                          {"TOTAL", "Vl_Total", 8550, 1650, A::Direita, Somas}});
     l.legenda = QStringLiteral("Cupons - Agrupado por Produto");
+    tituloEmDuasLinhas(l);
     const auto somas = [](const QString& prefixo, const QString& legenda) {
         return QList<Controle>{total(prefixo, legenda, 3250, 2450),
                                somaEm(prefixo + QStringLiteral("Quantidade"), QStringLiteral("Qt_Unidade"), 5750, 1500,
@@ -198,21 +199,21 @@ Layout RelNotaSaida2()
     const QString dia = QStringLiteral("dd/MM yyyy");
     Layout l = listagem(QStringLiteral("RelNotaSaida2"), QStringLiteral("NotaSaida2"), false,
                         {{"Nº N.F.", "No_Nota", 0, 800, A::Direita, numeroDaNota},
-                         {"EMISSÃO", "Dt_Emissao", 850, 1000, A::Centro, dia},
-                         {"HORA", "Hr_Emissao", 1900, 800, A::Centro},
-                         {"VENCIMENTO", "Dt_Vencimento", 2750, 1000, A::Centro, dia},
-                         {"PLACA", "Cd_Veiculo", 3800, 850},
-                         {"VALOR", "Vl_TotalLiquido", 4700, 1300, A::Direita, Somas},
+                         {"EMISSÃO", "Dt_Emissao", 850, 950, A::Centro, dia},
+                         {"HORA", "Hr_Emissao", 1850, 700, A::Centro},
+                         {"VENCIMENTO", "Dt_Vencimento", 2600, 1100, A::Centro, dia},
+                         {"PLACA", "Cd_Veiculo", 3750, 850},
+                         {"VALOR", "Vl_TotalLiquido", 4650, 1350, A::Direita, Somas},
                          {"C.RECEBER", "Cd_ContaAReceber", 6050, 1000, A::Direita},
-                         {"CUP.FISCAL", "No_CupomFinal", 7100, 950, A::Direita, numeroDaNota},
-                         {"FAT.VAR.CF", "Fl_FatVariosCupons", 8100, 1000, A::Centro},
-                         {"FAT.UN.CF", "Fl_FatUnicoCupom", 9150, 1050, A::Centro}});
+                         {"CUP.FISCAL", "No_CupomFinal", 7100, 1000, A::Direita, numeroDaNota},
+                         {"FAT.VAR.CF", "Fl_FatVariosCupons", 8150, 1000, A::Centro},
+                         {"FAT.UN.CF", "Fl_FatUnicoCupom", 9200, 1000, A::Centro}});
     l.legenda = QStringLiteral("Notas Fiscais");
     const FormatoDeDado simNao = FormatoDeDado::booleano(QStringLiteral("SIM"), QStringLiteral("NÃO"), QStringLiteral("NÃO"));
     for (const char* flag : {"Fl_FatVariosCupons", "Fl_FatUnicoCupom"})
         l.controle(QLatin1String(flag)).formato = simNao;
-    rodape(l, {total(QStringLiteral("Total"), QStringLiteral("TOTAL"), 2750, 1950),
-               somaEm(QStringLiteral("SomaValor"), QStringLiteral("Vl_TotalLiquido"), 4700, 1300, Dinheiro)});
+    rodape(l, {total(QStringLiteral("Total"), QStringLiteral("TOTAL"), 2600, 2000),
+               somaEm(QStringLiteral("SomaValor"), QStringLiteral("Vl_TotalLiquido"), 4650, 1350, Dinheiro)});
     return l;
 }
 

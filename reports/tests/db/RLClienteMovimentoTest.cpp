@@ -5,7 +5,12 @@
 #include "DialetoSql.h"
 #include "Erro.h"
 #include "RLCliente.h"
+#include "Layouts.h"
 #include "VOSistema.h"
+
+#include <algorithm>
+#include <functional>
+#include <tuple>
 
 #include <QDir>
 #include <QFile>
@@ -342,6 +347,239 @@ TEST_F(RLClienteMovimentoTest, Veiculos)
         EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLCliente.RelatorioVeiculo, "))) << e.fonte().toStdString();
     }
     EXPECT_EQ(visualizador.documentos.size(), 4u);
+}
+
+// The customer's invoices of the company by emission: a cancelled one and
+// one of the other company absent; the billing flags as SIM or NÃO.
+TEST_F(RLClienteMovimentoTest, NotasFiscais)
+{
+    const auto nota = [this](int empresa, int numero, int emitida, const char* total, const char* cancelada,
+                             const char* variosCupons) {
+        inserir(QStringLiteral("NotaSaida"), {{"Cd_PessoaUsuaria", QString::number(empresa)}, {"Cd_TipoNF", "1"},
+                                              {"No_Nota", QString::number(numero)}, {"Cd_Pessoa", "3"},
+                                              {"Dt_Emissao", dia(emitida)}, {"Hr_Emissao", "'10:15:00'"},
+                                              {"Dt_Vencimento", dia(emitida, 4)}, {"Cd_Veiculo", "'ABC1234'"},
+                                              {"Vl_TotalLiquido", QLatin1String(total)}, {"Cd_ContaAReceber", "77"},
+                                              {"Fl_FatVariosCupons", QLatin1String(variosCupons)},
+                                              {"Fl_FatUnicoCupom", "0"}, {"No_CupomFinal", "1234"},
+                                              {"Ic_Cancelada", QLatin1String(cancelada)}});
+    };
+    nota(1, 12, 9, "1234567.5", "0", "1");
+    nota(1, 11, 5, "80", "0", "0");
+    nota(1, 13, 6, "5", "1", "0");
+    nota(2, 14, 6, "6", "0", "0");
+    rl.RelatorioNotasFiscaisTodas(cliente);
+    conferir(ultimo(), "NOTAS FISCAIS -  ALFA TRANSPORTES (3)", "FAT.UN.CF",
+             {"000.011", "05/03 2009", "10:15:00", "05/04 2009", "ABC1234", "80,00", "77", "001.234", "NÃO", "NÃO",
+              "000.012", "09/03 2009", "10:15:00", "09/04 2009", "ABC1234", "1.234.567,50", "77", "001.234", "SIM", "NÃO",
+              "TOTAL", "1.234.647,50"});
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Notas Fiscais"));
+    EXPECT_DOUBLE_EQ(soma(QStringLiteral("SELECT SUM(Vl_TotalLiquido) AS S FROM NotaSaida WHERE Cd_PessoaUsuaria = 1 "
+                                         "AND Cd_Pessoa = 3 AND Ic_Cancelada = 0")),
+                     1234647.5);
+}
+
+// Only the mode that sells all but the forbidden lists the forbidden
+// products; the others list the released ones. The customer record's own
+// company is read, not the user company.
+TEST_F(RLClienteMovimentoTest, ItensComLiberacaoOuBloqueio)
+{
+    for (const auto& [empresa, produtoDaRegra, permitir] :
+         {std::tuple{1, 1, 0}, std::tuple{1, 2, 1}, std::tuple{2, 1, 1}})
+        inserir(QStringLiteral("RestricaoDeVenda"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                                     {"Cd_Cliente", "3"},
+                                                     {"Cd_Produto", QString::number(produtoDaRegra)},
+                                                     {"No_PermitirVenda", QString::number(permitir)}});
+    struct Caso {
+        TipoRestricaoDeVenda modo;
+        int32_t empresaDoCliente;
+        const char* titulo;
+        QStringList corpo;
+    };
+    const Caso casos[] = {
+        {NaoDefinido, 1, "PRODUTOS COM VENDA LIBERADA -  ALFA TRANSPORTES (3)", {"2", "OLEO"}},
+        {TodosDesdeQueNaoConsteProibicao, 1, "PRODUTOS COM VENDA BLOQUEADA -  ALFA TRANSPORTES (3)", {"1", "GASOLINA"}},
+        {SomenteItensComLiberacao, 1, "PRODUTOS COM VENDA LIBERADA -  ALFA TRANSPORTES (3)", {"2", "OLEO"}},
+        {AtravesDeEmpenho, 1, "PRODUTOS COM VENDA LIBERADA -  ALFA TRANSPORTES (3)", {"2", "OLEO"}},
+        {SomenteItensComLiberacao, 2, "PRODUTOS COM VENDA LIBERADA -  ALFA TRANSPORTES (3)", {"1", "ETANOL"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(int(c.modo));
+        cliente.ObVO().No_RestricaoDeVenda = c.modo;
+        cliente.ObVO().Cd_PessoaUsuaria = c.empresaDoCliente;
+        rl.RelatorioItensComLiberacaoEOuBloqueioDeVenda(cliente);
+        conferir(ultimo(), c.titulo, "DESCRIÇÃO", c.corpo);
+    }
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Liberação/Bloqueio de venda"));
+}
+
+// By name, of this company and customer only.
+TEST_F(RLClienteMovimentoTest, IdentificacoesDoCliente)
+{
+    for (const auto& [empresa, codigoDoCliente, id, nome] :
+         {std::tuple{1, 3, "7", "ZECA"}, std::tuple{1, 3, "12", "ANA"}, std::tuple{2, 3, "9", "OUTRA"},
+          std::tuple{1, 4, "8", "BETO"}})
+        inserir(QStringLiteral("IdentificacaoDoCliente"),
+                {{"Cd_PessoaUsuaria", QString::number(empresa)}, {"Cd_Cliente", QString::number(codigoDoCliente)},
+                 {"Id_CampoExtraCF", QStringLiteral("'%1'").arg(QLatin1String(id))},
+                 {"Nm_IdentificacaoDoCliente", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
+    rl.RelIdentificacaoDoCliente(cliente);
+    conferir(ultimo(), "IDENTIFICAÇÃO DO CLIENTE: ALFA TRANSPORTES", "NOME", {"12", "ANA", "7", "ZECA"});
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Identificação do cliente"));
+}
+
+// The four lines at their places and fonts: the street and district joined
+// by " - ", the city and state by " / ", only those two trimmed; an empty
+// district or state leaves its joint at the end. No header of the frame.
+TEST_F(RLClienteMovimentoTest, EnvelopeComEndereco)
+{
+    struct Caso {
+        const char* bairro;
+        const char* estado;
+        const char* endereco;
+        const char* cidade;
+    };
+    const Caso casos[] = {{"CAMBUI", "SP", "RUA BARAO, 10 - CAMBUI", "CAMPINAS / SP"},
+                          {"", "SP", "RUA BARAO, 10 - ", "CAMPINAS / SP"},
+                          {"CAMBUI", "", "RUA BARAO, 10 - CAMBUI", "CAMPINAS / "}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.bairro);
+        rl.ImprimirEnvelopeComEndereco(QStringLiteral(" ALFA "), QStringLiteral(" RUA BARAO, 10 "),
+                                       QLatin1String(c.bairro), QStringLiteral(" CAMPINAS "), QLatin1String(c.estado),
+                                       QStringLiteral(" 13000-000"));
+        ASSERT_EQ(ultimo().paginas.size(), 1);
+        const Pagina& p = ultimo().paginas[0];
+        EXPECT_EQ(p.textos(), (QStringList{" ALFA ", QString::fromUtf8(c.endereco), QString::fromUtf8(c.cidade),
+                                           " 13000-000"}));
+    }
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Endereço"));
+    const Layout l = RelCliente4();
+    const struct {
+        const char* nome;
+        int y;
+        Fonte fonte;
+    } linhas[] = {{"Nm_Cliente", 4530, {QStringLiteral("Arial"), 15.75, false, false}},
+                  {"Ds_Endereco", 5100, {QStringLiteral("Arial"), 12, false, false}},
+                  {"Nm_Cidade", 5670, {QStringLiteral("Arial"), 12, false, false}},
+                  {"Cd_Ep", 6225, {QStringLiteral("Arial"), 15.75, true, true}}};
+    const Pagina& p = ultimo().paginas[0];
+    for (const auto& linha : linhas) {
+        SCOPED_TRACE(linha.nome);
+        const Controle& c = const_cast<Layout&>(l).controle(QLatin1String(linha.nome));
+        EXPECT_EQ(c.x, 750);
+        EXPECT_EQ(c.y, linha.y);
+        EXPECT_EQ(c.largura, 9000);
+        const auto item = std::find_if(p.itens.begin(), p.itens.end(),
+                                       [&](const ItemDePagina& i) { return i.controle == QLatin1String(linha.nome); });
+        ASSERT_NE(item, p.itens.end());
+        EXPECT_EQ(item->fonte, linha.fonte);
+        EXPECT_EQ(item->area.left() - p.itens[0].area.left(), 0);
+        EXPECT_EQ(item->area.top() - p.itens[0].area.top(), linha.y - 4530);
+    }
+    EXPECT_EQ(cortados(ultimo()), QStringList{});
+    EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+}
+
+// Every member gives its own name after the class when its connection
+// cannot open, and shows nothing.
+TEST_F(RLClienteMovimentoTest, ErroComOMembroNaOrigem)
+{
+    sistema.Cd_BD = CdBancoDadosEnum(99);
+    const std::pair<const char*, std::function<void()>> membros[] = {
+        {"RelatorioRecebimentoDeConta", [&] { rl.RelatorioRecebimentoDeConta(cliente); }},
+        {"RelatorioRecebimentosEmCheque", [&] { rl.RelatorioRecebimentosEmCheque(cliente); }},
+        {"RelatorioContaCorrente", [&] { rl.RelatorioContaCorrente(cliente, teste::data(1), teste::data(2)); }},
+        {"RelatorioEmpenho", [&] { rl.RelatorioEmpenho(cliente, 1); }},
+        {"RelConsumoDeCombustivel", [&] { rl.RelConsumoDeCombustivel(cliente, teste::data(1), teste::data(2)); }},
+        {"RelatorioCuponsAgrupadoPorProduto",
+         [&] { rl.RelatorioCuponsAgrupadoPorProduto(cliente, teste::data(1), teste::data(2)); }},
+        {"RelatorioVeiculo", [&] { rl.RelatorioVeiculo(cliente, 0); }},
+        {"RelatorioNotasFiscaisTodas", [&] { rl.RelatorioNotasFiscaisTodas(cliente); }},
+        {"RelatorioItensComLiberacaoEOuBloqueioDeVenda", [&] { rl.RelatorioItensComLiberacaoEOuBloqueioDeVenda(cliente); }},
+        {"RelIdentificacaoDoCliente", [&] { rl.RelIdentificacaoDoCliente(cliente); }},
+        {"ImprimirEnvelopeComEndereco", [&] { rl.ImprimirEnvelopeComEndereco({}, {}, {}, {}, {}, {}); }},
+    };
+    for (const auto& [membro, chamar] : membros) {
+        SCOPED_TRACE(membro);
+        try {
+            chamar();
+            ADD_FAILURE() << "no error";
+        } catch (const Erro& e) {
+            EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLCliente.") + QLatin1String(membro) + QStringLiteral(", ")))
+                << e.fonte().toStdString();
+        }
+    }
+    EXPECT_TRUE(visualizador.documentos.empty());
+}
+
+// Each layout printed: its captions, groups, details and footers in the
+// PDF's text, a sixty-character name and a seven-digit amount among them.
+TEST_F(RLClienteMovimentoTest, ImpressosEmPdf)
+{
+    const QString nome60 = QStringLiteral("TRANSPORTADORA DE COMBUSTIVEIS E DERIVADOS DO SUL DE MINAS L");
+    ASSERT_EQ(nome60.size(), 60);
+    executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = '%1' WHERE Cd_Pessoa = 12").arg(nome60));
+    const QString produto = QStringLiteral("GASOLINA COMUM ADITIVADA");
+    executar(QStringLiteral("UPDATE Produto SET Nm_Produto = '%1' WHERE Cd_Produto = 1").arg(produto));
+    cliente.ObVO().Nm_Pessoa = nome60;
+    conta(1, 500, 3, 10);
+    recebimento(1, 1, {{"Cd_Caixa", "1234"}, {"Cd_TipoRecebimento", "1"}, {"Tp_DocDebito", "10"}, {"No_DocDebito", "500"},
+                       {"Dt_Recebimento", dia(13)}, {"Vl_Recebimento", "1234567.8"}, {"Vl_Amortizacao", "1234567.8"},
+                       {"Cd_CgcCpf0", QStringLiteral("'%1'").arg(QLatin1String(Documento3))},
+                       {"Dt_Lancamento", dia(13)}});
+    veiculo(1, "ABC1234", 2, "FROTA", "1234567.5");
+    cupom(1, 1, dia(5), {{"Cd_Cliente", "3"}, {"Cd_Veiculo", "'ABC1234'"}, {"No_Km", "1500"}});
+    item(1, 1, dia(5), 1, 1, "493827", "2.5", {{"Qt_KmPorLitro", "12.5"}});
+    inserir(QStringLiteral("NotaSaida"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_TipoNF", "1"}, {"No_Nota", "12"},
+                                          {"Cd_Pessoa", "3"}, {"Dt_Emissao", dia(9)}, {"Vl_TotalLiquido", "1234567.5"},
+                                          {"Ic_Cancelada", "0"}});
+    inserir(QStringLiteral("RestricaoDeVenda"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"}, {"Cd_Produto", "2"},
+                                                 {"No_PermitirVenda", "0"}});
+    inserir(QStringLiteral("IdentificacaoDoCliente"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"},
+                                                       {"Id_CampoExtraCF", "'12'"}, {"Nm_IdentificacaoDoCliente", "'ANA'"}});
+    inserir(QStringLiteral("Empenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"}, {"Id_Empenho", "'E1'"},
+                                        {"Ds_IdentificadorEmpenhoNaVenda", "'FROTA'"}, {"No_Situacao", "1"},
+                                        {"Dt_Emissao", dia(2)}});
+    inserir(QStringLiteral("ItemEmpenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"}, {"Id_Empenho", "'E1'"},
+                                            {"No_Item", "1"}, {"Cd_Produto", "1"}, {"Qt_Unidade", "1000"},
+                                            {"Vl_Unitario", "1234.5"}});
+    struct Caso {
+        std::function<void()> chamar;
+        QStringList esperados;
+    };
+    const Caso casos[] = {
+        {[&] { rl.RelatorioRecebimentoDeConta(cliente); },
+         {"RECEBIMENTO", "VL.AMORTIZADO", "05/03/09", nome60, "1.234.567,80", "SOMA", "TOTAL"}},
+        {[&] { rl.RelatorioRecebimentosEmCheque(cliente); }, {"DATA REC.", "DATA COM", "R$ 1.234.567,80", "TOTAL"}},
+        {[&] { rl.RelatorioEmpenho(cliente, 1); },
+         {"QUANTIDADE", "DISPONÍVEL", "E1 - FROTA", produto, "1.234.500,00", "SOMA"}},
+        {[&] { rl.RelConsumoDeCombustivel(cliente, teste::data(1), teste::data(31)); },
+         {"ID. CLIENTE", "MÉDIA", "ABC1234", produto, "493.827,000", "12,500"}},
+        {[&] { rl.RelatorioCuponsAgrupadoPorProduto(cliente, teste::data(1), teste::data(31)); },
+         {produto, "HODÔMETRO", "1.234.567,50", "SOMA DO PRODUTO", "VALOR TOTAL"}},
+        {[&] { rl.RelatorioVeiculo(cliente, 0); }, {"SIT.CRÉDITO", "FROTA", "LIBERADO", "1.234.567,50", "SOMA", "TOTAL"}},
+        {[&] { rl.RelatorioNotasFiscaisTodas(cliente); }, {"Nº N.F.", "FAT.UN.CF", "000.012", "1.234.567,50", "TOTAL"}},
+        {[&] { rl.RelatorioItensComLiberacaoEOuBloqueioDeVenda(cliente); }, {"CÓDIGO", "DESCRIÇÃO", "OLEO"}},
+        {[&] { rl.RelIdentificacaoDoCliente(cliente); }, {"ID", "NOME", "ANA"}},
+    };
+    const QString pasta = qEnvironmentVariable("VEXO_PDF_DOS_RELATORIOS");
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(n);
+        c.chamar();
+        EXPECT_EQ(cortados(ultimo()), QStringList{});
+        EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
+        conferirPdf(ultimo(), c.esperados);
+        if (!pasta.isEmpty())
+            Renderizador::salvarPdf(ultimo(), QDir(pasta).filePath(QStringLiteral("cliente%1.pdf").arg(++n)));
+    }
+    rl.ImprimirEnvelopeComEndereco(QStringLiteral("ALFA TRANSPORTES"), QStringLiteral("RUA BARAO, 10"), QStringLiteral("CAMBUI"),
+                                   QStringLiteral("CAMPINAS"), QStringLiteral("SP"), QStringLiteral("13000-000"));
+    const QString envelope = textoDoPdf(ultimo());
+    for (const char* t : {"ALFA TRANSPORTES", "RUA BARAO, 10 - CAMBUI", "CAMPINAS / SP", "13000-000"})
+        EXPECT_TRUE(envelope.contains(QLatin1String(t))) << t;
+    if (!pasta.isEmpty())
+        Renderizador::salvarPdf(ultimo(), QDir(pasta).filePath(QStringLiteral("envelope.pdf")));
 }
 
 }  // namespace
