@@ -35,15 +35,19 @@ void legendasNoGrupo(Layout& l, int y)
     pagina.altura = topo;
 }
 
-// A title that a long name runs past the line wraps onto a second one,
-// beside the date and pages.
+// A title that a long name runs past the line wraps onto a second one
+// across the page; what stood below it moves down a line.
 void tituloEmDuasLinhas(Layout& l)
 {
     Secao& pagina = l.secao(QStringLiteral("PageHeader"));
     Controle& titulo = pagina.controle(QStringLiteral("Nm_Relatorio"));
-    titulo.largura = 6100;
+    titulo.largura = 10200;
     titulo.altura = 2 * Linha;
-    pagina.controle(QStringLiteral("LblData")).y = titulo.y;
+    for (Controle& c : pagina.controles)
+        if (c.y > titulo.y)
+            c.y += Linha;
+    pagina.controle(QStringLiteral("LblData")).y = titulo.y + 2 * Linha;
+    pagina.altura += Linha;
 }
 
 }  // namespace
@@ -51,23 +55,23 @@ void tituloEmDuasLinhas(Layout& l)
 Layout RelRecebimento3()
 {
     Layout l = listagem(QStringLiteral("RelRecebimento3"), QStringLiteral("Recebimento3_Grouping"), false,
-                        {{"RECEBIMENTO", "Nm_TipoRecebimento", 0, 1300},
-                         {"BCO", "Cd_BancoRec", 1300, 400, A::Centro, QStringLiteral("000")},
-                         {"DOCUM.", "Nm_IdDocumentoRec", 1700, 750, A::Direita, Numero},
-                         {"Nº CONTA", "No_DocDebito", 2450, 900, A::Direita, Numero},
-                         {"DT.VENCIM.", "Dt_Vencimento", 3350, 1000, A::Centro, Dia},
-                         {"DT.RECEB.", "Dt_Recebimento", 4350, 950, A::Centro, Dia},
-                         {"ATRAS.", "Qt_Atraso", 5300, 600, A::Direita, QStringLiteral("###0")},
-                         {"VL.RECEBIDO", "Vl_Recebimento", 5900, 1150, A::Direita, Somas + QLatin1Char(' ')},
-                         {"VL.AMORTIZADO", "Vl_Amortizacao", 7050, 1350, A::Direita, Somas + QLatin1Char(' ')},
-                         {"% JUROS", "Tx_MoraRec", 8400, 800, A::Direita, QStringLiteral("##0.00")},
+                        {{"RECEBIMENTO", "Nm_TipoRecebimento", 0, 1250},
+                         {"BCO", "Cd_BancoRec", 1250, 400, A::Centro, QStringLiteral("000")},
+                         {"DOCUM.", "Nm_IdDocumentoRec", 1650, 750, A::Direita, Numero},
+                         {"Nº CONTA", "No_DocDebito", 2400, 900, A::Direita, Numero},
+                         {"DT.VENCIM.", "Dt_Vencimento", 3300, 1000, A::Centro, Dia},
+                         {"DT.RECEB.", "Dt_Recebimento", 4300, 950, A::Centro, Dia},
+                         {"ATRAS.", "Qt_Atraso", 5250, 600, A::Direita, QStringLiteral("###0")},
+                         {"VL.RECEBIDO", "Vl_Recebimento", 5850, 1150, A::Direita, Somas + QLatin1Char(' ')},
+                         {"VL.AMORTIZADO", "Vl_Amortizacao", 7100, 1350, A::Direita, Somas + QLatin1Char(' ')},
+                         {"% JUROS", "Tx_MoraRec", 8450, 750, A::Direita, QStringLiteral("##0.00")},
                          {"VL.JUROS", "Vl_JurosRec", 9200, 1000, A::Direita, Somas + QLatin1Char(' ')}});
     l.legenda = QStringLiteral("Recebimentos Cliente");
     const auto somas = [](const QString& prefixo, const QString& legenda) {
-        return QList<Controle>{total(prefixo, legenda, 4350, 1500),
-                               somaEm(prefixo + QStringLiteral("Recebido"), QStringLiteral("Vl_Recebimento"), 5900,
+        return QList<Controle>{total(prefixo, legenda, 4300, 1500),
+                               somaEm(prefixo + QStringLiteral("Recebido"), QStringLiteral("Vl_Recebimento"), 5850,
                                       1150, Somas),
-                               somaEm(prefixo + QStringLiteral("Amortizado"), QStringLiteral("Vl_Amortizacao"), 7050,
+                               somaEm(prefixo + QStringLiteral("Amortizado"), QStringLiteral("Vl_Amortizacao"), 7100,
                                       1350, Somas),
                                somaEm(prefixo + QStringLiteral("Juros"), QStringLiteral("Vl_JurosRec"), 9200, 1000,
                                       Somas)};
@@ -85,7 +89,7 @@ Layout RelRecebimento2()
     const QString reais = QStringLiteral("\"R$ \"#,##0.00");
     Layout l = listagem(QStringLiteral("RelRecebimento2"), QStringLiteral("Recebimento2"), false,
                         {{"DATA REC.", "Dt_Lancamento", 0, 1500, A::Direita},
-                         {"TIPO", "Nm_TipoRecebimento", 1550, 1300},
+                         {"TIPO", "Nm_TipoRecebimento", 1650, 1200},
                          {"Nº REC.", "No_Recebimento", 2900, 700, A::Direita},
                          {"BANCO", "Cd_BancoRec", 3650, 650, A::Direita},
                          {"AGENCIA", "Cd_AgenciaRec", 4350, 850, A::Direita},
@@ -103,7 +107,7 @@ Layout RelRecebimento2()
 Layout RelEmpenho1()
 {
     Layout l = listagem(QStringLiteral("RelEmpenho1"), QStringLiteral("Empenho1_Grouping"), false,
-                        {{"PRODUTO", "Cd_Produto", 0, 850, A::Direita, QStringLiteral("0")},
+                        {{"PRODUTO", "Cd_Produto", 0, 850, A::Esquerda, QStringLiteral("0")},
                          {"DESCRIÇÃO", "Nm_Produto", 900, 2750},
                          {"QUANTIDADE", {}, 3700, 3400, A::Centro},
                          {"|EMPENHO", "Qt_Unidade", 3700, 1100, A::Direita, Quantidade},
@@ -146,12 +150,11 @@ Layout RelCupomFiscal20()
                          {"EMISSÃO", "Dt_Emissao", 1300, 1000, A::Centro},
                          {"PLACA", "Cd_Veiculo", 2350, 850},
                          {"HODÔMETRO", "No_Km", 3250, 1100, A::Direita, QStringLiteral("0")},
-                         {"ID.CLIENTE", "Nm_IdCupom", 4400, 1300, A::Esquerda, QStringLiteral("0")},
+                         {"ID.CLIENTE", "Nm_IdCupom", 4500, 1200, A::Esquerda, QStringLiteral("0")},
                          {"QUANTIDADE", "Qt_Unidade", 5750, 1500, A::Direita, QuantidadeExata},
                          {"UNITÁRIO", "Vl_UnitVenda", 7300, 1200, A::Direita, QStringLiteral("###,###,###,##0.000")},
                          {"TOTAL", "Vl_Total", 8550, 1650, A::Direita, Somas}});
     l.legenda = QStringLiteral("Cupons - Agrupado por Produto");
-    tituloEmDuasLinhas(l);
     const auto somas = [](const QString& prefixo, const QString& legenda) {
         return QList<Controle>{total(prefixo, legenda, 3250, 2450),
                                somaEm(prefixo + QStringLiteral("Quantidade"), QStringLiteral("Qt_Unidade"), 5750, 1500,
@@ -162,6 +165,7 @@ Layout RelCupomFiscal20()
     grupo(l, {negrito(campo(QStringLiteral("Nm_Produto"), 0, 30, 10200))},
           somas(QStringLiteral("Soma"), QStringLiteral("SOMA DO PRODUTO")), 2 * Linha + 120);
     legendasNoGrupo(l, 30 + Linha + 30);
+    tituloEmDuasLinhas(l);
     rodape(l, somas(QStringLiteral("Total"), QStringLiteral("VALOR TOTAL")));
     return l;
 }
