@@ -379,6 +379,7 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
     publicarRelatorios();
+    publicarRelatoriosMovimento();
     publicarMembro(QStringLiteral("ImportarCartaoConvenioCliente"), [this] { ImportarCartaoConvenioCliente(); });
 }
 
