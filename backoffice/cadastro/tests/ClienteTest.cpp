@@ -1064,9 +1064,20 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
             if (a->isVisible() && !a->isEnabled() && !a->isSeparator() && !a->menu())
                 aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
     }));
-    EXPECT_EQ(aguardados.size(), 18) << aguardados.join(QLatin1Char('\n')).toStdString();
-    for (const QString& a : aguardados)
+    const QStringList esperados{
+        "mnuClienteContaAReceberPendente", "mnuClienteContaAReceberLiquidada", "mnuClienteCuponsACreditoNaoFaturadoPlaca",
+        "mnuClienteCuponsACreditoNaoFaturadoCartao", "mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado",
+        "mnuClienteCuponsACreditoFaturadoPlaca", "mnuClienteCuponsACreditoFaturadoCartao",
+        "mnuClienteProdutoComPrecoDiferenciado"};
+    QStringList nomes;
+    for (const QString& a : aguardados) {
+        nomes << a.section(QLatin1Char(' '), 0, 0);
         EXPECT_TRUE(a.endsWith(QStringLiteral(" Ainda não disponível nesta versão."))) << a.toStdString();
+    }
+    nomes.sort();
+    QStringList ordenados = esperados;
+    ordenados.sort();
+    EXPECT_EQ(nomes.join(QLatin1Char(' ')).toStdString(), ordenados.join(QLatin1Char(' ')).toStdString());
     for (const char* membro : {"RelatorioNotasFiscaisFaturamento", "RelatorioRecebimentoDeVenda"}) {
         SCOPED_TRACE(membro);
         caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
@@ -1077,9 +1088,9 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         EXPECT_EQ(caixas.pendentes(), size_t(0));
     }
     caixas.esperar(erro(QStringLiteral("O objeto não dá suporte para a propriedade ou método")), vbOK);
-    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteVeiculo"));
+    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteContaAReceberLiquidada"));
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteVeiculo_Click")))
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteContaAReceberLiquidada_Click")))
         << logDoDia().toStdString();
 }
 
