@@ -106,16 +106,7 @@ ComandoDeRelatorio consumo()
 {
     return agrupado(
         "ItemCupomFiscal5_Grouping", {adInteger, adInteger, adDate, adDate},
-        fixo("SELECT A.Cd_Veiculo, D.Nm_Marca, A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao, A.Nm_IdCliente,"
-             " C.Nm_Produto, B.Qt_Unidade, A.No_Km, B.Qt_KmPorLitro FROM CupomFiscal A"
-             " INNER JOIN ItemCupomFiscal B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
-             " AND A.No_Impressora = B.No_Impressora AND A.No_CupomFiscal = B.No_CupomFiscal"
-             " AND A.Dt_Emissao = B.Dt_Emissao AND B.Ic_Excluido = 0"
-             " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND B.Cd_Produto = C.Cd_Produto"
-             " INNER JOIN Veiculo D ON A.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND A.Cd_Veiculo = D.Cd_Veiculo"
-             " WHERE A.Cd_PessoaUsuaria = ? AND A.Cd_Cliente = ? AND A.Dt_Emissao BETWEEN ? AND ?"
-             " AND C.Fl_VendBomba <> 0 AND A.Ic_Excluido = 0"
-             " ORDER BY A.Cd_Veiculo, A.Dt_Emissao, A.Hr_Emissao, A.No_Impressora, A.No_CupomFiscal, B.No_Item"),
+        [sql = consumoDeCombustivel(QStringLiteral("Cd_Cliente"))](const ContextoDoComando&) { return sql; },
         "ItemCupomFiscal5", {QStringLiteral("Cd_Veiculo"), QStringLiteral("Nm_Marca")});
 }
 
@@ -132,17 +123,13 @@ ComandoDeRelatorio cuponsPorProduto()
                        "SELECT A.Cd_Veiculo, D.Nm_Marca, D.Nm_Cor, D.Nm_IdCliente, A.No_Impressora, A.No_CupomFiscal,"
                        " A.Dt_Emissao, A.Hr_Emissao, A.No_Km, A.Nm_IdCliente AS Nm_IdCupom, C.Nm_Produto,"
                        " CASE WHEN B.Vl_UnitVenda = 0 THEN B.Qt_Unidade ELSE %1 / B.Vl_UnitVenda END AS Qt_Unidade,"
-                       " B.Vl_UnitVenda, %1 AS Vl_Total FROM CupomFiscal A"
-                       " INNER JOIN ItemCupomFiscal B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
-                       " AND A.No_Impressora = B.No_Impressora AND A.No_CupomFiscal = B.No_CupomFiscal"
-                       " AND A.Dt_Emissao = B.Dt_Emissao AND B.Ic_Excluido = 0"
-                       " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND B.Cd_Produto = C.Cd_Produto"
+                       " B.Vl_UnitVenda, %1 AS Vl_Total FROM CupomFiscal A%2"
                        " LEFT JOIN Veiculo D ON A.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND A.Cd_Veiculo = D.Cd_Veiculo"
                        " WHERE A.Cd_PessoaUsuaria = ? AND A.Dt_Emissao BETWEEN ? AND ? AND A.Cd_Cliente = ?"
                        " AND A.Ic_Excluido = 0"
                        " ORDER BY C.Nm_Produto, A.Dt_Emissao, COALESCE(A.Cd_Veiculo, ''), A.Hr_Emissao,"
                        " A.No_Impressora, A.No_CupomFiscal, B.No_Item")
-                .arg(total);
+                .arg(total, itensDoCupomComProduto());
         },
         "CupomFiscal20", {QStringLiteral("Nm_Produto")});
 }
