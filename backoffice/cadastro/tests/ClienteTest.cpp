@@ -1394,6 +1394,7 @@ public:
         const auto conexao = QObject::connect(
             &PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer, [alvo](QMenu& m) {
                 QTimer::singleShot(0, &m, [&m, alvo] {
+                    teste::fotografar(m, m.objectName());
                     QMenu* menu = &m;
                     for (int i = 0; i < 40 && menu->activeAction() != alvo; ++i) {
                         QTest::keyClick(menu, Qt::Key_Down);
