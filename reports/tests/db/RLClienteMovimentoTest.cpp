@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <functional>
 #include <tuple>
+#include <vector>
 
 #include <QDir>
 #include <QFile>
@@ -88,6 +89,35 @@ protected:
     // The body of the one page after its last column caption.
     QStringList corpoDe(const char* ultimaLegenda) const { return corpo(ultimo(), QString::fromUtf8(ultimaLegenda)); }
     QString titulo() const { return ultimo().paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString()); }
+
+    // Each member called on the fixture's customer, with a caption its
+    // page shows even without rows (none for the envelope).
+    struct Chamada {
+        const char* membro;
+        std::function<void()> chamar;
+        const char* legenda;
+    };
+    std::vector<Chamada> membros()
+    {
+        const QDateTime i = teste::data(1);
+        const QDateTime f = teste::data(2);
+        return {
+            {"RelatorioRecebimentoDeConta", [=, this] { rl.RelatorioRecebimentoDeConta(cliente); }, "VL.JUROS"},
+            {"RelatorioRecebimentosEmCheque", [=, this] { rl.RelatorioRecebimentosEmCheque(cliente); }, "DATA COM"},
+            {"RelatorioContaCorrente", [=, this] { rl.RelatorioContaCorrente(cliente, i, f); }, "SALDO"},
+            {"RelatorioEmpenho", [=, this] { rl.RelatorioEmpenho(cliente, 1); }, "DISPONÍVEL"},
+            {"RelConsumoDeCombustivel", [=, this] { rl.RelConsumoDeCombustivel(cliente, i, f); }, "MÉDIA"},
+            {"RelatorioCuponsAgrupadoPorProduto", [=, this] { rl.RelatorioCuponsAgrupadoPorProduto(cliente, i, f); },
+             "VALOR TOTAL"},
+            {"RelatorioVeiculo", [=, this] { rl.RelatorioVeiculo(cliente, 0); }, "SIT.CRÉDITO"},
+            {"RelatorioNotasFiscaisTodas", [=, this] { rl.RelatorioNotasFiscaisTodas(cliente); }, "FAT.UN.CF"},
+            {"RelatorioItensComLiberacaoEOuBloqueioDeVenda",
+             [=, this] { rl.RelatorioItensComLiberacaoEOuBloqueioDeVenda(cliente); }, "DESCRIÇÃO"},
+            {"RelIdentificacaoDoCliente", [=, this] { rl.RelIdentificacaoDoCliente(cliente); }, "NOME"},
+            {"ImprimirEnvelopeComEndereco", [=, this] { rl.ImprimirEnvelopeComEndereco({}, {}, {}, {}, {}, {}); },
+             nullptr},
+        };
+    }
 
     BOCliente cliente;
     RLCliente rl;
@@ -485,21 +515,7 @@ TEST_F(RLClienteMovimentoTest, EnvelopeComEndereco)
 TEST_F(RLClienteMovimentoTest, ErroComOMembroNaOrigem)
 {
     sistema.Cd_BD = CdBancoDadosEnum(99);
-    const std::pair<const char*, std::function<void()>> membros[] = {
-        {"RelatorioRecebimentoDeConta", [&] { rl.RelatorioRecebimentoDeConta(cliente); }},
-        {"RelatorioRecebimentosEmCheque", [&] { rl.RelatorioRecebimentosEmCheque(cliente); }},
-        {"RelatorioContaCorrente", [&] { rl.RelatorioContaCorrente(cliente, teste::data(1), teste::data(2)); }},
-        {"RelatorioEmpenho", [&] { rl.RelatorioEmpenho(cliente, 1); }},
-        {"RelConsumoDeCombustivel", [&] { rl.RelConsumoDeCombustivel(cliente, teste::data(1), teste::data(2)); }},
-        {"RelatorioCuponsAgrupadoPorProduto",
-         [&] { rl.RelatorioCuponsAgrupadoPorProduto(cliente, teste::data(1), teste::data(2)); }},
-        {"RelatorioVeiculo", [&] { rl.RelatorioVeiculo(cliente, 0); }},
-        {"RelatorioNotasFiscaisTodas", [&] { rl.RelatorioNotasFiscaisTodas(cliente); }},
-        {"RelatorioItensComLiberacaoEOuBloqueioDeVenda", [&] { rl.RelatorioItensComLiberacaoEOuBloqueioDeVenda(cliente); }},
-        {"RelIdentificacaoDoCliente", [&] { rl.RelIdentificacaoDoCliente(cliente); }},
-        {"ImprimirEnvelopeComEndereco", [&] { rl.ImprimirEnvelopeComEndereco({}, {}, {}, {}, {}, {}); }},
-    };
-    for (const auto& [membro, chamar] : membros) {
+    for (const auto& [membro, chamar, legenda] : membros()) {
         SCOPED_TRACE(membro);
         try {
             chamar();
@@ -510,6 +526,22 @@ TEST_F(RLClienteMovimentoTest, ErroComOMembroNaOrigem)
         }
     }
     EXPECT_TRUE(visualizador.documentos.empty());
+}
+
+// With nothing of the customer stored each list still shows its page with
+// its captions, and raises nothing.
+TEST_F(RLClienteMovimentoTest, SemLinhasMostraOsCabecalhos)
+{
+    for (const auto& [membro, chamar, legenda] : membros()) {
+        SCOPED_TRACE(membro);
+        const size_t antes = visualizador.documentos.size();
+        chamar();
+        ASSERT_EQ(visualizador.documentos.size(), antes + 1);
+        ASSERT_EQ(ultimo().paginas.size(), 1);
+        if (legenda) {
+            EXPECT_TRUE(ultimo().paginas[0].textos().contains(QString::fromUtf8(legenda)));
+        }
+    }
 }
 
 // Each layout printed: its captions, groups, details and footers in the
