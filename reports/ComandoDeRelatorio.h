@@ -58,3 +58,11 @@ QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
+// One customer's receipts, account, consumption and registered lists.
+QList<ComandoDeRelatorio> comandosDoClienteMovimento();
+
+// The live fuel items of the company's live coupons of a period on a
+// registered vehicle, for one value of the coupon's column `chave`.
+QString consumoDeCombustivel(const QString& chave);
+// A coupon A's live items B joined to their products C.
+QString itensDoCupomComProduto();

@@ -56,20 +56,35 @@ ComandoDeRelatorio cuponsACredito()
 // The live fuel items of the vehicle's live coupons of a period.
 ComandoDeRelatorio consumo()
 {
-    return fixo("ItemCupomFiscal7", {adInteger, adVarChar, adDate, adDate},
-                "SELECT A.Cd_Veiculo, D.Nm_Marca, A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao, A.Nm_IdCliente,"
-                " C.Nm_Produto, B.Qt_Unidade, A.No_Km, B.Qt_KmPorLitro FROM CupomFiscal A"
-                " INNER JOIN ItemCupomFiscal B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
-                " AND A.No_Impressora = B.No_Impressora AND A.No_CupomFiscal = B.No_CupomFiscal"
-                " AND A.Dt_Emissao = B.Dt_Emissao AND B.Ic_Excluido = 0"
-                " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND B.Cd_Produto = C.Cd_Produto"
-                " INNER JOIN Veiculo D ON A.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND A.Cd_Veiculo = D.Cd_Veiculo"
-                " WHERE A.Cd_PessoaUsuaria = ? AND A.Cd_Veiculo = ? AND A.Dt_Emissao BETWEEN ? AND ?"
-                " AND C.Fl_VendBomba <> 0 AND A.Ic_Excluido = 0"
-                " ORDER BY A.Cd_Veiculo, A.Dt_Emissao, A.Hr_Emissao, A.No_Impressora, A.No_CupomFiscal, B.No_Item");
+    const QString sql = consumoDeCombustivel(QStringLiteral("Cd_Veiculo"));
+    return {QStringLiteral("ItemCupomFiscal7"), {adInteger, adVarChar, adDate, adDate},
+            [sql](const ContextoDoComando&) { return sql; }, {}, {}, {}};
 }
 
 }  // namespace
+
+QString consumoDeCombustivel(const QString& chave)
+{
+    return QStringLiteral(
+               "SELECT A.Cd_Veiculo, D.Nm_Marca, A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao, A.Nm_IdCliente,"
+               " C.Nm_Produto, B.Qt_Unidade, A.No_Km, B.Qt_KmPorLitro FROM CupomFiscal A")
+           + itensDoCupomComProduto()
+           + QStringLiteral(
+               " INNER JOIN Veiculo D ON A.Cd_PessoaUsuaria = D.Cd_PessoaUsuaria AND A.Cd_Veiculo = D.Cd_Veiculo"
+               " WHERE A.Cd_PessoaUsuaria = ? AND A.%1 = ? AND A.Dt_Emissao BETWEEN ? AND ?"
+               " AND C.Fl_VendBomba <> 0 AND A.Ic_Excluido = 0"
+               " ORDER BY A.Cd_Veiculo, A.Dt_Emissao, A.Hr_Emissao, A.No_Impressora, A.No_CupomFiscal, B.No_Item")
+               .arg(chave);
+}
+
+QString itensDoCupomComProduto()
+{
+    return QStringLiteral(" INNER JOIN ItemCupomFiscal B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
+                          " AND A.No_Impressora = B.No_Impressora AND A.No_CupomFiscal = B.No_CupomFiscal"
+                          " AND A.Dt_Emissao = B.Dt_Emissao AND B.Ic_Excluido = 0"
+                          " INNER JOIN Produto C ON B.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria"
+                          " AND B.Cd_Produto = C.Cd_Produto");
+}
 
 QList<ComandoDeRelatorio> comandosDoVeiculo()
 {

@@ -18,7 +18,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDeAbastecimentoDaEmpresa(), comandosDoProduto(), comandosDoFaturamento(),
                                   comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
-                                  comandosDaContaBanco(), comandosDoFornecedor()})
+                                  comandosDaContaBanco(), comandosDoFornecedor(), comandosDoClienteMovimento()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -16,6 +16,7 @@ struct Fonte {
     QString familia;  // empty: the layout's
     double tamanho = 8;  // points
     bool negrito = false;
+    bool sublinhado = false;
     bool operator==(const Fonte&) const = default;
 };
 

@@ -65,3 +65,15 @@ Layout RelLanCcBancaria1();
 Layout RelLanCcBancaria2();
 Layout RelNotaEntrada2();
 Layout RelContaAPagar1();
+// One customer's receipts, account, consumption and registered lists,
+// and the address envelope.
+Layout RelRecebimento3();
+Layout RelRecebimento2();
+Layout RelEmpenho1();
+Layout RelItemCupomFiscal5();
+Layout RelCupomFiscal20();
+Layout RelVeiculo2();
+Layout RelNotaSaida2();
+Layout RelRestricaoDeVenda1();
+Layout RelIdentificacaoDoCliente1();
+Layout RelCliente4();

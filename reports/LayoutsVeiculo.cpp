@@ -67,8 +67,8 @@ Layout RelItemCupomFiscal7()
                         {{"IMPR.", "No_Impressora", 0, 600, A::Centro},
                          {"CUPOM", "No_CupomFiscal", 650, 900, A::Direita},
                          {"EMISSÃO", "Dt_Emissao", 1650, 1200, A::Centro, Dia},
-                         {"ID. CLIENTE", "Nm_IdCliente", 2950, 2000},
-                         {"PRODUTO", "Nm_Produto", 5050, 2300},
+                         {"ID. CLIENTE", "Nm_IdCliente", 2950, 1100},
+                         {"PRODUTO", "Nm_Produto", 4100, 3250},
                          {"QTD UN", "Qt_Unidade", 7400, 1000, A::Direita, QStringLiteral("###,##0.000")},
                          {"KM", "No_Km", 8450, 850, A::Direita, QStringLiteral("0")},
                          {"MÉDIA", "Qt_KmPorLitro", 9350, 850, A::Direita, QStringLiteral("#0.000")}});

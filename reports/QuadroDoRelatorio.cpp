@@ -90,7 +90,7 @@ void QuadroDoRelatorio::mostrar()
 }
 
 void QuadroDoRelatorio::preparar(Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
-                                 const QString& titulo, bool comFonte)
+                                 const std::optional<QString>& titulo, bool comFonte)
 {
     conectar();
     executar(comando, valores);
@@ -99,7 +99,8 @@ void QuadroDoRelatorio::preparar(Fabrica fabrica, const QString& comando, const 
         aplicarFonte();
     aplicarLogo();
     aplicarEmpresa();
-    aplicarTitulo(titulo);
+    if (titulo)
+        aplicarTitulo(*titulo);
 }
 
 void QuadroDoRelatorio::turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& d)
@@ -112,7 +113,8 @@ void QuadroDoRelatorio::turno(BOSistema& sistema, BOFuncionario& funcionario, BO
 }
 
 void QuadroDoRelatorio::inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando,
-                                const QList<Variant>& valores, const QString& titulo, const Ajuste& ajustar)
+                                const QList<Variant>& valores, const std::optional<QString>& titulo,
+                                const Ajuste& ajustar)
 {
     QuadroDoRelatorio q(sistema);
     q.preparar(fabrica, comando, valores, titulo, true);

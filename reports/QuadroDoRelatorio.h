@@ -49,10 +49,11 @@ public:
     };
     static void turno(BOSistema& sistema, BOFuncionario& funcionario, BOCaixa& caixa, const DoTurno& definicao);
     // A member with nothing of its own but its command, title and, once the
-    // title is set, its own settings of the layout: the whole frame.
+    // title is set, its own settings of the layout: the whole frame. No
+    // title leaves the layout's own text.
     using Ajuste = std::function<void(Layout&)>;
     static void inteiro(BOSistema& sistema, Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
-                        const QString& titulo, const Ajuste& ajustar = {});
+                        const std::optional<QString>& titulo, const Ajuste& ajustar = {});
 
     // One pump's fuellings of a period: the whole frame on the command's
     // period and pump, titled "<prefixo><pump> - ENTRE:<start> E <end>".
@@ -64,8 +65,8 @@ public:
 
 private:
     // Steps 1 to 6: connection, rows, layout, font, logo, company and title.
-    void preparar(Fabrica fabrica, const QString& comando, const QList<Variant>& valores, const QString& titulo,
-                  bool comFonte);
+    void preparar(Fabrica fabrica, const QString& comando, const QList<Variant>& valores,
+                  const std::optional<QString>& titulo, bool comFonte);
 
     BOSistema& m_sistema;
     DataEnvironment1 m_dados;

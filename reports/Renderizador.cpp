@@ -50,6 +50,7 @@ QFont fonteDe(const Fonte& f)
     QFont fonte(f.familia);
     fonte.setPixelSize(qMax(1, qRound(f.tamanho * TwipsPorPonto)));
     fonte.setBold(f.negrito);
+    fonte.setUnderline(f.sublinhado);
     return fonte;
 }
 

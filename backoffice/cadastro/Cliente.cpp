@@ -386,6 +386,7 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
                                QStringLiteral("FixaCd_CidadeCob"), QStringLiteral("FixaCd_LogradouroCob"),
                                QStringLiteral("cmdBuscarDadosPersistidos")});
     publicarRelatorios();
+    publicarRelatoriosMovimento();
     publicarMembro(QStringLiteral("ImportarCartaoConvenioCliente"), [this] { ImportarCartaoConvenioCliente(); });
 }
 

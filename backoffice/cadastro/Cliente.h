@@ -27,6 +27,8 @@ public:
     // The cards of a file of the layout chosen, for the customer loaded:
     // all of them or none.
     void ImportarCartaoConvenioCliente();
+    // The medium envelope with the billing address.
+    void ImprimirEnvelopeComEndereco();
 
     // The signature and sale-instruction documents of the code typed, in
     // the shared folder; true unless a failure was reported.
@@ -82,6 +84,10 @@ private:
     void SelecionarCidadesDoRegistro();
     void ConsultarDataDeInclusao();
     void publicarRelatorios();
+    // The customer's history and register reports and the envelope.
+    void publicarRelatoriosMovimento();
+    // Street type, street, number or " S/N", complement: of the billing address.
+    QString linhaDoEndereco() const;
     // The sale-permission entry names the report menu's item of the
     // permitted or forbidden items.
     void legendaDosItensLiberados();

@@ -7,7 +7,7 @@
 
 #include <QWidget>
 
-bool periodoDoRelatorio(QWidget& tela, QDateTime& inicio, QDateTime& fim)
+bool periodoDoRelatorio(QWidget& tela, QDateTime& inicio, QDateTime& fim, bool recusarInvertido)
 {
     PeriodoDiaMesAno periodo(&tela);
     periodo.MostrarModal();
@@ -17,6 +17,8 @@ bool periodoDoRelatorio(QWidget& tela, QDateTime& inicio, QDateTime& fim)
                                        vbOKOnly, vbInformation);
         return false;
     }
+    if (recusarInvertido && periodo.Ic_ErroValidacao)
+        return false;
     inicio = Data::semHora(periodo.Dt_Inicial()->Value());
     fim = Data::semHora(periodo.Dt_Final()->Value());
     return true;

@@ -8,7 +8,9 @@
 #include "PassoMorto.h"
 #include "PontoDeParada.h"
 #include "PopUpImportacao.h"
+#include "PeriodoPeloTeclado.h"
 #include "PopUpRelatorios.h"
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "Cp1252.h"
 #include "LeitorRtf.h"
 #include "RichTextBox.h"
@@ -30,6 +32,8 @@
 #include <QTimer>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <functional>
+#include <tuple>
 
 namespace {
 
@@ -1136,9 +1140,20 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
             if (a->isVisible() && !a->isEnabled() && !a->isSeparator() && !a->menu())
                 aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
     }));
-    EXPECT_EQ(aguardados.size(), 18) << aguardados.join(QLatin1Char('\n')).toStdString();
-    for (const QString& a : aguardados)
+    const QStringList esperados{
+        "mnuClienteContaAReceberPendente", "mnuClienteContaAReceberLiquidada", "mnuClienteCuponsACreditoNaoFaturadoPlaca",
+        "mnuClienteCuponsACreditoNaoFaturadoCartao", "mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado",
+        "mnuClienteCuponsACreditoFaturadoPlaca", "mnuClienteCuponsACreditoFaturadoCartao",
+        "mnuClienteProdutoComPrecoDiferenciado"};
+    QStringList nomes;
+    for (const QString& a : aguardados) {
+        nomes << a.section(QLatin1Char(' '), 0, 0);
         EXPECT_TRUE(a.endsWith(QStringLiteral(" Ainda não disponível nesta versão."))) << a.toStdString();
+    }
+    nomes.sort();
+    QStringList ordenados = esperados;
+    ordenados.sort();
+    EXPECT_EQ(nomes.join(QLatin1Char(' ')).toStdString(), ordenados.join(QLatin1Char(' ')).toStdString());
     for (const char* membro : {"RelatorioNotasFiscaisFaturamento", "RelatorioRecebimentoDeVenda"}) {
         SCOPED_TRACE(membro);
         caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
@@ -1149,9 +1164,9 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         EXPECT_EQ(caixas.pendentes(), size_t(0));
     }
     caixas.esperar(erro(QStringLiteral("O objeto não dá suporte para a propriedade ou método")), vbOK);
-    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteVeiculo"));
+    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteContaAReceberLiquidada"));
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteVeiculo_Click")))
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteContaAReceberLiquidada_Click")))
         << logDoDia().toStdString();
 }
 
@@ -1390,6 +1405,268 @@ TEST_F(ImportacaoDeCartoesTest, MortoNoMeioDoArquivo)
     const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(passo, meio, ambiente);
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(cartoes(), 0);
+}
+
+// Customer 12 "ANA" of company 1 loaded by keys, with a receivable paid in
+// shift 1234, a cheque, an invoice, a vehicle of each situation, a product
+// restriction, an identification and a pending commitment; the billing
+// address on "AV." BRASIL.
+class ClienteRelatoriosMovimentoTest : public ClienteTest {
+public:
+    void SetUp() override
+    {
+        ClienteTest::SetUp();
+        if (IsSkipped())
+            return;
+        gravarCliente(12, "ANA", "529.982.247-25");
+        for (const char* sql : {
+                 "INSERT INTO TipoLogradouro (Cd_TipoLogradouro, Nm_TipoLogradouro, Ds_AbreviadoTipoLogradouro) "
+                 "VALUES (3, 'AVENIDA', 'AV.')",
+                 "INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                 "Cd_TituloEPatente) VALUES (9, 20, 3, 'BRASIL', 0)",
+                 "UPDATE Pessoa SET Cd_LogradouroCob = 9, No_ImovelCob = 120, Ds_ComplementoCob = 'SALA 2' "
+                 "WHERE Cd_Pessoa = 12",
+                 "UPDATE Pessoa SET Cd_EpCob = '13000000' WHERE Cd_Pessoa = 12",
+                 "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (40, 'MARIA')",
+                 "INSERT INTO Caixa (Cd_PessoaUsuaria, Cd_Caixa, Cd_Funcionario, Dt_Abertura) VALUES (1, 1234, 40, "
+                 "'2009-03-05')",
+                 "INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento) VALUES (2, 'CHEQUE')",
+                 "INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, Dt_Vencimento) VALUES (1, "
+                 "500, 12, '2009-03-10')",
+                 "INSERT INTO Recebimento (Cd_PessoaUsuaria, No_Recebimento, Cd_Caixa, Cd_TipoRecebimento, "
+                 "Tp_DocDebito, No_DocDebito, Dt_Recebimento, Dt_Lancamento, Vl_Recebimento, Vl_Amortizacao, "
+                 "Cd_CgcCpf0) VALUES (1, 1, 1234, 2, 10, 500, '2009-03-13', '2009-03-13', 321.5, 321.5, "
+                 "'529.982.247-25')",
+                 "INSERT INTO NotaSaida (Cd_PessoaUsuaria, Cd_TipoNF, No_Nota, Cd_Pessoa, Dt_Emissao, Vl_TotalLiquido, "
+                 "Ic_Cancelada) VALUES (1, 1, 77, 12, '2009-03-09', 654.25, 0)",
+                 "INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, Nm_IdCliente, "
+                 "Vl_Limite) VALUES (1, 'LIB0001', 12, 2, 'FROTA', 100), (1, 'BLQ0002', 12, 3, 'FROTA', 200)",
+                 "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, No_Tipo, Fl_VendBomba) VALUES "
+                 "(1, 1, 'GASOLINA', 1, 1), (1, 2, 'OLEO', 1, 0)",
+                 "INSERT INTO RestricaoDeVenda (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, No_PermitirVenda) VALUES "
+                 "(1, 12, 1, 0), (1, 12, 2, 1)",
+                 "INSERT INTO IdentificacaoDoCliente (Cd_PessoaUsuaria, Cd_Cliente, Id_CampoExtraCF, "
+                 "Nm_IdentificacaoDoCliente) VALUES (1, 12, '5', 'JOSE')",
+                 "INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Ds_IdentificadorEmpenhoNaVenda, "
+                 "No_Situacao, Dt_Emissao) VALUES (1, 12, 'E7', 'OBRA', 1, '2009-03-02')",
+                 "INSERT INTO ItemEmpenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Item, Cd_Produto, Qt_Unidade, "
+                 "Vl_Unitario) VALUES (1, 12, 'E7', 1, 2, 10, 3)",
+             })
+            executar(QString::fromUtf8(sql));
+        abrirComTodos();
+        carregar();
+    }
+    void carregar()
+    {
+        buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+        ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    }
+
+    // "Imprimir", then the item reached with the arrow keys (into its
+    // submenu with Right) and Enter.
+    void escolher(const char* item)
+    {
+        QAction* alvo = &itemDoMenu(item);
+        const auto conexao = QObject::connect(
+            &PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer, [alvo](QMenu& m) {
+                QTimer::singleShot(0, &m, [&m, alvo] {
+                    teste::fotografar(m, m.objectName());
+                    QMenu* menu = &m;
+                    for (int i = 0; i < 40 && menu->activeAction() != alvo; ++i) {
+                        QTest::keyClick(menu, Qt::Key_Down);
+                        QMenu* sub = menu->activeAction() ? menu->activeAction()->menu() : nullptr;
+                        if (sub && sub->actions().contains(alvo)) {
+                            QTest::keyClick(menu, Qt::Key_Right);
+                            (void)QTest::qWaitFor([sub] { return sub->isVisible(); }, 1000);
+                            menu = sub;
+                        }
+                    }
+                    QTest::keyClick(menu, Qt::Key_Return);
+                });
+            });
+        janela->menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+    }
+    void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
+    {
+        teste::responderPeriodo(modais, inicio, fim, cancelar);
+    }
+    // The vehicle filter answered by keys: the option reached by Tab and
+    // arrows and pressed with Space, then Enter; or Esc.
+    void filtro(const char* opcao, bool cancelar = false)
+    {
+        const QString alvo = opcao ? QLatin1String(opcao) : QString();
+        modais.esperar(QStringLiteral("FiltroRelatorioVeiculosDoCliente"), [alvo, cancelar](QDialog& d) {
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            ASSERT_EQ(foco(), QStringLiteral("OKButton"));
+            if (!alvo.isEmpty()) {
+                teclar(Qt::Key_Tab);
+                teclar(Qt::Key_Tab);
+                const Qt::Key seta = alvo == QLatin1String("OptTodos") ? Qt::Key_Up : Qt::Key_Down;
+                for (int i = 0; i < 3 && foco() != alvo; ++i)
+                    teclar(seta);
+                ASSERT_EQ(foco(), alvo);
+                teclar(Qt::Key_Space);
+            }
+            teclar(cancelar ? Qt::Key_Escape : Qt::Key_Return);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+    }
+    size_t relatorios() const { return visualizador.documentos.size(); }
+    QStringList textos() const { return visualizador.documentos.back()->paginas.value(0).textos(); }
+    QString titulo() const
+    {
+        return visualizador.documentos.back()->paginas.value(0).textos(QStringLiteral("Nm_Relatorio")).join(QString());
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+};
+
+// Each entry enabled, without the awaiting tip, and showing its report of
+// the customer loaded, with what it asked for.
+TEST_F(ClienteRelatoriosMovimentoTest, CadaEntradaMostraSeuRelatorio)
+{
+    const struct {
+        const char* item;
+        std::function<void(ClienteRelatoriosMovimentoTest&)> pergunta;
+        const char* titulo;
+        const char* texto;
+    } casos[] = {
+        {"mnuClienteConsumoDeCombustivel",
+         [](auto& t) { t.periodo(QStringLiteral("01032009"), QStringLiteral("31032009")); },
+         "CONSUMO DE COMBUSTÍVEL - ANA - ENTRE:01/03/09 E 31/03/09", "MÉDIA"},
+        {"mnuClienteContaCorrente", [](auto& t) { t.periodo(QStringLiteral("01032009"), QStringLiteral("31032009")); },
+         "CONTA CORRENTE - ENTRE:01/03/2009 E 31/03/2009", "ANTERIOR"},
+        {"mnuClienteComprasComCuponsFiscais",
+         [](auto& t) { t.periodo(QStringLiteral("01032009"), QStringLiteral("31032009")); },
+         "RELATÓRIO DE CUPONS AGRUPADO POR PRODUTO - CLIENTE:ANA - PERÍODO:01/03/2009 A 31/03/2009", "VALOR TOTAL"},
+        {"mnuClienteNotasFiscaisTodas", {}, "NOTAS FISCAIS - ANA(12)", "654,25"},
+        {"mnuClienteRecebimentoEmCheque", {}, "RECEBIMENTOS EM CHEQUE - ANA(12)", "R$ 321,50"},
+        {"mnuClienteRecebimentoDeConta", {}, "RECEBIMENTOS DE CONTA - ANA(12)", "MARIA"},
+        {"mnuClienteIdentificacaoDoCliente", {}, "IDENTIFICAÇÃO DO CLIENTE: ANA", "JOSE"},
+        {"mnuClienteItensComLiberacaoEOuBloqueioDeVenda", {}, "PRODUTOS COM VENDA BLOQUEADA - ANA(12)", "GASOLINA"},
+        {"mnuClienteVeiculo", [](auto& t) { t.filtro(nullptr); }, "VEÍCULOS CADASTRADOS - ANA(12) - TODOS", "BLQ0002"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.item);
+        QAction& item = itemDoMenu(c.item);
+        EXPECT_TRUE(item.isEnabled());
+        EXPECT_EQ(item.toolTip(), item.text().remove(QLatin1Char('&')));
+        const size_t antes = relatorios();
+        if (c.pergunta)
+            c.pergunta(*this);
+        escolher(c.item);
+        ASSERT_EQ(relatorios(), antes + 1);
+        EXPECT_EQ(titulo(), QString::fromUtf8(c.titulo));
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(c.texto))) << textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Cancelled, the period gives the message and no report; backwards, the
+// picker's own message and nothing after it.
+TEST_F(ClienteRelatoriosMovimentoTest, PeriodoCanceladoOuInvertido)
+{
+    for (const char* item :
+         {"mnuClienteConsumoDeCombustivel", "mnuClienteContaCorrente", "mnuClienteComprasComCuponsFiscais"}) {
+        SCOPED_TRACE(item);
+        periodo({}, {}, true);
+        caixas.esperar(informacao("Relatório Cancelado pelo usuário", "Cancelado"), vbOK);
+        escolher(item);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        periodo(QStringLiteral("31032009"), QStringLiteral("01032009"));
+        caixas.esperar(aviso("Data final nao pode ser menor que a inicial.", "Erro na data"), vbOK);
+        escolher(item);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        EXPECT_EQ(relatorios(), 0u);
+    }
+}
+
+// The sale-permission list's choice: through commitments the pending
+// ones, forbidding the blocked products, releasing the released ones.
+TEST_F(ClienteRelatoriosMovimentoTest, ItensPelaPermissaoDaLista)
+{
+    const std::tuple<int, const char*, const char*> casos[] = {
+        {3, "ANA - EMPENHO(S) PENDENTE(S)", "E7 - OBRA"},
+        {1, "PRODUTOS COM VENDA BLOQUEADA - ANA(12)", "GASOLINA"},
+        {2, "PRODUTOS COM VENDA LIBERADA - ANA(12)", "OLEO"},
+    };
+    for (const auto& [codigo, esperado, linha] : casos) {
+        SCOPED_TRACE(codigo);
+        janela->menu("mnuEdicaoCancelar");
+        executar(QStringLiteral("UPDATE Cliente SET No_RestricaoDeVenda = %1").arg(codigo));
+        carregar();
+        escolher("mnuClienteItensComLiberacaoEOuBloqueioDeVenda");
+        EXPECT_EQ(titulo(), QString::fromUtf8(esperado));
+        EXPECT_TRUE(textos().contains(QString::fromUtf8(linha))) << textos().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Each option of the vehicle filter lists its vehicles; cancelled, nothing.
+TEST_F(ClienteRelatoriosMovimentoTest, VeiculosPeloFiltro)
+{
+    const std::tuple<const char*, const char*, QStringList, QStringList> casos[] = {
+        {"OptTodos", "VEÍCULOS CADASTRADOS - ANA(12) - TODOS", {"LIB0001", "BLQ0002"}, {}},
+        {"OptLiberados", "VEÍCULOS CADASTRADOS - ANA(12) - LIBERADOS", {"LIB0001"}, {"BLQ0002"}},
+        {"OptBloqueados", "VEÍCULOS CADASTRADOS - ANA(12) - BLOQUEADOS", {"BLQ0002"}, {"LIB0001"}},
+    };
+    for (const auto& [opcao, esperado, presentes, ausentes] : casos) {
+        SCOPED_TRACE(opcao);
+        filtro(opcao);
+        escolher("mnuClienteVeiculo");
+        EXPECT_EQ(titulo(), QString::fromUtf8(esperado));
+        for (const QString& p : presentes)
+            EXPECT_TRUE(textos().contains(p)) << p.toStdString();
+        for (const QString& a : ausentes)
+            EXPECT_FALSE(textos().contains(a)) << a.toStdString();
+    }
+    filtro("OptBloqueados", true);
+    escolher("mnuClienteVeiculo");
+    EXPECT_EQ(relatorios(), 3u);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// The billing address on four lines: the street type's abbreviation runs
+// into the street, the number or " S/N" for none or 0, the complement.
+TEST_F(ClienteRelatoriosMovimentoTest, EnvelopeDoEnderecoDeCobranca)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"120", "AV.BRASIL, 120 SALA 2 - CAMBUI"}, {"0", "AV.BRASIL S/N SALA 2 - CAMBUI"},
+        {"NULL", "AV.BRASIL S/N SALA 2 - CAMBUI"}};
+    for (const auto& [numero, linha] : casos) {
+        SCOPED_TRACE(numero);
+        janela->menu("mnuEdicaoCancelar");
+        executar(QStringLiteral("UPDATE Pessoa SET No_ImovelCob = %1 WHERE Cd_Pessoa = 12").arg(QLatin1String(numero)));
+        carregar();
+        escolher("mnuClienteEnvelopeComEndereco");
+        EXPECT_EQ(textos(), (QStringList{"ANA", QString::fromUtf8(linha), "CAMPINAS / SP",
+                                         tela->controle<MaskEdBox>("Cd_EpCob")->Text()}));
+    }
+    EXPECT_EQ(visualizador.documentos.back()->legenda, QStringLiteral("Endereço"));
+}
+
+// A report that fails: one message, one line of the day's log naming the
+// screen's member, the customer still shown; the next report runs.
+TEST_F(ClienteRelatoriosMovimentoTest, RelatorioQueFalhaFicaNoLog)
+{
+    const CdBancoDadosEnum banco = sistema.ObVO().Cd_BD;
+    sistema.ObVO().Cd_BD = CdBancoDadosEnum(99);
+    const QString antes = logDoDia();
+    caixas.esperar(erro(QStringLiteral("Provedor não encontrado: a string de conexão não informa Provider (SQLite ou "
+                                       "PostgreSQL).")),
+                   vbOK);
+    escolher("mnuClienteIdentificacaoDoCliente");
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_EQ(relatorios(), 0u);
+    const QString novo = logDoDia().mid(antes.size());
+    EXPECT_EQ(novo.count(QStringLiteral(", Cliente.RelIdentificacaoDoCliente")), 1) << novo.toStdString();
+    EXPECT_TRUE(novo.contains(QStringLiteral("RLCliente.RelIdentificacaoDoCliente"))) << novo.toStdString();
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    sistema.ObVO().Cd_BD = banco;
+    escolher("mnuClienteNotasFiscaisTodas");
+    EXPECT_EQ(relatorios(), 1u);
 }
 
 }  // namespace
