@@ -57,3 +57,6 @@ QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
+// The company's lists: expenses, transfers, tank stock, receipts, payments,
+// the cash book, purchases, billing, discounts, the summary and the labels.
+QList<ComandoDeRelatorio> comandosDasListasDaEmpresa();
