@@ -174,7 +174,8 @@ Layout RelItemCupomFiscal10()
 
 Layout RelPagamento1()
 {
-    const QString valor = QStringLiteral("#.##0,00");
+    // Written "#.##0,00" on the station's form, the separators as printed.
+    const QString valor = QStringLiteral("#,##0.00");
     Layout l = lista("RelPagamento1", "Pagamento1_Grouping", "Pagamentos",
                      {{"COD.PES.", "Cd_Pessoa", mm(0.4), mm(14.0), A::Direita, QStringLiteral("0")},
                       {"NOME PESSOA", "Nm_Pessoa", mm(15.9), mm(53.9)},
@@ -218,7 +219,7 @@ Layout RelRecebimento6()
                       {"NUM. CH.", "Nm_IdDocumentoRec", mm(43.3), mm(14.1), A::Direita},
                       {"CLIENTE", "Nm_Pessoa", mm(58.5), mm(51.6)},
                       {"CPF / CNPJ", "Cd_CgcCpf0", mm(111.2), mm(24.0)},
-                      {"NUM.REC.", "No_Recebimento", mm(136.3), mm(15.9), A::Direita, QStringLiteral("#.##0")},
+                      {"NUM.REC.", "No_Recebimento", mm(136.3), mm(15.9), A::Direita, QStringLiteral("#,##0")},
                       {"OP.", "Tp_Operacao", mm(153.2), mm(5.8), A::Centro, QStringLiteral("0")},
                       {"VALOR", "Vl_Recebimento", mm(161.3), mm(17.9), A::Direita, Valor}});
     comSomas(l,

@@ -29,6 +29,28 @@ protected:
         caixaGeral();
         compras();
         contasFaturadas();
+        pagamentos();
+    }
+
+    // Direct payments of expense 1 (invoice 123) on the 5th and, stored
+    // negative, of expense 2 (no invoice, no supplier) on the 6th; one of
+    // the second company's.
+    void pagamentos()
+    {
+        pagamento(1, 1, 1, 5, "100");
+        pagamento(1, 2, 2, 6, "-50");
+        pagamento(2, 3, 4, 5, "999");
+    }
+    void pagamento(int empresa, int codigo, int despesa, int d, const char* valor)
+    {
+        inserir(QStringLiteral("Pagamento"),
+                {{"Cd_PessoaUsuaria", QString::number(empresa)}, {"Cd_Pagamento", QString::number(codigo)},
+                 {"Vl_Principal", QLatin1String(valor)}, {"Vl_MoraOuMulta", "0"},
+                 {"Vl_Pagamento", QLatin1String(valor)}, {"Dt_Pagamento", dia(d)},
+                 {"No_PagamentoPor", "1"}, {"No_PagamentoDe", "1"}});
+        inserir(QStringLiteral("PagamentoDeDespesa"), {{"Cd_PessoaUsuaria", QString::number(empresa)},
+                                                       {"Cd_Pagamento", QString::number(codigo)},
+                                                       {"No_Despesa", QString::number(despesa)}});
     }
 
     // Suppliers 50 and 51; customers 60 and 61 sharing one CPF, and 62.
