@@ -367,7 +367,7 @@ protected:
     // member, with no preview.
     void falhaPeloQuadro(const char* tabela, const char* membroDoRelatorio, const std::function<void()>& chamar)
     {
-        executar(QStringLiteral("DROP TABLE %1%2")
+        executar(QStringLiteral("DROP TABLE IF EXISTS %1%2")
                      .arg(QLatin1String(tabela), emPostgreSQL() ? QStringLiteral(" CASCADE") : QString()));
         const size_t antes = visualizador.documentos.size();
         const Erro e = erroDe(chamar);

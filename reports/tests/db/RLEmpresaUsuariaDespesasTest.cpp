@@ -50,6 +50,19 @@ TEST_F(RLEmpresaUsuariaDespesasTest, CadaListaComSeusCasos)
     }
 }
 
+// Each company sees its own rules only, with the products of its own
+// register: the second company's rule and names.
+TEST_F(RLEmpresaUsuariaDespesasTest, TransferenciasSoDaEmpresaCorrente)
+{
+    empresa.setCd_PessoaUsuaria(2);
+    r.RelatorioTransferenciaEmbalagemTodas();
+    conferir(ultimo(), "TRANSFERENCIA DE EMBALAGEM (TODAS)", "AUT.",
+             {"CAIXA OUTRA(10)", "130,00", "0.006", "OLEO OUTRO(11)", "11,00", "-1,00"});
+    r.RelatorioTransferenciaEmbalagemAutomatica();
+    conferir(ultimo(), "TRANSFERENCIA DE EMBALAGEM AUTOMÁTICA", "PREÇO",
+             {"CAIXA OUTRA(10)", "130,00", "0.006", "OLEO OUTRO(11)", "11,00"});
+}
+
 // The printed totals are the plain sums: the items of each expense, the
 // expenses' stored totals once each.
 TEST_F(RLEmpresaUsuariaDespesasTest, TotaisSaoAsSomasDasDespesas)
@@ -96,7 +109,7 @@ TEST_F(RLEmpresaUsuariaDespesasTest, ComandoQueFalhaSaiPeloQuadro)
     };
     const Caso casos[] = {
         {"ItemDespesa", "RelatorioDespesas", [&] { r.RelatorioDespesas(inicio, fim); }},
-        {"Despesa", "RelatorioDepesasPorPeriodoDeInclusao",
+        {"ItemDespesa", "RelatorioDepesasPorPeriodoDeInclusao",
          [&] { r.RelatorioDepesasPorPeriodoDeInclusao(1, inicio, fim); }},
         {"ProdutoTransferencia", "RelatorioTransferenciaEmbalagemAutomatica",
          [&] { r.RelatorioTransferenciaEmbalagemAutomatica(); }},
