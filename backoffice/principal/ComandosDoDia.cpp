@@ -4,6 +4,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOFecDiario.h"
 #include "BOFuncionario.h"
+#include "BOLmc.h"
 #include "BOSistema.h"
 #include "BOUsuario.h"
 #include "CaixaMensagem.h"
@@ -703,6 +704,50 @@ void ComandosDoDia::mnuFerramentasRecalcularEstoque_Click()
                                      e.fonte() + QStringLiteral(", ") + Janela + QLatin1Char('.') + procedimento,
                                      procedimento, true, gravador.NomeArquivoLog(), false, true);
     }
+}
+
+void ComandosDoDia::mnuRelConciliacaoEstoquesDeCombustiveis_Click()
+{
+    abastecimentos("mnuRelConciliacaoEstoquesDeCombustiveis_Click", &RLEmpresaUsuaria::RelatorioConciliacaoTanques, true);
+}
+
+void ComandosDoDia::mnuRelEstoqueCombustiveisPeriodo_Click()
+{
+    abastecimentos("mnuRelEstoqueCombustiveisPeriodo_Click", &RLEmpresaUsuaria::RelatorioEstoqueSisTubulacaoPorPerido,
+                   false);
+}
+
+// Every day's tank stock up to today under the command's own bracket, in
+// which the report's openings nest; a failed calculation shows no report.
+// The wait window goes in every case, before any message.
+void ComandosDoDia::mnuRelEstoqueCombustiveisAtual_Click()
+{
+    const char* procedimento = "mnuRelEstoqueCombustiveisAtual_Click";
+    comando(
+        procedimento,
+        [&] {
+            sistema().AbrirConexao(rotulo(procedimento));
+            JanelaFormularioDialogo espera;
+            espera.setLblMensagem(QStringLiteral("Calculando estoque tanques"));
+            espera.Show();
+            espera.Refresh();
+            Relogio::atual().cederInterface();
+            BOLmc lmc;
+            lmc.setObBOSistema(&sistema());
+            lmc.ObVO().Cd_PessoaUsuaria = empresa().ObVO().Cd_PessoaUsuaria();
+            QString resultado;
+            const bool calculado = lmc.CalcularEstoqueSistemaTubulacao(false, false, resultado, nullptr);
+            espera.Hide();
+            if (!calculado) {
+                exclamar(QStringLiteral("Erro no calculo dos estoques dos sistemas de tubulação"),
+                         QStringLiteral("Erro cálculo estoque"));
+                return;
+            }
+            RLEmpresaUsuaria relatorio;
+            relatorio.setObBOSistema(sistema());
+            relatorio.RelatorioEstoqueSisTubulacao();
+        },
+        true);
 }
 
 BOSistema& ComandosDoDia::sistema()

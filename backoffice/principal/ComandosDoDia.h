@@ -41,6 +41,12 @@ public:
     void mnuContVendaPorNaturezaGeral_Click();
     void mnuContVendaPorNaturezaAgrupadoDia_Click();
     void mnuFerramentasRecalcularEstoque_Click();
+    // The tanks' reports: the reconciliation of a period (to the last
+    // second of its last day), today's stock once it is computed, the fuel
+    // movement of a period.
+    void mnuRelConciliacaoEstoquesDeCombustiveis_Click();
+    void mnuRelEstoqueCombustiveisAtual_Click();
+    void mnuRelEstoqueCombustiveisPeriodo_Click();
 
 private:
     using DoPeriodo = void (RLEmpresaUsuaria::*)(const QDateTime&, const QDateTime&);
@@ -48,7 +54,7 @@ private:
     // A report's period: its first and last day at 00:00, the last at
     // 23:59:59 when ateOFimDoDia; false after its cancel, said when avisar.
     bool pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim);
-    // A company fuelling report of the asked period.
+    // A company report of the asked period.
     void abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia);
     using DasVendas = void (RLItemCupomFiscal::*)(const QDateTime&, const QDateTime&);
     // The sales by product class of the asked whole days.

@@ -602,6 +602,21 @@ void Principal::mnuFerramentasRecalcularEstoque_Click()
     m_dia->mnuFerramentasRecalcularEstoque_Click();
 }
 
+void Principal::mnuRelConciliacaoEstoquesDeCombustiveis_Click()
+{
+    m_dia->mnuRelConciliacaoEstoquesDeCombustiveis_Click();
+}
+
+void Principal::mnuRelEstoqueCombustiveisAtual_Click()
+{
+    m_dia->mnuRelEstoqueCombustiveisAtual_Click();
+}
+
+void Principal::mnuRelEstoqueCombustiveisPeriodo_Click()
+{
+    m_dia->mnuRelEstoqueCombustiveisPeriodo_Click();
+}
+
 void Principal::mnuExpFisProdutos_Click()
 {
     m_exportacao->mnuExpFisProdutos_Click();

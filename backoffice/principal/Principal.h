@@ -100,6 +100,9 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
+    void mnuRelConciliacaoEstoquesDeCombustiveis_Click();
+    void mnuRelEstoqueCombustiveisAtual_Click();
+    void mnuRelEstoqueCombustiveisPeriodo_Click();
     // The fiscal file commands, worked by their own class.
     void mnuExpFisProdutos_Click();
     void mnuExpFisGAM_Click();

@@ -351,6 +351,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuImportacaoVendas"),
         QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
         QStringLiteral("mnuRelAdmFatRelacaoCupons"),
+        QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), QStringLiteral("mnuRelEstoqueCombustiveisAtual"),
+        QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"),
         QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
         QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
