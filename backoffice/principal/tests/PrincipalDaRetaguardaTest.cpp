@@ -352,7 +352,8 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
         QStringLiteral("mnuRelAdmFatRelacaoCupons"),
         QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), QStringLiteral("mnuRelEstoqueCombustiveisAtual"),
-        QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"),
+        QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), QStringLiteral("mnuRelAdmFatRelacaoFaturas"),
+        QStringLiteral("mnuRelAdmTransfEmbalagemAutomatica"), QStringLiteral("mnuRelAdmTransfEmbalagemTodas"),
         QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
         QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
@@ -372,7 +373,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 16);
+    EXPECT_GT(desabilitadas, 12);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
