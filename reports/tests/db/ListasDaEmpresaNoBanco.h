@@ -363,6 +363,21 @@ protected:
         return FormatoBR::numero(ler(sql, QStringLiteral("S")).paraDouble(), QString::fromUtf8(mascara));
     }
 
+    // Printed to PDF and read back: the company, then these texts in this
+    // order (header, captions, groups, details, footers).
+    static void blocosDoPdf(const Documento& d, const QStringList& blocos)
+    {
+        const QString texto = textoDoPdf(d);
+        qsizetype desde = texto.indexOf(QStringLiteral("POSTO TESTE"));
+        EXPECT_GE(desde, 0);
+        for (const QString& bloco : blocos) {
+            const qsizetype onde = texto.indexOf(bloco, desde);
+            EXPECT_GE(onde, 0) << bloco.toStdString() << "\n" << texto.toStdString();
+            if (onde >= 0)
+                desde = onde + bloco.size();
+        }
+    }
+
     // A failing command leaves through the frame's error path, naming the
     // member, with no preview.
     void falhaPeloQuadro(const char* tabela, const char* membroDoRelatorio, const std::function<void()>& chamar)

@@ -171,14 +171,33 @@ TEST_F(RLEmpresaUsuariaComprasTest, ComandoQueFalhaSaiPeloQuadro)
 
 TEST_F(RLEmpresaUsuariaComprasTest, PaginasEmPdf)
 {
+    resumo();
+    r.RelatorioConciliacaoTanques(inicio, fim);
+    blocosDoPdf(ultimo(), {"CONCILIAÇÃO ESTOQUE", "DIFERENÇA", "GASOLINA", "1,500"});
+    r.RelatorioResumoContasAReceber(inicio, fim);
+    blocosDoPdf(ultimo(), {"RESUMO CONTAS A RECEBER ENTRE", "RESUMO CONTAS A RECEBER", "PESSOA - CONTA", "MARIA - 902",
+                           "TOTAL", "RECEBIDAS NO PERIODO(*5)", "-30,50"});
+    QStringList produtos;
+    for (int i = 1; i <= 7; ++i)
+        produtos << QStringLiteral("%1;PRODUTO %1;78900000%1;%1,5").arg(i);
+    boEmpresa->rsEtiquetaProdutos(produtos.join(QLatin1Char('|')));
+    r.EtiquetaProdutos();
+    const QString etiquetas = textoDoPdf(ultimo());
+    qsizetype desde = 0;
+    for (int i = 1; i <= 7; ++i) {
+        desde = etiquetas.indexOf(QStringLiteral("PRODUTO %1").arg(i), desde);
+        EXPECT_GE(desde, 0) << i;
+    }
     r.RelatorioComprasSintetico(inicio, fim);
-    conferirPdf(ultimo(), {"COMPRAS - ENTRE:05/03/2009 E 06/03/2009", "VALOR UNITÁRIO (MÉDIO)", "FILTROS", "10,602",
-                           "SOMA", "TOTAL CUSTO MÉDIO NO PERÍODO", "82,34"});
+    blocosDoPdf(ultimo(), {"COMPRAS - ENTRE:05/03/2009 E 06/03/2009", "VALOR UNITÁRIO (MÉDIO)", "PERÍODO", "FILTROS",
+                           "10,602", "SOMA", "LUBRIFICANTES", "SOMA", "TOTAL CUSTO MÉDIO NO PERÍODO", "82,34",
+                           "TOTAL CUSTO MÉDIO DO ESTOQUE", "75,50"});
     r.RelatorioFaturamentoSintetico(inicio, fim);
-    conferirPdf(ultimo(), {"CONTAS FATURADAS", "FATURADO EM:", "quinta-feira, 05 de março de 2009", "SOMA DIA",
-                           "1.234.693,39"});
+    blocosDoPdf(ultimo(), {"CONTAS FATURADAS", "CLIENTE", "VALOR", "FATURADO EM:", "quinta-feira, 05 de março de 2009",
+                           "JOAO", "MARIA", "SOMA DIA", "FATURADO EM:", "SOMA DIA", "TOTAL", "1.234.693,39"});
     r.RelatorioVendasComDesconto(inicio, fim);
-    conferirPdf(ultimo(), {"VENDAS COM DESCONTO", "MARIA", "GASOLINA", "TOTAL", "0,70"});
+    blocosDoPdf(ultimo(), {"VENDAS COM DESCONTO", "DESCRIÇÃO", "ACRES", "GASOLINA", "SOMA", "MARIA", "GASOLINA", "OLEO",
+                           "SOMA", "TOTAL", "0,70"});
 }
 
 }  // namespace

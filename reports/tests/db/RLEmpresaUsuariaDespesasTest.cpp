@@ -125,12 +125,16 @@ TEST_F(RLEmpresaUsuariaDespesasTest, ComandoQueFalhaSaiPeloQuadro)
 TEST_F(RLEmpresaUsuariaDespesasTest, PaginasEmPdf)
 {
     r.RelatorioDespesas(inicio, fim);
-    conferirPdf(ultimo(), {"DESPESAS - ENTRE:05/03/2009 E 06/03/2009", "NÚMERO", "FORNECEDOR A", "ALUGUEL", "90,00",
+    blocosDoPdf(ultimo(), {"DESPESAS - ENTRE:05/03/2009 E 06/03/2009", "NÚMERO", "FORNECEDOR A", "ALUGUEL", "90,00",
                            "VALOR TOTAL", "150,00"});
+    r.RelatorioDepesasPorPeriodoDeInclusao(1, inicio, fim);
+    blocosDoPdf(ultimo(), {"DESPESAS C/NOTA FISCAL", "N.F.", "VALOR", "123", "FORNECEDOR A", "VALOR TOTAL", "100,00"});
+    r.RelatorioTransferenciaEmbalagemAutomatica();
+    blocosDoPdf(ultimo(), {"TRANSFERENCIA DE EMBALAGEM AUTOMÁTICA", "PRODUTO BAIXA", "FATOR", "CAIXA OLEO(10)", "OLEO(11)"});
     r.RelatorioTransferenciaEmbalagemTodas();
-    conferirPdf(ultimo(), {"TRANSFERENCIA DE EMBALAGEM (TODAS)", "PRODUTO BAIXA", "CAIXA OLEO(10)", "0.012", "-1,00"});
+    blocosDoPdf(ultimo(), {"TRANSFERENCIA DE EMBALAGEM (TODAS)", "PRODUTO BAIXA", "CAIXA OLEO(10)", "0.012", "-1,00"});
     r.RelatorioEstoqueSisTubulacao();
-    conferirPdf(ultimo(), {"ESTOQUE COMBUSTIVEL EM:05/03/09 10:30:15", "GASOLINA", "1.213,25", "TANQUE:"});
+    blocosDoPdf(ultimo(), {"ESTOQUE COMBUSTIVEL EM:05/03/09 10:30:15", "GASOLINA", "1.213,25", "TANQUE:"});
 }
 
 }  // namespace

@@ -179,15 +179,23 @@ TEST_F(RLEmpresaUsuariaRecebimentosTest, PagamentosFechamASuaConexao)
 TEST_F(RLEmpresaUsuariaRecebimentosTest, PaginasEmPdf)
 {
     r.RelatorioRecebimentoEInadiplenciaPeriodo(bo, 1, 20, inicio, fim);
-    conferirPdf(ultimo(), {"RECEBIMENTOS EM CHEQUE (DE VENDA)", "MOTIVO DEV.", "CHEQUE PRE", "SEM FUNDOS", "SOMA",
-                           "TOTAL", "300,00"});
+    blocosDoPdf(ultimo(), {"RECEBIMENTOS EM CHEQUE (DE VENDA)", "MOTIVO DEV.", "CHEQUE", "DEVOLVIDO", "SEM FUNDOS",
+                           "SOMA", "200,00", "CHEQUE PRE", "JOAO SILVA", "SOMA", "TOTAL", "300,00"});
+    r.RelatorioHistoricoPrecosCombustiveis(inicio, fim);
+    blocosDoPdf(ultimo(), {"HISTÓRICO DOS PREÇOS", "DATA", "PREÇO", "05 março 2009 quinta-feira", "GASOLINA",
+                           "06 março 2009 sexta-feira", "2,60"});
+    r.RelatorioChequesRecebidosPeriodo(inicio, fim);
+    blocosDoPdf(ultimo(), {"CHEQUES DATA DE DEPÓSITO", "NUM. CH.", "05/03/2009 qui", "000202", "SOMA", "06/03/2009 sex",
+                           "000505", "TOTAL", "130,00"});
     r.RelatorioPagamentoDeContasNoPeriodo(inicio, fim);
-    conferirPdf(ultimo(), {"PAGAMENTOS ENTRE:05/03/2009 E 06/03/2009", "VALOR PAG.", "DESPESA", "FORNECEDOR A",
-                           "150,00"});
+    blocosDoPdf(ultimo(), {"PAGAMENTOS ENTRE:05/03/2009 E 06/03/2009", "VALOR PAG.", "DESPESA", "FORNECEDOR A",
+                           "100,00", "50,00", "150,00", "TOTAL", "150,00"});
     r.RelatorioEstoqueSisTubulacaoPorPerido(inicio, fim);
-    conferirPdf(ultimo(), {"ESTOQUE TANQUES ENTRE:", "SOMA PRODUTO", "SOMA GERAL", "650,125"});
+    blocosDoPdf(ultimo(), {"ESTOQUE TANQUES ENTRE:", "ANTERIOR", "ESTOQUE", "ALCOOL", "SOMA PRODUTO", "GASOLINA",
+                           "1.008,125", "SOMA PRODUTO", "SOMA GERAL", "650,125"});
     r.RelatorioCaixaGeralPoPeriodo(inicio, fim);
-    conferirPdf(ultimo(), {"CAIXA GERAL NO PERÍODO:05/03/2009 E 06/03/2009", "HISTÓRICO", "1.234.637,80"});
+    blocosDoPdf(ultimo(), {"CAIXA GERAL NO PERÍODO:05/03/2009 E 06/03/2009", "HISTÓRICO", "SALDO", "05/03/2009",
+                           "ABERTURA", "SANGRIA", "06/03/2009", "DEPOSITO", "1.234.637,80"});
 }
 
 }  // namespace
