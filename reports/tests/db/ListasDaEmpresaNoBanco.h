@@ -9,6 +9,9 @@
 #include "RLEmpresaUsuaria.h"
 #include "RelogioFalso.h"
 
+#include <functional>
+#include <vector>
+
 namespace teste {
 
 // Two companies in one database, on 5 March 2009 at 10:30:15: the first,
@@ -361,6 +364,39 @@ protected:
     QString somaSql(const QString& sql, const char* mascara = "###,###,###,##0.00")
     {
         return FormatoBR::numero(ler(sql, QStringLiteral("S")).paraDouble(), QString::fromUtf8(mascara));
+    }
+
+    // A list's case: its call, then the window's caption, the title and the
+    // body after the last column caption.
+    struct CasoDeLista {
+        const char* nome;
+        std::function<void()> chamar;
+        const char* legenda;
+        const char* titulo;
+        const char* ultimaLegenda;
+        QStringList corpo;
+    };
+    void conferirListas(const std::vector<CasoDeLista>& casos)
+    {
+        for (const CasoDeLista& c : casos) {
+            SCOPED_TRACE(c.nome);
+            c.chamar();
+            EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
+            conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
+        }
+    }
+    // A member whose command fails once the table is gone.
+    struct CasoDeFalha {
+        const char* tabela;
+        const char* membro;
+        std::function<void()> chamar;
+    };
+    void conferirFalhas(const std::vector<CasoDeFalha>& casos)
+    {
+        for (const CasoDeFalha& c : casos) {
+            SCOPED_TRACE(c.membro);
+            falhaPeloQuadro(c.tabela, c.membro, c.chamar);
+        }
     }
 
     // Printed to PDF and read back: the company, then these texts in this

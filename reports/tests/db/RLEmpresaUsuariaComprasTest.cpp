@@ -27,15 +27,7 @@ protected:
 TEST_F(RLEmpresaUsuariaComprasTest, CadaListaComSeusCasos)
 {
     resumo();
-    struct Caso {
-        const char* nome;
-        std::function<void()> chamar;
-        const char* legenda;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
-    const Caso casos[] = {
+    conferirListas({
         {"conciliação", [&] { r.RelatorioConciliacaoTanques(inicio, Data::civil(QDate(2009, 3, 6), QTime(23, 59, 59))); },
          "Conciliação", "CONCILIAÇÃO ESTOQUE COMBUSTÍVEIS - PERÍODO:05/03/2009 E 06/03/2009", "DIFERENÇA",
          // both ends of the period, to the second
@@ -69,13 +61,7 @@ TEST_F(RLEmpresaUsuariaComprasTest, CadaListaComSeusCasos)
          {"05/03/2009 10:30 - PÁGINA: 1 DE 1 ", "RESUMO CONTAS A RECEBER", "PESSOA - CONTA", "VALOR", "MARIA - 902", "100,00", "JOAO - 903", "1.234.567,89",
           "TOTAL", "1.234.667,89", "RECEBIDAS NO PERIODO(*5)", "RECEBIMENTO", "VALOR", "MARIA - 1", "-30,50", "TOTAL",
           "-30,50"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.chamar();
-        EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
-        conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
-    }
+    });
 }
 
 TEST_F(RLEmpresaUsuariaComprasTest, FaturamentoRespondeFalsoSempre)
@@ -148,12 +134,7 @@ TEST_F(RLEmpresaUsuariaComprasTest, TotaisSaoAsSomasDasLinhas)
 
 TEST_F(RLEmpresaUsuariaComprasTest, ComandoQueFalhaSaiPeloQuadro)
 {
-    struct Caso {
-        const char* tabela;
-        const char* membro;
-        std::function<void()> chamar;
-    };
-    const Caso casos[] = {
+    conferirFalhas({
         {"ConciliacaoEstoqueSisTubulacao", "RelatorioConciliacaoTanques",
          [&] { r.RelatorioConciliacaoTanques(inicio, fim); }},
         {"Cardex", "RelatorioComprasSintetico", [&] { r.RelatorioComprasSintetico(inicio, fim); }},
@@ -162,11 +143,7 @@ TEST_F(RLEmpresaUsuariaComprasTest, ComandoQueFalhaSaiPeloQuadro)
         {"TempContaAReceber10", "RelatorioResumoContasAReceber",
          [&] { r.RelatorioResumoContasAReceber(inicio, fim); }},
         {"TempRelProduto5", "EtiquetaProdutos", [&] { r.EtiquetaProdutos(); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.membro);
-        falhaPeloQuadro(c.tabela, c.membro, c.chamar);
-    }
+    });
 }
 
 TEST_F(RLEmpresaUsuariaComprasTest, PaginasEmPdf)

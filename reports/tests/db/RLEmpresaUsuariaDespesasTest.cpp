@@ -8,15 +8,7 @@ class RLEmpresaUsuariaDespesasTest : public teste::ListasDaEmpresaNoBanco {};
 // caption, title and body after the last column caption.
 TEST_F(RLEmpresaUsuariaDespesasTest, CadaListaComSeusCasos)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void()> chamar;
-        const char* legenda;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
-    const Caso casos[] = {
+    conferirListas({
         {"despesas lançadas", [&] { r.RelatorioDespesas(inicio, fim); }, "Despesas",
          "DESPESAS - ENTRE:05/03/2009 E 06/03/2009", "FORNECEDOR",
          // the footer adds the items listed, the total each expense's stored
@@ -41,13 +33,7 @@ TEST_F(RLEmpresaUsuariaDespesasTest, CadaListaComSeusCasos)
          // stock plus the system's correction; a system without a tank or
          // without today's stock is not listed
          {"GASOLINA", "1.213,25", "TANQUE:", "1", "TANQUE:", "2"}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.chamar();
-        EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
-        conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
-    }
+    });
 }
 
 // Each company sees its own rules only, with the products of its own
@@ -102,23 +88,14 @@ TEST_F(RLEmpresaUsuariaDespesasTest, SemLinhasSoOsCabecalhos)
 
 TEST_F(RLEmpresaUsuariaDespesasTest, ComandoQueFalhaSaiPeloQuadro)
 {
-    struct Caso {
-        const char* tabela;
-        const char* membro;
-        std::function<void()> chamar;
-    };
-    const Caso casos[] = {
+    conferirFalhas({
         {"ItemDespesa", "RelatorioDespesas", [&] { r.RelatorioDespesas(inicio, fim); }},
         {"ItemDespesa", "RelatorioDepesasPorPeriodoDeInclusao",
          [&] { r.RelatorioDepesasPorPeriodoDeInclusao(1, inicio, fim); }},
         {"ProdutoTransferencia", "RelatorioTransferenciaEmbalagemAutomatica",
          [&] { r.RelatorioTransferenciaEmbalagemAutomatica(); }},
         {"Tanque", "RelatorioEstoqueSisTubulacao", [&] { r.RelatorioEstoqueSisTubulacao(); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.membro);
-        falhaPeloQuadro(c.tabela, c.membro, c.chamar);
-    }
+    });
 }
 
 // Each page to PDF, read back in its blocks' order.

@@ -9,15 +9,7 @@ class RLEmpresaUsuariaRecebimentosTest : public teste::ListasDaEmpresaNoBanco {}
 // March: caption, title and body after the last column caption.
 TEST_F(RLEmpresaUsuariaRecebimentosTest, CadaListaComSeusCasos)
 {
-    struct Caso {
-        const char* nome;
-        std::function<void()> chamar;
-        const char* legenda;
-        const char* titulo;
-        const char* ultimaLegenda;
-        QStringList corpo;
-    };
-    const Caso casos[] = {
+    conferirListas({
         {"cheques de venda e inadimplência", [&] { r.RelatorioRecebimentoEInadiplenciaPeriodo(bo, 1, 20, inicio, fim); },
          "Recebimentos em cheque + Inadiplencia",
          "RECEBIMENTOS EM CHEQUE (DE VENDA) E INADIPLENCIA NO PERÍODO ENTRE:05/03/09 E 06/03/09", "VALOR DEB.",
@@ -66,13 +58,7 @@ TEST_F(RLEmpresaUsuariaRecebimentosTest, CadaListaComSeusCasos)
          // the stored balances, no totals
          {"05/03/2009", "ABERTURA", "1 ", "100,00 ", "100,00 ", "SANGRIA", "2 ", "-30,00 ", "70,00 ", "06/03/2009",
           "DEPOSITO", "3 ", "1.234.567,80 ", "1.234.637,80 "}},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nome);
-        c.chamar();
-        EXPECT_EQ(ultimo().legenda, QString::fromUtf8(c.legenda));
-        conferir(ultimo(), c.titulo, c.ultimaLegenda, c.corpo);
-    }
+    });
 }
 
 // The receipts' report reads connection, company name and settings from
@@ -136,12 +122,7 @@ TEST_F(RLEmpresaUsuariaRecebimentosTest, TotaisSaoAsSomasDasLinhas)
 // payments' failing fill closes its bracket before it leaves.
 TEST_F(RLEmpresaUsuariaRecebimentosTest, ComandoQueFalhaSaiPeloQuadro)
 {
-    struct Caso {
-        const char* tabela;
-        const char* membro;
-        std::function<void()> chamar;
-    };
-    const Caso casos[] = {
+    conferirFalhas({
         {"TipoContaAReceber", "RelatorioRecebimentoEInadiplenciaPeriodo",
          [&] { r.RelatorioRecebimentoEInadiplenciaPeriodo(bo, 1, 20, inicio, fim); }},
         {"ItemCupomFiscal", "RelatorioHistoricoPrecosCombustiveis",
@@ -152,11 +133,7 @@ TEST_F(RLEmpresaUsuariaRecebimentosTest, ComandoQueFalhaSaiPeloQuadro)
         {"LanCaixaGeral", "RelatorioCaixaGeralPoPeriodo", [&] { r.RelatorioCaixaGeralPoPeriodo(inicio, fim); }},
         {"PagamentoDeDespesa", "RelatorioPagamentoComNotaFiscal",
          [&] { r.RelatorioPagamentoComNotaFiscal(inicio, fim); }},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.membro);
-        falhaPeloQuadro(c.tabela, c.membro, c.chamar);
-    }
+    });
 }
 
 // With the shared connection closed, the payments' fill opens it under the
