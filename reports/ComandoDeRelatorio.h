@@ -57,3 +57,4 @@ QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
+QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();

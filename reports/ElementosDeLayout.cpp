@@ -156,6 +156,14 @@ Layout listagem(const QString& nome, const QString& comando, bool comTurno, cons
     return l;
 }
 
+QList<Controle> tracos(const QList<Coluna>& colunas)
+{
+    QList<Controle> r;
+    for (const Coluna& c : colunas)
+        r << rotulo(QStringLiteral("LblTraco%1").arg(c.x), QStringLiteral("-"), c.x, 30, c.largura, Alinhamento::Centro);
+    return r;
+}
+
 void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho)
 {
     const qsizetype detalhe = l.secoes.size() - 2;

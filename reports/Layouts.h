@@ -65,3 +65,10 @@ Layout RelLanCcBancaria1();
 Layout RelLanCcBancaria2();
 Layout RelNotaEntrada2();
 Layout RelContaAPagar1();
+// The company's stock cards.
+Layout RelCardex3();
+Layout RelCardex4();
+Layout RelCardex5();
+Layout RelCardex6();
+Layout RelCardex7();
+Layout RelCardex8();

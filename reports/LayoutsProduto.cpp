@@ -22,15 +22,6 @@ void legendaDosTipos(Layout& l)
                                0, 60, l.largura, A::Centro);
 }
 
-// "-" centred under each column of the group header.
-QList<Controle> tracos(const QList<Coluna>& colunas)
-{
-    QList<Controle> r;
-    for (const Coluna& c : colunas)
-        r << rotulo(QStringLiteral("LblTraco%1").arg(c.x), QStringLiteral("-"), c.x, 30, c.largura, A::Centro);
-    return r;
-}
-
 const QString PrecoDaLista = QStringLiteral("###,###,##0.00#");
 
 // A list of products by group, the group's name in a box over its products.

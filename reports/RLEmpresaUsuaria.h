@@ -3,6 +3,11 @@
 #include "RelatorioBase.h"
 
 #include <QDateTime>
+#include <QList>
+
+class Andamento;
+class Variant;
+struct Layout;
 
 // The company's reports: its fuelling reports over a period (the attendants'
 // productivity, the litres and value per day and product, per product and
@@ -23,4 +28,24 @@ public:
     void RelatorioInventarioEstoque(const QDateTime& Dt_Referencia, int32_t Cd_ProdutoInicial, int32_t Cd_ProdutoFinal,
                                     int32_t Cd_GrupoProdutoInicial, int32_t Cd_GrupoProdutoFinal,
                                     const QString& Ds_CaminhoArquivoExcel);
+
+    // Stock cards by product group, of the goods with stock now or of the
+    // consolidated stock of a day rebuilt first (on the shared connection,
+    // driving the caller's window): both flags, positive and negative; one,
+    // that sign only; none, no report.
+    void RelatorioCardexAtual(bool Ic_IncluirEstoquePositivo, bool Ic_IncluirEstoqueNegativo);
+    void RelatorioCardexAntigo(const QDateTime& Dt_Referencia, bool Ic_IncluirEstoquePositivo,
+                               bool Ic_IncluirEstoqueNegativo, Andamento& ObAndamento);
+
+private:
+    struct VarianteDoCardex;
+    static const VarianteDoCardex* varianteDoCardex(bool positivo, bool negativo);
+    void RelatorioCardexAtualTodos();
+    void RelatorioCardexAtualPositivo();
+    void RelatorioCardexAtualNegativo();
+    void RelatorioCardexAntigoTodos(const QDateTime& Dt_Referencia);
+    void RelatorioCardexAntigoPositivo(const QDateTime& Dt_Referencia);
+    void RelatorioCardexAntigoNegativo(const QDateTime& Dt_Referencia);
+    void cardex(const char* variante, Layout (*fabrica)(), const char* comando, const QList<Variant>& valores,
+                const QString& titulo);
 };
