@@ -22,7 +22,7 @@ using teste::data;
 // 40 "SEM GRUPO" of a group with no row (4). Company 2 has its own 10
 // "OUTRA EMPRESA" (7). The ledger of company 1: 10 counted 3 on 2 March and
 // 2 more on 6 March (its running stock written wrong), 30 counted 5 on
-// 2 March; the consolidated stock of 5 March of company 2 holds its 10.
+// 2 March, 40 counted 4 on 2 March; the consolidated stock of 5 March of company 2 holds its 10.
 class RLEmpresaUsuariaCardexTest : public teste::RelatoriosNoBanco {
 protected:
     void dados() override
@@ -45,6 +45,7 @@ protected:
         lancamento(1, 10, 2, "3", "3", "18.5", "2.5");
         lancamento(2, 10, 6, "2", "999", "18.5", "2.5");
         lancamento(3, 30, 2, "5", "5", "0", "0");
+        lancamento(4, 40, 2, "4", "4", "1", "0");
         inserir(QStringLiteral("EstoqueConsolidado"),
                 {{"Cd_PessoaUsuaria", "2"}, {"Dt_Referencia", teste::dia(5)}, {"Cd_Produto", "10"},
                  {"Qt_Estoque", "7"}, {"Vl_CustoMedio", "2"}, {"Vl_IcmsRecuperar", "0"}});
@@ -83,8 +84,8 @@ protected:
     QString somas(const QString& tabela, const QString& icms, const QString& onde)
     {
         const QString sql =
-            QStringLiteral("SELECT SUM(ROUND(CAST(T.Qt_Estoque * T.Vl_CustoMedio AS NUMERIC), 2)) AS Total,"
-                           " SUM(ROUND(CAST(T.%2 * T.Vl_CustoMedio AS NUMERIC), 2)) AS Icms, COUNT(*) AS N"
+            QStringLiteral("SELECT COALESCE(SUM(ROUND(CAST(T.Qt_Estoque * T.Vl_CustoMedio AS NUMERIC), 2)), 0) AS Total,"
+                           " COALESCE(SUM(ROUND(CAST(T.%2 * T.Vl_CustoMedio AS NUMERIC), 2)), 0) AS Icms"
                            " FROM %1 T INNER JOIN Produto P ON T.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria"
                            " AND T.Cd_Produto = P.Cd_Produto INNER JOIN GrupoProduto G"
                            " ON P.Cd_GrupoProduto = G.Cd_GrupoProduto WHERE T.Cd_PessoaUsuaria = 1 AND %3")
@@ -164,6 +165,123 @@ TEST_F(RLEmpresaUsuariaCardexTest, PaginaImpressa)
     conferirPdf(ultimo(), {"ESTOQUE EXISTENTE EM:09/03/2009", "GRUPO", "CÓDIGO", "DESCRIÇÃO", "ESTOQUE", "UNITÁRIO",
                            "TOTAL", "ICMS A RECUPERAR", "FILTROS", NomeLongo, "1.234.567,0", "1.851.850,50", "SOMA",
                            "VALOR TOTAL", "1.851.886,00"});
+}
+
+// The stock at a date: the last closing day and before take the stored
+// ledger (the service too), a later day the ledger recomputed (goods only);
+// the consolidated rows of the other company stay out; a date with a time of
+// day is prepared but selects nothing. Each pair of flags, the sums against
+// a plain sum of the day's rows.
+TEST_F(RLEmpresaUsuariaCardexTest, EstoqueNaDataPorPreparacaoEIndicadores)
+{
+    struct Caso {
+        const char* nome;
+        QDateTime dia;
+        QString literal;  // the day as the plain sum selects it
+        bool positivo, negativo;
+        const char* titulo;
+        const char* acao;  // the preparation's step the window shows
+        QStringList corpo;
+    };
+    const QStringList fechado = Lubrificantes + QStringList{"30", "LAVAGEM", "5,0", "0,00", "0,00", "0,00", "10",
+                                                            "OLEO A", "3,0", "18,50", "55,50", "46,25", "SOMA",
+                                                            "55,50", "46,25", "VALOR TOTAL", "55,50", "46,25"};
+    const QDateTime dezHoras = Data::civil(QDate(2009, 3, 6), QTime(10, 0));
+    const Caso casos[] = {
+        {"no fechamento", data(5), teste::dia(5), true, true, "ESTOQUE EXISTENTE EM:05/03/2009", "Acao=Atualizando Kardex ", fechado},
+        {"antes do fechamento, positivo", data(4), teste::dia(4), true, false, "ESTOQUE EXISTENTE EM:04/03/2009 (SOMENTE POSITIVO)",
+         "Acao=Atualizando Kardex ", fechado},
+        {"antes do fechamento, negativo", data(4), teste::dia(4), false, true, "ESTOQUE EXISTENTE EM:04/03/2009 (SOMENTE NEGATIVO)",
+         "Acao=Atualizando Kardex ", {"VALOR TOTAL", "0,00", "0,00"}},
+        {"um dia depois", data(6), teste::dia(6), true, true, "ESTOQUE EXISTENTE EM:06/03/2009",
+         "Acao=Atualizando estoque consolidado OLEO A",
+         Lubrificantes + QStringList{"10", "OLEO A", "5,0", "18,50", "92,50", "46,25", "SOMA", "92,50", "46,25",
+                                     "VALOR TOTAL", "92,50", "46,25"}},
+        {"com hora do dia", dezHoras, teste::diaHora(6, "10:00:00"), true, true, "ESTOQUE EXISTENTE EM:06/03/2009",
+         "Acao=Atualizando estoque consolidado OLEO A", {"VALOR TOTAL", "0,00", "0,00"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        visualizador.documentos.clear();
+        andamento.chamadas.clear();
+        r.RelatorioCardexAntigo(c.dia, c.positivo, c.negativo, andamento);
+        EXPECT_TRUE(andamento.chamadas.contains(QLatin1String(c.acao))) << andamento.chamadas.join(' ').toStdString();
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        conferir(ultimo(), c.titulo, "ICMS A RECUPERAR", c.corpo);
+        const QString sinal = c.positivo == c.negativo ? QStringLiteral("<>") : c.positivo ? QStringLiteral(">") : QStringLiteral("<");
+        EXPECT_EQ(totais(ultimo()), somas(QStringLiteral("EstoqueConsolidado"), QStringLiteral("Vl_IcmsRecuperar"),
+                                          QStringLiteral("T.Dt_Referencia = %1 AND T.Qt_Estoque %2 0")
+                                              .arg(c.literal, sinal)));
+    }
+    EXPECT_EQ(ultimo().legenda, QStringLiteral("Estoque"));
+    EXPECT_EQ(contar(QStringLiteral("EstoqueConsolidado WHERE Cd_PessoaUsuaria = 2")), 1);
+}
+
+// Neither flag: the day is still prepared, and no report shows.
+TEST_F(RLEmpresaUsuariaCardexTest, SemIndicadorPreparaSemRelatorio)
+{
+    r.RelatorioCardexAntigo(data(5), false, false, andamento);
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(contar(QStringLiteral("EstoqueConsolidado WHERE Cd_PessoaUsuaria = 1 AND Dt_Referencia = ")
+                     + teste::dia(5)),
+              2);
+    EXPECT_TRUE(andamento.chamadas.contains(QStringLiteral("Show")));
+}
+
+// A ledger that cannot be recomputed stops the report: the refusal names
+// the product, its source the variant's member and then the public one, and
+// the shared connection is left closed, its first bracket the member's.
+TEST_F(RLEmpresaUsuariaCardexTest, RecusaDoKardexSemRelatorioEConexaoFechada)
+{
+    executar(QStringLiteral("UPDATE Cardex SET Qt_Estoque = NULL WHERE Cd_LancamentoCardex = 1"));
+    sistema.FecharConexao(QStringLiteral("Teste"));
+    QStringList rotulos;
+    const int ouvinte = sistema.MudouEstadoConexao.conectar([&](const QString& rotulo) { rotulos << rotulo; });
+    const Erro e = teste::erroDe([&] { r.RelatorioCardexAntigo(data(6), true, true, andamento); });
+    const QString depois = sistema.Nm_MetodoAbriuConexao;
+    sistema.MudouEstadoConexao.desconectar(ouvinte);
+    sistema.AbrirConexao(QStringLiteral("Teste"));
+    EXPECT_EQ(e.descricao(), QStringLiteral("Erro na atualização do kardex, produto:10-OLEO A"));
+    EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> BOEmpresaUsuaria.PreparaEstoqueConsolidado -> RLEmpresaUsuaria.RelatorioCardexAntigo, ")))
+        << e.fonte().toStdString();
+    EXPECT_TRUE(visualizador.documentos.empty());
+    EXPECT_EQ(depois, QString());
+    ASSERT_GE(rotulos.size(), 2);
+    EXPECT_EQ(rotulos.mid(0, 2), (QStringList{QStringLiteral("RLEmpresaUsuaria.RelatorioCardexAntigo"), QString()}));
+    EXPECT_EQ(rotulos.last(), QString());
+}
+
+// A variant's failure names the variant, then the public member; no preview.
+TEST_F(RLEmpresaUsuariaCardexTest, ErroDeCadaVarianteNomeiaAsDuas)
+{
+    const QString pasta = Caminhos::pastaPrograma() + QStringLiteral("/logo");
+    QDir().mkpath(pasta + QStringLiteral("/imagens"));
+    QFile logo(pasta + QStringLiteral("/imagens/LOGOMARCA.bmp"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("isto nao e um bitmap");
+    logo.close();
+    sistema.Ds_PathArquivos = pasta;
+    struct Caso {
+        bool positivo, negativo;
+        const char* atual;
+        const char* antigo;
+    };
+    const Caso casos[] = {{true, true, "RelatorioCardexAtualTodos", "RelatorioCardexAntigoTodos"},
+                          {true, false, "RelatorioCardexAtualPositivo", "RelatorioCardexAntigoPositivo"},
+                          {false, true, "RelatorioCardexAtualNegativo", "RelatorioCardexAntigoNegativo"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atual);
+        const Erro agora = teste::erroDe([&] { r.RelatorioCardexAtual(c.positivo, c.negativo); });
+        EXPECT_EQ(agora.numero(), 481);
+        EXPECT_TRUE(agora.fonte().endsWith(QStringLiteral(" -> RLEmpresaUsuaria.%1,  -> RLEmpresaUsuaria.RelatorioCardexAtual, ")
+                                               .arg(QLatin1String(c.atual))))
+            << agora.fonte().toStdString();
+        const Erro naData = teste::erroDe([&] { r.RelatorioCardexAntigo(data(5), c.positivo, c.negativo, andamento); });
+        EXPECT_TRUE(naData.fonte().endsWith(QStringLiteral(" -> RLEmpresaUsuaria.%1,  -> RLEmpresaUsuaria.RelatorioCardexAntigo, ")
+                                                .arg(QLatin1String(c.antigo))))
+            << naData.fonte().toStdString();
+    }
+    EXPECT_TRUE(visualizador.documentos.empty());
 }
 
 }  // namespace
