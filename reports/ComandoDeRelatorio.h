@@ -58,3 +58,4 @@ QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
 QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
+QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();

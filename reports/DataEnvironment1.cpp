@@ -18,7 +18,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(),
-                                  comandosDoCardexDaEmpresa()})
+                                  comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -72,3 +72,13 @@ Layout RelCardex5();
 Layout RelCardex6();
 Layout RelCardex7();
 Layout RelCardex8();
+// The company's invoice, customer and coupon lists.
+Layout RelNotaEntrada1();
+Layout RelNotaEntrada3();
+Layout RelNotaSaida3();
+Layout RelCliente1();
+Layout RelCliente2();
+Layout RelCliente3();
+Layout RelCupomFiscal7();
+Layout RelCupomFiscal11();
+Layout RelCupomFiscal18();

@@ -37,6 +37,21 @@ public:
     void RelatorioCardexAntigo(const QDateTime& Dt_Referencia, bool Ic_IncluirEstoquePositivo,
                                bool Ic_IncluirEstoqueNegativo, Andamento& ObAndamento);
 
+    // Lists of a period (both days included), titled "…ENTRE:<start> E <end>".
+    void RelatorioNotasFiscaisDeEntrada(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioNotasFiscaisDeSaida(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioCupomFiscalDeServicoSemEmissaoNF(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioCupomFiscalDeServico(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioCupomFiscal(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // The customers of the company whose credit is blocked or cancelled; the
+    // released ones of any company with an automatic block due by the day;
+    // the company's customers with their sale settings, all or only those
+    // allowed to buy on a signed coupon.
+    void RelatorioClientesBloqueadosOuCancelados();
+    void RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(const QDateTime& Dt_Bloqueio);
+    void RelatorioClientesComercializacao(bool Ic_SomenteCFAssinado);
+
 private:
     struct VarianteDoCardex;
     static const VarianteDoCardex* varianteDoCardex(bool positivo, bool negativo);
@@ -46,6 +61,8 @@ private:
     void RelatorioCardexAntigoTodos(const QDateTime& Dt_Referencia);
     void RelatorioCardexAntigoPositivo(const QDateTime& Dt_Referencia);
     void RelatorioCardexAntigoNegativo(const QDateTime& Dt_Referencia);
+    void doPeriodo(const char* nome, Layout (*fabrica)(), const char* comando, const char* prefixo,
+                   const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
     void cardex(const char* variante, Layout (*fabrica)(), const char* comando, const QList<Variant>& valores,
                 const QString& titulo);
 };

@@ -1,0 +1,82 @@
+#include "RLEmpresaUsuaria.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "FormatoBR.h"
+#include "Layouts.h"
+#include "QuadroDoRelatorio.h"
+
+namespace {
+
+QString emDia(const QDateTime& d)
+{
+    return FormatoBR::data(d, QStringLiteral("dd/mm/yyyy"));
+}
+
+int32_t daEmpresa(BOSistema& sistema)
+{
+    return sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+}
+
+}  // namespace
+
+void RLEmpresaUsuaria::doPeriodo(const char* nome, Layout (*fabrica)(), const char* comando, const char* prefixo,
+                                 const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    membro(nome, [&] {
+        BOSistema& sistema = ObBOSistema();
+        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando),
+                                   {daEmpresa(sistema), Dt_Inicial, Dt_Final},
+                                   QString::fromUtf8(prefixo) + emDia(Dt_Inicial) + QStringLiteral(" E ")
+                                       + emDia(Dt_Final));
+    });
+}
+
+#define VEXO_DO_PERIODO(nome, fabrica, comando, prefixo)                                \
+    void RLEmpresaUsuaria::nome(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final) \
+    {                                                                                  \
+        doPeriodo(#nome, fabrica, comando, prefixo, Dt_Inicial, Dt_Final);             \
+    }
+
+VEXO_DO_PERIODO(RelatorioNotasFiscaisDeEntrada, RelNotaEntrada1, "NotaEntrada1",
+                "NOTAS FISCAIS DE ENTRADA - EMITIDA ENTRE:")
+VEXO_DO_PERIODO(RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega, RelNotaEntrada3, "NotaEntrada3",
+                "NOTAS FISCAIS DE ENTRADA - ENTREGA ENTRE:")
+VEXO_DO_PERIODO(RelatorioNotasFiscaisDeSaida, RelNotaSaida3, "NotaSaida3", "NOTAS FISCAIS DE SAÍDA - ENTRE:")
+VEXO_DO_PERIODO(RelatorioCupomFiscalDeServicoSemEmissaoNF, RelCupomFiscal7, "CupomFiscal7",
+                "CUPONS FISCAIS, DE SERVIÇO, SEM EMISSÃO DE NOTAS FISCAIS - ENTRE:")
+VEXO_DO_PERIODO(RelatorioCupomFiscalDeServico, RelCupomFiscal11, "CupomFiscal11", "CUPONS FISCAIS DE SERVIÇO - ENTRE:")
+VEXO_DO_PERIODO(RelatorioCupomFiscal, RelCupomFiscal18, "CupomFiscal18_Grouping", "CUPONS FISCAIS - ENTRE:")
+
+#undef VEXO_DO_PERIODO
+
+void RLEmpresaUsuaria::RelatorioClientesBloqueadosOuCancelados()
+{
+    membro("RelatorioClientesBloqueadosOuCancelados", [&] {
+        BOSistema& sistema = ObBOSistema();
+        QuadroDoRelatorio::inteiro(sistema, RelCliente1, QStringLiteral("Cliente1"), {daEmpresa(sistema)},
+                                   QStringLiteral("CLIENTES BLOQUEADOS OU CANCELADOS"));
+    });
+}
+
+void RLEmpresaUsuaria::RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(const QDateTime& Dt_Bloqueio)
+{
+    membro("RelatorioClientesComCreditoBloqueadoAutomaticamenteEm", [&] {
+        const QString texto = QStringLiteral("Clientes com crédito liberado mas com bloqueio automatico previsto até ");
+        QuadroDoRelatorio::inteiro(ObBOSistema(), RelCliente2, QStringLiteral("Cliente2"), {Dt_Bloqueio},
+                                   texto.toUpper() + emDia(Dt_Bloqueio),
+                                   [&](Layout& l) { l.legenda = texto + emDia(Dt_Bloqueio); });
+    });
+}
+
+void RLEmpresaUsuaria::RelatorioClientesComercializacao(bool Ic_SomenteCFAssinado)
+{
+    membro("RelatorioClientesComercializacao", [&] {
+        BOSistema& sistema = ObBOSistema();
+        const int seletor = Ic_SomenteCFAssinado ? 1 : 9;
+        QuadroDoRelatorio::inteiro(sistema, RelCliente3, QStringLiteral("Cliente3"),
+                                   {daEmpresa(sistema), seletor, seletor},
+                                   QStringLiteral("CLIENTES - COMERCIALIZAÇÃO").toUpper(),
+                                   [](Layout& l) { l.legenda = QStringLiteral("Clientes (informações de comercialização)"); });
+    });
+}
