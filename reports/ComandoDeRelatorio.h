@@ -59,3 +59,4 @@ QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
 QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
 QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();

@@ -18,7 +18,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(),
-                                  comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa()})
+                                  comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa(),
+                                  comandosDoMovimentoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

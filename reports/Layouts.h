@@ -82,3 +82,8 @@ Layout RelCliente3();
 Layout RelCupomFiscal7();
 Layout RelCupomFiscal11();
 Layout RelCupomFiscal18();
+// The company's stock movement, special prices and sale receipts.
+Layout RelCardex10();
+Layout RelCondEspecialPreco1();
+Layout RelCondEspecialPreco3();
+Layout RelRecebimento4();

@@ -30,9 +30,7 @@ void totalDeClientes(Layout& l)
 // The legend of the credit situations on every page.
 void legendaDoCredito(Layout& l, const char* texto)
 {
-    Secao& rodape = l.secao(QStringLiteral("PageFooter"));
-    rodape.altura = Linha + 60;
-    rodape.controles << rotulo(QStringLiteral("LblCredito"), QString::fromUtf8(texto), 0, 60, l.largura, A::Centro);
+    legendaDaPagina(l, QStringLiteral("LblCredito"), QString::fromUtf8(texto));
 }
 
 Layout notaDeEntrada(int numero)

@@ -51,6 +51,14 @@ public:
     void RelatorioClientesBloqueadosOuCancelados();
     void RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(const QDateTime& Dt_Bloqueio);
     void RelatorioClientesComercializacao(bool Ic_SomenteCFAssinado);
+    // The stock moved in a period per product and kind; the customers'
+    // fixed prices of every company; the company's special prices of every
+    // kind beside the table price; the period's sale receipts by payment
+    // kind, refilled first on the shared connection.
+    void RelatorioKardexAnalitico(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioCondEspecialPrecoFixo();
+    void RelatorioProdutoComPrecoDiferenciado();
+    void RelatorioSomaRecebVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
 
 private:
     struct VarianteDoCardex;

@@ -47,6 +47,7 @@ VEXO_DO_PERIODO(RelatorioCupomFiscalDeServicoSemEmissaoNF, RelCupomFiscal7, "Cup
                 "CUPONS FISCAIS, DE SERVIÇO, SEM EMISSÃO DE NOTAS FISCAIS - ENTRE:")
 VEXO_DO_PERIODO(RelatorioCupomFiscalDeServico, RelCupomFiscal11, "CupomFiscal11", "CUPONS FISCAIS DE SERVIÇO - ENTRE:")
 VEXO_DO_PERIODO(RelatorioCupomFiscal, RelCupomFiscal18, "CupomFiscal18_Grouping", "CUPONS FISCAIS - ENTRE:")
+VEXO_DO_PERIODO(RelatorioKardexAnalitico, RelCardex10, "Cardex10_Grouping", "MOVIMENTAÇÃO DE ESTOQUE - ENTRE:")
 
 #undef VEXO_DO_PERIODO
 

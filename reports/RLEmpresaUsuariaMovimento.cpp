@@ -1,0 +1,46 @@
+#include "RLEmpresaUsuaria.h"
+
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "ConexaoAberta.h"
+#include "FormatoBR.h"
+#include "Layouts.h"
+#include "QuadroDoRelatorio.h"
+#include "Recordset.h"
+#include "VOSistema.h"
+
+void RLEmpresaUsuaria::RelatorioCondEspecialPrecoFixo()
+{
+    membro("RelatorioCondEspecialPrecoFixo", [&] {
+        QuadroDoRelatorio::inteiro(ObBOSistema(), RelCondEspecialPreco1, QStringLiteral("CondEspecialPreco1"), {},
+                                   QStringLiteral("PREÇO DIFERENCIADO - PREÇO FIXO"));
+    });
+}
+
+void RLEmpresaUsuaria::RelatorioProdutoComPrecoDiferenciado()
+{
+    membro("RelatorioProdutoComPrecoDiferenciado", [&] {
+        BOSistema& sistema = ObBOSistema();
+        QuadroDoRelatorio::inteiro(sistema, RelCondEspecialPreco3, QStringLiteral("CondEspecialPreco3_Grouping"),
+                                   {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()},
+                                   QStringLiteral("PRODUTOS COM PREÇO DIFERENCIADO (GERAL)"));
+    });
+}
+
+// The work table is refilled through a company object of the member's own,
+// in a bracket under the member's name alone.
+void RLEmpresaUsuaria::RelatorioSomaRecebVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
+{
+    membro("RelatorioSomaRecebVendas", [&] {
+        BOSistema& sistema = ObBOSistema();
+        BOEmpresaUsuaria empresa;
+        empresa.setObBOSistema(&sistema);
+        ConexaoAberta colchete(sistema.ObVO(), QStringLiteral("RelatorioSomaRecebVendas"));
+        empresa.rsRecebimentosDasVendas(Dt_Inicial, Dt_Final);
+        colchete.fechar();
+        const QString dia = QStringLiteral("dd/mm/yyyy");
+        QuadroDoRelatorio::inteiro(sistema, RelRecebimento4, QStringLiteral("Recebimento4_Grouping"), {},
+                                   QStringLiteral("RECEBIMENTOS DE VENDAS - PERÍODO:") + FormatoBR::data(Dt_Inicial, dia)
+                                       + QStringLiteral(" A ") + FormatoBR::data(Dt_Final, dia));
+    });
+}
