@@ -60,3 +60,4 @@ QList<ComandoDeRelatorio> comandosDoFornecedor();
 QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
 QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa();

@@ -19,7 +19,7 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(),
                                   comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa(),
-                                  comandosDoMovimentoDaEmpresa()})
+                                  comandosDoMovimentoDaEmpresa(), comandosDoResultadoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -87,3 +87,7 @@ Layout RelCardex10();
 Layout RelCondEspecialPreco1();
 Layout RelCondEspecialPreco3();
 Layout RelRecebimento4();
+// The company's expense items, month's result and contribution margin.
+Layout RelItemDespesa1();
+Layout RelLanContaContabilConsolidado1();
+Layout RelCardex9();

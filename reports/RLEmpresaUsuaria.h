@@ -59,6 +59,15 @@ public:
     void RelatorioCondEspecialPrecoFixo();
     void RelatorioProdutoComPrecoDiferenciado();
     void RelatorioSomaRecebVendas(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // Every person's current account of a period; the expense items of a
+    // company (all suppliers for code 0) by account; a company's result of a
+    // month by account, its footer the month's sums over that company's leaf
+    // accounts; the contribution margin of the period's sales by product.
+    void RelatorioContaCorrente(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioResultadoAnalitico(int32_t Cd_PessoaUsuaria, const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
+                                     int32_t Cd_Fornecedor = 0, const QString& Nm_Fornecedor = {});
+    void RelatorioResultadoSintetico(int32_t Cd_PessoaUsuaria, int32_t No_Ano, int32_t No_Mes);
+    void RelatorioMargemDeContribuicao(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
 
 private:
     struct VarianteDoCardex;

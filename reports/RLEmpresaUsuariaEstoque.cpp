@@ -3,22 +3,17 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
-#include "FormatoBR.h"
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
 #include "Relogio.h"
+#include "TituloDoPeriodo.h"
 #include "VOSistema.h"
 
 namespace {
 
-QString emDia(const QDateTime& d)
-{
-    return FormatoBR::data(d, QStringLiteral("dd/mm/yyyy"));
-}
-
 QString hoje()
 {
-    return emDia(Relogio::atual().agora());
+    return diaDoTitulo(Relogio::atual().agora());
 }
 
 }  // namespace
@@ -102,7 +97,7 @@ VEXO_CARDEX_ATUAL(RelatorioCardexAtualNegativo, RelCardex5, "Cardex5_Grouping",
     {                                                                                                            \
         cardex(#nome, fabrica, comando,                                                                          \
                {ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Referencia},                    \
-               QStringLiteral("ESTOQUE EXISTENTE EM:") + emDia(Dt_Referencia) + QStringLiteral(sufixo));         \
+               QStringLiteral("ESTOQUE EXISTENTE EM:") + diaDoTitulo(Dt_Referencia) + QStringLiteral(sufixo));         \
     }
 
 VEXO_CARDEX_ANTIGO(RelatorioCardexAntigoTodos, RelCardex6, "Cardex6_Grouping", "")

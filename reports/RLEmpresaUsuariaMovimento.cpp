@@ -3,9 +3,9 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
-#include "FormatoBR.h"
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
+#include "TituloDoPeriodo.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -38,9 +38,7 @@ void RLEmpresaUsuaria::RelatorioSomaRecebVendas(const QDateTime& Dt_Inicial, con
         ConexaoAberta colchete(sistema.ObVO(), QStringLiteral("RelatorioSomaRecebVendas"));
         empresa.rsRecebimentosDasVendas(Dt_Inicial, Dt_Final);
         colchete.fechar();
-        const QString dia = QStringLiteral("dd/mm/yyyy");
         QuadroDoRelatorio::inteiro(sistema, RelRecebimento4, QStringLiteral("Recebimento4_Grouping"), {},
-                                   QStringLiteral("RECEBIMENTOS DE VENDAS - PERÍODO:") + FormatoBR::data(Dt_Inicial, dia)
-                                       + QStringLiteral(" A ") + FormatoBR::data(Dt_Final, dia));
+                                   tituloDoPeriodo("RECEBIMENTOS DE VENDAS - PERÍODO:", Dt_Inicial, Dt_Final, " A "));
     });
 }

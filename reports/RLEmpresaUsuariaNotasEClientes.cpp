@@ -2,16 +2,11 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
-#include "FormatoBR.h"
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
+#include "TituloDoPeriodo.h"
 
 namespace {
-
-QString emDia(const QDateTime& d)
-{
-    return FormatoBR::data(d, QStringLiteral("dd/mm/yyyy"));
-}
 
 int32_t daEmpresa(BOSistema& sistema)
 {
@@ -27,8 +22,7 @@ void RLEmpresaUsuaria::doPeriodo(const char* nome, Layout (*fabrica)(), const ch
         BOSistema& sistema = ObBOSistema();
         QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando),
                                    {daEmpresa(sistema), Dt_Inicial, Dt_Final},
-                                   QString::fromUtf8(prefixo) + emDia(Dt_Inicial) + QStringLiteral(" E ")
-                                       + emDia(Dt_Final));
+                                   tituloDoPeriodo(prefixo, Dt_Inicial, Dt_Final));
     });
 }
 
@@ -47,6 +41,7 @@ VEXO_DO_PERIODO(RelatorioCupomFiscalDeServicoSemEmissaoNF, RelCupomFiscal7, "Cup
                 "CUPONS FISCAIS, DE SERVIÇO, SEM EMISSÃO DE NOTAS FISCAIS - ENTRE:")
 VEXO_DO_PERIODO(RelatorioCupomFiscalDeServico, RelCupomFiscal11, "CupomFiscal11", "CUPONS FISCAIS DE SERVIÇO - ENTRE:")
 VEXO_DO_PERIODO(RelatorioCupomFiscal, RelCupomFiscal18, "CupomFiscal18_Grouping", "CUPONS FISCAIS - ENTRE:")
+VEXO_DO_PERIODO(RelatorioMargemDeContribuicao, RelCardex9, "Cardex9_Grouping", "MARGEM DE CONTRIBUIÇÃO - ENTRE:")
 VEXO_DO_PERIODO(RelatorioKardexAnalitico, RelCardex10, "Cardex10_Grouping", "MOVIMENTAÇÃO DE ESTOQUE - ENTRE:")
 
 #undef VEXO_DO_PERIODO
@@ -65,8 +60,8 @@ void RLEmpresaUsuaria::RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(con
     membro("RelatorioClientesComCreditoBloqueadoAutomaticamenteEm", [&] {
         const QString texto = QStringLiteral("Clientes com crédito liberado mas com bloqueio automatico previsto até ");
         QuadroDoRelatorio::inteiro(ObBOSistema(), RelCliente2, QStringLiteral("Cliente2"), {Dt_Bloqueio},
-                                   texto.toUpper() + emDia(Dt_Bloqueio),
-                                   [&](Layout& l) { l.legenda = texto + emDia(Dt_Bloqueio); });
+                                   texto.toUpper() + diaDoTitulo(Dt_Bloqueio),
+                                   [&](Layout& l) { l.legenda = texto + diaDoTitulo(Dt_Bloqueio); });
     });
 }
 
