@@ -61,3 +61,4 @@ QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
 QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa();

@@ -19,7 +19,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(),
                                   comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa(),
-                                  comandosDoMovimentoDaEmpresa(), comandosDoResultadoDaEmpresa()})
+                                  comandosDoMovimentoDaEmpresa(), comandosDoResultadoDaEmpresa(),
+                                  comandosDoPagarECreditoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

@@ -91,3 +91,9 @@ Layout RelRecebimento4();
 Layout RelItemDespesa1();
 Layout RelLanContaContabilConsolidado1();
 Layout RelCardex9();
+// The company's payables and credit coupons not yet billed.
+Layout RelContaAPagar2();
+Layout RelContaAPagar4();
+Layout RelContaAPagar5();
+Layout RelCupomFiscal16();
+Layout RelCupomFiscal21();

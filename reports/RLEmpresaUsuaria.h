@@ -68,6 +68,14 @@ public:
                                      int32_t Cd_Fornecedor = 0, const QString& Nm_Fornecedor = {});
     void RelatorioResultadoSintetico(int32_t Cd_PessoaUsuaria, int32_t No_Ano, int32_t No_Mes);
     void RelatorioMargemDeContribuicao(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    // The open payables (all, or due in the period) by due date; the
+    // payables paid in the period by payment day; the credit coupons not yet
+    // billed, by due date and customer or one by one by customer.
+    void RelatorioContasAPagarPendentes();
+    void RelatorioContasAPagarPendentesPorPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioContasAPagarPagasNoPeriodo(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
+    void RelatorioCuponsACreditoNaoFaturado();
+    void RelatorioCuponsACreditoNaoFaturadoAnalitico();
 
 private:
     struct VarianteDoCardex;
@@ -78,8 +86,9 @@ private:
     void RelatorioCardexAntigoTodos(const QDateTime& Dt_Referencia);
     void RelatorioCardexAntigoPositivo(const QDateTime& Dt_Referencia);
     void RelatorioCardexAntigoNegativo(const QDateTime& Dt_Referencia);
+    // The whole frame with the company key first among the command's values.
+    void daEmpresa(const char* nome, Layout (*fabrica)(), const char* comando, QList<Variant> depois,
+                   const QString& titulo);
     void doPeriodo(const char* nome, Layout (*fabrica)(), const char* comando, const char* prefixo,
                    const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
-    void cardex(const char* variante, Layout (*fabrica)(), const char* comando, const QList<Variant>& valores,
-                const QString& titulo);
 };

@@ -66,18 +66,10 @@ void RLEmpresaUsuaria::RelatorioCardexAntigo(const QDateTime& Dt_Referencia, boo
     });
 }
 
-void RLEmpresaUsuaria::cardex(const char* variante, Layout (*fabrica)(), const char* comando,
-                              const QList<Variant>& valores, const QString& titulo)
-{
-    membro(variante, [&] {
-        QuadroDoRelatorio::inteiro(ObBOSistema(), fabrica, QString::fromUtf8(comando), valores, titulo);
-    });
-}
-
 #define VEXO_CARDEX_ATUAL(nome, fabrica, comando, sufixo)                                                         \
     void RLEmpresaUsuaria::nome()                                                                                \
     {                                                                                                            \
-        cardex(#nome, fabrica, comando, {ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()}, sufixo); \
+        daEmpresa(#nome, fabrica, comando, {}, sufixo);                                                           \
     }
 
 VEXO_CARDEX_ATUAL(RelatorioCardexAtualTodos, RelCardex3, "Cardex3_Grouping",
@@ -95,9 +87,8 @@ VEXO_CARDEX_ATUAL(RelatorioCardexAtualNegativo, RelCardex5, "Cardex5_Grouping",
 #define VEXO_CARDEX_ANTIGO(nome, fabrica, comando, sufixo)                                                       \
     void RLEmpresaUsuaria::nome(const QDateTime& Dt_Referencia)                                                 \
     {                                                                                                            \
-        cardex(#nome, fabrica, comando,                                                                          \
-               {ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Referencia},                    \
-               QStringLiteral("ESTOQUE EXISTENTE EM:") + diaDoTitulo(Dt_Referencia) + QStringLiteral(sufixo));         \
+        daEmpresa(#nome, fabrica, comando, {Dt_Referencia},                                                      \
+                  QStringLiteral("ESTOQUE EXISTENTE EM:") + diaDoTitulo(Dt_Referencia) + QStringLiteral(sufixo));  \
     }
 
 VEXO_CARDEX_ANTIGO(RelatorioCardexAntigoTodos, RelCardex6, "Cardex6_Grouping", "")

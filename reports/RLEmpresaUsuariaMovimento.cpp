@@ -19,12 +19,8 @@ void RLEmpresaUsuaria::RelatorioCondEspecialPrecoFixo()
 
 void RLEmpresaUsuaria::RelatorioProdutoComPrecoDiferenciado()
 {
-    membro("RelatorioProdutoComPrecoDiferenciado", [&] {
-        BOSistema& sistema = ObBOSistema();
-        QuadroDoRelatorio::inteiro(sistema, RelCondEspecialPreco3, QStringLiteral("CondEspecialPreco3_Grouping"),
-                                   {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria()},
-                                   QStringLiteral("PRODUTOS COM PREÇO DIFERENCIADO (GERAL)"));
-    });
+    daEmpresa("RelatorioProdutoComPrecoDiferenciado", RelCondEspecialPreco3, "CondEspecialPreco3_Grouping", {},
+              QStringLiteral("PRODUTOS COM PREÇO DIFERENCIADO (GERAL)"));
 }
 
 // The work table is refilled through a company object of the member's own,

@@ -6,24 +6,20 @@
 #include "QuadroDoRelatorio.h"
 #include "TituloDoPeriodo.h"
 
-namespace {
-
-int32_t daEmpresa(BOSistema& sistema)
+void RLEmpresaUsuaria::daEmpresa(const char* nome, Layout (*fabrica)(), const char* comando, QList<Variant> depois,
+                                 const QString& titulo)
 {
-    return sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    membro(nome, [&] {
+        BOSistema& sistema = ObBOSistema();
+        depois.prepend(sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
+        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando), depois, titulo);
+    });
 }
-
-}  // namespace
 
 void RLEmpresaUsuaria::doPeriodo(const char* nome, Layout (*fabrica)(), const char* comando, const char* prefixo,
                                  const QDateTime& Dt_Inicial, const QDateTime& Dt_Final)
 {
-    membro(nome, [&] {
-        BOSistema& sistema = ObBOSistema();
-        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando),
-                                   {daEmpresa(sistema), Dt_Inicial, Dt_Final},
-                                   tituloDoPeriodo(prefixo, Dt_Inicial, Dt_Final));
-    });
+    daEmpresa(nome, fabrica, comando, {Dt_Inicial, Dt_Final}, tituloDoPeriodo(prefixo, Dt_Inicial, Dt_Final));
 }
 
 #define VEXO_DO_PERIODO(nome, fabrica, comando, prefixo)                                \
@@ -48,11 +44,8 @@ VEXO_DO_PERIODO(RelatorioKardexAnalitico, RelCardex10, "Cardex10_Grouping", "MOV
 
 void RLEmpresaUsuaria::RelatorioClientesBloqueadosOuCancelados()
 {
-    membro("RelatorioClientesBloqueadosOuCancelados", [&] {
-        BOSistema& sistema = ObBOSistema();
-        QuadroDoRelatorio::inteiro(sistema, RelCliente1, QStringLiteral("Cliente1"), {daEmpresa(sistema)},
-                                   QStringLiteral("CLIENTES BLOQUEADOS OU CANCELADOS"));
-    });
+    daEmpresa("RelatorioClientesBloqueadosOuCancelados", RelCliente1, "Cliente1", {},
+              QStringLiteral("CLIENTES BLOQUEADOS OU CANCELADOS"));
 }
 
 void RLEmpresaUsuaria::RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(const QDateTime& Dt_Bloqueio)
@@ -71,7 +64,7 @@ void RLEmpresaUsuaria::RelatorioClientesComercializacao(bool Ic_SomenteCFAssinad
         BOSistema& sistema = ObBOSistema();
         const int seletor = Ic_SomenteCFAssinado ? 1 : 9;
         QuadroDoRelatorio::inteiro(sistema, RelCliente3, QStringLiteral("Cliente3"),
-                                   {daEmpresa(sistema), seletor, seletor},
+                                   {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), seletor, seletor},
                                    QStringLiteral("CLIENTES - COMERCIALIZAÇÃO").toUpper(),
                                    [](Layout& l) { l.legenda = QStringLiteral("Clientes (informações de comercialização)"); });
     });
