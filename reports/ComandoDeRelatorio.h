@@ -61,3 +61,8 @@ QList<ComandoDeRelatorio> comandosDoFornecedor();
 // The company's lists: expenses, transfers, tank stock, receipts, payments,
 // the cash book, purchases, billing, discounts, the summary and the labels.
 QList<ComandoDeRelatorio> comandosDasListasDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
+QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa();

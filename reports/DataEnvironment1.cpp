@@ -19,7 +19,9 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(),
-                                  comandosDasListasDaEmpresa()})
+                                  comandosDasListasDaEmpresa(), comandosDoCardexDaEmpresa(),
+                                  comandosDasNotasEClientesDaEmpresa(), comandosDoMovimentoDaEmpresa(),
+                                  comandosDoResultadoDaEmpresa(), comandosDoPagarECreditoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

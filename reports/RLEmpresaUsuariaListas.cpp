@@ -21,11 +21,6 @@ QString periodo(const char* texto, const QDateTime& inicio, const QDateTime& fim
            + FormatoBR::data(fim, mascara) + QString::fromUtf8(sufixo);
 }
 
-int32_t empresaDe(BOSistema& sistema)
-{
-    return sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-}
-
 void pagamentosComNota(BOEmpresaUsuaria& empresa, const QDateTime& inicio, const QDateTime& fim)
 {
     empresa.rsPagamentoDebitosOriginadoDeNotaFiscalNoPeriodo(inicio, fim);
@@ -38,16 +33,6 @@ void pagamentosDoPeriodo(BOEmpresaUsuaria& empresa, const QDateTime& inicio, con
 
 }  // namespace
 
-void RLEmpresaUsuaria::doPeriodo(const char* nome, Fabrica fabrica, const char* comando, const char* titulo,
-                                 const QDateTime& Dt_Inicial, const QDateTime& Dt_Final) const
-{
-    membro(nome, [&] {
-        BOSistema& sistema = ObBOSistema();
-        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando),
-                                   {empresaDe(sistema), Dt_Inicial, Dt_Final}, periodo(titulo, Dt_Inicial, Dt_Final));
-    });
-}
-
 void RLEmpresaUsuaria::daEmpresaDoArgumento(const char* nome, Fabrica fabrica, const char* comando, const char* titulo,
                                             int32_t Cd_PessoaUsuaria, const QDateTime& Dt_Inicial,
                                             const QDateTime& Dt_Final) const
@@ -59,25 +44,13 @@ void RLEmpresaUsuaria::daEmpresaDoArgumento(const char* nome, Fabrica fabrica, c
     });
 }
 
-// A fixed title over the rows of the current company alone.
-void RLEmpresaUsuaria::daListaFixa(const char* nome, Fabrica fabrica, const char* comando, const char* titulo) const
+// Today without a time of day after the company key; the title the
+// current date and time.
+void RLEmpresaUsuaria::deHoje(const char* nome, Fabrica fabrica, const char* comando, const char* titulo)
 {
-    membro(nome, [&] {
-        BOSistema& sistema = ObBOSistema();
-        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando), {empresaDe(sistema)},
-                                   QString::fromUtf8(titulo));
-    });
-}
-
-void RLEmpresaUsuaria::deHoje(const char* nome, Fabrica fabrica, const char* comando, const char* titulo) const
-{
-    membro(nome, [&] {
-        BOSistema& sistema = ObBOSistema();
-        const QDateTime agora = Relogio::atual().agora();
-        QuadroDoRelatorio::inteiro(sistema, fabrica, QString::fromUtf8(comando),
-                                   {empresaDe(sistema), Data::civil(agora.date())},
-                                   QString::fromUtf8(titulo) + FormatoBR::data(agora, QStringLiteral("dd/mm/yy hh:Nn:ss")));
-    });
+    const QDateTime agora = Relogio::atual().agora();
+    daEmpresa(nome, fabrica, comando, {Data::civil(agora.date())},
+              QString::fromUtf8(titulo) + FormatoBR::data(agora, QStringLiteral("dd/mm/yy hh:Nn:ss")));
 }
 
 void RLEmpresaUsuaria::doSistemaRecebido(const char* nome, BOSistema& sistema, Fabrica fabrica, const char* comando,
@@ -144,14 +117,14 @@ void RLEmpresaUsuaria::RelatorioDepesasPorPeriodoDeInclusao(int32_t Cd_PessoaUsu
 
 void RLEmpresaUsuaria::RelatorioTransferenciaEmbalagemAutomatica()
 {
-    daListaFixa("RelatorioTransferenciaEmbalagemAutomatica", RelProdutoTransferencia1, "ProdutoTransferencia1",
-                "TRANSFERENCIA DE EMBALAGEM AUTOMÁTICA");
+    daEmpresa("RelatorioTransferenciaEmbalagemAutomatica", RelProdutoTransferencia1, "ProdutoTransferencia1", {},
+              QStringLiteral("TRANSFERENCIA DE EMBALAGEM AUTOMÁTICA"));
 }
 
 void RLEmpresaUsuaria::RelatorioTransferenciaEmbalagemTodas()
 {
-    daListaFixa("RelatorioTransferenciaEmbalagemTodas", RelProdutoTransferencia2, "ProdutoTransferencia2",
-                "TRANSFERENCIA DE EMBALAGEM (TODAS)");
+    daEmpresa("RelatorioTransferenciaEmbalagemTodas", RelProdutoTransferencia2, "ProdutoTransferencia2", {},
+              QStringLiteral("TRANSFERENCIA DE EMBALAGEM (TODAS)"));
 }
 
 void RLEmpresaUsuaria::RelatorioEstoqueSisTubulacao()
