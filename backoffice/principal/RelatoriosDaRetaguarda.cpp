@@ -6,6 +6,8 @@
 #include "CaixaDeEntrada.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
+#include "DiaMesAno.h"
+#include "JanelaAndamento.h"
 #include "JanelaFormularioDialogo.h"
 #include "Data.h"
 #include "ModuleVarnelo.h"
@@ -148,6 +150,34 @@ bool estoqueDosTanquesCalculado(C&, bool, R&)
     return calculado;
 }
 
+// The company read again first, also when the day is then cancelled; the
+// day asked, preset to today.
+bool diaDoEstoque(C& c, bool, R& r)
+{
+    ModuleVarnelo::ConsultarEmpresaUsuaria();
+    DiaMesAno dia(&c.janela());
+    dia.Dt_Referencia()->setValue(Data::semHora(Relogio::atual().agora()));
+    dia.MostrarModal();
+    if (dia.Fl_Cancelado) {
+        cancelado(QStringLiteral("Relatório Cancelado pelo usuário"));
+        return false;
+    }
+    r.Dt_Referencia = Data::semHora(dia.Dt_Referencia()->Value());
+    return true;
+}
+
+// The stock at the asked day, of these signs, with a progress window of its
+// own that goes whatever happens.
+template <bool positivo, bool negativo>
+void estoqueNoDia(BOSistema& sistema, const R& r)
+{
+    JanelaAndamento andamento;
+    RLEmpresaUsuaria relatorio;
+    relatorio.setObBOSistema(sistema);
+    C::entregar({r.Dt_Referencia, positivo, negativo});
+    relatorio.RelatorioCardexAntigo(r.Dt_Referencia, positivo, negativo, andamento);
+}
+
 using E = RLEmpresaUsuaria;
 using I = RLItemCupomFiscal;
 
@@ -162,6 +192,9 @@ const C::Linha linhas[] = {
                &R::Hr_Final>},
     {"mnuRelConciliacaoEstoquesDeCombustiveis", periodo, limites,
      relatorio<&E::RelatorioConciliacaoTanques, inicio, fim>},
+    {"mnuRelatorioContEstSomentePositivo", diaDoEstoque, semLimites, estoqueNoDia<true, false>},
+    {"mnuRelatorioContEstSomenteNegativo", diaDoEstoque, semLimites, estoqueNoDia<false, true>},
+    {"mnuRelatorioContEstPositivoENegativo", diaDoEstoque, semLimites, estoqueNoDia<true, true>},
     {"mnuRelEstoqueCombustiveisAtual", estoqueDosTanquesCalculado, semLimites, relatorio<&E::RelatorioEstoqueSisTubulacao>,
      relatar364},
     {"mnuRelAdmFatRelacaoFaturas", periodo, semLimites, relatorio<&E::RelatorioFaturamentoSintetico, inicio, fim>},
@@ -171,6 +204,7 @@ const C::Linha linhas[] = {
      relatar364},
     {"mnuRelAdmHistoricoPrecoCombustivel", periodo, semLimites,
      relatorio<&E::RelatorioHistoricoPrecosCombustiveis, inicio, fim>},
+    {"mnuRelFiscalKardex", periodo, semLimites, relatorio<&E::RelatorioKardexAnalitico, inicio, fim>},
     {"mnuRelAdmLMC", periodoEOpcoesDoLivro, semLimites,
      relatorio<&RLLmc::ImprimirLmcTodosCombustiveis, inicio, fim, &R::Ic_ImprimirNumeroPagina>},
     {"mnuRelEstoqueCombustiveisPeriodo", periodo, semLimites,

@@ -4,7 +4,9 @@
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "Documento.h"
 #include "Erro.h"
+#include "JanelaAndamento.h"
 #include "JanelaFormularioDialogo.h"
+#include "VOEmpresaUsuaria.h"
 #include "PontoDeParada.h"
 
 #include <QLabel>
@@ -113,6 +115,30 @@ TEST_F(ComandosDoEstoqueTest, ConciliacaoEMovimentoDoPeriodoDigitado)
     ASSERT_EQ(visualizador.documentos.size(), 2u);
     EXPECT_EQ(pagina().textos("Nm_Relatorio"), QStringList{"ESTOQUE TANQUES ENTRE:29/02/2024 E 29/02/2024"});
     EXPECT_EQ(pagina().textos("Qt_Estoque"), (QStringList{"6.200,0", "6.200,0"}));
+}
+
+// The stock at a day: the company read again before the day is asked (so
+// also when it is cancelled), the day preset to today; the stock of the
+// typed day shown and its progress window gone.
+TEST_F(ComandosDoEstoqueTest, EstoqueNoDiaReleAEmpresaEPedeODia)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(dia(1))));
+    const auto hojeProposto = [](QDialog& d) {
+        EXPECT_EQ(d.findChild<DTPicker*>(QStringLiteral("Dt_Referencia"))->Value().date(), QDate(2024, 3, 5));
+    };
+    caixas.esperar(informacao(QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado")), vbOK);
+    escolher("mnuRelatorioContEstPositivoENegativo", QStringLiteral("DiaMesAno"), [] { alt(Qt::Key_C); },
+             hojeProposto);
+    EXPECT_EQ(ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento.date(), QDate(2024, 3, 1));
+    EXPECT_TRUE(visualizador.documentos.empty());
+
+    escolher("mnuRelatorioContEstPositivoENegativo", QStringLiteral("DiaMesAno"), [] {
+        digitarData(QStringLiteral("01032024"));
+        alt(Qt::Key_O);
+    });
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<JanelaAndamento*>(w) && w->isVisible());
 }
 
 // Each period dialog cancelled says so and shows nothing.
