@@ -66,3 +66,11 @@ QList<ComandoDeRelatorio> comandosDoClienteMovimento();
 QString consumoDeCombustivel(const QString& chave);
 // A coupon A's live items B joined to their products C.
 QString itensDoCupomComProduto();
+// The company's lists: expenses, transfers, tank stock, receipts, payments,
+// the cash book, purchases, billing, discounts, the summary and the labels.
+QList<ComandoDeRelatorio> comandosDasListasDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoCardexDaEmpresa();
+QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa();
+QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa();

@@ -10,3 +10,6 @@ class BOSistema;
 // company).
 void relatorioContaCorrente(BOSistema& sistema, int32_t Cd_Pessoa, const QDateTime& Dt_Inicial,
                             const QDateTime& Dt_Final);
+// The same for every person whose code lies in the range, each on a page.
+void relatorioContaCorrente(BOSistema& sistema, int32_t Cd_PessoaInicial, int32_t Cd_PessoaFinal,
+                            const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);

@@ -18,7 +18,10 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDeAbastecimentoDaEmpresa(), comandosDoProduto(), comandosDoFaturamento(),
                                   comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
-                                  comandosDaContaBanco(), comandosDoFornecedor(), comandosDoClienteMovimento()})
+                                  comandosDaContaBanco(), comandosDoFornecedor(), comandosDoClienteMovimento(),
+                                  comandosDasListasDaEmpresa(), comandosDoCardexDaEmpresa(),
+                                  comandosDasNotasEClientesDaEmpresa(), comandosDoMovimentoDaEmpresa(),
+                                  comandosDoResultadoDaEmpresa(), comandosDoPagarECreditoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

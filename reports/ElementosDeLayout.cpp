@@ -156,6 +156,28 @@ Layout listagem(const QString& nome, const QString& comando, bool comTurno, cons
     return l;
 }
 
+void legendaDaPagina(Layout& l, const QString& nome, const QString& texto)
+{
+    Secao& rodape = l.secao(QStringLiteral("PageFooter"));
+    rodape.altura = Linha + 60;
+    rodape.controles << rotulo(nome, texto, 0, 60, l.largura, Alinhamento::Centro);
+}
+
+void legendaDosTipos(Layout& l)
+{
+    legendaDaPagina(l, QStringLiteral("LblLegendaDosTipos"),
+                    QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.vendas | 13 Transf.embalagem (entrada) | "
+                                   "20 Vendas | 21 Perdas | 23 Transf.embalagem (saida)"));
+}
+
+QList<Controle> tracos(const QList<Coluna>& colunas)
+{
+    QList<Controle> r;
+    for (const Coluna& c : colunas)
+        r << rotulo(QStringLiteral("LblTraco%1").arg(c.x), QStringLiteral("-"), c.x, 30, c.largura, Alinhamento::Centro);
+    return r;
+}
+
 void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho)
 {
     const qsizetype detalhe = l.secoes.size() - 2;

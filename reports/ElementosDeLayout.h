@@ -51,6 +51,12 @@ Controle emCaixa(Controle c);
 // A layout with the common header and these column captions, its detail
 // the columns' fields.
 Layout listagem(const QString& nome, const QString& comando, bool comTurno, const QList<Coluna>& colunas);
+// A centred legend on every page's footer.
+void legendaDaPagina(Layout& l, const QString& nome, const QString& texto);
+// The legend of the stock movement kinds.
+void legendaDosTipos(Layout& l);
+// "-" centred under each column, for a group header.
+QList<Controle> tracos(const QList<Coluna>& colunas);
 // Group sections around the detail (its header first).
 void grupo(Layout& l, QList<Controle> cabecalho, QList<Controle> rodape, int alturaDoCabecalho = Linha + 60);
 // The report footer, kept together.

@@ -77,3 +77,53 @@ Layout RelNotaSaida2();
 Layout RelRestricaoDeVenda1();
 Layout RelIdentificacaoDoCliente1();
 Layout RelCliente4();
+// The company's lists.
+Layout RelDespesa1();
+Layout RelDespesa2();
+Layout RelProdutoTransferencia1();
+Layout RelProdutoTransferencia2();
+Layout RelEstoqueSisTubulacao1();
+Layout RelRecebimento5();
+Layout RelItemCupomFiscal10();
+Layout RelPagamento1();
+Layout RelEstoqueSisTubulacao2();
+Layout RelRecebimento6();
+Layout RelLanCaixaGeral1();
+Layout RelConciliacaoEstoqueSisTubulacao1();
+Layout RelCardex11();
+Layout RelContaAReceber9();
+Layout RelItemCupomFiscal11();
+Layout RelContaAReceber10();
+Layout RelProduto5();
+// The company's stock cards.
+Layout RelCardex3();
+Layout RelCardex4();
+Layout RelCardex5();
+Layout RelCardex6();
+Layout RelCardex7();
+Layout RelCardex8();
+// The company's invoice, customer and coupon lists.
+Layout RelNotaEntrada1();
+Layout RelNotaEntrada3();
+Layout RelNotaSaida3();
+Layout RelCliente1();
+Layout RelCliente2();
+Layout RelCliente3();
+Layout RelCupomFiscal7();
+Layout RelCupomFiscal11();
+Layout RelCupomFiscal18();
+// The company's stock movement, special prices and sale receipts.
+Layout RelCardex10();
+Layout RelCondEspecialPreco1();
+Layout RelCondEspecialPreco3();
+Layout RelRecebimento4();
+// The company's expense items, month's result and contribution margin.
+Layout RelItemDespesa1();
+Layout RelLanContaContabilConsolidado1();
+Layout RelCardex9();
+// The company's payables and credit coupons not yet billed.
+Layout RelContaAPagar2();
+Layout RelContaAPagar4();
+Layout RelContaAPagar5();
+Layout RelCupomFiscal16();
+Layout RelCupomFiscal21();

@@ -39,6 +39,8 @@ Layout RelLanCcPessoa1()
     l.legenda = QStringLiteral("Conta corrente");
     doisGrupos(l, {negrito(campo(QStringLiteral("Nm_Pessoa"), 0, 30, 10200))},
                {campo(QStringLiteral("Dt_Lancamento"), 0, 30, 1200, A::Esquerda, QStringLiteral("dd/MM/yyyy"))});
+    // Each person on a page of its own.
+    l.secao(QStringLiteral("Pessoa_Header")).quebra = Secao::QuebraAntes;
     return l;
 }
 

@@ -11,26 +11,6 @@ using A = Alinhamento;
 
 const QString DiaDoCartao = QStringLiteral("dd/MM/yyyy");
 
-// The legend of the kinds of movement, on every page.
-void legendaDosTipos(Layout& l)
-{
-    Secao& rodape = l.secao(QStringLiteral("PageFooter"));
-    rodape.altura = Linha + 60;
-    rodape.controles << rotulo(QStringLiteral("LblLegendaDosTipos"),
-                               QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.vendas | 13 Transf.embalagem (entrada) | "
-                                              "20 Vendas | 21 Perdas | 23 Transf.embalagem (saida)"),
-                               0, 60, l.largura, A::Centro);
-}
-
-// "-" centred under each column of the group header.
-QList<Controle> tracos(const QList<Coluna>& colunas)
-{
-    QList<Controle> r;
-    for (const Coluna& c : colunas)
-        r << rotulo(QStringLiteral("LblTraco%1").arg(c.x), QStringLiteral("-"), c.x, 30, c.largura, A::Centro);
-    return r;
-}
-
 const QString PrecoDaLista = QStringLiteral("###,###,##0.00#");
 
 // A list of products by group, the group's name in a box over its products.

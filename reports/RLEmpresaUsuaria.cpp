@@ -6,19 +6,9 @@
 #include "Layouts.h"
 #include "QuadroDoRelatorio.h"
 #include "Relogio.h"
+#include "TituloDoPeriodo.h"
 
 #include <limits>
-
-namespace {
-
-// "…PERÍODO:01/03/2024 A 31/03/2024".
-QString periodo(const char* prefixo, const QDateTime& inicio, const QDateTime& fim)
-{
-    const QString dia = QStringLiteral("dd/mm/yyyy");
-    return QString::fromUtf8(prefixo) + FormatoBR::data(inicio, dia) + QStringLiteral(" A ") + FormatoBR::data(fim, dia);
-}
-
-}  // namespace
 
 RLEmpresaUsuaria::RLEmpresaUsuaria() : RelatorioBase(QStringLiteral("RLEmpresaUsuaria")) {}
 
@@ -29,7 +19,7 @@ RLEmpresaUsuaria::RLEmpresaUsuaria() : RelatorioBase(QStringLiteral("RLEmpresaUs
             BOSistema& sistema = ObBOSistema();                                                                  \
             QuadroDoRelatorio::inteiro(sistema, fabrica, QStringLiteral(comando),                                \
                                        {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Inicial, Dt_Final}, \
-                                       periodo(prefixo, Dt_Inicial, Dt_Final));                                  \
+                                       tituloDoPeriodo(prefixo, Dt_Inicial, Dt_Final, " A "));                                  \
         });                                                                                                      \
     }
 
@@ -53,7 +43,7 @@ void RLEmpresaUsuaria::RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(c
         QuadroDoRelatorio::inteiro(sistema, RelAbastecimento9, QStringLiteral("Abastecimento9_Grouping"),
                                    {sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), Dt_Inicial, Dt_Final,
                                     Hr_Inicial, Hr_Final},
-                                   periodo("ABASTECIMENTOS - PERÍODO:", Dt_Inicial, Dt_Final)
+                                   tituloDoPeriodo("ABASTECIMENTOS - PERÍODO:", Dt_Inicial, Dt_Final, " A ")
                                        + QStringLiteral(" - HORÁRIO:") + FormatoBR::data(Hr_Inicial, hora)
                                        + QStringLiteral(" A ") + FormatoBR::data(Hr_Final, hora));
     });

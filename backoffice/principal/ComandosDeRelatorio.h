@@ -23,6 +23,7 @@ public:
         QDateTime Dt_Final;
         QDateTime Hr_Inicial;
         QDateTime Hr_Final;
+        QDateTime Dt_Referencia;
         int32_t Cd_ContaAReceberInicial = 0;
         int32_t Cd_ContaAReceberFinal = 0;
         bool Ic_ImprimirNumeroPagina = false;

@@ -1,10 +1,14 @@
 #include "ComandosDeRelatorio.h"
 
 #include "BOEmpresaUsuaria.h"
+#include "BOLmc.h"
 #include "BOSistema.h"
 #include "CaixaDeEntrada.h"
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
+#include "DiaMesAno.h"
+#include "JanelaAndamento.h"
+#include "JanelaFormularioDialogo.h"
 #include "Data.h"
 #include "ModuleVarnelo.h"
 #include "OpcoesImpressaoLmc.h"
@@ -14,7 +18,9 @@
 #include "RLItemCupomFiscal.h"
 #include "RLLmc.h"
 #include "RLProduto.h"
+#include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOLMC.h"
 #include "Variant.h"
 
 namespace {
@@ -117,6 +123,61 @@ int32_t empresaAtual(const R&)
     return ModuleVarnelo::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
 }
 
+// Every day's tank stock up to today, computed under the command's own
+// bracket, which stays open across the report and closes with the command;
+// the wait window gone in every case, before any message. A failed
+// calculation says so and shows no report.
+bool estoqueDosTanquesCalculado(C&, bool, R&)
+{
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    sistema.AbrirConexao(QStringLiteral("Principal.mnuRelEstoqueCombustiveisAtual_Click"));
+    bool calculado = false;
+    {
+        JanelaFormularioDialogo espera;
+        espera.setLblMensagem(QStringLiteral("Calculando estoque tanques"));
+        espera.Show();
+        espera.Refresh();
+        Relogio::atual().cederInterface();
+        BOLmc lmc;
+        lmc.setObBOSistema(&sistema);
+        lmc.ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+        QString resultado;
+        calculado = lmc.CalcularEstoqueSistemaTubulacao(false, false, resultado, nullptr);
+    }
+    if (!calculado)
+        exclamar(QStringLiteral("Erro no calculo dos estoques dos sistemas de tubulação"),
+                 QStringLiteral("Erro cálculo estoque"));
+    return calculado;
+}
+
+// The company read again first, also when the day is then cancelled; the
+// day asked, preset to today.
+bool diaDoEstoque(C& c, bool, R& r)
+{
+    ModuleVarnelo::ConsultarEmpresaUsuaria();
+    DiaMesAno dia(&c.janela());
+    dia.Dt_Referencia()->setValue(Data::semHora(Relogio::atual().agora()));
+    dia.MostrarModal();
+    if (dia.Fl_Cancelado) {
+        cancelado(QStringLiteral("Relatório Cancelado pelo usuário"));
+        return false;
+    }
+    r.Dt_Referencia = Data::semHora(dia.Dt_Referencia()->Value());
+    return true;
+}
+
+// The stock at the asked day, of these signs, with a progress window of its
+// own that goes whatever happens.
+template <bool positivo, bool negativo>
+void estoqueNoDia(BOSistema& sistema, const R& r)
+{
+    JanelaAndamento andamento;
+    RLEmpresaUsuaria relatorio;
+    relatorio.setObBOSistema(sistema);
+    C::entregar({r.Dt_Referencia, positivo, negativo});
+    relatorio.RelatorioCardexAntigo(r.Dt_Referencia, positivo, negativo, andamento);
+}
+
 using E = RLEmpresaUsuaria;
 using I = RLItemCupomFiscal;
 
@@ -129,14 +190,30 @@ const C::Linha linhas[] = {
     {"mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario", periodoEHorario, limites,
      relatorio<&E::RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento, inicio, fim, &R::Hr_Inicial,
                &R::Hr_Final>},
+    {"mnuRelConciliacaoEstoquesDeCombustiveis", periodo, limites,
+     relatorio<&E::RelatorioConciliacaoTanques, inicio, fim>},
+    {"mnuRelatorioContEstSomentePositivo", diaDoEstoque, semLimites, estoqueNoDia<true, false>},
+    {"mnuRelatorioContEstSomenteNegativo", diaDoEstoque, semLimites, estoqueNoDia<false, true>},
+    {"mnuRelatorioContEstPositivoENegativo", diaDoEstoque, semLimites, estoqueNoDia<true, true>},
+    {"mnuRelEstoqueCombustiveisAtual", estoqueDosTanquesCalculado, semLimites, relatorio<&E::RelatorioEstoqueSisTubulacao>,
+     relatar364},
+    {"mnuRelAdmFatRelacaoFaturas", periodo, semLimites, relatorio<&E::RelatorioFaturamentoSintetico, inicio, fim>},
     {"mnuRelAdmFatRelacaoCupons", faixaDeContas, semLimites,
      relatorio<&RLFaturamento::RelatorioCuponsACreditoFaturado, &R::Cd_ContaAReceberInicial,
                &R::Cd_ContaAReceberFinal, reimpressao, verdadeiro>,
      relatar364},
+    {"mnuRelAdmHistoricoPrecoCombustivel", periodo, semLimites,
+     relatorio<&E::RelatorioHistoricoPrecosCombustiveis, inicio, fim>},
+    {"mnuRelFiscalKardex", periodo, semLimites, relatorio<&E::RelatorioKardexAnalitico, inicio, fim>},
     {"mnuRelAdmLMC", periodoEOpcoesDoLivro, semLimites,
      relatorio<&RLLmc::ImprimirLmcTodosCombustiveis, inicio, fim, &R::Ic_ImprimirNumeroPagina>},
+    {"mnuRelEstoqueCombustiveisPeriodo", periodo, semLimites,
+     relatorio<&E::RelatorioEstoqueSisTubulacaoPorPerido, inicio, fim>},
     {"mnuRelAdmPrecos", nenhuma, semLimites, relatorio<&RLProduto::RelatorioProdutosComPreco, empresaAtual>},
     {"mnuRelAdmPrecosServicos", nenhuma, semLimites, relatorio<&RLProduto::RelatorioServicosComPreco>},
+    {"mnuRelAdmTransfEmbalagemAutomatica", nenhuma, semLimites,
+     relatorio<&E::RelatorioTransferenciaEmbalagemAutomatica>},
+    {"mnuRelAdmTransfEmbalagemTodas", nenhuma, semLimites, relatorio<&E::RelatorioTransferenciaEmbalagemTodas>},
     {"mnuContVendaPorGrupoGeral", periodo, semLimites, relatorio<&I::RelatorioDeVendasAgrupadosPorGrupoProduto, inicio, fim>},
     {"mnuContVendaPorGrupoAgrupadoDia", periodo, semLimites,
      relatorio<&I::RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia, inicio, fim>},

@@ -29,6 +29,14 @@ const Resposta horario{"PeriodoHoraMinutoSegundo", [] {
                            digitarData(QStringLiteral("093000"));
                            alt(Qt::Key_O);
                        }};
+Resposta diaDigitado(const char* ddmmaaaa)
+{
+    return {"DiaMesAno", [ddmmaaaa] {
+                digitarData(QLatin1String(ddmmaaaa));
+                alt(Qt::Key_O);
+            }};
+}
+const Resposta diaCancelado{"DiaMesAno", [] { alt(Qt::Key_C); }};
 const Resposta horarioCancelado{"PeriodoHoraMinutoSegundo", [] { alt(Qt::Key_C); }};
 // "Sim" under the page numbers, then OK; two Tabs reach Cancel.
 const Resposta opcoesSim{"OpcoesImpressaoLmc", [] {
@@ -62,6 +70,7 @@ struct Cancelamento {
     std::optional<QString> aviso;
 };
 const Cancelamento periodoAvisado{{periodoCancelado}, QStringLiteral("Relatório Cancelado pelo usuário")};
+const Cancelamento diaAvisado{{diaCancelado}, QStringLiteral("Relatório Cancelado pelo usuário")};
 
 // The main window over the fuel-book day of 01/03/2024 (company 1), each
 // report's member arguments seen as it received them.
@@ -72,6 +81,9 @@ protected:
         ComandosNaPrincipal<LivroNaRetaguarda>::SetUp();
         if (IsSkipped())
             return;
+        // The stock at a day rebuilds the open days' ledger, numbering its rows.
+        executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) "
+                                "VALUES ('Cd_LancamentoCardex', 1)"));
         m_anterior = ComandosDeRelatorio::observar([this](const QVariantList& a) { argumentos.push_back(a); });
         ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
         ASSERT_TRUE(ModuleVarnelo::ConsultarAtividadeEconomica());
@@ -172,13 +184,34 @@ TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
          {primeiroDeMarco, fimDoPrimeiroDeMarco, em(1, 1, 1900, QTime(8, 0)), em(1, 1, 1900, QTime(9, 30))},
          {{{periodoCancelado}, {}},
           {{periodo("01032024", "01032024"), horarioCancelado}, QStringLiteral("Relatório Cancelado pelo usuário")}}},
+        {"mnuRelConciliacaoEstoquesDeCombustiveis", {"mnuRelConciliacaoEstoquesDeCombustiveis"},
+         {periodo("01032024", "01032024")}, "Conciliação", {primeiroDeMarco, fimDoPrimeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelatorioContEstSomentePositivo", {"mnuRelatorioEstoque", "mnuRelatorioContEstSomentePositivo"},
+         {diaDigitado("01032024")}, "Estoque (somente positivo)", {primeiroDeMarco, true, false}, {diaAvisado}},
+        {"mnuRelatorioContEstSomenteNegativo", {"mnuRelatorioEstoque", "mnuRelatorioContEstSomenteNegativo"},
+         {diaDigitado("01032024")}, "Estoque (somente negativo)", {primeiroDeMarco, false, true}, {diaAvisado}},
+        {"mnuRelatorioContEstPositivoENegativo", {"mnuRelatorioEstoque", "mnuRelatorioContEstPositivoENegativo"},
+         {diaDigitado("01032024")}, "Estoque", {primeiroDeMarco, true, true}, {diaAvisado}},
+        {"mnuRelEstoqueCombustiveisAtual", {"mnuRelEstoqueCombustiveisAtual"}, {}, "Estoque Combustível", {}, {}},
+        {"mnuRelAdmFatRelacaoFaturas", {}, {periodo("01032024", "01032024")}, "Faturamento (Sintético)",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelAdmFatRelacaoCupons", {}, {conta("10"), conta("11")}, "Cupons Fiscais Faturado",
          {10, 11, QStringLiteral("REIMPRESSÃO"), true}, {{{contaCancelada}, QStringLiteral("Cancelado pelo usuário")}}},
+        {"mnuRelAdmHistoricoPrecoCombustivel", {}, {periodo("01032024", "01032024")}, "Histórico de Preços",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelFiscalKardex", {"mnuRelFiscalKardex"}, {periodo("01032024", "01032024")}, "Movimento Estoque",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelAdmLMC", {"mnuRelAdmLMC"}, {periodo("29022024", "01032024"), opcoesSim}, "LMC",
          {em(29, 2, 2024), primeiroDeMarco, true},
          {periodoAvisado, {{periodo("29022024", "01032024"), opcoesCanceladas}, {}}}},
+        {"mnuRelEstoqueCombustiveisPeriodo", {"mnuMovimentoCombustiveis", "mnuRelEstoqueCombustiveisPeriodo"},
+         {periodo("01032024", "01032024")}, "Estoque Tanques", {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelAdmPrecos", {"mnuRelPrecos", "mnuRelAdmPrecos"}, {}, "Produtos", {1}, {}},
         {"mnuRelAdmPrecosServicos", {"mnuRelPrecos", "mnuRelAdmPrecosServicos"}, {}, "Serviços", {}, {}},
+        {"mnuRelAdmTransfEmbalagemAutomatica", {}, {},
+         "Transferencia de Embalagem Automática", {}, {}},
+        {"mnuRelAdmTransfEmbalagemTodas", {}, {},
+         "Transferencia de Embalagem", {}, {}},
         {"mnuContVendaPorGrupoGeral", {}, {periodo("01032024", "01032024")}, "Vendas por grupo de mercadoria",
          {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuContVendaPorGrupoAgrupadoDia", {}, {periodo("01032024", "01032024")}, "Vendas diárias por grupo de mercadoria",

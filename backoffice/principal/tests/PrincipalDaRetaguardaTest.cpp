@@ -351,6 +351,11 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuImportacaoVendas"),
         QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
         QStringLiteral("mnuRelAdmFatRelacaoCupons"),
+        QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), QStringLiteral("mnuRelEstoqueCombustiveisAtual"),
+        QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), QStringLiteral("mnuRelAdmFatRelacaoFaturas"),
+        QStringLiteral("mnuRelAdmTransfEmbalagemAutomatica"), QStringLiteral("mnuRelAdmTransfEmbalagemTodas"),
+        QStringLiteral("mnuRelatorioContEstSomentePositivo"), QStringLiteral("mnuRelatorioContEstSomenteNegativo"),
+        QStringLiteral("mnuRelatorioContEstPositivoENegativo"), QStringLiteral("mnuRelFiscalKardex"),
         QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
         QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
@@ -370,14 +375,14 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 16);
+    EXPECT_GT(desabilitadas, 8);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
     QMenu* relatorio = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelatorio"));
     relatorio->popup(QPoint(0, 0));
     ASSERT_TRUE(QTest::qWaitForWindowExposed(relatorio));
-    const QRect lugar = relatorio->actionGeometry(&menu("mnuRelFiscalKardex"));
+    const QRect lugar = relatorio->actionGeometry(&menu("mnuRelAdmNotaSaida"));
     QHelpEvent dica(QEvent::ToolTip, lugar.center(), relatorio->mapToGlobal(lugar.center()));
     QApplication::sendEvent(relatorio, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
@@ -397,11 +402,11 @@ TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
     auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(relatorio, nullptr);
     ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
-    QAction* kardex = &menu("mnuRelFiscalKardex");
-    ASSERT_FALSE(kardex->isEnabled());
-    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != kardex; ++i)
+    QAction* desabilitada = &menu("mnuRelAdmNotaSaida");
+    ASSERT_FALSE(desabilitada->isEnabled());
+    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != desabilitada; ++i)
         QTest::keyClick(relatorio, Qt::Key_Down);
-    ASSERT_EQ(relatorio->activeAction(), kardex) << "the keyboard highlights the disabled entry";
+    ASSERT_EQ(relatorio->activeAction(), desabilitada) << "the keyboard highlights the disabled entry";
     EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
     QTest::keyClick(relatorio, Qt::Key_Down);
     EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
