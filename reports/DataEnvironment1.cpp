@@ -22,8 +22,11 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDasListasDaEmpresa(), comandosDoCardexDaEmpresa(),
                                   comandosDasNotasEClientesDaEmpresa(), comandosDoMovimentoDaEmpresa(),
                                   comandosDoResultadoDaEmpresa(), comandosDoPagarECreditoDaEmpresa()})
-            for (const ComandoDeRelatorio& cmd : lista)
+            for (const ComandoDeRelatorio& cmd : lista) {
+                // Two files declaring one name would leave one report the other's rows.
+                Q_ASSERT_X(!c.contains(cmd.nome.toLower()), "DataEnvironment1", qPrintable(cmd.nome));
                 c.insert(cmd.nome.toLower(), cmd);
+            }
         return c;
     }();
     return comandos;
