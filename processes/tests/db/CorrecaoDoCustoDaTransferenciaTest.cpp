@@ -240,10 +240,10 @@ TEST_F(CorrecaoDoCusto, TransferenciasAcimaDe500Apagadas)
 // re-priced, no box, the bar following the count to the last row.
 TEST_F(CorrecaoDoCusto, MaisTransferenciasQueUmContadorDe16Bits)
 {
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "the count's width is engine-free; SQLite keeps the run short";
     if (!naVersao(217))
         GTEST_SKIP() << "banco de teste indisponivel";
-    if (postgres())
-        GTEST_SKIP() << "the count's width is engine-free; SQLite keeps the run short";
     constexpr int Total = 32800;
     produtos();
     transferencias(iguais(Total));
