@@ -111,7 +111,7 @@ void BancoNaVersao::copiar(int32_t versao, const BancoDeTeste& para)
     copiarBanco(guardado(versao), para);
 }
 
-void atualizarAte(BOSistema& sistema, int32_t versao)
+void lerEmpresaUsuaria(BOSistema& sistema)
 {
     BOEmpresaUsuaria& empresa = sistema.ObBOEmpresaUsuaria();
     empresa.setObBOSistema(&sistema);
@@ -119,6 +119,11 @@ void atualizarAte(BOSistema& sistema, int32_t versao)
     ConexaoAberta conexao(sistema.ObVO(), Rotulo);
     empresa.Consultar(false);
     conexao.fechar();
+}
+
+void atualizarAte(BOSistema& sistema, int32_t versao)
+{
+    lerEmpresaUsuaria(sistema);
     Atualizador atualizador;
     atualizador.setObBOSistema(&sistema);
     atualizador.atualizarAte(versao);

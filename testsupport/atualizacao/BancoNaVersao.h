@@ -31,6 +31,10 @@ private:
     BancoDeTeste m_banco;
 };
 
+// The user company of the system's settings read into its object, as the
+// main windows read it before the upgrade runs.
+void lerEmpresaUsuaria(BOSistema& sistema);
+
 // The upgrade's driver run on the system's database until the stored
 // version reaches `versao`, as a program's start would run it to the end:
 // the user company read first, as the main windows read it.

@@ -1,4 +1,6 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "CaixaMensagemRoteirizada.h"
+#include "Connection.h"
 #include "ErroLancado.h"
 #include "PassoComJanelas.h"
 
@@ -17,6 +19,29 @@ struct Transferencia {
     Lancamento entrada;
 };
 
+const QString InsercaoNoCardex = QStringLiteral(
+    "INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo, Qt_Unidade, "
+    "Vl_Unitario, Vl_CustoMedio, Qt_Estoque) VALUES ");
+
+QString valoresDe(int empresa, const Lancamento& l)
+{
+    return QStringLiteral("(%1, %2, %3, '2010-05-03 00:00:00', 10, %4, 9, %5, 0)")
+        .arg(empresa)
+        .arg(l.codigo)
+        .arg(l.produto)
+        .arg(l.unidades)
+        .arg(l.custo);
+}
+
+QStringList emBlocos(const QString& insercao, const QStringList& valores)
+{
+    constexpr int PorComando = 500;
+    QStringList comandos;
+    for (qsizetype i = 0; i < valores.size(); i += PorComando)
+        comandos << insercao + valores.mid(i, PorComando).join(QStringLiteral(", "));
+    return comandos;
+}
+
 class CorrecaoDoCusto : public PassoComJanelas {
 protected:
     // Products 1 to 4 of company 1: product 2 costs 0 with a price of 30.00,
@@ -29,37 +54,55 @@ protected:
                       "(1, 1, 'A', 1, 0, 1, 1, 0, 0), (1, 2, 'B', 1, 0, 1, 1, 0, 30), (1, 3, 'C', 1, 0, 1, 1, 0, 0), "
                       "(1, 4, 'D', 1, 0, 1, 1, 0, 0)"});
     }
-    void lancamento(int empresa, const Lancamento& l)
+    // The transfers with their two stock-card entries, many rows a statement.
+    void transferencias(const std::vector<Transferencia>& lista, int empresa = 1)
     {
-        semVerificar({QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, "
-                                     "No_Tipo, Qt_Unidade, Vl_Unitario, Vl_CustoMedio, Qt_Estoque) "
-                                     "VALUES (%1, %2, %3, '2010-05-03 00:00:00', 10, %4, 9, %5, 0)")
-                          .arg(empresa)
-                          .arg(l.codigo)
-                          .arg(l.produto)
-                          .arg(l.unidades)
-                          .arg(l.custo)});
+        QStringList lancamentos;
+        QStringList itens;
+        for (const Transferencia& t : lista) {
+            lancamentos << valoresDe(empresa, t.baixa) << valoresDe(empresa, t.entrada);
+            itens << QStringLiteral("(%1, %2, %3, %4, %5, %6, %7, %8)")
+                         .arg(t.numero)
+                         .arg(t.baixa.produto)
+                         .arg(t.entrada.produto)
+                         .arg(empresa)
+                         .arg(t.baixa.codigo)
+                         .arg(t.entrada.codigo)
+                         .arg(t.entrada.unidades)
+                         .arg(t.baixa.unidades);
+        }
+        semVerificar(emBlocos(InsercaoNoCardex,
+                              lancamentos)
+                     + emBlocos(QStringLiteral("INSERT INTO ItemTransfEmbalagem (No_Transferencia, Cd_ProdutoBaixa, "
+                                               "Cd_ProdutoEntrada, Cd_PessoaUsuaria, Cd_LancamentoCardexBaixa, "
+                                               "Cd_LancamentoCardexEntrada, Qt_UnidadeEntrada, Qt_UnidadeBaixa) VALUES "),
+                                itens));
     }
-    void transferencia(const Transferencia& t, int empresa = 1)
+    void transferencia(const Transferencia& t, int empresa = 1) { transferencias({t}, empresa); }
+    // A stock-card entry of company 1 that no transfer names.
+    void avulso(const Lancamento& l)
     {
-        lancamento(empresa, t.baixa);
-        lancamento(empresa, t.entrada);
-        semVerificar({QStringLiteral("INSERT INTO ItemTransfEmbalagem (No_Transferencia, Cd_ProdutoBaixa, Cd_ProdutoEntrada, "
-                                     "Cd_PessoaUsuaria, Cd_LancamentoCardexBaixa, Cd_LancamentoCardexEntrada, "
-                                     "Qt_UnidadeEntrada, Qt_UnidadeBaixa) VALUES (%1, %2, %3, %4, %5, %6, %7, %8)")
-                          .arg(t.numero)
-                          .arg(t.baixa.produto)
-                          .arg(t.entrada.produto)
-                          .arg(empresa)
-                          .arg(t.baixa.codigo)
-                          .arg(t.entrada.codigo)
-                          .arg(t.entrada.unidades)
-                          .arg(t.baixa.unidades)});
+        semVerificar({InsercaoNoCardex + valoresDe(1, l)});
+    }
+    // How many stock-card entries hold each unit value.
+    QStringList unitariosContados()
+    {
+        return linhas(QStringLiteral("SELECT Vl_Unitario, COUNT(*) FROM Cardex GROUP BY Vl_Unitario ORDER BY 1"));
     }
     QStringList unitarios() { return linhas(QStringLiteral("SELECT Cd_LancamentoCardex, Vl_Unitario FROM Cardex ORDER BY 1")); }
 
     teste::CaixaMensagemRoteirizada caixas;
 };
+
+// n transfers of one unit of product 1 costing 24.00 into 12 units of
+// product 3: each entry re-priced to 2, each withdrawal left at 9.
+std::vector<Transferencia> iguais(int n)
+{
+    std::vector<Transferencia> lista;
+    for (int i = 1; i <= n; ++i)
+        lista.push_back({i, {2 * i, 1, 1, 24}, {2 * i + 1, 3, 12, 0}});
+    return lista;
+}
 
 QStringList janelaDe(int linhas, const QStringList& passos)
 {
@@ -191,6 +234,134 @@ TEST_F(CorrecaoDoCusto, TransferenciasAcimaDe500Apagadas)
         EXPECT_EQ(linhas(QStringLiteral("SELECT No_Transferencia FROM ItemTransfEmbalagem")), QStringList{"1"});
         EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_LancamentoCardex FROM Cardex ORDER BY 1")), (QStringList{"10", "11"}));
     }
+}
+
+// More transfers than a 16-bit count holds, through the step: every one
+// re-priced, no box, the bar following the count to the last row.
+TEST_F(CorrecaoDoCusto, MaisTransferenciasQueUmContadorDe16Bits)
+{
+    if (teste::emPostgreSQL())
+        GTEST_SKIP() << "the count's width is engine-free; SQLite keeps the run short";
+    if (!naVersao(217))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    constexpr int Total = 32800;
+    produtos();
+    transferencias(iguais(Total));
+    atualizarAte(218);
+    EXPECT_EQ(versao(), 218);
+    EXPECT_EQ(unitariosContados(), (QStringList{"2|32800", "9|32800"}));
+    ASSERT_EQ(janelas.size(), 1u);
+    const QStringList& chamadas = janelas[0];
+    ASSERT_GT(chamadas.size(), 9);
+    EXPECT_EQ(chamadas.mid(chamadas.size() - 9),
+              (QStringList{"Caption=Corrigindo Custo das transferencias", "Acao=Corrigindo Custo das transferencias ",
+                           "Progresso.Value=32799", "Percentual.Caption=100%", "Refresh",
+                           "Caption=Corrigindo Custo das transferencias", "Acao=Corrigindo Custo das transferencias ",
+                           "Refresh", "Hide"}));
+    EXPECT_TRUE(chamadas.contains(QStringLiteral("Progresso.Value=32768")));
+}
+
+const QString DaCorrecao = QStringLiteral("[BPAtualizarBancoDeDados.CorrigirPrecoDaTransferencia]");
+
+// The correction called on its own, outside a pass, on a closed
+// connection: the brackets it opens and closes, as the system object
+// reports each fresh opening ("[dono]") and each close ("[]").
+class CorrecaoSozinha : public CorrecaoDoCusto {
+protected:
+    QStringList corrigir()
+    {
+        teste::lerEmpresaUsuaria(*sistema);
+        QStringList colchetes;
+        QObject ouvinte;
+        QObject::connect(sistema.get(), &BOSistema::MudouEstadoConexao, &ouvinte,
+                         [&](const QString& dono) { colchetes << QLatin1Char('[') + dono + QLatin1Char(']'); });
+        BPAtualizarBancoDeDados correcao;
+        correcao.setObBOSistema(sistema.get());
+        correcao.CorrigirPrecoDaTransferencia();
+        return colchetes;
+    }
+};
+
+// Beside the transfers, entry 1 stands alone and keeps its value 9; the
+// window's calls up to the first row's refresh, the last one a hide.
+TEST_F(CorrecaoSozinha, UmColcheteSobONomeDaCorrecao)
+{
+    const struct {
+        const char* caso;
+        std::vector<Transferencia> transferencias;
+        QStringList caixas;
+        QStringList primeiraLinha;  // bar and percentage after the first row
+        QStringList contados;
+    } casos[] = {
+        {"no transfer: no window, nothing changed", {}, {}, {}, {"9|1"}},
+        {"one transfer: the count reaches the bar's maximum, the bar stays", iguais(1), {}, {}, {"2|1", "9|2"}},
+        {"the second of three fails with its box, the third corrected",
+         {{1, {10, 1, 1, 24}, {11, 3, 12, 0}}, {2, {20, 1, 1, 24}, {21, 4, 0, 0}}, {3, {30, 1, 2, 24}, {31, 3, 12, 0}}},
+         {"Divisão por zero PRODUTO:4"},
+         {"Progresso.Value=1", "Percentual.Caption=33%"},
+         {"2|1", "4|1", "9|5"}},
+        {"1 of 300 is under one half per cent: the label reads % alone", iguais(300), {},
+         {"Progresso.Value=1", "Percentual.Caption=%"}, {"2|300", "9|301"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        if (!naVersao(217))
+            GTEST_SKIP() << "banco de teste indisponivel";
+        produtos();
+        avulso({1, 1, 5, 24});
+        transferencias(c.transferencias);
+        for (const QString& texto : c.caixas)
+            caixas.esperar({texto, QString(), vbOKOnly, vbSemIcone}, vbOK);
+        EXPECT_EQ(corrigir(), (QStringList{DaCorrecao, "[]"}));
+        EXPECT_EQ(unitariosContados(), c.contados);
+        EXPECT_TRUE(sistema->ObVO().Nm_MetodoAbriuConexao.isEmpty());
+        if (c.transferencias.empty()) {
+            EXPECT_TRUE(janelas.empty());
+            continue;
+        }
+        ASSERT_EQ(janelas.size(), 1u);
+        QStringList inicio = janelaDe(int(c.transferencias.size()), {c.primeiraLinha.join(QLatin1Char(';'))});
+        inicio.removeLast();
+        EXPECT_EQ(janelas[0].mid(0, inicio.size()), inicio);
+        EXPECT_EQ(janelas[0].last(), QStringLiteral("Hide"));
+        janelas.clear();
+    }
+}
+
+// A window whose repaint loses the link to the server, as a fallen network
+// does: the connection then reports itself closed.
+class JanelaQuePerdeALigacao : public AndamentoGravado {
+public:
+    explicit JanelaQuePerdeALigacao(db::Connection& conexao) : m_conexao(conexao) {}
+    void Show() override
+    {
+        AndamentoGravado::Show();
+        m_conexao.Close();
+    }
+    void Refresh() override
+    {
+        AndamentoGravado::Refresh();
+        m_conexao.Close();
+    }
+
+private:
+    db::Connection& m_conexao;
+};
+
+// Every row opens the connection under the correction's name: after the
+// link fell, that opening takes it up again and the row is corrected.
+TEST_F(CorrecaoSozinha, CadaLinhaAbreAConexaoSobONomeDaCorrecao)
+{
+    if (!naVersao(217))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    produtos();
+    transferencias(iguais(3));
+    const Andamento::Fabrica anterior =
+        Andamento::instalar([this] { return std::make_unique<JanelaQuePerdeALigacao>(conexao()); });
+    const QStringList colchetes = corrigir();
+    Andamento::instalar(anterior);
+    EXPECT_EQ(colchetes, (QStringList{DaCorrecao, DaCorrecao, DaCorrecao, DaCorrecao, "[]"}));
+    EXPECT_EQ(unitariosContados(), (QStringList{"2|3", "9|3"}));
 }
 
 }  // namespace

@@ -82,13 +82,16 @@ protected:
         conexao().Execute(sql);
         sistema->FecharConexao(Rotulo);
     }
-    // Rows written where the foreign keys would want parents the case does not need.
+    // Rows written where the foreign keys would want parents the case does
+    // not need, in one transaction (SQLite takes the pragma only outside one).
     void semVerificar(const QStringList& sqls)
     {
         sistema->AbrirConexao(Rotulo);
         conexao().Execute(postgres() ? QStringLiteral("SET session_replication_role = replica")
                                      : QStringLiteral("PRAGMA foreign_keys = OFF"));
+        conexao().BeginTrans();
         for (const QString& sql : sqls) conexao().Execute(sql);
+        conexao().CommitTrans();
         conexao().Execute(postgres() ? QStringLiteral("SET session_replication_role = DEFAULT")
                                      : QStringLiteral("PRAGMA foreign_keys = ON"));
         sistema->FecharConexao(Rotulo);
