@@ -57,3 +57,5 @@ QList<ComandoDeRelatorio> comandosDoItemCupomFiscal();
 QList<ComandoDeRelatorio> comandosDoCartao();
 QList<ComandoDeRelatorio> comandosDaContaBanco();
 QList<ComandoDeRelatorio> comandosDoFornecedor();
+// One customer's receivables, credit coupons and special prices.
+QList<ComandoDeRelatorio> comandosDasContasDoCliente();

@@ -17,7 +17,8 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
         for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
                                   comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
-                                  comandosDaContaBanco(), comandosDoFornecedor()})
+                                  comandosDaContaBanco(), comandosDoFornecedor(),
+                                  comandosDasContasDoCliente()})
             for (const ComandoDeRelatorio& cmd : lista)
                 c.insert(cmd.nome.toLower(), cmd);
         return c;

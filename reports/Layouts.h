@@ -65,3 +65,12 @@ Layout RelLanCcBancaria1();
 Layout RelLanCcBancaria2();
 Layout RelNotaEntrada2();
 Layout RelContaAPagar1();
+// One customer's receivables, credit coupons and special prices.
+Layout RelContaAReceber2();
+Layout RelContaAReceber1();
+Layout RelCupomFiscal1();
+Layout RelCupomFiscal2();
+Layout RelCupomFiscal12();
+Layout RelCupomFiscal13();
+Layout RelCupomFiscal17();
+Layout RelCondEspecialPreco2();
