@@ -1,6 +1,8 @@
 #include "ElementosDeLayout.h"
 #include "Layouts.h"
 
+#include <algorithm>
+
 // One customer's listings: his receivables per type with their totals, his
 // credit coupons per block (due date, or invoice) and vehicle or card, and
 // his special prices. Their titles hold the customer's name, so the title
@@ -216,9 +218,11 @@ Layout RelContaAReceber1()
                        somadas[3]},
                       somadas, 3900);
     l.controle(QStringLiteral("Ic_Avalista")).formato = FormatoDeDado::booleano(QStringLiteral("*"), {}, {});
+    // At the left of the date line, read with it.
     Secao& pagina = l.secao(QStringLiteral("PageHeader"));
-    pagina.controles << rotulo(QStringLiteral("Ds_Atualizacao"), {}, 0, pagina.controle(QStringLiteral("LblData")).y,
-                               6100);
+    const auto data = std::find_if(pagina.controles.begin(), pagina.controles.end(),
+                                   [](const Controle& c) { return c.nome == QLatin1String("LblData"); });
+    pagina.controles.insert(data + 1, rotulo(QStringLiteral("Ds_Atualizacao"), {}, 0, data->y, 6100));
     Secao& rodapeDaPagina = l.secao(QStringLiteral("PageFooter"));
     rodapeDaPagina.altura = L + 60;
     rodapeDaPagina.controles << rotulo(QStringLiteral("LblAvalista"), QStringLiteral("* CLIENTE AVALISTA DO DÉBITO"),
