@@ -1391,6 +1391,11 @@ protected:
         for (int i = 0; i < 30 && menu->activeAction() != alvo; ++i)
             QTest::keyClick(menu, Qt::Key_Down);
         EXPECT_EQ(menu->activeAction(), alvo);
+        // An item the keys cannot reach (disabled) leaves the menu unanswered.
+        if (menu->activeAction() != alvo) {
+            m.close();
+            return;
+        }
         QTest::keyClick(menu, Qt::Key_Return);
     }
     // The next update-date dialog answered by keys: the day typed and
@@ -1438,7 +1443,7 @@ TEST_F(ClienteRelatoriosDasContasTest, CadaEntradaMostraSeuRelatorio)
     };
     for (const auto& [item, esperado] : casos) {
         SCOPED_TRACE(item);
-        EXPECT_TRUE(itemDoMenu(item).isEnabled());
+        ASSERT_TRUE(itemDoMenu(item).isEnabled());
         EXPECT_FALSE(itemDoMenu(item).toolTip().contains(QStringLiteral("Ainda não disponível")));
         const size_t antes = mostrados();
         escolher(item);
