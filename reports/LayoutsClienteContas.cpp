@@ -71,19 +71,10 @@ Coluna dinheiro(const char* legenda, const char* campo, int x, int largura)
 
 // ---- credit coupons ----
 
-// The coupon's columns on the right, and the dashes of the lines around them.
-const QList<Coluna> DoCupom = {{"IMP.", "No_Impressora", 4500, 500, A::Direita},
-                               {"CUPOM", "No_CupomFiscal", 5050, 900, A::Direita, "000,000"},
-                               {"DATA", "Dt_Emissao", 6000, 1100, A::Direita, "dd/MM/yyyy"},
-                               {"HODOMETRO", "No_Km", 7150, 1250, A::Direita, "0"},
-                               {"VALOR", "Vl_TotalLiquido", 8450, 1750, A::Direita, Dinheiro}};
-
+// The dashes of the lines around the coupons, under the date too.
 QList<Controle> tracos(bool comValor)
 {
-    QList<Controle> r;
-    for (const Coluna& c : DoCupom.mid(0, comValor ? DoCupom.size() : DoCupom.size() - 1))
-        r << rotulo(QStringLiteral("Traco") + c.campo, QStringLiteral("-"), c.x, 0, c.largura, A::Direita);
-    return r;
+    return tracosSob(ColunasDoCupom.mid(0, comValor ? ColunasDoCupom.size() : ColunasDoCupom.size() - 1));
 }
 
 // How a layout groups the coupons of a block and what its lines add.
@@ -152,7 +143,7 @@ Layout cupons(const char* nome, const char* legenda, bool faturados, Agrupamento
 {
     const QString bloco = QLatin1String(nome).mid(3);
     const auto nomeDe = [&bloco](const char* sufixo) { return bloco + QLatin1String(sufixo); };
-    Layout l = listagem(QLatin1String(nome), nomeDe("_Grouping"), false, aEsquerda(a) + DoCupom);
+    Layout l = listagem(QLatin1String(nome), nomeDe("_Grouping"), false, aEsquerda(a) + ColunasDoCupom);
     l.legenda = QString::fromUtf8(legenda);
     tituloEmDuasLinhas(l);
     qsizetype detalhe = 2;
@@ -182,8 +173,8 @@ Layout RelContaAReceber2()
 {
     // "DIAS" and "C/JUROS" are captions over no field.
     return contas("RelContaAReceber2", "ContaAReceber2_Grouping", "Contas a Receber Liquidada",
-                  {{"NÚMERO", "Cd_ContaAReceber", 0, 750, A::Direita},
-                   {"DOCUMENTO", "Nm_IdDocumento", 800, 1300},
+                  {{"NÚMERO", "Cd_ContaAReceber", 0, 720, A::Direita},
+                   {"DOCUMENTO", "Nm_IdDocumento", 850, 1250},
                    {"CARTEIRA", "Nm_CarCob", 2150, 1200},
                    {"EMISSÃO", "Dt_Emissao", 3400, 750, A::Centro, Dia},
                    {"VENCIMENTO", "Dt_VencPro", 4200, 1100, A::Centro, Dia},
@@ -207,10 +198,10 @@ Layout RelContaAReceber1()
                       {{"", "Ic_Avalista", 0, 150, A::Centro},
                        {"NÚMERO", "Cd_ContaAReceber", 150, 720, A::Direita},
                        {"NF.Nº", "No_Nota", 900, 550, A::Direita},
-                       {"DOCUM.", "Nm_IdDocumento", 1480, 1000},
-                       {"CARTEIRA", "Nm_CarCob", 2510, 1000},
-                       {"EMISSÃO", "Dt_Emissao", 3540, 750, A::Centro, Dia},
-                       {"VENCIMENTO", "Dt_VencPro", 4320, 1070, A::Centro, Dia},
+                       {"DOCUM.", "Nm_IdDocumento", 1530, 900},
+                       {"CARTEIRA", "Nm_CarCob", 2470, 960},
+                       {"EMISSÃO", "Dt_Emissao", 3450, 780, A::Centro, Dia},
+                       {"VENCIMENTO", "Dt_VencPro", 4300, 1090, A::Centro, Dia},
                        somadas[0],
                        somadas[1],
                        somadas[2],

@@ -24,10 +24,10 @@ const QString Dinheiro = QStringLiteral("###,###,##0.00");
 //   guaranteed by AUTO;
 // - company 2: 3 AUTO open of seven digits, 6 AUTO settled.
 // Credit coupons of AUTO, billed on the 10th:
-// - not invoiced, due 20/03: 101 (ABC1234 JOAO, card 11 approved), 102
-//   without vehicle nor card, 105 of company 2 on its ABC1234; due 22/03:
-//   103, a card sale (type 11) on card 12 not approved; due 25/03 only 108,
-//   deleted; 106 a cash sale; 107 BETA's;
+// - not invoiced, due 20/03: 101 (ABC1234 JOAO, on card 11 approved and on
+//   card 12 not), 102 without vehicle nor card, 105 of company 2 on its
+//   ABC1234; due 22/03: 103, a card sale (type 11) on card 12 not approved;
+//   due 25/03 only 108, deleted; 106 a cash sale; 104 and 107 BETA's;
 // - invoiced into receivable 500 due 30/03: 201 (ABC1234, card 11
 //   approved) and 202 (no vehicle) on the 9th, 203 (ABC1234, card 12 not
 //   approved) on the 10th.
@@ -107,11 +107,12 @@ protected:
         credito(1, 201, 9, "200", faturado + comVeiculo + teste::Colunas{{"No_Km", "1700"}});
         credito(1, 202, 9, "20", faturado);
         credito(1, 203, 10, "30", faturado + comVeiculo);
-        cartao(101, 5, 11, true);
-        cartao(103, 7, 12, false);
-        cartao(104, 7, 12, false);
-        cartao(201, 9, 11, true);
-        cartao(203, 10, 12, false);
+        vendaNoCartao(101, 5, 11, true);
+        vendaNoCartao(101, 5, 12, false);
+        vendaNoCartao(103, 7, 12, false);
+        vendaNoCartao(104, 7, 12, false);
+        vendaNoCartao(201, 9, 11, true);
+        vendaNoCartao(203, 10, 12, false);
     }
 
     // A credit coupon (type 12) of AUTO, printer 1, not invoiced, billed
@@ -129,14 +130,6 @@ protected:
         if (std::none_of(outras.begin(), outras.end(), [](const auto& o) { return o.first == "Dt_Vencimento"; }))
             c.append({QStringLiteral("Dt_Vencimento"), dia(20)});
         inserir(QStringLiteral("CupomFiscal"), c + outras);
-    }
-
-    void cartao(int numero, int emissao, int codigo, bool aprovado)
-    {
-        inserir(QStringLiteral("VendaCartaoPorCupomFiscal"),
-                {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"No_CupomFiscal", QString::number(numero)},
-                 {"Dt_Emissao", dia(emissao)}, {"Cd_TipoCartao", "1"}, {"Cd_Cartao", QString::number(codigo)},
-                 {"Ic_Aprovado", aprovado ? "1" : "0"}});
     }
 
     void SetUp() override
@@ -274,8 +267,8 @@ QStringList linhaDoCupom(const char* numero, const char* data, const char* km, c
 
 // Per block a page; per vehicle (of the coupon's own company) or per card
 // its line, its coupons and its "SUB TOTAL"; the block's "TOTAL". A coupon
-// without vehicle or card sale in an empty group; the not-approved report
-// holds card sales of type 11 only; a block whose only coupon is deleted,
+// without vehicle or card sale in an empty group, one on two cards under
+// each; the not-approved report holds card sales of type 11 only; a block whose only coupon is deleted,
 // cash sales and other customers' coupons nowhere.
 TEST_F(RLClienteContasTest, CuponsACredito)
 {
@@ -310,9 +303,10 @@ TEST_F(RLClienteContasTest, CuponsACredito)
          "Cupons Fiscais Pendente (Agrupados por cartão)",
          "CUPONS A CRÉDITO NÃO FATURADO - AUTO LTDA(20) - AGRUPADO POR CARTÃO - CARTEIRA",
          {vence20 + maria + linhaDoCupom("000.101", "05/03/2009", "1500", "100,50", "APROVADO") + subTotal("100,50")
+              + jose + linhaDoCupom("000.101", "05/03/2009", "1500", "100,50", "NÃO APROVADO") + subTotal("100,50")
               + semCartao + linhaDoCupom("000.102", "06/03/2009", "1550", "1.234.567,89", "")
               + linhaDoCupom("000.105", "08/03/2009", "", "50,00", "") + subTotal("1.234.617,89")
-              + subTotal("1.234.718,39", "TOTAL"),
+              + subTotal("1.234.818,89", "TOTAL"),
           vence22 + de103}},
         {"não aprovados", &RLCliente::RelatorioCuponsACreditoNaoFaturadoCartaoNaoAprovado,
          "Cupons Fiscais Pendente não aprovados (Agrupados por cartão)",
