@@ -11,23 +11,11 @@
 namespace {
 
 using db::adInteger;
+using Comando = ComandoDeRelatorio;
 
 QString texto(const char* sql)
 {
     return QString::fromUtf8(sql);
-}
-
-ComandoDeRelatorio::Texto fixo(const QString& sql)
-{
-    return [sql](const ContextoDoComando&) { return sql; };
-}
-
-QStringList colunas(std::initializer_list<const char*> nomes)
-{
-    QStringList r;
-    for (const char* n : nomes)
-        r << QLatin1String(n);
-    return r;
 }
 
 // The customer's receivables in type and due order, grouped by the type's
@@ -56,7 +44,7 @@ ComandoDeRelatorio receber(bool pendentes)
                  " ContaAReceber.Cd_PessoaUsuaria, ContaAReceber.Cd_ContaAReceber");
     return {linhas + QStringLiteral("_Grouping"),
             pendentes ? QList<int>{adInteger, adInteger} : QList<int>{adInteger},
-            fixo(sql),
+            Comando::fixo(sql),
             linhas,
             {QStringLiteral("Nm_ContaReceber")},
             {}};
@@ -156,25 +144,25 @@ ComandoDeRelatorio cupons(const DosCupons& d)
         pares.append({c, c});
     return {blocosDoNivel + QStringLiteral("_Grouping"),
             {adInteger},
-            fixo(blocos(d)),
+            Comando::fixo(blocos(d)),
             blocosDoNivel,
             d.topo,
-            {{doCupom, fixo(d.porCartao ? cuponsComCartao(d) : cuponsComVeiculo(d)), {0}, pares, d.subgrupos,
+            {{doCupom, Comando::fixo(d.porCartao ? cuponsComCartao(d) : cuponsComVeiculo(d)), {0}, pares, d.subgrupos,
               doCupom + QStringLiteral("_Grouping")}}};
 }
 
-const QStringList PorFechamento = colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento"});
-const QStringList PorConta = colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"});
-const QStringList RelacaoDaConta = colunas({"Cd_Cliente", "Cd_ContaAReceber"});
+const QStringList PorFechamento = Comando::colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento"});
+const QStringList PorConta = Comando::colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"});
+const QStringList RelacaoDaConta = Comando::colunas({"Cd_Cliente", "Cd_ContaAReceber"});
 const QStringList CartoesPendentes =
-    colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento", "Cd_TipoCartao", "Cd_Cartao", "Nm_PessoaCartao"});
+    Comando::colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento", "Cd_TipoCartao", "Cd_Cartao", "Nm_PessoaCartao"});
 
 // The special prices of the customer's conditions whose product the user
 // company has, by product name.
 ComandoDeRelatorio precosDiferenciados()
 {
     return {QStringLiteral("CondEspecialPreco2"), {adInteger, adInteger},
-            fixo(texto("SELECT CondEspecialPreco.Cd_Produto, Produto.Nm_Produto, CondEspecialPreco.Tp_Condicao,"
+            Comando::fixo(texto("SELECT CondEspecialPreco.Cd_Produto, Produto.Nm_Produto, CondEspecialPreco.Tp_Condicao,"
                        " CondEspecialPreco.Vl_Alteracao, Produto.Vl_Preco AS Vl_PrecoTabela,"
                        " CondEspecialPreco.Vl_Preco AS Vl_PrecoDiferenciado FROM CondEspecialPreco"
                        " INNER JOIN Produto ON CondEspecialPreco.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria"
@@ -192,14 +180,14 @@ QList<ComandoDeRelatorio> comandosDasContasDoCliente()
         receber(false),
         receber(true),
         cupons({"CupomFiscal1", false, false, false, PorFechamento, PorFechamento,
-                colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento", "Cd_Veiculo", "Nm_IdCliente", "Fl_Fechada",
+                Comando::colunas({"Cd_Cliente", "Dt_Fechamento", "Dt_Vencimento", "Cd_Veiculo", "Nm_IdCliente", "Fl_Fechada",
                          "Nm_Marca", "Nm_Cor"})}),
         cupons({"CupomFiscal2", true, false, false, PorConta, RelacaoDaConta,
-                colunas({"Cd_Cliente", "Dt_Emissao", "Cd_ContaAReceber", "Cd_Veiculo", "Nm_Marca", "Nm_Cor",
+                Comando::colunas({"Cd_Cliente", "Dt_Emissao", "Cd_ContaAReceber", "Cd_Veiculo", "Nm_Marca", "Nm_Cor",
                          "Nm_IdCliente"})}),
         cupons({"CupomFiscal12", false, true, false, PorFechamento, PorFechamento, CartoesPendentes}),
         cupons({"CupomFiscal13", true, true, false, PorConta, RelacaoDaConta,
-                colunas({"Cd_Cliente", "Dt_Emissao", "Cd_ContaAReceber", "Cd_Cartao", "Cd_TipoCartao",
+                Comando::colunas({"Cd_Cliente", "Dt_Emissao", "Cd_ContaAReceber", "Cd_Cartao", "Cd_TipoCartao",
                          "Nm_PessoaCartao"})}),
         cupons({"CupomFiscal17", false, true, true, PorFechamento, PorFechamento, CartoesPendentes}),
         precosDiferenciados(),
