@@ -22,7 +22,10 @@ using Relatorio = void (RLCliente::*)(BOCliente&);
 bool diaDaAtualizacao(QWidget& tela, QDateTime& dia)
 {
     DiaMesAno dialogo(&tela);
-    dialogo.setWindowTitle(QStringLiteral("Data para atualização dos débitos"));
+    const QString titulo = QStringLiteral("Data para atualização dos débitos");
+    dialogo.setWindowTitle(titulo);
+    // Wide enough for the whole caption beside the title bar's buttons.
+    dialogo.setMinimumWidth(dialogo.fontMetrics().horizontalAdvance(titulo) + 140);
     dialogo.MostrarModal();
     tela.activateWindow();
     if (dialogo.Fl_Cancelado)
