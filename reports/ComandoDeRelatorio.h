@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class DialetoSql;
@@ -22,6 +23,20 @@ struct ContextoDoComando {
 // into an outer level named as the command.
 struct ComandoDeRelatorio {
     using Texto = std::function<QString(const ContextoDoComando&)>;
+
+    // A text the same on both engines.
+    static Texto fixo(QString sql)
+    {
+        return [sql = std::move(sql)](const ContextoDoComando&) { return sql; };
+    }
+    // Column names written as a list of literals.
+    static QStringList colunas(std::initializer_list<const char*> nomes)
+    {
+        QStringList r;
+        for (const char* n : nomes)
+            r << QLatin1String(n);
+        return r;
+    }
 
     // Rows of a second query given to each row as a chapter; optionally
     // grouped first, so that the chapter is the groups' level.
@@ -74,3 +89,5 @@ QList<ComandoDeRelatorio> comandosDasNotasEClientesDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa();
+// One customer's receivables, credit coupons and special prices.
+QList<ComandoDeRelatorio> comandosDasContasDoCliente();

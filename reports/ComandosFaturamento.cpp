@@ -12,15 +12,11 @@
 namespace {
 
 using db::adInteger;
+using Comando = ComandoDeRelatorio;
 
 QString texto(const char* sql)
 {
     return QString::fromUtf8(sql);
-}
-
-ComandoDeRelatorio::Texto fixo(const QString& sql)
-{
-    return [sql](const ContextoDoComando&) { return sql; };
 }
 
 // A billed credit coupon, not deleted, of an account of the range.
@@ -45,14 +41,6 @@ QString contasDoIntervalo()
            + QStringLiteral(" ORDER BY CupomFiscal.Cd_ContaAReceber");
 }
 
-QStringList colunas(std::initializer_list<const char*> nomes)
-{
-    QStringList r;
-    for (const char* n : nomes)
-        r << QLatin1String(n);
-    return r;
-}
-
 // The accounts of the range grouped by `porConta`, each with its coupons
 // grouped by `porGrupo` as its chapter.
 ComandoDeRelatorio doIntervalo(const char* nome, const QStringList& porConta, const QString& cupons,
@@ -63,10 +51,11 @@ ComandoDeRelatorio doIntervalo(const char* nome, const QStringList& porConta, co
     const QString conta = QStringLiteral("Cd_ContaAReceber");
     return {contas + QStringLiteral("_Grouping"),
             {adInteger, adInteger},
-            fixo(contasDoIntervalo()),
+            Comando::fixo(contasDoIntervalo()),
             contas,
             porConta,
-            {{doCupom, fixo(cupons), {0, 1}, {{conta, conta}}, porGrupo, doCupom + QStringLiteral("_Grouping")}}};
+            {{doCupom, Comando::fixo(cupons), {0, 1}, {{conta, conta}}, porGrupo,
+              doCupom + QStringLiteral("_Grouping")}}};
 }
 
 // The coupons with their vehicle, by emission.
@@ -85,23 +74,24 @@ QString cuponsComVeiculo()
 
 ComandoDeRelatorio porVeiculo()
 {
-    return doIntervalo("CupomFiscal3", colunas({"Nm_Pessoa", "Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
-                       cuponsComVeiculo(),
-                       colunas({"Cd_Cliente", "Cd_Veiculo", "Nm_IdCliente", "Nm_Marca", "Nm_Cor", "Cd_ContaAReceber"}));
+    return doIntervalo(
+        "CupomFiscal3", Comando::colunas({"Nm_Pessoa", "Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
+        cuponsComVeiculo(),
+        Comando::colunas({"Cd_Cliente", "Cd_Veiculo", "Nm_IdCliente", "Nm_Marca", "Nm_Cor", "Cd_ContaAReceber"}));
 }
 
 ComandoDeRelatorio porIdentificacao()
 {
-    return doIntervalo("CupomFiscal4", colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
+    return doIntervalo("CupomFiscal4", Comando::colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento"}),
                        cuponsComVeiculo(),
-                       colunas({"Cd_ContaAReceber", "Nm_IdCliente", "Cd_Veiculo", "Nm_Marca", "Nm_Cor"}));
+                       Comando::colunas({"Cd_ContaAReceber", "Nm_IdCliente", "Cd_Veiculo", "Nm_Marca", "Nm_Cor"}));
 }
 
 // A coupon paid with several cards is one row per card sale.
 ComandoDeRelatorio porCartao()
 {
     return doIntervalo(
-        "CupomFiscal14", colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento", "Nm_Pessoa"}),
+        "CupomFiscal14", Comando::colunas({"Cd_Cliente", "Cd_ContaAReceber", "Dt_Vencimento", "Nm_Pessoa"}),
         texto("SELECT C.Cd_Cartao, C.Cd_TipoCartao, C.Nm_Pessoa AS Nm_PessoaCartao, A.No_Impressora,"
               " A.No_CupomFiscal, A.Dt_Emissao, A.No_Km, A.Vl_TotalLiquido, A.Cd_Cliente, A.Dt_Fechamento,"
               " A.Dt_Vencimento, A.Fl_Fechada, A.Cd_ContaAReceber, Cliente.No_TipoPagamento, B.Ic_Aprovado"
@@ -112,14 +102,14 @@ ComandoDeRelatorio porCartao()
               " AND B.Cd_TipoCartao = C.Cd_TipoCartao AND B.Cd_Cartao = C.Cd_Cartao"
               " INNER JOIN Cliente ON A.Cd_Cliente = Cliente.Cd_Cliente")
             + faturados("A") + texto(" ORDER BY A.Dt_Emissao, A.No_CupomFiscal, A.No_Impressora"),
-        colunas({"Cd_Cliente", "Cd_Cartao", "Cd_TipoCartao", "Nm_PessoaCartao", "Cd_ContaAReceber"}));
+        Comando::colunas({"Cd_Cliente", "Cd_Cartao", "Cd_TipoCartao", "Nm_PessoaCartao", "Cd_ContaAReceber"}));
 }
 
 // The account's billed credit coupons that carry services.
 ComandoDeRelatorio soServicos()
 {
     return {QStringLiteral("CupomFiscal5"), {adInteger, adInteger},
-            fixo(texto("SELECT CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao,"
+            Comando::fixo(texto("SELECT CupomFiscal.No_Impressora, CupomFiscal.No_CupomFiscal, CupomFiscal.Dt_Emissao,"
                        " CupomFiscal.Vl_TotSer, CupomFiscal.Vl_TotProd, CupomFiscal.Vl_TotalLiquido FROM CupomFiscal"
                        " WHERE CupomFiscal.Cd_ContaAReceber = ? AND CupomFiscal.Fl_Fechada = 'S'"
                        " AND CupomFiscal.Tp_Venda BETWEEN 10 AND 19 AND CupomFiscal.Vl_TotSer > 0"
@@ -188,7 +178,7 @@ ComandoDeRelatorio consumo()
     const QString colunas = texto("A.Cd_Veiculo, D.Nm_Marca, A.No_Impressora, A.No_CupomFiscal, A.Dt_Emissao,"
                                   " A.Nm_IdCliente, C.Nm_Produto, A.No_Km, B.Qt_KmPorLitro, A.Hr_Emissao");
     return {QStringLiteral("ItemCupomFiscal4_Grouping"), {adInteger, adInteger},
-            fixo(QStringLiteral("SELECT ") + colunas
+            Comando::fixo(QStringLiteral("SELECT ") + colunas
                  + texto(", SUM(B.Qt_Unidade) AS Qt_Unidade FROM CupomFiscal A INNER JOIN ItemCupomFiscal B"
                          " ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria AND A.No_Impressora = B.No_Impressora"
                          " AND A.No_CupomFiscal = B.No_CupomFiscal AND A.Dt_Emissao = B.Dt_Emissao AND B.Ic_Excluido = 0"
@@ -212,8 +202,8 @@ QList<ComandoDeRelatorio> comandosDoFaturamento()
             soServicos(),
             adquiridos(),
             daConta("CupomFiscal8", "A.Dt_Emissao",
-                    colunas({"Dt_Emissao", "Cd_Veiculo", "No_Impressora", "No_CupomFiscal", "Hr_Emissao", "No_Km",
+                    Comando::colunas({"Dt_Emissao", "Cd_Veiculo", "No_Impressora", "No_CupomFiscal", "Hr_Emissao", "No_Km",
                              "Nm_IdCupom"})),
             consumo(),
-            daConta("CupomFiscal9", "C.Nm_Produto, A.Dt_Emissao", colunas({"Nm_Produto"}))};
+            daConta("CupomFiscal9", "C.Nm_Produto, A.Dt_Emissao", Comando::colunas({"Nm_Produto"}))};
 }

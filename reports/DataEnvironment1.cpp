@@ -19,9 +19,10 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
                                   comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor(), comandosDoClienteMovimento(),
-                                  comandosDasListasDaEmpresa(), comandosDoCardexDaEmpresa(),
-                                  comandosDasNotasEClientesDaEmpresa(), comandosDoMovimentoDaEmpresa(),
-                                  comandosDoResultadoDaEmpresa(), comandosDoPagarECreditoDaEmpresa()})
+                                  comandosDasContasDoCliente(), comandosDasListasDaEmpresa(),
+                                  comandosDoCardexDaEmpresa(), comandosDasNotasEClientesDaEmpresa(),
+                                  comandosDoMovimentoDaEmpresa(), comandosDoResultadoDaEmpresa(),
+                                  comandosDoPagarECreditoDaEmpresa()})
             for (const ComandoDeRelatorio& cmd : lista) {
                 // Two files declaring one name would leave one report the other's rows.
                 Q_ASSERT_X(!c.contains(cmd.nome.toLower()), "DataEnvironment1", qPrintable(cmd.nome));

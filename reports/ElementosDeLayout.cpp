@@ -114,6 +114,14 @@ int cabecalhoPadrao(Secao& pagina, bool comTurno)
     return 1380 + Linha;
 }
 
+QList<Controle> tracosSob(const QList<Coluna>& colunas)
+{
+    QList<Controle> r;
+    for (const Coluna& c : colunas)
+        r << rotulo(QStringLiteral("Traco") + c.campo, QStringLiteral("-"), c.x, 0, c.largura, Alinhamento::Direita);
+    return r;
+}
+
 Controle negrito(Controle c)
 {
     c.fonte = Fonte{{}, 8, true};

@@ -46,6 +46,15 @@ struct Coluna {
     bool caixaVazia = false;
 };
 
+// The coupon's five columns on the right of the credit-coupon listings.
+inline const QList<Coluna> ColunasDoCupom = {{"IMP.", "No_Impressora", 4500, 500, Alinhamento::Direita},
+                                             {"CUPOM", "No_CupomFiscal", 5050, 900, Alinhamento::Direita, "000,000"},
+                                             {"DATA", "Dt_Emissao", 6000, 1100, Alinhamento::Direita, "dd/MM/yyyy"},
+                                             {"HODOMETRO", "No_Km", 7150, 1250, Alinhamento::Direita, "0"},
+                                             {"VALOR", "Vl_TotalLiquido", 8450, 1750, Alinhamento::Direita, Dinheiro}};
+// A "-" under each of these columns, at the section's top.
+QList<Controle> tracosSob(const QList<Coluna>& colunas);
+
 Controle negrito(Controle c);
 Controle emCaixa(Controle c);
 // A layout with the common header and these column captions, its detail

@@ -127,3 +127,12 @@ Layout RelContaAPagar4();
 Layout RelContaAPagar5();
 Layout RelCupomFiscal16();
 Layout RelCupomFiscal21();
+// One customer's receivables, credit coupons and special prices.
+Layout RelContaAReceber2();
+Layout RelContaAReceber1();
+Layout RelCupomFiscal1();
+Layout RelCupomFiscal2();
+Layout RelCupomFiscal12();
+Layout RelCupomFiscal13();
+Layout RelCupomFiscal17();
+Layout RelCondEspecialPreco2();

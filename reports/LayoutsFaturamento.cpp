@@ -13,22 +13,15 @@ using S = Secao::Tipo;
 using A = Alinhamento;
 constexpr int L = el::Linha;
 
-// The coupon's columns, and where the dashes of a group line go.
-const QList<Coluna> DoCupom = {{"IMP.", "No_Impressora", 4500, 500, A::Direita},
-                               {"CUPOM", "No_CupomFiscal", 5050, 900, A::Direita, "000,000"},
-                               {"DATA", "Dt_Emissao", 6000, 1100, A::Direita, "dd/MM/yyyy"},
-                               {"HODOMETRO", "No_Km", 7150, 1250, A::Direita, "0"},
-                               {"VALOR", "Vl_TotalLiquido", 8450, 1750, A::Direita, Dinheiro}};
-
 // A "-" in each numeric column of the coupon, the value's too unless a sum
 // takes its place.
 QList<Controle> tracos(bool comValor)
 {
-    QList<Controle> r;
-    for (const Coluna& c : DoCupom)
+    QList<Coluna> r;
+    for (const Coluna& c : ColunasDoCupom)
         if (c.campo != QLatin1String("Dt_Emissao") && (comValor || c.campo != QLatin1String("Vl_TotalLiquido")))
-            r << rotulo(QStringLiteral("Traco") + c.campo, QStringLiteral("-"), c.x, 0, c.largura, A::Direita);
-    return r;
+            r << c;
+    return tracosSob(r);
 }
 
 Secao juntas(Secao s, int quebra = Secao::SemQuebra)
@@ -66,7 +59,7 @@ Secao cabecalhoDaConta(const QString& prefixo)
 Layout faturado(const char* nome, const char* comando, const QString& prefixo, QList<Coluna> colunas,
                 QList<Controle> linhaDoGrupo)
 {
-    Layout l = listagem(QLatin1String(nome), QLatin1String(comando), false, colunas + DoCupom);
+    Layout l = listagem(QLatin1String(nome), QLatin1String(comando), false, colunas + ColunasDoCupom);
     const auto nomeDe = [&prefixo](const char* sufixo) { return prefixo + QLatin1String(sufixo); };
     qsizetype detalhe = 2;
     l.secoes[detalhe].nome = nomeDe("_1_Detail");

@@ -668,8 +668,8 @@ void Cliente::Imprimir()
     });
 }
 
-// The two reports the report library answers today; each member runs
-// under its own name.
+// The two reports the report library answers today, and those of the
+// customer's accounts.
 void Cliente::publicarRelatorios()
 {
     using Relatorio = void (RLCliente::*)(BOCliente&);
@@ -678,13 +678,20 @@ void Cliente::publicarRelatorios()
         {"ClienteRecebimentoDeVenda", &RLCliente::RelatorioRecebimentoDeVenda},
     };
     for (const auto& [membro, relatorio] : relatorios)
-        publicarMembro(QLatin1String(membro), [this, membro, relatorio] {
-            HandlerFailure::guardar(Nome, membro, [&] {
-                RLCliente rl;
-                rl.setObBOSistema(sistema());
-                (rl.*relatorio)(m_cliente);
-            });
+        publicarRelatorio(membro, [this, relatorio](RLCliente& rl) { (rl.*relatorio)(m_cliente); });
+    publicarRelatoriosDasContas();
+}
+
+// Each member runs under its own name with a report object of its own.
+void Cliente::publicarRelatorio(const char* membro, std::function<void(RLCliente&)> chamar)
+{
+    publicarMembro(QLatin1String(membro), [this, membro, chamar] {
+        HandlerFailure::guardar(Nome, membro, [&] {
+            RLCliente rl;
+            rl.setObBOSistema(sistema());
+            chamar(rl);
         });
+    });
 }
 
 void Cliente::legendaDosItensLiberados()

@@ -3,7 +3,10 @@
 #include "BOCliente.h"
 #include "EditingScreen.h"
 
+#include <functional>
+
 class ComboBox;
+class RLCliente;
 class SelecaoDeData;
 class TabbedPages;
 class TextBox;
@@ -88,6 +91,11 @@ private:
     void publicarRelatoriosMovimento();
     // Street type, street, number or " S/N", complement: of the billing address.
     QString linhaDoEndereco() const;
+    void publicarRelatorio(const char* membro, std::function<void(RLCliente&)> chamar);
+    // The receivables, credit coupons and special prices.
+    void publicarRelatoriosDasContas();
+    // A step before a report, in the bracket "Cliente." and the member.
+    void passoNoColchete(const char* membro, const std::function<void()>& passo);
     // The sale-permission entry names the report menu's item of the
     // permitted or forbidden items.
     void legendaDosItensLiberados();

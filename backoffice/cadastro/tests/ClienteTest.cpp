@@ -1,9 +1,13 @@
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "../../fiscal/tests/EscolhaNaBusca.h"
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
 #include "BOCliente.h"
 #include "Cliente.h"
+#include "Erro.h"
+#include "ErroLancado.h"
+#include "RLCliente.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 #include "PontoDeParada.h"
@@ -1118,10 +1122,10 @@ TEST_F(ClienteTest, MolduraDoFocoPulaOsControlesDeFora)
     EXPECT_GT(moveu, 0);
 }
 
-// The menu comes only for a customer loaded; the reports not built yet are
-// disabled and say so; the two built are hidden, as designed, and answer
-// under their members' names when their items run; an item the screen has
-// no member for is reported with the item's handler.
+// The menu comes only for a customer loaded; none of its reports is left
+// disabled; the two that answer "Em desenvolvimento" are hidden, as
+// designed, and answer under their members' names when their items run; an
+// item the screen has no member for is reported with the item's handler.
 TEST_F(ClienteTest, RelatoriosDoCliente)
 {
     gravarCliente(12, "ANA", "529.982.247-25");
@@ -1140,20 +1144,7 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
             if (a->isVisible() && !a->isEnabled() && !a->isSeparator() && !a->menu())
                 aguardados << a->objectName() + QLatin1Char(' ') + a->toolTip();
     }));
-    const QStringList esperados{
-        "mnuClienteContaAReceberPendente", "mnuClienteContaAReceberLiquidada", "mnuClienteCuponsACreditoNaoFaturadoPlaca",
-        "mnuClienteCuponsACreditoNaoFaturadoCartao", "mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado",
-        "mnuClienteCuponsACreditoFaturadoPlaca", "mnuClienteCuponsACreditoFaturadoCartao",
-        "mnuClienteProdutoComPrecoDiferenciado"};
-    QStringList nomes;
-    for (const QString& a : aguardados) {
-        nomes << a.section(QLatin1Char(' '), 0, 0);
-        EXPECT_TRUE(a.endsWith(QStringLiteral(" Ainda não disponível nesta versão."))) << a.toStdString();
-    }
-    nomes.sort();
-    QStringList ordenados = esperados;
-    ordenados.sort();
-    EXPECT_EQ(nomes.join(QLatin1Char(' ')).toStdString(), ordenados.join(QLatin1Char(' ')).toStdString());
+    EXPECT_TRUE(aguardados.isEmpty()) << aguardados.join(QLatin1Char('\n')).toStdString();
     for (const char* membro : {"RelatorioNotasFiscaisFaturamento", "RelatorioRecebimentoDeVenda"}) {
         SCOPED_TRACE(membro);
         caixas.esperar({QStringLiteral("Em desenvolvimento"), QLatin1String(membro), vbOKOnly, vbInformation}, vbOK);
@@ -1164,9 +1155,9 @@ TEST_F(ClienteTest, RelatoriosDoCliente)
         EXPECT_EQ(caixas.pendentes(), size_t(0));
     }
     caixas.esperar(erro(QStringLiteral("O objeto não dá suporte para a propriedade ou método")), vbOK);
-    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuClienteContaAReceberLiquidada"));
+    PopUpRelatorios::instancia().executarItem(QStringLiteral("mnuFornecedorContaCorrente"));
     EXPECT_EQ(caixas.pendentes(), size_t(0));
-    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuClienteContaAReceberLiquidada_Click")))
+    EXPECT_TRUE(logDoDia().contains(QStringLiteral(", PopUpRelatorios.mnuFornecedorContaCorrente_Click")))
         << logDoDia().toStdString();
 }
 
@@ -1667,6 +1658,203 @@ TEST_F(ClienteRelatoriosMovimentoTest, RelatorioQueFalhaFicaNoLog)
     sistema.ObVO().Cd_BD = banco;
     escolher("mnuClienteNotasFiscaisTodas");
     EXPECT_EQ(relatorios(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+// ANA (12) fetched on the screen, with an open receivable of 100,00 at 3 %
+// a month due 07/12/2026 whose last update stored no days nor interest, a
+// settled one, a credit coupon of each kind and a special price of DIESEL
+// (list price 5,00, 10 % off) stored before the list price changed.
+class ClienteRelatoriosDasContasTest : public ClienteTest {
+protected:
+    void SetUp() override
+    {
+        ClienteTest::SetUp();
+        if (IsSkipped())
+            return;
+        gravarCliente(12, "ANA", "529.982.247-25");
+        for (const char* sql : {
+                 "INSERT INTO TipoContaAReceber (Cd_TipoContaAReceber, Nm_ContaReceber) VALUES (1, 'DUPLICATA')",
+                 "INSERT INTO CarCob (Cd_PessoaUsuaria, Cd_CarCob, Nm_CarCob) VALUES (1, 1, 'BANCO')",
+                 "INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, Cd_TipoContaAReceber, "
+                 "Cd_CarCob, Dt_VencPro, Vl_Debito, Vl_Pagamentos, Vl_Saldo, Tx_Mora, Qt_DiasAtraso, Vl_ComJuros) "
+                 "VALUES (1, 1, 12, 1, 1, '2026-12-07 00:00:00', 100, 0, 100, 3, 0, 0), "
+                 "(1, 2, 12, 1, 1, '2026-12-01 00:00:00', 40, 40, 0, 3, 0, 0)",
+                 "INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, Dt_Movimento, "
+                 "Cd_Cliente, Tp_Venda, Fl_Fechada, Dt_Fechamento, Dt_Vencimento, Vl_TotalLiquido, Cd_ContaAReceber) "
+                 "VALUES (1, 1, 301, '2026-12-10 00:00:00', '2026-12-10 00:00:00', 12, 12, 'N', "
+                 "'2026-12-15 00:00:00', '2026-12-30 00:00:00', 70, 0), "
+                 "(1, 1, 302, '2026-12-11 00:00:00', '2026-12-11 00:00:00', 12, 11, 'N', '2026-12-15 00:00:00', "
+                 "'2026-12-30 00:00:00', 80, 0), "
+                 "(1, 1, 303, '2026-12-12 00:00:00', '2026-12-12 00:00:00', 12, 12, 'S', '2026-12-15 00:00:00', "
+                 "'2026-12-30 00:00:00', 90, 600)",
+                 "INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco) VALUES (1, 1, 'DIESEL', 5)",
+                 "INSERT INTO CondEspecialPreco (Cd_PessoaUsuaria, Cd_Cliente, Cd_Produto, Tp_Condicao, "
+                 "Vl_Alteracao, Vl_Preco) VALUES (1, 12, 1, 11, 10, 4.5)",
+             })
+            executar(QString::fromUtf8(sql));
+        executar(QStringLiteral("UPDATE Cliente SET No_TipoPagamento = 3 WHERE Cd_Cliente = 12"));
+        abrirComTodos();
+        buscar("mnuEdicaoConsultar", QStringLiteral("12"));
+        QCoreApplication::processEvents();
+        ASSERT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    }
+
+    // "Imprimir", then the item reached by the arrow keys, through its
+    // submenu when it has one, and Enter.
+    void escolher(const char* item)
+    {
+        QAction* alvo = &itemDoMenu(item);
+        const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
+                                              [alvo](QMenu& m) {
+                                                  QTimer::singleShot(0, &m, [&m, alvo] { irAte(m, alvo); });
+                                              });
+        janela->menu("mnuEdicaoImprimir");
+        QObject::disconnect(conexao);
+        QApplication::setActiveWindow(janela->edicao().ActiveForm()->window());
+    }
+    static void irAte(QMenu& m, QAction* alvo)
+    {
+        QMenu* menu = &m;
+        if (!m.actions().contains(alvo))
+            for (QAction* a : m.actions())
+                if (a->menu() != nullptr && a->menu()->actions().contains(alvo)) {
+                    for (int i = 0; i < 30 && m.activeAction() != a; ++i)
+                        QTest::keyClick(&m, Qt::Key_Down);
+                    QTest::keyClick(&m, Qt::Key_Right);
+                    menu = a->menu();
+                    EXPECT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }, 1000));
+                }
+        for (int i = 0; i < 30 && menu->activeAction() != alvo; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        EXPECT_EQ(menu->activeAction(), alvo);
+        // An item the keys cannot reach (disabled) leaves the menu unanswered.
+        if (menu->activeAction() != alvo) {
+            m.close();
+            return;
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    }
+    // The next update-date dialog answered by keys: the day typed and
+    // Alt+O, or Alt+C.
+    void dataDaAtualizacao(const QString& dia, bool cancelar = false)
+    {
+        modais.esperar(QStringLiteral("DiaMesAno"), [=](QDialog& d) {
+            EXPECT_EQ(d.windowTitle(), QStringLiteral("Data para atualização dos débitos"));
+            d.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
+            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
+            if (!cancelar)
+                digitar(dia);
+            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
+        });
+    }
+    size_t mostrados() const { return visualizador.documentos.size(); }
+    const Pagina& pagina() const { return visualizador.documentos.back()->paginas.front(); }
+    QString titulo() const { return pagina().textos(QStringLiteral("Nm_Relatorio")).join(QString()); }
+    QString guardado(const char* coluna)
+    {
+        return ler(QStringLiteral("SELECT %1 AS v FROM ContaAReceber WHERE Cd_ContaAReceber = 1")
+                       .arg(QLatin1String(coluna)))
+            .paraString();
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+};
+
+// The eight entries are offered; each shows its report of ANA, the coupon
+// titles with her bank payment form.
+TEST_F(ClienteRelatoriosDasContasTest, CadaEntradaMostraSeuRelatorio)
+{
+    const std::pair<const char*, const char*> casos[] = {
+        {"mnuClienteContaAReceberLiquidada", "CONTAS A RECEBER LIQUIDADAS - ANA(12)"},
+        {"mnuClienteCuponsACreditoNaoFaturadoPlaca", "CUPONS A CRÉDITO NÃO FATURADO - ANA(12) - BANCÁRIA"},
+        {"mnuClienteCuponsACreditoNaoFaturadoCartao",
+         "CUPONS A CRÉDITO NÃO FATURADO - ANA(12) - AGRUPADO POR CARTÃO - BANCÁRIA"},
+        {"mnuClienteCuponsACreditoNaoFaturadoCartaoNaoAprovado",
+         "CUPONS A CRÉDITO NÃO FATURADO - ANA(12) - AGRUPADO POR CARTÃO (NÃO APROVADO) - BANCÁRIA"},
+        {"mnuClienteCuponsACreditoFaturadoPlaca", "CUPONS A CRÉDITO FATURADO - ANA - 12(12) - BANCÁRIA"},
+        {"mnuClienteCuponsACreditoFaturadoCartao",
+         "CUPONS A CRÉDITO FATURADO - ANA - 12(12) AGRUPADO POR CARTÃO - BANCÁRIA"},
+    };
+    for (const auto& [item, esperado] : casos) {
+        SCOPED_TRACE(item);
+        ASSERT_TRUE(itemDoMenu(item).isEnabled());
+        EXPECT_FALSE(itemDoMenu(item).toolTip().contains(QStringLiteral("Ainda não disponível")));
+        const size_t antes = mostrados();
+        escolher(item);
+        ASSERT_EQ(mostrados(), antes + 1);
+        EXPECT_EQ(titulo(), QString::fromUtf8(esperado));
+        EXPECT_EQ(caixas.pendentes(), size_t(0));
+    }
+    // The settled receivable of 40,00 and the invoiced coupon of 90,00 are ANA's.
+    escolher("mnuClienteContaAReceberLiquidada");
+    EXPECT_TRUE(pagina().textos().contains(QStringLiteral("40,00")));
+    escolher("mnuClienteCuponsACreditoFaturadoPlaca");
+    EXPECT_TRUE(pagina().textos().contains(QStringLiteral("90,00")));
+}
+
+// Cancelled: nothing stored, nothing shown. Run for 27/12/2026: the debt is
+// updated to 20 days and 102,00 before the report, which prints those.
+TEST_F(ClienteRelatoriosDasContasTest, PendentesAtualizadosNaDataDigitada)
+{
+    dataDaAtualizacao({}, true);
+    escolher("mnuClienteContaAReceberPendente");
+    EXPECT_EQ(modais.executados(), QStringList{QStringLiteral("DiaMesAno")});
+    EXPECT_EQ(mostrados(), size_t(0));
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(guardado("Qt_DiasAtraso"), QStringLiteral("0"));
+
+    dataDaAtualizacao(QStringLiteral("27122026"));
+    escolher("mnuClienteContaAReceberPendente");
+    ASSERT_EQ(mostrados(), size_t(1));
+    EXPECT_FALSE(sistema.ObVO().ConnectionDb().State()) << "the step's bracket is closed";
+    EXPECT_EQ(guardado("Qt_DiasAtraso"), QStringLiteral("20"));
+    EXPECT_DOUBLE_EQ(ler(QStringLiteral("SELECT Vl_ComJuros AS v FROM ContaAReceber WHERE Cd_ContaAReceber = 1"))
+                         .paraDouble(),
+                     102.0);
+    EXPECT_EQ(titulo(), QStringLiteral("CONTAS A RECEBER PENDENTE - ANA(12)"));
+    EXPECT_EQ(pagina().textos(QStringLiteral("Ds_Atualizacao")),
+              QStringList{QStringLiteral("VALORES ATUALIZADO ATÉ: 27/12/2026")});
+    EXPECT_EQ(pagina().textos(QStringLiteral("Qt_DiasAtraso")), QStringList{QStringLiteral("20")});
+    EXPECT_EQ(pagina().textos(QStringLiteral("Vl_ComJuros")), QStringList{QStringLiteral("102,00")});
+}
+
+// The list price goes to 6,00: the special price is worked out again
+// before the report, which prints 5,40 beside the new list price.
+TEST_F(ClienteRelatoriosDasContasTest, PrecoDiferenciadoDepoisDaMudancaDePreco)
+{
+    executar(QStringLiteral("UPDATE Produto SET Vl_Preco = 6 WHERE Cd_Produto = 1"));
+    escolher("mnuClienteProdutoComPrecoDiferenciado");
+    ASSERT_EQ(mostrados(), size_t(1));
+    EXPECT_EQ(titulo(), QStringLiteral("PRODUTOS COM PREÇO DIFERENCIADO - ANA (12)"));
+    EXPECT_EQ(pagina().textos(QStringLiteral("Vl_PrecoTabela")), QStringList{QStringLiteral("6,00")});
+    EXPECT_EQ(pagina().textos(QStringLiteral("Vl_PrecoDiferenciado")), QStringList{QStringLiteral("5,40")});
+}
+
+// A report that fails: one message with the database's error, one log line
+// naming the screen's member, no report, the screen as it was.
+TEST_F(ClienteRelatoriosDasContasTest, RelatorioQueFalha)
+{
+    executar(QStringLiteral("DROP TABLE CarCob"));
+    RLCliente rl;
+    rl.setObBOSistema(sistema);
+    const Erro e = teste::erroDe([&] { rl.RelatorioContaAReceberLiquidada(tela->ObBOCliente()); });
+    caixas.esperar(erro(e.descricao()), vbOK);
+    escolher("mnuClienteContaAReceberLiquidada");
+    EXPECT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(mostrados(), size_t(0));
+    EXPECT_EQ(logDoDia().count(QStringLiteral(", Cliente.ClienteContaAReceberLiquidada")), 1)
+        << logDoDia().toStdString();
+    EXPECT_EQ(tela->controle<QLineEdit>("Nm_Pessoa")->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Cd_Cliente")->text(), QStringLiteral("12"));
+    // The next report is asked for at once.
+    escolher("mnuClienteCuponsACreditoNaoFaturadoPlaca");
+    EXPECT_EQ(mostrados(), size_t(1));
 }
 
 }  // namespace

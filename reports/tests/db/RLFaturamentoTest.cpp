@@ -45,9 +45,9 @@ protected:
         faturado(106, 8, 21, 501, "9", {{"Fl_Fechada", "'N'"}});
         faturado(107, 8, 21, 502, "9", {{"Tp_Venda", "1"}});
         faturado(108, 8, 21, 503, "9");
-        cartao(101, 5, 11, true);
-        cartao(101, 5, 12, false);
-        cartao(103, 7, 11, true);
+        vendaNoCartao(101, 5, 11, true);
+        vendaNoCartao(101, 5, 12, false);
+        vendaNoCartao(103, 7, 11, true);
     }
 
     // A coupon billed into `conta` on the 10th, due on the 20th, of sale
@@ -62,14 +62,6 @@ protected:
             if (std::none_of(outras.begin(), outras.end(), [&](const auto& o) { return o.first == coluna; }))
                 c.append({QLatin1String(coluna), padrao});
         cupom(1, numero, dia(emissao), c + outras);
-    }
-
-    void cartao(int numero, int emissao, int codigo, bool aprovado)
-    {
-        inserir(QStringLiteral("VendaCartaoPorCupomFiscal"),
-                {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"No_CupomFiscal", QString::number(numero)},
-                 {"Dt_Emissao", dia(emissao)}, {"Cd_TipoCartao", "1"}, {"Cd_Cartao", QString::number(codigo)},
-                 {"Ic_Aprovado", aprovado ? "1" : "0"}});
     }
 
     void SetUp() override

@@ -71,6 +71,16 @@ protected:
         caixa.ObVO().No_Sequencial = 2;
     }
 
+    // The sale on agreement card `cartao` (type 1) of coupon `numero` of
+    // company 1 and printer 1, issued on that day of March 2009.
+    void vendaNoCartao(int numero, int emissao, int cartao, bool aprovado)
+    {
+        inserir(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                {{"Cd_PessoaUsuaria", "1"}, {"No_Impressora", "1"}, {"No_CupomFiscal", QString::number(numero)},
+                 {"Dt_Emissao", dia(emissao)}, {"Cd_TipoCartao", "1"}, {"Cd_Cartao", QString::number(cartao)},
+                 {"Ic_Aprovado", aprovado ? "1" : "0"}});
+    }
+
     // Every text of the document, page after page.
     static QStringList textos(const Documento& d)
     {
