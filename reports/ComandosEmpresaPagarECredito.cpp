@@ -81,7 +81,8 @@ QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa()
                                 " INNER JOIN Pessoa ON CupomFiscal.Cd_Cliente = Pessoa.Cd_Pessoa"
                                 " WHERE CupomFiscal.Cd_PessoaUsuaria = ? AND CupomFiscal.Tp_Venda BETWEEN 11 AND 19"
                                 " AND CupomFiscal.Fl_Fechada = 'N' AND CupomFiscal.Ic_Excluido = 0"
-                                " ORDER BY Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento"),
+                                " ORDER BY Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento, CupomFiscal.No_Impressora,"
+                                " CupomFiscal.No_CupomFiscal"),
                  {QStringLiteral("Nm_Pessoa")}),
     };
 }
