@@ -351,6 +351,11 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuImportacaoVendas"),
         QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
         QStringLiteral("mnuRelAdmFatRelacaoCupons"),
+        QStringLiteral("mnuRelClientesGeral"),           QStringLiteral("mnuRelFiscalCuponsFiscais"),
+        QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), QStringLiteral("mnuRelAdmCupomFiscalServicoTodos"),
+        QStringLiteral("mnuRelAdmCupomFiscalServicoSemEmissaoNF"), QStringLiteral("mnuRelGerMargemDeContribuicao"),
+        QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEmissao"),
+        QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), QStringLiteral("mnuRelAdmNotaSaida"),
         QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
         QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };
@@ -370,7 +375,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 16);
+    EXPECT_GT(desabilitadas, 12);
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
