@@ -1,8 +1,7 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
 #include "ErroLancado.h"
 #include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
@@ -16,12 +15,11 @@ const QString Legenda = QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.venda
 // Two companies in one database: products of two groups and one of a group
 // with no row, their movements around 2 to 5 March 2009, special prices and
 // sales with their receipts.
-class RLEmpresaUsuariaMovimentoTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaMovimentoTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         for (const auto& [codigo, nome] : {std::pair{70, "ANA"}, std::pair{71, "BRUNO"}, std::pair{72, "CARLA"}})
             inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", QString::number(codigo)},
                                                {"Nm_Pessoa", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
@@ -95,15 +93,6 @@ protected:
                                                     {"No_TipoPagamento", QString::number(pagamento)}});
     }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
-    const QDateTime inicio = data(2);
-    const QDateTime fim = data(5);
-    RLEmpresaUsuaria r;
 };
 
 // The period's movements of the company per product and kind, quantities

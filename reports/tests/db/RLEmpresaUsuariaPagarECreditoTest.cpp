@@ -1,7 +1,5 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
-#include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 
 namespace {
 
@@ -10,12 +8,11 @@ using teste::dia;
 
 // Two companies: suppliers, payables in each situation and their payments,
 // customers and their credit coupons around 2 to 5 March 2009.
-class RLEmpresaUsuariaPagarECreditoTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaPagarECreditoTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         for (const auto& [codigo, nome] : {std::pair{55, "DISTRIBUIDORA SUL"}, std::pair{56, "ATACADO NORTE"},
                                            std::pair{57, "SEM CADASTRO"}, std::pair{70, "ANA"}, std::pair{71, "BRUNO"},
                                            std::pair{72, "CARLA"}})
@@ -93,23 +90,8 @@ protected:
                  {"Ic_Excluido", QString::number(excluido)}, {"Dt_Vencimento", dia(vencimento)},
                  {"Dt_Fechamento", dia(4)}, {"Cd_Veiculo", "'ABC1234'"}, {"Vl_TotalLiquido", QLatin1String(liquido)}});
     }
-    QString soma(const char* coluna, const QString& origem)
-    {
-        return FormatoBR::numero(
-            ler(QStringLiteral("SELECT COALESCE(SUM(%1), 0) AS S FROM %2").arg(QLatin1String(coluna), origem),
-                QStringLiteral("S"))
-                .paraDouble(),
-            QStringLiteral("###,###,###,##0.00"));
-    }
     QString total() const { return ultimo().paginas.back().textos(QStringLiteral("SomaTotal")).value(0); }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
-    RLEmpresaUsuaria r;
 };
 
 // The open payables of the company with a supplier of its own, by due date:
@@ -132,12 +114,12 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, ContasAPagar)
              dia3 + dia5
                  + QStringList{"09/03/2009", "4", "DUPLICATA", "DISTRIBUIDORA SUL", "DOC4", "ITAU", "09/03/09", "30,00",
                                "SOMA", "30,00", "TOTAL", "1.234.627,89"});
-    EXPECT_EQ(total(), soma("A.Vl_Debito", abertas));
+    EXPECT_EQ(total(), soma(QStringLiteral("A.Vl_Debito"), abertas));
 
     r.RelatorioContasAPagarPendentesPorPeriodo(data(3), data(5));
     conferir(ultimo(), "CONTAS A PAGAR PENDENTES - VENCIMENTO ENTRE 03/03/2009 E 05/03/2009", "VALOR",
              dia3 + dia5 + QStringList{"TOTAL", "1.234.597,89"});
-    EXPECT_EQ(total(), soma("A.Vl_Debito", abertas + QStringLiteral(" AND A.Dt_Vencimento BETWEEN %1 AND %2").arg(dia(3), dia(5))));
+    EXPECT_EQ(total(), soma(QStringLiteral("A.Vl_Debito"), abertas + QStringLiteral(" AND A.Dt_Vencimento BETWEEN %1 AND %2").arg(dia(3), dia(5))));
 
     r.RelatorioContasAPagarPagasNoPeriodo(data(2), data(5));
     conferir(ultimo(), "PAGAMENTO DE CONTAS A PAGAR - ENTRE 02/03/2009 E 05/03/2009", "VALOR",
@@ -145,7 +127,7 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, ContasAPagar)
               "04/03/2009", "5", "DUPLICATA", "DISTRIBUIDORA SUL", "DOC5", "ITAU", "04/03/09", "1,00", "6",
               "DUPLICATA", "DISTRIBUIDORA SUL", "DOC6", "ITAU", "04/03/09", "50,00", "SOMA", "51,00", "TOTAL",
               "56,00"});
-    EXPECT_EQ(total(), soma("-Vl_Pagamento", QStringLiteral("Pagamento WHERE Cd_PessoaUsuaria = 1"
+    EXPECT_EQ(total(), soma(QStringLiteral("-Vl_Pagamento"), QStringLiteral("Pagamento WHERE Cd_PessoaUsuaria = 1"
                                            " AND Dt_Pagamento BETWEEN %1 AND %2 ")
                                 .arg(dia(2), dia(5))));
 }
@@ -161,7 +143,7 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, CuponsACreditoNaoFaturados)
              {"10/03/2009", "70", "ANA", "1.234.667,89", "71", "BRUNO", "7,00", "SUBTOTAL", "1.234.674,89",
               "20/03/2009", "70", "ANA", "5,00", "71", "BRUNO", "17,00", "SUBTOTAL", "22,00", "TOTAL",
               "1.234.696,89"});
-    EXPECT_EQ(total(), soma("C.Vl_TotalLiquido", QStringLiteral("CupomFiscal C WHERE C.Cd_PessoaUsuaria = 1"
+    EXPECT_EQ(total(), soma(QStringLiteral("C.Vl_TotalLiquido"), QStringLiteral("CupomFiscal C WHERE C.Cd_PessoaUsuaria = 1"
                                            " AND C.FL_Fechada = 'N' AND C.Ic_Excluido = 0 AND C.Tp_Venda BETWEEN 10 AND 19"
                                            " AND C.Cd_Cliente IN (70, 71) ")));
 
@@ -176,7 +158,7 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, CuponsACreditoNaoFaturados)
                                             "02/03/2009", "5", "ABC1234", "04/03/2009", "10/03/2009", "9,00",
                                             "SUBTOTAL", "9,00", "TOTAL", "1.234.688,89"};
     conferir(ultimo(), "CUPONS A CRÉDITO NÃO FATURADO - ANALÍTICO", "VALOR", corpo);
-    EXPECT_EQ(total(), soma("Vl_TotalLiquido", QStringLiteral("CupomFiscal WHERE Cd_PessoaUsuaria = 1"
+    EXPECT_EQ(total(), soma(QStringLiteral("Vl_TotalLiquido"), QStringLiteral("CupomFiscal WHERE Cd_PessoaUsuaria = 1"
                                            " AND FL_Fechada = 'N' AND Ic_Excluido = 0 AND Tp_Venda BETWEEN 11 AND 19 ")));
 }
 
