@@ -159,6 +159,8 @@ TEST_F(RLEmpresaUsuariaMovimentoTest, RecebimentosDasVendas)
              {"A CREDITO", "CUPOM FISCAL", "500.000,00", "100,0%", "25,0%", "500.000,00", "25,0%", "CARTAO",
               "CARTAO VISA", "500.000,00", "100,0%", "25,0%", "500.000,00", "25,0%", "DINHEIRO", "DINHEIRO",
               "1.000.000,00", "100,0%", "50,0%", "1.000.000,00", "50,0%", "TOTAL", "2.000.000,00"});
+    conferirPdf(ultimo(), {"RECEBIMENTOS DE VENDAS - PERÍODO:02/03/2009 A 05/03/2009", "FORMA PAGAMENTO", "% FORMA",
+                           "% VENDA", "A CREDITO", "CUPOM FISCAL", "1.000.000,00", "100,0%", "TOTAL", "2.000.000,00"});
     const double recebido = ler(QStringLiteral("SELECT SUM(R.Vl_Recebimento) AS S FROM Recebimento R INNER JOIN"
                                                " RecebimentoCupom C ON C.Cd_PessoaUsuaria = R.Cd_PessoaUsuaria"
                                                " AND C.No_Recebimento = R.No_Recebimento WHERE R.Cd_PessoaUsuaria = 1"

@@ -116,6 +116,10 @@ TEST_F(RLEmpresaUsuariaPagarECreditoTest, ContasAPagar)
                                "SOMA", "30,00", "TOTAL", "1.234.627,89"});
     EXPECT_EQ(total(), soma(QStringLiteral("A.Vl_Debito"), abertas));
 
+    conferirPdf(ultimo(), {"CONTAS A PAGAR PENDENTES", "CONTA", "DESCRIÇÃO", "FORNECEDOR", "DOCUMENTO", "BANCO",
+                           "VENCIMENTO", "VALOR", "03/03/2009", "DISTRIBUIDORA SUL", "1.234.567,89", "SOMA", "TOTAL",
+                           "1.234.627,89"});
+
     r.RelatorioContasAPagarPendentesPorPeriodo(data(3), data(5));
     conferir(ultimo(), "CONTAS A PAGAR PENDENTES - VENCIMENTO ENTRE 03/03/2009 E 05/03/2009", "VALOR",
              dia3 + dia5 + QStringList{"TOTAL", "1.234.597,89"});

@@ -203,6 +203,10 @@ TEST_F(RLEmpresaUsuariaResultadoTest, MargemDeContribuicao)
               "38,0", "11", "OLEO B", "1,0", "5,00", "0,00", "5,00", "5,00", "0,00", "5,00", "", "100,0", "SOMA",
               "6,0", "55,01", "31,00", "24,01", "SOMA DA MARGEM DE CONTRIBUIÇÃO", "617.307,51", "SOMA DAS VENDAS",
               "1.234.622,01"});
+    conferirPdf(ultimo(), {"MARGEM DE CONTRIBUIÇÃO - ENTRE:02/03/2009 E 05/03/2009", "VALOR UNITÁRIO (MÉDIO)",
+                           "VALOR TOTAL", "% MARG.", "COD", "DESCRIÇÃO", "QUANT.", "VENDA", "CUSTO", "MARGEM", "CMP",
+                           "VND", "FILTROS", "1.234.567,00", "617.283,50", "LUBRIFICANTES", "SOMA DA MARGEM DE CONTRIBUIÇÃO",
+                           "617.307,51", "SOMA DAS VENDAS", "1.234.622,01"});
     const QString vendas = QStringLiteral("Cardex WHERE Cd_PessoaUsuaria = 1 AND No_Tipo = 20 AND Dt_Emissao BETWEEN %1 AND %2")
                                .arg(dia(2), dia(5));
     EXPECT_EQ(texto("TotalDasVendas"), soma(QStringLiteral("ROUND(CAST(Qt_Unidade * Vl_Unitario AS NUMERIC), 2)"), vendas));
