@@ -277,4 +277,51 @@ TEST_F(RLEmpresaUsuariaNotasEClientesTest, ErroNomeiaOMembro)
     EXPECT_TRUE(visualizador.documentos.empty());
 }
 
+// Every member leaves by the frame's rule: a logo that is no picture fails
+// it, no preview opens, and the source ends with the member's name.
+TEST_F(RLEmpresaUsuariaNotasEClientesTest, CadaMembroNomeiaSeNoErro)
+{
+    const QString pasta = Caminhos::pastaPrograma() + QStringLiteral("/logo");
+    QDir().mkpath(pasta + QStringLiteral("/imagens"));
+    QFile logo(pasta + QStringLiteral("/imagens/LOGOMARCA.bmp"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("isto nao e um bitmap");
+    logo.close();
+    sistema.Ds_PathArquivos = pasta;
+    const std::pair<const char*, std::function<void()>> membros[] = {
+        {"RelatorioNotasFiscaisDeEntrada", [&] { r.RelatorioNotasFiscaisDeEntrada(inicio, fim); }},
+        {"RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega",
+         [&] { r.RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega(inicio, fim); }},
+        {"RelatorioNotasFiscaisDeSaida", [&] { r.RelatorioNotasFiscaisDeSaida(inicio, fim); }},
+        {"RelatorioCupomFiscalDeServicoSemEmissaoNF", [&] { r.RelatorioCupomFiscalDeServicoSemEmissaoNF(inicio, fim); }},
+        {"RelatorioCupomFiscalDeServico", [&] { r.RelatorioCupomFiscalDeServico(inicio, fim); }},
+        {"RelatorioCupomFiscal", [&] { r.RelatorioCupomFiscal(inicio, fim); }},
+        {"RelatorioClientesBloqueadosOuCancelados", [&] { r.RelatorioClientesBloqueadosOuCancelados(); }},
+        {"RelatorioClientesComCreditoBloqueadoAutomaticamenteEm",
+         [&] { r.RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(fim); }},
+        {"RelatorioClientesComercializacao", [&] { r.RelatorioClientesComercializacao(true); }},
+        {"RelatorioKardexAnalitico", [&] { r.RelatorioKardexAnalitico(inicio, fim); }},
+        {"RelatorioCondEspecialPrecoFixo", [&] { r.RelatorioCondEspecialPrecoFixo(); }},
+        {"RelatorioProdutoComPrecoDiferenciado", [&] { r.RelatorioProdutoComPrecoDiferenciado(); }},
+        {"RelatorioSomaRecebVendas", [&] { r.RelatorioSomaRecebVendas(inicio, fim); }},
+        {"RelatorioContaCorrente", [&] { r.RelatorioContaCorrente(inicio, fim); }},
+        {"RelatorioResultadoAnalitico", [&] { r.RelatorioResultadoAnalitico(1, inicio, fim); }},
+        {"RelatorioResultadoSintetico", [&] { r.RelatorioResultadoSintetico(1, 2009, 3); }},
+        {"RelatorioMargemDeContribuicao", [&] { r.RelatorioMargemDeContribuicao(inicio, fim); }},
+        {"RelatorioContasAPagarPendentes", [&] { r.RelatorioContasAPagarPendentes(); }},
+        {"RelatorioContasAPagarPendentesPorPeriodo", [&] { r.RelatorioContasAPagarPendentesPorPeriodo(inicio, fim); }},
+        {"RelatorioContasAPagarPagasNoPeriodo", [&] { r.RelatorioContasAPagarPagasNoPeriodo(inicio, fim); }},
+        {"RelatorioCuponsACreditoNaoFaturado", [&] { r.RelatorioCuponsACreditoNaoFaturado(); }},
+        {"RelatorioCuponsACreditoNaoFaturadoAnalitico", [&] { r.RelatorioCuponsACreditoNaoFaturadoAnalitico(); }},
+    };
+    for (const auto& [nome, chamar] : membros) {
+        SCOPED_TRACE(nome);
+        const Erro e = teste::erroDe(chamar);
+        EXPECT_EQ(e.numero(), 481);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLEmpresaUsuaria.%1, ").arg(QLatin1String(nome))))
+            << e.fonte().toStdString();
+    }
+    EXPECT_TRUE(visualizador.documentos.empty());
+}
+
 }  // namespace
