@@ -59,6 +59,13 @@ struct ComandoDeRelatorio {
     QList<Relacao> relacoes;
 };
 
+// The rows `linhas` of a query grouped by `por` into the outer level
+// linhas + "_Grouping", the command's name.
+ComandoDeRelatorio comandoAgrupado(const char* linhas, QList<int> tipos, ComandoDeRelatorio::Texto sql, QStringList por);
+ComandoDeRelatorio comandoAgrupado(const char* linhas, QList<int> tipos, const QString& sql, QStringList por);
+// A command's text that depends on nothing of the call.
+ComandoDeRelatorio::Texto textoFixo(const QString& sql);
+
 // The commands of each report class's file.
 QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();

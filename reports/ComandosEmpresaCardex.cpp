@@ -14,9 +14,8 @@ using db::adInteger;
 
 ComandoDeRelatorio grupoDoCardex(int numero, QList<int> tipos, ComandoDeRelatorio::Texto sql)
 {
-    const QString linhas = QStringLiteral("Cardex%1").arg(numero);
-    return {linhas + QStringLiteral("_Grouping"), std::move(tipos), std::move(sql), linhas,
-            {QStringLiteral("Nm_GrupoProduto")}, {}};
+    return comandoAgrupado(QStringLiteral("Cardex%1").arg(numero).toUtf8().constData(), std::move(tipos),
+                           std::move(sql), {QStringLiteral("Nm_GrupoProduto")});
 }
 
 ComandoDeRelatorio cardexAtual(int numero, const char* condicao)

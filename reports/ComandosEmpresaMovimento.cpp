@@ -12,18 +12,6 @@ namespace {
 using db::adDate;
 using db::adInteger;
 
-ComandoDeRelatorio agrupado(const char* nome, QList<int> tipos, ComandoDeRelatorio::Texto sql, QStringList por)
-{
-    const QString linhas = QString::fromUtf8(nome);
-    return {linhas + QStringLiteral("_Grouping"), std::move(tipos), std::move(sql), linhas, std::move(por), {}};
-}
-
-ComandoDeRelatorio::Texto fixo(const char* sql)
-{
-    const QString texto = QString::fromUtf8(sql);
-    return [texto](const ContextoDoComando&) { return texto; };
-}
-
 // The special prices joined to their product within its company and to the
 // customer.
 const char* const DaCondicao = " FROM CondEspecialPreco INNER JOIN Produto"
@@ -36,8 +24,8 @@ const char* const DaCondicao = " FROM CondEspecialPreco INNER JOIN Produto"
 QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa()
 {
     return {
-        agrupado("Cardex10", {adInteger, adDate, adDate},
-                 fixo("SELECT GrupoProduto.Nm_GrupoProduto, Cardex.Cd_Produto, Produto.Nm_Produto, Cardex.No_Tipo,"
+        comandoAgrupado("Cardex10", {adInteger, adDate, adDate},
+                 QStringLiteral("SELECT GrupoProduto.Nm_GrupoProduto, Cardex.Cd_Produto, Produto.Nm_Produto, Cardex.No_Tipo,"
                       " SUM(Cardex.Qt_Unidade) AS SomaDeQt_Unidade FROM Cardex INNER JOIN Produto"
                       " ON Cardex.Cd_PessoaUsuaria = Produto.Cd_PessoaUsuaria AND Cardex.Cd_Produto = Produto.Cd_Produto"
                       " INNER JOIN GrupoProduto ON Produto.Cd_GrupoProduto = GrupoProduto.Cd_GrupoProduto"
@@ -57,7 +45,7 @@ QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa()
          {},
          {},
          {}},
-        agrupado("CondEspecialPreco3", {adInteger},
+        comandoAgrupado("CondEspecialPreco3", {adInteger},
                  [](const ContextoDoComando&) {
                      return QStringLiteral("SELECT Pessoa.Nm_Pessoa, CondEspecialPreco.Cd_Cliente, CondEspecialPreco.Cd_Produto,"
                                            " Produto.Nm_Produto, CondEspecialPreco.Tp_Condicao, CondEspecialPreco.Vl_Alteracao,"
@@ -67,7 +55,7 @@ QList<ComandoDeRelatorio> comandosDoMovimentoDaEmpresa()
                                              " ORDER BY Pessoa.Nm_Pessoa, Produto.Nm_Produto");
                  },
                  {QStringLiteral("Nm_Pessoa"), QStringLiteral("Cd_Cliente")}),
-        agrupado("Recebimento4", {},
+        comandoAgrupado("Recebimento4", {},
                  [](const ContextoDoComando& c) {
                      return TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), c.sistema).ler();
                  },

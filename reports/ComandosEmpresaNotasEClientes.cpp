@@ -13,7 +13,7 @@ using db::adUnsignedTinyInt;
 
 ComandoDeRelatorio plano(const QString& nome, QList<int> tipos, const QString& sql)
 {
-    return {nome, std::move(tipos), [sql](const ContextoDoComando&) { return sql; }, {}, {}, {}};
+    return {nome, std::move(tipos), textoFixo(sql), {}, {}, {}};
 }
 
 ComandoDeRelatorio plano(const char* nome, QList<int> tipos, const char* sql)
@@ -38,14 +38,12 @@ ComandoDeRelatorio notasDeEntrada(const char* nome, const char* data)
 // fiscal day and printer.
 ComandoDeRelatorio cuponsPorDiaEImpressora()
 {
-    return {QStringLiteral("CupomFiscal18_Grouping"), {adInteger, adDate, adDate},
-            [](const ContextoDoComando&) {
-                return QStringLiteral("SELECT CupomFiscal.* FROM CupomFiscal WHERE CupomFiscal.Cd_PessoaUsuaria = ?"
-                                      " AND CupomFiscal.Dt_Movimento BETWEEN ? AND ? AND CupomFiscal.Ic_Excluido = 0"
-                                      " ORDER BY CupomFiscal.Dt_Movimento, CupomFiscal.No_Impressora,"
-                                      " CupomFiscal.No_CupomFiscal");
-            },
-            QStringLiteral("CupomFiscal18"), {QStringLiteral("Dt_Movimento"), QStringLiteral("No_Impressora")}, {}};
+    return comandoAgrupado("CupomFiscal18", {adInteger, adDate, adDate},
+                           QStringLiteral("SELECT CupomFiscal.* FROM CupomFiscal WHERE CupomFiscal.Cd_PessoaUsuaria = ?"
+                                          " AND CupomFiscal.Dt_Movimento BETWEEN ? AND ? AND CupomFiscal.Ic_Excluido = 0"
+                                          " ORDER BY CupomFiscal.Dt_Movimento, CupomFiscal.No_Impressora,"
+                                          " CupomFiscal.No_CupomFiscal"),
+                           {QStringLiteral("Dt_Movimento"), QStringLiteral("No_Impressora")});
 }
 
 }  // namespace

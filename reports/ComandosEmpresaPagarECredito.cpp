@@ -11,18 +11,11 @@ using db::adDate;
 using db::adInteger;
 using db::adUnsignedTinyInt;
 
-ComandoDeRelatorio agrupado(const char* nome, QList<int> tipos, const QString& sql, QStringList por)
-{
-    const QString linhas = QString::fromUtf8(nome);
-    return {linhas + QStringLiteral("_Grouping"), std::move(tipos), [sql](const ContextoDoComando&) { return sql; },
-            linhas, std::move(por), {}};
-}
-
 // The open payables of the company with a supplier of the company and a
 // type; the bank may be missing.
 ComandoDeRelatorio pendentes(const char* nome, QList<int> tipos, const char* periodo)
 {
-    return agrupado(nome, std::move(tipos),
+    return comandoAgrupado(nome, std::move(tipos),
                     QStringLiteral("SELECT A.No_ContasAPagar, A.Id_DocumentoFornecedor, A.Dt_Vencimento, A.Vl_Debito,"
                                    " B.Ds_ContaAPagar, C.Nm_Banco, E.Nm_Pessoa FROM ContaAPagar A"
                                    " INNER JOIN TipoContaAPagar B ON A.Cd_TipoContaAPagar = B.Cd_TipoContaAPagar"
@@ -44,7 +37,7 @@ QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa()
         pendentes("ContaAPagar2", {adInteger, adUnsignedTinyInt}, ""),
         pendentes("ContaAPagar4", {adInteger, adUnsignedTinyInt, adDate, adDate}, " AND A.Dt_Vencimento BETWEEN ? AND ?"),
         // A day's payments on one payable are one line, without sign.
-        agrupado("ContaAPagar5", {adInteger, adDate, adDate},
+        comandoAgrupado("ContaAPagar5", {adInteger, adDate, adDate},
                  QStringLiteral("SELECT Pagamento.Dt_Pagamento, ContaAPagar.No_ContasAPagar, TipoContaAPagar.Ds_ContaAPagar,"
                                 " Pessoa.Cd_Pessoa, Pessoa.Nm_Pessoa, ContaAPagar.Id_DocumentoFornecedor,"
                                 " ContaAPagar.Cd_BancoContaAPagar, Banco.Nm_Banco, ContaAPagar.Dt_Vencimento,"
@@ -64,7 +57,7 @@ QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa()
                                 " ORDER BY Pagamento.Dt_Pagamento, Pessoa.Nm_Pessoa, ContaAPagar.No_ContasAPagar"),
                  {QStringLiteral("Dt_Pagamento")}),
         // By due date then customer, so that both engines agree.
-        agrupado("CupomFiscal16", {adInteger},
+        comandoAgrupado("CupomFiscal16", {adInteger},
                  QStringLiteral("SELECT CupomFiscal.Cd_Cliente, Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento,"
                                 " SUM(CupomFiscal.Vl_TotalLiquido) AS SomaDeVl_TotalLiquido FROM CupomFiscal"
                                 " INNER JOIN Cliente ON CupomFiscal.Cd_Cliente = Cliente.Cd_Cliente"
@@ -74,14 +67,15 @@ QList<ComandoDeRelatorio> comandosDoPagarECreditoDaEmpresa()
                                 " GROUP BY CupomFiscal.Cd_Cliente, Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento"
                                 " ORDER BY CupomFiscal.Dt_Vencimento, CupomFiscal.Cd_Cliente"),
                  {QStringLiteral("Dt_Vencimento")}),
-        agrupado("CupomFiscal21", {adInteger},
+        comandoAgrupado("CupomFiscal21", {adInteger},
                  QStringLiteral("SELECT Pessoa.Nm_Pessoa, CupomFiscal.No_Impressora, CupomFiscal.Dt_Emissao,"
                                 " CupomFiscal.No_CupomFiscal, CupomFiscal.Cd_Veiculo, CupomFiscal.Dt_Fechamento,"
                                 " CupomFiscal.Dt_Vencimento, CupomFiscal.Vl_TotalLiquido FROM CupomFiscal"
                                 " INNER JOIN Pessoa ON CupomFiscal.Cd_Cliente = Pessoa.Cd_Pessoa"
                                 " WHERE CupomFiscal.Cd_PessoaUsuaria = ? AND CupomFiscal.Tp_Venda BETWEEN 11 AND 19"
                                 " AND CupomFiscal.Fl_Fechada = 'N' AND CupomFiscal.Ic_Excluido = 0"
-                                " ORDER BY Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento"),
+                                " ORDER BY Pessoa.Nm_Pessoa, CupomFiscal.Dt_Vencimento, CupomFiscal.No_Impressora,"
+                                " CupomFiscal.No_CupomFiscal"),
                  {QStringLiteral("Nm_Pessoa")}),
     };
 }

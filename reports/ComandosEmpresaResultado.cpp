@@ -11,12 +11,6 @@ namespace {
 using db::adDate;
 using db::adInteger;
 
-ComandoDeRelatorio agrupado(const char* nome, QList<int> tipos, ComandoDeRelatorio::Texto sql, QStringList por)
-{
-    const QString linhas = QString::fromUtf8(nome);
-    return {linhas + QStringLiteral("_Grouping"), std::move(tipos), std::move(sql), linhas, std::move(por), {}};
-}
-
 // An item whose account lacks its level-1 or level-2 parent is left out.
 QString despesas(const ContextoDoComando&)
 {
@@ -86,9 +80,9 @@ QString margem(const ContextoDoComando& c)
 
 QList<ComandoDeRelatorio> comandosDoResultadoDaEmpresa()
 {
-    return {agrupado("ItemDespesa1", {adInteger, adDate, adDate, adInteger, adInteger}, despesas,
+    return {comandoAgrupado("ItemDespesa1", {adInteger, adDate, adDate, adInteger, adInteger}, despesas,
                      {QStringLiteral("Nm_Conta")}),
-            agrupado("LanContaContabilConsolidado1", {adInteger, adInteger, adInteger}, resultadoDoMes,
+            comandoAgrupado("LanContaContabilConsolidado1", {adInteger, adInteger, adInteger}, resultadoDoMes,
                      {QStringLiteral("Cd_Nivel1"), QStringLiteral("Cd_Nivel2")}),
-            agrupado("Cardex9", {adInteger, adDate, adDate}, margem, {QStringLiteral("Nm_GrupoProduto")})};
+            comandoAgrupado("Cardex9", {adInteger, adDate, adDate}, margem, {QStringLiteral("Nm_GrupoProduto")})};
 }

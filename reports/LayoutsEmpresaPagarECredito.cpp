@@ -33,11 +33,11 @@ Layout contasAPagar(int numero, const char* data, const char* valor)
                          {"DESCRIÇÃO", "Ds_ContaAPagar", 750, 1800},
                          {"FORNECEDOR", "Nm_Pessoa", 2600, 2600},
                          {"DOCUMENTO", "Id_DocumentoFornecedor", 5250, 1300},
-                         {"BANCO", "Nm_Banco", 6600, 1200},
-                         {"VENCIMENTO", "Dt_Vencimento", 7800, 950, A::Centro, QStringLiteral("dd/MM/yy")},
-                         {"VALOR", valorCampo, 8750, 1450, A::Direita, Valor}});
+                         {"BANCO", "Nm_Banco", 6600, 1100},
+                         {"VENCIMENTO", "Dt_Vencimento", 7700, 1100, A::Centro, QStringLiteral("dd/MM/yy")},
+                         {"VALOR", valorCampo, 8800, 1400, A::Direita, Valor}});
     l.legenda = QStringLiteral("Contas a Pagar");
-    somas(l, {negrito(campo(QString::fromUtf8(data), 0, 30, 1500, A::Esquerda, Dia))}, "SOMA", valorCampo, 8750, 1450);
+    somas(l, {negrito(campo(QString::fromUtf8(data), 0, 30, 1500, A::Esquerda, Dia))}, "SOMA", valorCampo, 8800, 1400);
     return l;
 }
 

@@ -73,7 +73,7 @@ Layout RelCardex9()
                          {"|VND", "Tx_MargemVenda", 9650, 550, A::Direita, Taxa}});
     l.legenda = QStringLiteral("Margem de contribuição");
     grupo(l, {negrito(campo(QStringLiteral("Nm_GrupoProduto"), 0, 30, l.largura))},
-          {total(QStringLiteral("LblSoma"), QStringLiteral("SOMA"), 550, 1850),
+          {total(QStringLiteral("LblSoma"), QStringLiteral("SOMA"), 550, 1300),
            somaEm(QStringLiteral("SomaQt_Unidade"), QStringLiteral("Qt_Unidade"), 2400, 850,
                   QStringLiteral("###,###,##0.0")),
            somaEm(QStringLiteral("SomaVl_TotalVenda"), QStringLiteral("Vl_TotalVenda"), 5950, 1100, Valor),

@@ -10,10 +10,10 @@ class BOEmpresaUsuaria;
 class Variant;
 struct Layout;
 
-// The company's reports: its fuelling reports over a period (the attendants'
-// productivity, the litres and value per day and product, per product and
-// day, and per day and product inside a daily time window) and the
-// stock-count sheet of a reference day.
+// The company's reports: its fuellings over a period, the stock-count sheet
+// and the stock cards, its invoices, customers and coupons, its stock
+// movement, special prices and sale receipts, its results and margin, its
+// payables and credit coupons not yet billed.
 class RLEmpresaUsuaria : public RelatorioBase {
 public:
     RLEmpresaUsuaria();

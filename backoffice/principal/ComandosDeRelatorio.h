@@ -27,6 +27,7 @@ public:
         int32_t Cd_ContaAReceberInicial = 0;
         int32_t Cd_ContaAReceberFinal = 0;
         bool Ic_ImprimirNumeroPagina = false;
+        bool Ic_SomenteCFAssinado = false;
     };
     // A row's question: false ends the command, having said what it says.
     using Pergunta = bool (*)(ComandosDeRelatorio&, bool limitesDoDia, Respostas&);

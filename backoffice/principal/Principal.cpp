@@ -107,6 +107,9 @@ Principal::Principal(QWidget* pai)
     for (const ComandosDeRelatorio::Linha& linha : relatoriosDaRetaguarda())
         connect(&menu(QLatin1String(linha.controle)), &QAction::triggered, this,
                 [this, &linha] { m_relatorios->executar(linha); });
+    // The coupons' "Geral" is the all-coupons command itself.
+    connect(&menu(QStringLiteral("mnuRelFiscalCuponsFiscais")), &QAction::triggered, this,
+            [this] { menu(QStringLiteral("mnuRelAdmCupomFiscalGeralTodos")).trigger(); });
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuCadCliente"), [] { return std::make_unique<Cliente>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });

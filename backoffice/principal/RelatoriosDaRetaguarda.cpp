@@ -2,14 +2,17 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BOLmc.h"
+#include "BOFecDiario.h"
 #include "BOSistema.h"
 #include "CaixaDeEntrada.h"
 #include "CaixaMensagem.h"
+#include "CheckBox.h"
 #include "DTPicker.h"
 #include "DiaMesAno.h"
 #include "JanelaAndamento.h"
 #include "JanelaFormularioDialogo.h"
 #include "Data.h"
+#include "FiltroRelatorioClientes.h"
 #include "ModuleVarnelo.h"
 #include "OpcoesImpressaoLmc.h"
 #include "PeriodoHoraMinutoSegundo.h"
@@ -107,6 +110,44 @@ bool faixaDeContas(C&, bool, R& r)
     return false;
 }
 
+// Every customer or only those allowed a signed coupon; cancelled, or
+// neither box checked, ends it silently.
+bool filtroDeClientes(C& c, bool, R& r)
+{
+    FiltroRelatorioClientes filtro(&c.janela());
+    filtro.MostrarModal();
+    if (filtro.Ic_Cancelar)
+        return false;
+    if (filtro.chkTodos().Value() == 1) {
+        r.Ic_SomenteCFAssinado = false;
+        return true;
+    }
+    r.Ic_SomenteCFAssinado = filtro.chkIncluirClienteCupomFiscalLiberado().Value() == 1;
+    return r.Ic_SomenteCFAssinado;
+}
+
+// On Yes the costs of every product sold since the day after the last
+// closing (read again) are recalculated before the report, whatever the
+// period; neither result is shown.
+bool periodoERecalculo(C& c, bool limitesDoDia, R& r)
+{
+    if (!C::periodo(c, limitesDoDia, r))
+        return false;
+    if (CaixaMensagem::atual().mostrar(QStringLiteral("Deseja recalcular preços de custo?"),
+                                       QStringLiteral("Recalcular preço de custo"), vbYesNo, vbQuestion,
+                                       vbDefaultButton2) != vbYes)
+        return true;
+    ModuleVarnelo::ConsultarEmpresaUsuaria();
+    BOSistema& sistema = ModuleVarnelo::ObBOSistema();
+    BOFecDiario fechamento;
+    fechamento.setObBOSistema(&sistema);
+    fechamento.ObVO().Cd_PessoaUsuaria = sistema.ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
+    QString resultado;
+    fechamento.VerificarTodosProdutosVendidosEAtualizarEstoque(
+        sistema.ObBOEmpresaUsuaria().ObVO().Dt_UltimoFechamento.addDays(1), resultado);
+    return true;
+}
+
 QString reimpressao(const R&)
 {
     return QStringLiteral("REIMPRESSÃO");
@@ -198,6 +239,12 @@ const C::Linha linhas[] = {
     {"mnuRelEstoqueCombustiveisAtual", estoqueDosTanquesCalculado, semLimites, relatorio<&E::RelatorioEstoqueSisTubulacao>,
      relatar364},
     {"mnuRelAdmFatRelacaoFaturas", periodo, semLimites, relatorio<&E::RelatorioFaturamentoSintetico, inicio, fim>},
+    {"mnuRelClientesGeral", filtroDeClientes, semLimites,
+     relatorio<&E::RelatorioClientesComercializacao, &R::Ic_SomenteCFAssinado>},
+    {"mnuRelAdmCupomFiscalGeralTodos", periodo, semLimites, relatorio<&E::RelatorioCupomFiscal, inicio, fim>},
+    {"mnuRelAdmCupomFiscalServicoTodos", periodo, semLimites, relatorio<&E::RelatorioCupomFiscalDeServico, inicio, fim>},
+    {"mnuRelAdmCupomFiscalServicoSemEmissaoNF", periodo, semLimites,
+     relatorio<&E::RelatorioCupomFiscalDeServicoSemEmissaoNF, inicio, fim>},
     {"mnuRelAdmFatRelacaoCupons", faixaDeContas, semLimites,
      relatorio<&RLFaturamento::RelatorioCuponsACreditoFaturado, &R::Cd_ContaAReceberInicial,
                &R::Cd_ContaAReceberFinal, reimpressao, verdadeiro>,
@@ -209,6 +256,13 @@ const C::Linha linhas[] = {
      relatorio<&RLLmc::ImprimirLmcTodosCombustiveis, inicio, fim, &R::Ic_ImprimirNumeroPagina>},
     {"mnuRelEstoqueCombustiveisPeriodo", periodo, semLimites,
      relatorio<&E::RelatorioEstoqueSisTubulacaoPorPerido, inicio, fim>},
+    {"mnuRelGerMargemDeContribuicao", periodoERecalculo, semLimites,
+     relatorio<&E::RelatorioMargemDeContribuicao, inicio, fim>},
+    {"mnuRelAdmNotaEntradaPorPeriodoEmissao", periodo, semLimites,
+     relatorio<&E::RelatorioNotasFiscaisDeEntrada, inicio, fim>},
+    {"mnuRelAdmNotaEntradaPorPeriodoEntrega", periodo, semLimites,
+     relatorio<&E::RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega, inicio, fim>},
+    {"mnuRelAdmNotaSaida", periodo, semLimites, relatorio<&E::RelatorioNotasFiscaisDeSaida, inicio, fim>},
     {"mnuRelAdmPrecos", nenhuma, semLimites, relatorio<&RLProduto::RelatorioProdutosComPreco, empresaAtual>},
     {"mnuRelAdmPrecosServicos", nenhuma, semLimites, relatorio<&RLProduto::RelatorioServicosComPreco>},
     {"mnuRelAdmTransfEmbalagemAutomatica", nenhuma, semLimites,

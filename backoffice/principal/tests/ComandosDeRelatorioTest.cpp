@@ -5,6 +5,7 @@
 #include "ComandosDeRelatorio.h"
 #include "ComboBox.h"
 #include "Data.h"
+#include "DialetoSql.h"
 #include "Documento.h"
 
 #include <QMenu>
@@ -56,6 +57,22 @@ Resposta conta(const char* numero)
             }};
 }
 const Resposta contaCancelada{"CaixaDeEntrada", [] { teste::DigitacaoNoFoco::teclar(Qt::Key_Escape); }};
+// The customer filter: OK at once keeps "Todos"; three Tabs reach the
+// signed-coupon box, whose Space clears "Todos"; two reach "Todos" itself.
+const Resposta clientesTodos{"FiltroRelatorioClientes", [] { teste::DigitacaoNoFoco::teclar(Qt::Key_Return); }};
+const Resposta clientesAssinados{"FiltroRelatorioClientes", [] {
+                                     for (int i = 0; i < 3; ++i)
+                                         teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                                     teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
+                                     teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                                 }};
+const Resposta clientesNenhum{"FiltroRelatorioClientes", [] {
+                                  teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                                  teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                                  teste::DigitacaoNoFoco::teclar(Qt::Key_Space);
+                                  teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                              }};
+const Resposta clientesCancelado{"FiltroRelatorioClientes", [] { teste::DigitacaoNoFoco::teclar(Qt::Key_Escape); }};
 
 QVariant em(int dia, int mes, int ano, QTime hora = QTime(0, 0))
 {
@@ -194,6 +211,20 @@ TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
          {diaDigitado("01032024")}, "Estoque", {primeiroDeMarco, true, true}, {diaAvisado}},
         {"mnuRelEstoqueCombustiveisAtual", {"mnuRelEstoqueCombustiveisAtual"}, {}, "Estoque Combustível", {}, {}},
         {"mnuRelAdmFatRelacaoFaturas", {}, {periodo("01032024", "01032024")}, "Faturamento (Sintético)",
+        {"mnuRelClientesGeral", {}, {clientesTodos}, "Clientes (informações de comercialização)", {false},
+         {{{clientesCancelado}, {}}, {{clientesNenhum}, {}}}},
+        {"mnuRelClientesGeral", {}, {clientesAssinados}, "Clientes (informações de comercialização)", {true}, {}},
+        {"mnuRelFiscalCuponsFiscais", {"mnuRelAdmCupomFiscal", "mnuRelFiscalCuponsFiscais"},
+         {periodo("29022024", "01032024")}, "Cupons", {em(29, 2, 2024), primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmCupomFiscalGeralTodos",
+         {"mnuRelAdmCupomFiscal", "mnuRelAdmCupomFiscalGeral", "mnuRelAdmCupomFiscalGeralTodos"},
+         {periodo("01032024", "01032024")}, "Cupons", {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmCupomFiscalServicoTodos",
+         {"mnuRelAdmCupomFiscal", "mnuRelAdmCupomFiscalServico", "mnuRelAdmCupomFiscalServicoTodos"},
+         {periodo("01032024", "01032024")}, "Cupons com serviços", {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmCupomFiscalServicoSemEmissaoNF",
+         {"mnuRelAdmCupomFiscal", "mnuRelAdmCupomFiscalServico", "mnuRelAdmCupomFiscalServicoSemEmissaoNF"},
+         {periodo("01032024", "01032024")}, "Cupons com serviços sem emissão de nota fiscal",
          {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelAdmFatRelacaoCupons", {}, {conta("10"), conta("11")}, "Cupons Fiscais Faturado",
          {10, 11, QStringLiteral("REIMPRESSÃO"), true}, {{{contaCancelada}, QStringLiteral("Cancelado pelo usuário")}}},
@@ -206,6 +237,14 @@ TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
          {periodoAvisado, {{periodo("29022024", "01032024"), opcoesCanceladas}, {}}}},
         {"mnuRelEstoqueCombustiveisPeriodo", {"mnuMovimentoCombustiveis", "mnuRelEstoqueCombustiveisPeriodo"},
          {periodo("01032024", "01032024")}, "Estoque Tanques", {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmNotaEntradaPorPeriodoEmissao", {"mnuRelAdmNotaEntrada", "mnuRelAdmNotaEntradaPorPeriodoEmissao"},
+         {periodo("01032024", "01032024")}, "Notas Fiscais de Entrada", {primeiroDeMarco, primeiroDeMarco},
+         {periodoAvisado}},
+        {"mnuRelAdmNotaEntradaPorPeriodoEntrega", {"mnuRelAdmNotaEntrada", "mnuRelAdmNotaEntradaPorPeriodoEntrega"},
+         {periodo("01032024", "01032024")}, "Notas Fiscais de Entrada", {primeiroDeMarco, primeiroDeMarco},
+         {periodoAvisado}},
+        {"mnuRelAdmNotaSaida", {"mnuRelAdmNotaSaida"}, {periodo("01032024", "01032024")}, "Notas Fiscais Saída",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelAdmPrecos", {"mnuRelPrecos", "mnuRelAdmPrecos"}, {}, "Produtos", {1}, {}},
         {"mnuRelAdmPrecosServicos", {"mnuRelPrecos", "mnuRelAdmPrecosServicos"}, {}, "Serviços", {}, {}},
         {"mnuRelAdmTransfEmbalagemAutomatica", {}, {},
@@ -238,6 +277,37 @@ TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
             EXPECT_EQ(visualizador.documentos.size(), 1u);
         }
     }
+}
+
+// The hidden contribution margin: after the period, No reports at once; Yes
+// first recalculates the ledger of the days after the last closing (a
+// running stock written wrong put right), then reports; the period's cancel
+// asks nothing more.
+TEST_F(ComandosDeRelatorioTest, MargemPerguntaPeloRecalculo)
+{
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(DialetoSql::date(em(29, 2, 2024).toDateTime())));
+    ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
+    executar(QStringLiteral("INSERT INTO Cardex (Cd_PessoaUsuaria, Cd_LancamentoCardex, Cd_Produto, Dt_Emissao, No_Tipo,"
+                            " Nm_Doc, Qt_Unidade, Qt_Estoque, Vl_Unitario, Vl_CustoMedio, Vl_CredIcmsMedio)"
+                            " VALUES (1, 9001, 10, %1, 11, 'ENTRADA INVEN', 5, 999, 0, 4.9, 0)")
+                 .arg(DialetoSql::date(em(1, 3, 2024).toDateTime())));
+    const Caixa pergunta{QStringLiteral("Deseja recalcular preços de custo?"), QStringLiteral("Recalcular preço de custo"),
+                         vbYesNo, vbQuestion, vbDefaultButton2};
+    const auto escritoErrado = [&] { return contar(QStringLiteral("Cardex WHERE Cd_LancamentoCardex = 9001 AND Qt_Estoque = 999")); };
+    for (const RespostaMsgBox resposta : {vbNo, vbYes}) {
+        SCOPED_TRACE(resposta == vbYes ? "sim" : "não");
+        visualizador.documentos.clear();
+        argumentos.clear();
+        caixas.esperar(pergunta, resposta);
+        rodar("mnuRelGerMargemDeContribuicao", {}, {periodo("01032024", "01032024")});
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        EXPECT_EQ(visualizador.documentos.front()->legenda, QStringLiteral("Margem de contribuição"));
+        EXPECT_EQ(argumentos, (std::vector<QVariantList>{{primeiroDeMarco, primeiroDeMarco}}));
+        EXPECT_EQ(escritoErrado(), resposta == vbNo ? 1 : 0);
+    }
+    caixas.esperar(informacao(QStringLiteral("Relatório Cancelado pelo usuário"), QStringLiteral("Cancelado")), vbOK);
+    rodar("mnuRelGerMargemDeContribuicao", {}, {periodoCancelado});
+    EXPECT_EQ(visualizador.documentos.size(), 1u);
 }
 
 }  // namespace

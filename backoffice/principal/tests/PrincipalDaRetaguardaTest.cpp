@@ -356,6 +356,11 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuRelAdmTransfEmbalagemAutomatica"), QStringLiteral("mnuRelAdmTransfEmbalagemTodas"),
         QStringLiteral("mnuRelatorioContEstSomentePositivo"), QStringLiteral("mnuRelatorioContEstSomenteNegativo"),
         QStringLiteral("mnuRelatorioContEstPositivoENegativo"), QStringLiteral("mnuRelFiscalKardex"),
+        QStringLiteral("mnuRelClientesGeral"),           QStringLiteral("mnuRelFiscalCuponsFiscais"),
+        QStringLiteral("mnuRelAdmCupomFiscalGeralTodos"), QStringLiteral("mnuRelAdmCupomFiscalServicoTodos"),
+        QStringLiteral("mnuRelAdmCupomFiscalServicoSemEmissaoNF"), QStringLiteral("mnuRelGerMargemDeContribuicao"),
+        QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEmissao"),
+        QStringLiteral("mnuRelAdmNotaEntradaPorPeriodoEntrega"), QStringLiteral("mnuRelAdmNotaSaida"),
         QStringLiteral("mnuContVendaPorGrupoGeral"),     QStringLiteral("mnuContVendaPorGrupoAgrupadoDia"),
         QStringLiteral("mnuContVendaPorNaturezaGeral"),  QStringLiteral("mnuContVendaPorNaturezaAgrupadoDia"),
     };

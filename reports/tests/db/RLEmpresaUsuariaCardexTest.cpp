@@ -1,10 +1,9 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
 #include "../../../business/tests/AndamentoGravado.h"
 #include "Caminhos.h"
 #include "ErroLancado.h"
 #include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 #include "RelogioFalso.h"
 #include "VOSistema.h"
 
@@ -23,14 +22,13 @@ using teste::data;
 // "OUTRA EMPRESA" (7). The ledger of company 1: 10 counted 3 on 2 March and
 // 2 more on 6 March (its running stock written wrong), 30 counted 5 on
 // 2 March, 40 counted 4 on 2 March; the consolidated stock of 5 March of company 2 holds its 10.
-class RLEmpresaUsuariaCardexTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaCardexTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
         executar(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO TESTE' WHERE Cd_Pessoa = 1"));
         executar(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1").arg(teste::dia(5)));
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         for (const auto& [codigo, nome] : {std::pair{1, "LUBRIFICANTES"}, std::pair{2, "FILTROS"}})
             inserir(QStringLiteral("GrupoProduto"), {{"Cd_GrupoProduto", QString::number(codigo)},
                                                      {"Nm_GrupoProduto", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
@@ -73,12 +71,6 @@ protected:
                  {"Vl_CredIcmsMedio", QLatin1String(icms)}});
     }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
     // The sums of stock value and ICMS, each product's rounded to the cent, of
     // the rows a report lists, written "total/icms" as the page prints them.
     QString somas(const QString& tabela, const QString& icms, const QString& onde)
@@ -105,7 +97,6 @@ protected:
     static constexpr const char* NomeLongo = "FILTRO DE OLEO PARA MOTOR DIESEL PESADO4";
     RelogioFalso relogio{Data::civil(QDate(2009, 3, 9), QTime(10, 30, 15))};
     AndamentoGravado andamento;
-    RLEmpresaUsuaria r;
 };
 
 const QStringList Lubrificantes = {"LUBRIFICANTES", "-", "-", "-", "-", "-", "-"};

@@ -1,8 +1,7 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
 #include "ErroLancado.h"
 #include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
@@ -16,12 +15,11 @@ const QString Legenda = QStringLiteral("* [10 Compras | 11 Sobras | 12 Dev.venda
 // Two companies in one database: products of two groups and one of a group
 // with no row, their movements around 2 to 5 March 2009, special prices and
 // sales with their receipts.
-class RLEmpresaUsuariaMovimentoTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaMovimentoTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         for (const auto& [codigo, nome] : {std::pair{70, "ANA"}, std::pair{71, "BRUNO"}, std::pair{72, "CARLA"}})
             inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", QString::number(codigo)},
                                                {"Nm_Pessoa", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
@@ -95,15 +93,6 @@ protected:
                                                     {"No_TipoPagamento", QString::number(pagamento)}});
     }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
-    const QDateTime inicio = data(2);
-    const QDateTime fim = data(5);
-    RLEmpresaUsuaria r;
 };
 
 // The period's movements of the company per product and kind, quantities
@@ -170,6 +159,8 @@ TEST_F(RLEmpresaUsuariaMovimentoTest, RecebimentosDasVendas)
              {"A CREDITO", "CUPOM FISCAL", "500.000,00", "100,0%", "25,0%", "500.000,00", "25,0%", "CARTAO",
               "CARTAO VISA", "500.000,00", "100,0%", "25,0%", "500.000,00", "25,0%", "DINHEIRO", "DINHEIRO",
               "1.000.000,00", "100,0%", "50,0%", "1.000.000,00", "50,0%", "TOTAL", "2.000.000,00"});
+    conferirPdf(ultimo(), {"RECEBIMENTOS DE VENDAS - PERÍODO:02/03/2009 A 05/03/2009", "FORMA PAGAMENTO", "% FORMA",
+                           "% VENDA", "A CREDITO", "CUPOM FISCAL", "1.000.000,00", "100,0%", "TOTAL", "2.000.000,00"});
     const double recebido = ler(QStringLiteral("SELECT SUM(R.Vl_Recebimento) AS S FROM Recebimento R INNER JOIN"
                                                " RecebimentoCupom C ON C.Cd_PessoaUsuaria = R.Cd_PessoaUsuaria"
                                                " AND C.No_Recebimento = R.No_Recebimento WHERE R.Cd_PessoaUsuaria = 1"

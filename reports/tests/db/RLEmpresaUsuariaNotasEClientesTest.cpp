@@ -1,9 +1,7 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
 #include "Caminhos.h"
 #include "ErroLancado.h"
-#include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,12 +16,11 @@ constexpr const char* Longo = "DISTRIBUIDORA DE PETROLEO E DERIVADOS DO SUL DO B
 
 // Two companies in one database, each with invoices, customers and coupons
 // around the period 2 to 5 March 2009.
-class RLEmpresaUsuariaNotasEClientesTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaNotasEClientesTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         pessoa(55, Longo, "FANTASIA LONGA", "'3333-1111'");
         pessoa(70, "ANA", "ANA LUBRIFICANTES", "'3333-7070'");
         pessoa(71, "BRUNO", "", "'3333-7171'");
@@ -129,29 +126,11 @@ protected:
                          .arg(numero));
     }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
-    // A plain sum over a selection, as the page prints it.
-    QString soma(const char* coluna, const QString& origem)
-    {
-        return FormatoBR::numero(
-            ler(QStringLiteral("SELECT COALESCE(SUM(%1), 0) AS S FROM %2").arg(QLatin1String(coluna), origem),
-                QStringLiteral("S"))
-                .paraDouble(),
-            QStringLiteral("###,###,###,##0.00"));
-    }
     QString ultimoTexto(const char* controle) const
     {
         return ultimo().paginas.back().textos(QLatin1String(controle)).value(0);
     }
 
-    const QDateTime inicio = data(2);
-    const QDateTime fim = data(5);
-    RLEmpresaUsuaria r;
 };
 
 using DoPeriodo = void (RLEmpresaUsuaria::*)(const QDateTime&, const QDateTime&);
@@ -226,7 +205,7 @@ TEST_F(RLEmpresaUsuariaNotasEClientesTest, ListasDoPeriodo)
         EXPECT_EQ(ultimo().paginas[0].textos("Nm_Relatorio"), QStringList{QString::fromUtf8(c.titulo)});
         EXPECT_EQ(corpo(ultimo(), QString::fromUtf8(c.ultimaLegenda)), c.corpo);
         EXPECT_EQ(sobrepostos(ultimo()), QStringList{});
-        EXPECT_EQ(ultimoTexto(c.totalControle), soma(c.coluna, c.origem));
+        EXPECT_EQ(ultimoTexto(c.totalControle), soma(QLatin1String(c.coluna), c.origem));
     }
 }
 
@@ -295,6 +274,53 @@ TEST_F(RLEmpresaUsuariaNotasEClientesTest, ErroNomeiaOMembro)
     const Erro e = teste::erroDe([&] { r.RelatorioNotasFiscaisDeEntrada(inicio, fim); });
     EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLEmpresaUsuaria.RelatorioNotasFiscaisDeEntrada, ")))
         << e.fonte().toStdString();
+    EXPECT_TRUE(visualizador.documentos.empty());
+}
+
+// Every member leaves by the frame's rule: a logo that is no picture fails
+// it, no preview opens, and the source ends with the member's name.
+TEST_F(RLEmpresaUsuariaNotasEClientesTest, CadaMembroNomeiaSeNoErro)
+{
+    const QString pasta = Caminhos::pastaPrograma() + QStringLiteral("/logo");
+    QDir().mkpath(pasta + QStringLiteral("/imagens"));
+    QFile logo(pasta + QStringLiteral("/imagens/LOGOMARCA.bmp"));
+    ASSERT_TRUE(logo.open(QIODevice::WriteOnly));
+    logo.write("isto nao e um bitmap");
+    logo.close();
+    sistema.Ds_PathArquivos = pasta;
+    const std::pair<const char*, std::function<void()>> membros[] = {
+        {"RelatorioNotasFiscaisDeEntrada", [&] { r.RelatorioNotasFiscaisDeEntrada(inicio, fim); }},
+        {"RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega",
+         [&] { r.RelatorioNotasFiscaisDeEntradaPorPeriodoEntrega(inicio, fim); }},
+        {"RelatorioNotasFiscaisDeSaida", [&] { r.RelatorioNotasFiscaisDeSaida(inicio, fim); }},
+        {"RelatorioCupomFiscalDeServicoSemEmissaoNF", [&] { r.RelatorioCupomFiscalDeServicoSemEmissaoNF(inicio, fim); }},
+        {"RelatorioCupomFiscalDeServico", [&] { r.RelatorioCupomFiscalDeServico(inicio, fim); }},
+        {"RelatorioCupomFiscal", [&] { r.RelatorioCupomFiscal(inicio, fim); }},
+        {"RelatorioClientesBloqueadosOuCancelados", [&] { r.RelatorioClientesBloqueadosOuCancelados(); }},
+        {"RelatorioClientesComCreditoBloqueadoAutomaticamenteEm",
+         [&] { r.RelatorioClientesComCreditoBloqueadoAutomaticamenteEm(fim); }},
+        {"RelatorioClientesComercializacao", [&] { r.RelatorioClientesComercializacao(true); }},
+        {"RelatorioKardexAnalitico", [&] { r.RelatorioKardexAnalitico(inicio, fim); }},
+        {"RelatorioCondEspecialPrecoFixo", [&] { r.RelatorioCondEspecialPrecoFixo(); }},
+        {"RelatorioProdutoComPrecoDiferenciado", [&] { r.RelatorioProdutoComPrecoDiferenciado(); }},
+        {"RelatorioSomaRecebVendas", [&] { r.RelatorioSomaRecebVendas(inicio, fim); }},
+        {"RelatorioContaCorrente", [&] { r.RelatorioContaCorrente(inicio, fim); }},
+        {"RelatorioResultadoAnalitico", [&] { r.RelatorioResultadoAnalitico(1, inicio, fim); }},
+        {"RelatorioResultadoSintetico", [&] { r.RelatorioResultadoSintetico(1, 2009, 3); }},
+        {"RelatorioMargemDeContribuicao", [&] { r.RelatorioMargemDeContribuicao(inicio, fim); }},
+        {"RelatorioContasAPagarPendentes", [&] { r.RelatorioContasAPagarPendentes(); }},
+        {"RelatorioContasAPagarPendentesPorPeriodo", [&] { r.RelatorioContasAPagarPendentesPorPeriodo(inicio, fim); }},
+        {"RelatorioContasAPagarPagasNoPeriodo", [&] { r.RelatorioContasAPagarPagasNoPeriodo(inicio, fim); }},
+        {"RelatorioCuponsACreditoNaoFaturado", [&] { r.RelatorioCuponsACreditoNaoFaturado(); }},
+        {"RelatorioCuponsACreditoNaoFaturadoAnalitico", [&] { r.RelatorioCuponsACreditoNaoFaturadoAnalitico(); }},
+    };
+    for (const auto& [nome, chamar] : membros) {
+        SCOPED_TRACE(nome);
+        const Erro e = teste::erroDe(chamar);
+        EXPECT_EQ(e.numero(), 481);
+        EXPECT_TRUE(e.fonte().endsWith(QStringLiteral(" -> RLEmpresaUsuaria.%1, ").arg(QLatin1String(nome))))
+            << e.fonte().toStdString();
+    }
     EXPECT_TRUE(visualizador.documentos.empty());
 }
 

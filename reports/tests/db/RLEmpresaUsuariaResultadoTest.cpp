@@ -1,8 +1,6 @@
-#include "RelatoriosNoBanco.h"
+#include "RelatoriosDaEmpresa.h"
 
 #include "ErroLancado.h"
-#include "FormatoBR.h"
-#include "RLEmpresaUsuaria.h"
 #include "VOSistema.h"
 
 namespace {
@@ -14,12 +12,11 @@ using teste::dia;
 // "ADMINISTRATIVAS" > 1.1.1 "ALUGUEL" and 1.1.2 "ENERGIA", and 2.1.1 "ORFA"
 // without parents; expenses, the month's consolidated results and sales
 // around 2 to 5 March 2009.
-class RLEmpresaUsuariaResultadoTest : public teste::RelatoriosNoBanco {
+class RLEmpresaUsuariaResultadoTest : public teste::RelatoriosDaEmpresa {
 protected:
     void dados() override
     {
-        inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", "2"}, {"Nm_Pessoa", "'OUTRO POSTO'"}});
-        inserir(QStringLiteral("EmpresaUsuaria"), {{"Cd_PessoaUsuaria", "2"}});
+        segundaEmpresa();
         for (const auto& [codigo, nome] : {std::pair{55, "DISTRIBUIDORA SUL"}, std::pair{56, "CIA ENERGIA"}})
             inserir(QStringLiteral("Pessoa"), {{"Cd_Pessoa", QString::number(codigo)},
                                                {"Nm_Pessoa", QStringLiteral("'%1'").arg(QLatin1String(nome))}});
@@ -79,28 +76,12 @@ protected:
                  {"No_Tipo", QString::number(tipo)}, {"Nm_Doc", "'CF'"}, {"Qt_Unidade", QLatin1String(quantidade)},
                  {"Vl_Unitario", QLatin1String(unitario)}, {"Vl_CustoMedio", QLatin1String(custo)}});
     }
-    QString somaSql(const QString& expressao, const QString& origem)
-    {
-        return FormatoBR::numero(ler(QStringLiteral("SELECT COALESCE(SUM(%1), 0) AS S FROM %2").arg(expressao, origem),
-                                     QStringLiteral("S"))
-                                     .paraDouble(),
-                                 QStringLiteral("###,###,###,##0.00"));
-    }
     QString texto(const char* controle) const
     {
         const QStringList t = ultimo().paginas.back().textos(QLatin1String(controle));
         return t.isEmpty() ? QString() : t.last();
     }
 
-    void SetUp() override
-    {
-        teste::RelatoriosNoBanco::SetUp();
-        r.setObBOSistema(bo);
-    }
-
-    const QDateTime inicio = data(2);
-    const QDateTime fim = data(5);
-    RLEmpresaUsuaria r;
 };
 
 // The expense items of the argument's company by account path: every
@@ -140,7 +121,7 @@ TEST_F(RLEmpresaUsuariaResultadoTest, ResultadoAnalitico)
         EXPECT_EQ(ultimo().legenda, QStringLiteral("Lançamentos"));
         conferir(ultimo(), c.titulo, "VALOR", c.corpo);
         EXPECT_EQ(texto("TotalLancado"),
-                  somaSql(QStringLiteral("I.Vl_Lancamento"),
+                  soma(QStringLiteral("I.Vl_Lancamento"),
                           QStringLiteral("ItemDespesa I INNER JOIN Despesa D ON I.Cd_SeqDespesa = D.Cd_SeqDespesa"
                                          " WHERE I.Cd_PessoaUsuaria = %1 AND I.Cd_ContaContabil <> 5"
                                          " AND D.Dt_Lancamento BETWEEN %2 AND %3 AND (D.Cd_Fornecedor = %4 OR %4 = 0)")
@@ -164,7 +145,7 @@ TEST_F(RLEmpresaUsuariaResultadoTest, ResultadoSintetico)
               "400,00", "40,00", "4,00", "2", "1", "1", "ORFA ", "5,00", "0,00", "0,00", "RESULTADO", "1.005,00",
               "100,00", "10,00"});
     EXPECT_EQ(texto("Vl_Resultado"),
-              somaSql(QStringLiteral("B.Vl_Resultado"),
+              soma(QStringLiteral("B.Vl_Resultado"),
                       QStringLiteral("ContaContabil A INNER JOIN LanContaContabilConsolidado B ON A.Cd_PessoaUsuaria ="
                                      " B.Cd_PessoaUsuaria AND A.Cd_ContaContabil = B.Cd_ContaContabil WHERE"
                                      " A.Cd_PessoaUsuaria = 1 AND B.No_Ano = 2009 AND B.No_Mes = 3 AND A.Cd_Nivel3 IS NOT NULL")));
@@ -222,11 +203,15 @@ TEST_F(RLEmpresaUsuariaResultadoTest, MargemDeContribuicao)
               "38,0", "11", "OLEO B", "1,0", "5,00", "0,00", "5,00", "5,00", "0,00", "5,00", "", "100,0", "SOMA",
               "6,0", "55,01", "31,00", "24,01", "SOMA DA MARGEM DE CONTRIBUIÇÃO", "617.307,51", "SOMA DAS VENDAS",
               "1.234.622,01"});
+    conferirPdf(ultimo(), {"MARGEM DE CONTRIBUIÇÃO - ENTRE:02/03/2009 E 05/03/2009", "VALOR UNITÁRIO (MÉDIO)",
+                           "VALOR TOTAL", "% MARG.", "COD", "DESCRIÇÃO", "QUANT.", "VENDA", "CUSTO", "MARGEM", "CMP",
+                           "VND", "FILTROS", "1.234.567,00", "617.283,50", "LUBRIFICANTES", "SOMA DA MARGEM DE CONTRIBUIÇÃO",
+                           "617.307,51", "SOMA DAS VENDAS", "1.234.622,01"});
     const QString vendas = QStringLiteral("Cardex WHERE Cd_PessoaUsuaria = 1 AND No_Tipo = 20 AND Dt_Emissao BETWEEN %1 AND %2")
                                .arg(dia(2), dia(5));
-    EXPECT_EQ(texto("TotalDasVendas"), somaSql(QStringLiteral("ROUND(CAST(Qt_Unidade * Vl_Unitario AS NUMERIC), 2)"), vendas));
+    EXPECT_EQ(texto("TotalDasVendas"), soma(QStringLiteral("ROUND(CAST(Qt_Unidade * Vl_Unitario AS NUMERIC), 2)"), vendas));
     EXPECT_EQ(texto("TotalDaMargem"),
-              somaSql(QStringLiteral("ROUND(CAST(Qt_Unidade * Vl_Unitario AS NUMERIC), 2)"
+              soma(QStringLiteral("ROUND(CAST(Qt_Unidade * Vl_Unitario AS NUMERIC), 2)"
                                      " - ROUND(CAST(Qt_Unidade * Vl_CustoMedio AS NUMERIC), 2)"),
                       vendas));
 }
