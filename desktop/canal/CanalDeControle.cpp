@@ -61,6 +61,9 @@ QWidget* procurar(const QList<QWidget*>& onde, const QString& nome)
 // "Janela/controle" or "controle".
 QWidget* controle(QWidget* escopo, const QString& nome)
 {
+    // The widget the keyboard types into, as the person at the screen finds it.
+    if (nome == CanalDeControle::Foco)
+        return QApplication::focusWidget();
     const qsizetype barra = nome.indexOf(u'/');
     if (barra < 0)
         return procurar(raizes(escopo), nome);
@@ -221,6 +224,7 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
         if (!w)
             return falha(QStringLiteral("controle ausente: %1").arg(pedido.value(Controle).toString()));
         resposta.insert(Texto, textoDe(*w));
+        resposta.insert(QStringLiteral("nome"), w->objectName());
         resposta.insert(QStringLiteral("habilitado"), w->isEnabled());
         resposta.insert(QStringLiteral("visivel"), w->isVisible());
     } else if (const QString erro = conferir(nullptr, pedido); !erro.isEmpty()) {

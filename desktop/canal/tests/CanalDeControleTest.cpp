@@ -6,6 +6,7 @@
 #include "Relogio.h"
 #include "VariavelDeAmbiente.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -120,6 +122,23 @@ TEST_F(CanalDeControleTest, AgeELeControlesPeloNome)
     const QJsonArray adiados = pedir({pedido("dialogos")})[0].value(QStringLiteral("erros")).toArray();
     ASSERT_EQ(adiados.size(), 1);
     EXPECT_EQ(adiados[0].toString(), QStringLiteral("Lista não tem CHEQUE"));
+}
+
+// Keys go where the focus is: the focused control is read by its name, the
+// text typed and Tab move the focus on as on the screen.
+TEST_F(CanalDeControleTest, TeclasNoControleDoFoco)
+{
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    const auto r = pedir({pedido("ler", "@foco"), pedido("teclas", "@foco", QStringLiteral("7,25")),
+                          pedido("tecla", "@foco", QStringLiteral("Tab")), pedido("ler", "@foco")});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].value(QStringLiteral("nome")).toString(), QStringLiteral("Campo"));
+    EXPECT_TRUE(r[1].value(QStringLiteral("ok")).toBool()) << r[1].value(QStringLiteral("erro")).toString().toStdString();
+    EXPECT_EQ(campo->text(), QStringLiteral("7,25"));
+    EXPECT_EQ(QApplication::focusWidget(), botao);
+    EXPECT_EQ(r[3].value(QStringLiteral("nome")).toString(), QStringLiteral("cmdAbrir"));
 }
 
 // A grid reads as its title row and rows of cells; a cell that holds only
