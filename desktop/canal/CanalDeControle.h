@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <deque>
 
@@ -61,11 +63,16 @@ private:
     // The action's target, checked as a user would meet it; the error otherwise.
     QString conferir(QWidget* escopo, const QJsonObject& pedido) const;
     QJsonArray janelas() const;
+    // The control of that name, or the one the keyboard's focus is on.
+    QWidget* alvo(QWidget* escopo, const QString& nome) const;
+    void lembrarJanela(QWidget* foco);
 
     CessoesDaInterface m_cessoes;
     QLocalServer* m_servidor;
     ExecutorModalDoCanal m_executor;
     QJsonArray m_errosAdiados;
+    // The windows the focus was in, the latest last.
+    QList<QPointer<QWidget>> m_janelasAtivas;
     std::deque<QJsonObject> m_fila;
     bool m_agendado = false;
 };

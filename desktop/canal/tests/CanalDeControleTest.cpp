@@ -141,6 +141,27 @@ TEST_F(CanalDeControleTest, TeclasNoControleDoFoco)
     EXPECT_EQ(r[3].value(QStringLiteral("nome")).toString(), QStringLiteral("cmdAbrir"));
 }
 
+// A message box answered from the queue hands the keyboard back to the
+// window it covered: the next keys go to the field that had the focus.
+TEST_F(CanalDeControleTest, CaixaRespondidaDevolveOFocoAJanela)
+{
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    const QJsonObject resposta{{QStringLiteral("acao"), QStringLiteral("responder")},
+                               {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
+                               {QStringLiteral("passos"), QJsonArray{pedido("clicar", "OK")}}};
+    ASSERT_TRUE(pedir({resposta})[0].value(QStringLiteral("ok")).toBool());
+    CaixaMensagemQt caixa;
+    CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
+    CaixaMensagem::atual().mostrar(QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
+                                   vbOKOnly, vbInformation);
+    CaixaMensagem::instalar(anterior);
+    const auto r = pedir({pedido("teclas", "@foco", QStringLiteral("9"))});
+    EXPECT_TRUE(r[0].value(QStringLiteral("ok")).toBool()) << r[0].value(QStringLiteral("erro")).toString().toStdString();
+    EXPECT_EQ(campo->text(), QStringLiteral("9"));
+}
+
 // A grid reads as its title row and rows of cells; a cell that holds only
 // a picture, or only a fill, reads as that colour, as the eye tells them.
 TEST_F(CanalDeControleTest, GradeLeTextosEACorDasFiguras)

@@ -1,0 +1,186 @@
+#include "EsperaComPrazo.h"
+#include "TesteDaRetaguarda.h"
+#include "TravaNoPostgreSQL.h"
+
+#include <QElapsedTimer>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString TelaDoCliente = QStringLiteral("Cliente");
+const QString Recusa =
+    QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
+const QString Alterado = QStringLiteral("Registro alterado com sucesso!");
+constexpr int32_t CodigoDoCliente = 50;
+const QString TelefoneAntigo = QStringLiteral("(31)2222-1111");
+const QString TelefoneNovo = QStringLiteral("(11)3333-4444");
+
+// The office's registers over the real programs, each a process of its own.
+class CadastrosDaRetaguarda : public teste::TesteDaRetaguarda {
+protected:
+    CadastrosDaRetaguarda()
+        : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+    {
+    }
+
+    // A customer of the station with a credit limit of 300,00 and a phone.
+    void cadastrarCliente()
+    {
+        estacao.executar(QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (2, 'SAO PAULO', 'SP')"));
+        estacao.executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, 2, 'CAMPINAS')"));
+        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Telefone, "
+                                        "Dt_Inclusao) VALUES (%1, 'ANA SOUZA', 1, '529.982.247-25', '%2', "
+                                        "'2024-05-06 00:00:00')")
+                             .arg(CodigoDoCliente)
+                             .arg(TelefoneAntigo));
+        estacao.executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                        "Cd_CidadeCob, No_SituacaoCredito, Vl_Limite) VALUES (%1, %2, 2, 20, 2, 20, 2, 300)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(CodigoDoCliente));
+    }
+
+    // Both offices logged in, each on the customer screen.
+    void abrirNosDois(teste::ClienteDoCanal& segunda)
+    {
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda})
+            ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuCadCliente"), TelaDoCliente));
+    }
+    // Each with the customer read for alteration.
+    void lerNosDois(teste::ClienteDoCanal& segunda)
+    {
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda})
+            ASSERT_NO_FATAL_FAILURE(alterarCliente(*canal));
+    }
+
+    void alterarCliente(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(canal, QStringLiteral("mnuEdicaoAlterar"), TelaDoCliente,
+                                                 QStringLiteral("Cd_Cliente"), QString::number(CodigoDoCliente), QStringLiteral("Nm_Pessoa")));
+        ASSERT_EQ(canal.ler(TelaDoCliente + QStringLiteral("/Nm_Pessoa")).texto.toStdString(), "ANA SOUZA");
+    }
+
+    // The credit page's limit typed over.
+    void digitarLimite(teste::ClienteDoCanal& canal, const QString& limite)
+    {
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, QStringLiteral("Alt+D"), QStringLiteral("Vl_Limite")));
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+        digitarNoFoco(canal, limite);
+    }
+
+    // The general page's phone typed over from its start.
+    void digitarTelefone(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, QStringLiteral("Alt+G"), QStringLiteral("Cd_Telefone")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Home")));
+        digitarNoFoco(canal, QStringLiteral("1133334444"));
+    }
+
+    // The customer as stored: his limit and phone.
+    QString limite()
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT Vl_Limite FROM Cliente WHERE Cd_Cliente = %1").arg(CodigoDoCliente))
+            .paraCurrency()
+            .paraTextoSql();
+    }
+    QString telefone()
+    {
+        return estacao.ler(QStringLiteral("SELECT Cd_Telefone FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente))
+            .paraString()
+            .left(TelefoneNovo.size());
+    }
+
+    // The second, refused, consults again, changes the phone and saves: both changes stored.
+    void segundaConsultaDeNovo(teste::ClienteDoCanal& segunda)
+    {
+        ASSERT_NO_FATAL_FAILURE(alterarCliente(segunda));
+        ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
+        EXPECT_EQ(limite().toStdString(), "800.00");
+        EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
+    }
+
+    // A session of the test database waits on a lock besides the held one.
+    bool outraSessaoEsperando()
+    {
+        return estacao
+                   .ler(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                       "wait_event_type = 'Lock'"))
+                   .paraLong()
+               >= 2;
+    }
+};
+
+// Two offices on one database read one customer; the first raises his
+// credit limit and saves; the second changes his phone and concludes: its
+// save is refused and nothing of it is stored, the first's limit kept and
+// the old phone; consulted again, the second's change passes and both are
+// stored. On PostgreSQL the second concludes while the first's save is held
+// inside its transaction at the customer's row; on SQLite the second
+// concludes at moments around the first's save.
+TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ClienteDoCanal segunda;
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+    ASSERT_NO_FATAL_FAILURE(abrirNosDois(segunda));
+
+    const auto salvarOsDois = [&](const std::function<void()>& entreOsDois) {
+        ASSERT_NO_FATAL_FAILURE(lerNosDois(segunda));
+        ASSERT_NO_FATAL_FAILURE(digitarLimite(retaguarda, QStringLiteral("800,00")));
+        ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        entreOsDois();
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+    };
+    const auto conferirRecusa = [&] {
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
+        EXPECT_EQ(limite().toStdString(), "800.00");
+        EXPECT_EQ(telefone().toStdString(), TelefoneAntigo.toStdString());
+    };
+
+    if (teste::emPostgreSQL()) {
+        teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("Cliente"), QStringLiteral("NEW.Vl_Limite = 800"));
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
+            ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo))
+                << "the first's save held at the customer's row";
+        }));
+        // The second's save is issued: answered already, or waiting on the first's rows.
+        ASSERT_TRUE(teste::esperarAte([&] { return segunda.respostasPendentes() == 0 || outraSessaoEsperando(); }, Prazo));
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the first still held once the second has saved";
+        trava.soltar();
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+        segundaConsultaDeNovo(segunda);
+        return;
+    }
+    // The first's save measured alone, then the second's issued at parts of its length.
+    ASSERT_NO_FATAL_FAILURE(lerNosDois(segunda));
+    ASSERT_NO_FATAL_FAILURE(digitarLimite(retaguarda, QStringLiteral("800,00")));
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+    const qint64 duracao = relogio.elapsed();
+    ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+    ASSERT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
+    for (const double parte : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(parte);
+        estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));
+        ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
+            relogio.restart();
+            const qint64 momento = static_cast<qint64>(parte * static_cast<double>(duracao));
+            teste::esperarAte([&] { return relogio.elapsed() >= momento; }, Prazo);
+        }));
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+    }
+    segundaConsultaDeNovo(segunda);
+}
+
+}  // namespace
