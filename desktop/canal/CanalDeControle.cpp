@@ -342,6 +342,12 @@ QString CanalDeControle::agir(QWidget* escopo, const QJsonObject& pedido)
         return {};
     }
     QWidget& w = *alvo(escopo, pedido.value(Controle).toString());
+    // Keys for the focus go to an active window, where its access keys work.
+    if (pedido.value(Controle).toString() == Foco && !w.window()->isActiveWindow()) {
+        w.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.window()))
+            return QStringLiteral("janela inativa: %1").arg(w.window()->objectName());
+    }
     const QString texto = pedido.value(Texto).toString();
     if (acao == u"clicar")
         QTest::mouseClick(&w, Qt::LeftButton);

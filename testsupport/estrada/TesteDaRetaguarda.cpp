@@ -246,6 +246,11 @@ void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal)
     insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoConcluir")); });
 }
 
+void TesteDaRetaguarda::cancelarEdicao(ClienteDoCanal& canal)
+{
+    insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoCancelar")); });
+}
+
 QString TesteDaRetaguarda::respostaDaConclusao(ClienteDoCanal& canal)
 {
     QString resposta;

@@ -76,6 +76,8 @@ protected:
     void apagarNoFoco(ClienteDoCanal& canal);
     // The screen's conclusion asked, its message box answered "OK" when it comes.
     void pedirConclusao(ClienteDoCanal& canal);
+    // The screen's edit given up ("Cancelar"); the next command waits until the menu offers it.
+    void cancelarEdicao(ClienteDoCanal& canal);
     // The text of the message box that conclusion showed, once answered; empty past the deadline.
     QString respostaDaConclusao(ClienteDoCanal& canal);
     // Each tank measured at the litres of its fuel book (10,000 less the

@@ -90,7 +90,7 @@ protected:
             .left(TelefoneNovo.size());
     }
 
-    // The second, refused, consults again, changes the phone and saves: both changes stored.
+    // The second, refused and its edit given up, consults again, changes the phone and saves: both changes stored.
     void segundaConsultaDeNovo(teste::ClienteDoCanal& segunda)
     {
         ASSERT_NO_FATAL_FAILURE(alterarCliente(segunda));
@@ -142,6 +142,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
         EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
         EXPECT_EQ(limite().toStdString(), "800.00");
         EXPECT_EQ(telefone().toStdString(), TelefoneAntigo.toStdString());
+        cancelarEdicao(segunda);
     };
 
     if (teste::emPostgreSQL()) {
@@ -170,6 +171,7 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
     ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
     ASSERT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
+    ASSERT_NO_FATAL_FAILURE(cancelarEdicao(segunda));
     for (const double parte : {0.0, 0.5, 1.0}) {
         SCOPED_TRACE(parte);
         estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));

@@ -142,7 +142,8 @@ TEST_F(CanalDeControleTest, TeclasNoControleDoFoco)
 }
 
 // A message box answered from the queue hands the keyboard back to the
-// window it covered: the next keys go to the field that had the focus.
+// window it covered: the next keys go to the field that had the focus and
+// the window's access keys work.
 TEST_F(CanalDeControleTest, CaixaRespondidaDevolveOFocoAJanela)
 {
     janela.activateWindow();
@@ -157,9 +158,16 @@ TEST_F(CanalDeControleTest, CaixaRespondidaDevolveOFocoAJanela)
     CaixaMensagem::atual().mostrar(QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
                                    vbOKOnly, vbInformation);
     CaixaMensagem::instalar(anterior);
-    const auto r = pedir({pedido("teclas", "@foco", QStringLiteral("9"))});
-    EXPECT_TRUE(r[0].value(QStringLiteral("ok")).toBool()) << r[0].value(QStringLiteral("erro")).toString().toStdString();
+    int abertos = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++abertos; });
+    const auto r = pedir({pedido("teclas", "@foco", QStringLiteral("9")), pedido("tecla", "@foco", QStringLiteral("Alt+A"))});
+    ASSERT_EQ(r.size(), 2u);
+    for (const QJsonObject& resposta : r)
+        EXPECT_TRUE(resposta.value(QStringLiteral("ok")).toBool()) << resposta.value(QStringLiteral("erro")).toString().toStdString();
     EXPECT_EQ(campo->text(), QStringLiteral("9"));
+    // A button's access key clicks it after its press is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abertos != 0; })) << "the window's access key";
+    EXPECT_EQ(abertos, 1);
 }
 
 // A grid reads as its title row and rows of cells; a cell that holds only
