@@ -206,8 +206,11 @@ void TesteDaRetaguarda::buscarNoCadastro(ClienteDoCanal& canal, const QString& c
     ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo))
         << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
-    ASSERT_TRUE(esperarAte([&] { return !canal.ler(lido).texto.isEmpty(); }, Prazo))
-        << texto(canal.dialogosSemResposta());
+    // Read, the screen moves the focus on from the search button.
+    ASSERT_TRUE(esperarAte([&] {
+        const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
+        return foco.erro.isEmpty() && foco.nome != u"cmdBuscarDadosPersistidos" && !canal.ler(lido).texto.isEmpty();
+    }, Prazo)) << texto(canal.dialogosSemResposta());
 }
 
 void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo)

@@ -63,8 +63,8 @@ protected:
     void abrirCadastro(ClienteDoCanal& canal, const QString& menu, const QString& janela);
     // The register's command (altering or querying), then in the code's
     // field, once it has the focus, the record's code typed over what it
-    // holds, Enter, Enter on the search button: done once the screen shows
-    // the record in `campoLido`.
+    // holds, Enter, Enter on the search button: done once the focus has
+    // left the button and the screen shows the record in `campoLido`.
     void buscarNoCadastro(ClienteDoCanal& canal, const QString& comando, const QString& janela,
                           const QString& campoDoCodigo, const QString& codigo, const QString& campoLido);
     // The page of that access key (Alt+letter), then Tab until that field has the focus.

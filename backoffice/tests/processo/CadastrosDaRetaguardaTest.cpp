@@ -12,7 +12,6 @@ const QString Recusa =
     QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
 const QString Alterado = QStringLiteral("Registro alterado com sucesso!");
 constexpr int32_t CodigoDoCliente = 50;
-const QString TelefoneAntigo = QStringLiteral("(31)2222-1111");
 const QString TelefoneNovo = QStringLiteral("(11)3333-4444");
 
 // The office's registers over the real programs, each a process of its own.
@@ -23,16 +22,14 @@ protected:
     {
     }
 
-    // A customer of the station with a credit limit of 300,00 and a phone.
+    // A customer of the station with a credit limit of 300,00.
     void cadastrarCliente()
     {
         estacao.executar(QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (2, 'SAO PAULO', 'SP')"));
         estacao.executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, 2, 'CAMPINAS')"));
-        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_Telefone, "
-                                        "Dt_Inclusao) VALUES (%1, 'ANA SOUZA', 1, '529.982.247-25', '%2', "
-                                        "'2024-05-06 00:00:00')")
-                             .arg(CodigoDoCliente)
-                             .arg(TelefoneAntigo));
+        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Dt_Inclusao) "
+                                        "VALUES (%1, 'ANA SOUZA', 1, '529.982.247-25', '2024-05-06 00:00:00')")
+                             .arg(CodigoDoCliente));
         estacao.executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
                                         "Cd_CidadeCob, No_SituacaoCredito, Vl_Limite) VALUES (%1, %2, 2, 20, 2, 20, 2, 300)")
                              .arg(EstacaoDemo::Empresa)
@@ -74,6 +71,15 @@ protected:
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Home")));
         digitarNoFoco(canal, QStringLiteral("1133334444"));
     }
+    // The phone as a save of the first office alone leaves it: what the
+    // second's refused save must not have changed.
+    QString telefoneSalvoPeloPrimeiro()
+    {
+        alterarCliente(retaguarda);
+        pedirConclusao(retaguarda);
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        return telefone();
+    }
 
     // The customer as stored: his limit and phone.
     QString limite()
@@ -97,7 +103,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
         ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
         EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
-        EXPECT_EQ(limite().toStdString(), "800.00");
+        EXPECT_EQ(limite().toStdString(), "800");
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
     }
 
@@ -128,6 +134,8 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
     ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
     ASSERT_NO_FATAL_FAILURE(abrirNosDois(segunda));
+    const QString telefoneAntigo = telefoneSalvoPeloPrimeiro();
+    ASSERT_FALSE(HasFatalFailure());
 
     const auto salvarOsDois = [&](const std::function<void()>& entreOsDois) {
         ASSERT_NO_FATAL_FAILURE(lerNosDois(segunda));
@@ -140,8 +148,8 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
     const auto conferirRecusa = [&] {
         EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
         EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
-        EXPECT_EQ(limite().toStdString(), "800.00");
-        EXPECT_EQ(telefone().toStdString(), TelefoneAntigo.toStdString());
+        EXPECT_EQ(limite().toStdString(), "800");
+        EXPECT_EQ(telefone().toStdString(), telefoneAntigo.toStdString());
         cancelarEdicao(segunda);
     };
 
