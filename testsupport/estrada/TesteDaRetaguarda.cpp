@@ -75,9 +75,9 @@ void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QStri
     }, Prazo)) << logDeErros();
 }
 
-void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens)
+void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens, const QString& total)
 {
-    venderAbastecimento(bomba, TotalDoAbastecimento);
+    venderAbastecimento(bomba, total);
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
@@ -215,7 +215,9 @@ void TesteDaRetaguarda::buscarNoCadastro(ClienteDoCanal& canal, const QString& c
 
 void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo)
 {
-    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, pagina));
+    if (!pagina.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, pagina));
+    }
     // Tab walks the screen's fields in their order; a screen has fewer than these.
     constexpr int Campos = 60;
     for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i)
@@ -242,10 +244,11 @@ void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
         << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
 }
 
-void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal)
+void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes)
 {
     m_dialogosAntesDaConclusao[&canal] = canal.dialogos().size();
-    ASSERT_NO_FATAL_FAILURE(feito(canal, canal.responderCaixa(QStringLiteral("OK"))));
+    for (const QString& botao : botoes)
+        ASSERT_NO_FATAL_FAILURE(feito(canal, canal.responderCaixa(botao)));
     insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoConcluir")); });
 }
 

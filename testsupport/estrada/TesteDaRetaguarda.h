@@ -45,7 +45,7 @@ protected:
     void abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico);
     // On the open coupon, the pump's pending dispensing sold as its next
     // item: done when the printer and the database hold `itens` items.
-    void venderItemDaBomba(int bomba, size_t itens);
+    void venderItemDaBomba(int bomba, size_t itens, const QString& total = TotalDoAbastecimento);
     // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
     void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
 
@@ -67,18 +67,20 @@ protected:
     // left the button and the screen shows the record in `campoLido`.
     void buscarNoCadastro(ClienteDoCanal& canal, const QString& comando, const QString& janela,
                           const QString& campoDoCodigo, const QString& codigo, const QString& campoLido);
-    // The page of that access key (Alt+letter), then Tab until that field has the focus.
+    // The page of that access key (Alt+letter; none on a screen of one
+    // page), then Tab until that field has the focus.
     void irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo);
     // Keys into whatever holds the focus: text, or one key as QKeySequence writes it.
     void digitarNoFoco(ClienteDoCanal& canal, const QString& texto);
     void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
     // The focused field's text rubbed out from its end, one Backspace a character.
     void apagarNoFoco(ClienteDoCanal& canal);
-    // The screen's conclusion asked, its message box answered "OK" when it comes.
-    void pedirConclusao(ClienteDoCanal& canal);
+    // The screen's conclusion asked, its message boxes answered in turn by
+    // those buttons when they come.
+    void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});
     // The screen's edit given up ("Cancelar"); the next command waits until the menu offers it.
     void cancelarEdicao(ClienteDoCanal& canal);
-    // The text of the message box that conclusion showed, once answered; empty past the deadline.
+    // The text of the last message box that conclusion showed, once all were answered; empty past the deadline.
     QString respostaDaConclusao(ClienteDoCanal& canal);
     // Each tank measured at the litres of its fuel book (10,000 less the
     // day's sale) in "Conciliação dos Tanques", computed and concluded.

@@ -1,8 +1,12 @@
+#include "CaixaCBC04EmProcesso.h"
 #include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+#include "EstadoECF.h"
 #include "TesteDaRetaguarda.h"
 #include "TravaNoPostgreSQL.h"
 
 #include <QElapsedTimer>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -11,6 +15,7 @@ const QString TelaDoCliente = QStringLiteral("Cliente");
 const QString Recusa =
     QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
 const QString Alterado = QStringLiteral("Registro alterado com sucesso!");
+const QString TelaDoProduto = QStringLiteral("Produto");
 constexpr int32_t CodigoDoCliente = 50;
 const QString TelefoneNovo = QStringLiteral("(11)3333-4444");
 
@@ -107,6 +112,59 @@ protected:
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
     }
 
+    // The registers the product screen asks of the first fuel: its group,
+    // its nature, a goods' tax situation and its PIS and COFINS taxation.
+    void completarCombustivel()
+    {
+        estacao.executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
+        estacao.executar(QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) VALUES (2, 'REVENDA')"));
+        estacao.executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1, Cd_Natureza = 2, No_SitTributaria = '060', "
+                                        "No_TribPIS = 0, No_TribCofins = 0 WHERE Cd_Produto = %1")
+                             .arg(EstacaoDemo::Combustivel));
+    }
+    // In "Produto / Serviço", altering the first fuel: its price typed over and concluded.
+    void mudarPreco(const QString& preco)
+    {
+        ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), TelaDoProduto,
+                                                 QStringLiteral("Cd_Produto"), QString::number(EstacaoDemo::Combustivel),
+                                                 QStringLiteral("Nm_Produto")));
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Vl_Preco")));
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, preco));
+        // The demonstration's fuel has no bar code: the warning is answered "Sim".
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda, {QStringLiteral("&Sim"), QStringLiteral("OK")}));
+        ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+    }
+    // The first fuel's nozzles.
+    QStringList bicosDoCombustivel()
+    {
+        return estacao.coluna(QStringLiteral("SELECT De_EnderecoLogicoBico FROM Bomba WHERE Cd_Produto = %1 ORDER BY "
+                                             "De_EnderecoLogicoBico")
+                                  .arg(EstacaoDemo::Combustivel));
+    }
+    // How many of them ask the box for a new price.
+    qint64 bicosPedindoPreco()
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT COUNT(*) FROM Bomba WHERE Cd_Produto = %1 AND Fl_AlterarPrecoAutomacao <> 0")
+                     .arg(EstacaoDemo::Combustivel))
+            .paraLong();
+    }
+    // Every nozzle of the fuel at that price in the box (thousandths), none asking any more.
+    bool precoNaCaixa(teste::CaixaCBC04EmProcesso& caixa, int milesimos)
+    {
+        const QStringList bicos = bicosDoCombustivel();
+        return !bicos.isEmpty() && bicosPedindoPreco() == 0
+               && std::all_of(bicos.begin(), bicos.end(), [&](const QString& b) { return caixa.preco(b) == milesimos; });
+    }
+    std::string precosNaCaixa(teste::CaixaCBC04EmProcesso& caixa)
+    {
+        QStringList precos;
+        for (const QString& b : bicosDoCombustivel())
+            precos << b + u'=' + QString::number(caixa.preco(b));
+        return (precos.join(u' ') + QStringLiteral(", pedindo: %1").arg(bicosPedindoPreco())).toStdString();
+    }
+
     // A session of the test database waits on a lock besides the held one.
     bool outraSessaoEsperando()
     {
@@ -191,6 +249,49 @@ TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
         ASSERT_NO_FATAL_FAILURE(conferirRecusa());
     }
     segundaConsultaDeNovo(segunda);
+}
+
+// The office changes the first fuel's price by keys and saves: Hidrax sends
+// it to every nozzle of the fuel, clearing their requests, and the till's
+// next sale of that fuel is priced with it, at the printer and in the
+// coupon's item. A price saved while Hidrax is stopped leaves the requests
+// set and the box at the old price until Hidrax starts and sends it.
+TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(completarCombustivel());
+    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto));
+    ASSERT_FALSE(precoNaCaixa(caixa, 6499)) << precosNaCaixa(caixa);
+
+    ASSERT_NO_FATAL_FAILURE(mudarPreco(QStringLiteral("6,499")));
+    ASSERT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6499); }, Prazo)) << precosNaCaixa(caixa);
+    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 1, QStringLiteral("64,99")));
+    const EstadoECF impresso = impressora.estado();
+    ASSERT_EQ(impresso.cupom.itens.size(), 1u);
+    EXPECT_EQ(impresso.cupom.itens[0].unitarioMilesimos, 6499);
+    EXPECT_EQ(impresso.cupom.itens[0].valor, 6499);
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT Vl_UnitVenda FROM ItemCupomFiscal WHERE No_CupomFiscal = %1 AND "
+                                      "Ic_Excluido = 0")
+                           .arg(impresso.cupom.coo))
+                  .paraDouble(),
+              6.499);
+    ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
+
+    hidrax.matar();
+    ASSERT_NO_FATAL_FAILURE(mudarPreco(QStringLiteral("6,599")));
+    EXPECT_EQ(bicosPedindoPreco(), bicosDoCombustivel().size()) << "every nozzle of the fuel asks for the price";
+    for (const QString& bico : bicosDoCombustivel())
+        EXPECT_EQ(caixa.preco(bico), 6499) << bico.toStdString();
+    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    EXPECT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6599); }, Prazo)) << precosNaCaixa(caixa);
 }
 
 }  // namespace
