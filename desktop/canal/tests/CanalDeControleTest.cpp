@@ -80,6 +80,23 @@ protected:
                 {QStringLiteral("texto"), texto}};
     }
 
+    // The answer to the next message box: that button clicked.
+    static QJsonObject resposta(const char* botao)
+    {
+        return {{QStringLiteral("acao"), QStringLiteral("responder")},
+                {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
+                {QStringLiteral("passos"), QJsonArray{pedido("clicar", botao)}}};
+    }
+    // A message box of this process, as the programs show theirs; its answer.
+    static RespostaMsgBox mostrarCaixa(const QString& texto, BotoesMsgBox botoes)
+    {
+        CaixaMensagemQt caixa;
+        CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
+        const RespostaMsgBox r = CaixaMensagem::atual().mostrar(texto, QStringLiteral("Teste"), botoes, vbQuestion);
+        CaixaMensagem::instalar(anterior);
+        return r;
+    }
+
     QTemporaryDir execucao;
     teste::VariavelDeAmbiente runtime{"XDG_RUNTIME_DIR", execucao.path()};
     QWidget janela;
@@ -149,15 +166,8 @@ TEST_F(CanalDeControleTest, CaixaRespondidaDevolveOFocoAJanela)
     janela.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
     campo->setFocus();
-    const QJsonObject resposta{{QStringLiteral("acao"), QStringLiteral("responder")},
-                               {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
-                               {QStringLiteral("passos"), QJsonArray{pedido("clicar", "OK")}}};
-    ASSERT_TRUE(pedir({resposta})[0].value(QStringLiteral("ok")).toBool());
-    CaixaMensagemQt caixa;
-    CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
-    CaixaMensagem::atual().mostrar(QStringLiteral("Registro alterado com sucesso!"), QStringLiteral("Registro alterado"),
-                                   vbOKOnly, vbInformation);
-    CaixaMensagem::instalar(anterior);
+    ASSERT_TRUE(pedir({resposta("OK")})[0].value(QStringLiteral("ok")).toBool());
+    mostrarCaixa(QStringLiteral("Registro alterado com sucesso!"), vbOKOnly);
     int abertos = 0;
     QObject::connect(botao, &QPushButton::clicked, [&] { ++abertos; });
     const auto r = pedir({pedido("teclas", "@foco", QStringLiteral("9")), pedido("tecla", "@foco", QStringLiteral("Alt+A"))});
@@ -226,16 +236,8 @@ TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)
 // button clicked, the answer returned, the box noted as answered.
 TEST_F(CanalDeControleTest, RespostaEnfileiradaFechaACaixaDeMensagem)
 {
-    const QJsonObject resposta{{QStringLiteral("acao"), QStringLiteral("responder")},
-                               {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
-                               {QStringLiteral("passos"), QJsonArray{pedido("clicar", "&Não")}}};
-    ASSERT_TRUE(pedir({resposta})[0].value(QStringLiteral("ok")).toBool());
-    CaixaMensagemQt caixa;
-    CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
-    EXPECT_EQ(CaixaMensagem::atual().mostrar(QStringLiteral("Cancelar o cupom?"), QStringLiteral("Cupom"), vbYesNo,
-                                             vbQuestion),
-              vbNo);
-    CaixaMensagem::instalar(anterior);
+    ASSERT_TRUE(pedir({resposta("&Não")})[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(mostrarCaixa(QStringLiteral("Cancelar o cupom?"), vbYesNo), vbNo);
     const QJsonObject estado = pedir({pedido("dialogos")})[0];
     EXPECT_EQ(estado.value(QStringLiteral("pendentes")).toInt(), 0);
     const QJsonArray dialogos = estado.value(QStringLiteral("dialogos")).toArray();
