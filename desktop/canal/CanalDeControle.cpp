@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QLocalServer>
 #include <QLocalSocket>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -177,6 +178,7 @@ CanalDeControle::CanalDeControle(const QString& programa)
         qWarning("canal de controle fechado: %s", qPrintable(m_servidor->errorString()));
         return;
     }
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* agora) { lembrarJanela(agora); });
     connect(m_servidor, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* conexao = m_servidor->nextPendingConnection()) {
             connect(conexao, &QLocalSocket::readyRead, this, [this, conexao] { atender(*conexao); });
@@ -186,6 +188,30 @@ CanalDeControle::CanalDeControle(const QString& programa)
 }
 
 CanalDeControle::~CanalDeControle() = default;
+
+void CanalDeControle::lembrarJanela(QWidget* foco)
+{
+    if (!foco)
+        return;
+    const QPointer<QWidget> janela = foco->window();
+    m_janelasAtivas.removeAll(janela);
+    m_janelasAtivas.append(janela);
+}
+
+QWidget* CanalDeControle::alvo(QWidget* escopo, const QString& nome) const
+{
+    if (nome != Foco)
+        return controle(escopo, nome);
+    if (QWidget* foco = QApplication::focusWidget())
+        return foco;
+    // Offscreen no window manager hands the keyboard back to the window a
+    // closed dialog covered: the last window active and still shown keeps
+    // its focused field, as on the screen.
+    for (auto janela = m_janelasAtivas.crbegin(); janela != m_janelasAtivas.crend(); ++janela)
+        if (*janela && (*janela)->isVisible())
+            return (*janela)->focusWidget() ? (*janela)->focusWidget() : janela->data();
+    return nullptr;
+}
 
 QString CanalDeControle::caminho() const
 {
@@ -217,10 +243,11 @@ QJsonObject CanalDeControle::responder(const QJsonObject& pedido)
         m_executor.enfileirar(pedido.value(QStringLiteral("dialogo")).toString(),
                               pedido.value(QStringLiteral("passos")).toArray());
     } else if (acao == u"ler") {
-        QWidget* w = controle(nullptr, pedido.value(Controle).toString());
+        QWidget* w = alvo(nullptr, pedido.value(Controle).toString());
         if (!w)
             return falha(QStringLiteral("controle ausente: %1").arg(pedido.value(Controle).toString()));
         resposta.insert(Texto, textoDe(*w));
+        resposta.insert(QStringLiteral("nome"), w->objectName());
         resposta.insert(QStringLiteral("habilitado"), w->isEnabled());
         resposta.insert(QStringLiteral("visivel"), w->isVisible());
     } else if (const QString erro = conferir(nullptr, pedido); !erro.isEmpty()) {
@@ -254,7 +281,7 @@ QString CanalDeControle::conferir(QWidget* escopo, const QJsonObject& pedido) co
     if (!comControle.contains(acao))
         return QStringLiteral("ação desconhecida: %1").arg(acao);
     const QString nome = pedido.value(Controle).toString();
-    const QWidget* w = controle(escopo, nome);
+    const QWidget* w = alvo(escopo, nome);
     if (!w)
         return QStringLiteral("controle ausente: %1").arg(nome);
     if (!w->isVisible())
@@ -275,8 +302,8 @@ void CanalDeControle::agirEmOrdem()
     m_agendado = false;
     if (m_fila.empty())
         return;
-    const QWidget* alvo = controle(nullptr, m_fila.front().value(Controle).toString());
-    if (formularioOcupado(alvo) || m_cessoes.interrompe(alvo)) {
+    const QWidget* destino = alvo(nullptr, m_fila.front().value(Controle).toString());
+    if (formularioOcupado(destino) || m_cessoes.interrompe(destino)) {
         agendar(10);
         return;
     }
@@ -314,7 +341,13 @@ QString CanalDeControle::agir(QWidget* escopo, const QJsonObject& pedido)
         acaoDeMenu(pedido.value(QStringLiteral("nome")).toString())->trigger();
         return {};
     }
-    QWidget& w = *controle(escopo, pedido.value(Controle).toString());
+    QWidget& w = *alvo(escopo, pedido.value(Controle).toString());
+    // Keys for the focus go to an active window, where its access keys work.
+    if (pedido.value(Controle).toString() == Foco && !w.window()->isActiveWindow()) {
+        w.window()->activateWindow();
+        if (!QTest::qWaitForWindowActive(w.window()))
+            return QStringLiteral("janela inativa: %1").arg(w.window()->objectName());
+    }
     const QString texto = pedido.value(Texto).toString();
     if (acao == u"clicar")
         QTest::mouseClick(&w, Qt::LeftButton);

@@ -5,7 +5,9 @@
 
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <deque>
 
@@ -17,9 +19,10 @@ class QWidget;
 // the user's private runtime folder taking one JSON request a line and
 // answering one JSON line ({"ok": true, ...} or {"ok": false, "erro": ...}).
 // Controls are named by objectName, "Janela/controle" to pick the window;
-// a button may also be named by its text.
+// a button may also be named by its text, and "@foco" is the widget the
+// keyboard's focus is on.
 //   janelas                         the top-level windows: nome, classe, titulo, visivel
-//   ler controle                    texto, habilitado, visivel (a grid's text: rows of tab-separated
+//   ler controle                    nome, texto, habilitado, visivel (a grid's text: rows of tab-separated
 //                                   cells; a cell of only a picture or a fill gives its colour, #rrggbb)
 //   clicar controle                 a left click
 //   teclas controle texto           the text typed
@@ -38,6 +41,9 @@ class QWidget;
 // leaves the channel serving; reads are answered at once.
 class CanalDeControle : public QObject {
 public:
+    // The name that reaches the widget holding the keyboard's focus.
+    static inline const QString Foco = QStringLiteral("@foco");
+
     explicit CanalDeControle(const QString& programa);
     ~CanalDeControle() override;
 
@@ -57,11 +63,16 @@ private:
     // The action's target, checked as a user would meet it; the error otherwise.
     QString conferir(QWidget* escopo, const QJsonObject& pedido) const;
     QJsonArray janelas() const;
+    // The control of that name, or the one the keyboard's focus is on.
+    QWidget* alvo(QWidget* escopo, const QString& nome) const;
+    void lembrarJanela(QWidget* foco);
 
     CessoesDaInterface m_cessoes;
     QLocalServer* m_servidor;
     ExecutorModalDoCanal m_executor;
     QJsonArray m_errosAdiados;
+    // The windows the focus was in, the latest last.
+    QList<QPointer<QWidget>> m_janelasAtivas;
     std::deque<QJsonObject> m_fila;
     bool m_agendado = false;
 };

@@ -54,4 +54,10 @@ int CaixaCBC04EmProcesso::ponteiro()
     return r.isEmpty() ? -1 : r.section(u' ', 1).toInt();
 }
 
+int CaixaCBC04EmProcesso::preco(const QString& endereco)
+{
+    const QString r = comando(QStringLiteral("preco %1").arg(endereco), QStringLiteral("preco "));
+    return r.isEmpty() ? -1 : r.section(u' ', 1).toInt();
+}
+
 }  // namespace teste

@@ -22,6 +22,8 @@ public:
     int abastecer(const QString& endereco, int centilitros);
     // The record the box's pointer is on, -1 on no answer.
     int ponteiro();
+    // The price the box holds for the nozzle, in thousandths; -1 on no answer.
+    int preco(const QString& endereco);
 
 private:
     // The command's answer: its line beginning with `inicio`.

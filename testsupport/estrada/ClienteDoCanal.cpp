@@ -121,8 +121,8 @@ ClienteDoCanal::Leitura ClienteDoCanal::ler(const QString& controle)
 {
     const QJsonObject r = pedir(passo(QStringLiteral("ler"), controle));
     if (!r.value(QStringLiteral("ok")).toBool())
-        return {r.value(Erro).toString(), {}, false, false};
-    return {{}, r.value(QStringLiteral("texto")).toString(), r.value(QStringLiteral("habilitado")).toBool(),
+        return {r.value(Erro).toString(), {}, {}, false, false};
+    return {{}, r.value(QStringLiteral("nome")).toString(), r.value(QStringLiteral("texto")).toString(), r.value(QStringLiteral("habilitado")).toBool(),
             r.value(QStringLiteral("visivel")).toBool()};
 }
 

@@ -16,8 +16,12 @@ namespace teste {
 // on, not assumed.
 class ClienteDoCanal {
 public:
+    // The control the keyboard's focus is on.
+    static inline const QString Foco = QStringLiteral("@foco");
+
     struct Leitura {
         QString erro;  // empty when the control was there
+        QString nome;
         QString texto;
         bool habilitado = false;
         bool visivel = false;

@@ -7,6 +7,7 @@
 #include "EstacaoDemo.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QJsonObject>
@@ -74,9 +75,9 @@ void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QStri
     }, Prazo)) << logDeErros();
 }
 
-void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens)
+void TesteDaRetaguarda::venderItemDaBomba(int bomba, size_t itens, const QString& total)
 {
-    venderAbastecimento(bomba, TotalDoAbastecimento);
+    venderAbastecimento(bomba, total);
     ASSERT_TRUE(esperarAte([&] { return impressoraEBancoConcordam(itens); }, Prazo))
         << divergencias() << texto(dialogosSemResposta()) << logDeErros();
 }
@@ -98,19 +99,34 @@ void TesteDaRetaguarda::iniciarVarnelo()
 
 bool TesteDaRetaguarda::esperarControle(const QString& nome)
 {
-    return esperarAte([&] { return retaguarda.ler(nome).visivel; }, Prazo);
+    return esperarControle(retaguarda, nome);
+}
+
+bool TesteDaRetaguarda::esperarControle(ClienteDoCanal& canal, const QString& nome)
+{
+    return esperarAte([&] { return canal.ler(nome).visivel; }, Prazo);
 }
 
 void TesteDaRetaguarda::insistir(const std::function<QString()>& acao)
 {
+    insistir(retaguarda, acao);
+}
+
+void TesteDaRetaguarda::insistir(ClienteDoCanal& canal, const std::function<QString()>& acao)
+{
     QString recusa;
     ASSERT_TRUE(esperarAte([&] { return (recusa = acao()).isEmpty(); }, Prazo))
-        << recusa.toStdString() << janelasDaRetaguarda();
+        << recusa.toStdString() << texto(canal.janelas());
 }
 
 void TesteDaRetaguarda::clicarNaRetaguarda(const QString& controle)
 {
-    insistir([&] { return retaguarda.clicar(controle); });
+    clicarNaRetaguarda(retaguarda, controle);
+}
+
+void TesteDaRetaguarda::clicarNaRetaguarda(ClienteDoCanal& canal, const QString& controle)
+{
+    insistir(canal, [&] { return canal.clicar(controle); });
 }
 
 void TesteDaRetaguarda::clicarNoMenu(const QString& nome)
@@ -120,26 +136,138 @@ void TesteDaRetaguarda::clicarNoMenu(const QString& nome)
 
 void TesteDaRetaguarda::feito(const QString& recusa)
 {
-    ASSERT_EQ(recusa.toStdString(), "") << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+    feito(retaguarda, recusa);
+}
+
+void TesteDaRetaguarda::feito(ClienteDoCanal& canal, const QString& recusa)
+{
+    ASSERT_EQ(recusa.toStdString(), "") << texto(canal.dialogosSemResposta()) << logDeErros();
 }
 
 void TesteDaRetaguarda::digitarNaRetaguarda(const QString& controle, const QString& texto)
 {
-    feito(retaguarda.teclas(controle, texto));
+    digitarNaRetaguarda(retaguarda, controle, texto);
+}
+
+void TesteDaRetaguarda::digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto)
+{
+    feito(canal, canal.teclas(controle, texto));
 }
 
 void TesteDaRetaguarda::entrarNaRetaguarda()
 {
-    ASSERT_TRUE(esperarControle(QStringLiteral("Senha/cmdOk"))) << janelasDaRetaguarda();
-    clicarNaRetaguarda(QStringLiteral("Senha/OptEntrada(1)"));
-    ASSERT_TRUE(esperarAte([&] { return retaguarda.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
-    digitarNaRetaguarda(QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::LoginDoGerente);
-    digitarNaRetaguarda(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha);
-    clicarNaRetaguarda(QStringLiteral("Senha/cmdOk"));
+    entrarNaRetaguarda(retaguarda);
+}
+
+void TesteDaRetaguarda::entrarNaRetaguarda(ClienteDoCanal& canal)
+{
+    ASSERT_TRUE(esperarControle(canal, QStringLiteral("Senha/cmdOk"))) << texto(canal.janelas());
+    clicarNaRetaguarda(canal, QStringLiteral("Senha/OptEntrada(1)"));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
+    digitarNaRetaguarda(canal, QStringLiteral("Senha/Nm_Usuario"), EstacaoDemo::LoginDoGerente);
+    digitarNaRetaguarda(canal, QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha);
+    clicarNaRetaguarda(canal, QStringLiteral("Senha/cmdOk"));
     ASSERT_TRUE(esperarAte([&] {
-        const QStringList janelas = retaguarda.janelas();
+        const QStringList janelas = canal.janelas();
         return janelas.contains(QStringLiteral("Principal")) && !janelas.contains(QStringLiteral("Senha"));
-    }, Prazo)) << janelasDaRetaguarda() << texto(retaguarda.dialogosSemResposta());
+    }, Prazo)) << texto(canal.janelas()) << texto(canal.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::iniciarOutraRetaguarda(ProgramaEmProcesso& programa, ClienteDoCanal& outra, const QString& pasta)
+{
+    const QString execucao = estacao.caminho(pasta);
+    ASSERT_TRUE(QDir().mkpath(execucao));
+    // The channel's folder must be the user's alone, as the runtime folder is.
+    QFile::setPermissions(execucao, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment ambiente = estacao.ambiente();
+    ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), execucao);
+    ambiente.insert(QStringLiteral("VEXO_ADIANTAR_RELOGIO"), QString::number(m_adiantamento + UmDia));
+    ASSERT_TRUE(programa.iniciar(ambiente));
+    ASSERT_TRUE(outra.conectar(QDir(execucao).filePath(QStringLiteral("Varnelo.canal")), Prazo));
+    entrarNaRetaguarda(outra);
+}
+
+void TesteDaRetaguarda::abrirCadastro(ClienteDoCanal& canal, const QString& menu, const QString& janela)
+{
+    insistir(canal, [&] { return canal.menu(menu); });
+    ASSERT_TRUE(esperarControle(canal, janela)) << texto(canal.janelas()) << texto(canal.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::buscarNoCadastro(ClienteDoCanal& canal, const QString& comando, const QString& janela,
+                                         const QString& campoDoCodigo, const QString& codigo, const QString& campoLido)
+{
+    const QString lido = janela + u'/' + campoLido;
+    insistir(canal, [&] { return canal.menu(comando); });
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == campoDoCodigo; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString() << texto(canal.dialogosSemResposta());
+    ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(canal, codigo));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome == u"cmdBuscarDadosPersistidos"; }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).nome.toStdString();
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Return")));
+    // Read, the screen moves the focus on from the search button.
+    ASSERT_TRUE(esperarAte([&] {
+        const ClienteDoCanal::Leitura foco = canal.ler(ClienteDoCanal::Foco);
+        return foco.erro.isEmpty() && foco.nome != u"cmdBuscarDadosPersistidos" && !canal.ler(lido).texto.isEmpty();
+    }, Prazo)) << texto(canal.dialogosSemResposta());
+}
+
+void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo)
+{
+    if (!pagina.isEmpty()) {
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, pagina));
+    }
+    // Tab walks the screen's fields in their order; a screen has fewer than these.
+    constexpr int Campos = 60;
+    for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i)
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+    ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
+}
+
+void TesteDaRetaguarda::digitarNoFoco(ClienteDoCanal& canal, const QString& texto)
+{
+    feito(canal, canal.teclas(ClienteDoCanal::Foco, texto));
+}
+
+void TesteDaRetaguarda::teclarNoFoco(ClienteDoCanal& canal, const QString& tecla)
+{
+    feito(canal, canal.tecla(ClienteDoCanal::Foco, tecla));
+}
+
+void TesteDaRetaguarda::apagarNoFoco(ClienteDoCanal& canal)
+{
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("End")));
+    for (qsizetype i = canal.ler(ClienteDoCanal::Foco).texto.size(); i > 0; --i)
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Backspace")));
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).texto.isEmpty(); }, Prazo))
+        << canal.ler(ClienteDoCanal::Foco).texto.toStdString();
+}
+
+void TesteDaRetaguarda::pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes)
+{
+    m_dialogosAntesDaConclusao[&canal] = canal.dialogos().size();
+    for (const QString& botao : botoes)
+        ASSERT_NO_FATAL_FAILURE(feito(canal, canal.responderCaixa(botao)));
+    insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoConcluir")); });
+}
+
+void TesteDaRetaguarda::cancelarEdicao(ClienteDoCanal& canal)
+{
+    insistir(canal, [&] { return canal.menu(QStringLiteral("mnuEdicaoCancelar")); });
+}
+
+QString TesteDaRetaguarda::respostaDaConclusao(ClienteDoCanal& canal)
+{
+    QString resposta;
+    esperarAte([&] {
+        const QJsonArray dialogos = canal.dialogos();
+        if (canal.respostasPendentes() != 0 || dialogos.size() <= m_dialogosAntesDaConclusao.value(&canal))
+            return false;
+        resposta = dialogos.last().toObject().value(QStringLiteral("texto")).toString();
+        return true;
+    }, PrazoDoDia);
+    return resposta;
 }
 
 void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)

@@ -4,6 +4,7 @@
 #include "TesteDaEstrada.h"
 
 #include <QDate>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QList>
@@ -44,14 +45,43 @@ protected:
     void abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico);
     // On the open coupon, the pump's pending dispensing sold as its next
     // item: done when the printer and the database hold `itens` items.
-    void venderItemDaBomba(int bomba, size_t itens);
+    void venderItemDaBomba(int bomba, size_t itens, const QString& total = TotalDoAbastecimento);
     // The coupon paid in cash (100,00 covers one item): done when the printer closed it.
     void pagarEmDinheiro(const QString& valor = QStringLiteral("100,00"));
 
     // Varnelo started a day after ZAV's clock, its channel connected.
     void iniciarVarnelo();
+    // Another Varnelo on the same folder, database and clock, its channel
+    // in a runtime folder of its own (`pasta` under the station's), the
+    // manager logged in there.
+    void iniciarOutraRetaguarda(ProgramaEmProcesso& programa, ClienteDoCanal& outra, const QString& pasta);
     // The station's manager logs in: the main window shows.
     void entrarNaRetaguarda();
+    void entrarNaRetaguarda(ClienteDoCanal& canal);
+
+    // A register's screen opened from the main window's menu: done once its window shows.
+    void abrirCadastro(ClienteDoCanal& canal, const QString& menu, const QString& janela);
+    // The register's command (altering or querying), then in the code's
+    // field, once it has the focus, the record's code typed over what it
+    // holds, Enter, Enter on the search button: done once the focus has
+    // left the button and the screen shows the record in `campoLido`.
+    void buscarNoCadastro(ClienteDoCanal& canal, const QString& comando, const QString& janela,
+                          const QString& campoDoCodigo, const QString& codigo, const QString& campoLido);
+    // The page of that access key (Alt+letter; none on a screen of one
+    // page), then Tab until that field has the focus.
+    void irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo);
+    // Keys into whatever holds the focus: text, or one key as QKeySequence writes it.
+    void digitarNoFoco(ClienteDoCanal& canal, const QString& texto);
+    void teclarNoFoco(ClienteDoCanal& canal, const QString& tecla);
+    // The focused field's text rubbed out from its end, one Backspace a character.
+    void apagarNoFoco(ClienteDoCanal& canal);
+    // The screen's conclusion asked, its message boxes answered in turn by
+    // those buttons when they come.
+    void pedirConclusao(ClienteDoCanal& canal, const QStringList& botoes = {QStringLiteral("OK")});
+    // The screen's edit given up ("Cancelar"); the next command waits until the menu offers it.
+    void cancelarEdicao(ClienteDoCanal& canal);
+    // The text of the last message box that conclusion showed, once all were answered; empty past the deadline.
+    QString respostaDaConclusao(ClienteDoCanal& canal);
     // Each tank measured at the litres of its fuel book (10,000 less the
     // day's sale) in "Conciliação dos Tanques", computed and concluded.
     void conciliarTanques();
@@ -112,13 +142,18 @@ protected:
 private:
     // Waits until the named control of Varnelo shows; false past the deadline.
     bool esperarControle(const QString& nome);
+    bool esperarControle(ClienteDoCanal& canal, const QString& nome);
     // The action asked again until Varnelo takes it (its control or item there, on, not behind a modal).
     void insistir(const std::function<QString()>& acao);
+    void insistir(ClienteDoCanal& canal, const std::function<QString()>& acao);
     // The channel took the action (no refusal); else the dialogs left open and the error logs.
     void feito(const QString& recusa);
+    void feito(ClienteDoCanal& canal, const QString& recusa);
     void clicarNaRetaguarda(const QString& controle);
+    void clicarNaRetaguarda(ClienteDoCanal& canal, const QString& controle);
     void clicarNoMenu(const QString& nome);
     void digitarNaRetaguarda(const QString& controle, const QString& texto);
+    void digitarNaRetaguarda(ClienteDoCanal& canal, const QString& controle, const QString& texto);
     void medirTanque(int tanque, const QString& litros);
     // The shift's key typed and searched, once the screen is in `comando`'s state.
     void buscarCaixa(const char* comando, int32_t funcionario);
@@ -140,6 +175,8 @@ private:
 
     QDate m_diaVendido;
     qsizetype m_dialogosAntesDoComando = 0;
+    // Each channel's dialogs run before its last conclusion was asked.
+    QHash<const ClienteDoCanal*, qsizetype> m_dialogosAntesDaConclusao;
     // The cash-closing screen holds a shift queried or altered, not yet concluded.
     bool m_caixaEmUso = false;
 };

@@ -4,6 +4,7 @@
 //   letra <pump code, hex> <letter>     a pump's state letter
 //   perder-ponteiro <sim|nao>           pointer requests lost from now on, or not
 //   ponteiro                            the record the pointer is on
+//   preco <address>                     the nozzle's price, in thousandths
 #include "ControleDaCaixa.h"
 #include "SimuladorCBC04.h"
 
@@ -24,6 +25,8 @@ int main()
             simulador.setPerderPedidosDePonteiro(partes[1] == QLatin1String("sim"));
         else if (comando == QLatin1String("ponteiro"))
             saida << "ponteiro " << simulador.ponteiro() << Qt::endl;
+        else if (comando == QLatin1String("preco") && partes.size() == 2)
+            saida << "preco " << simulador.precoEmMilesimos(partes[1].toUpper()) << Qt::endl;
         else
             return false;
         return true;

@@ -6,6 +6,7 @@
 #include "Relogio.h"
 #include "VariavelDeAmbiente.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -78,6 +80,23 @@ protected:
                 {QStringLiteral("texto"), texto}};
     }
 
+    // The answer to the next message box: that button clicked.
+    static QJsonObject resposta(const char* botao)
+    {
+        return {{QStringLiteral("acao"), QStringLiteral("responder")},
+                {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
+                {QStringLiteral("passos"), QJsonArray{pedido("clicar", botao)}}};
+    }
+    // A message box of this process, as the programs show theirs; its answer.
+    static RespostaMsgBox mostrarCaixa(const QString& texto, BotoesMsgBox botoes)
+    {
+        CaixaMensagemQt caixa;
+        CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
+        const RespostaMsgBox r = CaixaMensagem::atual().mostrar(texto, QStringLiteral("Teste"), botoes, vbQuestion);
+        CaixaMensagem::instalar(anterior);
+        return r;
+    }
+
     QTemporaryDir execucao;
     teste::VariavelDeAmbiente runtime{"XDG_RUNTIME_DIR", execucao.path()};
     QWidget janela;
@@ -120,6 +139,45 @@ TEST_F(CanalDeControleTest, AgeELeControlesPeloNome)
     const QJsonArray adiados = pedir({pedido("dialogos")})[0].value(QStringLiteral("erros")).toArray();
     ASSERT_EQ(adiados.size(), 1);
     EXPECT_EQ(adiados[0].toString(), QStringLiteral("Lista não tem CHEQUE"));
+}
+
+// Keys go where the focus is: the focused control is read by its name, the
+// text typed and Tab move the focus on as on the screen.
+TEST_F(CanalDeControleTest, TeclasNoControleDoFoco)
+{
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    const auto r = pedir({pedido("ler", "@foco"), pedido("teclas", "@foco", QStringLiteral("7,25")),
+                          pedido("tecla", "@foco", QStringLiteral("Tab")), pedido("ler", "@foco")});
+    ASSERT_EQ(r.size(), 4u);
+    EXPECT_EQ(r[0].value(QStringLiteral("nome")).toString(), QStringLiteral("Campo"));
+    EXPECT_TRUE(r[1].value(QStringLiteral("ok")).toBool()) << r[1].value(QStringLiteral("erro")).toString().toStdString();
+    EXPECT_EQ(campo->text(), QStringLiteral("7,25"));
+    EXPECT_EQ(QApplication::focusWidget(), botao);
+    EXPECT_EQ(r[3].value(QStringLiteral("nome")).toString(), QStringLiteral("cmdAbrir"));
+}
+
+// A message box answered from the queue hands the keyboard back to the
+// window it covered: the next keys go to the field that had the focus and
+// the window's access keys work.
+TEST_F(CanalDeControleTest, CaixaRespondidaDevolveOFocoAJanela)
+{
+    janela.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&janela));
+    campo->setFocus();
+    ASSERT_TRUE(pedir({resposta("OK")})[0].value(QStringLiteral("ok")).toBool());
+    mostrarCaixa(QStringLiteral("Registro alterado com sucesso!"), vbOKOnly);
+    int abertos = 0;
+    QObject::connect(botao, &QPushButton::clicked, [&] { ++abertos; });
+    const auto r = pedir({pedido("teclas", "@foco", QStringLiteral("9")), pedido("tecla", "@foco", QStringLiteral("Alt+A"))});
+    ASSERT_EQ(r.size(), 2u);
+    for (const QJsonObject& resposta : r)
+        EXPECT_TRUE(resposta.value(QStringLiteral("ok")).toBool()) << resposta.value(QStringLiteral("erro")).toString().toStdString();
+    EXPECT_EQ(campo->text(), QStringLiteral("9"));
+    // A button's access key clicks it after its press is shown.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return abertos != 0; })) << "the window's access key";
+    EXPECT_EQ(abertos, 1);
 }
 
 // A grid reads as its title row and rows of cells; a cell that holds only
@@ -178,16 +236,8 @@ TEST_F(CanalDeControleTest, ControleDesabilitadoOuAtrasDeJanelaModalRecusa)
 // button clicked, the answer returned, the box noted as answered.
 TEST_F(CanalDeControleTest, RespostaEnfileiradaFechaACaixaDeMensagem)
 {
-    const QJsonObject resposta{{QStringLiteral("acao"), QStringLiteral("responder")},
-                               {QStringLiteral("dialogo"), QStringLiteral("CaixaMensagem")},
-                               {QStringLiteral("passos"), QJsonArray{pedido("clicar", "&Não")}}};
-    ASSERT_TRUE(pedir({resposta})[0].value(QStringLiteral("ok")).toBool());
-    CaixaMensagemQt caixa;
-    CaixaMensagem* anterior = CaixaMensagem::instalar(&caixa);
-    EXPECT_EQ(CaixaMensagem::atual().mostrar(QStringLiteral("Cancelar o cupom?"), QStringLiteral("Cupom"), vbYesNo,
-                                             vbQuestion),
-              vbNo);
-    CaixaMensagem::instalar(anterior);
+    ASSERT_TRUE(pedir({resposta("&Não")})[0].value(QStringLiteral("ok")).toBool());
+    EXPECT_EQ(mostrarCaixa(QStringLiteral("Cancelar o cupom?"), vbYesNo), vbNo);
     const QJsonObject estado = pedir({pedido("dialogos")})[0];
     EXPECT_EQ(estado.value(QStringLiteral("pendentes")).toInt(), 0);
     const QJsonArray dialogos = estado.value(QStringLiteral("dialogos")).toArray();

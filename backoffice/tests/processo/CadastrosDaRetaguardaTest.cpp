@@ -1,0 +1,297 @@
+#include "CaixaCBC04EmProcesso.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+#include "EstadoECF.h"
+#include "TesteDaRetaguarda.h"
+#include "TravaNoPostgreSQL.h"
+
+#include <QElapsedTimer>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString TelaDoCliente = QStringLiteral("Cliente");
+const QString Recusa =
+    QStringLiteral("Este registro foi alterado em outro computador depois da consulta. Consulte-o novamente.");
+const QString Alterado = QStringLiteral("Registro alterado com sucesso!");
+const QString TelaDoProduto = QStringLiteral("Produto");
+constexpr int32_t CodigoDoCliente = 50;
+const QString TelefoneNovo = QStringLiteral("(11)3333-4444");
+
+// The office's registers over the real programs, each a process of its own.
+class CadastrosDaRetaguarda : public teste::TesteDaRetaguarda {
+protected:
+    CadastrosDaRetaguarda()
+        : TesteDaRetaguarda(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+    {
+    }
+
+    // A customer of the station with a credit limit of 300,00.
+    void cadastrarCliente()
+    {
+        estacao.executar(QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (2, 'SAO PAULO', 'SP')"));
+        estacao.executar(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, 2, 'CAMPINAS')"));
+        estacao.executar(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Dt_Inclusao) "
+                                        "VALUES (%1, 'ANA SOUZA', 1, '529.982.247-25', '2024-05-06 00:00:00')")
+                             .arg(CodigoDoCliente));
+        estacao.executar(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente, Cd_UF, Cd_Cidade, Cd_UFCob, "
+                                        "Cd_CidadeCob, No_SituacaoCredito, Vl_Limite) VALUES (%1, %2, 2, 20, 2, 20, 2, 300)")
+                             .arg(EstacaoDemo::Empresa)
+                             .arg(CodigoDoCliente));
+    }
+
+    // Both offices logged in, each on the customer screen.
+    void abrirNosDois(teste::ClienteDoCanal& segunda)
+    {
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda})
+            ASSERT_NO_FATAL_FAILURE(abrirCadastro(*canal, QStringLiteral("mnuCadCliente"), TelaDoCliente));
+    }
+    // Each with the customer read for alteration.
+    void lerNosDois(teste::ClienteDoCanal& segunda)
+    {
+        for (teste::ClienteDoCanal* canal : {&retaguarda, &segunda})
+            ASSERT_NO_FATAL_FAILURE(alterarCliente(*canal));
+    }
+
+    void alterarCliente(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(canal, QStringLiteral("mnuEdicaoAlterar"), TelaDoCliente,
+                                                 QStringLiteral("Cd_Cliente"), QString::number(CodigoDoCliente), QStringLiteral("Nm_Pessoa")));
+        ASSERT_EQ(canal.ler(TelaDoCliente + QStringLiteral("/Nm_Pessoa")).texto.toStdString(), "ANA SOUZA");
+    }
+
+    // The credit page's limit typed over.
+    void digitarLimite(teste::ClienteDoCanal& canal, const QString& limite)
+    {
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, QStringLiteral("Alt+D"), QStringLiteral("Vl_Limite")));
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(canal));
+        digitarNoFoco(canal, limite);
+    }
+
+    // The general page's phone typed over from its start.
+    void digitarTelefone(teste::ClienteDoCanal& canal)
+    {
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(canal, QStringLiteral("Alt+G"), QStringLiteral("Cd_Telefone")));
+        ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Home")));
+        digitarNoFoco(canal, QStringLiteral("1133334444"));
+    }
+    // The phone as a save of the first office alone leaves it: what the
+    // second's refused save must not have changed.
+    QString telefoneSalvoPeloPrimeiro()
+    {
+        alterarCliente(retaguarda);
+        pedirConclusao(retaguarda);
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        return telefone();
+    }
+
+    // The customer as stored: his limit and phone.
+    QString limite()
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT Vl_Limite FROM Cliente WHERE Cd_Cliente = %1").arg(CodigoDoCliente))
+            .paraCurrency()
+            .paraTextoSql();
+    }
+    QString telefone()
+    {
+        return estacao.ler(QStringLiteral("SELECT Cd_Telefone FROM Pessoa WHERE Cd_Pessoa = %1").arg(CodigoDoCliente))
+            .paraString()
+            .left(TelefoneNovo.size());
+    }
+
+    // The second, refused and its edit given up, consults again, changes the phone and saves: both changes stored.
+    void segundaConsultaDeNovo(teste::ClienteDoCanal& segunda)
+    {
+        ASSERT_NO_FATAL_FAILURE(alterarCliente(segunda));
+        ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Alterado.toStdString());
+        EXPECT_EQ(limite().toStdString(), "800");
+        EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
+    }
+
+    // The registers the product screen asks of the first fuel: its group,
+    // its nature, a goods' tax situation and its PIS and COFINS taxation.
+    void completarCombustivel()
+    {
+        estacao.executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
+        estacao.executar(QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) VALUES (2, 'REVENDA')"));
+        estacao.executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1, Cd_Natureza = 2, No_SitTributaria = '060', "
+                                        "No_TribPIS = 0, No_TribCofins = 0 WHERE Cd_Produto = %1")
+                             .arg(EstacaoDemo::Combustivel));
+    }
+    // In "Produto / Serviço", altering the first fuel: its price typed over and concluded.
+    void mudarPreco(const QString& preco)
+    {
+        ASSERT_NO_FATAL_FAILURE(buscarNoCadastro(retaguarda, QStringLiteral("mnuEdicaoAlterar"), TelaDoProduto,
+                                                 QStringLiteral("Cd_Produto"), QString::number(EstacaoDemo::Combustivel),
+                                                 QStringLiteral("Nm_Produto")));
+        ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Vl_Preco")));
+        ASSERT_NO_FATAL_FAILURE(apagarNoFoco(retaguarda));
+        ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, preco));
+        // The demonstration's fuel has no bar code: the warning is answered "Sim".
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda, {QStringLiteral("&Sim"), QStringLiteral("OK")}));
+        ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+    }
+    // The first fuel's nozzles.
+    QStringList bicosDoCombustivel()
+    {
+        return estacao.coluna(QStringLiteral("SELECT De_EnderecoLogicoBico FROM Bomba WHERE Cd_Produto = %1 ORDER BY "
+                                             "De_EnderecoLogicoBico")
+                                  .arg(EstacaoDemo::Combustivel));
+    }
+    // How many of them ask the box for a new price.
+    qint64 bicosPedindoPreco()
+    {
+        return estacao
+            .ler(QStringLiteral("SELECT COUNT(*) FROM Bomba WHERE Cd_Produto = %1 AND Fl_AlterarPrecoAutomacao <> 0")
+                     .arg(EstacaoDemo::Combustivel))
+            .paraLong();
+    }
+    // Every nozzle of the fuel at that price in the box (thousandths), none asking any more.
+    bool precoNaCaixa(teste::CaixaCBC04EmProcesso& caixa, int milesimos)
+    {
+        const QStringList bicos = bicosDoCombustivel();
+        return !bicos.isEmpty() && bicosPedindoPreco() == 0
+               && std::all_of(bicos.begin(), bicos.end(), [&](const QString& b) { return caixa.preco(b) == milesimos; });
+    }
+    std::string precosNaCaixa(teste::CaixaCBC04EmProcesso& caixa)
+    {
+        QStringList precos;
+        for (const QString& b : bicosDoCombustivel())
+            precos << b + u'=' + QString::number(caixa.preco(b));
+        return (precos.join(u' ') + QStringLiteral(", pedindo: %1").arg(bicosPedindoPreco())).toStdString();
+    }
+
+    // A session of the test database waits on a lock besides the held one.
+    bool outraSessaoEsperando()
+    {
+        return estacao
+                   .ler(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() AND "
+                                       "wait_event_type = 'Lock'"))
+                   .paraLong()
+               >= 2;
+    }
+};
+
+// Two offices on one database read one customer; the first raises his
+// credit limit and saves; the second changes his phone and concludes: its
+// save is refused and nothing of it is stored, the first's limit kept and
+// the old phone; consulted again, the second's change passes and both are
+// stored. On PostgreSQL the second concludes while the first's save is held
+// inside its transaction at the customer's row; on SQLite the second
+// concludes at moments around the first's save.
+TEST_F(CadastrosDaRetaguarda, DoisEscritoriosNoMesmoCliente)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarCliente());
+    teste::ProgramaEmProcesso outroVarnelo{QStringLiteral(VARNELO)};
+    teste::ClienteDoCanal segunda;
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(iniciarOutraRetaguarda(outroVarnelo, segunda, QStringLiteral("run2")));
+    ASSERT_NO_FATAL_FAILURE(abrirNosDois(segunda));
+    const QString telefoneAntigo = telefoneSalvoPeloPrimeiro();
+    ASSERT_FALSE(HasFatalFailure());
+
+    const auto salvarOsDois = [&](const std::function<void()>& entreOsDois) {
+        ASSERT_NO_FATAL_FAILURE(lerNosDois(segunda));
+        ASSERT_NO_FATAL_FAILURE(digitarLimite(retaguarda, QStringLiteral("800,00")));
+        ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        entreOsDois();
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+    };
+    const auto conferirRecusa = [&] {
+        EXPECT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+        EXPECT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
+        EXPECT_EQ(limite().toStdString(), "800");
+        EXPECT_EQ(telefone().toStdString(), telefoneAntigo.toStdString());
+        cancelarEdicao(segunda);
+    };
+
+    if (teste::emPostgreSQL()) {
+        teste::TravaNoPostgreSQL trava(estacao.banco(), QStringLiteral("Cliente"), QStringLiteral("NEW.Vl_Limite = 800"));
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
+            ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo))
+                << "the first's save held at the customer's row";
+        }));
+        // The second's save is issued: answered already, or waiting on the first's rows.
+        ASSERT_TRUE(teste::esperarAte([&] { return segunda.respostasPendentes() == 0 || outraSessaoEsperando(); }, Prazo));
+        EXPECT_NE(trava.sessaoEsperando(), 0) << "the first still held once the second has saved";
+        trava.soltar();
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+        segundaConsultaDeNovo(segunda);
+        return;
+    }
+    // The first's save measured alone, then the second's issued at parts of its length.
+    ASSERT_NO_FATAL_FAILURE(lerNosDois(segunda));
+    ASSERT_NO_FATAL_FAILURE(digitarLimite(retaguarda, QStringLiteral("800,00")));
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+    ASSERT_EQ(respostaDaConclusao(retaguarda).toStdString(), Alterado.toStdString());
+    const qint64 duracao = relogio.elapsed();
+    ASSERT_NO_FATAL_FAILURE(digitarTelefone(segunda));
+    ASSERT_NO_FATAL_FAILURE(pedirConclusao(segunda));
+    ASSERT_EQ(respostaDaConclusao(segunda).toStdString(), Recusa.toStdString());
+    ASSERT_NO_FATAL_FAILURE(cancelarEdicao(segunda));
+    for (const double parte : {0.0, 0.5, 1.0}) {
+        SCOPED_TRACE(parte);
+        estacao.executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 300 WHERE Cd_Cliente = %1").arg(CodigoDoCliente));
+        ASSERT_NO_FATAL_FAILURE(salvarOsDois([&] {
+            relogio.restart();
+            const qint64 momento = static_cast<qint64>(parte * static_cast<double>(duracao));
+            teste::esperarAte([&] { return relogio.elapsed() >= momento; }, Prazo);
+        }));
+        ASSERT_NO_FATAL_FAILURE(conferirRecusa());
+    }
+    segundaConsultaDeNovo(segunda);
+}
+
+// The office changes the first fuel's price by keys and saves: Hidrax sends
+// it to every nozzle of the fuel, clearing their requests, and the till's
+// next sale of that fuel is priced with it, at the printer and in the
+// coupon's item. A price saved while Hidrax is stopped leaves the requests
+// set and the box at the old price until Hidrax starts and sends it.
+TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(completarCombustivel());
+    ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
+    ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+    ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+    ASSERT_NO_FATAL_FAILURE(abrirCadastro(retaguarda, QStringLiteral("mnuCadProdutoServico"), TelaDoProduto));
+    ASSERT_FALSE(precoNaCaixa(caixa, 6499)) << precosNaCaixa(caixa);
+
+    ASSERT_NO_FATAL_FAILURE(mudarPreco(QStringLiteral("6,499")));
+    ASSERT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6499); }, Prazo)) << precosNaCaixa(caixa);
+    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, QStringLiteral("05")));
+    abrirCupom();
+    ASSERT_TRUE(teste::esperarAte([&] { return cupomAbertoGravado(); }, Prazo)) << divergencias();
+    ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 1, QStringLiteral("64,99")));
+    const EstadoECF impresso = impressora.estado();
+    ASSERT_EQ(impresso.cupom.itens.size(), 1u);
+    EXPECT_EQ(impresso.cupom.itens[0].unitarioMilesimos, 6499);
+    EXPECT_EQ(impresso.cupom.itens[0].valor, 6499);
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT Vl_UnitVenda FROM ItemCupomFiscal WHERE No_CupomFiscal = %1 AND "
+                                      "Ic_Excluido = 0")
+                           .arg(impresso.cupom.coo))
+                  .paraDouble(),
+              6.499);
+    ASSERT_NO_FATAL_FAILURE(pagarEmDinheiro());
+
+    hidrax.matar();
+    ASSERT_NO_FATAL_FAILURE(mudarPreco(QStringLiteral("6,599")));
+    EXPECT_EQ(bicosPedindoPreco(), bicosDoCombustivel().size()) << "every nozzle of the fuel asks for the price";
+    for (const QString& bico : bicosDoCombustivel())
+        EXPECT_EQ(caixa.preco(bico), 6499) << bico.toStdString();
+    ASSERT_TRUE(hidrax.iniciar(estacao.ambiente(caixa.dispositivo())));
+    EXPECT_TRUE(teste::esperarAte([&] { return precoNaCaixa(caixa, 6599); }, Prazo)) << precosNaCaixa(caixa);
+}
+
+}  // namespace
