@@ -32,6 +32,7 @@
 #include "RLFaturamento.h"
 #include "RLItemCupomFiscal.h"
 #include "RLLmc.h"
+#include "ReimpressaoDeNotaFiscal.h"
 #include "RLProduto.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
@@ -579,6 +580,23 @@ void ComandosDoDia::mnuRelAdmFatRelacaoCupons_Click()
             RLFaturamento relatorio;
             relatorio.setObBOSistema(sistema());
             relatorio.RelatorioCuponsACreditoFaturado(inicial, final, QStringLiteral("REIMPRESSÃO"), true);
+        },
+        true);
+}
+
+// One outgoing invoice printed again; here an unloaded window is reported
+// like any other failure.
+void ComandosDoDia::mnuRelAdmNotaFiscalReimpressao_Click()
+{
+    const char* const procedimento = "mnuRelAdmNotaFiscalReimpressao_Click";
+    comando(
+        procedimento,
+        [&] {
+            ReimpressaoDeNotaFiscal::executar(
+                sistema(),
+                {QStringLiteral("Digite o numero da nota fiscal"), QStringLiteral("Numero nota fiscal"),
+                 QStringLiteral("O valor digitado nao e um numero valido"), QStringLiteral("Numero invalido")},
+                rotulo(procedimento), ModuleVarnelo::TituloAplicacao);
         },
         true);
 }

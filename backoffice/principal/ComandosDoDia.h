@@ -14,7 +14,7 @@ class RLItemCupomFiscal;
 
 // The main window's day commands: the conference, closing and reopening of
 // days, the missing summary maps, the fuel book's generation, deletion and
-// print, the fuelling reports of a period, the price lists, the sales by
+// print, the fuelling reports of a period, an invoice's reprint, the price lists, the sales by
 // product class, and the stock recalculation. Each works a period one day at a time
 // and begins no transaction: every day stands or falls by itself.
 class ComandosDoDia {
@@ -34,6 +34,7 @@ public:
     void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
     void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuRelAdmFatRelacaoCupons_Click();
+    void mnuRelAdmNotaFiscalReimpressao_Click();
     void mnuRelAdmPrecos_Click();
     void mnuRelAdmPrecosServicos_Click();
     void mnuContVendaPorGrupoGeral_Click();

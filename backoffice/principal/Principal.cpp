@@ -552,6 +552,11 @@ void Principal::mnuRelAdmFatRelacaoCupons_Click()
     m_dia->mnuRelAdmFatRelacaoCupons_Click();
 }
 
+void Principal::mnuRelAdmNotaFiscalReimpressao_Click()
+{
+    m_dia->mnuRelAdmNotaFiscalReimpressao_Click();
+}
+
 void Principal::mnuRelAdmPrecos_Click()
 {
     m_dia->mnuRelAdmPrecos_Click();

@@ -90,6 +90,7 @@ public:
     void mnuRelAdmLMC_Click();
     void mnuRelAdmAbaProdutividade_Click();
     void mnuRelAdmFatRelacaoCupons_Click();
+    void mnuRelAdmNotaFiscalReimpressao_Click();
     void mnuRelAdmPrecos_Click();
     void mnuRelAdmPrecosServicos_Click();
     void mnuContVendaPorGrupoGeral_Click();
