@@ -29,6 +29,7 @@
 #include "VisualizadorDeRelatorio.h"
 
 #include "Escala.h"
+#include "RelatoriosDeBancada.h"
 #include "RelatorDeTempos.h"
 
 #include <QGuiApplication>
@@ -94,42 +95,16 @@ void preencher(db::Connection& c)
     c.CommitTrans();
 }
 
-// The reports' viewer here: the document kept and saved as a PDF file.
-class PdfNaPasta : public VisualizadorDeRelatorio {
-public:
-    void mostrar(std::shared_ptr<const Documento> documento) override
-    {
-        ultimo = documento;
-        Renderizador::salvarPdf(*documento, pasta.filePath(QStringLiteral("relatorio.pdf")));
-    }
-    QTemporaryDir pasta;
-    std::shared_ptr<const Documento> ultimo;
-};
-
-struct Banco {
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    std::shared_ptr<BOEmpresaUsuaria> empresa = std::make_shared<BOEmpresaUsuaria>();
-    PdfNaPasta visualizador;
-
+struct Banco : BancoDeRelatorios {
     Banco()
     {
         VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        empresa->ObVO().setCd_PessoaUsuaria(1);
-        empresa->ObVO().Nm_Pessoa = QStringLiteral("POSTO DA BANCADA");
-        sistema.setObBOEmpresaUsuaria(empresa);
-        empresa->setObBOSistema(&sistema);
-        Catalogo::padrao().tornarAtual();
-        vo.AbrirConexao(QStringLiteral("Bench"));
-        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
         preencher(vo.ConnectionDb());
         DALCaixa dal;
         dal.setObVOSistema(&vo);
         dal.ObVO().Cd_PessoaUsuaria = 1;
         dal.ObVO().Cd_Caixa = turno;
         dal.GerarDadosParaResumoDeCaixa();
-        VisualizadorDeRelatorio::instalar(&visualizador);
     }
 };
 
@@ -141,14 +116,6 @@ Banco& banco()
 
 // The texts each path gave, by what they are, to be compared at the end.
 std::map<std::string, QStringList> textos;
-
-QStringList doControle(const Documento& d, const QString& controle)
-{
-    QStringList r;
-    for (const Pagina& p : d.paginas)
-        r << p.textos(controle);
-    return r;
-}
 
 void BM_LivroDoCombustivel(benchmark::State& state)
 {
@@ -184,13 +151,9 @@ void BM_LivroAMao(benchmark::State& state)
         conexao.Open();
         db::Recordset rs;
         rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-        QPdfWriter pdf(pasta.filePath(QStringLiteral("a-mao.pdf")));
-        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&pdf);
-        painter.setWindow(0, 0, Documento::LarguraA4, Documento::AlturaA4);
-        QFont fonte(QStringLiteral("Arial"));
-        fonte.setPixelSize(160);
-        painter.setFont(fonte);
+        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
+        QPdfWriter& pdf = arquivo.pdf;
+        QPainter& painter = arquivo.painter;
         QStringList produtos, datas, vendas, paginas;
         for (bool primeira = true; !rs.Eof(); rs.MoveNext(), primeira = false) {
             if (!primeira)

@@ -9,6 +9,7 @@
 #include "CamposSequenciais.h"
 #include "FalhasDeValidacao.h"
 #include "FormatoBR.h"
+#include "PontoDeParada.h"
 #include "ObjetoRelacionado.h"
 
 #include <QRegularExpression>
@@ -271,6 +272,7 @@ void BOItemNotaEntrada::Incluir()
         if (DeveraAtualizarKardex()) {
             SalvarCardex(Tp_EdicaoInclusao);
             item.Cd_LancamentoCardex = m_cardex->ObVO().Cd_LancamentoCardex;
+            PontoDeParada::aqui(PontoLancamentoGravado);
         } else {
             item.Cd_LancamentoCardex = 0;
         }

@@ -18,6 +18,10 @@ class BOProduto;
 // invoice number and delivery date are the caller's to fill.
 class BOItemNotaEntrada : public BO<VOItemNotaEntrada, DALItemNotaEntrada> {
 public:
+    // Stop point of test builds: an inclusion's ledger entry written, its
+    // row not yet.
+    static constexpr const char* PontoLancamentoGravado = "BOItemNotaEntrada.Incluir.lancamentoGravado";
+
     BOItemNotaEntrada();
     ~BOItemNotaEntrada() override;
 

@@ -36,7 +36,7 @@ VOCliente& DALCliente::Consultar(bool Ic_CalcularAcumulo, bool Ic_RestaurarDefau
 
 VOCliente& DALCliente::Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)
 {
-    return Consultar(false, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
+    return Consultar(true, Ic_RestaurarDefaulSeNaoEcontrarRegistro);
 }
 
 VOCliente& DALCliente::ConsultarPessoa(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro)

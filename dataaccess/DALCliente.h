@@ -21,7 +21,8 @@ public:
     // Whether a person holding exactly the record's CPF/CNPJ is a customer of
     // the record's company; the record then takes that customer's code.
     bool CnpjOuCpfCadastradoComoCliente();
-    // The family's read, without the credit figures.
+    // The family's read, as the editing screens make it, with the credit
+    // figures: the customer screen shows them beside the limit.
     VOCliente& Consultar(bool Ic_RestaurarDefaulSeNaoEcontrarRegistro = false) override;
     // The person row by Cd_Pessoa when the company and the code are set, else
     // by the CPF/CNPJ text when the company is set and the text is not empty

@@ -48,6 +48,7 @@ struct ComandoDeRelatorio {
 QList<ComandoDeRelatorio> comandosDoCaixa();
 QList<ComandoDeRelatorio> comandosDoLmc();
 QList<ComandoDeRelatorio> comandosDaEmpresa();
+QList<ComandoDeRelatorio> comandosDeAbastecimentoDaEmpresa();
 QList<ComandoDeRelatorio> comandosDoProduto();
 QList<ComandoDeRelatorio> comandosDoFaturamento();
 QList<ComandoDeRelatorio> comandosDoVeiculo();

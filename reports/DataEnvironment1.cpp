@@ -14,8 +14,9 @@ const QHash<QString, ComandoDeRelatorio>& catalogo()
 {
     static const QHash<QString, ComandoDeRelatorio> comandos = [] {
         QHash<QString, ComandoDeRelatorio> c;
-        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(), comandosDoProduto(),
-                                  comandosDoFaturamento(), comandosDoVeiculo(), comandosDoFuncionario(),
+        for (const auto& lista : {comandosDoCaixa(), comandosDoLmc(), comandosDaEmpresa(),
+                                  comandosDeAbastecimentoDaEmpresa(), comandosDoProduto(), comandosDoFaturamento(),
+                                  comandosDoVeiculo(), comandosDoFuncionario(),
                                   comandosDaContaAReceber(), comandosDoItemCupomFiscal(), comandosDoCartao(),
                                   comandosDaContaBanco(), comandosDoFornecedor()})
             for (const ComandoDeRelatorio& cmd : lista)

@@ -12,12 +12,14 @@ class RLEmpresaUsuaria : public RelatorioBase {
 public:
     RLEmpresaUsuaria();
 
+    // The fuellings of a period (commands and layouts of their own files).
     void RelatorioProdutividadeAbastecimento(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
     void RelatorioAbastecimentoAgrupadosPorDia(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
     void RelatorioAbastecimentoAgrupadosPorProduto(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final);
     void RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(const QDateTime& Dt_Inicial, const QDateTime& Dt_Final,
                                                                  const QDateTime& Hr_Inicial,
                                                                  const QDateTime& Hr_Final);
+
     // Titled with the sheet's path and, when narrower than every product,
     // the product range; the group range never shows.
     void RelatorioInventarioEstoque(const QDateTime& Dt_Referencia, int32_t Cd_ProdutoInicial, int32_t Cd_ProdutoFinal,

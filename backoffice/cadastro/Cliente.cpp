@@ -378,6 +378,13 @@ Cliente::Cliente(QWidget* pai) : EditingScreen(pai)
     definirTitulo(QStringLiteral("Cliente"));
     definirObjetoDeNegocio(m_cliente);
     recusarRegistroAlteradoEmOutroComputador();
+    deixarForaDaMolduraDeFoco({QStringLiteral("SSTabForm"), QStringLiteral("Cd_UFCob"),
+                               QStringLiteral("Cd_CidadeCob"), QStringLiteral("Cd_CarCob"),
+                               QStringLiteral("Dt_Inclusao"), QStringLiteral("Nm_Logradouro"),
+                               QStringLiteral("Nm_Bairro"), QStringLiteral("Nm_LogradouroCob"),
+                               QStringLiteral("Nm_BairroCob"), QStringLiteral("FixaCd_UFCob"),
+                               QStringLiteral("FixaCd_CidadeCob"), QStringLiteral("FixaCd_LogradouroCob"),
+                               QStringLiteral("cmdBuscarDadosPersistidos")});
     publicarRelatorios();
     publicarMembro(QStringLiteral("ImportarCartaoConvenioCliente"), [this] { ImportarCartaoConvenioCliente(); });
 }

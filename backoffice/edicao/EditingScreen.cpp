@@ -50,7 +50,12 @@ EditingScreen::EditingScreen(QWidget* pai, Opcoes opcoes)
 {
 }
 
-EditingScreen::~EditingScreen() = default;
+// The controls lose their focus while the widgets below destroy them, after
+// this screen's members are gone.
+EditingScreen::~EditingScreen()
+{
+    disconnect(m_segueOFoco);
+}
 
 void EditingScreen::setObcihGerenciamentoFormulario(std::unique_ptr<cihGerenciamentoFormulario> estado)
 {
@@ -209,10 +214,24 @@ void EditingScreen::ligarControles()
         if (auto* fixa = qobject_cast<CheckBox*>(w); fixa && w->objectName().startsWith(QLatin1String("Fixa")))
             connect(fixa, &CheckBox::Click, this, [this] { FacadeForm::TravarDestravarCampo(*this); });
     }
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
-        if ((antes && isAncestorOf(antes)) || (depois && isAncestorOf(depois)))
+    m_segueOFoco = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* antes, QWidget* depois) {
+        // Tab wraps through the sub-window: the control left is the last one
+        // of this screen that had the focus.
+        if (antes && !isAncestorOf(antes))
+            antes = m_ultimoComFoco;
+        if (depois && isAncestorOf(depois))
+            m_ultimoComFoco = depois;
+        if (moveAMoldura(antes) || moveAMoldura(depois))
             FacadeForm::RealcaFoco(*this);
     });
+}
+
+bool EditingScreen::moveAMoldura(QWidget* widget) const
+{
+    if (!widget || !isAncestorOf(widget))
+        return false;
+    const QWidget* controle = ScreenControls::controleDe(*this, widget);
+    return !controle || !m_foraDaMoldura.contains(controle->objectName());
 }
 
 void EditingScreen::iniciarCiclo()

@@ -2,6 +2,7 @@
 
 #include "Formulario.h"
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -205,6 +206,8 @@ protected:
     // Controls shown from the record and never copied back into it by an
     // alteration (an inclusion still takes what they show).
     void definirSomenteExibicao(const QStringList& controles);
+    // Controls whose focus leaves the focus frame where it was.
+    void deixarForaDaMolduraDeFoco(const QStringList& controles) { m_foraDaMoldura = controles; }
     // An alteration or a deletion concluded only while the columns the
     // screen writes are stored as the screen's search found them.
     void recusarRegistroAlteradoEmOutroComputador();
@@ -222,6 +225,8 @@ protected:
 private:
     void ativar();
     void watchSubWindow();
+    // Whether the focus coming to or leaving the widget moves the frame.
+    bool moveAMoldura(QWidget* widget) const;
 
     Opcoes m_opcoes;
     std::unique_ptr<cihGerenciamentoFormulario> m_estado;
@@ -235,6 +240,9 @@ private:
     };
     std::vector<Membro> m_membros;
     QStringList m_somenteExibicao;
+    QStringList m_foraDaMoldura;
+    QPointer<QWidget> m_ultimoComFoco;
+    QMetaObject::Connection m_segueOFoco;
     mutable std::unique_ptr<ScreenBinding> m_vinculo;
     std::unique_ptr<StoredRowCheck> m_conferencia;
     int m_naoEncontrados = 0;

@@ -87,14 +87,18 @@ bool setLocked(QWidget* w, bool locked)
     return c != nullptr;
 }
 
-QWidget& ativo(const Formulario& tela)
+QWidget* controleDe(const Formulario& tela, QWidget* w)
 {
-    QWidget* w = tela.focusWidget();
-    // A combo's line edit answers for its combo.
     while (w && w != &tela && !tabIndex(w) && w->parentWidget() && w->parentWidget() != &tela
            && dynamic_cast<ControleVB*>(w->parentWidget()))
         w = w->parentWidget();
-    if (!w || w == &tela)
+    return w == &tela ? nullptr : w;
+}
+
+QWidget& ativo(const Formulario& tela)
+{
+    QWidget* w = controleDe(tela, tela.focusWidget());
+    if (!w)
         ErroEdicao::lancar(ErroEdicao::ObjetoNaoDefinido, QStringLiteral("ActiveControl"));
     return *w;
 }

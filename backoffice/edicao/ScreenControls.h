@@ -25,6 +25,9 @@ bool tabStop(const QWidget* controle);
 void setTabStop(QWidget* controle, bool tabStop);
 // Locked of the kit's controls; false for none of them.
 bool setLocked(QWidget* controle, bool locked);
+// The screen's control a focused widget belongs to (a combo's line edit
+// answers for its combo); none for a widget outside the screen's controls.
+QWidget* controleDe(const Formulario& tela, QWidget* widget);
 // The screen's active control; raises 91 when none has the focus.
 QWidget& ativo(const Formulario& tela);
 

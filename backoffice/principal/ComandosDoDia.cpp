@@ -20,20 +20,11 @@
 #include "GravadorDeLogDeErros.h"
 #include "JanelaFormularioDialogo.h"
 #include "ModuleVarnelo.h"
-#include "OpcoesImpressaoLmc.h"
 #include "OptionButton.h"
 #include "PeriodoDiaMesAno.h"
 #include "PeriodoFechamentoDiario.h"
-#include "PeriodoHoraMinutoSegundo.h"
 #include "Recordset.h"
 #include "Relogio.h"
-#include "RLEmpresaUsuaria.h"
-#include "CaixaDeEntrada.h"
-#include "RLFaturamento.h"
-#include "RLItemCupomFiscal.h"
-#include "RLLmc.h"
-#include "ReimpressaoDeNotaFiscal.h"
-#include "RLProduto.h"
 #include "VerificarDia.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOFecDiario.h"
@@ -52,11 +43,6 @@ const QString crlf2 = QStringLiteral("\r\n\r\n");
 void informar(const QString& texto, const QString& titulo)
 {
     CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbInformation);
-}
-
-void exclamar(const QString& texto, const QString& titulo)
-{
-    CaixaMensagem::atual().mostrar(texto, titulo, vbOKOnly, vbExclamation);
 }
 
 void avisar(const QString& texto)
@@ -118,19 +104,19 @@ VOUsuario& usuario()
 ComandosDoDia::ComandosDoDia(QWidget& janela) : m_janela(janela) {}
 
 template <class F>
-void ComandosDoDia::comando(const char* procedimento, F&& corpo, bool relatarTelaDescarregada)
+void ComandosDoDia::comando(const char* procedimento, F&& corpo)
 {
     try {
         corpo();
     } catch (...) {
-        relatarFalha(procedimento, relatarTelaDescarregada);
+        relatarFalha(procedimento);
     }
     semPropagarFalha([&] { sistema().FecharConexao(rotulo(procedimento)); });
 }
 
-void ComandosDoDia::relatarFalha(const char* procedimento, bool relatarTelaDescarregada)
+void ComandosDoDia::relatarFalha(const char* procedimento)
 {
-    if (relatarTelaDescarregada || Erro::atual().numero() != ErroEdicao::TelaDescarregada)
+    if (Erro::atual().numero() != ErroEdicao::TelaDescarregada)
         ModuleVarnelo::gravador().relatarNaJanela(Janela, QString::fromUtf8(procedimento));
 }
 
@@ -493,206 +479,6 @@ void ComandosDoDia::mnuLmcExclusao_Click()
                  QStringLiteral("Exclusão de fechamento concluída"));
     });
     tela.Unload();
-}
-
-// The period's validation is not read: a reversed period reaches the
-// report as entered.
-bool ComandosDoDia::pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim)
-{
-    PeriodoDiaMesAno periodo(&m_janela);
-    periodo.MostrarModal();
-    if (periodo.Fl_Cancelado) {
-        if (avisar)
-            informar(QStringLiteral("Relatório Cancelado pelo usuário"), Cancelado);
-        return false;
-    }
-    inicio = diaDe(inicial(periodo));
-    fim = diaDe(final(periodo));
-    if (ateOFimDoDia)
-        fim = fim.addSecs(24 * 60 * 60 - 1);
-    return true;
-}
-
-void ComandosDoDia::mnuRelAdmLMC_Click()
-{
-    comando("mnuRelAdmLMC_Click", [&] {
-        QDateTime inicio, fim;
-        if (!pedirDias(true, false, inicio, fim))
-            return;
-        OpcoesImpressaoLmc opcoes(&m_janela);
-        opcoes.MostrarModal();
-        if (opcoes.Ic_Cancelar)
-            return;
-        RLLmc relatorio;
-        relatorio.setObBOSistema(sistema());
-        relatorio.ImprimirLmcTodosCombustiveis(inicio, fim, opcoes.Ic_ImprimirNumeroPagina());
-    });
-}
-
-void ComandosDoDia::abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia)
-{
-    comando(procedimento, [&] {
-        QDateTime inicio, fim;
-        if (!pedirDias(true, ateOFimDoDia, inicio, fim))
-            return;
-        RLEmpresaUsuaria relatorio;
-        relatorio.setObBOSistema(sistema());
-        (relatorio.*membro)(inicio, fim);
-    });
-}
-
-// A receivable's number asked until it is one; an empty answer (Cancel
-// too) says so and ends. A number past 32 bits fails the command.
-bool ComandosDoDia::pedirConta(const QString& pergunta, int32_t& numero)
-{
-    for (;;) {
-        const QString resposta = CaixaDeEntrada::perguntar(pergunta, QStringLiteral("Informe"));
-        if (resposta.isEmpty()) {
-            informar(QStringLiteral("Cancelado pelo usuário"), Cancelado);
-            return false;
-        }
-        if (Variant(resposta).ehNumerico()) {
-            numero = Variant(resposta).paraLong();
-            return true;
-        }
-        exclamar(QStringLiteral("O número digitado, não é um número válido. Redigite"),
-                 QStringLiteral("Número inválido"));
-    }
-}
-
-// The billed coupons of a range of receivables reprinted; here an unloaded
-// window is reported like any other failure.
-void ComandosDoDia::mnuRelAdmFatRelacaoCupons_Click()
-{
-    comando(
-        "mnuRelAdmFatRelacaoCupons_Click",
-        [&] {
-            int32_t inicial = 0, final = 0;
-            if (!pedirConta(QStringLiteral("Digite o número da conta a receber inicial"), inicial)
-                || !pedirConta(QStringLiteral("Digite o número da conta a receber final"), final))
-                return;
-            if (final < inicial) {
-                exclamar(QStringLiteral("Você digitou o número de conta a receber inicial, maior que o final. "
-                                        "Relatório cancelado."),
-                         QStringLiteral("conta a receber inicial maior que final"));
-                return;
-            }
-            RLFaturamento relatorio;
-            relatorio.setObBOSistema(sistema());
-            relatorio.RelatorioCuponsACreditoFaturado(inicial, final, QStringLiteral("REIMPRESSÃO"), true);
-        },
-        true);
-}
-
-// One outgoing invoice printed again; here an unloaded window is reported
-// like any other failure.
-void ComandosDoDia::mnuRelAdmNotaFiscalReimpressao_Click()
-{
-    const char* const procedimento = "mnuRelAdmNotaFiscalReimpressao_Click";
-    comando(
-        procedimento,
-        [&] {
-            ReimpressaoDeNotaFiscal::executar(
-                sistema(),
-                {QStringLiteral("Digite o numero da nota fiscal"), QStringLiteral("Numero nota fiscal"),
-                 QStringLiteral("O valor digitado nao e um numero valido"), QStringLiteral("Numero invalido")},
-                rotulo(procedimento), ModuleVarnelo::TituloAplicacao);
-        },
-        true);
-}
-
-// The user company read when the command runs.
-void ComandosDoDia::mnuRelAdmPrecos_Click()
-{
-    comando("mnuRelAdmPrecos_Click", [&] {
-        RLProduto relatorio;
-        relatorio.setObBOSistema(sistema());
-        relatorio.RelatorioProdutosComPreco(empresa().ObVO().Cd_PessoaUsuaria());
-    });
-}
-
-void ComandosDoDia::mnuRelAdmPrecosServicos_Click()
-{
-    comando("mnuRelAdmPrecosServicos_Click", [&] {
-        RLProduto relatorio;
-        relatorio.setObBOSistema(sistema());
-        relatorio.RelatorioServicosComPreco();
-    });
-}
-
-void ComandosDoDia::vendas(const char* procedimento, DasVendas membro)
-{
-    comando(procedimento, [&] {
-        QDateTime inicio, fim;
-        if (!pedirDias(true, false, inicio, fim))
-            return;
-        RLItemCupomFiscal relatorio;
-        relatorio.setObBOSistema(sistema());
-        (relatorio.*membro)(inicio, fim);
-    });
-}
-
-void ComandosDoDia::mnuContVendaPorGrupoGeral_Click()
-{
-    vendas("mnuContVendaPorGrupoGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProduto);
-}
-
-void ComandosDoDia::mnuContVendaPorGrupoAgrupadoDia_Click()
-{
-    vendas("mnuContVendaPorGrupoAgrupadoDia_Click",
-           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia);
-}
-
-void ComandosDoDia::mnuContVendaPorNaturezaGeral_Click()
-{
-    vendas("mnuContVendaPorNaturezaGeral_Click", &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProduto);
-}
-
-void ComandosDoDia::mnuContVendaPorNaturezaAgrupadoDia_Click()
-{
-    vendas("mnuContVendaPorNaturezaAgrupadoDia_Click",
-           &RLItemCupomFiscal::RelatorioDeVendasAgrupadosPorNaturezaProdutoAgrupadoPorDia);
-}
-
-// Shifts opened in the period: bare days.
-void ComandosDoDia::mnuRelAdmAbaProdutividade_Click()
-{
-    abastecimentos("mnuRelAdmAbaProdutividade_Click", &RLEmpresaUsuaria::RelatorioProdutividadeAbastecimento, false);
-}
-
-void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click()
-{
-    abastecimentos("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click",
-                   &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorDia, true);
-}
-
-void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click()
-{
-    abastecimentos("mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click",
-                   &RLEmpresaUsuaria::RelatorioAbastecimentoAgrupadosPorProduto, true);
-}
-
-// The period's cancel ends it silently, the time window's says so; the
-// window's ends are times of 1 January 1900.
-void ComandosDoDia::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
-{
-    comando("mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click", [&] {
-        QDateTime inicio, fim;
-        if (!pedirDias(false, true, inicio, fim))
-            return;
-        PeriodoHoraMinutoSegundo horario(&m_janela);
-        horario.MostrarModal();
-        if (horario.Fl_Cancelado) {
-            informar(QStringLiteral("Relatório Cancelado pelo usuário"), Cancelado);
-            return;
-        }
-        const QDate base(1900, 1, 1);
-        RLEmpresaUsuaria relatorio;
-        relatorio.setObBOSistema(sistema());
-        relatorio.RelatorioAbastecimentoPorPeriodoEHorarioDeAbastecimento(
-            inicio, fim, Data::civil(base, horario.Hr_Inicial()->Value().time()),
-            Data::civil(base, horario.Hr_Final()->Value().time()));
-    });
 }
 
 // From the day after the last closed day, as stored: a company that never

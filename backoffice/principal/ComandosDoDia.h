@@ -9,13 +9,10 @@
 class BOEmpresaUsuaria;
 class BOSistema;
 class QWidget;
-class RLEmpresaUsuaria;
-class RLItemCupomFiscal;
 
 // The main window's day commands: the conference, closing and reopening of
-// days, the missing summary maps, the fuel book's generation, deletion and
-// print, the fuelling reports of a period, an invoice's reprint, the price lists, the sales by
-// product class, and the stock recalculation. Each works a period one day at a time
+// days, the missing summary maps, the fuel book's generation and deletion,
+// and the stock recalculation. Each works a period one day at a time
 // and begins no transaction: every day stands or falls by itself.
 class ComandosDoDia {
 public:
@@ -28,33 +25,9 @@ public:
     void mnuMovGeracaoMapaResumoECF_Click();
     void mnuLmcInclusao_Click();
     void mnuLmcExclusao_Click();
-    void mnuRelAdmLMC_Click();
-    void mnuRelAdmAbaProdutividade_Click();
-    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
-    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
-    void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
-    void mnuRelAdmFatRelacaoCupons_Click();
-    void mnuRelAdmNotaFiscalReimpressao_Click();
-    void mnuRelAdmPrecos_Click();
-    void mnuRelAdmPrecosServicos_Click();
-    void mnuContVendaPorGrupoGeral_Click();
-    void mnuContVendaPorGrupoAgrupadoDia_Click();
-    void mnuContVendaPorNaturezaGeral_Click();
-    void mnuContVendaPorNaturezaAgrupadoDia_Click();
     void mnuFerramentasRecalcularEstoque_Click();
 
 private:
-    using DoPeriodo = void (RLEmpresaUsuaria::*)(const QDateTime&, const QDateTime&);
-
-    // A report's period: its first and last day at 00:00, the last at
-    // 23:59:59 when ateOFimDoDia; false after its cancel, said when avisar.
-    bool pedirDias(bool avisar, bool ateOFimDoDia, QDateTime& inicio, QDateTime& fim);
-    // A company fuelling report of the asked period.
-    void abastecimentos(const char* procedimento, DoPeriodo membro, bool ateOFimDoDia);
-    using DasVendas = void (RLItemCupomFiscal::*)(const QDateTime&, const QDateTime&);
-    // The sales by product class of the asked whole days.
-    void vendas(const char* procedimento, DasVendas membro);
-
     // The presets of a period dialog: each day and whether it may change.
     struct Presets {
         QDateTime inicio;
@@ -87,12 +60,10 @@ private:
 
     // The command's body under its error handler; the connection closed
     // under the command's label at its end, whatever happened.
-    template <class F> void comando(const char* procedimento, F&& corpo, bool relatarTelaDescarregada = false);
+    template <class F> void comando(const char* procedimento, F&& corpo);
     // The error being handled, reported under the command's name; an
-    // unloaded window (364) is dropped unless told.
-    static void relatarFalha(const char* procedimento, bool relatarTelaDescarregada = false);
-    // A receivable's number asked by an input box; false when not given.
-    static bool pedirConta(const QString& pergunta, int32_t& numero);
+    // unloaded window (364) is dropped.
+    static void relatarFalha(const char* procedimento);
 
     // The day before the first movement, or the day before yesterday.
     QDateTime antesDoPrimeiroMovimento();

@@ -9,6 +9,7 @@
 #include "BarraDeStatus.h"
 #include "BuilderBusca.h"
 #include "CaixaMensagem.h"
+#include "ComandosDeRelatorio.h"
 #include "ComandosDoDia.h"
 #include "ComandosDeExportacao.h"
 #include "ComandosDoInventario.h"
@@ -88,6 +89,7 @@ Principal::Principal(QWidget* pai)
     : QMainWindow(pai)
     , m_commonDialog(std::make_unique<CommonDialog>(this))
     , m_dia(std::make_unique<ComandosDoDia>(*this))
+    , m_relatorios(std::make_unique<ComandosDeRelatorio>(*this))
     , m_inventario(std::make_unique<ComandosDoInventario>(*this, *m_commonDialog))
     , m_exportacao(std::make_unique<ComandosDeExportacao>(*this, *m_commonDialog))
     , m_encerrar([] { QCoreApplication::exit(0); })
@@ -102,6 +104,9 @@ Principal::Principal(QWidget* pai)
         const QString menuDaTela = QLatin1String(nome);
         connect(&menu(menuDaTela), &QAction::triggered, this, [this, menuDaTela] { abrirTela(menuDaTela); });
     }
+    for (const ComandosDeRelatorio::Linha& linha : relatoriosDaRetaguarda())
+        connect(&menu(QLatin1String(linha.controle)), &QAction::triggered, this,
+                [this, &linha] { m_relatorios->executar(linha); });
     setFabricaDeTela(QStringLiteral("mnuCadCaixa"), [] { return std::make_unique<Caixa>(); });
     setFabricaDeTela(QStringLiteral("mnuCadCliente"), [] { return std::make_unique<Cliente>(); });
     setFabricaDeTela(QStringLiteral("mnuCadUsuario"), [] { return std::make_unique<Usuario>(); });
@@ -535,71 +540,6 @@ void Principal::mnuLmcInclusao_Click()
 void Principal::mnuLmcExclusao_Click()
 {
     m_dia->mnuLmcExclusao_Click();
-}
-
-void Principal::mnuRelAdmLMC_Click()
-{
-    m_dia->mnuRelAdmLMC_Click();
-}
-
-void Principal::mnuRelAdmAbaProdutividade_Click()
-{
-    m_dia->mnuRelAdmAbaProdutividade_Click();
-}
-
-void Principal::mnuRelAdmFatRelacaoCupons_Click()
-{
-    m_dia->mnuRelAdmFatRelacaoCupons_Click();
-}
-
-void Principal::mnuRelAdmNotaFiscalReimpressao_Click()
-{
-    m_dia->mnuRelAdmNotaFiscalReimpressao_Click();
-}
-
-void Principal::mnuRelAdmPrecos_Click()
-{
-    m_dia->mnuRelAdmPrecos_Click();
-}
-
-void Principal::mnuRelAdmPrecosServicos_Click()
-{
-    m_dia->mnuRelAdmPrecosServicos_Click();
-}
-
-void Principal::mnuContVendaPorGrupoGeral_Click()
-{
-    m_dia->mnuContVendaPorGrupoGeral_Click();
-}
-
-void Principal::mnuContVendaPorGrupoAgrupadoDia_Click()
-{
-    m_dia->mnuContVendaPorGrupoAgrupadoDia_Click();
-}
-
-void Principal::mnuContVendaPorNaturezaGeral_Click()
-{
-    m_dia->mnuContVendaPorNaturezaGeral_Click();
-}
-
-void Principal::mnuContVendaPorNaturezaAgrupadoDia_Click()
-{
-    m_dia->mnuContVendaPorNaturezaAgrupadoDia_Click();
-}
-
-void Principal::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click()
-{
-    m_dia->mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
-}
-
-void Principal::mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click()
-{
-    m_dia->mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
-}
-
-void Principal::mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click()
-{
-    m_dia->mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
 }
 
 void Principal::mnuFerramentasRecalcularEstoque_Click()

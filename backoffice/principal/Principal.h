@@ -10,6 +10,7 @@
 
 class BarraDeStatus;
 class ComandosDeExportacao;
+class ComandosDeRelatorio;
 class ComandosDoDia;
 class ComandosDoInventario;
 class ComboBox;
@@ -87,19 +88,6 @@ public:
     void mnuMovGeracaoMapaResumoECF_Click();
     void mnuLmcInclusao_Click();
     void mnuLmcExclusao_Click();
-    void mnuRelAdmLMC_Click();
-    void mnuRelAdmAbaProdutividade_Click();
-    void mnuRelAdmFatRelacaoCupons_Click();
-    void mnuRelAdmNotaFiscalReimpressao_Click();
-    void mnuRelAdmPrecos_Click();
-    void mnuRelAdmPrecosServicos_Click();
-    void mnuContVendaPorGrupoGeral_Click();
-    void mnuContVendaPorGrupoAgrupadoDia_Click();
-    void mnuContVendaPorNaturezaGeral_Click();
-    void mnuContVendaPorNaturezaAgrupadoDia_Click();
-    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia_Click();
-    void mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto_Click();
-    void mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario_Click();
     void mnuFerramentasRecalcularEstoque_Click();
     // The fiscal file commands, worked by their own class.
     void mnuExpFisProdutos_Click();
@@ -147,6 +135,7 @@ private:
     std::unique_ptr<BarraDeStatus> m_barraDeStatus;
     std::unique_ptr<CommonDialog> m_commonDialog;
     std::unique_ptr<ComandosDoDia> m_dia;
+    std::unique_ptr<ComandosDeRelatorio> m_relatorios;
     std::unique_ptr<ComandosDoInventario> m_inventario;
     std::unique_ptr<ComandosDeExportacao> m_exportacao;
     std::map<QString, FabricaDeTela> m_telas;

@@ -1038,6 +1038,82 @@ TEST_F(ClienteTest, BuscaDoCliente)
     }
 }
 
+// The credit figures beside the limit are the customer's own: his open
+// credit coupons and pending receivables, nothing billed, settled, sold
+// for cash or of another customer.
+TEST_F(ClienteTest, AcumulosDoClienteNaBusca)
+{
+    gravarCliente(45, "ANA", "529.982.247-25");
+    gravarCliente(46, "BETO", "123");
+    executar(QStringLiteral("UPDATE Cliente SET Vl_Limite = 1000 WHERE Cd_Cliente = 45"));
+    struct Cupom {
+        int empresa, numero, cliente, tipoDeVenda;
+        const char* fechada;
+        const char* valor;
+    };
+    for (const Cupom& c : {Cupom{1, 1, 45, 11, "N", "100.25"}, Cupom{1, 2, 45, 19, "N", "50"},
+                           Cupom{1, 3, 45, 11, "S", "70"}, Cupom{1, 4, 45, 1, "N", "9"},
+                           Cupom{1, 6, 46, 11, "N", "7"}})
+        executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                "Dt_Emissao, Dt_Movimento, Hr_Emissao, Cd_Caixa, Tp_Venda, Vl_TotalLiquido, "
+                                "Ic_CupomConcluido, Ic_Excluido, Cd_Cliente, Fl_Fechada) "
+                                "VALUES (%1, 1, %2, '2026-12-20 00:00:00', '2026-12-20 00:00:00', '11:00:00', 4, "
+                                "%3, %4, 1, 0, %5, '%6')")
+                     .arg(c.empresa)
+                     .arg(c.numero)
+                     .arg(c.tipoDeVenda)
+                     .arg(QLatin1String(c.valor))
+                     .arg(c.cliente)
+                     .arg(QLatin1String(c.fechada)));
+    executar(QStringLiteral("INSERT INTO ContaAReceber (Cd_PessoaUsuaria, Cd_ContaAReceber, Cd_Pessoa, Vl_Saldo, "
+                            "No_SituacaoPagamento) VALUES (1, 60, 45, 150, 1), (1, 61, 45, 40, 2)"));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Vl_AcumuloAFaturar")->text(), QStringLiteral("150,25"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Vl_AcumuloFaturado")->text(), QStringLiteral("150,00"));
+    EXPECT_EQ(tela->controle<QLineEdit>("Vl_LimiteDisponivel")->text(), QStringLiteral("699,75"));
+}
+
+// Tabbing over the billing page: the frame goes round each control that
+// takes part, and stays where it was while the focus passes from one
+// control left out (the billing state and city, the search button) to
+// another.
+TEST_F(ClienteTest, MolduraDoFocoPulaOsControlesDeFora)
+{
+    const QStringList deFora = {"Cd_UFCob",      "Cd_CidadeCob",     "Cd_CarCob",        "Dt_Inclusao",
+                                "Nm_Logradouro", "Nm_Bairro",        "Nm_LogradouroCob", "Nm_BairroCob",
+                                "FixaCd_UFCob",  "FixaCd_CidadeCob", "FixaCd_LogradouroCob",
+                                "SSTabForm",     "cmdBuscarDadosPersistidos"};
+    gravarCliente(45, "ANA", "529.982.247-25");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("45"));
+    teclar(Qt::Key_B, Qt::AltModifier);
+    auto* moldura = tela->findChild<QWidget*>(QStringLiteral("ShapeFoco"));
+    ASSERT_NE(moldura, nullptr);
+    int ficou = 0, moveu = 0;
+    QString antes = foco();
+    for (int i = 0; i < 30; ++i) {
+        const QRect onde = moldura->geometry();
+        QWidget* pai = moldura->parentWidget();
+        teclar(Qt::Key_Tab);
+        const QString agora = foco();
+        SCOPED_TRACE((antes + QStringLiteral(" -> ") + agora).toStdString());
+        if (deFora.contains(antes) && deFora.contains(agora)) {
+            ++ficou;
+            EXPECT_EQ(moldura->geometry(), onde);
+            EXPECT_EQ(moldura->parentWidget(), pai);
+        } else {
+            ++moveu;
+            const QWidget& controle = campo(agora.toLatin1().constData());
+            EXPECT_EQ(moldura->parentWidget(), controle.parentWidget());
+            EXPECT_TRUE(moldura->geometry().contains(controle.geometry()));
+        }
+        antes = agora;
+    }
+    EXPECT_GT(ficou, 0) << "no step between two controls left out";
+    EXPECT_GT(moveu, 0);
+}
+
 // The menu comes only for a customer loaded; the reports not built yet are
 // disabled and say so; the two built are hidden, as designed, and answer
 // under their members' names when their items run; an item the screen has

@@ -1,5 +1,7 @@
 #include "NotaEntradaNaTela.h"
 
+#include "BOItemNotaEntrada.h"
+
 #include "CaixaQueAnota.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
@@ -369,6 +371,27 @@ TEST_F(ItensDaNotaEntradaTest, PrimeiroItemMortoNoMeio)
     }
     const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
         passo, NotaEntrada::PontoCabecalhoGravado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
+    ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
+    EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+    EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada")), 3);
+    EXPECT_EQ(contar(QStringLiteral("Cardex")), 0);
+}
+
+// A purchase item killed after its stock-ledger entry, before its row:
+// neither the entry, the row nor the new invoice's header is left.
+TEST_F(ItensDaNotaEntradaTest, ItemDeCompraMortoDepoisDoLancamento)
+{
+    const QString passo = QStringLiteral("item de compra depois do lancamento");
+    if (teste::PassoMorto::ehOPasso(passo)) {
+        teste::PassoEmOutroProcesso::apontarPeloAmbiente(sistema.ObVO());
+        abrirComTodos();
+        novaNota("30", 1);
+        incluirItem("10", "040", "10", "5", "50");
+        pressionar("cmdConcluirItem");
+        FAIL() << "the step went past its point";
+    }
+    const teste::PassoMorto::Resultado r = teste::PassoMorto::matar(
+        passo, BOItemNotaEntrada::PontoLancamentoGravado, teste::PassoEmOutroProcesso::ambienteDoBanco(banco));
     ASSERT_TRUE(r.mortoNoPonto) << r.saida.toStdString();
     EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
     EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada")), 3);

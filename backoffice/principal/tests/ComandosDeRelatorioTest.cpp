@@ -1,0 +1,210 @@
+#include "../../fechamento/tests/LivroNaRetaguarda.h"
+#include "ComandosNaPrincipal.h"
+
+#include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+#include "ComandosDeRelatorio.h"
+#include "ComboBox.h"
+#include "Data.h"
+#include "Documento.h"
+
+#include <QMenu>
+#include <optional>
+
+namespace {
+
+// A modal the command shows and the keys that answer it.
+struct Resposta {
+    const char* dialogo;
+    std::function<void()> teclas;
+};
+
+Resposta periodo(const char* inicio, const char* fim)
+{
+    return {"PeriodoDiaMesAno", periodoDigitado(inicio, fim)};
+}
+const Resposta periodoCancelado{"PeriodoDiaMesAno", [] { alt(Qt::Key_C); }};
+const Resposta horario{"PeriodoHoraMinutoSegundo", [] {
+                           digitarData(QStringLiteral("080000"));
+                           proximo();
+                           digitarData(QStringLiteral("093000"));
+                           alt(Qt::Key_O);
+                       }};
+const Resposta horarioCancelado{"PeriodoHoraMinutoSegundo", [] { alt(Qt::Key_C); }};
+// "Sim" under the page numbers, then OK; two Tabs reach Cancel.
+const Resposta opcoesSim{"OpcoesImpressaoLmc", [] {
+                             teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                             teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                         }};
+const Resposta opcoesCanceladas{"OpcoesImpressaoLmc", [] {
+                                    teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                                    teste::DigitacaoNoFoco::teclar(Qt::Key_Tab);
+                                    teste::DigitacaoNoFoco::teclar(Qt::Key_Return);
+                                }};
+Resposta conta(const char* numero)
+{
+    return {"CaixaDeEntrada", [numero] {
+                teste::DigitacaoNoFoco::digitar(QLatin1String(numero));
+                proximo();
+            }};
+}
+const Resposta contaCancelada{"CaixaDeEntrada", [] { teste::DigitacaoNoFoco::teclar(Qt::Key_Escape); }};
+
+QVariant em(int dia, int mes, int ano, QTime hora = QTime(0, 0))
+{
+    return Data::civil(QDate(ano, mes, dia), hora);
+}
+const QVariant primeiroDeMarco = em(1, 3, 2024);
+const QVariant fimDoPrimeiroDeMarco = em(1, 3, 2024, QTime(23, 59, 59));
+
+// One way of leaving a row's questions: its answers, and the box said.
+struct Cancelamento {
+    std::vector<Resposta> respostas;
+    std::optional<QString> aviso;
+};
+const Cancelamento periodoAvisado{{periodoCancelado}, QStringLiteral("Relatório Cancelado pelo usuário")};
+
+// The main window over the fuel-book day of 01/03/2024 (company 1), each
+// report's member arguments seen as it received them.
+class ComandosDeRelatorioTest : public ComandosNaPrincipal<LivroNaRetaguarda> {
+protected:
+    void SetUp() override
+    {
+        ComandosNaPrincipal<LivroNaRetaguarda>::SetUp();
+        if (IsSkipped())
+            return;
+        m_anterior = ComandosDeRelatorio::observar([this](const QVariantList& a) { argumentos.push_back(a); });
+        ASSERT_TRUE(ModuleVarnelo::ConsultarEmpresaUsuaria());
+        ASSERT_TRUE(ModuleVarnelo::ConsultarAtividadeEconomica());
+        janela->MDIForm_Load();
+        janela->show();
+        QApplication::setActiveWindow(janela.get());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+    }
+    void TearDown() override
+    {
+        if (!IsSkipped())
+            ComandosDeRelatorio::observar(m_anterior);
+        ComandosNaPrincipal<LivroNaRetaguarda>::TearDown();
+    }
+
+    // The entry chosen by keys from the focused window: Alt+R, then down to
+    // each menu of the path and into it, and Enter on the entry.
+    void pelasTeclas(const std::vector<const char*>& caminho)
+    {
+        janela->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(janela.get()));
+        janela->seletorDeEmpresa().setFocus();
+        alt(Qt::Key_R);
+        auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(aberto, nullptr);
+        ASSERT_EQ(aberto->objectName(), QStringLiteral("mnuRelatorio"));
+        for (const char* nome : caminho) {
+            auto* submenu = janela->menuBar()->findChild<QMenu*>(QLatin1String(nome));
+            QAction* alvo = submenu ? submenu->menuAction() : janela->menuBar()->findChild<QAction*>(QLatin1String(nome));
+            ASSERT_NE(alvo, nullptr) << nome;
+            for (int i = 0; i < aberto->actions().size() && aberto->activeAction() != alvo; ++i)
+                QTest::keyClick(aberto, Qt::Key_Down);
+            ASSERT_EQ(aberto->activeAction(), alvo) << nome;
+            if (!submenu) {
+                QTest::keyClick(aberto, Qt::Key_Return);
+                return;
+            }
+            QTest::keyClick(aberto, Qt::Key_Right);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == submenu; }, 1000)) << nome;
+            aberto = submenu;
+        }
+    }
+
+    void rodar(const char* entrada, const std::vector<const char*>& caminho, const std::vector<Resposta>& respostas)
+    {
+        QStringList dialogos;
+        for (const Resposta& r : respostas) {
+            responder(QLatin1String(r.dialogo), r.teclas);
+            dialogos << QLatin1String(r.dialogo);
+        }
+        const qsizetype antes = modais.executados().size();
+        if (caminho.empty()) {
+            // A hidden entry is disabled by its hiding; its action still runs.
+            QAction* acao = janela->menuBar()->findChild<QAction*>(QLatin1String(entrada));
+            ASSERT_NE(acao, nullptr);
+            acao->trigger();
+        } else
+            pelasTeclas(caminho);
+        EXPECT_EQ(modais.executados().mid(antes), dialogos);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+    }
+
+    teste::VisualizadorQueGuarda visualizador;
+    std::vector<QVariantList> argumentos;
+
+private:
+    ComandosDeRelatorio::Observador m_anterior;
+};
+
+// Every report row of the menu: the entries shown chosen by keys, the
+// hidden ones by their actions; the questions answered by keys; the report
+// of its member shown with the arguments as asked (the whole days, the last
+// to 23:59:59 with day bounds); each way of cancelling shows no report.
+TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
+{
+    struct Caso {
+        const char* entrada;
+        std::vector<const char*> caminho;  // empty: hidden, run by its action
+        std::vector<Resposta> respostas;
+        const char* legenda;
+        QVariantList argumentos;
+        std::vector<Cancelamento> cancelamentos;
+    };
+    const std::vector<Caso> casos = {
+        {"mnuRelAdmAbaProdutividade", {}, {periodo("01032024", "01032024")}, "Produtividade Frentista",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia",
+         {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoAgrupadoPorDia"},
+         {periodo("01032024", "01032024")}, "Abastecimento agrupados por data",
+         {primeiroDeMarco, fimDoPrimeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto",
+         {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoAgrupadoPorProduto"},
+         {periodo("01032024", "01032024")}, "Abastecimento agrupados por combustível",
+         {primeiroDeMarco, fimDoPrimeiroDeMarco}, {periodoAvisado}},
+        {"mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario",
+         {"mnuRelAdmRecebimento", "mnuRelAdmRecebimentoPorPeriodoEIntervaloDeHorario"},
+         {periodo("01032024", "01032024"), horario}, "Abastecimento por perído e horário",
+         {primeiroDeMarco, fimDoPrimeiroDeMarco, em(1, 1, 1900, QTime(8, 0)), em(1, 1, 1900, QTime(9, 30))},
+         {{{periodoCancelado}, {}},
+          {{periodo("01032024", "01032024"), horarioCancelado}, QStringLiteral("Relatório Cancelado pelo usuário")}}},
+        {"mnuRelAdmFatRelacaoCupons", {}, {conta("10"), conta("11")}, "Cupons Fiscais Faturado",
+         {10, 11, QStringLiteral("REIMPRESSÃO"), true}, {{{contaCancelada}, QStringLiteral("Cancelado pelo usuário")}}},
+        {"mnuRelAdmLMC", {"mnuRelAdmLMC"}, {periodo("29022024", "01032024"), opcoesSim}, "LMC",
+         {em(29, 2, 2024), primeiroDeMarco, true},
+         {periodoAvisado, {{periodo("29022024", "01032024"), opcoesCanceladas}, {}}}},
+        {"mnuRelAdmPrecos", {"mnuRelPrecos", "mnuRelAdmPrecos"}, {}, "Produtos", {1}, {}},
+        {"mnuRelAdmPrecosServicos", {"mnuRelPrecos", "mnuRelAdmPrecosServicos"}, {}, "Serviços", {}, {}},
+        {"mnuContVendaPorGrupoGeral", {}, {periodo("01032024", "01032024")}, "Vendas por grupo de mercadoria",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuContVendaPorGrupoAgrupadoDia", {}, {periodo("01032024", "01032024")}, "Vendas diárias por grupo de mercadoria",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuContVendaPorNaturezaGeral", {}, {periodo("01032024", "01032024")}, "Vendas por natureza de mercadoria",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+        {"mnuContVendaPorNaturezaAgrupadoDia", {}, {periodo("01032024", "01032024")},
+         "Vendas diárias por Natureza do Produto", {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrada);
+        visualizador.documentos.clear();
+        argumentos.clear();
+        rodar(c.entrada, c.caminho, c.respostas);
+        ASSERT_EQ(argumentos.size(), 1u);
+        EXPECT_EQ(argumentos.front(), c.argumentos);
+        ASSERT_EQ(visualizador.documentos.size(), 1u);
+        EXPECT_EQ(visualizador.documentos.front()->legenda, QString::fromUtf8(c.legenda));
+        for (const Cancelamento& k : c.cancelamentos) {
+            if (k.aviso)
+                caixas.esperar(informacao(*k.aviso, QStringLiteral("Cancelado")), vbOK);
+            rodar(c.entrada, c.caminho, k.respostas);
+            EXPECT_EQ(argumentos.size(), 1u);
+            EXPECT_EQ(visualizador.documentos.size(), 1u);
+        }
+    }
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "BOEmpresaUsuaria.h"
+#include "BOSistema.h"
+#include "BancoDeTeste.h"
+#include "Catalogo.h"
+#include "CriadorBanco.h"
+#include "Documento.h"
+#include "Renderizador.h"
+#include "VOEmpresaUsuaria.h"
+#include "VOSistema.h"
+#include "VisualizadorDeRelatorio.h"
+
+#include <QPainter>
+#include <QPdfWriter>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+// What the report benches share: the viewer that keeps each report and
+// saves it as a PDF file, the database with the program's system object
+// over company 1, a control's texts, and a PDF file drawn by hand.
+
+class PdfNaPasta : public VisualizadorDeRelatorio {
+public:
+    void mostrar(std::shared_ptr<const Documento> documento) override
+    {
+        ultimo = documento;
+        Renderizador::salvarPdf(*documento, pasta.filePath(QStringLiteral("relatorio.pdf")));
+    }
+    QTemporaryDir pasta;
+    std::shared_ptr<const Documento> ultimo;
+};
+
+// The tests' database with its tables, its connection open, and the
+// reports shown to the viewer.
+struct BancoDeRelatorios {
+    teste::BancoDeTeste banco;
+    BOSistema sistema;
+    std::shared_ptr<BOEmpresaUsuaria> empresa = std::make_shared<BOEmpresaUsuaria>();
+    PdfNaPasta visualizador;
+
+    BancoDeRelatorios()
+    {
+        VOSistema& vo = sistema.ObVO();
+        banco.apontar(vo);
+        empresa->ObVO().setCd_PessoaUsuaria(1);
+        empresa->ObVO().Nm_Pessoa = QStringLiteral("POSTO DA BANCADA");
+        sistema.setObBOEmpresaUsuaria(empresa);
+        empresa->setObBOSistema(&sistema);
+        Catalogo::padrao().tornarAtual();
+        vo.AbrirConexao(QStringLiteral("Bench"));
+        CriadorBanco(Catalogo::padrao()).criar(vo.ConnectionDb());
+        VisualizadorDeRelatorio::instalar(&visualizador);
+    }
+};
+
+inline QStringList doControle(const Documento& d, const QString& controle)
+{
+    QStringList r;
+    for (const Pagina& p : d.paginas)
+        r << p.textos(controle);
+    return r;
+}
+
+// An A4 PDF file in the layouts' units, written in Arial as they are.
+struct PdfAMao {
+    explicit PdfAMao(const QString& arquivo) : pdf(arquivo)
+    {
+        pdf.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+        painter.begin(&pdf);
+        painter.setWindow(0, 0, Documento::LarguraA4, Documento::AlturaA4);
+        QFont fonte(QStringLiteral("Arial"));
+        fonte.setPixelSize(160);
+        painter.setFont(fonte);
+    }
+    QPdfWriter pdf;
+    QPainter painter;
+};

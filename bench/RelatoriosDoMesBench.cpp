@@ -1,0 +1,237 @@
+// Two reports of a month at station scale on the engine the tests use
+// (VEXO_TEST_BD): the bench station with its till (31 days; 2 at the small
+// size: about 7,750 dispensings and 12,400 coupons with their items), its
+// goods in two product groups. The fuellings per day and product and the
+// sales per group and day, each from the report member to the page model and
+// to a PDF file, beside the same rows read by one plain query and their texts
+// drawn straight with QPainter on a QPdfWriter. Both paths of each must give
+// the same texts. Prints ms and the ratios.
+#include "Connection.h"
+#include "Data.h"
+#include "DialetoSql.h"
+#include "FormatoBR.h"
+#include "PostoComCaixa.h"
+#include "RLEmpresaUsuaria.h"
+#include "RLItemCupomFiscal.h"
+#include "Recordset.h"
+
+#include "Escala.h"
+#include "RelatoriosDeBancada.h"
+#include "RelatorDeTempos.h"
+
+#include <QGuiApplication>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+
+namespace {
+
+const int dias = Escala::de(31, 2);
+const QDateTime primeiroDia = Data::civil(QDate(2024, 3, 1));
+const QDateTime ultimoDia = primeiroDia.addDays(dias - 1);
+
+// The station's month, its goods in two groups.
+struct Banco : BancoDeRelatorios {
+    Banco()
+    {
+        db::Connection& c = sistema.ObVO().ConnectionDb();
+        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria());
+        posto.cadastrar();
+        posto.escreverDias(primeiroDia.date(), dias);
+        c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
+        c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
+        c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
+    }
+};
+
+Banco& banco()
+{
+    static Banco b;
+    return b;
+}
+
+// The texts each path gave, by what they are, to be compared at the end.
+std::map<std::string, QStringList> textos;
+
+// A report's member run, and the texts of its page model kept.
+void pelaClasse(benchmark::State& state, const char* relatorio, const std::function<void()>& membro,
+                std::initializer_list<const char*> controles)
+{
+    for (auto _ : state)
+        membro();
+    const Documento& d = *banco().visualizador.ultimo;
+    for (const char* c : controles)
+        textos[std::string(relatorio) + ".classe." + c] = doControle(d, QLatin1String(c));
+}
+
+// A column of the plain query and how its value is printed.
+struct Coluna {
+    const char* nome;
+    std::function<QString(const Variant&)> texto;
+};
+
+// The plain query over the report connection, each row's texts drawn on a
+// QPdfWriter, a page each 60 rows, and kept.
+void aMao(benchmark::State& state, const char* relatorio, const QString& sql, const std::vector<Coluna>& colunas)
+{
+    VOSistema& vo = banco().sistema.ObVO();
+    QTemporaryDir pasta;
+    for (auto _ : state) {
+        db::Connection conexao;
+        conexao.setConnectionString(vo.StringConexaoDataReport());
+        conexao.Open();
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        PdfAMao arquivo(pasta.filePath(QStringLiteral("a-mao.pdf")));
+        std::vector<QStringList> lidos(colunas.size());
+        for (int linha = 0; !rs.Eof(); rs.MoveNext(), ++linha) {
+            if (linha > 0 && linha % 60 == 0)
+                arquivo.pdf.newPage();
+            for (size_t i = 0; i < colunas.size(); ++i) {
+                const QString t = colunas[i].texto(rs.valor(QLatin1String(colunas[i].nome)));
+                arquivo.painter.drawText(QRect(800 + static_cast<int>(i) * 2500, 1500 + (linha % 60) * 240, 2400, 240),
+                                 Qt::AlignLeft, t);
+                lidos[i] << t;
+            }
+        }
+        arquivo.painter.end();
+        for (size_t i = 0; i < colunas.size(); ++i)
+            textos[std::string(relatorio) + ".base." + colunas[i].nome] = lidos[i];
+    }
+}
+
+QString comoTexto(const Variant& v)
+{
+    return v.ehNull() ? QString() : v.paraString();
+}
+std::function<QString(const Variant&)> comoNumero(const char* padrao)
+{
+    return [p = QString::fromUtf8(padrao)](const Variant& v) { return FormatoBR::numero(v.paraDouble(), p); };
+}
+QString comoDia(const Variant& v)
+{
+    return FormatoBR::data(v.paraData(), QStringLiteral("dd MMMM yyyy dddd"));
+}
+
+const DialetoSql& dialeto()
+{
+    return DialetoSql::de(banco().sistema.ObVO().ConnectionDb().motor());
+}
+
+QString periodo(const QString& coluna, const QString& fim)
+{
+    return coluna + QStringLiteral(" BETWEEN %1 AND %2").arg(DialetoSql::date(primeiroDia), fim);
+}
+
+void BM_AbastecimentosPorDia(benchmark::State& state)
+{
+    RLEmpresaUsuaria r;
+    r.setObBOSistema(banco().sistema);
+    pelaClasse(state, "abastecimentos",
+               [&] { r.RelatorioAbastecimentoAgrupadosPorDia(primeiroDia, ultimoDia.addSecs(24 * 60 * 60 - 1)); },
+               {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
+}
+
+void BM_AbastecimentosAMao(benchmark::State& state)
+{
+    const QString dia = dialeto().dayOf(QStringLiteral("A.Dt_Termino"));
+    const QString sql =
+        QStringLiteral("SELECT ") + dia + QStringLiteral(" AS Dt_Abastecimento, P.Nm_Produto, SUM(A.Qt_Litros) AS Qt_Litros, SUM(")
+        + dialeto().round(QStringLiteral("A.Qt_Litros * A.Vl_Preco"), 2)
+        + QStringLiteral(") AS Vl_Total FROM Abastecimento A"
+                         " INNER JOIN Bomba B ON A.Cd_PessoaUsuaria = B.Cd_PessoaUsuaria"
+                         " AND A.De_EnderecoLogicoBico = B.De_EnderecoLogicoBico"
+                         " INNER JOIN Produto P ON B.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND B.Cd_Produto = P.Cd_Produto"
+                         " WHERE A.Cd_PessoaUsuaria = 1 AND ")
+        + periodo(QStringLiteral("A.Dt_Termino"), DialetoSql::endOfDay(ultimoDia)) + QStringLiteral(" GROUP BY ") + dia
+        + QStringLiteral(", P.Nm_Produto ORDER BY Dt_Abastecimento, P.Nm_Produto");
+    // The day printed once, over its group.
+    QString anterior;
+    aMao(state, "abastecimentos", sql,
+         {{"Dt_Abastecimento",
+           [&anterior](const Variant& v) {
+               const QString t = comoDia(v);
+               return std::exchange(anterior, t) == t ? QString() : t;
+           }},
+          {"Nm_Produto", comoTexto},
+          {"Qt_Litros", comoNumero("###,###,##0.0")},
+          {"Vl_Total", comoNumero("###,###,###,##0.00 ")}});
+    auto& dias = textos["abastecimentos.base.Dt_Abastecimento"];
+    dias.removeAll(QString());
+}
+
+void BM_VendasPorGrupo(benchmark::State& state)
+{
+    RLItemCupomFiscal r;
+    r.setObBOSistema(banco().sistema);
+    pelaClasse(state, "vendas",
+               [&] { r.RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia(primeiroDia, ultimoDia); },
+               {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
+}
+
+void BM_VendasAMao(benchmark::State& state)
+{
+    const QString chaves =
+        QStringLiteral("C.Dt_Movimento, G.Nm_GrupoProduto, I.No_SitTributaria");
+    const QString sql =
+        QStringLiteral("SELECT ") + chaves + QStringLiteral(", SUM(")
+        + dialeto().round(QStringLiteral("I.Qt_Unidade * I.Vl_UnitVenda"), 2)
+        + QStringLiteral(") AS Vl_Total FROM ItemCupomFiscal I INNER JOIN CupomFiscal C"
+                         " ON I.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND I.No_Impressora = C.No_Impressora"
+                         " AND I.No_CupomFiscal = C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao"
+                         " INNER JOIN Produto P ON I.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND I.Cd_Produto = P.Cd_Produto"
+                         " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
+                         " WHERE C.Cd_PessoaUsuaria = 1 AND I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND ")
+        + periodo(QStringLiteral("C.Dt_Movimento"), DialetoSql::date(ultimoDia))
+        + QStringLiteral(" GROUP BY ") + chaves + QStringLiteral(" ORDER BY ") + chaves;
+    aMao(state, "vendas", sql,
+         {{"Nm_GrupoProduto", comoTexto}, {"No_SitTributaria", comoTexto}, {"Vl_Total", comoNumero("###,###,##0.00")}});
+}
+
+BENCHMARK(BM_AbastecimentosPorDia)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_AbastecimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_VendasPorGrupo)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_VendasAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+
+// Both paths of a report gave the same texts of each column, and some.
+bool concordam(const char* relatorio, std::initializer_list<const char*> colunas)
+{
+    bool iguais = true;
+    for (const char* c : colunas) {
+        const QStringList& classe = textos[std::string(relatorio) + ".classe." + c];
+        const QStringList& base = textos[std::string(relatorio) + ".base." + c];
+        if (classe.isEmpty() || classe != base) {
+            std::printf("%s.%s: %lld texts by the report, %lld by the plain query\n", relatorio, c,
+                        static_cast<long long>(classe.size()), static_cast<long long>(base.size()));
+            iguais = false;
+        }
+    }
+    return iguais;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    // Fonts and PDF files need a GUI application (offscreen).
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    RelatorDeTempos relator;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    bool iguais = concordam("abastecimentos", {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
+    iguais &= concordam("vendas", {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
+    if (!iguais)
+        std::printf("The paths disagree on the reports' texts\n");
+    for (const auto& [nosso, base] : {std::pair{"BM_AbastecimentosPorDia", "BM_AbastecimentosAMao"},
+                                      std::pair{"BM_VendasPorGrupo", "BM_VendasAMao"}}) {
+        double razao = 0;
+        if (relator.razao(nosso, base, razao))
+            std::printf("%s / %s = %.2f (target: at most 3)\n", nosso + 3, base + 3, razao);
+    }
+    benchmark::Shutdown();
+    return relator.status(iguais);
+}
