@@ -155,6 +155,37 @@ TEST_F(VendaAcertadaTest, NotaDaVendaImpressaAoConcluir)
     }
 }
 
+// An invoice the printer refuses is shown and logged; the sale stays
+// concluded and the screen goes on to the next one.
+TEST_F(VendaAcertadaTest, NotaRecusadaNaoDesfazAVenda)
+{
+    const teste::FilaEmPdf fila;
+    instalarImpressaoDosDocumentos();
+    teste::NotaParaImprimir::gravar([this](const QString& sql) { executarNoBanco({sql}); }, sistema.ObVO());
+    executarNoBanco({QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 0, Cd_Modelo = 55 WHERE Cd_TipoNF = 71"),
+                     QStringLiteral("INSERT INTO Veiculo (Cd_PessoaUsuaria, Cd_Veiculo, Cd_Cliente, No_SituacaoCredito, "
+                                    "Fl_AbastecerSomento1VezDia, Nm_Marca) VALUES (1, 'ABC1234', 5, 2, 0, 'VOLVO')")});
+    sistema.Salvar();
+    iniciarModulo();
+    abrirVendaComNota(35);
+    numero = tela->mObBOCupomFiscal().ObVO().No_CupomFiscal;
+    receberEmDinheiro(35);
+    caixas.esperar({QStringLiteral("Confira o posicionamento da nota fiscal na impressora e escolha <Sim> para "
+                                   "iniciar a impressao ou <Nao> para desistir da impressao."),
+                    QStringLiteral("Verifica a nota fiscal na impressora"), vbYesNo, vbInformation},
+                   vbYes);
+    const QString recusa = QStringLiteral("Não foi configurado o lay-out da nota fiscal modelo 55");
+    caixas.esperar({recusa, QStringLiteral("Vexo - ZAV"), vbOKOnly, vbCritical}, vbOK);
+    ASSERT_TRUE(tela->ConcluirVenda());
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    EXPECT_TRUE(fila.trabalhos().isEmpty());
+    EXPECT_EQ(tela->AndamentoCupom(), 0);
+    EXPECT_TRUE(lerDoBanco(QStringLiteral("SELECT Ic_CupomConcluido FROM CupomFiscal WHERE No_CupomFiscal = %1")
+                               .arg(numero))
+                    .paraBoolean());
+    EXPECT_TRUE(logDe(QStringLiteral("ZAV.log")).contains(recusa));
+}
+
 TEST_F(VendaAcertadaTest, SemRecebimentoNaoConclui)
 {
     abrirVendaAcertada(35);
