@@ -7,6 +7,7 @@
 #include "CaixaMensagem.h"
 #include "Erro.h"
 #include "GravadorDeLogDeErros.h"
+#include "InstalacaoDaImpressao.h"
 #include "NovoCaminhoBD.h"
 #include "PartidaDoBanco.h"
 #include "Relogio.h"
@@ -72,6 +73,7 @@ VersaoDoPrograma Partida::versaoDoPrograma()
 
 Partida::Resultado Partida::Main(const QStringList& argumentos)
 {
+    instalarImpressaoDosDocumentos();
     if (!instanciaUnica()) {
         recusar(QStringLiteral("O ZAV está sendo executado, não é permitido abrir mais de uma vez."),
                 QStringLiteral("ZAV está sendo executado"));

@@ -56,6 +56,7 @@
 #include "RLCaixa.h"
 #include "RLRespBomba.h"
 #include "RLVeiculo.h"
+#include "ReimpressaoDeNotaFiscal.h"
 #include "Relogio.h"
 #include "ResponsabilidadesBico.h"
 #include "ResponsabilidadesCaixa.h"
@@ -144,7 +145,7 @@ const EntradaDeMenu menus[] = {
      &Principal::mnuResponsabilidadesAntiga_Click},
     {1, "mnuResponsabilidades", "Desbloquear bico", "F8", false, &Principal::mnuResponsabilidades_Click},
     {1, "mnuSeparador3", "-"},
-    {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal"},
+    {1, "mnuReimprimirNotaFiscal", "Reimprimir Nota Fiscal", nullptr, false, &Principal::mnuReimprimirNotaFiscal_Click},
     {1, "mnuSeparador7", "-"},
     {1, "mnuImpressoraCupomFiscal", "Impressora Cupom Fiscal"},
     {2, "mnuRelatorioGerencialConfiguracaoECF", "Configuração ECF", nullptr, false,
@@ -238,11 +239,6 @@ const char* const soDeCombustiveis[] = {
     "mnuRelatoriosServicosVendidosSintetico", "mnuRelatoriosCombustiveisVendidosSintetico",
 };
 
-// Entries whose exports or printed forms are not in the program yet.
-const char* const aindaSemComando[] = {
-    "mnuReimprimirNotaFiscal",
-};
-
 // The summaries the company may keep from the cash desk.
 const char* const resumosDoCaixa[] = {
     "mnuRelatoriosRecebimentosAnalitico",     "mnuRelatoriosRecebimentosSintetico",
@@ -274,8 +270,6 @@ Principal::Principal(QWidget* pai)
     disposicao->addWidget(m_frame, 1);
     setCentralWidget(centro);
     construirMenus();
-    for (const char* nome : aindaSemComando)
-        habilitar(nome, false);
     construirBarraDeStatus();
     Vexo::setAparenciaDaPrincipal([this](const QPixmap& lateral, const QColor&) {
         m_pictureEsquerda->setPixmap(lateral);
@@ -914,6 +908,17 @@ void Principal::mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click()
 void Principal::mnuRelatoriosResponsabilidades_Click()
 {
     relatorioDoTurno<RLRespBomba>("mnuRelatoriosResponsabilidades_Click", &RLRespBomba::RelatorioResponsabilidades);
+}
+
+void Principal::mnuReimprimirNotaFiscal_Click()
+{
+    protegido("mnuReimprimirNotaFiscal_Click", [] {
+        ReimpressaoDeNotaFiscal::executar(
+            Vexo::ObBOSistema(),
+            {QStringLiteral("Digite o Número da nota fiscal"), QStringLiteral("Número nota fiscal"),
+             QStringLiteral("O valor digitado nao e um Número valido"), QStringLiteral("Número invalido")},
+            QStringLiteral("Principal.mnuReimprimirNotaFiscal_Click"), Vexo::TituloAplicacao);
+    });
 }
 
 // Not a shift's listing: only the program's system object and company.

@@ -120,6 +120,7 @@ public:
     void mnuRelatoriosCombustiveisVendidosAgrupadoPorProduto_Click();
     void mnuRelatoriosResponsabilidades_Click();
     void mnuRelatoriosVeiculosBloqueados_Click();
+    void mnuReimprimirNotaFiscal_Click();
     void mnuRelatoriosProdutosVendidosSintetico_Click();
     void mnuRelatoriosRecebimentosAnalitico_Click();
     void mnuRelatoriosRecebimentosSintetico_Click();

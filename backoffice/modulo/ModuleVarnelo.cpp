@@ -12,6 +12,7 @@
 #include "Data.h"
 #include "EditingContext.h"
 #include "Erro.h"
+#include "InstalacaoDaImpressao.h"
 #include "ModuloDoPrograma.h"
 #include "Relogio.h"
 #include "Splash.h"
@@ -416,6 +417,7 @@ private:
 
 ModuleVarnelo::Resultado ModuleVarnelo::Main(const QStringList& argumentos, const Ligacoes& ligacoes)
 {
+    instalarImpressaoDosDocumentos();
     Inicio inicio(ligacoes);
     return inicio.executar(argumentos);
 }

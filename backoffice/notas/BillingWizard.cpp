@@ -52,7 +52,6 @@ constexpr int Altura = 7800;
 constexpr int TopoDasGuias = 840;
 constexpr int TopoDaLista = 900;
 constexpr int Paginas = 4;
-const QString Aguardada = QStringLiteral("Ainda não disponível nesta versão.");
 
 QString utf8(const char* texto)
 {
@@ -258,17 +257,9 @@ bool BillingWizard::carregarMoldura()
     ordenarTabulacao();
     semPropagarFalha([&] { ligarControles(); });
     semPropagarFalha([&] { iniciarCiclo(); });
-    // Printing waits for the printers of the pre-printed forms.
-    m_haBoleta = RLBoleta::criar() != nullptr;
-    m_haImpressoraDeNota = RLNotaSaida::criar() != nullptr;
-    for (const auto& [nome, pronta] : {std::pair{"cmdEmitirBoleta", m_haBoleta},
-                                       std::pair{"cmdImprimirNotaFiscal", m_haImpressoraDeNota}}) {
-        if (!pronta) {
-            botao(nome).setToolTip(Aguardada);
-            botao(nome).setStatusTip(Aguardada);
-        }
+    // Printing waits for the run's receivables and invoices.
+    for (const char* nome : {"cmdEmitirBoleta", "cmdImprimirNotaFiscal"})
         botao(nome).setEnabled(false);
-    }
     mostrarPagina(0);
     SSTab1_Click();
     semPropagarFalha([&] { FacadeForm::LimparFormulario(*this); });
@@ -393,7 +384,7 @@ void BillingWizard::preencherPaginaDaImpressao(const Impressao& i)
             linhas.AddItem(i.linha(rs, chave));
             linhas.setItemData(linhas.NewIndex(), chave);
             linhas.setSelected(linhas.NewIndex(), i.selecionadas);
-            botao(i.botao).setEnabled(i.pronta);
+            botao(i.botao).setEnabled(true);
         }
         focar(linhas);
         conexao.fechar();
@@ -403,7 +394,7 @@ void BillingWizard::preencherPaginaDaImpressao(const Impressao& i)
 void BillingWizard::PreencheListBoletas()
 {
     preencherPaginaDaImpressao({"PreencheListBoletas", &BPFaturamento::ContaAReceberDoFaturamentoRs, 2,
-                                "Cd_ContaAReceber", false, "cmdEmitirBoleta", m_haBoleta,
+                                "Cd_ContaAReceber", false, "cmdEmitirBoleta",
                                 [](db::Recordset& rs, int32_t codigo) {
                                     return linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(),
                                                               codigo, rs.valor(QStringLiteral("Vl_Debito")).paraCurrency())
@@ -415,7 +406,7 @@ void BillingWizard::PreencheListBoletas()
 void BillingWizard::PreencheListNotasFiscais()
 {
     preencherPaginaDaImpressao({"PreencheListNotasFiscais", &BPFaturamento::NotasFiscaisDoFaturamentoRs, 3, "No_Nota",
-                                true, "cmdImprimirNotaFiscal", m_haImpressoraDeNota,
+                                true, "cmdImprimirNotaFiscal",
                                 [](db::Recordset& rs, int32_t numero) {
                                     return linhaDoFaturamento(rs.valor(QStringLiteral("Nm_Pessoa")).paraString(),
                                                               numero,
@@ -460,7 +451,7 @@ void BillingWizard::cmdEmitirBoleta_Click()
         botao("cmdProximo0").setEnabled(true);
         conexao.fechar();
     });
-    emitir.setEnabled(m_haBoleta);
+    emitir.setEnabled(true);
     contas.setEnabled(true);
     focar(contas);
 }
@@ -497,7 +488,7 @@ void BillingWizard::cmdImprimirNotaFiscal_Click()
         }
         botao("cmdProximo0").setEnabled(true);
     });
-    imprimir.setEnabled(m_haImpressoraDeNota);
+    imprimir.setEnabled(true);
     notas.setEnabled(true);
     focar(notas);
 }

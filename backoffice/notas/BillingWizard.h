@@ -123,7 +123,6 @@ private:
         const char* chave;
         bool selecionadas;
         const char* botao;
-        bool pronta;
         std::function<QString(db::Recordset&, int32_t)> linha;
     };
     void preencherPaginaDaImpressao(const Impressao& impressao);
@@ -137,7 +136,5 @@ private:
     std::unique_ptr<BPFaturamento> m_processo;
     int32_t m_inicial = 0;
     int32_t m_final = 0;
-    bool m_haBoleta = false;
-    bool m_haImpressoraDeNota = false;
     bool m_mostrada = false;
 };

@@ -111,7 +111,7 @@ const L menus[] = {
     {1, "mnuRelPrecos", "Preços"},
     {2, "mnuRelAdmPrecos", "Produtos e Serviços", nullptr, false},
     {2, "mnuRelAdmPrecosServicos", "Serviços", nullptr, false},
-    {1, "mnuRelAdmNotaFiscalReimpressao", "Reimpressao Nota Fiscal de Saída", nullptr, false, nullptr, 0, aguardada},
+    {1, "mnuRelAdmNotaFiscalReimpressao", "Reimpressao Nota Fiscal de Saída", nullptr, false},
     {1, "mnuRelAdmTransfEmbalagem", "Transferencia de Embalagem", nullptr, false, nullptr, embalagem},
     {2, "mnuRelAdmTransfEmbalagemAutomatica", "Automática"},
     {2, "mnuRelAdmTransfEmbalagemTodas", "Todas"},

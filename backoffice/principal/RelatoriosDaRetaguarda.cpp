@@ -21,6 +21,7 @@
 #include "RLItemCupomFiscal.h"
 #include "RLLmc.h"
 #include "RLProduto.h"
+#include "ReimpressaoDeNotaFiscal.h"
 #include "Relogio.h"
 #include "VOEmpresaUsuaria.h"
 #include "VOLMC.h"
@@ -158,6 +159,17 @@ bool verdadeiro(const R&)
     return true;
 }
 
+// The invoice's number asked, the invoice read and named in a question
+// before its print: the command's own steps, in the back office's words.
+void reimprimirNota(BOSistema& sistema, const R&)
+{
+    ReimpressaoDeNotaFiscal::executar(
+        sistema,
+        {QStringLiteral("Digite o numero da nota fiscal"), QStringLiteral("Numero nota fiscal"),
+         QStringLiteral("O valor digitado nao e um numero valido"), QStringLiteral("Numero invalido")},
+        QStringLiteral("Principal.mnuRelAdmNotaFiscalReimpressao_Click"), ModuleVarnelo::TituloAplicacao);
+}
+
 // The user company current when the command runs.
 int32_t empresaAtual(const R&)
 {
@@ -268,6 +280,7 @@ const C::Linha linhas[] = {
     {"mnuRelAdmTransfEmbalagemAutomatica", nenhuma, semLimites,
      relatorio<&E::RelatorioTransferenciaEmbalagemAutomatica>},
     {"mnuRelAdmTransfEmbalagemTodas", nenhuma, semLimites, relatorio<&E::RelatorioTransferenciaEmbalagemTodas>},
+    {"mnuRelAdmNotaFiscalReimpressao", nenhuma, semLimites, reimprimirNota, relatar364},
     {"mnuContVendaPorGrupoGeral", periodo, semLimites, relatorio<&I::RelatorioDeVendasAgrupadosPorGrupoProduto, inicio, fim>},
     {"mnuContVendaPorGrupoAgrupadoDia", periodo, semLimites,
      relatorio<&I::RelatorioDeVendasAgrupadosPorGrupoProdutoAgrupadoPorDia, inicio, fim>},

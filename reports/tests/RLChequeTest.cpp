@@ -1,4 +1,5 @@
 #include "BOSistema.h"
+#include "ColunasDoPdf.h"
 #include "Currency.h"
 #include "Data.h"
 #include "Erro.h"
@@ -123,6 +124,20 @@ TEST_F(RLChequeTest, ChequePreenchidoNumTrabalhoNaImpressoraDeCheques)
                            linha(80, 40, "CAMPINAS"), linha(110, 40, "05"), linha(120, 40, "MARÇO"),
                            linha(150, 40, "2024"), QStringLiteral("fim"), QStringLiteral("impressora laser")}));
     EXPECT_EQ(superficie.arquivos(QStringLiteral("CHEQUES")).size(), 1);
+}
+
+// The cheque read back from its PDF in lines and columns, with the left
+// margin 0 and 5 mm.
+TEST_F(RLChequeTest, ChequeEmColunasDoPdf)
+{
+    for (const int margem : {0, 5}) {
+        SCOPED_TRACE(margem);
+        cheque.ObBOSistema().ObVO().Qt_MargemEsquerdaCheque = static_cast<uint8_t>(margem);
+        const qsizetype antes = superficie.diario().size();
+        EXPECT_TRUE(cheque.ImprimirCheque(posicoes(13), reais("1234.56"), QStringLiteral("JOSÉ DA SILVA"),
+                                          QStringLiteral("CAMPINAS"), Data::civil(QDate(2024, 3, 5), QTime(0, 0))));
+        teste::conferirColunas(superficie.diario().mid(antes), superficie.arquivos(QStringLiteral("CHEQUES")).last());
+    }
 }
 
 TEST_F(RLChequeTest, ValorCentradoOuCortado)

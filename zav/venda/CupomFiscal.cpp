@@ -8,6 +8,7 @@
 #include "BOCupomFiscal.h"
 #include "BOECF.h"
 #include "BOEmpresaUsuaria.h"
+#include "BONotaSaida.h"
 #include "BOSistema.h"
 #include "BORecebimento.h"
 #include "BOUsuario.h"
@@ -38,6 +39,7 @@
 #include "CartaoDaVenda.h"
 #include "CartaoConvenioDaVenda.h"
 #include "PagamentoDaVenda.h"
+#include "RLNotaSaida.h"
 #include "Recordset.h"
 #include "Relogio.h"
 #include "RetomadaDoCupom.h"
@@ -2279,6 +2281,7 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
     semPropagarFalha([this] { sistema().FecharConexao(rotulo("ConcluirVenda")); });
     ExibirBotoes();
     if (c.sucesso) {
+        imprimirNotaDaVenda();
         manterTrocoNaTela();
         setAndamentoCupom(0);
         ReiniciarCupomFiscal();
@@ -2292,6 +2295,33 @@ void CupomFiscal::terminarConclusao(Conclusao& c)
     }
     if (c.cancelar)
         cmdCancelarVenda_Click();
+}
+
+// The sale is concluded whatever the print does: its failure is reported
+// and the screen goes on to the next sale.
+void CupomFiscal::imprimirNotaDaVenda()
+{
+    if (m_cupom->ObVO().Tp_ImpNf != Tp_ImpNfEnumNaVenda)
+        return;
+    try {
+        BONotaSaida& nota = m_cupom->ObBONotaSaida();
+        ConexaoAberta conexao(ajustes(), rotulo("ConcluirVenda"));
+        nota.ConsultarItens(TodosItens);
+        conexao.fechar();
+        if (CaixaMensagem::atual().mostrar(
+                QStringLiteral("Confira o posicionamento da nota fiscal na impressora e escolha <Sim> para iniciar a "
+                               "impressao ou <Nao> para desistir da impressao."),
+                QStringLiteral("Verifica a nota fiscal na impressora"), vbYesNo, vbInformation)
+            != vbYes)
+            return;
+        if (!m_ObRLNotaSaida) {
+            m_ObRLNotaSaida = RLNotaSaida::criar();
+            m_ObRLNotaSaida->setObBOSistema(&sistema());
+        }
+        m_ObRLNotaSaida->ImprimirNotaDestinadaCliente(nota);
+    } catch (...) {
+        tratar("ConcluirVenda");
+    }
 }
 
 void CupomFiscal::OcultarBotoes()

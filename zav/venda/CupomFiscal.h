@@ -31,6 +31,7 @@ class ImpressoraFiscal;
 class LeitorCmc7;
 class ListaDeItens;
 class PagamentoDaVenda;
+class RLNotaSaida;
 class QLabel;
 class QPushButton;
 class QTabWidget;
@@ -252,6 +253,8 @@ private:
     bool gravarCupom(Conclusao& c, bool gerarNota);
     void reabrirRegistroDoCupom();
     void terminarConclusao(Conclusao& c);
+    // The invoice of a sale that asks for it printed at the till.
+    void imprimirNotaDaVenda();
     void OcultarBotoes();
     void ExibirBotoes();
     void habilitarMenus(bool habilitados);
@@ -297,6 +300,7 @@ private:
 
     std::unique_ptr<BOCupomFiscal> m_cupom;
     std::unique_ptr<BOCupomFiscal> m_cupomAnterior;
+    std::unique_ptr<RLNotaSaida> m_ObRLNotaSaida;
     std::unique_ptr<VinculoDaImpressora> m_impressora;
     std::unique_ptr<ComandosFiscais> m_fiscais;
     std::unique_ptr<ListaDeItens> m_lista;

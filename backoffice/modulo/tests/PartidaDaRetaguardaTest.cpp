@@ -2,6 +2,8 @@
 
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FilaEmPdf.h"
+#include "ImpressaoInstalada.h"
 #include "GravadorDeLogDeErros.h"
 #include "NovoCaminhoBD.h"
 #include "PastaSemEscrita.h"
@@ -124,6 +126,15 @@ TEST_F(PartidaDaRetaguardaTest, ComoTabela)
         QFile::remove(pasta.caminho(QStringLiteral("LogErros/2024-03-05Varnelo.log")));
         ModuleVarnelo::Descarregar();
     }
+}
+
+// The start gives the pre-printed forms the system's printers: the slip's
+// and the invoice's printers are there and a text goes to the default queue.
+TEST_F(PartidaDaRetaguardaTest, PartidaInstalaAImpressaoDosDocumentos)
+{
+    const teste::FilaEmPdf fila;
+    ASSERT_EQ(iniciar(), Resultado::Rodando);
+    teste::esperarImpressaoInstalada(fila);
 }
 
 // The command line, blank kept, is the current and saved default server

@@ -3,7 +3,10 @@
 #include "../../../business/tests/AndamentoGravado.h"
 #include "BONotaSaida.h"
 #include "DTPicker.h"
+#include "Erro.h"
 #include "FaturamentoAutomatico.h"
+#include "FilaEmPdf.h"
+#include "InstalacaoDaImpressao.h"
 #include "RLNotaSaida.h"
 #include "VOEmpresaUsuaria.h"
 #include "VONotaSaida.h"
@@ -227,8 +230,12 @@ namespace {
 struct NotaQueGuarda : RLNotaSaida {
     static inline std::vector<std::pair<int, int32_t>> impressas;
     void setObBOSistema(BOSistema*) override {}
+    // The call of this number, from 1, fails.
+    static inline size_t falhaNa = 0;
     bool ImprimirNotaDestinadaCliente(BONotaSaida& nota) override
     {
+        if (impressas.size() + 1 == falhaNa)
+            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Impressora sem papel"));
         impressas.emplace_back(nota.ObVO().Cd_TipoNF(), nota.ObVO().No_Nota);
         return true;
     }
@@ -266,6 +273,7 @@ protected:
     {
         RLNotaSaida::instalar({});
         NotaQueGuarda::impressas.clear();
+        NotaQueGuarda::falhaNa = 0;
         FaturamentoAutomaticoTest::TearDown();
     }
 };
@@ -296,6 +304,74 @@ TEST_F(NotaDoFaturamentoAutomaticoTest, NotaImpressaPeloTipoDoFaturamento)
     EXPECT_EQ(NotaQueGuarda::impressas, (std::vector<std::pair<int, int32_t>>{{2, nota}}));
     EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
     EXPECT_EQ(foco(), QStringLiteral("Lista3"));
+}
+
+// Both customers invoiced at billing for a coupon of 2 OLEO each, their
+// invoices chosen on page 3; "Im&primir"
+// runs them in order.
+class NotasDoFaturamentoAutomaticoTest : public NotaDoFaturamentoAutomaticoTest {
+protected:
+    void SetUp() override
+    {
+        NotaDoFaturamentoAutomaticoTest::SetUp();
+        if (IsSkipped())
+            return;
+        executar(QStringLiteral("UPDATE Cliente SET No_TipoEnvioNF = 12"));
+        for (const int cupom : {1, 2}) {
+            pendente(cupom, "30", cupom == 1 ? 7 : 8);
+            executar(QStringLiteral("INSERT INTO ItemCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                                    "Dt_Emissao, No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, Tx_Icms, "
+                                    "No_SitTributaria, Tx_BaseCalculo, No_TribIcms) VALUES (1, 1, %1, %2, 1, 10, 2, 15, "
+                                    "18, '000', 100, 'T')")
+                         .arg(cupom)
+                         .arg(DialetoSql::date(Data::civil(QDate(2024, 3, 4)))));
+        }
+        ASSERT_TRUE(abrir());
+        buscar();
+        escolherTodas();
+        faturar(vbYes);
+        teclar(Qt::Key_Return);
+        atalho(Qt::Key_X);
+        atalho(Qt::Key_X);
+        ASSERT_EQ(pagina(), 3);
+        ASSERT_EQ(selecionadas(3), QList<bool>({true, true}));
+    }
+};
+
+// A failure stops the loop: the invoices before it stay printed, the
+// failure is shown and the button is there for another try.
+TEST_F(NotasDoFaturamentoAutomaticoTest, FalhaParaOLacoComAsAnterioresImpressas)
+{
+    NotaQueGuarda::falhaNa = 2;
+    caixas.esperar(erro(QStringLiteral("Impressora sem papel")), vbOK);
+    atalho(Qt::Key_P);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(NotaQueGuarda::impressas.size(), 1u);
+    EXPECT_EQ(NotaQueGuarda::impressas.front().second, lista(3).ItemData(0).toInt());
+    EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
+    EXPECT_EQ(foco(), QStringLiteral("Lista3"));
+}
+
+// With the program's printers each chosen invoice is one job on the
+// invoice printer, here the PDF queue, on the billing type's layout.
+TEST_F(NotasDoFaturamentoAutomaticoTest, NotasNaFilaDoPrograma)
+{
+    const teste::FilaEmPdf fila;
+    instalarImpressaoDosDocumentos();
+    executar(QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 2 WHERE Cd_TipoNF = 2"));
+    ModuleVarnelo::ObBOSistema().ObVO().Nm_ImpressoraNF = teste::FilaEmPdf::Nome;
+    atalho(Qt::Key_P);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QStringList impressas = fila.textos();
+    ASSERT_EQ(impressas.size(), 2);
+    QStringList clientes;
+    for (const QString& texto : impressas)
+        for (const char* nome : {"TRANSPORTES LIMA", "AUTO POSTO SUL"})
+            if (texto.contains(QLatin1String(nome)))
+                clientes << QLatin1String(nome);
+    clientes.sort();
+    EXPECT_EQ(clientes, QStringList({QStringLiteral("AUTO POSTO SUL"), QStringLiteral("TRANSPORTES LIMA")}));
+    EXPECT_TRUE(ativo("cmdImprimirNotaFiscal"));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include "FaturamentoAutomatico.h"
 #include "BPFaturamento.h"
 #include "FaturamentoSeletivo.h"
+#include "FilaEmPdf.h"
+#include "InstalacaoDaImpressao.h"
 #include "GatilhoNoSQLite.h"
 
 #include <functional>
@@ -29,7 +31,7 @@ protected:
 
 // Both wizards: the employee code first, then the right; a refusal shown
 // once and logged, no window; with both the wizard opens on its first
-// field, every right off, the printing waiting for its printers.
+// field, every right off, the printing waiting for its lines.
 TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
 {
     const struct Tela {
@@ -71,8 +73,8 @@ TEST_F(FaturamentoSeletivoTest, AberturaPeloUsuario)
                          || e.Ic_PermitirExclusao || e.Ic_PermitirImpressao);
             for (const char* parado : {"cmdFaturar", "cmdProximo0", "cmdEmitirBoleta", "cmdImprimirNotaFiscal"})
                 EXPECT_FALSE(ativo(parado)) << parado;
-            EXPECT_EQ(tela->controle<QWidget>("cmdEmitirBoleta")->statusTip(),
-                      QString::fromUtf8("Ainda não disponível nesta versão."));
+            for (const char* impressao : {"cmdEmitirBoleta", "cmdImprimirNotaFiscal"})
+                EXPECT_EQ(tela->controle<QWidget>(impressao)->statusTip(), QString()) << impressao;
             EXPECT_EQ(tela->Cd_ContaAReceberInicial(), 0);
             tela->close();
         }
@@ -321,6 +323,36 @@ TEST_F(FaturamentoSeletivoTest, RelatorioEBoletaDoFaturamento)
     EXPECT_EQ(BoletaQueGuarda::impressas, std::vector<int32_t>{1234567});
     EXPECT_TRUE(ativo("cmdEmitirBoleta"));
     EXPECT_EQ(caixas.pendentes(), 0u);
+}
+
+// With the program's printers the slip of the chosen receivable comes out
+// on the slip printer, here the PDF queue, on its bank's form.
+TEST_F(FaturamentoSeletivoTest, BoletaNaFilaDoPrograma)
+{
+    const teste::FilaEmPdf fila;
+    instalarImpressaoDosDocumentos();
+    executar(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_ContaAReceber', "
+                            "1234567)"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET No_TipoImpressaoBoleta = 1, Cd_BancoEmissaoBoleta = 237"));
+    empresaLida();
+    ModuleVarnelo::ObBOSistema().ObVO().Nm_ImpressoraBoleta = teste::FilaEmPdf::Nome;
+    pendente(1, "60");
+    ASSERT_TRUE(abrir());
+    listar("7");
+    escolherAsPrimeiras(1);
+    faturar(vbYes);
+    teclar(Qt::Key_Return);
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(foco(), QStringLiteral("Lista2"));
+    teclar(Qt::Key_Space);
+    atalho(Qt::Key_T);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QStringList impressas = fila.textos();
+    ASSERT_EQ(impressas.size(), 1);
+    for (const char* texto : {"TRANSPORTES LIMA", "1.234.567"})
+        EXPECT_TRUE(impressas.front().contains(QLatin1String(texto))) << texto << impressas.front().toStdString();
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
 }
 
 }  // namespace

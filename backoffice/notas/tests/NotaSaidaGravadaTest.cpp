@@ -1,5 +1,7 @@
 #include "NotaSaidaNaTela.h"
 
+#include "FilaEmPdf.h"
+#include "InstalacaoDaImpressao.h"
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 
@@ -210,6 +212,31 @@ TEST_F(NotaSaidaTest, ImpressaoDepoisDaConclusao)
         EXPECT_TRUE(daNota("Ic_Concluido", numero, c.tipo).paraBoolean());
         fechar();
     }
+}
+
+// With the program's printers, Yes to the offer prints the invoice just
+// stored on the billing type's layout, here on the PDF queue.
+TEST_F(NotaSaidaTest, ImpressaNaFilaDoPrograma)
+{
+    const teste::FilaEmPdf fila;
+    instalarImpressaoDosDocumentos();
+    executar(QStringLiteral("UPDATE TipoNF SET No_LayOutNF = 2 WHERE Cd_TipoNF = 3"));
+    executar(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = 3 WHERE Cd_PessoaUsuaria = 1"));
+    empresaLida();
+    ModuleVarnelo::ObBOSistema().ObVO().Nm_ImpressoraNF = teste::FilaEmPdf::Nome;
+    ASSERT_TRUE(abrir());
+    incluirAte(3, "8", 10, 81);
+    item("10", "2");
+    caixas.esperar(aviso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+    caixas.esperar(pergunta(QStringLiteral("Deseja imprimir essa nota fiscal?"), "Deseja imprimir?"), vbYes);
+    menu("mnuEdicaoConcluir");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    const QStringList impressas = fila.textos();
+    ASSERT_EQ(impressas.size(), 1);
+    for (const char* texto : {"BETO", "OLEO", "000.081"})
+        EXPECT_TRUE(impressas.front().contains(QLatin1String(texto))) << texto << impressas.front().toStdString();
+    fechar();
 }
 
 // A deletion asks nothing about printing.

@@ -211,6 +211,7 @@ TEST_F(ComandosDeRelatorioTest, CadaLinhaDoMenu)
          {diaDigitado("01032024")}, "Estoque", {primeiroDeMarco, true, true}, {diaAvisado}},
         {"mnuRelEstoqueCombustiveisAtual", {"mnuRelEstoqueCombustiveisAtual"}, {}, "Estoque Combustível", {}, {}},
         {"mnuRelAdmFatRelacaoFaturas", {}, {periodo("01032024", "01032024")}, "Faturamento (Sintético)",
+         {primeiroDeMarco, primeiroDeMarco}, {periodoAvisado}},
         {"mnuRelClientesGeral", {}, {clientesTodos}, "Clientes (informações de comercialização)", {false},
          {{{clientesCancelado}, {}}, {{clientesNenhum}, {}}}},
         {"mnuRelClientesGeral", {}, {clientesAssinados}, "Clientes (informações de comercialização)", {true}, {}},

@@ -350,7 +350,7 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
         QStringLiteral("mnuExpFisSintegraInicial"),      QStringLiteral("mnuExpFisSintegraRetificacao"),
         QStringLiteral("mnuImportacaoVendas"),
         QStringLiteral("mnuRelAdmPrecos"),               QStringLiteral("mnuRelAdmPrecosServicos"),
-        QStringLiteral("mnuRelAdmFatRelacaoCupons"),
+        QStringLiteral("mnuRelAdmFatRelacaoCupons"), QStringLiteral("mnuRelAdmNotaFiscalReimpressao"),
         QStringLiteral("mnuRelConciliacaoEstoquesDeCombustiveis"), QStringLiteral("mnuRelEstoqueCombustiveisAtual"),
         QStringLiteral("mnuRelEstoqueCombustiveisPeriodo"), QStringLiteral("mnuRelAdmFatRelacaoFaturas"),
         QStringLiteral("mnuRelAdmTransfEmbalagemAutomatica"), QStringLiteral("mnuRelAdmTransfEmbalagemTodas"),
@@ -380,18 +380,19 @@ TEST_F(PrincipalDaRetaguardaTest, EntradasSemComandoAindaDesabilitadasComAviso)
             EXPECT_TRUE(m->toolTipsVisible());
         }
     }
-    EXPECT_GT(desabilitadas, 8);
+    EXPECT_EQ(desabilitadas, 2) << "Por Grupo Produto and Pendentes no Dia";
     EXPECT_TRUE(menu("mnuCadCaixa").isVisible());
     EXPECT_TRUE(menu("mnuCadCaixa").isEnabled());
 
-    QMenu* relatorio = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelatorio"));
-    relatorio->popup(QPoint(0, 0));
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(relatorio));
-    const QRect lugar = relatorio->actionGeometry(&menu("mnuRelAdmNotaSaida"));
-    QHelpEvent dica(QEvent::ToolTip, lugar.center(), relatorio->mapToGlobal(lugar.center()));
-    QApplication::sendEvent(relatorio, &dica);
+    QMenu* abastecimentos = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelAdmRecebimento"));
+    ASSERT_NE(abastecimentos, nullptr);
+    abastecimentos->popup(QPoint(0, 0));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(abastecimentos));
+    const QRect lugar = abastecimentos->actionGeometry(&menu("mnuRelAdmAbaPendenteNoDia"));
+    QHelpEvent dica(QEvent::ToolTip, lugar.center(), abastecimentos->mapToGlobal(lugar.center()));
+    QApplication::sendEvent(abastecimentos, &dica);
     EXPECT_EQ(QToolTip::text(), QStringLiteral("Ainda não disponível nesta versão."));
-    relatorio->hide();
+    abastecimentos->hide();
 }
 
 // A disabled entry reached by the keyboard tells its reason in the status
@@ -407,14 +408,23 @@ TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
     auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(relatorio, nullptr);
     ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
-    QAction* desabilitada = &menu("mnuRelAdmNotaSaida");
-    ASSERT_FALSE(desabilitada->isEnabled());
-    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != desabilitada; ++i)
+    QAction* abastecimentos = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelAdmRecebimento"))->menuAction();
+    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != abastecimentos; ++i)
         QTest::keyClick(relatorio, Qt::Key_Down);
-    ASSERT_EQ(relatorio->activeAction(), desabilitada) << "the keyboard highlights the disabled entry";
+    ASSERT_EQ(relatorio->activeAction(), abastecimentos);
+    QTest::keyClick(relatorio, Qt::Key_Right);
+    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(submenu, nullptr);
+    ASSERT_EQ(submenu->objectName(), QStringLiteral("mnuRelAdmRecebimento"));
+    QAction* desabilitada = &menu("mnuRelAdmAbaPendenteNoDia");
+    ASSERT_FALSE(desabilitada->isEnabled());
+    for (int i = 0; i < submenu->actions().size() && submenu->activeAction() != desabilitada; ++i)
+        QTest::keyClick(submenu, Qt::Key_Down);
+    ASSERT_EQ(submenu->activeAction(), desabilitada) << "the keyboard highlights the disabled entry";
     EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
-    QTest::keyClick(relatorio, Qt::Key_Down);
+    QTest::keyClick(submenu, Qt::Key_Down);
     EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
+    submenu->hide();
     relatorio->hide();
 }
 

@@ -1,6 +1,7 @@
 #include "RelatoriosNoBanco.h"
 
 #include "BOContaAReceber.h"
+#include "ColunasDoPdf.h"
 #include "Data.h"
 #include "ErroLancado.h"
 #include "RLBoletaPreImpressa.h"
@@ -112,6 +113,23 @@ TEST_F(RLBoletaTest, LayoutDoBanco389)
                                      QStringLiteral("0,56 TRANSPORTES SILVA"),
                                      QStringLiteral("0,59 R. DAS FLORES, 45 SALA 2 - CAMPINAS/SP"),
                                      QStringLiteral("0,62 12.345.678/0001-95")}));
+}
+
+// Each bank's slip read back from its PDF in lines and columns, with the
+// left margin 0 and 5 mm.
+TEST_F(RLBoletaTest, CadaBancoEmColunasDoPdf)
+{
+    for (const int banco : {237, 389}) {
+        for (const int margem : {0, 5}) {
+            SCOPED_TRACE(QStringLiteral("banco %1 margem %2").arg(banco).arg(margem).toStdString());
+            empresa.Cd_BancoEmissaoBoleta = banco;
+            sistema.Qt_MargemEsquerdaBoleta = static_cast<uint8_t>(margem);
+            const qsizetype antes = superficie.diario().size();
+            EXPECT_TRUE(boleta.Imprimir(conta));
+            const QStringList arquivos = superficie.arquivos(QStringLiteral("BOLETAS"));
+            teste::conferirColunas(superficie.diario().mid(antes), arquivos.last());
+        }
+    }
 }
 
 // The charge shows only below the threshold and when positive; any bank

@@ -8,6 +8,8 @@
 #include "Recordset.h"
 #include "ComboBox.h"
 #include "ExecutorModalRoteirizado.h"
+#include "FilaEmPdf.h"
+#include "ImpressaoInstalada.h"
 #include "Partida.h"
 #include "PastaSemEscrita.h"
 #include "Splash.h"
@@ -117,6 +119,16 @@ TEST_F(PartidaTest, PartidaAbreOLoginSemGravarConfiguracoes)
           pasta.caminho(QStringLiteral("drive_c/TEF_DIAL/RESP")), pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/REQ")),
           pasta.caminho(QStringLiteral("drive_c/TEF_DISQ/RESP")), pasta.caminho(QStringLiteral("drive_c/Tef_disc"))})
         EXPECT_TRUE(QDir(p).exists()) << p.toStdString();
+}
+
+// The start gives the pre-printed forms the system's printers: the slip's
+// and the invoice's printers are there and a text goes to the default queue.
+TEST_F(PartidaTest, PartidaInstalaAImpressaoDosDocumentos)
+{
+    guardar([](VOSistema& vo) { vo.Ds_VersaoPAFECF = NovaVersao.numeros(); });
+    const teste::FilaEmPdf fila;
+    ASSERT_EQ(iniciar(), Partida::Resultado::Rodando);
+    teste::esperarImpressaoInstalada(fila);
 }
 
 // A second start while one runs is refused with its message; the first
