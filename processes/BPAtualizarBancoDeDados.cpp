@@ -311,6 +311,21 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {119, &BPAtualizarBancoDeDados::AtualizarVersao120},
         {120, &BPAtualizarBancoDeDados::AtualizarVersao121},
         {123, &BPAtualizarBancoDeDados::AtualizarVersao124},
+        {307, &BPAtualizarBancoDeDados::AtualizarVersao308},
+        {311, &BPAtualizarBancoDeDados::AtualizarVersao312},
+        {316, &BPAtualizarBancoDeDados::AtualizarVersao317},
+        {317, &BPAtualizarBancoDeDados::AtualizarVersao318},
+        {320, &BPAtualizarBancoDeDados::AtualizarVersao321},
+        {323, &BPAtualizarBancoDeDados::AtualizarVersao324},
+        {327, &BPAtualizarBancoDeDados::AtualizarVersao328},
+        {330, &BPAtualizarBancoDeDados::AtualizarVersao331},
+        {353, &BPAtualizarBancoDeDados::AtualizarVersao354},
+        {355, &BPAtualizarBancoDeDados::AtualizarVersao356},
+        {360, &BPAtualizarBancoDeDados::AtualizarVersao361},
+        {365, &BPAtualizarBancoDeDados::AtualizarVersao366},
+        {372, &BPAtualizarBancoDeDados::AtualizarVersao373},
+        {373, &BPAtualizarBancoDeDados::AtualizarVersao374},
+        {376, &BPAtualizarBancoDeDados::AtualizarVersao377},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -96,6 +96,21 @@ private:
     void AtualizarVersao120();
     void AtualizarVersao121();
     void AtualizarVersao124();
+    void AtualizarVersao308();
+    void AtualizarVersao312();
+    void AtualizarVersao317();
+    void AtualizarVersao318();
+    void AtualizarVersao321();
+    void AtualizarVersao324();
+    void AtualizarVersao328();
+    void AtualizarVersao331();
+    void AtualizarVersao354();
+    void AtualizarVersao356();
+    void AtualizarVersao361();
+    void AtualizarVersao366();
+    void AtualizarVersao373();
+    void AtualizarVersao374();
+    void AtualizarVersao377();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -33,6 +33,12 @@ void QuadroDoPasso::executar(const QString& sql)
     conexao().Execute(sql);
 }
 
+void QuadroDoPasso::adicionarColunas(const QString& tabela, const Colunas& colunas)
+{
+    abrir();
+    for (const auto& [nome, tipo] : colunas) m_alterador.adicionarColuna(tabela, colunaNula(nome, tipo));
+}
+
 void QuadroDoPasso::executarCadaUm(const QStringList& sqls)
 {
     for (const QString& sql : sqls) {

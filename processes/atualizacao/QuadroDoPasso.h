@@ -44,6 +44,9 @@ public:
     void fechar();
 
     void executar(const QString& sql);
+    // The nullable columns added to one table, after one opening.
+    using Colunas = QList<QPair<QString, TipoColuna>>;
+    void adicionarColunas(const QString& tabela, const Colunas& colunas);
     // Each operation after an opening of its own, the bracket closed once
     // after the last.
     template <class... Operacoes>

@@ -1,21 +1,15 @@
 #include "CatalogoNaVersao18.h"
 
 #include "Catalogo.h"
+#include "CatalogoAnterior.h"
 #include "ColunasDosItens.h"
-
-#include <QSet>
-
-#include <algorithm>
 
 namespace teste {
 namespace {
 
 using namespace tipos;
 
-struct NaTabela {
-    const char* tabela;
-    const char* nome;
-};
+using NaTabela = MudancasDosPassos::NaTabela;
 
 // Tables a step creates.
 const QStringList CriadasPelosPassos = {
@@ -24,7 +18,7 @@ const QStringList CriadasPelosPassos = {
 };
 
 // Columns a step adds, by table.
-const NaTabela ColunasDosPassos[] = {
+const QList<NaTabela> ColunasDosPassos = {
     {"EmpresaUsuaria", "Vl_DespesaBoleta"},
     {"Cliente", "Ds_ObservacaoNfFatura"},
     {"NotaSaida", "Vl_BasCalIcmsST"},
@@ -140,24 +134,14 @@ const QStringList RestricoesDosPassos = {
 };
 
 // Columns a step renames, under their old names.
-struct Renomeada {
-    const char* tabela;
-    const char* nova;
-    const char* antiga;
-};
-const Renomeada Renomeadas[] = {
+const QList<MudancasDosPassos::Renomeada> Renomeadas = {
     {"ItemNotaEntrada", "No_SitTributaria", "Cd_SitTributaria"},
 };
 
 // Columns a step drops, which the catalogue no longer declares.
-struct Removida {
-    const char* tabela;
-    const char* nome;
-    TipoColuna tipo;
-};
-const QList<Removida>& removidas()
+const QList<MudancasDosPassos::Removida>& removidas()
 {
-    static const QList<Removida> lista = {
+    static const QList<MudancasDosPassos::Removida> lista = {
         {"NotaSaida", "Cd_Funcionario", Long},
         {"NotaSaida", "Vl_DesAcr", Money},
         {"NotaSaida", "FL_Fechado", Bit},
@@ -231,29 +215,7 @@ void declararLanCCFuncionario(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Funcionario", "Dt_Lancamento", "No_LancamentoCCFuncionario"});
 }
 
-const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida"};
-
-bool naLista(const auto& lista, const QString& tabela, const QString& nome)
-{
-    return std::any_of(std::begin(lista), std::end(lista), [&](const auto& e) {
-        return tabela.compare(QLatin1String(e.tabela), Qt::CaseInsensitive) == 0
-               && nome.compare(QLatin1String(e.nome), Qt::CaseInsensitive) == 0;
-    });
-}
-
-const char* nomeAntigo(const QString& tabela, const QString& coluna)
-{
-    for (const Renomeada& r : Renomeadas)
-        if (tabela == QLatin1String(r.tabela) && coluna == QLatin1String(r.nova))
-            return r.antiga;
-    return nullptr;
-}
-
-QString colunaNaVersao18(const QString& tabela, const QString& coluna)
-{
-    const char* antigo = nomeAntigo(tabela, coluna);
-    return antigo ? QString::fromLatin1(antigo) : coluna;
-}
+const QStringList EmFormaAntiga = {"Produto", "ItemCupomFiscal", "ItemNotaSaida", "LanCCFuncionario"};
 
 const char* estrangeiraNoProduto(const QString& tabela)
 {
@@ -266,76 +228,39 @@ const char* estrangeiraNoProduto(const QString& tabela)
     return nullptr;
 }
 
-bool restricaoDeUmPasso(const QString& nome)
+// The foreign key on Produto under the name the rebuild of Produto drops.
+void declararEstrangeiraNoProduto(Tabela& t)
 {
-    return RestricoesDosPassos.contains(nome, Qt::CaseInsensitive);
-}
-
-// One table of the catalogue as it stood at 18.
-void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabelasNa18)
-{
-    const QString nome = atual.nome();
-    Tabela& t = c.tabela(nome);
-    QSet<QString> colunas;
-    for (const Coluna& coluna : atual.colunas()) {
-        if (naLista(ColunasDosPassos, nome, coluna.nome))
-            continue;
-        const QString nomeNa18 = colunaNaVersao18(nome, coluna.nome);
-        colunas.insert(nomeNa18.toLower());
-        t.coluna(nomeNa18, coluna.tipo, coluna.anulavel ? Nulidade::Anulavel : Nulidade::NaoNulo, coluna.padrao);
-    }
-    for (const Removida& r : removidas())
-        if (nome == QLatin1String(r.tabela) && !colunas.contains(QString::fromLatin1(r.nome).toLower())) {
-            t.coluna(QLatin1String(r.nome), r.tipo);
-            colunas.insert(QString::fromLatin1(r.nome).toLower());
-        }
-    const auto todas = [&](const QStringList& lista) {
-        return std::all_of(lista.begin(), lista.end(), [&](const QString& c) { return colunas.contains(c.toLower()); });
-    };
-    QStringList chave;
-    for (const QString& coluna : atual.chavePrimaria()) chave << colunaNaVersao18(nome, coluna);
-    if (!chave.isEmpty())
-        t.chave(chave);
-    for (const Tabela::Indice& i : atual.indices()) {
-        if (restricaoDeUmPasso(i.nome) || !todas(i.colunas))
-            continue;
-        i.unico ? t.indiceUnico(i.nome, i.colunas) : t.indice(i.nome, i.colunas);
-    }
-    const char* noProduto = estrangeiraNoProduto(nome);
-    for (const Tabela::Estrangeira& e : atual.estrangeiras()) {
-        if (restricaoDeUmPasso(e.nome) || !todas(e.colunas) || !tabelasNa18.contains(e.tabelaPai.toLower()))
-            continue;
-        if (noProduto && e.tabelaPai.compare(QLatin1String("Produto"), Qt::CaseInsensitive) == 0)
-            continue;
-        t.estrangeira(e.nome, e.colunas, e.tabelaPai, e.colunasPai);
-    }
-    if (noProduto) {
-        const QString produto = nome == QLatin1String("Descarga")          ? QStringLiteral("Cd_ProdutoDescarga")
-                                : nome == QLatin1String("ItemNotaEntrada") ? QStringLiteral("Cd_ProdutoItem")
+    const char* noProduto = estrangeiraNoProduto(t.nome());
+    if (!noProduto)
+        return;
+    const QString produto = t.nome() == QLatin1String("Descarga")          ? QStringLiteral("Cd_ProdutoDescarga")
+                            : t.nome() == QLatin1String("ItemNotaEntrada") ? QStringLiteral("Cd_ProdutoItem")
                                                                            : QStringLiteral("Cd_Produto");
-        t.estrangeira(QLatin1String(noProduto), {"Cd_PessoaUsuaria", produto}, "Produto");
-    }
-    declararRestricoesRemovidas(t);
+    t.estrangeira(QLatin1String(noProduto), {"Cd_PessoaUsuaria", produto}, "Produto");
 }
 
 std::unique_ptr<Catalogo> montar()
 {
-    auto c = std::make_unique<Catalogo>();
-    const Catalogo& atual = Catalogo::padrao();
-    QSet<QString> tabelasNa18;
-    for (const Tabela* t : atual.ordemDeCriacao())
-        if (!CriadasPelosPassos.contains(t->nome(), Qt::CaseInsensitive))
-            tabelasNa18.insert(t->nome().toLower());
-    tabelasNa18.insert(QStringLiteral("lanccfuncionario"));
-    declararFormasAntigas(*c);
-    declararLanCCFuncionario(*c);
-    for (const Tabela* t : atual.ordemDeCriacao()) {
-        if (!tabelasNa18.contains(t->nome().toLower()) || EmFormaAntiga.contains(t->nome(), Qt::CaseInsensitive))
-            continue;
-        declararAntiga(*c, *t, tabelasNa18);
-    }
-    c->concluir();
-    return c;
+    MudancasDosPassos m;
+    m.tabelasCriadas = CriadasPelosPassos;
+    m.colunasAdicionadas = ColunasDosPassos;
+    m.restricoesAdicionadas = RestricoesDosPassos;
+    m.renomeadas = Renomeadas;
+    m.removidas = removidas();
+    m.emFormaAntiga = EmFormaAntiga;
+    m.declararFormasAntigas = [](Catalogo& c) {
+        declararFormasAntigas(c);
+        declararLanCCFuncionario(c);
+    };
+    m.estrangeiraSubstituida = [](const QString& tabela, const Tabela::Estrangeira& e) {
+        return estrangeiraNoProduto(tabela) && e.tabelaPai.compare(QLatin1String("Produto"), Qt::CaseInsensitive) == 0;
+    };
+    m.completar = [](Tabela& t) {
+        declararEstrangeiraNoProduto(t);
+        declararRestricoesRemovidas(t);
+    };
+    return catalogoAntesDosPassos(m);
 }
 
 }  // namespace

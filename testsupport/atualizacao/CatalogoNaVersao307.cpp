@@ -1,0 +1,96 @@
+#include "CatalogoNaVersao307.h"
+
+#include "Catalogo.h"
+#include "CatalogoAnterior.h"
+#include "ColunasDosItens.h"
+
+namespace teste {
+namespace {
+
+using namespace tipos;
+
+// Tables a step after 307 creates.
+const QStringList CriadasPelosPassos = {
+    "ConciliacaoEstoqueSisTubulacao",
+    "TempRelPagamento1",
+};
+
+// Columns a step after 307 adds, by table.
+const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
+    {"Despesa", "Dt_Inclusao"},
+    {"Lmc", "Ds_Observacao1"},
+    {"Lmc", "Ds_Observacao2"},
+    {"Lmc", "Ds_Observacao3"},
+    {"Lmc", "Ds_Observacao4"},
+    {"Lmc", "Ds_Observacao5"},
+    {"ItemNotaSaida", "Vl_IcmsStAnterior"},
+    {"ItemNotaSaida", "Vl_BaseCalculoIcmsStAnterior"},
+    {"NotaSaida", "Ic_DestacadoIcmsST"},
+    {"ConsultaCheque", "No_TipoConsulta0"},
+    {"ConsultaCheque", "No_TipoConsulta1"},
+    {"TipoRecebimento", "Ic_ExigirRecebimentoMesmoValorCompra"},
+    {"TipoRecebimento", "Vl_AdmitidoDiferencaValorCompraERecebimento"},
+    {"ItemCupomFiscal", "Vl_AltFinalCupom"},
+    {"LanCcBancaria", "Ds_Historico"},
+};
+
+// Indexes and foreign keys a step after 307 adds, by name.
+const QStringList RestricoesDosPassos = {
+    "CupomFiscal_11",
+};
+
+// Columns a step widens, in their former type.
+const QList<MudancasDosPassos::Removida> TiposAnteriores = {
+    {"ItemDespesa", "Nm_HistoricoComplementar", VarChar(60)},
+    {"LanCaixaGeral", "Ds_Historico", VarChar(60)},
+};
+
+const QList<MudancasDosPassos::ChaveAnterior> ChavesAnteriores = {
+    {"LanCaixaGeral", {"Cd_PessoaUsuaria", "Dt_Lancamento", "No_LancamentoCaixaGeral"}},
+};
+
+// The purchase-invoice items before their rebuild: the same columns and
+// foreign keys, none of its indexes.
+void declararFormasAntigas(Catalogo& c)
+{
+    Tabela& item = c.tabela("ItemNotaEntrada");
+    colunasDoItemDaNotaEntrada(item);
+    estrangeirasDoItemDaNotaEntrada(item);
+}
+
+// A payment by cash named its entry by the cash book's former key.
+bool estrangeiraSubstituida(const QString& tabela, const Tabela::Estrangeira& e)
+{
+    return tabela == QLatin1String("PagamentoPorCaixa") && e.nome == QLatin1String("R_255");
+}
+
+void completar(Tabela& t)
+{
+    if (t.nome() == QLatin1String("PagamentoPorCaixa"))
+        t.estrangeira("R_255", {"Cd_PessoaUsuaria", "Dt_Lancamento", "No_LancamentoCaixaGeral"}, "LanCaixaGeral");
+}
+
+std::unique_ptr<Catalogo> montar()
+{
+    MudancasDosPassos m;
+    m.tabelasCriadas = CriadasPelosPassos;
+    m.colunasAdicionadas = ColunasDosPassos;
+    m.restricoesAdicionadas = RestricoesDosPassos;
+    m.tiposAnteriores = TiposAnteriores;
+    m.chavesAnteriores = ChavesAnteriores;
+    m.emFormaAntiga = {"ItemNotaEntrada"};
+    m.declararFormasAntigas = declararFormasAntigas;
+    m.estrangeiraSubstituida = estrangeiraSubstituida;
+    m.completar = completar;
+    return catalogoAntesDosPassos(m);
+}
+
+}  // namespace
+
+const Catalogo& catalogoNaVersao307()
+{
+    static const std::unique_ptr<Catalogo> catalogo = montar();
+    return *catalogo;
+}
+
+}  // namespace teste
