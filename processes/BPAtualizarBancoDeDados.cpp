@@ -326,6 +326,18 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {372, &BPAtualizarBancoDeDados::AtualizarVersao373},
         {373, &BPAtualizarBancoDeDados::AtualizarVersao374},
         {376, &BPAtualizarBancoDeDados::AtualizarVersao377},
+        {378, &BPAtualizarBancoDeDados::AtualizarVersao379},
+        {382, &BPAtualizarBancoDeDados::AtualizarVersao383},
+        {383, &BPAtualizarBancoDeDados::AtualizarVersao384},
+        {386, &BPAtualizarBancoDeDados::AtualizarVersao387},
+        {388, &BPAtualizarBancoDeDados::AtualizarVersao389},
+        {394, &BPAtualizarBancoDeDados::AtualizarVersao395},
+        {397, &BPAtualizarBancoDeDados::AtualizarVersao398},
+        {400, &BPAtualizarBancoDeDados::AtualizarVersao401},
+        {402, &BPAtualizarBancoDeDados::AtualizarVersao403},
+        {403, &BPAtualizarBancoDeDados::AtualizarVersao404},
+        {414, &BPAtualizarBancoDeDados::AtualizarVersao415},
+        {416, &BPAtualizarBancoDeDados::AtualizarVersao417},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

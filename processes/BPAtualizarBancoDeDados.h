@@ -111,6 +111,18 @@ private:
     void AtualizarVersao373();
     void AtualizarVersao374();
     void AtualizarVersao377();
+    void AtualizarVersao379();
+    void AtualizarVersao383();
+    void AtualizarVersao384();
+    void AtualizarVersao387();
+    void AtualizarVersao389();
+    void AtualizarVersao395();
+    void AtualizarVersao398();
+    void AtualizarVersao401();
+    void AtualizarVersao403();
+    void AtualizarVersao404();
+    void AtualizarVersao415();
+    void AtualizarVersao417();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
 #include "BPAtualizarBancoDeDados.h"
+#include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "CatalogoNaVersao18.h"
 #include "CatalogoNaVersao307.h"
@@ -98,6 +99,7 @@ const BancoDeTeste& guardado(int32_t versao)
         copiarBanco(guardado(partida), *novo);
         BOSistema sistema;
         novo->apontar(sistema.ObVO());
+        const CaixaQueAnota caixasDoCaminho;
         atualizarAte(sistema, versao);
     }
     return *bancos.emplace(versao, std::move(novo)).first->second;

@@ -14,7 +14,7 @@ namespace teste {
 // (catalogoNaVersao18, catalogoNaVersao307) with its version row and the
 // user company 1 with its person row, as a new database holds them; at a
 // later version what the upgrade's driver makes of the nearest recorded one
-// below it up to there. Each version is made once per engine and test run
+// below it up to there, its boxes answered. Each version is made once per engine and test run
 // and kept (an SQLite file, a PostgreSQL template database); every object
 // gets a database of its own copied from it.
 class BancoNaVersao {

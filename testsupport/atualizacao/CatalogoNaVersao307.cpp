@@ -13,6 +13,12 @@ using namespace tipos;
 const QStringList CriadasPelosPassos = {
     "ConciliacaoEstoqueSisTubulacao",
     "TempRelPagamento1",
+    "TempRelRecebimento4",
+    "TempRelCaixa14",
+    "TipoDivergenciaCaixa",
+    "DivergenciaCaixa",
+    "TempContaAReceber10",
+    "ParametroLmc",
 };
 
 // Columns a step after 307 adds, by table.
@@ -32,6 +38,18 @@ const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
     {"TipoRecebimento", "Vl_AdmitidoDiferencaValorCompraERecebimento"},
     {"ItemCupomFiscal", "Vl_AltFinalCupom"},
     {"LanCcBancaria", "Ds_Historico"},
+    {"EmpresaUsuaria", "No_TipoImpressaoBoleta"},
+    {"EmpresaUsuaria", "Cd_BancoEmissaoBoleta"},
+    {"Lmc", "Ds_Precos"},
+    {"Bomba", "Qt_LitrosReinicioAutomacao"},
+    {"Bomba", "Qt_ReinicioAutomacao"},
+    {"ConsultaCheque", "Ic_LiberadoComRestricoes"},
+    {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMinima"},
+    {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMaxima"},
+    {"EmpresaUsuaria", "Ic_LancarInadiplenciaPerdidaNoFechamentoDiario"},
+    {"Caixa", "Vl_OutrosDebitos"},
+    {"Caixa", "Vl_OutrosCreditos"},
+    {"ECF", "Qt_ViasBobinaECF"},
 };
 
 // Indexes and foreign keys a step after 307 adds, by name.
