@@ -338,6 +338,17 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {403, &BPAtualizarBancoDeDados::AtualizarVersao404},
         {414, &BPAtualizarBancoDeDados::AtualizarVersao415},
         {416, &BPAtualizarBancoDeDados::AtualizarVersao417},
+        {422, &BPAtualizarBancoDeDados::AtualizarVersao423},
+        {423, &BPAtualizarBancoDeDados::AtualizarVersao424},
+        {428, &BPAtualizarBancoDeDados::AtualizarVersao429},
+        {430, &BPAtualizarBancoDeDados::AtualizarVersao431},
+        {432, &BPAtualizarBancoDeDados::AtualizarVersao433},
+        {435, &BPAtualizarBancoDeDados::AtualizarVersao436},
+        {436, &BPAtualizarBancoDeDados::AtualizarVersao437},
+        {437, &BPAtualizarBancoDeDados::AtualizarVersao438},
+        {439, &BPAtualizarBancoDeDados::AtualizarVersao440},
+        {440, &BPAtualizarBancoDeDados::AtualizarVersao441},
+        {444, &BPAtualizarBancoDeDados::AtualizarVersao445},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -123,6 +123,17 @@ private:
     void AtualizarVersao404();
     void AtualizarVersao415();
     void AtualizarVersao417();
+    void AtualizarVersao423();
+    void AtualizarVersao424();
+    void AtualizarVersao429();
+    void AtualizarVersao431();
+    void AtualizarVersao433();
+    void AtualizarVersao436();
+    void AtualizarVersao437();
+    void AtualizarVersao438();
+    void AtualizarVersao440();
+    void AtualizarVersao441();
+    void AtualizarVersao445();
 
     BOSistema* m_sistema = nullptr;
 };

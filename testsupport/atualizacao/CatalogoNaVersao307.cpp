@@ -19,6 +19,9 @@ const QStringList CriadasPelosPassos = {
     "DivergenciaCaixa",
     "TempContaAReceber10",
     "ParametroLmc",
+    "GrupoNBM",
+    "LayoutCheque",
+    "TempRelProduto5",
 };
 
 // Columns a step after 307 adds, by table.
@@ -50,6 +53,16 @@ const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
     {"Caixa", "Vl_OutrosDebitos"},
     {"Caixa", "Vl_OutrosCreditos"},
     {"ECF", "Qt_ViasBobinaECF"},
+    {"Produto", "Cd_GrupoNBM"},
+    {"EmpresaUsuaria", "Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral"},
+    {"LanCaixaGeral", "Ic_LancamentoFeitoPeloSistema"},
+    {"LanCaixaGeral", "Cd_Caixa"},
+    {"EmpresaUsuaria", "Ic_AceitarClienteSemCpfOuCnpj"},
+    {"EmpresaUsuaria", "Vl_ContaAReceberAbaixoDesteDeveraCobrarDespesaBoleta"},
+    {"TipoLanCCBancaria", "Fl_PermitirFavorecido"},
+    {"LanCcBancaria", "Nm_Favorecido"},
+    {"EmpresaUsuaria", "Ic_ExigirHodometroNaVenda"},
+    {"NotaSaida", "Vl_Frete"},
 };
 
 // Indexes and foreign keys a step after 307 adds, by name.
