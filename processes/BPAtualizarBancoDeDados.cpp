@@ -349,6 +349,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {439, &BPAtualizarBancoDeDados::AtualizarVersao440},
         {440, &BPAtualizarBancoDeDados::AtualizarVersao441},
         {444, &BPAtualizarBancoDeDados::AtualizarVersao445},
+        {450, &BPAtualizarBancoDeDados::AtualizarVersao451},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

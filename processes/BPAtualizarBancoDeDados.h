@@ -134,6 +134,7 @@ private:
     void AtualizarVersao440();
     void AtualizarVersao441();
     void AtualizarVersao445();
+    void AtualizarVersao451();
 
     BOSistema* m_sistema = nullptr;
 };

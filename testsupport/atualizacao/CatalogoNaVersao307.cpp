@@ -22,6 +22,8 @@ const QStringList CriadasPelosPassos = {
     "GrupoNBM",
     "LayoutCheque",
     "TempRelProduto5",
+    "LayOutNotaFiscalSaida",
+    "LayOutCamposNotaFiscalSaida",
 };
 
 // Columns a step after 307 adds, by table.
