@@ -350,6 +350,12 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {440, &BPAtualizarBancoDeDados::AtualizarVersao441},
         {444, &BPAtualizarBancoDeDados::AtualizarVersao445},
         {450, &BPAtualizarBancoDeDados::AtualizarVersao451},
+        {452, &BPAtualizarBancoDeDados::AtualizarVersao453},
+        {458, &BPAtualizarBancoDeDados::AtualizarVersao459},
+        {461, &BPAtualizarBancoDeDados::AtualizarVersao462},
+        {462, &BPAtualizarBancoDeDados::AtualizarVersao463},
+        {463, &BPAtualizarBancoDeDados::AtualizarVersao464},
+        {464, &BPAtualizarBancoDeDados::AtualizarVersao465},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

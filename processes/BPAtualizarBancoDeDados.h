@@ -135,6 +135,12 @@ private:
     void AtualizarVersao441();
     void AtualizarVersao445();
     void AtualizarVersao451();
+    void AtualizarVersao453();
+    void AtualizarVersao459();
+    void AtualizarVersao462();
+    void AtualizarVersao463();
+    void AtualizarVersao464();
+    void AtualizarVersao465();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -24,6 +24,8 @@ const QStringList CriadasPelosPassos = {
     "TempRelProduto5",
     "LayOutNotaFiscalSaida",
     "LayOutCamposNotaFiscalSaida",
+    "ReducaoZ",
+    "LogDocumentoEmitidoECF",
 };
 
 // Columns a step after 307 adds, by table.
@@ -65,17 +67,35 @@ const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
     {"LanCcBancaria", "Nm_Favorecido"},
     {"EmpresaUsuaria", "Ic_ExigirHodometroNaVenda"},
     {"NotaSaida", "Vl_Frete"},
+    {"Empenho", "Ds_IdentificadorEmpenhoNaVenda"},
+    {"CupomFiscal", "Id_Empenho"},
+    {"Pessoa", "Cd_IMunicipal"},
+    {"Produto", "Ds_CalculoValorTotal"},
+    {"Produto", "No_CalculoValorTotal"},
+    {"ECF", "No_SerieCriptografadaBLOWFISH"},
+    {"MapaResumoECF", "No_ContadorReinicioDeOperacao"},
+    {"MapaResumoECF", "Dt_EmissaoReducaoZ"},
+    {"MapaResumoECF", "No_OrdemUsuario"},
+    {"CupomFiscal", "Ic_Excluido"},
+    {"ItemCupomFiscal", "Ic_Excluido"},
+    {"CupomFiscal", "Dt_Conclusao"},
 };
 
 // Indexes and foreign keys a step after 307 adds, by name.
 const QStringList RestricoesDosPassos = {
-    "CupomFiscal_11",
+    "CupomFiscal_11", "Abastecimento_06", "Abastecimento_07", "Abastecimento_08", "Abastecimento_09",
+    "Abastecimento_10", "Abastecimento_11", "Cardex_04", "Cardex_05", "Cardex_06", "Cardex_07", "Cardex_08",
+    "Cardex_09", "Cardex_10", "ItemNotaSaida_01", "CupomFiscal_12", "CupomFiscal_13", "CupomFiscal_14",
+    "CupomFiscal_15", "CupomFiscal_16", "CupomFiscal_17", "CupomFiscal_18", "CupomFiscal_19", "CupomFiscal_20",
+    "Recebimento_02", "Recebimento_03", "Recebimento_04", "Recebimento_05", "Recebimento_06",
+    "ItemCupomFiscal_01", "ItemCupomFiscal_02", "R_303",
 };
 
 // Columns a step widens, in their former type.
 const QList<MudancasDosPassos::Removida> TiposAnteriores = {
     {"ItemDespesa", "Nm_HistoricoComplementar", VarChar(60)},
     {"LanCaixaGeral", "Ds_Historico", VarChar(60)},
+    {"EmpresaUsuaria", "Ds_MensagemZAV", VarChar(50)},
 };
 
 const QList<MudancasDosPassos::ChaveAnterior> ChavesAnteriores = {
