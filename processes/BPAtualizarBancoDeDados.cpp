@@ -356,6 +356,17 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {462, &BPAtualizarBancoDeDados::AtualizarVersao463},
         {463, &BPAtualizarBancoDeDados::AtualizarVersao464},
         {464, &BPAtualizarBancoDeDados::AtualizarVersao465},
+        {465, &BPAtualizarBancoDeDados::AtualizarVersao466},
+        {466, &BPAtualizarBancoDeDados::AtualizarVersao467},
+        {467, &BPAtualizarBancoDeDados::AtualizarVersao468},
+        {468, &BPAtualizarBancoDeDados::AtualizarVersao469},
+        {469, &BPAtualizarBancoDeDados::AtualizarVersao470},
+        {470, &BPAtualizarBancoDeDados::AtualizarVersao471},
+        {472, &BPAtualizarBancoDeDados::AtualizarVersao473},
+        {474, &BPAtualizarBancoDeDados::AtualizarVersao475},
+        {475, &BPAtualizarBancoDeDados::AtualizarVersao476},
+        {476, &BPAtualizarBancoDeDados::AtualizarVersao477},
+        {499, &BPAtualizarBancoDeDados::AtualizarVersao500},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -141,6 +141,17 @@ private:
     void AtualizarVersao463();
     void AtualizarVersao464();
     void AtualizarVersao465();
+    void AtualizarVersao466();
+    void AtualizarVersao467();
+    void AtualizarVersao468();
+    void AtualizarVersao469();
+    void AtualizarVersao470();
+    void AtualizarVersao471();
+    void AtualizarVersao473();
+    void AtualizarVersao475();
+    void AtualizarVersao476();
+    void AtualizarVersao477();
+    void AtualizarVersao500();
 
     BOSistema* m_sistema = nullptr;
 };

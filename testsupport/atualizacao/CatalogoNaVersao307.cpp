@@ -26,6 +26,8 @@ const QStringList CriadasPelosPassos = {
     "LayOutCamposNotaFiscalSaida",
     "ReducaoZ",
     "LogDocumentoEmitidoECF",
+    "IdentificacaoECF",
+    "ZAV",
 };
 
 // Columns a step after 307 adds, by table.
@@ -79,6 +81,21 @@ const QList<MudancasDosPassos::NaTabela> ColunasDosPassos = {
     {"CupomFiscal", "Ic_Excluido"},
     {"ItemCupomFiscal", "Ic_Excluido"},
     {"CupomFiscal", "Dt_Conclusao"},
+    {"Bomba", "Ds_Bomba"},
+    {"Bomba", "Ds_Bico"},
+    {"Produto", "No_TipoProducao"},
+    {"EmpresaUsuaria", "Ic_FazerSangriaDeDinheiroPorLancamento"},
+    {"EmpresaUsuaria", "Ic_ConfirmarDiferencaGtEcfEmCupons"},
+    {"ECF", "Ds_GTotalCriptografado"},
+    {"ECF", "Ic_ImprimirNomeCnpjEnderecoFinalCupom"},
+    {"ECF", "Ds_DataUsuarioCriptografado"},
+    {"ECF", "Ds_DataSWBasicoCriptografado"},
+    {"ECF", "Ds_MFAdicionalCriptografado"},
+    {"ECF", "Ds_VersaoSoftwareBasicoCriptografado"},
+    {"AutomacaoBomba", "Ic_GerarAbastecimentoDasDiferencasDeEncerrante"},
+    {"CupomFiscal", "Vl_NaoTributadoICMS"},
+    {"CupomFiscal", "No_ContadorCupomFiscal"},
+    {"ConPag", "Qt_DiasPrazo"},
 };
 
 // Indexes and foreign keys a step after 307 adds, by name.
@@ -88,7 +105,9 @@ const QStringList RestricoesDosPassos = {
     "Cardex_09", "Cardex_10", "ItemNotaSaida_01", "CupomFiscal_12", "CupomFiscal_13", "CupomFiscal_14",
     "CupomFiscal_15", "CupomFiscal_16", "CupomFiscal_17", "CupomFiscal_18", "CupomFiscal_19", "CupomFiscal_20",
     "Recebimento_02", "Recebimento_03", "Recebimento_04", "Recebimento_05", "Recebimento_06",
-    "ItemCupomFiscal_01", "ItemCupomFiscal_02", "R_303",
+    "ItemCupomFiscal_01", "ItemCupomFiscal_02", "R_303", "EstoqueConsolidado_01", "NotaEntrada_03",
+    "ItemNotaEntrada_02", "ItemNotaSaida_02", "ItemCupomFiscal_03", "ItemCupomFiscal_04", "CupomFiscal_21",
+    "ItemCupomFiscal_05", "Abastecimento_12", "ItemCupomFiscal_06",
 };
 
 // Columns a step widens, in their former type.
@@ -96,6 +115,7 @@ const QList<MudancasDosPassos::Removida> TiposAnteriores = {
     {"ItemDespesa", "Nm_HistoricoComplementar", VarChar(60)},
     {"LanCaixaGeral", "Ds_Historico", VarChar(60)},
     {"EmpresaUsuaria", "Ds_MensagemZAV", VarChar(50)},
+    {"Pessoa", "Ds_Complemento", VarChar(40)},
 };
 
 const QList<MudancasDosPassos::ChaveAnterior> ChavesAnteriores = {
