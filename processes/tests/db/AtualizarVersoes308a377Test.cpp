@@ -52,33 +52,20 @@ TEST_F(AtualizarVersoes308a377, ColunasEValoresDasLinhasAnteriores)
     });
     atualizarAte(377);
     EXPECT_EQ(versao(), 377);
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-        const char* valor;
-    } casos[] = {
-        {"Despesa", "Dt_Inclusao", DateTime, "02/04/2009 10:30:00"},
-        {"Lmc", "Ds_Observacao1", VarChar(50), "NULL"},
-        {"Lmc", "Ds_Observacao5", VarChar(50), "NULL"},
-        {"ItemNotaSaida", "Vl_IcmsStAnterior", Money, "0"},
-        {"ItemNotaSaida", "Vl_BaseCalculoIcmsStAnterior", Money, "0"},
-        {"NotaSaida", "Ic_DestacadoIcmsST", Integer, "0"},
-        {"ConsultaCheque", "No_TipoConsulta0", Long, "NULL"},
-        {"ConsultaCheque", "No_TipoConsulta1", Long, "NULL"},
-        {"TipoRecebimento", "Ic_ExigirRecebimentoMesmoValorCompra", Bit, "False"},
-        {"TipoRecebimento", "Vl_AdmitidoDiferencaValorCompraERecebimento", Money, "0"},
-        {"ItemCupomFiscal", "Vl_AltFinalCupom", Money, "NULL"},
-        {"LanCcBancaria", "Ds_Historico", VarChar(200), "NULL"},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tabela) + "." + caso.coluna);
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(caso.tabela)), QLatin1String(caso.coluna)),
-                  tipoNoMotor(conexao().motor(), caso.tipo));
-        EXPECT_EQ(
-            linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(caso.coluna), QLatin1String(caso.tabela))),
-            QStringList{QLatin1String(caso.valor)});
-    }
+    conferirColunas({
+        {"Despesa", "Dt_Inclusao", DateTime, {"02/04/2009 10:30:00"}},
+        {"Lmc", "Ds_Observacao1", VarChar(50), {"NULL"}},
+        {"Lmc", "Ds_Observacao5", VarChar(50), {"NULL"}},
+        {"ItemNotaSaida", "Vl_IcmsStAnterior", Money, {"0"}},
+        {"ItemNotaSaida", "Vl_BaseCalculoIcmsStAnterior", Money, {"0"}},
+        {"NotaSaida", "Ic_DestacadoIcmsST", Integer, {"0"}},
+        {"ConsultaCheque", "No_TipoConsulta0", Long, {"NULL"}},
+        {"ConsultaCheque", "No_TipoConsulta1", Long, {"NULL"}},
+        {"TipoRecebimento", "Ic_ExigirRecebimentoMesmoValorCompra", Bit, {"False"}},
+        {"TipoRecebimento", "Vl_AdmitidoDiferencaValorCompraERecebimento", Money, {"0"}},
+        {"ItemCupomFiscal", "Vl_AltFinalCupom", Money, {"NULL"}},
+        {"LanCcBancaria", "Ds_Historico", VarChar(200), {"NULL"}},
+    });
     const QString inicio = QStringLiteral(
         "Será iniciado atualização da estrutura do banco de dados versão %1, esse processo poderá demorar alguns "
         "minutos");
@@ -182,9 +169,8 @@ TEST_F(AtualizarVersoes308a377, HistoricosAlargadosInteiros)
         GTEST_SKIP() << "banco de teste indisponivel";
     const QString historico = QStringLiteral("H").repeated(59) + QStringLiteral("Z");
     semVerificar({
-        QStringLiteral(
-            "INSERT INTO ItemDespesa (Cd_SeqDespesa, No_ItemDespesa, Nm_HistoricoComplementar) "
-            "VALUES (1, 1, '%1')")
+        QStringLiteral("INSERT INTO ItemDespesa (Cd_SeqDespesa, No_ItemDespesa, Nm_HistoricoComplementar) "
+                       "VALUES (1, 1, '%1')")
             .arg(historico),
         QStringLiteral("INSERT INTO LanCaixaGeral (Cd_PessoaUsuaria, No_LancamentoCaixaGeral, Dt_Lancamento, "
                        "Ds_Historico) VALUES (1, 1, '2009-04-02 00:00:00', '%1')")

@@ -26,32 +26,19 @@ TEST_F(AtualizarVersoes379a417, ColunasEValoresDasLinhasAnteriores)
     });
     atualizarAte(417);
     EXPECT_EQ(versao(), 417);
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-        const char* valor;
-    } casos[] = {
-        {"EmpresaUsuaria", "No_TipoImpressaoBoleta", Integer, "NULL"},
-        {"EmpresaUsuaria", "Cd_BancoEmissaoBoleta", Integer, "NULL"},
-        {"Lmc", "Ds_Precos", VarChar(20), ""},
-        {"Bomba", "Qt_LitrosReinicioAutomacao", Long, "0"},
-        {"Bomba", "Qt_ReinicioAutomacao", Long, "0"},
-        {"ConsultaCheque", "Ic_LiberadoComRestricoes", Bit, "NULL"},
-        {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMinima", Money, "0,7"},
-        {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMaxima", Money, "5"},
-        {"EmpresaUsuaria", "Ic_LancarInadiplenciaPerdidaNoFechamentoDiario", Bit, "True"},
-        {"Caixa", "Vl_OutrosDebitos", Money, "0"},
-        {"Caixa", "Vl_OutrosCreditos", Money, "0"},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tabela) + "." + caso.coluna);
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(caso.tabela)), QLatin1String(caso.coluna)),
-                  tipoNoMotor(conexao().motor(), caso.tipo));
-        EXPECT_EQ(
-            linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(caso.coluna), QLatin1String(caso.tabela))),
-            QStringList{QLatin1String(caso.valor)});
-    }
+    conferirColunas({
+        {"EmpresaUsuaria", "No_TipoImpressaoBoleta", Integer, {"NULL"}},
+        {"EmpresaUsuaria", "Cd_BancoEmissaoBoleta", Integer, {"NULL"}},
+        {"Lmc", "Ds_Precos", VarChar(20), {""}},
+        {"Bomba", "Qt_LitrosReinicioAutomacao", Long, {"0"}},
+        {"Bomba", "Qt_ReinicioAutomacao", Long, {"0"}},
+        {"ConsultaCheque", "Ic_LiberadoComRestricoes", Bit, {"NULL"}},
+        {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMinima", Money, {"0,7"}},
+        {"EmpresaUsuaria", "Tx_MargemTransferenciaEmbalagemMaxima", Money, {"5"}},
+        {"EmpresaUsuaria", "Ic_LancarInadiplenciaPerdidaNoFechamentoDiario", Bit, {"True"}},
+        {"Caixa", "Vl_OutrosDebitos", Money, {"0"}},
+        {"Caixa", "Vl_OutrosCreditos", Money, {"0"}},
+    });
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM EmpresaUsuaria "
                                     "WHERE Ic_LancarInadiplenciaPerdidaNoFechamentoDiario = 1")),
               QStringList{"1"});

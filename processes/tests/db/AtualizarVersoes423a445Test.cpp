@@ -26,12 +26,7 @@ TEST_F(AtualizarVersoes423a445, ColunasEValoresDasLinhasAnteriores)
     });
     atualizarAte(445);
     EXPECT_EQ(versao(), 445);
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-        QStringList valores;
-    } casos[] = {
+    conferirColunas({
         {"Produto", "Cd_GrupoNBM", Long, {"NULL"}},
         {"EmpresaUsuaria", "Ic_LancarRecebimentosCaixaDeVendasNoCaixaGeral", Bit, {"NULL"}},
         {"LanCaixaGeral", "Ic_LancamentoFeitoPeloSistema", Bit, {"False"}},
@@ -43,18 +38,7 @@ TEST_F(AtualizarVersoes423a445, ColunasEValoresDasLinhasAnteriores)
         {"Funcionario", "Cd_Conta", VarChar(20), {"000045678-90", "NULL"}},
         {"EmpresaUsuaria", "Ic_ExigirHodometroNaVenda", Bit, {"True"}},
         {"NotaSaida", "Vl_Frete", Money, {"NULL"}},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tabela) + "." + caso.coluna);
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(caso.tabela)), QLatin1String(caso.coluna)),
-                  tipoNoMotor(conexao().motor(), caso.tipo));
-        QStringList lidos =
-            linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(caso.coluna), QLatin1String(caso.tabela)));
-        QStringList esperados = caso.valores;
-        lidos.sort();
-        esperados.sort();
-        EXPECT_EQ(lidos, esperados);
-    }
+    });
     const auto funcionario = tabela(QStringLiteral("Funcionario"));
     EXPECT_FALSE(funcionario->temColuna(QStringLiteral("Cd_Agencia2")));
     const auto caixa = tabela(QStringLiteral("LanCaixaGeral"));

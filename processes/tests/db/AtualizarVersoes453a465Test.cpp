@@ -43,36 +43,21 @@ TEST_F(AtualizarVersoes453a465, ColunasEValoresDasLinhasAnteriores)
     });
     atualizarAte(465);
     EXPECT_EQ(versao(), 465);
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-        QString valor;
-    } casos[] = {
-        {"Empenho", "Ds_IdentificadorEmpenhoNaVenda", VarChar(20), "NULL"},
-        {"CupomFiscal", "Id_Empenho", VarChar(18), "NULL"},
-        {"Pessoa", "Cd_IMunicipal", VarChar(14), "NULL"},
-        {"Produto", "Ds_CalculoValorTotal", Char(1), "NULL"},
-        {"Produto", "No_CalculoValorTotal", Byte, "1"},
-        {"ECF", "No_SerieCriptografadaBLOWFISH", VarChar(150), "NULL"},
-        {"EmpresaUsuaria", "Ds_MensagemZAV", VarChar(90), mensagem},
+    conferirColunas({
+        {"Empenho", "Ds_IdentificadorEmpenhoNaVenda", VarChar(20), {"NULL"}},
+        {"CupomFiscal", "Id_Empenho", VarChar(18), {"NULL"}},
+        {"Pessoa", "Cd_IMunicipal", VarChar(14), {"NULL"}},
+        {"Produto", "Ds_CalculoValorTotal", Char(1), {"NULL"}},
+        {"Produto", "No_CalculoValorTotal", Byte, {"1"}},
+        {"ECF", "No_SerieCriptografadaBLOWFISH", VarChar(150), {"NULL"}},
+        {"EmpresaUsuaria", "Ds_MensagemZAV", VarChar(90), {mensagem}},
         {"MapaResumoECF", "No_ContadorReinicioDeOperacao", Long, {}},
         {"MapaResumoECF", "Dt_EmissaoReducaoZ", DateTime, {}},
         {"MapaResumoECF", "No_OrdemUsuario", Long, {}},
-        {"CupomFiscal", "Ic_Excluido", Bit, "False"},
-        {"ItemCupomFiscal", "Ic_Excluido", Bit, "False"},
-        {"CupomFiscal", "Dt_Conclusao", DateTime, "NULL"},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tabela) + "." + caso.coluna);
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(caso.tabela)), QLatin1String(caso.coluna)),
-                  tipoNoMotor(conexao().motor(), caso.tipo));
-        if (!caso.valor.isEmpty()) {
-            EXPECT_EQ(
-                linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(caso.coluna), QLatin1String(caso.tabela))),
-                QStringList{caso.valor});
-        }
-    }
+        {"CupomFiscal", "Ic_Excluido", Bit, {"False"}},
+        {"ItemCupomFiscal", "Ic_Excluido", Bit, {"False"}},
+        {"CupomFiscal", "Dt_Conclusao", DateTime, {"NULL"}},
+    });
     EXPECT_TRUE(tabela(QStringLiteral("CupomFiscal"))->coluna(QStringLiteral("Ic_Excluido"))->naoNulo);
     EXPECT_EQ(caixas.textos, QStringList{"Serão criados novos indices no banco de dados, esse processo pode demorar "
                                          "alguns minutos"});

@@ -40,12 +40,7 @@ TEST_F(AtualizarVersoes466a500, ColunasEValoresDasLinhasAnteriores)
     semVerificar({"UPDATE ReducaoZ SET Ds_VersaoSoftwareBasicoECF = '010203'"});
     atualizarAte(501);
     EXPECT_EQ(versao(), 501);
-    const struct {
-        const char* tabela;
-        const char* coluna;
-        TipoColuna tipo;
-        QStringList valores;
-    } casos[] = {
+    conferirColunas({
         {"LogDocumentoEmitidoECF", "No_ContadorGNF", Long, {"NULL"}},
         {"LogDocumentoEmitidoECF", "Dt_Fim", DateTime, {"02/04/2009"}},
         {"LogDocumentoEmitidoECF", "Ic_Sangria", Bit, {"False"}},
@@ -66,16 +61,7 @@ TEST_F(AtualizarVersoes466a500, ColunasEValoresDasLinhasAnteriores)
         {"CupomFiscal", "No_ContadorCupomFiscal", Long, {"0"}},
         {"ConPag", "Qt_DiasPrazo", Long, {"0"}},
         {"Lmc", "Ds_Precos", VarChar(40), {precos}},
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(std::string(caso.tabela) + "." + caso.coluna);
-        EXPECT_EQ(tipoDe(tabela(QLatin1String(caso.tabela)), QLatin1String(caso.coluna)),
-                  tipoNoMotor(conexao().motor(), caso.tipo));
-        QStringList lidos =
-            linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(caso.coluna), QLatin1String(caso.tabela)));
-        lidos.sort();
-        EXPECT_EQ(lidos, caso.valores);
-    }
+    });
     // A logged document without its end is refused.
     EXPECT_THROW(executar(QStringLiteral("INSERT INTO LogDocumentoEmitidoECF (Cd_PessoaUsuaria, No_Impressora, "
                                          "Dt_Emissao, No_COO, Ds_TipoDocumento, Dt_Inicio) "

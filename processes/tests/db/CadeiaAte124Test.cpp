@@ -194,11 +194,7 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate124ComparadaComOCatalogo)
         GTEST_SKIP() << "banco de teste indisponivel";
     atualizarAte(124);
     EXPECT_EQ(versao(), 124);
-    sistema->AbrirConexao(QStringLiteral("Teste"));
-    const QStringList diferencas = EsquemaNoBanco::diferencas(
-        EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
-    sistema->FecharConexao(QStringLiteral("Teste"));
-    for (const QString& linha : diferencas)
+    for (const QString& linha : diferencasDoCatalogo())
         EXPECT_TRUE(permitidas().contains(linha)) << linha.toStdString();
 }
 

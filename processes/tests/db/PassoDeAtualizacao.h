@@ -18,6 +18,21 @@
 #include <memory>
 #include <optional>
 
+// The engine's type text for a catalogue kind.
+inline QString tipoNoMotor(db::Motor motor, TipoColuna tipo)
+{
+    Tabela t(QStringLiteral("Tipo"));
+    t.coluna(QStringLiteral("Coluna"), tipo);
+    return FormaDaTabela::daDeclaracao(t, motor).colunas.value(0).tipo;
+}
+
+// The type an engine holds a column in, "" when the table lacks it.
+inline QString tipoDe(const std::optional<FormaDaTabela>& tabela, const QString& coluna)
+{
+    const FormaDaTabela::Coluna* c = tabela ? tabela->coluna(coluna) : nullptr;
+    return c ? c->tipo : QString();
+}
+
 // A step's test: a database at the step's own stored version, the system
 // record on it and the plain statements a case writes its rows with.
 class PassoDeAtualizacao : public ::testing::Test {
@@ -95,6 +110,38 @@ protected:
         return forma;
     }
     int32_t versao() { return linhas(QStringLiteral("SELECT No_VersaoBD FROM Parametro")).value(0).toInt(); }
+    // A column a step adds or changes: its type, and the values the rows
+    // stored before the step hold in it (in any order; none read when empty).
+    struct ColunaDoPasso {
+        const char* tabela;
+        const char* coluna;
+        TipoColuna tipo;
+        QStringList valores;
+    };
+    void conferirColunas(std::initializer_list<ColunaDoPasso> colunas)
+    {
+        for (const ColunaDoPasso& c : colunas) {
+            SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna);
+            EXPECT_EQ(tipoDe(tabela(QLatin1String(c.tabela)), QLatin1String(c.coluna)), tipoNoMotor(conexao().motor(), c.tipo));
+            if (c.valores.isEmpty())
+                continue;
+            QStringList lidos =
+                linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.coluna), QLatin1String(c.tabela)));
+            QStringList esperados = c.valores;
+            lidos.sort();
+            esperados.sort();
+            EXPECT_EQ(lidos, esperados);
+        }
+    }
+    // Every difference between the database's schema and the catalogue's.
+    QStringList diferencasDoCatalogo()
+    {
+        sistema->AbrirConexao(Rotulo);
+        const QStringList diferencas = EsquemaNoBanco::diferencas(
+            EsquemaNoBanco::ler(conexao()), EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor()));
+        sistema->FecharConexao(Rotulo);
+        return diferencas;
+    }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
 
     teste::PastaDeProgramaTemporaria pasta;
@@ -118,17 +165,3 @@ inline QStringList minusculas(QStringList nomes)
     return nomes;
 }
 
-// The engine's type text for a catalogue kind.
-inline QString tipoNoMotor(db::Motor motor, TipoColuna tipo)
-{
-    Tabela t(QStringLiteral("Tipo"));
-    t.coluna(QStringLiteral("Coluna"), tipo);
-    return FormaDaTabela::daDeclaracao(t, motor).colunas.value(0).tipo;
-}
-
-// The type an engine holds a column in, "" when the table lacks it.
-inline QString tipoDe(const std::optional<FormaDaTabela>& tabela, const QString& coluna)
-{
-    const FormaDaTabela::Coluna* c = tabela ? tabela->coluna(coluna) : nullptr;
-    return c ? c->tipo : QString();
-}
