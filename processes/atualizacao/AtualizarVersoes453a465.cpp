@@ -9,22 +9,7 @@ using namespace tipos;
 namespace {
 
 using Verificacao = AlteradorDeEsquema::Verificacao;
-
-struct Indice {
-    const char* tabela;
-    const char* nome;
-    QStringList colunas;
-};
-
-// Indexes declared with included columns are made on their key columns
-// alone, as the catalogue declares indexes.
-void criarIndices(QuadroDoPasso& p, const QList<Indice>& indices)
-{
-    for (const Indice& i : indices) {
-        p.abrir();
-        p.alterador().criarIndice(QLatin1String(i.tabela), {QLatin1String(i.nome), i.colunas});
-    }
-}
+using Indice = QuadroDoPasso::IndiceDoPasso;
 
 const QList<Indice>& indicesDe453()
 {
@@ -148,7 +133,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao453()
             QStringLiteral("CupomFiscal"),
             {QStringLiteral("R_303"), {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, QStringLiteral("Empenho"), {}},
             Verificacao::Verificar);
-        criarIndices(p, indicesDe453());
+        p.criarIndices(indicesDe453());
         p.fechar();
         p.conexao().setCommandTimeout(tempo);
     });
@@ -162,7 +147,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao459()
         p.adicionarColunas(QStringLiteral("Produto"),
                            {{"Ds_CalculoValorTotal", Char(1)}, {"No_CalculoValorTotal", Byte}});
         p.executarCadaUm({QStringLiteral("UPDATE Produto\rSET    No_CalculoValorTotal = 1\r")});
-        criarIndices(p, {{"Abastecimento", "Abastecimento_11", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}}});
+        p.criarIndices({{"Abastecimento", "Abastecimento_11", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}}});
         p.fechar();
     });
 }
@@ -211,7 +196,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao465()
     QuadroDoPasso(*m_sistema, "AtualizarVersao465").rodar([](QuadroDoPasso& p) {
         p.abrir();
         p.alterador().criarTabela(logDocumentoEmitidoECF());
-        criarIndices(p, indicesDe465());
+        p.criarIndices(indicesDe465());
         p.fechar();
     });
 }

@@ -8,22 +8,6 @@ using namespace tipos;
 
 namespace {
 
-struct Indice {
-    const char* tabela;
-    const char* nome;
-    QStringList colunas;
-};
-
-// Indexes declared with included columns are made on their key columns
-// alone, as the catalogue declares indexes.
-void criarIndices(QuadroDoPasso& p, std::initializer_list<Indice> indices)
-{
-    for (const Indice& i : indices) {
-        p.abrir();
-        p.alterador().criarIndice(QLatin1String(i.tabela), {QLatin1String(i.nome), i.colunas});
-    }
-}
-
 // A NOT NULL column with its default, which the rows stored take.
 Coluna comPadrao(const char* nome, TipoColuna tipo, const char* padrao)
 {
@@ -87,13 +71,13 @@ Tabela zav()
 void BPAtualizarBancoDeDados::AtualizarVersao466()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao466").rodar([](QuadroDoPasso& p) {
-        criarIndices(
-            p, {{"EstoqueConsolidado", "EstoqueConsolidado_01", {"Cd_PessoaUsuaria", "Dt_Referencia", "Qt_Estoque"}},
-                {"NotaEntrada", "NotaEntrada_03", {"Cd_PessoaUsuaria", "Dt_Entrega"}},
-                {"ItemNotaEntrada", "ItemNotaEntrada_02", {"No_SitTributaria"}},
-                {"ItemNotaSaida", "ItemNotaSaida_02", {"Cd_CfopItem"}},
-                {"ItemCupomFiscal", "ItemCupomFiscal_03", {"Cd_PessoaUsuaria", "No_Impressora", "Cd_Produto"}},
-                {"ItemCupomFiscal", "ItemCupomFiscal_04", {"Cd_PessoaUsuaria", "Cd_Produto"}}});
+        p.criarIndices(
+            {{"EstoqueConsolidado", "EstoqueConsolidado_01", {"Cd_PessoaUsuaria", "Dt_Referencia", "Qt_Estoque"}},
+             {"NotaEntrada", "NotaEntrada_03", {"Cd_PessoaUsuaria", "Dt_Entrega"}},
+             {"ItemNotaEntrada", "ItemNotaEntrada_02", {"No_SitTributaria"}},
+             {"ItemNotaSaida", "ItemNotaSaida_02", {"Cd_CfopItem"}},
+             {"ItemCupomFiscal", "ItemCupomFiscal_03", {"Cd_PessoaUsuaria", "No_Impressora", "Cd_Produto"}},
+             {"ItemCupomFiscal", "ItemCupomFiscal_04", {"Cd_PessoaUsuaria", "Cd_Produto"}}});
         p.fechar();
     });
 }
@@ -152,10 +136,10 @@ void BPAtualizarBancoDeDados::AtualizarVersao470()
         for (const QString& insercao : IdentificacoesDoECF::linhas(identificacoes).insercoesIniciais())
             p.executar(insercao);
         p.adicionarColunas(QStringLiteral("ECF"), {{"Ds_GTotalCriptografado", VarChar(50)}});
-        criarIndices(p, {{"CupomFiscal", "CupomFiscal_21", {"Dt_Movimento"}},
-                         {"ItemCupomFiscal", "ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"}},
-                         {"Abastecimento", "Abastecimento_12", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}},
-                         {"ItemCupomFiscal", "ItemCupomFiscal_06", {"Cd_PessoaUsuaria", "No_Impressora"}}});
+        p.criarIndices({{"CupomFiscal", "CupomFiscal_21", {"Dt_Movimento"}},
+                        {"ItemCupomFiscal", "ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"}},
+                        {"Abastecimento", "Abastecimento_12", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"}},
+                        {"ItemCupomFiscal", "ItemCupomFiscal_06", {"Cd_PessoaUsuaria", "No_Impressora"}}});
         p.fechar();
     });
 }
