@@ -1,3 +1,4 @@
+#include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
 #include "PassoMorto.h"
 
@@ -73,12 +74,26 @@ const QList<Morte>& mortes()
          {"INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)",
           "UPDATE EmpresaUsuaria SET Ic_EmitirComprovanteVinculadoVendasACredito = 1"},
          {"ECF", "EmpresaUsuaria"}},
+        {"reconstrucaoDoItemDeEntrada",
+         323,
+         "AlteradorDeEsquema.reconstruir",
+         {"INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, Cd_Cfop, Vl_UnitFinal) "
+          "VALUES (1, 7, 1, 3, 9999, 2), (1, 7, 2, 4, NULL, 1)"},
+         {"ItemNotaEntrada", "CFOP"}},
+        {"formularioSemCampos",
+         450,
+         "AtualizarVersao451.depoisDoFormulario",
+         {"INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)", "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"},
+         {"EmpresaUsuaria"}},
     };
     return lista;
 }
 
 class AtualizacaoMorta : public PassoDeAtualizacao {
 protected:
+    // The driver's boxes around step 324 answered.
+    teste::CaixaQueAnota caixas;
+
     // The schema and the rows' portrait of the database as it stands.
     std::pair<EsquemaNoBanco, QStringList> retrato(const QStringList& tabelas)
     {
@@ -103,11 +118,12 @@ protected:
     }
 };
 
-// Killed in the rebuild of step 19 between the copy and the swap, after
-// half the rows of step 66's price correction, between a step's last
-// statement and the version write, after half the packaging transfers'
-// correction, between two windows of step 272's recount and between step
-// 286's printers' update and the company column's drop: the version, the schema and the rows
+// Killed in the rebuilds of steps 19 and 324 between the copy and the swap,
+// after half the rows of step 66's price correction, after half the
+// packaging transfers' correction, between two windows of step 272's
+// recount, between step 286's printers' update and the company column's
+// drop, in step 451 between the form's row and its fields, and between a
+// step's last statement and the version write: the version, the schema and the rows
 // are as before the run, and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {

@@ -248,18 +248,17 @@ TEST_F(BPAtualizarBancoDeDadosTest, VersoesSemPassoSobemUmaAUma)
     EXPECT_TRUE(fechada());
 }
 
-// Each stored version is committed by itself: from 477 the run raises the
-// versions without a step one by one and stops at 499, whose step this
-// program lacks; that iteration is rolled back and the time-outs stay at
-// the iteration's.
+// Each stored version is committed by itself: from 295 the run raises the
+// version without a step and stops at 296, whose step this program lacks;
+// that iteration is rolled back and the time-outs stay at the iteration's.
 TEST_F(BPAtualizarBancoDeDadosTest, VersaoComPassoAusenteParaESeguraOQueSubiu)
 {
-    gravarVersao(QStringLiteral("477"));
+    gravarVersao(QStringLiteral("295"));
     const Erro e = teste::erroDe([&] { bp.Atualizar(false); });
     EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
     EXPECT_EQ(e.fonte().toStdString(),
-              " -> BPAtualizarBancoDeDados.AtualizarVersao500,  -> BPAtualizarBancoDeDados.Atualizar");
-    EXPECT_EQ(versoes(), QStringList{QStringLiteral("499")});
+              " -> BPAtualizarBancoDeDados.AtualizarVersao297,  -> BPAtualizarBancoDeDados.Atualizar");
+    EXPECT_EQ(versoes(), QStringList{QStringLiteral("296")});
     EXPECT_EQ(conexao().ConnectionTimeout(), 600);
     EXPECT_EQ(conexao().CommandTimeout(), 600);
     EXPECT_TRUE(fechada());
