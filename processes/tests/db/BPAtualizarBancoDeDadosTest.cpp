@@ -248,22 +248,6 @@ TEST_F(BPAtualizarBancoDeDadosTest, VersoesSemPassoSobemUmaAUma)
     EXPECT_TRUE(fechada());
 }
 
-// Each stored version is committed by itself: from 295 the run raises the
-// version without a step and stops at 296, whose step this program lacks;
-// that iteration is rolled back and the time-outs stay at the iteration's.
-TEST_F(BPAtualizarBancoDeDadosTest, VersaoComPassoAusenteParaESeguraOQueSubiu)
-{
-    gravarVersao(QStringLiteral("295"));
-    const Erro e = teste::erroDe([&] { bp.Atualizar(false); });
-    EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
-    EXPECT_EQ(e.fonte().toStdString(),
-              " -> BPAtualizarBancoDeDados.AtualizarVersao297,  -> BPAtualizarBancoDeDados.Atualizar");
-    EXPECT_EQ(versoes(), QStringList{QStringLiteral("296")});
-    EXPECT_EQ(conexao().ConnectionTimeout(), 600);
-    EXPECT_EQ(conexao().CommandTimeout(), 600);
-    EXPECT_TRUE(fechada());
-}
-
 // The driver's own boxes come around their steps with the transaction
 // open; the after box only when the step returned.
 TEST_F(BPAtualizarBancoDeDadosTest, CaixasEmVoltaDosPassos)

@@ -128,7 +128,7 @@ TEST_F(CorrecaoDoCusto, TransferenciaComFalhaInformadaEAsOutrasCorrigidas)
     transferencia({1, {10, 1, 1, 24}, {11, 3, 12, 0}});
     transferencia({2, {20, 1, 1, 24}, {21, 4, 0, 0}});
     transferencia({3, {30, 1, 2, 24}, {31, 3, 12, 0}});
-    caixas.esperar({QStringLiteral("Division by zero PRODUTO:4"), QString(), vbOKOnly, vbSemIcone}, vbOK);
+    caixas.esperar({QStringLiteral("Divisão por zero PRODUTO:4"), QString(), vbOKOnly, vbSemIcone}, vbOK);
     atualizarAte(218);
     EXPECT_EQ(versao(), 218);
     EXPECT_EQ(unitarios(), (QStringList{"10|9", "11|2", "20|9", "21|9", "30|9", "31|4"}));
