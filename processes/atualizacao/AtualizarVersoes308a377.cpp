@@ -2,6 +2,7 @@
 #include "ColunasDosItens.h"
 #include "QuadroDoPasso.h"
 
+#include "CfopsDosPassos.h"
 #include "Tabela.h"
 
 using namespace tipos;
@@ -10,20 +11,15 @@ namespace {
 
 using Verificacao = AlteradorDeEsquema::Verificacao;
 
-struct Cfop {
-    int codigo;
-    const char* descricao;
-};
-
-// The fiscal operation codes, each inserted after an opening when `abrindo`.
-void inserirCfops(QuadroDoPasso& p, std::initializer_list<Cfop> cfops, bool abrindo)
+// The fiscal operation codes of the step run by that stored version, each
+// inserted after an opening when `abrindo`.
+void inserirCfops(QuadroDoPasso& p, int versao, bool abrindo)
 {
-    for (const Cfop& cfop : cfops) {
+    Tabela cfop(QStringLiteral("CFOP"));
+    for (const QString& insercao : CfopsDosPassos::linhas(cfop, versao).insercoesIniciais()) {
         if (abrindo)
             p.abrir();
-        p.executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop)\rVALUES (%1, '%2')\r")
-                       .arg(cfop.codigo)
-                       .arg(QString::fromUtf8(cfop.descricao)));
+        p.executar(insercao);
     }
 }
 
@@ -108,10 +104,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao317()
 void BPAtualizarBancoDeDados::AtualizarVersao318()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao318").rodar([](QuadroDoPasso& p) {
-        inserirCfops(p,
-                     {{5912, "MERCADORIA RECEBIDA P/DEMONSTRAÇÃO (DE)"},
-                      {5913, "RETORNO MERCADORIA RECEBIDA P/DEMONSTRAÇÃO (DE)"}},
-                     false);
+        inserirCfops(p, 317, false);
         p.fechar();
     });
 }
@@ -142,10 +135,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao321()
 void BPAtualizarBancoDeDados::AtualizarVersao324()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao324").rodar([](QuadroDoPasso& p) {
-        inserirCfops(p,
-                     {{1949, "OUTRA ENTRADA DE MERCADORIA NAO ESPECIFICADA(DE)"},
-                      {2949, "OUTRA ENTRADA DE MERCADORIA NAO ESPECIFICADA(FE)"}},
-                     true);
+        inserirCfops(p, 323, true);
         p.abrir();
         const QString item = QStringLiteral("ItemNotaEntrada");
         p.alterador().exigirEstrangeiras(item,
@@ -158,12 +148,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao324()
 void BPAtualizarBancoDeDados::AtualizarVersao328()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao328").rodar([](QuadroDoPasso& p) {
-        inserirCfops(p,
-                     {{1551, "COMPRA PARA ATIVO IMOBILIZADO (DE)"},
-                      {1556, "COMPRA PARA USO OU CONSUMO (DE)"},
-                      {2551, "COMPRA PARA ATIVO IMOBILIZADO (FE)"},
-                      {2556, "COMPRA PARA USO OU CONSUMO (FE)"}},
-                     true);
+        inserirCfops(p, 327, true);
         p.fechar();
     });
 }
