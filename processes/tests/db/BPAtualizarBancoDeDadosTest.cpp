@@ -6,6 +6,7 @@
 #include "Connection.h"
 #include "CriadorBanco.h"
 #include "ErroLancado.h"
+#include "EsquemaNoBanco.h"
 #include "IndiceNoBanco.h"
 #include "Esquema.h"
 #include "PastaDeProgramaTemporaria.h"
@@ -201,6 +202,31 @@ TEST_F(BPAtualizarBancoDeDadosTest, BancoMaisNovoSoAvisa)
     EXPECT_EQ(conexao().ConnectionTimeout(), 15);
     EXPECT_EQ(caixas.mostradas().size(), 1u);
     EXPECT_EQ(versoes(), QStringList{maisNova()});
+}
+
+// A new database run through the project's steps from 501 is left as a
+// new one: the schema the catalogue's, every reference row once.
+TEST_F(BPAtualizarBancoDeDadosTest, BancoNovoPelosPassosDoProjetoNaoMuda)
+{
+    QStringList comLinhas;
+    for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
+        if (!t->insercoesIniciais().isEmpty())
+            comLinhas << t->nome();
+    const auto retrato = [&] {
+        sistema.AbrirConexao(Teste);
+        const std::pair<QStringList, QStringList> r{
+            EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao()),
+                                       EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor())),
+            EsquemaNoBanco::retratoDasLinhas(conexao(), comLinhas)};
+        sistema.FecharConexao(Teste);
+        return r;
+    };
+    const auto novo = retrato();
+    EXPECT_EQ(novo.first, QStringList());
+    gravarVersao(QStringLiteral("501"));
+    bp.Atualizar(false);
+    EXPECT_EQ(versoes(), QStringList{revisao()});
+    EXPECT_EQ(retrato(), novo);
 }
 
 // A database in use made without an index of the catalogue gets it at the
