@@ -82,7 +82,6 @@ struct Bancada : TelaDeBancada<NotaEntrada> {
         c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'No_Entrada'"));
         c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('No_Entrada', %1)")
                       .arg(60000));
-        c.Execute(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1556, 'COMPRA P/ CONSUMO')"));
         c.Execute(QStringLiteral("INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) SELECT 1, 'DUPLICATA' "
                                  "WHERE NOT EXISTS (SELECT 1 FROM TipoContaAPagar)"));
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);

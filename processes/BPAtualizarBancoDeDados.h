@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogo.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -17,7 +19,7 @@ class Recordset;
 // instance serves one run.
 class BPAtualizarBancoDeDados {
 public:
-    static constexpr int32_t Revisao = 501;
+    static constexpr int32_t Revisao = Catalogo::VersaoAtual;
 
     virtual ~BPAtualizarBancoDeDados() = default;
 
@@ -40,8 +42,7 @@ protected:
     // tests' way to a database at a version of their choice); the index pass
     // runs only when the run reached the revision.
     void atualizarAte(int32_t versao);
-    // The step registered for a stored version; a version with a step this
-    // program lacks is refused.
+    // The step registered for a stored version; every other one has none.
     virtual void executarPasso(int32_t atual);
 
 private:
@@ -144,6 +145,68 @@ private:
     void AtualizarVersao286();
     void AtualizarVersao295();
     void AtualizarVersao297();
+    void AtualizarVersao308();
+    void AtualizarVersao312();
+    void AtualizarVersao317();
+    void AtualizarVersao318();
+    void AtualizarVersao321();
+    void AtualizarVersao324();
+    void AtualizarVersao328();
+    void AtualizarVersao331();
+    void AtualizarVersao354();
+    void AtualizarVersao356();
+    void AtualizarVersao361();
+    void AtualizarVersao366();
+    void AtualizarVersao373();
+    void AtualizarVersao374();
+    void AtualizarVersao377();
+    void AtualizarVersao379();
+    void AtualizarVersao383();
+    void AtualizarVersao384();
+    void AtualizarVersao387();
+    void AtualizarVersao389();
+    void AtualizarVersao395();
+    void AtualizarVersao398();
+    void AtualizarVersao401();
+    void AtualizarVersao403();
+    void AtualizarVersao404();
+    void AtualizarVersao415();
+    void AtualizarVersao417();
+    void AtualizarVersao423();
+    void AtualizarVersao424();
+    void AtualizarVersao429();
+    void AtualizarVersao431();
+    void AtualizarVersao433();
+    void AtualizarVersao436();
+    void AtualizarVersao437();
+    void AtualizarVersao438();
+    void AtualizarVersao440();
+    void AtualizarVersao441();
+    void AtualizarVersao445();
+    void AtualizarVersao451();
+    void AtualizarVersao453();
+    void AtualizarVersao459();
+    void AtualizarVersao462();
+    void AtualizarVersao463();
+    void AtualizarVersao464();
+    void AtualizarVersao465();
+    void AtualizarVersao466();
+    void AtualizarVersao467();
+    void AtualizarVersao468();
+    void AtualizarVersao469();
+    void AtualizarVersao470();
+    void AtualizarVersao471();
+    void AtualizarVersao473();
+    void AtualizarVersao475();
+    void AtualizarVersao476();
+    void AtualizarVersao477();
+    void AtualizarVersao500();
+    // The project's own, which bring a database to the catalogue.
+    void AtualizarVersao502();
+    void AtualizarVersao503();
+    void AtualizarVersao504();
+    void AtualizarVersao505();
+    void AtualizarVersao506();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "AlteradorDeEsquema.h"
 
+#include "Catalogo.h"
 #include "Connection.h"
 #include "Erro.h"
 #include "EsquemaNoBanco.h"
@@ -344,4 +345,103 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
                                            " AND conrelid = to_regclass(?)"),
                             {Variant(tabela)}, [&](db::Recordset& rs) { nome = texto(rs, "Nm_Chave"); });
     return nome;
+}
+
+const Tabela& AlteradorDeEsquema::doCatalogo(const QString& tabela, const char* membro)
+{
+    const Tabela* declaracao = Catalogo::padrao().achar(tabela);
+    if (!declaracao) recusar(membro, QStringLiteral("A tabela %1 não está no catálogo.").arg(tabela));
+    return *declaracao;
+}
+
+void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& regras, const QStringList& semVerificar)
+{
+    ajustarADeclaracao(doCatalogo(tabela, "ajustarAoCatalogo"), regras, semVerificar);
+}
+
+void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
+{
+    const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao)).isEmpty()) return;
+    if (atual) executar(QStringLiteral("DROP TABLE ") + atual->nome);
+    criarComLinhas(declaracao);
+}
+
+void AlteradorDeEsquema::criarComLinhas(const Tabela& declaracao)
+{
+    criarTabela(declaracao);
+    for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
+}
+
+void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copia& regras, const QStringList& semVerificar)
+{
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
+    if (!atual) return criarComLinhas(declaracao);
+    const FormaDaTabela nova = formaDeclarada(atual->nome, declaracao);
+    if (EsquemaNoBanco::diferencas(*atual, nova).isEmpty()) return;
+    if (soFaltamColunas(*atual, nova, regras)) {
+        for (const Coluna& c : declaracao.colunas())
+            if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
+        return;
+    }
+    if (const qint64 recusadas = linhasRecusadas(*atual, nova, semVerificar))
+        throw Erro(ErroNumero::RegraDeNegocio,
+                   QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
+                       .arg(declaracao.nome())
+                       .arg(recusadas),
+                   QStringLiteral("AlteradorDeEsquema.ajustarAoCatalogo"));
+    reconstruirForma(*atual, nova, regras);
+}
+
+// Whether adding the columns the live table lacks, each nullable or with a
+// default and none filled by a rule, makes it the declared one.
+bool AlteradorDeEsquema::soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const
+{
+    FormaDaTabela completa = atual;
+    for (const FormaDaTabela::Coluna& c : nova.colunas) {
+        if (atual.temColuna(c.nome)) continue;
+        const bool regrada = std::any_of(regras.begin(), regras.end(), [&](const auto& r) { return mesmoNome(r.first, c.nome); });
+        if (regrada || (c.naoNulo && c.padrao.isEmpty())) return false;
+        completa.colunas.append(c);
+    }
+    return EsquemaNoBanco::diferencas(completa, nova).isEmpty();
+}
+
+// The stored rows the new layout would refuse: those beyond the first of
+// each value of a new primary key, and those naming a parent that a new
+// foreign key does not find (a column still to be filled is not counted).
+qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova,
+                                           const QStringList& semVerificar)
+{
+    const auto todas = [&](const QStringList& colunas) {
+        return std::all_of(colunas.begin(), colunas.end(), [&](const QString& c) { return atual.temColuna(c); });
+    };
+    qint64 recusadas = 0;
+    if (!nova.chave.isEmpty() && !FormaDaTabela::mesmosNomes(atual.chave, nova.chave) && todas(nova.chave))
+        recusadas += contar(QStringLiteral("SELECT COUNT(*) FROM %1").arg(atual.nome))
+                     - contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM %2) Chaves")
+                                  .arg(nova.chave.join(QLatin1String(", ")), atual.nome));
+    for (const FormaDaTabela::Estrangeira& e : nova.estrangeiras) {
+        const bool jaExiste = std::any_of(atual.estrangeiras.begin(), atual.estrangeiras.end(), [&](const auto& a) {
+            return FormaDaTabela::mesmosNomes(a.colunas, e.colunas) && mesmoNome(a.tabelaPai, e.tabelaPai);
+        });
+        if (jaExiste || !todas(e.colunas) || semVerificar.contains(e.nome, Qt::CaseInsensitive)) continue;
+        QStringList preenchidas, ligadas;
+        for (qsizetype i = 0; i < e.colunas.size(); ++i) {
+            preenchidas << QStringLiteral("F.%1 IS NOT NULL").arg(e.colunas[i]);
+            ligadas << QStringLiteral("P.%1 = F.%2").arg(e.colunasPai.value(i), e.colunas[i]);
+        }
+        recusadas += contar(QStringLiteral("SELECT COUNT(*) FROM %1 F WHERE %2 AND NOT EXISTS (SELECT 1 FROM %3 P WHERE %4)")
+                                .arg(atual.nome, preenchidas.join(QLatin1String(" AND ")), e.tabelaPai,
+                                     ligadas.join(QLatin1String(" AND "))));
+    }
+    return recusadas;
+}
+
+qint64 AlteradorDeEsquema::contar(const QString& sql)
+{
+    db::Recordset rs;
+    rs.Open(sql, &m_conexao, db::adOpenStatic, db::adLockReadOnly);
+    return static_cast<qint64>(rs.Fields(0).Value().paraDouble());
 }

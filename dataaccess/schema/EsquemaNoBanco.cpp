@@ -316,6 +316,13 @@ QStringList EsquemaNoBanco::diferencas(const EsquemaNoBanco& a, const EsquemaNoB
     return linhas;
 }
 
+QStringList EsquemaNoBanco::diferencas(const FormaDaTabela& a, const FormaDaTabela& b)
+{
+    QStringList linhas;
+    compararTabelas(a, b, linhas);
+    return linhas;
+}
+
 QStringList EsquemaNoBanco::retratoDasLinhas(db::Connection& conexao, const QStringList& tabelas)
 {
     return relancarComFonte("EsquemaNoBanco", "retratoDasLinhas", [&] {

@@ -33,6 +33,8 @@ public:
     // key's parent. Column order and the names of keys are not compared;
     // names are written in lower case, as PostgreSQL gives them back.
     static QStringList diferencas(const EsquemaNoBanco& a, const EsquemaNoBanco& b);
+    // The same lines for one table's two forms.
+    static QStringList diferencas(const FormaDaTabela& a, const FormaDaTabela& b);
 
     // Per table named, "<table>: <n> linhas, <digest>": the digest covers
     // every value of every row, whatever the order the rows and columns are

@@ -1,5 +1,6 @@
 #include "Catalogo.h"
 #include "ColunasDoRegistro.h"
+#include "IdentificacoesDoECF.h"
 #include "Tabelas.h"
 #include "VOECF.h"
 #include "VOECFRegistro60Analitico.h"
@@ -92,7 +93,7 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
 
     // Printer types, brands, models and firmware versions with their codes,
     // for every company alike.
-    c.tabela("IdentificacaoECF")
+    IdentificacoesDoECF::linhas(c.tabela("IdentificacaoECF"))
         .coluna("Cd_MarcaECF", Long, NaoNulo)
         .coluna("Cd_Modelo", Long, NaoNulo)
         .coluna("Cd_Versao", Long, NaoNulo)

@@ -1,12 +1,15 @@
 #include "Catalogo.h"
+#include "LayOutPadraoDaNotaSaida.h"
 #include "Tabelas.h"
 
 using namespace tipos;
 
-// Print layouts of the outgoing invoice form.
+// Print layouts of the outgoing invoice form; the user company 1 starts
+// with the default one.
 void declararTabelasLayOuts(Catalogo& c)
 {
-    c.tabela("LayOutNotaFiscalSaida")
+    constexpr int32_t empresa = 1;
+    LayOutPadraoDaNotaSaida::linhaDoFormulario(c.tabela("LayOutNotaFiscalSaida"), empresa)
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("Qt_LarguraPapel", Long, NaoNulo)
         .coluna("Qt_ComprimentoPapel", Long, NaoNulo)
@@ -18,7 +21,7 @@ void declararTabelasLayOuts(Catalogo& c)
         .estrangeira("R_188", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // A layout row cannot go while field rows of its company remain.
-    c.tabela("LayOutCamposNotaFiscalSaida")
+    LayOutPadraoDaNotaSaida::linhasDosCampos(c.tabela("LayOutCamposNotaFiscalSaida"), empresa)
         .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
         .coluna("Nm_Campo", VarChar(30), NaoNulo)
         .coluna("Qt_Caracter", Long, NaoNulo)

@@ -1,4 +1,5 @@
 #include "Catalogo.h"
+#include "CfopsDosPassos.h"
 #include "ColunasDoRegistro.h"
 #include "Tabelas.h"
 #include "VOCFOP.h"
@@ -67,5 +68,5 @@ void declararTabelasCodigosDasNotas(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Cd_Serie"})
         .estrangeira("FK_SerieNF_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
-    colunasDoRegistro(c.tabela("CFOP"), VOCFOP::Tabela(), {{"Ds_Cfop", VarChar(60)}}).chave({"Cd_Cfop"});
+    CfopsDosPassos::linhas(colunasDoRegistro(c.tabela("CFOP"), VOCFOP::Tabela(), {{"Ds_Cfop", VarChar(60)}}).chave({"Cd_Cfop"}));
 }

@@ -10,15 +10,6 @@ using namespace tipos;
 
 namespace {
 
-using Colunas = QList<QPair<QString, TipoColuna>>;
-
-// The columns added to one table, after one opening.
-void adicionar(QuadroDoPasso& p, const QString& tabela, const Colunas& colunas)
-{
-    p.abrir();
-    for (const auto& [nome, tipo] : colunas) p.alterador().adicionarColuna(tabela, colunaNula(nome, tipo));
-}
-
 // The items of invoices of operations 90 and 91 with their stock-card rows.
 const QString ItensDasOperacoes90e91 = QStringLiteral(
     "FROM   ItemNotaSaida A\r"
@@ -33,7 +24,7 @@ const QString ItensDasOperacoes90e91 = QStringLiteral(
 void BPAtualizarBancoDeDados::AtualizarVersao86()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao86").rodar([](QuadroDoPasso& p) {
-        adicionar(p, QStringLiteral("Bomba"), {{"Fl_BloquearBico", Bit}});
+        p.adicionarColunas(QStringLiteral("Bomba"), {{"Fl_BloquearBico", Bit}});
         p.fechar();
     });
 }
@@ -41,7 +32,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao86()
 void BPAtualizarBancoDeDados::AtualizarVersao89()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao89").rodar([](QuadroDoPasso& p) {
-        adicionar(p, QStringLiteral("EmpresaUsuaria"),
+        p.adicionarColunas(QStringLiteral("EmpresaUsuaria"),
                   {{"Ic_BaixarAbastecimentoSemBaixaAutomatica", Bit},
                    {"Qt_SegundosBaixarAbastecimentoSemBaixaAutomatica", Long}});
         p.fechar();
@@ -51,8 +42,8 @@ void BPAtualizarBancoDeDados::AtualizarVersao89()
 void BPAtualizarBancoDeDados::AtualizarVersao92()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao92").rodar([](QuadroDoPasso& p) {
-        adicionar(p, QStringLiteral("CupomFiscal"), {{"Ic_BaixaAutomatica", Bit}});
-        adicionar(p, QStringLiteral("CondEspecialPreco"), {{"Vl_Preco", Money}});
+        p.adicionarColunas(QStringLiteral("CupomFiscal"), {{"Ic_BaixaAutomatica", Bit}});
+        p.adicionarColunas(QStringLiteral("CondEspecialPreco"), {{"Vl_Preco", Money}});
         p.fechar();
     });
 }
@@ -61,7 +52,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao92()
 void BPAtualizarBancoDeDados::AtualizarVersao94()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao94").rodar([](QuadroDoPasso& p) {
-        adicionar(p, QStringLiteral("NaturezaProduto"),
+        p.adicionarColunas(QStringLiteral("NaturezaProduto"),
                   {{"Cd_CFOPCompRemessaConsertoInterestadual", VarChar(2)},
                    {"Cd_CFOPRemessaConsertoInterestadual", VarChar(4)},
                    {"Cd_CompCFOPRemessaConsertoEstadual", VarChar(2)},
@@ -75,7 +66,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao97()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao97").rodar([](QuadroDoPasso& p) {
         const QString conta = QStringLiteral("ContaAReceber");
-        adicionar(p, conta, {{"Cd_PessoaAvalista", Long}, {"Ic_Avalista", Bit}});
+        p.adicionarColunas(conta, {{"Cd_PessoaAvalista", Long}, {"Ic_Avalista", Bit}});
         p.abrir();
         p.alterador().criarIndice(conta, {QStringLiteral("XIF160ContaAReceber"), {"Cd_PessoaAvalista"}});
         p.abrir();

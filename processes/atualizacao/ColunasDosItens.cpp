@@ -141,3 +141,51 @@ void chavesDoProduto(Tabela& tabela)
         .estrangeira("GruPro_Pro", {"Cd_GrupoProduto"}, "GrupoProduto")
         .estrangeira("EmpUsu_Produto", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }
+
+void colunasDoItemDaNotaEntrada(Tabela& tabela)
+{
+    tabela.coluna("No_Entrada", Long, NaoNulo)
+        .coluna("Cd_ProdutoItem", Long, NaoNulo)
+        .coluna("No_SitTributaria", VarChar(3))
+        .coluna("Qt_UnidadeItem", Double)
+        .coluna("Tx_Icms", Money)
+        .coluna("Vl_UnitNota", Double)
+        .coluna("Vl_Despesas", Double)
+        .coluna("Vl_Frete", Double)
+        .coluna("Vl_CredIcms", Double)
+        .coluna("Vl_UnitFinal", Double)
+        .coluna("Cd_CfopItem", VarChar(4))
+        .coluna("Cd_LancamentoCardex", Long)
+        .coluna("Vl_IpiItem", Double)
+        .coluna("Tx_IPI", Money)
+        .coluna("Vl_IcmsSTItem", Double)
+        .coluna("No_Item", Long, NaoNulo)
+        .coluna("Cd_PessoaUsuaria", Long, NaoNulo)
+        .coluna("Vl_DescontoItem", Money)
+        .coluna("Tx_DescontoItem", Money)
+        .coluna("Vl_TotalItem", Money)
+        .coluna("Vl_RateioAcrescimoGeral", Double)
+        .coluna("Vl_RateioDescontoGeral", Double)
+        .coluna("Cd_Cfop", Long)
+        .coluna("Vl_IcmsStAnterior", Money)
+        .coluna("Vl_BaseCalculoIcmsStAnterior", Money)
+        .chave({"Cd_PessoaUsuaria", "No_Entrada", "No_Item"});
+}
+
+void estrangeirasDoItemDaNotaEntrada(Tabela& tabela)
+{
+    tabela.estrangeira("Pro_IteNotEnt", {"Cd_PessoaUsuaria", "Cd_ProdutoItem"}, "Produto")
+        .estrangeira("R_207", {"Cd_Cfop"}, "CFOP")
+        .estrangeira("R_194", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("Car_IteNotEnt", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"}, "Cardex")
+        .estrangeira("NotEnt_IteNotEnt", {"No_Entrada"}, "NotaEntrada", {"No_Entrada"});
+}
+
+void indicesDoItemDaNotaEntrada(Tabela& tabela)
+{
+    tabela.indice("XIF143ItemNotaEntrada", {"Cd_PessoaUsuaria"})
+        .indice("XIF146ItemNotaEntrada", {"Cd_Cfop"})
+        .indice("XIF79ItemNotaEntrada", {"No_Entrada"})
+        .indice("XIF80ItemNotaEntrada", {"Cd_LancamentoCardex", "Cd_PessoaUsuaria"})
+        .indice("XIF81ItemNotaEntrada", {"Cd_ProdutoItem", "Cd_PessoaUsuaria"});
+}

@@ -14,3 +14,9 @@ void colunasDoProduto(Tabela& tabela, int larguraSitTributaria, const char* pref
 void chavesDoItemDoCupom(Tabela& tabela);
 void chavesDoItemDaNota(Tabela& tabela);
 void chavesDoProduto(Tabela& tabela);
+
+// The purchase-invoice items as the rebuild of stored version 323 lays them
+// out, with their key, and their five foreign keys and five indexes apart.
+void colunasDoItemDaNotaEntrada(Tabela& tabela);
+void estrangeirasDoItemDaNotaEntrada(Tabela& tabela);
+void indicesDoItemDaNotaEntrada(Tabela& tabela);

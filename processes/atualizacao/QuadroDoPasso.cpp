@@ -33,6 +33,20 @@ void QuadroDoPasso::executar(const QString& sql)
     conexao().Execute(sql);
 }
 
+void QuadroDoPasso::adicionarColunas(const QString& tabela, const Colunas& colunas)
+{
+    abrir();
+    for (const auto& [nome, tipo] : colunas) m_alterador.adicionarColuna(tabela, colunaNula(nome, tipo));
+}
+
+void QuadroDoPasso::criarIndices(const QList<IndiceDoPasso>& indices)
+{
+    for (const IndiceDoPasso& i : indices) {
+        abrir();
+        m_alterador.criarIndice(QLatin1String(i.tabela), {QLatin1String(i.nome), i.colunas});
+    }
+}
+
 void QuadroDoPasso::executarCadaUm(const QStringList& sqls)
 {
     for (const QString& sql : sqls) {

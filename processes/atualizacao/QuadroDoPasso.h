@@ -44,6 +44,18 @@ public:
     void fechar();
 
     void executar(const QString& sql);
+    // The nullable columns added to one table, after one opening.
+    using Colunas = QList<QPair<QString, TipoColuna>>;
+    void adicionarColunas(const QString& tabela, const Colunas& colunas);
+    // Indexes, each after an opening. Those a step declares with included
+    // columns are made on their key columns alone, as the catalogue declares
+    // indexes.
+    struct IndiceDoPasso {
+        const char* tabela;
+        const char* nome;
+        QStringList colunas;
+    };
+    void criarIndices(const QList<IndiceDoPasso>& indices);
     // Each operation after an opening of its own, the bracket closed once
     // after the last.
     template <class... Operacoes>

@@ -2,10 +2,11 @@
 
 #include "BOEmpresaUsuaria.h"
 #include "BOSistema.h"
-#include "CaixaQueAnota.h"
 #include "BPAtualizarBancoDeDados.h"
+#include "CaixaQueAnota.h"
 #include "Catalogo.h"
 #include "CatalogoNaVersao18.h"
+#include "CatalogoNaVersao307.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
 #include "VOEmpresaUsuaria.h"
@@ -15,6 +16,7 @@
 #include <QFile>
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <map>
 #include <memory>
 
@@ -51,17 +53,20 @@ void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para)
                       QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(para.nomeBanco(), de.nomeBanco())});
 }
 
-// The recorded old schema and the rows a new database starts with.
-void criarNaVersao18(const BancoDeTeste& banco)
+// The versions whose database is made from a recorded schema, not by steps.
+constexpr int32_t Registradas[] = {18, 307};
+
+// The recorded schema and the rows a new database starts with.
+void criarNaVersao(const BancoDeTeste& banco, int32_t versao)
 {
-    const Catalogo& catalogo = catalogoNaVersao18();
+    const Catalogo& catalogo = versao == 18 ? catalogoNaVersao18() : catalogoNaVersao307();
     BOSistema sistema;
     banco.apontar(sistema.ObVO());
     sistema.AbrirConexao(Rotulo);
     db::Connection& conexao = sistema.ObVO().ConnectionDb();
     conexao.BeginTrans();
     QStringList comandos = catalogo.ddl(conexao.motor());
-    comandos << QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (18)")
+    comandos << QStringLiteral("INSERT INTO Parametro (No_VersaoBD) VALUES (%1)").arg(versao)
              << QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa) VALUES (1)")
              << QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_Pessoa', 2)")
              << QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)");
@@ -83,16 +88,19 @@ const BancoDeTeste& guardado(int32_t versao)
     if (const auto achado = bancos.find(versao); achado != bancos.end())
         return *achado->second;
     auto novo = std::make_unique<BancoDeTeste>();
-    if (versao <= 18) {
-        criarNaVersao18(*novo);
+    const int32_t registrada =
+        *std::prev(std::upper_bound(std::begin(Registradas), std::end(Registradas), std::max(versao, Registradas[0])));
+    if (versao <= registrada) {
+        criarNaVersao(*novo, registrada);
     } else {
         auto anterior = bancos.lower_bound(versao);
-        const int32_t partida = anterior == bancos.begin() ? 18 : std::prev(anterior)->first;
+        const int32_t partida =
+            anterior == bancos.begin() ? registrada : std::max(registrada, std::prev(anterior)->first);
         copiarBanco(guardado(partida), *novo);
         BOSistema sistema;
         novo->apontar(sistema.ObVO());
         // The driver's notices around a few steps, answered.
-        CaixaQueAnota avisos;
+        const CaixaQueAnota avisos;
         atualizarAte(sistema, versao);
     }
     return *bancos.emplace(versao, std::move(novo)).first->second;

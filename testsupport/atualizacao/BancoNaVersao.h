@@ -10,10 +10,11 @@ class VOSistema;
 namespace teste {
 
 // A database of the engine under test at a stored version of the schema
-// upgrade: at 18 the recorded old schema (catalogoNaVersao18) with its
-// version row and the user company 1 with its person row, as a new database
-// holds them; at a later version what the upgrade's driver makes of that
-// database up to there. Each version is made once per engine and test run
+// upgrade: at 18 and at 307 the recorded schema of that version
+// (catalogoNaVersao18, catalogoNaVersao307) with its version row and the
+// user company 1 with its person row, as a new database holds them; at a
+// later version what the upgrade's driver makes of the nearest recorded one
+// below it up to there, its boxes answered. Each version is made once per engine and test run
 // and kept (an SQLite file, a PostgreSQL template database); every object
 // gets a database of its own copied from it.
 class BancoNaVersao {

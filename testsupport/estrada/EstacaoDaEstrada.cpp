@@ -4,6 +4,7 @@
 #include "Connection.h"
 #include "Esquema.h"
 #include "EstacaoDemo.h"
+#include "IdentificacaoDoSimulador.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 
@@ -45,9 +46,7 @@ void EstacaoDaEstrada::preparar()
 
 void EstacaoDaEstrada::crescer()
 {
-    executar(QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, Ds_MarcaECF, "
-                            "Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, 'ECF-IF', 'VEXO', "
-                            "'SIMULADOR ECF', '010000')"));
+    executar(teste::identificacaoDoSimulador());
 }
 
 QProcessEnvironment EstacaoDaEstrada::ambiente(const QString& dispositivoDaCaixa) const

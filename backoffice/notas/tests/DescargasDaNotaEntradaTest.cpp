@@ -244,7 +244,7 @@ TEST_F(DescargasDaNotaEntradaTest, LivroDeCombustivelTrava)
 TEST_F(DescargasDaNotaEntradaTest, LivroDeCombustivelVeADescarga)
 {
     const QDateTime pagina = hoje.addDays(-2), dia = hoje.addDays(-1);
-    for (const char* sql : {"INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'COMPRA'), (1556, 'CONSUMO')",
+    for (const char* sql : {"INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'COMPRA')",
                             "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
                             "Cd_CFOPCompraInterestadual, Ic_DestacarIcmsST) VALUES (1, 'COMBUSTIVEL', '1102', '1102', 0)",
                             "UPDATE Produto SET Cd_Natureza = 1 WHERE Cd_Produto = 30"})

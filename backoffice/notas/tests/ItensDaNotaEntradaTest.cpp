@@ -8,8 +8,8 @@
 
 namespace {
 
-// Besides the invoices: CFOP codes within the list (1102, 2102, 1556, 2556,
-// 1949, 2949) and one outside it (3102); nature 1 buying as 1102 / 2102 and
+// Besides the invoices: CFOP codes within the list (1102, 2102, and 1556,
+// 2556, 1949, 2949, which every new database holds) and one outside it (3102); nature 1 buying as 1102 / 2102 and
 // carrying the ST, nature 2 buying as 3102 without it; products 1, 12 and
 // 123 of natures 1, 2 and 1, the shop product 10 of none; company and
 // supplier 30 in state 35, supplier 31 in state 41.
@@ -22,7 +22,6 @@ protected:
             return;
         for (const char* sql : {
                  "INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'COMPRA COMERC'), (2102, 'COMPRA COMERC FORA'), "
-                 "(1556, 'COMPRA CONSUMO'), (2556, 'COMPRA CONSUMO FORA'), (1949, 'OUTRA'), (2949, 'OUTRA FORA'), "
                  "(3102, 'COMPRA EXTERIOR')",
                  "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
                  "Cd_CFOPCompraInterestadual, Ic_DestacarIcmsST) VALUES (1, 'REVENDA', '1102', '2102', 1), "

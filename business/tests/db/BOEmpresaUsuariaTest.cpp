@@ -403,11 +403,13 @@ TEST_F(BOEmpresaUsuariaTest, LogradouroSemLinhaFicaVazioSemErro)
     EXPECT_EQ(empresa.ObBOLogradouro().ObVO().Nm_Logradouro, QStringLiteral("RUA A"));
 }
 
-// Without a layout row the measures are 0 and nothing is raised; the next
-// access reads again and finds the row once it is there. A loaded layout is
-// kept while the company stays the same.
+// Without a layout row (a new database's default one removed) the measures
+// are 0 and nothing is raised; the next access reads again and finds the row
+// once it is there. A loaded layout is kept while the company stays the same.
 TEST_F(BOEmpresaUsuariaTest, LayoutAusenteDaMedidasZeroELeDeNovo)
 {
+    executar(QStringLiteral("DELETE FROM LayOutCamposNotaFiscalSaida"));
+    executar(QStringLiteral("DELETE FROM LayOutNotaFiscalSaida"));
     const VOLayOutNotaFiscalSaida& layout = empresa.ObBOLayOutNotaFiscalSaida().ObVO();
     EXPECT_EQ(layout.Cd_PessoaUsuaria, 0);
     EXPECT_EQ(layout.Qt_LarguraPapel, 0);

@@ -331,6 +331,8 @@ struct RegistroLayOutNotaFiscalSaida {
     static constexpr bool semRegra = true;
     static constexpr bool empresaDoSistema = true;
     static constexpr const char* tabela = "LayOutNotaFiscalSaida";
+    // The fields of the default layout a new database holds for company 1 go first.
+    static constexpr const char* filhas = "LayOutCamposNotaFiscalSaida";
     static constexpr const char* linhasPrevias[] = {"INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"};
     static void chave(VOLayOutNotaFiscalSaida& vo, int n) { vo.Cd_PessoaUsuaria = n; }
     static void dados(VOLayOutNotaFiscalSaida& vo, int versao)
@@ -351,7 +353,9 @@ struct RegistroLayOutCamposNotaFiscalSaida {
     static constexpr bool semRegra = true;
     static constexpr bool empresaDoSistema = true;
     static constexpr const char* tabela = "LayOutCamposNotaFiscalSaida";
+    // The default layout a new database holds gives way to the case's.
     static constexpr const char* linhasPrevias[] = {
+        "DELETE FROM LayOutNotaFiscalSaida",
         "INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, Qt_ComprimentoPapel) VALUES (1, 210, 297)"};
     static void chave(VOLayOutCamposNotaFiscalSaida& vo, int n)
     {
@@ -392,6 +396,8 @@ protected:
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 1, 'ANA')"));
         executar(QStringLiteral("INSERT INTO Usuario (Cd_PessoaUsuaria, Cd_Usuario, Nm_Usuario) VALUES (1, 2, 'BIA')"));
         // The register starts empty (a new database holds its company's person).
+        if constexpr (requires { R::filhas; })
+            executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(R::filhas)));
         executar(QStringLiteral("DELETE FROM %1").arg(QLatin1String(R::tabela)));
         if constexpr (requires { R::linhasPrevias; })
             for (const char* linha : R::linhasPrevias)

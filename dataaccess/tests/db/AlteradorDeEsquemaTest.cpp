@@ -449,3 +449,116 @@ TEST_F(AlteradorDeEsquemaTest, ReconstrucaoMortaNoMeioDeixaATabelaComoEstava)
 }
 
 }  // namespace
+
+namespace {
+
+// The child as declared, and changed as `mudar` says.
+Tabela filho(const std::function<void(Tabela&)>& mudar = {})
+{
+    Tabela t(QStringLiteral("Filho"));
+    t.coluna("Cd_Filho", Long).coluna("Cd_Pai", Long).coluna("Nm_Filho", VarChar(10), NaoNulo);
+    t.coluna("Qt_Filho", Integer, Anulavel, "0");
+    if (mudar) mudar(t);
+    return t;
+}
+
+Tabela& chavesDoFilho(Tabela& t, const QStringList& chave = {"Cd_Filho"})
+{
+    return t.chave(chave).indice("Filho_01", {"Cd_Pai", "Nm_Filho"}).estrangeira("FK_Filho_Pai", {"Cd_Pai"}, "Pai");
+}
+
+// A table brought to its declaration: each case ends with the live table
+// equal to the declared one and the rows kept (or filled by the rules),
+// and a second run changes nothing.
+TEST_F(AlteradorDeEsquemaTest, AjustadaADeclaracao)
+{
+    const struct {
+        const char* caso;
+        Tabela declaracao;
+        AlteradorDeEsquema::Copia regras;
+        const char* consulta;
+        const char* linhas;
+    } casos[] = {
+        {"already declared", filho([](Tabela& t) { chavesDoFilho(t); }), {},
+         "SELECT Cd_Filho, Cd_Pai, Nm_Filho, Qt_Filho FROM Filho ORDER BY 1", "10|1|x|3;11|2|y|<null>"},
+        {"a nullable column missing", filho([](Tabela& t) { chavesDoFilho(t.coluna("Vl_Novo", Money)); }), {},
+         "SELECT Cd_Filho, Vl_Novo FROM Filho ORDER BY 1", "10|<null>;11|<null>"},
+        {"another key",
+         [] {
+             Tabela t(QStringLiteral("Neto"));
+             t.coluna("Cd_Neto", Long).coluna("Cd_Filho", Long).coluna("Cd_Pai", Long);
+             t.chave({"Cd_Neto", "Cd_Filho"}).estrangeira("FK_Neto_Filho", {"Cd_Filho"}, "Filho");
+             return t;
+         }(),
+         {}, "SELECT Cd_Neto, Cd_Filho, Cd_Pai FROM Neto ORDER BY 1", "100|10|1;101|11|9"},
+        {"a NOT NULL column filled by its rule",
+         filho([](Tabela& t) { chavesDoFilho(t.coluna("Qt_Dobro", Integer, NaoNulo)); }),
+         {{QStringLiteral("Qt_Dobro"), QStringLiteral("COALESCE(Qt_Filho, 0) * 2")}},
+         "SELECT Cd_Filho, Qt_Dobro FROM Filho ORDER BY 1", "10|6;11|0"},
+        {"a table missing, with its reference rows",
+         [] {
+             Tabela t(QStringLiteral("Novo"));
+             t.coluna("Cd_Novo", Long).coluna("Nm_Novo", VarChar(10)).chave({"Cd_Novo"});
+             t.linhasIniciais({"Cd_Novo", "Nm_Novo"}, {{1, "GERAL"}});
+             return t;
+         }(),
+         {}, "SELECT Cd_Novo, Nm_Novo FROM Novo", "1|GERAL"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        iniciar();
+        alterador.ajustarADeclaracao(c.declaracao, c.regras);
+        const FormaDaTabela declarada = FormaDaTabela::daDeclaracao(c.declaracao, conexao.motor());
+        const auto forma = EsquemaNoBanco::lerTabela(conexao, c.declaracao.nome());
+        ASSERT_TRUE(forma);
+        FormaDaTabela esperada = declarada;
+        for (auto& e : esperada.estrangeiras)
+            if (e.colunasPai.isEmpty()) e.colunasPai = EsquemaNoBanco::lerTabela(conexao, e.tabelaPai)->chave;
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(*forma, esperada)), "");
+        EXPECT_EQ(linhas(QLatin1String(c.consulta)), c.linhas);
+        const EsquemaNoBanco antes = EsquemaNoBanco::ler(conexao);
+        const QStringList retratoAntes = EsquemaNoBanco::retratoDasLinhas(conexao, {c.declaracao.nome()});
+        alterador.ajustarADeclaracao(c.declaracao, c.regras);
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(antes, EsquemaNoBanco::ler(conexao))), "");
+        EXPECT_EQ(EsquemaNoBanco::retratoDasLinhas(conexao, {c.declaracao.nome()}), retratoAntes);
+        terminar(false);
+    }
+}
+
+// Rows a new key or a new foreign key would refuse fail the change with
+// their count, before anything is changed; none is dropped.
+TEST_F(AlteradorDeEsquemaTest, AjusteQueRecusariaLinhasERecusado)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO Filho VALUES (12, 1, 'x', 4)"));
+    Tabela neto(QStringLiteral("Neto"));
+    neto.coluna("Cd_Neto", Long)
+        .coluna("Cd_Filho", Long)
+        .coluna("Cd_Pai", Long)
+        .chave({"Cd_Neto"})
+        .estrangeira("FK_Neto_Filho", {"Cd_Filho"}, "Filho")
+        .estrangeira("FK_Neto_Pai", {"Cd_Pai"}, "Pai");
+    const struct {
+        const char* caso;
+        Tabela declaracao;
+        const char* mensagem;
+    } casos[] = {
+        {"a key with a repeated value", filho([](Tabela& t) { chavesDoFilho(t, {"Cd_Pai", "Nm_Filho"}); }),
+         "A tabela Filho tem 1 linhas que a nova chave recusa, solicite intervenção técnica."},
+        {"a foreign key to a parent missing", neto,
+         "A tabela Neto tem 1 linhas que a nova chave recusa, solicite intervenção técnica."},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        const EsquemaNoBanco antes = EsquemaNoBanco::ler(conexao);
+        const QStringList linhasAntes = EsquemaNoBanco::retratoDasLinhas(conexao, {"Filho", "Neto"});
+        iniciar();
+        const Erro e = teste::erroDe([&] { alterador.ajustarADeclaracao(c.declaracao); });
+        terminar(false);
+        EXPECT_EQ(e.numero(), ErroNumero::RegraDeNegocio);
+        EXPECT_EQ(e.descricao().toStdString(), c.mensagem);
+        EXPECT_EQ(juntas(EsquemaNoBanco::diferencas(antes, EsquemaNoBanco::ler(conexao))), "");
+        EXPECT_EQ(EsquemaNoBanco::retratoDasLinhas(conexao, {"Filho", "Neto"}), linhasAntes);
+    }
+}
+
+}  // namespace

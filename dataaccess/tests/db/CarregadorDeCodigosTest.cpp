@@ -153,7 +153,8 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
          "UPDATE Pessoa SET Nm_Fantasia = '   ' WHERE Cd_Pessoa = 1;"
          "INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, Nm_Fantasia) VALUES (2, 'Posto Dois Ltda', 'Posto Dois');"
          "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)",
-         "DELETE FROM EmpresaUsuaria", pelaDAL<DALEmpresaUsuaria>(), {"DIGITAR FANTASIA=1", "Posto Dois=2"},
+         "DELETE FROM LayOutCamposNotaFiscalSaida;DELETE FROM LayOutNotaFiscalSaida;DELETE FROM EmpresaUsuaria",
+         pelaDAL<DALEmpresaUsuaria>(), {"DIGITAR FANTASIA=1", "Posto Dois=2"},
          "Registro nao encontrado(EmpresaUsuaria)", true},
         {"TipoCaixa",
          "INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (2, 'PISTA');"
@@ -178,18 +179,21 @@ TEST_F(CarregadorDeCodigosTest, ListasDasOutrasTabelas)
          "DELETE FROM TipoLanCCBancaria", pelaDAL<DALTipoLanCCBancaria>(), {"SELECIONE ->=0", "DEPOSITO=255", "TARIFA=1"},
          nullptr},
     };
+    const auto executarCada = [&](const char* linhas) {
+        for (const QString& linha : QString::fromUtf8(linhas).split(QLatin1Char(';')))
+            executar(linha);
+    };
     for (const ListaDeTabela& caso : casos) {
         SCOPED_TRACE(caso.nome);
         if (caso.linhas)
-            for (const QString& linha : QString::fromUtf8(caso.linhas).split(QLatin1Char(';')))
-                executar(linha);
+            executarCada(caso.linhas);
         caso.carregar(sistema, &lista);
         QStringList itens = lista.itens();
         if (caso.ordemDoServidor)
             std::sort(itens.begin(), itens.end());
         EXPECT_EQ(itens, caso.esperado);
 
-        executar(QString::fromUtf8(caso.esvaziar));
+        executarCada(caso.esvaziar);
         comConexaoFechada([&] {
             if (caso.semLinhas) {
                 const Erro e = erroDe([&] { caso.carregar(sistema, &lista); });

@@ -8,6 +8,8 @@
 #include "Recordset.h"
 #include "Tabelas.h"
 
+#include <QStringList>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,7 +58,44 @@ TEST_F(CriadorBancoTest, BancoNovoRecebeAVersaoAtual)
     criador.criar(conexao);
     EXPECT_FALSE(conexao.emTransacao());
     EXPECT_FALSE(criador.bancoNovo(conexao));
-    EXPECT_EQ(versao(), 501);
+    EXPECT_EQ(versao(), 506);
+}
+
+// A new database holds the reference rows an upgraded one gets from its
+// steps: the CFOP codes, the divergence types with the later text of type 4,
+// the printer identifications and company 1's default invoice layout.
+TEST_F(CriadorBancoTest, BancoNovoTemAsLinhasDosPassos)
+{
+    CriadorBanco().criar(conexao);
+    const auto coluna = [&](const QString& sql) {
+        db::Recordset rs;
+        rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
+        QStringList valores;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList campos;
+            for (int i = 0; i < rs.FieldCount(); ++i) campos << QString::number(rs.Fields(i).Value().paraLong());
+            valores << campos.join(QLatin1Char('|'));
+        }
+        return valores;
+    };
+    EXPECT_EQ(coluna(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
+              (QStringList{"1551", "1556", "1949", "2551", "2556", "2949", "5912", "5913"}));
+    EXPECT_EQ(ler(QStringLiteral("SELECT Ds_DivergenciaCaixa FROM TipoDivergenciaCaixa WHERE Cd_TipoDivergenciaCaixa = 4"),
+                  QStringLiteral("Ds_DivergenciaCaixa"))
+                  .paraString(),
+              QStringLiteral("CONTAS RECEBIDAS SEM BAIXA"));
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM IdentificacaoECF WHERE Cd_MarcaECF = 3 "
+                                    "AND Ds_MarcaECF = 'BEMATECH'")),
+              QStringList{"55"});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT Cd_PessoaUsuaria, Qt_LarguraPapel, Qt_ComprimentoPapel, "
+                                    "Qt_DistanciaDoTopoUltimoItem, Qt_DistanciaDoTopoPrimeiroItem, "
+                                    "Qt_DistanciaDoTopoLinhaObservacao, No_LocalNFCanhoto FROM LayOutNotaFiscalSaida")),
+              QStringList{"1|8000|0|111|52|115|1"});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT COUNT(*) FROM LayOutCamposNotaFiscalSaida WHERE Cd_PessoaUsuaria = 1")),
+              QStringList{"40"});
+    EXPECT_EQ(coluna(QStringLiteral("SELECT Qt_DistanciaEsquerdaEmMilimetro, Qt_DistanciaTopoEmMilimetro "
+                                    "FROM LayOutCamposNotaFiscalSaida WHERE Nm_Campo = 'Vl_IcmsST'")),
+              QStringList{"80|133"});
 }
 
 TEST_F(CriadorBancoTest, CriarSeNovoAbreOBancoExistenteSemMexerNele)
@@ -72,7 +111,7 @@ TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
 {
     CatalogoCompleto catalogo;
     CriadorBanco(catalogo).criar(conexao);
-    EXPECT_EQ(versao(), 501);
+    EXPECT_EQ(versao(), 506);
 
     conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (1, 'Lubrificantes')"));
     conexao.Execute(QStringLiteral(

@@ -56,9 +56,9 @@ const Caso casos[] = {
     {"LayOutSemEmpresa", criar<DALLayOutNotaFiscalSaida>, "DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida",
      {P("Qt_LarguraPapel", 100)}, Membro::Excluir, semChave, true},
     {"LayOutAusenteRestaura", criar<DALLayOutNotaFiscalSaida>, "DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida",
-     {P("Cd_PessoaUsuaria", 1), P("Qt_LarguraPapel", 100)}, Membro::ConsultarRestaurando, semLinha, true},
+     {P("Cd_PessoaUsuaria", 2), P("Qt_LarguraPapel", 100)}, Membro::ConsultarRestaurando, semLinha, true},
     {"LayOutAusenteGuarda", criar<DALLayOutNotaFiscalSaida>, "DALLayOutNotaFiscalSaida", "LayOutNotaFiscalSaida",
-     {P("Cd_PessoaUsuaria", 1), P("Qt_LarguraPapel", 100)}, Membro::Consultar, semLinha, false},
+     {P("Cd_PessoaUsuaria", 2), P("Qt_LarguraPapel", 100)}, Membro::Consultar, semLinha, false},
     {"CampoSemEmpresaConsultar", criar<DALLayOutCamposNotaFiscalSaida>, "DALLayOutCamposNotaFiscalSaida",
      "LayOutCamposNotaFiscalSaida", com(campo, "Cd_PessoaUsuaria", 0), Membro::Consultar, semChave, false},
     {"CampoSemNomeExcluir", criar<DALLayOutCamposNotaFiscalSaida>, "DALLayOutCamposNotaFiscalSaida",
@@ -80,7 +80,7 @@ const Caso casos[] = {
      false},
     {"CfopZero", criar<DALCFOP>, "DALCFOP", "CFOP", {P("Ds_Cfop", QStringLiteral("x"))}, Membro::Excluir, semChave,
      true},
-    {"CfopAusente", criar<DALCFOP>, "DALCFOP", "CFOP", {P("Cd_Cfop", 5912)}, Membro::ConsultarRestaurando, semLinha,
+    {"CfopAusente", criar<DALCFOP>, "DALCFOP", "CFOP", {P("Cd_Cfop", 5101)}, Membro::ConsultarRestaurando, semLinha,
      true},
     {"GrupoZero", criar<DALGrupoNBM>, "DALGrupoNBM", "GrupoNBM", {P("Nm_GrupoNBM", QStringLiteral("x"))},
      Membro::Alterar, semChave, true},
@@ -101,6 +101,12 @@ class ChavesDasNotas : public BancoComCatalogo, public ::testing::WithParamInter
 
 class NotasFiscais : public BancoComCatalogo {
 protected:
+    // The default layout a new database holds for company 1 gives way to the case's.
+    void semLayOutPadrao()
+    {
+        executar(QStringLiteral("DELETE FROM LayOutCamposNotaFiscalSaida"));
+        executar(QStringLiteral("DELETE FROM LayOutNotaFiscalSaida"));
+    }
     int contar(const QString& de)
     {
         return ler(QStringLiteral("SELECT COUNT(*) AS N FROM ") + de, QStringLiteral("N")).paraLong();
@@ -145,6 +151,7 @@ TEST_F(NotasFiscais, SoANotaTemCampoGerado)
 TEST_F(NotasFiscais, CopiaDaLinhaEInclusao)
 {
     executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF, No_LayOutNF) VALUES (1, 'NF-e', NULL)"));
+    semLayOutPadrao();
     executar(QStringLiteral("INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, "
                             "Qt_ComprimentoPapel, Qt_DistanciaDoTopoUltimoItem) VALUES (1, 12000, 16000, NULL)"));
     executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao) "
@@ -180,6 +187,7 @@ TEST_F(NotasFiscais, CopiaDaLinhaEInclusao)
     serie->ObVO().Cd_Serie = 0;
     EXPECT_EQ(erroDe([&] { serie->Incluir(); }).numero(), ErroNumero::ViolacaoIntegridade);
 
+    const int cfops = contar(QStringLiteral("CFOP"));
     auto cfop = novo<DALCFOP>();
     cfop->ObVO().Cd_Cfop = 1102;
     cfop->Excluir();
@@ -187,7 +195,7 @@ TEST_F(NotasFiscais, CopiaDaLinhaEInclusao)
     tipoAusente->ObVO().Cd_TipoNF = 9;
     tipoAusente->Excluir();
     EXPECT_EQ(contar(QStringLiteral("TipoNF")), 1);
-    EXPECT_EQ(contar(QStringLiteral("CFOP")), 0);
+    EXPECT_EQ(contar(QStringLiteral("CFOP")), cfops);
 }
 
 // ---- The print layouts -------------------------------------------------------
@@ -199,6 +207,7 @@ protected:
         NotasFiscais::SetUp();
         if (IsSkipped())
             return;
+        semLayOutPadrao();
         executar(QStringLiteral("INSERT INTO LayOutNotaFiscalSaida (Cd_PessoaUsuaria, Qt_LarguraPapel, "
                                 "Qt_ComprimentoPapel) VALUES (1, 12000, 16000)"));
         executar(QStringLiteral("INSERT INTO LayOutCamposNotaFiscalSaida (Cd_PessoaUsuaria, Nm_Campo, Qt_Caracter, "
@@ -434,9 +443,8 @@ TEST_F(NotasFiscais, ListasDeTiposCfopsEGrupos)
 {
     executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF) VALUES (3, 'Entrada'), (1, 'Venda'), "
                             "(2, 'Faturamento')"));
-    executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (5912, 'Remessa para demonstracao'), "
-                            "(1102, 'Compra para comercializacao'), (3102, 'Compra do exterior'), "
-                            "(2403, 'Compra com ST')"));
+    executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'Compra para comercializacao'), "
+                            "(3102, 'Compra do exterior'), (2403, 'Compra com ST')"));
     executar(QStringLiteral("INSERT INTO GrupoNBM (Cd_GrupoNBM, Nm_GrupoNBM) VALUES (1, 'Bebidas'), (2, 'agua'), "
                             "(3, 'Cigarros')"));
     teste::ListaGravada lista;
@@ -445,11 +453,11 @@ TEST_F(NotasFiscais, ListasDeTiposCfopsEGrupos)
                                           QStringLiteral("Faturamento=2"), QStringLiteral("Entrada=3")}));
 
     novo<DALCFOP>()->CarregarComboBox(
-        &lista, QStringLiteral(" WHERE (Cd_Cfop BETWEEN 1000 AND 2999) OR Cd_Cfop = 5912 "));
+        &lista, QStringLiteral(" WHERE (Cd_Cfop BETWEEN 1000 AND 1500) OR Cd_Cfop IN (2403, 5912) "));
     EXPECT_EQ(lista.itens(),
               (QStringList{QStringLiteral("SELECIONE ->=0"), QStringLiteral("1.102 - Compra para comercializacao=1102"),
                            QStringLiteral("2.403 - Compra com ST=2403"),
-                           QStringLiteral("5.912 - Remessa para demonstracao=5912")}));
+                           QStringLiteral("5.912 - MERCADORIA RECEBIDA P/DEMONSTRAÇÃO (DE)=5912")}));
 
     novo<DALGrupoNBM>()->CarregarComboBox(&lista);
     EXPECT_EQ(lista.itens(), (QStringList{QStringLiteral("SELECIONE ->=0"), QStringLiteral("agua=2"),

@@ -313,8 +313,8 @@ TEST_F(LoadComboTest, TiposDeNotaECfops)
 {
     teste::CaixaMensagemRoteirizada caixa;
     executar(QStringLiteral("INSERT INTO TipoNF (Cd_TipoNF, Ds_TipoNF) VALUES (2, 'Faturamento'), (1, 'Venda')"));
-    executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (5912, 'Remessa para demonstracao'), "
-                            "(1102, 'Compra para comercializacao'), (5102, 'Venda de mercadoria')"));
+    executar(QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES (1102, 'Compra para comercializacao'), "
+                            "(5102, 'Venda de mercadoria')"));
     ComboBox tipos;
     tipos.setObjectName(QStringLiteral("Cd_TipoNF"));
     carregar(tipos);
@@ -322,9 +322,9 @@ TEST_F(LoadComboTest, TiposDeNotaECfops)
 
     ComboBox cfops;
     cfops.setObjectName(QStringLiteral("cd_cfopItem"));
-    carregar(cfops, QStringLiteral(" WHERE (Cd_Cfop BETWEEN 1000 AND 2999) OR Cd_Cfop = 5912 "));
+    carregar(cfops, QStringLiteral(" WHERE (Cd_Cfop BETWEEN 1000 AND 1500) OR Cd_Cfop = 5912 "));
     EXPECT_EQ(itens(cfops), (QStringList{"SELECIONE ->=0", "1.102 - Compra para comercializacao=1102",
-                                         "5.912 - Remessa para demonstracao=5912"}));
+                                         "5.912 - MERCADORIA RECEBIDA P/DEMONSTRAÇÃO (DE)=5912"}));
 
     ComboBox vazia;
     vazia.setObjectName(QStringLiteral("Cd_CFOP"));

@@ -1,3 +1,4 @@
+#include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
 #include "PassoMorto.h"
 
@@ -73,12 +74,44 @@ const QList<Morte>& mortes()
          {"INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)",
           "UPDATE EmpresaUsuaria SET Ic_EmitirComprovanteVinculadoVendasACredito = 1"},
          {"ECF", "EmpresaUsuaria"}},
+        {"reconstrucaoDoItemDeEntrada",
+         323,
+         "AlteradorDeEsquema.reconstruir",
+         {"INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, Cd_Cfop, Vl_UnitFinal) "
+          "VALUES (1, 7, 1, 3, 9999, 2), (1, 7, 2, 4, NULL, 1)"},
+         {"ItemNotaEntrada", "CFOP"}},
+        {"formularioSemCampos",
+         450,
+         "AtualizarVersao451.depoisDoFormulario",
+         {"INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)", "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"},
+         {"EmpresaUsuaria"}},
+        // A card sale table without one of its indexes is rebuilt.
+        {"reconstrucaoDaVendaCartao",
+         502,
+         "AlteradorDeEsquema.reconstruir",
+         {"DROP INDEX XIF1VendaCartaoPorCupomFiscal",
+          "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+          "Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 10, '2009-04-02 00:00:00', 2, 7)"},
+         {"VendaCartaoPorCupomFiscal"}},
+        // Purchase items holding the invoice's number, as earlier builds kept it.
+        {"antesDaVersaoDoPassoDoProjeto",
+         505,
+         "BPAtualizarBancoDeDados.antesDaVersao",
+         {"ALTER TABLE ItemNotaEntrada ADD COLUMN No_Nota INTEGER",
+          "INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, No_Nota, No_Entrada) "
+          "VALUES (1, 4, 1, 55, 9)",
+          "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, No_Nota) "
+          "VALUES (1, 9, 1, 3, 55)"},
+         {"ItemNotaEntrada", "NotaEntrada"}},
     };
     return lista;
 }
 
 class AtualizacaoMorta : public PassoDeAtualizacao {
 protected:
+    // The driver's boxes around step 324 answered.
+    teste::CaixaQueAnota caixas;
+
     // The schema and the rows' portrait of the database as it stands.
     std::pair<EsquemaNoBanco, QStringList> retrato(const QStringList& tabelas)
     {
@@ -103,11 +136,13 @@ protected:
     }
 };
 
-// Killed in the rebuild of step 19 between the copy and the swap, after
-// half the rows of step 66's price correction, between a step's last
-// statement and the version write, after half the packaging transfers'
-// correction, between two windows of step 272's recount and between step
-// 286's printers' update and the company column's drop: the version, the schema and the rows
+// Killed in the rebuilds of steps 19 and 324 between the copy and the swap,
+// after half the rows of step 66's price correction, after half the
+// packaging transfers' correction, between two windows of step 272's
+// recount, between step 286's printers' update and the company column's
+// drop, in step 451 between the form's row and its fields, in step 503's
+// rebuild of the card sales, and between a step's last statement and the
+// version write (step 45 and step 506): the version, the schema and the rows
 // are as before the run, and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {

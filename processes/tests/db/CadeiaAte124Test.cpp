@@ -1,4 +1,5 @@
 #include "PassoDeAtualizacao.h"
+#include "TrazidasDepoisDe307.h"
 
 #include <QMap>
 
@@ -325,7 +326,8 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate124ComparadaComOCatalogo)
     atualizarAte(124);
     EXPECT_EQ(versao(), 124);
     for (const QString& linha : diferencasDoCatalogo())
-        EXPECT_TRUE(permitidas().contains(linha)) << linha.toStdString();
+        EXPECT_TRUE(permitidas().contains(linha) || trazidasDepoisDe307().contains(linha))
+            << linha.toStdString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
+#include "TrazidasDepoisDe307.h"
 
 #include <QMap>
 
@@ -232,7 +233,8 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate297ComparadaComOCatalogo)
     atualizarAte(297);
     EXPECT_EQ(versao(), 297);
     for (const QString& linha : diferencasDoCatalogo())
-        EXPECT_TRUE(permitidas().contains(linha)) << linha.toStdString();
+        EXPECT_TRUE(permitidas().contains(linha) || trazidasDepoisDe307().contains(linha))
+            << linha.toStdString();
 }
 
 }  // namespace

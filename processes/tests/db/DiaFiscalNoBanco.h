@@ -8,6 +8,7 @@
 #include "ChaveEADDeTeste.h"
 #include "ConteudoDeArquivo.h"
 #include "Cp1252.h"
+#include "IdentificacaoDoSimulador.h"
 #include "VOSistema.h"
 
 #include <QDir>
@@ -28,9 +29,7 @@ protected:
         pastaDoMovimento = compartilhada + QStringLiteral("/Fiscal/ECF/Dados ReducaoZ");
         QDir().mkpath(pastaDoMovimento);
         sistema.ObVO().Ds_PathArquivos = compartilhada;
-        executar(QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, "
-                                "Ds_MarcaECF, Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, 'ECF-IF', "
-                                "'VEXO', 'SIMULADOR ECF', '010000')"));
+        executar(teste::identificacaoDoSimulador());
         ecfDaTela.setObBOSistema(&sistema);
         ecfDaTela.ObVO().Cd_PessoaUsuaria = 1;
         ecfDaTela.ObVO().No_Impressora = 1;

@@ -152,7 +152,30 @@ protected:
             EXPECT_EQ(versao(), de);
         }
     }
-    // The schema's differences from a new database made from the catalogue.
+    // A column a step adds or changes: its type, and the values the rows
+    // stored before the step hold in it (in any order; none read when empty).
+    struct ColunaDoPasso {
+        const char* tabela;
+        const char* coluna;
+        TipoColuna tipo;
+        QStringList valores;
+    };
+    void conferirColunas(std::initializer_list<ColunaDoPasso> colunas)
+    {
+        for (const ColunaDoPasso& c : colunas) {
+            SCOPED_TRACE(std::string(c.tabela) + "." + c.coluna);
+            EXPECT_EQ(tipoDe(tabela(QLatin1String(c.tabela)), QLatin1String(c.coluna)), tipoNoMotor(conexao().motor(), c.tipo));
+            if (c.valores.isEmpty())
+                continue;
+            QStringList lidos =
+                linhas(QStringLiteral("SELECT %1 FROM %2").arg(QLatin1String(c.coluna), QLatin1String(c.tabela)));
+            QStringList esperados = c.valores;
+            lidos.sort();
+            esperados.sort();
+            EXPECT_EQ(lidos, esperados);
+        }
+    }
+    // Every difference between the database's schema and the catalogue's.
     QStringList diferencasDoCatalogo()
     {
         sistema->AbrirConexao(Rotulo);
@@ -183,3 +206,4 @@ inline QStringList minusculas(QStringList nomes)
     for (QString& nome : nomes) nome = nome.toLower();
     return nomes;
 }
+

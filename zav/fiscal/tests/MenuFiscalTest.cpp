@@ -1,3 +1,4 @@
+#include "IdentificacaoDoSimulador.h"
 #include "MenuFiscalNoBanco.h"
 
 #include "ComboBox.h"
@@ -52,9 +53,7 @@ TEST_F(MenuFiscal, ReducaoZGuardaOsContadoresDaImpressora)
 // characters, today), signed.
 TEST_F(MenuFiscal, MovimentoPorECFAssinadoNaPastaEscolhida)
 {
-    executarNoBanco({QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, "
-                                    "Ds_MarcaECF, Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, "
-                                    "'ECF-IF', 'VEXO', 'SIMULADOR ECF', '010000')")});
+    executarNoBanco({teste::identificacaoDoSimulador()});
     vendasDoDia();
     caixas.esperar({QStringLiteral("Tem certeza que deseja imprimir redução Z, esse procedimento fecha o movimento de "
                                    "hoje, ou seja, não será possível nenhum novo movimento."),

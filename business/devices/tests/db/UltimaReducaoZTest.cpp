@@ -2,6 +2,7 @@
 
 #include "BOReducaoZ.h"
 #include "ErroLancado.h"
+#include "IdentificacaoDoSimulador.h"
 #include "VOReducaoZ.h"
 
 namespace {
@@ -91,9 +92,7 @@ TEST_F(UltimaReducaoZ, OrdemDoUsuarioLidaUmaVezDoArquivoDeRetorno)
 
 TEST_F(UltimaReducaoZ, IdentificacaoPelaTabelaDeModelos)
 {
-    executar(QStringLiteral("INSERT INTO IdentificacaoECF (Cd_MarcaECF, Cd_Modelo, Cd_Versao, Ds_TipoECF, Ds_MarcaECF, "
-                            "Ds_ModeloECF, Ds_VersaoSoftwareBasicoECF) VALUES (3, 5, 2, 'ECF-IF', 'VEXO', "
-                            "'SIMULADOR ECF', '010000')"));
+    executar(teste::identificacaoDoSimulador());
     EXPECT_EQ(driver->Cd_IdentificacaoECF(), "030502");
     executar(QStringLiteral("DELETE FROM IdentificacaoECF"));
     const Erro e = teste::erroDe([&] { driver->Cd_IdentificacaoECF(); });

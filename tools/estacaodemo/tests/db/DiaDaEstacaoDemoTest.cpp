@@ -286,12 +286,13 @@ TEST_F(DiaDaEstacaoDemo, ContasDoResultadoSaoDoPlano)
     EXPECT_TRUE(e.Ic_LancarInadiplenciaPerdidaNoFechamentoDiario);
 }
 
-// The codes its invoices name: the CFOP rows, the types with the billing
-// one, the series.
+// The codes its invoices name: its own CFOP rows beside those every new
+// database holds, the types with the billing one, the series.
 TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
-              (QStringList{"1652", "5102", "5656", "6102", "6656"}));
+              (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2949", "5102", "5656", "5912", "5913",
+                           "6102", "6656"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoNF FROM TipoNF ORDER BY Cd_TipoNF")), (QStringList{"1", "2"}));
     EXPECT_EQ(empresa().ObVO().Cd_TipoNfFaturamento, EstacaoDemo::TipoNFDeVenda);
     EXPECT_EQ(linhas(QStringLiteral("SELECT Ic_PermitirVenda FROM TipoNF WHERE Cd_TipoNF = %1")
