@@ -1,3 +1,4 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
 #include "PassoMorto.h"
@@ -85,6 +86,13 @@ const QList<Morte>& mortes()
          "AtualizarVersao451.depoisDoFormulario",
          {"INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)", "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"},
          {"EmpresaUsuaria"}},
+        // At 501 the database an earlier build made, not the chain's.
+        {"antesDaVersaoDoProjeto",
+         teste::BancoDaConstrucaoAnterior::Versao,
+         "BPAtualizarBancoDeDados.antesDaVersao",
+         {"INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, No_SitTributaria, Tx_Icms, Vl_Icms, "
+          "Vl_TotalItem) VALUES (1, 1, 5999, '40', 0, 0, 50)"},
+         {"TributosDespesa", "VendaCartaoPorCupomFiscal", "ItemNotaEntrada"}},
     };
     return lista;
 }
@@ -111,7 +119,7 @@ protected:
     // A database at the case's version with its rows.
     bool preparar(const Morte& m)
     {
-        if (!naVersao(m.versao))
+        if (!(m.versao == teste::BancoDaConstrucaoAnterior::Versao ? naConstrucaoAnterior() : naVersao(m.versao)))
             return false;
         semVerificar(m.linhas);
         return true;
@@ -123,7 +131,8 @@ protected:
 // packaging transfers' correction, between two windows of step 272's
 // recount, between step 286's printers' update and the company column's
 // drop, in step 451 between the form's row and its fields, and between a
-// step's last statement and the version write: the version, the schema and the rows
+// step's last statement and the version write (a step of the chain's and the
+// first project step on an earlier build's database): the version, the schema and the rows
 // are as before the run, and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {
@@ -159,6 +168,10 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         ASSERT_TRUE(preparar(m));
         atualizarAte(m.versao + 1);
         iguais(depoisDaMorte, retrato(m.tabelas));
+        if (m.versao == teste::BancoDaConstrucaoAnterior::Versao) {
+            atualizarAte(BPAtualizarBancoDeDados::Revisao);
+            EXPECT_EQ(diferencasDoCatalogo(), QStringList());
+        }
     }
 }
 

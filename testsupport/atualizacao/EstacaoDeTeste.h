@@ -1,0 +1,38 @@
+#pragma once
+
+#include "PastaDeProgramaTemporaria.h"
+
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace teste {
+
+class BancoDeTeste;
+
+// A test station over a database of the engine under test: a program folder
+// (VEXO_HOME) with its settings pointing at that database as company 1's,
+// its shared folder with the state figures and its private runtime folder.
+class EstacaoDeTeste {
+public:
+    explicit EstacaoDeTeste(const BancoDeTeste& banco);
+
+    // Writes the settings; a failure is raised.
+    void preparar() const;
+
+    QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
+    // The environment the programs start in: offscreen, the station's folders.
+    QProcessEnvironment ambiente() const;
+
+    // The version the database holds now.
+    int32_t versaoGravada() const;
+    // The first field of every row, as text.
+    QStringList coluna(const QString& sql) const;
+
+private:
+    PastaDeProgramaTemporaria m_pasta;
+    const BancoDeTeste& m_banco;
+};
+
+}  // namespace teste
