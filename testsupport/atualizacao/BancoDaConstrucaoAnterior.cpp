@@ -3,11 +3,9 @@
 #include "BOSistema.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
-#include "DialetoSql.h"
-#include "EsquemaNoBanco.h"
+#include "EstacaoDeTeste.h"
 #include "EstacaoDemo.h"
 #include "VOSistema.h"
-#include "VOUsuario.h"
 
 #include <QFile>
 
@@ -43,26 +41,6 @@ void executarEmTransacao(VOSistema& vo, const QStringList& comandos)
     aberta.fechar();
 }
 
-// The manager with every right column the user table holds set.
-QString gerente(const FormaDaTabela& usuarios)
-{
-    VOUsuario usuario;
-    usuario.setDs_Senha(EstacaoDemo::Senha);
-    QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Usuario"),
-                        QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"), QStringLiteral("Cd_Funcionario")};
-    QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(EstacaoDemo::UsuarioDoGerente),
-                        DialetoSql::text(EstacaoDemo::LoginDoGerente), DialetoSql::text(usuario.Ds_CriptoSenha),
-                        QString::number(EstacaoDemo::Gerente)};
-    for (const FormaDaTabela::Coluna& coluna : usuarios.colunas) {
-        if (coluna.nome.startsWith(QLatin1String("fl"), Qt::CaseInsensitive)) {
-            colunas << coluna.nome;
-            valores << QStringLiteral("1");
-        }
-    }
-    return QStringLiteral("INSERT INTO Usuario (%1) VALUES (%2)")
-        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
-}
-
 }  // namespace
 
 QStringList BancoDaConstrucaoAnterior::criacao(db::Motor motor)
@@ -93,21 +71,11 @@ QStringList BancoDaConstrucaoAnterior::posto() const
     BOSistema sistema;
     apontar(sistema.ObVO());
     ConexaoAberta aberta(sistema.ObVO(), Rotulo);
-    const auto usuarios = EsquemaNoBanco::lerTabela(sistema.ObVO().ConnectionDb(), QStringLiteral("Usuario"));
+    const QStringList cadastro = EstacaoDeTeste::cadastroDoPosto(sistema.ObVO().ConnectionDb());
     aberta.fechar();
     const QString cupom = QStringLiteral("1, %1, %2, '%3'").arg(EstacaoDemo::Impressora).arg(Cupom).arg(DiaDoCupom);
-    return {
-        QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
-                       "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
-        QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO VEXO DEMONSTRAÇÃO', Nm_Fantasia = 'POSTO VEXO' "
-                       "WHERE Cd_Pessoa = 1"),
-        QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
-        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2), (%3, 'TRANSPORTES CLIENTE')")
-            .arg(EstacaoDemo::Gerente)
-            .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente))
-            .arg(Cliente),
-        QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (1, %1)").arg(EstacaoDemo::Gerente),
-        gerente(*usuarios),
+    return cadastro + QStringList{
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, 'TRANSPORTES CLIENTE')").arg(Cliente),
         QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"),
         QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, Vl_Preco, "
                        "Qt_Estoque, Fl_VendBomba) VALUES (1, %1, 'GASOLINA COMUM', 1, 6.29, 1000, 1), "

@@ -5,10 +5,13 @@
 #include "Catalogo.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
+#include "DialetoSql.h"
+#include "EsquemaNoBanco.h"
 #include "EstacaoDemo.h"
 #include "FigurasDosEstados.h"
 #include "Recordset.h"
 #include "VOSistema.h"
+#include "VOUsuario.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +19,46 @@
 #include <gtest/gtest.h>
 
 namespace teste {
+namespace {
+
+// The manager as the demonstration station's, its employee's, with every
+// right column the user table holds set.
+QString gerente(const FormaDaTabela& usuarios)
+{
+    VOUsuario usuario;
+    usuario.setDs_Senha(EstacaoDemo::Senha);
+    QStringList colunas{QStringLiteral("Cd_PessoaUsuaria"), QStringLiteral("Cd_Usuario"),
+                        QStringLiteral("Nm_Usuario"), QStringLiteral("Ds_CriptoSenha"), QStringLiteral("Cd_Funcionario")};
+    QStringList valores{QString::number(EstacaoDemo::Empresa), QString::number(EstacaoDemo::UsuarioDoGerente),
+                        DialetoSql::text(EstacaoDemo::LoginDoGerente), DialetoSql::text(usuario.Ds_CriptoSenha),
+                        QString::number(EstacaoDemo::Gerente)};
+    for (const FormaDaTabela::Coluna& coluna : usuarios.colunas) {
+        if (coluna.nome.startsWith(QLatin1String("fl"), Qt::CaseInsensitive)) {
+            colunas << coluna.nome;
+            valores << QStringLiteral("'1'");
+        }
+    }
+    return QStringLiteral("INSERT INTO Usuario (%1) VALUES (%2)")
+        .arg(colunas.join(QStringLiteral(", ")), valores.join(QStringLiteral(", ")));
+}
+
+}  // namespace
+
+QStringList EstacaoDeTeste::cadastroDoPosto(db::Connection& conexao)
+{
+    return {QStringLiteral("INSERT INTO AtividadeEconomica (Cd_AtividadeEconomica, Nm_AtividadeEconomica, "
+                           "Ic_VendeCombustiveis) VALUES ('4731', 'Comércio varejista de combustíveis', 1)"),
+            QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = 'POSTO VEXO DEMONSTRAÇÃO', Nm_Fantasia = 'POSTO VEXO' "
+                           "WHERE Cd_Pessoa = 1"),
+            QStringLiteral("UPDATE EmpresaUsuaria SET Cd_AtividadeEconomica = '4731'"),
+            QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (%1, %2)")
+                .arg(EstacaoDemo::Gerente)
+                .arg(DialetoSql::text(EstacaoDemo::NomeDoGerente)),
+            QStringLiteral("INSERT INTO Funcionario (Cd_PessoaUsuaria, Cd_Funcionario) VALUES (%1, %2)")
+                .arg(EstacaoDemo::Empresa)
+                .arg(EstacaoDemo::Gerente),
+            gerente(*EsquemaNoBanco::lerTabela(conexao, QStringLiteral("Usuario")))};
+}
 
 EstacaoDeTeste::EstacaoDeTeste(const BancoDeTeste& banco) : m_banco(banco)
 {

@@ -7,6 +7,10 @@
 #include <QStringList>
 #include <cstdint>
 
+namespace db {
+class Connection;
+}
+
 namespace teste {
 
 class BancoDeTeste;
@@ -20,6 +24,11 @@ public:
 
     // Writes the settings; a failure is raised.
     void preparar() const;
+
+    // The station's registers in the tables the open connection's database
+    // holds: the company's name and fuel retail activity, and the manager
+    // as person, employee and user with every right column of its user table.
+    static QStringList cadastroDoPosto(db::Connection& conexao);
 
     QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
     // The environment the programs start in: offscreen, the station's folders.
