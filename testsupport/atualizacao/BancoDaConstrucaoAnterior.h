@@ -18,8 +18,8 @@ namespace teste {
 // (construcaoanterior/), and in them a small station: the company named
 // with its fuel retail activity; the manager as person, employee and user
 // with every right the user table holds; two products; a customer with a
-// card type and card; a coupon with its item, paid by that card; a purchase
-// invoice with its item; an expense whose tax line carries a CFOP code no
+// card type and card; a coupon with its item, paid by that card; a supplier's
+// purchase invoice with its item; an expense whose tax line carries a CFOP code no
 // CFOP table holds (that build had none). Later rows go in by plain
 // statements over the columns that form holds.
 class BancoDaConstrucaoAnterior {
@@ -31,6 +31,7 @@ public:
     static constexpr int32_t TipoCartao = 3;
     static constexpr int32_t Cartao = 500;
     static constexpr int32_t Cupom = 100;
+    static constexpr int32_t Fornecedor = 30;
     static constexpr int32_t Entrada = 1;
     static constexpr int32_t Despesa = 1;
     // The expense tax line's code, which no step inserts.

@@ -4,6 +4,7 @@
 #include "CriadorBanco.h"
 #include "PassoDeAtualizacao.h"
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -116,34 +117,6 @@ TEST_F(AtualizacaoDaConstrucaoAnterior, CadaPassoDoProjetoDuasVezesNaoMudaNada)
     }
 }
 
-// A card sale whose coupon does not exist (an earlier build wrote it with
-// the checks off): the coupon's foreign key refuses it, so the step fails
-// with its count, the stored version stays at 502 and neither the table nor
-// its rows change.
-TEST_F(AtualizacaoDaConstrucaoAnterior, VendaDeCartaoSemCupomRecusaOPasso)
-{
-    if (!naConstrucaoAnterior())
-        GTEST_SKIP() << "banco de teste indisponivel";
-    semVerificar({QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, "
-                                 "No_CupomFiscal, Dt_Emissao, Cd_TipoCartao, Cd_Cartao) "
-                                 "VALUES (1, 1, 999, '2026-12-02 00:00:00', 3, 500)")});
-    atualizarAte(502);
-    ASSERT_EQ(versao(), 502);
-    const auto antes = tabela(QStringLiteral("VendaCartaoPorCupomFiscal"));
-    const QString linhasDaVenda = QStringLiteral("SELECT No_CupomFiscal FROM VendaCartaoPorCupomFiscal ORDER BY 1");
-    const QStringList vendas = linhas(linhasDaVenda);
-
-    const Erro e = teste::erroDe([&] { atualizarAte(503); });
-    EXPECT_EQ(e.numero(), int32_t(0x80040660));
-    EXPECT_TRUE(e.descricao().contains(QStringLiteral(
-        "A tabela VendaCartaoPorCupomFiscal tem 1 linhas que a nova chave recusa, solicite intervenção técnica.")))
-        << e.descricao().toStdString();
-    EXPECT_EQ(versao(), 502);
-    semDiferencas(EsquemaNoBanco::diferencas(*tabela(QStringLiteral("VendaCartaoPorCupomFiscal")), *antes));
-    EXPECT_EQ(linhas(linhasDaVenda), vendas);
-    EXPECT_EQ(vendas, (QStringList{QStringLiteral("100"), QStringLiteral("999")}));
-}
-
 // A database made from today's catalogue, stamped 501, with one earlier
 // form of a table and rows in it.
 struct FormaAnterior {
@@ -180,6 +153,10 @@ const QList<FormaAnterior>& formasAnteriores()
          {QStringLiteral("3")}},
         {"vendaDeCartaoPeloCupom",
          [](AlteradorDeEsquema& a, db::Connection&) {
+             a.removerEstrangeira(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                                  QStringLiteral("FK_VendaCartaoPorCupomFiscal_CupomFiscal"));
+             a.removerEstrangeira(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                                  QStringLiteral("FK_VendaCartaoPorCupomFiscal_Cartao"));
              a.removerChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"));
              a.adicionarChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"), doCupom);
          },
@@ -202,13 +179,20 @@ const QList<FormaAnterior>& formasAnteriores()
              a.adicionarColuna(QStringLiteral("ItemNotaEntrada"), Coluna{QStringLiteral("No_Nota"), tipos::Long, true, {}});
              a.adicionarColuna(QStringLiteral("ItemNotaEntrada"), Coluna{QStringLiteral("Dt_Entrega"), tipos::DateTime, true, {}});
          },
-         {QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota) VALUES (1, 5, 77)"),
+         {QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF) "
+                         "VALUES (1, 5, 77, 30, 2)"),
           QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, No_Nota, Dt_Entrega, "
                          "Vl_TotalItem) VALUES (1, 5, 1, 77, '2026-12-01 00:00:00', 12), (1, 5, 2, 77, NULL, 3)")},
          QStringLiteral("SELECT No_Item, Vl_TotalItem FROM ItemNotaEntrada ORDER BY No_Item"),
          {QStringLiteral("1|12"), QStringLiteral("2|3")}},
     };
     return lista;
+}
+
+const FormaAnterior& formaAnterior(const char* nome)
+{
+    const auto& lista = formasAnteriores();
+    return *std::find_if(lista.begin(), lista.end(), [&](const FormaAnterior& f) { return qstrcmp(f.nome, nome) == 0; });
 }
 
 class FormasAnteriores : public AtualizacaoDaConstrucaoAnterior {
@@ -259,6 +243,33 @@ TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
         semDiferencas(diferencasDoCatalogo());
         EXPECT_EQ(linhas(f.consulta), f.esperadas);
     }
+}
+
+// A card sale whose coupon does not exist, in the card-sale table keyed by
+// its coupon alone and without foreign keys: the coupon's new foreign key
+// refuses it, so the step fails with its count, the stored version stays at
+// 502 and neither the schema nor any row changes.
+TEST_F(FormasAnteriores, VendaDeCartaoSemCupomRecusaOPasso)
+{
+    if (!preparar(formaAnterior("vendaDeCartaoPeloCupom")))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                            "Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 999, '2026-12-02 00:00:00', 3, 40)"));
+    atualizarAte(502);
+    ASSERT_EQ(versao(), 502);
+    const auto antes = retratoInteiro();
+
+    const Erro e = teste::erroDe([&] { atualizarAte(503); });
+    EXPECT_EQ(e.numero(), int32_t(0x80040660));
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral(
+        "A tabela VendaCartaoPorCupomFiscal tem 1 linhas que a nova chave recusa, solicite intervenção técnica.")))
+        << e.descricao().toStdString();
+    EXPECT_EQ(versao(), 502);
+    const auto depois = retratoInteiro();
+    semDiferencas(EsquemaNoBanco::diferencas(depois.first, antes.first));
+    EXPECT_EQ(depois.second, antes.second);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal FROM VendaCartaoPorCupomFiscal ORDER BY 1")),
+              (QStringList{QStringLiteral("7"), QStringLiteral("999")}));
 }
 
 }  // namespace
