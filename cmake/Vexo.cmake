@@ -73,7 +73,12 @@ function(vexo_program_smoke alvo)
     set(comando ${P_TESTE})
   endif()
   add_test(NAME programa.${alvo} COMMAND ${comando})
-  set_tests_properties(programa.${alvo} PROPERTIES TIMEOUT 60 LABELS programa
+  # A test binary run whole takes longer than a program's start.
+  set(prazo 60)
+  if(P_TESTE)
+    set(prazo 600)
+  endif()
+  set_tests_properties(programa.${alvo} PROPERTIES TIMEOUT ${prazo} LABELS programa
     ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VEXO_HOME=${pasta}")
   if(P_FIRST)
     set_tests_properties(programa.${alvo} PROPERTIES FIXTURES_REQUIRED pasta-nova FIXTURES_SETUP programa-demo)

@@ -14,7 +14,6 @@
 #include "VOSistema.h"
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace {
@@ -23,27 +22,6 @@ const QString Rotulo = QStringLiteral("BPAtualizarBancoDeDados.Atualizar");
 const QString ConsultaVersao = QStringLiteral("SELECT *\rFROM   Parametro\r");
 constexpr int TempoPadrao = 15;
 constexpr int TempoDeUmaVersao = 600;
-
-// The stored versions whose iteration has a step of its own; every other
-// one only writes the next number.
-constexpr std::array<int32_t, 136> VersoesComPasso = {
-    18,  20,  25,  37,  39,  43,  44,  45,  47,  48,  51,  52,  55,  56,  59,  65,  66,  69,  70,  72,  73,  75,  86,
-    88,  91,  93,  96,  105, 106, 107, 110, 114, 116, 119, 120, 123, 124, 130, 132, 141, 146, 147, 148, 150, 156, 157,
-    159, 161, 163, 168, 169, 173, 176, 178, 179, 185, 191, 199, 205, 206, 209, 211, 215, 217, 224, 228, 239, 243, 244,
-    254, 255, 258, 265, 271, 274, 276, 277, 285, 294, 296, 307, 311, 316, 317, 320, 323, 327, 330, 353, 355, 360, 365,
-    372, 373, 376, 378, 382, 383, 386, 388, 394, 397, 400, 402, 403, 414, 416, 422, 423, 428, 430, 432, 435, 436, 437,
-    439, 440, 444, 450, 452, 458, 461, 462, 463, 464, 465, 466, 467, 468, 469, 470, 472, 474, 475, 476, 499};
-
-// "AtualizarVersao" and the next number; two steps keep their own version's.
-QString nomeDoPasso(int32_t versao)
-{
-    return QStringLiteral("AtualizarVersao%1").arg(versao == 86 || versao == 217 ? versao : versao + 1);
-}
-
-bool temPasso(int32_t versao)
-{
-    return std::binary_search(VersoesComPasso.begin(), VersoesComPasso.end(), versao);
-}
 
 void definirTempos(db::Connection& conexao, int segundos)
 {
@@ -411,6 +389,11 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {475, &BPAtualizarBancoDeDados::AtualizarVersao476},
         {476, &BPAtualizarBancoDeDados::AtualizarVersao477},
         {499, &BPAtualizarBancoDeDados::AtualizarVersao500},
+        {501, &BPAtualizarBancoDeDados::AtualizarVersao502},
+        {502, &BPAtualizarBancoDeDados::AtualizarVersao503},
+        {503, &BPAtualizarBancoDeDados::AtualizarVersao504},
+        {504, &BPAtualizarBancoDeDados::AtualizarVersao505},
+        {505, &BPAtualizarBancoDeDados::AtualizarVersao506},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;
@@ -418,16 +401,8 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
 
 void BPAtualizarBancoDeDados::executarPasso(int32_t atual)
 {
-    if (const PassoDaVersao* construido = passoConstruido(atual)) {
+    if (const PassoDaVersao* construido = passoConstruido(atual))
         (this->*construido->passo)();
-        return;
-    }
-    if (temPasso(atual))
-        throw Erro(ErroNumero::RegraDeNegocio,
-                   QStringLiteral("A atualização do banco de dados da versão %1 não está disponível nesta versão do "
-                                  "programa, solicite intervenção técnica.")
-                       .arg(atual),
-                   QStringLiteral(" -> BPAtualizarBancoDeDados.%1, ").arg(nomeDoPasso(atual)));
 }
 
 // SQLite checks and cascades foreign keys inside a table's rebuild unless

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Catalogo.h"
+
 #include <QString>
 #include <cstdint>
 #include <optional>
@@ -17,7 +19,7 @@ class Recordset;
 // instance serves one run.
 class BPAtualizarBancoDeDados {
 public:
-    static constexpr int32_t Revisao = 501;
+    static constexpr int32_t Revisao = Catalogo::VersaoAtual;
 
     virtual ~BPAtualizarBancoDeDados() = default;
 
@@ -40,8 +42,7 @@ protected:
     // tests' way to a database at a version of their choice); the index pass
     // runs only when the run reached the revision.
     void atualizarAte(int32_t versao);
-    // The step registered for a stored version; a version with a step this
-    // program lacks is refused.
+    // The step registered for a stored version; every other one has none.
     virtual void executarPasso(int32_t atual);
 
 private:
@@ -200,6 +201,12 @@ private:
     void AtualizarVersao476();
     void AtualizarVersao477();
     void AtualizarVersao500();
+    // The project's own, which bring a database to the catalogue.
+    void AtualizarVersao502();
+    void AtualizarVersao503();
+    void AtualizarVersao504();
+    void AtualizarVersao505();
+    void AtualizarVersao506();
 
     BOSistema* m_sistema = nullptr;
 };

@@ -347,22 +347,37 @@ QString AlteradorDeEsquema::nomeDaChavePostgreSQL(const QString& tabela)
     return nome;
 }
 
-void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& regras)
+const Tabela& AlteradorDeEsquema::doCatalogo(const QString& tabela, const char* membro)
 {
     const Tabela* declaracao = Catalogo::padrao().achar(tabela);
-    if (!declaracao)
-        recusar("ajustarAoCatalogo", QStringLiteral("A tabela %1 não está no catálogo.").arg(tabela));
-    ajustarADeclaracao(*declaracao, regras);
+    if (!declaracao) recusar(membro, QStringLiteral("A tabela %1 não está no catálogo.").arg(tabela));
+    return *declaracao;
 }
 
-void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copia& regras)
+void AlteradorDeEsquema::ajustarAoCatalogo(const QString& tabela, const Copia& regras, const QStringList& semVerificar)
+{
+    ajustarADeclaracao(doCatalogo(tabela, "ajustarAoCatalogo"), regras, semVerificar);
+}
+
+void AlteradorDeEsquema::recriarDoCatalogo(const QString& tabela)
+{
+    const Tabela& declaracao = doCatalogo(tabela, "recriarDoCatalogo");
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, tabela);
+    if (atual && EsquemaNoBanco::diferencas(*atual, formaDeclarada(atual->nome, declaracao)).isEmpty()) return;
+    if (atual) executar(QStringLiteral("DROP TABLE ") + atual->nome);
+    criarComLinhas(declaracao);
+}
+
+void AlteradorDeEsquema::criarComLinhas(const Tabela& declaracao)
+{
+    criarTabela(declaracao);
+    for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
+}
+
+void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copia& regras, const QStringList& semVerificar)
 {
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(m_conexao, declaracao.nome());
-    if (!atual) {
-        criarTabela(declaracao);
-        for (const QString& insercao : declaracao.insercoesIniciais()) executar(insercao);
-        return;
-    }
+    if (!atual) return criarComLinhas(declaracao);
     const FormaDaTabela nova = formaDeclarada(atual->nome, declaracao);
     if (EsquemaNoBanco::diferencas(*atual, nova).isEmpty()) return;
     if (soFaltamColunas(*atual, nova, regras)) {
@@ -370,7 +385,7 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
             if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
         return;
     }
-    if (const qint64 recusadas = linhasRecusadas(*atual, nova))
+    if (const qint64 recusadas = linhasRecusadas(*atual, nova, semVerificar))
         throw Erro(ErroNumero::RegraDeNegocio,
                    QStringLiteral("A tabela %1 tem %2 linhas que a nova chave recusa, solicite intervenção técnica.")
                        .arg(declaracao.nome())
@@ -396,7 +411,8 @@ bool AlteradorDeEsquema::soFaltamColunas(const FormaDaTabela& atual, const Forma
 // The stored rows the new layout would refuse: those beyond the first of
 // each value of a new primary key, and those naming a parent that a new
 // foreign key does not find (a column still to be filled is not counted).
-qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova)
+qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova,
+                                           const QStringList& semVerificar)
 {
     const auto todas = [&](const QStringList& colunas) {
         return std::all_of(colunas.begin(), colunas.end(), [&](const QString& c) { return atual.temColuna(c); });
@@ -410,7 +426,7 @@ qint64 AlteradorDeEsquema::linhasRecusadas(const FormaDaTabela& atual, const For
         const bool jaExiste = std::any_of(atual.estrangeiras.begin(), atual.estrangeiras.end(), [&](const auto& a) {
             return FormaDaTabela::mesmosNomes(a.colunas, e.colunas) && mesmoNome(a.tabelaPai, e.tabelaPai);
         });
-        if (jaExiste || !todas(e.colunas)) continue;
+        if (jaExiste || !todas(e.colunas) || semVerificar.contains(e.nome, Qt::CaseInsensitive)) continue;
         QStringList preenchidas, ligadas;
         for (qsizetype i = 0; i < e.colunas.size(); ++i) {
             preenchidas << QStringLiteral("F.%1 IS NOT NULL").arg(e.colunas[i]);

@@ -74,9 +74,15 @@ public:
     // they are all it lacks; otherwise rebuilt, the columns both forms hold
     // copied by name and `regras` filling the others. Rows the new key or a
     // new foreign key would refuse are never dropped: the change is refused
-    // with 0x80040660 and their count, before anything is changed.
-    void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {});
-    void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {});
+    // with 0x80040660 and their count, before anything is changed. The
+    // foreign keys named in `semVerificar` leave the rows already there
+    // unchecked (SQL Server's WITH NOCHECK); new rows are checked.
+    void ajustarADeclaracao(const Tabela& declaracao, const Copia& regras = {}, const QStringList& semVerificar = {});
+    void ajustarAoCatalogo(const QString& tabela, const Copia& regras = {}, const QStringList& semVerificar = {});
+    // A table whose rows are written again at every use (a report's work
+    // table) dropped and created from its catalogue declaration when it
+    // differs from it; its rows go with it.
+    void recriarDoCatalogo(const QString& tabela);
 
 private:
     void executar(const QString& sql);
@@ -88,7 +94,9 @@ private:
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
-    qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova);
+    qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
+    const Tabela& doCatalogo(const QString& tabela, const char* membro);
+    void criarComLinhas(const Tabela& declaracao);
     qint64 contar(const QString& sql);
     QString nomeDaChavePostgreSQL(const QString& tabela);
 

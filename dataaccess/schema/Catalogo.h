@@ -14,8 +14,9 @@
 // ignore letter case.
 class Catalogo : public db::Esquema {
 public:
-    // The schema version a database created from this catalogue holds.
-    static constexpr int32_t VersaoAtual = 501;
+    // The schema version a database created from this catalogue holds: the
+    // chain's 501 and the project's five steps past it.
+    static constexpr int32_t VersaoAtual = 506;
 
     Catalogo();
     ~Catalogo() override;

@@ -77,6 +77,25 @@ QStringList Tabela::insercoesIniciais() const
     return comandos;
 }
 
+QStringList Tabela::insercoesDasLinhasAusentes() const
+{
+    QList<qsizetype> daChave;
+    for (const QString& c : m_chave)
+        if (const qsizetype i = m_colunasIniciais.indexOf(c, Qt::CaseInsensitive); i >= 0) daChave << i;
+    if (daChave.isEmpty())
+        for (qsizetype i = 0; i < m_colunasIniciais.size(); ++i) daChave << i;
+    QStringList comandos;
+    for (const QList<Variant>& linha : m_linhasIniciais) {
+        QStringList valores, condicoes;
+        for (const Variant& v : linha) valores << literal(v);
+        for (const qsizetype i : daChave) condicoes << m_colunasIniciais[i] + QLatin1String(" = ") + valores[i];
+        comandos << QLatin1String("INSERT INTO ") + m_nome + lista(m_colunasIniciais) + QLatin1String(" SELECT ") +
+                        valores.join(QLatin1String(", ")) + QLatin1String(" WHERE NOT EXISTS (SELECT 1 FROM ") +
+                        m_nome + QLatin1String(" WHERE ") + condicoes.join(QLatin1String(" AND ")) + QLatin1Char(')');
+    }
+    return comandos;
+}
+
 const Coluna* Tabela::achar(const QString& coluna) const
 {
     for (const Coluna& c : m_colunas)

@@ -64,6 +64,9 @@ public:
     QString criacaoDoIndice(const Indice& indice, bool seAusente = false) const;
     // One INSERT per reference row, in declaration order.
     QStringList insercoesIniciais() const;
+    // The same, each writing its row only where no stored row holds its key
+    // (its values in the key's columns), so stored rows stay as they are.
+    QStringList insercoesDasLinhasAusentes() const;
 
 private:
     friend class Catalogo;

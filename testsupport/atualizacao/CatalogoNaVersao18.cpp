@@ -1,6 +1,7 @@
 #include "CatalogoNaVersao18.h"
 
 #include "Catalogo.h"
+#include "CatalogoNaVersao307.h"
 #include "ColunasDosItens.h"
 
 #include <QRegularExpression>
@@ -392,7 +393,8 @@ void declararAntiga(Catalogo& c, const Tabela& atual, const QSet<QString>& tabel
 std::unique_ptr<Catalogo> montar()
 {
     auto c = std::make_unique<Catalogo>();
-    const Catalogo& atual = Catalogo::padrao();
+    // What the steps after 307 add is not there yet either.
+    const Catalogo& atual = catalogoNaVersao307();
     QSet<QString> tabelasNa18;
     for (const Tabela* t : atual.ordemDeCriacao())
         if (!CriadasPelosPassos.contains(t->nome(), Qt::CaseInsensitive))

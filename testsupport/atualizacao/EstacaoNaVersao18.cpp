@@ -1,6 +1,7 @@
 #include "EstacaoNaVersao18.h"
 
 #include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
 #include "ClienteDoCanal.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
@@ -9,7 +10,6 @@
 #include "VOSistema.h"
 
 #include <QDir>
-#include <QJsonObject>
 
 #include <gtest/gtest.h>
 
@@ -33,20 +33,9 @@ void EstacaoNaVersao18::iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDo
     ASSERT_TRUE(canal.conectar(QDir(pastaExecucao()).filePath(nome + QStringLiteral(".canal")), prazoMs));
     for (int aviso = 0; aviso < Avisos; ++aviso)
         ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
-    ASSERT_TRUE(esperarAte([&] { return !canal.dialogosSemResposta().filter(Recusa).isEmpty(); }, prazoMs))
-        << canal.janelas().join(QLatin1Char(' ')).toStdString();
-    EXPECT_EQ(versaoGravada(), VersaoRecusada) << "the versions before the refusal committed";
-    ASSERT_EQ(canal.clicar(QStringLiteral("CaixaMensagem/OK")).toStdString(), "");
     ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, prazoMs))
         << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
-}
-
-qsizetype EstacaoNaVersao18::recusas(ClienteDoCanal& canal)
-{
-    qsizetype vezes = 0;
-    for (const auto& dialogo : canal.dialogos())
-        vezes += dialogo.toObject().value(QStringLiteral("texto")).toString().contains(Recusa) ? 1 : 0;
-    return vezes;
+    EXPECT_EQ(versaoGravada(), BPAtualizarBancoDeDados::Revisao) << "the whole chain committed before the login";
 }
 
 }  // namespace teste

@@ -27,21 +27,15 @@ public:
     // The environment the programs start in: offscreen, the station's folders.
     QProcessEnvironment ambiente() const { return m_estacao.ambiente(); }
 
-    // The first stored version whose step this build lacks: the database
-    // is stepped up to it and refused there.
-    static constexpr int32_t VersaoRecusada = 307;
-    // The driver's notices the upgrade shows before the refusal: a pair
-    // around each of seven steps, and the one before the refused step.
-    static constexpr int Avisos = 15;
-    static inline const QString Recusa =
-        QStringLiteral("A atualização do banco de dados da versão %1 não está disponível").arg(VersaoRecusada);
+    // The driver's notices on the way from 18 to the revision: a pair
+    // around each of nine steps (243 to 323) and the one before the
+    // indexes of 452's step.
+    static constexpr int Avisos = 19;
 
     // The program started and its channel connected; its main window loads
-    // under the login and upgrades the database there: the refusal awaited
-    // with the versions before it committed, closed by its OK, the login shown.
+    // under the login and upgrades the database there, every notice closed
+    // by its OK, the login shown with the revision stored.
     void iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDoCanal& canal, const QString& nome, int prazoMs) const;
-    // How many refusals of the upgrade the program showed.
-    static qsizetype recusas(ClienteDoCanal& canal);
 
     // The version the database holds now.
     int32_t versaoGravada() const { return m_estacao.versaoGravada(); }

@@ -6,6 +6,7 @@
 #include "ConteudoDeArquivo.h"
 #include "Fornecedor.h"
 #include "MaskEdBox.h"
+#include "PeriodoPeloTeclado.h"
 #include "PopUpRelatorios.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -427,18 +428,7 @@ protected:
     }
     void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
     {
-        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
-            if (!cancelar) {
-                digitar(inicio);
-                teclar(Qt::Key_Return);
-                digitar(fim);
-            }
-            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
-        });
+        teste::responderPeriodo(modais, inicio, fim, cancelar);
     }
     QString titulo() const
     {

@@ -16,6 +16,7 @@
 #include "GatilhoNoSQLite.h"
 #include "LinhasDoPatio.h"
 #include "MaskEdBox.h"
+#include "PeriodoPeloTeclado.h"
 #include "Produto.h"
 #include "Retrato.h"
 #include "TextBox.h"
@@ -786,22 +787,9 @@ protected:
         }
         return apareceu;
     }
-    // The period picker answered by keys: both days typed, then Alt+O; or
-    // cancelled by Alt+C.
     void periodo(const QString& inicio, const QString& fim, bool cancelar = false)
     {
-        modais.esperar(QStringLiteral("PeriodoDiaMesAno"), [=](QDialog& d) {
-            d.activateWindow();
-            ASSERT_TRUE(QTest::qWaitForWindowActive(&d));
-            ASSERT_TRUE(QTest::qWaitFor([&] { return d.isAncestorOf(QApplication::focusWidget()); }, 1000));
-            if (!cancelar) {
-                digitar(inicio);
-                teclar(Qt::Key_Return);
-                digitar(fim);
-            }
-            teclar(cancelar ? Qt::Key_C : Qt::Key_O, Qt::AltModifier);
-            EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }, 1000));
-        });
+        teste::responderPeriodo(modais, inicio, fim, cancelar);
     }
     QStringList corpo() const
     {

@@ -162,7 +162,7 @@ TEST_F(ContasDaNotaEntradaTest, ForaDoIntervalo)
         teste::CaixaQueAnota recusa;
         pressionar("cmdConcluirContaAPagar");
         ASSERT_EQ(recusa.textos.size(), qsizetype(1));
-        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Overflow"), Qt::CaseInsensitive))
+        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Estouro"), Qt::CaseInsensitive))
             << recusa.textos[0].toStdString();
         EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
         EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 1);

@@ -176,7 +176,7 @@ TEST_F(DescargasDaNotaEntradaTest, Recusas)
         teste::CaixaQueAnota recusa;
         pressionar("cmdConcluirDescarga");
         ASSERT_EQ(recusa.textos.size(), qsizetype(1));
-        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Overflow"), Qt::CaseInsensitive))
+        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Estouro"), Qt::CaseInsensitive))
             << recusa.textos[0].toStdString();
     }
     EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);

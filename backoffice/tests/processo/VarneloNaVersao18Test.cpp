@@ -1,3 +1,4 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
@@ -12,10 +13,9 @@ constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitize
 
 // The built back office on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the
-// database as far as this build steps it, committing each version, and
-// shows the refusal of the first version it cannot step once; the manager
+// database to the revision, showing only the driver's notices; the manager
 // then logs in on the upgraded tables and the program goes on to its end.
-TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
+TEST(VarneloNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
 {
     teste::EstacaoNaVersao18 estacao;
     if (!estacao.disponivel())
@@ -38,11 +38,11 @@ TEST(VarneloNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
 
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
-    // The company read and the login on the old tables raised nothing.
-    EXPECT_EQ(canal.dialogos().size(), 1 + teste::EstacaoNaVersao18::Avisos);
+    // The company read, the upgrade and the login raised nothing.
+    EXPECT_EQ(canal.dialogos().size(), teste::EstacaoNaVersao18::Avisos);
+    EXPECT_TRUE(canal.dialogosSemResposta().isEmpty()) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
-    EXPECT_EQ(estacao.versaoGravada(), teste::EstacaoNaVersao18::VersaoRecusada);
-    EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
+    EXPECT_EQ(estacao.versaoGravada(), BPAtualizarBancoDeDados::Revisao);
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));

@@ -56,7 +56,7 @@ TEST_F(CriadorBancoTest, BancoNovoRecebeAVersaoAtual)
     criador.criar(conexao);
     EXPECT_FALSE(conexao.emTransacao());
     EXPECT_FALSE(criador.bancoNovo(conexao));
-    EXPECT_EQ(versao(), 501);
+    EXPECT_EQ(versao(), 506);
 }
 
 TEST_F(CriadorBancoTest, CriarSeNovoAbreOBancoExistenteSemMexerNele)
@@ -72,7 +72,7 @@ TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
 {
     CatalogoCompleto catalogo;
     CriadorBanco(catalogo).criar(conexao);
-    EXPECT_EQ(versao(), 501);
+    EXPECT_EQ(versao(), 506);
 
     conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (1, 'Lubrificantes')"));
     conexao.Execute(QStringLiteral(

@@ -115,6 +115,9 @@ protected:
         sistema.FecharConexao(Teste);
     }
     void gravarVersao(const QString& valor) { executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = ") + valor); }
+    static QString revisao() { return QString::number(BPAtualizarBancoDeDados::Revisao); }
+    // One version past the program's.
+    static QString maisNova() { return QString::number(BPAtualizarBancoDeDados::Revisao + 1); }
 
     // Every row's stored version, as text ("NULL" for a null).
     QStringList versoes()
@@ -175,14 +178,14 @@ TEST_F(BPAtualizarBancoDeDadosTest, NaRevisaoSoRepoeOTempoDeConexao)
         EXPECT_EQ(conexao().CommandTimeout(), 77);
         EXPECT_TRUE(fechada());
     }
-    EXPECT_EQ(versoes(), QStringList{QStringLiteral("501")});
+    EXPECT_EQ(versoes(), QStringList{revisao()});
 }
 
 // A newer database is reported when asked, with both time-outs left alone;
 // not asked, nothing is shown. Nothing is written either way.
 TEST_F(BPAtualizarBancoDeDadosTest, BancoMaisNovoSoAvisa)
 {
-    gravarVersao(QStringLiteral("502"));
+    gravarVersao(maisNova());
     conexao().setConnectionTimeout(0);
     conexao().setCommandTimeout(77);
     caixas.esperar({QStringLiteral("Existe uma nova versão do Vexo disponível, a utilização dessa versão poderá "
@@ -197,16 +200,16 @@ TEST_F(BPAtualizarBancoDeDadosTest, BancoMaisNovoSoAvisa)
     bp.Atualizar(false);
     EXPECT_EQ(conexao().ConnectionTimeout(), 15);
     EXPECT_EQ(caixas.mostradas().size(), 1u);
-    EXPECT_EQ(versoes(), QStringList{QStringLiteral("502")});
+    EXPECT_EQ(versoes(), QStringList{maisNova()});
 }
 
 // A database in use made without an index of the catalogue gets it at the
 // run; one newer than the programs is left as it is.
 TEST_F(BPAtualizarBancoDeDadosTest, IndiceAusenteDoCatalogoECriado)
 {
-    for (const auto& [versao, criado] : {std::pair{"501", true}, std::pair{"502", false}}) {
-        SCOPED_TRACE(versao);
-        gravarVersao(QLatin1String(versao));
+    for (const auto& [versao, criado] : {std::pair{revisao(), true}, std::pair{maisNova(), false}}) {
+        SCOPED_TRACE(versao.toStdString());
+        gravarVersao(versao);
         executar(QStringLiteral("DROP INDEX Cardex_Dia"));
         bp.Atualizar(false);
         EXPECT_TRUE(fechada());
@@ -242,7 +245,7 @@ TEST_F(BPAtualizarBancoDeDadosTest, VersoesSemPassoSobemUmaAUma)
     conexao().setConnectionTimeout(20);
     conexao().setCommandTimeout(77);
     bp.Atualizar(false);
-    EXPECT_EQ(versoes(), (QStringList{QStringLiteral("501"), QStringLiteral("501")}));
+    EXPECT_EQ(versoes(), (QStringList{revisao(), revisao()}));
     EXPECT_EQ(conexao().ConnectionTimeout(), 20);
     EXPECT_EQ(conexao().CommandTimeout(), 20) << "both take the saved connection time-out";
     EXPECT_TRUE(fechada());
@@ -335,7 +338,7 @@ TEST_F(BPAtualizarBancoDeDadosTest, AteUmaVersaoParaNelaSemIndices)
 
     passoQueAnota(499);
     bp.Atualizar(false);
-    EXPECT_EQ(versoes(), QStringList{QStringLiteral("501")});
+    EXPECT_EQ(versoes(), QStringList{revisao()});
     sistema.AbrirConexao(Teste);
     EXPECT_TRUE(teste::temIndice(conexao(), QStringLiteral("Cardex_Dia")));
     sistema.FecharConexao(Teste);

@@ -20,6 +20,15 @@ protected:
         PassoDeAtualizacao::TearDown();
     }
 
+    // The windows of the steps that made the database at that version are
+    // not the test's.
+    bool naVersao(int32_t versao)
+    {
+        const bool disponivel = PassoDeAtualizacao::naVersao(versao);
+        janelas.clear();
+        return disponivel;
+    }
+
     std::vector<QStringList> janelas;
 
 private:

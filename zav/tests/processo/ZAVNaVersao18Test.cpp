@@ -1,3 +1,4 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
@@ -13,11 +14,10 @@ constexpr int Prazo = 120000;  // ms: a start and the upgrade under the sanitize
 
 // The built point of sale on a station whose database stayed at stored
 // version 18: the main window's load reads the company and upgrades the
-// database as far as this build steps it, committing each version, and
-// shows the refusal of the first version it cannot step once; the manager
+// database to the revision, showing only the driver's notices; the manager
 // then logs in on the upgraded tables, opening today's cash box, and the
 // program goes on to its end.
-TEST(ZAVNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
+TEST(ZAVNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
 {
     teste::EstacaoNaVersao18 estacao;
     if (!estacao.disponivel())
@@ -44,12 +44,11 @@ TEST(ZAVNaVersao18, AtualizaAteOPrimeiroPassoAusenteRecusaUmaVezEEntra)
 
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
     EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
-    // The company read and the login on the old tables raised nothing: the
-    // refusal is the one dialog no queued answer closed.
-    EXPECT_EQ(canal.dialogosSemResposta().size(), 1) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    // The company read, the upgrade and the login raised nothing: every
+    // dialog closed by a queued answer.
+    EXPECT_TRUE(canal.dialogosSemResposta().isEmpty()) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
     EXPECT_TRUE(canal.errosAdiados().isEmpty());
-    EXPECT_EQ(estacao.versaoGravada(), teste::EstacaoNaVersao18::VersaoRecusada);
-    EXPECT_EQ(teste::EstacaoNaVersao18::recusas(canal), 1) << "the refusal shown once";
+    EXPECT_EQ(estacao.versaoGravada(), BPAtualizarBancoDeDados::Revisao);
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuSair")).toStdString(), "");
     EXPECT_TRUE(zav.esperarFim(Prazo));

@@ -1,0 +1,103 @@
+#include "BPAtualizarBancoDeDados.h"
+#include "QuadroDoPasso.h"
+
+#include "Catalogo.h"
+#include "EsquemaNoBanco.h"
+
+// The project's own steps: a database stored at 501 came either through
+// every step of the chain or from an earlier build's catalogue, stamped 501
+// while tables, keys and indexes were added in place; these bring either to
+// the catalogue, table by table.
+
+namespace {
+
+void ajustar(QuadroDoPasso& p, const QStringList& tabelas)
+{
+    for (const QString& tabela : tabelas) {
+        p.abrir();
+        p.alterador().ajustarAoCatalogo(tabela);
+    }
+}
+
+// A column the rows stored before it take `valor` in; one the table already
+// holds keeps its value where it has one.
+AlteradorDeEsquema::Copia preenchida(QuadroDoPasso& p, const QString& tabela, const QString& coluna, const QString& valor)
+{
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(p.conexao(), tabela);
+    const bool existe = atual && atual->temColuna(coluna);
+    return {{coluna, existe ? QStringLiteral("COALESCE(%1, %2)").arg(coluna, valor) : valor}};
+}
+
+}  // namespace
+
+// Every catalogue table the database lacks, created with its reference
+// rows; in those it holds, each reference row whose key is missing.
+void BPAtualizarBancoDeDados::AtualizarVersao502()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao502").rodar([](QuadroDoPasso& p) {
+        p.abrir();
+        const EsquemaNoBanco existente = EsquemaNoBanco::ler(p.conexao());
+        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao()) {
+            p.abrir();
+            if (!existente.tabela(t->nome()))
+                p.alterador().ajustarAoCatalogo(t->nome());
+            else
+                for (const QString& insercao : t->insercoesDasLinhasAusentes()) p.executar(insercao);
+        }
+        p.fechar();
+    });
+}
+
+// Earlier builds keyed the card sales by the coupon alone.
+void BPAtualizarBancoDeDados::AtualizarVersao503()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao503").rodar([](QuadroDoPasso& p) {
+        ajustar(p, {QStringLiteral("VendaCartaoPorCupomFiscal"), QStringLiteral("IdentificacaoDoCliente")});
+        p.fechar();
+    });
+}
+
+// The report work tables keyed by their preparer: every preparation writes
+// its rows again, so none is kept.
+void BPAtualizarBancoDeDados::AtualizarVersao504()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao504").rodar([](QuadroDoPasso& p) {
+        for (const char* tabela : {"TempRelPagamento1", "TempRelRecebimento4", "TempRelProduto5", "TempRelCaixa14"}) {
+            p.abrir();
+            p.alterador().recriarDoCatalogo(QLatin1String(tabela));
+        }
+        p.fechar();
+    });
+}
+
+// The income statement's levels and the printer's receipt copies, which no
+// step of the chain adds.
+void BPAtualizarBancoDeDados::AtualizarVersao505()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao505").rodar([](QuadroDoPasso& p) {
+        ajustar(p, {QStringLiteral("ContaDRE"), QStringLiteral("ECF")});
+        p.fechar();
+    });
+}
+
+// The tables changed in place since, each to its declaration. The CFOP codes
+// of purchase items and expense tax lines stored before their foreign key
+// stay unchecked, as the chain's step adds that key.
+void BPAtualizarBancoDeDados::AtualizarVersao506()
+{
+    QuadroDoPasso(*m_sistema, "AtualizarVersao506").rodar([](QuadroDoPasso& p) {
+        ajustar(p, {QStringLiteral("NotaEntrada")});
+        p.abrir();
+        p.alterador().ajustarAoCatalogo(QStringLiteral("ItemNotaEntrada"), {}, {QStringLiteral("R_207")});
+        p.abrir();
+        const QString automacao = QStringLiteral("AutomacaoBomba");
+        p.alterador().ajustarAoCatalogo(
+            automacao, preenchida(p, automacao, QStringLiteral("Ic_GerarAbastecimentoDasDiferencasDeEncerrante"),
+                                 QStringLiteral("1")));
+        ajustar(p, {QStringLiteral("ContaAPagarDeNotaEntrada")});
+        p.abrir();
+        p.alterador().ajustarAoCatalogo(QStringLiteral("TributosDespesa"), {}, {QStringLiteral("R_291")});
+        ajustar(p, {QStringLiteral("NotaSaida")});
+        p.fechar();
+    });
+}
