@@ -170,7 +170,7 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         iguais(depoisDaMorte, retrato(m.tabelas));
         if (m.versao == teste::BancoDaConstrucaoAnterior::Versao) {
             atualizarAte(BPAtualizarBancoDeDados::Revisao);
-            EXPECT_EQ(diferencasDoCatalogo(), QStringList());
+            semDiferencas(diferencasDoCatalogo());
         }
     }
 }

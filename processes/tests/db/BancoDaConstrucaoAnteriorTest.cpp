@@ -11,12 +11,6 @@ namespace {
 
 using teste::BancoDaConstrucaoAnterior;
 
-// Each difference fails with its line.
-void semDiferencas(const QStringList& diferencas)
-{
-    for (const QString& linha : diferencas) ADD_FAILURE() << linha.toStdString();
-}
-
 class AtualizacaoDaConstrucaoAnterior : public PassoDeAtualizacao {
 protected:
     // The driver's boxes, were any shown, answered.

@@ -212,6 +212,12 @@ inline void PrintTo(const QString& texto, std::ostream* os)
     *os << '"' << texto.toStdString() << '"';
 }
 
+// Each difference fails with its line.
+inline void semDiferencas(const QStringList& diferencas)
+{
+    for (const QString& linha : diferencas) ADD_FAILURE() << linha.toStdString();
+}
+
 inline QStringList minusculas(QStringList nomes)
 {
     for (QString& nome : nomes) nome = nome.toLower();
