@@ -27,9 +27,11 @@ void iniciarAteALogin(const teste::EstacaoDeTeste& estacao, teste::ProgramaEmPro
     ASSERT_EQ(canal.dialogosSemResposta(), QStringList()) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
 }
 
+// The login's "Sair" chosen by the keyboard (the option's centre lies past
+// its short label), then OK.
 void sairPelaSenha(teste::ClienteDoCanal& canal, teste::ProgramaEmProcesso& programa)
 {
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(0)")).toStdString(), "");
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Space")).toStdString(), "");
     ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
     EXPECT_TRUE(programa.esperarFim(Prazo));
 }
