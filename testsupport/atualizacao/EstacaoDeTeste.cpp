@@ -3,12 +3,15 @@
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
 #include "Catalogo.h"
+#include "ClienteDoCanal.h"
 #include "ConexaoAberta.h"
 #include "Connection.h"
+#include "EsperaComPrazo.h"
 #include "DialetoSql.h"
 #include "EsquemaNoBanco.h"
 #include "EstacaoDemo.h"
 #include "FigurasDosEstados.h"
+#include "ProgramaEmProcesso.h"
 #include "Recordset.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
@@ -110,6 +113,27 @@ QStringList EstacaoDeTeste::coluna(const QString& sql) const
     rs.Close();
     aberta.fechar();
     return valores;
+}
+
+void EstacaoDeTeste::entrarComoGerente(ClienteDoCanal& canal, int prazoMs)
+{
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(1)")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, prazoMs));
+    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("gerente")).toStdString(), "");
+    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+    ASSERT_TRUE(esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")) &&
+                                        !canal.janelas().contains(QStringLiteral("Senha")); }, prazoMs))
+        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
+    EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
+}
+
+void EstacaoDeTeste::sairPelaSenha(ClienteDoCanal& canal, ProgramaEmProcesso& programa, int prazoMs)
+{
+    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Space")).toStdString(), "");
+    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
+    EXPECT_TRUE(programa.esperarFim(prazoMs));
 }
 
 }  // namespace teste

@@ -14,6 +14,8 @@ class Connection;
 namespace teste {
 
 class BancoDeTeste;
+class ClienteDoCanal;
+class ProgramaEmProcesso;
 
 // A test station over a database of the engine under test: a program folder
 // (VEXO_HOME) with its settings pointing at that database as company 1's,
@@ -38,6 +40,13 @@ public:
     int32_t versaoGravada() const;
     // The first field of every row, as text.
     QStringList coluna(const QString& sql) const;
+
+    // The manager's login typed on the program's login window, its main
+    // window awaited with the manager and the company's name in its panels.
+    static void entrarComoGerente(ClienteDoCanal& canal, int prazoMs);
+    // The login's "Sair" chosen by the keyboard (the option's centre lies
+    // past its short label), then OK, and the program's end awaited.
+    static void sairPelaSenha(ClienteDoCanal& canal, ProgramaEmProcesso& programa, int prazoMs);
 
 private:
     PastaDeProgramaTemporaria m_pasta;

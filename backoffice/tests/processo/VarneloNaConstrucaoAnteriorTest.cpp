@@ -3,7 +3,6 @@
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDeTeste.h"
-#include "EstacaoDemo.h"
 #include "ProgramaEmProcesso.h"
 
 #include <QDir>
@@ -27,15 +26,6 @@ void iniciarAteALogin(const teste::EstacaoDeTeste& estacao, teste::ProgramaEmPro
     ASSERT_EQ(canal.dialogosSemResposta(), QStringList()) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
 }
 
-// The login's "Sair" chosen by the keyboard (the option's centre lies past
-// its short label), then OK.
-void sairPelaSenha(teste::ClienteDoCanal& canal, teste::ProgramaEmProcesso& programa)
-{
-    ASSERT_EQ(canal.tecla(QStringLiteral("Senha/OptEntrada(0)"), QStringLiteral("Space")).toStdString(), "");
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-    EXPECT_TRUE(programa.esperarFim(Prazo));
-}
-
 // The built back office on a station whose database an earlier build of the
 // program made (stamped 501): the main window's load upgrades it to the
 // revision with no box at all (no step past 501 has one), the manager logs
@@ -56,22 +46,15 @@ TEST(VarneloNaConstrucaoAnterior, AtualizaNaCargaSemCaixasEOZAVNadaTemAFazer)
             return;
         EXPECT_EQ(estacao.versaoGravada(), BPAtualizarBancoDeDados::Revisao);
 
-        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(1)")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
-        ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("gerente")).toStdString(), "");
-        ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
-        ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-        ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")) &&
-                                                   !canal.janelas().contains(QStringLiteral("Senha")); }, Prazo))
-            << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
-        EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
+        teste::EstacaoDeTeste::entrarComoGerente(canal, Prazo);
+        if (HasFatalFailure())
+            return;
         EXPECT_EQ(canal.dialogos().size(), 0) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
         EXPECT_TRUE(canal.errosAdiados().isEmpty());
 
         ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
         ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
-        sairPelaSenha(canal, varnelo);
+        teste::EstacaoDeTeste::sairPelaSenha(canal, varnelo, Prazo);
     }
     const QString indices = QStringLiteral("SELECT COUNT(*) FROM %1").arg(
         teste::emPostgreSQL() ? QStringLiteral("pg_indexes WHERE schemaname = current_schema()")
@@ -86,7 +69,7 @@ TEST(VarneloNaConstrucaoAnterior, AtualizaNaCargaSemCaixasEOZAVNadaTemAFazer)
     EXPECT_EQ(canal.dialogos().size(), 0) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(estacao.versaoGravada(), BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(estacao.coluna(indices), indicesAntes);
-    sairPelaSenha(canal, zav);
+    teste::EstacaoDeTeste::sairPelaSenha(canal, zav, Prazo);
 }
 
 }  // namespace
