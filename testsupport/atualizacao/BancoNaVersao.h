@@ -32,6 +32,9 @@ private:
     BancoDeTeste m_banco;
 };
 
+// The database `para` made a copy of `de`, which nothing may hold open.
+void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para);
+
 // The upgrade's driver run on the system's database until the stored
 // version reaches `versao`, as a program's start would run it to the end:
 // the user company read first, as the main windows read it.
