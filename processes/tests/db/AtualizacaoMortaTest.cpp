@@ -86,6 +86,24 @@ const QList<Morte>& mortes()
          "AtualizarVersao451.depoisDoFormulario",
          {"INSERT INTO Pessoa (Cd_Pessoa) VALUES (2)", "INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (2)"},
          {"EmpresaUsuaria"}},
+        // A card sale table without one of its indexes is rebuilt.
+        {"reconstrucaoDaVendaCartao",
+         502,
+         "AlteradorDeEsquema.reconstruir",
+         {"DROP INDEX XIF1VendaCartaoPorCupomFiscal",
+          "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
+          "Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 10, '2009-04-02 00:00:00', 2, 7)"},
+         {"VendaCartaoPorCupomFiscal"}},
+        // Purchase items holding the invoice's number, as earlier builds kept it.
+        {"antesDaVersaoDoPassoDoProjeto",
+         505,
+         "BPAtualizarBancoDeDados.antesDaVersao",
+         {"ALTER TABLE ItemNotaEntrada ADD COLUMN No_Nota INTEGER",
+          "INSERT INTO NotaEntrada (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_TipoNF, No_Nota, No_Entrada) "
+          "VALUES (1, 4, 1, 55, 9)",
+          "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, No_Nota) "
+          "VALUES (1, 9, 1, 3, 55)"},
+         {"ItemNotaEntrada", "NotaEntrada"}},
         // At 501 the database an earlier build made, not the chain's.
         {"antesDaVersaoDoProjeto",
          teste::BancoDaConstrucaoAnterior::Versao,
@@ -130,10 +148,11 @@ protected:
 // after half the rows of step 66's price correction, after half the
 // packaging transfers' correction, between two windows of step 272's
 // recount, between step 286's printers' update and the company column's
-// drop, in step 451 between the form's row and its fields, and between a
-// step's last statement and the version write (a step of the chain's and the
-// first project step on an earlier build's database): the version, the schema and the rows
-// are as before the run, and the next run ends as a run without the kill.
+// drop, in step 451 between the form's row and its fields, in step 503's
+// rebuild of the card sales, and between a step's last statement and the
+// version write (step 45, step 506, and step 502 on an earlier build's
+// database): the version, the schema and the rows are as before the run,
+// and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {
     teste::CaixaQueAnota avisos;

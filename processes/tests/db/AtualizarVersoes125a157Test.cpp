@@ -332,7 +332,7 @@ TEST_F(Passos125a157, ChavesDosItensDasNotasEDescontoNoCupom)
         << resumo(tabela(QStringLiteral("ItemNotaSaida"))).toStdString();
     EXPECT_TRUE(resumo(tabela(QStringLiteral("ItemNotaEntrada")))
                     .endsWith(QLatin1String("| cd_cfop>cfop cd_pessoausuaria,cd_lancamentocardex>cardex "
-                                            "cd_pessoausuaria,cd_produtoitem>produto cd_pessoausuaria,no_entrada>notaentrada "
+                                            "cd_pessoausuaria,cd_produtoitem>produto "
                                             "cd_pessoausuaria>empresausuaria no_entrada>notaentrada")))
         << resumo(tabela(QStringLiteral("ItemNotaEntrada"))).toStdString();
     conferirTipos({{"EmpresaUsuaria", "Ic_PermitirDescontoCF", Bit}, {"CupomFiscal", "Vl_DescontoCF", Money}});

@@ -1,5 +1,6 @@
 #include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
+#include "TrazidasDepoisDe307.h"
 
 #include <QMap>
 
@@ -217,71 +218,6 @@ const QMap<QString, QString>& permitidas()
     {"Índice vendacartaoporcupomfiscal.xif276vendacartaoporcupomfiscal: só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Índice vendacartaoporcupomfiscal.xif277vendacartaoporcupomfiscal: só em a", "catalogue layout, brought by the project's own step past 501"},
     {"Índice vendacartaoporcupomfiscal.xif2vendacartaoporcupomfiscal: só em b", "catalogue layout, brought by the project's own step past 501"},
-    {"Coluna conpag.qt_diasprazo: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna cupomfiscal.no_contadorcupomfiscal: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna cupomfiscal.vl_naotributadoicms: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ds_dataswbasicocriptografado: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ds_datausuariocriptografado: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ds_gtotalcriptografado: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ds_mfadicionalcriptografado: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ds_versaosoftwarebasicocriptografado: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna ecf.ic_imprimirnomecnpjenderecofinalcupom: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna empresausuaria.ic_aceitarclientesemcpfoucnpj: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna empresausuaria.ic_exigirhodometronavenda: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna empresausuaria.ic_lancarrecebimentoscaixadevendasnocaixageral: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna empresausuaria.vl_contaareceberabaixodestedeveracobrardespesaboleta: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.cd_produtoitem: NOT NULL em a, NULL em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_descontoitem: tipo numeric em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_icms: tipo numeric em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_ipi: tipo numeric em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_descontoitem: tipo numeric em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_totalitem: tipo numeric em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna lmc.ds_observacao1: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna lmc.ds_observacao2: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna lmc.ds_observacao3: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna lmc.ds_observacao4: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna lmc.ds_observacao5: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna notasaida.vl_frete: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna tipolanccbancaria.fl_permitirfavorecido: só em b", "a step past 307 brings it or its later form"},
-    {"Estrangeira itemnotaentrada (cd_pessoausuaria, no_entrada): só em b", "a step past 307 brings it or its later form"},
-    {"Tabela conciliacaoestoquesistubulacao: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela divergenciacaixa: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela gruponbm: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela identificacaoecf: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela layoutcamposnotafiscalsaida: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela layoutcheque: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela layoutnotafiscalsaida: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela logdocumentoemitidoecf: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela parametrolmc: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela reducaoz: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela tempcontaareceber10: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela temprelcaixa14: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela temprelpagamento1: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela temprelproduto5: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela temprelrecebimento4: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela tipodivergenciacaixa: só em b", "a step past 307 brings it or its later form"},
-    {"Tabela zav: só em b", "a step past 307 brings it or its later form"},
-    {"Índice itemnotaentrada.itemnotaentrada_cardex: só em b", "a step past 307 brings it or its later form"},
-    {"Índice itemnotaentrada.xif146itemnotaentrada: só em b", "a step past 307 brings it or its later form"},
-    {"Índice notaentrada.notaentrada_03: só em b", "a step past 307 brings it or its later form"},
-    {"Coluna empresausuaria.ds_mensagemzav: tipo varchar(50) em a, varchar(200) em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemdespesa.nm_historicocomplementar: tipo varchar(60) em a, varchar(200) em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.cd_cfopitem: tipo varchar(4) em a, varchar(5) em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.qt_unidadeitem: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_descontoitem: tipo numeric(19,4) em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_icms: tipo numeric(19,4) em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.tx_ipi: tipo numeric(19,4) em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_credicms: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_descontoitem: tipo numeric(19,4) em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_despesas: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_frete: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_icmsstitem: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_ipiitem: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_rateioacrescimogeral: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_rateiodescontogeral: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_totalitem: tipo numeric(19,4) em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_unitfinal: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
-    {"Coluna itemnotaentrada.vl_unitnota: tipo double precision em a, real em b", "a step past 307 brings it or its later form"},
     };
     return lista;
 }
@@ -297,7 +233,8 @@ TEST_F(PassoDeAtualizacao, CadeiaDe18Ate297ComparadaComOCatalogo)
     atualizarAte(297);
     EXPECT_EQ(versao(), 297);
     for (const QString& linha : diferencasDoCatalogo())
-        EXPECT_TRUE(permitidas().contains(linha)) << linha.toStdString();
+        EXPECT_TRUE(permitidas().contains(linha) || trazidasDepoisDe307().contains(linha))
+            << linha.toStdString();
 }
 
 }  // namespace

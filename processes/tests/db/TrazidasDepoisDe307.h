@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QSet>
+#include <QString>
+
+// Where a database the chain makes from 18 to a version below 307 differs
+// from a new one made from the catalogue because a step past 307 brings the
+// object or its later form: the version-18 schema holds none of what those
+// steps add.
+inline const QSet<QString>& trazidasDepoisDe307()
+{
+    static const QSet<QString> lista = {
+        "Coluna conpag.qt_diasprazo: só em b",
+        "Coluna cupomfiscal.no_contadorcupomfiscal: só em b",
+        "Coluna cupomfiscal.vl_naotributadoicms: só em b",
+        "Coluna ecf.ds_dataswbasicocriptografado: só em b",
+        "Coluna ecf.ds_datausuariocriptografado: só em b",
+        "Coluna ecf.ds_gtotalcriptografado: só em b",
+        "Coluna ecf.ds_mfadicionalcriptografado: só em b",
+        "Coluna ecf.ds_versaosoftwarebasicocriptografado: só em b",
+        "Coluna ecf.ic_imprimirnomecnpjenderecofinalcupom: só em b",
+        "Coluna empresausuaria.ds_mensagemzav: tipo varchar(50) em a, varchar(200) em b",
+        "Coluna empresausuaria.ic_aceitarclientesemcpfoucnpj: só em b",
+        "Coluna empresausuaria.ic_exigirhodometronavenda: só em b",
+        "Coluna empresausuaria.ic_lancarrecebimentoscaixadevendasnocaixageral: só em b",
+        "Coluna empresausuaria.vl_contaareceberabaixodestedeveracobrardespesaboleta: só em b",
+        "Coluna itemdespesa.nm_historicocomplementar: tipo varchar(60) em a, varchar(200) em b",
+        "Coluna itemnotaentrada.cd_cfopitem: tipo varchar(4) em a, varchar(5) em b",
+        "Coluna itemnotaentrada.cd_produtoitem: NOT NULL em a, NULL em b",
+        "Coluna itemnotaentrada.qt_unidadeitem: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.tx_descontoitem: tipo numeric em a, real em b",
+        "Coluna itemnotaentrada.tx_descontoitem: tipo numeric(19,4) em a, real em b",
+        "Coluna itemnotaentrada.tx_icms: tipo numeric em a, real em b",
+        "Coluna itemnotaentrada.tx_icms: tipo numeric(19,4) em a, real em b",
+        "Coluna itemnotaentrada.tx_ipi: tipo numeric em a, real em b",
+        "Coluna itemnotaentrada.tx_ipi: tipo numeric(19,4) em a, real em b",
+        "Coluna itemnotaentrada.vl_credicms: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_descontoitem: tipo numeric em a, real em b",
+        "Coluna itemnotaentrada.vl_descontoitem: tipo numeric(19,4) em a, real em b",
+        "Coluna itemnotaentrada.vl_despesas: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_frete: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_icmsstitem: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_ipiitem: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_rateioacrescimogeral: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_rateiodescontogeral: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_totalitem: tipo numeric em a, real em b",
+        "Coluna itemnotaentrada.vl_totalitem: tipo numeric(19,4) em a, real em b",
+        "Coluna itemnotaentrada.vl_unitfinal: tipo double precision em a, real em b",
+        "Coluna itemnotaentrada.vl_unitnota: tipo double precision em a, real em b",
+        "Coluna lmc.ds_observacao1: só em b",
+        "Coluna lmc.ds_observacao2: só em b",
+        "Coluna lmc.ds_observacao3: só em b",
+        "Coluna lmc.ds_observacao4: só em b",
+        "Coluna lmc.ds_observacao5: só em b",
+        "Coluna notasaida.vl_frete: só em b",
+        "Coluna tipolanccbancaria.fl_permitirfavorecido: só em b",
+        "Estrangeira itemnotaentrada (cd_pessoausuaria): só em a",
+        "Estrangeira itemnotaentrada (cd_pessoausuaria, cd_lancamentocardex): só em a",
+        "Estrangeira itemnotaentrada (cd_pessoausuaria, no_entrada): só em b",
+        "Estrangeira itemnotaentrada (no_entrada): só em a",
+        "Tabela conciliacaoestoquesistubulacao: só em b",
+        "Tabela divergenciacaixa: só em b",
+        "Tabela gruponbm: só em b",
+        "Tabela identificacaoecf: só em b",
+        "Tabela layoutcamposnotafiscalsaida: só em b",
+        "Tabela layoutcheque: só em b",
+        "Tabela layoutnotafiscalsaida: só em b",
+        "Tabela logdocumentoemitidoecf: só em b",
+        "Tabela parametrolmc: só em b",
+        "Tabela reducaoz: só em b",
+        "Tabela tempcontaareceber10: só em b",
+        "Tabela temprelcaixa14: só em b",
+        "Tabela temprelpagamento1: só em b",
+        "Tabela temprelproduto5: só em b",
+        "Tabela temprelrecebimento4: só em b",
+        "Tabela tipodivergenciacaixa: só em b",
+        "Tabela zav: só em b",
+        "Índice itemnotaentrada.itemnotaentrada_cardex: só em b",
+        "Índice itemnotaentrada.xif146itemnotaentrada: só em b",
+        "Índice notaentrada.notaentrada_03: só em b",
+    };
+    return lista;
+}
