@@ -45,14 +45,6 @@ void copiarArquivo(const QString& de, const QString& para)
     }
 }
 
-void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para)
-{
-    if (!emPostgreSQL())
-        return copiarArquivo(de.servidor(), para.servidor());
-    para.administrar({QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(para.nomeBanco()),
-                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(para.nomeBanco(), de.nomeBanco())});
-}
-
 // The versions whose database is made from a recorded schema, not by steps.
 constexpr int32_t Registradas[] = {18, 307};
 
@@ -117,6 +109,14 @@ BancoNaVersao::BancoNaVersao(int32_t versao)
 void BancoNaVersao::copiar(int32_t versao, const BancoDeTeste& para)
 {
     copiarBanco(guardado(versao), para);
+}
+
+void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para)
+{
+    if (!emPostgreSQL())
+        return copiarArquivo(de.servidor(), para.servidor());
+    para.administrar({QStringLiteral("DROP DATABASE %1 WITH (FORCE)").arg(para.nomeBanco()),
+                      QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(para.nomeBanco(), de.nomeBanco())});
 }
 
 void lerEmpresaUsuaria(BOSistema& sistema)

@@ -35,6 +35,8 @@ private:
 // The user company of the system's settings read into its object, as the
 // main windows read it before the upgrade runs.
 void lerEmpresaUsuaria(BOSistema& sistema);
+// The database `para` made a copy of `de`, which nothing may hold open.
+void copiarBanco(const BancoDeTeste& de, const BancoDeTeste& para);
 
 // The upgrade's driver run on the system's database until the stored
 // version reaches `versao`, as a program's start would run it to the end:

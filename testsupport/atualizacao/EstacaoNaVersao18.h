@@ -1,7 +1,7 @@
 #pragma once
 
 #include "BancoNaVersao.h"
-#include "PastaDeProgramaTemporaria.h"
+#include "EstacaoDeTeste.h"
 
 #include <QProcessEnvironment>
 #include <QString>
@@ -19,15 +19,13 @@ class ProgramaEmProcesso;
 // right the user table then had.
 class EstacaoNaVersao18 {
 public:
-    EstacaoNaVersao18();
-
     bool disponivel() const { return m_banco.disponivel(); }
     // Writes the user and the settings; a failure is raised.
     void preparar();
 
-    QString pastaExecucao() const { return m_pasta.caminho(QStringLiteral("run")); }
+    QString pastaExecucao() const { return m_estacao.pastaExecucao(); }
     // The environment the programs start in: offscreen, the station's folders.
-    QProcessEnvironment ambiente() const;
+    QProcessEnvironment ambiente() const { return m_estacao.ambiente(); }
 
     // The driver's notices on the way from 18 to the revision: a pair
     // around each of nine steps (243 to 323) and the one before the
@@ -40,13 +38,13 @@ public:
     void iniciarAteALogin(ProgramaEmProcesso& programa, ClienteDoCanal& canal, const QString& nome, int prazoMs) const;
 
     // The version the database holds now.
-    int32_t versaoGravada() const;
+    int32_t versaoGravada() const { return m_estacao.versaoGravada(); }
     // The first field of every row, as text.
-    QStringList coluna(const QString& sql) const;
+    QStringList coluna(const QString& sql) const { return m_estacao.coluna(sql); }
 
 private:
-    PastaDeProgramaTemporaria m_pasta;
     BancoNaVersao m_banco{18};
+    EstacaoDeTeste m_estacao{m_banco.banco()};
 };
 
 }  // namespace teste

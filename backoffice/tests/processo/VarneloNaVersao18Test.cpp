@@ -1,7 +1,6 @@
 #include "BPAtualizarBancoDeDados.h"
 #include "ClienteDoCanal.h"
 #include "EsperaComPrazo.h"
-#include "EstacaoDemo.h"
 #include "EstacaoNaVersao18.h"
 #include "ProgramaEmProcesso.h"
 
@@ -27,17 +26,9 @@ TEST(VarneloNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
     if (HasFatalFailure())
         return;
 
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(1)")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/Nm_Usuario")).habilitado; }, Prazo));
-    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Nm_Usuario"), QStringLiteral("gerente")).toStdString(), "");
-    ASSERT_EQ(canal.teclas(QStringLiteral("Senha/Ds_Senha"), EstacaoDemo::Senha).toStdString(), "");
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-    ASSERT_TRUE(teste::esperarAte([&] { return canal.janelas().contains(QStringLiteral("Principal")) &&
-                                               !canal.janelas().contains(QStringLiteral("Senha")); }, Prazo))
-        << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
-
-    EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel3")).texto, EstacaoDemo::LoginDoGerente);
-    EXPECT_EQ(canal.ler(QStringLiteral("Principal/Panel2")).texto, QStringLiteral("POSTO VEXO"));
+    teste::EstacaoDeTeste::entrarComoGerente(canal, Prazo);
+    if (HasFatalFailure())
+        return;
     // The company read, the upgrade and the login raised nothing.
     EXPECT_EQ(canal.dialogos().size(), teste::EstacaoNaVersao18::Avisos);
     EXPECT_TRUE(canal.dialogosSemResposta().isEmpty()) << canal.dialogosSemResposta().join(QLatin1Char('\n')).toStdString();
@@ -46,9 +37,7 @@ TEST(VarneloNaVersao18, AtualizaAteARevisaoComSoOsAvisosEEntra)
 
     ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
     ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/OptEntrada(0)")).toStdString(), "");
-    ASSERT_EQ(canal.clicar(QStringLiteral("Senha/cmdOk")).toStdString(), "");
-    EXPECT_TRUE(varnelo.esperarFim(Prazo));
+    teste::EstacaoDeTeste::sairPelaSenha(canal, varnelo, Prazo);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "BPAtualizarBancoDeDados.h"
 #include "CaixaQueAnota.h"
 #include "PassoDeAtualizacao.h"
 #include "PassoMorto.h"
@@ -103,6 +104,13 @@ const QList<Morte>& mortes()
           "INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, Cd_ProdutoItem, No_Nota) "
           "VALUES (1, 9, 1, 3, 55)"},
          {"ItemNotaEntrada", "NotaEntrada"}},
+        // At 501 the database an earlier build made, not the chain's.
+        {"antesDaVersaoDoProjeto",
+         teste::BancoDaConstrucaoAnterior::Versao,
+         "BPAtualizarBancoDeDados.antesDaVersao",
+         {"INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, No_SitTributaria, Tx_Icms, Vl_Icms, "
+          "Vl_TotalItem) VALUES (1, 1, 5999, '40', 0, 0, 50)"},
+         {"TributosDespesa", "VendaCartaoPorCupomFiscal", "ItemNotaEntrada"}},
     };
     return lista;
 }
@@ -129,7 +137,7 @@ protected:
     // A database at the case's version with its rows.
     bool preparar(const Morte& m)
     {
-        if (!naVersao(m.versao))
+        if (!(m.versao == teste::BancoDaConstrucaoAnterior::Versao ? naConstrucaoAnterior() : naVersao(m.versao)))
             return false;
         semVerificar(m.linhas);
         return true;
@@ -142,8 +150,9 @@ protected:
 // recount, between step 286's printers' update and the company column's
 // drop, in step 451 between the form's row and its fields, in step 503's
 // rebuild of the card sales, and between a step's last statement and the
-// version write (step 45 and step 506): the version, the schema and the rows
-// are as before the run, and the next run ends as a run without the kill.
+// version write (step 45, step 506, and step 502 on an earlier build's
+// database): the version, the schema and the rows are as before the run,
+// and the next run ends as a run without the kill.
 TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
 {
     teste::CaixaQueAnota avisos;
@@ -178,6 +187,10 @@ TEST_F(AtualizacaoMorta, MortoNoMeioDaVersaoDeixaOBancoComoEstava)
         ASSERT_TRUE(preparar(m));
         atualizarAte(m.versao + 1);
         iguais(depoisDaMorte, retrato(m.tabelas));
+        if (m.versao == teste::BancoDaConstrucaoAnterior::Versao) {
+            atualizarAte(BPAtualizarBancoDeDados::Revisao);
+            semDiferencas(diferencasDoCatalogo());
+        }
     }
 }
 

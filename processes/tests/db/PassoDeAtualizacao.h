@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BOSistema.h"
+#include "BancoDaConstrucaoAnterior.h"
 #include "BancoNaVersao.h"
 #include "Catalogo.h"
 #include "Connection.h"
@@ -64,6 +65,7 @@ protected:
     // False (the test skips) when the engine under test is not reachable.
     bool naVersao(int32_t versao)
     {
+        m_anterior.reset();
         m_banco = std::make_unique<teste::BancoNaVersao>(versao);
         if (!m_banco->disponivel())
             return false;
@@ -71,9 +73,20 @@ protected:
         m_banco->apontar(sistema->ObVO());
         return true;
     }
+    // The database an earlier build of the program made, stamped 501.
+    bool naConstrucaoAnterior()
+    {
+        m_banco.reset();
+        m_anterior = std::make_unique<teste::BancoDaConstrucaoAnterior>();
+        if (!m_anterior->disponivel())
+            return false;
+        sistema = std::make_unique<BOSistema>();
+        m_anterior->apontar(sistema->ObVO());
+        return true;
+    }
 
     db::Connection& conexao() { return sistema->ObVO().ConnectionDb(); }
-    const teste::BancoDeTeste& bancoDoTeste() const { return m_banco->banco(); }
+    const teste::BancoDeTeste& bancoDoTeste() const { return m_anterior ? m_anterior->banco() : m_banco->banco(); }
     bool postgres() { return sistema->ObVO().Cd_BD == 21; }
 
     void executar(const QString& sql)
@@ -193,12 +206,19 @@ protected:
 private:
     static inline const QString Rotulo = QStringLiteral("Teste");
     std::unique_ptr<teste::BancoNaVersao> m_banco;
+    std::unique_ptr<teste::BancoDaConstrucaoAnterior> m_anterior;
     const db::Esquema* m_esquemaAnterior = nullptr;
 };
 
 inline void PrintTo(const QString& texto, std::ostream* os)
 {
     *os << '"' << texto.toStdString() << '"';
+}
+
+// Each difference fails with its line.
+inline void semDiferencas(const QStringList& diferencas)
+{
+    for (const QString& linha : diferencas) ADD_FAILURE() << linha.toStdString();
 }
 
 inline QStringList minusculas(QStringList nomes)

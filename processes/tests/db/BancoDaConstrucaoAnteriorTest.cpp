@@ -1,0 +1,269 @@
+#include "AlteradorDeEsquema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "CaixaQueAnota.h"
+#include "CriadorBanco.h"
+#include "PassoDeAtualizacao.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace {
+
+using teste::BancoDaConstrucaoAnterior;
+
+class AtualizacaoDaConstrucaoAnterior : public PassoDeAtualizacao {
+protected:
+    // The driver's boxes, were any shown, answered.
+    teste::CaixaQueAnota caixas;
+
+    // The catalogue's tables that a new database fills.
+    static QStringList tabelasDeReferencia()
+    {
+        QStringList nomes;
+        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
+            if (!t->insercoesIniciais().isEmpty())
+                nomes << t->nome();
+        return nomes;
+    }
+    QStringList retratoDaReferencia()
+    {
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(conexao(), tabelasDeReferencia());
+        sistema->FecharConexao(QStringLiteral("Teste"));
+        return retrato;
+    }
+    // The same tables of a database the catalogue makes today.
+    static QStringList retratoDaReferenciaDeUmBancoNovo()
+    {
+        const teste::BancoDeTeste novo;
+        BOSistema outro;
+        novo.apontar(outro.ObVO());
+        outro.AbrirConexao(QStringLiteral("Novo"));
+        CriadorBanco().criar(outro.ObVO().ConnectionDb());
+        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(outro.ObVO().ConnectionDb(), tabelasDeReferencia());
+        outro.FecharConexao(QStringLiteral("Novo"));
+        return retrato;
+    }
+    // The schema and every table's rows but the stored version.
+    std::pair<EsquemaNoBanco, QStringList> retratoInteiro()
+    {
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        EsquemaNoBanco esquema = EsquemaNoBanco::ler(conexao());
+        QStringList tabelas;
+        for (const FormaDaTabela& t : esquema.tabelas())
+            if (t.nome.compare(QLatin1String("Parametro"), Qt::CaseInsensitive) != 0)
+                tabelas << t.nome;
+        const QStringList linhas = EsquemaNoBanco::retratoDasLinhas(conexao(), tabelas);
+        sistema->FecharConexao(QStringLiteral("Teste"));
+        return {std::move(esquema), linhas};
+    }
+};
+
+// The recorded database of the earlier build, its station in it, upgraded
+// from 501 by one run of the driver: the schema equal to a new database's
+// table by table, column by column, key by key; the reference rows equal
+// to a new database's; the station's rows kept, the expense tax line whose
+// CFOP code the new table lacks among them, while a new line is checked.
+TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
+{
+    if (!naConstrucaoAnterior())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    ASSERT_EQ(versao(), BancoDaConstrucaoAnterior::Versao);
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    semDiferencas(diferencasDoCatalogo());
+    EXPECT_EQ(retratoDaReferencia(), retratoDaReferenciaDeUmBancoNovo());
+
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Pessoa FROM Pessoa WHERE Cd_Pessoa = 1")),
+              QStringList{QStringLiteral("POSTO VEXO DEMONSTRAÇÃO")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal, Cd_TipoCartao, Cd_Cartao FROM VendaCartaoPorCupomFiscal")),
+              QStringList{QStringLiteral("100|3|500")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_Item, Cd_ProdutoItem, Vl_TotalItem FROM ItemNotaEntrada")),
+              QStringList{QStringLiteral("1|10|6000")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_Nota FROM NotaEntrada")), QStringList{QStringLiteral("4321")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM TributosDespesa")), QStringList{QStringLiteral("1999")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CFOP WHERE Cd_Cfop = '1999'")), QStringList{QStringLiteral("0")});
+    EXPECT_NE(teste::numeroDoErro([&] {
+                  executar(QStringLiteral("INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, "
+                                          "No_SitTributaria, Tx_Icms, Vl_Icms, Vl_TotalItem) "
+                                          "VALUES (1, 1, 1998, '00', 7, 7, 100)"));
+              }),
+              0)
+        << "a new line names a code the CFOP table holds";
+}
+
+// Each project step run again from its own stored version changes nothing:
+// the schema and every row as the first run left them.
+TEST_F(AtualizacaoDaConstrucaoAnterior, CadaPassoDoProjetoDuasVezesNaoMudaNada)
+{
+    if (!naConstrucaoAnterior())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    const auto depois = retratoInteiro();
+    for (int32_t de = BancoDaConstrucaoAnterior::Versao; de < BPAtualizarBancoDeDados::Revisao; ++de) {
+        SCOPED_TRACE(de);
+        executar(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(de));
+        atualizarAte(de + 1);
+        EXPECT_EQ(versao(), de + 1);
+        const auto outraVez = retratoInteiro();
+        semDiferencas(EsquemaNoBanco::diferencas(outraVez.first, depois.first));
+        EXPECT_EQ(outraVez.second, depois.second);
+    }
+}
+
+// A database made from today's catalogue, stamped 501, with one earlier
+// form of a table and rows in it.
+struct FormaAnterior {
+    const char* nome;
+    std::function<void(AlteradorDeEsquema&, db::Connection&)> voltar;
+    QStringList linhas;       // written into the earlier form
+    QString consulta;         // what the upgrade keeps
+    QStringList esperadas;
+};
+
+const QList<FormaAnterior>& formasAnteriores()
+{
+    static const QStringList doCupom{"Cd_PessoaUsuaria", "No_Impressora", "No_CupomFiscal", "Dt_Emissao"};
+    static const QString cupom =
+        QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao) "
+                       "VALUES (1, 1, 7, '2026-12-01 00:00:00')");
+    static const QList<FormaAnterior> lista = {
+        {"tabelaAusente",
+         [](AlteradorDeEsquema& a, db::Connection& c) {
+             a.removerEstrangeira(QStringLiteral("Cliente"), QStringLiteral("FK_Cliente_GrupoCliente"));
+             a.removerEstrangeira(QStringLiteral("EmpresaUsuaria"), QStringLiteral("FK_EmpresaUsuaria_GrupoCliente"));
+             a.removerEstrangeira(QStringLiteral("GradeComissao"), QStringLiteral("FK_GradeComissao_GrupoCliente"));
+             c.Execute(QStringLiteral("DROP TABLE GrupoCliente"));
+         },
+         {},
+         QStringLiteral("SELECT Cd_GrupoCliente, Nm_GrupoCliente FROM GrupoCliente"),
+         {QStringLiteral("1|GERAL")}},
+        {"colunaAusente",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.removerColuna(QStringLiteral("ECF"), QStringLiteral("Qt_ViasBobinaECF"));
+         },
+         {QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 3)")},
+         QStringLiteral("SELECT No_Impressora FROM ECF"),
+         {QStringLiteral("3")}},
+        {"vendaDeCartaoPeloCupom",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.removerEstrangeira(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                                  QStringLiteral("FK_VendaCartaoPorCupomFiscal_CupomFiscal"));
+             a.removerEstrangeira(QStringLiteral("VendaCartaoPorCupomFiscal"),
+                                  QStringLiteral("FK_VendaCartaoPorCupomFiscal_Cartao"));
+             a.removerChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"));
+             a.adicionarChavePrimaria(QStringLiteral("VendaCartaoPorCupomFiscal"), doCupom);
+         },
+         {cupom, QStringLiteral("INSERT INTO TipoCartao (Cd_TipoCartao) VALUES (3)"),
+          QStringLiteral("INSERT INTO Cartao (Cd_PessoaUsuaria, Cd_TipoCartao, Cd_Cartao) VALUES (1, 3, 40)"),
+          QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                         "Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 7, '2026-12-01 00:00:00', 3, 40)")},
+         QStringLiteral("SELECT No_CupomFiscal, Cd_Cartao FROM VendaCartaoPorCupomFiscal"),
+         {QStringLiteral("7|40")}},
+        {"preparoSemPreparador",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.removerChavePrimaria(QStringLiteral("TempRelPagamento1"));
+             a.removerColunas(QStringLiteral("TempRelPagamento1"), {QStringLiteral("Id_Preparador"), QStringLiteral("No_Ordem")});
+         },
+         {},
+         QStringLiteral("SELECT COUNT(*) FROM TempRelPagamento1"),
+         {QStringLiteral("0")}},
+        {"itemDeEntradaComNotaEEntrega",
+         [](AlteradorDeEsquema& a, db::Connection&) {
+             a.adicionarColuna(QStringLiteral("ItemNotaEntrada"), Coluna{QStringLiteral("No_Nota"), tipos::Long, true, {}});
+             a.adicionarColuna(QStringLiteral("ItemNotaEntrada"), Coluna{QStringLiteral("Dt_Entrega"), tipos::DateTime, true, {}});
+         },
+         {QStringLiteral("INSERT INTO NotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Nota, Cd_Fornecedor, Cd_TipoNF) "
+                         "VALUES (1, 5, 77, 30, 2)"),
+          QStringLiteral("INSERT INTO ItemNotaEntrada (Cd_PessoaUsuaria, No_Entrada, No_Item, No_Nota, Dt_Entrega, "
+                         "Vl_TotalItem) VALUES (1, 5, 1, 77, '2026-12-01 00:00:00', 12), (1, 5, 2, 77, NULL, 3)")},
+         QStringLiteral("SELECT No_Item, Vl_TotalItem FROM ItemNotaEntrada ORDER BY No_Item"),
+         {QStringLiteral("1|12"), QStringLiteral("2|3")}},
+    };
+    return lista;
+}
+
+const FormaAnterior& formaAnterior(const char* nome)
+{
+    const auto& lista = formasAnteriores();
+    return *std::find_if(lista.begin(), lista.end(), [&](const FormaAnterior& f) { return qstrcmp(f.nome, nome) == 0; });
+}
+
+class FormasAnteriores : public AtualizacaoDaConstrucaoAnterior {
+protected:
+    bool preparar(const FormaAnterior& f)
+    {
+        m_banco = std::make_unique<teste::BancoDeTeste>();
+        if (!m_banco->disponivel())
+            return false;
+        sistema = std::make_unique<BOSistema>();
+        m_banco->apontar(sistema->ObVO());
+        sistema->AbrirConexao(QStringLiteral("Teste"));
+        CriadorBanco().criar(conexao());
+        const bool sqlite = conexao().motor() == db::Motor::SQLite;
+        // A rebuild neither checks nor cascades, as the driver's iteration runs it.
+        if (sqlite)
+            conexao().Execute(QStringLiteral("PRAGMA foreign_keys = OFF"));
+        conexao().BeginTrans();
+        AlteradorDeEsquema alterador(conexao());
+        f.voltar(alterador, conexao());
+        conexao().Execute(QStringLiteral("UPDATE Parametro SET No_VersaoBD = %1").arg(BancoDaConstrucaoAnterior::Versao));
+        conexao().CommitTrans();
+        if (sqlite)
+            conexao().Execute(QStringLiteral("PRAGMA foreign_keys = ON"));
+        sistema->FecharConexao(QStringLiteral("Teste"));
+        for (const QString& sql : f.linhas) executar(sql);
+        return true;
+    }
+
+private:
+    std::unique_ptr<teste::BancoDeTeste> m_banco;
+};
+
+// Each earlier form an earlier build could leave (a table missing, a column
+// missing, the card sale keyed by its coupon alone, a report work table
+// without its preparer's key, purchase items holding their invoice's number
+// and delivery day) is brought by the project's steps to the catalogue's,
+// its rows kept.
+TEST_F(FormasAnteriores, CadaUmaAteOCatalogoComSuasLinhas)
+{
+    for (const FormaAnterior& f : formasAnteriores()) {
+        SCOPED_TRACE(f.nome);
+        if (!preparar(f))
+            GTEST_SKIP() << "banco de teste indisponivel";
+        ASSERT_FALSE(diferencasDoCatalogo().isEmpty()) << "the earlier form differs from the catalogue";
+        atualizarAte(BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+        semDiferencas(diferencasDoCatalogo());
+        EXPECT_EQ(linhas(f.consulta), f.esperadas);
+    }
+}
+
+// A card sale whose coupon does not exist, in the card-sale table keyed by
+// its coupon alone and without foreign keys: the coupon's new foreign key
+// refuses it, so the step fails with its count, the stored version stays at
+// 502 and neither the schema nor any row changes.
+TEST_F(FormasAnteriores, VendaDeCartaoSemCupomRecusaOPasso)
+{
+    if (!preparar(formaAnterior("vendaDeCartaoPeloCupom")))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    executar(QStringLiteral("INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
+                            "Dt_Emissao, Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 999, '2026-12-02 00:00:00', 3, 40)"));
+    atualizarAte(502);
+    ASSERT_EQ(versao(), 502);
+    const auto antes = retratoInteiro();
+
+    const Erro e = teste::erroDe([&] { atualizarAte(503); });
+    EXPECT_EQ(e.numero(), int32_t(0x80040660));
+    EXPECT_TRUE(e.descricao().contains(QStringLiteral(
+        "A tabela VendaCartaoPorCupomFiscal tem 1 linhas que a nova chave recusa, solicite intervenção técnica.")))
+        << e.descricao().toStdString();
+    EXPECT_EQ(versao(), 502);
+    const auto depois = retratoInteiro();
+    semDiferencas(EsquemaNoBanco::diferencas(depois.first, antes.first));
+    EXPECT_EQ(depois.second, antes.second);
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_CupomFiscal FROM VendaCartaoPorCupomFiscal ORDER BY 1")),
+              (QStringList{QStringLiteral("7"), QStringLiteral("999")}));
+}
+
+}  // namespace

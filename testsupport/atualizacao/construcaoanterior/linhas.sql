@@ -1,0 +1,13 @@
+INSERT INTO Parametro (No_VersaoBD) VALUES (501);
+INSERT INTO Pessoa (Cd_Pessoa) VALUES (1);
+INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES ('Cd_Pessoa', 2);
+INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1);
+INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa, No_NaturezaDivergencia) VALUES (1, 'CUPONS SEM VENDA', 1);
+INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa, No_NaturezaDivergencia) VALUES (2, 'OUTROS RECEBIMENTOS EM DINHEIRO', 1);
+INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa, No_NaturezaDivergencia) VALUES (3, 'VENDAS SEM CUPOM', 2);
+INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa, No_NaturezaDivergencia) VALUES (4, 'CONTAS RECEBIDAS SEM BAIXA', 2);
+INSERT INTO TipoDivergenciaCaixa (Cd_TipoDivergenciaCaixa, Ds_DivergenciaCaixa, No_NaturezaDivergencia) VALUES (5, 'CREDITO CLIENTES', 2);
+INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (1, 'DM-DUPLICATA MERCANTIL');
+INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (2, 'NP-NOTA PROMISSORIA');
+INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (3, 'CH-CHEQUE');
+INSERT INTO TipoContaAPagar (Cd_TipoContaAPagar, Ds_ContaAPagar) VALUES (4, 'OUTROS');
