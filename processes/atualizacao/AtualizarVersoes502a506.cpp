@@ -37,12 +37,29 @@ void BPAtualizarBancoDeDados::AtualizarVersao502()
     QuadroDoPasso(*m_sistema, "AtualizarVersao502").rodar([](QuadroDoPasso& p) {
         p.abrir();
         const EsquemaNoBanco existente = EsquemaNoBanco::ler(p.conexao());
+        QStringList criadas;
         for (const Tabela* t : Catalogo::padrao().ordemDeCriacao()) {
             p.abrir();
-            if (!existente.tabela(t->nome()))
+            if (!existente.tabela(t->nome())) {
                 p.alterador().ajustarAoCatalogo(t->nome());
-            else
+                criadas << t->nome();
+            } else {
                 for (const QString& insercao : t->insercoesDasLinhasAusentes()) p.executar(insercao);
+            }
+        }
+        // A table the database held could not name a parent it lacked: its
+        // keys to the new tables come now, over rows nothing checked.
+        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao()) {
+            if (criadas.contains(t->nome()))
+                continue;
+            QStringList semConferir;
+            for (const Tabela::Estrangeira& e : t->estrangeiras())
+                if (criadas.contains(e.tabelaPai))
+                    semConferir << e.nome;
+            if (semConferir.isEmpty())
+                continue;
+            p.abrir();
+            p.alterador().ajustarAoCatalogo(t->nome(), {}, semConferir);
         }
         p.fechar();
     });
@@ -97,7 +114,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao506()
         ajustar(p, {QStringLiteral("ContaAPagarDeNotaEntrada")});
         p.abrir();
         p.alterador().ajustarAoCatalogo(QStringLiteral("TributosDespesa"), {}, {QStringLiteral("R_291")});
-        ajustar(p, {QStringLiteral("NotaSaida")});
+        ajustar(p, {QStringLiteral("NotaSaida"), QStringLiteral("GradeComissao"), QStringLiteral("ItemEmpenho")});
         p.fechar();
     });
 }
