@@ -16,6 +16,7 @@
 #include "PessoaNaTela.h"
 #include "PeriodoDoRelatorio.h"
 #include "PopUpRelatorios.h"
+#include "RLEmpresaUsuaria.h"
 #include "RLFornecedor.h"
 #include "Relogio.h"
 #include "ScreenControls.h"
@@ -114,7 +115,7 @@ Fornecedor::Fornecedor(QWidget* pai) : EditingScreen(pai)
 Fornecedor::~Fornecedor() = default;
 
 // The supplier reports of its pop-up menu, on the record the screen holds;
-// those of a period ask it first. "Despesas" waits for its report.
+// those of a period ask it first.
 void Fornecedor::publicarRelatorios()
 {
     using DoPeriodo = void (RLFornecedor::*)(BOFornecedor&, const QDateTime&, const QDateTime&);
@@ -144,6 +145,29 @@ void Fornecedor::publicarRelatorios()
         });
     for (const auto& [membro, relatorio] : diretos)
         publicar(membro, [this, relatorio](RLFornecedor& rl) { (rl.*relatorio)(m_fornecedor); });
+    publicarMembro(QStringLiteral("RelDespesasFornecedor"), [this] { RelDespesasFornecedor(); });
+}
+
+// The company's expenses of a period bought from the supplier shown; a
+// report window that refused to load says nothing more.
+void Fornecedor::RelDespesasFornecedor()
+{
+    const char* membro = "RelDespesasFornecedor";
+    HandlerFailure::guardar(Nome, membro, [&] {
+        try {
+            QDateTime inicio, fim;
+            if (!periodoDoRelatorio(*this, inicio, fim))
+                return;
+            RLEmpresaUsuaria rl;
+            rl.setObBOSistema(sistema());
+            rl.RelatorioResultadoAnalitico(sistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria(), inicio, fim,
+                                           controle<QLineEdit>("Cd_Fornecedor")->text().toInt(),
+                                           controle<QLineEdit>("Nm_Pessoa")->text());
+        } catch (const Erro& e) {
+            if (e.numero() != ErroEdicao::TelaDescarregada)
+                throw;
+        }
+    });
 }
 
 void Fornecedor::construirCabecalho()

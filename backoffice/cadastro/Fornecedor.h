@@ -26,6 +26,9 @@ public:
 
     void cmdBuscarDadosPersistidos_Click();
     void SSTabForm_Click(int anterior);
+    // The pop-up's "Despesas": the period asked, then the company's
+    // expenses bought from the supplier shown.
+    void RelDespesasFornecedor();
 
 public slots:
     void mObcihGerenciamentoFormulario_MudouAndamento() override;

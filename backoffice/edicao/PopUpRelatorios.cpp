@@ -120,7 +120,7 @@ const ItemDoPopUp itens[] = {
     {"mnuFornecedor", "mnuFornecedorContaCorrente", "Conta Corrente", "FornecedorContaCorrente"},
     {"mnuFornecedor", "mnuFornecedorContaAPagarPendentes", "Contas a pagar pendentes", "RelContaAPagarPendentes"},
     {"mnuFornecedor", "mnuFornecedorContaAPagarLiquidadas", "Contas a pagar liquidadas", "RelContaAPagarLiquidadas"},
-    {"mnuFornecedor", "mnuFornecedorDespesas", "Despesas", "RelDespesasFornecedor", aguardado},
+    {"mnuFornecedor", "mnuFornecedorDespesas", "Despesas", "RelDespesasFornecedor"},
     {"mnuFornecedor", "mnuFornecedorNotasFiscaisTodas", "Notas Fiscais de Entrada", "FornecedorNotasFiscaisTodas"},
 
     {nullptr, "mnuProduto", "Produto", nullptr},

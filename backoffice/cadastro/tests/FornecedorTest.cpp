@@ -460,6 +460,18 @@ TEST_F(FornecedorRelatoriosTest, ContaCorrenteDoPeriodoDigitado)
     EXPECT_TRUE(textos.contains(QStringLiteral("250,00 "))) << "the balance before the entry";
 }
 
+// "Despesas": the company's expenses of the typed period bought from the
+// supplier shown, named in the title by his code and name.
+TEST_F(FornecedorRelatoriosTest, DespesasDoFornecedorNoPeriodo)
+{
+    periodo(QStringLiteral("01032009"), QStringLiteral("31032009"));
+    escolher("mnuFornecedorDespesas");
+    ASSERT_EQ(visualizador.documentos.size(), 1u);
+    EXPECT_TRUE(visualizador.documentos.back()->paginas.value(0).textos().join(QLatin1Char('|')).contains(
+        QStringLiteral("01/03/2009 A 31/03/2009 - FORNECEDOR:30 ABC LTDA")))
+        << visualizador.documentos.back()->paginas.value(0).textos().join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(FornecedorRelatoriosTest, PeriodoCanceladoNaoMostraRelatorio)
 {
     periodo({}, {}, true);
