@@ -54,8 +54,6 @@ struct Bancada : TelaDeBancada<Cliente> {
         sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = conexao();
         CriadorBanco(Catalogo::padrao()).criar(c);
-        c.Execute(QStringLiteral("DELETE FROM EmpresaUsuaria"));
-        c.Execute(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)"));
         c.Execute(QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (2, 'SAO PAULO', 'SP')"));
         c.Execute(QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, 2, 'CAMPINAS')"));
         c.Execute(QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 20, 'CAMBUI')"));

@@ -39,8 +39,6 @@ struct Bancada : TelaDeBancada<Empenho> {
         sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = conexao();
         CriadorBanco(Catalogo::padrao()).criar(c);
-        c.Execute(QStringLiteral("DELETE FROM EmpresaUsuaria"));
-        c.Execute(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)"));
         c.Execute(QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa) VALUES (40, 'AUTO VIACAO')"));
         c.Execute(QStringLiteral("INSERT INTO Cliente (Cd_PessoaUsuaria, Cd_Cliente) VALUES (1, 40)"));
         c.Execute(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, Dt_Emissao, Vl_Total, "

@@ -50,8 +50,7 @@ struct Bancada : TelaDeBancada<MapaResumoECF> {
         sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = sistema.ObVO().ConnectionDb();
         CriadorBanco(Catalogo::padrao()).criar(c);
-        c.Execute(QStringLiteral("DELETE FROM EmpresaUsuaria"));
-        c.Execute(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria, Dt_UltimoFechamento) VALUES (1, %1)")
+        c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Dt_UltimoFechamento = %1 WHERE Cd_PessoaUsuaria = 1")
                       .arg(DialetoSql::date(dia.addDays(-2))));
         c.Execute(QStringLiteral("INSERT INTO MapaResumoECF (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora, "
                                  "Qt_ContReducoes, No_CupomFiscalInicial, No_CupomFiscalFinal, Vl_GTotalInicial, "

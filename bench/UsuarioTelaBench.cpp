@@ -47,8 +47,6 @@ struct Bancada : TelaDeBancada<Usuario> {
         sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = sistema.ObVO().ConnectionDb();
         CriadorBanco(Catalogo::padrao()).criar(c);
-        c.Execute(QStringLiteral("DELETE FROM EmpresaUsuaria"));
-        c.Execute(QStringLiteral("INSERT INTO EmpresaUsuaria (Cd_PessoaUsuaria) VALUES (1)"));
         sistema.ObBOEmpresaUsuaria().setObBOSistema(&sistema);
         sistema.ObBOEmpresaUsuaria().ObVO().setCd_PessoaUsuaria(1);
         sistema.ObBOEmpresaUsuaria().Consultar(false);
