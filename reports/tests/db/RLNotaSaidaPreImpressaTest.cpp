@@ -121,11 +121,21 @@ TEST_F(RLNotaSaidaPreImpressaTest, LayoutTresEscreveNaPortaDaConfiguracao)
     EXPECT_TRUE(superficie.diario().isEmpty());
 }
 
+// Layout 1 on the form a new database holds for company 1 prints one job.
+TEST_F(RLNotaSaidaPreImpressaTest, LayoutUmNoFormularioPadrao)
+{
+    tipo(1, 1);
+    EXPECT_TRUE(entrada.ImprimirNotaDestinadaCliente(nota));
+    EXPECT_EQ(superficie.arquivos(QStringLiteral("NOTAS")).size(), 1);
+    EXPECT_FALSE(textos().isEmpty());
+}
+
 // Layout 1 without its form's field rows fails at its first field, the
 // source naming layout 1 and then the entry; with the paper question
 // cancelled it answers true.
 TEST_F(RLNotaSaidaPreImpressaTest, LayoutUm)
 {
+    executar(QStringLiteral("DELETE FROM LayOutCamposNotaFiscalSaida"));
     tipo(1, 1);
     const Erro e = erroDe([&] { entrada.ImprimirNotaDestinadaCliente(nota); });
     EXPECT_EQ(e.numero(), ErroNumero::RegistroNaoEncontrado);
