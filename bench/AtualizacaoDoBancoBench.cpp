@@ -145,9 +145,11 @@ bool soAcrescenta(const QStringList& diferencas)
 
 // The table rebuilt by hand into its catalogue form: created under Tmp_,
 // its rows copied by the columns both forms hold, the old one dropped (on
-// PostgreSQL with its children's foreign keys, added again unchecked), the
-// copy renamed, its indexes created.
-QStringList reconstrucao(const Tabela& t, const FormaDaTabela& antes, const EsquemaNoBanco& depois, db::Motor motor)
+// PostgreSQL with its children's foreign keys, added again unchecked; a
+// child the step creates gets its keys when it is created), the copy
+// renamed, its indexes created.
+QStringList reconstrucao(const Tabela& t, const FormaDaTabela& antes, const EsquemaNoBanco& esquemaAntes,
+                         const EsquemaNoBanco& depois, db::Motor motor)
 {
     QStringList ddl = t.ddl(motor);
     const QString criacao = ddl.takeFirst();
@@ -169,7 +171,7 @@ QStringList reconstrucao(const Tabela& t, const FormaDaTabela& antes, const Esqu
         for (const FormaDaTabela& filha : depois.tabelas())
             for (const FormaDaTabela::Estrangeira& e : filha.estrangeiras)
                 if (e.tabelaPai.compare(t.nome(), Qt::CaseInsensitive) == 0 &&
-                    filha.nome.compare(t.nome(), Qt::CaseInsensitive) != 0)
+                    filha.nome.compare(t.nome(), Qt::CaseInsensitive) != 0 && esquemaAntes.tabela(filha.nome))
                     comandos << QStringLiteral("ALTER TABLE %1 ADD FOREIGN KEY (%2) REFERENCES %3 (%4) NOT VALID")
                                     .arg(filha.nome, e.colunas.join(QStringLiteral(", ")), t.nome(),
                                          e.colunasPai.join(QStringLiteral(", ")));
@@ -200,7 +202,7 @@ QStringList comandosSimples(const EsquemaNoBanco& antes, const EsquemaNoBanco& d
             continue;
         }
         if (!soAcrescenta(diferencas)) {
-            comandos << reconstrucao(*t, *velha, depois, motor);
+            comandos << reconstrucao(*t, *velha, antes, depois, motor);
             continue;
         }
         for (const Coluna& c : t->colunas())
