@@ -15,12 +15,7 @@ protected:
         NotaEntradaNaTela::SetUp();
         if (IsSkipped())
             return;
-        executar(QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
-                                "VALUES (1, 1, 30, 0)"));
-        for (int tanque : {1, 2})
-            executar(QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
-                                    "Tp_MedidaTanque, Qt_Capacidade) VALUES (1, %1, 1, 30, 1, 15000)")
-                         .arg(tanque));
+        tanques({{1, 30}, {2, 30}});
         // Delivered on an open day: the closed ones refuse any conclusion.
         executar(QStringLiteral("UPDATE NotaEntrada SET Dt_Entrega = %1").arg(DialetoSql::date(hoje)));
         executar(QStringLiteral("DELETE FROM TipoContaAPagar"));
@@ -146,13 +141,7 @@ TEST_F(ConclusaoDaNotaEntradaTest, ExclusaoDaCompraInteira)
     abrirComTodos();
     buscar("mnuEdicaoExcluir", "88");
     ASSERT_EQ(andamento(), 4);
-    caixas.esperar({QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
-                    vbYesNo, vbQuestion, vbDefaultButton2},
-                   vbYes);
-    caixas.esperar({QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
-                    vbInformation},
-                   vbOK);
-    janela->menu("mnuEdicaoConcluir");
+    excluirPelaJanela();
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     conferirNota88(0);
 }

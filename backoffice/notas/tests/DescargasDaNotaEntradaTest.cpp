@@ -17,13 +17,7 @@ protected:
         NotaEntradaNaTela::SetUp();
         if (IsSkipped())
             return;
-        executar(QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
-                                "VALUES (1, 1, 30, 0)"));
-        for (const auto& [tanque, produto] : {std::pair{1, 30}, {2, 30}, {3, 10}})
-            executar(QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
-                                    "Tp_MedidaTanque, Qt_Capacidade) VALUES (1, %1, 1, %2, 1, 15000)")
-                         .arg(tanque)
-                         .arg(produto));
+        tanques({{1, 30}, {2, 30}, {3, 10}});
     }
 
     // A new invoice 555 of supplier 30 and the discharges page forward.

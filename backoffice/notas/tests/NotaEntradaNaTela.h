@@ -13,6 +13,9 @@
 #include "Retrato.h"
 #include "TextBox.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -78,6 +81,29 @@ protected:
     {
         executar(QStringLiteral("INSERT INTO Lmc (Cd_PessoaUsuaria, Cd_Produto, Dt_Lmc, No_Pagina) VALUES (1, 30, %1, 1)")
                      .arg(DialetoSql::date(dia)));
+    }
+
+    // Pipe system 1 of DIESEL (product 30) with one tank per pair.
+    void tanques(std::initializer_list<std::pair<int, int32_t>> tanqueEProduto)
+    {
+        executar(QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Diferenca) "
+                                "VALUES (1, 1, 30, 0)"));
+        for (const auto& [tanque, produto] : tanqueEProduto)
+            executar(QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_SisTubulacao, Cd_Produto, "
+                                    "Tp_MedidaTanque, Qt_Capacidade) VALUES (1, %1, 1, %2, 1, 15000)")
+                         .arg(tanque)
+                         .arg(produto));
+    }
+    // The deletion asked and confirmed, then concluded from the main window.
+    void excluirPelaJanela()
+    {
+        caixas.esperar({QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
+                        vbYesNo, vbQuestion, vbDefaultButton2},
+                       vbYes);
+        caixas.esperar({QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
+                        vbInformation},
+                       vbOK);
+        janela->menu("mnuEdicaoConcluir");
     }
 
     void definirDireitos(int32_t I, int32_t A, int32_t C, int32_t E)

@@ -427,13 +427,7 @@ TEST_F(NotaEntradaTest, ExclusaoDaNota)
     abrirComTodos();
     buscar("mnuEdicaoExcluir", "4567");
     ASSERT_EQ(andamento(), 4);
-    caixas.esperar({QStringLiteral("Confirma a exclusão desse registro?"), QStringLiteral("Confirma exclusão?"),
-                    vbYesNo, vbQuestion, vbDefaultButton2},
-                   vbYes);
-    caixas.esperar({QStringLiteral("Registro excluído com sucesso!"), QStringLiteral("Registro excluído"), vbOKOnly,
-                    vbInformation},
-                   vbOK);
-    janela->menu("mnuEdicaoConcluir");
+    excluirPelaJanela();
     EXPECT_EQ(caixas.pendentes(), size_t(0));
     EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Entrada = 71")), 0);
     EXPECT_EQ(contar(QStringLiteral("ItemNotaEntrada"), QStringLiteral("No_Entrada = 71")), 0);
