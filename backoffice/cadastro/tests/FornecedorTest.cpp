@@ -2,6 +2,7 @@
 #include "../../fiscal/tests/JanelaDeEdicao.h"
 #include "../../fiscal/tests/TelaFiscalNoBanco.h"
 
+#include "CaminhoNoMenu.h"
 #include "ComboBox.h"
 #include "ConteudoDeArquivo.h"
 #include "Fornecedor.h"
@@ -418,8 +419,7 @@ protected:
         const auto conexao = QObject::connect(&PopUpRelatorios::instancia(), &PopUpRelatorios::submenuVaiAparecer,
                                               [alvo](QMenu& m) {
                                                   QTimer::singleShot(0, &m, [&m, alvo] {
-                                                      for (int i = 0; i < 10 && m.activeAction() != alvo; ++i)
-                                                          QTest::keyClick(&m, Qt::Key_Down);
+                                                      teste::descerAte(m, alvo);
                                                       QTest::keyClick(&m, Qt::Key_Return);
                                                   });
                                               });

@@ -1,3 +1,4 @@
+#include "CaminhoNoMenu.h"
 #include "DigitacaoNoFoco.h"
 #include "PopUpRelatorios.h"
 #include "TelaDeTeste.h"
@@ -278,8 +279,7 @@ TEST_F(PopUp, ItemAguardadoDizOMotivoNaBarraDeStatus)
     QString naBarra;
     QObject::connect(&holder, &PopUpHolder::submenuVaiAparecer, [&](QMenu& menu) {
         QTimer::singleShot(0, &menu, [&] {
-            for (int i = 0; i < menu.actions().size() && menu.activeAction() != aguardado; ++i)
-                QTest::keyClick(&menu, Qt::Key_Down);
+            teste::descerAte(menu, aguardado);
             naBarra = barra->currentMessage();
             QTest::keyClick(&menu, Qt::Key_Escape);
         });

@@ -1,6 +1,8 @@
 #include "../../fechamento/tests/LivroNaRetaguarda.h"
 #include "ComandosNaPrincipal.h"
 
+#include "CaminhoNoMenu.h"
+
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
 #include "ComboBox.h"
 #include "Documento.h"
@@ -80,17 +82,8 @@ TEST_F(ComandosDasListasTest, PrecosPeloTeclado)
     auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(relatorio, nullptr);
     ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
-    QMenu* precos = relatorio->findChild<QMenu*>(QStringLiteral("mnuRelPrecos"));
+    QMenu* precos = teste::percorrerMenu(*relatorio, *janela->menuBar(), {"mnuRelPrecos", "mnuRelAdmPrecos"});
     ASSERT_NE(precos, nullptr);
-    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != precos->menuAction(); ++i)
-        QTest::keyClick(relatorio, Qt::Key_Down);
-    ASSERT_EQ(relatorio->activeAction(), precos->menuAction());
-    QTest::keyClick(relatorio, Qt::Key_Right);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == precos; }, 1000));
-    QAction* produtos = janela->menuBar()->findChild<QAction*>(QStringLiteral("mnuRelAdmPrecos"));
-    for (int i = 0; i < precos->actions().size() && precos->activeAction() != produtos; ++i)
-        QTest::keyClick(precos, Qt::Key_Down);
-    ASSERT_EQ(precos->activeAction(), produtos);
     QTest::keyClick(precos, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !visualizador.documentos.empty(); }, 2000));
     EXPECT_EQ(visualizador.documentos.back()->paginas.front().textos("Nm_Relatorio"),

@@ -2,6 +2,7 @@
 #include "ComandosNaPrincipal.h"
 
 #include "../../../reports/testsupport/VisualizadorQueGuarda.h"
+#include "CaminhoNoMenu.h"
 #include "ComandosDeRelatorio.h"
 #include "ComboBox.h"
 #include "Data.h"
@@ -127,21 +128,9 @@ protected:
         auto* aberto = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(aberto, nullptr);
         ASSERT_EQ(aberto->objectName(), QStringLiteral("mnuRelatorio"));
-        for (const char* nome : caminho) {
-            auto* submenu = janela->menuBar()->findChild<QMenu*>(QLatin1String(nome));
-            QAction* alvo = submenu ? submenu->menuAction() : janela->menuBar()->findChild<QAction*>(QLatin1String(nome));
-            ASSERT_NE(alvo, nullptr) << nome;
-            for (int i = 0; i < aberto->actions().size() && aberto->activeAction() != alvo; ++i)
-                QTest::keyClick(aberto, Qt::Key_Down);
-            ASSERT_EQ(aberto->activeAction(), alvo) << nome;
-            if (!submenu) {
-                QTest::keyClick(aberto, Qt::Key_Return);
-                return;
-            }
-            QTest::keyClick(aberto, Qt::Key_Right);
-            ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activePopupWidget() == submenu; }, 1000)) << nome;
-            aberto = submenu;
-        }
+        QMenu* ultimo = teste::percorrerMenu(*aberto, *janela->menuBar(), caminho);
+        ASSERT_NE(ultimo, nullptr);
+        QTest::keyClick(ultimo, Qt::Key_Return);
     }
 
     void rodar(const char* entrada, const std::vector<const char*>& caminho, const std::vector<Resposta>& respostas)

@@ -3,6 +3,7 @@
 #include "AjusteOperacaoCupomFiscal.h"
 #include "BOCaixa.h"
 #include "BOEmpresaUsuaria.h"
+#include "CaminhoNoMenu.h"
 #include "ComboBox.h"
 #include "DigitacaoNoFoco.h"
 #include "EditingContext.h"
@@ -408,19 +409,12 @@ TEST_F(PrincipalDaRetaguardaTest, EntradaDesabilitadaDizOMotivoNaBarraDeStatus)
     auto* relatorio = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(relatorio, nullptr);
     ASSERT_EQ(relatorio->objectName(), QStringLiteral("mnuRelatorio"));
-    QAction* abastecimentos = janela->menuBar()->findChild<QMenu*>(QStringLiteral("mnuRelAdmRecebimento"))->menuAction();
-    for (int i = 0; i < relatorio->actions().size() && relatorio->activeAction() != abastecimentos; ++i)
-        QTest::keyClick(relatorio, Qt::Key_Down);
-    ASSERT_EQ(relatorio->activeAction(), abastecimentos);
-    QTest::keyClick(relatorio, Qt::Key_Right);
-    auto* submenu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_FALSE(menu("mnuRelAdmAbaPendenteNoDia").isEnabled());
+    // The keyboard highlights the disabled entry.
+    QMenu* submenu =
+        teste::percorrerMenu(*relatorio, *janela->menuBar(), {"mnuRelAdmRecebimento", "mnuRelAdmAbaPendenteNoDia"});
     ASSERT_NE(submenu, nullptr);
     ASSERT_EQ(submenu->objectName(), QStringLiteral("mnuRelAdmRecebimento"));
-    QAction* desabilitada = &menu("mnuRelAdmAbaPendenteNoDia");
-    ASSERT_FALSE(desabilitada->isEnabled());
-    for (int i = 0; i < submenu->actions().size() && submenu->activeAction() != desabilitada; ++i)
-        QTest::keyClick(submenu, Qt::Key_Down);
-    ASSERT_EQ(submenu->activeAction(), desabilitada) << "the keyboard highlights the disabled entry";
     EXPECT_EQ(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
     QTest::keyClick(submenu, Qt::Key_Down);
     EXPECT_NE(janela->statusBar()->currentMessage(), QStringLiteral("Ainda não disponível nesta versão."));
