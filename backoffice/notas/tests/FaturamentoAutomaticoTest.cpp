@@ -478,4 +478,44 @@ TEST_F(FaturamentoAutomaticoTest, BoletasComAndamento)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// A slip that fails stops the loop: the slips before it stay printed, the
+// failure is shown, the progress window goes and the button and the list
+// are there for another try.
+TEST_F(FaturamentoAutomaticoTest, BoletaQueFalhaParaOLacoComAsAnterioresImpressas)
+{
+    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
+    cliente(9, "OFICINA NORTE");
+    pendente(1, "10", 8);
+    pendente(2, "7", 9);
+    pendente(3, "60", 7);
+    ASSERT_TRUE(abrir());
+    buscar();
+    escolherTodas();
+    faturar(vbYes);
+    teclar(Qt::Key_Return);
+    atalho(Qt::Key_X);
+    ASSERT_EQ(pagina(), 2);
+    ASSERT_EQ(lista(2).ListCount(), 3);
+    for (int i = 0; i < 3; ++i) {
+        teclar(Qt::Key_Space);
+        teclar(Qt::Key_Down, Qt::ControlModifier);
+    }
+    ASSERT_EQ(selecionadas(2), QList<bool>({true, true, true}));
+    BoletaQueGuarda::falhaNa = 2;
+    caixas.esperar(erro(QStringLiteral("Impressora sem papel")), vbOK);
+    const auto anterior = Andamento::instalar([] { return std::make_unique<AndamentoQueFica>(); });
+    AndamentoQueFica::visto.clear();
+    atalho(Qt::Key_T);
+    Andamento::instalar(anterior);
+    EXPECT_EQ(caixas.pendentes(), 0u);
+    ASSERT_EQ(BoletaQueGuarda::impressas, std::vector<int32_t>{lista(2).ItemData(0).toInt()});
+    EXPECT_EQ(AndamentoQueFica::visto.last(), QStringLiteral("Hide"));
+    EXPECT_TRUE(ativo("cmdEmitirBoleta"));
+    EXPECT_TRUE(lista(2).isEnabled());
+    EXPECT_EQ(foco(), QStringLiteral("Lista2"));
+    BoletaQueGuarda::falhaNa = 0;
+    atalho(Qt::Key_T);
+    EXPECT_EQ(BoletaQueGuarda::impressas.size(), 4u);
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include "PassoMorto.h"
 #include "BillingWizard.h"
 #include "Documento.h"
+#include "Erro.h"
 #include "ListBox.h"
 #include "RLBoleta.h"
 #include "TabbedPages.h"
@@ -28,9 +29,13 @@ inline constexpr const char* SemFuncionario =
 // A slip printer that records the receivables it printed.
 struct BoletaQueGuarda : RLBoleta {
     static inline std::vector<int32_t> impressas;
+    // The call of this number, from 1, fails.
+    static inline size_t falhaNa = 0;
     void setObBOSistema(BOSistema*) override {}
     bool Imprimir(BOContaAReceber& conta) override
     {
+        if (impressas.size() + 1 == falhaNa)
+            throw Erro(ErroNumero::RegraDeNegocio, QStringLiteral("Impressora sem papel"));
         impressas.push_back(conta.ObVO().Cd_ContaAReceber);
         return true;
     }
@@ -59,6 +64,7 @@ protected:
     {
         RLBoleta::instalar({});
         BoletaQueGuarda::impressas.clear();
+        BoletaQueGuarda::falhaNa = 0;
         TelaDeCaixaNoBanco::TearDown();
     }
 
