@@ -8,8 +8,8 @@
 #include "CaixaMensagem.h"
 #include "DTPicker.h"
 #include "ComboBox.h"
-#include "ConclusaoDaTela.h"
 #include "EditingContext.h"
+#include "EditingErrors.h"
 #include "Erro.h"
 #include "FacadeForm.h"
 #include "FormatoBR.h"
@@ -339,7 +339,7 @@ void Bomba::cmdBuscarDadosPersistidos_Click()
 
 void Bomba::Concluir()
 {
-    concluirNaTela(Nome, [&] {
+    try {
         controle<OptionButton>("Fl_AlterarPrecoAutomacao")->setValue(true);
         const int tipo = tipoDeAlteracao();
         if (tipo != 0)
@@ -347,7 +347,9 @@ void Bomba::Concluir()
                 if (i + 1 != tipo)
                     texto(Ajustes[i].campo).setText(QStringLiteral("0"));
         FacadeForm::ConcluirForm(*this, *m_bomba, *ObcihGerenciamentoFormulario());
-    });
+    } catch (...) {
+        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
+    }
 }
 
 void Bomba::Imprimir()

@@ -5,8 +5,8 @@
 #include "BOSistema.h"
 #include "BuscaDeCodigo.h"
 #include "ComboBox.h"
-#include "ConclusaoDaTela.h"
 #include "EditingContext.h"
+#include "EditingErrors.h"
 #include "Erro.h"
 #include "FacadeForm.h"
 #include "FalhasDeValidacao.h"
@@ -162,7 +162,7 @@ void ProdutoTransferencia::cmdBuscarDadosPersistidos_Click()
 
 void ProdutoTransferencia::Concluir()
 {
-    concluirNaTela(Nome, [&] {
+    try {
         const int32_t estado = ObcihGerenciamentoFormulario()->No_Andamento();
         const ComboBox& automatica = *controle<ComboBox>("Ic_TransferenciaAutomatica");
         if (estado == Inclusao || estado == Alteracao) {
@@ -172,5 +172,7 @@ void ProdutoTransferencia::Concluir()
             falhas.lancarSeHouver(Nome);
         }
         FacadeForm::ConcluirForm(*this, *m_regra, *ObcihGerenciamentoFormulario());
-    });
+    } catch (...) {
+        ErroEdicao::relancarDoConcluir(Erro::atual(), Nome);
+    }
 }
