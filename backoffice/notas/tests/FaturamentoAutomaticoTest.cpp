@@ -425,24 +425,36 @@ struct AndamentoQueFica : AndamentoGravado {
     ~AndamentoQueFica() override { visto << chamadas; }
 };
 
+// Three customers billed by the wizard, their three receivables on the
+// slip page, printed by a slip printer that records them.
+class BoletasDoFaturamentoAutomaticoTest : public FaturamentoAutomaticoTest {
+protected:
+    void SetUp() override
+    {
+        FaturamentoAutomaticoTest::SetUp();
+        if (IsSkipped())
+            return;
+        RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
+        cliente(9, "OFICINA NORTE");
+        pendente(1, "10", 8);
+        pendente(2, "7", 9);
+        pendente(3, "60", 7);
+        ASSERT_TRUE(abrir());
+        buscar();
+        escolherTodas();
+        faturar(vbYes);
+        teclar(Qt::Key_Return);
+        atalho(Qt::Key_X);
+        ASSERT_EQ(pagina(), 2);
+        ASSERT_EQ(lista(2).ListCount(), 3);
+    }
+};
+
 // The slip loop over three receivables with the first and the last
 // chosen: each printed, in order, under the progress protocol; the
 // percentages from the second line on.
-TEST_F(FaturamentoAutomaticoTest, BoletasComAndamento)
+TEST_F(BoletasDoFaturamentoAutomaticoTest, BoletasComAndamento)
 {
-    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
-    cliente(9, "OFICINA NORTE");
-    pendente(1, "10", 8);
-    pendente(2, "7", 9);
-    pendente(3, "60", 7);
-    ASSERT_TRUE(abrir());
-    buscar();
-    escolherTodas();
-    faturar(vbYes);
-    teclar(Qt::Key_Return);
-    atalho(Qt::Key_X);
-    ASSERT_EQ(pagina(), 2);
-    ASSERT_EQ(lista(2).ListCount(), 3);
     ASSERT_EQ(foco(), QStringLiteral("Lista2"));
     teclar(Qt::Key_Space);
     teclar(Qt::Key_Down, Qt::ControlModifier);
@@ -481,21 +493,8 @@ TEST_F(FaturamentoAutomaticoTest, BoletasComAndamento)
 // A slip that fails stops the loop: the slips before it stay printed, the
 // failure is shown, the progress window goes and the button and the list
 // are there for another try.
-TEST_F(FaturamentoAutomaticoTest, BoletaQueFalhaParaOLacoComAsAnterioresImpressas)
+TEST_F(BoletasDoFaturamentoAutomaticoTest, BoletaQueFalhaParaOLacoComAsAnterioresImpressas)
 {
-    RLBoleta::instalar([] { return std::make_unique<BoletaQueGuarda>(); });
-    cliente(9, "OFICINA NORTE");
-    pendente(1, "10", 8);
-    pendente(2, "7", 9);
-    pendente(3, "60", 7);
-    ASSERT_TRUE(abrir());
-    buscar();
-    escolherTodas();
-    faturar(vbYes);
-    teclar(Qt::Key_Return);
-    atalho(Qt::Key_X);
-    ASSERT_EQ(pagina(), 2);
-    ASSERT_EQ(lista(2).ListCount(), 3);
     for (int i = 0; i < 3; ++i) {
         teclar(Qt::Key_Space);
         teclar(Qt::Key_Down, Qt::ControlModifier);
