@@ -422,6 +422,13 @@ void PostoComCaixa::prepararFechamento(const QDate& primeiroDia, int dias, doubl
                              "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
 }
 
+void PostoComCaixa::receberEmTresFormas(db::Connection& conexao)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                   "No_TipoPagamento) VALUES (1, 'DINHEIRO', 3), (2, 'CARTAO', 4), (3, 'CHEQUE', 2)"));
+    conexao.Execute(QStringLiteral("UPDATE Recebimento SET Cd_TipoRecebimento = 1 + No_Recebimento % 3"));
+}
+
 // Every tenth customer lives out of the state.
 int32_t PostoComCaixa::logradouro(int32_t cliente)
 {

@@ -45,9 +45,7 @@ struct Banco : BancoDeRelatorios {
         PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria(), tamanho);
         posto.cadastrar();
         posto.escreverDias(primeiroDia.date(), dias);
-        c.Execute(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, No_TipoPagamento)"
-                                 " VALUES (1, 'DINHEIRO', 3), (2, 'CARTAO', 4), (3, 'CHEQUE', 2)"));
-        c.Execute(QStringLiteral("UPDATE Recebimento SET Cd_TipoRecebimento = 1 + No_Recebimento % 3"));
+        PostoComCaixa::receberEmTresFormas(c);
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
