@@ -30,7 +30,7 @@ public:
         benchmark::RunSpecifiedBenchmarks(&relator);
         const bool iguais = concordam();
         if (!iguais)
-            std::printf("The paths disagree on the reports' texts\n");
+            std::printf("The paths disagree on what they print\n");
         for (const Par& p : pares) {
             double razao = 0;
             if (relator.razao(p.nosso, p.base, razao))
