@@ -9,13 +9,8 @@
 // same positions straight on a QPdfWriter, one file per sheet. Both keep a
 // journal of what they print, which must be equal. Prints ms and the ratio.
 #include "BOContaAReceber.h"
-#include "BOEmpresaUsuaria.h"
 #include "BONotaSaida.h"
-#include "BOSistema.h"
-#include "BancoDeTeste.h"
-#include "Catalogo.h"
 #include "Connection.h"
-#include "CriadorBanco.h"
 #include "Data.h"
 #include "Erro.h"
 #include "FormatoBR.h"
@@ -27,12 +22,12 @@
 #include "Recordset.h"
 #include "SuperficieEmPdf.h"
 #include "VOContaAReceber.h"
-#include "VOEmpresaUsuaria.h"
 #include "VONotaSaida.h"
 #include "VOSistema.h"
 
 #include "EntradaDeRelatorios.h"
 #include "Escala.h"
+#include "RelatoriosDeBancada.h"
 
 #include <QDir>
 #include <QFontMetricsF>
@@ -83,22 +78,13 @@ QDateTime data(const Variant& v)
 
 // The station's month billed, its customers with a street, a district and a
 // billing address, its goods of one nature, the slips on bank 237's form.
-struct Banco {
-    teste::BancoDeTeste banco;
-    BOSistema sistema;
-    QTemporaryDir pasta;
-    SuperficieEmPdf superficie{impressoras, pasta.filePath(QStringLiteral("superficie"))};
+struct Banco : BancoDeRelatorios {
+    SuperficieEmPdf superficie{impressoras, visualizador.pasta.path()};
 
     Banco()
     {
-        QDir().mkpath(pasta.filePath(QStringLiteral("superficie")));
         VOSistema& vo = sistema.ObVO();
-        banco.apontar(vo);
-        vo.Cd_PessoaUsuaria = 1;
-        Catalogo::padrao().tornarAtual();
-        sistema.AbrirConexao(QStringLiteral("Bench"));
         db::Connection& c = vo.ConnectionDb();
-        CriadorBanco(Catalogo::padrao()).criar(c);
         TamanhoDoPosto posto;
         posto.notasFiscais = true;
         TamanhoDoCaixa caixa;
@@ -107,11 +93,7 @@ struct Banco {
         estacao.cadastrar();
         estacao.escreverDias(primeiroDia, dias);
         completarCadastros(c);
-        auto empresa = std::make_shared<BOEmpresaUsuaria>();
-        empresa->setObBOSistema(&sistema);
-        empresa->ObVO().setCd_PessoaUsuaria(1);
         empresa->Consultar();
-        sistema.setObBOEmpresaUsuaria(empresa);
         configurarImpressoras(vo);
         SuperficieDeImpressao::instalar(&superficie);
     }
