@@ -103,7 +103,8 @@ void paraAFaixa(db::Connection& c, int32_t inicio)
 // What the station holds of a shift, one text per table.
 const char* const resumoDaEstacao[] = {
     "SELECT COUNT(*) AS n, 0 AS s FROM Caixa",
-    "SELECT COUNT(*) AS n, SUM(Qt_Litros) + SUM(Ic_Baixado) AS s FROM Abastecimento",
+    // The litres are the amount over the price, never as stored.
+    "SELECT COUNT(*) AS n, SUM(Vl_Total) + SUM(Ic_Baixado) AS s FROM Abastecimento",
     "SELECT COUNT(*) AS n, SUM(Vl_TotalLiquido) AS s FROM CupomFiscal",
     "SELECT COUNT(*) AS n, SUM(Qt_Unidade * Vl_UnitVenda) AS s FROM ItemCupomFiscal",
     "SELECT COUNT(*) AS n, SUM(Qt_Unidade) AS s FROM Cardex",
