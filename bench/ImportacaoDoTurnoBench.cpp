@@ -136,8 +136,9 @@ struct Bancos {
     c.Execute(QStringLiteral("UPDATE Produto SET Qt_Estoque = 100000"));
         PostoComCaixa::receberEmTresFormas(c);
         // The station's own counters, which the stock postings and receipts draw.
+        PostoComCaixa::tomarCodigosDoCardex(c);
         c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) VALUES "
-                                 "('Cd_LancamentoCardex', 1), ('No_Recebimento', 1)"));
+                                 "('No_Recebimento', 1)"));
         auto empresa = std::make_shared<BOEmpresaUsuaria>();
         empresa->setObBOSistema(&sistema);
         empresa->ObVO().setCd_PessoaUsuaria(1);

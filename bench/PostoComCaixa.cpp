@@ -416,10 +416,14 @@ void PostoComCaixa::prepararFechamento(const QDate& primeiroDia, int dias, doubl
                       .arg(QLatin1String(conta)));
     c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
     c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
-    // The ledger codes the station wrote by hand are taken.
-    c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
-    c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
-                             "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+    tomarCodigosDoCardex(c);
+}
+
+void PostoComCaixa::tomarCodigosDoCardex(db::Connection& conexao)
+{
+    conexao.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
+    conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT "
+                                   "'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
 }
 
 void PostoComCaixa::receberEmTresFormas(db::Connection& conexao)

@@ -62,6 +62,8 @@ public:
     // The receipts written so far paid in cash, by card and by cheque in
     // turn, with those three kinds of receipt.
     static void receberEmTresFormas(db::Connection& conexao);
+    // The ledger codes written so far taken: the system's next one follows them.
+    static void tomarCodigosDoCardex(db::Connection& conexao);
 
 protected:
     void escreverDia(const QDate& dia) override;

@@ -3,11 +3,13 @@
 // days; 2 at the small size: about 7,750 dispensings and 12,400 coupons with
 // their items), its goods in two product groups, its receipts of three kinds.
 // The fuellings per day and product, the sales per group and day, every
-// coupon of the period and the sale receipts by kind, each from the report
-// member to the page model and to a PDF file, beside the same rows read by
-// one plain query and their texts drawn straight with QPainter on a
-// QPdfWriter; the receipts' work table is refilled on both sides. Both paths of each must give the same
+// coupon of the period, the sale receipts by kind and the stock at the
+// month's last day, each from the report member to the page model and to a
+// PDF file, beside the same rows read by one plain query and their texts
+// drawn straight with QPainter on a QPdfWriter; the receipts' work table and
+// the day's consolidated stock are prepared on both sides. Both paths of each must give the same
 // texts. Prints ms and the ratios.
+#include "Andamento.h"
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -46,6 +48,13 @@ struct Banco : BancoDeRelatorios {
         posto.cadastrar();
         posto.escreverDias(primeiroDia.date(), dias);
         PostoComCaixa::receberEmTresFormas(c);
+        // The ledger rows' running values zeroed, as rows never recalculated
+        // hold them: the recalculation leaves an empty one as it is.
+        c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+        PostoComCaixa::tomarCodigosDoCardex(c);
+        // The ledger worked out once: both paths then time the same preparation.
+        empresa->Consultar(false);
+        empresa->PreparaEstoqueConsolidado(ultimoDia, *Andamento::criar(), true);
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
@@ -247,6 +256,40 @@ void BM_RecebimentosAMao(benchmark::State& state)
          });
 }
 
+void BM_EstoqueNaData(benchmark::State& state)
+{
+    RLEmpresaUsuaria r;
+    r.setObBOSistema(banco().sistema);
+    const auto andamento = Andamento::criar();
+    pelaClasse(state, "estoque", [&] { r.RelatorioCardexAntigo(ultimoDia, true, true, *andamento); },
+               {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
+}
+
+// The company read again and, its month's last day being after the last
+// closed one, the full preparation, as the member does them.
+void BM_EstoqueAMao(benchmark::State& state)
+{
+    const auto andamento = Andamento::criar();
+    const QString sql =
+        QStringLiteral("SELECT E.Cd_Produto, P.Nm_Produto, E.Qt_Estoque, ")
+        + dialeto().round(QStringLiteral("E.Qt_Estoque * E.Vl_CustoMedio"), 2)
+        + QStringLiteral(" AS Vl_TotalItem FROM EstoqueConsolidado E INNER JOIN Produto P"
+                         " ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND E.Cd_Produto = P.Cd_Produto"
+                         " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
+                         " WHERE E.Cd_PessoaUsuaria = 1 AND E.Dt_Referencia = ")
+        + DialetoSql::date(ultimoDia) + QStringLiteral(" ORDER BY G.Nm_GrupoProduto, P.Nm_Produto");
+    aMao(state, "estoque", sql,
+         {{"Cd_Produto", comoNumero("###,###,###")},
+          {"Nm_Produto", comoTexto},
+          {"Qt_Estoque", comoNumero("###,###,##0.0")},
+          {"Vl_TotalItem", comoNumero("###,###,###,##0.00")}},
+         [&andamento] {
+             BOEmpresaUsuaria& empresa = *banco().empresa;
+             empresa.Consultar(false);
+             empresa.PreparaEstoqueConsolidado(ultimoDia, *andamento, true);
+         });
+}
+
 BENCHMARK(BM_AbastecimentosPorDia)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_AbastecimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_VendasPorGrupo)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
@@ -255,6 +298,8 @@ BENCHMARK(BM_CuponsDoPeriodo)->Unit(benchmark::kMillisecond)->Apply(Escala::medi
 BENCHMARK(BM_CuponsAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_RecebimentosDasVendas)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_RecebimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EstoqueNaData)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EstoqueAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 // Both paths of a report gave the same texts of each column, and some.
 bool concordam(const char* relatorio, std::initializer_list<const char*> colunas)
@@ -281,12 +326,14 @@ int main(int argc, char** argv)
         iguais &= concordam("vendas", {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
         iguais &= concordam("cupons", {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"});
         iguais &= concordam("recebimentos", {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"});
+        iguais &= concordam("estoque", {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
         return iguais;
     };
     return EntradaDeRelatorios::executar(argc, argv, todosConcordam,
                                          {{"BM_AbastecimentosPorDia", "BM_AbastecimentosAMao"},
                                           {"BM_VendasPorGrupo", "BM_VendasAMao"},
                                           {"BM_CuponsDoPeriodo", "BM_CuponsAMao"},
-                                          {"BM_RecebimentosDasVendas", "BM_RecebimentosAMao"}},
+                                          {"BM_RecebimentosDasVendas", "BM_RecebimentosAMao"},
+                                          {"BM_EstoqueNaData", "BM_EstoqueAMao"}},
                                          3);
 }
