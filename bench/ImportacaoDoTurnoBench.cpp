@@ -27,6 +27,7 @@
 #include <QDate>
 #include <benchmark/benchmark.h>
 #include <cstdio>
+#include <functional>
 #include <map>
 
 namespace {
@@ -209,23 +210,32 @@ Bancos& bancos()
 
 std::map<std::string, QString> resultado;
 
-void BM_Importar(benchmark::State& state)
+// Every run from a station holding only its registers; what the last run
+// left, kept under the path's name.
+void aPartirDaEstacaoVazia(benchmark::State& state, const char* caminho, const std::function<void(Bancos&)>& trabalho)
 {
     Bancos& b = bancos();
-    BPImportarMovimentoCaixa importacao;
-    importacao.setObBOSistema(&b.sistema);
     for (auto _ : state) {
         state.PauseTiming();
         b.semOTurno();
         state.ResumeTiming();
         try {
-            importacao.Importar(b.terminal.servidor(), b.terminal.nomeBanco(), b.turno, zav);
+            trabalho(b);
         } catch (const Erro& e) {
             state.SkipWithError(qPrintable(e.descricao() + e.fonte()));
             return;
         }
     }
-    resultado["importacao"] = b.resumo();
+    resultado[caminho] = b.resumo();
+}
+
+void BM_Importar(benchmark::State& state)
+{
+    BPImportarMovimentoCaixa importacao;
+    importacao.setObBOSistema(&bancos().sistema);
+    aPartirDaEstacaoVazia(state, "importacao", [&](Bancos& b) {
+        importacao.Importar(b.terminal.servidor(), b.terminal.nomeBanco(), b.turno, zav);
+    });
 }
 
 // Each table's rows read from the terminal and written by one parameterised
@@ -267,14 +277,7 @@ void copiarTurno(Bancos& b)
 
 void BM_CopiaSimples(benchmark::State& state)
 {
-    Bancos& b = bancos();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.semOTurno();
-        state.ResumeTiming();
-        copiarTurno(b);
-    }
-    resultado["copia"] = b.resumo();
+    aPartirDaEstacaoVazia(state, "copia", copiarTurno);
 }
 
 BENCHMARK(BM_Importar)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
