@@ -52,6 +52,10 @@ struct Banco : BancoDeRelatorios {
         // hold them: the recalculation leaves an empty one as it is.
         c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
         PostoComCaixa::tomarCodigosDoCardex(c);
+        // The company's name in its person row, which the stock member reads
+        // again for every report's header.
+        c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
+                      .arg(DialetoSql::text(empresa->ObVO().Nm_Pessoa)));
         // The ledger worked out once: both paths then time the same preparation.
         empresa->Consultar(false);
         empresa->PreparaEstoqueConsolidado(ultimoDia, *Andamento::criar(), true);
