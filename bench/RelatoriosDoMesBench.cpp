@@ -7,8 +7,8 @@
 // month's last day, each from the report member to the page model and to a
 // PDF file, beside the same rows read by one plain query and their texts
 // drawn straight with QPainter on a QPdfWriter; the receipts' work table and
-// the day's consolidated stock are prepared on both sides. Both paths of each must give the same
-// texts. Prints ms and the ratios.
+// the day's consolidated stock are prepared on both sides. Both paths of
+// each must give the same texts. Prints ms and the ratios.
 #include "Andamento.h"
 #include "Connection.h"
 #include "Data.h"
