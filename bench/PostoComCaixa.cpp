@@ -416,10 +416,21 @@ void PostoComCaixa::prepararFechamento(const QDate& primeiroDia, int dias, doubl
                       .arg(QLatin1String(conta)));
     c.Execute(QStringLiteral("UPDATE Produto SET Cd_ContaMargemContribuicao = 201"));
     c.Execute(QStringLiteral("UPDATE EmpresaUsuaria SET Cd_ContaPerdaEvaporacao = 105"));
-    // The ledger codes the station wrote by hand are taken.
-    c.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
-    c.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT 'Cd_LancamentoCardex', "
-                             "COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+    tomarCodigosDoCardex(c);
+}
+
+void PostoComCaixa::tomarCodigosDoCardex(db::Connection& conexao)
+{
+    conexao.Execute(QStringLiteral("DELETE FROM SequenciadorGeral WHERE Nm_Atributo = 'Cd_LancamentoCardex'"));
+    conexao.Execute(QStringLiteral("INSERT INTO SequenciadorGeral (Nm_Atributo, No_Sequencial) SELECT "
+                                   "'Cd_LancamentoCardex', COALESCE(MAX(Cd_LancamentoCardex), 0) + 1 FROM Cardex"));
+}
+
+void PostoComCaixa::receberEmTresFormas(db::Connection& conexao)
+{
+    conexao.Execute(QStringLiteral("INSERT INTO TipoRecebimento (Cd_TipoRecebimento, Nm_TipoRecebimento, "
+                                   "No_TipoPagamento) VALUES (1, 'DINHEIRO', 3), (2, 'CARTAO', 4), (3, 'CHEQUE', 2)"));
+    conexao.Execute(QStringLiteral("UPDATE Recebimento SET Cd_TipoRecebimento = 1 + No_Recebimento % 3"));
 }
 
 // Every tenth customer lives out of the state.

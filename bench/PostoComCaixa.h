@@ -59,6 +59,11 @@ public:
     static QString veiculoDoCliente(int c, int n);
     // A customer's address: in the state, or out of it.
     static int32_t logradouro(int32_t cliente);
+    // The receipts written so far paid in cash, by card and by cheque in
+    // turn, with those three kinds of receipt.
+    static void receberEmTresFormas(db::Connection& conexao);
+    // The ledger codes written so far taken: the system's next one follows them.
+    static void tomarCodigosDoCardex(db::Connection& conexao);
 
 protected:
     void escreverDia(const QDate& dia) override;

@@ -28,16 +28,14 @@
 #include "VOSistema.h"
 #include "VisualizadorDeRelatorio.h"
 
+#include "EntradaDeRelatorios.h"
 #include "Escala.h"
 #include "RelatoriosDeBancada.h"
-#include "RelatorDeTempos.h"
 
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <map>
 
 namespace {
@@ -224,26 +222,12 @@ BENCHMARK(BM_ResumoAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 int main(int argc, char** argv)
 {
-    // Fonts and PDF files need a GUI application (offscreen).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    bool concordam = textos["lmc.Nm_Produto"].size() == dias * combustiveis
-                     && textos["resumo.Nm_Item"].size() > cupons / 20;
-    for (const char* c : {"Nm_Produto", "Dt_Lmc", "Qt_VendaDia", "No_Pagina"})
-        concordam &= textos[std::string("lmc.") + c] == textos[std::string("base.") + c];
-    concordam &= textos["resumo.Nm_Item"] == textos["resumoBase.Nm_Item"];
-    if (!concordam)
-        std::printf("The paths disagree on the reports' texts\n");
-    for (const auto& [nosso, base] : {std::pair{"BM_LivroDoCombustivel", "BM_LivroAMao"},
-                                      std::pair{"BM_ResumoDoCaixa", "BM_ResumoAMao"}}) {
-        double razao = 0;
-        if (relator.razao(nosso, base, razao))
-            std::printf("%s / %s = %.2f (target: at most 3)\n", nosso + 3, base + 3, razao);
-    }
-    benchmark::Shutdown();
-    return relator.status(concordam);
+    const auto concordam = [] {
+        bool iguais = textos["lmc.Nm_Produto"].size() == dias * combustiveis && textos["resumo.Nm_Item"].size() > cupons / 20;
+        for (const char* c : {"Nm_Produto", "Dt_Lmc", "Qt_VendaDia", "No_Pagina"})
+            iguais &= textos[std::string("lmc.") + c] == textos[std::string("base.") + c];
+        return iguais && textos["resumo.Nm_Item"] == textos["resumoBase.Nm_Item"];
+    };
+    return EntradaDeRelatorios::executar(
+        argc, argv, concordam, {{"BM_LivroDoCombustivel", "BM_LivroAMao"}, {"BM_ResumoDoCaixa", "BM_ResumoAMao"}}, 3);
 }

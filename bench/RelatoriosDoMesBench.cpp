@@ -1,11 +1,15 @@
-// Two reports of a month at station scale on the engine the tests use
-// (VEXO_TEST_BD): the bench station with its till (31 days; 2 at the small
-// size: about 7,750 dispensings and 12,400 coupons with their items), its
-// goods in two product groups. The fuellings per day and product and the
-// sales per group and day, each from the report member to the page model and
-// to a PDF file, beside the same rows read by one plain query and their texts
-// drawn straight with QPainter on a QPdfWriter. Both paths of each must give
-// the same texts. Prints ms and the ratios.
+// A month's reports at station scale on the engine the tests use
+// (VEXO_TEST_BD): the bench station with its till and purchase invoices (31
+// days; 2 at the small size: about 7,750 dispensings and 12,400 coupons with
+// their items), its goods in two product groups, its receipts of three kinds.
+// The fuellings per day and product, the sales per group and day, every
+// coupon of the period, the sale receipts by kind and the stock at the
+// month's last day, each from the report member to the page model and to a
+// PDF file, beside the same rows read by one plain query and their texts
+// drawn straight with QPainter on a QPdfWriter; the receipts' work table and
+// the day's consolidated stock are prepared on both sides. Both paths of
+// each must give the same texts. Prints ms and the ratios.
+#include "Andamento.h"
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
@@ -14,12 +18,12 @@
 #include "RLEmpresaUsuaria.h"
 #include "RLItemCupomFiscal.h"
 #include "Recordset.h"
+#include "TabelaDePreparo.h"
 
+#include "EntradaDeRelatorios.h"
 #include "Escala.h"
 #include "RelatoriosDeBancada.h"
-#include "RelatorDeTempos.h"
 
-#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -32,14 +36,29 @@ const int dias = Escala::de(31, 2);
 const QDateTime primeiroDia = Data::civil(QDate(2024, 3, 1));
 const QDateTime ultimoDia = primeiroDia.addDays(dias - 1);
 
-// The station's month, its goods in two groups.
+// The station's month with its purchase invoices, its goods in two groups,
+// its receipts in cash, by card and by cheque.
 struct Banco : BancoDeRelatorios {
     Banco()
     {
         db::Connection& c = sistema.ObVO().ConnectionDb();
-        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria());
+        TamanhoDoPosto tamanho;
+        tamanho.notasFiscais = true;
+        PostoComCaixa posto(c, empresa->ObVO().Cd_PessoaUsuaria(), tamanho);
         posto.cadastrar();
         posto.escreverDias(primeiroDia.date(), dias);
+        PostoComCaixa::receberEmTresFormas(c);
+        // The ledger rows' running values zeroed, as rows never recalculated
+        // hold them: the recalculation leaves an empty one as it is.
+        c.Execute(QStringLiteral("UPDATE Cardex SET Qt_Estoque = 0, Vl_CustoMedio = 0, Vl_CredIcmsMedio = 0"));
+        PostoComCaixa::tomarCodigosDoCardex(c);
+        // The company's name in its person row, which the stock member reads
+        // again for every report's header.
+        c.Execute(QStringLiteral("UPDATE Pessoa SET Nm_Pessoa = %1 WHERE Cd_Pessoa = 1")
+                      .arg(DialetoSql::text(empresa->ObVO().Nm_Pessoa)));
+        // The ledger worked out once: both paths then time the same preparation.
+        empresa->Consultar(false);
+        empresa->PreparaEstoqueConsolidado(ultimoDia, *Andamento::criar(), true);
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
         c.Execute(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (2, 'LOJA')"));
         c.Execute(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = CASE WHEN Fl_VendBomba = 1 THEN 1 ELSE 2 END"));
@@ -72,13 +91,17 @@ struct Coluna {
     std::function<QString(const Variant&)> texto;
 };
 
-// The plain query over the report connection, each row's texts drawn on a
-// QPdfWriter, a page each 60 rows, and kept.
-void aMao(benchmark::State& state, const char* relatorio, const QString& sql, const std::vector<Coluna>& colunas)
+// The preparation the member runs first, when it has one, then the plain
+// query over the report connection, each row's texts drawn on a QPdfWriter,
+// a page each 60 rows, and kept.
+void aMao(benchmark::State& state, const char* relatorio, const QString& sql, const std::vector<Coluna>& colunas,
+          const std::function<void()>& preparar = {})
 {
     VOSistema& vo = banco().sistema.ObVO();
     QTemporaryDir pasta;
     for (auto _ : state) {
+        if (preparar)
+            preparar();
         db::Connection conexao;
         conexao.setConnectionString(vo.StringConexaoDataReport());
         conexao.Open();
@@ -190,10 +213,97 @@ void BM_VendasAMao(benchmark::State& state)
          {{"Nm_GrupoProduto", comoTexto}, {"No_SitTributaria", comoTexto}, {"Vl_Total", comoNumero("###,###,##0.00")}});
 }
 
+void BM_CuponsDoPeriodo(benchmark::State& state)
+{
+    RLEmpresaUsuaria r;
+    r.setObBOSistema(banco().sistema);
+    pelaClasse(state, "cupons", [&] { r.RelatorioCupomFiscal(primeiroDia, ultimoDia); },
+               {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"});
+}
+
+void BM_CuponsAMao(benchmark::State& state)
+{
+    const QString sql = QStringLiteral("SELECT No_CupomFiscal, Dt_Emissao, Hr_Emissao, Vl_TotalLiquido FROM CupomFiscal"
+                                       " WHERE Cd_PessoaUsuaria = 1 AND Ic_Excluido = 0 AND ")
+                        + periodo(QStringLiteral("Dt_Movimento"), DialetoSql::date(ultimoDia))
+                        + QStringLiteral(" ORDER BY Dt_Movimento, No_Impressora, No_CupomFiscal");
+    aMao(state, "cupons", sql,
+         {{"No_CupomFiscal", comoTexto},
+          {"Dt_Emissao", [](const Variant& v) { return FormatoBR::data(v.paraData(), QStringLiteral("dd/mm/yy")); }},
+          {"Hr_Emissao", comoTexto},
+          {"Vl_TotalLiquido", comoNumero("###,###,###,##0.00")}});
+}
+
+// The month to the last second of its last day, as the period dialog gives it.
+const QDateTime fimDoMes = ultimoDia.addSecs(24 * 60 * 60 - 1);
+
+void BM_RecebimentosDasVendas(benchmark::State& state)
+{
+    RLEmpresaUsuaria r;
+    r.setObBOSistema(banco().sistema);
+    pelaClasse(state, "recebimentos", [&] { r.RelatorioSomaRecebVendas(primeiroDia, fimDoMes); },
+               {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"});
+}
+
+// The work table refilled as the member refills it, then read.
+void BM_RecebimentosAMao(benchmark::State& state)
+{
+    BOSistema& sistema = banco().sistema;
+    aMao(state, "recebimentos", TabelaDePreparo(QStringLiteral("TempRelRecebimento4"), sistema.ObVO()).ler(),
+         {{"Nm_TipoRecebimento", comoTexto},
+          {"Vl_SomaTipo", comoNumero("###,###,###,##0.00")},
+          {"Tx_ParticipacaoDaFormaNoGrupo", comoNumero("####0.0###%")}},
+         [&sistema] {
+             BOEmpresaUsuaria empresa;
+             empresa.setObBOSistema(&sistema);
+             empresa.rsRecebimentosDasVendas(primeiroDia, fimDoMes);
+         });
+}
+
+void BM_EstoqueNaData(benchmark::State& state)
+{
+    RLEmpresaUsuaria r;
+    r.setObBOSistema(banco().sistema);
+    const auto andamento = Andamento::criar();
+    pelaClasse(state, "estoque", [&] { r.RelatorioCardexAntigo(ultimoDia, true, true, *andamento); },
+               {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
+}
+
+// The company read again and, its month's last day being after the last
+// closed one, the full preparation, as the member does them.
+void BM_EstoqueAMao(benchmark::State& state)
+{
+    const auto andamento = Andamento::criar();
+    const QString sql =
+        QStringLiteral("SELECT E.Cd_Produto, P.Nm_Produto, E.Qt_Estoque, ")
+        + dialeto().round(QStringLiteral("E.Qt_Estoque * E.Vl_CustoMedio"), 2)
+        + QStringLiteral(" AS Vl_TotalItem FROM EstoqueConsolidado E INNER JOIN Produto P"
+                         " ON E.Cd_PessoaUsuaria = P.Cd_PessoaUsuaria AND E.Cd_Produto = P.Cd_Produto"
+                         " INNER JOIN GrupoProduto G ON P.Cd_GrupoProduto = G.Cd_GrupoProduto"
+                         " WHERE E.Cd_PessoaUsuaria = 1 AND E.Dt_Referencia = ")
+        + DialetoSql::date(ultimoDia) + QStringLiteral(" ORDER BY G.Nm_GrupoProduto, P.Nm_Produto");
+    aMao(state, "estoque", sql,
+         {{"Cd_Produto", comoNumero("###,###,###")},
+          {"Nm_Produto", comoTexto},
+          {"Qt_Estoque", comoNumero("###,###,##0.0")},
+          {"Vl_TotalItem", comoNumero("###,###,###,##0.00")}},
+         [&andamento] {
+             BOEmpresaUsuaria& empresa = *banco().empresa;
+             empresa.Consultar(false);
+             empresa.PreparaEstoqueConsolidado(ultimoDia, *andamento, true);
+         });
+}
+
 BENCHMARK(BM_AbastecimentosPorDia)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_AbastecimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_VendasPorGrupo)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 BENCHMARK(BM_VendasAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_CuponsDoPeriodo)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_CuponsAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_RecebimentosDasVendas)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_RecebimentosAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EstoqueNaData)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
+BENCHMARK(BM_EstoqueAMao)->Unit(benchmark::kMillisecond)->Apply(Escala::medir);
 
 // Both paths of a report gave the same texts of each column, and some.
 bool concordam(const char* relatorio, std::initializer_list<const char*> colunas)
@@ -215,23 +325,19 @@ bool concordam(const char* relatorio, std::initializer_list<const char*> colunas
 
 int main(int argc, char** argv)
 {
-    // Fonts and PDF files need a GUI application (offscreen).
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    bool iguais = concordam("abastecimentos", {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
-    iguais &= concordam("vendas", {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
-    if (!iguais)
-        std::printf("The paths disagree on the reports' texts\n");
-    for (const auto& [nosso, base] : {std::pair{"BM_AbastecimentosPorDia", "BM_AbastecimentosAMao"},
-                                      std::pair{"BM_VendasPorGrupo", "BM_VendasAMao"}}) {
-        double razao = 0;
-        if (relator.razao(nosso, base, razao))
-            std::printf("%s / %s = %.2f (target: at most 3)\n", nosso + 3, base + 3, razao);
-    }
-    benchmark::Shutdown();
-    return relator.status(iguais);
+    const auto todosConcordam = [] {
+        bool iguais = concordam("abastecimentos", {"Dt_Abastecimento", "Nm_Produto", "Qt_Litros", "Vl_Total"});
+        iguais &= concordam("vendas", {"Nm_GrupoProduto", "No_SitTributaria", "Vl_Total"});
+        iguais &= concordam("cupons", {"No_CupomFiscal", "Dt_Emissao", "Hr_Emissao", "Vl_TotalLiquido"});
+        iguais &= concordam("recebimentos", {"Nm_TipoRecebimento", "Vl_SomaTipo", "Tx_ParticipacaoDaFormaNoGrupo"});
+        iguais &= concordam("estoque", {"Cd_Produto", "Nm_Produto", "Qt_Estoque", "Vl_TotalItem"});
+        return iguais;
+    };
+    return EntradaDeRelatorios::executar(argc, argv, todosConcordam,
+                                         {{"BM_AbastecimentosPorDia", "BM_AbastecimentosAMao"},
+                                          {"BM_VendasPorGrupo", "BM_VendasAMao"},
+                                          {"BM_CuponsDoPeriodo", "BM_CuponsAMao"},
+                                          {"BM_RecebimentosDasVendas", "BM_RecebimentosAMao"},
+                                          {"BM_EstoqueNaData", "BM_EstoqueAMao"}},
+                                         3);
 }

@@ -26,10 +26,13 @@ int alinhamentoDe(Alinhamento a)
 
 // As the designer's fixed-height controls: inside the box, cut at its
 // edges, never over the next control. A box of one line keeps the text on
-// it; a taller box takes as many whole lines as it holds.
+// it; a taller box takes as many whole lines as it holds. A line that fits
+// its box is drawn without the clip, whose saved state every page would
+// otherwise carry once per text.
 void desenharTexto(QPainter& painter, const ItemDePagina& i)
 {
-    const int linha = QFontMetrics(painter.font()).lineSpacing();
+    const QFontMetrics medidas(painter.font());
+    const int linha = medidas.lineSpacing();
     const int linhas = linha > 0 ? i.area.height() / linha : 1;
     QRect caixa = i.area;
     int quebra = Qt::TextSingleLine;
@@ -37,10 +40,34 @@ void desenharTexto(QPainter& painter, const ItemDePagina& i)
         caixa.setHeight(linhas * linha);
         quebra = Qt::TextWordWrap;
     }
+    const int opcoes = alinhamentoDe(i.alinhamento) | Qt::AlignTop | quebra;
+    if (quebra == Qt::TextSingleLine && medidas.height() <= caixa.height()
+        && medidas.boundingRect(caixa, opcoes, i.texto).width() <= caixa.width()) {
+        painter.drawText(caixa, opcoes, i.texto);
+        return;
+    }
     painter.save();
     painter.setClipRect(caixa, Qt::IntersectClip);
-    painter.drawText(caixa, alinhamentoDe(i.alinhamento) | Qt::AlignTop | quebra, i.texto);
+    painter.drawText(caixa, opcoes, i.texto);
     painter.restore();
+}
+
+// A line, box or picture in the item's border colour.
+void desenharForma(QPainter& painter, const ItemDePagina& i)
+{
+    painter.setPen(QPen(i.borda.isValid() ? i.borda : QColor(Qt::black), TwipsPorPonto / 2));
+    switch (i.tipo) {
+    case ItemDePagina::Tipo::Texto: break;
+    case ItemDePagina::Tipo::Linha:
+        painter.drawLine(i.area.topLeft(), i.area.topLeft() + QPoint(i.area.width(), i.area.height()));
+        break;
+    case ItemDePagina::Tipo::Caixa:
+        painter.setBrush(i.preenchimento.isValid() ? QBrush(i.preenchimento) : QBrush(Qt::NoBrush));
+        painter.drawRect(i.area);
+        painter.setBrush(Qt::NoBrush);
+        break;
+    case ItemDePagina::Tipo::Imagem: painter.drawImage(i.area, i.imagem); break;
+    }
 }
 
 }  // namespace
@@ -59,24 +86,19 @@ void desenharPagina(const Documento& documento, const Pagina& pagina, QPainter& 
     painter.save();
     painter.setWindow(0, 0, documento.largura, documento.altura);
     painter.fillRect(QRect(0, 0, documento.largura, documento.altura), Qt::white);
+    // The font changes only when a text needs another one, and the pen stays
+    // black across texts: each change is written into the page.
+    const Fonte* fonte = nullptr;
     for (const ItemDePagina& i : pagina.itens) {
-        painter.setPen(QPen(i.borda.isValid() ? i.borda : QColor(Qt::black), TwipsPorPonto / 2));
-        switch (i.tipo) {
-        case ItemDePagina::Tipo::Texto:
-            painter.setPen(Qt::black);
-            painter.setFont(fonteDe(i.fonte));
-            desenharTexto(painter, i);
-            break;
-        case ItemDePagina::Tipo::Linha:
-            painter.drawLine(i.area.topLeft(), i.area.topLeft() + QPoint(i.area.width(), i.area.height()));
-            break;
-        case ItemDePagina::Tipo::Caixa:
-            painter.setBrush(i.preenchimento.isValid() ? QBrush(i.preenchimento) : QBrush(Qt::NoBrush));
-            painter.drawRect(i.area);
-            painter.setBrush(Qt::NoBrush);
-            break;
-        case ItemDePagina::Tipo::Imagem: painter.drawImage(i.area, i.imagem); break;
+        if (i.tipo != ItemDePagina::Tipo::Texto) {
+            desenharForma(painter, i);
+            continue;
         }
+        painter.setPen(Qt::black);
+        if (!fonte || !(*fonte == i.fonte))
+            painter.setFont(fonteDe(i.fonte));
+        fonte = &i.fonte;
+        desenharTexto(painter, i);
     }
     painter.restore();
 }
