@@ -14,6 +14,7 @@
 #include "EsquemaNoBanco.h"
 #include "ProgramaEmProcesso.h"
 #include "Recordset.h"
+#include "ReservaSQLite.h"
 #include "TravaNoPostgreSQL.h"
 #include "VOSistema.h"
 
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 #include <iostream>
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -309,8 +311,60 @@ protected:
         return d;
     }
 
+    // Varnelo started on the station with an OK queued for every box of the
+    // whole way, and the time it started at.
+    void iniciarVarneloParaMorrer(const EstacaoAntiga& estacao)
+    {
+        programa.emplace(QString::fromUtf8(Varnelo.executavel));
+        inicioDoPrograma.start();
+        ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
+        ASSERT_TRUE(canal.conectar(QDir(estacao.estacao().pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")),
+                                   Prazo));
+        for (qsizetype i = 0; i < avisosDesde(estacao.versaoInicial()).size(); ++i)
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    }
+
+    // After a kill, before any restart: the stored version whole, the
+    // database what the driver makes of a copy of the start up to it here;
+    // then `quem` started on it brings it up from there, showing the boxes
+    // of that way only, and ends as the upgrade without a kill. The version
+    // the kill left is given back.
+    int32_t retomar(const EstacaoAntiga& estacao, const CopiaDoBanco& daPartida, const Programa& quem,
+                    const Retrato& semMorte)
+    {
+        esperarSemSessoes(estacao);
+        const int32_t versao = estacao.estacao().versaoGravada();
+        std::cout << "killed at stored version " << versao << ", restarted by " << quem.nome << std::endl;
+        EXPECT_GE(versao, estacao.versaoInicial());
+        EXPECT_LE(versao, BPAtualizarBancoDeDados::Revisao);
+        atualizarCopia(daPartida, versao);
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), retratar(daPartida))).toStdString(), "")
+            << "the kill at " << versao;
+        iniciarAteALogin(estacao, quem, versao);
+        if (HasFatalFailure())
+            return versao;
+        // This process's kept SQLite handles, whose statements the other
+        // process's upgrade left stale, fail their next query ("not
+        // authorized"): they are dropped.
+        db::ReservaSQLite::esvaziar();
+        EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+        programa->matar();
+        esperarSemSessoes(estacao);
+        return versao;
+    }
+
+    // The upgrade done here on a copy of the station as it stands, pictured.
+    static Retrato atualizadoSemMorte(const EstacaoAntiga& estacao)
+    {
+        const CopiaDoBanco copia(estacao.banco());
+        atualizarCopia(copia, BPAtualizarBancoDeDados::Revisao);
+        return retratar(copia);
+    }
+
     std::optional<ProgramaEmProcesso> programa;
     ClienteDoCanal canal;
+    QElapsedTimer inicioDoPrograma;
 };
 
 // From each starting point, Varnelo's first start upgrades the database at
@@ -358,6 +412,111 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
         ASSERT_NO_FATAL_FAILURE(sair());
         EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), deixado)).toStdString(), "");
     }
+}
+
+// Varnelo killed while the upgrade from 18 waits on PostgreSQL at the end
+// of a step's DDL (a table made by a step of each range, the layout's
+// fields of step 451 among them) or at the write of a stored version: the
+// step's transaction is lost whole, the version before it stays, its table
+// is not there; ZAV or Varnelo, as each case says, brings the database up
+// from that version to the end of an upgrade without a kill.
+TEST_F(AtualizacaoPeloPrograma, MortaPresaNoPostgreSQLERetomadaDaVersaoGravada)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the hold is a PostgreSQL trigger";
+    const EstacaoAntiga estacao(EstacaoAntiga::Versao18);
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    CopiaDoBanco inicio(estacao.banco());
+    const Retrato semMorte = atualizadoSemMorte(estacao);
+    const struct {
+        TravaNoPostgreSQL::ComandoDDL comando;  // none: the version's write
+        int32_t versao;  // the stored version whose step is held
+        const Programa& retoma;
+    } casos[] = {
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ContaDRE")}, 110, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("TipoContaAPagar")}, 124, Varnelo},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ConciliacaoEstoqueSisTubulacao")}, 330, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("LayOutCamposNotaFiscalSaida")}, 450, Varnelo},
+        {{}, 19, Zav},
+        {{}, 244, Varnelo},
+        {{}, 503, Zav},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.comando.objeto.isEmpty() ? QStringLiteral("gravação da versão %1").arg(caso.versao + 1).toStdString()
+                                                   : caso.comando.objeto.toStdString());
+        inicio.restaurar();
+        const CopiaDoBanco daPartida(estacao.banco());
+        {
+            std::optional<TravaNoPostgreSQL> trava;
+            if (caso.comando.objeto.isEmpty())
+                trava.emplace(estacao.banco(), QStringLiteral("Parametro"),
+                              QStringLiteral("NEW.No_VersaoBD = %1").arg(caso.versao + 1));
+            else
+                trava.emplace(estacao.banco(), caso.comando);
+            ASSERT_TRUE(trava->ativa()) << trava->erro().toStdString();
+            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+            int sessao = 0;
+            ASSERT_TRUE(teste::esperarAte([&] { return (sessao = trava->sessaoEsperando()) != 0; }, Prazo))
+                << "the upgrade never reached the hold; boxes: " << texto(mostrados()).toStdString();
+            programa->matar();
+            trava->soltar();
+            ASSERT_TRUE(trava->esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
+        }
+        EXPECT_EQ(estacao.estacao().versaoGravada(), caso.versao);
+        if (!caso.comando.objeto.isEmpty()) {
+            EXPECT_EQ(retratar(estacao.banco()).esquema.tabela(caso.comando.objeto), nullptr);
+        }
+        ASSERT_NO_FATAL_FAILURE(retomar(estacao, daPartida, caso.retoma, semMorte));
+    }
+}
+
+// Where the kills of the upgrade land, as fractions of Varnelo's measured
+// start up to its login over the whole way from 18, each restarted by the
+// program beside it.
+const struct {
+    double fracao;
+    const Programa& retoma;
+} Momentos[] = {
+    {0.15, Varnelo}, {0.3, Zav}, {0.45, Varnelo}, {0.6, Zav}, {0.75, Varnelo}, {0.9, Zav},
+};
+
+// Varnelo's start on the version-18 station measured whole, then Varnelo
+// killed at moments spread over it, each from the start put back: every
+// kill leaves a whole stored version, and the restart ends as the upgrade
+// without a kill.
+TEST_F(AtualizacaoPeloPrograma, MortaEmMomentosDaAtualizacaoERetomada)
+{
+    const EstacaoAntiga estacao(EstacaoAntiga::Versao18);
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    CopiaDoBanco inicio(estacao.banco());
+    const Retrato semMorte = atualizadoSemMorte(estacao);
+    ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
+    const qint64 duracao = inicioDoPrograma.elapsed();
+    std::cout << "start and upgrade whole in " << duracao << " ms" << std::endl;
+    EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+    programa->matar();
+    QList<int32_t> versoes;
+    for (const auto& momento : Momentos) {
+        SCOPED_TRACE(momento.fracao);
+        ASSERT_NO_FATAL_FAILURE(esperarSemSessoes(estacao));
+        inicio.restaurar();
+        const CopiaDoBanco daPartida(estacao.banco());
+        ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+        const qint64 resta = static_cast<qint64>(momento.fracao * static_cast<double>(duracao)) - inicioDoPrograma.elapsed();
+        // The moment is the point of the case, not a wait for the program.
+        if (resta > 0)
+            QThread::msleep(static_cast<unsigned long>(resta));
+        programa->matar();
+        versoes << retomar(estacao, daPartida, momento.retoma, semMorte);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The moments fell inside the upgrade, not all before or after it.
+    EXPECT_TRUE(std::any_of(versoes.begin(), versoes.end(), [&](int32_t v) {
+        return v > estacao.versaoInicial() && v < BPAtualizarBancoDeDados::Revisao;
+    })) << "stored versions at the kills all at an end";
 }
 
 }  // namespace
