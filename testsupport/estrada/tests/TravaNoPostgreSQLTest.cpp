@@ -65,6 +65,18 @@ protected:
             m_erroDoPrograma = programa.executar(sql);
         });
     }
+    // The write made aside and its session ended by the server while it
+    // waits, the lock then freed and the session's end awaited.
+    void matarNaEspera(teste::TravaNoPostgreSQL& trava, const QString& sql)
+    {
+        gravarAoLado(sql);
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+        const int pid = trava.sessaoEsperando();
+        ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
+        trava.soltar();
+        EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
+        m_escritor.join();
+    }
     void TearDown() override
     {
         if (m_escritor.joinable())
@@ -102,13 +114,7 @@ TEST_F(TravaNoPostgreSQLTest, SessaoMortaNaEsperaNaoGrava)
 {
     teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("NEW.dia = 2"));
     ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
-    gravarAoLado(QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')"));
-    ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
-    const int pid = trava.sessaoEsperando();
-    ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
-    trava.soltar();
-    EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
-    m_escritor.join();
+    ASSERT_NO_FATAL_FAILURE(matarNaEspera(trava, QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')")));
     EXPECT_NE(m_erroDoPrograma.toStdString(), "");
     EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 0);
 }
@@ -160,14 +166,9 @@ TEST_F(TravaNoPostgreSQLTest, SessaoMortaNoComandoNaoDeixaNada)
     {
         teste::TravaNoPostgreSQL trava(banco, {QStringLiteral("CREATE TABLE"), QStringLiteral("escolhida")});
         ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
-        gravarAoLado(QStringLiteral("BEGIN; INSERT INTO registro VALUES (3, 'antes'); CREATE TABLE escolhida (dia int); "
-                                    "COMMIT"));
-        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
-        const int pid = trava.sessaoEsperando();
-        ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
-        trava.soltar();
-        EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
-        m_escritor.join();
+        ASSERT_NO_FATAL_FAILURE(matarNaEspera(
+            trava, QStringLiteral("BEGIN; INSERT INTO registro VALUES (3, 'antes'); CREATE TABLE escolhida (dia int); "
+                                  "COMMIT")));
         EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'escolhida'")), 0);
         EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro")), 0);
     }
