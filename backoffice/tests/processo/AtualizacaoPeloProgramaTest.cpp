@@ -80,12 +80,13 @@ QList<Aviso> avisosDoDriver()
 }
 
 // The boxes of the way from a stored version to the revision, in order,
-// as "title: text".
-QStringList avisosDesde(int32_t versao)
+// as "title: text"; or only up to the step of the version `ate`, that one's
+// boxes included.
+QStringList avisosDesde(int32_t versao, int32_t ate = BPAtualizarBancoDeDados::Revisao)
 {
     QStringList avisos;
     for (const Aviso& a : avisosDoDriver())
-        if (a.versao >= versao)
+        if (a.versao >= versao && a.versao <= ate)
             avisos << a.titulo + QStringLiteral(": ") + a.texto;
     return avisos;
 }
@@ -312,15 +313,16 @@ protected:
     }
 
     // Varnelo started on the station with an OK queued for every box of the
-    // whole way, and the time it started at.
-    void iniciarVarneloParaMorrer(const EstacaoAntiga& estacao)
+    // way up to the step of `ate` (while the upgrade waits on the database,
+    // the program answers no request), and the time it started at.
+    void iniciarVarneloParaMorrer(const EstacaoAntiga& estacao, int32_t ate = BPAtualizarBancoDeDados::Revisao)
     {
         programa.emplace(QString::fromUtf8(Varnelo.executavel));
         inicioDoPrograma.start();
         ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
         ASSERT_TRUE(canal.conectar(QDir(estacao.estacao().pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")),
                                    Prazo));
-        for (qsizetype i = 0; i < avisosDesde(estacao.versaoInicial()).size(); ++i)
+        for (qsizetype i = 0; i < avisosDesde(estacao.versaoInicial(), ate).size(); ++i)
             ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
     }
 
@@ -455,10 +457,10 @@ TEST_F(AtualizacaoPeloPrograma, MortaPresaNoPostgreSQLERetomadaDaVersaoGravada)
             else
                 trava.emplace(estacao.banco(), caso.comando);
             ASSERT_TRUE(trava->ativa()) << trava->erro().toStdString();
-            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao, caso.versao));
             int sessao = 0;
             ASSERT_TRUE(teste::esperarAte([&] { return (sessao = trava->sessaoEsperando()) != 0; }, Prazo))
-                << "the upgrade never reached the hold; boxes: " << texto(mostrados()).toStdString();
+                << "the upgrade never reached the hold";
             programa->matar();
             trava->soltar();
             ASSERT_TRUE(trava->esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
