@@ -272,6 +272,10 @@ protected:
         ASSERT_EQ(texto(canal.dialogosSemResposta()).toStdString(), "");
         EXPECT_EQ(texto(mostrados()).toStdString(), texto(esperados).toStdString());
         EXPECT_EQ(canal.respostasPendentes(), 0);
+        // This process's kept SQLite handles, whose statements another
+        // process's schema change left stale, fail their next query ("not
+        // authorized"): they are dropped.
+        db::ReservaSQLite::esvaziar();
     }
     // The boxes the program has shown, as "title: text".
     QStringList mostrados()
@@ -345,10 +349,6 @@ protected:
         iniciarAteALogin(estacao, quem, versao);
         if (HasFatalFailure())
             return versao;
-        // This process's kept SQLite handles, whose statements the other
-        // process's upgrade left stale, fail their next query ("not
-        // authorized"): they are dropped.
-        db::ReservaSQLite::esvaziar();
         EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
         EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
         programa->matar();
