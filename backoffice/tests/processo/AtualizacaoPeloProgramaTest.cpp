@@ -416,48 +416,44 @@ TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZA
     }
 }
 
-// Varnelo killed while the upgrade from 18 waits on PostgreSQL at the end
-// of a step's DDL (a table made by a step of each range, the layout's
-// fields of step 451 among them) or at the write of a stored version: the
-// step's transaction is lost whole, the version before it stays, its table
-// is not there; ZAV or Varnelo, as each case says, brings the database up
-// from that version to the end of an upgrade without a kill.
-TEST_F(AtualizacaoPeloPrograma, MortaPresaNoPostgreSQLERetomadaDaVersaoGravada)
-{
-    if (!teste::emPostgreSQL())
-        GTEST_SKIP() << "the hold is a PostgreSQL trigger";
-    const EstacaoAntiga estacao(EstacaoAntiga::Versao18);
-    if (!estacao.disponivel())
-        GTEST_SKIP() << "banco de teste indisponivel";
-    CopiaDoBanco inicio(estacao.banco());
-    const Retrato semMorte = atualizadoSemMorte(estacao);
-    const struct {
+// Varnelo killed while the upgrade from 18 waits on PostgreSQL, at the end
+// of a step's DDL or at the write of a stored version, from the start put
+// back; then restarted by ZAV or Varnelo, as each case says.
+class AtualizacaoPresaNoPostgreSQL : public AtualizacaoPeloPrograma {
+protected:
+    struct Presa {
         TravaNoPostgreSQL::ComandoDDL comando;  // none: the version's write
         int32_t versao;  // the stored version whose step is held
         const Programa& retoma;
-    } casos[] = {
-        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ContaDRE")}, 110, Zav},
-        {{QStringLiteral("CREATE TABLE"), QStringLiteral("TipoContaAPagar")}, 124, Varnelo},
-        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ConciliacaoEstoqueSisTubulacao")}, 330, Zav},
-        {{QStringLiteral("CREATE TABLE"), QStringLiteral("LayOutCamposNotaFiscalSaida")}, 450, Varnelo},
-        {{}, 19, Zav},
-        {{}, 244, Varnelo},
-        {{}, 503, Zav},
     };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.comando.objeto.isEmpty() ? QStringLiteral("gravação da versão %1").arg(caso.versao + 1).toStdString()
-                                                   : caso.comando.objeto.toStdString());
-        inicio.restaurar();
-        const CopiaDoBanco daPartida(estacao.banco());
+
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "the hold is a PostgreSQL trigger";
+        estacao.emplace(EstacaoAntiga::Versao18);
+        if (!estacao->disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        inicio.emplace(estacao->banco());
+        semMorte = atualizadoSemMorte(*estacao);
+    }
+
+    // The kill held there: the step's transaction lost whole, the version
+    // before it stored, the step's table not there; the restart from it ends
+    // as the upgrade without a kill.
+    void matarPresoERetomar(const Presa& caso)
+    {
+        inicio->restaurar();
+        const CopiaDoBanco daPartida(estacao->banco());
         {
             std::optional<TravaNoPostgreSQL> trava;
             if (caso.comando.objeto.isEmpty())
-                trava.emplace(estacao.banco(), QStringLiteral("Parametro"),
+                trava.emplace(estacao->banco(), QStringLiteral("Parametro"),
                               QStringLiteral("NEW.No_VersaoBD = %1").arg(caso.versao + 1));
             else
-                trava.emplace(estacao.banco(), caso.comando);
+                trava.emplace(estacao->banco(), caso.comando);
             ASSERT_TRUE(trava->ativa()) << trava->erro().toStdString();
-            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao, caso.versao));
+            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(*estacao, caso.versao));
             int sessao = 0;
             ASSERT_TRUE(teste::esperarAte([&] { return (sessao = trava->sessaoEsperando()) != 0; }, Prazo))
                 << "the upgrade never reached the hold";
@@ -465,11 +461,42 @@ TEST_F(AtualizacaoPeloPrograma, MortaPresaNoPostgreSQLERetomadaDaVersaoGravada)
             trava->soltar();
             ASSERT_TRUE(trava->esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
         }
-        EXPECT_EQ(estacao.estacao().versaoGravada(), caso.versao);
+        EXPECT_EQ(estacao->estacao().versaoGravada(), caso.versao);
         if (!caso.comando.objeto.isEmpty()) {
-            EXPECT_EQ(retratar(estacao.banco()).esquema.tabela(caso.comando.objeto), nullptr);
+            EXPECT_EQ(retratar(estacao->banco()).esquema.tabela(caso.comando.objeto), nullptr);
         }
-        ASSERT_NO_FATAL_FAILURE(retomar(estacao, daPartida, caso.retoma, semMorte));
+        retomar(*estacao, daPartida, caso.retoma, *semMorte);
+    }
+
+    std::optional<EstacaoAntiga> estacao;
+    std::optional<CopiaDoBanco> inicio;
+    std::optional<Retrato> semMorte;
+};
+
+// Held at the creation of a table by a step of each range of the way, the
+// layout's fields of step 451 among them.
+TEST_F(AtualizacaoPresaNoPostgreSQL, MortaNoDDLDeUmPassoERetomadaDaVersaoAnterior)
+{
+    const Presa casos[] = {
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ContaDRE")}, 110, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("TipoContaAPagar")}, 124, Varnelo},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ConciliacaoEstoqueSisTubulacao")}, 330, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("LayOutCamposNotaFiscalSaida")}, 450, Varnelo},
+    };
+    for (const Presa& caso : casos) {
+        SCOPED_TRACE(caso.comando.objeto.toStdString());
+        ASSERT_NO_FATAL_FAILURE(matarPresoERetomar(caso));
+    }
+}
+
+// Held at the write of the next number after a step: the first step's, the
+// one whose boxes came before the write, and a step past 501.
+TEST_F(AtualizacaoPresaNoPostgreSQL, MortaNaGravacaoDaVersaoERetomadaDaAnterior)
+{
+    const Presa casos[] = {{{}, 19, Zav}, {{}, 244, Varnelo}, {{}, 503, Zav}};
+    for (const Presa& caso : casos) {
+        SCOPED_TRACE(caso.versao + 1);
+        ASSERT_NO_FATAL_FAILURE(matarPresoERetomar(caso));
     }
 }
 
