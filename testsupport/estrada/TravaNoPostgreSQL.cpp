@@ -1,6 +1,7 @@
 #include "TravaNoPostgreSQL.h"
 
 #include "BancoDeTeste.h"
+#include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 
 #include <QSqlDatabase>
@@ -18,6 +19,33 @@ constexpr qint64 ChaveBase = 6300630000;
 
 TravaNoPostgreSQL::TravaNoPostgreSQL(const BancoDeTeste& banco, const QString& tabela, const QString& quando)
 {
+    prender(banco)
+        && executar(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN PERFORM "
+                                   "pg_advisory_xact_lock_shared(%2); RETURN NEW; END $$ LANGUAGE plpgsql")
+                        .arg(m_nome)
+                        .arg(m_chave))
+        && executar(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW WHEN (%3) "
+                                   "EXECUTE FUNCTION %1()")
+                        .arg(m_nome, tabela, quando));
+}
+
+TravaNoPostgreSQL::TravaNoPostgreSQL(const BancoDeTeste& banco, const ComandoDDL& comando)
+{
+    // The command's objects are named with their schema, in lower case.
+    prender(banco)
+        && executar(QStringLiteral("CREATE FUNCTION %1() RETURNS event_trigger AS $$ BEGIN IF EXISTS (SELECT 1 FROM "
+                                   "pg_event_trigger_ddl_commands() WHERE object_identity = current_schema() || '.' || "
+                                   "lower(%3)) THEN PERFORM pg_advisory_xact_lock_shared(%2); END IF; END $$ "
+                                   "LANGUAGE plpgsql")
+                        .arg(m_nome)
+                        .arg(m_chave)
+                        .arg(DialetoSql::text(comando.objeto)))
+        && executar(QStringLiteral("CREATE EVENT TRIGGER %1 ON ddl_command_end WHEN TAG IN (%2) EXECUTE FUNCTION %1()")
+                        .arg(m_nome, DialetoSql::text(comando.etiqueta)));
+}
+
+bool TravaNoPostgreSQL::prender(const BancoDeTeste& banco)
+{
     const int n = ++travas;
     m_conexao = QStringLiteral("trava%1").arg(n);
     m_nome = QStringLiteral("vexo_trava_%1").arg(n);
@@ -31,17 +59,10 @@ TravaNoPostgreSQL::TravaNoPostgreSQL(const BancoDeTeste& banco, const QString& t
     db.setPassword(banco.senha());
     if (!db.open()) {
         m_erro = db.lastError().text();
-        return;
+        return false;
     }
     m_presa = executar(QStringLiteral("SELECT pg_advisory_lock(%1)").arg(m_chave));
-    if (m_presa)
-        executar(QStringLiteral("CREATE FUNCTION %1() RETURNS trigger AS $$ BEGIN PERFORM "
-                                "pg_advisory_xact_lock_shared(%2); RETURN NEW; END $$ LANGUAGE plpgsql")
-                     .arg(m_nome)
-                     .arg(m_chave))
-            && executar(QStringLiteral("CREATE TRIGGER %1 BEFORE INSERT OR UPDATE ON %2 FOR EACH ROW WHEN (%3) "
-                                       "EXECUTE FUNCTION %1()")
-                            .arg(m_nome, tabela, quando));
+    return m_presa;
 }
 
 TravaNoPostgreSQL::~TravaNoPostgreSQL()

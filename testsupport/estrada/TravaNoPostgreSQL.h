@@ -8,12 +8,19 @@ class BancoDeTeste;
 
 // A program's write held where a test chooses, without a hook in the
 // program: a trigger of the PostgreSQL test database makes each write of
-// the rows of `tabela` that `quando` selects (a condition on NEW) wait on an
+// the rows of `tabela` that `quando` selects (a condition on NEW), or the
+// end of each DDL command of an `etiqueta` (as "CREATE TABLE") on the
+// object named `objeto` (a table, an index; letter case ignored), wait on an
 // advisory lock this object holds on a connection of its own, until
 // soltar(). The write's session can then be killed while it waits.
 class TravaNoPostgreSQL {
 public:
     TravaNoPostgreSQL(const BancoDeTeste& banco, const QString& tabela, const QString& quando);
+    struct ComandoDDL {
+        QString etiqueta;
+        QString objeto;
+    };
+    TravaNoPostgreSQL(const BancoDeTeste& banco, const ComandoDDL& comando);
     // Frees the lock and drops the trigger.
     ~TravaNoPostgreSQL();
     TravaNoPostgreSQL(const TravaNoPostgreSQL&) = delete;
@@ -30,6 +37,8 @@ public:
     bool esperarFimDaSessao(int pid, int prazoMs);
 
 private:
+    // The connection opened and the lock taken; false with the reason kept.
+    bool prender(const BancoDeTeste& banco);
     bool executar(const QString& sql);
 
     QString m_conexao;

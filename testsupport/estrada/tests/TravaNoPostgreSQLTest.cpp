@@ -65,6 +65,18 @@ protected:
             m_erroDoPrograma = programa.executar(sql);
         });
     }
+    // The write made aside and its session ended by the server while it
+    // waits, the lock then freed and the session's end awaited.
+    void matarNaEspera(teste::TravaNoPostgreSQL& trava, const QString& sql)
+    {
+        gravarAoLado(sql);
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+        const int pid = trava.sessaoEsperando();
+        ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
+        trava.soltar();
+        EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
+        m_escritor.join();
+    }
     void TearDown() override
     {
         if (m_escritor.joinable())
@@ -102,15 +114,65 @@ TEST_F(TravaNoPostgreSQLTest, SessaoMortaNaEsperaNaoGrava)
 {
     teste::TravaNoPostgreSQL trava(banco, QStringLiteral("registro"), QStringLiteral("NEW.dia = 2"));
     ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
-    gravarAoLado(QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')"));
-    ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
-    const int pid = trava.sessaoEsperando();
-    ASSERT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM (SELECT pg_terminate_backend(%1)) t").arg(pid)), 1);
-    trava.soltar();
-    EXPECT_TRUE(trava.esperarFimDaSessao(pid, Prazo));
-    m_escritor.join();
+    ASSERT_NO_FATAL_FAILURE(matarNaEspera(trava, QStringLiteral("INSERT INTO registro VALUES (2, 'escolhido')")));
     EXPECT_NE(m_erroDoPrograma.toStdString(), "");
     EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro WHERE dia = 2")), 0);
+}
+
+// The chosen DDL command waits at its end on the lock while the same
+// command on another object, and another command on the same object, pass;
+// freed, its object is there.
+TEST_F(TravaNoPostgreSQLTest, ComandoEscolhidoEsperaAteSoltar)
+{
+    const struct {
+        const char* etiqueta;
+        const char* objeto;
+        const char* escolhido;
+        const char* outros[2];
+        const char* conferencia;  // counts the chosen command's object
+    } casos[] = {
+        {"CREATE TABLE", "Escolhida", "CREATE TABLE Escolhida (dia int)",
+         {"CREATE TABLE outra (dia int)", "CREATE INDEX escolhida_x ON registro (dia)"},
+         "SELECT COUNT(*) FROM pg_tables WHERE tablename = 'escolhida'"},
+        {"ALTER TABLE", "registro", "ALTER TABLE registro ADD COLUMN valor int",
+         {"ALTER TABLE outra ADD COLUMN valor int", "CREATE INDEX registro_dia ON registro (dia)"},
+         "SELECT COUNT(*) FROM information_schema.columns WHERE table_name = 'registro' AND column_name = 'valor'"},
+        {"CREATE INDEX", "Registro_Texto", "CREATE INDEX Registro_Texto ON registro (texto)",
+         {"CREATE INDEX registro_outro ON registro (texto, dia)", "ALTER TABLE registro ADD COLUMN hora int"},
+         "SELECT COUNT(*) FROM pg_indexes WHERE indexname = 'registro_texto'"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.escolhido);
+        teste::TravaNoPostgreSQL trava(banco, {QLatin1String(caso.etiqueta), QLatin1String(caso.objeto)});
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        for (const char* outro : caso.outros)
+            EXPECT_EQ(teste_.executar(QLatin1String(outro)).toStdString(), "") << outro;
+        EXPECT_EQ(trava.sessaoEsperando(), 0);
+        gravarAoLado(QLatin1String(caso.escolhido));
+        ASSERT_TRUE(teste::esperarAte([&] { return trava.sessaoEsperando() != 0; }, Prazo));
+        EXPECT_EQ(trava.sessaoEsperando(), m_pid.load());
+        EXPECT_EQ(teste_.contar(QLatin1String(caso.conferencia)), 0);
+        trava.soltar();
+        m_escritor.join();
+        EXPECT_EQ(m_erroDoPrograma.toStdString(), "");
+        EXPECT_EQ(teste_.contar(QLatin1String(caso.conferencia)), 1);
+    }
+}
+
+// A session that dies while its command waits inside its transaction leaves
+// nothing of the transaction, and the hold's trigger goes with the object.
+TEST_F(TravaNoPostgreSQLTest, SessaoMortaNoComandoNaoDeixaNada)
+{
+    {
+        teste::TravaNoPostgreSQL trava(banco, {QStringLiteral("CREATE TABLE"), QStringLiteral("escolhida")});
+        ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+        ASSERT_NO_FATAL_FAILURE(matarNaEspera(
+            trava, QStringLiteral("BEGIN; INSERT INTO registro VALUES (3, 'antes'); CREATE TABLE escolhida (dia int); "
+                                  "COMMIT")));
+        EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM pg_tables WHERE tablename = 'escolhida'")), 0);
+        EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM registro")), 0);
+    }
+    EXPECT_EQ(teste_.contar(QStringLiteral("SELECT COUNT(*) FROM pg_event_trigger")), 0);
 }
 
 }  // namespace

@@ -1,0 +1,551 @@
+#include "BOSistema.h"
+#include "BPAtualizarBancoDeDados.h"
+#include "BancoDaConstrucaoAnterior.h"
+#include "BancoNaVersao.h"
+#include "CaixaQueAnota.h"
+#include "Catalogo.h"
+#include "ClienteDoCanal.h"
+#include "ConexaoAberta.h"
+#include "Connection.h"
+#include "CopiaDoBanco.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDeTeste.h"
+#include "EstacaoDemo.h"
+#include "EsquemaNoBanco.h"
+#include "ProgramaEmProcesso.h"
+#include "Recordset.h"
+#include "ReservaSQLite.h"
+#include "TravaNoPostgreSQL.h"
+#include "VOSistema.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QThread>
+
+#include <gtest/gtest.h>
+#include <iostream>
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+using teste::ClienteDoCanal;
+using teste::CopiaDoBanco;
+using teste::ProgramaEmProcesso;
+using teste::TravaNoPostgreSQL;
+
+constexpr int Prazo = 180000;  // ms: a start and the whole upgrade under the sanitizers
+const QString Rotulo = QStringLiteral("AtualizacaoPeloPrograma");
+
+QString texto(const QStringList& linhas)
+{
+    return linhas.join(QLatin1Char('\n'));
+}
+
+// A box the upgrade's driver shows, by the stored version it comes at.
+struct Aviso {
+    int32_t versao;
+    QString titulo;
+    QString texto;
+};
+
+QList<Aviso> avisosDoDriver()
+{
+    const QString titulo = QStringLiteral("Atualização do banco de dados");
+    const auto antes = [](int32_t v) {
+        return QStringLiteral("Será iniciado atualização da estrutura do banco de dados versão %1, esse processo "
+                              "poderá demorar alguns minutos").arg(v);
+    };
+    const auto depois = [](int32_t v) {
+        return QStringLiteral("Atualização da estrutura do banco de dados versão %1 realizada com sucesso!").arg(v);
+    };
+    QList<Aviso> avisos = {
+        {244, titulo, QStringLiteral("Será iniciado atualização da estrutura do banco de dados, esse processo poderá "
+                                     "demorar alguns minutos")},
+        {244, titulo, QStringLiteral("Atualização da estrutura do banco de dados realizada com sucesso!")},
+    };
+    for (const int32_t v : {271, 274, 276, 277, 285, 294})
+        avisos << Aviso{v, titulo, antes(v + 1)} << Aviso{v, titulo, depois(v + 1)};
+    // These two name the version they come at, and the second says no success.
+    for (const int32_t v : {307, 323})
+        avisos << Aviso{v, titulo, antes(v)}
+               << Aviso{v, titulo, QStringLiteral("Atualização da estrutura do banco de dados versão %1, esse processo "
+                                                  "poderá demorar alguns minutos").arg(v)};
+    avisos << Aviso{452, QStringLiteral("Versão 2.1.453"),
+                    QStringLiteral("Serão criados novos indices no banco de dados, esse processo pode demorar alguns "
+                                   "minutos")};
+    return avisos;
+}
+
+// The boxes of the way from a stored version to the revision, in order,
+// as "title: text"; or only up to the step of the version `ate`, that one's
+// boxes included.
+QStringList avisosDesde(int32_t versao, int32_t ate = BPAtualizarBancoDeDados::Revisao)
+{
+    QStringList avisos;
+    for (const Aviso& a : avisosDoDriver())
+        if (a.versao >= versao && a.versao <= ate)
+            avisos << a.titulo + QStringLiteral(": ") + a.texto;
+    return avisos;
+}
+
+// The station's first registers at version 18, by plain statements over
+// that version's tables: beside the company, the manager and his user, a
+// fuel with its group and account, its piping, its tank and a pump.
+QStringList postoNaVersao18(db::Connection& conexao)
+{
+    return teste::EstacaoDeTeste::cadastroDoPosto(conexao)
+           << QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')")
+           << QStringLiteral("INSERT INTO ContaContabil (Cd_PessoaUsuaria, Cd_ContaContabil) VALUES (1, 1)")
+           << QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Cd_GrupoProduto, "
+                             "Fl_VendBomba, Cd_ContaMargemContribuicao, No_Tipo, Vl_Preco, Cd_Unidade) "
+                             "VALUES (1, 1, 'GASOLINA COMUM', 1, 1, 1, 1, 6.29, 'LT')")
+           << QStringLiteral("INSERT INTO SisTubulacao (Cd_PessoaUsuaria, Cd_SisTubulacao, Cd_Produto, Qt_Estoque) "
+                             "VALUES (1, 1, 1, 8000)")
+           << QStringLiteral("INSERT INTO Tanque (Cd_PessoaUsuaria, No_Tanque, Cd_Produto, Cd_SisTubulacao, "
+                             "Qt_Capacidade, Qt_Estoque) VALUES (1, 1, 1, 1, 15000, 8000)")
+           << QStringLiteral("INSERT INTO Bomba (Cd_PessoaUsuaria, Cd_Bomba, Cd_Produto, Cd_SisTubulacao, "
+                             "De_EnderecoLogicoBico) VALUES (1, 1, 1, 1, '01')");
+}
+
+// A station left at an old schema: its database, its program folder.
+class EstacaoAntiga {
+public:
+    enum Partida { Versao18, ConstrucaoAnterior };
+
+    explicit EstacaoAntiga(Partida partida) : m_partida(partida)
+    {
+        if (partida == Versao18)
+            m_versao18.emplace(18);
+        else
+            m_anterior.emplace();
+        if (!disponivel())
+            return;
+        m_estacao.emplace(banco());
+        if (partida == Versao18)
+            escreverPostoNaVersao18();
+        m_estacao->preparar();
+    }
+
+    bool disponivel() const { return m_versao18 ? m_versao18->disponivel() : m_anterior->disponivel(); }
+    const teste::BancoDeTeste& banco() const { return m_versao18 ? m_versao18->banco() : m_anterior->banco(); }
+    int32_t versaoInicial() const { return m_partida == Versao18 ? 18 : teste::BancoDaConstrucaoAnterior::Versao; }
+    const teste::EstacaoDeTeste& estacao() const { return *m_estacao; }
+
+private:
+    void escreverPostoNaVersao18()
+    {
+        BOSistema sistema;
+        banco().apontar(sistema.ObVO());
+        ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+        db::Connection& conexao = sistema.ObVO().ConnectionDb();
+        conexao.BeginTrans();
+        for (const QString& sql : postoNaVersao18(conexao))
+            conexao.Execute(sql);
+        conexao.CommitTrans();
+        aberta.fechar();
+    }
+
+    Partida m_partida;
+    std::optional<teste::BancoNaVersao> m_versao18;
+    std::optional<teste::BancoDaConstrucaoAnterior> m_anterior;
+    std::optional<teste::EstacaoDeTeste> m_estacao;
+};
+
+// A database's schema and every table's rows.
+struct Retrato {
+    EsquemaNoBanco esquema;
+    QStringList linhas;
+};
+
+// The columns a step fills with the server's time: pictured by whether they
+// hold a value.
+struct ColunaDoMomento {
+    const char* tabela;
+    const char* coluna;
+};
+constexpr ColunaDoMomento ColunasDoMomento[] = {{"Pessoa", "Dt_Inclusao"}};
+
+const ColunaDoMomento* doMomento(const QString& tabela)
+{
+    for (const ColunaDoMomento& c : ColunasDoMomento)
+        if (tabela.compare(QLatin1String(c.tabela), Qt::CaseInsensitive) == 0)
+            return &c;
+    return nullptr;
+}
+
+// A table with a column of the moment: its other values and that column's
+// emptiness, row by row in order.
+QString linhasSemOMomento(db::Connection& conexao, const FormaDaTabela& tabela, const ColunaDoMomento& momento)
+{
+    QStringList colunas;
+    for (const FormaDaTabela::Coluna& c : tabela.colunas)
+        colunas << (c.nome.compare(QLatin1String(momento.coluna), Qt::CaseInsensitive) == 0
+                        ? QStringLiteral("CASE WHEN %1 IS NULL THEN 0 ELSE 1 END").arg(c.nome)
+                        : c.nome);
+    db::Recordset rs;
+    rs.Open(QStringLiteral("SELECT %1 FROM %2 ORDER BY %1").arg(colunas.join(QStringLiteral(", ")), tabela.nome),
+            &conexao, db::adOpenStatic, db::adLockReadOnly);
+    QStringList linhas;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList valores;
+        for (int i = 0; i < rs.FieldCount(); ++i) {
+            const Variant v = rs.Fields(i).Value();
+            valores << (v.ehNull() ? QStringLiteral("NULL") : v.paraString());
+        }
+        linhas << valores.join(QLatin1Char('|'));
+    }
+    return tabela.nome + QStringLiteral(": ") + linhas.join(QStringLiteral("; "));
+}
+
+template <class Banco>
+Retrato retratar(const Banco& banco)
+{
+    BOSistema sistema;
+    banco.apontar(sistema.ObVO());
+    ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+    db::Connection& conexao = sistema.ObVO().ConnectionDb();
+    Retrato r{EsquemaNoBanco::ler(conexao), {}};
+    QStringList tabelas;
+    for (const FormaDaTabela& t : r.esquema.tabelas()) {
+        if (const ColunaDoMomento* momento = doMomento(t.nome))
+            r.linhas << linhasSemOMomento(conexao, t, *momento);
+        else
+            tabelas << t.nome;
+    }
+    r.linhas << EsquemaNoBanco::retratoDasLinhas(conexao, tabelas);
+    aberta.fechar();
+    return r;
+}
+
+// One line per difference: the schema's, then each table whose rows differ.
+QStringList diferencas(const Retrato& a, const Retrato& b)
+{
+    QStringList d = EsquemaNoBanco::diferencas(a.esquema, b.esquema);
+    for (const QString& linha : a.linhas)
+        if (!b.linhas.contains(linha))
+            d << QStringLiteral("linhas em a: ") + linha;
+    for (const QString& linha : b.linhas)
+        if (!a.linhas.contains(linha))
+            d << QStringLiteral("linhas em b: ") + linha;
+    return d;
+}
+
+// The upgrade run in this process on a copy, up to a stored version, the
+// driver's boxes answered.
+void atualizarCopia(const CopiaDoBanco& copia, int32_t versao)
+{
+    const teste::CaixaQueAnota caixas;
+    BOSistema sistema;
+    copia.apontar(sistema.ObVO());
+    sistema.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    teste::atualizarAte(sistema, versao);
+}
+
+// A program that the harness starts on the station.
+struct Programa {
+    const char* nome;  // its channel's
+    const char* executavel;
+};
+const Programa Varnelo{"Varnelo", VARNELO};
+const Programa Zav{"ZAV", ZAV};
+
+class AtualizacaoPeloPrograma : public ::testing::Test {
+protected:
+    // The program started on the station and its channel connected, the
+    // driver's boxes from `desde` to the revision each closed by its OK, the
+    // login awaited: the boxes shown are those, in their order, and no other.
+    void iniciarAteALogin(const EstacaoAntiga& estacao, const Programa& qual, int32_t desde)
+    {
+        programa.emplace(QString::fromUtf8(qual.executavel));
+        ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
+        ASSERT_TRUE(canal.conectar(
+            QDir(estacao.estacao().pastaExecucao()).filePath(QLatin1String(qual.nome) + QStringLiteral(".canal")),
+            Prazo));
+        const QStringList esperados = avisosDesde(desde);
+        for (qsizetype i = 0; i < esperados.size(); ++i)
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel ||
+                                                   !canal.dialogosSemResposta().isEmpty(); }, Prazo));
+        ASSERT_EQ(texto(canal.dialogosSemResposta()).toStdString(), "");
+        EXPECT_EQ(texto(mostrados()).toStdString(), texto(esperados).toStdString());
+        EXPECT_EQ(canal.respostasPendentes(), 0);
+        // This process's kept SQLite handles, whose statements another
+        // process's schema change left stale, fail their next query ("not
+        // authorized"): they are dropped.
+        db::ReservaSQLite::esvaziar();
+    }
+    // The boxes the program has shown, as "title: text".
+    QStringList mostrados()
+    {
+        QStringList caixas;
+        for (const QJsonValue& d : canal.dialogos())
+            caixas << d.toObject().value(QStringLiteral("titulo")).toString() + QStringLiteral(": ")
+                          + d.toObject().value(QStringLiteral("texto")).toString();
+        return caixas;
+    }
+    void sair()
+    {
+        teste::EstacaoDeTeste::sairPelaSenha(canal, *programa, Prazo);
+    }
+    // A session whose program died ends once the server notices.
+    static void esperarSemSessoes(const EstacaoAntiga& estacao)
+    {
+        if (!teste::emPostgreSQL())
+            return;
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return estacao.estacao()
+                       .coluna(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = "
+                                              "current_database() AND pid <> pg_backend_pid()"))
+                       .value(0)
+                   == QLatin1String("0");
+        }, Prazo));
+    }
+    // The schema against a new database's made from the catalogue.
+    static QStringList diferencasDoCatalogo(const EstacaoAntiga& estacao)
+    {
+        BOSistema sistema;
+        estacao.banco().apontar(sistema.ObVO());
+        ConexaoAberta aberta(sistema.ObVO(), Rotulo);
+        db::Connection& conexao = sistema.ObVO().ConnectionDb();
+        const QStringList d = EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao),
+                                                         EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao.motor()));
+        aberta.fechar();
+        return d;
+    }
+
+    // Varnelo started on the station with an OK queued for every box of the
+    // way up to the step of `ate` (while the upgrade waits on the database,
+    // the program answers no request), and the time it started at.
+    void iniciarVarneloParaMorrer(const EstacaoAntiga& estacao, int32_t ate = BPAtualizarBancoDeDados::Revisao)
+    {
+        programa.emplace(QString::fromUtf8(Varnelo.executavel));
+        inicioDoPrograma.start();
+        ASSERT_TRUE(programa->iniciar(estacao.estacao().ambiente()));
+        ASSERT_TRUE(canal.conectar(QDir(estacao.estacao().pastaExecucao()).filePath(QStringLiteral("Varnelo.canal")),
+                                   Prazo));
+        for (qsizetype i = 0; i < avisosDesde(estacao.versaoInicial(), ate).size(); ++i)
+            ASSERT_EQ(canal.responderCaixa(QStringLiteral("OK")).toStdString(), "");
+    }
+
+    // After a kill, before any restart: the stored version whole, the
+    // database what the driver makes of a copy of the start up to it here;
+    // then `quem` started on it brings it up from there, showing the boxes
+    // of that way only, and ends as the upgrade without a kill. The version
+    // the kill left is given back.
+    int32_t retomar(const EstacaoAntiga& estacao, const CopiaDoBanco& daPartida, const Programa& quem,
+                    const Retrato& semMorte)
+    {
+        esperarSemSessoes(estacao);
+        const int32_t versao = estacao.estacao().versaoGravada();
+        std::cout << "killed at stored version " << versao << ", restarted by " << quem.nome << std::endl;
+        EXPECT_GE(versao, estacao.versaoInicial());
+        EXPECT_LE(versao, BPAtualizarBancoDeDados::Revisao);
+        atualizarCopia(daPartida, versao);
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), retratar(daPartida))).toStdString(), "")
+            << "the kill at " << versao;
+        iniciarAteALogin(estacao, quem, versao);
+        if (HasFatalFailure())
+            return versao;
+        EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+        programa->matar();
+        esperarSemSessoes(estacao);
+        return versao;
+    }
+
+    // The upgrade done here on a copy of the station as it stands, pictured.
+    static Retrato atualizadoSemMorte(const EstacaoAntiga& estacao)
+    {
+        const CopiaDoBanco copia(estacao.banco());
+        atualizarCopia(copia, BPAtualizarBancoDeDados::Revisao);
+        return retratar(copia);
+    }
+
+    std::optional<ProgramaEmProcesso> programa;
+    ClienteDoCanal canal;
+    QElapsedTimer inicioDoPrograma;
+};
+
+// From each starting point, Varnelo's first start upgrades the database at
+// its main window's load, showing only the driver's boxes, none naming the
+// version the database held or holds; the database is then what the
+// driver makes of a copy of the start in this process, schema and rows. The
+// manager logs in on it, the status bar naming neither version. ZAV started
+// next finds nothing left: no box, the schema and every row as Varnelo left
+// them. The earlier build's database ends as a new one made from the
+// catalogue.
+TEST_F(AtualizacaoPeloPrograma, CadaPartidaAtualizadaPeloVarneloENadaFicaParaOZAV)
+{
+    for (const auto partida : {EstacaoAntiga::Versao18, EstacaoAntiga::ConstrucaoAnterior}) {
+        SCOPED_TRACE(partida == EstacaoAntiga::Versao18 ? "versão 18" : "construção anterior");
+        const EstacaoAntiga estacao(partida);
+        if (!estacao.disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        ASSERT_EQ(estacao.estacao().versaoGravada(), estacao.versaoInicial());
+        const CopiaDoBanco inicio(estacao.banco());
+        atualizarCopia(inicio, BPAtualizarBancoDeDados::Revisao);
+        const Retrato referencia = retratar(inicio);
+
+        ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Varnelo, estacao.versaoInicial()));
+        EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), referencia)).toStdString(), "");
+        ASSERT_NO_FATAL_FAILURE(teste::EstacaoDeTeste::entrarComoGerente(canal, Prazo));
+        for (const char* painel : {"Panel1", "Panel2", "Panel3", "Panel4", "Data"}) {
+            const QString lido = canal.ler(QStringLiteral("Principal/") + QLatin1String(painel)).texto;
+            for (const int32_t versao : {estacao.versaoInicial(), BPAtualizarBancoDeDados::Revisao})
+                EXPECT_FALSE(lido.contains(QString::number(versao))) << painel << ": " << lido.toStdString();
+        }
+        EXPECT_EQ(canal.dialogos().size(), avisosDesde(estacao.versaoInicial()).size())
+            << texto(mostrados()).toStdString();
+        EXPECT_TRUE(canal.errosAdiados().isEmpty());
+        ASSERT_EQ(canal.menu(QStringLiteral("mnuMovMudarUsuario")).toStdString(), "");
+        ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
+        ASSERT_NO_FATAL_FAILURE(sair());
+        if (partida == EstacaoAntiga::ConstrucaoAnterior) {
+            EXPECT_EQ(texto(diferencasDoCatalogo(estacao)).toStdString(), "");
+        }
+
+        const Retrato deixado = retratar(estacao.banco());
+        ASSERT_NO_FATAL_FAILURE(iniciarAteALogin(estacao, Zav, BPAtualizarBancoDeDados::Revisao));
+        EXPECT_EQ(estacao.estacao().versaoGravada(), BPAtualizarBancoDeDados::Revisao);
+        ASSERT_NO_FATAL_FAILURE(sair());
+        EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), deixado)).toStdString(), "");
+    }
+}
+
+// Varnelo killed while the upgrade from 18 waits on PostgreSQL, at the end
+// of a step's DDL or at the write of a stored version, from the start put
+// back; then restarted by ZAV or Varnelo, as each case says.
+class AtualizacaoPresaNoPostgreSQL : public AtualizacaoPeloPrograma {
+protected:
+    struct Presa {
+        TravaNoPostgreSQL::ComandoDDL comando;  // none: the version's write
+        int32_t versao;  // the stored version whose step is held
+        const Programa& retoma;
+    };
+
+    void SetUp() override
+    {
+        if (!teste::emPostgreSQL())
+            GTEST_SKIP() << "the hold is a PostgreSQL trigger";
+        estacao.emplace(EstacaoAntiga::Versao18);
+        if (!estacao->disponivel())
+            GTEST_SKIP() << "banco de teste indisponivel";
+        inicio.emplace(estacao->banco());
+        semMorte = atualizadoSemMorte(*estacao);
+    }
+
+    // The kill held there: the step's transaction lost whole, the version
+    // before it stored, the step's table not there; the restart from it ends
+    // as the upgrade without a kill.
+    void matarPresoERetomar(const Presa& caso)
+    {
+        inicio->restaurar();
+        const CopiaDoBanco daPartida(estacao->banco());
+        {
+            std::optional<TravaNoPostgreSQL> trava;
+            if (caso.comando.objeto.isEmpty())
+                trava.emplace(estacao->banco(), QStringLiteral("Parametro"),
+                              QStringLiteral("NEW.No_VersaoBD = %1").arg(caso.versao + 1));
+            else
+                trava.emplace(estacao->banco(), caso.comando);
+            ASSERT_TRUE(trava->ativa()) << trava->erro().toStdString();
+            ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(*estacao, caso.versao));
+            int sessao = 0;
+            ASSERT_TRUE(teste::esperarAte([&] { return (sessao = trava->sessaoEsperando()) != 0; }, Prazo))
+                << "the upgrade never reached the hold";
+            programa->matar();
+            trava->soltar();
+            ASSERT_TRUE(trava->esperarFimDaSessao(sessao, Prazo)) << "session " << sessao << " still on the server";
+        }
+        EXPECT_EQ(estacao->estacao().versaoGravada(), caso.versao);
+        if (!caso.comando.objeto.isEmpty()) {
+            EXPECT_EQ(retratar(estacao->banco()).esquema.tabela(caso.comando.objeto), nullptr);
+        }
+        retomar(*estacao, daPartida, caso.retoma, *semMorte);
+    }
+
+    std::optional<EstacaoAntiga> estacao;
+    std::optional<CopiaDoBanco> inicio;
+    std::optional<Retrato> semMorte;
+};
+
+// Held at the creation of a table by a step of each range of the way, the
+// layout's fields of step 451 among them.
+TEST_F(AtualizacaoPresaNoPostgreSQL, MortaNoDDLDeUmPassoERetomadaDaVersaoAnterior)
+{
+    const Presa casos[] = {
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ContaDRE")}, 110, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("TipoContaAPagar")}, 124, Varnelo},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("ConciliacaoEstoqueSisTubulacao")}, 330, Zav},
+        {{QStringLiteral("CREATE TABLE"), QStringLiteral("LayOutCamposNotaFiscalSaida")}, 450, Varnelo},
+    };
+    for (const Presa& caso : casos) {
+        SCOPED_TRACE(caso.comando.objeto.toStdString());
+        ASSERT_NO_FATAL_FAILURE(matarPresoERetomar(caso));
+    }
+}
+
+// Held at the write of the next number after a step: the first step's, the
+// one whose boxes came before the write, and a step past 501.
+TEST_F(AtualizacaoPresaNoPostgreSQL, MortaNaGravacaoDaVersaoERetomadaDaAnterior)
+{
+    const Presa casos[] = {{{}, 19, Zav}, {{}, 244, Varnelo}, {{}, 503, Zav}};
+    for (const Presa& caso : casos) {
+        SCOPED_TRACE(caso.versao + 1);
+        ASSERT_NO_FATAL_FAILURE(matarPresoERetomar(caso));
+    }
+}
+
+// Where the kills of the upgrade land, as fractions of Varnelo's measured
+// start up to its login over the whole way from 18, each restarted by the
+// program beside it.
+const struct {
+    double fracao;
+    const Programa& retoma;
+} Momentos[] = {
+    {0.15, Varnelo}, {0.3, Zav}, {0.45, Varnelo}, {0.6, Zav}, {0.75, Varnelo}, {0.9, Zav},
+};
+
+// Varnelo's start on the version-18 station measured whole, then Varnelo
+// killed at moments spread over it, each from the start put back: every
+// kill leaves a whole stored version, and the restart ends as the upgrade
+// without a kill.
+TEST_F(AtualizacaoPeloPrograma, MortaEmMomentosDaAtualizacaoERetomada)
+{
+    const EstacaoAntiga estacao(EstacaoAntiga::Versao18);
+    if (!estacao.disponivel())
+        GTEST_SKIP() << "banco de teste indisponivel";
+    CopiaDoBanco inicio(estacao.banco());
+    const Retrato semMorte = atualizadoSemMorte(estacao);
+    ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+    ASSERT_TRUE(teste::esperarAte([&] { return canal.ler(QStringLiteral("Senha/cmdOk")).visivel; }, Prazo));
+    const qint64 duracao = inicioDoPrograma.elapsed();
+    std::cout << "start and upgrade whole in " << duracao << " ms" << std::endl;
+    EXPECT_EQ(texto(diferencas(retratar(estacao.banco()), semMorte)).toStdString(), "");
+    programa->matar();
+    QList<int32_t> versoes;
+    for (const auto& momento : Momentos) {
+        SCOPED_TRACE(momento.fracao);
+        ASSERT_NO_FATAL_FAILURE(esperarSemSessoes(estacao));
+        inicio.restaurar();
+        const CopiaDoBanco daPartida(estacao.banco());
+        ASSERT_NO_FATAL_FAILURE(iniciarVarneloParaMorrer(estacao));
+        const qint64 resta = static_cast<qint64>(momento.fracao * static_cast<double>(duracao)) - inicioDoPrograma.elapsed();
+        // The moment is the point of the case, not a wait for the program.
+        if (resta > 0)
+            QThread::msleep(static_cast<unsigned long>(resta));
+        programa->matar();
+        versoes << retomar(estacao, daPartida, momento.retoma, semMorte);
+        ASSERT_FALSE(HasFatalFailure());
+    }
+    // The moments fell inside the upgrade, not all before or after it.
+    EXPECT_TRUE(std::any_of(versoes.begin(), versoes.end(), [&](int32_t v) {
+        return v > estacao.versaoInicial() && v < BPAtualizarBancoDeDados::Revisao;
+    })) << "stored versions at the kills all at an end";
+}
+
+}  // namespace
