@@ -920,9 +920,9 @@ struct FimDoPosicionamento {
     ~FimDoPosicionamento() { profundidade = 0; }
 };
 
-QWidget* controlePorNome(const Formulario& tela, const QString& nome)
+QWidget* controlePorNome(const std::vector<QWidget*>& controles, const QString& nome)
 {
-    for (QWidget* w : ScreenControls::controles(tela)) {
+    for (QWidget* w : controles) {
         if (w->objectName().toUpper() == nome.toUpper())
             return w;
     }
@@ -936,9 +936,30 @@ void focar(QWidget& w)
     Relogio::atual().cederInterface();
 }
 
-void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+// A control in the tab order, its kind and index read once per positioning:
+// a walk past many disabled controls restarts once per control passed over.
+struct Parada {
+    QWidget* w;
+    Tipo tipo;
+    int tabIndex;
+};
+
+std::vector<Parada> paradas(const std::vector<QWidget*>& controles)
 {
-    const std::vector<QWidget*> controles = ScreenControls::controles(tela);
+    std::vector<Parada> todas;
+    todas.reserve(controles.size());
+    for (QWidget* w : controles) {
+        const Tipo tipo = ScreenControls::tipo(w);
+        const std::optional<int> seu = ScreenControls::tabIndex(w);
+        if (tipo != Tipo::Shape && seu)
+            todas.push_back({w, tipo, *seu});
+    }
+    return todas;
+}
+
+void posicionarEntre(Formulario& tela, const std::vector<QWidget*>& controles, const std::vector<Parada>& ordem,
+                     const QString& nome, int16_t indice, int16_t direcao)
+{
     FimDoPosicionamento fim;
     if (indice < 0 || indice > static_cast<int>(controles.size()) - 1)
         return;
@@ -946,36 +967,41 @@ void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t d
         return;
     ++profundidade;
     if (!nome.isEmpty()) {
-        if (QWidget* w = controlePorNome(tela, nome))
+        if (QWidget* w = controlePorNome(controles, nome))
             w->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const auto seguir = [&](int proximo) {
+        posicionarEntre(tela, controles, ordem, QString(), static_cast<int16_t>(proximo), direcao);
+    };
     const int16_t d = direcao == 2 ? -1 : 1;
-    for (QWidget* w : controles) {
-        const Tipo tipo = ScreenControls::tipo(w);
-        const std::optional<int> seu = ScreenControls::tabIndex(w);
-        if (tipo == Tipo::Shape || !seu)
-            continue;
+    for (const Parada& p : ordem) {
         if (indice == 0) {
-            if (*seu == 1) {
-                focar(*w);
+            if (p.tabIndex == 1) {
+                focar(*p.w);
                 return;
             }
             continue;
         }
-        if (*seu != indice)
+        if (p.tabIndex != indice)
             continue;
         // A frame has no tab stop to ask (438): the next index, forward.
-        if (tipo == Tipo::Frame) {
-            posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao);
+        if (p.tipo == Tipo::Frame) {
+            seguir(p.tabIndex + 1);
             return;
         }
-        switch (recusaDoFoco(tela, w)) {
-        case Recusa::Pular: posicionar(tela, QString(), static_cast<int16_t>(indice + d), direcao); return;
-        case Recusa::NaoFoca: posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao); return;
-        case Recusa::Nenhuma: focar(*w); return;
+        switch (recusaDoFoco(tela, p.w)) {
+        case Recusa::Pular: seguir(indice + d); return;
+        case Recusa::NaoFoca: seguir(p.tabIndex + 1); return;
+        case Recusa::Nenhuma: focar(*p.w); return;
         }
     }
+}
+
+void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+{
+    const std::vector<QWidget*> controles = ScreenControls::controles(tela);
+    posicionarEntre(tela, controles, paradas(controles), nome, indice, direcao);
 }
 
 void travar(Formulario& tela, const CheckBox& fixa)
