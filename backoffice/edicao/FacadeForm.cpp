@@ -236,6 +236,15 @@ void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QStr
     }
 }
 
+// A value for a property the record lacks is dropped, as its forgiven 438
+// was, without raising it: most of a screen's controls have no property.
+template <class Valor>
+void definirSeHouver(ObjetoValor& vo, QStringView nome, Valor&& valor)
+{
+    if (const DescritorPropriedade* p = vo.tabela().achar(nome))
+        passo(perdoadosParaBO, [&] { p->definir(vo, valor()); });
+}
+
 void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro,
                 const QString& controle = {})
 {
@@ -243,17 +252,16 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
     try {
         if (copia == Copia::SobreOLido)
             restaurarEscritas(vo, vinculo, controle);
-        passo(perdoadosParaBO, [&] {
-            const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            vo.definir(u"Cd_PessoaUsuaria", empresa);
+        definirSeHouver(vo, u"Cd_PessoaUsuaria", [] {
+            return Variant(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
         });
         for (const Linha& l : vinculo.linhas()) {
             if (l.propriedade == controle)
                 continue;
             if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
-                passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
+                definirSeHouver(vo, l.propriedade, [&] { return valorDoControle(l); });
         }
-        passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });
+        definirSeHouver(vo, u"Nm_FormularioEdicao", [&] { return Variant(tela.objectName()); });
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirFormParaBO");
     }
@@ -351,9 +359,13 @@ void boParaForm(Formulario& tela, const ScreenBinding& vinculo, Face& bo, const 
         for (const Linha& l : vinculo.linhas()) {
             if (!l.vinculado() || l.propriedade == controle)
                 continue;
+            // A control without a property keeps its text, as its forgiven 438 did.
+            const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
+            if (!p)
+                continue;
             passo({ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado,
                    ErroEdicao::SemSelecao},
-                  [&] { mostrarNoControle(l, vo.obter(l.propriedade)); });
+                  [&] { mostrarNoControle(l, p->obter(vo)); });
         }
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirBOParaForm");
