@@ -19,8 +19,6 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
-#include "RelatorDeTempos.h"
 #include "TelaDeBancada.h"
 
 #include <QApplication>
@@ -184,17 +182,11 @@ BENCHMARK(BM_PeloObjeto)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    aBancada.reset();
-    if (!concordaram)
-        std::printf("The paths disagree\n");
-    double razao = 0;
-    if (relator.razao("BM_PelaTela", "BM_PeloObjeto", razao))
-        std::printf("CPF checked by the supplier screen / by the two look-ups = %.2f (target: at most 1.5)\n", razao);
-    benchmark::Shutdown();
-    return relator.status(concordaram);
+    return executarBancadaDeTela(argc, argv, "BM_PelaTela", "BM_PeloObjeto",
+                                 "CPF checked by the supplier screen / by the two look-ups", 1.5, [] {
+                                     aBancada.reset();
+                                     if (!concordaram)
+                                         std::printf("The paths disagree\n");
+                                     return concordaram;
+                                 });
 }
