@@ -19,11 +19,8 @@
 #include "cihGerenciamentoFormulario.h"
 
 #include "Escala.h"
-#include "PlataformaSemTela.h"
-#include "RelatorDeTempos.h"
 #include "TelaDeBancada.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextDocument>
@@ -156,20 +153,15 @@ BENCHMARK(BM_PeloObjeto)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    aBancada.reset();
-    const QString esperado = QStringLiteral("FROTA %1|ENTREGAR NOTA COM PLACA").arg(Codigo);
-    const bool concordam = lido["tela"] == esperado && lido["objeto"] == esperado;
-    if (!concordam)
-        std::printf("The paths disagree: the screen %s, the objects %s, expected %s\n", qPrintable(lido["tela"]),
-                    qPrintable(lido["objeto"]), qPrintable(esperado));
-    double razao = 0;
-    if (relator.razao("BM_PelaTela", "BM_PeloObjeto", razao))
-        std::printf("customer fetched through the screen / through the objects = %.2f (target: at most 1.5)\n", razao);
-    benchmark::Shutdown();
-    return relator.status(concordam);
+    return executarBancadaDeTela(
+        argc, argv, "BM_PelaTela", "BM_PeloObjeto", "customer fetched through the screen / through the objects", 1.5,
+        [] {
+            aBancada.reset();
+            const QString esperado = QStringLiteral("FROTA %1|ENTREGAR NOTA COM PLACA").arg(Codigo);
+            const bool concordam = lido["tela"] == esperado && lido["objeto"] == esperado;
+            if (!concordam)
+                std::printf("The paths disagree: the screen %s, the objects %s, expected %s\n",
+                            qPrintable(lido["tela"]), qPrintable(lido["objeto"]), qPrintable(esperado));
+            return concordam;
+        });
 }

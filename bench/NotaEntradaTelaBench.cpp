@@ -31,12 +31,9 @@
 
 #include "CaixaQueAnota.h"
 #include "Escala.h"
-#include "PlataformaSemTela.h"
 #include "PostoDeBancada.h"
-#include "RelatorDeTempos.h"
 #include "TelaDeBancada.h"
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
@@ -341,18 +338,12 @@ BENCHMARK(BM_PeloObjeto)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
 
 int main(int argc, char** argv)
 {
-    plataformaSemTela();
-    QApplication app(argc, argv);
-    RelatorDeTempos relator;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks(&relator);
-    aBancada.reset();
-    if (!gravado["tela"] || !gravado["objeto"])
-        std::printf("The paths disagree: the screen %d, the objects %d\n", gravado["tela"], gravado["objeto"]);
-    double razao = 0;
-    if (relator.razao("BM_PelaTela", "BM_PeloObjeto", razao))
-        std::printf("purchase invoice typed through the screen / through the objects = %.2f (target: at most 1.5)\n",
-                    razao);
-    benchmark::Shutdown();
-    return relator.status(gravado["tela"] && gravado["objeto"]);
+    return executarBancadaDeTela(argc, argv, "BM_PelaTela", "BM_PeloObjeto",
+                                 "purchase invoice typed through the screen / through the objects", 1.5, [] {
+                                     aBancada.reset();
+                                     if (!gravado["tela"] || !gravado["objeto"])
+                                         std::printf("The paths disagree: the screen %d, the objects %d\n",
+                                                     gravado["tela"], gravado["objeto"]);
+                                     return gravado["tela"] && gravado["objeto"];
+                                 });
 }

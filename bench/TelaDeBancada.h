@@ -8,11 +8,14 @@
 #include "Enumeracoes.h"
 #include "GravadorDeLogDeErros.h"
 #include "PastaDeProgramaTemporaria.h"
+#include "PlataformaSemTela.h"
+#include "RelatorDeTempos.h"
 #include "VOSistema.h"
 #include "VOUsuario.h"
 
 #include <QApplication>
 #include <QTest>
+#include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <initializer_list>
@@ -68,3 +71,24 @@ struct TelaDeBancada {
             std::printf("The screen did not become active\n");
     }
 };
+
+// A screen bench's run: the benchmarks the command line selects under an
+// offscreen GUI application, then `fim` (the bench's rows released, whether
+// its two paths agreed), then `nosso`'s time over `base`'s printed after
+// `texto` with the target; the exit status.
+template <class Fim>
+int executarBancadaDeTela(int argc, char** argv, const char* nosso, const char* base, const char* texto, double alvo,
+                          Fim&& fim)
+{
+    plataformaSemTela();
+    QApplication app(argc, argv);
+    RelatorDeTempos relator;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks(&relator);
+    const bool concordam = fim();
+    double razao = 0;
+    if (relator.razao(nosso, base, razao))
+        std::printf("%s = %.2f (target: at most %.1f)\n", texto, razao, alvo);
+    benchmark::Shutdown();
+    return relator.status(concordam);
+}

@@ -236,6 +236,15 @@ void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QStr
     }
 }
 
+// A value for a property the record lacks is dropped, as its forgiven 438
+// was, without raising it: most of a screen's controls have no property.
+template <class Valor>
+void definirSeHouver(ObjetoValor& vo, QStringView nome, Valor&& valor)
+{
+    if (const DescritorPropriedade* p = vo.tabela().achar(nome))
+        passo(perdoadosParaBO, [&] { p->definir(vo, valor()); });
+}
+
 void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia copia = Copia::NoRegistro,
                 const QString& controle = {})
 {
@@ -243,17 +252,16 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
     try {
         if (copia == Copia::SobreOLido)
             restaurarEscritas(vo, vinculo, controle);
-        passo(perdoadosParaBO, [&] {
-            const int32_t empresa = EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria();
-            vo.definir(u"Cd_PessoaUsuaria", empresa);
+        definirSeHouver(vo, u"Cd_PessoaUsuaria", [] {
+            return Variant(EditingContext::ObBOSistema().ObBOEmpresaUsuaria().ObVO().Cd_PessoaUsuaria());
         });
         for (const Linha& l : vinculo.linhas()) {
             if (l.propriedade == controle)
                 continue;
             if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
-                passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
+                definirSeHouver(vo, l.propriedade, [&] { return valorDoControle(l); });
         }
-        passo(perdoadosParaBO, [&] { vo.definir(u"Nm_FormularioEdicao", tela.objectName()); });
+        definirSeHouver(vo, u"Nm_FormularioEdicao", [&] { return Variant(tela.objectName()); });
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirFormParaBO");
     }
@@ -351,9 +359,13 @@ void boParaForm(Formulario& tela, const ScreenBinding& vinculo, Face& bo, const 
         for (const Linha& l : vinculo.linhas()) {
             if (!l.vinculado() || l.propriedade == controle)
                 continue;
+            // A control without a property keeps its text, as its forgiven 438 did.
+            const DescritorPropriedade* p = vo.tabela().achar(l.propriedade);
+            if (!p)
+                continue;
             passo({ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado,
                    ErroEdicao::SemSelecao},
-                  [&] { mostrarNoControle(l, vo.obter(l.propriedade)); });
+                  [&] { mostrarNoControle(l, p->obter(vo)); });
         }
     } catch (...) {
         ErroEdicao::relancar(Erro::atual(), ErroEdicao::Forma::Descricao, "TransferirBOParaForm");
@@ -920,9 +932,9 @@ struct FimDoPosicionamento {
     ~FimDoPosicionamento() { profundidade = 0; }
 };
 
-QWidget* controlePorNome(const Formulario& tela, const QString& nome)
+QWidget* controlePorNome(const std::vector<QWidget*>& controles, const QString& nome)
 {
-    for (QWidget* w : ScreenControls::controles(tela)) {
+    for (QWidget* w : controles) {
         if (w->objectName().toUpper() == nome.toUpper())
             return w;
     }
@@ -936,9 +948,30 @@ void focar(QWidget& w)
     Relogio::atual().cederInterface();
 }
 
-void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+// A control in the tab order, its kind and index read once per positioning:
+// a walk past many disabled controls restarts once per control passed over.
+struct Parada {
+    QWidget* w;
+    Tipo tipo;
+    int tabIndex;
+};
+
+std::vector<Parada> paradas(const std::vector<QWidget*>& controles)
 {
-    const std::vector<QWidget*> controles = ScreenControls::controles(tela);
+    std::vector<Parada> todas;
+    todas.reserve(controles.size());
+    for (QWidget* w : controles) {
+        const Tipo tipo = ScreenControls::tipo(w);
+        const std::optional<int> seu = ScreenControls::tabIndex(w);
+        if (tipo != Tipo::Shape && seu)
+            todas.push_back({w, tipo, *seu});
+    }
+    return todas;
+}
+
+void posicionarEntre(Formulario& tela, const std::vector<QWidget*>& controles, const std::vector<Parada>& ordem,
+                     const QString& nome, int16_t indice, int16_t direcao)
+{
     FimDoPosicionamento fim;
     if (indice < 0 || indice > static_cast<int>(controles.size()) - 1)
         return;
@@ -946,36 +979,41 @@ void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t d
         return;
     ++profundidade;
     if (!nome.isEmpty()) {
-        if (QWidget* w = controlePorNome(tela, nome))
+        if (QWidget* w = controlePorNome(controles, nome))
             w->setFocus(Qt::OtherFocusReason);
         return;
     }
+    const auto seguir = [&](int proximo) {
+        posicionarEntre(tela, controles, ordem, QString(), static_cast<int16_t>(proximo), direcao);
+    };
     const int16_t d = direcao == 2 ? -1 : 1;
-    for (QWidget* w : controles) {
-        const Tipo tipo = ScreenControls::tipo(w);
-        const std::optional<int> seu = ScreenControls::tabIndex(w);
-        if (tipo == Tipo::Shape || !seu)
-            continue;
+    for (const Parada& p : ordem) {
         if (indice == 0) {
-            if (*seu == 1) {
-                focar(*w);
+            if (p.tabIndex == 1) {
+                focar(*p.w);
                 return;
             }
             continue;
         }
-        if (*seu != indice)
+        if (p.tabIndex != indice)
             continue;
         // A frame has no tab stop to ask (438): the next index, forward.
-        if (tipo == Tipo::Frame) {
-            posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao);
+        if (p.tipo == Tipo::Frame) {
+            seguir(p.tabIndex + 1);
             return;
         }
-        switch (recusaDoFoco(tela, w)) {
-        case Recusa::Pular: posicionar(tela, QString(), static_cast<int16_t>(indice + d), direcao); return;
-        case Recusa::NaoFoca: posicionar(tela, QString(), static_cast<int16_t>(*seu + 1), direcao); return;
-        case Recusa::Nenhuma: focar(*w); return;
+        switch (recusaDoFoco(tela, p.w)) {
+        case Recusa::Pular: seguir(indice + d); return;
+        case Recusa::NaoFoca: seguir(p.tabIndex + 1); return;
+        case Recusa::Nenhuma: focar(*p.w); return;
         }
     }
+}
+
+void posicionar(Formulario& tela, const QString& nome, int16_t indice, int16_t direcao)
+{
+    const std::vector<QWidget*> controles = ScreenControls::controles(tela);
+    posicionarEntre(tela, controles, paradas(controles), nome, indice, direcao);
 }
 
 void travar(Formulario& tela, const CheckBox& fixa)

@@ -177,6 +177,8 @@ TEST_F(TeclasEFoco, EnterEEscPelaOrdemDeTabulacao)
         {nullptr, "No_Documento", Qt::Key_Return, "No_Documento"},
         {nullptr, "Cd_Registro", Qt::Key_Escape, "Cd_Registro"},
         {nullptr, "Nm_Registro", Qt::Key_Escape, "Cd_Registro"},
+        // Backwards, a disabled field is passed over backwards.
+        {"Nm_Registro", "Vl_Valor", Qt::Key_Escape, "Cd_Registro"},
         // The pin box is out of the tab order; a disabled check box is
         // tried, fails and the walk goes on forward.
         {"Ic_Ativo", "Cd_Cidade", Qt::Key_Return, "Ic_Opcao"},
