@@ -12,7 +12,9 @@
 // Prints each in ms and the ratios; both paths of each must leave the same rows.
 #include "BOCupomFiscal.h"
 #include "BOItemNotaSaida.h"
+#include "BONaturezaProduto.h"
 #include "BONotaSaida.h"
+#include "BOProduto.h"
 #include "ComboBox.h"
 #include "Data.h"
 #include "FaturamentoSeletivo.h"
@@ -22,6 +24,7 @@
 #include "Relogio.h"
 #include "TextBox.h"
 #include "VOCupomFiscal.h"
+#include "VONaturezaProduto.h"
 #include "VOItemNotaSaida.h"
 #include "VONotaSaida.h"
 #include "cihGerenciamentoFormulario.h"
@@ -61,6 +64,12 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
     Bancada() : FaturamentoNaBancada(dias)
     {
         naConexao([&] {
+            // The shop's goods sold on invoices have their nature.
+            conexao().Execute(QStringLiteral(
+                "INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) "
+                "VALUES (1, 'REVENDA', '5102', '6102')"));
+            conexao().Execute(QStringLiteral("UPDATE Produto SET Cd_Natureza = 1 WHERE Cd_Produto >= %1")
+                                  .arg(PostoComCaixa::primeiroProdutoDaLoja));
             doMes = MesAFaturar::pendentes(conexao());
             db::Recordset rs;
             rs.Open(QStringLiteral("SELECT No_Impressora, No_CupomFiscal, Dt_Emissao FROM CupomFiscal WHERE "
@@ -101,15 +110,15 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
                     + QLatin1Char('\n')
                     + MesAFaturar::linhasDe(conexao(),
                                             QStringLiteral("SELECT No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, "
-                                                           "Cd_CfopItem, No_SitTributaria, Tx_Icms, Ic_BaixarEstoque, "
-                                                           "Dt_Emissao FROM ItemNotaSaida ORDER BY No_Item"));
+                                                           "Cd_CfopItem, No_SitTributaria, Tx_Icms, Cd_LancamentoCardex "
+                                                           "FROM ItemNotaSaida ORDER BY No_Item"));
         });
         return texto;
     }
 
     static int32_t produto(int n) { return PostoComCaixa::primeiroProdutoDaLoja + n % PostoComCaixa::produtosDaLoja; }
     static QString quantidade(int n) { return QString::number(1 + n % 3); }
-    static QString unitario(int n) { return QStringLiteral("4,%1").arg(25 + n % 4 * 25); }
+    static double unitario(int n) { return 4.25 + 0.25 * (n % 4); }
 };
 
 std::unique_ptr<Bancada> aBancada;
@@ -197,7 +206,7 @@ void BM_ItensPelaTela(benchmark::State& state)
         tela.cmdIncluirItem_Click();
         for (int n = 0; n < Itens; ++n) {
             texto("Cd_Produto", QString::number(Bancada::produto(n)));
-            texto("Vl_UnitVenda", Bancada::unitario(n));
+            texto("Vl_UnitVenda", QString::number(Bancada::unitario(n), 'f', 2).replace(QLatin1Char('.'), QLatin1Char(',')));
             texto("Qt_Unidade", Bancada::quantidade(n));
             tela.cmdConcluirItem_Click();
         }
@@ -245,7 +254,9 @@ void BM_ItensPeloObjeto(benchmark::State& state)
             vo.No_Item = static_cast<uint8_t>(n + 1);
             vo.setCd_Produto(Bancada::produto(n));
             vo.Qt_Unidade = Bancada::quantidade(n).toDouble();
-            vo.Vl_UnitVenda = Currency::deDouble(QString(Bancada::unitario(n)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble());
+            vo.Vl_UnitVenda = Currency::deDouble(Bancada::unitario(n));
+            // The sale within the state, of the product's nature.
+            vo.Cd_CfopItem = item.ObBOProduto().ObBONaturezaProduto().ObVO().Cd_CFOPVendaEstadual;
             vo.Ic_BaixarEstoque = false;
             item.Incluir();
             nota.CalcularValores();
