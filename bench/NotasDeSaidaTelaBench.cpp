@@ -82,6 +82,14 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
                 daFrota.push_back({static_cast<uint8_t>(rs.Fields(0).Value().paraLong()),
                                    rs.Fields(1).Value().paraLong(), rs.Fields(2).Value().paraData()});
         });
+        abrirANota();
+    }
+
+    // A new invoice screen: one left altering an invoice would propose the
+    // next item after that invoice's.
+    void abrirANota()
+    {
+        nota.reset();
         nota = abrir<NotaSaida>({"FlMNotaSaida_I", "FlMNotaSaida_A", "FlMNotaSaida_C", "FlMNotaSaida_E"});
     }
 
@@ -192,12 +200,14 @@ void escolher(ComboBox& lista, int itemData)
 void BM_ItensPelaTela(benchmark::State& state)
 {
     Bancada& b = bancada();
-    NotaSaida& tela = *b.nota;
-    const auto texto = [&tela](const char* nome, const QString& valor) { tela.controle<TextBox>(nome)->setText(valor); };
     for (auto _ : state) {
         state.PauseTiming();
         b.semANota();
-        tela.ObcihGerenciamentoFormulario()->setNo_Andamento(0);
+        b.abrirANota();
+        NotaSaida& tela = *b.nota;
+        const auto texto = [&tela](const char* nome, const QString& valor) {
+            tela.controle<TextBox>(nome)->setText(valor);
+        };
         state.ResumeTiming();
         tela.ObcihGerenciamentoFormulario()->setNo_Andamento(1);
         escolher(*tela.controle<ComboBox>("Cd_TipoNF"), PostoDeBancada::tipoDeVenda);
