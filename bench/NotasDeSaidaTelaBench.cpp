@@ -7,13 +7,16 @@
 //   coupons; each run starts from the month pending again;
 // - an invoice of 40 items typed through the outgoing invoice screen, each
 //   item concluded with its header in one transaction and the invoice shown
-//   again, beside the same business-object calls made plainly; the invoice
-//   is taken out before each run.
+//   again, beside the business-object calls the screen makes, made plainly;
+//   the invoice is taken out before each run.
 // Prints each in ms and the ratios; both paths of each must leave the same rows.
+#include "BOBairro.h"
+#include "BOCidade.h"
 #include "BOCupomFiscal.h"
 #include "BOItemNotaSaida.h"
 #include "BONaturezaProduto.h"
 #include "BONotaSaida.h"
+#include "BOPessoa.h"
 #include "BOProduto.h"
 #include "ComboBox.h"
 #include "Data.h"
@@ -23,6 +26,7 @@
 #include "Recordset.h"
 #include "Relogio.h"
 #include "TextBox.h"
+#include "VOCidade.h"
 #include "VOCupomFiscal.h"
 #include "VONaturezaProduto.h"
 #include "VOItemNotaSaida.h"
@@ -248,31 +252,42 @@ void BM_ItensPeloObjeto(benchmark::State& state)
         cabecalho.Cd_Operacao = static_cast<OperacaoNotaSaida>(Operacao);
         cabecalho.Dt_Emissao = cabecalho.Dt_Vencimento = hoje;
         for (int n = 0; n < Itens; ++n) {
-            sistema.AbrirConexao(rotulo);
-            sistema.ObVO().IniciarTransacao(rotulo);
-            if (n == 0)
-                nota.Incluir();
-            else
-                nota.Alterar(false);
             BOItemNotaSaida item;
             item.setObBOSistema(&sistema);
             VOItemNotaSaida& vo = item.ObVO();
             vo.Cd_PessoaUsuaria = Bancada::empresa;
             vo.setCd_TipoNF(PostoDeBancada::tipoDeVenda);
-            vo.No_Nota = cabecalho.No_Nota;
+            // The product typed is read with its nature, and the buyer's
+            // state for the operation's code.
+            vo.setCd_Produto(Bancada::produto(n));
+            vo.Cd_CfopItem = item.ObBOProduto().ObBONaturezaProduto().ObVO().Cd_CFOPVendaEstadual;
+            benchmark::DoNotOptimize(nota.ObBOPessoa().ObBOBairro().ObBOCidade().ObVO().Cd_UF());
             vo.Dt_Emissao = hoje;
             vo.No_Item = static_cast<uint8_t>(n + 1);
-            vo.setCd_Produto(Bancada::produto(n));
             vo.Qt_Unidade = Bancada::quantidade(n).toDouble();
             vo.Vl_UnitVenda = Currency::deDouble(Bancada::unitario(n));
-            // The sale within the state, of the product's nature.
-            vo.Cd_CfopItem = item.ObBOProduto().ObBONaturezaProduto().ObVO().Cd_CFOPVendaEstadual;
             vo.Ic_BaixarEstoque = false;
+            sistema.AbrirConexao(rotulo);
+            sistema.ObVO().IniciarTransacao(rotulo);
+            // The header written and searched again, the item likewise, the
+            // totals worked out, then the header once more.
+            if (n == 0) {
+                nota.Incluir();
+            } else {
+                nota.Consultar();
+                nota.Alterar();
+            }
+            nota.Consultar();
+            vo.No_Nota = cabecalho.No_Nota;
             item.Incluir();
+            item.Consultar();
             nota.CalcularValores();
-            nota.Alterar(false);
+            nota.Consultar();
+            nota.Alterar();
+            nota.Consultar();
             sistema.ObVO().GravarTransacao(rotulo);
-            nota.Consultar(false);
+            // The invoice shown again with its items.
+            nota.Consultar();
             for (db::Recordset& rs = nota.rsItens(TodosItens); !rs.Eof(); rs.MoveNext())
                 benchmark::DoNotOptimize(rs.Fields(0).Value());
             sistema.FecharConexao(rotulo);

@@ -223,7 +223,9 @@ const std::initializer_list<int32_t> perdoadosParaBO = {ErroEdicao::TipoIncompat
 
 // The whole screen into the record as it stands, or the controls the
 // screen writes over the record as read, their properties first back to
-// their defaults, as a reset record would have them.
+// their defaults, as a reset record would have them. Both ways, a control
+// whose property the record lacks is passed over as its error 438 would be,
+// without raising it: a screen binds many such controls at every step.
 enum class Copia { NoRegistro, SobreOLido };
 
 void restaurarEscritas(ObjetoValor& vo, const ScreenBinding& vinculo, const QString& controle)
@@ -248,7 +250,7 @@ void formParaBO(Formulario& tela, const ScreenBinding& vinculo, Face& bo, Copia 
             vo.definir(u"Cd_PessoaUsuaria", empresa);
         });
         for (const Linha& l : vinculo.linhas()) {
-            if (l.propriedade == controle)
+            if (l.propriedade == controle || !vo.temPropriedade(l.propriedade))
                 continue;
             if (copia == Copia::SobreOLido ? l.escrito() : l.vinculado())
                 passo(perdoadosParaBO, [&] { vo.definir(l.propriedade, valorDoControle(l)); });
@@ -349,7 +351,7 @@ void boParaForm(Formulario& tela, const ScreenBinding& vinculo, Face& bo, const 
     const ObjetoValor& vo = bo.ObVO();
     try {
         for (const Linha& l : vinculo.linhas()) {
-            if (!l.vinculado() || l.propriedade == controle)
+            if (!l.vinculado() || l.propriedade == controle || !vo.temPropriedade(l.propriedade))
                 continue;
             passo({ErroEdicao::TipoIncompativel, ErroEdicao::MembroInexistente, ErroEdicao::ValorRecusado,
                    ErroEdicao::SemSelecao},
