@@ -86,7 +86,6 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
                 daFrota.push_back({static_cast<uint8_t>(rs.Fields(0).Value().paraLong()),
                                    rs.Fields(1).Value().paraLong(), rs.Fields(2).Value().paraData()});
         });
-        abrirANota();
     }
 
     // A new invoice screen: one left altering an invoice would propose the
@@ -207,6 +206,8 @@ void BM_ItensPelaTela(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         b.semANota();
+        // The wizard closed: one screen open, as a user works.
+        b.tela.reset();
         b.abrirANota();
         NotaSaida& tela = *b.nota;
         const auto texto = [&tela](const char* nome, const QString& valor) {
