@@ -39,33 +39,12 @@ Bancada& bancada()
     return *aBancada;
 }
 
-// What each path left, and the coupons it left pending.
-std::map<std::string, QString> faturado;
-std::map<std::string, int> pendentes;
-
-void guardar(const std::string& caminho)
-{
-    Bancada& b = bancada();
-    faturado[caminho] = b.faturado();
-    b.naConexao([&] { pendentes[caminho] = MesAFaturar::pendentes(b.conexao()); });
-}
+std::map<std::string, Bancada::Deixado> deixado;
 
 void BM_PelaTela(benchmark::State& state)
 {
-    Bancada& b = bancada();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.recomecar();
-        state.ResumeTiming();
-        b.botao("cmdBuscarDadosPersistidos").click();
-        b.escolherTodas();
-        if (!b.prontaParaFaturar()) {
-            state.SkipWithError("nothing to bill on the screen");
-            break;
-        }
-        b.botao("cmdFaturar").click();
-    }
-    guardar("tela");
+    bancada().faturarPelaTela(state, [] {});
+    deixado["tela"] = bancada().deixado();
 }
 
 void BM_LacoSimples(benchmark::State& state)
@@ -90,7 +69,7 @@ void BM_LacoSimples(benchmark::State& state)
             }
         });
     }
-    guardar("laco");
+    deixado["laco"] = b.deixado();
 }
 
 BENCHMARK(BM_PelaTela)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
@@ -103,14 +82,16 @@ int main(int argc, char** argv)
     plataformaSemTela();
     RelatorDeTempos relator;
     relator.executarEm<QApplication>(argc, argv, [] { aBancada.reset(); });
-    const bool concordam = MesAFaturar::concordam(faturado["tela"], faturado["laco"]) && pendentes["tela"] == 0
-                           && pendentes["laco"] == 0;
-    std::printf("coupons left pending: the screen %d, the loop %d\n", pendentes["tela"], pendentes["laco"]);
+    const Bancada::Deixado& tela = deixado["tela"];
+    const Bancada::Deixado& laco = deixado["laco"];
+    const bool concordam = MesAFaturar::concordam(tela.faturado, laco.faturado) && tela.pendentes == 0
+                           && laco.pendentes == 0;
+    std::printf("coupons left pending: the screen %d, the loop %d\n", tela.pendentes, laco.pendentes);
     relator.imprimirRazao("BM_PelaTela", "BM_LacoSimples",
                           "month billed through the automatic billing screen / CuponsAFaturaRs and Faturar in a loop",
                           1.5);
-    if (const auto tela = relator.tempos.find("BM_PelaTela"); tela != relator.tempos.end())
-        std::printf("the screen's run: %.0f ms (target on SQLite: under %.0f ms)\n", tela->second, alvoDoMes);
+    if (const auto t = relator.tempos.find("BM_PelaTela"); t != relator.tempos.end())
+        std::printf("the screen's run: %.0f ms (target on SQLite: under %.0f ms)\n", t->second, alvoDoMes);
     benchmark::Shutdown();
     return relator.status(concordam);
 }

@@ -15,6 +15,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <benchmark/benchmark.h>
 
 // A billing wizard on the month to bill, opened for employee 5 with the
 // billing right, the run's question ("Deseja iniciar o faturamento ?")
@@ -64,11 +65,39 @@ struct FaturamentoNaBancada : TelaDeBancada<Assistente> {
         this->tela.reset();
         abrirAssistente();
     }
-    QString faturado()
+    // What a path left: the billing's rows and the coupons still pending.
+    struct Deixado {
+        QString faturado;
+        int pendentes = -1;
+    };
+    Deixado deixado()
     {
-        QString linhas;
-        naConexao([&] { linhas = MesAFaturar::faturado(conexao()); });
-        return linhas;
+        Deixado d;
+        naConexao([&] {
+            d.faturado = MesAFaturar::faturado(conexao());
+            d.pendentes = MesAFaturar::pendentes(conexao());
+        });
+        return d;
+    }
+
+    // The wizard's runs by its buttons, each on a new window: what the user
+    // types before the search, the search, every line chosen, the billing.
+    template <class F>
+    void faturarPelaTela(benchmark::State& state, F&& antesDaBusca)
+    {
+        for (auto _ : state) {
+            state.PauseTiming();
+            recomecar();
+            state.ResumeTiming();
+            antesDaBusca();
+            botao("cmdBuscarDadosPersistidos").click();
+            escolherTodas();
+            if (!prontaParaFaturar()) {
+                state.SkipWithError("nothing to bill on the screen");
+                return;
+            }
+            botao("cmdFaturar").click();
+        }
     }
 
     QPushButton& botao(const char* nome) const { return *this->tela->template controle<QPushButton>(nome); }

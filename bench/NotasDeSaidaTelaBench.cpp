@@ -141,33 +141,14 @@ Bancada& bancada()
     return *aBancada;
 }
 
-std::map<std::string, QString> deixado;
-std::map<std::string, int> pendentes;
-
-void guardarFaturamento(const std::string& caminho)
-{
-    Bancada& b = bancada();
-    deixado[caminho] = b.faturado();
-    b.naConexao([&] { pendentes[caminho] = MesAFaturar::pendentes(b.conexao()); });
-}
+std::map<std::string, Bancada::Deixado> faturado;
+std::map<std::string, QString> notas;
 
 void BM_SeletivoPelaTela(benchmark::State& state)
 {
     Bancada& b = bancada();
-    for (auto _ : state) {
-        state.PauseTiming();
-        b.recomecar();
-        state.ResumeTiming();
-        b.tela->controle<TextBox>("Cd_Pessoa")->setText(QString::number(Frota));
-        b.botao("cmdBuscarDadosPersistidos").click();
-        b.escolherTodas();
-        if (!b.prontaParaFaturar()) {
-            state.SkipWithError("nothing to bill on the screen");
-            break;
-        }
-        b.botao("cmdFaturar").click();
-    }
-    guardarFaturamento("tela");
+    b.faturarPelaTela(state, [&b] { b.tela->controle<TextBox>("Cd_Pessoa")->setText(QString::number(Frota)); });
+    faturado["tela"] = b.deixado();
 }
 
 void BM_SeletivoSozinho(benchmark::State& state)
@@ -190,7 +171,7 @@ void BM_SeletivoSozinho(benchmark::State& state)
         }
         b.naConexao([&] { b.processo.FaturamentoSeletivo(Frota, cupons, Bancada::funcionario); });
     }
-    guardarFaturamento("sozinho");
+    faturado["sozinho"] = b.deixado();
 }
 
 void escolher(ComboBox& lista, int itemData)
@@ -231,7 +212,7 @@ void BM_ItensPelaTela(benchmark::State& state)
             break;
         }
     }
-    deixado["itensTela"] = b.aNota();
+    notas["tela"] = b.aNota();
 }
 
 void BM_ItensPeloObjeto(benchmark::State& state)
@@ -294,7 +275,7 @@ void BM_ItensPeloObjeto(benchmark::State& state)
             sistema.FecharConexao(rotulo);
         }
     }
-    deixado["itensObjeto"] = b.aNota();
+    notas["objeto"] = b.aNota();
 }
 
 BENCHMARK(BM_SeletivoPelaTela)->Unit(benchmark::kMillisecond)->Iterations(rodadas);
@@ -317,12 +298,14 @@ int main(int argc, char** argv)
         aBancada.reset();
     });
     // The fleet's coupons billed, the rest of the month still pending.
-    std::printf("coupons left pending: the screen %d, the process %d (of %d, %d of the fleet)\n", pendentes["tela"],
-                pendentes["sozinho"], doMes, daFrota);
-    const bool faturamento = MesAFaturar::concordam(deixado["tela"], deixado["sozinho"]) && daFrota > 0
-                             && pendentes["tela"] == doMes - daFrota && pendentes["sozinho"] == pendentes["tela"];
-    const bool itens = MesAFaturar::concordam(deixado["itensTela"], deixado["itensObjeto"]);
-    std::printf("invoice: %s\n", qPrintable(deixado["itensTela"].left(300)));
+    const Bancada::Deixado& tela = faturado["tela"];
+    const Bancada::Deixado& sozinho = faturado["sozinho"];
+    std::printf("coupons left pending: the screen %d, the process %d (of %d, %d of the fleet)\n", tela.pendentes,
+                sozinho.pendentes, doMes, daFrota);
+    const bool faturamento = MesAFaturar::concordam(tela.faturado, sozinho.faturado) && daFrota > 0
+                             && tela.pendentes == doMes - daFrota && sozinho.pendentes == tela.pendentes;
+    const bool itens = MesAFaturar::concordam(notas["tela"], notas["objeto"]);
+    std::printf("invoice: %s\n", qPrintable(notas["tela"].left(300)));
     relator.imprimirRazao("BM_SeletivoPelaTela", "BM_SeletivoSozinho",
                           "fleet's coupons billed through the selective wizard / FaturamentoSeletivo alone", 1.5);
     relator.imprimirRazao("BM_ItensPelaTela", "BM_ItensPeloObjeto",
