@@ -3,6 +3,7 @@
 #include "Connection.h"
 #include "Data.h"
 #include "DialetoSql.h"
+#include "LinhasDoBanco.h"
 #include "PostoComCaixa.h"
 #include "Recordset.h"
 
@@ -89,21 +90,20 @@ void MesAFaturar::desfazerFaturamento(db::Connection& conexao)
 // the same lines in another order.
 QString MesAFaturar::faturado(db::Connection& conexao)
 {
-    return linhasDe(conexao, QStringLiteral("SELECT COUNT(*), MIN(Cd_ContaAReceber), MAX(Cd_ContaAReceber) "
-                                          "FROM ContaAReceber"))
-           + QLatin1Char('\n')
-           + linhasDe(conexao, QStringLiteral("SELECT Cd_Pessoa, Cd_CarCob, Vl_Debito, Vl_Saldo, No_SituacaoPagamento, "
-                                            "Dt_Emissao, Dt_Vencimento, Dt_VencPro, Dt_IncInsoluvel, Cd_Funcionario "
-                                            "FROM ContaAReceber ORDER BY Cd_Pessoa, Dt_Vencimento, Vl_Debito"))
-           + QLatin1Char('\n')
-           + linhasDe(conexao, QStringLiteral("SELECT C.No_Impressora, C.No_CupomFiscal, C.Dt_Emissao, C.FL_Fechada, "
-                                            "C.Dt_Fechamento, C.Dt_Vencimento, C.Dt_EfeFechamento, "
-                                            "C.Cd_FuncionarioEfeFechamento, R.Cd_Pessoa, R.Dt_Vencimento "
-                                            "FROM CupomFiscal C LEFT JOIN ContaAReceber R ON R.Cd_PessoaUsuaria = "
-                                            "C.Cd_PessoaUsuaria AND R.Cd_ContaAReceber = C.Cd_ContaAReceber "
-                                            "WHERE C.Cd_PessoaUsuaria = %1 AND C.Tp_Venda BETWEEN 10 AND 19 "
-                                            "ORDER BY C.No_Impressora, C.No_CupomFiscal, C.Dt_Emissao")
-                                 .arg(empresa));
+    const QString faixa = QStringLiteral("SELECT COUNT(*), MIN(Cd_ContaAReceber), MAX(Cd_ContaAReceber) FROM ContaAReceber");
+    const QString contas = QStringLiteral("SELECT Cd_Pessoa, Cd_CarCob, Vl_Debito, Vl_Saldo, No_SituacaoPagamento, "
+                                          "Dt_Emissao, Dt_Vencimento, Dt_VencPro, Dt_IncInsoluvel, Cd_Funcionario "
+                                          "FROM ContaAReceber ORDER BY Cd_Pessoa, Dt_Vencimento, Vl_Debito");
+    const QString marcas = QStringLiteral("SELECT C.No_Impressora, C.No_CupomFiscal, C.Dt_Emissao, C.FL_Fechada, "
+                                          "C.Dt_Fechamento, C.Dt_Vencimento, C.Dt_EfeFechamento, "
+                                          "C.Cd_FuncionarioEfeFechamento, R.Cd_Pessoa, R.Dt_Vencimento "
+                                          "FROM CupomFiscal C LEFT JOIN ContaAReceber R ON R.Cd_PessoaUsuaria = "
+                                          "C.Cd_PessoaUsuaria AND R.Cd_ContaAReceber = C.Cd_ContaAReceber "
+                                          "WHERE C.Cd_PessoaUsuaria = %1 AND C.Tp_Venda BETWEEN 10 AND 19 "
+                                          "ORDER BY C.No_Impressora, C.No_CupomFiscal, C.Dt_Emissao")
+                               .arg(empresa);
+    return linhasDoBanco(conexao, faixa) + QLatin1Char('\n') + linhasDoBanco(conexao, contas) + QLatin1Char('\n')
+           + linhasDoBanco(conexao, marcas);
 }
 
 int MesAFaturar::pendentes(db::Connection& conexao)
@@ -134,20 +134,4 @@ bool MesAFaturar::concordam(const QString& um, const QString& outro)
         }
     }
     return false;
-}
-
-QString MesAFaturar::linhasDe(db::Connection& conexao, const QString& sql)
-{
-    db::Recordset rs;
-    rs.Open(sql, &conexao, db::adOpenStatic, db::adLockReadOnly);
-    QStringList texto;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        QStringList campos;
-        for (int i = 0; i < rs.FieldCount(); ++i) {
-            const Variant v = rs.Fields(i).Value();
-            campos << (v.ehNull() ? QStringLiteral("Null") : v.paraString());
-        }
-        texto << campos.join(QLatin1Char('|'));
-    }
-    return QStringLiteral("%1 linhas: ").arg(texto.size()) + texto.join(QLatin1Char(';'));
 }

@@ -33,6 +33,4 @@ public:
     // Whether two paths left the same, each having run; the first row
     // where they part printed otherwise.
     static bool concordam(const QString& um, const QString& outro);
-    // Each row of the query as its values joined, one row after another.
-    static QString linhasDe(db::Connection& conexao, const QString& sql);
 };

@@ -35,6 +35,7 @@
 
 #include "Escala.h"
 #include "FaturamentoNaBancada.h"
+#include "LinhasDoBanco.h"
 #include "PlataformaSemTela.h"
 #include "RelatorDeTempos.h"
 
@@ -113,16 +114,14 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
     {
         QString texto;
         naConexao([&] {
-            texto = MesAFaturar::linhasDe(conexao(),
-                                          QStringLiteral("SELECT Cd_TipoNF, No_Nota, Cd_SequencialNota, Cd_Pessoa, "
-                                                         "Cd_Operacao, Dt_Emissao, Dt_Vencimento, Vl_TotProd, "
-                                                         "Vl_Total, Vl_TotalLiquido, Vl_BasCalIcms, Vl_Icms, "
-                                                         "Ic_Concluido, Ic_Cancelada FROM NotaSaida"))
+            texto = linhasDoBanco(conexao(), QStringLiteral("SELECT Cd_TipoNF, No_Nota, Cd_SequencialNota, Cd_Pessoa, "
+                                                            "Cd_Operacao, Dt_Emissao, Dt_Vencimento, Vl_TotProd, "
+                                                            "Vl_Total, Vl_TotalLiquido, Vl_BasCalIcms, Vl_Icms, "
+                                                            "Ic_Concluido, Ic_Cancelada FROM NotaSaida"))
                     + QLatin1Char('\n')
-                    + MesAFaturar::linhasDe(conexao(),
-                                            QStringLiteral("SELECT No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, "
-                                                           "Cd_CfopItem, No_SitTributaria, Tx_Icms, Cd_LancamentoCardex "
-                                                           "FROM ItemNotaSaida ORDER BY No_Item"));
+                    + linhasDoBanco(conexao(), QStringLiteral("SELECT No_Item, Cd_Produto, Qt_Unidade, Vl_UnitVenda, "
+                                                              "Cd_CfopItem, No_SitTributaria, Tx_Icms, "
+                                                              "Cd_LancamentoCardex FROM ItemNotaSaida ORDER BY No_Item"));
         });
         return texto;
     }
