@@ -89,8 +89,7 @@ struct Bancada : FaturamentoNaBancada<FaturamentoSeletivo> {
         });
     }
 
-    // A new invoice screen: one left altering an invoice would propose the
-    // next item after that invoice's.
+    // Each invoice typed on an invoice screen opened for it.
     void abrirANota()
     {
         nota.reset();
