@@ -84,6 +84,10 @@ void MesAFaturar::desfazerFaturamento(db::Connection& conexao)
     for (const QDate& dia : diasDosCupons(conexao))
         pendentesDoDia(conexao, dia, false);
     conexao.CommitTrans();
+    // The server keeps the rows a run rewrote until they are reclaimed: a
+    // path run after another would meet tables grown by the other's runs.
+    if (conexao.motor() == db::Motor::PostgreSQL)
+        conexao.Execute(QStringLiteral("VACUUM ANALYZE CupomFiscal, ContaAReceber"));
 }
 
 // Keyed by what was billed, not by the receivables' numbers: a run may bill
