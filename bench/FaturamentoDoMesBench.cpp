@@ -19,6 +19,7 @@
 #include "VOSistema.h"
 
 #include "Escala.h"
+#include "LinhasDoBanco.h"
 #include "RelatorDeTempos.h"
 
 #include <benchmark/benchmark.h>
@@ -87,21 +88,10 @@ struct Banco {
     // What the run left in the table, row by row.
     QString tabela()
     {
-        db::Recordset rs;
-        rs.Open(QStringLiteral("SELECT Cd_ContaAReceber, Cd_Pessoa, Vl_Debito, Vl_Saldo, Vl_Pagamentos, "
-                               "No_SituacaoPagamento, Dt_Vencimento, Dt_IncInsoluvel, Dt_BloqueioCredito "
-                               "FROM ContaAReceber ORDER BY Cd_ContaAReceber"),
-                &conexao(), db::adOpenStatic, db::adLockReadOnly);
-        QStringList linhas;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList campos;
-            for (int i = 0; i < rs.FieldCount(); ++i) {
-                const Variant v = rs.Fields(i).Value();
-                campos << (v.ehNull() ? QStringLiteral("Null") : v.paraString());
-            }
-            linhas << campos.join(QLatin1Char('|'));
-        }
-        return QStringLiteral("%1 contas: ").arg(linhas.size()) + linhas.join(QLatin1Char(';'));
+        return linhasDoBanco(conexao(), QStringLiteral("SELECT Cd_ContaAReceber, Cd_Pessoa, Vl_Debito, Vl_Saldo, "
+                                                       "Vl_Pagamentos, No_SituacaoPagamento, Dt_Vencimento, "
+                                                       "Dt_IncInsoluvel, Dt_BloqueioCredito FROM ContaAReceber "
+                                                       "ORDER BY Cd_ContaAReceber"));
     }
 };
 

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <benchmark/benchmark.h>
+#include <cstdio>
 #include <map>
 #include <string>
 
@@ -22,11 +23,17 @@ public:
 
     // Runs the benchmarks the command line selects inside a core
     // application, reporting here.
-    void executar(int argc, char** argv)
+    void executar(int argc, char** argv) { executarEm<QCoreApplication>(argc, argv, [] {}); }
+
+    // The same inside an application of the caller's kind (a QApplication
+    // for the screen benches); `antesDeSair` runs while it still lives.
+    template <class Aplicacao, class F>
+    void executarEm(int argc, char** argv, F&& antesDeSair)
     {
-        QCoreApplication app(argc, argv);
+        Aplicacao app(argc, argv);
         benchmark::Initialize(&argc, argv);
         benchmark::RunSpecifiedBenchmarks(this);
+        antesDeSair();
     }
 
     // The first benchmark's time over the second's; false when either did not
@@ -39,6 +46,14 @@ public:
             return false;
         resultado = a->second / b->second;
         return true;
+    }
+
+    // "<texto> = <ratio> (target: at most <alvo>)" when both ran.
+    void imprimirRazao(const std::string& nosso, const std::string& base, const char* texto, double alvo) const
+    {
+        double r = 0;
+        if (razao(nosso, base, r))
+            std::printf("%s = %.2f (target: at most %.2g)\n", texto, r, alvo);
     }
 
     // The bench's exit status: failure when a benchmark stopped with an

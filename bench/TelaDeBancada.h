@@ -55,7 +55,11 @@ struct TelaDeBancada {
         EditingContext::limpar();
     }
 
-    void abrirTela(std::initializer_list<const char*> direitos)
+    void abrirTela(std::initializer_list<const char*> direitos) { tela = abrir<Tela>(direitos); }
+
+    // A further screen of the same bench, opened alike; the rights add up.
+    template <class Outra>
+    std::unique_ptr<Outra> abrir(std::initializer_list<const char*> direitos)
     {
         usuario.setObBOSistema(&sistema);
         for (const char* d : direitos)
@@ -63,12 +67,13 @@ struct TelaDeBancada {
         EditingContext::setObBOSistema(&sistema);
         EditingContext::setObBOUsuario(&usuario);
         EditingContext::setGravador(&gravador);
-        tela = std::make_unique<Tela>();
-        tela->Load();
-        tela->show();
-        QApplication::setActiveWindow(tela.get());
-        if (!QTest::qWaitForWindowActive(tela.get()))
+        auto aberta = std::make_unique<Outra>();
+        aberta->Load();
+        aberta->show();
+        QApplication::setActiveWindow(aberta.get());
+        if (!QTest::qWaitForWindowActive(aberta.get()))
             std::printf("The screen did not become active\n");
+        return aberta;
     }
 };
 

@@ -500,6 +500,8 @@ void NotaSaida::mObcihGerenciamentoFormulario_MudouAndamento()
         const int32_t estado = andamento();
         m_itens->cabecalhoMudou(estado);
         if (estado == Ocioso) {
+            // The emptied grid lists no item: the next invoice starts at item 1.
+            m_quantidadeDeItens = 0;
             Relogio::atual().cederInterface();
             SSTab1().setCurrentIndex(0);
         }

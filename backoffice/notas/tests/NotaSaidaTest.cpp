@@ -190,6 +190,34 @@ TEST_F(NotaSaidaTest, PrimeiroItemDeUmaNotaNova)
     }
 }
 
+// A new invoice typed in the window that held another, cancelled or
+// concluded: its first item is item 1, the next one item 2.
+TEST_F(NotaSaidaTest, NovaNotaNaMesmaJanelaComecaNoItemUm)
+{
+    for (const char* fim : {"mnuEdicaoCancelar", "mnuEdicaoConcluir"}) {
+        SCOPED_TRACE(fim);
+        ASSERT_TRUE(abrir());
+        incluirAte(1, "8", 81);
+        item("10", "2");
+        item("10", "1");
+        ASSERT_EQ(naTela("No_Item"), QStringLiteral("3"));
+        if (QLatin1String(fim) == QLatin1String("mnuEdicaoConcluir"))
+            caixas.esperar(aviso("Registro incluído com sucesso!", "Registro incluído"), vbOK);
+        menu(fim);
+        QCoreApplication::processEvents();
+        incluirAte(1, "8", 81);
+        EXPECT_EQ(naTela("No_Item"), QStringLiteral("1"));
+        item("10", "1");
+        const int32_t numero = naTela("No_Nota").toInt();
+        EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
+        EXPECT_EQ(ler(QStringLiteral("SELECT MIN(No_Item) AS v FROM ItemNotaSaida WHERE No_Nota = %1").arg(numero))
+                      .paraLong(),
+                  1);
+        EXPECT_EQ(caixas.pendentes(), 0u);
+        fechar();
+    }
+}
+
 // Items 1, 2 and 5 listed propose item 4; deleting item 2 stores the
 // totals without it. Operation 81 moves no stock, so the items name no
 // stock-card row for their deletion to undo.
