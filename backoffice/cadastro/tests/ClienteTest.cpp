@@ -879,6 +879,38 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
     }
 }
 
+// Three phones typed to the mask's last position survive a save, a read
+// and a second save whole: the stored text is what the box shows.
+TEST_F(ClienteTest, TelefoneInteiroEmDuasGravacoes)
+{
+    const Caixa alterado = informacao("Registro alterado com sucesso!", "Registro alterado");
+    const QString inteiro = QStringLiteral("(11)3333-4444-555/(22)5555-6666-777/(33)7777-8888-999");
+    const auto guardado = [&] {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_Telefone, '') AS v FROM Pessoa WHERE Cd_Pessoa = 12")).paraString();
+    };
+    const auto mostrado = [&] { return tela->controle<QLineEdit>("Cd_Telefone")->text(); };
+    pastaCompartilhada();
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("12"));
+    ASSERT_TRUE(tabAte("Cd_Telefone"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("113333444455522555566667773377778888999"));
+    ASSERT_EQ(mostrado(), inteiro);
+    caixas.esperar(alterado, vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(guardado(), inteiro);
+    janela->menu("mnuEdicaoCancelar");
+
+    buscar("mnuEdicaoAlterar", QStringLiteral("12"));
+    EXPECT_EQ(mostrado(), inteiro);
+    caixas.esperar(alterado, vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(guardado(), inteiro);
+}
+
 // The extension asks the day first, then the rights and the situation
 // decide; a granted day moves the block dates, releases the customer and
 // saves him; a past day or a cancelled dialog changes nothing.
