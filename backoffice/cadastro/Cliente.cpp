@@ -12,6 +12,7 @@
 #include "Caminhos.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
+#include "Data.h"
 #include "FormatoBR.h"
 #include "SelecaoDeData.h"
 #include "TransacaoAberta.h"
@@ -807,7 +808,10 @@ void Cliente::ConsultarDataDeInclusao()
         ConexaoAberta conexao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".ConsultarDataDeInclusao"));
         pessoa.Consultar(false);
         conexao.fechar();
-        controle<TextBox>("Dt_Inclusao")->setText(FormatoBR::data(pessoa.ObVO().Dt_Inclusao, QStringLiteral("dd/mm/yyyy")));
+        // A person stored without the day has none to show, not the empty date's.
+        const QDateTime inclusao = pessoa.ObVO().Dt_Inclusao;
+        controle<TextBox>("Dt_Inclusao")
+            ->setText(Data::ehZero(inclusao) ? QString() : FormatoBR::data(inclusao, QStringLiteral("dd/mm/yyyy")));
     });
 }
 

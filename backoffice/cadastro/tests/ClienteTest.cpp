@@ -649,20 +649,21 @@ TEST_F(ClienteTest, TaxasComDuasCasas)
 }
 
 // "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
-// time of day aside, and each fetch shows its own customer's.
+// time of day aside, and each fetch shows its own customer's; a person
+// registered without the day shows none.
 TEST_F(ClienteTest, ClienteDesde)
 {
-    const std::pair<int32_t, QDateTime> casos[] = {{45, Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59))},
-                                                   {46, Data::civil(QDate(2024, 2, 29))}};
+    const std::pair<int32_t, QString> casos[] = {
+        {45, DialetoSql::dateTime(Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59)))},
+        {46, DialetoSql::dateTime(Data::civil(QDate(2024, 2, 29)))},
+        {47, QStringLiteral("NULL")}};
     for (const auto& [codigo, inclusao] : casos) {
         gravarCliente(codigo, "ANA", "529.982.247-25");
-        executar(QStringLiteral("UPDATE Pessoa SET Dt_Inclusao = %1 WHERE Cd_Pessoa = %2")
-                     .arg(DialetoSql::dateTime(inclusao))
-                     .arg(codigo));
+        executar(QStringLiteral("UPDATE Pessoa SET Dt_Inclusao = %1 WHERE Cd_Pessoa = %2").arg(inclusao).arg(codigo));
     }
     abrirComTodos();
     for (const auto& [codigo, mostrado] : {std::pair{"45", "31/12/2023"}, std::pair{"46", "29/02/2024"},
-                                           std::pair{"45", "31/12/2023"}}) {
+                                           std::pair{"47", ""}, std::pair{"45", "31/12/2023"}}) {
         SCOPED_TRACE(codigo);
         buscar("mnuEdicaoConsultar", QLatin1String(codigo));
         EXPECT_EQ(tela->controle<QLineEdit>("Dt_Inclusao")->text(), QLatin1String(mostrado));
