@@ -168,8 +168,9 @@ const Campo Comercializacao[] = {
     {"Lbl(54)", "Descrição campo extra", "Te_LblCampoExtraCF", T::TextBox, 120, 3, 4800, 50},
     {"Lbl(55)", "Cartão Próprio", "No_LayOutArqImpCartoes", T::ComboBox, 5160, 3, 2400},
     {"Lbl(56)", "Mensagem na venda", "Nm_InfFreAba", T::TextBox, 120, 4, 9600, 150},
-    {"Lbl(57)", "Observação NF fatura", "Ds_ObservacaoNfFatura", T::TextBox, 120, 5, 4800, 50},
-    {"Lbl(58)", "Permissão de venda", "No_RestricaoDeVenda", T::ComboBox, 5160, 5, 4560},
+    {"Lbl(57)", "Observação NF fatura", "Ds_ObservacaoNfFatura", T::TextBox, 120, 5, 3480, 50},
+    // As wide as its longest entry.
+    {"Lbl(58)", "Permissão de venda", "No_RestricaoDeVenda", T::ComboBox, 3720, 5, 6000},
     {"Lbl(59)", "Cliente desde", "Dt_Inclusao", T::TextBox, 7800, 3, 1920},
 };
 

@@ -381,6 +381,14 @@ TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
     EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
 }
 
+// Every list of the screen is wide enough for its longest entry.
+TEST_F(ClienteTest, ListasMostramSuasEntradasInteiras)
+{
+    abrirComTodos();
+    for (const ComboBox* lista : tela->findChildren<ComboBox*>())
+        EXPECT_GE(lista->width(), lista->sizeHint().width()) << lista->objectName().toStdString();
+}
+
 // The tabs reach 600 twips above the screen's bottom and the instructions
 // at least 500 above the tabs', within their page; a screen too small for them leaves both as they were.
 TEST_F(ClienteTest, AlturasAoRedimensionar)
