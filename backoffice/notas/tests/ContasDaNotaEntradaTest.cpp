@@ -206,15 +206,8 @@ TEST_F(ContasDaNotaEntradaTest, SemTiposDeConta)
     executar(QStringLiteral("DELETE FROM TipoContaAPagar"));
     abrirComTodos();
     novaNota();
-    pressionar("cmdIncluirContaAPagar");
-    ASSERT_EQ(foco(), QStringLiteral("Cd_TipoContaAPagar"));
+    tipoEForma(1, "DOC1");
     EXPECT_EQ(lista("Cd_TipoContaAPagar").ListCount(), 0);
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("Id_DocumentoFornecedor"));
-    digitar(QStringLiteral("DOC1"));
-    teclar(Qt::Key_Return);
-    ASSERT_EQ(foco(), QStringLiteral("Cd_FPag"));
-    teclar(Qt::Key_Down);
     emCampo("Dt_Vencimento", QStringLiteral("20122026"));
     emCampo("Vl_Debito", QStringLiteral("10"));
     recusada(QStringLiteral("Índice de matriz de propriedade inválido"), 0);
