@@ -1,6 +1,7 @@
 #include "BOEmpenho.h"
 
 #include "BOCliente.h"
+#include "BOItemEmpenho.h"
 #include "Data.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
@@ -39,11 +40,9 @@ void BOEmpenho::CalcularValores()
     naConexao("CalcularValores", [&] {
         Currency total;
         ObVO().Vl_Total = total;
-        for (db::Recordset rs = rsItens(TodosItens); !rs.Eof(); rs.MoveNext()) {
-            const Currency valor = rs.valor(QStringLiteral("Vl_Unitario")).paraCurrency()
-                                   * rs.valor(QStringLiteral("Qt_Unidade")).paraCurrency();
-            total += Currency::deDouble(valor.paraDouble(), 2);
-        }
+        for (db::Recordset rs = rsItens(TodosItens); !rs.Eof(); rs.MoveNext())
+            total += BOItemEmpenho::totalDoItem(rs.valor(QStringLiteral("Qt_Unidade")).paraCurrency(),
+                                                rs.valor(QStringLiteral("Vl_Unitario")).paraCurrency());
         ObVO().Vl_Total = total;
     });
 }

@@ -1,6 +1,7 @@
 #include "BOItemEmpenho.h"
 
 #include "BOProduto.h"
+#include "Currency.h"
 #include "FalhasDeValidacao.h"
 #include "ObjetoRelacionado.h"
 
@@ -23,6 +24,11 @@ BOProduto& BOItemEmpenho::ObBOProduto()
 void BOItemEmpenho::setObBOProduto(std::shared_ptr<BOProduto> produto)
 {
     m_produto = std::move(produto);
+}
+
+Currency BOItemEmpenho::totalDoItem(const Currency& quantidade, const Currency& unitario)
+{
+    return Currency::deDouble((quantidade * unitario).paraDouble(), 2);
 }
 
 void BOItemEmpenho::AtualizarProduto()

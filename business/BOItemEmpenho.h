@@ -7,6 +7,7 @@
 #include <memory>
 
 class BOProduto;
+class Currency;
 
 // One product line of a customer's commitment.
 class BOItemEmpenho : public BO<VOItemEmpenho, DALItemEmpenho> {
@@ -19,6 +20,9 @@ public:
     // the user company changed; reset when there is no such product.
     BOProduto& ObBOProduto();
     void setObBOProduto(std::shared_ptr<BOProduto> produto);
+    // The item's total: the quantity times the unit price as money, brought
+    // to cents with halves to the even cent, as the header's total sums it.
+    static Currency totalDoItem(const Currency& quantidade, const Currency& unitario);
 
 protected:
     void regras(FalhasDeValidacao& falhas, Tp_EdicaoEnum No_TipoEdicao) const override;

@@ -394,6 +394,7 @@ const BPAtualizarBancoDeDados::PassoDaVersao* BPAtualizarBancoDeDados::passoCons
         {503, &BPAtualizarBancoDeDados::AtualizarVersao504},
         {504, &BPAtualizarBancoDeDados::AtualizarVersao505},
         {505, &BPAtualizarBancoDeDados::AtualizarVersao506},
+        {506, &BPAtualizarBancoDeDados::AtualizarVersao507},
     };
     const auto achado = std::find_if(passos.begin(), passos.end(), [&](const auto& p) { return p.versao == versao; });
     return achado == passos.end() ? nullptr : &*achado;

@@ -207,6 +207,7 @@ private:
     void AtualizarVersao504();
     void AtualizarVersao505();
     void AtualizarVersao506();
+    void AtualizarVersao507();
 
     BOSistema* m_sistema = nullptr;
 };

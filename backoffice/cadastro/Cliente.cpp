@@ -12,6 +12,7 @@
 #include "Caminhos.h"
 #include "ConexaoAberta.h"
 #include "DTPicker.h"
+#include "Data.h"
 #include "FormatoBR.h"
 #include "SelecaoDeData.h"
 #include "TransacaoAberta.h"
@@ -167,8 +168,9 @@ const Campo Comercializacao[] = {
     {"Lbl(54)", "Descrição campo extra", "Te_LblCampoExtraCF", T::TextBox, 120, 3, 4800, 50},
     {"Lbl(55)", "Cartão Próprio", "No_LayOutArqImpCartoes", T::ComboBox, 5160, 3, 2400},
     {"Lbl(56)", "Mensagem na venda", "Nm_InfFreAba", T::TextBox, 120, 4, 9600, 150},
-    {"Lbl(57)", "Observação NF fatura", "Ds_ObservacaoNfFatura", T::TextBox, 120, 5, 4800, 50},
-    {"Lbl(58)", "Permissão de venda", "No_RestricaoDeVenda", T::ComboBox, 5160, 5, 4560},
+    {"Lbl(57)", "Observação NF fatura", "Ds_ObservacaoNfFatura", T::TextBox, 120, 5, 3480, 50},
+    // As wide as its longest entry.
+    {"Lbl(58)", "Permissão de venda", "No_RestricaoDeVenda", T::ComboBox, 3720, 5, 6000},
     {"Lbl(59)", "Cliente desde", "Dt_Inclusao", T::TextBox, 7800, 3, 1920},
 };
 
@@ -807,7 +809,10 @@ void Cliente::ConsultarDataDeInclusao()
         ConexaoAberta conexao(sistema().ObVO(), QLatin1String(Nome) + QStringLiteral(".ConsultarDataDeInclusao"));
         pessoa.Consultar(false);
         conexao.fechar();
-        controle<TextBox>("Dt_Inclusao")->setText(FormatoBR::data(pessoa.ObVO().Dt_Inclusao, QStringLiteral("dd/mm/yyyy")));
+        // A person stored without the day has none to show, not the empty date's.
+        const QDateTime inclusao = pessoa.ObVO().Dt_Inclusao;
+        controle<TextBox>("Dt_Inclusao")
+            ->setText(Data::ehZero(inclusao) ? QString() : FormatoBR::data(inclusao, QStringLiteral("dd/mm/yyyy")));
     });
 }
 

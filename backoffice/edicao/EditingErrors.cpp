@@ -1,5 +1,7 @@
 #include "EditingErrors.h"
 
+#include "ComboBox.h"
+
 #include <QHash>
 
 namespace ErroEdicao {
@@ -34,6 +36,13 @@ Erro erro(int32_t numero, const QString& fonte)
 }
 
 void lancar(int32_t numero, const QString& fonte) { throw erro(numero, fonte); }
+
+int itemDataEscolhido(const ComboBox& lista)
+{
+    if (lista.ListIndex() < 0)
+        lancar(SemSelecao, lista.objectName());
+    return lista.ItemData(lista.ListIndex());
+}
 
 void relancar(const Erro& e, Forma forma, const char* rotina)
 {

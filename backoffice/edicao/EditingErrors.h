@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class ComboBox;
+
 // The run-time conditions the framework tells apart, numbered as the
 // original's run time numbered them.
 namespace ErroEdicao {
@@ -20,6 +22,9 @@ constexpr int32_t SemEscrita = 451;              // a property that cannot be wr
 // The condition as an error with the run time's text.
 Erro erro(int32_t numero, const QString& fonte = {});
 [[noreturn]] void lancar(int32_t numero, const QString& fonte = {});
+// The item data of the list's chosen entry; a list with none chosen (an
+// empty one among them) fails with SemSelecao, the list's name as source.
+int itemDataEscolhido(const ComboBox& lista);
 
 // The framework's one guard over a routine's failure, in the form the
 // routine passes errors on (the routine's name goes after

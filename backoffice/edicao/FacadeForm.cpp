@@ -201,12 +201,7 @@ Variant valorDoControle(const Linha& l)
     QWidget* w = l.controle;
     switch (l.tipo) {
     case Tipo::TextBox: return static_cast<TextBox*>(w)->Text();
-    case Tipo::ComboBox: {
-        auto* c = static_cast<ComboBox*>(w);
-        if (c->ListIndex() < 0)
-            ErroEdicao::lancar(ErroEdicao::SemSelecao, w->objectName());
-        return static_cast<int32_t>(c->ItemData(c->ListIndex()));
-    }
+    case Tipo::ComboBox: return static_cast<int32_t>(ErroEdicao::itemDataEscolhido(*static_cast<ComboBox*>(w)));
     case Tipo::MaskEdBox: {
         const QString texto = static_cast<MaskEdBox*>(w)->Text();
         return texto == HoraVaziaSemQuebra ? QString() : texto;

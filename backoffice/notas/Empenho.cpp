@@ -379,7 +379,8 @@ void Empenho::CarregarGridItens()
         [&](FlexGrid& grade) {
             for (db::Recordset rs = m_empenho.rsItens(TodosItens); !rs.Eof(); rs.MoveNext()) {
                 const auto v = [&](const char* c) { return rs.valor(QLatin1String(c)); };
-                const Currency total = v("Vl_Unitario").paraCurrency() * v("Qt_Unidade").paraCurrency();
+                const Currency total =
+                    BOItemEmpenho::totalDoItem(v("Qt_Unidade").paraCurrency(), v("Vl_Unitario").paraCurrency());
                 grade.AddItem(QStringList{QString(), v("No_Item").paraString(),
                                           v("Nm_Produto").paraString() + QLatin1Char('(') + v("Cd_Produto").paraString()
                                               + QLatin1Char(')'),
@@ -398,8 +399,7 @@ void Empenho::LimparItem()
         caixa(campo).setText(QString());
 }
 
-// The quantity times the unit price as money, to cents half to even;
-// nothing while either is not a number.
+// Nothing while the quantity or the unit price is not a number.
 void Empenho::CalcularTotalItem()
 {
     TextBox& total = caixa("Vl_TotalItem");
@@ -408,8 +408,8 @@ void Empenho::CalcularTotalItem()
     const QString unitario = caixa("Vl_Unitario").Text();
     if (!ehNumero(quantidade) || !ehNumero(unitario))
         return;
-    const Currency produto = dinheiro(quantidade) * dinheiro(unitario);
-    total.setText(FormatoBR::numero(Currency::deDouble(produto.paraDouble(), 2), QStringLiteral("###,###,###0.00")));
+    total.setText(FormatoBR::numero(BOItemEmpenho::totalDoItem(dinheiro(quantidade), dinheiro(unitario)),
+                                    QStringLiteral("###,###,###0.00")));
 }
 
 void Empenho::Cd_Produto_Change()

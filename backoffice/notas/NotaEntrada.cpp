@@ -1399,12 +1399,16 @@ void NotaEntrada::cmdCancelarContaAPagar_Click()
 }
 
 // The header's supplier is not the fetched bill's: the invoice stays its
-// supplier's.
+// supplier's. The typed line is stored without the mask's literals, which
+// the frame's copy refuses: it goes into its box as typed, or an
+// alteration would store it empty.
 void NotaEntrada::cmdBuscaConta_Click()
 {
     const BusyGuard ocupado(*this);
-    if (FacadeForm::BuscarDadosPersistidos(*this, m_conta, true, QStringLiteral("Cd_Fornecedor")))
+    if (FacadeForm::BuscarDadosPersistidos(*this, m_conta, true, QStringLiteral("Cd_Fornecedor"))) {
         m_fornecedorDaConta = m_conta.ObVO().Cd_Fornecedor;
+        controle<MaskEdBox>("No_CodigoBarras")->setText(m_conta.ObVO().No_CodigoBarras);
+    }
     focarSeHabilitado(lista("Cd_TipoContaAPagar"));
 }
 
@@ -1444,9 +1448,9 @@ void NotaEntrada::gravarConta()
     vo.Cd_Fornecedor = estado != Inclusao && m_fornecedorDaConta != 0 ? m_fornecedorDaConta : fornecedorDaNota;
     vo.No_ContasAPagar = inteiroDe<int16_t>(texto("No_ContasAPagar").Text());
     vo.No_Situacao = 1;
-    ComboBox& tipo = lista("Cd_TipoContaAPagar");
-    vo.Cd_TipoContaAPagar = static_cast<uint8_t>(tipo.ItemData(tipo.ListIndex()));
-    vo.Cd_FPag = static_cast<uint8_t>(lista("Cd_FPag").ItemData(lista("Cd_FPag").ListIndex()));
+    // An empty list of bill types has no entry to read: the bill is refused.
+    vo.Cd_TipoContaAPagar = static_cast<uint8_t>(ErroEdicao::itemDataEscolhido(lista("Cd_TipoContaAPagar")));
+    vo.Cd_FPag = static_cast<uint8_t>(ErroEdicao::itemDataEscolhido(lista("Cd_FPag")));
     vo.No_CodigoBarras = linhaDigitada();
     vo.Qt_DiasProtesto = inteiroDe<uint8_t>(texto("Qt_DiasProtesto").Text());
     vo.Cd_BancoContaAPagar = inteiroDe<int16_t>(texto("Cd_BancoContaAPagar").Text());

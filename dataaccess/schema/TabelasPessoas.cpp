@@ -10,9 +10,10 @@ using namespace tipos;
 
 namespace {
 
-// The person's texts, as wide as the user company's own person columns.
+// The person's texts, as wide as the user company's own person columns; the
+// phones as wide as the screens' mask of three numbers.
 const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Complemento", VarChar(40)},
-                                   {"Cd_Telefone", VarChar(20)},       {"Cd_IEstRg", VarChar(20)},
+                                   {"Cd_Telefone", VarChar(53)},       {"Cd_IEstRg", VarChar(20)},
                                    {"Cd_Ep", VarChar(10)},             {"Cd_EpCob", VarChar(10)},
                                    {"Nm_Filiacao", VarChar(60)},       {"Cd_CgcCpf", VarChar(18)},
                                    {"Nm_Fantasia", VarChar(60)},       {"Nm_Pessoa", VarChar(60)}};

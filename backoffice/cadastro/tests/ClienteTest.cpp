@@ -381,6 +381,14 @@ TEST_F(ClienteTest, PaginasPelasTeclasDeAcesso)
     EXPECT_EQ(legenda("Lbl(32)"), QStringLiteral("Cancelar após 60 dias"));
 }
 
+// Every list of the screen is wide enough for its longest entry.
+TEST_F(ClienteTest, ListasMostramSuasEntradasInteiras)
+{
+    abrirComTodos();
+    for (const ComboBox* lista : tela->findChildren<ComboBox*>())
+        EXPECT_GE(lista->width(), lista->sizeHint().width()) << lista->objectName().toStdString();
+}
+
 // The tabs reach 600 twips above the screen's bottom and the instructions
 // at least 500 above the tabs', within their page; a screen too small for them leaves both as they were.
 TEST_F(ClienteTest, AlturasAoRedimensionar)
@@ -649,20 +657,21 @@ TEST_F(ClienteTest, TaxasComDuasCasas)
 }
 
 // "Cliente desde" shows the person's registration day as dd/mm/yyyy, the
-// time of day aside, and each fetch shows its own customer's.
+// time of day aside, and each fetch shows its own customer's; a person
+// registered without the day shows none.
 TEST_F(ClienteTest, ClienteDesde)
 {
-    const std::pair<int32_t, QDateTime> casos[] = {{45, Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59))},
-                                                   {46, Data::civil(QDate(2024, 2, 29))}};
+    const std::pair<int32_t, QString> casos[] = {
+        {45, DialetoSql::dateTime(Data::civil(QDate(2023, 12, 31), QTime(23, 59, 59)))},
+        {46, DialetoSql::dateTime(Data::civil(QDate(2024, 2, 29)))},
+        {47, QStringLiteral("NULL")}};
     for (const auto& [codigo, inclusao] : casos) {
         gravarCliente(codigo, "ANA", "529.982.247-25");
-        executar(QStringLiteral("UPDATE Pessoa SET Dt_Inclusao = %1 WHERE Cd_Pessoa = %2")
-                     .arg(DialetoSql::dateTime(inclusao))
-                     .arg(codigo));
+        executar(QStringLiteral("UPDATE Pessoa SET Dt_Inclusao = %1 WHERE Cd_Pessoa = %2").arg(inclusao).arg(codigo));
     }
     abrirComTodos();
     for (const auto& [codigo, mostrado] : {std::pair{"45", "31/12/2023"}, std::pair{"46", "29/02/2024"},
-                                           std::pair{"45", "31/12/2023"}}) {
+                                           std::pair{"47", ""}, std::pair{"45", "31/12/2023"}}) {
         SCOPED_TRACE(codigo);
         buscar("mnuEdicaoConsultar", QLatin1String(codigo));
         EXPECT_EQ(tela->controle<QLineEdit>("Dt_Inclusao")->text(), QLatin1String(mostrado));
@@ -877,6 +886,38 @@ TEST_F(ClienteTest, AlteradoEmOutroComputadorRecusado)
         EXPECT_EQ(telefone(), QLatin1String(c.telefone));
         janela->menu("mnuEdicaoCancelar");
     }
+}
+
+// Three phones typed to the mask's last position survive a save, a read
+// and a second save whole: the stored text is what the box shows.
+TEST_F(ClienteTest, TelefoneInteiroEmDuasGravacoes)
+{
+    const Caixa alterado = informacao("Registro alterado com sucesso!", "Registro alterado");
+    const QString inteiro = QStringLiteral("(11)3333-4444-555/(22)5555-6666-777/(33)7777-8888-999");
+    const auto guardado = [&] {
+        return ler(QStringLiteral("SELECT COALESCE(Cd_Telefone, '') AS v FROM Pessoa WHERE Cd_Pessoa = 12")).paraString();
+    };
+    const auto mostrado = [&] { return tela->controle<QLineEdit>("Cd_Telefone")->text(); };
+    pastaCompartilhada();
+    gravarCliente(12, "ANA", "529.982.247-25");
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", QStringLiteral("12"));
+    ASSERT_TRUE(tabAte("Cd_Telefone"));
+    teclar(Qt::Key_Home);
+    digitar(QStringLiteral("113333444455522555566667773377778888999"));
+    ASSERT_EQ(mostrado(), inteiro);
+    caixas.esperar(alterado, vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(guardado(), inteiro);
+    janela->menu("mnuEdicaoCancelar");
+
+    buscar("mnuEdicaoAlterar", QStringLiteral("12"));
+    EXPECT_EQ(mostrado(), inteiro);
+    caixas.esperar(alterado, vbOK);
+    janela->menu("mnuEdicaoConcluir");
+    ASSERT_EQ(caixas.pendentes(), size_t(0));
+    EXPECT_EQ(guardado(), inteiro);
 }
 
 // The extension asks the day first, then the rights and the situation

@@ -5,6 +5,8 @@
 #include "PassoEmOutroProcesso.h"
 #include "PassoMorto.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 // Besides the invoices: bill type 3 "DUPLICATA", bank 237 "BRADESCO", and
@@ -52,6 +54,18 @@ protected:
     {
         return QStringLiteral("237") + QString(30, QLatin1Char('1')) + QLatin1String(fator)
                + QStringLiteral("%1").arg(QString::fromLatin1(centavos).toInt(), 10, 10, QLatin1Char('0'));
+    }
+    QString digitosDaLinha() const { return mascara("No_CodigoBarras").remove(QRegularExpression(QStringLiteral("\\D"))); }
+    // The bill's conclusion refused with that error alone: nothing of
+    // invoice 555 stored, no payable but those stored before.
+    void recusada(const QString& motivo, int contasAntes)
+    {
+        teste::CaixaQueAnota recusa;
+        pressionar("cmdConcluirContaAPagar");
+        ASSERT_EQ(recusa.textos.size(), qsizetype(1));
+        EXPECT_TRUE(recusa.textos[0].contains(motivo, Qt::CaseInsensitive)) << recusa.textos[0].toStdString();
+        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
+        EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), contasAntes);
     }
 };
 
@@ -158,21 +172,96 @@ TEST_F(ContasDaNotaEntradaTest, ForaDoIntervalo)
     emCampo("Qt_DiasProtesto", QStringLiteral("300"));
     emCampo("Dt_Vencimento", QStringLiteral("20122026"));
     emCampo("Vl_Debito", QStringLiteral("10"));
-    const auto recusado = [&] {
-        teste::CaixaQueAnota recusa;
-        pressionar("cmdConcluirContaAPagar");
-        ASSERT_EQ(recusa.textos.size(), qsizetype(1));
-        EXPECT_TRUE(recusa.textos[0].contains(QStringLiteral("Estouro"), Qt::CaseInsensitive))
-            << recusa.textos[0].toStdString();
-        EXPECT_EQ(contar(QStringLiteral("NotaEntrada"), QStringLiteral("No_Nota = 555")), 0);
-        EXPECT_EQ(contar(QStringLiteral("ContaAPagar")), 1);
-    };
-    recusado();
+    recusada(QStringLiteral("Estouro"), 1);
     pressionar("cmdCancelarContaAPagar");
     pressionar("cmdAlterarContaAPagar");
     ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
     digitar(QStringLiteral("40000"));
-    recusado();
+    recusada(QStringLiteral("Estouro"), 1);
+}
+
+// A daily late amount or a fine past the money's range refuses the
+// conclusion whole, as the other numbers past their range do.
+TEST_F(ContasDaNotaEntradaTest, MoraForaDoIntervalo)
+{
+    abrirComTodos();
+    for (const char* campo : {"Vl_MoraDiaria", "Vl_MoraMulta"}) {
+        SCOPED_TRACE(campo);
+        novaNota();
+        tipoEForma(1, "DOC1");
+        emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+        emCampo(campo, QStringLiteral("1000000000000000"));
+        emCampo("Vl_Debito", QStringLiteral("10"));
+        EXPECT_EQ(texto(campo), QStringLiteral("1.000.000.000.000.000,00"));
+        recusada(QStringLiteral("Estouro"), 1);
+        janela->menu("mnuEdicaoCancelar");
+    }
+}
+
+// Without bill types the list has no entry to read: the bill is refused
+// with that error, not stored with no type.
+TEST_F(ContasDaNotaEntradaTest, SemTiposDeConta)
+{
+    executar(QStringLiteral("DELETE FROM ContaAPagar"));
+    executar(QStringLiteral("DELETE FROM TipoContaAPagar"));
+    abrirComTodos();
+    novaNota();
+    tipoEForma(1, "DOC1");
+    EXPECT_EQ(lista("Cd_TipoContaAPagar").ListCount(), 0);
+    emCampo("Dt_Vencimento", QStringLiteral("20122026"));
+    emCampo("Vl_Debito", QStringLiteral("10"));
+    recusada(QStringLiteral("Índice de matriz de propriedade inválido"), 0);
+    EXPECT_EQ(tela->controle<QLabel>("AndamentoContaAPagar")->text(), QStringLiteral("Em Inclusão"));
+}
+
+// Altering or deleting, a fetched bill shows its typed line and its stored
+// bank, due date and amount, and a change of the line changes no other
+// field; an alteration keeps the line stored.
+TEST_F(ContasDaNotaEntradaTest, LinhaDigitadaAoAlterarEExcluir)
+{
+    const QDateTime vencimento = hoje.addDays(10);
+    const QByteArray fator = QByteArray::number(QDate(2025, 2, 22).daysTo(vencimento.date()) + 1000);
+    const QString linha = linhaCom(fator.constData(), "8000");
+    executar(QStringLiteral("INSERT INTO ContaAPagar (Cd_PessoaUsuaria, No_ContasAPagar, Cd_Fornecedor, "
+                            "Cd_TipoContaAPagar, Cd_FPag, No_Situacao, No_CodigoBarras, Cd_BancoContaAPagar, "
+                            "Dt_Vencimento, Vl_Debito, Vl_SaldoDebito) VALUES (1, 901, 30, 3, 2, 1, '%1', 237, %2, 80, 80)")
+                 .arg(linha, DialetoSql::date(vencimento)));
+    abrirComTodos();
+    buscar("mnuEdicaoAlterar", "4567");
+    ASSERT_EQ(andamento(), 2);
+    teclar(Qt::Key_O, Qt::AltModifier);
+    const QStringList guardados{QStringLiteral("237"), QStringLiteral("BRADESCO"),
+                                vencimento.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("80,00")};
+    const auto mostrados = [&] {
+        return QStringList{texto("Cd_BancoContaAPagar"), texto("Nm_Banco"), mascara("Dt_Vencimento"), texto("Vl_Debito")};
+    };
+    const auto buscarConta = [&](const char* botao) {
+        pressionar(botao);
+        ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
+        digitar(QStringLiteral("901"));
+        pressionar("cmdBuscaConta");
+        EXPECT_EQ(digitosDaLinha(), linha);
+        EXPECT_EQ(mostrados(), guardados);
+    };
+    for (const char* botao : {"cmdAlterarContaAPagar", "cmdExcluirContaAPagar"}) {
+        SCOPED_TRACE(botao);
+        buscarConta(botao);
+        ASSERT_TRUE(irPara(QStringLiteral("No_CodigoBarras")));
+        teclar(Qt::Key_Home);
+        digitar(QStringLiteral("34199"));
+        EXPECT_TRUE(digitosDaLinha().startsWith(QStringLiteral("34199"))) << digitosDaLinha().toStdString();
+        EXPECT_EQ(mostrados(), guardados);
+        pressionar("cmdCancelarContaAPagar");
+    }
+    buscarConta("cmdAlterarContaAPagar");
+    emCampo("Id_DocumentoFornecedor", QStringLiteral("D901"));
+    pressionar("cmdConcluirContaAPagar");
+    EXPECT_TRUE(caixas.mostradas().empty());
+    EXPECT_EQ(ler(QStringLiteral("SELECT Id_DocumentoFornecedor AS v FROM ContaAPagar WHERE No_ContasAPagar = 901"))
+                  .paraString(),
+              QStringLiteral("D901"));
+    EXPECT_EQ(ler(QStringLiteral("SELECT No_CodigoBarras AS v FROM ContaAPagar WHERE No_ContasAPagar = 901")).paraString(),
+              linha);
 }
 
 // Another supplier's bill fetched and altered here keeps its supplier, and

@@ -396,7 +396,8 @@ TEST_F(ItensDoEmpenhoTest, PrimeiroItemDeUmEmpenhoNovo)
     EXPECT_EQ(tela->ObcihGerenciamentoFormulario()->No_Andamento(), 2);
     EXPECT_EQ(naTela("Vl_Total"), QStringLiteral("7,00"));
     ASSERT_EQ(linhasDaGrade(), 2);
-    EXPECT_EQ(linhaDaGrade(1), (QStringList{"1", "GASOLINA(10)", "3,0", "2,335", "7,01"}));
+    EXPECT_EQ(linhaDaGrade(1), (QStringList{"1", "GASOLINA(10)", "3,0", "2,335", "7,00"}))
+        << "the total of the item box and of the header";
     EXPECT_EQ(andamentoDoItem(), 1);
     EXPECT_EQ(naTela("No_Item"), QStringLiteral("2"));
     EXPECT_EQ(foco(), QStringLiteral("Cd_Produto"));

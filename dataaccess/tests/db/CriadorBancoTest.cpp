@@ -58,7 +58,7 @@ TEST_F(CriadorBancoTest, BancoNovoRecebeAVersaoAtual)
     criador.criar(conexao);
     EXPECT_FALSE(conexao.emTransacao());
     EXPECT_FALSE(criador.bancoNovo(conexao));
-    EXPECT_EQ(versao(), 506);
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
 }
 
 // A new database holds the reference rows an upgraded one gets from its
@@ -111,7 +111,7 @@ TEST_F(CriadorBancoTest, DdlDeTodosOsTiposEAceitoEAsRestricoesValem)
 {
     CatalogoCompleto catalogo;
     CriadorBanco(catalogo).criar(conexao);
-    EXPECT_EQ(versao(), 506);
+    EXPECT_EQ(versao(), Catalogo::VersaoAtual);
 
     conexao.Execute(QStringLiteral("INSERT INTO Grupo (Cd_Grupo, Nm_Grupo) VALUES (1, 'Lubrificantes')"));
     conexao.Execute(QStringLiteral(
