@@ -46,6 +46,8 @@ public:
     static constexpr uint8_t PortaDaAutomacao = 2;
     static constexpr uint8_t TipoNFDeVenda = 1;  // the billing invoices' type
     static constexpr uint8_t TipoNFDeEntrada = 2;
+    static constexpr int32_t GrupoDosCombustiveis = 1;
+    static constexpr int32_t NaturezaDosCombustiveis = 2;
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;
