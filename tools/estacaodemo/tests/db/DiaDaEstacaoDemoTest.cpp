@@ -291,7 +291,7 @@ TEST_F(DiaDaEstacaoDemo, ContasDoResultadoSaoDoPlano)
 TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
-              (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2949", "5102", "5656", "5912", "5913",
+              (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2652", "2949", "5102", "5656", "5912", "5913",
                            "6102", "6656"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoNF FROM TipoNF ORDER BY Cd_TipoNF")), (QStringList{"1", "2"}));
     EXPECT_EQ(empresa().ObVO().Cd_TipoNfFaturamento, EstacaoDemo::TipoNFDeVenda);
