@@ -602,6 +602,26 @@ void TesteDaRetaguarda::pedirComando(ClienteDoCanal& canal, const QString& coman
     insistir(canal, [&] { return canal.menu(comando); });
 }
 
+QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QJsonArray periodo{
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), inicio.toString(formato)),
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), fim.toString(formato)),
+        ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))};
+    const QJsonArray salvar{
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
+        ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"), QStringLiteral("Return"))};
+    // The end message is answered from the queue, after the period and the file.
+    comandarDia(QStringLiteral("mnuExpFisSintegraInicial"),
+                {{QStringLiteral("PeriodoDiaMesAno"), periodo},
+                 {QStringLiteral("DialogoSalvarArquivo"), salvar},
+                 {QStringLiteral("CaixaMensagem"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OK"))}}});
+    const QJsonObject caixa = caixaDoComando(PrazoDoDia);
+    EXPECT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo));
+    return caixa.value(QStringLiteral("texto")).toString();
+}
+
 void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)
 {
     clicarNaRetaguarda(canal, controle);

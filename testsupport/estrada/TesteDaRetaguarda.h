@@ -188,6 +188,9 @@ protected:
     // As conciliarTanques, each tank measured at its book's litres with
     // what it received that day (litres by tank number) added.
     void conciliarTanquesComEntradas(const QHash<int, int>& recebidos);
+    // "Integração" > "Exportação" > "Sintegra" > "Inicial" for that period
+    // (one month's days), saved to that file: the end message's text, its "OK" clicked.
+    QString exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo);
 };
 
 }  // namespace teste

@@ -3,10 +3,13 @@
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
+#include "LeitorDeRegistrosFiscais.h"
 #include "TesteDasComprasDaRetaguarda.h"
 
+#include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace {
@@ -61,6 +64,41 @@ protected:
                         .arg(EstacaoDemo::Combustivel)
                         .arg(DialetoSql::date(Data::civil(diaVendido()))))
             .value(0);
+    }
+
+    // The file read back by the test's own reader; empty, with the failure, when it refuses it.
+    QList<teste::RegistroFiscalLido> lerSintegra(const QString& arquivo)
+    {
+        QFile f(arquivo);
+        EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << arquivo.toStdString();
+        const QByteArray bytes = f.readAll();
+        try {
+            return teste::LeitorDeRegistrosFiscais::lerArquivo(bytes, teste::LeitorDeRegistrosFiscais::Arquivo::Sintegra);
+        } catch (const std::invalid_argument& e) {
+            ADD_FAILURE() << e.what() << "\n" << bytes.toStdString();
+            return {};
+        }
+    }
+    static QList<teste::RegistroFiscalLido> doTipo(const QList<teste::RegistroFiscalLido>& registros, const char* tipo)
+    {
+        QList<teste::RegistroFiscalLido> r;
+        for (const teste::RegistroFiscalLido& l : registros)
+            if (l.tipo() == QLatin1String(tipo))
+                r << l;
+        return r;
+    }
+    // A sum of the database in cents, or thousandths.
+    int64_t centavos(const QString& sql) { return std::llround(numeroDe(sql) * 100); }
+    int64_t milesimos(const QString& sql) { return std::llround(numeroDe(sql) * 1000); }
+    double numeroDe(const QString& sql)
+    {
+        const Variant v = estacao.ler(sql);
+        return v.ehNull() || v.ehEmpty() ? 0.0 : v.paraDouble();
+    }
+    QString periodo(const QDate& inicio, const QDate& fim, const char* coluna)
+    {
+        return QStringLiteral("%1 >= %2 AND %1 < %3")
+            .arg(QLatin1String(coluna), DialetoSql::date(Data::civil(inicio)), DialetoSql::date(Data::civil(fim.addDays(1))));
     }
 
     QString m_fornecedor;
@@ -126,6 +164,116 @@ TEST_F(ComprasDaRetaguarda, CompraDeCombustivelNoLivroDoDia)
     EXPECT_EQ(conta[0].at(5).paraLong(), 0);
     EXPECT_EQ(texto(divergenciasDoDiaVendido()), "");
     EXPECT_TRUE(retaguarda.errosAdiados().isEmpty()) << QJsonDocument(retaguarda.errosAdiados()).toJson().toStdString();
+}
+
+}  // namespace
+
+namespace {
+
+// The month of the purchase exported from the menu once its sold day is
+// closed, and read back by the test's own reader: every line of its width
+// and CR LF, each field of its kind, record 90 counting the lines of each
+// type; the purchase in record 50 (its supplier, number, CFOP and total)
+// and its item in 54; each printer's reduction in 60M; the month's coupon
+// items by product in 60R; a record 75 for every product the file names.
+// The month before, without purchases, has no record 50 or 54.
+TEST_F(ComprasDaRetaguarda, SintegraDoMesDaCompra)
+{
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    ASSERT_NO_FATAL_FAILURE(comprarNoDiaVendido(caixa, hidrax));
+    ASSERT_NO_FATAL_FAILURE(fecharODiaDaCompra(estacao.caminho(QStringLiteral("livro.pdf"))));
+    const QDate inicio(diaVendido().year(), diaVendido().month(), 1);
+    const QString arquivo = estacao.caminho(QStringLiteral("sintegra.txt"));
+    ASSERT_EQ(exportarSintegra(inicio, diaVendido(), arquivo).toStdString(), "Exportação concluída com sucesso!");
+    const QList<teste::RegistroFiscalLido> registros = lerSintegra(arquivo);
+    ASSERT_FALSE(registros.isEmpty());
+    EXPECT_EQ(registros.first().data(QStringLiteral("DataInicial")), inicio);
+    EXPECT_EQ(registros.first().data(QStringLiteral("DataFinal")), diaVendido());
+
+    const QString doItem = QStringLiteral("FROM ItemNotaEntrada I INNER JOIN NotaEntrada N ON N.Cd_PessoaUsuaria = "
+                                          "I.Cd_PessoaUsuaria AND N.No_Entrada = I.No_Entrada WHERE N.No_Nota = %1")
+                               .arg(NumeroDaNota);
+    const auto notas = doTipo(registros, "50");
+    ASSERT_EQ(notas.size(), 1) << "the purchase, the month's one invoice";
+    const teste::RegistroFiscalLido& nota = notas.first();
+    EXPECT_EQ(nota.texto(QStringLiteral("CnpjCpf")), QString(CnpjDoFornecedor).remove(QRegularExpression(QStringLiteral("\\D"))));
+    EXPECT_EQ(nota.inteiro(QStringLiteral("Numero")), NumeroDaNota.toLongLong());
+    // The company and the supplier's states choose it: the item's code.
+    const QString cfop =
+        estacao.ler(QStringLiteral("SELECT Cd_Cfop FROM NotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota)).paraString().trimmed();
+    EXPECT_EQ(estacao.ler(QStringLiteral("SELECT I.Cd_CfopItem ") + doItem).paraString(), cfop);
+    EXPECT_EQ(nota.texto(QStringLiteral("Cfop")), cfop);
+    EXPECT_EQ(nota.texto(QStringLiteral("Emitente")).toStdString(), "T");
+    EXPECT_EQ(nota.data(QStringLiteral("Data")), diaVendido());
+    EXPECT_EQ(nota.inteiro(QStringLiteral("ValorTotal")),
+              centavos(QStringLiteral("SELECT Vl_Total FROM NotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota)));
+    const auto itens = doTipo(registros, "54");
+    ASSERT_EQ(itens.size(), 1) << "its one item";
+    const teste::RegistroFiscalLido& item = itens.first();
+    EXPECT_EQ(item.inteiro(QStringLiteral("Numero")), NumeroDaNota.toLongLong());
+    EXPECT_EQ(item.texto(QStringLiteral("Cfop")), cfop);
+    EXPECT_EQ(item.inteiro(QStringLiteral("Item")), 1);
+    EXPECT_EQ(item.texto(QStringLiteral("Produto")).trimmed(), QString::number(EstacaoDemo::Combustivel));
+    EXPECT_EQ(item.inteiro(QStringLiteral("Quantidade")), milesimos(QStringLiteral("SELECT SUM(I.Qt_UnidadeItem) ") + doItem));
+    EXPECT_EQ(item.inteiro(QStringLiteral("ValorDoProduto")), centavos(QStringLiteral("SELECT SUM(I.Vl_TotalItem) ") + doItem));
+
+    const auto mapas = estacao.linhas(QStringLiteral("SELECT Dt_Movimento, No_CupomFiscalInicial, No_CupomFiscalFinal, "
+                                                     "Vl_GTotalFinal - Vl_GTotalInicial FROM MapaResumoECF WHERE %1 "
+                                                     "ORDER BY Dt_Movimento")
+                                          .arg(periodo(inicio, diaVendido(), "Dt_Movimento")));
+    ASSERT_EQ(mapas.size(), 1) << "the sold day's reduction";
+    const auto reducoes = doTipo(registros, "60M");
+    ASSERT_EQ(reducoes.size(), mapas.size()) << "one a reduction Z";
+    for (qsizetype i = 0; i < mapas.size(); ++i) {
+        EXPECT_EQ(reducoes[i].data(QStringLiteral("Data")), mapas[i].at(0).paraData().date());
+        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("CupomInicial")), mapas[i].at(1).paraLong());
+        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("CupomFinal")), mapas[i].at(2).paraLong());
+        EXPECT_EQ(reducoes[i].inteiro(QStringLiteral("VendaBruta")), std::llround(mapas[i].at(3).paraDouble() * 100));
+    }
+
+    const QString itensDoMes = QStringLiteral("FROM ItemCupomFiscal I INNER JOIN CupomFiscal C ON C.Cd_PessoaUsuaria = "
+                                              "I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora AND "
+                                              "C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao WHERE "
+                                              "I.Ic_Excluido = 0 AND C.Ic_Excluido = 0 AND %1")
+                                   .arg(periodo(inicio, diaVendido(), "C.Dt_Emissao"));
+    const QStringList vendidos =
+        estacao.coluna(QStringLiteral("SELECT DISTINCT I.Cd_Produto %1 ORDER BY I.Cd_Produto").arg(itensDoMes));
+    ASSERT_EQ(vendidos.size(), 2) << "both fuels sold";
+    const auto resumos = doTipo(registros, "60R");
+    ASSERT_EQ(resumos.size(), vendidos.size()) << "one a product sold";
+    for (const teste::RegistroFiscalLido& r : resumos) {
+        const QString produto = r.texto(QStringLiteral("Produto")).trimmed();
+        SCOPED_TRACE(produto.toStdString());
+        EXPECT_TRUE(vendidos.contains(produto));
+        const QString doProduto = QStringLiteral(" %1 AND I.Cd_Produto = %2").arg(itensDoMes, produto);
+        EXPECT_EQ(r.inteiro(QStringLiteral("Quantidade")), milesimos(QStringLiteral("SELECT SUM(I.Qt_Unidade)") + doProduto));
+        EXPECT_EQ(r.inteiro(QStringLiteral("Valor")),
+                  centavos(QStringLiteral("SELECT SUM(I.Qt_Unidade * I.Vl_UnitVenda)") + doProduto));
+    }
+
+    QStringList nomeados, comRegistro75;
+    for (const teste::RegistroFiscalLido& r : registros) {
+        if (r.tipo() == u"75")
+            comRegistro75 << r.texto(QStringLiteral("Produto")).trimmed();
+        else if (QStringList{QStringLiteral("54"), QStringLiteral("60D"), QStringLiteral("60I"), QStringLiteral("60R"),
+                             QStringLiteral("74")}
+                     .contains(r.tipo()) && !nomeados.contains(r.texto(QStringLiteral("Produto")).trimmed()))
+            nomeados << r.texto(QStringLiteral("Produto")).trimmed();
+    }
+    nomeados.sort();
+    comRegistro75.sort();
+    EXPECT_EQ(comRegistro75, nomeados) << "a record 75 for each product named, and only those";
+
+    // The save dialog opens on the last file, which a typed name would race with: it is gone first.
+    ASSERT_TRUE(QFile::remove(arquivo));
+    const QString anterior = estacao.caminho(QStringLiteral("sintegra-anterior.txt"));
+    ASSERT_EQ(exportarSintegra(inicio.addMonths(-1), inicio.addDays(-1), anterior).toStdString(),
+              "Exportação concluída com sucesso!");
+    const QList<teste::RegistroFiscalLido> semCompras = lerSintegra(anterior);
+    ASSERT_FALSE(semCompras.isEmpty());
+    EXPECT_TRUE(doTipo(semCompras, "50").isEmpty());
+    EXPECT_TRUE(doTipo(semCompras, "54").isEmpty());
 }
 
 }  // namespace
