@@ -16,6 +16,11 @@ const QDate BaseDoFator(1997, 10, 7);
 const QDate SegundoCiclo(2025, 2, 22);
 }  // namespace
 
+TesteDasComprasDaRetaguarda::ItemDaCompra TesteDasComprasDaRetaguarda::combustivelComprado()
+{
+    return {EstacaoDemo::Combustivel, TanqueDoCombustivel, LitrosComprados, PrecoDeCompra, TotalDaCompra};
+}
+
 TesteDasComprasDaRetaguarda::TesteDasComprasDaRetaguarda(const QString& executavelZAV, const QString& ecfsim,
                                                          const QString& executavelVarnelo)
     : TesteDaRetaguarda(executavelZAV, ecfsim, executavelVarnelo)
@@ -138,19 +143,24 @@ void TesteDasComprasDaRetaguarda::abrirPagina(const QString& tecla, const QStrin
         << tecla.toStdString() << " left the focus on " << antes.toStdString();
 }
 
-void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, const QDate& dia)
+void TesteDasComprasDaRetaguarda::digitarChave(const QString& fornecedor)
 {
-    pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir"));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Cd_TipoNF")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("NOTA FISCAL DE ENTRADA")));
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("No_Nota"), NumeroDaNota));
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_Fornecedor"), fornecedor));
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("No_Nota"), NumeroDaNota, true));
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_Fornecedor"), fornecedor, true));
+}
+
+void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& total)
+{
+    pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir"));
+    ASSERT_NO_FATAL_FAILURE(digitarChave(fornecedor));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Dt_Emissao"), dia.toString(QStringLiteral("dd/MM/yyyy"))));
     // The exit and delivery dates follow the issue's.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     // The general page is the one shown.
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_TotProd"), TotalDaCompra));
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_Total"), TotalDaCompra));
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_TotProd"), total));
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_Total"), total));
     ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Operacao")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("COMPRA P/COMERCIALIZAÇÃO")));
     ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("No_TipoFrete")));
@@ -160,16 +170,32 @@ void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, co
     teclarNoFoco(retaguarda, QStringLiteral("Return"));
 }
 
-void TesteDasComprasDaRetaguarda::digitarItem()
+void TesteDasComprasDaRetaguarda::alterarCompra(const QString& fornecedor)
 {
-    ASSERT_NO_FATAL_FAILURE(abrirPagina(QStringLiteral("Alt+I"), QStringLiteral("cmdIncluirItem")));
-    ASSERT_NO_FATAL_FAILURE(pressionarNoFoco(QStringLiteral("cmdIncluirItem")));
+    abrirCadastro(retaguarda, QStringLiteral("mnuMovNotaEntradaCompra"), TelaDaNota);
+    pedirComando(retaguarda, QStringLiteral("mnuEdicaoAlterar"));
+    ASSERT_NO_FATAL_FAILURE(digitarChave(fornecedor));
+    ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
+    ASSERT_NO_FATAL_FAILURE(pressionarNoFoco(QStringLiteral("cmdBuscarDadosPersistidos")));
+    ASSERT_TRUE(esperarAte([&] {
+        return retaguarda.ler(ClienteDoCanal::Foco).nome != u"cmdBuscarDadosPersistidos"
+               && retaguarda.ler(TelaDaNota + QStringLiteral("/Nm_Fornecedor")).texto == NomeDoFornecedor;
+    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+}
+
+void TesteDasComprasDaRetaguarda::digitarItem(const ItemDaCompra& item, int numero)
+{
+    if (numero == 1) {
+        ASSERT_NO_FATAL_FAILURE(abrirPagina(QStringLiteral("Alt+I"), QStringLiteral("cmdIncluirItem")));
+        ASSERT_NO_FATAL_FAILURE(pressionarNoFoco(QStringLiteral("cmdIncluirItem")));
+    }
+    // After an item the next is proposed at once.
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Cd_ProdutoItem")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(EstacaoDemo::Combustivel)));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.produto)));
     for (const auto& [campo, valor] : {std::pair{"No_SitTributaria", QStringLiteral("060")},
-                                       {"Qt_UnidadeItem", QString::number(LitrosComprados)},
-                                       {"Vl_UnitNota", PrecoDeCompra},
-                                       {"Vl_TotalItem", TotalDaCompra}})
+                                       {"Qt_UnidadeItem", QString::number(item.litros)},
+                                       {"Vl_UnitNota", item.preco},
+                                       {"Vl_TotalItem", item.total}})
         ASSERT_NO_FATAL_FAILURE(digitarComEnter(QLatin1String(campo), valor));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     // Enter never reaches a sub-editor's conclusion from its last field: the person clicks it.
@@ -177,30 +203,32 @@ void TesteDasComprasDaRetaguarda::digitarItem()
     ASSERT_TRUE(esperarAte([&] {
         return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ItemNotaEntrada WHERE No_Entrada = %1").arg(entradaDaCompra()))
                    .paraLong()
-               == 1;
+               == numero;
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
-void TesteDasComprasDaRetaguarda::digitarDescarga()
+void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int numero)
 {
-    ASSERT_NO_FATAL_FAILURE(abrirPagina(QStringLiteral("Alt+D"), QStringLiteral("cmdIncluirDescarga")));
-    ASSERT_NO_FATAL_FAILURE(pressionarNoFoco(QStringLiteral("cmdIncluirDescarga")));
+    if (numero == 1) {
+        ASSERT_NO_FATAL_FAILURE(abrirPagina(QStringLiteral("Alt+D"), QStringLiteral("cmdIncluirDescarga")));
+        ASSERT_NO_FATAL_FAILURE(pressionarNoFoco(QStringLiteral("cmdIncluirDescarga")));
+    }
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("No_Tanque")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(TanqueDoCombustivel)));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.tanque)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("cmdBuscaItemDescarga")));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(esperarFoco(QStringLiteral("Qt_UnidadeDescarga")));
-    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(LitrosComprados)));
+    ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.litros)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirDescarga")));
     ASSERT_TRUE(esperarAte([&] {
         return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Descarga WHERE No_Entrada = %1").arg(entradaDaCompra())).paraLong()
-               == 1;
+               == numero;
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
-void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento)
+void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QString& total)
 {
     ASSERT_NO_FATAL_FAILURE(abrirPagina(QStringLiteral("Alt+N"), {}));
     // The page itself takes the focus, none of its buttons: the person clicks "Incluir".
@@ -210,7 +238,7 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento)
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("Id_DocumentoFornecedor"), NumeroDaNota + QStringLiteral("-1")));
     ASSERT_NO_FATAL_FAILURE(irComEnter(QStringLiteral("Cd_FPag")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("BANCARIA")));
-    const qint64 centavos = QString(TotalDaCompra).remove(u',').toLongLong();
+    const qint64 centavos = QString(total).remove(u',').toLongLong();
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("No_CodigoBarras"), linhaDigitavel(centavos, vencimento)));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirContaAPagar")));
     ASSERT_TRUE(esperarAte([&] {
@@ -220,13 +248,19 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento)
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
-void TesteDasComprasDaRetaguarda::digitarCompra(const QString& fornecedor, const QDate& dia)
+void TesteDasComprasDaRetaguarda::digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens)
 {
+    double soma = 0;
+    for (const ItemDaCompra& item : itens)
+        soma += QString(item.total).replace(u',', u'.').toDouble();
+    const QString total = QString::number(soma, 'f', 2).replace(u'.', u',');
     abrirCadastro(retaguarda, QStringLiteral("mnuMovNotaEntradaCompra"), TelaDaNota);
-    ASSERT_NO_FATAL_FAILURE(digitarCabecalho(fornecedor, dia));
-    ASSERT_NO_FATAL_FAILURE(digitarItem());
-    ASSERT_NO_FATAL_FAILURE(digitarDescarga());
-    digitarConta(dia.addDays(30));
+    ASSERT_NO_FATAL_FAILURE(digitarCabecalho(fornecedor, dia, total));
+    for (int i = 0; i < itens.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(digitarItem(itens[i], i + 1));
+    for (int i = 0; i < itens.size(); ++i)
+        ASSERT_NO_FATAL_FAILURE(digitarDescarga(itens[i], i + 1));
+    digitarConta(dia.addDays(30), total);
 }
 
 QString TesteDasComprasDaRetaguarda::concluirCompra()

@@ -22,6 +22,16 @@ protected:
     static inline const QString PrecoDeCompra = QStringLiteral("4,80");
     static inline const QString TotalDaCompra = QStringLiteral("24000,00");
 
+    // One line of the invoice: its product, the tank it is discharged into, litres, unit price and value as typed.
+    struct ItemDaCompra {
+        int32_t produto;
+        int tanque;
+        int litros;
+        QString preco;
+        QString total;
+    };
+    static ItemDaCompra combustivelComprado();
+
     TesteDasComprasDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
     // The registers a supplier's address and a slip's bank name, where the station has none.
@@ -31,9 +41,11 @@ protected:
     // district; its code once stored.
     QString cadastrarFornecedor();
     // The invoice typed for that supplier, issued and delivered on `dia`:
-    // the header, one item of the first fuel, its discharge into the fuel's
-    // tank and one bill due 30 days later, each stored by its sub-editor.
-    void digitarCompra(const QString& fornecedor, const QDate& dia);
+    // the header, its items (the first fuel's by default), each one's
+    // discharge and one bill due 30 days later, each stored by its sub-editor.
+    void digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens = {combustivelComprado()});
+    // In "Nota Entrada" > "Compra" on the main window, the invoice found for alteration.
+    void alterarCompra(const QString& fornecedor);
     // The invoice concluded from the toolbar: its answer.
     QString concluirCompra();
     // The invoice's entry number; 0 while none is stored.
@@ -42,10 +54,12 @@ protected:
     static QString linhaDigitavel(qint64 centavos, const QDate& vencimento);
 
 private:
-    void digitarCabecalho(const QString& fornecedor, const QDate& dia);
-    void digitarItem();
-    void digitarDescarga();
-    void digitarConta(const QDate& vencimento);
+    void digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& total);
+    void digitarItem(const ItemDaCompra& item, int numero);
+    void digitarDescarga(const ItemDaCompra& item, int numero);
+    void digitarConta(const QDate& vencimento, const QString& total);
+    // The invoice's key typed after the command: type, number and supplier.
+    void digitarChave(const QString& fornecedor);
     // Enter on the button once it has the focus.
     void pressionarNoFoco(const QString& botao);
     // A button of the invoice's screen clicked.

@@ -1,16 +1,28 @@
+#include "BOEmpresaUsuaria.h"
+#include "BONotaEntrada.h"
+#include "BOSistema.h"
 #include "CaixaCBC04EmProcesso.h"
+#include "CopiaDoBanco.h"
 #include "Data.h"
 #include "DialetoSql.h"
 #include "EsperaComPrazo.h"
 #include "EstacaoDemo.h"
 #include "LeitorDeRegistrosFiscais.h"
+#include "RelogioFalso.h"
+#include "RetratoDoDia.h"
 #include "TesteDasComprasDaRetaguarda.h"
+#include "TravaNoPostgreSQL.h"
+#include "VOSistema.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QThread>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <iostream>
+#include <optional>
 
 namespace {
 
@@ -274,6 +286,193 @@ TEST_F(ComprasDaRetaguarda, SintegraDoMesDaCompra)
     ASSERT_FALSE(semCompras.isEmpty());
     EXPECT_TRUE(doTipo(semCompras, "50").isEmpty());
     EXPECT_TRUE(doTipo(semCompras, "54").isEmpty());
+}
+
+}  // namespace
+
+namespace {
+
+// Where the kills of the conclusion land, as fractions of its measured
+// length (from the toolbar's command to its answer), the last past it.
+constexpr double MomentosDaConclusao[] = {0.2, 0.4, 0.6, 0.8, 0.9, 1.25};
+
+// Varnelo killed with SIGKILL while it concludes the purchase: the invoice
+// typed with two fuels (so that a second item's ledger entry is rewritten),
+// kept aside unconcluded, and concluded whole in this process on a copy for
+// the reference.
+class MortesDaCompra : public ComprasDaRetaguarda {
+protected:
+    void prepararACompra()
+    {
+        ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
+        prepararEnderecoEBanco();
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        m_fornecedor = cadastrarFornecedor();
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NO_FATAL_FAILURE(digitarCompra(
+            m_fornecedor, diaVendido(),
+            {combustivelComprado(),
+             {EstacaoDemo::SegundoCombustivel, 2, SegundosLitros, QStringLiteral("4,20"), QStringLiteral("12600,00")}}));
+        varnelo.matar();
+        hidrax.matar();
+        ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+        m_guardado.emplace(estacao.banco());
+        m_copiaDaReferencia.emplace(estacao.banco());
+        m_retratoGuardado = retrato(estacao.banco());
+        ASSERT_NO_FATAL_FAILURE(concluirNaReferencia());
+    }
+    // The reference: the invoice concluded by its business object, on Varnelo's day.
+    void concluirNaReferencia()
+    {
+        RelogioFalso relogio(Data::civil(QDateTime::currentDateTime().addSecs(m_adiantamento + UmDia)));
+        BOSistema referencia;
+        m_copiaDaReferencia->apontar(referencia.ObVO());
+        BOEmpresaUsuaria& empresa = referencia.ObBOEmpresaUsuaria();
+        empresa.setObBOSistema(&referencia);
+        empresa.ObVO().setCd_PessoaUsuaria(EstacaoDemo::Empresa);
+        const QString rotulo = QStringLiteral("MortesDaCompra");
+        referencia.AbrirConexao(rotulo);
+        empresa.Consultar();
+        BONotaEntrada nota;
+        nota.setObBOSistema(&referencia);
+        nota.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+        nota.ObVO().No_Entrada = entradaDaCompra();
+        nota.Consultar();
+        // As the screen concludes it: a purchase's entry kind with the flag.
+        constexpr uint8_t EntradaDeCompra = 10;
+        nota.ObVO().Ic_Concluido = true;
+        nota.ObVO().No_TipoEntrada = EntradaDeCompra;
+        nota.Alterar();
+        referencia.FecharConexao(rotulo);
+        m_retratoDaReferencia = teste::RetratoDoDia::tirar(referencia);
+    }
+    template <class Banco> static teste::RetratoDoDia retrato(const Banco& banco)
+    {
+        BOSistema sistema;
+        banco.apontar(sistema.ObVO());
+        return teste::RetratoDoDia::tirar(sistema);
+    }
+    // The kept invoice put back, Varnelo started on it, the invoice found for alteration.
+    void voltarACompraGuardada()
+    {
+        varnelo.matar();
+        ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+        m_guardado->restaurar();
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        alterarCompra(m_fornecedor);
+    }
+    void reiniciarDepoisDaMorte()
+    {
+        ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        entrarNaRetaguarda();
+    }
+    // After a kill: the invoice concluded whole, as the reference, or as it
+    // was kept; then concluded again it is the reference's; its books agree.
+    void conferirCompra(bool podeTerConcluido)
+    {
+        const bool concluida =
+            estacao.ler(QStringLiteral("SELECT COALESCE(Ic_Concluido, 0) FROM NotaEntrada WHERE No_Entrada = %1")
+                            .arg(entradaDaCompra()))
+                .paraLong()
+            != 0;
+        std::cout << "invoice " << (concluida ? "concluded whole" : "as kept") << std::endl;
+        if (concluida) {
+            EXPECT_TRUE(podeTerConcluido) << "killed before it could commit, the invoice cannot be concluded";
+            EXPECT_EQ(texto(diferencas(*m_retratoDaReferencia)), "") << "concluded whole";
+        } else {
+            EXPECT_EQ(texto(diferencas(*m_retratoGuardado)), "") << "as kept";
+            ASSERT_NO_FATAL_FAILURE(alterarCompra(m_fornecedor));
+            ASSERT_EQ(concluirCompra().toStdString(), "Registro alterado com sucesso!");
+            EXPECT_EQ(texto(diferencas(*m_retratoDaReferencia)), "") << "concluded again";
+        }
+        EXPECT_EQ(texto(divergenciasDoDiaVendido({false, false})), "");
+    }
+    QStringList diferencas(const teste::RetratoDoDia& de) { return retrato(estacao.banco()).diferencas(de); }
+    void esperarSemSessoes()
+    {
+        if (!teste::emPostgreSQL())
+            return;
+        ASSERT_TRUE(teste::esperarAte([&] {
+            return estacao
+                       .ler(QStringLiteral("SELECT COUNT(*) FROM pg_stat_activity WHERE datname = current_database() "
+                                           "AND pid <> pg_backend_pid()"))
+                       .paraLong()
+                   == 0;
+        }, Prazo));
+    }
+
+    static constexpr int SegundosLitros = 3000;
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    std::optional<teste::CopiaDoBanco> m_guardado;
+    std::optional<teste::CopiaDoBanco> m_copiaDaReferencia;
+    std::optional<teste::RetratoDoDia> m_retratoGuardado;
+    std::optional<teste::RetratoDoDia> m_retratoDaReferencia;
+};
+
+// The conclusion held at a write, Varnelo killed while the write waits: the
+// invoice is left as it was kept, and concluding it again gives the reference.
+TEST_F(MortesDaCompra, ConclusaoMortaNaGravacaoPresa)
+{
+    if (!teste::emPostgreSQL())
+        GTEST_SKIP() << "the write is held by a PostgreSQL trigger";
+    ASSERT_NO_FATAL_FAILURE(prepararACompra());
+    const struct {
+        const char* nome;
+        QString tabela;
+        QString quando;
+    } casos[] = {
+        {"no lançamento do segundo item", QStringLiteral("Cardex"),
+         QStringLiteral("NEW.Cd_Produto = %1").arg(EstacaoDemo::SegundoCombustivel)},
+        {"na alteração do cabeçalho", QStringLiteral("NotaEntrada"), QStringLiteral("NEW.Ic_Concluido <> 0")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        ASSERT_NO_FATAL_FAILURE(voltarACompraGuardada());
+        {
+            teste::TravaNoPostgreSQL trava(estacao.banco(), caso.tabela, caso.quando);
+            ASSERT_TRUE(trava.ativa()) << trava.erro().toStdString();
+            ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+            int sessao = 0;
+            ASSERT_TRUE(teste::esperarAte([&] { return (sessao = trava.sessaoEsperando()) != 0; }, Prazo))
+                << "the conclusion never reached " << caso.tabela.toStdString() << texto(retaguarda.dialogosSemResposta());
+            varnelo.matar();
+            trava.soltar();
+            ASSERT_TRUE(trava.esperarFimDaSessao(sessao, Prazo));
+        }
+        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
+        ASSERT_NO_FATAL_FAILURE(conferirCompra(false));
+    }
+}
+
+// A first conclusion measured whole (the reference's), then Varnelo killed
+// at moments spread over its length, each from the kept invoice.
+TEST_F(MortesDaCompra, ConclusaoMortaEmMomentos)
+{
+    ASSERT_NO_FATAL_FAILURE(prepararACompra());
+    ASSERT_NO_FATAL_FAILURE(voltarACompraGuardada());
+    QElapsedTimer relogio;
+    relogio.start();
+    ASSERT_EQ(concluirCompra().toStdString(), "Registro alterado com sucesso!");
+    const qint64 duracao = relogio.elapsed();
+    std::cout << "conclusion whole in " << duracao << " ms" << std::endl;
+    EXPECT_EQ(texto(diferencas(*m_retratoDaReferencia)), "");
+    EXPECT_FALSE(diferencas(*m_retratoGuardado).isEmpty()) << "the conclusion wrote the invoice";
+    for (const double fracao : MomentosDaConclusao) {
+        SCOPED_TRACE(fracao);
+        ASSERT_NO_FATAL_FAILURE(voltarACompraGuardada());
+        relogio.restart();
+        ASSERT_NO_FATAL_FAILURE(pedirConclusao(retaguarda));
+        const qint64 resta = static_cast<qint64>(fracao * static_cast<double>(duracao)) - relogio.elapsed();
+        if (resta > 0)
+            QThread::msleep(static_cast<unsigned long>(resta));
+        varnelo.matar();
+        ASSERT_NO_FATAL_FAILURE(reiniciarDepoisDaMorte());
+        ASSERT_NO_FATAL_FAILURE(conferirCompra(true));
+    }
 }
 
 }  // namespace
