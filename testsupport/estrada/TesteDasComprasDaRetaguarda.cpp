@@ -151,7 +151,8 @@ void TesteDasComprasDaRetaguarda::digitarChave(const QString& fornecedor)
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Cd_Fornecedor"), fornecedor, true));
 }
 
-void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& total)
+void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& produtos,
+                                                   int desconto, const QString& total)
 {
     pedirComando(retaguarda, QStringLiteral("mnuEdicaoIncluir"));
     ASSERT_NO_FATAL_FAILURE(digitarChave(fornecedor));
@@ -159,7 +160,10 @@ void TesteDasComprasDaRetaguarda::digitarCabecalho(const QString& fornecedor, co
     // The exit and delivery dates follow the issue's.
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     // The general page is the one shown.
-    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_TotProd"), total));
+    if (desconto != 0) {
+        ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_DescontoGeral"), QString::number(desconto)));
+    }
+    ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_TotProd"), produtos));
     ASSERT_NO_FATAL_FAILURE(digitarEm({}, QStringLiteral("Vl_Total"), total));
     ASSERT_NO_FATAL_FAILURE(irAoCampo(retaguarda, {}, QStringLiteral("Cd_Operacao")));
     ASSERT_NO_FATAL_FAILURE(escolherNoFoco(QStringLiteral("COMPRA P/COMERCIALIZAÇÃO")));
@@ -248,14 +252,16 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QS
     }, Prazo)) << texto(retaguarda.dialogosSemResposta());
 }
 
-void TesteDasComprasDaRetaguarda::digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens)
+void TesteDasComprasDaRetaguarda::digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens,
+                                                int desconto)
 {
     double soma = 0;
     for (const ItemDaCompra& item : itens)
         soma += QString(item.total).replace(u',', u'.').toDouble();
-    const QString total = QString::number(soma, 'f', 2).replace(u'.', u',');
+    const auto emReais = [](double v) { return QString::number(v, 'f', 2).replace(u'.', u','); };
+    const QString total = emReais(soma - desconto);
     abrirCadastro(retaguarda, QStringLiteral("mnuMovNotaEntradaCompra"), TelaDaNota);
-    ASSERT_NO_FATAL_FAILURE(digitarCabecalho(fornecedor, dia, total));
+    ASSERT_NO_FATAL_FAILURE(digitarCabecalho(fornecedor, dia, emReais(soma), desconto, total));
     for (int i = 0; i < itens.size(); ++i)
         ASSERT_NO_FATAL_FAILURE(digitarItem(itens[i], i + 1));
     for (int i = 0; i < itens.size(); ++i)

@@ -41,9 +41,11 @@ protected:
     // district; its code once stored.
     QString cadastrarFornecedor();
     // The invoice typed for that supplier, issued and delivered on `dia`:
-    // the header, its items (the first fuel's by default), each one's
-    // discharge and one bill due 30 days later, each stored by its sub-editor.
-    void digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens = {combustivelComprado()});
+    // the header (with that general discount, in whole reais, taken off its
+    // total), its items (the first fuel's by default), each one's discharge
+    // and one bill of the total due 30 days later, each stored by its sub-editor.
+    void digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens = {combustivelComprado()},
+                       int desconto = 0);
     // In "Nota Entrada" > "Compra" on the main window, the invoice found for alteration.
     void alterarCompra(const QString& fornecedor);
     // The invoice concluded from the toolbar: its answer.
@@ -54,7 +56,8 @@ protected:
     static QString linhaDigitavel(qint64 centavos, const QDate& vencimento);
 
 private:
-    void digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& total);
+    void digitarCabecalho(const QString& fornecedor, const QDate& dia, const QString& produtos, int desconto,
+                          const QString& total);
     void digitarItem(const ItemDaCompra& item, int numero);
     void digitarDescarga(const ItemDaCompra& item, int numero);
     void digitarConta(const QDate& vencimento, const QString& total);

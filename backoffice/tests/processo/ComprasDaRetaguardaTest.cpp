@@ -297,7 +297,8 @@ namespace {
 constexpr double MomentosDaConclusao[] = {0.2, 0.4, 0.6, 0.8, 0.9, 1.25};
 
 // Varnelo killed with SIGKILL while it concludes the purchase: the invoice
-// typed with two fuels (so that a second item's ledger entry is rewritten),
+// typed with two fuels and a general discount (so that each item and its
+// ledger entry are rewritten with its share),
 // kept aside unconcluded, and concluded whole in this process on a copy for
 // the reference.
 class MortesDaCompra : public ComprasDaRetaguarda {
@@ -313,7 +314,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(digitarCompra(
             m_fornecedor, diaVendido(),
             {combustivelComprado(),
-             {EstacaoDemo::SegundoCombustivel, 2, SegundosLitros, QStringLiteral("4,20"), QStringLiteral("12600,00")}}));
+             {EstacaoDemo::SegundoCombustivel, 2, SegundosLitros, QStringLiteral("4,20"), QStringLiteral("12600,00")}},
+            DescontoGeral));
         varnelo.matar();
         hidrax.matar();
         ASSERT_NO_FATAL_FAILURE(esperarSemSessoes());
@@ -405,6 +407,8 @@ protected:
     }
 
     static constexpr int SegundosLitros = 3000;
+    // Shared out over the items by the conclusion, which so rewrites each one.
+    static constexpr int DescontoGeral = 366;
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
     std::optional<teste::CopiaDoBanco> m_guardado;
