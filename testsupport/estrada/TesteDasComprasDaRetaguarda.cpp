@@ -27,22 +27,6 @@ TesteDasComprasDaRetaguarda::TesteDasComprasDaRetaguarda(const QString& executav
 {
 }
 
-void TesteDasComprasDaRetaguarda::prepararEnderecoEBanco()
-{
-    const auto seFaltar = [&](const char* tabela, const char* chave, const QString& colunas, const QString& valores) {
-        estacao.executar(QStringLiteral("INSERT INTO %1 (%2) SELECT %3 WHERE NOT EXISTS (SELECT 1 FROM %1 WHERE %4)")
-                             .arg(QLatin1String(tabela), colunas, valores, QLatin1String(chave)));
-    };
-    seFaltar("UF", "Cd_UF = 35", QStringLiteral("Cd_UF, Nm_UF, Ds_SiglaUF"), QStringLiteral("35, 'SAO PAULO', 'SP'"));
-    seFaltar("Cidade", "Cd_Cidade = 3550", QStringLiteral("Cd_Cidade, Cd_UF, Nm_Cidade"),
-             QStringLiteral("3550, 35, 'SAO PAULO'"));
-    seFaltar("Bairro", "Cd_Bairro = 1", QStringLiteral("Cd_Bairro, Cd_Cidade, Nm_Bairro"), QStringLiteral("1, 3550, 'CENTRO'"));
-    seFaltar("Logradouro", "Cd_Logradouro = 1",
-             QStringLiteral("Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, Cd_TituloEPatente"),
-             QStringLiteral("1, 3550, 0, 'RUA DAS FLORES', 0"));
-    seFaltar("Banco", "Cd_Banco = 237", QStringLiteral("Cd_Banco, Nm_Banco"), QStringLiteral("237, 'BRADESCO'"));
-}
-
 void TesteDasComprasDaRetaguarda::escolherNoFoco(const QString& texto)
 {
     constexpr int Itens = 30;  // more than a list of these screens holds
@@ -204,11 +188,7 @@ void TesteDasComprasDaRetaguarda::digitarItem(const ItemDaCompra& item, int nume
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     // Enter never reaches a sub-editor's conclusion from its last field: the person clicks it.
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirItem")));
-    ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ItemNotaEntrada WHERE No_Entrada = %1").arg(entradaDaCompra()))
-                   .paraLong()
-               == numero;
-    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+    esperarLinhas(QStringLiteral("ItemNotaEntrada WHERE No_Entrada = %1").arg(entradaDaCompra()), numero);
 }
 
 void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int numero)
@@ -226,10 +206,7 @@ void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int 
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.litros)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirDescarga")));
-    ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Descarga WHERE No_Entrada = %1").arg(entradaDaCompra())).paraLong()
-               == numero;
-    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+    esperarLinhas(QStringLiteral("Descarga WHERE No_Entrada = %1").arg(entradaDaCompra()), numero);
 }
 
 void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QString& total)
@@ -245,11 +222,14 @@ void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QS
     const qint64 centavos = QString(total).remove(u',').toLongLong();
     ASSERT_NO_FATAL_FAILURE(digitarComEnter(QStringLiteral("No_CodigoBarras"), linhaDigitavel(centavos, vencimento)));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirContaAPagar")));
-    ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ContaAPagarDeNotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota))
-                   .paraLong()
-               == 1;
-    }, Prazo)) << texto(retaguarda.dialogosSemResposta());
+    esperarLinhas(QStringLiteral("ContaAPagarDeNotaEntrada WHERE No_Nota = %1").arg(NumeroDaNota), 1);
+}
+
+void TesteDasComprasDaRetaguarda::esperarLinhas(const QString& deOnde, int linhas)
+{
+    ASSERT_TRUE(esperarAte([&] { return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ") + deOnde).paraLong() == linhas; },
+                           Prazo))
+        << deOnde.toStdString() << texto(retaguarda.dialogosSemResposta());
 }
 
 void TesteDasComprasDaRetaguarda::digitarCompra(const QString& fornecedor, const QDate& dia, const QList<ItemDaCompra>& itens,

@@ -34,10 +34,8 @@ protected:
 
     TesteDasComprasDaRetaguarda(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
 
-    // The registers a supplier's address and a slip's bank name, where the station has none.
-    void prepararEnderecoEBanco();
     // The supplier included by keys: a company with that CNPJ, state
-    // registration "ISENTA", the station's state, city, street and
+    // registration "ISENTA", the demonstration's state, city, street and
     // district; its code once stored.
     QString cadastrarFornecedor();
     // The invoice typed for that supplier, issued and delivered on `dia`:
@@ -73,6 +71,8 @@ private:
     // The page of that access key brought forward: done once its first
     // control has the focus (a page that takes it itself: once the focus moved).
     void abrirPagina(const QString& tecla, const QString& primeiro);
+    // Waits until the sub-editor has stored the line: `deOnde` ("Tabela WHERE ...") counts that many rows.
+    void esperarLinhas(const QString& deOnde, int linhas);
     // Waits until that field has the focus.
     void esperarFoco(const QString& campo);
     // Down until the focused list shows that text.

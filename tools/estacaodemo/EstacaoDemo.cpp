@@ -305,6 +305,37 @@ QStringList notasFiscais()
     };
 }
 
+// The registers an address is typed from (a state, its capital, a district
+// and a street there), the bank a slip's typed line names, and a supplier
+// of fuel with his address: what the supplier and purchase screens find.
+QStringList cadastros()
+{
+    return {
+        QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (%1, 'SAO PAULO', 'SP')").arg(EstacaoDemo::Estado),
+        QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (%1, %2, 'SAO PAULO')")
+            .arg(EstacaoDemo::Cidade)
+            .arg(EstacaoDemo::Estado),
+        QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (%1, %2, 'CENTRO')")
+            .arg(EstacaoDemo::Bairro)
+            .arg(EstacaoDemo::Cidade),
+        QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                       "Cd_TituloEPatente) VALUES (%1, %2, 0, 'RUA DAS FLORES', 0)")
+            .arg(EstacaoDemo::Logradouro)
+            .arg(EstacaoDemo::Cidade),
+        QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')"),
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, Cd_Logradouro, "
+                       "Cd_Bairro) VALUES (%1, 'DISTRIBUIDORA DEMONSTRAÇÃO', 2, '11.222.333/0001-81', 'ISENTO', %2, %3)")
+            .arg(EstacaoDemo::Fornecedor)
+            .arg(EstacaoDemo::Logradouro)
+            .arg(EstacaoDemo::Bairro),
+        QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_UF, Cd_Cidade) VALUES (%1, %2, %3, %4)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Fornecedor)
+            .arg(EstacaoDemo::Estado)
+            .arg(EstacaoDemo::Cidade),
+    };
+}
+
 void preencherBanco(BOSistema& sistema)
 {
     VOSistema& vo = sistema.ObVO();
@@ -326,13 +357,13 @@ void preencherBanco(BOSistema& sistema)
                  .arg(EstacaoDemo::Empresa)
                  .arg(EstacaoDemo::Gerente),
              QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa'")
-                 .arg(EstacaoDemo::Gerente + 1),
+                 .arg(EstacaoDemo::Fornecedor + 1),
              usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
              usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente,
                                        EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
-    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais())
+    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais() + cadastros())
         conexao.Execute(sql);
     for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);

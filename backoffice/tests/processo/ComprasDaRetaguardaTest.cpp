@@ -42,7 +42,6 @@ protected:
     void comprarNoDiaVendido(teste::CaixaCBC04EmProcesso& caixa, teste::ProgramaEmProcesso& hidrax)
     {
         ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
-        prepararEnderecoEBanco();
         ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
         ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
         m_fornecedor = cadastrarFornecedor();
@@ -306,7 +305,6 @@ protected:
     void prepararACompra()
     {
         ASSERT_NO_FATAL_FAILURE(venderODia(caixa, hidrax));
-        prepararEnderecoEBanco();
         ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
         ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
         m_fornecedor = cadastrarFornecedor();

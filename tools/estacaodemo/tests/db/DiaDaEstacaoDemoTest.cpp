@@ -1,5 +1,6 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOFecDiario.h"
+#include "BOFornecedor.h"
 #include "BOLmc.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
@@ -16,6 +17,7 @@
 #include "RelogioFalso.h"
 #include "VOLMC.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOFornecedor.h"
 #include "VOSistema.h"
 
 #include <QStringList>
@@ -300,6 +302,21 @@ TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
               QStringList{QStringLiteral("True")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Serie FROM SerieNF WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa)),
               QStringList{QStringLiteral("1")});
+}
+
+// The supplier of the demonstration is one its screen saves as it stands:
+// a company of the demonstration's state and city, on its street and district.
+TEST_F(DiaDaEstacaoDemo, FornecedorSalvoComoEsta)
+{
+    BOFornecedor fornecedor;
+    fornecedor.setObBOSistema(&sistema);
+    fornecedor.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    fornecedor.ObVO().setCd_Fornecedor(EstacaoDemo::Fornecedor);
+    fornecedor.Consultar(false);
+    EXPECT_EQ(fornecedor.ObVO().Nm_Pessoa, QStringLiteral("DISTRIBUIDORA DEMONSTRAÇÃO"));
+    EXPECT_EQ(fornecedor.ObVO().Cd_UF, EstacaoDemo::Estado);
+    EXPECT_NO_THROW(EXPECT_TRUE(fornecedor.Validar(Tp_EdicaoAlteracao)));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Banco FROM Banco WHERE Cd_Banco = 237")), QStringList{QStringLiteral("BRADESCO")});
 }
 
 }  // namespace
