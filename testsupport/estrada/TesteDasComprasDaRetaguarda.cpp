@@ -188,7 +188,7 @@ void TesteDasComprasDaRetaguarda::digitarItem(const ItemDaCompra& item, int nume
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     // Enter never reaches a sub-editor's conclusion from its last field: the person clicks it.
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirItem")));
-    esperarLinhas(QStringLiteral("ItemNotaEntrada WHERE No_Entrada = %1").arg(entradaDaCompra()), numero);
+    esperarLinhas(QStringLiteral("ItemNotaEntrada WHERE No_Entrada = ") + entradaNoBanco(), numero);
 }
 
 void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int numero)
@@ -206,7 +206,7 @@ void TesteDasComprasDaRetaguarda::digitarDescarga(const ItemDaCompra& item, int 
     ASSERT_NO_FATAL_FAILURE(digitarNoFoco(retaguarda, QString::number(item.litros)));
     ASSERT_NO_FATAL_FAILURE(teclarNoFoco(retaguarda, QStringLiteral("Return")));
     ASSERT_NO_FATAL_FAILURE(clicarNaNota(QStringLiteral("cmdConcluirDescarga")));
-    esperarLinhas(QStringLiteral("Descarga WHERE No_Entrada = %1").arg(entradaDaCompra()), numero);
+    esperarLinhas(QStringLiteral("Descarga WHERE No_Entrada = ") + entradaNoBanco(), numero);
 }
 
 void TesteDasComprasDaRetaguarda::digitarConta(const QDate& vencimento, const QString& total)
@@ -255,13 +255,17 @@ QString TesteDasComprasDaRetaguarda::concluirCompra()
     return respostaDaConclusao(retaguarda);
 }
 
+QString TesteDasComprasDaRetaguarda::entradaNoBanco()
+{
+    return QStringLiteral("(SELECT No_Entrada FROM NotaEntrada WHERE Cd_PessoaUsuaria = %1 AND No_Nota = %2)")
+        .arg(EstacaoDemo::Empresa)
+        .arg(NumeroDaNota);
+}
+
 int TesteDasComprasDaRetaguarda::entradaDaCompra()
 {
-    return static_cast<int>(estacao
-                                .ler(QStringLiteral("SELECT No_Entrada FROM NotaEntrada WHERE Cd_PessoaUsuaria = %1 AND "
-                                                    "No_Nota = %2")
-                                         .arg(EstacaoDemo::Empresa)
-                                         .arg(NumeroDaNota))
+    return static_cast<int>(estacao.ler(QStringLiteral("SELECT No_Entrada FROM NotaEntrada WHERE No_Entrada = ")
+                                        + entradaNoBanco())
                                 .paraLong());
 }
 

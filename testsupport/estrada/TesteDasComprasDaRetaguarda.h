@@ -48,8 +48,9 @@ protected:
     void alterarCompra(const QString& fornecedor);
     // The invoice concluded from the toolbar: its answer.
     QString concluirCompra();
-    // The invoice's entry number; 0 while none is stored.
+    // The invoice's entry number; 0 while none is stored. As SQL, read when the statement runs.
     int entradaDaCompra();
+    static QString entradaNoBanco();
     // The bank slip's typed line of bank 237 for that amount (cents) and due date.
     static QString linhaDigitavel(qint64 centavos, const QDate& vencimento);
 
