@@ -197,7 +197,7 @@ NotaEntrada::NotaEntrada(QWidget* pai) : EditingScreen(pai)
     construirCabecalho();
     auto* guias = new TabbedPages(*this, QStringLiteral("SSTab1"),
                                   QRect(60, TopoDasGuias, Largura - 120, Altura - TopoDasGuias - 600),
-                                  TabbedPages::numeradas({QStringLiteral("&Geral"), QStringLiteral("C&ontas a Pagar"),
+                                  TabbedPages::numeradas({QStringLiteral("&Geral"), QStringLiteral("Co&ntas a Pagar"),
                                                           QStringLiteral("&Itens"), QStringLiteral("&Descargas")}));
     guias->tabBar()->setObjectName(QStringLiteral("SSTab1Abas"));
     guias->tabBar()->setProperty("TabIndex", 16);

@@ -1,5 +1,6 @@
 #include "ConferenciaDoDia.h"
 
+#include "ConferenciaDasCompras.h"
 #include "ConferenciaDaVenda.h"
 #include "Currency.h"
 #include "Data.h"
@@ -312,6 +313,7 @@ QStringList divergenciasDoDia(const EstadoECF& impressora, EstacaoDaEstrada& est
         conferirPagina(estacao, dia, produto.toInt(), d);
         conferirPerdasESobras(estacao, dia, produto.toInt(), d);
     }
+    d += divergenciasDasCompras(estacao, dia, partes.livro);
     d += divergenciasDaVenda(impressora, estacao);
     return d;
 }

@@ -17,8 +17,9 @@ class EstacaoDaEstrada;
 // page of the day whose nozzles open at the previous page's closing
 // totalisers and close at the day's last dispensing's, whose sale per nozzle
 // is that run less the calibrations and adds up to the litres of the day's
-// fuel items, and whose day value is those items' total; and the printer and
-// the database agree as the sale road checks them.
+// fuel items, and whose day value is those items' total; the day's
+// purchases are whole and in its pages (ConferenciaDasCompras); and the
+// printer and the database agree as the sale road checks them.
 // A scenario that stops short of the closing or of the fuel book leaves
 // those parts out.
 struct PartesDoDia {

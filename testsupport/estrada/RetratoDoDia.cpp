@@ -28,6 +28,11 @@ const QList<TabelaDoDia>& tabelas()
         {"Lmc", {}},
         {"EstoqueSisTubulacao", {}},
         {"SisTubulacao", {}},
+        {"NotaEntrada", {}},
+        {"ItemNotaEntrada", {QStringLiteral("cd_lancamentocardex")}},
+        {"Descarga", {}},
+        {"ContaAPagar", {}},
+        {"ContaAPagarDeNotaEntrada", {}},
     };
     return lista;
 }

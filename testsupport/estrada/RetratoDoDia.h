@@ -11,7 +11,8 @@ namespace teste {
 // tables as text (each row one line, its columns named, the lines sorted):
 // the day records, the company row with its last closed day, the result
 // postings and their month totals, the stock ledger, the fuel-book pages
-// and the pipe systems with their pending differences and day stock. Two
+// and the pipe systems with their pending differences and day stock, and
+// the purchase invoices with their items, discharges and bills. Two
 // pictures of the same day made by different runs differ only in the keys
 // the runs generated, which are left out: a posting's number and a stock
 // entry's code.

@@ -298,11 +298,16 @@ void TesteDaRetaguarda::medirTanque(int tanque, const QString& litros)
 
 void TesteDaRetaguarda::conciliarTanques()
 {
+    conciliarTanquesComEntradas({});
+}
+
+void TesteDaRetaguarda::conciliarTanquesComEntradas(const QHash<int, int>& recebidos)
+{
     ASSERT_NO_FATAL_FAILURE(feito(retaguarda.menu(QStringLiteral("mnuMovConciliacaoEstoquesDeCombustiveis"))));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdIncluir"))) << janelasDaRetaguarda();
-    const QString livro = QStringLiteral("%1").arg(10000 - Litros);
     for (const QString& tanque : estacao.coluna(QStringLiteral("SELECT No_Tanque FROM Tanque ORDER BY No_Tanque")))
-        ASSERT_NO_FATAL_FAILURE(medirTanque(tanque.toInt(), livro));
+        ASSERT_NO_FATAL_FAILURE(
+            medirTanque(tanque.toInt(), QString::number(10000 - Litros + recebidos.value(tanque.toInt()))));
     clicarNaRetaguarda(Conciliacao + QStringLiteral("/cmdApurar"));
     ASSERT_TRUE(esperarControle(Conciliacao + QStringLiteral("/cmdConcluirConciliacao")))
         << texto(retaguarda.dialogosSemResposta());
@@ -590,6 +595,36 @@ QStringList TesteDaRetaguarda::divergenciasDoDiaVendido(PartesDoDia partes)
 std::string TesteDaRetaguarda::janelasDaRetaguarda()
 {
     return texto(retaguarda.janelas());
+}
+
+void TesteDaRetaguarda::pedirComando(ClienteDoCanal& canal, const QString& comando)
+{
+    insistir(canal, [&] { return canal.menu(comando); });
+}
+
+QString TesteDaRetaguarda::exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo)
+{
+    const QString formato = QStringLiteral("dd/MM/yyyy");
+    const QJsonArray periodo{
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Inicial"), inicio.toString(formato)),
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("Dt_Final"), fim.toString(formato)),
+        ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("CmdOk"))};
+    const QJsonArray salvar{
+        ClienteDoCanal::passo(QStringLiteral("escrever"), QStringLiteral("fileNameEdit"), arquivo),
+        ClienteDoCanal::passo(QStringLiteral("tecla"), QStringLiteral("fileNameEdit"), QStringLiteral("Return"))};
+    // The end message is answered from the queue, after the period and the file.
+    comandarDia(QStringLiteral("mnuExpFisSintegraInicial"),
+                {{QStringLiteral("PeriodoDiaMesAno"), periodo},
+                 {QStringLiteral("DialogoSalvarArquivo"), salvar},
+                 {QStringLiteral("CaixaMensagem"), {ClienteDoCanal::passo(QStringLiteral("clicar"), QStringLiteral("OK"))}}});
+    const QJsonObject caixa = caixaDoComando(PrazoDoDia);
+    EXPECT_TRUE(esperarAte([&] { return retaguarda.respostasPendentes() == 0; }, Prazo));
+    return caixa.value(QStringLiteral("texto")).toString();
+}
+
+void TesteDaRetaguarda::clicarEm(ClienteDoCanal& canal, const QString& controle)
+{
+    clicarNaRetaguarda(canal, controle);
 }
 
 }  // namespace teste

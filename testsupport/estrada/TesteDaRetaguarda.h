@@ -179,6 +179,18 @@ private:
     QHash<const ClienteDoCanal*, qsizetype> m_dialogosAntesDaConclusao;
     // The cash-closing screen holds a shift queried or altered, not yet concluded.
     bool m_caixaEmUso = false;
+
+protected:
+    // The main window's menu command asked until Varnelo takes it.
+    void pedirComando(ClienteDoCanal& canal, const QString& comando);
+    // A button of a window clicked, as the mouse does ("Janela/botao").
+    void clicarEm(ClienteDoCanal& canal, const QString& controle);
+    // As conciliarTanques, each tank measured at its book's litres with
+    // what it received that day (litres by tank number) added.
+    void conciliarTanquesComEntradas(const QHash<int, int>& recebidos);
+    // "Integração" > "Exportação" > "Sintegra" > "Inicial" for that period
+    // (one month's days), saved to that file: the end message's text, its "OK" clicked.
+    QString exportarSintegra(const QDate& inicio, const QDate& fim, const QString& arquivo);
 };
 
 }  // namespace teste

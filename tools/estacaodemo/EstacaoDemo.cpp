@@ -56,20 +56,38 @@ QString usuarioComTodosOsDireitos(int32_t codigo, const QString& login, int32_t 
 }
 
 // A fuel sold at the box's price, starting with the 10,000 l of its tank at
-// its average cost, its margin booked on its own account.
+// its average cost, its margin booked on its own account; of the fuels'
+// group and nature, its ICMS charged earlier by substitution, PIS and
+// COFINS taxed at the refinery: all the product screen asks before a save.
 QString combustivel(int32_t produto, const char* nome, const char* custo, int32_t contaDaMargem)
 {
     return QStringLiteral("INSERT INTO Produto (Cd_PessoaUsuaria, Cd_Produto, Nm_Produto, Vl_Preco, No_Tipo, Cd_Unidade, "
                           "Fl_VendBomba, No_SitTributaria, No_TribIcms, Ic_Ativo, Ic_PermitidoVenderFracaoDeUnidade, "
                           "Qt_EstoqueInicial, Qt_Estoque, Vl_CustoMedioInicial, Vl_CustoMedio, "
-                          "Cd_ContaMargemContribuicao) "
-                          "VALUES (%1, %2, '%3', %4, 1, 'LT', 1, '60', 6, 1, 1, 10000, 10000, %5, %5, %6)")
+                          "Cd_ContaMargemContribuicao, Cd_GrupoProduto, Cd_Natureza, No_TribPIS, No_TribCofins) "
+                          "VALUES (%1, %2, '%3', %4, 1, 'LT', 1, '060', 6, 1, 1, 10000, 10000, %5, %5, %6, %7, %8, 0, 0)")
         .arg(EstacaoDemo::Empresa)
         .arg(produto)
         .arg(QLatin1String(nome))
         .arg(DialetoSql::money(Currency::deUnidades(SimuladorCBC04::PrecoInicialEmMilesimos * 10)))
         .arg(QLatin1String(custo))
-        .arg(contaDaMargem);
+        .arg(contaDaMargem)
+        .arg(EstacaoDemo::GrupoDosCombustiveis)
+        .arg(EstacaoDemo::NaturezaDosCombustiveis);
+}
+
+// The fuels' group, and their nature: bought for resale and sold to the
+// final consumer, inside the state and from outside it.
+QStringList classesDosCombustiveis()
+{
+    return {
+        QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (%1, 'COMBUSTIVEIS')")
+            .arg(EstacaoDemo::GrupoDosCombustiveis),
+        QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza, Cd_CFOPCompraEstadual, "
+                       "Cd_CFOPCompraInterestadual, Cd_CFOPVendaEstadual, Cd_CFOPVendaInterestadual) "
+                       "VALUES (%1, 'REVENDA DE COMBUSTIVEIS', '1652', '2652', '5656', '6656')")
+            .arg(EstacaoDemo::NaturezaDosCombustiveis),
+    };
 }
 
 // The chart the day's result is booked on: the result (3) with its revenues
@@ -120,7 +138,8 @@ QStringList contabilidade()
 QStringList pista()
 {
     const QString computador = DialetoSql::text(VOSistema::Nm_Computador());
-    QStringList sql{
+    QStringList sql = classesDosCombustiveis();
+    sql << QStringList{
         combustivel(EstacaoDemo::Combustivel, "GASOLINA", "4.8", EstacaoDemo::ContaDaMargem),
         combustivel(EstacaoDemo::SegundoCombustivel, "ETANOL", "4.2", EstacaoDemo::ContaDaMargem + 1),
         QStringLiteral("INSERT INTO TipoCaixa (Cd_TipoCaixa, Nm_TipoCaixa) VALUES (%1, 'PISTA')")
@@ -264,6 +283,7 @@ QStringList notasFiscais()
     return {
         QStringLiteral("INSERT INTO CFOP (Cd_Cfop, Ds_Cfop) VALUES "
                        "(1652, 'Compra de combustível ou lubrificante para comercialização'), "
+                       "(2652, 'Compra de combustível ou lubrificante para comercialização'), "
                        "(5102, 'Venda de mercadoria adquirida de terceiros'), "
                        "(5656, 'Venda de combustível ou lubrificante a consumidor final'), "
                        "(6102, 'Venda de mercadoria adquirida de terceiros'), "
@@ -282,6 +302,37 @@ QStringList notasFiscais()
         QStringLiteral("UPDATE EmpresaUsuaria SET Cd_TipoNfFaturamento = %1 WHERE Cd_PessoaUsuaria = %2")
             .arg(EstacaoDemo::TipoNFDeVenda)
             .arg(EstacaoDemo::Empresa),
+    };
+}
+
+// The registers an address is typed from (a state, its capital, a district
+// and a street there), the bank a slip's typed line names, and a supplier
+// of fuel with his address: what the supplier and purchase screens find.
+QStringList cadastros()
+{
+    return {
+        QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (%1, 'SAO PAULO', 'SP')").arg(EstacaoDemo::Estado),
+        QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (%1, %2, 'SAO PAULO')")
+            .arg(EstacaoDemo::Cidade)
+            .arg(EstacaoDemo::Estado),
+        QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (%1, %2, 'CENTRO')")
+            .arg(EstacaoDemo::Bairro)
+            .arg(EstacaoDemo::Cidade),
+        QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
+                       "Cd_TituloEPatente) VALUES (%1, %2, 0, 'RUA DAS FLORES', 0)")
+            .arg(EstacaoDemo::Logradouro)
+            .arg(EstacaoDemo::Cidade),
+        QStringLiteral("INSERT INTO Banco (Cd_Banco, Nm_Banco) VALUES (237, 'BRADESCO')"),
+        QStringLiteral("INSERT INTO Pessoa (Cd_Pessoa, Nm_Pessoa, No_TipoPessoa, Cd_CgcCpf, Cd_IEstRg, Cd_Logradouro, "
+                       "Cd_Bairro) VALUES (%1, 'DISTRIBUIDORA DEMONSTRAÇÃO', 2, '11.222.333/0001-81', 'ISENTO', %2, %3)")
+            .arg(EstacaoDemo::Fornecedor)
+            .arg(EstacaoDemo::Logradouro)
+            .arg(EstacaoDemo::Bairro),
+        QStringLiteral("INSERT INTO Fornecedor (Cd_PessoaUsuaria, Cd_Fornecedor, Cd_UF, Cd_Cidade) VALUES (%1, %2, %3, %4)")
+            .arg(EstacaoDemo::Empresa)
+            .arg(EstacaoDemo::Fornecedor)
+            .arg(EstacaoDemo::Estado)
+            .arg(EstacaoDemo::Cidade),
     };
 }
 
@@ -306,13 +357,13 @@ void preencherBanco(BOSistema& sistema)
                  .arg(EstacaoDemo::Empresa)
                  .arg(EstacaoDemo::Gerente),
              QStringLiteral("UPDATE SequenciadorGeral SET No_Sequencial = %1 WHERE Nm_Atributo = 'Cd_Pessoa'")
-                 .arg(EstacaoDemo::Gerente + 1),
+                 .arg(EstacaoDemo::Fornecedor + 1),
              usuarioComTodosOsDireitos(EstacaoDemo::Usuario, EstacaoDemo::Login, EstacaoDemo::Caixa),
              usuarioComTodosOsDireitos(EstacaoDemo::UsuarioDoGerente, EstacaoDemo::LoginDoGerente,
                                        EstacaoDemo::Gerente),
          })
         conexao.Execute(sql);
-    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais())
+    for (const QString& sql : contabilidade() + pista() + venda() + notasFiscais() + cadastros())
         conexao.Execute(sql);
     for (const QString& sql : livroDeCombustivel(conexao))
         conexao.Execute(sql);

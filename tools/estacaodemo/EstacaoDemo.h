@@ -21,7 +21,8 @@ class Connection;
 // sale, cash with change and the settled sale without an invoice; its EAD
 // signing key in a file of its own that only this user may read; the
 // start of its fuel book, yesterday closed (each fuel's pipe system, tank,
-// strapping table, opening page and stock row). Made
+// strapping table, opening page and stock row); a state with its capital,
+// a district and a street, the slips' bank and a fuel supplier there. Made
 // once: a folder that already holds settings or a database is left as it is.
 class EstacaoDemo {
 public:
@@ -46,6 +47,13 @@ public:
     static constexpr uint8_t PortaDaAutomacao = 2;
     static constexpr uint8_t TipoNFDeVenda = 1;  // the billing invoices' type
     static constexpr uint8_t TipoNFDeEntrada = 2;
+    static constexpr int32_t GrupoDosCombustiveis = 1;
+    static constexpr int32_t NaturezaDosCombustiveis = 2;
+    static constexpr int32_t Fornecedor = 5;  // the fuel supplier's person and supplier code
+    static constexpr int32_t Estado = 35;
+    static constexpr int32_t Cidade = 3550;
+    static constexpr int32_t Bairro = 1;
+    static constexpr int32_t Logradouro = 1;
 
     // Points the settings at a database of its own in place of the embedded file.
     using Banco = std::function<void(VOSistema&)>;

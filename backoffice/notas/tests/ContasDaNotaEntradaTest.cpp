@@ -28,7 +28,7 @@ protected:
     }
 
     // A new invoice 555 of supplier 30 and the bills page forward.
-    void novaNota() { novaNota555("30", Qt::Key_O, 1); }
+    void novaNota() { novaNota555("30", Qt::Key_N, 1); }
     // Bill type, supplier's document and payment form (by position in its
     // list) typed by keys.
     void tipoEForma(int forma, const char* documento = "")
@@ -106,7 +106,7 @@ TEST_F(ContasDaNotaEntradaTest, FatorDeVencimento)
         ASSERT_TRUE(irPara(QStringLiteral("Dt_Emissao")));
         digitar(QLatin1String(c.emissao));
         ASSERT_EQ(data("Dt_Emissao").toString(QStringLiteral("dd/MM/yyyy")), QLatin1String(c.emissao));
-        teclar(Qt::Key_O, Qt::AltModifier);
+        teclar(Qt::Key_N, Qt::AltModifier);
         tipoEForma(2);
         emCampo("No_CodigoBarras", linhaCom(c.fator, "150"));
         EXPECT_EQ(mascara("Dt_Vencimento"), QLatin1String(c.vencimento))
@@ -271,7 +271,7 @@ TEST_F(ContasDaNotaEntradaTest, ContaDeOutroFornecedor)
     abrirComTodos();
     buscar("mnuEdicaoAlterar", "4567");
     ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_O, Qt::AltModifier);
+    teclar(Qt::Key_N, Qt::AltModifier);
     pressionar("cmdAlterarContaAPagar");
     ASSERT_EQ(foco(), QStringLiteral("No_ContasAPagar"));
     digitar(QStringLiteral("900"));
@@ -300,7 +300,7 @@ TEST_F(ContasDaNotaEntradaTest, ContaMortaNoMeio)
         buscar("mnuEdicaoAlterar", "4567");
         ASSERT_TRUE(irPara(QStringLiteral("Vl_Seguro")));
         digitar(QStringLiteral("7"));
-        teclar(Qt::Key_O, Qt::AltModifier);
+        teclar(Qt::Key_N, Qt::AltModifier);
         tipoEForma(1, "DOC1");
         emCampo("Dt_Vencimento", QStringLiteral("20122026"));
         emCampo("Vl_Debito", QStringLiteral("150"));

@@ -112,16 +112,6 @@ protected:
         EXPECT_EQ(telefone().toStdString(), TelefoneNovo.toStdString());
     }
 
-    // The registers the product screen asks of the first fuel: its group,
-    // its nature, a goods' tax situation and its PIS and COFINS taxation.
-    void completarCombustivel()
-    {
-        estacao.executar(QStringLiteral("INSERT INTO GrupoProduto (Cd_GrupoProduto, Nm_GrupoProduto) VALUES (1, 'COMBUSTIVEIS')"));
-        estacao.executar(QStringLiteral("INSERT INTO NaturezaProduto (Cd_Natureza, Nm_Natureza) VALUES (2, 'REVENDA')"));
-        estacao.executar(QStringLiteral("UPDATE Produto SET Cd_GrupoProduto = 1, Cd_Natureza = 2, No_SitTributaria = '060', "
-                                        "No_TribPIS = 0, No_TribCofins = 0 WHERE Cd_Produto = %1")
-                             .arg(EstacaoDemo::Combustivel));
-    }
     // In "Produto / Serviço", altering the first fuel: its price typed over and concluded.
     void mudarPreco(const QString& preco)
     {
@@ -260,7 +250,6 @@ TEST_F(CadastrosDaRetaguarda, PrecoNovoNaBomba)
 {
     teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
     teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
-    ASSERT_NO_FATAL_FAILURE(completarCombustivel());
     ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
     ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
     ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());

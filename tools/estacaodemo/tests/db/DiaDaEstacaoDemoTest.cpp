@@ -1,5 +1,6 @@
 #include "BOEmpresaUsuaria.h"
 #include "BOFecDiario.h"
+#include "BOFornecedor.h"
 #include "BOLmc.h"
 #include "BOSistema.h"
 #include "BancoDeTeste.h"
@@ -16,6 +17,7 @@
 #include "RelogioFalso.h"
 #include "VOLMC.h"
 #include "VOEmpresaUsuaria.h"
+#include "VOFornecedor.h"
 #include "VOSistema.h"
 
 #include <QStringList>
@@ -291,7 +293,7 @@ TEST_F(DiaDaEstacaoDemo, ContasDoResultadoSaoDoPlano)
 TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
 {
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM CFOP ORDER BY Cd_Cfop")),
-              (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2949", "5102", "5656", "5912", "5913",
+              (QStringList{"1551", "1556", "1652", "1949", "2551", "2556", "2652", "2949", "5102", "5656", "5912", "5913",
                            "6102", "6656"}));
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_TipoNF FROM TipoNF ORDER BY Cd_TipoNF")), (QStringList{"1", "2"}));
     EXPECT_EQ(empresa().ObVO().Cd_TipoNfFaturamento, EstacaoDemo::TipoNFDeVenda);
@@ -300,6 +302,21 @@ TEST_F(DiaDaEstacaoDemo, CodigosDasNotasFiscais)
               QStringList{QStringLiteral("True")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Serie FROM SerieNF WHERE Cd_PessoaUsuaria = %1").arg(EstacaoDemo::Empresa)),
               QStringList{QStringLiteral("1")});
+}
+
+// The supplier of the demonstration is one its screen saves as it stands:
+// a company of the demonstration's state and city, on its street and district.
+TEST_F(DiaDaEstacaoDemo, FornecedorSalvoComoEsta)
+{
+    BOFornecedor fornecedor;
+    fornecedor.setObBOSistema(&sistema);
+    fornecedor.ObVO().Cd_PessoaUsuaria = EstacaoDemo::Empresa;
+    fornecedor.ObVO().setCd_Fornecedor(EstacaoDemo::Fornecedor);
+    fornecedor.Consultar(false);
+    EXPECT_EQ(fornecedor.ObVO().Nm_Pessoa, QStringLiteral("DISTRIBUIDORA DEMONSTRAÇÃO"));
+    EXPECT_EQ(fornecedor.ObVO().Cd_UF, EstacaoDemo::Estado);
+    EXPECT_NO_THROW(EXPECT_TRUE(fornecedor.Validar(Tp_EdicaoAlteracao)));
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Nm_Banco FROM Banco WHERE Cd_Banco = 237")), QStringList{QStringLiteral("BRADESCO")});
 }
 
 }  // namespace
