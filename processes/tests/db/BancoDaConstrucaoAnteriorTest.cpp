@@ -63,12 +63,16 @@ protected:
 // from 501 by one run of the driver: the schema equal to a new database's
 // table by table, column by column, key by key; the reference rows equal
 // to a new database's; the station's rows kept, the expense tax line whose
-// CFOP code the new table lacks among them, while a new line is checked.
+// CFOP code the new table lacks among them, while a new line is checked;
+// the counters an earlier build left empty, now NOT NULL, hold 0.
 TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
 {
     if (!naConstrucaoAnterior())
         GTEST_SKIP() << "banco de teste indisponivel";
     ASSERT_EQ(versao(), BancoDaConstrucaoAnterior::Versao);
+    executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"));
+    executar(QStringLiteral("INSERT INTO ReducaoZ (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora) "
+                            "VALUES (1, '2026-12-01 00:00:00', 1)"));
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     semDiferencas(diferencasDoCatalogo());
@@ -82,6 +86,10 @@ TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
               QStringList{QStringLiteral("1|10|6000")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT No_Nota FROM NotaEntrada")), QStringList{QStringLiteral("4321")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM TributosDespesa")), QStringList{QStringLiteral("1999")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_ContadorCupomFiscal, Vl_NaoTributadoICMS FROM CupomFiscal")),
+              QStringList{QStringLiteral("0|0")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_ContReducoes, Vl_GTotalFinal FROM ReducaoZ")),
+              QStringList{QStringLiteral("0|0")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CFOP WHERE Cd_Cfop = '1999'")), QStringList{QStringLiteral("0")});
     EXPECT_NE(teste::numeroDoErro([&] {
                   executar(QStringLiteral("INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, "
