@@ -16,34 +16,6 @@ protected:
     // The driver's boxes, were any shown, answered.
     teste::CaixaQueAnota caixas;
 
-    // The catalogue's tables that a new database fills.
-    static QStringList tabelasDeReferencia()
-    {
-        QStringList nomes;
-        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
-            if (!t->insercoesIniciais().isEmpty())
-                nomes << t->nome();
-        return nomes;
-    }
-    QStringList retratoDaReferencia()
-    {
-        sistema->AbrirConexao(QStringLiteral("Teste"));
-        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(conexao(), tabelasDeReferencia());
-        sistema->FecharConexao(QStringLiteral("Teste"));
-        return retrato;
-    }
-    // The same tables of a database the catalogue makes today.
-    static QStringList retratoDaReferenciaDeUmBancoNovo()
-    {
-        const teste::BancoDeTeste novo;
-        BOSistema outro;
-        novo.apontar(outro.ObVO());
-        outro.AbrirConexao(QStringLiteral("Novo"));
-        CriadorBanco().criar(outro.ObVO().ConnectionDb());
-        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(outro.ObVO().ConnectionDb(), tabelasDeReferencia());
-        outro.FecharConexao(QStringLiteral("Novo"));
-        return retrato;
-    }
     // The schema and every table's rows but the stored version.
     std::pair<EsquemaNoBanco, QStringList> retratoInteiro()
     {

@@ -4,21 +4,21 @@
 
 namespace {
 
-// From an old station's database to the revision in one run, every step in
-// turn, the driver's boxes answered; then the schema compared with the
-// catalogue's, table by table, column by column, key by key: any difference
+// From the version-307 database to the revision in one run, every step in
+// turn, the driver's boxes answered; then compared with a new database made
+// from the catalogue: the schema table by table, column by column, key by
+// key, the reference tables row by row, the stored version. Any difference
 // fails with its line.
-TEST_F(PassoDeAtualizacao, CadeiaAteARevisaoIgualAoCatalogo)
+TEST_F(PassoDeAtualizacao, CadeiaDe307AteARevisaoIgualAUmBancoNovo)
 {
-    for (const int32_t de : {307}) {
-        SCOPED_TRACE(de);
-        if (!naVersao(de))
-            GTEST_SKIP() << "banco de teste indisponivel";
-        const teste::CaixaQueAnota caixas;
-        atualizarAte(BPAtualizarBancoDeDados::Revisao);
-        EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
-        semDiferencas(diferencasDoCatalogo());
-    }
+    if (!naVersao(307))
+        GTEST_SKIP() << "banco de teste indisponivel";
+    const teste::CaixaQueAnota caixas;
+    atualizarAte(BPAtualizarBancoDeDados::Revisao);
+    EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
+    semDiferencas(diferencasDoCatalogo());
+    EXPECT_EQ(retratoDaReferencia().join(QLatin1Char('\n')).toStdString(),
+              retratoDaReferenciaDeUmBancoNovo().join(QLatin1Char('\n')).toStdString());
 }
 
 }  // namespace
