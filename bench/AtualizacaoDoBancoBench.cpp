@@ -1,12 +1,13 @@
 // The schema upgrade over a year of one station, on the engine under test
-// (VEXO_TEST_BD): the bench station's year written into a database an
-// earlier build made (stamped 501), over the columns its layout holds, then
-// brought to the revision by the driver one stored version at a time.
-// Beside each step, on a copy of the database at the same version, the plain
-// statements that make the same change sent directly (see
-// comandosSimples); the two schemas must agree. Prints each step's ms, the
-// plain statements' ms and their ratio, and the totals; fails when a step
-// fails, the schemas disagree or the database then differs from the catalogue.
+// (VEXO_TEST_BD): the bench station's year written, over the columns each
+// layout holds, into a database of the version-18 layout and into one an
+// earlier build made (stamped 501), each then brought to the revision by
+// the driver one stored version at a time. Beside each step, on a copy of
+// the database at the same version, the plain statements that make the
+// same change sent directly (see comandosSimples); the two schemas must
+// agree. Prints each step's ms, the plain statements' ms and their ratio,
+// and the totals; fails when a step fails, the schemas disagree or the
+// database then differs from the catalogue.
 
 #include "BOSistema.h"
 #include "BPAtualizarBancoDeDados.h"
@@ -437,8 +438,11 @@ int main(int argc, char** argv)
         std::printf("banco de teste indisponível\n");
         return 0;
     }
-    const bool cadeia = medir("da versão 18", antigo.banco(), 18);
+    // One argument, "18" or "anterior", measures that database alone.
+    const QString so = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
+    const bool cadeia = so == QLatin1String("anterior") || medir("da versão 18", antigo.banco(), 18);
     const teste::BancoDaConstrucaoAnterior anterior;
-    const bool construcao = medir("da construção anterior", anterior.banco(), teste::BancoDaConstrucaoAnterior::Versao);
+    const bool construcao = so == QLatin1String("18") ||
+                            medir("da construção anterior", anterior.banco(), teste::BancoDaConstrucaoAnterior::Versao);
     return cadeia && construcao ? 0 : 1;
 }
