@@ -100,6 +100,9 @@ QString vazio(const QString& tipo)
 {
     if (tipo.contains(QLatin1String("char")) || tipo.contains(QLatin1String("text")))
         return QStringLiteral("''");
+    // PostgreSQL types a bare literal of a SELECT list as text.
+    if (tipo.startsWith(QLatin1String("timestamp")))
+        return QStringLiteral("TIMESTAMP '1899-12-30 00:00:00'");
     if (tipo.contains(QLatin1String("time")) || tipo.contains(QLatin1String("date")))
         return QStringLiteral("'1899-12-30 00:00:00'");
     return QStringLiteral("0");
