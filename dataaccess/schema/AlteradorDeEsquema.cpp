@@ -383,6 +383,7 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     if (soFaltamColunas(*atual, nova, regras)) {
         for (const Coluna& c : declaracao.colunas())
             if (!atual->temColuna(c.nome)) adicionarColuna(atual->nome, c);
+        ajustarIndices(*atual, nova);
         return;
     }
     if (const qint64 recusadas = linhasRecusadas(*atual, nova, semVerificar))
@@ -394,11 +395,29 @@ void AlteradorDeEsquema::ajustarADeclaracao(const Tabela& declaracao, const Copi
     reconstruirForma(*atual, nova, regras);
 }
 
+// The indexes the declaration lacks dropped, those it holds made: a table
+// that differs in its indexes alone keeps its rows where they are.
+void AlteradorDeEsquema::ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova)
+{
+    const auto mesmo = [](const FormaDaTabela::Indice& a, const FormaDaTabela::Indice& b) {
+        return mesmoNome(a.nome, b.nome) && a.unico == b.unico && FormaDaTabela::mesmosNomes(a.colunas, b.colunas);
+    };
+    const auto em = [&](const QList<FormaDaTabela::Indice>& lista, const FormaDaTabela::Indice& i) {
+        return std::any_of(lista.begin(), lista.end(), [&](const auto& outro) { return mesmo(outro, i); });
+    };
+    for (const FormaDaTabela::Indice& i : atual.indices)
+        if (!em(nova.indices, i)) removerIndice(i.nome);
+    for (const FormaDaTabela::Indice& i : nova.indices)
+        if (!em(atual.indices, i)) executar(nova.criacaoDoIndice(i));
+}
+
 // Whether adding the columns the live table lacks, each nullable or with a
-// default and none filled by a rule, makes it the declared one.
+// default and none filled by a rule, and making its indexes the declared
+// ones, makes it the declared one.
 bool AlteradorDeEsquema::soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const
 {
     FormaDaTabela completa = atual;
+    completa.indices = nova.indices;
     for (const FormaDaTabela::Coluna& c : nova.colunas) {
         if (atual.temColuna(c.nome)) continue;
         const bool regrada = std::any_of(regras.begin(), regras.end(), [&](const auto& r) { return mesmoNome(r.first, c.nome); });

@@ -70,8 +70,8 @@ public:
     void reconstruir(const QString& tabela, const Tabela& novaForma, const Copia& copia = {});
     // The table brought to its declaration (ajustarAoCatalogo: the system
     // catalogue's): nothing when it matches; created with its reference
-    // rows when absent; the missing nullable or defaulted columns added when
-    // they are all it lacks; otherwise rebuilt, the columns both forms hold
+    // rows when absent; the missing nullable or defaulted columns added and
+    // the indexes dropped or made when that is all it differs in; otherwise rebuilt, the columns both forms hold
     // copied by name and `regras` filling the others. Rows the new key or a
     // new foreign key would refuse are never dropped: the change is refused
     // with 0x80040660 and their count, before anything is changed. The
@@ -94,6 +94,7 @@ private:
     void copiarLinhas(const FormaDaTabela& antiga, const FormaDaTabela& nova, const QString& destino, const Copia& copia);
     void verificarEstrangeira(const FormaDaTabela& tabela, const Tabela::Estrangeira& estrangeira);
     bool soFaltamColunas(const FormaDaTabela& atual, const FormaDaTabela& nova, const Copia& regras) const;
+    void ajustarIndices(const FormaDaTabela& atual, const FormaDaTabela& nova);
     qint64 linhasRecusadas(const FormaDaTabela& atual, const FormaDaTabela& nova, const QStringList& semVerificar);
     const Tabela& doCatalogo(const QString& tabela, const char* membro);
     void criarComLinhas(const Tabela& declaracao);

@@ -43,7 +43,14 @@ void declararTabelasBombas(Catalogo& c)
     colunasDoRegistro(c.tabela("Abastecimento"), VOAbastecimento::Tabela(), textosDoBico)
         .chave({"Cd_PessoaUsuaria", "Cd_Abastecimento"})
         .indice("Abastecimento_01", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico", "No_EncerranteFechamento"})
-        .indice("Abastecimento_02", {"Cd_PessoaUsuaria", "Dt_Termino"});
+        .indice("Abastecimento_02", {"Cd_PessoaUsuaria", "Dt_Termino"})
+        .indice("Abastecimento_06", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
+        .indice("Abastecimento_07", {"Cd_PessoaUsuaria", "Qt_Litros"})
+        .indice("Abastecimento_08", {"Tp_OrigemRegistro", "Dt_Termino"})
+        .indice("Abastecimento_09", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico", "Dt_Termino"})
+        .indice("Abastecimento_10", {"Cd_PessoaUsuaria", "Dt_Termino"})
+        .indice("Abastecimento_11", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"})
+        .indice("Abastecimento_12", {"Cd_PessoaUsuaria", "De_EnderecoLogicoBico"});
 
     // A cash shift's spell at a nozzle, from take-over to hand-over.
     colunasDoRegistro(c.tabela("RespBomba"), VORespBomba::Tabela(), {})

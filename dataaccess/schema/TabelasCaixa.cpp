@@ -95,8 +95,8 @@ void declararTabelasCaixa(Catalogo& c)
     // key holds the company too), so no foreign key binds it.
     colunasDoRegistro(c.tabela("DivergenciaCaixa"), VODivergenciaCaixa::Tabela(), {{"Ds_Divergencia", VarChar(200)}})
         .chave({"Cd_Caixa", "Cd_TipoDivergenciaCaixa"})
-        .indice("XIF1DivergenciaCaixa", {"Cd_Caixa"})
-        .indice("XIF2DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
+        .indice("XIF215DivergenciaCaixa", {"Cd_Caixa"})
+        .indice("XIF216DivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"})
         .estrangeira("FK_DivergenciaCaixa_TipoDivergenciaCaixa", {"Cd_TipoDivergenciaCaixa"}, "TipoDivergenciaCaixa");
 
     // The shift list's name of a cashier's shift, a coupon's receipts, and

@@ -38,16 +38,29 @@ void declararTabelasCupomFiscal(Catalogo& c)
                        {"FL_Fechada", VarChar(1)},
                        {"Cd_Veiculo", VarChar(8)},
                        {"Hr_Emissao", VarChar(8)},
-                       {"Id_Empenho", VarChar(18)}})
+                       {"Id_Empenho", VarChar(18)}},
+                      {"No_ContadorCupomFiscal", "Vl_NaoTributadoICMS"})
+        .coluna("No_ContadorCupomFiscal", Long, NaoNulo, "0")
+        .coluna("Vl_NaoTributadoICMS", Money, NaoNulo, "0")
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
         .coluna("No_TipoEnvioNF", Byte)
         .chave(chaveDoCupom)
         .indice("CupomFiscal_10", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Movimento"})
         .indice("CupomFiscal_11", {"Cd_PessoaUsuaria", "Dt_Movimento"})
+        .indice("CupomFiscal_12", {"Cd_PessoaUsuaria", "FL_Fechada", "Cd_Cliente", "Tp_Venda"})
+        .indice("CupomFiscal_13", {"Cd_PessoaUsuaria", "No_Impressora", "Dt_Emissao"})
+        .indice("CupomFiscal_14", {"Cd_PessoaUsuaria", "Dt_Emissao", "Vl_TotalLiquido", "Tp_Venda"})
+        .indice("CupomFiscal_15", {"Dt_Emissao", "Vl_TotalLiquido"})
+        .indice("CupomFiscal_17", {"FL_Fechada", "Tp_Venda"})
+        .indice("CupomFiscal_18", {"Cd_PessoaUsuaria", "FL_Fechada", "Cd_ContaAReceber", "Tp_Venda", "Dt_Fechamento"})
+        .indice("CupomFiscal_19", {"Cd_PessoaUsuaria", "Cd_Veiculo", "Dt_Fechamento", "FL_Fechada", "Tp_Venda"})
+        .indice("CupomFiscal_20", {"Cd_PessoaUsuaria", "No_NF"})
+        .indice("CupomFiscal_21", {"Dt_Movimento"})
         // A shift's totals and summary find its coupons by shift alone.
         .indice("CupomFiscal_Caixa", {"Cd_Caixa"})
         .indice("CupomFiscal_Emissao", {"Cd_PessoaUsuaria", "Dt_Emissao"})
-        .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
+        .estrangeira("FK_CupomFiscal_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria")
+        .estrangeira("R_303", {"Cd_PessoaUsuaria", "Cd_Cliente", "Id_Empenho"}, "Empenho");
 
     // No_Tipo lives in the record only. Vl_AltFinalCupom is the coupon's
     // final discount per unit of the item, Null until the summary map
@@ -65,7 +78,14 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .coluna("Fl_Tipo", VarChar(10))
         .coluna("Ic_Excluido", Bit, NaoNulo, "0")
         .chave(chaveDoCupom + QStringList{"No_Item"})
+        .indice("ItemCupomFiscal_01", {"Qt_KmPorLitro"})
+        .indice("ItemCupomFiscal_02", {"Cd_PessoaUsuaria", "Dt_Emissao"})
+        .indice("ItemCupomFiscal_03", {"Cd_PessoaUsuaria", "No_Impressora", "Cd_Produto"})
+        .indice("ItemCupomFiscal_04", {"Cd_PessoaUsuaria", "Cd_Produto"})
         .indice("ItemCupomFiscal_05", {"Dt_Emissao", "Cd_Abastecimento"})
+        .indice("ItemCupomFiscal_06", {"Cd_PessoaUsuaria", "No_Impressora"})
+        .indice("CupomFiscal_16", {"Dt_Emissao"})
+        .indice("Cardex_10", {"Cd_LancamentoCardex"})
         .indice("ItemCupomFiscal_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
         .indice("ItemCupomFiscal_Abastecimento", {"Cd_PessoaUsuaria", "Cd_Abastecimento"})
         .estrangeira("FK_ItemCupomFiscal_CupomFiscal", chaveDoCupom, "CupomFiscal");
@@ -82,6 +102,11 @@ void declararTabelasCupomFiscal(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "No_Recebimento"})
         .indice("Recebimento_Caixa", {"Cd_Caixa"})
         .indice("Recebimento_Lancamento", {"Cd_PessoaUsuaria", "Dt_Lancamento"})
+        .indice("Recebimento_02", {"No_Recebimento"})
+        .indice("Recebimento_03", {"Cd_CgcCpf0", "Dt_Recebimento"})
+        .indice("Recebimento_04", {"Cd_CgcCpf1", "Dt_Recebimento"})
+        .indice("Recebimento_05", {"Cd_PessoaUsuaria", "Tp_DocDebito", "Ic_Suprimento", "Dt_Lancamento"})
+        .indice("Recebimento_06", {"Tp_DocDebito", "No_DocDebito"})
         .estrangeira("FK_Recebimento_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // Which receipts pay which coupon. A receipt's links are found from the

@@ -39,7 +39,8 @@ void declararTabelasFinanceiro(Catalogo& c)
     c.registrarNomes({"Vl_VendaMedio", "Vl_TotalVenda", "Vl_TotalCusto", "Vl_MargemContribuicaoUnitaria",
                       "Vl_TotalMargemContribuicao"});
 
-    colunasDoRegistro(c.tabela("ConPag"), VOConPag::Tabela(), {})
+    colunasDoRegistro(c.tabela("ConPag"), VOConPag::Tabela(), {}, {"Qt_DiasPrazo"})
+        .coluna("Qt_DiasPrazo", Long, NaoNulo, "0")
         .chave({"Cd_PessoaUsuaria", "Cd_ConPag"})
         .estrangeira("FK_ConPag_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }

@@ -87,9 +87,12 @@ void declararTabelasImpressoraFiscal(Catalogo& c)
                             {"Cd_IEstadualEmpresaUsuariaECF", VarChar(20)}};
     for (int slot = 1; slot <= 20; ++slot)
         daReducao.insert(QStringLiteral("Tp_T%1").arg(slot, 2, 10, QLatin1Char('0')), Byte);
-    colunasDoRegistro(c.tabela("ReducaoZ"), VOReducaoZ::Tabela(), daReducao)
+    colunasDoRegistro(c.tabela("ReducaoZ"), VOReducaoZ::Tabela(), daReducao, {"Qt_ContReducoes", "Vl_GTotalFinal"})
+        .coluna("Qt_ContReducoes", Long, NaoNulo)
+        .coluna("Vl_GTotalFinal", Money, NaoNulo)
         .chave({"Cd_PessoaUsuaria", "Dt_Movimento", "No_Impressora"})
-        .estrangeira("FK_ReducaoZ_ECF", chaveDoECF, "ECF");
+        .estrangeira("FK_ReducaoZ_ECF", chaveDoECF, "ECF")
+        .estrangeira("FK_ReducaoZ_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 
     // Printer types, brands, models and firmware versions with their codes,
     // for every company alike.

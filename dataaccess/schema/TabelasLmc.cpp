@@ -54,8 +54,10 @@ void declararTabelasLmc(Catalogo& c)
         .chave({"Cd_PessoaUsuaria", "Dt_Estoque", "Cd_SisTubulacao"})
         .estrangeira("Pro_EstSisTub", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
-    colunasDoRegistro(c.tabela("ConciliacaoEstoqueSisTubulacao"), VOConciliacaoEstoqueSisTubulacao::Tabela(), {})
+    colunasDoRegistro(c.tabela("ConciliacaoEstoqueSisTubulacao"), VOConciliacaoEstoqueSisTubulacao::Tabela(),
+                      {{"Qt_Diferenca", Double}})
         .chave({"Cd_PessoaUsuaria", "Cd_SisTubulacao", "Dt_Conciliacao"})
+        .indice("XIF214ConciliacaoEstoqueSisTubulacao", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"})
         .estrangeira("R_295", {"Cd_PessoaUsuaria", "Cd_SisTubulacao"},
                      "SisTubulacao");
 

@@ -31,8 +31,12 @@ void declararTabelasNotaFiscalSaida(Catalogo& c)
                        {"No_SitTributaria", VarChar(3)},
                        {"No_TribIcms", VarChar(1)}},
                       {"Cd_Abastecimento", "Cd_SisTubulacao", "Fl_IssRetido", "Dt_Emissao", "Ic_BaixarEstoque",
-                       "No_Tipo", "Cd_Produto"})
+                       "No_Tipo", "Cd_Produto", "Vl_BaseCalculoIcmsStAnterior", "Vl_IcmsStAnterior"})
         .coluna("Cd_Produto", Long, NaoNulo)
+        .coluna("Vl_BaseCalculoIcmsStAnterior", Money, Nulidade::Anulavel, "0")
+        .coluna("Vl_IcmsStAnterior", Money, Nulidade::Anulavel, "0")
         .chave({"Cd_PessoaUsuaria", "Cd_TipoNF", "No_Nota", "No_Item"})
-        .indice("ItemNotaSaida_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"});
+        .indice("ItemNotaSaida_Cardex", {"Cd_PessoaUsuaria", "Cd_LancamentoCardex"})
+        .indice("ItemNotaSaida_01", {"Cd_LancamentoCardex"})
+        .indice("ItemNotaSaida_02", {"Cd_CfopItem"});
 }

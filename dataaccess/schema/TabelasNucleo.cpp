@@ -16,12 +16,16 @@ void declararTabelasNucleo(Catalogo& c)
     Tabela& empresa = c.tabela("EmpresaUsuaria");
     colunasDoRegistro(empresa, VOEmpresaUsuaria::Tabela(),
                       {{"Cd_AtividadeEconomica", VarChar(10)},
-                       {"Ds_MensagemZAV", VarChar(200)},
+                       {"Ds_MensagemZAV", VarChar(90)},
                        {"Nm_MensagemBoleta", VarChar(200)},
                        {"Cd_IMunicipal", VarChar(20)},
-                       {"Ds_TextoFinalCF", VarChar(500)}},
-                      foraDaPessoa());
-    empresa.chave({"Cd_PessoaUsuaria"})
+                       {"Ds_TextoFinalCF", VarChar(500)},
+                       {"No_TipoImpressaoBoleta", Integer},
+                       {"Cd_BancoEmissaoBoleta", Integer}},
+                      foraDaPessoa() + QStringList{"Ic_FazerSangriaDeDinheiroPorLancamento", "Ic_ConfirmarDiferencaGtEcfEmCupons"});
+    empresa.coluna("Ic_FazerSangriaDeDinheiroPorLancamento", Bit, NaoNulo, "0")
+        .coluna("Ic_ConfirmarDiferencaGtEcfEmCupons", Bit, NaoNulo, "0")
+        .chave({"Cd_PessoaUsuaria"})
         .estrangeira("FK_EmpresaUsuaria_GrupoCliente", {"Cd_GrupoClientePadrao"}, "GrupoCliente");
 
     // One row per login; the typed password is never stored, only its

@@ -12,7 +12,7 @@ namespace {
 
 // The person's texts, as wide as the user company's own person columns; the
 // phones as wide as the screens' mask of three numbers.
-const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Complemento", VarChar(40)},
+const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Complemento", VarChar(50)},
                                    {"Cd_Telefone", VarChar(53)},       {"Cd_IEstRg", VarChar(20)},
                                    {"Cd_Ep", VarChar(10)},             {"Cd_EpCob", VarChar(10)},
                                    {"Nm_Filiacao", VarChar(60)},       {"Cd_CgcCpf", VarChar(18)},
@@ -25,7 +25,10 @@ const TiposProprios textosDaPessoa{{"Ds_ComplementoCob", VarChar(40)}, {"Ds_Comp
 // code). The address codes are kept as given: no foreign key.
 void declararTabelasPessoas(Catalogo& c)
 {
-    colunasDoRegistro(c.tabela("Pessoa"), VOPessoa::Tabela(), textosDaPessoa).chave({"Cd_Pessoa"});
+    // The municipal registration of a person lives in no record.
+    colunasDoRegistro(c.tabela("Pessoa"), VOPessoa::Tabela(), textosDaPessoa)
+        .coluna("Cd_IMunicipal", VarChar(14))
+        .chave({"Cd_Pessoa"});
 
     colunasDoRegistro(c.tabela("Fornecedor"), VOFornecedor::Tabela(), {{"Nm_Observacao", VarChar(255)}},
                       foraDaPessoa({"Ds_SiglaUF", "Nm_Cidade", "Nm_Bairro", "Ds_Endereco"}))

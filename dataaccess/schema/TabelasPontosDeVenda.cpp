@@ -22,5 +22,6 @@ void declararTabelasPontosDeVenda(Catalogo& c)
                        {"Nm_BancoDeDados", VarChar(50)},
                        {"Ds_InstanciaBancoDeDados", VarChar(50)}})
         .chave({"Cd_PessoaUsuaria", "Cd_ZAV"})
+        .indice("XIF222ZAV", {"Cd_PessoaUsuaria"})
         .estrangeira("FK_ZAV_EmpresaUsuaria", {"Cd_PessoaUsuaria"}, "EmpresaUsuaria");
 }

@@ -76,6 +76,12 @@ void declararEstoque(Catalogo& c)
         // The fuel book and the day closing sum a day's entries of every
         // product (losses and gains per pipe system, the day's removals).
         .indice("Cardex_Dia", {"Cd_PessoaUsuaria", "Dt_Emissao"})
+        .indice("Cardex_04", {"Cd_PessoaUsuaria", "No_Tipo", "Cd_Produto"})
+        .indice("Cardex_05", {"Cd_PessoaUsuaria", "No_Tipo", "Cd_Produto"})
+        .indice("Cardex_06", {"Cd_PessoaUsuaria", "No_Tipo", "Cd_Produto"})
+        .indice("Cardex_07", {"Cd_PessoaUsuaria", "Dt_Emissao", "No_Tipo", "Cd_SisTubulacao"})
+        .indice("Cardex_08", {"Cd_PessoaUsuaria", "Cd_Produto", "Dt_Emissao"})
+        .indice("Cardex_09", {"Cd_PessoaUsuaria", "Cd_Produto"})
         .estrangeira("FK_Cardex_Produto", {"Cd_PessoaUsuaria", "Cd_Produto"}, "Produto");
 
     // One unit of the source product yields Qt_FatorMultiplicacao units of

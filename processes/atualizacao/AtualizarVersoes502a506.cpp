@@ -2,6 +2,7 @@
 #include "QuadroDoPasso.h"
 
 #include "Catalogo.h"
+#include "Connection.h"
 #include "EsquemaNoBanco.h"
 
 // The project's own steps: a database stored at 501 came either through
@@ -11,21 +12,49 @@
 
 namespace {
 
+// A column the table holds nullable and the catalogue NOT NULL: its stored
+// nulls take the declared default, or `valor` where it declares none (a
+// column the table lacks takes the default from the copy itself).
+AlteradorDeEsquema::Copia semNulos(QuadroDoPasso& p, const QString& tabela, const QString& valor = {})
+{
+    const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(p.conexao(), tabela);
+    const FormaDaTabela declarada =
+        FormaDaTabela::daDeclaracao(*Catalogo::padrao().achar(tabela), p.conexao().motor());
+    AlteradorDeEsquema::Copia regras;
+    for (const FormaDaTabela::Coluna& c : declarada.colunas) {
+        const FormaDaTabela::Coluna* guardada = atual ? atual->coluna(c.nome) : nullptr;
+        const QString padrao = c.padrao.isEmpty() ? valor : c.padrao;
+        if (guardada && !guardada->naoNulo && c.naoNulo && !padrao.isEmpty())
+            regras.append({c.nome, QStringLiteral("COALESCE(%1, %2)").arg(c.nome, padrao)});
+    }
+    return regras;
+}
+
 void ajustar(QuadroDoPasso& p, const QStringList& tabelas)
 {
     for (const QString& tabela : tabelas) {
         p.abrir();
-        p.alterador().ajustarAoCatalogo(tabela);
+        p.alterador().ajustarAoCatalogo(tabela, semNulos(p, tabela));
     }
 }
 
-// A column the rows stored before it take `valor` in; one the table already
-// holds keeps its value where it has one.
-AlteradorDeEsquema::Copia preenchida(QuadroDoPasso& p, const QString& tabela, const QString& coluna, const QString& valor)
+// Only the named columns brought to the catalogue's: added where missing,
+// widened where the type differs; the table's other columns are another
+// step's business.
+void ajustarColunas(QuadroDoPasso& p, const QString& tabela, const QStringList& colunas)
 {
+    p.abrir();
     const std::optional<FormaDaTabela> atual = EsquemaNoBanco::lerTabela(p.conexao(), tabela);
-    const bool existe = atual && atual->temColuna(coluna);
-    return {{coluna, existe ? QStringLiteral("COALESCE(%1, %2)").arg(coluna, valor) : valor}};
+    const Tabela& declaracao = *Catalogo::padrao().achar(tabela);
+    const FormaDaTabela declarada = FormaDaTabela::daDeclaracao(declaracao, p.conexao().motor());
+    for (const QString& nome : colunas) {
+        const FormaDaTabela::Coluna* guardada = atual->coluna(nome);
+        const Coluna& coluna = *declaracao.achar(nome);
+        if (!guardada)
+            p.alterador().adicionarColuna(atual->nome, coluna);
+        else if (guardada->tipo != declarada.coluna(nome)->tipo)
+            p.alterador().alterarTipo(atual->nome, nome, coluna.tipo);
+    }
 }
 
 }  // namespace
@@ -59,7 +88,7 @@ void BPAtualizarBancoDeDados::AtualizarVersao502()
             if (semConferir.isEmpty())
                 continue;
             p.abrir();
-            p.alterador().ajustarAoCatalogo(t->nome(), {}, semConferir);
+            p.alterador().ajustarAoCatalogo(t->nome(), semNulos(p, t->nome()), semConferir);
         }
         p.fechar();
     });
@@ -97,24 +126,28 @@ void BPAtualizarBancoDeDados::AtualizarVersao505()
     });
 }
 
-// The tables changed in place since, each to its declaration. The CFOP codes
-// of purchase items and expense tax lines stored before their foreign key
-// stay unchecked, as the chain's step adds that key.
+// The tables changed in place since, each to its declaration, and those an
+// earlier build declared otherwise than the chain's steps make them. The
+// CFOP codes of purchase items and expense tax lines stored before their
+// foreign key stay unchecked, as the chain's step adds that key; a printer's
+// reduction stored without counter or grand total holds 0 in them.
 void BPAtualizarBancoDeDados::AtualizarVersao506()
 {
     QuadroDoPasso(*m_sistema, "AtualizarVersao506").rodar([](QuadroDoPasso& p) {
         ajustar(p, {QStringLiteral("NotaEntrada")});
         p.abrir();
         p.alterador().ajustarAoCatalogo(QStringLiteral("ItemNotaEntrada"), {}, {QStringLiteral("R_207")});
-        p.abrir();
-        const QString automacao = QStringLiteral("AutomacaoBomba");
-        p.alterador().ajustarAoCatalogo(
-            automacao, preenchida(p, automacao, QStringLiteral("Ic_GerarAbastecimentoDasDiferencasDeEncerrante"),
-                                 QStringLiteral("1")));
-        ajustar(p, {QStringLiteral("ContaAPagarDeNotaEntrada")});
+        ajustar(p, {QStringLiteral("AutomacaoBomba"), QStringLiteral("ContaAPagarDeNotaEntrada")});
         p.abrir();
         p.alterador().ajustarAoCatalogo(QStringLiteral("TributosDespesa"), {}, {QStringLiteral("R_291")});
-        ajustar(p, {QStringLiteral("NotaSaida"), QStringLiteral("GradeComissao"), QStringLiteral("ItemEmpenho")});
+        ajustar(p, {QStringLiteral("NotaSaida"), QStringLiteral("GradeComissao"), QStringLiteral("ItemEmpenho"),
+                    QStringLiteral("CupomFiscal"), QStringLiteral("ItemNotaSaida"), QStringLiteral("DivergenciaCaixa"),
+                    QStringLiteral("ConciliacaoEstoqueSisTubulacao"), QStringLiteral("ZAV"), QStringLiteral("ConPag"),
+                    QStringLiteral("EmpresaUsuaria")});
+        p.abrir();
+        const QString reducao = QStringLiteral("ReducaoZ");
+        p.alterador().ajustarAoCatalogo(reducao, semNulos(p, reducao, QStringLiteral("0")));
+        ajustarColunas(p, QStringLiteral("Pessoa"), {QStringLiteral("Cd_IMunicipal"), QStringLiteral("Ds_Complemento")});
         p.fechar();
     });
 }

@@ -90,7 +90,7 @@ const QList<Morte>& mortes()
         {"reconstrucaoDaVendaCartao",
          502,
          "AlteradorDeEsquema.reconstruir",
-         {"DROP INDEX XIF1VendaCartaoPorCupomFiscal",
+         {"ALTER TABLE VendaCartaoPorCupomFiscal ADD COLUMN No_Antigo INTEGER",
           "INSERT INTO VendaCartaoPorCupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, Dt_Emissao, "
           "Cd_TipoCartao, Cd_Cartao) VALUES (1, 1, 10, '2009-04-02 00:00:00', 2, 7)"},
          {"VendaCartaoPorCupomFiscal"}},

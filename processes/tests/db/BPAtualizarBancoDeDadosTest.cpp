@@ -8,6 +8,7 @@
 #include "ErroLancado.h"
 #include "EsquemaNoBanco.h"
 #include "IndiceNoBanco.h"
+#include "PassoDeAtualizacao.h"
 #include "Esquema.h"
 #include "PastaDeProgramaTemporaria.h"
 #include "PontoDeParada.h"
@@ -205,19 +206,22 @@ TEST_F(BPAtualizarBancoDeDadosTest, BancoMaisNovoSoAvisa)
 }
 
 // A new database run through the project's steps from 501 is left as a
-// new one: the schema the catalogue's, every reference row once.
+// new one: the schema the catalogue's, every table's rows as they were (the
+// reference rows once, a report's work rows being prepared kept).
 TEST_F(BPAtualizarBancoDeDadosTest, BancoNovoPelosPassosDoProjetoNaoMuda)
 {
-    QStringList comLinhas;
+    QStringList tabelas;
     for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
-        if (!t->insercoesIniciais().isEmpty())
-            comLinhas << t->nome();
+        if (t->nome().compare(QLatin1String("Parametro"), Qt::CaseInsensitive) != 0)
+            tabelas << t->nome();
+    executar(QStringLiteral("INSERT INTO TempRelCaixa14 (Id_Preparador, No_Ordem, Cd_Caixa, Label1) "
+                            "VALUES ('OUTRO PROGRAMA', 1, 7, 'EM PREPARO')"));
     const auto retrato = [&] {
         sistema.AbrirConexao(Teste);
         const std::pair<QStringList, QStringList> r{
             EsquemaNoBanco::diferencas(EsquemaNoBanco::ler(conexao()),
                                        EsquemaNoBanco::doCatalogo(Catalogo::padrao(), conexao().motor())),
-            EsquemaNoBanco::retratoDasLinhas(conexao(), comLinhas)};
+            EsquemaNoBanco::retratoDasLinhas(conexao(), tabelas)};
         sistema.FecharConexao(Teste);
         return r;
     };

@@ -16,34 +16,6 @@ protected:
     // The driver's boxes, were any shown, answered.
     teste::CaixaQueAnota caixas;
 
-    // The catalogue's tables that a new database fills.
-    static QStringList tabelasDeReferencia()
-    {
-        QStringList nomes;
-        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
-            if (!t->insercoesIniciais().isEmpty())
-                nomes << t->nome();
-        return nomes;
-    }
-    QStringList retratoDaReferencia()
-    {
-        sistema->AbrirConexao(QStringLiteral("Teste"));
-        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(conexao(), tabelasDeReferencia());
-        sistema->FecharConexao(QStringLiteral("Teste"));
-        return retrato;
-    }
-    // The same tables of a database the catalogue makes today.
-    static QStringList retratoDaReferenciaDeUmBancoNovo()
-    {
-        const teste::BancoDeTeste novo;
-        BOSistema outro;
-        novo.apontar(outro.ObVO());
-        outro.AbrirConexao(QStringLiteral("Novo"));
-        CriadorBanco().criar(outro.ObVO().ConnectionDb());
-        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(outro.ObVO().ConnectionDb(), tabelasDeReferencia());
-        outro.FecharConexao(QStringLiteral("Novo"));
-        return retrato;
-    }
     // The schema and every table's rows but the stored version.
     std::pair<EsquemaNoBanco, QStringList> retratoInteiro()
     {
@@ -63,12 +35,16 @@ protected:
 // from 501 by one run of the driver: the schema equal to a new database's
 // table by table, column by column, key by key; the reference rows equal
 // to a new database's; the station's rows kept, the expense tax line whose
-// CFOP code the new table lacks among them, while a new line is checked.
+// CFOP code the new table lacks among them, while a new line is checked;
+// the counters an earlier build left empty, now NOT NULL, hold 0.
 TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
 {
     if (!naConstrucaoAnterior())
         GTEST_SKIP() << "banco de teste indisponivel";
     ASSERT_EQ(versao(), BancoDaConstrucaoAnterior::Versao);
+    executar(QStringLiteral("INSERT INTO ECF (Cd_PessoaUsuaria, No_Impressora) VALUES (1, 1)"));
+    executar(QStringLiteral("INSERT INTO ReducaoZ (Cd_PessoaUsuaria, Dt_Movimento, No_Impressora) "
+                            "VALUES (1, '2026-12-01 00:00:00', 1)"));
     atualizarAte(BPAtualizarBancoDeDados::Revisao);
     EXPECT_EQ(versao(), BPAtualizarBancoDeDados::Revisao);
     semDiferencas(diferencasDoCatalogo());
@@ -82,6 +58,10 @@ TEST_F(AtualizacaoDaConstrucaoAnterior, De501AteARevisaoIgualAUmBancoNovo)
               QStringList{QStringLiteral("1|10|6000")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT No_Nota FROM NotaEntrada")), QStringList{QStringLiteral("4321")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT Cd_Cfop FROM TributosDespesa")), QStringList{QStringLiteral("1999")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT No_ContadorCupomFiscal, Vl_NaoTributadoICMS FROM CupomFiscal")),
+              QStringList{QStringLiteral("0|0")});
+    EXPECT_EQ(linhas(QStringLiteral("SELECT Qt_ContReducoes, Vl_GTotalFinal FROM ReducaoZ")),
+              QStringList{QStringLiteral("0|0")});
     EXPECT_EQ(linhas(QStringLiteral("SELECT COUNT(*) FROM CFOP WHERE Cd_Cfop = '1999'")), QStringList{QStringLiteral("0")});
     EXPECT_NE(teste::numeroDoErro([&] {
                   executar(QStringLiteral("INSERT INTO TributosDespesa (Cd_PessoaUsuaria, No_Despesa, Cd_Cfop, "

@@ -5,6 +5,7 @@
 #include "BancoNaVersao.h"
 #include "Catalogo.h"
 #include "Connection.h"
+#include "CriadorBanco.h"
 #include "Esquema.h"
 #include "ErroLancado.h"
 #include "EsquemaNoBanco.h"
@@ -198,6 +199,35 @@ protected:
         return diferencas;
     }
     void atualizarAte(int32_t alvo) { teste::atualizarAte(*sistema, alvo); }
+
+    // The catalogue's tables that a new database fills.
+    static QStringList tabelasDeReferencia()
+    {
+        QStringList nomes;
+        for (const Tabela* t : Catalogo::padrao().ordemDeCriacao())
+            if (!t->insercoesIniciais().isEmpty())
+                nomes << t->nome();
+        return nomes;
+    }
+    QStringList retratoDaReferencia()
+    {
+        sistema->AbrirConexao(Rotulo);
+        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(conexao(), tabelasDeReferencia());
+        sistema->FecharConexao(Rotulo);
+        return retrato;
+    }
+    // The same tables of a database the catalogue makes today.
+    static QStringList retratoDaReferenciaDeUmBancoNovo()
+    {
+        const teste::BancoDeTeste novo;
+        BOSistema outro;
+        novo.apontar(outro.ObVO());
+        outro.AbrirConexao(QStringLiteral("Novo"));
+        CriadorBanco().criar(outro.ObVO().ConnectionDb());
+        const QStringList retrato = EsquemaNoBanco::retratoDasLinhas(outro.ObVO().ConnectionDb(), tabelasDeReferencia());
+        outro.FecharConexao(QStringLiteral("Novo"));
+        return retrato;
+    }
 
     teste::PastaDeProgramaTemporaria pasta;
     RelogioFalso relogio{Data::civil(QDate(2024, 3, 5), QTime(9, 0))};
