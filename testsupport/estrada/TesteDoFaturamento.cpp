@@ -312,25 +312,25 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
             d << QStringLiteral("conta %1: débito %2, cupons %3")
                      .arg(conta.at(0).paraString(), conta.at(1).paraString(), conta.at(2).paraString());
     }
+    // The billing invoice is the receivable's: found through it, as the coupons are.
     for (const QList<Variant>& cupom :
-         linhas(QStringLiteral("SELECT C.No_CupomFiscal, C.Cd_ContaAReceber, C.No_NF, (SELECT COUNT(*) FROM NotaSaida N "
-                               "WHERE N.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND N.No_Nota = C.No_NF AND "
-                               "N.Cd_ContaAReceber = C.Cd_ContaAReceber) FROM CupomFiscal C WHERE "
-                               "C.Cd_PessoaUsuaria = %1 AND C.Cd_Cliente = %2 ORDER BY C.No_CupomFiscal"))) {
-        if (cupom.at(1).paraLong() == 0 || cupom.at(2).paraLong() == 0 || cupom.at(3).paraLong() != 1)
-            d << QStringLiteral("cupom %1: conta %2, nota %3, notas da conta com esse número %4")
-                     .arg(cupom.at(0).paraString(), cupom.at(1).paraString(), cupom.at(2).paraString(),
-                          cupom.at(3).paraString());
+         linhas(QStringLiteral("SELECT C.No_CupomFiscal, C.Cd_ContaAReceber, (SELECT COUNT(*) FROM NotaSaida N WHERE "
+                               "N.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND N.Cd_ContaAReceber = C.Cd_ContaAReceber) "
+                               "FROM CupomFiscal C WHERE C.Cd_PessoaUsuaria = %1 AND C.Cd_Cliente = %2 "
+                               "ORDER BY C.No_CupomFiscal"))) {
+        if (cupom.at(1).paraLong() == 0 || cupom.at(2).paraLong() != 1)
+            d << QStringLiteral("cupom %1: conta %2, notas da conta %3")
+                     .arg(cupom.at(0).paraString(), cupom.at(1).paraString(), cupom.at(2).paraString());
     }
-    // The invoice's items against the coupons' items, as sums per product.
+    // The invoice's items against the coupons' items: litres and value per product.
     const QString itensDosCupons =
-        QStringLiteral("SELECT I.Cd_Produto, SUM(I.Qt_Unidade), SUM(I.Vl_TotalLiquido) FROM ItemCupomFiscal I INNER JOIN "
+        QStringLiteral("SELECT I.Cd_Produto, SUM(I.Qt_Unidade), SUM(I.Qt_Unidade * I.Vl_UnitVenda) FROM ItemCupomFiscal I INNER JOIN "
                        "CupomFiscal C ON C.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND C.No_Impressora = I.No_Impressora "
                        "AND C.No_CupomFiscal = I.No_CupomFiscal AND C.Dt_Emissao = I.Dt_Emissao WHERE "
                        "C.Cd_PessoaUsuaria = %1 AND C.Cd_Cliente = %2 AND I.Ic_Excluido = 0 GROUP BY I.Cd_Produto "
                        "ORDER BY I.Cd_Produto");
     const QString itensDasNotas =
-        QStringLiteral("SELECT I.Cd_Produto, SUM(I.Qt_Unidade), SUM(I.Vl_TotalLiquido) FROM ItemNotaSaida I INNER JOIN "
+        QStringLiteral("SELECT I.Cd_Produto, SUM(I.Qt_Unidade), SUM(I.Qt_Unidade * I.Vl_UnitVenda) FROM ItemNotaSaida I INNER JOIN "
                        "NotaSaida N ON N.Cd_PessoaUsuaria = I.Cd_PessoaUsuaria AND N.Cd_TipoNF = I.Cd_TipoNF AND "
                        "N.No_Nota = I.No_Nota WHERE N.Cd_PessoaUsuaria = %1 AND N.Cd_Pessoa = %2 GROUP BY I.Cd_Produto "
                        "ORDER BY I.Cd_Produto");
@@ -340,7 +340,7 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
             s << QStringLiteral("%1: %2 l, %3")
                      .arg(l.at(0).paraString())
                      .arg(l.at(1).paraDouble(), 0, 'f', 3)
-                     .arg(l.at(2).paraCurrency().paraTextoSql());
+                     .arg(l.at(2).paraDouble(), 0, 'f', 2);
         return s.join(QStringLiteral("; "));
     };
     const QString dosCupons = somas(itensDosCupons);

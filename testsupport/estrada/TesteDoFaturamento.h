@@ -59,7 +59,7 @@ protected:
 
     // The billing's books, one line per difference: each receivable of
     // the customer against its coupons (the debit their sum, each coupon
-    // linked to it and to its invoice), the invoice's items against the
+    // linked to it, and it to one invoice), the invoice's items against the
     // coupons' items, and the customer's debt (nothing left to bill, each
     // open receivable's balance its debit), from which his available limit follows.
     QStringList divergenciasDoFaturamento(int32_t cliente);

@@ -168,17 +168,24 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
     ASSERT_NO_FATAL_FAILURE(mostrarRelatorioDoFaturamento(pdf));
     const QString impresso = textoDoPdf(pdf);
     const QStringList linhas = impresso.split(u'\n');
-    const auto linhaCom = [&](const QStringList& partes) {
-        return std::any_of(linhas.begin(), linhas.end(), [&](const QString& l) {
-            return std::all_of(partes.begin(), partes.end(), [&](const QString& p) { return l.contains(p); });
-        });
+    const auto linhaCom = [&](const QStringList& partes, qsizetype de = 0) {
+        for (qsizetype i = de; i < linhas.size(); ++i)
+            if (std::all_of(partes.begin(), partes.end(), [&](const QString& p) { return linhas.at(i).contains(p); }))
+                return i;
+        return qsizetype(-1);
     };
-    EXPECT_TRUE(impresso.contains(NomeDoCliente)) << impresso.toStdString();
-    EXPECT_TRUE(linhaCom({conta.at(0).paraString()})) << impresso.toStdString();
-    for (const QString& cupom : cuponsDoCliente())
-        EXPECT_TRUE(linhaCom({cupom.section(u' ', 0, 0), PlacaGravada, TotalDaVenda}))
+    const qsizetype cliente = linhaCom({NomeDoCliente, QStringLiteral("CONTA: ") + conta.at(0).paraString()});
+    EXPECT_GE(cliente, 0) << impresso.toStdString();
+    // Each coupon under its plate's group, by its number as the report writes it, with its value.
+    const qsizetype placa = linhaCom({PlacaGravada}, cliente + 1);
+    EXPECT_GT(placa, cliente) << impresso.toStdString();
+    for (const QString& cupom : cuponsDoCliente()) {
+        const QString numero = QStringLiteral("%1").arg(cupom.section(u' ', 0, 0).toInt(), 6, 10, QLatin1Char('0'));
+        EXPECT_GT(linhaCom({numero.left(3) + u'.' + numero.mid(3), TotalDaVenda}, placa + 1), placa)
             << cupom.toStdString() << "\n" << impresso.toStdString();
-    EXPECT_TRUE(linhaCom({FormatoBR::numero(conta.at(1).paraCurrency(), QStringLiteral("###,###,##0.00"))}))
+    }
+    const QString debito = FormatoBR::numero(conta.at(1).paraCurrency(), QStringLiteral("###,###,##0.00"));
+    EXPECT_GT(linhaCom({QStringLiteral("TOTAL"), debito}, placa + 1), placa)
         << "the total, the receivable's debit\n" << impresso.toStdString();
 }
 
