@@ -62,9 +62,9 @@ void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString&
     pagarEmDinheiro();
 }
 
-void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico)
+void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int centilitros)
 {
-    ASSERT_GE(caixa.abastecer(bico, Litros * 100), 0);
+    ASSERT_GE(caixa.abastecer(bico, centilitros), 0);
     ASSERT_TRUE(esperarAte([&] {
         return estacao
                    .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND "

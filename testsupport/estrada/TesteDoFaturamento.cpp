@@ -17,6 +17,17 @@ const QString Incluido = QStringLiteral("Registro incluído com sucesso!");
 const QString CreditoPorPlaca = QStringLiteral("A CREDITO C/PLACA");
 constexpr int32_t Carteira = 1;
 
+// A column the books compare, empty read as none: the differences name it, never fail on it.
+double valor(const Variant& v)
+{
+    return v.ehNull() ? 0.0 : v.paraDouble();
+}
+
+QString textoDe(const Variant& v)
+{
+    return v.ehNull() ? QStringLiteral("nada") : v.paraString();
+}
+
 }  // namespace
 
 const QString TesteDoFaturamento::Placa = QStringLiteral("ABC1234");
@@ -201,14 +212,7 @@ void TesteDoFaturamento::concluirCupomACredito()
 void TesteDoFaturamento::venderACredito(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba,
                                         int32_t cliente, int centilitros, const QString& total)
 {
-    ASSERT_GE(caixa.abastecer(bico, centilitros), 0);
-    ASSERT_TRUE(esperarAte([&] {
-        return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND "
-                                          "Ic_Baixado = 0")
-                               .arg(bico))
-                   .paraLong()
-               == 1;
-    }, Prazo)) << logDeErros();
+    ASSERT_NO_FATAL_FAILURE(abastecerNoBico(caixa, bico, centilitros));
     ASSERT_NO_FATAL_FAILURE(abrirCupomACredito(cliente));
     ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(bomba, 1, total));
     concluirCupomACredito();
@@ -270,32 +274,26 @@ void TesteDoFaturamento::mostrarRelatorioDoFaturamento(const QString& pdf)
     salvarRelatorioEmPdf(pdf);
 }
 
+qint64 TesteDoFaturamento::contarDoCliente(const QString& deOnde, int32_t cliente)
+{
+    return estacao.ler(QStringLiteral("SELECT COUNT(*) FROM ") + deOnde.arg(EstacaoDemo::Empresa).arg(cliente)).paraLong();
+}
+
 qint64 TesteDoFaturamento::contasDoCliente(int32_t cliente)
 {
-    return estacao
-        .ler(QStringLiteral("SELECT COUNT(*) FROM ContaAReceber WHERE Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(cliente))
-        .paraLong();
+    return contarDoCliente(QStringLiteral("ContaAReceber WHERE Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2"), cliente);
 }
 
 qint64 TesteDoFaturamento::cuponsPendentes(int32_t cliente)
 {
-    return estacao
-        .ler(QStringLiteral("SELECT COUNT(*) FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = %2 AND "
-                            "(Cd_ContaAReceber IS NULL OR Cd_ContaAReceber = 0)")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(cliente))
-        .paraLong();
+    return contarDoCliente(QStringLiteral("CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = %2 AND "
+                                          "(Cd_ContaAReceber IS NULL OR Cd_ContaAReceber = 0)"),
+                           cliente);
 }
 
 qint64 TesteDoFaturamento::notasDoCliente(int32_t cliente)
 {
-    return estacao
-        .ler(QStringLiteral("SELECT COUNT(*) FROM NotaSaida WHERE Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2")
-                 .arg(EstacaoDemo::Empresa)
-                 .arg(cliente))
-        .paraLong();
+    return contarDoCliente(QStringLiteral("NotaSaida WHERE Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2"), cliente);
 }
 
 QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
@@ -308,9 +306,9 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
                                "WHERE C.Cd_PessoaUsuaria = R.Cd_PessoaUsuaria AND C.Cd_ContaAReceber = "
                                "R.Cd_ContaAReceber) FROM ContaAReceber R WHERE R.Cd_PessoaUsuaria = %1 AND "
                                "R.Cd_Pessoa = %2 ORDER BY R.Cd_ContaAReceber"))) {
-        if (conta.at(1).paraCurrency() != conta.at(2).paraCurrency())
+        if (valor(conta.at(1)) != valor(conta.at(2)))
             d << QStringLiteral("conta %1: débito %2, cupons %3")
-                     .arg(conta.at(0).paraString(), conta.at(1).paraString(), conta.at(2).paraString());
+                     .arg(textoDe(conta.at(0)), textoDe(conta.at(1)), textoDe(conta.at(2)));
     }
     // The billing invoice is the receivable's: found through it, as the coupons are.
     for (const QList<Variant>& cupom :
@@ -318,9 +316,9 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
                                "N.Cd_PessoaUsuaria = C.Cd_PessoaUsuaria AND N.Cd_ContaAReceber = C.Cd_ContaAReceber) "
                                "FROM CupomFiscal C WHERE C.Cd_PessoaUsuaria = %1 AND C.Cd_Cliente = %2 "
                                "ORDER BY C.No_CupomFiscal"))) {
-        if (cupom.at(1).paraLong() == 0 || cupom.at(2).paraLong() != 1)
+        if (valor(cupom.at(1)) == 0 || valor(cupom.at(2)) != 1)
             d << QStringLiteral("cupom %1: conta %2, notas da conta %3")
-                     .arg(cupom.at(0).paraString(), cupom.at(1).paraString(), cupom.at(2).paraString());
+                     .arg(textoDe(cupom.at(0)), textoDe(cupom.at(1)), textoDe(cupom.at(2)));
     }
     // The invoice's items against the coupons' items: litres and value per product.
     const QString itensDosCupons =
@@ -338,9 +336,9 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
         QStringList s;
         for (const QList<Variant>& l : linhas(sql))
             s << QStringLiteral("%1: %2 l, %3")
-                     .arg(l.at(0).paraString())
-                     .arg(l.at(1).paraDouble(), 0, 'f', 3)
-                     .arg(l.at(2).paraDouble(), 0, 'f', 2);
+                     .arg(textoDe(l.at(0)))
+                     .arg(valor(l.at(1)), 0, 'f', 3)
+                     .arg(valor(l.at(2)), 0, 'f', 2);
         return s.join(QStringLiteral("; "));
     };
     const QString dosCupons = somas(itensDosCupons);
@@ -351,13 +349,13 @@ QStringList TesteDoFaturamento::divergenciasDoFaturamento(int32_t cliente)
     for (const QList<Variant>& resto :
          linhas(QStringLiteral("SELECT No_CupomFiscal FROM CupomFiscal WHERE Cd_PessoaUsuaria = %1 AND Cd_Cliente = %2 "
                                "AND Fl_Fechada = 'N' AND Tp_Venda BETWEEN 10 AND 19")))
-        d << QStringLiteral("cupom %1 ainda a faturar").arg(resto.at(0).paraString());
+        d << QStringLiteral("cupom %1 ainda a faturar").arg(textoDe(resto.at(0)));
     for (const QList<Variant>& saldo :
          linhas(QStringLiteral("SELECT Cd_ContaAReceber, Vl_Saldo, Vl_Debito FROM ContaAReceber WHERE "
                                "Cd_PessoaUsuaria = %1 AND Cd_Pessoa = %2 AND (Vl_Saldo <> Vl_Debito OR "
                                "No_SituacaoPagamento <> 1)")))
         d << QStringLiteral("conta %1: saldo %2 de um débito de %3")
-                 .arg(saldo.at(0).paraString(), saldo.at(1).paraString(), saldo.at(2).paraString());
+                 .arg(textoDe(saldo.at(0)), textoDe(saldo.at(1)), textoDe(saldo.at(2)));
     return d;
 }
 

@@ -69,6 +69,8 @@ protected:
     qint64 notasDoCliente(int32_t cliente);
 
 private:
+    // The rows of that table and condition (the company %1, the customer %2).
+    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
     // A control of ZAV's sale screen clicked: done once that field has the focus.
     void clicarNoCampo(const QString& controle, const QString& campo);
     // The list's entry of that text reached by the arrow keys from the one shown.

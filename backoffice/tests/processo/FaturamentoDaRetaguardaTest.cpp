@@ -78,18 +78,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(concluirCupomACredito());
     }
 
-    void abastecer(const QString& bico)
-    {
-        ASSERT_GE(caixa.abastecer(bico, Centilitros), 0);
-        ASSERT_TRUE(teste::esperarAte([&] {
-            return estacao
-                       .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND "
-                                           "Ic_Baixado = 0")
-                                .arg(bico))
-                       .paraLong()
-                   == 1;
-        }, Prazo)) << logDeErros();
-    }
+    void abastecer(const QString& bico) { abastecerNoBico(caixa, bico, Centilitros); }
 
     Variant doCliente(const QString& coluna)
     {
@@ -150,8 +139,10 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
 {
     ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
     ASSERT_NO_FATAL_FAILURE(venderAoCliente());
+    // The day's sales done, the till is left: the office bills the next day.
+    ASSERT_NO_FATAL_FAILURE(sairDoZAV());
     ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, m_cliente));
-    ASSERT_EQ(contasDoCliente(m_cliente), 1);
+    ASSERT_EQ(contasDoCliente(m_cliente), 1) << texto(retaguarda.dialogosSemResposta()) << logDeErros();
     EXPECT_EQ(cuponsPendentes(m_cliente), 0);
     EXPECT_EQ(notasDoCliente(m_cliente), 1);
     EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "");
@@ -187,6 +178,7 @@ TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
     const QString debito = FormatoBR::numero(conta.at(1).paraCurrency(), QStringLiteral("###,###,##0.00"));
     EXPECT_GT(linhaCom({QStringLiteral("TOTAL"), debito}, placa + 1), placa)
         << "the total, the receivable's debit\n" << impresso.toStdString();
+    EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
 }
 
 }  // namespace
