@@ -46,15 +46,16 @@ protected:
     void venderACredito(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba, int32_t cliente,
                         int centilitros, const QString& total);
 
-    // In "Faturamento" > "Seletivo": the customer's pending coupons
-    // searched, every one chosen, billed and its billed coupons report
-    // saved to that PDF. The wizard is left on its report page.
+    // In "Faturamento" > "Seletivo": the customer's code typed and his
+    // pending coupons searched, every one chosen and billed; done once
+    // "Pró&ximo >" is offered.
     void faturarSeletivamente(ClienteDoCanal& canal, int32_t cliente);
     void abrirFaturamentoSeletivo(ClienteDoCanal& canal);
     void buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
     // Each of the customer's pending coupons chosen by Space on its line,
     // then "&Faturar" asked and confirmed.
     void pedirFaturamento(ClienteDoCanal& canal, int32_t cliente);
+    // Then "Pró&ximo >" and "Mo&strar Relatório" by keys, the report saved to that PDF.
     void mostrarRelatorioDoFaturamento(const QString& pdf);
 
     // The billing's books, one line per difference: each receivable of
