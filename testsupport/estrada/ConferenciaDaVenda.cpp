@@ -82,7 +82,10 @@ void conferirFechado(const EstadoECF& e, EstacaoDaEstrada& estacao, QStringList&
         QStringLiteral("SELECT SUM(R.Vl_Recebimento) FROM Recebimento R INNER JOIN RecebimentoCupom C ON "
                        "C.No_Recebimento = R.No_Recebimento WHERE C.No_CupomFiscal = %1")
             .arg(coo)));
-    if (recebido != e.cupom.liquido())
+    // A credit coupon is paid on the printer "A CRÉDITO" and takes no receipt: it is billed later.
+    const int64_t tipo = estacao.ler(QStringLiteral("SELECT Tp_Venda ") + linha).paraLong();
+    const int64_t devido = tipo >= 10 && tipo <= 19 ? 0 : e.cupom.liquido();
+    if (recebido != devido)
         d << QStringLiteral("cupom %1 de %2 centavos recebeu %3 no banco").arg(coo).arg(e.cupom.liquido()).arg(recebido);
     if (const int64_t gt = centavos(estacao.ler(QStringLiteral("SELECT Vl_GTotal ") + linha)); gt != e.gt)
         d << QStringLiteral("grande total %1 na impressora e %2 no cupom %3").arg(e.gt).arg(gt).arg(coo);

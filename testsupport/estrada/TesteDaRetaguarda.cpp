@@ -62,9 +62,9 @@ void TesteDaRetaguarda::venderNoBico(CaixaCBC04EmProcesso& caixa, const QString&
     pagarEmDinheiro();
 }
 
-void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico)
+void TesteDaRetaguarda::abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int centilitros)
 {
-    ASSERT_GE(caixa.abastecer(bico, Litros * 100), 0);
+    ASSERT_GE(caixa.abastecer(bico, centilitros), 0);
     ASSERT_TRUE(esperarAte([&] {
         return estacao
                    .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '%1' AND "
@@ -216,12 +216,22 @@ void TesteDaRetaguarda::buscarNoCadastro(ClienteDoCanal& canal, const QString& c
 void TesteDaRetaguarda::irAoCampo(ClienteDoCanal& canal, const QString& pagina, const QString& campo)
 {
     if (!pagina.isEmpty()) {
+        const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, pagina));
+        // The page's own first field may be the one that had the focus.
+        constexpr int PrazoDaPagina = 3000;
+        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, PrazoDaPagina);
     }
     // Tab walks the screen's fields in their order; a screen has fewer than these.
     constexpr int Campos = 60;
-    for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i)
+    // The channel takes keys in turn from its event loop: each Tab is seen
+    // to move the focus before the next is asked, or the walk overshoots.
+    for (int i = 0; i < Campos && canal.ler(ClienteDoCanal::Foco).nome != campo; ++i) {
+        const QString antes = canal.ler(ClienteDoCanal::Foco).nome;
         ASSERT_NO_FATAL_FAILURE(teclarNoFoco(canal, QStringLiteral("Tab")));
+        constexpr int PrazoDaTecla = 5000;
+        esperarAte([&] { return canal.ler(ClienteDoCanal::Foco).nome != antes; }, PrazoDaTecla);
+    }
     ASSERT_EQ(canal.ler(ClienteDoCanal::Foco).nome.toStdString(), campo.toStdString());
 }
 

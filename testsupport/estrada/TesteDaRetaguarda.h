@@ -41,8 +41,8 @@ protected:
     // The box's dispensing at that nozzle stored, pending, and sold at the
     // pump in cash, paid with 100,00.
     void venderNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba);
-    // 10 l at the box's nozzle, stored by Hidrax, pending.
-    void abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico);
+    // 10 l (or that many centilitres) at the box's nozzle, stored by Hidrax, pending.
+    void abastecerNoBico(CaixaCBC04EmProcesso& caixa, const QString& bico, int centilitros = Litros * 100);
     // On the open coupon, the pump's pending dispensing sold as its next
     // item: done when the printer and the database hold `itens` items.
     void venderItemDaBomba(int bomba, size_t itens, const QString& total = TotalDoAbastecimento);

@@ -277,11 +277,13 @@ bool IdentificacaoDaVenda::verificarLimite(const Currency& Vl_VendaAtual)
     const VOVeiculo& veiculo = m_tela.m_cupom->ObBOVeiculo().ObVO();
     const auto saldo = [](const Currency& valor) { return FormatoBR::numero(valor, FormatoDoSaldo); };
     QString disponivel = QStringLiteral("SEM LIMITE");
-    if (cliente.ObVO().Ic_ClienteTemLimite() && veiculo.Ic_VeiculoTemLimite()) {
+    // A code that names no one leaves the last customer's record in place: no limit is his.
+    const bool clienteComLimite = cliente.ObVO().Cd_Cliente() != 0 && cliente.ObVO().Ic_ClienteTemLimite();
+    if (clienteComLimite && veiculo.Ic_VeiculoTemLimite()) {
         disponivel = saldo(BOModulo::MenorCurrency(cliente.ObVO().Vl_LimiteDisponivel(), veiculo.Vl_LimiteDisponivel()));
     } else if (veiculo.Ic_VeiculoTemLimite()) {
         disponivel = saldo(veiculo.Vl_LimiteDisponivel());
-    } else if (cliente.ObVO().Ic_ClienteTemLimite()) {
+    } else if (clienteComLimite) {
         cliente.Consultar(true, false);
         disponivel = saldo(cliente.ObVO().Vl_LimiteDisponivel());
     }

@@ -412,6 +412,22 @@ TEST_F(IdentificacaoDaVendaTest, LimpezaDaIdentificacao)
     EXPECT_EQ(caixas.pendentes(), 0u);
 }
 
+// Cleared after a credit customer with a limit, as the screen is once his
+// coupon is concluded: no one is identified, so no limit is read, and no
+// refusal of the empty customer code is shown.
+TEST_F(IdentificacaoDaVendaTest, LimpezaDepoisDoClienteComLimite)
+{
+    executarNoBanco({QStringLiteral("UPDATE Cliente SET Vl_Limite = 1000, Cd_Pag = 4 WHERE Cd_Cliente = 5")});
+    abrir(QStringLiteral("A CREDITO C/PLACA"));
+    digitar("Cd_Cliente", QStringLiteral("5"));
+    tela->Cd_Cliente_LostFocus();
+    ASSERT_EQ(texto("Vl_LimCredRes"), QStringLiteral("1.000,00"));
+    // A message box here fails the test: none is expected.
+    tela->LimparIdentificacaoCliente();
+    EXPECT_EQ(texto("Cd_Cliente"), QStringLiteral("0"));
+    EXPECT_EQ(texto("Vl_LimCredRes"), QStringLiteral("0"));
+}
+
 // The automatic sale gets a failure of the limit check as an error, with
 // nothing shown.
 TEST_F(IdentificacaoDaVendaTest, VendaAutomaticaRecebeAFalha)

@@ -1,0 +1,184 @@
+#include "CaixaCBC04EmProcesso.h"
+#include "EsperaComPrazo.h"
+#include "EstacaoDemo.h"
+#include "EstadoECF.h"
+#include "TesteDoFaturamento.h"
+
+#include "FormatoBR.h"
+
+#include <QJsonObject>
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Each sale of the road: 30 l at the box's price.
+constexpr int Centilitros = 3000;
+const QString TotalDaVenda = QStringLiteral("179,97");
+const QString Limite = QStringLiteral("500,00");
+
+// The customer's credit over the real programs, each a process of its own:
+// registered in Varnelo, sold to at ZAV, billed in Varnelo.
+class FaturamentoDaRetaguarda : public teste::TesteDoFaturamento {
+protected:
+    FaturamentoDaRetaguarda()
+        : TesteDoFaturamento(QStringLiteral(ZAV), QStringLiteral(ECFSIM), QStringLiteral(VARNELO))
+    {
+    }
+
+    // The station's day open at ZAV and Varnelo logged in; a 30-day term
+    // and the customer with a limit of 500,00 typed in.
+    void cadastrarOCliente()
+    {
+        ASSERT_NO_FATAL_FAILURE(prepararCredito());
+        ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
+        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
+        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
+        const int32_t condicao = cadastrarCondicaoDePagamento(30);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(condicao, 0);
+        m_cliente = cadastrarClienteACredito(Limite, condicao);
+        ASSERT_FALSE(HasFatalFailure());
+        ASSERT_NE(m_cliente, 0);
+        EXPECT_EQ(doCliente(QStringLiteral("Vl_Limite")).paraCurrency().paraTextoSql().toStdString(), "500");
+        EXPECT_EQ(doCliente(QStringLiteral("Cd_Pag")).paraLong(), condicao);
+        EXPECT_EQ(doCliente(QStringLiteral("No_SituacaoCredito")).paraLong(), 2);
+        EXPECT_EQ(doCliente(QStringLiteral("Fl_CupomAssinado")).paraLong(), 1);
+    }
+
+    // Two credit coupons of 179,97 at ZAV, then a third sale of 179,97
+    // stopped on the second coupon by its limit; the second concluded.
+    void venderAoCliente()
+    {
+        ASSERT_NO_FATAL_FAILURE(venderACredito(caixa, QStringLiteral("04"), 1, m_cliente, Centilitros, TotalDaVenda));
+        ASSERT_NO_FATAL_FAILURE(abastecer(QStringLiteral("05")));
+        ASSERT_NO_FATAL_FAILURE(abrirCupomACredito(m_cliente));
+        ASSERT_NO_FATAL_FAILURE(venderItemDaBomba(2, 1, TotalDaVenda));
+        ASSERT_NO_FATAL_FAILURE(abastecer(QStringLiteral("45")));
+        // The refusal comes before the dispensing's own questions: the box is
+        // answered when it shows.
+        ASSERT_NO_FATAL_FAILURE(escolherAbastecimento(3, TotalDaVenda));
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CupomFiscal/cmdConcluir(3)")));
+        QString recusa;
+        ASSERT_TRUE(teste::esperarAte([&] {
+            const QStringList abertas = dialogosSemResposta();
+            recusa = abertas.value(0).section(QStringLiteral(": "), 1);
+            return !abertas.isEmpty();
+        }, Prazo)) << logDeErros();
+        ASSERT_NO_FATAL_FAILURE(clicarQuandoHabilitado(QStringLiteral("CaixaMensagem/OK")));
+        // Available: the limit less the first coupon and the open one's item.
+        EXPECT_EQ(recusa.toStdString(), "Limite de credito insuficiente, valor disponivel 140,06");
+        ASSERT_TRUE(teste::esperarAte([&] { return impressoraEBancoConcordam(1); }, Prazo)) << divergencias();
+        EXPECT_EQ(estacao
+                      .ler(QStringLiteral("SELECT COUNT(*) FROM Abastecimento WHERE De_EnderecoLogicoBico = '45' AND "
+                                          "Ic_Baixado = 0"))
+                      .paraLong(),
+                  1)
+            << "the refused dispensing still pending";
+        ASSERT_NO_FATAL_FAILURE(concluirCupomACredito());
+    }
+
+    void abastecer(const QString& bico) { abastecerNoBico(caixa, bico, Centilitros); }
+
+    Variant doCliente(const QString& coluna)
+    {
+        return estacao.ler(QStringLiteral("SELECT %1 FROM Cliente WHERE Cd_PessoaUsuaria = %2 AND Cd_Cliente = %3")
+                               .arg(coluna)
+                               .arg(EstacaoDemo::Empresa)
+                               .arg(m_cliente));
+    }
+
+    // The customer's coupons as stored: number, plate, sale type, net total.
+    QStringList cuponsDoCliente()
+    {
+        QStringList cupons;
+        for (const QList<Variant>& c :
+             estacao.linhas(QStringLiteral("SELECT C.No_CupomFiscal, C.Cd_Veiculo, C.Tp_Venda, C.Vl_TotalLiquido, "
+                                           "(SELECT COUNT(*) FROM ItemCupomFiscal I WHERE I.Cd_PessoaUsuaria = "
+                                           "C.Cd_PessoaUsuaria AND I.No_Impressora = C.No_Impressora AND "
+                                           "I.No_CupomFiscal = C.No_CupomFiscal AND I.Dt_Emissao = C.Dt_Emissao AND "
+                                           "I.Ic_Excluido = 0) FROM CupomFiscal C WHERE C.Cd_PessoaUsuaria = %1 AND "
+                                           "C.Cd_Cliente = %2 ORDER BY C.No_CupomFiscal")
+                                .arg(EstacaoDemo::Empresa)
+                                .arg(m_cliente)))
+            cupons << QStringLiteral("%1 %2 %3 %4 itens:%5")
+                          .arg(c.at(0).paraString(), c.at(1).paraString().trimmed(), c.at(2).paraString(),
+                               c.at(3).paraCurrency().paraTextoSql(), c.at(4).paraString());
+        return cupons;
+    }
+
+    teste::CaixaCBC04EmProcesso caixa{QStringLiteral(CBC04SIM)};
+    teste::ProgramaEmProcesso hidrax{QStringLiteral(HIDRAX)};
+    int32_t m_cliente = 0;
+};
+
+// A payment term and a customer with a limit of 500,00 typed into
+// Varnelo; at ZAV he buys 179,97 on credit twice, and a third 179,97 on the
+// second coupon goes past his limit: the till refuses the item with the
+// available credit, nothing of it printed or stored, its dispensing pending.
+TEST_F(FaturamentoDaRetaguarda, CreditoDoClienteAteOLimite)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
+    ASSERT_NO_FATAL_FAILURE(venderAoCliente());
+    const QStringList cupons = cuponsDoCliente();
+    ASSERT_EQ(cupons.size(), 2) << texto(cupons);
+    for (const QString& cupom : cupons)
+        EXPECT_EQ(cupom.section(u' ', 1).toStdString(), "ABC-1234 12 179.97 itens:1");
+    EXPECT_EQ(estacao
+                  .ler(QStringLiteral("SELECT Cd_Cliente FROM Veiculo WHERE Cd_Veiculo = '%1'").arg(PlacaGravada))
+                  .paraLong(),
+              m_cliente)
+        << "the plate registered for him at his first sale";
+}
+
+// The customer's two coupons billed in "Faturamento" > "Seletivo" by keys:
+// one receivable of their sum, one invoice of their items, each coupon on
+// both; the billed coupons report saved to PDF names the customer, the
+// receivable, each coupon with its plate and value, and the receivable's debit.
+TEST_F(FaturamentoDaRetaguarda, CuponsFaturadosSeletivamente)
+{
+    ASSERT_NO_FATAL_FAILURE(cadastrarOCliente());
+    ASSERT_NO_FATAL_FAILURE(venderAoCliente());
+    // The day's sales done, the till is left: the office bills the next day.
+    ASSERT_NO_FATAL_FAILURE(sairDoZAV());
+    ASSERT_NO_FATAL_FAILURE(faturarSeletivamente(retaguarda, m_cliente));
+    ASSERT_EQ(contasDoCliente(m_cliente), 1) << texto(retaguarda.dialogosSemResposta()) << logDeErros();
+    EXPECT_EQ(cuponsPendentes(m_cliente), 0);
+    EXPECT_EQ(notasDoCliente(m_cliente), 1);
+    EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "");
+    const QList<Variant> conta =
+        estacao
+            .linhas(QStringLiteral("SELECT Cd_ContaAReceber, Vl_Debito FROM ContaAReceber WHERE Cd_PessoaUsuaria = %1 "
+                                   "AND Cd_Pessoa = %2")
+                        .arg(EstacaoDemo::Empresa)
+                        .arg(m_cliente))
+            .value(0);
+    ASSERT_EQ(conta.size(), 2);
+
+    const QString pdf = estacao.caminho(QStringLiteral("faturamento.pdf"));
+    ASSERT_NO_FATAL_FAILURE(mostrarRelatorioDoFaturamento(pdf));
+    const QString impresso = textoDoPdf(pdf);
+    const QStringList linhas = impresso.split(u'\n');
+    const auto linhaCom = [&](const QStringList& partes, qsizetype de = 0) {
+        for (qsizetype i = de; i < linhas.size(); ++i)
+            if (std::all_of(partes.begin(), partes.end(), [&](const QString& p) { return linhas.at(i).contains(p); }))
+                return i;
+        return qsizetype(-1);
+    };
+    const qsizetype cliente = linhaCom({NomeDoCliente, QStringLiteral("CONTA: ") + conta.at(0).paraString()});
+    EXPECT_GE(cliente, 0) << impresso.toStdString();
+    // Each coupon under its plate's group, by its number as the report writes it, with its value.
+    const qsizetype placa = linhaCom({PlacaGravada}, cliente + 1);
+    EXPECT_GT(placa, cliente) << impresso.toStdString();
+    for (const QString& cupom : cuponsDoCliente()) {
+        const QString numero = QStringLiteral("%1").arg(cupom.section(u' ', 0, 0).toInt(), 6, 10, QLatin1Char('0'));
+        EXPECT_GT(linhaCom({numero.left(3) + u'.' + numero.mid(3), TotalDaVenda}, placa + 1), placa)
+            << cupom.toStdString() << "\n" << impresso.toStdString();
+    }
+    const QString debito = FormatoBR::numero(conta.at(1).paraCurrency(), QStringLiteral("###,###,##0.00"));
+    EXPECT_GT(linhaCom({QStringLiteral("TOTAL"), debito}, placa + 1), placa)
+        << "the total, the receivable's debit\n" << impresso.toStdString();
+    EXPECT_EQ(texto(divergenciasDoFaturamento(m_cliente)), "") << "the books still agree once printed";
+}
+
+}  // namespace

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "TesteDaRetaguarda.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+namespace teste {
+
+class CaixaCBC04EmProcesso;
+
+// The office's credit road over the real programs: a payment term and a
+// credit customer registered by keys in Varnelo, his fuel sold on credit by
+// plate at ZAV, and his coupons billed in Varnelo's selective wizard, its
+// billed coupons report saved to PDF. The steps are its members; the
+// billing's books end a scenario.
+class TesteDoFaturamento : public TesteDaRetaguarda {
+protected:
+    static const QString Placa;
+    static const QString PlacaGravada;  // as the till stores and prints it
+    static const QString NomeDoCliente;
+
+    TesteDoFaturamento(const QString& executavelZAV, const QString& ecfsim, const QString& executavelVarnelo);
+
+    // What a credit customer's screen asks of the station and no register
+    // of this road types: a state and city with a street and a district,
+    // a collection wallet; the company selling on credit by plate and
+    // issuing the billing invoice.
+    void prepararCredito();
+
+    // In "Condição de pagamento", a fixed term of that many days included
+    // by keys: its code.
+    int32_t cadastrarCondicaoDePagamento(int dias);
+    // In "Cliente", a person with a credit limit on that term included by
+    // keys, released, allowed signed coupons, invoiced at billing: his code.
+    int32_t cadastrarClienteACredito(const QString& limite, int32_t condicao);
+
+    // At ZAV, on the sale screen: the customer's plate and code typed on a
+    // credit sale by plate, its coupon opened (the plate registered for him
+    // on its first sale).
+    void abrirCupomACredito(int32_t cliente);
+    // The credit coupon concluded: done when the printer closed it and the database agrees.
+    void concluirCupomACredito();
+    // Dispensed at the box, sold on a credit coupon of its own and concluded.
+    void venderACredito(CaixaCBC04EmProcesso& caixa, const QString& bico, int bomba, int32_t cliente,
+                        int centilitros, const QString& total);
+
+    // In "Faturamento" > "Seletivo": the customer's code typed and his
+    // pending coupons searched, every one chosen and billed; done once
+    // "Pró&ximo >" is offered.
+    void faturarSeletivamente(ClienteDoCanal& canal, int32_t cliente);
+    void abrirFaturamentoSeletivo(ClienteDoCanal& canal);
+    void buscarCuponsDoCliente(ClienteDoCanal& canal, int32_t cliente);
+    // Each of the customer's pending coupons chosen by Space on its line,
+    // then "&Faturar" asked and confirmed.
+    void pedirFaturamento(ClienteDoCanal& canal, int32_t cliente);
+    // Then "Pró&ximo >" and "Mo&strar Relatório" by keys, the report saved to that PDF.
+    void mostrarRelatorioDoFaturamento(const QString& pdf);
+
+    // The billing's books, one line per difference: each receivable of
+    // the customer against its coupons (the debit their sum, each coupon
+    // linked to it, and it to one invoice), the invoice's items against the
+    // coupons' items, and the customer's debt (nothing left to bill, each
+    // open receivable's balance its debit), from which his available limit follows.
+    QStringList divergenciasDoFaturamento(int32_t cliente);
+    // The customer's receivables, his coupons pending billing and his invoices.
+    qint64 contasDoCliente(int32_t cliente);
+    qint64 cuponsPendentes(int32_t cliente);
+    qint64 notasDoCliente(int32_t cliente);
+
+private:
+    // The rows of that table and condition (the company %1, the customer %2).
+    qint64 contarDoCliente(const QString& deOnde, int32_t cliente);
+    // A control of ZAV's sale screen clicked: done once that field has the focus.
+    void clicarNoCampo(const QString& controle, const QString& campo);
+    // The list's entry of that text reached by the arrow keys from the one shown.
+    void escolherNoFoco(ClienteDoCanal& canal, const QString& texto);
+    // The field reached (on the page of that access key, when given), then
+    // its entry chosen, or its text replaced by the keys typed.
+    void escolherEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
+    void digitarEm(ClienteDoCanal& canal, const QString& pagina, const QString& campo, const QString& texto);
+    // The register's inclusion asked: done once its first field is enabled.
+    void incluirNaTela(const QString& janela, const QString& primeiroCampo);
+    // Concluded and answered "Registro incluído com sucesso!".
+    void concluirInclusao();
+};
+
+}  // namespace teste
