@@ -116,6 +116,7 @@ const QList<MudancasDosPassos::Removida> TiposAnteriores = {
     {"LanCaixaGeral", "Ds_Historico", VarChar(60)},
     {"EmpresaUsuaria", "Ds_MensagemZAV", VarChar(50)},
     {"Pessoa", "Ds_Complemento", VarChar(40)},
+    {"Pessoa", "Cd_Telefone", VarChar(20)},
 };
 
 const QList<MudancasDosPassos::ChaveAnterior> ChavesAnteriores = {
