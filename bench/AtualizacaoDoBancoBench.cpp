@@ -441,9 +441,13 @@ int main(int argc, char** argv)
         std::printf("banco de teste indisponível\n");
         return 0;
     }
-    // One argument, "18" or "anterior", measures that database alone.
+    // One argument, "18" or "anterior", measures that database alone. The
+    // test run's small size takes the earlier build's database only: the
+    // chain from 18, 488 steps each beside its statements, outlasts a smoke
+    // run under the sanitizers, and the upgrade's tests walk that chain.
     const QString so = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
-    const bool cadeia = so == QLatin1String("anterior") || medir("da versão 18", antigo.banco(), 18);
+    const bool semCadeia = so == QLatin1String("anterior") || (so.isEmpty() && Escala::pequena());
+    const bool cadeia = semCadeia || medir("da versão 18", antigo.banco(), 18);
     const teste::BancoDaConstrucaoAnterior anterior;
     const bool construcao = so == QLatin1String("18") ||
                             medir("da construção anterior", anterior.banco(), teste::BancoDaConstrucaoAnterior::Versao);

@@ -43,8 +43,9 @@ TesteDoFaturamento::TesteDoFaturamento(const QString& executavelZAV, const QStri
 void TesteDoFaturamento::prepararCredito()
 {
     for (const QString& sql : {
-             QStringLiteral("INSERT INTO UF (Cd_UF, Nm_UF, Ds_SiglaUF) VALUES (2, 'SAO PAULO', 'SP')"),
-             QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, 2, 'CAMPINAS')"),
+             // A second city of the demonstration's state.
+             QStringLiteral("INSERT INTO Cidade (Cd_Cidade, Cd_UF, Nm_Cidade) VALUES (20, %1, 'CAMPINAS')")
+                 .arg(EstacaoDemo::Estado),
              QStringLiteral("INSERT INTO Bairro (Cd_Bairro, Cd_Cidade, Nm_Bairro) VALUES (6, 20, 'CAMBUI')"),
              QStringLiteral("INSERT INTO Logradouro (Cd_Logradouro, Cd_Cidade, Cd_TipoLogradouro, Nm_Logradouro, "
                             "Cd_TituloEPatente) VALUES (8, 20, 0, 'AV NORTE SUL', 0)"),

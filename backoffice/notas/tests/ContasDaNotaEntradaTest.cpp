@@ -229,7 +229,7 @@ TEST_F(ContasDaNotaEntradaTest, LinhaDigitadaAoAlterarEExcluir)
     abrirComTodos();
     buscar("mnuEdicaoAlterar", "4567");
     ASSERT_EQ(andamento(), 2);
-    teclar(Qt::Key_O, Qt::AltModifier);
+    teclar(Qt::Key_N, Qt::AltModifier);
     const QStringList guardados{QStringLiteral("237"), QStringLiteral("BRADESCO"),
                                 vencimento.toString(QStringLiteral("dd/MM/yyyy")), QStringLiteral("80,00")};
     const auto mostrados = [&] {

@@ -7,8 +7,10 @@
 #include "BOLogradouro.h"
 #include "BOPessoa.h"
 #include "BOUF.h"
+#include "Catalogo.h"
 #include "ErroLancado.h"
 #include "Recordset.h"
+#include "Tabela.h"
 
 namespace {
 
@@ -239,7 +241,9 @@ TEST_F(BOPessoaTest, TodasAsPessoasDesligadas)
     sistema.AbrirConexao(QStringLiteral("Tela"));
     lidas.sort();
     EXPECT_EQ(lidas, (QStringList{QStringLiteral("Ana/3222"), QStringLiteral("Bia/3333")}));
-    EXPECT_EQ(rs.FieldCount(), static_cast<int>(VOPessoa::Tabela().itens().size()));
+    // Every column of the table, the municipal registration (in no record) too.
+    const Tabela* tabela = Catalogo::padrao().achar(QStringLiteral("Pessoa"));
+    EXPECT_EQ(rs.FieldCount(), static_cast<int>(tabela->colunas().size()));
 }
 
 }  // namespace

@@ -79,6 +79,14 @@ protected:
     void venda(const Venda& v)
     {
         const int32_t numero = ++m_cupons;
+        // The commitment a coupon names stands in the register, as the
+        // coupon's key to it asks; one made here is concluded and empty.
+        executar(QStringLiteral("INSERT INTO Empenho (Cd_PessoaUsuaria, Cd_Cliente, Id_Empenho, No_Situacao, "
+                                "Ds_IdentificadorEmpenhoNaVenda) SELECT 1, %1, '%2', 2, 'OUTRA' WHERE NOT EXISTS "
+                                "(SELECT 1 FROM Empenho WHERE Cd_PessoaUsuaria = 1 AND Cd_Cliente = %1 AND "
+                                "Id_Empenho = '%2')")
+                     .arg(v.cliente)
+                     .arg(QLatin1String(v.id)));
         executar(QStringLiteral("INSERT INTO CupomFiscal (Cd_PessoaUsuaria, No_Impressora, No_CupomFiscal, "
                                 "Dt_Emissao, Cd_Cliente, Tp_Venda, Fl_Fechada, Cd_ContaAReceber, Id_Empenho) "
                                 "VALUES (1, 1, %1, %2, %3, %4, '%5', %6, '%7')")

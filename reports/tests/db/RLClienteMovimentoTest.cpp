@@ -218,8 +218,8 @@ TEST_F(RLClienteMovimentoTest, ContaCorrente)
 // its own situation; another situation keeps the layout's title.
 TEST_F(RLClienteMovimentoTest, Empenhos)
 {
-    const auto empenho = [this](const char* id, int situacao, int emitido) {
-        inserir(QStringLiteral("Empenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", "3"},
+    const auto empenho = [this](const char* id, int situacao, int emitido, const char* doCliente = "3") {
+        inserir(QStringLiteral("Empenho"), {{"Cd_PessoaUsuaria", "1"}, {"Cd_Cliente", doCliente},
                                             {"Id_Empenho", QStringLiteral("'%1'").arg(QLatin1String(id))},
                                             {"Ds_IdentificadorEmpenhoNaVenda", "'FROTA '"},
                                             {"No_Situacao", QString::number(situacao)}, {"Dt_Emissao", dia(emitido)}});
@@ -235,6 +235,10 @@ TEST_F(RLClienteMovimentoTest, Empenhos)
     itemDoEmpenho("E1 ", 2, 2, "10", "1234567.25");
     empenho("E2", 2, 3);
     itemDoEmpenho("E2", 1, 1, "5", "3");
+    // Another customer's commitment of the same name and another situation's,
+    // as the coupons' keys to them ask.
+    empenho("E1 ", 1, 2, "4");
+    empenho("E9", 9, 2);
     const auto venda = [this](int numero, int clienteDoCupom, const char* exclusao, const char* empenhoDoCupom) {
         cupom(1, numero, dia(5), {{"Cd_Cliente", QString::number(clienteDoCupom)}, {"Ic_Excluido", QLatin1String(exclusao)},
                                   {"Id_Empenho", QStringLiteral("'%1'").arg(QLatin1String(empenhoDoCupom))}});
