@@ -2,6 +2,7 @@
 
 #include <QMap>
 #include <QStringList>
+#include <utility>
 
 class BOSistema;
 
@@ -20,12 +21,19 @@ class RetratoDoDia {
 public:
     // Read from the database the system record reaches.
     static RetratoDoDia tirar(BOSistema& sistema);
+    // A selective billing's books pictured instead.
+    static RetratoDoDia tirarDoFaturamento(BOSistema& sistema);
 
     // One line per row on one side only, named by its table and side; none
     // when the pictures agree.
     QStringList diferencas(const RetratoDoDia& referencia) const;
 
 private:
+    explicit RetratoDoDia(QMap<QString, QStringList> linhas)
+        : m_linhas(std::move(linhas))
+    {
+    }
+
     QMap<QString, QStringList> m_linhas;  // by table
 };
 
