@@ -33,13 +33,8 @@ protected:
     // left; the station kept and the reference billed.
     void prepararOFaturamento()
     {
-        ASSERT_NO_FATAL_FAILURE(prepararCredito());
-        ASSERT_NO_FATAL_FAILURE(abrirODia(caixa, hidrax));
-        ASSERT_NO_FATAL_FAILURE(iniciarVarnelo());
-        ASSERT_NO_FATAL_FAILURE(entrarNaRetaguarda());
-        const int32_t condicao = cadastrarCondicaoDePagamento(30);
-        ASSERT_FALSE(HasFatalFailure());
-        m_clienteFaturado = cadastrarClienteACredito(QStringLiteral("500,00"), condicao);
+        int32_t condicao = 0;
+        m_clienteFaturado = cadastrarClienteNoDia(caixa, hidrax, QStringLiteral("500,00"), condicao);
         ASSERT_FALSE(HasFatalFailure());
         ASSERT_NE(m_clienteFaturado, 0);
         ASSERT_NO_FATAL_FAILURE(venderACredito(caixa, QStringLiteral("04"), 1, m_clienteFaturado, Centilitros, TotalDaVenda));
